@@ -29,7 +29,7 @@ public:
     // The preferred flow and pressure kinds of the settings layer (mass flow and pressure without one), each
     // with the unit the parameter preferences give it.
     SolutionSummaryUnits SummaryUnits() override;
-    OptimizationSummary Optimization() override { return {}; }
+    RunOptimizationSummary Optimization() override { return {}; }
 };
 
 class SolutionControlScenario final : public SolutionControlSurroundings {

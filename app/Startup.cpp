@@ -133,6 +133,14 @@
 #include "ui/common/PipeSameAsForm.h"
 #include "app/PreferenceWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
+#include "ui/dialogs/optimizer/OptimizationControlForm.h"
+#include "ui/dialogs/optimizer/OptSummaryForm.h"
+#include "ui/dialogs/goalseek/VQKForm.h"
+#include "ui/workspace/ObjectSpecOpener.h"
+#include "design/goalseek/GoalSeekParameters.h"
+#include "model/pipes/PipeModelLinks.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/LaterSubsystemWindows.h"
 
 #include <filesystem>
 
@@ -491,6 +499,8 @@ void ConnectLayers() {
     ConnectPrinting();
     ConnectWorkspacePreferences();
     ConnectSystemCurveModel();
+    ConnectOptimizationControlWindows();
+    ConnectGoalSeekWindows();
     ConnectOutputLanguage();
 }
 
@@ -669,6 +679,63 @@ void ConnectSystemCurveModel() {
     static GRAPHICS::SolverSystemCurveModel systemCurveModel;
     Link<GRAPHICS::SystemCurveModel>::set(&systemCurveModel);
     Link<GRAPHICS::CompressorCurveModel>::set(&systemCurveModel);
+}
+
+namespace {
+
+// The main window's optimization command opens the Optimization Control dialog over it.
+class OptimizationControlWindows : public OptimizerWindows {
+public:
+    int16_t OptimizationType() override { return OptimizationControl.Level; }
+    void ShowOptimization(platform::ui::Form& owner) override { OptimizerDialogs::ShowOptimizationControl(&owner); }
+    // The optimizer's printed output file has no viewer yet.
+    void ViewOptimizerOutputFile() override {}
+};
+
+}  // namespace
+
+void ConnectOptimizationControlWindows() {
+    static OptimizationControlWindows windows;
+    Link<OptimizerWindows>::set(&windows);
+    // the main window's Optimization Summary command and the object dialogs' "Opt. Summary" buttons
+    OptimizerDialogs::ConnectOptimizationSummary();  // Link<OptimizationSummary>
+}
+
+namespace {
+
+// The main window's goal seek commands open the manager over it; the manager asks the main window for the goal
+// seek use and has the workspace redrawn after OK.
+class GoalSeekManagerWindows : public GoalSeekWindows, public GoalSeekManagerSurroundings {
+public:
+    bool ModelHasGoalSeekObjects() override {
+        std::vector<int16_t> types;
+        for (int16_t i = 1; i <= NumJcts; ++i)
+            if (const CJctCommon* j = JunctionAt(i)) types.push_back(j->JctType);
+        return Optimization::ModelHasGoalSeekObjects(types);
+    }
+    void ShowGoalSeekManager(platform::ui::Form& owner) override { GoalSeekDialogs::ShowGoalSeekManager(&owner); }
+    void TransferSolverValuesToUser() override { GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false); }
+
+    int16_t VqkAccess() override {
+        MDI_Form* main = SHELL::MainWindow();
+        return main != nullptr ? static_cast<int16_t>(main->vqkAccess) : int16_t{2};
+    }
+    void UseGoalSeek() override {
+        if (MDI_Form* main = SHELL::MainWindow()) main->SetGoalSeekAccess(1);
+    }
+    void RefreshAfterChange() override { WorkspaceRedrawNeeded = true; }
+    void OpenObject(bool isPipe, int16_t index) override {
+        constexpr int32_t kOpenedFromGoalSeek = 5;
+        WORKMOD::OpenObjectSpecifications(isPipe, index, kOpenedFromGoalSeek);
+    }
+};
+
+}  // namespace
+
+void ConnectGoalSeekWindows() {
+    static GoalSeekManagerWindows windows;
+    Link<GoalSeekWindows>::set(&windows);
+    Link<GoalSeekManagerSurroundings>::set(&windows);
 }
 
 void ConnectGoalSeekOutput() {

@@ -47,6 +47,12 @@ void ConnectOptimizerRuns();
 void ConnectWorkspacePreferences();
 // The model the system curve of the Select Graph Data window changes and solves silently.
 void ConnectSystemCurveModel();
+// The main window's Optimization Control window (Link<OptimizerWindows>) and the Optimization Summary
+// (Link<OptimizationSummary>).
+void ConnectOptimizationControlWindows();
+// The main window's Goal Seek and Control Manager (Link<GoalSeekWindows>) and what the manager asks of the main
+// window (Link<GoalSeekManagerSurroundings>).
+void ConnectGoalSeekWindows();
 // The output texts' language tables and the Workspace Preferences window.
 void ConnectOutputLanguage();
 

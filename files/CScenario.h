@@ -266,6 +266,10 @@ public:
     void ReadScenarioVQKControl(std::istream& file, int16_t scenarioNumber, std::string& errorLocation);
     void ApplyScenarioVQKControl(int16_t scenarioIndex, OptimizationControlRecord& record,
                                  CDynArray<int32_t>& variables, CDynArray<int32_t>& goals, std::string& errorText) const;
+    // Part 1 the applied variables, 2 the applied goals, 3 the goal seek and control record, 0 all three: the
+    // scenario's list becomes the parent's, and the goal seek records the list names (and only those) are
+    // marked applied.
+    void SetVQKSameAsParent(int16_t part);
 
     void UpdateCurrentScenarioOutputData(bool forceFullBuild);
     void WriteScenarioOutput(std::ostream& file, int16_t scenarioNumber) const;

@@ -4,6 +4,7 @@
 #include "files/CScenarioManager.h"
 #include "files/PreferenceValues.h"
 #include "files/ScenarioKeyRules.h"
+#include "files/ScenarioLinks.h"
 #include "foundation/Fields.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitsConversion.h"
@@ -329,6 +330,29 @@ void CScenario::SetOptControlSameAsParent(int16_t part) const {
     }
     if (part == 0) w.DependentDesign = p.DependentDesign;
     SetCostSettingsSameAsParent(part);
+}
+
+void CScenario::SetVQKSameAsParent(int16_t part) {
+    auto doPart = [part](int16_t n) { return part == 0 || part == n; };
+    auto ids = [](const CDynArray<int32_t>& list) {
+        std::vector<int32_t> out;
+        for (int16_t i = 1; i <= list.NumElements(); ++i) out.push_back(list.Element(i));
+        return out;
+    };
+    ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get();
+    std::vector<int32_t> variables, goals;
+    if (records != nullptr) variables = records->AppliedVariableIDs(), goals = records->AppliedGoalIDs();
+    if (doPart(1)) {
+        variablesApplied_.CopyArrayFrom(ParentVqkVariablesApplied);
+        variables = ids(ParentVqkVariablesApplied);
+    }
+    if (doPart(2)) {
+        goalsApplied_.CopyArrayFrom(ParentVqkGoalsApplied);
+        goals = ids(ParentVqkGoalsApplied);
+    }
+    // The records the other part names keep their marks: they are handed back as they stood.
+    if (records != nullptr && (doPart(1) || doPart(2))) records->ApplyRecords(variables, goals);
+    if (doPart(3)) VqkControl = ParentVqkControl;
 }
 
 // --- goal seek and control ---

@@ -8,6 +8,10 @@
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
 #include "files/ScenarioTestNames.h"
+#include "files/ScenarioLinks.h"
+
+#include <algorithm>
+#include <map>
 
 namespace {
 
@@ -199,3 +203,80 @@ TEST_F(ScenarioObject, FluidDescriptions) {
 }
 
 }  // namespace
+
+namespace goal_seek_same_as_parent_test {
+
+// Goal seek records known by ID, each with its applied mark.
+class MarkedRecords : public ScenarioGoalSeekRecords {
+public:
+    std::map<int32_t, bool> variables{{10, true}, {20, false}, {30, true}};
+    std::map<int32_t, bool> goals{{100, true}, {200, false}};
+    std::vector<int32_t> AppliedVariableIDs() const override { return applied(variables); }
+    std::vector<int32_t> AppliedGoalIDs() const override { return applied(goals); }
+    void ApplyRecords(const std::vector<int32_t>& variableIDs, const std::vector<int32_t>& goalIDs) override {
+        mark(variables, variableIDs);
+        mark(goals, goalIDs);
+    }
+    void SetObjectIndices() override {}
+
+private:
+    static std::vector<int32_t> applied(const std::map<int32_t, bool>& records) {
+        std::vector<int32_t> ids;
+        for (const auto& [id, on] : records)
+            if (on) ids.push_back(id);
+        return ids;
+    }
+    static void mark(std::map<int32_t, bool>& records, const std::vector<int32_t>& ids) {
+        for (auto& [id, on] : records) on = std::find(ids.begin(), ids.end(), id) != ids.end();
+    }
+};
+
+std::vector<int32_t> listed(CDynArray<int32_t>& list) {
+    std::vector<int32_t> ids;
+    for (int16_t i = 1; i <= list.NumElements(); ++i) ids.push_back(list.Element(i));
+    return ids;
+}
+
+class GoalSeekSameAsParent : public ScenarioTest {
+protected:
+    GoalSeekSameAsParent() {
+        child.ParentVqkVariablesApplied.AddElement(20, -1);
+        child.ParentVqkVariablesApplied.AddElement(40, -1);  // a variable the manager does not know
+        child.ParentVqkGoalsApplied.AddElement(200, -1);
+        child.ParentVqkControl = VqkControl;
+        child.ParentVqkControl.Level = 3;
+        child.VQKVaraiblesApplied().AddElement(10, -1);
+        child.VQKGoalsApplied().AddElement(100, -1);
+    }
+    ~GoalSeekSameAsParent() override { VqkControl = OptimizationControlRecord{}; }
+
+    CScenario child;
+    MarkedRecords records;
+    Link<ScenarioGoalSeekRecords>::Scoped recordsLink{&records};
+};
+
+TEST_F(GoalSeekSameAsParent, VariablesPartTakesTheParentsListAndLeavesGoals) {
+    child.SetVQKSameAsParent(1);
+    EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{20, 40}));
+    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
+    EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{100}));
+    EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{100}));
+    EXPECT_NE(VqkControl.Level, 3);
+}
+
+TEST_F(GoalSeekSameAsParent, AllPartsTakeGoalsAndTheSettingsToo) {
+    child.SetVQKSameAsParent(0);
+    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
+    EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{200}));
+    EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{200}));
+    EXPECT_EQ(VqkControl.Level, 3);
+}
+
+TEST_F(GoalSeekSameAsParent, SettingsPartLeavesTheAppliedMarks) {
+    child.SetVQKSameAsParent(3);
+    EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{10, 30}));
+    EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{10}));
+    EXPECT_EQ(VqkControl.Level, 3);
+}
+
+}  // namespace goal_seek_same_as_parent_test

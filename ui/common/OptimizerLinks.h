@@ -10,6 +10,7 @@
 
 namespace platform::ui {
 class Form;
+class ListBox;
 }
 
 // The size range sets, constraint sets and settings of the optimizer that a dialog offers.
@@ -69,6 +70,13 @@ class OptimizationSummary {
 public:
     virtual ~OptimizationSummary() = default;
     virtual void ShowOptimizationSummary(platform::ui::Form& over) = 0;
+    // The indented text of summary tree 0 (constraint sets), 1 (range sets), 2 (links) or 3 (cost databases), built
+    // afresh from the model, for the print and export of special sections; null for any other index. The list
+    // holds until the next call.
+    virtual platform::ui::ListBox* SummaryList(int16_t index) {
+        (void)index;
+        return nullptr;
+    }
 };
 
 using OptimizerSetsLink = Link<OptimizerSets>;

@@ -146,6 +146,13 @@ CompressorForm::CompressorForm() : JunctionForm(kLayout) {
     BTN_Constraints.setContainer(&FRM_TabFolder[4]);
     BTN_Constraints.setCaption("Opt. &Parameters...");
     BTN_Constraints.on(platform::ui::Event::Click, [this](platform::ui::EventArgs&) { BTN_Constraints_Click(); });
+    // The summary shows the whole model, owned by the main window.
+    BTN_OptSummary.setContainer(&FRM_TabFolder[4]);
+    BTN_OptSummary.setCaption("Opt. Summar&y...");
+    BTN_OptSummary.on(platform::ui::Event::Click, [this](platform::ui::EventArgs&) {
+        if (OptimizationSummary* summary = OptimizationSummaryLink::get())
+            summary->ShowOptimizationSummary(platform::ui::mainForm() ? *platform::ui::mainForm() : *this);
+    });
 
     OPT_Type[0].setCaption("Comp&ressor/Fan Curve");
     OPT_Type[1].setCaption("Vol&umetric Flow Rate Fixed (at Inlet)");

@@ -143,6 +143,7 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Linking{this, "OPT_Linking", {0, 1, 2}};
     platform::ui::ComboBox CMB_LinkToPump{this, "CMB_LinkToPump"};
     platform::ui::CommandButton BTN_Constraints{this, "BTN_Constraints"};
+    platform::ui::CommandButton BTN_OptSummary{this, "BTN_OptSummary"};
     // All, None, Invert.
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_SelectConstraint{this, "BTN_SelectConstraint", {0, 1, 2}};
 

@@ -1361,6 +1361,20 @@ TEST_F(CompressorOptimizationTab, OpenAndOkKeepTheListAndTheLink) {
     EXPECT_EQ(names, (std::vector<std::string>{"Min Flow"}));
 }
 
+TEST_F(CompressorOptimizationTab, OptSummaryButtonOpensTheSummary) {
+    struct CountingSummary : OptimizationSummary {
+        int shown = 0;
+        void ShowOptimizationSummary(platform::ui::Form&) override { ++shown; }
+    } summary;
+    Link<OptimizationSummary>::Scoped summaryLink{&summary};
+    open();
+    tab(4);
+    EXPECT_EQ(form->BTN_OptSummary.caption(), "Opt. Summar&y...");
+    form->BTN_OptSummary.user().click();
+    EXPECT_EQ(summary.shown, 1);
+    form->BTN_Cancel.user().click();
+}
+
 TEST_F(CompressorOptimizationTab, ADeletedListIsToldAndTheOtherChoicesStay) {
     CJctCompressor& m = modelCompressor();
     m.CompressorListName = "List A";

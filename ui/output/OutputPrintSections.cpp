@@ -1,5 +1,6 @@
 #include "ui/output/OutputPrintSections.h"
 
+#include "ui/common/OptimizerLinks.h"
 #include "ui/output/OutputForm.h"
 
 SectionControls GetOutputControl(OutputForm& form, int16_t SectionType, int16_t Index) {
@@ -54,6 +55,10 @@ SectionControls GetOutputControl(OutputForm& form, int16_t SectionType, int16_t 
             if (Index >= OutputPrintFormat::kFirstJunctionTypeSection) c.Grid1 = form.GRD_JunctionOutput(Index - 7);
             break;
         }
+        break;
+    case 3:
+        if (OptimizationSummary* summary = OptimizationSummaryLink::get())
+            c.List1 = summary->SummaryList(Index);
         break;
     default: break;
     }

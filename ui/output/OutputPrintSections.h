@@ -23,6 +23,6 @@ struct SectionControls {
 };
 
 // The control behind section Index of SectionType (0 general, 1 pipes, 2 junctions, 3 special).
-// Special sections live in the optimization summary window, which this program does not have yet:
-// they give no control.
+// Special sections are the optimization summary's trees as indented text (Link<OptimizationSummary>); without the
+// link they give no control.
 SectionControls GetOutputControl(OutputForm& form, int16_t SectionType, int16_t Index);

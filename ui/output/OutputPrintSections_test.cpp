@@ -2,6 +2,7 @@
 
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"
+#include "ui/common/OptimizerLinks.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
 
@@ -121,6 +122,22 @@ TEST_F(OutputPrintSectionsTest, EverySectionOfTheListsMapsToAControlOfItsKind) {
             }
         }
     }
+}
+
+TEST_F(OutputPrintSectionsTest, SpecialSectionsAreTheOptimizationSummarysLists) {
+    struct SummaryLists : OptimizationSummary {
+        platform::ui::ListBox list{nullptr, "LST_Summary"};
+        std::vector<int16_t> asked;
+        void ShowOptimizationSummary(platform::ui::Form&) override {}
+        platform::ui::ListBox* SummaryList(int16_t index) override {
+            asked.push_back(index);
+            return index <= 3 ? &list : nullptr;
+        }
+    } summary;
+    Link<OptimizationSummary>::Scoped summaryLink{&summary};
+    EXPECT_EQ(GetOutputControl(form, 3, 2).List1, &summary.list);
+    EXPECT_EQ(GetOutputControl(form, 3, 7).List1, nullptr);
+    EXPECT_EQ(summary.asked, (std::vector<int16_t>{2, 7}));
 }
 
 }  // namespace

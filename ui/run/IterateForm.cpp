@@ -48,7 +48,7 @@ public:
     bool IsThermalModelActive() override { return true; }
     void RebuildSolverSettings() override {}
     SolutionSummaryUnits SummaryUnits() override { return {}; }
-    OptimizationSummary Optimization() override { return {}; }
+    RunOptimizationSummary Optimization() override { return {}; }
 };
 
 IterationWindowSurroundings& surroundings() {
@@ -510,7 +510,7 @@ void IterateForm::ShowSolutionControlSummary() {
         TXT_BestCost.setText("");
         if (settings.OptimizationType > 1)
             if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
-        const OptimizationSummary optimization = surroundings().Optimization();
+        const RunOptimizationSummary optimization = surroundings().Optimization();
         if (settings.OptimizationType > 2) {
             if (optimization.ObjectiveCategory == 10)
                 label += " (Objective Cost Units - " + optimization.ObjectiveUnits + ")";

@@ -30,7 +30,7 @@ struct SolutionSummaryUnits {
 };
 
 // What the summary says of the sizing optimizer in use.
-struct OptimizationSummary {
+struct RunOptimizationSummary {
     // 10 a monetary objective, 11 an engineering parameter.
     int16_t ObjectiveCategory = 10;
     std::string ObjectiveUnits;
@@ -56,7 +56,7 @@ public:
     // The solver's copies of the solution control settings rebuilt after the settings changed in a pause.
     virtual void RebuildSolverSettings() = 0;
     virtual SolutionSummaryUnits SummaryUnits() = 0;
-    virtual OptimizationSummary Optimization() = 0;
+    virtual RunOptimizationSummary Optimization() = 0;
 };
 
 class IterateForm : public platform::ui::Form,

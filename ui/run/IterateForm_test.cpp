@@ -344,14 +344,14 @@ class RecordingSurroundings : public IterationWindowSurroundings {
 public:
     std::vector<int16_t> requested;
     int visualReports = 0, parameterLists = 0;
-    OptimizationSummary optimization;
+    RunOptimizationSummary optimization;
     void SetRequestedPrimaryWindow(int16_t window) override { requested.push_back(window); }
     void ShowVisualReportResults() override { ++visualReports; }
     void ShowOptimizerParameters() override { ++parameterLists; }
     bool IsThermalModelActive() override { return true; }
     void RebuildSolverSettings() override {}
     SolutionSummaryUnits SummaryUnits() override { return {}; }
-    OptimizationSummary Optimization() override { return optimization; }
+    RunOptimizationSummary Optimization() override { return optimization; }
 };
 
 TEST_F(IterateFormTest, ViewVisualReportAsksForTheVisualReportWithResults) {
@@ -495,7 +495,7 @@ public:
         units.HeadUnits = "meters";
         return units;
     }
-    OptimizationSummary Optimization() override { return {}; }
+    RunOptimizationSummary Optimization() override { return {}; }
 };
 
 TEST_F(IterateFormSummary, HeadIsNamedWhenPressuresAreNotPreferred) {

@@ -22,6 +22,7 @@
 #include "foundation/controls/DialogShell.h"
 #include "solver/run/RunBatch.h"
 #include "ui/common/DialogLinks.h"
+#include "ui/common/OptimizerLinks.h"
 #include "ui/filedialogs/ScenarioMgrForm.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputForm.h"
@@ -115,7 +116,10 @@ public:
     void HidePipeHandles() override {
         if (auto* actions = Link<WorkspaceActions>::get()) actions->HidePipeHandles();
     }
-    platform::ui::ListBox* OptimizationSummaryList(int16_t) override { return nullptr; }
+    platform::ui::ListBox* OptimizationSummaryList(int16_t index) override {
+        OptimizationSummary* summary = OptimizationSummaryLink::get();
+        return summary ? summary->SummaryList(index) : nullptr;
+    }
     platform::ui::CommandBar* MainCommandBar() override;
     std::string ProgramFolder() const override;
     void SetToolVisible(int32_t toolId, bool visible) override;

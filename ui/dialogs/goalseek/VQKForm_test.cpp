@@ -1,0 +1,431 @@
+// The Goal Seek and Control Manager driven through its grids, buttons and boxes.
+#include "ui/dialogs/goalseek/VQKForm.h"
+
+#include <gtest/gtest.h>
+
+#include "design/goalseek/CvqkManager.h"
+#include "design/goalseek/GoalSeekParameters.h"
+#include "design/optimizer/GoalSeekScenarioRecords.h"
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OptimizationParameters.h"
+#include "files/ScenarioLinks.h"
+#include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/CGroup.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/ui/TestScript.h"
+#include "ui/common/DialogLinks.h"
+
+namespace goal_seek_manager_test {
+
+using namespace platform::ui;
+using platform::vbCancel;
+using platform::vbOK;
+using platform::vbYes;
+using GoalSeek::CvqkGoal;
+using GoalSeek::CvqkVariable;
+using GoalSeek::VqkManager;
+using V = VQKForm;
+
+class RecordingSurroundings : public GoalSeekManagerSurroundings {
+public:
+    int16_t access = 1;
+    int refreshed = 0;
+    int16_t VqkAccess() override { return access; }
+    void UseGoalSeek() override { access = 1; }
+    void RefreshAfterChange() override { ++refreshed; }
+    std::vector<std::pair<bool, int16_t>> opened;
+    void OpenObject(bool isPipe, int16_t index) override { opened.emplace_back(isPipe, index); }
+};
+
+class GoalSeekManagerTest : public JunctionTest {
+protected:
+    GoalSeekManagerTest() {
+        VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);
+        Pipes.assign(1, CPipe{});
+        addJunction(8, 5, "Valve A");
+        addJunction(8, 6, "");
+        addJunction(9, 7, "Regulator");
+        addPipe(1);
+        addPipe(2);
+    }
+    ~GoalSeekManagerTest() override {
+        VqkManager.reset();
+        ScenarioManager.reset();
+        Junctions.assign(2, nullptr);
+        NumJcts = 0;
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        GroupManager.ClearAllGroups();
+        WORKMOD::JctTagRegister.Clear();
+        GoalSeekControl = OptimizationControlRecord{};
+        DIALOG::ModelSavedFlag = -1;
+    }
+    void addJunction(int16_t type, int16_t number, const std::string& name) {
+        std::shared_ptr<CJctCommon> jct = junction(type, number, static_cast<int16_t>(NumJcts + 1));
+        if (!name.empty()) jct->Name(name);
+        Junctions.resize(static_cast<size_t>(NumJcts) + 2);
+        Junctions[static_cast<size_t>(++NumJcts)] = jct;
+    }
+    void addPipe(int16_t number) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        Pipes.back().Number(number);
+    }
+    CvqkVariable& variable(int32_t id, int16_t tag, int16_t parameter, bool apply = true) {
+        CvqkVariable& v = *VqkManager->VariableObj(VqkManager->AddVariable());
+        v.VariableID = id, v.ObjectType = 8, v.ObjectTag = tag, v.ParameterType = parameter, v.Apply = apply;
+        VqkManager->NextVariableID = std::max(VqkManager->NextVariableID, id + 1);
+        return v;
+    }
+    CvqkGoal& goal(int32_t id, const std::string& pipe, float value, bool apply = true) {
+        CvqkGoal& g = *VqkManager->GoalObj(VqkManager->AddGoal());
+        g.GoalID = id, g.ObjectType = 0, g.Object1Tag = pipe, g.ParameterType = 1, g.GoalValue = value, g.Apply = apply;
+        g.GoalValueUnits = "lbm/sec";
+        VqkManager->NextGoalID = std::max(VqkManager->NextGoalID, id + 1);
+        return g;
+    }
+    void open(std::function<void(VQKForm&)> play) {
+        script.onModal<VQKForm>(std::move(play));
+        GoalSeekDialogs::ShowGoalSeekManager(nullptr);
+        EXPECT_TRUE(script.done());
+    }
+    static std::string cell(const Grid& g, int row, int col) { return g.textMatrix(row, col); }
+
+    TestScript script;
+    DialogLinks::Shell shell;
+    Link<DialogLinks::Shell>::Scoped shellLink{&shell};
+    RecordingSurroundings around;
+    Link<GoalSeekManagerSurroundings>::Scoped aroundLink{&around};
+};
+
+TEST_F(GoalSeekManagerTest, GridsShowTheRecordsAndOkRebuildsThemInRowOrder) {
+    variable(7, 5, 3).BoundUpper = 90;
+    variable(3, 6, 0, false);
+    goal(4, "2", 12.5f);
+    goal(9, "1", 3);
+    const std::string openPercent = Optimization::GetVariableParameterName(8, 3);
+    open([&](VQKForm& f) {
+        const Grid& v = f.GRD_Variables;
+        ASSERT_EQ(v.rows(), 3);
+        EXPECT_EQ(cell(v, 1, V::VJunction), "J5   (Valve A)");
+        EXPECT_EQ(cell(v, 2, V::VJunction), "J6   (Valve)");
+        EXPECT_EQ(cell(v, 1, V::VJctType), "Valve");
+        EXPECT_EQ(cell(v, 1, V::VParameter), openPercent);
+        EXPECT_EQ(cell(v, 1, V::VLink), "(None)");
+        EXPECT_EQ(cell(v, 1, V::VUpper), "90");
+        EXPECT_EQ(cell(v, 1, V::VLower), "");
+        EXPECT_EQ(v.cellCheck(2, V::VApply), flexUnchecked);
+        EXPECT_EQ(cell(f.GRD_Goals, 1, V::GObject1), "P2   (Pipe)");
+        EXPECT_EQ(cell(f.GRD_Goals, 1, V::GValue), "12.5");
+        EXPECT_EQ(cell(f.GRD_Goals, 1, V::GParameter), "Mass Flow Rate");
+        EXPECT_TRUE(f.LBL_VariableInfo.visible());
+        // Row 1 goes; a new row comes last.
+        f.GRD_Variables.user().click(1, V::VObject);
+        script.expectMessage("Delete Row 1?").answer(vbOK);
+        f.BTN_DeleteVariable.user().click();
+        EXPECT_EQ(cell(f.GRD_Variables, 1, 0), "1");
+        f.BTN_NewVariable.user().click();
+        EXPECT_EQ(cell(f.GRD_Variables, 2, V::VJctType), "Control Valve");  // the type list is sorted
+        EXPECT_EQ(cell(f.GRD_Variables, 2, V::VJunction), "J7   (Regulator)");
+        f.GRD_Variables.user().toggleCheck(1, V::VApply);
+        f.BTN_OK.user().click();
+    });
+    ASSERT_EQ(VqkManager->NumVariables(), 2);
+    EXPECT_EQ(VqkManager->VariableObj(1)->VariableID, 3);
+    EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
+    EXPECT_EQ(VqkManager->VariableObj(2)->VariableID, 8);
+    EXPECT_EQ(VqkManager->VariableObj(2)->ObjectType, 9);
+    EXPECT_EQ(VqkManager->VariableObj(2)->ObjectTag, 7);
+    EXPECT_EQ(VqkManager->VariableObj(2)->LinkTag, 0);
+    ASSERT_EQ(VqkManager->NumGoals(), 2);
+    EXPECT_EQ(VqkManager->GoalObj(1)->GoalID, 4);
+    EXPECT_EQ(VqkManager->GoalObj(1)->Object1Tag, "2");
+    EXPECT_FLOAT_EQ(VqkManager->GoalObj(1)->GoalValue, 12.5f);
+    EXPECT_EQ(VqkManager->GoalObj(2)->GoalOperator, 2);
+    EXPECT_EQ(around.refreshed, 1);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+}
+
+TEST_F(GoalSeekManagerTest, VariableOnAJunctionOfAnotherScenarioKeepsItsData) {
+    WORKMOD::JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
+    CvqkVariable& v = variable(2, 40, 2);
+    v.BoundLower = 1, v.BoundUpper = 4;
+    goal(1, "1", 5);
+    open([](VQKForm& f) {
+        EXPECT_EQ(cell(f.GRD_Variables, 1, V::VJunction), "J40   (*)");
+        f.BTN_OK.user().click();
+    });
+    ASSERT_EQ(VqkManager->NumVariables(), 1);
+    const CvqkVariable& kept = *VqkManager->VariableObj(1);
+    EXPECT_EQ(kept.ObjectTag, 40);
+    EXPECT_EQ(kept.ParameterType, 2);
+    EXPECT_FLOAT_EQ(kept.BoundLower, 1);
+    EXPECT_FLOAT_EQ(kept.BoundUpper, 4);
+}
+
+TEST_F(GoalSeekManagerTest, ParameterChoicesSetBoundsAndLinkedRowsFollow) {
+    const std::string openPercent = Optimization::GetVariableParameterName(8, 3);
+    const std::string cda = Optimization::GetVariableParameterName(8, 2);
+    open([&](VQKForm& f) {
+        Grid& g = f.GRD_Variables;
+        f.BTN_NewVariable.user().click();
+        f.BTN_NewVariable.user().click();
+        for (int r : {1, 2}) ASSERT_TRUE(g.user().chooseListItem(r, V::VJctType, "Valve"));
+        EXPECT_EQ(cell(g, 1, V::VJunction), "J5   (Valve A)");
+        EXPECT_EQ(cell(g, 1, V::VLower), "0");  // a loss value cannot be negative
+        g.user().chooseListItem(1, V::VParameter, openPercent);
+        EXPECT_EQ(cell(g, 1, V::VLower), "0");
+        EXPECT_EQ(cell(g, 1, V::VUpper), "100");
+        g.user().chooseListItem(2, V::VJunction, "J6   (Valve)");
+        g.user().chooseListItem(2, V::VLink, "J5   (Valve A)");
+        EXPECT_EQ(cell(g, 2, V::VParameter), openPercent);
+        EXPECT_EQ(cell(g, 2, V::VUpper), "100");
+        // The followed junction's new parameter reaches the follower.
+        g.user().chooseListItem(1, V::VParameter, cda);
+        EXPECT_EQ(cell(g, 2, V::VParameter), cda);
+        EXPECT_EQ(cell(g, 2, V::VUpper), "");
+        // Choosing the followed junction itself drops the link.
+        g.user().chooseListItem(2, V::VJunction, "J5   (Valve A)");
+        EXPECT_EQ(cell(g, 2, V::VLink), "(None)");
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_EQ(VqkManager->NumVariables(), 0);
+}
+
+TEST_F(GoalSeekManagerTest, SameJunctionAndParameterTwiceRefusesOkUnlessOneIsUnchecked) {
+    variable(1, 5, 0);
+    variable(2, 5, 0);
+    goal(1, "1", 5);
+    goal(2, "2", 6);
+    open([this](VQKForm& f) {
+        script.expectMessage("Junction J5   (Valve A) is used more than once as a variable based on the same "
+                             "parameter. Cannot use the same junction with same parameter as a variable more than once.");
+        f.BTN_OK.user().click();
+        EXPECT_TRUE(f.isLoaded());
+        f.GRD_Variables.user().toggleCheck(2, V::VApply);
+        script.expectMessage("Number of applied unlinked variables = 1\r\nNumber of applied goals = 2\r\n\r\nCaution.")
+            .answer(vbOK);
+        f.BTN_OK.user().click();
+    });
+    EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
+}
+
+TEST_F(GoalSeekManagerTest, GoalChecksOnOk) {
+    variable(1, 5, 0);
+    goal(1, "1", 5);
+    goal(2, "1", 5, false).GoalWeighting = 2;
+    open([this](VQKForm& f) {
+        Grid& g = f.GRD_Goals;
+        f.TAB_Specs.user().choose(1);
+        // Only the weighting differs: not duplicates, yet an empty value refuses OK even on an unchecked row.
+        g.user().toggleCheck(2, V::GApply);
+        g.user().edit(2, V::GValue, "");
+        script.expectMessage("Number of applied unlinked variables = 1").answer(vbOK);
+        script.expectMessage("Goal #2 does not have a value.");
+        f.BTN_OK.user().click();
+        EXPECT_TRUE(f.isLoaded());
+        g.user().edit(2, V::GValue, "7");
+        g.user().toggleCheck(2, V::GApply);
+        f.BTN_DuplicateGoal.user().click();  // row 2 is current
+        EXPECT_EQ(cell(g, 3, V::GValue), "7");
+        g.user().toggleCheck(2, V::GApply);
+        g.user().toggleCheck(3, V::GApply);
+        script.expectMessage("Goals #2 and #3 are the same. Cannot use duplicate goals.");
+        f.BTN_OK.user().click();
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_EQ(VqkManager->NumGoals(), 2);
+}
+
+TEST_F(GoalSeekManagerTest, GoalTypeCascades) {
+    GroupManager.AddGroup("Mains");
+    GroupManager.Group(1)->AddPipe(1);
+    GroupManager.Group(1)->AddJct(5);  // pipes and junctions: only a sum is possible
+    open([](VQKForm& f) {
+        Grid& g = f.GRD_Goals;
+        f.TAB_Specs.user().choose(1);
+        EXPECT_TRUE(f.MaxMinGroups().empty());
+        f.BTN_NewGoal.user().click();
+        EXPECT_EQ(cell(g, 1, V::GObject1), "P1   (Pipe)");
+        EXPECT_TRUE(g.colHidden(V::GObject2));
+        g.user().chooseListItem(1, V::GParameter, "Pressure Static");
+        EXPECT_EQ(cell(g, 1, V::GLocation1), "Inlet");
+        g.user().chooseListItem(1, V::GObject1, "P2   (Pipe)");
+        g.user().chooseListItem(1, V::GType, "Differential");
+        EXPECT_EQ(cell(g, 1, V::GObject2), "P2   (Pipe)");
+        EXPECT_EQ(cell(g, 1, V::GLocation2), "Inlet");
+        EXPECT_FALSE(g.colHidden(V::GObject2));
+        EXPECT_EQ(cell(g, 0, V::GObject1), "Object\r\n#1 ID");
+        g.user().chooseListItem(1, V::GType, "Group");
+        EXPECT_EQ(cell(g, 1, V::GObjectType), "Group Sum");
+        EXPECT_EQ(cell(g, 1, V::GObject1), "Mains");
+        EXPECT_EQ(cell(g, 1, V::GParameter), "Volumetric Flow Rate");
+        EXPECT_EQ(cell(g, 1, V::GCriteria), "=");
+        EXPECT_EQ(cell(g, 1, V::GObject2), "NA");
+        EXPECT_TRUE(g.colHidden(V::GObject2));
+        f.BTN_Cancel.user().click();
+    });
+}
+
+TEST_F(GoalSeekManagerTest, ModelWithoutGroupsOffersPointAndDifferentialOnly) {
+    open([](VQKForm& f) {
+        Grid& g = f.GRD_Goals;
+        f.TAB_Specs.user().choose(1);
+        f.BTN_NewGoal.user().click();
+        g.user().click(1, V::GType);
+        ASSERT_TRUE(g.EditCell());
+        EXPECT_EQ(g.comboList(), "Differential|Point");
+        g.finishEditing(true);
+        f.BTN_Cancel.user().click();
+    });
+}
+
+TEST_F(GoalSeekManagerTest, OkAsksToTurnGoalSeekOnWhenItIsIgnored) {
+    variable(1, 5, 0);
+    goal(1, "1", 5);
+    around.access = 2;
+    open([this](VQKForm& f) {
+        script.expectMessage("Goal seeking is currently being ignored.").answer(vbYes);
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(around.access, 1);
+    // Without an applied goal nothing is asked.
+    around.access = 2;
+    VqkManager->GoalObj(1)->Apply = false;
+    open([this](VQKForm& f) {
+        script.expectMessage("Number of applied unlinked variables = 1").answer(vbOK);
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(around.access, 2);
+}
+
+TEST_F(GoalSeekManagerTest, GridCommandsAndTheirTexts) {
+    variable(1, 5, 0);
+    variable(2, 6, 0, false);
+    open([this](VQKForm& f) {
+        Grid& g = f.GRD_Variables;
+        f.OPT_DisplayVariables[1].user().click();
+        EXPECT_FALSE(g.rowHidden(1));
+        EXPECT_TRUE(g.rowHidden(2));
+        f.OPT_DisplayVariables[0].user().click();
+        EXPECT_FALSE(g.rowHidden(2));
+        f.BTN_SelectGridVariable[2].user().click();
+        EXPECT_EQ(g.cellCheck(1, V::VApply), flexUnchecked);
+        EXPECT_EQ(g.cellCheck(2, V::VApply), flexChecked);
+        f.BTN_SelectGridVariable[0].user().click();
+        EXPECT_EQ(g.cellCheck(1, V::VApply), flexChecked);
+        g.setCurrentRow(0);
+        script.expectMessage("Please first select a row to duplicate.");
+        f.BTN_DuplicateVariable.user().click();
+        script.expectMessage("No row is selected for deletion.");
+        f.BTN_DeleteVariable.user().click();
+        script.expectMessage("Delete all variables?").answer(vbCancel);
+        f.BTN_DeleteAllVariables.user().click();
+        EXPECT_EQ(g.rows(), 3);
+        script.expectMessage("Delete all variables?").answer(vbOK);
+        f.BTN_DeleteAllVariables.user().click();
+        EXPECT_EQ(g.rows(), 1);
+        EXPECT_FALSE(f.LBL_VariableInfo.visible());
+        script.expectMessage("Nothing to duplicate!");
+        f.BTN_DuplicateVariable.user().click();
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_EQ(VqkManager->NumVariables(), 2);
+}
+
+TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
+    GoalSeekControl.GradientInfo[20].Value = -1;
+    GoalSeekControl.GradientInfo[19].Value = 1;
+    const OptimizationControlRecord before = GoalSeekControl;
+    open([](VQKForm& f) {
+        f.TAB_Specs.user().choose(3);
+        EXPECT_EQ(f.CMB_GradientMethod.text(), "Central Difference");
+        EXPECT_EQ(f.CHK_TextDebug.value(), vbChecked);
+        EXPECT_EQ(f.CMB_DebugSeparator.text(), "Comma Separated");
+        f.TXT_MaxIterations.user().type("250");
+        f.BTN_Defaults.user().click();
+        EXPECT_NE(f.TXT_MaxIterations.text(), "250");
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_EQ(GoalSeekControl, before);
+    open([this](VQKForm& f) {
+        f.TAB_Specs.user().choose(3);
+        f.TXT_ObjScaledValue.user().type("0");
+        script.expectMessage("A Desired Objective Scaled Value less than or equal to 0 is not allowed.");
+        f.BTN_OK.user().click();
+        EXPECT_TRUE(f.isLoaded());
+        f.TXT_ObjScaledValue.user().type("-1");
+        f.OPT_GoalWeighting[2].user().click();
+        EXPECT_FALSE(f.GRD_Goals.colHidden(V::GWeighting));
+        f.BTN_OK.user().click();
+    });
+    EXPECT_DOUBLE_EQ(GoalSeekControl.GradientInfo[17].Value, -1);
+    EXPECT_DOUBLE_EQ(GoalSeekControl.GradientInfo[20].Value, -1);
+    EXPECT_DOUBLE_EQ(GoalSeekControl.GradientInfo[19].Value, 1);
+    EXPECT_DOUBLE_EQ(GoalSeekControl.GradientInfo[24].Value, 2);
+}
+
+TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
+    variable(1, 5, 0, true);
+    variable(2, 6, 0, false);
+    goal(1, "1", 5);
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario/Child");
+    CScenario& child = *ScenarioManager->ActiveScenario();
+    child.ParentVqkVariablesApplied.AddElement(2, -1);
+    child.ParentVqkControl = GoalSeekControl;
+    GoalSeek::ModelScenarioGoalSeekRecords records;
+    Link<ScenarioGoalSeekRecords>::Scoped recordsLink{&records};
+    open([this](VQKForm& f) {
+        ASSERT_TRUE(f.BTN_SameAsParent.enabled());
+        script.expectPopup("Same As Parent").pick(1);
+        f.BTN_SameAsParent.user().click();
+        EXPECT_EQ(f.GRD_Variables.cellCheck(1, V::VApply), flexUnchecked);
+        EXPECT_EQ(f.GRD_Variables.cellCheck(2, V::VApply), flexChecked);
+        EXPECT_TRUE(VqkManager->VariableObj(2)->Apply);
+        f.BTN_Cancel.user().click();
+    });
+    EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
+    EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
+    // The close box acts as Cancel.
+    open([this](VQKForm& f) {
+        script.expectPopup("Same As Parent").pick(0);
+        f.BTN_SameAsParent.user().click();
+        f.Unload(vbFormControlMenu);
+    });
+    EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
+    EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
+}
+
+TEST_F(GoalSeekManagerTest, DoubleClickOpensTheRowsObjectOfTheCurrentScenario) {
+    WORKMOD::JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
+    variable(1, 6, 0);
+    variable(2, 40, 0);
+    goal(1, "2", 5);
+    open([](VQKForm& f) {
+        f.GRD_Variables.user().doubleClick(1, V::VParameter);
+        f.GRD_Variables.user().doubleClick(2, V::VParameter);  // another scenario's junction: nothing opens
+        f.TAB_Specs.user().choose(1);
+        f.GRD_Goals.user().doubleClick(1, V::GValue);
+        f.BTN_Cancel.user().click();
+    });
+    // Junction 6 is the second junction of the list, pipe 2 the second pipe.
+    EXPECT_EQ(around.opened, (std::vector<std::pair<bool, int16_t>>{{false, 2}, {true, 2}}));
+}
+
+TEST_F(GoalSeekManagerTest, SameAsParentIsOffInTheBaseScenario) {
+    open([](VQKForm& f) {
+        EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+        EXPECT_FALSE(f.PIC_ButtonImage.visible());
+        EXPECT_FALSE(f.TAB_Specs.tab(2).visible);
+        f.BTN_Cancel.user().click();
+    });
+}
+
+}  // namespace goal_seek_manager_test

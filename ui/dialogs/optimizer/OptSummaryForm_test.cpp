@@ -1,0 +1,197 @@
+// The Optimization Summary window: its trees, their indented text, copy and save.
+#include "ui/dialogs/optimizer/OptSummaryForm.h"
+
+#include <gtest/gtest.h>
+
+#include "design/cost/CCostManager.h"
+#include "design/optimizer/CConstraintManager.h"
+#include "files/DatabaseObject.h"
+#include "files/databases/Databases.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "model/pipes/PipeTestSupport.h"
+#include "platform/system/Clipboard.h"
+#include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+#include "ui/common/OptimizerLinks.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace opt_summary_form_test {
+
+using namespace platform::ui;
+
+class OptSummary : public pipetest::PipeModelTest {
+protected:
+    ~OptSummary() override {
+        Optimization::PipeConstraintMgr.ClearAllSets();
+        Optimization::PipeSizeRanges.clear();
+    }
+    CPipe& pipe(int16_t number, int16_t flag = 0, int16_t link = 0, const std::string& range = "None") {
+        CPipe& p = addPipe(number);
+        p.Name("");
+        p.OptimizeFlag = flag;
+        p.LinkData = link;
+        p.PipeSizeRangeName = range;
+        return p;
+    }
+    std::vector<std::string> lines(int32_t tree) {
+        form.Load();
+        form.FillList(tree);
+        std::vector<std::string> out;
+        for (int i = 0; i < form.LST_Summary.listCount(); ++i) out.push_back(form.LST_Summary.list(i));
+        return out;
+    }
+    OptSummaryForm form;
+    TestScript script;
+};
+
+TEST_F(OptSummary, EmptyModelShowsOnlyTheLinkRoot) {
+    pipe(1);
+    pipe(2);
+    EXPECT_TRUE(lines(0).empty());
+    EXPECT_TRUE(lines(1).empty());
+    EXPECT_EQ(lines(2), (std::vector<std::string>{"Pipe Links"}));
+    EXPECT_EQ(form.LBL_NumberOfDesignVariables.caption(), "0");
+    EXPECT_EQ(form.LBL_NumberOfLinkedPipes.caption(), "0");
+    EXPECT_EQ(form.LBL_NumberUnoptimizedPipes.caption(), "2");
+    EXPECT_EQ(form.SSTab.currentTab(), 0);
+}
+
+TEST_F(OptSummary, ConstraintTreeShowsEachPipeUnderEverySetItUses) {
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Pressure");
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Unused");
+    pipe(7).AddConstraint("Pressure");
+    CPipe& both = pipe(3);
+    both.AddConstraint("Pressure");
+    both.AddConstraint("Velocity");
+    pipe(5).AddConstraint("No Such Set");
+    EXPECT_EQ(lines(0), (std::vector<std::string>{"Pipe Constraint Sets", "     Velocity (1 pipe)", "          P3",
+                                                  "     Pressure (2 pipes)", "          P3", "          P7",
+                                                  "     Unused"}));
+}
+
+TEST_F(OptSummary, RangeSetTreeCountsEveryUserAndListsSizedOnes) {
+    Optimization::PipeSizeRanges.resize(1);
+    Optimization::PipeSizeRanges[0].RangeName = "Steel";
+    pipe(2, 5, 0, "Steel");
+    pipe(1, 0, 0, "Steel");  // counted, yet not sized from the set
+    pipe(4, 5, 0, "Copper");
+    pipe(6, 1, 0, "Copper");
+    EXPECT_EQ(lines(1), (std::vector<std::string>{"Pipe Range Sets", "     Steel (2 pipes)", "          P2",
+                                                  "     Pipes With An Invalid Range Set (2 pipes)", "          P4",
+                                                  "          P6"}));
+}
+
+TEST_F(OptSummary, LinkTreeWithBrokenLinksAndALinkingError) {
+    pipe(1, 5, -1);
+    pipe(2, 5, 1);
+    pipe(3, 5, 0);
+    pipe(4, 5, 3);   // follows a pipe that is not a link basis
+    pipe(5, 1, 2);   // a dependent design case of a linked pipe: its chain ends at P1
+    pipe(6, 1, 99);  // its chain leads nowhere
+    pipe(8);
+    EXPECT_EQ(lines(2), (std::vector<std::string>{"Pipe Links", "     P1 -- Link Basis [2 links]",
+                                                  "          P2", "               P5 -- Dependent Design Link",
+                                                  "     P3 -- Not Linked [1 link]", "     P6 -- Linking Error",
+                                                  "Broken Links", "     P4"}));
+    EXPECT_EQ(form.LBL_NumberOfDesignVariables.caption(), "2");
+    EXPECT_EQ(form.LBL_NumberOfLinkedPipes.caption(), "4");
+    EXPECT_EQ(form.LBL_NumberUnoptimizedPipes.caption(), "1");
+}
+
+TEST_F(OptSummary, CopyAndSaveTheShownTree) {
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
+    pipe(3).AddConstraint("Velocity");
+    form.Show();
+    form.BTN_Copy.user().click();
+    EXPECT_EQ(platform::system::clipboard().GetText(), "Pipe Constraint Sets\r\n     Velocity (1 pipe)\r\n          P3");
+    testsupport::TempFolder folder;
+    const std::string path = (folder / "summary.txt").string();
+    script.expectFileDialog("Save Summary Data As").cancel();
+    form.BTN_File.user().click();
+    EXPECT_FALSE(std::ifstream(path).good());
+    script.expectFileDialog("Save Summary Data As").choose(path);
+    form.BTN_File.user().click();
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_EQ(text.str(), "Pipe Constraint Sets\r\n     Velocity (1 pipe)\r\n          P3\r\n");
+}
+
+TEST_F(OptSummary, TheLinkOpensTheWindowOverTheDialog) {
+    OptimizerDialogs::ConnectOptimizationSummary();
+    Form owner("Owner", "Owner");
+    bool shown = false;
+    script.onModal<OptSummaryForm>([&](OptSummaryForm& f) {
+        shown = f.caption() == "Optimization Summary";
+        f.BTN_Close.user().click();
+    });
+    OptimizationSummaryLink::get()->ShowOptimizationSummary(owner);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(script.done());
+    Link<OptimizationSummary>::set(nullptr);
+}
+
+TEST_F(OptSummary, SpecialPrintSectionsGetTheSummaryLinesAfresh) {
+    OptimizerDialogs::ConnectOptimizationSummary();
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::PipeConstraintMgr.CreateConstraintSet("Pressure");
+    pipe(3).AddConstraint("Pressure");
+    OptimizationSummary& summary = *OptimizationSummaryLink::get();
+    auto text = [](const ListBox* list) {
+        std::vector<std::string> out;
+        for (int i = 0; list && i < list->listCount(); ++i) out.push_back(list->list(i));
+        return out;
+    };
+    EXPECT_EQ(text(summary.SummaryList(0)),
+              (std::vector<std::string>{"Pipe Constraint Sets", "     Velocity", "     Pressure (1 pipe)", "          P3"}));
+    pipe(4).AddConstraint("Velocity");  // a later call sees the model as it is then
+    EXPECT_EQ(text(summary.SummaryList(0))[1], "     Velocity (1 pipe)");
+    EXPECT_EQ(text(summary.SummaryList(2)), (std::vector<std::string>{"Pipe Links"}));
+    EXPECT_EQ(summary.SummaryList(4), nullptr);
+    Link<OptimizationSummary>::set(nullptr);
+}
+
+class CostDatabaseTree : public OptSummary {
+protected:
+    ~CostDatabaseTree() override {
+        Databases.Clear();
+        Optimization::AddLossCostMgr.Clear();
+    }
+    void database(const std::string& description, int16_t category, std::initializer_list<int16_t> sections) {
+        CDatabaseObject db;
+        db.Description = description;
+        db.FileName = description + ".dat";
+        db.DBCategory = category;
+        for (int16_t section : sections) db.DBField(section, SectionFlag::Connected);
+        Databases.Add(db);
+    }
+};
+
+TEST_F(CostDatabaseTree, DatabasesSortedWithTheirSectionsAndUnpricedObjectsMarked) {
+    database("Zeta Costs", DatabaseCategory::Cost, {12, 13});
+    database("Plant Engineering", DatabaseCategory::Engineering, {11, 12, 13});
+    database("Alpha Costs", DatabaseCategory::Cost, {12});
+    Optimization::PipeSizeRanges.resize(1);
+    Optimization::PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::PipeSizeRanges[0].CostDatabases = {"Zeta Costs", "Alpha Costs"};
+    CPipe& sized = pipe(3, 5, 0, "Steel");
+    sized.Material = "Steel", sized.Size = "2 inch", sized.MaterialType = "STD";
+    for (int32_t fitting : {101, 205, 309}) sized.AddNewLossToPipe(fitting, 1, 1, 0, 0);
+    pipe(4, 0, 0, "Steel");  // not sized: never listed
+    // One fitting is priced in the Zeta database.
+    Optimization::NewCostItem item;
+    item.CostFileName = "Zeta Costs.dat";
+    item.RefersToName = "205";
+    Optimization::AddLossCostMgr.AddAddLossCost(item);
+    const std::string noData = "  **no data**";
+    EXPECT_EQ(lines(3), (std::vector<std::string>{
+                            "Alpha Costs", "     Pipe Costs", "          Range Set: Steel", "               P3" + noData,
+                            "Zeta Costs", "     Pipe Costs", "          Range Set: Steel", "               P3" + noData,
+                            "     Additional Loss Costs", "          Range Set: Steel", "               P3" + noData,
+                            "               P3", "               P3" + noData}));
+}
+
+}  // namespace opt_summary_form_test

@@ -1,0 +1,373 @@
+// The Optimization Control dialog and its cost-settings form driven through their controls.
+#include "ui/dialogs/optimizer/OptimizationControlForm.h"
+
+#include <gtest/gtest.h>
+
+#include "design/optimizer/OptimizationPreferencesFile.h"
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OptimizationParameters.h"
+#include "files/settings/OptionSections.h"
+#include "platform/ui/TestScript.h"
+#include "testsupport/TempFolder.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/common/Junction.h"
+#include "units/UnitsTestFixture.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace optimization_control_form_test {
+
+using namespace platform::ui;
+
+class RecordingShell : public DialogLinks::Shell {
+public:
+    int16_t answer = 0;
+    int cleared = 0;
+    int checkItem = -1;
+    bool checkDone = false;
+    int16_t ConfirmClearResults() override { return answer; }
+    void ClearResultsAfterChange() override { ++cleared; }
+    void SetCheckListStatus(int item, bool done) override { checkItem = item, checkDone = done; }
+};
+
+class OptimizationControlTest : public UnitsTest {
+protected:
+    OptimizationControlTest() {
+        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
+        ScenarioRecordDefaults::SetCostSettingsDefaults(CostSettings);
+        IOFILES::HighlightPrefs.Highlight = false;
+    }
+    ~OptimizationControlTest() override {
+        ScenarioManager.reset();
+        IOFILES::HighlightPrefs = HighlightRecord{};
+        DIALOG::ModelSavedFlag = -1;
+    }
+    void open(std::function<void(OptimizationControlForm&)> play) {
+        script.onModal<OptimizationControlForm>(std::move(play));
+        OptimizerDialogs::ShowOptimizationControl(nullptr);
+        EXPECT_TRUE(script.done());
+    }
+    void openCostSettings(std::function<void(OptimizationControlForm&)> play) {
+        script.onModal<OptimizationControlForm>(std::move(play));
+        OptimizerDialogs::ShowCostSettings(nullptr);
+        EXPECT_TRUE(script.done());
+    }
+    static std::vector<int32_t> methods(const OptimizationControlForm& f) {
+        std::vector<int32_t> list;
+        for (int i = 0; i < f.CMB_OptimizationMethod.listCount(); ++i) list.push_back(f.CMB_OptimizationMethod.itemData(i));
+        return list;
+    }
+    static void chooseCostType(OptimizationControlForm& f, int32_t type) {
+        for (int i = 0; i < f.LST_Objectives.listCount(); ++i)
+            if (f.LST_Objectives.itemData(i) == type) f.LST_Objectives.user().choose(i);
+    }
+    void makeChildScenario() {
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+        ScenarioManager->CurrentPathName("Base Scenario/Child");
+    }
+
+    TestScript script;
+    RecordingShell shell;
+    Link<DialogLinks::Shell>::Scoped shellLink{&shell};
+};
+
+TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
+    OptimizationControl.Level = 5;
+    OptimizationControl.GeneralStrategy = 1;
+    OptimizationControl.Method = 8;
+    open([](OptimizationControlForm& f) {
+        EXPECT_EQ(f.caption(), "Optimization Control");
+        EXPECT_EQ(methods(f), (std::vector<int32_t>{5, 6, 7, 8, 9}));
+        EXPECT_EQ(f.SelectedMethod(), 8);
+        // Continuous sizing has no genetic search: the gradient strategy takes over with its first method.
+        f.OPT_Optimize[2].user().click();
+        EXPECT_FALSE(f.OPT_Strategy[1].enabled());
+        EXPECT_TRUE(f.OPT_Strategy[0].value());
+        EXPECT_EQ(methods(f), (std::vector<int32_t>{1, 3, 2, 4}));
+        EXPECT_EQ(f.CMB_OptimizationMethod.text(), "Modified Method of Feasible Directions");
+        f.CMB_OptimizationMethod.user().choose(3);  // method 4
+        f.OPT_Optimize[3].user().click();
+        EXPECT_TRUE(f.OPT_Strategy[1].enabled());
+        EXPECT_EQ(f.SelectedMethod(), 4);  // kept: the new list holds it
+        f.OPT_Optimize[0].user().click();
+        EXPECT_EQ(f.CMB_OptimizationMethod.listCount(), 0);
+        EXPECT_FALSE(f.CMB_OptimizationMethod.enabled());
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(OptimizationControl.Level, 0);
+    EXPECT_EQ(OptimizationControl.Method, 0);
+    EXPECT_EQ(OptimizationControl.GeneralStrategy, 0);
+    EXPECT_EQ(shell.cleared, 1);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(shell.checkItem, 4);
+}
+
+TEST_F(OptimizationControlTest, CalculateCostsStoresMethodZeroAndItsObjective) {
+    open([](OptimizationControlForm& f) {
+        f.OPT_Optimize[1].user().click();
+        EXPECT_EQ(f.CMB_OptimizationMethod.listCount(), 0);
+        EXPECT_TRUE(f.FRM_SystemLife.enabled());
+        chooseCostType(f, 1);
+        chooseCostType(f, 9);
+        f.OPT_Objective[1].user().click();
+        f.CHK_DependentDesignCase.user().click();
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(OptimizationControl.Level, 2);
+    EXPECT_EQ(OptimizationControl.Method, 0);
+    EXPECT_EQ(OptimizationControl.MinMaxFlag, 1);
+    EXPECT_EQ(OptimizationControl.DependentDesign, -1);
+    ASSERT_EQ(OptimizationControl.NumObjectiveCostTypes, 2);
+    EXPECT_EQ(OptimizationControl.ObjectiveCostTypes[1], 1);
+    EXPECT_EQ(OptimizationControl.ObjectiveCostTypes[2], 9);
+    // The objective's cost types reach the cost settings as well.
+    EXPECT_EQ(CostSettings.CostLevel, 2);
+    EXPECT_EQ(CostSettings.NumCostTypes, 2);
+}
+
+TEST_F(OptimizationControlTest, EngineeringCategoryEmptiesThePeriodAndTheTypeRefillsIt) {
+    OptimizationControl.Level = 4;
+    CostSettings.SystemLife = 20, CostSettings.SystemLifeUnits = "years";
+    CostSettings.InterestRate = 7;
+    open([](OptimizationControlForm& f) {
+        EXPECT_EQ(f.TXT_Life.text(), "20");
+        EXPECT_EQ(f.TXT_InterestRate.text(), "7");
+        f.CMB_ObjectiveType.user().choose("Engineering Parameter");
+        EXPECT_FALSE(f.LST_Objectives.visible());
+        EXPECT_TRUE(f.LST_ObjectivesExclusive.visible());
+        EXPECT_EQ(f.LST_ObjectivesExclusive.list(0), "Flow Volume");
+        EXPECT_EQ(f.LST_ObjectivesExclusive.listCount(), 3);
+        for (TextBox* box : {&f.TXT_Life, &f.TXT_InterestRate, &f.TXT_InflationRate, &f.TXT_EnergyCost}) {
+            EXPECT_EQ(box->text(), "") << box->name();
+            EXPECT_FALSE(box->enabled()) << box->name();
+        }
+        f.CMB_ObjectiveType.user().choose("Monetary Cost");
+        EXPECT_TRUE(f.TXT_Life.enabled());
+        EXPECT_EQ(f.TXT_Life.text(), "");
+        // A click on the type fills each empty box from the cost settings.
+        f.OPT_Optimize[3].user().click();
+        EXPECT_EQ(f.TXT_Life.text(), "20");
+        EXPECT_EQ(f.TXT_InterestRate.text(), "7");
+        EXPECT_EQ(f.TXT_InflationRate.text(), "0");
+        EXPECT_EQ(f.TXT_MaxInitialCost.text(), "");
+        f.CMB_ObjectiveType.user().choose("Engineering Parameter");
+        f.LST_ObjectivesExclusive.user().choose(2);
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(OptimizationControl.ObjectiveCategory, 11);
+    ASSERT_EQ(OptimizationControl.NumObjectiveCostTypes, 1);
+    EXPECT_EQ(OptimizationControl.ObjectiveCostTypes[1], 13);
+}
+
+TEST_F(OptimizationControlTest, MaximumInitialCostZeroOrEmptyIsStoredAsNone) {
+    OptimizationControl.Level = 4;
+    for (const char* typed : {"0", "", "2500"}) {
+        CostSettings.MaxInitialCost = 100;
+        OptimizationControl.NumObjectiveCostTypes = 0;
+        open([this, typed](OptimizationControlForm& f) {
+            EXPECT_FALSE(f.TXT_MaxInitialCost.enabled());
+            chooseCostType(f, 3);  // maintenance makes a limit meaningful
+            ASSERT_TRUE(f.TXT_MaxInitialCost.enabled());
+            EXPECT_EQ(f.TXT_MaxInitialCost.text(), "100");
+            f.TXT_MaxInitialCost.user().type(typed);
+            // Leaving the box refuses 0, yet OK still stores it as no limit.
+            if (std::string(typed) == "0") script.expectMessage("A Max Initial Cost less than or equal to 0");
+            f.BTN_OK.user().click();
+        });
+        EXPECT_FLOAT_EQ(CostSettings.MaxInitialCost, std::string(typed) == "2500" ? 2500.0f : -1.0f) << typed;
+    }
+}
+
+TEST_F(OptimizationControlTest, LeavingTheBoxesChecksTheirRange) {
+    OptimizationControl.Level = 4;
+    open([this](OptimizationControlForm& f) {
+        script.expectMessage("A System Life less than 0 is not allowed. Please enter a new System Life.");
+        script.expectMessage(
+            "A Max Initial Cost less than or equal to 0 is not allowed. Please enter a new Max Initial Cost.");
+        chooseCostType(f, 9);
+        f.TXT_Life.user().focus();
+        f.TXT_Life.user().type("-3");
+        f.TXT_MaxInitialCost.user().focus();
+        EXPECT_TRUE(f.TXT_Life.hasFocus());
+        f.TXT_MaxInitialCost.user().focus();
+        f.TXT_MaxInitialCost.user().type("0");
+        f.TXT_Life.user().focus();
+        EXPECT_TRUE(f.TXT_MaxInitialCost.hasFocus());
+        // The box is checked each time it is left, Cancel's click included.
+        script.expectMessage("A Max Initial Cost less than or equal to 0");
+        f.BTN_Cancel.user().click();
+    });
+}
+
+TEST_F(OptimizationControlTest, CostSettingsModeEditsTheCostSettingsAndTurnsOptimizationOff) {
+    OptimizationControl.Level = 5;
+    const OptimizationControlRecord optimizationBefore = OptimizationControl;
+    openCostSettings([](OptimizationControlForm& f) {
+        EXPECT_EQ(f.caption(), "Cost Settings");
+        EXPECT_EQ(f.FRM_Optimize.caption(), "Cost Calculations");
+        EXPECT_EQ(f.OPT_Optimize[1].caption(), "C&alculate Costs");
+        EXPECT_FALSE(f.OPT_Optimize[2].visible());
+        EXPECT_FALSE(f.FRM_Parameters.visible());
+        EXPECT_FALSE(f.TXT_MaxInitialCost.visible());
+        EXPECT_EQ(f.FRM_SystemLife.caption(), "Cost Time Period");
+        EXPECT_TRUE(f.OPT_Optimize[0].value());
+        f.OPT_Optimize[1].user().click();
+        chooseCostType(f, 2);
+        f.TXT_Life.user().type("15");
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(CostSettings.CostLevel, 2);
+    EXPECT_EQ(CostSettings.NumCostTypes, 1);
+    EXPECT_EQ(CostSettings.CostTypes[1], 2);
+    EXPECT_FLOAT_EQ(CostSettings.SystemLife, 15.0f);
+    EXPECT_EQ(OptimizationControl.Level, 0);
+    EXPECT_EQ(OptimizationControl.GradientInfo, optimizationBefore.GradientInfo);
+}
+
+TEST_F(OptimizationControlTest, CancelAndTheCloseBoxPutBothRecordsBack) {
+    Optimization::InitOptimizationParameters(OptimizationControl, false, false);
+    OptimizationControl.GradientInfo[1].Value = 77;
+    OptimizationControl.Level = 4;
+    const OptimizationControlRecord optimization = OptimizationControl;
+    const CostSettingsRecord cost = CostSettings;
+    for (bool closeBox : {false, true}) {
+        open([&, closeBox](OptimizationControlForm& f) {
+            f.OPT_Optimize[3].user().click();
+            chooseCostType(f, 9);
+            f.TXT_Life.user().type("40");
+            f.BTN_Default.user().click();  // changes the record in place
+            EXPECT_NE(OptimizationControl, optimization);
+            if (closeBox) f.Unload(vbFormControlMenu);
+            else f.BTN_Cancel.user().click();
+        });
+        EXPECT_EQ(OptimizationControl, optimization) << closeBox;
+        EXPECT_EQ(CostSettings, cost) << closeBox;
+    }
+    EXPECT_EQ(shell.cleared, 0);
+}
+
+TEST_F(OptimizationControlTest, DeclinedClearingKeepsTheDialogOpen) {
+    shell.answer = -1;
+    open([this](OptimizationControlForm& f) {
+        f.OPT_Optimize[2].user().click();
+        f.BTN_OK.user().click();
+        EXPECT_TRUE(f.isLoaded());
+        EXPECT_EQ(OptimizationControl.Level, 0);
+        shell.answer = 0;
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(OptimizationControl.Level, 4);
+}
+
+TEST_F(OptimizationControlTest, DefaultResetsOnlyTheParameterLists) {
+    Optimization::InitOptimizationParameters(OptimizationControl, false, false);
+    OptimizationControl.Level = 5, OptimizationControl.GeneralStrategy = 1, OptimizationControl.Method = 7;
+    OptimizationControl.GradientInfo[1].Value = 999;
+    OptimizationControl.GeneticInfo[4].Value = 5;
+    open([](OptimizationControlForm& f) {
+        f.BTN_Default.user().click();
+        EXPECT_TRUE(f.OPT_Strategy[0].value());
+        EXPECT_EQ(f.SelectedMethod(), 1);
+        EXPECT_TRUE(f.OPT_Optimize[3].value());
+        EXPECT_EQ(OptimizationControl.Method, 7);
+        EXPECT_DOUBLE_EQ(OptimizationControl.GradientInfo[1].Value, 100);
+        EXPECT_DOUBLE_EQ(OptimizationControl.GeneticInfo[4].Value, 123);
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(OptimizationControl.Method, 1);
+    EXPECT_EQ(OptimizationControl.GeneralStrategy, 0);
+}
+
+TEST_F(OptimizationControlTest, HighlightMarksLifeAndFixedEnergyCostForOperation) {
+    OptimizationControl.Level = 4;
+    open([](OptimizationControlForm& f) {
+        const int32_t lit = Junction::GetHighlightBackColor();
+        f.OPT_EnergyCostSource[1].user().click();
+        chooseCostType(f, 9);
+        EXPECT_NE(f.TXT_Life.backColor(), lit);
+        f.user().key(vbKeyF2);
+        EXPECT_TRUE(IOFILES::HighlightPrefs.Highlight);
+        EXPECT_EQ(f.TXT_Life.backColor(), lit);
+        EXPECT_EQ(f.TXT_EnergyCost.backColor(), lit);
+        // Energy from the databases: the fixed cost box is off and not marked.
+        f.OPT_EnergyCostSource[0].user().click();
+        EXPECT_FALSE(f.TXT_EnergyCost.enabled());
+        EXPECT_EQ(f.LBL_EnergyExplanation.caption(),
+                  "Set costs in 'Energy Cost Databases' and enable them using the Database Manager.");
+        EXPECT_EQ(f.TXT_Life.backColor(), lit);
+        f.user().key(vbKeyF2);
+        EXPECT_NE(f.TXT_Life.backColor(), lit);
+        f.BTN_Cancel.user().click();
+    });
+}
+
+TEST_F(OptimizationControlTest, SavedControlFormatIsRecalledWithoutChangingTheRecordOnSave) {
+    testsupport::TempFolder folder;
+    const std::string path = (folder / "prefs.dat").string();
+    Optimization::InitOptimizationParameters(OptimizationControl, false, false);
+    OptimizationControl.Level = 5;
+    open([&](OptimizationControlForm& f) {
+        f.OPT_Strategy[1].user().click();
+        f.CMB_OptimizationMethod.user().choose("Genetic Algorithm");
+        const OptimizationControlRecord before = OptimizationControl;
+        script.expectFileDialog("Save Optimization Preferences As").choose(path);
+        f.BTN_SaveAsDefaults.user().click();
+        EXPECT_EQ(OptimizationControl, before);
+        f.OPT_Strategy[0].user().click();
+        EXPECT_EQ(f.SelectedMethod(), 1);
+        script.expectFileDialog("Recall Optimization Preferences").choose(path);
+        f.BTN_RecallDefault.user().click();
+        EXPECT_TRUE(f.OPT_Strategy[1].value());
+        EXPECT_EQ(f.CMB_OptimizationMethod.text(), "Genetic Algorithm");
+        // A cancelled dialog does nothing.
+        script.expectFileDialog("Recall Optimization Preferences").cancel();
+        f.BTN_RecallDefault.user().click();
+        f.BTN_OK.user().click();
+    });
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    EXPECT_NE(text.str().find("[Optimization Preferences]"), std::string::npos);
+    EXPECT_EQ(OptimizationControl.GeneralStrategy, 1);
+    EXPECT_EQ(OptimizationControl.Method, 5);
+}
+
+TEST_F(OptimizationControlTest, SameAsParentIsOffInTheBaseScenario) {
+    open([](OptimizationControlForm& f) {
+        EXPECT_FALSE(f.BTN_SameAsParent.enabled());
+        EXPECT_FALSE(f.PIC_ButtonImage.visible());
+        f.BTN_Cancel.user().click();
+    });
+}
+
+TEST_F(OptimizationControlTest, SameAsParentShowsTheParentsValuesUntilOk) {
+    makeChildScenario();
+    CScenario& child = *ScenarioManager->ActiveScenario();
+    child.ParentOptControl = OptimizationControl;
+    child.ParentOptControl.Level = 5;
+    child.ParentCostSettings = CostSettings;
+    child.ParentCostSettings.SystemLife = 30, child.ParentCostSettings.SystemLifeUnits = "years";
+    const CostSettingsRecord cost = CostSettings;
+    open([&](OptimizationControlForm& f) {
+        ASSERT_TRUE(f.BTN_SameAsParent.enabled());
+        EXPECT_FALSE(f.ABR_Local.tool(OptimizationControlForm::CostDefinitions).visible);
+        script.expectPopup("Same As Parent").pick(OptimizationControlForm::AnalysisLevel);
+        f.BTN_SameAsParent.user().click();
+        EXPECT_TRUE(f.OPT_Optimize[3].value());
+        EXPECT_EQ(f.TXT_Life.text(), "");  // only the level was copied
+        script.expectPopup("Same As Parent").pick(OptimizationControlForm::SystemLife);
+        f.BTN_SameAsParent.user().click();
+        EXPECT_EQ(f.TXT_Life.text(), "30");
+        EXPECT_EQ(CostSettings, cost);  // the parent's values live in the dialog only
+        f.BTN_OK.user().click();
+    });
+    EXPECT_EQ(OptimizationControl.Level, 5);
+    EXPECT_FLOAT_EQ(CostSettings.SystemLife, 30.0f);
+    EXPECT_EQ(CostSettings.SystemLifeUnits, "years");
+}
+
+}  // namespace optimization_control_form_test
