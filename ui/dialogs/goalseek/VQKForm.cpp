@@ -26,6 +26,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
@@ -213,15 +214,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
     });
-    on(Event::KeyDown, [this](EventArgs& e) {
-        if (e.keyCode == vbKeyF1) {
-            e.keyCode = 0;
-            BTN_Help.user().click();
-        } else if (e.keyCode == 'K' && (e.shift & vbCtrlMask)) {
-            e.keyCode = 0;
-            DialogLinks::shell().ShowWindowsCalculator();
-        }
-    });
+    on(Event::KeyDown, [this](EventArgs& e) { DialogKeys::HandleHelpAndCalculatorKeys(e, BTN_Help); });
     TAB_Specs.on(Event::Click, [this](EventArgs& e) {
         if (e.previous >= 0 && e.previous < 4) FRM_TabFolder[e.previous].setEnabled(false);
         FRM_TabFolder[TAB_Specs.currentTab()].setEnabled(true);

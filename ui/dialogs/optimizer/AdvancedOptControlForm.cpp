@@ -11,6 +11,7 @@
 #include "foundation/controls/DialogShell.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/dialogs/optimizer/OptimizationControlForm.h"
 
@@ -162,15 +163,7 @@ AdvancedOptControlForm::AdvancedOptControlForm(const OptimizationControlForm& op
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
     });
-    on(Event::KeyDown, [this](EventArgs& e) {
-        if (e.keyCode == vbKeyF1) {
-            e.keyCode = 0;
-            BTN_Help.user().click();
-        } else if (e.keyCode == 'K' && (e.shift & vbCtrlMask)) {
-            e.keyCode = 0;
-            DialogLinks::shell().ShowWindowsCalculator();
-        }
-    });
+    on(Event::KeyDown, [this](EventArgs& e) { DialogKeys::HandleHelpAndCalculatorKeys(e, BTN_Help); });
     TAB_Specs.on(Event::Click, [this](EventArgs&) { TAB_Specs_Click(); });
     CHK_IPRINT.on(Event::Click, [this](EventArgs&) { CHK_IPRINT_Click(); });
     CHK_TextDebug.on(Event::Click, [this](EventArgs&) { CHK_TextDebug_Click(); });

@@ -28,6 +28,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/CommonDialogErrors.h"
+#include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/OptimizerLinks.h"
 
@@ -114,15 +115,7 @@ OptSummaryForm::OptSummaryForm() : Form("OptSummaryForm", "Optimization Summary"
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
     });
-    on(Event::KeyDown, [this](EventArgs& e) {
-        if (e.keyCode == vbKeyF1) {
-            e.keyCode = 0;
-            BTN_Help.user().click();
-        } else if (e.keyCode == 'K' && (e.shift & vbCtrlMask)) {
-            e.keyCode = 0;
-            DialogLinks::shell().ShowWindowsCalculator();
-        }
-    });
+    on(Event::KeyDown, [this](EventArgs& e) { DialogKeys::HandleHelpAndCalculatorKeys(e, BTN_Help); });
     SSTab.on(Event::Click, [this](EventArgs& e) {
         if (e.previous >= 0 && e.previous < 4) FRM_TabFolder[e.previous].setEnabled(false);
         FRM_TabFolder[SSTab.currentTab()].setEnabled(true);
