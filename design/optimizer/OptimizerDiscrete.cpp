@@ -1,6 +1,7 @@
 // The discrete and genetic phases of a discrete optimization and the final design records.
 #include "design/optimizer/OptimizerDiscrete.h"
 
+#include "design/optimizer/OneBasedSpan.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
@@ -17,15 +18,6 @@
 namespace Optimization {
 
 namespace {
-
-template <class T, size_t N>
-std::span<T> fromOne(std::array<T, N>& a) {
-    return std::span<T>(a.data() + 1, N - 1);
-}
-template <class T>
-std::span<T> fromOne(std::vector<T>& v, size_t count) {
-    return std::span<T>(v.data() + 1, std::min(count, v.size() - 1));
-}
 
 enum class SizeKind { Round, Width, Height };
 

@@ -1,6 +1,7 @@
 // The optimizer engine's start, steps, end and clearing around the continuous optimization library.
 #include "design/optimizer/OptimizerEngine.h"
 
+#include "design/optimizer/OneBasedSpan.h"
 #include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizationTables.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
@@ -20,15 +21,6 @@ OptimizerEngineState& Engine() {
 }
 
 namespace {
-
-template <class T, size_t N>
-std::span<T> fromOne(std::array<T, N>& a) {
-    return std::span<T>(a.data() + 1, N - 1);
-}
-template <class T>
-std::span<T> fromOne(std::vector<T>& v, size_t count) {
-    return std::span<T>(v.data() + 1, std::min(count, v.size() - 1));
-}
 
 void removeFile(const std::string& path) {
     std::error_code ignored;
