@@ -199,6 +199,7 @@ AddLossPipeForm::AddLossPipeForm() : Form("AddLossPipeForm", "Pipe Fittings & Lo
         Hide();
         TAB_Losses.setTab(0);
     });
+    LayOutTabs();
 }
 
 void AddLossPipeForm::SetInitialInfo() {
@@ -509,11 +510,13 @@ void AddLossPipeForm::OPT_Shape_Click(int shape) {
     CMB_AreaChangeAngle.Clear();
     if (shape == 1) {
         LBL_AreaChangeSource.setCaption("Source: Crane");
+        LBL_AreaChangeAngle.setEnabled(true);
         CMB_AreaChangeAngle.setEnabled(true);
         for (int a = 5; a <= 175; a += 5) CMB_AreaChangeAngle.AddItem(std::to_string(a));
         CMB_AreaChangeAngle.setListIndex(0);
     } else {
         LBL_AreaChangeSource.setCaption("Source: Idelchik");
+        LBL_AreaChangeAngle.setEnabled(false);
         CMB_AreaChangeAngle.setEnabled(false);
     }
     ShowAreaChangeK();

@@ -32,6 +32,22 @@ public:
     std::string BuildLossDataString();
 
     platform::ui::TabDialog TAB_Losses{this, "TAB_Losses", 9};
+    // The controls of each tab stand in that tab's frame; only the current tab's frame takes input.
+    platform::ui::ControlArray<platform::ui::Frame> FRM_TabFolder{this, "FRM_TabFolder", {0, 1, 2, 3, 4, 5, 6, 7, 8}};
+    // The tab of a category (the area changes are category 0).
+    static int TabOfCategory(int category);
+    // Headings of the category totals; the flanges have no total of their own.
+    platform::ui::ControlArray<platform::ui::Label> LBL_TitleTotalK{this, "LBL_TitleTotalK", {0, 1, 2, 3, 4, 5, 6}};
+    // The "Selected Item Information:" panel of each category tab, above the model label and value.
+    platform::ui::ControlArray<platform::ui::Label> LBL_ItemInfo{this, "LBL_ItemInfo", {0, 1, 2, 3, 4, 5, 6, 7}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_ItemLossHeader{this, "LBL_ItemLossHeader",
+                                                                       {0, 1, 2, 3, 4, 5, 6, 7}};
+    // "Loss Source" frames around each category's source check boxes.
+    platform::ui::ControlArray<platform::ui::Frame> FRM_Source{this, "FRM_Source", {1, 2, 3, 4, 5, 6, 7}};
+    // The legend of the short forms used in the item names, outside the tabs.
+    platform::ui::ControlArray<platform::ui::Label> LBL_Abbreviations{this, "LBL_Abbreviations", {0, 1, 2, 3, 4, 5, 6}};
+    platform::ui::Label LBL_ValveTypes{this, "LBL_ValveTypes"};
+    platform::ui::Label LBL_OtherTypes{this, "LBL_OtherTypes"};
     // Grids of the catalog categories 1 to 7: columns "Type", "Quantity" and (not for flanges) "Total K".
     platform::ui::ControlArray<platform::ui::Grid> GRD_AddLoss{this, "GRD_AddLoss", {1, 2, 3, 4, 5, 6, 7}};
     platform::ui::ControlArray<platform::ui::Label> LBL_TotalK{this, "LBL_TotalK", {0, 1, 2, 3, 4, 5, 6, 7}};
@@ -70,6 +86,12 @@ public:
     platform::ui::ControlArray<platform::ui::CheckBox>* SourceBoxes(int category);
 
     // Area changes.
+    platform::ui::ControlArray<platform::ui::Frame> FRA_Available{this, "FRA_Available", {0}};
+    // The quantity box of the builder; a new area change enters with quantity 1 whatever it holds.
+    platform::ui::ControlArray<platform::ui::Label> LBL_Quant{this, "LBL_Quant", {0}};
+    platform::ui::ControlArray<platform::ui::TextBox> TXT_Quant{this, "TXT_Quant", {0}};
+    platform::ui::Label LBL_AreaChangeAngle{this, "LBL_AreaChangeAngle"};
+    platform::ui::Label LBL_AreaChangeAreaRatio{this, "LBL_AreaChangeAreaRatio"};
     platform::ui::Frame FRA_AreaChangeType{this, "FRA_AreaChangeType"};
     platform::ui::Frame FRA_Shape{this, "FRA_Shape"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_AreaChangeType{this, "OPT_AreaChangeType", {1, 2, 3, 4}};
@@ -85,6 +107,12 @@ public:
 
     // Summary tab.
     platform::ui::ListBox LST_Summary{this, "LST_Summary"};
+    // The column headings over the summary: the item, its K and its quantity.
+    platform::ui::ControlArray<platform::ui::Label> LBL_SummaryHeading{this, "LBL_SummaryHeading", {0, 1, 2}};
+    platform::ui::Label LBL_AdditionalLoss{this, "LBL_AdditionalLoss"};
+    platform::ui::Label LBL_TitleTotalLossFactor{this, "LBL_TitleTotalLossFactor"};
+    // Captions of the pipe information: number, name, specs, diameter and base area.
+    platform::ui::ControlArray<platform::ui::Label> LBL_PipeInfoTitle{this, "LBL_PipeInfoTitle", {0, 1, 2, 3, 4}};
     platform::ui::TextBox TXT_AdditionalLoss{this, "TXT_AdditionalLoss"};
     platform::ui::Label LBL_TotalLossFactor{this, "LBL_TotalLossFactor"};
     platform::ui::CommandButton BTN_DeleteSummary{this, "BTN_DeleteSummary"};
@@ -108,6 +136,9 @@ public:
     static std::string KText(double k);
 
 private:
+    // Places every control in its tab's frame and gives the fixed captions.
+    void LayOutTabs();
+    void TAB_Losses_Click(int previousTab);
     void ClearAllLosses();
     void FillLossCatalogControls();
     void LoadLossDataString();

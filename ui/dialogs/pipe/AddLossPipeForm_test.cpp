@@ -404,4 +404,45 @@ TEST_F(PipeFormLossesButtonTest, OkOfTheFittingsDialogStoresItsTextAndTotalCance
     EXPECT_FLOAT_EQ(Pipes[1].Losses, 1.55f);
 }
 
+TEST_F(AddLossPipeFormTest, OnlyTheCurrentTabTakesInputAndEveryCategoryTabHasItsItemPanel) {
+    open("100001:2");
+    for (int t = 0; t <= 8; ++t) EXPECT_EQ(form.FRM_TabFolder[t].enabled(), t == 0) << t;
+    Grid& bends = form.GRD_AddLoss[1];
+    const int row = rowOfItem(bends, "90 deg.");
+    ASSERT_GT(row, 0);
+    EXPECT_THROW(bends.user().edit(row, 1, "3"), UserActionError);
+    form.TAB_Losses.user().choose(1);
+    EXPECT_FALSE(form.FRM_TabFolder[0].enabled());
+    EXPECT_TRUE(form.FRM_TabFolder[1].enabled());
+    EXPECT_TRUE(bends.user().edit(row, 1, "3"));
+    EXPECT_EQ(form.LBL_TotalK[1].caption(), "2.25");
+
+    const struct {
+        int category, tab;
+        const char* title;
+    } tabs[] = {{0, 5, "Total K for Area Changes:"}, {1, 1, "Total K for Bends:"},
+                {2, 2, "Total K for Valves:"},       {3, 3, "Total K for Check Valves:"},
+                {4, 4, "Total K for Orifices:"},     {5, 6, "Total K for Entrances/Exits:"},
+                {6, 7, "Total K for Other Components:"}, {7, 8, nullptr}};
+    for (const auto& c : tabs) {
+        const Control* folder = &form.FRM_TabFolder[c.tab];
+        EXPECT_EQ(form.LBL_ItemInfo[c.category].caption(), "Selected Item Information:") << c.category;
+        EXPECT_EQ(form.LBL_ItemLossHeader[c.category].caption(), "Loss (at current pipe ID):") << c.category;
+        EXPECT_EQ(form.LBL_ItemInfo[c.category].container(), folder) << c.category;
+        EXPECT_EQ(form.LBL_ItemLossHeader[c.category].container(), folder) << c.category;
+        EXPECT_EQ(form.LBL_TotalK[c.category].container(), folder) << c.category;
+        if (c.title) {
+            EXPECT_EQ(form.LBL_TitleTotalK[c.category].caption(), c.title) << c.category;
+        }
+        if (c.category >= 1) {
+            EXPECT_EQ(form.GRD_AddLoss[c.category].container(), folder) << c.category;
+            EXPECT_EQ(form.FRM_Source[c.category].caption(), "Loss Source") << c.category;
+        }
+    }
+    // The edited item's model and value stay in the panel of its tab.
+    EXPECT_TRUE(form.LBL_ItemLoss[1].visible());
+    EXPECT_EQ(form.LBL_ItemLoss[1].caption(), "K:");
+    EXPECT_EQ(form.LBL_LossK[1].caption(), "0.75");
+}
+
 }  // namespace addlosstests

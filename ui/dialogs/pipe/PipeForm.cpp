@@ -16,6 +16,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 #include "units/UnitsConversion.h"
+#include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
@@ -137,22 +138,49 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     LBL_NumInsulations.setCaption("&Number of Insulation Layers:");
     LBL_Thickness.setCaption("Thic&kness Units:");
     LBL_Conductivity.setCaption("Conductivity &Units:");
+    LBL_Resistance.setCaption("Resistance &Geometry:");
+    LBL_Resistance.setContainer(&FRM_TabFolder[2]);
+    CMB_ResistanceGeometry.setContainer(&FRM_TabFolder[2]);
+    CMB_ResistanceGeometry.on(Event::Click, [this](EventArgs&) {
+        if (!loading_ && !showingLayers_) wallLayersChanged_ = true;
+    });
     BTN_LoadDefaultheatTransferData.setCaption("Load D&efault");
     CMB_NumInsulations.on(Event::Click, [this](EventArgs&) {
         wallLayersChanged_ = true;
         CMB_NumInsulations_Click();
     });
     for (ComboBox* units : {&CMB_ThicknessUnits, &CMB_ConductivityUnits, &CMB_ConvectionCoefficientUnits})
-        units->on(Event::Click, [this](EventArgs&) {
+        units->on(Event::Click, [this, units](EventArgs&) {
             if (loading_ || showingLayers_) return;
             wallLayersChanged_ = true;
+            if (units == &CMB_ThicknessUnits) ApplyThicknessUnits();
             UpdateWallLayerCaptions();
         });
     BTN_LoadDefaultheatTransferData.on(Event::Click, [this](EventArgs&) {
         wallLayersChanged_ = true;
         SetupHeatTransferGrid();
     });
+    FRM_Insulation.setContainer(&FRM_TabFolder[2]);
+    for (Control* c : std::initializer_list<Control*>{
+             &LBL_InsulationType, &CMB_InsulationType, &LBL_InsulationDataSource, &CMB_InsulationDataSource,
+             &LBL_InsulationDataName, &CMB_InsulationDataName, &LBL_InsulationThickness, &TXT_InsulationThickness,
+             &CMB_InsulationThicknessUnits})
+        c->setContainer(&FRM_Insulation);
+    LBL_InsulationType.setCaption("&Insulation Type:");
+    LBL_InsulationDataSource.setCaption("&Data Source:");
+    LBL_InsulationDataName.setCaption("Data So&urce Name:");
+    LBL_InsulationThickness.setCaption("&Thickness:");
+    CMB_InsulationType.on(Event::Click, [this](EventArgs&) { CMB_InsulationType_Click(); });
+    CMB_InsulationDataSource.on(Event::Click, [this](EventArgs&) { CMB_InsulationDataSource_Click(); });
+    CMB_InsulationDataName.on(Event::Click, [this](EventArgs&) { CMB_InsulationDataName_Click(); });
+    for (Control* c : std::initializer_list<Control*>{&TXT_InsulationThickness, &CMB_InsulationThicknessUnits})
+        c->on(c == &TXT_InsulationThickness ? Event::Change : Event::Click, [this](EventArgs&) {
+            if (!loading_) insulationChanged_ = true;
+        });
+    Units::FillDiameterUnitsList(CMB_InsulationThicknessUnits);
     GRD_HeatTransfer.on(Event::BeforeEdit, [this](EventArgs& e) { GRD_HeatTransfer_BeforeEdit(e); });
+    GRD_HeatTransfer.on(Event::StartEdit, [this](EventArgs& e) { GRD_HeatTransfer_StartEdit(e); });
+    GRD_HeatTransfer.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_HeatTransfer_ComboCloseUp(e); });
     GRD_HeatTransfer.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_HeatTransfer_ValidateEdit(e); });
     GRD_HeatTransfer.on(Event::AfterEdit, [this](EventArgs& e) { GRD_HeatTransfer_AfterEdit(e); });
     ShowWallLayerControls(false);
@@ -399,6 +427,7 @@ void PipeForm::LoadPipeIntoDialog() {
     highlight_ = highlightOff;
     ToggleHighlight();
     diameterChanged_ = false;
+    UpdateOptionalTabIcon();
     loading_ = false;
     if (CMB_Material.listIndex() <= 0 && TXT_InnerDiameter.text().empty()) ApplyDefaultPipeMaterial();
 }
@@ -579,6 +608,11 @@ bool PipeForm::ValidatePipeDialog() {
             default: break;
         }
     }
+    if (entriesValid_ && HasInternalInsulation() && CurrentPipeIndex >= 1 && CheckInternalInsulationFit()) {
+        refuse(std::string("The internal insulation thickness entered is greater than the inside pipe dimensions.") +
+               " Please change the internal insulation thickness.");
+        entriesValid_ = false;
+    }
     if (entriesValid_ && HasInternalInsulation() && CHK_Scaling.value()) {
         refuse("Cannot model internal insulation and pipe scaling at the same time.");
         entriesValid_ = false;
@@ -711,6 +745,9 @@ void PipeForm::TAB_Specs_Click(int previousTab) {
     const int tab = TAB_Specs.currentTab();
     if (tab >= 0 && tab < 8) FRM_TabFolder[tab].setEnabled(formUsage_ != Junction::kUsageReadOnly);
     if (tab == 7) ShowPipeStatus();
+    UpdateHeatTransferTabIcon();
+    UpdateOptionalTabIcon();
+    UpdateDesignAlertsTabIcon();
 }
 
 void PipeForm::ShowPipeStatus() {
@@ -862,6 +899,8 @@ void PipeForm::ApplyHighlight() {
     const int heatModel = CMB_HeatTransferModel.listIndex();
     if (!highlight_) TXT_TAmb.setBackColor(vbWindowBackground);
     else if (heatModel >= 1 && heatModel <= 3) TXT_TAmb.setBackColor(lit);
+    if (!highlight_) TXT_InsulationThickness.setBackColor(vbWindowBackground);
+    else TXT_InsulationThickness.setBackColor(CMB_InsulationType.listIndex() <= 0 ? vbButtonFace : lit);
     for (int i : LBL_ConnectedJct.indexes()) LBL_ConnectedJct[i].setBackColor(highlight_ ? lit : vbButtonFace);
     for (TextBox* box : {&TXT_Length, &TXT_HTAreaRatio}) box->setBackColor(highlight_ ? lit : vbWindowBackground);
     HighlightWallLayerGrid();

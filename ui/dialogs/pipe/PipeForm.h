@@ -26,6 +26,7 @@
 // Number of the pipe last stored by OK (0 once the project's objects are initialised).
 inline int16_t PreviousPipeNumber = 0;
 
+class CPipeMaterial;
 class CPipeType;
 
 class PipeForm : public platform::ui::Form {
@@ -127,9 +128,29 @@ public:
     platform::ui::Label LBL_ConvectionCoefficient{this, "LBL_ConvectionCoefficient"};
     platform::ui::ComboBox CMB_ConvectionCoefficientUnits{this, "CMB_ConvectionCoefficientUnits"};
     platform::ui::CommandButton BTN_LoadDefaultheatTransferData{this, "BTN_LoadDefaultheatTransferData"};
+    // How the layers' resistances are computed: "Radial" (0) or "Linear" (1), as the geometry allows.
+    platform::ui::Label LBL_Resistance{this, "LBL_Resistance"};
+    platform::ui::ComboBox CMB_ResistanceGeometry{this, "CMB_ResistanceGeometry"};
     bool IsWallLayerCellEditable(int row, int col) const;
     bool IsWallLayerCellList(int row, int col) const;
     int CountInsulationLayers() const;
+    // The one insulation layer of the models other than the convective one (layer 3 of the pipe).
+    platform::ui::Frame FRM_Insulation{this, "FRM_Insulation"};
+    platform::ui::Label LBL_InsulationType{this, "LBL_InsulationType"};
+    platform::ui::ComboBox CMB_InsulationType{this, "CMB_InsulationType"};
+    platform::ui::Label LBL_InsulationDataSource{this, "LBL_InsulationDataSource"};
+    platform::ui::ComboBox CMB_InsulationDataSource{this, "CMB_InsulationDataSource"};
+    platform::ui::Label LBL_InsulationDataName{this, "LBL_InsulationDataName"};
+    platform::ui::ComboBox CMB_InsulationDataName{this, "CMB_InsulationDataName"};
+    platform::ui::Label LBL_InsulationThickness{this, "LBL_InsulationThickness"};
+    platform::ui::TextBox TXT_InsulationThickness{this, "TXT_InsulationThickness"};
+    platform::ui::ComboBox CMB_InsulationThicknessUnits{this, "CMB_InsulationThicknessUnits"};
+    // Conductivity sources: 0 "User Specified", 1 "Material Database", 2 "Insulation Database"; any other text
+    // reads as 0. Convection sources: 0 "User Specified", 1 "Correlation".
+    static std::string GetConductivitySourceText(int16_t code);
+    static int16_t GetConductivitySourceType(const std::string& text);
+    static std::string GetConvectionSourceText(int16_t code);
+    static int16_t GetConvectionSourceType(const std::string& text);
 
     // --- design alerts tab ---
     platform::ui::Frame FRM_AvailableDL{this, "FRM_AvailableDL"};
@@ -284,6 +305,37 @@ private:
     void CMB_HeatTransferModel_Click();
     void CMB_TAmbUnits_Click();
     bool HasInternalInsulation() const;
+    void UpdateHeatTransferTabIcon();
+    void FillResistanceGeometryList();
+    // True when the internal insulation does not fit inside the pipe's flow section.
+    bool CheckInternalInsulationFit() const;
+    // The simple insulation form (PipeForm_insulation.cpp).
+    void ShowInsulationData(const CPipe& pipe);
+    void CollectInsulationData(CPipe& pipe);
+    void CopyInsulationToGrid();
+    void CopyGridToInsulation();
+    void FillInsulationTypeCombo();
+    void SetupInsulationDataSources();
+    void SetupInsulationDataNames();
+    void SelectInsulationDataSource(int16_t source);
+    void FillInsulationDataNames(int16_t source, const std::string& name);
+    void CMB_InsulationType_Click();
+    void CMB_InsulationDataSource_Click();
+    void CMB_InsulationDataName_Click();
+    // The entries of the source list for the current catalog choice and insulation library, in their order.
+    std::vector<int16_t> InsulationSourceCodes() const;
+    std::vector<std::string> InsulationDataNameEntries(int16_t source) const;
+    void SetInsulationThicknessEnabled(bool on);
+    void SelectPreferredInsulationUnits();
+    void RefreshHighlighting();
+    // Set by any change of the simple form or of the model: without one, OK keeps layer 3 as stored.
+    bool insulationChanged_ = false;
+    int16_t previousInsulationSource_ = 0;
+    // What grid row 3 held as its conductivity while its source was "User Specified".
+    std::string rememberedRow3Conductivity_;
+    // The catalog material of the pipe model tab; nullptr for "(Unspecified)".
+    const CPipeMaterial* SelectedCatalogMaterial() const;
+    bool CatalogMaterialHasConductivity() const;
     // Wall-layer grid.
     void SetupHeatTransferGrid();
     void ShowWallLayers();
@@ -296,11 +348,16 @@ private:
     void GRD_HeatTransfer_BeforeEdit(platform::ui::EventArgs& e);
     void GRD_HeatTransfer_ValidateEdit(platform::ui::EventArgs& e);
     void GRD_HeatTransfer_AfterEdit(platform::ui::EventArgs& e);
+    void GRD_HeatTransfer_StartEdit(platform::ui::EventArgs& e);
+    void GRD_HeatTransfer_ComboCloseUp(platform::ui::EventArgs& e);
+    void FillLayerThicknessFromCatalog(int row);
+    void ApplyThicknessUnits();
+    // The thickness in feet of a data set of the selected catalog type named as the grid shows it; 0 when none.
+    float CatalogInsulationThicknessFeet(const std::string& dataSet) const;
     void HighlightWallLayerGrid();
     // Set by any change of the grid or its units: without one, OK keeps the layers exactly as stored.
     bool wallLayersChanged_ = false;
     bool showingLayers_ = false;
-    std::string editedSourceBefore_;
     int previousHeatModel_ = -1;
 
     // Fittings and losses tab.
@@ -365,6 +422,7 @@ private:
     void CollectOptionalData();
     void OPT_SizeDefaults_Click(int index);
     void OPT_ColorDefaults_Click(int index);
+    void UpdateOptionalTabIcon();
     void BTN_SetColors_Click();
 
     int32_t formUsage_ = 0;

@@ -161,6 +161,7 @@ TEST_F(PipeFormHeatTest, OneInternalOneExternalHidesRowFiveAndIsStoredAsTwoLayer
     EXPECT_EQ(g.textMatrix(3, 0), "Insulation #1 (internal)");
     EXPECT_EQ(g.textMatrix(4, 0), "Insulation #2 (external)");
     EXPECT_TRUE(form->LBL_InternalInsulation.visible());
+    form->GRD_HeatTransfer.user().edit(3, 4, "0.5");  // inside a 2 inch bore
     form->GRD_HeatTransfer.user().edit(4, 4, "2");
     form->GRD_HeatTransfer.user().edit(4, 3, "0.04");
     form->BTN_OK.user().click();

@@ -50,12 +50,24 @@ void PipeForm::CMB_HeatTransferModel_Click() {
         }
     }
     ShowWallLayerControls(model == 2);
-    if (model == 2 && previousHeatModel_ != 2 && !loading_) {
-        // A newly chosen convective model starts from the default layers.
-        SetupHeatTransferGrid();
-        wallLayersChanged_ = true;
+    // The simple insulation form stands below the model list, or below the ambient row when there is one.
+    FRM_Insulation.setVisible(model != 2);
+    FRM_Insulation.setTop((model == 0 ? CMB_HeatTransferModel.top() : TXT_TAmb.top()) + 425);
+    if (!loading_ && model != previousHeatModel_) {
+        // Both faces describe layer 3: the one left hands it to the one chosen.
+        insulationChanged_ = true;
+        if (model == 2 && previousHeatModel_ != 2) {
+            // A newly chosen convective model starts from the default layers.
+            FillResistanceGeometryList();
+            SetupHeatTransferGrid();
+            wallLayersChanged_ = true;
+            CopyInsulationToGrid();
+        } else if (model != 2 && previousHeatModel_ == 2) {
+            CopyGridToInsulation();
+        }
     }
-    if (highlight_ && !loading_) ApplyHighlight();
+    RefreshHighlighting();
+    UpdateHeatTransferTabIcon();
     previousHeatModel_ = model;
     if (!loading_ && ambient && TXT_TAmb.isEffectivelyEnabled() && TXT_TAmb.isEffectivelyVisible())
         TXT_TAmb.SetFocus();
@@ -84,11 +96,11 @@ void PipeForm::ShowHeatTransferData() {
             TXT_TAmb.setText(CommonNumbers::textOfSingle(w.AmbientTemperature));
     }
     TXT_HTAreaRatio.setText(CommonNumbers::textOfSingle(w.HTAreaRatio));
-    wallLayersChanged_ = false;
     if (model == 2) ShowWallLayers();
-    const bool data = model != 0;
-    TAB_Specs.setTabCaption(2, data ? "Heat Trans&fer  " : "  Heat Trans&fer  ");
-    TAB_Specs.setTabPicture(2, data ? "IMG_Heat" : "");
+    else ShowInsulationData(w);
+    wallLayersChanged_ = false;
+    insulationChanged_ = false;
+    UpdateHeatTransferTabIcon();
 }
 
 void PipeForm::CollectHeatTransferData() {
@@ -99,6 +111,8 @@ void PipeForm::CollectHeatTransferData() {
     const std::string unit = TextBasics::trimmed(CMB_TAmbUnits.text());
     w.SetHeatTransferModel(model);
     if (model == 2 && wallLayersChanged_) CollectWallLayers();
+    if (model != 2 && insulationChanged_) CollectInsulationData(w);
+    if ((model == 2 && wallLayersChanged_) || (model != 2 && insulationChanged_)) w.UpdateHTResistanceOrder();
     if (changed) w.Internal_hc = 0;
     switch (model) {
         case 3: {
@@ -125,8 +139,6 @@ void PipeForm::CollectHeatTransferData() {
 }
 
 bool PipeForm::HasInternalInsulation() const {
-    if (CMB_HeatTransferModel.listIndex() == 2 && GRD_HeatTransfer.rows() >= 7)
-        return GRD_HeatTransfer.cellCheck(3, 1) == platform::ui::flexChecked && GRD_HeatTransfer.rowData(3) != 0;
-    const CHTResistance& layer = FormPipeObj->HTResistance(3);
-    return CMB_HeatTransferModel.listIndex() >= 0 && layer.Applied && layer.InternalResistanceFlag;
+    if (CMB_HeatTransferModel.listIndex() == 2) return CMB_NumInsulations.listIndex() > 3;
+    return CMB_HeatTransferModel.listIndex() != 2 && CMB_InsulationType.listIndex() == 2;
 }

@@ -489,6 +489,7 @@ void PipeForm::CMB_Geometry_Click() {
     NonCircularGeometry::ShowGeometry(GeometryControls(), code);
     dim1UnitsTag_ = CMB_NonCylinder1Units.text();
     SetDiameterEditable(code == 0 || code == 3);
+    FillResistanceGeometryList();
     if (highlight_) ApplyHighlight();
 }
 

@@ -3,6 +3,8 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
 #include "model/pipes/AdvancedFeatures.h"
 #include "model/pipes/Preferences.h"
 #include "ui/common/Junction.h"
@@ -132,4 +134,15 @@ void PipeForm::BTN_SetColors_Click() {
     CMDialog.Color = LBL_PipeColor.backColor();
     if (!CMDialog.ShowColor() || CMDialog.Color < 0) return;
     LBL_PipeColor.setBackColor(CMDialog.Color);
+}
+
+void PipeForm::UpdateOptionalTabIcon() {
+    const int tab = CommonControls::FindTabByCaption(TAB_Specs, "Optional", false, true);
+    if (tab < 0) return;
+    bool data = OPT_SpecialCondition[1].value() || CommonNumbers::ParseLong(TXT_ParallelPipes.text()) > 1;
+    for (const TextBox* box : {&TXT_DesignFactorPipe, &TXT_DesignFactorPipeLosses, &TXT_DesignFactorHeatTransfer})
+        data = data || !TextBasics::equalsIgnoringCase(box->text(), "1");
+    const std::string caption = TextBasics::trimmed(TAB_Specs.tab(tab).caption);
+    TAB_Specs.setTabCaption(tab, data ? caption + "  " : "  " + caption + "  ");
+    TAB_Specs.setTabPicture(tab, data ? "IMG_Optional" : "");
 }

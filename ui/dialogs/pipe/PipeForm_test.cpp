@@ -730,4 +730,35 @@ TEST_F(PipeFormTest, TheTemplateHidesTheStatusTab) {
     EXPECT_EQ(Pipes[1].NumLengthSegments(), 0);
 }
 
+TEST_F(PipeFormTest, TheOptionalTabShowsItsPictureWhileItHoldsSomethingOtherThanTheDefaults) {
+    addPipe(1);
+    open(1);
+    const int tab = 4;
+    auto marked = [&] { return form->TAB_Specs.tab(tab).picture == "IMG_Optional"; };
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(form->TAB_Specs.tab(tab).caption, "  O&ptional  ");
+    form->TAB_Specs.user().choose(tab);
+    const struct {
+        TextBox* box;
+        const char* text;
+    } cases[] = {{&form->TXT_DesignFactorPipe, "1.1"},
+                 {&form->TXT_DesignFactorPipeLosses, "2"},
+                 {&form->TXT_DesignFactorHeatTransfer, "0.5"},
+                 {&form->TXT_ParallelPipes, "3"}};
+    for (const auto& c : cases) {
+        c.box->user().type(c.text);
+        form->TAB_Specs.user().choose(0);
+        EXPECT_TRUE(marked()) << c.box->name();
+        EXPECT_EQ(form->TAB_Specs.tab(tab).caption, "O&ptional  ");
+        form->TAB_Specs.user().choose(tab);
+        c.box->user().type("1");
+        form->TAB_Specs.user().choose(0);
+        EXPECT_FALSE(marked()) << c.box->name();
+        form->TAB_Specs.user().choose(tab);
+    }
+    form->OPT_SpecialCondition[1].user().click();
+    form->TAB_Specs.user().choose(0);
+    EXPECT_TRUE(marked());
+}
+
 }  // namespace

@@ -7,7 +7,14 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/pipes/PIPEMod.h"
 #include "model/pipes/CHTResistance.h"
+#include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/PIPEMod_lists.h"
+#include "model/pipes/PipeDatabaseWriters.h"
+#include "model/pipes/ThermalProperties.h"
+#include "units/UnitsConversion.h"
 #include "ui/common/Junction.h"
 #include "units/controls/UnitLists.h"
 
@@ -23,16 +30,15 @@ constexpr int32_t kNeverApplies = 0x010101;
 constexpr int32_t kLightGrey = 0xE0E0E0;
 constexpr int32_t kWindowBackground = 0xFFFFFF;
 
-const char* const kConductivitySources[] = {"User Specified", "Material Database", "Insulation Database"};
-const char* const kConvectionSources[] = {"User Specified", "Correlation"};
+int16_t conductivitySourceCode(const std::string& text) { return PipeForm::GetConductivitySourceType(text); }
+int16_t convectionSourceCode(const std::string& text) { return PipeForm::GetConvectionSourceType(text); }
+const std::string kUserSpecified = "User Specified";
+const std::string kMaterialDatabase = "Material Database";
+const std::string kInsulationDatabase = "Insulation Database";
 
-int16_t conductivitySourceCode(const std::string& text) {
-    for (int16_t i = 0; i < 3; ++i)
-        if (TextBasics::equalsIgnoringCase(text, kConductivitySources[i])) return i;
-    return 0;
-}
-int16_t convectionSourceCode(const std::string& text) {
-    return TextBasics::equalsIgnoringCase(text, kConvectionSources[1]) ? 1 : 0;
+void informAndBeep(const std::string& message) {
+    Beep();
+    MsgBox(message, vbInformation);
 }
 
 // The layer-count entries: rows 3 to 5 shown, and how many of them (from row 3) lie inside the wall.
@@ -55,7 +61,8 @@ void PipeForm::ShowWallLayerControls(bool on) {
                                                        &LBL_Thickness, &CMB_ThicknessUnits, &LBL_Conductivity,
                                                        &CMB_ConductivityUnits, &LBL_ConvectionCoefficient,
                                                        &CMB_ConvectionCoefficientUnits,
-                                                       &BTN_LoadDefaultheatTransferData})
+                                                       &BTN_LoadDefaultheatTransferData, &LBL_Resistance,
+                                                       &CMB_ResistanceGeometry})
         c->setVisible(on);
     if (!on) LBL_InternalInsulation.setVisible(false);
 }
@@ -112,6 +119,17 @@ void PipeForm::SetupHeatTransferGrid() {
     }
     g.setTextMatrix(1, kSource, "Correlation");
     g.setTextMatrix(1, kConvection, FLUID::GetHeatTransferCorrelationName(-1));
+    // The catalog supplies the wall's conductivity and a default insulation where it has them.
+    if (CatalogMaterialHasConductivity()) {
+        g.setTextMatrix(2, kSource, kMaterialDatabase);
+        g.setTextMatrix(2, kConductivity, "From Database");
+    }
+    if (const CPipeType* type = SelectedCatalogType(); type && type->NumInsulationDataSets() > 0) {
+        g.setTextMatrix(3, kSource, kMaterialDatabase);
+        g.setTextMatrix(3, kConductivity, type->InsulationDataSetAndDatabaseDefault());
+        g.setCellCheck(3, kApply, flexChecked);
+        FillLayerThicknessFromCatalog(3);
+    }
     for (int r : {1, 6})
         for (int c : {kConductivity, kThickness}) g.setCellBackColor(r, c, r, c, kNeverApplies);
     for (int r = 2; r <= 5; ++r) g.setCellBackColor(r, kConvection, r, kConvection, kNeverApplies);
@@ -133,6 +151,9 @@ void PipeForm::ShowWallLayers() {
     SelectStoredUnit(CMB_ThicknessUnits, w.ThicknessUnits);
     SelectStoredUnit(CMB_ConductivityUnits, w.ConductivityUnits);
     SelectStoredUnit(CMB_ConvectionCoefficientUnits, w.U_Units);
+    FillResistanceGeometryList();
+    CommonControls::SelectComboItemByText(CMB_ResistanceGeometry, PIPEMod::GetResistanceGeometryName(w.ResistanceGeometry),
+                                          false, true, false);
     for (int16_t r = 1; r <= 6; ++r) {
         const CHTResistance& layer = w.HTResistance(r);
         if (r >= 3 && r <= 5) g.setRowData(r, layer.InternalResistanceFlag ? 1 : 0);
@@ -142,19 +163,35 @@ void PipeForm::ShowWallLayers() {
             const int16_t source = layer.ConductivitySourceType >= 0 && layer.ConductivitySourceType <= 2
                                        ? layer.ConductivitySourceType
                                        : 0;
-            g.setTextMatrix(r, kSource, kConductivitySources[source]);
-            if (source == 0)
+            g.setTextMatrix(r, kSource, GetConductivitySourceText(source));
+            const std::string& name = layer.ConductivitySourceName();
+            const bool named = CommonStrings::IsStringDefined(name);
+            // A name the catalog or the library no longer holds shows as a value still to be given.
+            auto asUserSpecified = [&] {
+                g.setTextMatrix(r, kSource, kUserSpecified);
+                g.setTextMatrix(r, kConductivity, "");
+            };
+            if (source == 0) {
                 g.setTextMatrix(r, kConductivity, numberOrEmpty(layer.Conductivity));
-            else
-                g.setTextMatrix(r, kConductivity, CommonStrings::IsStringDefined(layer.ConductivitySourceName())
-                                                      ? layer.ConductivitySourceName()
-                                                      : std::string());
+            } else if (!named) {
+                g.setTextMatrix(r, kConductivity, "");
+            } else if (source == 2) {
+                if (CUSTOM::FindInsulationByName(name) <= 0) asUserSpecified();
+                else g.setTextMatrix(r, kConductivity, name);
+            } else if (r == 2) {
+                g.setTextMatrix(r, kConductivity, name);
+            } else {
+                const CPipeType* type = SelectedCatalogType();
+                if (!type || type->NumInsulationDataSets() == 0) asUserSpecified();
+                else if (type->InsulationDataSetIndex(name, -1, true) > 0) g.setTextMatrix(r, kConductivity, name);
+                else g.setTextMatrix(r, kConductivity, type->InsulationDataSetDefault());
+            }
             g.setTextMatrix(r, kThickness, numberOrEmpty(layer.Thickness()));
         }
     }
     const CHTResistance& inner = w.HTResistance(1);
     const int16_t innerSource = inner.ConductivitySourceType == 1 ? 1 : 0;
-    g.setTextMatrix(1, kSource, kConvectionSources[innerSource]);
+    g.setTextMatrix(1, kSource, GetConvectionSourceText(innerSource));
     if (innerSource == 1)
         g.setTextMatrix(1, kConvection, inner.ConvectionCoeff < 0
                                             ? FLUID::GetHeatTransferCorrelationName(
@@ -175,6 +212,10 @@ void PipeForm::CollectWallLayers() {
     if (g.rows() < 7) return;
     w.SetThicknessUnits(TextBasics::trimmed(CMB_ThicknessUnits.text()));
     w.ConductivityUnits = TextBasics::trimmed(CMB_ConductivityUnits.text());
+    w.SetU_Units(TextBasics::trimmed(CMB_ConvectionCoefficientUnits.text()));
+    w.ResistanceGeometry = static_cast<int16_t>(
+        CMB_ResistanceGeometry.listIndex() >= 0 ? CMB_ResistanceGeometry.itemData(CMB_ResistanceGeometry.listIndex())
+                                                : 0);
     for (int16_t r = 1; r <= 6; ++r) {
         CHTResistance layer;
         layer.CopyMeFrom(w.HTResistance(r));
@@ -256,7 +297,16 @@ bool PipeForm::IsWallLayerCellEditable(int row, int col) const {
         case kConductivity:
             if (row == 2) return conductivitySourceCode(GRD_HeatTransfer.textMatrix(2, kSource)) == 0;
             return row >= 3 && row <= 5;
-        case kThickness: return row >= 2 && row <= 5;
+        case kThickness: {
+            if (row < 2 || row > 5) return false;
+            // A catalog thickness is not typed over.
+            if (row == 2) {
+                const CPipeType* type = SelectedCatalogType();
+                return !(type && type->WallThicknessFeet() > 0);
+            }
+            return !(conductivitySourceCode(GRD_HeatTransfer.textMatrix(row, kSource)) == 1 &&
+                     CatalogInsulationThicknessFeet(GRD_HeatTransfer.textMatrix(row, kConductivity)) > 0);
+        }
         case kConvection: return row == 1 || row == 6;
         default: return false;
     }
@@ -279,12 +329,121 @@ void PipeForm::GRD_HeatTransfer_BeforeEdit(EventArgs& e) {
         return;
     }
     if (e.col == kSource) {
-        // The catalog sources are offered once the material databases are connected to this grid.
-        g.setComboList(e.row == 1 ? "Correlation|User Specified" : "User Specified");
+        std::string list = kUserSpecified;
+        if (e.row == 1) {
+            list = "Correlation|" + kUserSpecified;
+        } else if (e.row == 2) {
+            if (CatalogMaterialHasConductivity()) list = kMaterialDatabase + "|" + kUserSpecified;
+        } else if (e.row <= 5) {
+            const CPipeType* type = SelectedCatalogType();
+            const bool catalog = type && type->NumInsulationDataSets() > 0;
+            const bool library = NumInsulations > 0;
+            list = (library ? kInsulationDatabase + "|" : std::string()) +
+                   (catalog ? kMaterialDatabase + "|" : std::string()) + kUserSpecified;
+        }
+        g.setComboList(list);
+    } else if (e.col == kConductivity && IsWallLayerCellList(e.row, e.col)) {
+        const int16_t source = conductivitySourceCode(g.textMatrix(e.row, kSource));
+        const CPipeType* type = SelectedCatalogType();
+        g.setComboList(source == 1 ? (type ? type->InsulationComboString() : std::string())
+                                   : PIPEMod::BuildInsulationListSorted());
     } else if (e.col == kConvection && e.row == 1 && IsWallLayerCellList(1, kConvection)) {
         g.setComboList(FLUID::BuildCorrelationList());
     }
-    editedSourceBefore_ = g.textMatrix(e.row, e.col);
+}
+
+void PipeForm::GRD_HeatTransfer_StartEdit(EventArgs& e) {
+    // A list cell opens its list at once.
+    if (IsWallLayerCellList(e.row, e.col)) GRD_HeatTransfer.dropDown(true);
+}
+
+void PipeForm::GRD_HeatTransfer_ComboCloseUp(EventArgs& e) {
+    Grid& g = GRD_HeatTransfer;
+    const std::string chosen = g.editText();
+    if (TextBasics::equalsIgnoringCase(chosen, g.textMatrix(e.row, e.col))) return;
+    wallLayersChanged_ = true;
+    g.setTextMatrix(e.row, e.col, chosen);
+    // A source without data for this catalog choice is refused, and the cell goes back to a typed value.
+    auto backToUserSpecified = [&](const std::string& message) {
+        informAndBeep(message);
+        g.setTextMatrix(e.row, e.col, kUserSpecified);
+        g.setEditText(kUserSpecified);
+        g.setTextMatrix(e.row, kConductivity, "");
+    };
+    if (e.col == kSource && e.row == 1) {
+        g.setTextMatrix(1, kConvection,
+                        convectionSourceCode(chosen) == 1 ? FLUID::GetHeatTransferCorrelationName(-1) : std::string());
+    } else if (e.col == kSource && e.row == 2) {
+        if (conductivitySourceCode(chosen) == 1) {
+            if (!CatalogMaterialHasConductivity()) {
+                backToUserSpecified("No conductivity data exist for this pipe material. Use the tools in the Pipe "
+                                    "Material Database to add conductivity data.");
+            } else {
+                const CThermalProperties properties = MaterialThermalProperties(*SelectedCatalogMaterial());
+                g.setTextMatrix(2, kConductivity, properties.NumCurveFitConsts(1) == 1
+                                                      ? CommonNumbers::textOfSingle(properties.CurveFitConstant(1, 0))
+                                                      : std::string("From Database"));
+                FillLayerThicknessFromCatalog(2);
+            }
+        } else if (conductivitySourceCode(chosen) == 0) {
+            g.setTextMatrix(2, kConductivity, "");
+        }
+    } else if (e.col == kSource && e.row >= 3 && e.row <= 5) {
+        const int16_t source = conductivitySourceCode(chosen);
+        if (source == 1) {
+            const CPipeType* type = SelectedCatalogType();
+            if (type && type->NumInsulationDataSets() > 0) {
+                g.setTextMatrix(e.row, kConductivity, type->InsulationDataSetAndDatabaseDefault());
+                FillLayerThicknessFromCatalog(e.row);
+            } else {
+                backToUserSpecified("No insulation data sets exist for this pipe material. Use the tools in the "
+                                    "Pipe Material Database to create an insulation data set.");
+            }
+        } else if (source == 2) {
+            if (NumInsulations > 0 && Insulations.size() > 1) {
+                g.setTextMatrix(e.row, kConductivity, Insulations[1].Name);
+            } else {
+                backToUserSpecified("No insulation custom data exists. Use the tools on the Database menu to create "
+                                    "an insulation database.");
+            }
+        } else {
+            g.setTextMatrix(e.row, kConductivity, "");
+        }
+    } else if (e.col == kConductivity && e.row >= 2 && e.row <= 5 &&
+               conductivitySourceCode(g.textMatrix(e.row, kSource)) == 1) {
+        FillLayerThicknessFromCatalog(e.row);
+    }
+    HighlightWallLayerGrid();
+}
+
+float PipeForm::CatalogInsulationThicknessFeet(const std::string& dataSet) const {
+    const CPipeType* type = SelectedCatalogType();
+    if (!type) return 0;
+    const int16_t i = type->InsulationDataSetIndex(dataSet, -1, true);
+    return i > 0 ? type->InsulationThicknessFeet(i) : 0.0f;
+}
+
+void PipeForm::FillLayerThicknessFromCatalog(int row) {
+    Grid& g = GRD_HeatTransfer;
+    float feet = 0;
+    if (row == 2) {
+        const CPipeType* type = SelectedCatalogType();
+        if (!type) return;
+        feet = type->WallThicknessFeet();
+    } else if (row >= 3 && row <= 5 && conductivitySourceCode(g.textMatrix(row, kSource)) == 1) {
+        feet = CatalogInsulationThicknessFeet(g.textMatrix(row, kConductivity));
+    } else {
+        return;
+    }
+    const float thickness = feet * Units::GetLengthFactorFromFeet(CMB_ThicknessUnits.text());
+    if (thickness > 0) g.setTextMatrix(row, kThickness, CommonNumbers::textOfSingle(thickness));
+}
+
+void PipeForm::ApplyThicknessUnits() {
+    if (CMB_HeatTransferModel.listIndex() != 2 || GRD_HeatTransfer.rows() < 7) return;
+    for (int r = 2; r <= 5; ++r) FillLayerThicknessFromCatalog(r);
+    UpdateWallLayerCaptions();
+    HighlightWallLayerGrid();
 }
 
 void PipeForm::GRD_HeatTransfer_ValidateEdit(EventArgs& e) {
@@ -306,18 +465,8 @@ void PipeForm::GRD_HeatTransfer_ValidateEdit(EventArgs& e) {
     e.cancel = true;
 }
 
-void PipeForm::GRD_HeatTransfer_AfterEdit(EventArgs& e) {
-    Grid& g = GRD_HeatTransfer;
+void PipeForm::GRD_HeatTransfer_AfterEdit(EventArgs&) {
     wallLayersChanged_ = true;
-    if (e.col == kSource && !TextBasics::equalsIgnoringCase(g.textMatrix(e.row, e.col), editedSourceBefore_)) {
-        const std::string source = g.textMatrix(e.row, kSource);
-        if (e.row == 1)
-            g.setTextMatrix(1, kConvection, convectionSourceCode(source) == 1
-                                                ? FLUID::GetHeatTransferCorrelationName(-1)
-                                                : std::string());
-        else if (conductivitySourceCode(source) == 0 && e.row <= 5)
-            g.setTextMatrix(e.row, kConductivity, "");
-    }
     HighlightWallLayerGrid();
 }
 
@@ -343,4 +492,18 @@ void PipeForm::HighlightWallLayerGrid() {
     mark(6, kConvection);
     if (convectionSourceCode(g.textMatrix(1, kSource)) == 0) mark(1, kConvection);
     else g.setCellBackColor(1, kConvection, 1, kConvection, kWindowBackground);
+}
+
+void PipeForm::FillResistanceGeometryList() {
+    CMB_ResistanceGeometry.Clear();
+    const int16_t geometry = GetSelectedGeometry();
+    std::vector<int16_t> codes;
+    if (geometry == 2) codes = {0, 1};
+    else if (geometry == 4) codes = {1};
+    else codes = {0};
+    for (int16_t code : codes) {
+        CMB_ResistanceGeometry.AddItem(PIPEMod::GetResistanceGeometryName(code));
+        CMB_ResistanceGeometry.setItemData(CMB_ResistanceGeometry.newIndex(), code);
+    }
+    CMB_ResistanceGeometry.setListIndex(0);
 }
