@@ -116,7 +116,7 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
 
     for (Control* c : std::initializer_list<Control*>{&LST_Summary, &TXT_TotalLosses, &BTN_Losses})
         c->setContainer(&FRM_TabFolder[1]);
-    BTN_Losses.setCaption("Fittings && &Losses...");
+    BTN_Losses.setCaption("Specify &Fittings && Losses...");
     BTN_Losses.on(Event::Click, [this](EventArgs&) { BTN_Losses_Click(); });
     TXT_TotalLosses.on(Event::KeyDown, [this](EventArgs& e) { TXT_TotalLosses_KeyDown(e); });
     TXT_TotalLosses.on(Event::LostFocus,
@@ -360,6 +360,7 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     TXT_NonCylinder2.on(Event::LostFocus, [this](EventArgs&) { CalculateHydraulicDiameter(); });
     TXT_Friction.on(Event::LostFocus, [this](EventArgs&) { CheckOnLeave(TXT_Friction, [this] { TXT_Friction_LostFocus(); }); });
     ConnectCopyCommands();
+    LayOutFittingsAndOptionalTabs();
 }
 
 PipeForm::~PipeForm() = default;

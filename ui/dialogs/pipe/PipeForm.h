@@ -105,6 +105,12 @@ public:
     platform::ui::ListBox LST_Summary{this, "LST_Summary"};
     platform::ui::TextBox TXT_TotalLosses{this, "TXT_TotalLosses"};
     platform::ui::CommandButton BTN_Losses{this, "BTN_Losses"};
+    // Headings over the summary, the total's label and the legend of the short forms in the item names.
+    platform::ui::ControlArray<platform::ui::Label> LBL_ComponentTitle{this, "LBL_ComponentTitle", {0}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_KTitle{this, "LBL_KTitle", {0}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_QuantityTitle{this, "LBL_QuantityTitle", {0}};
+    platform::ui::Label LBL_TotalHeader{this, "LBL_TotalHeader"};
+    platform::ui::ControlArray<platform::ui::Label> LBL_Abbreviations{this, "LBL_Abbreviations", {0, 1, 2, 3, 4, 5, 6}};
     // The pipe's fittings text as the dialog holds it until OK.
     const std::string& LossString() const { return lossString_; }
 
@@ -192,6 +198,17 @@ public:
     platform::ui::CheckBox CHK_UseStaticDownstream{this, "CHK_UseStaticDownstream"};
     platform::ui::Label LBL_AngleDownstream{this, "LBL_AngleDownstream"};
     platform::ui::TextBox TXT_AngleDownstream{this, "TXT_AngleDownstream"};
+    // Frames and labels of the optional tab's groups.
+    platform::ui::Frame FRM_Display{this, "FRM_Display"};
+    platform::ui::Frame FRM_SizeColor{this, "FRM_SizeColor"};
+    platform::ui::Frame FRM_PipeLineSize{this, "FRM_PipeLineSize"};
+    platform::ui::Label LBL_PipeThickness{this, "LBL_PipeThickness"};
+    platform::ui::Label LBL_Sample{this, "LBL_Sample"};
+    platform::ui::Frame FRM_Design{this, "FRM_Design"};
+    platform::ui::ControlArray<platform::ui::Label> LBL_DesignFactor{this, "LBL_DesignFactor", {0, 1, 2}};
+    platform::ui::Frame FRM_InitialFlow{this, "FRM_InitialFlow"};
+    platform::ui::Frame FRM_ParallelPipes{this, "FRM_ParallelPipes"};
+    platform::ui::Label LBL_ParallelPipes{this, "LBL_ParallelPipes"};
     platform::ui::TextBox TXT_InitialFlow{this, "TXT_InitialFlow"};
     platform::ui::ComboBox CMB_InitialFlowUnits{this, "CMB_InitialFlowUnits"};
 
@@ -240,6 +257,8 @@ public:
 private:
     // The copy list and the Copy Previous button (PipeForm_copy.cpp).
     void ConnectCopyCommands();
+    // The fixed captions, frames and legend of the fittings and optional tabs (PipeForm_layout.cpp).
+    void LayOutFittingsAndOptionalTabs();
     void Form_Initialize();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
@@ -355,6 +374,11 @@ private:
     // The thickness in feet of a data set of the selected catalog type named as the grid shows it; 0 when none.
     float CatalogInsulationThicknessFeet(const std::string& dataSet) const;
     void HighlightWallLayerGrid();
+    // Marks the cells edited from a list and shows their drop-down pictures.
+    void MarkWallLayerListCells();
+    // The colours, list marks and pictures after any change of the grid's cells.
+    void RefreshWallLayerGrid();
+    void FitWallLayerGrid();
     // Set by any change of the grid or its units: without one, OK keeps the layers exactly as stored.
     bool wallLayersChanged_ = false;
     bool showingLayers_ = false;

@@ -418,4 +418,28 @@ TEST_F(PipeFormInsulationTest, TheResistanceGeometryFollowsTheFlowSection) {
     EXPECT_EQ(Pipes[1].ResistanceGeometry, 1);
 }
 
+TEST_F(PipeFormInsulationTest, ListCellsCarryTheirDropDownMarkAndTheGridFitsItsShownRows) {
+    steelPipe();
+    open();
+    form->CMB_HeatTransferModel.user().choose("Convective Heat Transfer");
+    Grid& g = form->GRD_HeatTransfer;
+    const struct {
+        int row, col;
+        bool list;
+    } cells[] = {{1, 2, true}, {1, 6, true}, {1, 1, false}, {2, 2, true}, {2, 3, false},
+                 {3, 3, true}, {3, 4, false}, {6, 6, false}, {5, 5, false}};
+    for (const auto& c : cells) {
+        EXPECT_EQ(g.cellData(c.row, c.col), c.list ? 1 : 0) << c.row << "," << c.col;
+        EXPECT_EQ(g.cell(c.row, c.col).picture.empty(), !c.list) << c.row << "," << c.col;
+    }
+    // Choosing "User Specified" for the internal convection takes the list off its coefficient.
+    g.user().chooseListItem(1, 2, "User Specified");
+    EXPECT_EQ(g.cellData(1, 6), 0);
+    EXPECT_TRUE(g.cell(1, 6).picture.empty());
+    form->CMB_NumInsulations.user().choose("3 External");
+    const int tall = g.height();
+    form->CMB_NumInsulations.user().choose("None");
+    EXPECT_LT(g.height(), tall);
+}
+
 }  // namespace insulationtests

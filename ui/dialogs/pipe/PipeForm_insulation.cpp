@@ -324,7 +324,7 @@ void PipeForm::CopyInsulationToGrid() {
     g.setTextMatrix(kRow, kThickness, thickness > 0 ? TextBasics::trimmed(TXT_InsulationThickness.text()) : "");
     UpdateInsulationLayerCount();
     UpdateWallLayerCaptions();
-    HighlightWallLayerGrid();
+    RefreshWallLayerGrid();
 }
 
 void PipeForm::CopyGridToInsulation() {

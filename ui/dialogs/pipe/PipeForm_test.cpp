@@ -761,4 +761,32 @@ TEST_F(PipeFormTest, TheOptionalTabShowsItsPictureWhileItHoldsSomethingOtherThan
     EXPECT_TRUE(marked());
 }
 
+TEST_F(PipeFormTest, TheFittingsAndOptionalTabsGroupTheirControlsUnderTheirCaptions) {
+    addPipe(1);
+    open(1);
+    const struct {
+        const Control* control;
+        const Control* group;
+        std::string caption;
+    } cases[] = {
+        {&form->BTN_Losses, &form->FRM_TabFolder[1], "Specify &Fittings && Losses..."},
+        {&form->LBL_ComponentTitle[0], &form->FRM_TabFolder[1], "All Fittings && Losses in Pipe:"},
+        {&form->LBL_TotalHeader, &form->FRM_TabFolder[1], "Total &K Factor:"},
+        {&form->CHK_DisplaySchedule, &form->FRM_Display, "T&ype/Schedule"},
+        {&form->FRM_Display, &form->FRM_TabFolder[4], "Display on Workspace"},
+        {&form->FRM_Design, &form->FRM_TabFolder[4], "Design Factors"},
+        {&form->LBL_DesignFactor[1], &form->FRM_Design, "Pipe Fittings && Losses:"},
+        {&form->LBL_ParallelPipes, &form->FRM_ParallelPipes, "&Number:"},
+        {&form->FRM_InitialFlow, &form->FRM_TabFolder[4], "&Initial Flow Guess"},
+        {&form->FRM_SizeColor, &form->FRM_TabFolder[4], "Pipe Line Size and Color"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.control->container(), c.group) << c.control->name();
+        const auto* captioned = dynamic_cast<const CaptionedControl*>(c.control);
+        ASSERT_NE(captioned, nullptr) << c.control->name();
+        EXPECT_EQ(captioned->caption(), c.caption) << c.control->name();
+    }
+    EXPECT_EQ(form->TXT_ParallelPipes.container(), &form->FRM_ParallelPipes);
+}
+
 }  // namespace

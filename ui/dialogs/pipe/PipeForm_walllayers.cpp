@@ -140,7 +140,7 @@ void PipeForm::SetupHeatTransferGrid() {
     g.setColWidth(kConvection, 1500);
     UpdateInsulationLayerCount();
     g.select(1, 1);
-    HighlightWallLayerGrid();
+    RefreshWallLayerGrid();
 }
 
 void PipeForm::ShowWallLayers() {
@@ -203,7 +203,7 @@ void PipeForm::ShowWallLayers() {
     UpdateWallLayerCaptions();
     UpdateInsulationLayerCount();
     showingLayers_ = false;
-    HighlightWallLayerGrid();
+    RefreshWallLayerGrid();
 }
 
 void PipeForm::CollectWallLayers() {
@@ -285,7 +285,8 @@ void PipeForm::CMB_NumInsulations_Click() {
     }
     LBL_InternalInsulation.setVisible(position >= 4);
     UpdateWallLayerCaptions();
-    HighlightWallLayerGrid();
+    FitWallLayerGrid();
+    RefreshWallLayerGrid();
 }
 
 bool PipeForm::IsWallLayerCellEditable(int row, int col) const {
@@ -322,6 +323,7 @@ bool PipeForm::IsWallLayerCellList(int row, int col) const {
 
 void PipeForm::GRD_HeatTransfer_BeforeEdit(EventArgs& e) {
     Grid& g = GRD_HeatTransfer;
+    if (e.row >= 0 && e.row < g.rows() && e.col >= 0 && e.col < g.cols()) g.setCellPicture(e.row, e.col, "");
     g.setComboList("");
     if (e.col == kApply) return;
     if (!IsWallLayerCellEditable(e.row, e.col) || formUsage_ == Junction::kUsageReadOnly) {
@@ -413,7 +415,7 @@ void PipeForm::GRD_HeatTransfer_ComboCloseUp(EventArgs& e) {
                conductivitySourceCode(g.textMatrix(e.row, kSource)) == 1) {
         FillLayerThicknessFromCatalog(e.row);
     }
-    HighlightWallLayerGrid();
+    RefreshWallLayerGrid();
 }
 
 float PipeForm::CatalogInsulationThicknessFeet(const std::string& dataSet) const {
@@ -443,7 +445,7 @@ void PipeForm::ApplyThicknessUnits() {
     if (CMB_HeatTransferModel.listIndex() != 2 || GRD_HeatTransfer.rows() < 7) return;
     for (int r = 2; r <= 5; ++r) FillLayerThicknessFromCatalog(r);
     UpdateWallLayerCaptions();
-    HighlightWallLayerGrid();
+    RefreshWallLayerGrid();
 }
 
 void PipeForm::GRD_HeatTransfer_ValidateEdit(EventArgs& e) {
@@ -467,7 +469,7 @@ void PipeForm::GRD_HeatTransfer_ValidateEdit(EventArgs& e) {
 
 void PipeForm::GRD_HeatTransfer_AfterEdit(EventArgs&) {
     wallLayersChanged_ = true;
-    HighlightWallLayerGrid();
+    RefreshWallLayerGrid();
 }
 
 void PipeForm::HighlightWallLayerGrid() {
@@ -506,4 +508,28 @@ void PipeForm::FillResistanceGeometryList() {
         CMB_ResistanceGeometry.setItemData(CMB_ResistanceGeometry.newIndex(), code);
     }
     CMB_ResistanceGeometry.setListIndex(0);
+}
+
+void PipeForm::MarkWallLayerListCells() {
+    Grid& g = GRD_HeatTransfer;
+    if (g.rows() < 7) return;
+    for (int r = 1; r <= 6; ++r)
+        for (int c = 1; c <= 6; ++c) g.setCellData(r, c, IsWallLayerCellList(r, c) ? 1 : 0);
+}
+
+void PipeForm::RefreshWallLayerGrid() {
+    HighlightWallLayerGrid();
+    MarkWallLayerListCells();
+    if (GRD_HeatTransfer.rows() >= 7) CommonControls::RefreshGridComboIcons(GRD_HeatTransfer, -1, -1);
+}
+
+void PipeForm::FitWallLayerGrid() {
+    Grid& g = GRD_HeatTransfer;
+    int width = 315, height = 315;
+    for (int c = 0; c < g.cols(); ++c) width += g.colWidth(c);
+    for (int r = 0; r < g.rows(); ++r)
+        if (!g.rowHidden(r)) height += g.rowHeight(r);
+    if (width < g.width()) g.setWidth(width);
+    if (height < g.height()) g.setHeight(height);
+    CommonControls::FitGridToContents(g, true, 11200, 2970, true, true);
 }
