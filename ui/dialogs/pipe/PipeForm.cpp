@@ -118,6 +118,9 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
         c->setContainer(&FRM_TabFolder[1]);
     BTN_Losses.setCaption("Specify &Fittings && Losses...");
     BTN_Losses.on(Event::Click, [this](EventArgs&) { BTN_Losses_Click(); });
+    LST_Summary.on(Event::DblClick, [this](EventArgs&) {
+        if (BTN_Losses.enabled()) BTN_Losses_Click();
+    });
     TXT_TotalLosses.on(Event::KeyDown, [this](EventArgs& e) { TXT_TotalLosses_KeyDown(e); });
     TXT_TotalLosses.on(Event::LostFocus,
                        [this](EventArgs&) { CheckOnLeave(TXT_TotalLosses, [this] { TXT_TotalLosses_LostFocus(); }); });

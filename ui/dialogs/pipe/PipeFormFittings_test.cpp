@@ -2,7 +2,9 @@
 
 #include "files/settings/OptionSections.h"
 
+#include "model/pipes/FittingsTestCatalog.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
+#include "ui/dialogs/pipe/AddLossPipeForm.h"
 #include "model/pipes/PipeTestSupport.h"
 
 #include "platform/ui/TestScript.h"
@@ -100,6 +102,36 @@ TEST_F(PipeFormFittingsTest, TypingOverASummaryAsksToDiscardIt) {
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
     EXPECT_FLOAT_EQ(Pipes[1].Losses, 7.0f);
     EXPECT_EQ(Pipes[1].PipeLossString, "800:1:7:-1");
+}
+
+TEST_F(PipeFormFittingsTest, DoubleClickingASummaryRowOpensTheFittingsDialogOnItsCategory) {
+    ScopedFittingsCatalog catalog({"1,100001,0,1,Elbow,Standard,1,90,Elbow 90,Own test,1,0.75",
+                                   "1,200001,0,2,Gate,None,0,0,Gate valve,Own test,1,0.2"});
+    pipe(1.7f, "100001:2 200001:1 2:1:0:0.5");
+    open();
+    form->TAB_Specs.user().choose(1);
+    auto rowStarting = [&](const std::string& start) {
+        for (int i = 0; i < form->LST_Summary.listCount(); ++i)
+            if (form->LST_Summary.list(i).rfind(start, 0) == 0) return i;
+        return -1;
+    };
+    const struct {
+        std::string row;
+        int tab;
+    } cases[] = {{"VALVE", 2}, {"    ", 1}, {"AREA CHANGE", 0}};  // the area changes open on the summary
+    for (const auto& c : cases) {
+        const int row = rowStarting(c.row);
+        ASSERT_GE(row, 0) << c.row;
+        TestScript script;
+        int shownTab = -1;
+        script.onModal<AddLossPipeForm>([&](AddLossPipeForm& dialog) {
+            shownTab = dialog.TAB_Losses.currentTab();
+            dialog.BTN_Cancel.user().click();
+        });
+        form->LST_Summary.user().doubleClick(row);
+        EXPECT_EQ(shownTab, c.tab) << c.row;
+    }
+    form->BTN_Cancel.user().click();
 }
 
 }  // namespace fittingstests

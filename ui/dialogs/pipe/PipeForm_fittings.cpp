@@ -8,6 +8,7 @@
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
+#include "model/pipes/PIPEMod_lists.h"
 #include "units/UnitsConversion.h"
 
 #include "platform/Prompt.h"
@@ -172,6 +173,14 @@ void PipeForm::BTN_Losses_Click() {
                                        : CMB_Material.text() + " " + CMB_Size.text() + " " + CMB_Type.text());
     dialog.LossDataString = lossString_;
     dialog.SetInitialInfo();
+    // The dialog opens on the category of the selected summary row.
+    const int at = LST_Summary.listIndex();
+    const int32_t itemData = at >= 0 ? LST_Summary.itemData(at) : 0;
+    int16_t category = -1;
+    if (itemData > 0 && AddLossMgr)
+        if (const CAddLoss* item = AddLossMgr->AddLossItem(itemData)) category = item->Category;
+    const int16_t tab = PIPEMod::LossSummaryTabForItemData(at >= 0, itemData, category);
+    if (tab > 0) dialog.TAB_Losses.setTab(tab);
     dialog.Show(vbModal, this);
     if (dialog.Cancelled) return;
     const std::string total = TextBasics::trimmed(dialog.LBL_TotalLossFactor.caption());
