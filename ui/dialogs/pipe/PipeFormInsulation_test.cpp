@@ -418,7 +418,7 @@ TEST_F(PipeFormInsulationTest, TheResistanceGeometryFollowsTheFlowSection) {
     EXPECT_EQ(Pipes[1].ResistanceGeometry, 1);
 }
 
-TEST_F(PipeFormInsulationTest, ListCellsCarryTheirDropDownMarkAndTheGridFitsItsShownRows) {
+TEST_F(PipeFormInsulationTest, ListCellsCarryTheirDropDownMarkAndTheGridIsAlignedAndFitsItsShownRows) {
     steelPipe();
     open();
     form->CMB_HeatTransferModel.user().choose("Convective Heat Transfer");
@@ -431,6 +431,12 @@ TEST_F(PipeFormInsulationTest, ListCellsCarryTheirDropDownMarkAndTheGridFitsItsS
     for (const auto& c : cells) {
         EXPECT_EQ(g.cellData(c.row, c.col), c.list ? 1 : 0) << c.row << "," << c.col;
         EXPECT_EQ(g.cell(c.row, c.col).picture.empty(), !c.list) << c.row << "," << c.col;
+    }
+    const int aligned[] = {flexAlignLeftCenter,  flexAlignCenterCenter, flexAlignLeftCenter, flexAlignRightCenter,
+                           flexAlignRightCenter, flexAlignRightCenter,  flexAlignRightCenter};
+    for (int c = 0; c < 7; ++c) {
+        EXPECT_EQ(g.cellAlignment(2, c), aligned[c]) << c;
+        EXPECT_EQ(g.cellAlignment(0, c), flexAlignCenterBottom) << c;
     }
     // Choosing "User Specified" for the internal convection takes the list off its coefficient.
     g.user().chooseListItem(1, 2, "User Specified");

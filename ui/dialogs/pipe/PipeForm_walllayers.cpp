@@ -133,6 +133,11 @@ void PipeForm::SetupHeatTransferGrid() {
     for (int r : {1, 6})
         for (int c : {kConductivity, kThickness}) g.setCellBackColor(r, c, r, c, kNeverApplies);
     for (int r = 2; r <= 5; ++r) g.setCellBackColor(r, kConvection, r, kConvection, kNeverApplies);
+    g.setColAlignment(0, flexAlignLeftCenter);
+    g.setColAlignment(kSource, flexAlignLeftCenter);
+    g.setColAlignment(kApply, flexAlignCenterCenter);
+    for (int c = kConductivity; c <= kConvection; ++c) g.setColAlignment(c, flexAlignRightCenter);
+    for (int c = 0; c < 7; ++c) g.setFixedAlignment(c, flexAlignCenterBottom);
     g.setColWidth(0, 1800);
     g.setColWidth(kSource, 2000);
     g.setColWidth(kConductivity, 2700);
