@@ -30,6 +30,7 @@
 #include "design/optimizer/ObjectiveDisplay.h"
 #include "design/optimizer/RangeEndCautions.h"
 #include "ui/dialogs/optimizer/OptimizerDialogLinks.h"
+#include "ui/dialogs/optimizer/OptimizerOutputFile.h"
 #include "design/optimizer/PipeLinkText.h"
 
 #include "fluids/RawDataUnits.h"
@@ -688,8 +689,8 @@ class OptimizationControlWindows : public OptimizerWindows {
 public:
     int16_t OptimizationType() override { return OptimizationControl.Level; }
     void ShowOptimization(platform::ui::Form& owner) override { OptimizerDialogs::ShowOptimizationControl(&owner); }
-    // The optimizer's printed output file has no viewer yet.
-    void ViewOptimizerOutputFile() override {}
+    // The optimizer's printed output file beside the model, in the desktop's text viewer.
+    void ViewOptimizerOutputFile() override { Optimization::ViewOptimizerOutputFile(); }
 };
 
 }  // namespace
@@ -723,7 +724,9 @@ public:
     void UseGoalSeek() override {
         if (MDI_Form* main = SHELL::MainWindow()) main->SetGoalSeekAccess(1);
     }
-    void RefreshAfterChange() override { WorkspaceRedrawNeeded = true; }
+    void RefreshAfterChange() override {
+        INPUTMOD::ShowGoalSeekChange(dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData)));
+    }
     void OpenObject(bool isPipe, int16_t index) override {
         constexpr int32_t kOpenedFromGoalSeek = 5;
         WORKMOD::OpenObjectSpecifications(isPipe, index, kOpenedFromGoalSeek);

@@ -434,4 +434,16 @@ void ArrangeModelDataWindow(InputForm& form) {
     }
 }
 
+void ShowGoalSeekChange(InputForm* form) {
+    constexpr int16_t kWorkspaceWindowCode = 1;
+    ModelDataWindowShell* shell = Link<ModelDataWindowShell>::get();
+    const int16_t active = shell ? shell->PrimaryWindowActive() : int16_t{0};
+    if (active == kModelDataWindowCode && form != nullptr)
+        FillGoalSeekModelDataTab(form->TBS_MDGeneral, form->LST_GeneralVQK);
+    else if (active == kWorkspaceWindowCode)
+        shell->UpdateWorkspaceGraphics();
+    else
+        WorkspaceRedrawNeeded = true;
+}
+
 }  // namespace INPUTMOD

@@ -170,5 +170,8 @@ void RefreshModelDataWindow(InputForm& form);
 void ArrangeModelDataWindow(InputForm& form);
 // The junctions' extended-time texts, one entry per line, "No transient data" when none has any.
 void FillJctTransientList(InputForm& form);
+// After the goal seek variables or goals changed: the Model Data window, when it is the active window, shows
+// them at once on its goal seek tab; the workspace is redrawn when it is active, else marked for redrawing.
+void ShowGoalSeekChange(InputForm* form);
 
 }  // namespace INPUTMOD

@@ -14,6 +14,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/modeldata/GoalSeekManager.h"
 #include "ui/modeldata/ModelDataCopy.h"
+#include "ui/modeldata/ModelDataLists.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/PipeInputTable.h"
 
@@ -459,6 +460,52 @@ TEST_F(InputFormTest, ATableThatFailsLeavesTheOthersBuilt) {
     EXPECT_GT(form->LST_GeneralInput.listCount(), 0);
     EXPECT_GT(form->LST_GeneralNotes.listCount(), 0);
     EXPECT_EQ(form->LST_GeneralVQK.listCount(), 0);
+}
+
+// Goal seek data whose counts a test changes between two looks.
+class CountedGoalSeek : public GoalSeekManager {
+public:
+    int16_t variables = 0, goals = 0;
+    int16_t NumVariables() const override { return 0; }
+    int16_t NumGoals() const override { return 0; }
+    int16_t NumAppliedUniqueVariables(bool) override { return variables; }
+    int16_t NumAppliedGoals(bool) override { return goals; }
+    const CvqkVariable& VariableObj(int16_t) const override { throw std::out_of_range("no variable"); }
+    const CvqkGoal& GoalObj(int16_t) const override { throw std::out_of_range("no goal"); }
+    std::string GetVariableParameterName(int16_t, int16_t) const override { return {}; }
+    std::string GetGoalParameterName(int16_t, int16_t) const override { return {}; }
+};
+
+TEST_F(InputFormTest, AGoalSeekChangeReachesTheActiveWindowOnly) {
+    CountedGoalSeek goalSeek;
+    Link<GoalSeekManager>::Scoped scope(&goalSeek);
+    InputForm& window = shownForm();
+    const std::string appliedGoals = "Total Number of Applied Goals In This Scenario = ";
+    ASSERT_EQ(window.LST_GeneralVQK.list(3), appliedGoals + "0");
+    struct Case {
+        int16_t active;
+        const char* listed;  // the goal count the goal seek tab then shows
+        bool redrawn, marked;
+    };
+    const Case cases[] = {{kModelDataWindowCode, "2", false, false}, {1, "0", true, false}, {3, "0", false, true}};
+    for (const Case& c : cases) {
+        // The tab shows no goal; then the manager's OK applies two.
+        goalSeek.goals = 0;
+        INPUTMOD::FillGoalSeekModelDataTab(window.TBS_MDGeneral, window.LST_GeneralVQK);
+        goalSeek.goals = 2;
+        shell.calls.clear();
+        shell.active = c.active;
+        WorkspaceRedrawNeeded = false;
+        INPUTMOD::ShowGoalSeekChange(&window);
+        EXPECT_EQ(window.LST_GeneralVQK.list(3), appliedGoals + c.listed) << c.active;
+        EXPECT_EQ(shell.calls == std::vector<std::string>{"redraw"}, c.redrawn) << c.active;
+        EXPECT_EQ(WorkspaceRedrawNeeded, c.marked) << c.active;
+    }
+    // Without a Model Data window the workspace is only marked.
+    shell.active = kModelDataWindowCode;
+    WorkspaceRedrawNeeded = false;
+    INPUTMOD::ShowGoalSeekChange(nullptr);
+    EXPECT_TRUE(WorkspaceRedrawNeeded);
 }
 
 }  // namespace

@@ -225,6 +225,8 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     GRD_Goals.on(Event::AfterEdit, [this](EventArgs& e) { Goals_AfterEdit(e); });
     GRD_Variables.on(Event::DblClick, [this](EventArgs& e) { OpenRowObject(false, e.row); });
     GRD_Goals.on(Event::DblClick, [this](EventArgs& e) { OpenRowObject(true, e.row); });
+    GRD_Variables.on(Event::MouseDown, [this](EventArgs& e) { Grid_MouseDown(false, e); });
+    GRD_Goals.on(Event::MouseDown, [this](EventArgs& e) { Grid_MouseDown(true, e); });
     BTN_NewVariable.on(Event::Click, [this](EventArgs&) { AddVariableRow(); });
     BTN_NewGoal.on(Event::Click, [this](EventArgs&) { AddGoalRow(); });
     BTN_DuplicateVariable.on(Event::Click, [this](EventArgs&) { Duplicate(GRD_Variables, VUpper, false); });
@@ -885,7 +887,8 @@ void VQKForm::Goals_AfterEdit(EventArgs& e) {
             const std::string type = g.textMatrix(r, GObjectType);
             if ((now == "Point" || now == "Differential") && (type == kMaxMin || type == kSum)) {
                 g.setTextMatrix(r, GObjectType, "Pipe");
-                g.setTextMatrix(r, GParameter, "Mass Flow Rate");
+                // The group parameter's unit would not fit a mass flow: the unit follows the new parameter.
+                SetGoalParameter(r, 0, Optimization::GetGoalParameterIndex(0, "Mass Flow Rate"));
                 g.setTextMatrix(r, GObject1, FirstPipe());
                 g.setTextMatrix(r, GObject2, FirstPipe());
                 g.setTextMatrix(r, GLocation1, kNA);
@@ -1086,21 +1089,21 @@ bool VQKForm::SettingsPass() {
     return true;
 }
 
-void VQKForm::OpenRowObject(bool goals, int row) {
+bool VQKForm::RowObject(bool goals, int row, bool& isPipe, int16_t& index) const {
     const Grid& g = goals ? GRD_Goals : GRD_Variables;
-    if (row < 1 || row >= g.rows()) return;
-    bool isPipe = false;
+    isPipe = false;
+    index = 0;
+    if (row < 1 || row >= g.rows()) return false;
     int16_t number = 0;
     if (goals) {
         const std::string& type = g.textMatrix(row, GObjectType);
-        if (type == kMaxMin || type == kSum) return;
+        if (type == kMaxMin || type == kSum) return false;
         isPipe = type == "Pipe";
         number = NumberOfText(g.textMatrix(row, GObject1));
     } else {
         number = NumberOfText(g.textMatrix(row, VJunction));
     }
-    // Only an object of the current scenario can be opened.
-    int16_t index = 0;
+    // Only an object of the current scenario has a dialog and data to show.
     if (isPipe) {
         for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
             if (Pipes[static_cast<size_t>(i)].Number() == number) index = i;
@@ -1108,7 +1111,44 @@ void VQKForm::OpenRowObject(bool goals, int row) {
         for (int16_t i = 1; i <= NumJcts; ++i)
             if (const CJctCommon* j = JunctionAt(i); j && j->Number() == number) index = i;
     }
-    if (index > 0) surroundings().OpenObject(isPipe, index);
+    return index > 0;
+}
+
+void VQKForm::OpenRowObject(bool goals, int row) {
+    bool isPipe = false;
+    int16_t index = 0;
+    if (RowObject(goals, row, isPipe, index)) surroundings().OpenObject(isPipe, index);
+}
+
+namespace {
+
+// The data row shown at a height below the grid's top (twips), counting only the rows shown from the top row on;
+// 0 on the header row and below the last row.
+int RowAtHeight(const Grid& g, float y) {
+    float bottom = static_cast<float>(g.rowHeight(0));
+    if (y < bottom) return 0;
+    for (int r = std::max(g.topRow(), 1); r < g.rows(); ++r) {
+        if (g.rowHidden(r)) continue;
+        bottom += static_cast<float>(g.rowHeight(r));
+        if (y < bottom) return r;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void VQKForm::Grid_MouseDown(bool goals, EventArgs& e) {
+    if (e.button != vbRightButton) return;
+    const Grid& g = goals ? GRD_Goals : GRD_Variables;
+    if (e.x >= static_cast<float>(g.colWidth(0))) return;
+    bool isPipe = false;
+    int16_t index = 0;
+    if (!RowObject(goals, RowAtHeight(g, e.y), isPipe, index)) return;
+    // The point in the window's coordinates, the pop-up a little below the pointer.
+    const Frame& frame = FRM_TabFolder[goals ? 1 : 0];
+    const float x = e.x + static_cast<float>(TAB_Specs.left() + frame.left() + g.left());
+    const float y = e.y + static_cast<float>(TAB_Specs.top() + frame.top() + g.top()) + 200.0f;
+    DialogLinks::workspace().ShowDataPopup(isPipe, index, x, y);
 }
 
 // --- OK, Cancel, Same As Parent ---

@@ -161,7 +161,12 @@ private:
     void SetGoalParameter(int row, int16_t kind, int16_t code);
     void ShowDescription(int16_t entry);
     void DebugClicks();
+    // The pipe (isPipe) or junction of the current scenario that a data row names; false for a group goal and
+    // for an object that only another scenario holds.
+    bool RowObject(bool goals, int row, bool& isPipe, int16_t& index) const;
     void OpenRowObject(bool goals, int row);
+    // The right button on a data row's number shows its object's data pop-up.
+    void Grid_MouseDown(bool goals, platform::ui::EventArgs& e);
 
     std::vector<ObjectEntry> junctions_, pipes_;
     std::vector<std::string> typeList_, maxMinGroups_, sumGroups_;

@@ -15,9 +15,13 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/workspace/CGroup.h"
+#include "model/workspace/WorkspaceModelLinks.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/Units.h"
+#include "units/controls/UnitLists.h"
 
 namespace goal_seek_manager_test {
 
@@ -424,6 +428,125 @@ TEST_F(GoalSeekManagerTest, SameAsParentIsOffInTheBaseScenario) {
         EXPECT_FALSE(f.BTN_SameAsParent.enabled());
         EXPECT_FALSE(f.PIC_ButtonImage.visible());
         EXPECT_FALSE(f.TAB_Specs.tab(2).visible);
+        f.BTN_Cancel.user().click();
+    });
+}
+
+// The data pop-ups asked of the workspace: pipe or junction, array index and the point in the window's twips.
+class RecordingPopups : public DialogLinks::Workspace {
+public:
+    struct Popup {
+        bool isPipe;
+        int16_t index;
+        float x, y;
+    };
+    std::vector<Popup> shown;
+    void ShowDataPopup(bool isPipe, int16_t index, float x, float y) override { shown.push_back({isPipe, index, x, y}); }
+};
+
+TEST_F(GoalSeekManagerTest, RightButtonOnARowNumberShowsItsObjectsDataBelowThePointer) {
+    WORKMOD::JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
+    GroupManager.AddGroup("Mains");
+    GroupManager.Group(1)->AddPipe(1);
+    GroupManager.Group(1)->AddJct(5);
+    variable(1, 6, 0);
+    variable(2, 40, 0);  // a junction only another scenario holds
+    goal(1, "2", 5);
+    CvqkGoal& sum = goal(2, "Mains", 5);
+    sum.ObjectType = GoalSeek::kGroupSumGoal;
+    RecordingPopups popups;
+    Link<DialogLinks::Workspace>::Scoped popupLink(&popups);
+    float row1 = 0;  // a height within the first data row
+    open([&row1](VQKForm& f) {
+        f.TAB_Specs.Move(100, 200);
+        f.FRM_TabFolder[0].Move(30, 40);
+        f.FRM_TabFolder[1].Move(50, 60);
+        f.GRD_Variables.Move(10, 20);
+        f.GRD_Goals.Move(70, 80);
+        Grid& v = f.GRD_Variables;
+        // Header 450 twips, then rows of the default height.
+        row1 = 450 + v.rowHeight(1) / 2.0f;
+        const float row2 = row1 + v.rowHeight(1);
+        v.user().mouseDown(vbRightButton, 100, row1);
+        v.user().mouseDown(vbLeftButton, 100, row1);                     // the left button shows nothing
+        v.user().mouseDown(vbRightButton, v.colWidth(0) + 10.0f, row1);  // nor a press right of the row numbers
+        v.user().mouseDown(vbRightButton, 100, 200);                     // nor one on the header
+        v.user().mouseDown(vbRightButton, 100, row2);                    // nor one on the other scenario's junction
+        v.user().mouseDown(vbRightButton, 100, row2 + 3 * v.rowHeight(1));  // nor one below the last row
+        f.TAB_Specs.user().choose(1);
+        Grid& g = f.GRD_Goals;
+        g.user().mouseDown(vbRightButton, 50, row1);
+        g.user().mouseDown(vbRightButton, 50, row2);  // a group goal has no data pop-up
+        f.BTN_Cancel.user().click();
+    });
+    ASSERT_EQ(popups.shown.size(), 2u);
+    // Junction 6 is the second junction: its point is the press plus the tab's, frame's and grid's places, 200 down.
+    EXPECT_FALSE(popups.shown[0].isPipe);
+    EXPECT_EQ(popups.shown[0].index, 2);
+    EXPECT_FLOAT_EQ(popups.shown[0].x, 100 + 100 + 30 + 10);
+    EXPECT_FLOAT_EQ(popups.shown[0].y, row1 + 200 + 40 + 20 + 200);
+    EXPECT_TRUE(popups.shown[1].isPipe);
+    EXPECT_EQ(popups.shown[1].index, 2);
+    EXPECT_FLOAT_EQ(popups.shown[1].x, 50 + 100 + 50 + 70);
+    EXPECT_FLOAT_EQ(popups.shown[1].y, row1 + 200 + 60 + 80 + 200);
+}
+
+TEST_F(GoalSeekManagerTest, ShowingAppliedRowsOnlyShiftsTheRowUnderThePointer) {
+    variable(1, 5, 0, false);
+    variable(2, 6, 0);
+    RecordingPopups popups;
+    Link<DialogLinks::Workspace>::Scoped popupLink(&popups);
+    open([](VQKForm& f) {
+        f.OPT_DisplayVariables[1].user().click();
+        Grid& v = f.GRD_Variables;
+        v.user().mouseDown(vbRightButton, 100, 450 + v.rowHeight(2) / 2.0f);
+        f.BTN_Cancel.user().click();
+    });
+    ASSERT_EQ(popups.shown.size(), 1u);
+    EXPECT_EQ(popups.shown[0].index, 2);  // junction 6: the unchecked row above it is hidden
+}
+
+// The units offered in the goal units cell of a row.
+std::string offeredUnits(Grid& g, int row) {
+    g.user().click(row, V::GUnits);
+    if (!g.EditCell()) return {};
+    std::string list = g.comboList();
+    g.finishEditing(true);
+    return list;
+}
+
+TEST_F(GoalSeekManagerTest, UnitsOfferedFollowTheParameterAndDifferenceAndGroupsUseThePointFamily) {
+    GroupManager.AddGroup("Valves");
+    GroupManager.Group(1)->AddJct(5);
+    GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
+    Link<WorkspaceModel>::Scoped groupChecks(&WorkspaceModelLinks::Instance());
+    const std::string pressure = Units::BuildUnitListString(Units::PressureUnits);
+    const std::string difference = Units::BuildUnitListString(Units::PressureDifferentialUnits);
+    ASSERT_NE(pressure, difference);
+    const std::string preferredPressure =
+        Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::PressureUnits)];
+    const std::string preferredMassFlow =
+        Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::MassFlowRateUnits)];
+    ASSERT_NE(preferredMassFlow, preferredPressure);
+    open([&](VQKForm& f) {
+        Grid& g = f.GRD_Goals;
+        f.TAB_Specs.user().choose(1);
+        f.BTN_NewGoal.user().click();
+        g.user().chooseListItem(1, V::GParameter, "Pressure Static");
+        EXPECT_EQ(offeredUnits(g, 1), pressure);
+        g.user().chooseListItem(1, V::GType, "Differential");
+        EXPECT_EQ(offeredUnits(g, 1), difference);
+        g.user().chooseListItem(1, V::GType, "Group");
+        ASSERT_EQ(cell(g, 1, V::GObjectType), "Group Max/Min");
+        EXPECT_EQ(cell(g, 1, V::GObject1), "Valves");
+        g.user().chooseListItem(1, V::GParameter, "Pressure Static");
+        EXPECT_EQ(cell(g, 1, V::GUnits), preferredPressure);
+        EXPECT_EQ(offeredUnits(g, 1), pressure);
+        // Back to a point goal on a pipe's mass flow: the pressure unit goes with the group's parameter.
+        g.user().chooseListItem(1, V::GType, "Point");
+        EXPECT_EQ(cell(g, 1, V::GParameter), "Mass Flow Rate");
+        EXPECT_EQ(cell(g, 1, V::GUnits), preferredMassFlow);
+        EXPECT_EQ(cell(g, 1, V::GLocation1), "NA");
         f.BTN_Cancel.user().click();
     });
 }

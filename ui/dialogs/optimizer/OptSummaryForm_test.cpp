@@ -8,7 +8,11 @@
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "design/cost/CCostItem.h"
+#include "model/compressors/CompressorTestSupport.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctValve.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
@@ -192,6 +196,143 @@ TEST_F(CostDatabaseTree, DatabasesSortedWithTheirSectionsAndUnpricedObjectsMarke
                             "Zeta Costs", "     Pipe Costs", "          Range Set: Steel", "               P3" + noData,
                             "     Additional Loss Costs", "          Range Set: Steel", "               P3" + noData,
                             "               P3", "               P3" + noData}));
+}
+
+// Real compressors, control valves and valves, each carrying its own constraint names and cost databases.
+class JunctionSummary : public CompressorTest {
+protected:
+    JunctionSummary() {
+        clearAll();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+    }
+    ~JunctionSummary() override {
+        clearAll();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        NumJcts = 0;
+    }
+    static void clearAll() {
+        for (auto* m : {&Optimization::PipeConstraintMgr, &Optimization::CompressorConstraintMgr,
+                        &Optimization::ControlValveConstraintMgr, &Optimization::JctConstraintMgr})
+            m->ClearAllSets();
+        Optimization::PipeSizeRanges.clear();
+        Databases.Clear();
+        for (auto* m : {&Optimization::JctCostMgr, &Optimization::PipeMaterialCostMgr, &Optimization::AddLossCostMgr})
+            m->Clear();
+    }
+    // A junction of the type placed last in the list, named, at that optimization level, with no cost database.
+    CJctCommon& add(int16_t type, int16_t number, const std::string& name, int16_t level = 0) {
+        std::shared_ptr<CJctCommon> jct(junction(type, number, static_cast<int16_t>(NumJcts + 1)).release());
+        jct->Name(name);
+        jct->SpecificJunctionType()->OptimizeFlag = level;
+        jct->ClearAllCostDBs(false);
+        jct->ClearAllCostDBs(true);
+        Junctions.resize(static_cast<size_t>(NumJcts) + 2);
+        Junctions[static_cast<size_t>(++NumJcts)] = jct;
+        return *jct;
+    }
+    static ValveConstraintNames& constraintsOf(CJctCommon& jct) {
+        return *dynamic_cast<ValveConstraintNames*>(jct.SpecificJunctionType());
+    }
+    CPipe& pipe(int16_t number, int16_t flag, const std::string& range, const std::string& database) {
+        Pipes.emplace_back();
+        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        CPipe& p = Pipes.back();
+        p.PipeIndex = NumPipes;
+        p.Number(number);
+        p.Name("");
+        p.OptimizeFlag = flag;
+        p.PipeSizeRangeName = range;
+        p.CostDatabases = {database};
+        return p;
+    }
+    void database(const std::string& description, int16_t category, std::initializer_list<int16_t> sections) {
+        CDatabaseObject db;
+        db.Description = description;
+        db.FileName = description + ".dat";
+        db.DBCategory = category;
+        for (int16_t section : sections) db.DBField(section, SectionFlag::Connected);
+        Databases.Add(db);
+    }
+    // A knowledge-base item of the database at that list position, made for the object numbered tag.
+    static void kbaseItem(Optimization::CCostManager& manager, int16_t database, int16_t tag) {
+        auto item = std::make_shared<Optimization::CCostItem>();
+        item->IsKBaseCost = true;
+        item->CostDBIndex = database;
+        item->ObjTag = tag;
+        manager.AddKBaseItem(item);
+    }
+    std::vector<std::string> lines(int32_t tree) {
+        form.Load();
+        form.FillList(tree);
+        std::vector<std::string> out;
+        for (int i = 0; i < form.LST_Summary.listCount(); ++i) out.push_back(form.LST_Summary.list(i));
+        return out;
+    }
+
+    JctTypeFactory::Scoped valveMaker{8, &MakeJctValve};
+    JctTypeFactory::Scoped controlValveMaker{9, &MakeJctControlValve};
+    OptSummaryForm form;
+};
+
+TEST_F(JunctionSummary, JunctionsAreShownUnderTheSetsOfTheirOwnGroupInNumberOrder) {
+    for (const char* set : {"Surge", "Idle"}) Optimization::CompressorConstraintMgr.CreateConstraintSet(set);
+    Optimization::ControlValveConstraintMgr.CreateConstraintSet("Regulation");
+    Optimization::JctConstraintMgr.CreateConstraintSet("Loss");
+    constraintsOf(add(17, 12, "Blower")).AddConstraint("Surge");
+    constraintsOf(add(9, 7, "Regulator")).AddConstraint("Regulation");
+    CJctCommon& valve = add(8, 5, "Gate");
+    constraintsOf(valve).AddConstraint("No Such Set");  // names no set: no node
+    constraintsOf(valve).AddConstraint("Loss");
+    constraintsOf(add(17, 3, "Fan")).AddConstraint("Surge");
+    add(8, 2, "Unused Valve");
+    EXPECT_EQ(lines(0), (std::vector<std::string>{
+                            "Compressor Constraint Sets", "     Surge (2 pumps)", "          J3   (Fan)",
+                            "          J12   (Blower)", "     Idle", "Control Valve Constraint Sets",
+                            "     Regulation (1 control valve)", "          J7   (Regulator)",
+                            "General Junction Constraint Sets", "     Loss (1 junction)", "          J5   (Gate)"}));
+}
+
+TEST_F(JunctionSummary, KnowledgeBaseAndEnergyDatabasesListOnlyTheirOwnUsers) {
+    database("Valve Prices", DatabaseCategory::Cost, {11});
+    database("Power", DatabaseCategory::EnergyCost, {15});
+    database("Plant KB", DatabaseCategory::KnowledgeBaseCost, {11, 12});
+    const int16_t plantKB = 3;
+    Optimization::PipeSizeRanges.resize(1);
+    Optimization::PipeSizeRanges[0].RangeName = "Steel";
+
+    CJctCommon& blower = add(17, 12, "Blower", 2);
+    for (auto [description, energy] : {std::pair<const char*, bool>{"Plant KB", false}, {"Power", true}})
+        blower.AddCostDB(description, energy);
+    CJctCommon& fan = add(17, 3, "Fan", 1);  // its cost is not reported: never listed
+    fan.AddCostDB("Power", true);
+    fan.AddCostDB("Plant KB", false);
+    CJctCommon& gate = add(8, 5, "Gate", 2);
+    gate.CustomName = "Globe 2in";
+    gate.AddCostDB("Valve Prices", false);
+    gate.AddCostDB("Plant KB", false);  // uses the knowledge base, which holds nothing for it
+    add(9, 7, "Regulator", 2).AddCostDB("Valve Prices", false);
+    Optimization::NewCostItem price;
+    price.CostFileName = "Valve Prices.dat";
+    price.RefersToName = "Valve, Globe 2in";
+    Optimization::JctCostMgr.AddJctCost(price);
+    kbaseItem(Optimization::JctCostMgr, plantKB, 12);
+    kbaseItem(Optimization::JctCostMgr, 1, 5);  // another database's item for the gate
+
+    CPipe& reported = pipe(4, 2, "None", "Plant KB");
+    reported.Material = "Steel", reported.Size = "2 inch", reported.MaterialType = "STD";
+    pipe(6, 5, "Steel", "Plant KB");
+    pipe(8, 2, "None", "Plant KB");  // no item made for it
+    kbaseItem(Optimization::PipeMaterialCostMgr, plantKB, 4);
+    kbaseItem(Optimization::PipeMaterialCostMgr, plantKB, 6);
+
+    const std::string noData = "  **no data**";
+    EXPECT_EQ(lines(3), (std::vector<std::string>{
+                            "Plant KB", "     Junction Costs", "          J12 (Blower)", "     Pipe Costs",
+                            "          P4 - Steel, 2 inch, STD", "          P6 - Range Set: Steel", "Power",
+                            "     Compressor/Fan Energy Costs", "          J12 (Blower)", "Valve Prices",
+                            "     Junction Costs", "          J5 (Gate)", "          J7 (Regulator)" + noData}));
 }
 
 }  // namespace opt_summary_form_test

@@ -1,0 +1,15 @@
+// The optimizer's printed output file ("opt_qzk.txt" beside the model), shown to the user on request.
+#pragma once
+
+#include <string>
+
+namespace Optimization {
+
+// The full path of the optimizer's printed output file: the model file's folder and "opt_qzk.txt".
+std::string OptimizerOutputPath();
+
+// Shows the optimizer's output file in the desktop's text viewer, or tells the user, with its path followed by
+// " does not exist.", that no run has left one.
+void ViewOptimizerOutputFile();
+
+}  // namespace Optimization
