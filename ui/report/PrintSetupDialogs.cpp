@@ -33,9 +33,10 @@ bool PrintSetupDialogs::Answer(platform::print::SetupDialog dialog, platform::pr
     request.marginBottom = setup.marginBottom;
     const auto answer = platform::ui::dialogs().printer(request);
     if (!answer) return false;
-    setup.deviceName = answer->deviceName;
+    // An answer that names no printer or paper keeps the ones the dialog opened with.
+    if (!answer->deviceName.empty()) setup.deviceName = answer->deviceName;
     setup.orientation = controlOrientation(answer->orientation);
-    setup.paperSize = answer->paperSize;
+    if (answer->paperSize > 0) setup.paperSize = answer->paperSize;
     setup.paperBin = answer->paperBin;
     if (pageSetup) {
         platform::print::PageSetup margins = setup;

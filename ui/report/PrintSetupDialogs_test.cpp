@@ -95,6 +95,14 @@ TEST(PrintSetupDialogs, CancelChangesNothingAndMarginsThatLeaveNoPageAreRefused)
         EXPECT_DOUBLE_EQ(setup.marginTop, c.taken ? c.top : 1440);
         EXPECT_EQ(setup.orientation, c.orientation == 2 ? platform::print::kLandscape : platform::print::kPortrait);
     }
+    // An answer naming no printer or paper keeps the ones the dialog opened with.
+    {
+        platform::ui::TestScript script;
+        script.expectPrinterDialog().accept([](PrinterRequest& r) { r.deviceName.clear(), r.paperSize = 0; });
+        PageSetup setup = letterPortrait();
+        ASSERT_TRUE(dialogs.Answer(SetupDialog::Printer, setup));
+        EXPECT_EQ(setup, letterPortrait());
+    }
     // A negative margin keeps the old one; the others are taken.
     platform::ui::TestScript script;
     script.expectPrinterDialog().accept([](PrinterRequest& r) { r.marginLeft = -5, r.marginTop = 500; });
