@@ -18,6 +18,7 @@
 #include "ui/output/OutputForm.h"
 #include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrintPictures.h"
+#include "ui/report/PrintSetupDialogs.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
 #include "ui/shell/PRIMARY.h"
@@ -398,6 +399,9 @@ void ConnectPrinting() {
     Link<PrintWindowLink>::set(&printWindow);
     Link<platform::graph::GraphPrinter>::set(&graphPrinter);
     Link<PrintFormatWindow>::set(&formatWindow);
+    // The printer and page set-up dialogs are the program's common printer dialog.
+    static PrintSetupDialogs setupDialogs;
+    Link<platform::print::SetupDialogs>::set(&setupDialogs);
 }
 
 }  // namespace StartUp

@@ -167,6 +167,23 @@ public:
     // Pages. A page's picture, header and footer included; null outside 1 to PageCount.
     std::shared_ptr<const DisplayList> PagePicture(int page) const;
 
+    // Where the control stands on its window and how big it is, in twips; the preview fits pages into this size.
+    // A negative or unreadable size is ignored.
+    double Left() const { return left_; }
+    double Top() const { return top_; }
+    double Width() const { return width_; }
+    double Height() const { return height_; }
+    void Move(double left, double top) {
+        setFinite(left_, left);
+        setFinite(top_, top);
+    }
+    void Width(double twips) {
+        if (twips >= 0.0) setFinite(width_, twips);
+    }
+    void Height(double twips) {
+        if (twips >= 0.0) setFinite(height_, twips);
+    }
+
     // Preview.
     int PreviewPage() const { return previewPage_; }
     void PreviewPage(int page);
@@ -223,6 +240,10 @@ private:
     double currentX_ = 0.0;
     double currentY_ = 0.0;
     canvas::Font font_;
+    double left_ = 0.0;
+    double top_ = 0.0;
+    double width_ = 0.0;
+    double height_ = 0.0;
     int previewPage_ = 1;
     double zoom_ = 100.0;
     std::string lastPrinted_;

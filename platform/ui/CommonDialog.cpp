@@ -100,7 +100,15 @@ bool CommonDialog::ShowFont() {
 }
 
 bool CommonDialog::ShowPrinter() {
-    auto answer = dialogs().printer({Copies, FromPage, ToPage, Min, Max, Orientation, Flags});
+    PrinterRequest request;
+    request.copies = Copies;
+    request.fromPage = FromPage;
+    request.toPage = ToPage;
+    request.minPage = Min;
+    request.maxPage = Max;
+    request.orientation = Orientation;
+    request.flags = Flags;
+    auto answer = dialogs().printer(request);
     if (!answer) return cancelled();
     Copies = answer->copies;
     FromPage = answer->fromPage;

@@ -74,6 +74,16 @@ struct PrinterRequest {
     int maxPage = 0;
     int orientation = 1;  // 1 portrait, 2 landscape
     int flags = 0;
+    // The printer and page set-up dialogs also offer the printer, the paper and its source, and the page set-up
+    // dialog the four margins in twips; the plain printer dialog leaves them as they came.
+    bool pageSetup = false;
+    std::string deviceName;
+    int paperSize = 0;
+    int paperBin = 0;
+    double marginLeft = 0.0;
+    double marginTop = 0.0;
+    double marginRight = 0.0;
+    double marginBottom = 0.0;
 };
 
 // The open folder picker. The program's callback hears of its creation and of every change of the

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 #include "foundation/Version.h"
@@ -621,6 +622,9 @@ int16_t NetworkPicturePrinter::PrintPictureWindow(PrinterForm& form, int16_t win
     const PrintJobOptions& o = form.Options;
     const double rightMargin = c.MarginRight(), bottomMargin = c.MarginBottom();
     try {
+        // The report's colours are read at its step from the results file, open only while the document is built.
+        std::optional<GRAPHICS::VisualReportResultsFile> results;
+        if (window == kVisualReport) results.emplace();
         const Objects list = listObjects(window, purpose, o);
         VisualForm* report = window == kVisualReport ? Report : nullptr;
         c.FontName(WorkspacePrefs.LabelFontName);

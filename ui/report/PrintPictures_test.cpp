@@ -6,6 +6,7 @@
 
 #include <sstream>
 
+#include "foundation/AppGlobals.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/workspace/CAnnotateMgr.h"
@@ -430,6 +431,39 @@ TEST_F(WorkspaceTextPrintTest, GoalSeekMarkersLineUpLeftOfTheSpecialConditionMar
                 EXPECT_LT(t.x, variable->x);
             }
     }
+}
+
+// The workspace draws neither extended-time marker ("T" for a junction with time data, "#" for one whose time data
+// a special condition turns off), so its print names none of them either.
+TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarkerButNoExtendedTimeMarker) {
+    struct ExtendedTime {
+        int16_t was = AnalysisType;
+        ExtendedTime() { AnalysisType = 0; }
+        ~ExtendedTime() { AnalysisType = was; }
+    } extendedTime;
+    WorkspacePrefs.ClosedSymbolJunctions = "X";
+    WorkspacePrefs.TransientDataSymbol = "T";
+    WorkspacePrefs.TransientSpecialConSymbol = "#";
+    const int16_t timed = addJct(1, 3000, 3000, 1);
+    const int16_t ignored = addJct(2, 8000, 3000, 1);
+    for (int16_t j : {timed, ignored}) {
+        jct(j).ShowOnWorkspace = 5;
+        jct(j).ShowNameNum = 1;
+        jct(j).LabelText = "J" + std::to_string(j);
+        jct(j).LabelX = 0;
+        jct(j).LabelY = -400;
+    }
+    jct(timed).TransientExists = true;
+    jct(ignored).TransientSpecialCondition = 1;
+    jct(ignored).SpecialCondition(1);
+    ASSERT_EQ(build(0), PrinterMod::kBuildDone);
+    const std::vector<PlacedText> texts = placed(1);
+    ASSERT_NE(find(texts, "J1"), nullptr);
+    const PlacedText* special = find(texts, "X");
+    ASSERT_NE(special, nullptr);
+    EXPECT_EQ(special->y, find(texts, "J2")->y);
+    EXPECT_EQ(find(texts, "T"), nullptr);
+    EXPECT_EQ(find(texts, "#"), nullptr);
 }
 
 TEST_F(WorkspaceTextPrintTest, AClosedJunctionIsOutlinedInTheClosedLineStyleWhenThePreferenceAsks) {

@@ -26,6 +26,8 @@ const char* const kWindowNames[] = {"Workspace", "Model Data", "Output", "Graph 
 constexpr const char* kFitToScreen = "Fit to Screen";
 // Room the preview keeps around the page.
 constexpr double kPreviewBorder = 360.0;
+// The print control stands below the row of buttons.
+constexpr double kControlTop = 600.0;
 
 std::unique_ptr<PrinterForm>& loadedForm() {
     static std::unique_ptr<PrinterForm> form;
@@ -81,6 +83,11 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::AppTitle
     });
     setWidth(12000);
     setHeight(9000);
+    vsPrinter.Move(0.0, kControlTop);
+    fitControl();
+    on(Event::Resize, [this](EventArgs&) {
+        if (windowState() != platform::ui::vbMinimized) fitControl();
+    });
     FillZoomList();
     vsPrinter.Zoom(100.0);
     vsPrinter.onNewPage = [this] {
@@ -98,10 +105,13 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::AppTitle
     });
     on(Event::Load, [this](EventArgs&) {
         platform::ui::Form* main = mainWindow();
-        if (main == nullptr) return;
-        if (main->windowState() == platform::ui::vbMaximized) setWindowState(platform::ui::vbMaximized);
-        else if (main->windowState() == platform::ui::vbNormal) setWindowState(platform::ui::vbNormal);
-        Move(main->left(), main->top(), main->width(), main->height());
+        if (main != nullptr) {
+            if (main->windowState() == platform::ui::vbMaximized) setWindowState(platform::ui::vbMaximized);
+            else if (main->windowState() == platform::ui::vbNormal) setWindowState(platform::ui::vbNormal);
+            Move(main->left(), main->top(), main->width(), main->height());
+        }
+        // The window is not shown yet, so no resize follows the move; the fitted zoom needs the control's size.
+        fitControl();
     });
     on(Event::Activate, [this](EventArgs&) {
         if (BTN_Print.enabled() && BTN_Print.visible()) BTN_Print.SetFocus();
@@ -132,6 +142,12 @@ void PrinterForm::closing() {
     main->Move(left(), top(), width(), height());
 }
 
+void PrinterForm::fitControl() {
+    vsPrinter.Width(scaleWidth());
+    const double below = scaleHeight() - vsPrinter.Top();
+    if (below > 0.0) vsPrinter.Height(below);
+}
+
 void PrinterForm::SendTo(int16_t destination) {
     Options.SendTo = destination;
     if (destination == 0 || destination == 1) OPT_SendTo[destination].setValue(true);
@@ -153,8 +169,8 @@ void PrinterForm::ApplyZoom() {
     const std::string entry = CMB_Zoom.list(index);
     double zoom;
     if (entry == kFitToScreen) {
-        const double across = (scaleWidth() - kPreviewBorder) / (vsPrinter.PaperWidth() + vsPrinter.MarginLeft());
-        const double down = (scaleHeight() - kPreviewBorder) / (vsPrinter.PaperHeight() + vsPrinter.MarginTop());
+        const double across = (vsPrinter.Width() - kPreviewBorder) / (vsPrinter.PaperWidth() + vsPrinter.MarginLeft());
+        const double down = (vsPrinter.Height() - kPreviewBorder) / (vsPrinter.PaperHeight() + vsPrinter.MarginTop());
         zoom = 100.0 * std::min(across, down);
     } else {
         zoom = zoomOf(entry);

@@ -55,6 +55,8 @@ public:
     void SetupButton(bool pageSetup);
 
 private:
+    // The print control fills the window's width and the height below its top (when there is any).
+    void fitControl();
     void pageButton(int index);
     void zoomButton(int index);
     int16_t sendToChoice();

@@ -135,6 +135,34 @@ TEST_F(PrinterFormTest, ZoomButtonsStepFromTheFittedZoomToTheEntriesAroundIt) {
     EXPECT_FALSE(form.cmdZoom[0].enabled());
 }
 
+TEST_F(PrinterFormTest, ThePrintControlFillsTheResizedWindowBelowItsTopAndFitsThePageIntoIt) {
+    PrinterForm& form = preview(1);
+    const double top = form.vsPrinter.Top();
+    EXPECT_GT(top, 0.0);
+    form.user().resize(20000, 14000);
+    EXPECT_DOUBLE_EQ(form.vsPrinter.Left(), 0.0);
+    EXPECT_DOUBLE_EQ(form.vsPrinter.Width(), form.scaleWidth());
+    EXPECT_DOUBLE_EQ(form.vsPrinter.Height(), form.scaleHeight() - top);
+
+    // A wide, low window: the control's height decides the fitted zoom.
+    form.user().resize(40000, 6000);
+    form.ApplyZoom();
+    EXPECT_EQ(form.CMB_Zoom.text(), "Fit to Screen");
+    const double fitted = 100.0 * (form.vsPrinter.Height() - 360) / (form.vsPrinter.PaperHeight() + form.vsPrinter.MarginTop());
+    ASSERT_GT(fitted, 10.0);
+    EXPECT_NEAR(form.vsPrinter.Zoom(), fitted, 1e-9);
+
+    // Minimised, or too low to leave room below the buttons, the control keeps its size.
+    const double width = form.vsPrinter.Width(), height = form.vsPrinter.Height();
+    form.user().resize(40000, static_cast<int>(top) / 2);
+    EXPECT_DOUBLE_EQ(form.vsPrinter.Height(), height);
+    form.setWindowState(platform::ui::vbMinimized);
+    form.setWidth(9000);
+    EXPECT_DOUBLE_EQ(form.vsPrinter.Width(), width);
+    form.setWindowState(platform::ui::vbNormal);
+    EXPECT_DOUBLE_EQ(form.vsPrinter.Width(), form.scaleWidth());
+}
+
 TEST_F(PrinterFormTest, PrintingARangePrintsItsPagesAndKeepsThePageShown) {
     PrinterForm& form = preview(5);
     form.cmdPage[2].user().click();  // page 2 shown

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
@@ -30,6 +31,8 @@ constexpr int32_t kContentTools[] = {471, 472, 473, 474, 413, 411};
 constexpr int32_t kCreateAnnotationTool = 1119;
 constexpr int16_t kDragTitle = 1;
 constexpr int16_t kDragLegend = 3;
+// A selection handle's side on the screen.
+constexpr float kHandleTwips = 90.0f;
 
 }  // namespace
 
@@ -232,6 +235,107 @@ void VisualForm::UnSelectAllAnnotations() {
     for (int16_t i = 1; i <= AnnotateMgr.NumAnnotations(); ++i)
         if (CAnnotation* a = AnnotateMgr.Annotation(i); a && a->OwnerForm == 2) a->Selected = false;
     selectedAnnotation_ = 0;
+    HideHandles();
+}
+
+void VisualForm::HideHandles() {
+    for (ReportHandle& handle : IMG_Handle) handle.Visible = false;
+}
+
+void VisualForm::ShowAnnotationHandles(int16_t annotationNumber) {
+    HideHandles();
+    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    // A workspace annotation shown here is stretched only on the workspace.
+    if (a == nullptr || a->OwnerForm != 2) return;
+    const float zoom = Zoom > 0 ? Zoom : 1.0f;
+    const float size = kHandleTwips / zoom, h = size / 2;
+    const float o = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * WORKMOD::kTwipsPerPixel / 2 / zoom : 0.0f;
+    auto place = [&](size_t index, float x, float y) {
+        IMG_Handle[index] = ReportHandle{x - h, y - h, size, true};
+    };
+    if (a->ShowTextBox || a->ShowText) {
+        place(0, a->TrueX1() - o, a->TrueY1() - o);
+        place(1, a->TrueX2() + o, a->TrueY1() - o);
+        place(2, a->TrueX2() + o, a->TrueY2() + o);
+        place(3, a->TrueX1() - o, a->TrueY2() + o);
+    }
+    if (a->ShowLine) {
+        place(4, a->TrueLineX1(), a->TrueLineY1());
+        place(5, a->TrueLineX2(), a->TrueLineY2());
+    }
+    AnnotateMgr.SelectAnnotation(2, annotationNumber);
+    selectedAnnotation_ = annotationNumber;
+}
+
+void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
+    stretchHandle_ = -1;
+    const CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+    if (a == nullptr || a->OwnerForm != 2 || index < 0 || index >= static_cast<int16_t>(IMG_Handle.size()) ||
+        !IMG_Handle[static_cast<size_t>(index)].Visible)
+        return;
+    Surface.AutoRedraw(false);
+    HideHandles();
+    stretchHandle_ = index;
+    pressX_ = x, pressY_ = y;
+    escape_ = false;
+    outlineDrawn_ = false;
+}
+
+void VisualForm::IMG_Handle_MouseMove(int16_t index, float x, float y) {
+    const CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+    if (a == nullptr || index != stretchHandle_ || escape_) return;
+    const float zoom = Zoom > 0 ? Zoom : 1.0f;
+    if (outlineDrawn_) drawStretchOutline(*a, index, outlineDX_, outlineDY_);
+    outlineDX_ = (x - pressX_) / zoom, outlineDY_ = (y - pressY_) / zoom;
+    drawStretchOutline(*a, index, outlineDX_, outlineDY_);
+    outlineDrawn_ = true;
+}
+
+void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y) {
+    CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+    if (a == nullptr || index != stretchHandle_) return;
+    if (outlineDrawn_) drawStretchOutline(*a, index, outlineDX_, outlineDY_);
+    const float zoom = Zoom > 0 ? Zoom : 1.0f;
+    const float dx = (x - pressX_) / zoom, dy = (y - pressY_) / zoom;
+    if (!escape_) {
+        switch (index) {
+        case 0: a->X1 += dx, a->Y1 += dy; break;
+        case 1: a->X2 += dx, a->Y1 += dy; break;
+        case 2: a->X2 += dx, a->Y2 += dy; break;
+        case 3: a->X1 += dx, a->Y2 += dy; break;
+        case 4: a->LineX1 += dx, a->LineY1 += dy; break;
+        default: a->LineX2 += dx, a->LineY2 += dy; break;
+        }
+        // A corner dragged past the opposite one turns the box over: its corners are kept in order.
+        if (a->X1 > a->X2) std::swap(a->X1, a->X2);
+        if (a->Y1 > a->Y2) std::swap(a->Y1, a->Y2);
+        if (dx != 0 || dy != 0) WORKMOD::SizeVisualReport(*this);
+    }
+    stretchHandle_ = -1;
+    escape_ = false;
+    outlineDrawn_ = false;
+    Surface.AutoRedraw(true);
+    GRAPHICS::DrawVisualReport(*this, -1);
+    ShowAnnotationHandles(selectedAnnotation_);
+}
+
+// The stretched outline is drawn inverted, dotted and one pixel wide, so that drawing it again erases it.
+void VisualForm::drawStretchOutline(const CAnnotation& a, int16_t handle, float dx, float dy) {
+    Surface.DrawMode(7);
+    Surface.DrawStyle(2);
+    Surface.DrawWidth(1);
+    Surface.FillStyle(1);
+    const float x1 = a.TrueX1(), y1 = a.TrueY1(), x2 = a.TrueX2(), y2 = a.TrueY2();
+    switch (handle) {
+    case 0: Surface.Rectangle(x1 + dx, y1 + dy, x2, y2); break;
+    case 1: Surface.Rectangle(x1, y1 + dy, x2 + dx, y2); break;
+    case 2: Surface.Rectangle(x1, y1, x2 + dx, y2 + dy); break;
+    case 3: Surface.Rectangle(x1 + dx, y1, x2, y2 + dy); break;
+    case 4: Surface.Line(a.TrueLineX1() + dx, a.TrueLineY1() + dy, a.TrueLineX2(), a.TrueLineY2()); break;
+    default: Surface.Line(a.TrueLineX1(), a.TrueLineY1(), a.TrueLineX2() + dx, a.TrueLineY2() + dy); break;
+    }
+    Surface.DrawMode(13);
+    Surface.DrawStyle(0);
 }
 
 void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
@@ -284,6 +388,7 @@ void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
     VisualReportMode = 0;
     AnnotationCreationEnabled(false);
     GRAPHICS::DrawVisualReport(*this, -1);
+    ShowAnnotationHandles(selectedAnnotation_);
 }
 
 void VisualForm::VSDraw_DblClick(int16_t annotationNumber) {
@@ -310,6 +415,7 @@ void VisualForm::drawRubberBand(float x1, float y1, float x2, float y2) {
 }
 
 void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
+    HideHandles();
     if (VisualReportMode == 2) {
         anchorX_ = x, anchorY_ = y;
         bandDrawn_ = false;
@@ -370,6 +476,7 @@ void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
         VisualReportMode = 0;
         AnnotationCreationEnabled(false);
         GRAPHICS::DrawVisualReport(*this, -1);
+        ShowAnnotationHandles(selectedAnnotation_);
         return;
     }
     if (VisualReportMode != 2) return;

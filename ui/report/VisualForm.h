@@ -2,6 +2,7 @@
 // lets the user drag the text blocks, the title and the legend, scroll, and step through saved time steps.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -39,6 +40,12 @@ struct ReportJunctionImage {
     bool Visible = false;
 };
 
+// A selection handle: a small square (report units) around the selected annotation, which stretches it when dragged.
+struct ReportHandle {
+    float Left = 0, Top = 0, Size = 0;
+    bool Visible = false;
+};
+
 class CAnnotation;
 
 class VisualForm : public platform::ui::Form {
@@ -64,6 +71,8 @@ public:
     ReportTextLabel Title;
     ReportLegend Legend;
     std::vector<ReportJunctionImage> JunctionImages;  // 1..MaxImageControlIndex
+    // The six selection handles: 0 to 3 the box's corners clockwise from the top left, 4 and 5 the line's ends.
+    std::array<ReportHandle, 6> IMG_Handle;
 
     // --- public state ---
     float Zoom = 1.0f;
@@ -128,6 +137,16 @@ public:
     void PIC_VisualReport_MouseDown(float x, float y);
     void PIC_VisualReport_MouseMove(float x, float y);
     void PIC_VisualReport_MouseUp(float x, float y);
+    // The handles of one of the report's own annotations (its box corners when its text or box is shown, its line's
+    // ends when its line is shown), placed around it; the others stay hidden.
+    void ShowAnnotationHandles(int16_t annotationNumber);
+    void HideHandles();
+    // Dragging handle `index` of the selected annotation stretches it: x and y are in twips from the handle's
+    // top-left corner, as the handle reports them; the offset from the press, divided by the zoom, moves the
+    // corner or line end. Escape during the drag leaves the annotation as it was.
+    void IMG_Handle_MouseDown(int16_t index, float x, float y);
+    void IMG_Handle_MouseMove(int16_t index, float x, float y);
+    void IMG_Handle_MouseUp(int16_t index, float x, float y);
 
 private:
     void storeDroppedPosition(float left, float top);
@@ -146,6 +165,8 @@ private:
     float outlineDX_ = 0, outlineDY_ = 0;
     void drawMoveOutline(const CAnnotation& annotation, float dx, float dy);
     void drawRubberBand(float x1, float y1, float x2, float y2);
+    void drawStretchOutline(const CAnnotation& annotation, int16_t handle, float dx, float dy);
+    int16_t stretchHandle_ = -1;
     float anchorX_ = 0, anchorY_ = 0;
     bool bandDrawn_ = false;
     float bandX_ = 0, bandY_ = 0;

@@ -349,6 +349,7 @@ void BuildVRTitleAndLegend(VisualForm& form) {
 }
 
 void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
+    const VisualReportResultsFile results;
     const VisualReportControlRecord& s = VisualReportControl;
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
     ShowVRText(form, false);
@@ -375,6 +376,7 @@ void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
 
 void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeStep) {
     platform::ui::HourglassPointer hourglass;
+    const VisualReportResultsFile results;
     VisualReportControlRecord& s = VisualReportControl;
     if (extendedTime() && setupSlider) form.SetupSlider(timeStep);
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
@@ -446,6 +448,7 @@ void ShowVisualReportContent(VisualForm& form) {
 
 void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     if (!form.ReadyToUpdate) return;
+    const VisualReportResultsFile results;
     const VisualReportControlRecord& s = VisualReportControl;
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
     platform::canvas::Canvas& c = form.Surface;
@@ -578,10 +581,15 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
         if (auto* shell = surroundings()) shell->SetToolEnabled(471, true);
     }
     drawReportAnnotations(form);
+    // The annotation selected in the window keeps its handles around it as drawn now.
+    const CAnnotation* selected = AnnotateMgr.Annotation(form.getAnnotationIndex());
+    if (selected != nullptr && selected->Selected) form.ShowAnnotationHandles(form.getAnnotationIndex());
+    else form.HideHandles();
 }
 
 void ClearVisualReport(VisualForm& form) {
     form.ContentExists(false);
+    form.HideHandles();
     form.Surface.Cls();
     form.Surface.AutoRedraw(false);
     form.ReadyToUpdate = false;

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "files/OutputControl.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
@@ -15,6 +16,7 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Format.h"
 #include "platform/ui/Screen.h"
+#include "solver/results/CTransientOutput.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/OutputRowLists.h"
@@ -208,6 +210,16 @@ std::string VisualReportValues::JunctionText(int16_t jctIndex, int16_t paramId) 
     std::vector<std::string> texts;
     SOLVMOD::GetJunctionStatusValues(nullptr, texts, paramId, jctIndex, -1);
     return static_cast<size_t>(jctIndex) < texts.size() ? texts[static_cast<size_t>(jctIndex)] : std::string();
+}
+
+VisualReportResultsFile::VisualReportResultsFile() {
+    if (TransientOutput.FileIsOpen) return;
+    TransientOutput.OpenFile(AnalysisType != 0, 0, false);
+    opened_ = TransientOutput.FileIsOpen != 0;
+}
+
+VisualReportResultsFile::~VisualReportResultsFile() {
+    if (opened_) TransientOutput.CloseFile(false);
 }
 
 VisualReportValues& SolvedValues() {

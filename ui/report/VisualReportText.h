@@ -74,6 +74,20 @@ int32_t GetVRPipeMapColor(int16_t pipeIndex, int32_t step, const VisualReportTex
 // The first entry of a colour map whose test the value passes, 0 when none does.
 int16_t MatchingColorMapEntry(const VisualReportColorMap& map, float value);
 
+// The current scenario's extended-time results file, open while the report reads a step's values: the output
+// build closes it when it is done, so the report's build, drawing and print each open it for themselves. A file
+// that was open already (an animated graph) stays open afterwards; one this opened is closed, also on an error.
+class VisualReportResultsFile {
+public:
+    VisualReportResultsFile();
+    ~VisualReportResultsFile();
+    VisualReportResultsFile(const VisualReportResultsFile&) = delete;
+    VisualReportResultsFile& operator=(const VisualReportResultsFile&) = delete;
+
+private:
+    bool opened_ = false;
+};
+
 // Units of a parameter in input mode: pipe index 0 for the legend.
 std::string GetVRPipeParamUnits(int16_t pipeIndex, int16_t paramId, const VisualReportControlRecord& settings);
 std::string GetVRJunctionParamUnits(int16_t paramId);

@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
+#include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "foundation/AppGlobals.h"
@@ -18,6 +21,7 @@
 #include "platform/canvas/Renderer.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/Screen.h"
+#include "solver/results/CTransientOutput.h"
 #include "testsupport/TempFolder.h"
 #include "ui/report/PrintPictures.h"
 #include "ui/report/PrintTestSupport.h"
@@ -800,6 +804,169 @@ TEST_F(VisualReport, PressingNearAReportAnnotationsLineSelectsItAndDraggingMoves
     form.PIC_VisualReport_MouseMove(5000, note.TrueLineY1());
     form.PIC_VisualReport_MouseUp(5000, note.TrueLineY1());
     EXPECT_FLOAT_EQ(note.TrueLineX1(), lineX + 500);
+}
+
+
+TEST_F(VisualReport, DraggingASelectionHandleStretchesTheAnnotationByTheOffsetOverTheZoom) {
+    struct Case {
+        const char* what;
+        int16_t handle;
+        float zoom;
+        float dx, dy;  // twips the pointer moves on the handle
+        bool escape;
+        float x1, y1, x2, y2;  // the box afterwards (it starts at 1000, 1000 to 1600, 1300)
+    };
+    const Case cases[] = {
+        {"bottom right corner", 2, 1.0f, 300, 150, false, 1000, 1000, 1900, 1450},
+        {"top left corner at 200 %", 0, 2.0f, 200, 100, false, 1100, 1050, 1600, 1300},
+        {"top right corner past the left side", 1, 1.0f, -900, 0, false, 700, 1000, 1000, 1300},
+        {"bottom left corner up past the top", 3, 1.0f, 0, -500, false, 1000, 800, 1600, 1000},
+        {"escape during the drag", 2, 1.0f, 300, 150, true, 1000, 1000, 1600, 1300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnnotateMgr.ClearAllAnnotations();
+        const int16_t n = addAnnotation(2, 1000, 1000);
+        CAnnotation& a = *AnnotateMgr.Annotation(n);
+        form.Zoom = c.zoom;
+        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        form.VSDraw_MouseDown(n, 10, 10);
+        form.VSDraw_MouseUp(n, 10, 10);
+        // A selected box shows its four corner handles, centred on the corners just outside its one-pixel border.
+        for (size_t i = 0; i < 6; ++i) EXPECT_EQ(form.IMG_Handle[i].Visible, i < 4) << i;
+        const ReportHandle& topLeft = form.IMG_Handle[0];
+        EXPECT_FLOAT_EQ(topLeft.Size, 90 / c.zoom);
+        EXPECT_FLOAT_EQ(topLeft.Left + topLeft.Size / 2, 1000 - 7.5f / c.zoom);
+        EXPECT_FLOAT_EQ(topLeft.Top + topLeft.Size / 2, 1000 - 7.5f / c.zoom);
+
+        form.IMG_Handle_MouseDown(c.handle, 45, 45);
+        for (const ReportHandle& h : form.IMG_Handle) EXPECT_FALSE(h.Visible);
+        form.IMG_Handle_MouseMove(c.handle, 45 + c.dx / 2, 45 + c.dy / 2);
+        if (c.escape) form.Form_KeyDown(platform::ui::vbKeyEscape);
+        form.IMG_Handle_MouseMove(c.handle, 45 + c.dx, 45 + c.dy);
+        int outlines = 0;
+        for (const auto& item : form.Surface.items())
+            if (item.drawMode == 7) ++outlines;
+        EXPECT_EQ(outlines, 1);  // the previous outline was erased by drawing it again
+        form.IMG_Handle_MouseUp(c.handle, 45 + c.dx, 45 + c.dy);
+
+        EXPECT_FLOAT_EQ(a.X1, c.x1);
+        EXPECT_FLOAT_EQ(a.Y1, c.y1);
+        EXPECT_FLOAT_EQ(a.X2, c.x2);
+        EXPECT_FLOAT_EQ(a.Y2, c.y2);
+        for (const auto& item : form.Surface.items()) EXPECT_NE(item.drawMode, 7);
+        // The annotation stays selected, its handles around the new box.
+        EXPECT_TRUE(a.Selected);
+        EXPECT_TRUE(form.IMG_Handle[2].Visible);
+        EXPECT_FLOAT_EQ(form.IMG_Handle[2].Left + form.IMG_Handle[2].Size / 2, c.x2 + 7.5f / c.zoom);
+    }
+}
+
+TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnnotationHasHandles) {
+    const int16_t n = addAnnotation(2, 1000, 1000);
+    CAnnotation& note = *AnnotateMgr.Annotation(n);
+    note.ShowTextBox = false;
+    note.ShowLine = true;
+    note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
+    const int16_t theirs = addAnnotation(1, 3000, 500);
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+
+    form.PIC_VisualReport_MouseDown(4000, 3000);
+    form.PIC_VisualReport_MouseUp(4000, 3000);
+    for (size_t i = 0; i < 6; ++i) EXPECT_EQ(form.IMG_Handle[i].Visible, i >= 4) << i;
+    EXPECT_FLOAT_EQ(form.IMG_Handle[5].Left + form.IMG_Handle[5].Size / 2, 6000);
+    form.IMG_Handle_MouseDown(5, 45, 45);
+    form.IMG_Handle_MouseMove(5, 545, -955);
+    form.IMG_Handle_MouseUp(5, 545, -955);
+    EXPECT_FLOAT_EQ(note.LineX2, 6500);
+    EXPECT_FLOAT_EQ(note.LineY2, 2000);
+    EXPECT_FLOAT_EQ(note.LineX1, 2000);
+    EXPECT_FLOAT_EQ(note.X1, 1000);
+
+    // A hidden handle takes no press: nothing is stretched.
+    form.IMG_Handle_MouseDown(0, 45, 45);
+    form.IMG_Handle_MouseUp(0, 545, 545);
+    EXPECT_FLOAT_EQ(note.X1, 1000);
+    EXPECT_FLOAT_EQ(note.Y1, 1000);
+
+    // A press on the drawing area away from every annotation hides the handles.
+    form.PIC_VisualReport_MouseDown(100, 100);
+    for (const ReportHandle& h : form.IMG_Handle) EXPECT_FALSE(h.Visible);
+
+    // A workspace annotation shown here gets no handles.
+    form.VSDraw_MouseDown(theirs, 5, 5);
+    form.VSDraw_MouseUp(theirs, 5, 5);
+    form.ShowAnnotationHandles(theirs);
+    for (const ReportHandle& h : form.IMG_Handle) EXPECT_FALSE(h.Visible);
+}
+
+
+// Values that note whether the scenario's results file was open when each was read.
+class FileWatchingValues : public FakeValues {
+public:
+    mutable std::vector<bool> openAtRead;
+    double PipeValue(int16_t pipe, int16_t id, const std::string& units, bool input, int32_t step) const override {
+        openAtRead.push_back(TransientOutput.FileIsOpen != 0);
+        return FakeValues::PipeValue(pipe, id, units, input, step);
+    }
+};
+
+TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndClosedAfter) {
+    testsupport::TempFolder folder("stravo-report-results");
+    struct ModelPath {
+        std::string was = DIALOG::ModelFilePath;
+        ~ModelPath() {
+            TransientOutput.CloseFile(true);
+            DIALOG::ModelFilePath = was;
+        }
+    } modelPath;
+    DIALOG::ModelFilePath = (folder.path() / "model.sfm").string();
+    CScenario& scenario = *ScenarioManager->ActiveScenario();
+    scenario.TransientOutputFileName("model_run.out");
+    std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
+    TransientOutput.CloseFile(true);
+    AnalysisType = 0;
+    TransientControl.TotalSteps = 10;
+    TransientControl.Frequency = 1;
+    const int16_t p = horizontalPipe(1, 1000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject | GRAPHICS::kShowVRData;
+    chooseOutputPipeParams({8});
+    threeColourMap(false);
+    FileWatchingValues watching;
+    watching.pipes[{p, 8}] = 75;
+    form.Values = &watching;
+
+    auto allOpen = [&] {
+        const bool read = !watching.openAtRead.empty();
+        const bool open = std::all_of(watching.openAtRead.begin(), watching.openAtRead.end(), [](bool b) { return b; });
+        watching.openAtRead.clear();
+        return read && open;
+    };
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    EXPECT_TRUE(allOpen());
+    EXPECT_EQ(TransientOutput.FileIsOpen, 0);
+    GRAPHICS::FillVRTextBlocks(form, 3);
+    EXPECT_TRUE(allOpen());
+    EXPECT_EQ(TransientOutput.FileIsOpen, 0);
+
+    testsupport::TempFolder spool("stravo-report-results-print");
+    platform::print::ScopedPrintSystem printers{{}, spool.path().string()};
+    PrinterMod::ResetWindowSetups();
+    PrinterForm& printForm = PrinterMod::LoadPrinterForm();
+    printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
+    PrinterMod::NetworkPicturePrinter printer;
+    printer.Report = &form;
+    ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
+    EXPECT_TRUE(allOpen());
+    EXPECT_EQ(TransientOutput.FileIsOpen, 0);
+    PrinterMod::UnloadPrinterForm();
+
+    // A file someone else holds open (an animated graph) stays open after the report has read from it.
+    TransientOutput.OpenFile(false, 0, false);
+    ASSERT_EQ(TransientOutput.FileIsOpen, -1);
+    GRAPHICS::DrawVisualReport(form, -1);
+    EXPECT_TRUE(allOpen());
+    EXPECT_EQ(TransientOutput.FileIsOpen, -1);
 }
 
 }  // namespace
