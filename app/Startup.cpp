@@ -141,6 +141,7 @@
 #include "model/pipes/PipeModelLinks.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/LaterSubsystemWindows.h"
+#include "ui/dialogs/cost/CostApplicationWindow.h"
 
 #include <filesystem>
 
@@ -502,6 +503,7 @@ void ConnectLayers() {
     ConnectOptimizationControlWindows();
     ConnectGoalSeekWindows();
     ConnectOutputLanguage();
+    ConnectCostApplication();
 }
 
 namespace {
@@ -757,6 +759,12 @@ void ConnectOutputLanguage() {
     // the Workspace Preferences window, around the Workspace window's own parts connected before
     static SHELL::WorkspacePreferencesWindow workspacePreferencesWindow(Link<WorkspacePreferenceSurroundings>::get());
     Link<WorkspacePreferenceSurroundings>::set(&workspacePreferencesWindow);
+}
+
+void ConnectCostApplication() {
+    // the pipe and junction dialogs' Cost Application buttons and the main window's command open the manager
+    static CostApplicationWindow costApplication;
+    Link<CostApplication>::set(&costApplication);
 }
 
 }  // namespace StartUp

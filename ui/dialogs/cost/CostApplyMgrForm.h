@@ -70,6 +70,9 @@ public:
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    // The option pictures drawn into the grid's two database-choice rows.
+    platform::ui::Image IMG_OptSelected{this, "IMG_OptSelected"};
+    platform::ui::Image IMG_OptUnSelected{this, "IMG_OptUnSelected"};
 
     // Opens the manager: type 0 with index -1 all pipes and junctions, 2 one pipe, 1 one junction (index 0 the
     // scratch object of a dialog), 37 one pipe size range set (index from 1). Returns when the window closes.
@@ -87,6 +90,10 @@ private:
     void BTN_OK_Click();
     void BTN_Cancel_Click();
     void CMB_ExpandCollapse_Click();
+    void BTN_Help_Click();
+    void GRD_CostApply_ComboCloseUp(platform::ui::EventArgs& e);
+    // A database-choice cell takes its code and the matching option picture.
+    void setOptionCell(int row, int32_t code);
     void OPT_SortJcts_Click(int index);
     void GRD_CostApply_BeforeEdit(platform::ui::EventArgs& e);
     void GRD_CostApply_ValidateEdit(platform::ui::EventArgs& e);
