@@ -192,6 +192,9 @@ void CostDatabaseForm::Form_Load() {
     LBL_ReadOnly.setCaption("Read-Only File");
     LBL_ReadOnly.setVisible(false);
     LBL_RecurringLegend.setCaption("(NR) = Nonrecurring Costs, (R) = Recurring Costs");
+    const char* sources[] = {"Corvane Internal Database (Read-Only)", "External Database (Read-Only)",
+                             "Local User Database"};
+    for (int i = 0; i < 3; ++i) LBL_SourceLegend[i].setCaption(sources[i]);
     LBL_NoDBMessage.setCaption(
         "No cost database loaded. Create a new database or open an existing one using the buttons below.");
     for (Label* l : {&LBL_CostFilename, &LBL_EngineeringFilename, &LBL_EngineeringDescription}) l->setCaption(kNone);

@@ -35,6 +35,9 @@ public:
     platform::ui::Label LBL_NoDBMessage{this, "LBL_NoDBMessage"};
     platform::ui::Label LBL_ReadOnly{this, "LBL_ReadOnly"};
     platform::ui::Label LBL_RecurringLegend{this, "LBL_RecurringLegend"};
+    // What the colours of the tree pictures say of an entry's source: 0 the internal, 1 an external, 2 the local
+    // user database.
+    platform::ui::ControlArray<platform::ui::Label> LBL_SourceLegend{this, "LBL_SourceLegend", {0, 1, 2}};
     // General
     platform::ui::TextBox TXT_Description{this, "TXT_Description"};
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};

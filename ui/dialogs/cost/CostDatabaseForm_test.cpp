@@ -93,6 +93,10 @@ TEST_F(CostDatabaseFormTest, NothingIsShownUntilADatabaseIsCreatedOrOpened) {
     EXPECT_EQ(g.textMatrix(3, 0), "Fittings/Losses");
     EXPECT_EQ(g.textMatrix(2, 3), "1");
     EXPECT_TRUE(form.OPT_CostType0.value());
+    // The legends of the tree pictures' sources stand outside the pages.
+    EXPECT_EQ(form.LBL_SourceLegend[0].caption(), "Corvane Internal Database (Read-Only)");
+    EXPECT_EQ(form.LBL_SourceLegend[2].caption(), "Local User Database");
+    EXPECT_TRUE(form.LBL_SourceLegend[1].isEffectivelyVisible());
     // Saving with nothing loaded stops at the description.
     script.expectMessage("Please enter a description for the database");
     form.BTN_Save0.user().click();
