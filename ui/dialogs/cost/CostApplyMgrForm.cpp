@@ -308,6 +308,16 @@ void CostApplyMgrForm::addDatabaseRows(int16_t kind, int16_t index, int32_t cate
     }
 }
 
+void CostApplyMgrForm::setItemLook(int row, bool typedValue) {
+    Grid& g = GRD_CostApply;
+    CellBorder border;
+    border.right = 1;
+    border.color = kGreyText;
+    g.setCellBorder(row, 1, row, 1, border);
+    // Typed numbers read from the left, as they were entered.
+    if (typedValue) g.setCellAlignment(row, 2, row, 2, flexAlignLeftCenter);
+}
+
 void CostApplyMgrForm::addServiceRows(int16_t kind, int16_t index, const std::string& units, float start, float end) {
     Grid& g = GRD_CostApply;
     int r = addRow(BuildRowKey(kind, index, kService, kNoItemNumber, ""), 2, true);
@@ -324,6 +334,7 @@ void CostApplyMgrForm::addServiceRows(int16_t kind, int16_t index, const std::st
         g.setTextMatrix(r, 1, row.label);
         g.setTextMatrix(r, 2, row.value);
         g.setCellData(r, 2, static_cast<int32_t>(row.code));
+        setItemLook(r, row.code == kTime);
     }
 }
 
@@ -360,10 +371,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
         g.setTextMatrix(r, 1, label);
         g.setTextMatrix(r, 2, value);
         g.setCellData(r, 2, static_cast<int32_t>(code));
-        CellBorder border;
-        border.right = 1;
-        border.color = kGreyText;
-        g.setCellBorder(r, 1, r, 1, border);
+        setItemLook(r, code == kMultiplier);
         return r;
     };
 

@@ -113,6 +113,8 @@ private:
     int addRow(const std::string& key, int level, bool node);
     void addDatabaseRows(int16_t kind, int16_t index, int32_t category, const std::vector<std::string>& list,
                          bool allSelected, const std::function<bool(const std::string&)>& used);
+    // An item row's line along column 1's right edge, and typed values aligned to the left.
+    void setItemLook(int row, bool typedValue);
     void addServiceRows(int16_t kind, int16_t index, const std::string& units, float start, float end);
     void applyDatabaseChange(int row, int col, int16_t kind, int16_t index, int32_t category, const std::string& item);
     void finish(bool keep);

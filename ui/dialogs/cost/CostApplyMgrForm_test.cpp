@@ -448,6 +448,9 @@ TEST_F(CostApplyMgrTest, PicturesFollowTheChoicesAndHelpAndTheKeysAnswer) {
         EXPECT_FALSE(g.cell(units, 2).picture.empty());
         EXPECT_TRUE(g.cell(material, 2).picture.empty());
         EXPECT_TRUE(g.cell(units, 1).picture.empty());
+        // Typed values read from the left, in multiplier and service rows alike.
+        EXPECT_EQ(g.cellAlignment(material, 2), flexAlignLeftCenter);
+        EXPECT_EQ(g.cellAlignment(row(form, "P-1-S-E"), 2), flexAlignLeftCenter);
         form.BTN_Help.user().click();
         form.user().key(vbKeyF1);
         form.user().key(vbKeyK, vbCtrlMask);
