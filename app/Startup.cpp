@@ -142,6 +142,7 @@
 #include "model/pipes/PipeModelLinks.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/LaterSubsystemWindows.h"
+#include "ui/dialogs/cost/CostApplicationWindow.h"
 
 #include <filesystem>
 
@@ -503,6 +504,7 @@ void ConnectLayers() {
     ConnectOptimizationControlWindows();
     ConnectGoalSeekWindows();
     ConnectOutputLanguage();
+    ConnectCostApplication();
 }
 
 namespace {
@@ -760,6 +762,12 @@ void ConnectOutputLanguage() {
     // the Workspace Preferences window, around the Workspace window's own parts connected before
     static SHELL::WorkspacePreferencesWindow workspacePreferencesWindow(Link<WorkspacePreferenceSurroundings>::get());
     Link<WorkspacePreferenceSurroundings>::set(&workspacePreferencesWindow);
+}
+
+void ConnectCostApplication() {
+    // the pipe and junction dialogs' Cost Application buttons and the main window's command open the manager
+    static CostApplicationWindow costApplication;
+    Link<CostApplication>::set(&costApplication);
 }
 
 }  // namespace StartUp

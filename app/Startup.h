@@ -55,6 +55,9 @@ void ConnectOptimizationControlWindows();
 void ConnectGoalSeekWindows();
 // The output texts' language tables and the Workspace Preferences window.
 void ConnectOutputLanguage();
+// The Cost Application Manager behind the dialogs' and the main window's cost application commands
+// (Link<CostApplication>).
+void ConnectCostApplication();
 
 // The optimizer's part of the results: the objective's unit factors and the run summary archive.
 void ConnectOptimizerResults();

@@ -6,6 +6,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TreeView.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -27,5 +28,11 @@ void FillLossGrid(CAddLossCategory& category, platform::ui::Grid& grid);
 // The key of an outline row: "t" type, "t" type "s" sub-type, or "i" catalog position; "" for the header.
 // The grid's row data holds only numbers, so the key is kept as the text data of the row's column 1.
 std::string FittingsGridRowKey(const platform::ui::Grid& grid, int row);
+
+// The legend of the abbreviations in the fittings' names, one label each: a heading, then each row of symbols
+// above the row of their meanings.
+inline constexpr std::array<const char*, 7> kAbbreviationLegend = {
+    "Abbreviations:", "D=  PO=", "Diameter  Percent Open", "AR=  deg.=", "Area Ratio  degrees", "(C)=  (I)=  (M)=",
+    "Crane  Idelchik  Miller"};
 
 }  // namespace AddLossCategoryViews

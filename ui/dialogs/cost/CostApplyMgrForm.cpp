@@ -21,8 +21,11 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/workspace/CGroup.h"
+#include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
@@ -129,6 +132,7 @@ using namespace CostApply;
 
 namespace {
 
+constexpr int32_t kHelpTopic = 3011;
 constexpr int32_t kYellow = 255 + 255 * 256;
 constexpr int32_t kButtonFace = 0xC0C0C0;
 constexpr int32_t kGreyText = 0x808080;
@@ -157,6 +161,12 @@ CostApplyMgrForm::CostApplyMgrForm() : Form("CostApplyMgrForm") {
         c->setContainer(&FRM_DataChange);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
+    on(Event::Unload, [](EventArgs&) {
+        if (Form* main = mainForm()) main->ZOrder();
+    });
+    on(Event::KeyDown, [this](EventArgs& e) { DialogKeys::HandleHelpAndCalculatorKeys(e, BTN_Help); });
+    BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
+    GRD_CostApply.on(Event::ComboCloseUp, [this](EventArgs& e) { GRD_CostApply_ComboCloseUp(e); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     CMB_ExpandCollapse.on(Event::Click, [this](EventArgs&) { CMB_ExpandCollapse_Click(); });
@@ -175,6 +185,14 @@ CostApplyMgrForm::~CostApplyMgrForm() = default;
 
 void CostApplyMgrForm::Form_Load() {
     setCaption("Cost Application Manager");
+    CommonControls::CenterFormUpperThird(*this);
+    setKeyPreview(true);
+    BTN_OK.setCaption("&OK");
+    BTN_Help.setCaption("&Help");
+    BTN_Cancel.setCaption("Cancel");
+    IMG_OptSelected.setPicture("OptionSelected");
+    IMG_OptUnSelected.setPicture("OptionUnselected");
+    for (Image* picture : {&IMG_OptSelected, &IMG_OptUnSelected}) picture->setVisible(false);
     jctSort_ = 0;
     CMB_ExpandCollapse.Clear();
     for (const char* level : {"Main Groups", "Objects Only", "Objects and Categories", "Expand All But Databases",
@@ -278,16 +296,26 @@ void CostApplyMgrForm::addDatabaseRows(int16_t kind, int16_t index, int32_t cate
     Grid& g = GRD_CostApply;
     int r = addRow(BuildRowKey(kind, index, category, kNoItemNumber, "A"), 3, false);
     g.setTextMatrix(r, 1, "All Connected Databases");
-    g.setCellData(r, 1, static_cast<int32_t>(allSelected ? kAllSelected : kAllUnselected));
+    setOptionCell(r, allSelected ? kAllSelected : kAllUnselected);
     r = addRow(BuildRowKey(kind, index, category, kNoItemNumber, "S"), 3, true);
     g.setTextMatrix(r, 1, "Selected Databases");
-    g.setCellData(r, 1, static_cast<int32_t>(allSelected ? kSomeUnselected : kSomeSelected));
+    setOptionCell(r, allSelected ? kSomeUnselected : kSomeSelected);
     for (size_t n = 0; n < list.size(); ++n) {
         r = addRow(BuildRowKey(kind, index, category, static_cast<int16_t>(n + 1), ""), 4, false);
         g.setTextMatrix(r, 1, list[n] + "  ");
         g.setCellData(r, 1, static_cast<int32_t>(kCheck));
         g.setCellCheck(r, 1, !allSelected && used(list[n]) ? flexChecked : flexUnchecked);
     }
+}
+
+void CostApplyMgrForm::setItemLook(int row, bool typedValue) {
+    Grid& g = GRD_CostApply;
+    CellBorder border;
+    border.right = 1;
+    border.color = kGreyText;
+    g.setCellBorder(row, 1, row, 1, border);
+    // Typed numbers read from the left, as they were entered.
+    if (typedValue) g.setCellAlignment(row, 2, row, 2, flexAlignLeftCenter);
 }
 
 void CostApplyMgrForm::addServiceRows(int16_t kind, int16_t index, const std::string& units, float start, float end) {
@@ -306,6 +334,7 @@ void CostApplyMgrForm::addServiceRows(int16_t kind, int16_t index, const std::st
         g.setTextMatrix(r, 1, row.label);
         g.setTextMatrix(r, 2, row.value);
         g.setCellData(r, 2, static_cast<int32_t>(row.code));
+        setItemLook(r, row.code == kTime);
     }
 }
 
@@ -342,10 +371,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
         g.setTextMatrix(r, 1, label);
         g.setTextMatrix(r, 2, value);
         g.setCellData(r, 2, static_cast<int32_t>(code));
-        CellBorder border;
-        border.right = 1;
-        border.color = kGreyText;
-        g.setCellBorder(r, 1, r, 1, border);
+        setItemLook(r, code == kMultiplier);
         return r;
     };
 
@@ -472,6 +498,8 @@ void CostApplyMgrForm::FillCostApplyGrid() {
         });
     }
     g.setVisible(true);
+    // The list cells show their drop-down picture.
+    CommonControls::RefreshGridComboIcons(g, -1, -1);
 }
 
 void CostApplyMgrForm::CMB_ExpandCollapse_Click() {
@@ -554,17 +582,35 @@ void CostApplyMgrForm::GRD_CostApply_ValidateEdit(EventArgs& e) {
     }
 }
 
+void CostApplyMgrForm::setOptionCell(int row, int32_t code) {
+    Grid& g = GRD_CostApply;
+    g.setCellData(row, 1, code);
+    const bool chosen = code == kAllSelected || code == kSomeSelected;
+    g.setCellPicture(row, 1, (chosen ? IMG_OptSelected : IMG_OptUnSelected).picture(), flexAlignLeftCenter);
+}
+
+void CostApplyMgrForm::GRD_CostApply_ComboCloseUp(EventArgs& e) {
+    Grid& g = GRD_CostApply;
+    if (e.row < 0 || e.row >= g.rows() || e.col < 0 || e.col >= g.cols()) return;
+    if (g.editText() != g.textMatrix(e.row, e.col)) g.setTextMatrix(e.row, e.col, g.editText());
+    CommonControls::RefreshGridComboIcons(g, -1, e.row);
+}
+
+void CostApplyMgrForm::BTN_Help_Click() {
+    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+}
+
 void CostApplyMgrForm::GRD_CostApply_Click() {
     Grid& g = GRD_CostApply;
     const int r = g.currentRow(), c = g.currentCol();
     if (r < 0 || r >= g.rows() || c < 0 || c >= g.cols()) return;
     const int32_t code = g.cellData(r, c);
-    if (code == kSomeUnselected && r > 0) {
-        g.setCellData(r, c, static_cast<int32_t>(kSomeSelected));
-        g.setCellData(r - 1, c, static_cast<int32_t>(kAllUnselected));
-    } else if (code == kAllUnselected && r + 1 < g.rows()) {
-        g.setCellData(r, c, static_cast<int32_t>(kAllSelected));
-        g.setCellData(r + 1, c, static_cast<int32_t>(kSomeUnselected));
+    if (code == kSomeUnselected && r > 0 && c == 1) {
+        setOptionCell(r, kSomeSelected);
+        setOptionCell(r - 1, kAllUnselected);
+    } else if (code == kAllUnselected && r + 1 < g.rows() && c == 1) {
+        setOptionCell(r, kAllSelected);
+        setOptionCell(r + 1, kSomeUnselected);
     } else {
         return;
     }

@@ -70,6 +70,9 @@ public:
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    // The option pictures drawn into the grid's two database-choice rows.
+    platform::ui::Image IMG_OptSelected{this, "IMG_OptSelected"};
+    platform::ui::Image IMG_OptUnSelected{this, "IMG_OptUnSelected"};
 
     // Opens the manager: type 0 with index -1 all pipes and junctions, 2 one pipe, 1 one junction (index 0 the
     // scratch object of a dialog), 37 one pipe size range set (index from 1). Returns when the window closes.
@@ -87,6 +90,10 @@ private:
     void BTN_OK_Click();
     void BTN_Cancel_Click();
     void CMB_ExpandCollapse_Click();
+    void BTN_Help_Click();
+    void GRD_CostApply_ComboCloseUp(platform::ui::EventArgs& e);
+    // A database-choice cell takes its code and the matching option picture.
+    void setOptionCell(int row, int32_t code);
     void OPT_SortJcts_Click(int index);
     void GRD_CostApply_BeforeEdit(platform::ui::EventArgs& e);
     void GRD_CostApply_ValidateEdit(platform::ui::EventArgs& e);
@@ -106,6 +113,8 @@ private:
     int addRow(const std::string& key, int level, bool node);
     void addDatabaseRows(int16_t kind, int16_t index, int32_t category, const std::vector<std::string>& list,
                          bool allSelected, const std::function<bool(const std::string&)>& used);
+    // An item row's line along column 1's right edge, and typed values aligned to the left.
+    void setItemLook(int row, bool typedValue);
     void addServiceRows(int16_t kind, int16_t index, const std::string& units, float start, float end);
     void applyDatabaseChange(int row, int col, int16_t kind, int16_t index, int32_t category, const std::string& item);
     void finish(bool keep);

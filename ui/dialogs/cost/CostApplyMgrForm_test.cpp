@@ -1,4 +1,5 @@
 #include "ui/dialogs/cost/CostApplyMgrForm.h"
+#include "ui/dialogs/cost/CostApplicationWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,9 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/workspace/CGroup.h"
+#include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
+#include "ui/common/DialogLinks.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 
 using namespace platform::ui;
@@ -417,6 +420,66 @@ TEST_F(CostApplyMgrTest, ARangeSetsDatabasesAreEditedAndCancelGivesThemBack) {
             cancel ? std::vector<std::string>{"Power", "Costs"} : std::vector<std::string>{"%ALL%"};
         EXPECT_EQ(sets.list, expected);
     }
+    EXPECT_TRUE(script.done());
+}
+
+// The option rows show which of the two is chosen, the list cells their drop-down picture; Help and the keys answer.
+TEST_F(CostApplyMgrTest, PicturesFollowTheChoicesAndHelpAndTheKeysAnswer) {
+    struct Calculator : DialogLinks::Shell {
+        int shown = 0;
+        void ShowWindowsCalculator() override { ++shown; }
+    } calculator;
+    Link<DialogLinks::Shell>::Scoped shell(&calculator);
+    platform::system::clearHelpRequests();
+    script.onModal<CostApplyMgrForm>([this](CostApplyMgrForm& form) {
+        Grid& g = form.GRD_CostApply;
+        const int all = row(form, "P-1-CD-A"), some = row(form, "P-1-CD-S");
+        const std::string chosen = form.IMG_OptSelected.picture(), free = form.IMG_OptUnSelected.picture();
+        ASSERT_FALSE(chosen.empty());
+        ASSERT_NE(chosen, free);
+        // Pipe 1 uses every database.
+        EXPECT_EQ(g.cell(all, 1).picture, chosen);
+        EXPECT_EQ(g.cell(some, 1).picture, free);
+        g.user().click(some, 1);
+        EXPECT_EQ(g.cell(all, 1).picture, free);
+        EXPECT_EQ(g.cell(some, 1).picture, chosen);
+        // Lists show their picture; typed values and labels show none.
+        const int units = row(form, "P-1-M-U"), material = row(form, "P-1-M-1");
+        EXPECT_FALSE(g.cell(units, 2).picture.empty());
+        EXPECT_TRUE(g.cell(material, 2).picture.empty());
+        EXPECT_TRUE(g.cell(units, 1).picture.empty());
+        // Typed values read from the left, in multiplier and service rows alike.
+        EXPECT_EQ(g.cellAlignment(material, 2), flexAlignLeftCenter);
+        EXPECT_EQ(g.cellAlignment(row(form, "P-1-S-E"), 2), flexAlignLeftCenter);
+        form.BTN_Help.user().click();
+        form.user().key(vbKeyF1);
+        form.user().key(vbKeyK, vbCtrlMask);
+        form.BTN_OK.user().click();
+    });
+    CostApplyMgrForm form;
+    form.SetupForm(2, 1);
+    ASSERT_EQ(platform::system::helpRequests().size(), 2u);
+    for (const auto& request : platform::system::helpRequests()) EXPECT_EQ(request.data, 3011);
+    EXPECT_EQ(calculator.shown, 1);
+    EXPECT_TRUE(script.done());
+}
+
+// The dialogs' Cost Application buttons reach the manager through the link: a fresh window for each opening, for
+// the object they name.
+TEST_F(CostApplyMgrTest, TheLinkOpensTheManagerForTheObjectNamed) {
+    CostApplicationWindow window;
+    Link<CostApplication>::Scoped link(&window);
+    std::vector<std::string> firstRows;
+    for (int opening = 0; opening < 2; ++opening)
+        script.onModal<CostApplyMgrForm>([&firstRows](CostApplyMgrForm& form) {
+            firstRows.push_back(form.GRD_CostApply.textMatrix(1, 0));
+            EXPECT_EQ(form.CMB_ExpandCollapse.listIndex(), 4);
+            form.BTN_Cancel.user().click();
+        });
+    Link<CostApplication>::get()->SetupForm(2, 1);
+    Link<CostApplication>::get()->SetupForm(1, 2);
+    EXPECT_EQ(firstRows, (std::vector<std::string>{Pipes[1].NumberAndName(true, 1, true),
+                                                   Junctions[2]->NumberAndName(true, 1, true)}));
     EXPECT_TRUE(script.done());
 }
 

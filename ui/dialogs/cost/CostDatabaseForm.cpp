@@ -20,6 +20,8 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "model/junctions/JctType.h"
+#include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CostTypes.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeMaterialDatabase.h"
@@ -81,6 +83,9 @@ void selectListEntry(ComboBox& combo, const std::string& text) {
 CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });
+    on(Event::Unload, [](EventArgs&) {
+        if (Form* main = mainForm()) main->ZOrder();
+    });
     on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
     BTN_Help.on(Event::Click, [this](EventArgs&) { BTN_Help_Click(); });
     BTN_New.on(Event::Click, [this](EventArgs&) { BTN_New_Click(); });
@@ -110,6 +115,8 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     wireMaterialsPage();
     wireJunctionsPage();
     wireFittingsPage();
+    wireTreeButtons();
+    TVW_Summary.on(Event::NodeClick, [this](EventArgs&) { setTreeButtons(kSummaryPage); });
     BTN_NominalDiameter.on(Event::Click, [this](EventArgs&) { BTN_NominalDiameter_Click(); });
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
 }
@@ -117,6 +124,7 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
 void CostDatabaseForm::Form_Load() {
     setCaption("Cost Database");
     setKeyPreview(true);
+    CommonControls::CenterFormOnMain(*this);
     const char* tabs[9] = {"  &General  ",        "  Pipe &Materials  ", "  &Junctions  ",
                            "  Pipe Fittings && &Losses   ", "  &Flanges  ", "  &Insulation  ",
                            "   Ope&rational  ",   "  Ta&bles  ",        "  S&ummary  "};
@@ -184,6 +192,9 @@ void CostDatabaseForm::Form_Load() {
     LBL_ReadOnly.setCaption("Read-Only File");
     LBL_ReadOnly.setVisible(false);
     LBL_RecurringLegend.setCaption("(NR) = Nonrecurring Costs, (R) = Recurring Costs");
+    const char* sources[] = {"Corvane Internal Database (Read-Only)", "External Database (Read-Only)",
+                             "Local User Database"};
+    for (int i = 0; i < 3; ++i) LBL_SourceLegend[i].setCaption(sources[i]);
     LBL_NoDBMessage.setCaption(
         "No cost database loaded. Create a new database or open an existing one using the buttons below.");
     for (Label* l : {&LBL_CostFilename, &LBL_EngineeringFilename, &LBL_EngineeringDescription}) l->setCaption(kNone);
@@ -191,6 +202,7 @@ void CostDatabaseForm::Form_Load() {
     setupMaterialsPage();
     setupJunctionsPage();
     setupFittingsPage();
+    setupTreeButtons();
     Units::FillUnitsList(CMB_MonetaryUnit, Units::MonetaryUnits);
     const std::string& preferred =
         Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(Units::MonetaryUnits)];
@@ -367,6 +379,7 @@ void CostDatabaseForm::BTN_New_Click() {
     CostMgr = Optimization::CCostManager();
     ClearScaleTableInfo();
     TVW_Summary.Clear();
+    setTreeButtons(kSummaryPage);
     SetAllMultipliersToOne();
     setEditable(true);
     ShowTabFolders(true);
@@ -445,6 +458,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
     CostMgr = Optimization::CCostManager();
     ClearScaleTableInfo();
     TVW_Summary.Clear();
+    setTreeButtons(kSummaryPage);
     CostDBPath = path;
     LBL_CostFilename.setCaption(CommonFiles::ShortenPathForDisplay(path, 100));
     TXT_Description.setText(header.Description);
@@ -930,7 +944,11 @@ std::vector<std::string> referenceParts(const std::string& reference) {
 std::string summaryText(const Optimization::CCostItem& item, int16_t refersTo) {
     const std::string typeName = Optimization::GetCostTypeName(item.CostType, 0);
     const std::string name = TextBasics::trimmed(item.Name);
-    std::string text = CommonStrings::IsStringDefined(name) ? name + " (" + typeName + ")= " : typeName + "= ";
+    std::string text;
+    if (refersTo == Optimization::RefersTo::Fitting)
+        text = typeName + " (" + item.MaterialName + ", " + item.MaterialSize + ", " + item.MaterialType + ") =";
+    else
+        text = CommonStrings::IsStringDefined(name) ? name + " (" + typeName + ")= " : typeName + "= ";
     const bool timeTable = CommonStrings::IsStringDefined(item.TimeScaleTable);
     if (refersTo == Optimization::RefersTo::Pipe) {
         text += valueText(item.CostValue) + " per " + item.DependentUnits;
@@ -953,11 +971,22 @@ std::string summaryText(const Optimization::CCostItem& item, int16_t refersTo) {
     return text;
 }
 
+// The first of a level's three pictures for the internal database, the second for an external one, the third for
+// the local user database.
+std::string sourcePicture(int firstIcon, int16_t sourceDBIndex) {
+    return std::to_string(firstIcon + (sourceDBIndex == 1 ? 0 : sourceDBIndex == 2 ? 2 : 1));
+}
+
 }  // namespace
 
 void CostDatabaseForm::FillSummaryTree() {
     TVW_Summary.Clear();
+    setTreeButtons(kSummaryPage);
     if (!DBLoaded) return;
+    if (const auto first = CostMgr.CostItem(1); first && first->IsKBaseCost) {
+        FillKBaseSummaryTree();
+        return;
+    }
     HourglassPointer hourglass;
     TVW_Summary.setVisible(false);
     // A node under the parent, unless one with the key is there already; its key either way.
@@ -966,6 +995,8 @@ void CostDatabaseForm::FillSummaryTree() {
         if (TVW_Summary.find(key) < 0) TVW_Summary.Add(parent, parent.empty() ? tvwLast : tvwChild, key, text, icon);
         return key;
     };
+    // The pipe pictures follow the source of the engineering database's first material.
+    const int16_t source = EngMaterials.size() > 1 ? EngMaterials[1].MSTSourceDBIndex : int16_t{0};
     for (int16_t g = 1; g <= CostMgr.NumberOfCostGroups(); ++g) {
         const Optimization::CCostGroup* group = CostMgr.CostGroup(g);
         if (!group) continue;
@@ -973,21 +1004,70 @@ void CostDatabaseForm::FillSummaryTree() {
         std::string parent;
         if (group->RefersToType == Optimization::RefersTo::Pipe) {
             node("", "PipeCosts", "Pipe Costs", "12");
-            const std::string material = node("PipeCosts", "m" + parts[0], parts[0], "1");
-            const std::string size = node(material, material + "-s" + parts[1], parts[1], "4");
-            parent = node(size, size + "-t" + parts[2], parts[2], "7");
+            const std::string material = node("PipeCosts", "m" + parts[0], parts[0], sourcePicture(1, source));
+            const std::string size = node(material, material + "-s" + parts[1], parts[1], sourcePicture(4, source));
+            parent = node(size, size + "-t" + parts[2], parts[2], sourcePicture(7, source));
         } else if (group->RefersToType == Optimization::RefersTo::Junction) {
             node("", "JctCosts", "Junction Costs", "13");
             const std::string type = node("JctCosts", "j" + parts[0], parts[0], "17");
-            parent = node(type, type + "-n" + parts[1], parts[1], "15");
+            std::string component = parts[1], configuration;
+            // A compressor's items may be priced per curve configuration, named behind the component.
+            if (COMPDATA::GetJunctionTypeByName(parts[0]) == 17) CommonStrings::SplitRpmText(component, configuration);
+            parent = node(type, type + "-n" + component, component, "15");
+            if (!configuration.empty()) parent = node(parent, parent + "-cfg" + configuration, configuration, "19");
+        } else if (group->RefersToType == Optimization::RefersTo::Fitting) {
+            // Fittings are named through the program's fittings catalog; a fitting it does not hold is left out.
+            const std::string reference = TextBasics::trimmed(group->RefersToName);
+            if (!AddLossMgr || !CommonNumbers::isNumericText(reference)) continue;
+            const int32_t index = AddLossMgr->GetAddLossIndex(static_cast<int32_t>(CommonNumbers::ParseDouble(reference)));
+            const CAddLoss* fitting = index > 0 ? AddLossMgr->AddLossItem(index) : nullptr;
+            if (!fitting) continue;
+            node("", "AddLossCosts", "Fittings/Losses Costs", "14");
+            const std::string categoryText = CAddLossMgr::GetAddLossCatText(fitting->Category, 0);
+            const std::string category = node("AddLossCosts", "alt" + categoryText, categoryText, "18");
+            const std::string name = fitting->GetDisplayName(2, true);
+            parent = node(category, category + "-n" + name, name, "16");
         } else {
-            // Fittings are named through the fittings catalog, which this dialog does not read.
             continue;
         }
         for (int16_t i = 1; i <= group->NumberOfCostItems(); ++i)
             if (const auto item = group->CostItem(i))
                 TVW_Summary.Add(parent, tvwChild, parent + "-c" + std::to_string(i),
                                 summaryText(*item, group->RefersToType), "11");
+    }
+    TVW_Summary.setVisible(true);
+}
+
+void CostDatabaseForm::FillKBaseSummaryTree() {
+    HourglassPointer hourglass;
+    TVW_Summary.setVisible(false);
+    const auto node = [this](const std::string& parent, const std::string& key, const std::string& text,
+                             const std::string& icon) {
+        if (TVW_Summary.find(key) < 0) TVW_Summary.Add(parent, parent.empty() ? tvwLast : tvwChild, key, text, icon);
+        return key;
+    };
+    for (int16_t i = 1; i <= CostMgr.NumberOfCostItems(); ++i) {
+        const auto item = CostMgr.CostItem(i);
+        if (!item) continue;
+        const std::string object = referenceParts(item->RefersToName)[0];
+        const bool table = item->TableUsage != 0;
+        std::string text = Optimization::GetCostTypeName(item->CostType, 0) + "= ";
+        std::string parent;
+        if (item->RefersToType == Optimization::RefersTo::Pipe) {
+            node("", "PipeCosts", "Pipe Costs", "12");
+            parent = node("PipeCosts", object, object, "1");
+            text += table ? " Cost Table: " + item->SizeScaleTable
+                          : valueText(item->CostValue) + " per " + item->DependentUnits;
+        } else if (item->RefersToType == Optimization::RefersTo::Junction) {
+            node("", "JctCosts", "Junction Costs", "13");
+            const std::string typeName = COMPDATA::GetJunctionTypeName(item->JctType);
+            const std::string type = node("JctCosts", "j" + typeName, typeName, "17");
+            parent = node(type, type + "-n" + object, object, "15");
+            text += table ? " Cost Table: " + item->SizeScaleTable : valueText(item->CostValue);
+        } else {
+            continue;
+        }
+        TVW_Summary.Add(parent, tvwChild, parent + "-c" + std::to_string(i), text, "11");
     }
     TVW_Summary.setVisible(true);
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -24,6 +25,8 @@
 #include <utility>
 #include <vector>
 
+class CCustomJct;
+
 class CostDatabaseForm : public platform::ui::Form {
 public:
     CostDatabaseForm();
@@ -32,6 +35,9 @@ public:
     platform::ui::Label LBL_NoDBMessage{this, "LBL_NoDBMessage"};
     platform::ui::Label LBL_ReadOnly{this, "LBL_ReadOnly"};
     platform::ui::Label LBL_RecurringLegend{this, "LBL_RecurringLegend"};
+    // What the colours of the tree pictures say of an entry's source: 0 the internal, 1 an external, 2 the local
+    // user database.
+    platform::ui::ControlArray<platform::ui::Label> LBL_SourceLegend{this, "LBL_SourceLegend", {0, 1, 2}};
     // General
     platform::ui::TextBox TXT_Description{this, "TXT_Description"};
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
@@ -86,6 +92,7 @@ public:
     platform::ui::CommandButton BTN_NewJctCost{this, "BTN_NewJctCost"};
     platform::ui::CommandButton BTN_DeleteJctCost{this, "BTN_DeleteJctCost"};
     platform::ui::Label LBL_CurrentJct{this, "LBL_CurrentJct"};
+    platform::ui::CommandButton BTN_JctEngData{this, "BTN_JctEngData"};
     // Pipe Fittings & Losses: the fittings catalog of the associated engineering database.
     platform::ui::TreeView TVW_AddLoss{this, "TVW_AddLoss"};
     platform::ui::Grid GRD_AddLossCosts{this, "GRD_AddLossCosts"};
@@ -93,6 +100,12 @@ public:
     platform::ui::CommandButton BTN_DeleteAddLossCost{this, "BTN_DeleteAddLossCost"};
     platform::ui::Label LBL_CurrentAddLoss{this, "LBL_CurrentAddLoss"};
     platform::ui::Label LBL_AddLossLegend{this, "LBL_AddLossLegend"};
+    // The abbreviations of the fitting names under the legend's heading.
+    platform::ui::ControlArray<platform::ui::Label> LBL_Abbreviations{this, "LBL_Abbreviations", {0, 1, 2, 3, 4, 5, 6}};
+    // The tree buttons of the pages with a tree, each element by its page's index (1, 2, 3 and 8).
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_ExpandTree{this, "BTN_ExpandTree", {1, 2, 3, 8}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_CollapseTree{this, "BTN_CollapseTree", {1, 2, 3, 8}};
+    platform::ui::ControlArray<platform::ui::CommandButton> BTN_ExpandNode{this, "BTN_ExpandNode", {1, 2, 3, 8}};
     const std::string& CurrentAddLossReference() const { return CurrentAddLossRef; }
     const std::string& CurrentJctReference() const { return CurrentJctRef; }
     const std::string& CurrentMaterialReference() const { return CurrentMaterialRef; }
@@ -154,6 +167,13 @@ private:
     // The multiplier set of the file being written, from the grid.
     void storeGlobalMultipliers(const std::string& path);
     void FillSummaryTree();
+    void FillKBaseSummaryTree();
+    // The tree of a page with a tree (1, 2, 3 or 8).
+    platform::ui::TreeView& pageTree(int page);
+    void wireTreeButtons();
+    void setupTreeButtons();
+    // The page's expand and collapse buttons follow its tree: all off while nothing is selected.
+    void setTreeButtons(int page);
     void BTN_CopySummary_Click();
     void BTN_SaveSummary_Click();
     void FillScaleTableList();
@@ -215,8 +235,12 @@ private:
     std::unique_ptr<CAddLossMgr> EngAddLossLib;
     std::string CurrentAddLossRef;
     bool AddLossCostsChanged = false;
-    std::vector<std::pair<int16_t, std::string>> EngCustomJcts;  // junction type and component name
+    std::vector<std::shared_ptr<CCustomJct>> EngCustomJcts;
+    // The compressor's configuration texts, when the program's component of that name has several curve ones.
+    std::vector<std::string> compressorConfigurations(const CCustomJct& component) const;
+    void BTN_JctEngData_Click();
     int16_t CurrentJctType = 0;
+    size_t CurrentJctComponent = 0;  // 1-based in EngCustomJcts; 0 when a type node or nothing is selected
     std::string CurrentJctRef;
     bool JctCostsChanged = false;
     std::string CurrentMaterialRef;

@@ -21,6 +21,9 @@
 #include "ui/common/DiameterForm.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/controls/CommonControls.h"
+#include "model/pipes/AddLossDatabase.h"
+#include "model/pipes/CAddLoss.h"
+#include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
@@ -90,6 +93,10 @@ TEST_F(CostDatabaseFormTest, NothingIsShownUntilADatabaseIsCreatedOrOpened) {
     EXPECT_EQ(g.textMatrix(3, 0), "Fittings/Losses");
     EXPECT_EQ(g.textMatrix(2, 3), "1");
     EXPECT_TRUE(form.OPT_CostType0.value());
+    // The legends of the tree pictures' sources stand outside the pages.
+    EXPECT_EQ(form.LBL_SourceLegend[0].caption(), "Corvane Internal Database (Read-Only)");
+    EXPECT_EQ(form.LBL_SourceLegend[2].caption(), "Local User Database");
+    EXPECT_TRUE(form.LBL_SourceLegend[1].isEffectivelyVisible());
     // Saving with nothing loaded stops at the description.
     script.expectMessage("Please enter a description for the database");
     form.BTN_Save0.user().click();
@@ -657,6 +664,81 @@ TEST_F(CostDatabaseTablesTest, ANominalDiameterIsInsertedInTheTablesUnitsAndKept
     ASSERT_NE(data, nullptr);
     ASSERT_EQ(data->NumDataPoints(), 3);
     EXPECT_NEAR(data->XValue(3), 2.067 / 12.0, 1e-5);
+    EXPECT_TRUE(script.done());
+}
+
+// Fittings are named in the summary through the program's fittings catalog; one it does not hold is left out.
+TEST_F(CostDatabaseFormTest, TheSummaryNamesFittingsByTheProgramsCatalog) {
+    std::unique_ptr<CAddLossMgr> savedCatalog = std::move(AddLossMgr);
+    AddLossMgr = std::make_unique<CAddLossMgr>();
+    AddLossMgr->SetCategoryParentMgr(AddLossMgr.get());
+    std::istringstream section("[ADDITIONAL LOSSES]\nNumber= 1\n2,200010,0,2,Globe,None,0,0,Globe,Mine,1,9\n");
+    ReadAddLossSection(*AddLossMgr, section, 0, true);
+    const CAddLoss* globe = AddLossMgr->AddLossItem(AddLossMgr->GetAddLossIndex(200010));
+    ASSERT_NE(globe, nullptr);
+    const std::string category = CAddLossMgr::GetAddLossCatText(globe->Category, 0);
+    const std::string name = globe->GetDisplayName(2, true);
+
+    Optimization::CCostManager original;
+    for (const char* id : {"999999", "200010"}) {
+        Optimization::NewCostItem fitting;
+        fitting.RefersToType = Optimization::RefersTo::Fitting;
+        fitting.RefersToName = id;
+        fitting.Name = "Valve body";
+        fitting.CostID = 10010101;
+        fitting.CostValue = 12.0f;
+        fitting.DependentUnits = "NA";
+        fitting.Material = "Steel";
+        fitting.MaterialSize = "All Sizes";
+        fitting.MaterialType = "All Types";
+        original.AddAddLossCost(fitting);
+    }
+    Optimization::CostDatabaseHeader header;
+    header.Description = "Fitting costs";
+    header.EngDataFileName = engineering_;
+    header.EngDataDescription = "Plant Engineering";
+    std::ostringstream out;
+    Optimization::WriteCostDatabase(out, header, original, "old.kzq");
+    openAny(form, write("fittings.kzq", out.str()));
+    ASSERT_EQ(form.Manager().NumberOfCostGroups(), 2);
+    form.TAB_Specs.user().choose(8);
+    AddLossMgr = std::move(savedCatalog);
+    // A fitting's item names its cost type and its material, not its own name.
+    EXPECT_EQ(form.SummaryLines(),
+              (std::vector<std::string>{"Fittings/Losses Costs", "    " + category, "        " + name,
+                                        "            Material (Steel, All Sizes, All Types) =12 per item"}));
+    // The tree buttons: nothing selected yet, then the fitting's node with its item below.
+    const TreeView& t = form.TVW_Summary;
+    EXPECT_FALSE(form.BTN_ExpandTree[8].enabled());
+    const int fittingNode = t.find("alt" + category + "-n" + name);
+    ASSERT_GE(fittingNode, 0);
+    form.TVW_Summary.user().click(fittingNode);
+    EXPECT_TRUE(form.BTN_ExpandTree[8].enabled());
+    EXPECT_TRUE(form.BTN_CollapseTree[8].enabled());
+    EXPECT_TRUE(form.BTN_ExpandNode[8].enabled());
+    form.BTN_CollapseTree[8].user().click();
+    EXPECT_FALSE(t.expanded(t.find("AddLossCosts")));
+    form.BTN_ExpandTree[8].user().click();
+    EXPECT_TRUE(t.expanded(t.find("AddLossCosts")));
+    EXPECT_TRUE(script.done());
+}
+
+// A knowledge-base file's items are listed one by one under the object they price.
+TEST_F(CostDatabaseFormTest, AKnowledgeBaseSummaryListsEachItemUnderItsObject) {
+    const std::string path =
+        write("costs.kbc", "kb\n\n[GENERAL]\nDatabaseType=4\n\n[PIPE COST DATA]\nNumber= 2\n"
+                           "0,2,1,12,10010301,Steel,1 inch,STD,1,0,100,feet,None,1,2,inches,None,1,100,3,300\n"
+                           "0,2,1,13,10010301,Steel,SingleItem,STD,0,55\n");
+    openAny(form, path);
+    ASSERT_EQ(form.Manager().NumberOfCostItems(), 2);
+    ASSERT_TRUE(form.Manager().CostItem(1)->IsKBaseCost);
+    const std::string units = form.Manager().CostItem(2)->DependentUnits;
+    form.TAB_Specs.user().choose(8);
+    EXPECT_EQ(form.SummaryLines(),
+              (std::vector<std::string>{"Pipe Costs", "    Steel", "        Material=  Cost Table: Material - Steel",
+                                        "        Material= 55 per " + units}));
+    const TreeView& t = form.TVW_Summary;
+    EXPECT_GE(t.find("Steel-c2"), 0);
     EXPECT_TRUE(script.done());
 }
 

@@ -5,6 +5,7 @@
 #include "ui/dialogs/cost/CostDatabaseForm.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -14,7 +15,14 @@
 #include "files/databases/DatabaseLoad.h"
 #include "files/databases/DatabaseSections.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "ui/common/DialogLinks.h"
+#include "ui/common/JunctionDialog.h"
 #include "model/junctions/JctType.h"
 #include "model/pipes/AddLossDatabase.h"
 #include "model/pipes/CAddLossCategory.h"
@@ -123,6 +131,7 @@ void CostDatabaseForm::SetupCostGrid(Grid& g) {
 
 void CostDatabaseForm::ClearPipeMatsAndTree() {
     TVW_Materials.Clear();
+    setTreeButtons(1);
     EngMaterials.clear();
     CurrentMaterialRef.clear();
     MaterialCostsChanged = false;
@@ -147,6 +156,7 @@ std::string sourceIcon(int firstIcon, int16_t sourceDBIndex) {
 void CostDatabaseForm::FillMaterialTree(int order) {
     TreeView& t = TVW_Materials;
     t.Clear();
+    setTreeButtons(1);
     for (size_t i = 1; i < EngMaterials.size(); ++i) {
         const CPipeMaterial& material = EngMaterials[i];
         const std::string mKey = "m" + std::to_string(i);
@@ -187,6 +197,7 @@ void CostDatabaseForm::FillMaterialTree(int order) {
 
 void CostDatabaseForm::TVW_Materials_NodeClick(int node) {
     if (MaterialCostsChanged) StoreMaterialCosts();
+    setTreeButtons(1);
     const std::string key = TVW_Materials.node(node).key;
     std::string reference = kNA;
     LBL_Diameter.setCaption("");
@@ -550,6 +561,7 @@ std::string scheduleOf(const std::string& typeName) {
 
 void CostDatabaseForm::wireJunctionsPage() {
     TVW_Junctions.on(Event::NodeClick, [this](EventArgs& e) { TVW_Junctions_NodeClick(e.item); });
+    BTN_JctEngData.on(Event::Click, [this](EventArgs&) { BTN_JctEngData_Click(); });
     BTN_NewJctCost.on(Event::Click, [this](EventArgs&) { BTN_NewJctCost_Click(); });
     BTN_DeleteJctCost.on(Event::Click, [this](EventArgs&) {
         Grid& g = GRD_JctCosts;
@@ -581,9 +593,14 @@ void CostDatabaseForm::setupJunctionsPage() {
                        static_cast<Control*>(&BTN_NewJctCost), static_cast<Control*>(&BTN_DeleteJctCost),
                        static_cast<Control*>(&LBL_CurrentJct)})
         TAB_Specs.placeOnTab(*c, 2);
+    TAB_Specs.placeOnTab(BTN_JctEngData, 2);
     BTN_NewJctCost.setCaption("&New Cost");
     BTN_DeleteJctCost.setCaption("&Delete Cost");
+    BTN_JctEngData.setCaption("Show &Engineering Data...");
+    BTN_JctEngData.setEnabled(false);
+    CurrentJctComponent = 0;
     TVW_Junctions.Clear();
+    setTreeButtons(2);
     EngCustomJcts.clear();
     CurrentJctRef.clear();
     JctCostsChanged = false;
@@ -605,8 +622,29 @@ void CostDatabaseForm::LoadCustomJunctions() {
         std::vector<std::shared_ptr<CCustomJct>> list(1);
         CUSTOM::ReadCustomNameList(lines, static_cast<size_t>(at), 0, jctType, list);
         for (size_t k = 1; k < list.size(); ++k)
-            if (list[k]) EngCustomJcts.emplace_back(jctType, list[k]->CustomName);
+            if (list[k]) EngCustomJcts.push_back(list[k]);
     }
+}
+
+std::vector<std::string> CostDatabaseForm::compressorConfigurations(const CCustomJct& component) const {
+    std::vector<std::string> texts;
+    CCustomJct* known = nullptr;
+    for (size_t p = 1; p < CustomJcts.size() && !known; ++p)
+        if (CustomJcts[p] && CustomJcts[p]->JctType == kCompressorJct &&
+            TextBasics::equalsIgnoringCase(CustomJcts[p]->CustomName, component.CustomName))
+            known = CustomJcts[p].get();
+    if (!known) return texts;
+    // The program's entry is left as it was found: loaded only for this look.
+    const bool wasLoaded = known->InternalJctObj() != nullptr;
+    int16_t error = 0;
+    if (!wasLoaded) known->SetUpCustomData(error, {});
+    if (const auto* compressor = dynamic_cast<const CJctCompressor*>(known->InternalJctObj());
+        error == 0 && compressor && compressor->CompressorType() == 0 && compressor->NumConfigs() > 1)
+        for (int16_t n = 1; n <= compressor->NumConfigs(); ++n)
+            if (const CCompressorConfiguration* config = compressor->CompConfig(n))
+                texts.push_back(CommonStrings::GetCompressorConfigText(*config));
+    if (!wasLoaded) known->UnloadCustomData();
+    return texts;
 }
 
 void CostDatabaseForm::FillJunctionTree() {
@@ -618,22 +656,39 @@ void CostDatabaseForm::FillJunctionTree() {
     LBL_CurrentJct.setCaption("Current: ");
     BTN_NewJctCost.setEnabled(false);
     BTN_DeleteJctCost.setEnabled(false);
+    BTN_JctEngData.setEnabled(false);
+    CurrentJctComponent = 0;
     for (int16_t jctType = 1; jctType <= 27; ++jctType) {
         const std::string typeKey = "T" + std::to_string(jctType);
         bool added = false;
         for (size_t k = 0; k < EngCustomJcts.size(); ++k) {
-            if (EngCustomJcts[k].first != jctType) continue;
+            const CCustomJct& component = *EngCustomJcts[k];
+            if (component.JctType != jctType) continue;
             if (!added) t.Add("", 0, typeKey, COMPDATA::GetJunctionTypeName(jctType));
             added = true;
-            t.Add(typeKey, tvwChild, "C" + std::to_string(k + 1), EngCustomJcts[k].second);
+            const std::string componentKey = "C" + std::to_string(k + 1);
+            t.Add(typeKey, tvwChild, componentKey, component.CustomName);
+            if (jctType != kCompressorJct) continue;
+            // Each curve configuration of a compressor can be priced on its own: "P", the component in four
+            // digits, then the configuration.
+            const std::vector<std::string> configurations = compressorConfigurations(component);
+            char component4[8];
+            std::snprintf(component4, sizeof component4, "%04d", static_cast<int>((k + 1) % 10000));
+            for (size_t n = 0; n < configurations.size(); ++n)
+                t.Add(componentKey, tvwChild, "P" + std::string(component4) + std::to_string(n + 1),
+                      configurations[n]);
         }
     }
+    setTreeButtons(2);
 }
 
 void CostDatabaseForm::TVW_Junctions_NodeClick(int node) {
     if (JctCostsChanged) StoreJctCosts();
     const std::string key = TVW_Junctions.node(node).key;
     BTN_DeleteJctCost.setEnabled(false);
+    setTreeButtons(2);
+    CurrentJctComponent = 0;
+    BTN_JctEngData.setEnabled(false);
     if (key[0] == 'T') {
         CurrentJctType = 0;
         LoadJctCostGrid("NA");
@@ -643,15 +698,47 @@ void CostDatabaseForm::TVW_Junctions_NodeClick(int node) {
         BTN_NewJctCost.setEnabled(false);
         return;
     }
-    const size_t k = static_cast<size_t>(std::atoi(key.c_str() + 1));
+    // A configuration's key holds its component in the four digits behind the "P".
+    const bool configuration = key[0] == 'P';
+    const size_t k = static_cast<size_t>(configuration ? std::atoi(key.substr(1, 4).c_str()) : std::atoi(key.c_str() + 1));
     if (k < 1 || k > EngCustomJcts.size()) return;
-    CurrentJctType = EngCustomJcts[k - 1].first;
-    const std::string reference = COMPDATA::GetJunctionTypeName(CurrentJctType) + ", " + EngCustomJcts[k - 1].second;
+    CurrentJctType = EngCustomJcts[k - 1]->JctType;
+    std::string reference = COMPDATA::GetJunctionTypeName(CurrentJctType) + ", " + EngCustomJcts[k - 1]->CustomName;
+    if (configuration) reference += " " + TVW_Junctions.node(node).text;
+    else CurrentJctComponent = k;
+    BTN_JctEngData.setEnabled(!configuration);
     BTN_NewJctCost.setEnabled(!readOnly_);
     LoadJctCostGrid(reference);
     CurrentJctRef = reference;
     JctCostsChanged = false;
     LBL_CurrentJct.setCaption("Current: " + reference);
+}
+
+void CostDatabaseForm::BTN_JctEngData_Click() {
+    if (CurrentJctComponent < 1 || CurrentJctComponent > EngCustomJcts.size()) return;
+    CCustomJct& component = *EngCustomJcts[CurrentJctComponent - 1];
+    if (Junctions.empty()) Junctions.resize(1);
+    // The component is shown on the scratch junction, made one of its type, so that no model junction changes.
+    COMPDATA::RemoveJunctionFromTypeArray(0, true);
+    int16_t jctType = component.JctType, status = 0;
+    COMPDATA::AddJunctionFromDataLine("", 0, jctType, false, status);
+    int16_t error = 0;
+    component.SetUpCustomData(error, EngDBFileName);
+    CJctCommon* scratch = Junctions[0].get();
+    if (error != 0 || !component.InternalJctObj() || !scratch) {
+        component.UnloadCustomData();
+        COMPDATA::RemoveJunctionFromTypeArray(0, true);
+        MsgBox("The engineering data of " + component.CustomName + " could not be read.", platform::vbInformation,
+               Version::AppTitle);
+        return;
+    }
+    scratch->SetInternalToCustomJct(component);
+    scratch->CustomName = component.CustomName;
+    DialogLinks::workspace().SetWorkspaceJctIndex(0);
+    if (WorkspaceActions* opener = WorkspaceActionsLink::get())
+        opener->ShowJunctionForm(true, static_cast<int16_t>(Junction::kUsageCostItem));
+    component.UnloadCustomData();
+    COMPDATA::RemoveJunctionFromTypeArray(0, true);
 }
 
 void CostDatabaseForm::LoadJctCostGrid(const std::string& reference) { loadComponentCostGrid(GRD_JctCosts, reference); }
@@ -1021,6 +1108,10 @@ void CostDatabaseForm::setupFittingsPage() {
     BTN_NewAddLossCost.setCaption("&New Cost");
     BTN_DeleteAddLossCost.setCaption("&Delete Cost");
     LBL_AddLossLegend.setCaption("Handbook Database List Definitions");
+    for (int i = 0; i < static_cast<int>(AddLossCategoryViews::kAbbreviationLegend.size()); ++i) {
+        LBL_Abbreviations[i].setCaption(AddLossCategoryViews::kAbbreviationLegend[static_cast<size_t>(i)]);
+        TAB_Specs.placeOnTab(LBL_Abbreviations[i], 3);
+    }
     EngAddLossLib.reset();
     FillFittingsTree();
 }
@@ -1046,10 +1137,12 @@ void CostDatabaseForm::FillFittingsTree() {
                 AddLossCategoryViews::FillLossTree(*items, TVW_AddLoss);
     // Without fittings in the engineering database the page has nothing to price.
     TAB_Specs.setTabVisible(3, !readOnly_ && TVW_AddLoss.nodeCount() > 0);
+    setTreeButtons(3);
 }
 
 void CostDatabaseForm::TVW_AddLoss_NodeClick(int node) {
     if (AddLossCostsChanged) StoreAddLossCosts();
+    setTreeButtons(3);
     BTN_DeleteAddLossCost.setEnabled(false);
     const int parent = TVW_AddLoss.parent(node);
     if (parent <= 0) {
@@ -1076,4 +1169,56 @@ void CostDatabaseForm::TVW_AddLoss_NodeClick(int node) {
 void CostDatabaseForm::StoreAddLossCosts() {
     storeComponentCosts(GRD_AddLossCosts, CurrentAddLossRef);
     AddLossCostsChanged = false;
+}
+
+// ---------------------------------------------------------------------------------------------------------------
+// The tree buttons of the item pages and of the summary
+
+TreeView& CostDatabaseForm::pageTree(int page) {
+    switch (page) {
+    case 1: return TVW_Materials;
+    case 2: return TVW_Junctions;
+    case 3: return TVW_AddLoss;
+    default: return TVW_Summary;
+    }
+}
+
+void CostDatabaseForm::setTreeButtons(int page) {
+    const TreeView& tree = pageTree(page);
+    const int selected = tree.selectedItem();
+    const bool any = selected > 0 && selected <= tree.nodeCount();
+    BTN_ExpandTree[page].setEnabled(any);
+    BTN_CollapseTree[page].setEnabled(any);
+    BTN_ExpandNode[page].setEnabled(any && !tree.children(selected).empty());
+}
+
+void CostDatabaseForm::setupTreeButtons() {
+    for (int page : {1, 2, 3, 8}) {
+        for (auto* buttons : {&BTN_ExpandTree, &BTN_CollapseTree, &BTN_ExpandNode}) {
+            TAB_Specs.placeOnTab((*buttons)[page], page);
+            (*buttons)[page].setEnabled(false);
+        }
+        BTN_ExpandTree[page].setToolTipText("Expand Entire Tree");
+        BTN_CollapseTree[page].setToolTipText("Collapse Tree and All Branches");
+        BTN_ExpandNode[page].setToolTipText("Expand Entire Branch");
+    }
+}
+
+void CostDatabaseForm::wireTreeButtons() {
+    const auto focusTree = [this](int page) {
+        TreeView& tree = pageTree(page);
+        if (tree.isEffectivelyEnabled() && tree.isEffectivelyVisible()) tree.SetFocus();
+    };
+    BTN_ExpandTree.on(Event::Click, [this, focusTree](EventArgs& e) {
+        CommonControls::SetTreeExpanded(true, pageTree(e.index));
+        focusTree(e.index);
+    });
+    BTN_CollapseTree.on(Event::Click, [this, focusTree](EventArgs& e) {
+        CommonControls::SetTreeExpanded(false, pageTree(e.index));
+        focusTree(e.index);
+    });
+    BTN_ExpandNode.on(Event::Click, [this, focusTree](EventArgs& e) {
+        CommonControls::SetSelectedNodeExpanded(true, pageTree(e.index));
+        focusTree(e.index);
+    });
 }

@@ -6,7 +6,16 @@
 #include <memory>
 
 #include "design/cost/CostVocabulary.h"
+#include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
+#include "foundation/CommonStrings.h"
+#include "model/compressors/CJctCompressor.h"
+#include "model/junctions/CCustomJct.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/views/AddLossCategoryViews.h"
+#include "model/workspace/WorkspaceTestSupport.h"
+#include "ui/common/JunctionDialog.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
@@ -389,6 +398,220 @@ TEST_F(MaterialCostsPageTest, AFittingsTableOfCostsIsStoredUnderTheFittingsId) {
     EXPECT_EQ(item->CostPer, Optimization::CostPer::Item);
     // Material (1) per Item (1), priced with the pipe ("01").
     EXPECT_EQ(item->CostIDValue, 10010101);
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace costmaterialpage
+
+namespace costcompressorpage {
+
+using Row = CostDatabaseForm::CostRow;
+
+// A compressor component's library line, its curve configurations at the given speeds (unnamed, 10 inch impellers).
+std::string compressorLine(const std::string& name, std::initializer_list<float> speeds) {
+    CJctCompressor compressor;
+    std::string jctName;
+    int16_t pipes = 0, condition = 0;
+    compressor.InitializeJctType(jctName, pipes, condition);
+    for (float rpm : speeds) {
+        compressor.AddPumpConfig();
+        CCompressorConfiguration& config = *compressor.CompConfig(compressor.NumConfigs());
+        config.ConfigName = "";
+        config.RPM = rpm;
+        config.ImpellerDia = 10.0f;
+        config.ImpellerDiaUnits = "inches";
+    }
+    return name + ",16040007,2,0" + compressor.BuildJctTypeData(true);
+}
+
+// The Junctions page over an engineering database of three compressors: "Blower" with two curve configurations,
+// "Single" with one, and "Stranger" with two that the program's own component library does not hold.
+class CompressorCostsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        savedDatabases_ = Databases;
+        savedCustom_ = CustomJcts;
+        const std::string blower = compressorLine("Blower", {3000.0f, 3600.0f});
+        const std::string single = compressorLine("Single", {1800.0f});
+        const std::string stranger = compressorLine("Stranger", {1000.0f, 2000.0f});
+        CustomJcts.assign(1, nullptr);
+        for (const std::string* line : {&blower, &single}) {
+            auto entry = std::make_shared<CCustomJct>();
+            entry->JctType = CJctCompressor::kTypeCode;
+            entry->CustomName = line->substr(0, line->find(','));
+            entry->DataLine = *line;
+            CustomJcts.push_back(entry);
+        }
+        engineering_ = (folder_ / "fans.dat").string();
+        std::ofstream(engineering_, std::ios::binary)
+            << "Fan Engineering\n\n" << CUSTOM::AvailableComponentHeading(CJctCompressor::kTypeCode) << "\nNumber= 3\n"
+            << blower << "\n" << single << "\n" << stranger << "\n";
+        form.Show();
+        script.onModal<DatabaseSelectionForm>([](DatabaseSelectionForm& s) { s.BTN_Browse.user().click(); });
+        script.expectFileDialog("Select Engineering Database").choose(engineering_);
+        form.BTN_New.user().click();
+        form.TXT_Description.user().type("Fan costs");
+        form.TAB_Specs.user().choose(2);
+        fan_ = COMPDATA::GetJunctionTypeName(CJctCompressor::kTypeCode);
+    }
+    void TearDown() override {
+        Databases = savedDatabases_;
+        CustomJcts = savedCustom_;
+    }
+    void select(const std::string& key) {
+        const int node = form.TVW_Junctions.find(key);
+        ASSERT_GE(node, 0) << key;
+        form.TVW_Junctions.user().click(node);
+    }
+
+    JctTypeFactory::Scoped compressorMaker_{CJctCompressor::kTypeCode, &MakeJctCompressor};
+    TestScript script;
+    testsupport::TempFolder folder_{"stravo-cost-compressor-page"};
+    DatabaseList savedDatabases_;
+    std::vector<std::shared_ptr<CCustomJct>> savedCustom_;
+    std::string engineering_, fan_;
+    CostDatabaseForm form;
+};
+
+TEST_F(CompressorCostsTest, OnlyAKnownCompressorWithSeveralCurveConfigurationsGetsConfigurationNodes) {
+    const TreeView& t = form.TVW_Junctions;
+    ASSERT_EQ(t.node(t.find("C1")).text, "Blower");
+    const std::vector<int>& configurations = t.children(t.find("C1"));
+    ASSERT_EQ(configurations.size(), 2u);
+    EXPECT_EQ(t.node(configurations[0]).key, "P00011");
+    EXPECT_EQ(t.node(configurations[0]).text, "RPM= 3000 - Impeller= 10 inches");
+    EXPECT_EQ(t.node(configurations[1]).key, "P00012");
+    EXPECT_EQ(t.node(configurations[1]).text, "RPM= 3600 - Impeller= 10 inches");
+    // One configuration only, or a component the program does not know: nothing below the component.
+    EXPECT_TRUE(t.children(t.find("C2")).empty());
+    EXPECT_TRUE(t.children(t.find("C3")).empty());
+    // The look left the program's component unloaded, as it was.
+    EXPECT_EQ(CustomJcts[1]->InternalJctObj(), nullptr);
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(CompressorCostsTest, AConfigurationIsPricedUnderItsOwnReferenceAndShownBelowItsComponent) {
+    select("P00012");
+    const std::string reference = fan_ + ", Blower RPM= 3600 - Impeller= 10 inches";
+    EXPECT_EQ(form.CurrentJctReference(), reference);
+    EXPECT_EQ(form.LBL_CurrentJct.caption(), "Current: " + reference);
+    EXPECT_TRUE(form.BTN_NewJctCost.enabled());
+    EXPECT_FALSE(form.BTN_JctEngData.enabled());
+    Grid& g = form.GRD_JctCosts;
+    form.BTN_NewJctCost.user().click();
+    // A compressor is priced per item or by its power.
+    ASSERT_TRUE(g.user().chooseListItem(Row::kRowCostPer, 1, "Power"));
+    const std::string power = g.textMatrix(Row::kRowPerUnits, 1);
+    EXPECT_TRUE(Units::IsUnitInFamily(Units::PowerUnits, power)) << power;
+    ASSERT_TRUE(g.user().edit(Row::kRowCost, 1, "40"));
+    select("C1");
+    EXPECT_EQ(form.CurrentJctReference(), fan_ + ", Blower");
+    EXPECT_TRUE(form.BTN_JctEngData.enabled());
+    form.BTN_NewJctCost.user().click();
+    ASSERT_TRUE(g.user().edit(Row::kRowCost, 1, "900"));
+    form.TAB_Specs.user().choose(8);
+    const int16_t stored = form.Manager().FindCostGroupIndex(reference);
+    ASSERT_GT(stored, 0);
+    // Material (1) per Power (6) for junctions.
+    EXPECT_EQ(form.Manager().CostGroup(stored)->CostItem(1)->CostIDValue, 10010610);
+    EXPECT_EQ(form.SummaryLines(),
+              (std::vector<std::string>{"Junction Costs", "    " + fan_, "        Blower",
+                                        "            RPM= 3600 - Impeller= 10 inches",
+                                        "                Material= 40 per " + power, "            Material= 900 per item"}));
+    EXPECT_TRUE(script.done());
+}
+
+// Stands in for the Workspace window's opener and notes the scratch junction as the dialog would see it.
+class OpenerRecorder : public workspacetest::RecordingActions {
+public:
+    void ShowJunctionForm(bool calledFromOutside, int16_t formUsage) override {
+        ++opened;
+        outside = calledFromOutside;
+        usage = formUsage;
+        const CJctCommon* scratch = Junctions.empty() ? nullptr : Junctions[0].get();
+        if (!scratch) return;
+        type = scratch->JctType;
+        name = scratch->CustomName;
+        if (const auto* compressor = dynamic_cast<const CJctCompressor*>(scratch->SpecificJunctionType()))
+            configurations = compressor->NumConfigs();
+    }
+    int opened = 0;
+    bool outside = false;
+    int16_t usage = -1, type = 0, configurations = 0;
+    std::string name;
+};
+
+TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunction) {
+    OpenerRecorder opener;
+    Link<WorkspaceActions>::Scoped link(&opener);
+    const auto savedJunctions = Junctions;
+    const int16_t compressorsBefore = NumJctsOfType[CJctCompressor::kTypeCode];
+    EXPECT_FALSE(form.BTN_JctEngData.enabled());
+    select("T17");
+    EXPECT_FALSE(form.BTN_JctEngData.enabled());
+    // The engineering database's own line is shown, though the program's library does not hold the component.
+    select("C3");
+    ASSERT_TRUE(form.BTN_JctEngData.enabled());
+    form.BTN_JctEngData.user().click();
+    EXPECT_EQ(opener.opened, 1);
+    EXPECT_TRUE(opener.outside);
+    EXPECT_EQ(opener.usage, Junction::kUsageCostItem);
+    EXPECT_EQ(opener.type, CJctCompressor::kTypeCode);
+    EXPECT_EQ(opener.name, "Stranger");
+    EXPECT_EQ(opener.configurations, 2);
+    // Nothing of the model changed: the scratch junction is not counted among the compressors.
+    EXPECT_EQ(NumJctsOfType[CJctCompressor::kTypeCode], compressorsBefore);
+    Junctions = savedJunctions;
+    EXPECT_TRUE(script.done());
+}
+
+}  // namespace costcompressorpage
+
+namespace costmaterialpage {
+
+TEST_F(MaterialCostsPageTest, TreeButtonsFollowTheSelectedNodeAndActOnTheirPagesTree) {
+    TreeView& t = form.TVW_Materials;
+    const int material = t.find("m1"), size = t.find("s1 m1"), type = t.find("t1 s1 m1");
+    // Nothing selected yet: nothing to act on.
+    for (auto* buttons : {&form.BTN_ExpandTree, &form.BTN_CollapseTree, &form.BTN_ExpandNode})
+        EXPECT_FALSE((*buttons)[1].enabled());
+    selectNode("t1 s1 m1");
+    EXPECT_TRUE(form.BTN_ExpandTree[1].enabled());
+    EXPECT_TRUE(form.BTN_CollapseTree[1].enabled());
+    EXPECT_FALSE(form.BTN_ExpandNode[1].enabled());
+    form.BTN_CollapseTree[1].user().click();
+    for (int n : {material, size, type}) EXPECT_FALSE(t.expanded(n)) << n;
+    selectNode("m1");
+    ASSERT_TRUE(form.BTN_ExpandNode[1].enabled());
+    form.BTN_ExpandNode[1].user().click();
+    for (int n : {material, size, t.find("s2 m1")}) EXPECT_TRUE(t.expanded(n)) << n;
+    form.BTN_CollapseTree[1].user().click();
+    form.BTN_ExpandTree[1].user().click();
+    for (int n = 1; n <= t.nodeCount(); ++n)
+        EXPECT_TRUE(t.children(n).empty() || t.expanded(n)) << t.node(n).key;
+    // Each page's buttons serve its own tree: the junctions tree is left as it was.
+    const TreeView& junctions = form.TVW_Junctions;
+    ASSERT_GE(junctions.find("T8"), 0);
+    EXPECT_FALSE(junctions.expanded(junctions.find("T8")));
+    form.TAB_Specs.user().choose(2);
+    EXPECT_FALSE(form.BTN_ExpandTree[2].enabled());
+    form.TVW_Junctions.user().click(junctions.find("T8"));
+    ASSERT_TRUE(form.BTN_ExpandNode[2].enabled());
+    form.BTN_ExpandNode[2].user().click();
+    EXPECT_TRUE(junctions.expanded(junctions.find("T8")));
+    EXPECT_TRUE(script.done());
+}
+
+TEST_F(MaterialCostsPageTest, TheFittingsPageExplainsTheAbbreviationsOfTheFittingNames) {
+    form.TAB_Specs.user().choose(3);
+    EXPECT_EQ(form.LBL_AddLossLegend.caption(), "Handbook Database List Definitions");
+    const std::vector<std::string> expected = {"Abbreviations:", "D=  PO=", "Diameter  Percent Open", "AR=  deg.=",
+                                               "Area Ratio  degrees", "(C)=  (I)=  (M)=", "Crane  Idelchik  Miller"};
+    ASSERT_EQ(form.LBL_Abbreviations.count(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(form.LBL_Abbreviations[i].caption(), expected[static_cast<size_t>(i)]);
+        EXPECT_TRUE(form.LBL_Abbreviations[i].isEffectivelyVisible()) << i;
+    }
     EXPECT_TRUE(script.done());
 }
 

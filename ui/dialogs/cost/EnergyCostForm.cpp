@@ -17,7 +17,10 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
+#include "platform/system/HtmlHelp.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 #include "ui/databases/DatabaseSectionLists.h"
@@ -32,6 +35,7 @@ using platform::MsgBox;
 
 namespace {
 
+constexpr int32_t kHelpTopic = 599;
 constexpr int kPerEnergy = 7, kPerTime = 2;  // unit kinds of an energy item
 constexpr int32_t kOperationPerEnergyId = 10090710, kOperationPerTimeId = 10090210;
 constexpr int32_t kTimeTable = 2, kMultiplierFormat = 1;
@@ -100,10 +104,29 @@ EnergyCostForm::EnergyCostForm() : Form("EnergyCostForm") {
     BTN_RenameScaleTable.on(Event::Click, [this](EventArgs&) { BTN_RenameScaleTable_Click(); });
     BTN_DeleteScaleTable.on(Event::Click, [this](EventArgs&) { BTN_DeleteScaleTable_Click(); });
     BTN_EditTableGrid.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
+    PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
+    LVW_ScaleTables.on(Event::ColumnClick, [this](EventArgs& e) { LVW_ScaleTables_ColumnClick(e); });
+    BTN_Help.on(Event::Click, [](EventArgs&) {
+        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    });
+    on(Event::Unload, [](EventArgs&) {
+        if (Form* main = mainForm()) main->ZOrder();
+    });
+}
+
+void EnergyCostForm::LVW_ScaleTables_ColumnClick(EventArgs& e) {
+    // A second click on the same column turns the order round.
+    const int key = e.item - 1;  // headings count from 1, sort keys from the item text at 0
+    const bool again = key == sortedColumn_ && LVW_ScaleTables.sortOrder() == lvwAscending;
+    LVW_ScaleTables.sort(key, again ? lvwDescending : lvwAscending);
+    sortedColumn_ = key;
 }
 
 void EnergyCostForm::Form_Load() {
     setCaption("Energy Cost Database");
+    CommonControls::CenterFormUpperThird(*this);
+    BTN_Help.setCaption("&Help");
+    LBL_EnergyCosts.setCaption("Energy Cost Items Defined in Database");
     TAB_Specs.setTabCaption(0, "  &General  ");
     TAB_Specs.setTabCaption(1, "   &Energy Costs ");
     TAB_Specs.setTabCaption(2, "  Scale Ta&bles  ");
@@ -113,7 +136,8 @@ void EnergyCostForm::Form_Load() {
         TAB_Specs.placeOnTab(*c, 0);
     for (Control* c : {static_cast<Control*>(&GRD_EnergyCosts), static_cast<Control*>(&BTN_NewCostItem),
                        static_cast<Control*>(&BTN_DuplicateCost), static_cast<Control*>(&BTN_DeleteCost),
-                       static_cast<Control*>(&BTN_DeleteAllCosts), static_cast<Control*>(&LBL_OptionalColor)})
+                       static_cast<Control*>(&BTN_DeleteAllCosts), static_cast<Control*>(&LBL_OptionalColor),
+                       static_cast<Control*>(&LBL_EnergyCosts)})
         TAB_Specs.placeOnTab(*c, 1);
     for (Control* c : {static_cast<Control*>(&LVW_ScaleTables), static_cast<Control*>(&GRD_ScaleTable),
                        static_cast<Control*>(&CMB_ScaleTableUnits), static_cast<Control*>(&LBL_ScaleTableUnits),
@@ -150,6 +174,8 @@ void EnergyCostForm::Form_Load() {
         ABR_Local.addToolToBand("Table", tool.id);
     }
     TAB_Specs.placeOnTab(BTN_EditTableGrid, 2);
+    TAB_Specs.placeOnTab(PIC_ButtonImage, 2);
+    PIC_ButtonImage.setPicture("DropDownArrow");
     TAB_Specs.setVisible(false);
     LBL_NoDBMessage.setVisible(true);
     GRD_EnergyCosts.setEditable(true);
@@ -247,7 +273,8 @@ void EnergyCostForm::listTables() {
 
 void EnergyCostForm::setTablesShown(bool on) {
     for (Control* c : {static_cast<Control*>(&GRD_ScaleTable), static_cast<Control*>(&CMB_ScaleTableUnits),
-                       static_cast<Control*>(&LBL_ScaleTableUnits), static_cast<Control*>(&BTN_EditTableGrid)})
+                       static_cast<Control*>(&LBL_ScaleTableUnits), static_cast<Control*>(&BTN_EditTableGrid),
+                       static_cast<Control*>(&PIC_ButtonImage)})
         c->setVisible(on);
 }
 
@@ -561,7 +588,7 @@ bool EnergyCostForm::BTN_Save_Click(int index) {
         CMDialog.Filter = "Database (*.ecd)|*.ecd|All Files (*.*)|*.*";
         CMDialog.DefaultExt = "ecd";
         CMDialog.FileName = "*.ecd";
-        CMDialog.HelpContext = 599;
+        CMDialog.HelpContext = kHelpTopic;
         CMDialog.Flags = platform::ui::cdlOFNOverwritePrompt + platform::ui::cdlOFNPathMustExist +
                          platform::ui::cdlOFNHideReadOnly;
         if (!CMDialog.ShowSave()) return false;
@@ -757,7 +784,7 @@ void EnergyCostForm::BTN_EditTableGrid_Click() {
         for (int r = 1; r < g.rows(); ++r)
             for (int c = 1; c < g.cols(); ++c) g.setTextMatrix(r, c, "");
         break;
-    case kImport: Junction::ImportGridDataFromFile(g, 599); break;
+    case kImport: Junction::ImportGridDataFromFile(g, kHelpTopic); break;
     case kCopy: Junction::CopyGridToClipboard(g); return;
     default: return;
     }

@@ -8,6 +8,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -37,6 +38,7 @@ public:
     platform::ui::CommandButton BTN_SetMultipliersToOne{this, "BTN_SetMultipliersToOne"};
     // Energy Costs
     platform::ui::Grid GRD_EnergyCosts{this, "GRD_EnergyCosts"};
+    platform::ui::Label LBL_EnergyCosts{this, "LBL_EnergyCosts"};
     platform::ui::CommandButton BTN_NewCostItem{this, "BTN_NewCostItem"};
     platform::ui::CommandButton BTN_DuplicateCost{this, "BTN_DuplicateCost"};
     platform::ui::CommandButton BTN_DeleteCost{this, "BTN_DeleteCost"};
@@ -51,6 +53,8 @@ public:
     platform::ui::CommandButton BTN_RenameScaleTable{this, "BTN_RenameScaleTable"};
     platform::ui::CommandButton BTN_DeleteScaleTable{this, "BTN_DeleteScaleTable"};
     platform::ui::CommandButton BTN_EditTableGrid{this, "BTN_EditTableGrid"};
+    // The picture on the Edit Table button's right, which opens the same menu.
+    platform::ui::PictureBox PIC_ButtonImage{this, "PIC_ButtonImage"};
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
     // The table menu's tools.
     enum TableTool { kPaste = 1, kClearAll = 2, kImport = 3, kCopy = 4 };
@@ -61,6 +65,7 @@ public:
     platform::ui::CommandButton BTN_Save0{this, "BTN_Save", 0};
     platform::ui::CommandButton BTN_Save1{this, "BTN_Save", 1};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
+    platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
     platform::ui::CommonDialog CMDialog{this, "CMDialog"};
 
     // The database being edited (empty before New or Open).
@@ -87,6 +92,7 @@ private:
     void GRD_EnergyCosts_ComboCloseUp(platform::ui::EventArgs& e);
     void GRD_EnergyCosts_AfterEdit(platform::ui::EventArgs& e);
     void LVW_ScaleTables_ItemClick(platform::ui::EventArgs& e);
+    void LVW_ScaleTables_ColumnClick(platform::ui::EventArgs& e);
     void CMB_ScaleTableUnits_Click();
     void BTN_AddScaleTable_Click();
     void BTN_RenameScaleTable_Click();
@@ -113,4 +119,5 @@ private:
     bool saved_ = true, loaded_ = false, opened_ = false, results_ = false;
     bool tableChanged_ = false;
     int selectedTable_ = 0;  // index in the manager, 0 for none
+    int sortedColumn_ = -1;  // the sort key of the last heading clicked
 };

@@ -17,6 +17,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "platform/system/HtmlHelp.h"
 #include "units/Units.h"
 
 using namespace platform::ui;
@@ -326,6 +327,32 @@ TEST_F(EnergyCostFormTest, PastedTableDataIsKeptWhenAnotherTableIsChosen) {
     form.TAB_Specs.user().choose(2);
     form.LVW_ScaleTables.user().click(1);
     EXPECT_EQ(form.GRD_ScaleTable.textMatrix(2, 2), "1.5");
+    EXPECT_TRUE(script.done());
+}
+
+// The picture beside Edit Table opens the same menu, a heading sorts the tables, and Help shows the dialog's topic.
+TEST_F(EnergyCostFormTest, TablePictureHeadingsAndHelp) {
+    newDatabase("Tariff", {});
+    for (const char* name : {"Winter", "Autumn"}) {
+        script.onModal<NameForm>([name](NameForm& dialog) {
+            dialog.TXT_Name.setText(name);
+            dialog.BTN_OK.raise(Event::Click);
+        });
+        form.BTN_AddScaleTable.raise(Event::Click);
+    }
+    ASSERT_EQ(form.LVW_ScaleTables.count(), 2);
+    form.TAB_Specs.user().choose(2);
+    EXPECT_TRUE(form.PIC_ButtonImage.isEffectivelyVisible());
+    form.LVW_ScaleTables.user().clickColumn(1);
+    EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Autumn");
+    form.LVW_ScaleTables.user().clickColumn(1);
+    EXPECT_EQ(form.LVW_ScaleTables.item(1).text, "Winter");
+    script.expectPopup("Table").pick(EnergyCostForm::kClearAll);
+    form.PIC_ButtonImage.user().click();
+    platform::system::clearHelpRequests();
+    form.BTN_Help.user().click();
+    ASSERT_EQ(platform::system::helpRequests().size(), 1u);
+    EXPECT_EQ(platform::system::helpRequests()[0].data, 599);
     EXPECT_TRUE(script.done());
 }
 
