@@ -141,6 +141,7 @@
 #include "model/pipes/PipeModelLinks.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/LaterSubsystemWindows.h"
+#include "ui/output/OutputForm.h"
 
 #include <filesystem>
 
@@ -544,6 +545,7 @@ void ConnectOptimizationLayer() {
     ConnectOptimizerRuns();
     ConnectOptimizerResults();
     ConnectGoalSeekOutput();
+    ConnectGoalSeekModelServices();
 }
 
 void ConnectOptimizationModel() {
@@ -757,6 +759,30 @@ void ConnectOutputLanguage() {
     // the Workspace Preferences window, around the Workspace window's own parts connected before
     static SHELL::WorkspacePreferencesWindow workspacePreferencesWindow(Link<WorkspacePreferenceSurroundings>::get());
     Link<WorkspacePreferenceSurroundings>::set(&workspacePreferencesWindow);
+}
+
+namespace {
+// The Output window's goal seek adjustment (F2) reads and sets goal seek's finite-difference step.
+class GoalSeekStepAdjustment : public GoalSeekFiniteDifference {
+public:
+    double RelativeFiniteDifferenceStep() const override {
+        return GoalSeek::ModelGoalSeekServices::Instance().RelativeFiniteDifferenceStep();
+    }
+    void SetRelativeFiniteDifferenceStep(double step) override {
+        GoalSeek::ModelGoalSeekServices::Instance().SetRelativeFiniteDifferenceStep(step);
+    }
+};
+}  // namespace
+
+void ConnectGoalSeekModelServices() {
+    // the valves, compressors, pipe labels and printed pictures ask goal seek whether it is in use and which
+    // inputs it varies; the Output window adjusts its finite-difference step
+    GoalSeek::ModelGoalSeekServices& services = GoalSeek::ModelGoalSeekServices::Instance();
+    Link<ValveGoalSeekVariables>::set(&services);
+    Link<CompressorGoalSeek>::set(&services);
+    Link<GoalSeekAccess>::set(&services);
+    static GoalSeekStepAdjustment stepAdjustment;
+    Link<GoalSeekFiniteDifference>::set(&stepAdjustment);
 }
 
 }  // namespace StartUp
