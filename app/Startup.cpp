@@ -143,6 +143,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/dialogs/cost/CostApplicationWindow.h"
+#include "ui/output/OutputForm.h"
 
 #include <filesystem>
 
@@ -547,6 +548,7 @@ void ConnectOptimizationLayer() {
     ConnectOptimizerRuns();
     ConnectOptimizerResults();
     ConnectGoalSeekOutput();
+    ConnectGoalSeekModelServices();
 }
 
 void ConnectOptimizationModel() {
@@ -768,6 +770,30 @@ void ConnectCostApplication() {
     // the pipe and junction dialogs' Cost Application buttons and the main window's command open the manager
     static CostApplicationWindow costApplication;
     Link<CostApplication>::set(&costApplication);
+}
+
+namespace {
+// The Output window's goal seek adjustment (F2) reads and sets goal seek's finite-difference step.
+class GoalSeekStepAdjustment : public GoalSeekFiniteDifference {
+public:
+    double RelativeFiniteDifferenceStep() const override {
+        return GoalSeek::ModelGoalSeekServices::Instance().RelativeFiniteDifferenceStep();
+    }
+    void SetRelativeFiniteDifferenceStep(double step) override {
+        GoalSeek::ModelGoalSeekServices::Instance().SetRelativeFiniteDifferenceStep(step);
+    }
+};
+}  // namespace
+
+void ConnectGoalSeekModelServices() {
+    // the valves, compressors, pipe labels and printed pictures ask goal seek whether it is in use and which
+    // inputs it varies; the Output window adjusts its finite-difference step
+    GoalSeek::ModelGoalSeekServices& services = GoalSeek::ModelGoalSeekServices::Instance();
+    Link<ValveGoalSeekVariables>::set(&services);
+    Link<CompressorGoalSeek>::set(&services);
+    Link<GoalSeekAccess>::set(&services);
+    static GoalSeekStepAdjustment stepAdjustment;
+    Link<GoalSeekFiniteDifference>::set(&stepAdjustment);
 }
 
 }  // namespace StartUp

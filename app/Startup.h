@@ -63,5 +63,7 @@ void ConnectCostApplication();
 void ConnectOptimizerResults();
 // The Output window's goal seek checks and tables read the goal seek records.
 void ConnectGoalSeekOutput();
+// The valves, compressors, pipe labels, printed pictures and the Output window's adjustment reach goal seek.
+void ConnectGoalSeekModelServices();
 
 }  // namespace StartUp

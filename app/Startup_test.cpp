@@ -1,6 +1,8 @@
 #include "app/Startup.h"
 
 #include "app/AdvancedFeatureSwitches.h"
+#include "design/goalseek/GoalSeekServices.h"
+#include "ui/output/OutputForm.h"
 
 #include "files/OutputControl.h"
 #include "files/databases/CustomComponents.h"
@@ -419,3 +421,28 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
 }
 
 }  // namespace
+
+// The valves, compressors, pipe labels and the Output window's adjustment reach goal seek's own answers.
+TEST(Startup, ConnectsGoalSeekToTheModelAndTheOutputWindow) {
+    Link<ValveGoalSeekVariables>::Scoped valves{Link<ValveGoalSeekVariables>::get()};
+    Link<CompressorGoalSeek>::Scoped compressors{Link<CompressorGoalSeek>::get()};
+    Link<GoalSeekAccess>::Scoped access{Link<GoalSeekAccess>::get()};
+    Link<GoalSeekFiniteDifference>::Scoped step{Link<GoalSeekFiniteDifference>::get()};
+    const OptimizationControlRecord saved = VqkControl;
+    StartUp::ConnectGoalSeekModelServices();
+    GoalSeek::ModelGoalSeekServices& services = GoalSeek::ModelGoalSeekServices::Instance();
+    EXPECT_EQ(Link<ValveGoalSeekVariables>::get(), static_cast<ValveGoalSeekVariables*>(&services));
+    EXPECT_EQ(Link<CompressorGoalSeek>::get(), static_cast<CompressorGoalSeek*>(&services));
+    ASSERT_EQ(Link<GoalSeekAccess>::get(), static_cast<GoalSeekAccess*>(&services));
+    VqkControl.Level = 1;
+    EXPECT_TRUE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
+    VqkControl.Level = 0;
+    EXPECT_FALSE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
+    GoalSeekFiniteDifference* adjustment = Link<GoalSeekFiniteDifference>::get();
+    ASSERT_NE(adjustment, nullptr);
+    adjustment->SetRelativeFiniteDifferenceStep(0.005);
+    ASSERT_GT(VqkControl.GradientInfo.size(), 9u);
+    EXPECT_DOUBLE_EQ(VqkControl.GradientInfo[9].Value, 0.005);
+    EXPECT_DOUBLE_EQ(adjustment->RelativeFiniteDifferenceStep(), 0.005);
+    VqkControl = saved;
+}

@@ -6,6 +6,11 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "files/OptimizationParameters.h"
+#include "solver/network/JunctionComponents.h"
+#include "solver/setup/SetupNetwork.h"
+
+#include <cmath>
 
 namespace GoalSeek {
 
@@ -47,6 +52,99 @@ void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
         jct->TransferSolverValuesToUser(2, v.ParameterType, false);
         replaced_.insert({v.ObjectTag, v.ParameterType});
     }
+}
+
+namespace {
+
+CvqkVariable* variableAt(int32_t varIndex) {
+    if (!VqkManager || varIndex < 1 || varIndex > VqkManager->NumVariables()) return nullptr;
+    return VqkManager->VariableObj(static_cast<int16_t>(varIndex));
+}
+
+// The position of the junction whose type object the compressor is; 0 when no junction of the model holds it.
+int16_t junctionIndexOf(const CJctCompressor& compressor) {
+    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
+        if (Junctions[static_cast<size_t>(i)] && Junctions[static_cast<size_t>(i)]->SpecificJunctionType() == &compressor)
+            return i;
+    return 0;
+}
+
+constexpr int16_t kCompressorType = 17;
+constexpr size_t kRelativeStepEntry = 9;
+
+// The applied variable of a parameter code acting on the compressor while goal seek is in use; 0 when none.
+int16_t compressorVariable(const ModelGoalSeekServices& services, const CJctCompressor& compressor, int16_t code) {
+    if (!services.GoalSeekInUse() || !VqkManager) return 0;
+    const CJctCommon* jct = JunctionAt(junctionIndexOf(compressor));
+    return jct ? VqkManager->ActiveVariableIndex(kCompressorType, jct->Number(), code) : int16_t{0};
+}
+
+}  // namespace
+
+bool ModelGoalSeekServices::IsVQKVariableTypeUsed(int16_t jctNumber, int16_t parameterType) const {
+    return GetVarIndexForJunction(jctNumber, parameterType) > 0;
+}
+
+int32_t ModelGoalSeekServices::GetVarIndexForJunction(int16_t jctNumber, int16_t parameterType) const {
+    return VqkManager ? VqkManager->GetVarIndexForJunction(jctNumber, parameterType) : 0;
+}
+
+double ModelGoalSeekServices::LowerBoundUser(int32_t varIndex) const {
+    const CvqkVariable* v = variableAt(varIndex);
+    return v ? v->BoundLower : kUnsetBound;
+}
+
+double ModelGoalSeekServices::UpperBoundUser(int32_t varIndex) const {
+    const CvqkVariable* v = variableAt(varIndex);
+    return v ? v->BoundUpper : kUnsetBound;
+}
+
+double ModelGoalSeekServices::LowerBoundSolver(int32_t varIndex) const {
+    const CvqkVariable* v = variableAt(varIndex);
+    return v ? v->BoundLowerSolver : kUnsetBound;
+}
+
+double ModelGoalSeekServices::UpperBoundSolver(int32_t varIndex) const {
+    const CvqkVariable* v = variableAt(varIndex);
+    return v ? v->BoundUpperSolver : kUnsetBound;
+}
+
+void ModelGoalSeekServices::SetLowerBoundSolver(int32_t varIndex, double value) {
+    if (CvqkVariable* v = variableAt(varIndex)) v->BoundLowerSolver = static_cast<float>(value);
+}
+
+void ModelGoalSeekServices::SetUpperBoundSolver(int32_t varIndex, double value) {
+    if (CvqkVariable* v = variableAt(varIndex)) v->BoundUpperSolver = static_cast<float>(value);
+}
+
+bool ModelGoalSeekServices::IsVQKVariableTypeUsed(const CJctCompressor& compressor, int16_t parameterCode) const {
+    return compressorVariable(*this, compressor, parameterCode) > 0;
+}
+
+float ModelGoalSeekServices::ComputeCompressorControlSpeed(const CJctCompressor& compressor) const {
+    const int16_t jct = junctionIndexOf(compressor);
+    if (jct < 1 || jct > SOLVMOD::Network().NumJcts()) return 1.0f;
+    const double speed = SOLVMOD::ComputeCompressorControlSpeed(SOLVMOD::Network(), jct);
+    return std::isfinite(speed) && speed >= 0.0 ? static_cast<float>(speed) : 1.0f;
+}
+
+GoalSeekVariableBounds* ModelGoalSeekServices::AppliedVariable(const CJctCompressor& compressor, int16_t parameterCode) const {
+    const int16_t index = compressorVariable(*this, compressor, parameterCode);
+    const CvqkVariable* v = variableAt(index);
+    if (v == nullptr) return nullptr;
+    GoalSeekVariableBounds& bounds = handedBounds_[index];
+    bounds = {v->BoundLower, v->BoundUpper, v->BoundLowerSolver, v->BoundUpperSolver};
+    return &bounds;
+}
+
+double ModelGoalSeekServices::RelativeFiniteDifferenceStep() const {
+    const auto& list = VqkControl.GradientInfo;
+    return kRelativeStepEntry < list.size() ? list[kRelativeStepEntry].Value : 0.0;
+}
+
+void ModelGoalSeekServices::SetRelativeFiniteDifferenceStep(double step) {
+    if (VqkControl.GradientInfo.size() <= kRelativeStepEntry) Optimization::InitOptimizationParameters(VqkControl, true, true);
+    VqkControl.GradientInfo[kRelativeStepEntry].Value = step;
 }
 
 }  // namespace GoalSeek

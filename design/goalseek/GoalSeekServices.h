@@ -3,28 +3,63 @@
 #pragma once
 
 #include "files/ScenarioLinks.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctRunData.h"
+#include "model/pipes/PipeLabelLinks.h"
+#include "model/valves/ValveGoalSeekLinks.h"
 
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
 
 namespace GoalSeek {
 
-class ModelGoalSeekServices : public JctGoalSeek, public ScenarioDesignResults {
+class ModelGoalSeekServices : public JctGoalSeek,
+                              public ScenarioDesignResults,
+                              public ValveGoalSeekVariables,
+                              public CompressorGoalSeek,
+                              public GoalSeekAccess {
 public:
     static ModelGoalSeekServices& Instance();
 
     // In use when the goal seek settings say so.
     bool GoalSeekInUse() const override;
+    bool IsGoalSeekInUse() const override { return GoalSeekInUse(); }
     std::vector<std::pair<int16_t, int16_t>> AppliedJunctionVariables() const override;
     void ApplyOptimumPipeSizes(bool undo) override;
     // Each applied variable's input takes the final value of the last run (or restore) in the input's units; undo
     // puts back the values it replaced.
     void ApplyGoalSeekValues(bool undo) override;
 
+    // Variables by junction number; positions are the manager's (1-based), 0 when none applies.
+    bool IsVQKVariableTypeUsed(int16_t jctNumber, int16_t parameterType) const override;
+    int32_t GetVarIndexForJunction(int16_t jctNumber, int16_t parameterType) const override;
+    // A position without a variable reads the unset marker and ignores a write.
+    double LowerBoundUser(int32_t varIndex) const override;
+    double UpperBoundUser(int32_t varIndex) const override;
+    double LowerBoundSolver(int32_t varIndex) const override;
+    double UpperBoundSolver(int32_t varIndex) const override;
+    void SetLowerBoundSolver(int32_t varIndex, double value) override;
+    void SetUpperBoundSolver(int32_t varIndex, double value) override;
+
+    // A compressor's variables count only while goal seek is in use: an ignored goal seek leaves its inputs alone.
+    bool IsVQKVariableTypeUsed(const CJctCompressor& compressor, int16_t parameterCode) const override;
+    // From the last solve; 1 when the compressor is not in the solved network or no sound speed comes out.
+    float ComputeCompressorControlSpeed(const CJctCompressor& compressor) const override;
+    // The bounds of the variable, as the variable holds them when asked. The run derives its solver bounds afresh
+    // when it sets goal seek up, after the junctions' own set-up, so what a junction writes here does not reach
+    // the run.
+    GoalSeekVariableBounds* AppliedVariable(const CJctCompressor& compressor, int16_t parameterCode) const override;
+
+    // The goal seek record's relative finite-difference step (the Output window's adjustment reaches it through
+    // the program's start-up); a record without its parameter list takes the defaults before the step is set.
+    double RelativeFiniteDifferenceStep() const;
+    void SetRelativeFiniteDifferenceStep(double step);
+
 private:
     std::set<std::pair<int16_t, int16_t>> replaced_;  // (junction number, parameter) of the inputs replaced
+    mutable std::map<int32_t, GoalSeekVariableBounds> handedBounds_;
 };
 
 }  // namespace GoalSeek

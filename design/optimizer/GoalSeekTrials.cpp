@@ -9,8 +9,10 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/run/OptimizationTrace.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace Optimization {
@@ -24,6 +26,31 @@ std::vector<std::string> linesOf(const std::string& text) {
     while (std::getline(in, line)) lines.push_back(line);
     while (!lines.empty() && lines.front().empty()) lines.erase(lines.begin());
     return lines;
+}
+
+// How much finer than the finite-difference step the trials' solves converge.
+constexpr double kSolveToStepRatio = 1e-3;
+
+// A finite-difference step changes the goals by about the step times the variable's influence. A solve that stops
+// at a relative change larger than that leaves noise in the goals that swamps the step, and the seek then stalls
+// on a variable of weak influence (a valve's Cv). So the trials converge the flows and pressures to a fraction of
+// the step wherever the run's relative tolerances are in use and coarser; absolute-only tolerances stay the
+// user's.
+void tieSolveTolerancesToStep() {
+    const OptimizerEngineState& e = Engine();
+    const double step = e.RPRM[9] > 0.0 ? e.RPRM[9] : e.RPRM[10];
+    if (!(step > 0.0)) return;
+    const double limit = kSolveToStepRatio * step;
+    SOLVMOD::NetworkSolveData& d = SOLVMOD::NetSolve();
+    const auto tighten = [limit](double& tolerance) { tolerance = std::min(tolerance, limit); };
+    if (d.Settings.FlowTolType != 0) {
+        tighten(d.Settings.FlowRelTol);
+        tighten(d.FlowRelTolSolver);
+    }
+    if (d.Settings.PresTolType != 0) {
+        tighten(d.Settings.PresRelTol);
+        tighten(d.PresRelTolSolver);
+    }
 }
 
 }  // namespace
@@ -67,6 +94,7 @@ void GoalSeekTrials::ResetBestObjective() {
         GoalSeekRunMode = true;
         InitOptimizerGoalSeek();
         Optimization::ScaleObjectiveConvergence();
+        tieSolveTolerancesToStep();
         started_ = true;
     }
     Optimization::ResetBestObjective();

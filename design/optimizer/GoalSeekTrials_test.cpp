@@ -1,6 +1,16 @@
 #include "design/optimizer/GoalSeekTrials.h"
 
 #include "design/goalseek/CvqkManager.h"
+#include "design/goalseek/GoalSeekOutput.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/OutputParamCatalogue.h"
+#include "solver/connect/RunResultsConnection.h"
+#include "solver/connect/StepJunctionsConnection.h"
+#include "solver/output/SolvedOutputText.h"
+#include "solver/results/OutputPrintFormat.h"
+#include "solver/results/OutputRows.h"
 #include "design/goalseek/GoalSeekServices.h"
 #include "design/goalseek/GoalSeekSolver.h"
 #include "design/optimizer/OptimizerEngine.h"
@@ -19,7 +29,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -141,10 +153,6 @@ void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
     g.Apply = true;
 }
 
-// The solve converged tightly, so that the goal errors of the library's finite-difference steps follow the
-// variable rather than the solve's own convergence.
-void tightenSolveTolerances() { SolutionControl.PresRelTol = SolutionControl.FlowRelTol = 1e-7f; }
-
 void addVariable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
     GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
     GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
@@ -170,7 +178,8 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     valve.UpdateBaseArea();
     addVariable(8, 2, 0, 1.0f, 200.0f);
     addFlowGoal(30.0f, "lbm/min");
-    tightenSolveTolerances();
+    // At the default solve tolerances: the Cv's weak influence must still come through its finite differences.
+    COMPDATA::SetSolutionControlDefaults(SolutionControl);
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
     EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
@@ -194,21 +203,39 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     EXPECT_FLOAT_EQ(valve.LossValue(0), 40.0f);
 }
 
+// The unscaled values of the first variable, trial by trial, from the trace file's lines.
+std::vector<double> tracedVariableValues(const std::filesystem::path& trace) {
+    std::ifstream file(trace);
+    std::vector<double> values;
+    for (std::string line; std::getline(file, line);) {
+        if (line.rfind("Continuous ", 0) != 0) continue;
+        std::vector<std::string> fields;
+        std::stringstream in(line);
+        for (std::string field; std::getline(in, field, ',');) fields.push_back(field);
+        if (fields.size() >= 4) values.push_back(std::stod(fields[3]));
+    }
+    return values;
+}
+
 // Tank J1 of 100 psia -P1-> curve compressor J2 (rise 30 - 0.1 Q psid at full speed, Q in lbm/min) -P2-> tank J3
-// of 110 psia: its speed is varied until the pipes pass 0.5 lbm/s (about 0.83 at full speed).
+// of 110 psia: its speed is varied until the pipes pass 0.5 lbm/s (about 0.83 at full speed). Below the speed
+// at which its rise at no flow, 30 s^2, reaches the 10 psi between the tanks it passes nothing; the search goes
+// there and must come back to flowing trials, at the default solve tolerances.
 TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     airTank(1, 100.0f);
     curveCompressor(2, 30.0f, -0.1f);
     airTank(3, 110.0f);
     frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
-    // Percent. Below about 58 % the machine cannot lift 100 to 110 psia at all; a trial there leaves it in a
-    // no-flow state that the later trials of the run keep, so the bounds keep the search where it passes flow.
-    addVariable(17, 2, 0, 65.0f, 150.0f);
+    addVariable(17, 2, 0, 40.0f, 150.0f);  // percent
     addFlowGoal(0.5f);
-    tightenSolveTolerances();
+    GoalSeekControl.GradientInfo[19].Value = 1;  // the trace shows each trial's speed
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const double passSpeed = std::sqrt(10.0 / 30.0);
+    const std::vector<double> speeds = tracedVariableValues(folder / "opt_corvane.txt");
+    EXPECT_TRUE(std::any_of(speeds.begin(), speeds.end(), [&](double s) { return s < passSpeed; }))
+        << "no trial went below the speed that passes flow";
     EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     // By hand: the rise the pipes leave the machine at 0.5 lbm/s, and the speed s of the fan laws that gives it,
     // rise = 30 s^2 - 0.1 (30 lbm/min) s.
@@ -366,6 +393,125 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     EXPECT_NEAR(Engine().LastObjectiveTotal, 60.0, 1e-4);
     TransientControl = savedTransient;
     AnalysisType = 1;
+}
+
+// An extended-time goal seek run of two steps writes its results file; its goal seek tables show each step's own
+// values, read back from that file, not the last step's.
+class ExtendedTimeGoalSeekRun : public GoalSeekRun {
+protected:
+    ExtendedTimeGoalSeekRun() {
+        OUTPUT::BuildOutputParameterCatalogue();
+        savedModelPath_ = DIALOG::ModelFilePath;
+        DIALOG::ModelFilePath = (folder / "ramp.sfm").string();
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        ScenarioManager->CurrentPathName("Base Scenario");
+        OutputControl.TimeFormat = "seconds";
+        AnalysisType = 0;
+        TransientControl.StartTimeSeconds = 0.0f;
+        TransientControl.TimeStepSeconds = 5.0f;
+        TransientControl.StopTimeSeconds = 5.0f;
+        TransientControl.TotalSteps = 1;
+        TransientControl.Frequency = 1;
+        TransientControl.TimeDisplayMask.clear();
+    }
+    ~ExtendedTimeGoalSeekRun() override {
+        ::TransientOutput.CloseFile(true);
+        ScenarioManager.reset();
+        DIALOG::ModelFilePath = savedModelPath_;
+        OutputControl = savedOutput_;
+        TransientControl = savedTransient_;
+        AnalysisType = 1;
+        SOLVMOD::SolverStatus = 0;
+    }
+
+    // The outlet goal follows a table: 80 psia at 0 s, 90 at 10 s, so 85 at the second step (5 s).
+    void rampOutletGoal() {
+        tankPressureForOutletGoal(80.0f);
+        GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+        CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
+        ramp.RefKey = "Ramp";
+        ramp.ResetNumYGroups(1);
+        ramp.AddXYData(0.0f, 80.0f, 1, 0);
+        ramp.AddXYData(10.0f, 90.0f, 1, 0);
+        ramp.SetupArraysInSolverUnits();
+        GoalSeek::CvqkGoal& g = *m.GoalObj(1);
+        g.TransientTableName = "Ramp";
+        g.ParseData(g.BuildData());
+        g.Apply = true;
+    }
+
+    std::string savedModelPath_;
+    OutputControlRecord savedOutput_ = OutputControl;
+    TransientControlRecord savedTransient_ = TransientControl;
+    Link<SOLVMOD::StepJunctions>::Scoped steps_{&SOLVMOD::NetworkStepJunctions::Instance()};
+    Link<SOLVMOD::RunResultsFile>::Scoped file_{&SOLVMOD::ScenarioResultsFile::Instance()};
+    Link<SOLVMOD::TransientOutputSource>::Scoped source_{&SOLVMOD::ModelResultsSource::Instance()};
+    Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekOutput_{&GoalSeek::ModelGoalSeekOutput::Instance()};
+};
+
+// The cell of a table's first data row under the heading that starts with `heading`.
+std::string firstRowUnder(const SOLVMOD::OutputTextTable& table, const std::string& heading) {
+    if (table.Rows() < 2) return {};
+    for (size_t c = 0; c < table.Cells[0].size(); ++c)
+        if (table.Cells[0][c].rfind(heading, 0) == 0 && c < table.Cells[1].size()) return table.Cells[1][c];
+    return {};
+}
+
+TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
+    rampOutletGoal();
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    // The records hold the last step: 85 psia at the outlet.
+    EXPECT_NEAR(GoalSeek::VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);
+
+    // Each step's tank pressure by hand, as in the steady run: the isothermal pipe that ends at the goal.
+    auto tankFor = [](double outlet) {
+        double low = outlet, high = 200.0;
+        for (int i = 0; i < 100; ++i) {
+            const double P0 = 0.5 * (low + high);
+            (SOLVMOD::handcalc::IsothermalOutletStagnation(P0, 529.67, 1.0, 2.0 / 12.0, 200.0, 0.02) > outlet ? high : low) = P0;
+        }
+        return low;
+    };
+    const GoalSeek::ModelGoalSeekOutput& records = GoalSeek::ModelGoalSeekOutput::Instance();
+    const struct {
+        int32_t step;
+        double goal;
+    } steps[] = {{0, 80.0}, {1, 85.0}};
+    for (const auto& k : steps) {
+        // Read back through the run's results file.
+        ::TransientOutput.OpenFile(false, 0, true);
+        ASSERT_EQ(::TransientOutput.FileIsOpen, -1);
+        std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
+        std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
+        goals[0].ActualValue = variables[0].Value = -1.0;
+        SOLVMOD::ReadGoalSeekStepValues(k.step, goals, variables);
+        ::TransientOutput.CloseFile(false);
+        EXPECT_NEAR(goals[0].ActualValue, k.goal, 0.005 * k.goal) << k.step;
+        EXPECT_NEAR(variables[0].Value, tankFor(k.goal), 0.01 * tankFor(k.goal)) << k.step;
+
+        // And as the output shows the step: the tables' values and the step's time in their headings.
+        const OutputPrintFormat format;
+        SOLVMOD::SolvedOutputText text(format, "");
+        SOLVMOD::SolvedOutputSettings settings;
+        settings.ExtendedTime = true;
+        ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings, k.step));
+        const SOLVMOD::OutputTextTable& goalTable = text.GeneralTables["VQK Goals"];
+        const SOLVMOD::OutputTextTable& variableTable = text.GeneralTables["VQK Variables"];
+        ASSERT_EQ(goalTable.Rows(), 2) << k.step;
+        ASSERT_EQ(variableTable.Rows(), 2) << k.step;
+        EXPECT_NEAR(std::stod(firstRowUnder(goalTable, "Actual Goal")), k.goal, 0.005 * k.goal) << k.step;
+        EXPECT_NEAR(std::stod(firstRowUnder(variableTable, "Value")), tankFor(k.goal), 0.01 * tankFor(k.goal)) << k.step;
+        EXPECT_NE(goalTable.Cells[0][0].find(SOLVMOD::OutputStepTimeText(k.step, true)), std::string::npos)
+            << goalTable.Cells[0][0];
+    }
+    // A step below 0 is the last solution's.
+    std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
+    std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
+    const double last = goals[0].ActualValue;
+    SOLVMOD::ReadGoalSeekStepValues(-1, goals, variables);
+    EXPECT_EQ(goals[0].ActualValue, last);
 }
 
 TEST(GoalSeekResults, GoalsAreMetWithinTheirRatioOrDifference) {

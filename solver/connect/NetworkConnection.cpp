@@ -739,10 +739,10 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
 void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) {
     SetupLossDataFromRawData(static_cast<int16_t>(junction), true, false);
 }
-void ModelNetworkSolver::SaveAllRecentOutput() {
-    SetupNetwork& n = net();
-    std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions = ConnectionRecord().KeptJunctions;
-    std::vector<ModelConnectionRecord::KeptPipe>& keptPipes = ConnectionRecord().KeptPipes;
+namespace {
+
+void keepSolvedValues(SetupNetwork& n, std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions,
+                      std::vector<ModelConnectionRecord::KeptPipe>& keptPipes) {
     keptJunctions.assign(static_cast<size_t>(n.NumJcts()) + 1, ModelConnectionRecord::KeptJunction{});
     for (int32_t j = 1; j <= n.NumJcts(); ++j) {
         keptJunctions[static_cast<size_t>(j)].PressureStag = n.Jct(j).OutputPressureStag;
@@ -757,10 +757,8 @@ void ModelNetworkSolver::SaveAllRecentOutput() {
     }
 }
 
-void ModelNetworkSolver::RestoreAllRecentOutput() {
-    SetupNetwork& n = net();
-    const std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions = ConnectionRecord().KeptJunctions;
-    const std::vector<ModelConnectionRecord::KeptPipe>& keptPipes = ConnectionRecord().KeptPipes;
+void takeBackSolvedValues(SetupNetwork& n, const std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions,
+                          const std::vector<ModelConnectionRecord::KeptPipe>& keptPipes) {
     // Only the solved values come back: the trial's own input (design variables, geometry) stays.
     for (int32_t j = 1; j <= n.NumJcts() && static_cast<size_t>(j) < keptJunctions.size(); ++j) {
         const ModelConnectionRecord::KeptJunction& kept = keptJunctions[static_cast<size_t>(j)];
@@ -794,6 +792,24 @@ void ModelNetworkSolver::RestoreAllRecentOutput() {
         s.OutputEnthalpyStag = k.OutputEnthalpyStag;
     }
     legFlowsFromPipeFlows(n);
+}
+
+}  // namespace
+
+void ModelNetworkSolver::SaveAllRecentOutput() {
+    keepSolvedValues(net(), ConnectionRecord().KeptJunctions, ConnectionRecord().KeptPipes);
+}
+
+void ModelNetworkSolver::RestoreAllRecentOutput() {
+    takeBackSolvedValues(net(), ConnectionRecord().KeptJunctions, ConnectionRecord().KeptPipes);
+}
+
+void ModelNetworkSolver::SaveTrialStart() {
+    keepSolvedValues(net(), ConnectionRecord().StartJunctions, ConnectionRecord().StartPipes);
+}
+
+void ModelNetworkSolver::RestoreTrialStart() {
+    takeBackSolvedValues(net(), ConnectionRecord().StartJunctions, ConnectionRecord().StartPipes);
 }
 
 void ModelNetworkSolver::AllocateIterationHistory() {

@@ -58,6 +58,8 @@ public:
     void ReapplyJunctionData(int32_t junction, bool reset, bool skipRefresh) override;
     void SaveAllRecentOutput() override;
     void RestoreAllRecentOutput() override;
+    void SaveTrialStart() override;
+    void RestoreTrialStart() override;
     void AllocateIterationHistory() override;
     void EraseIterationHistory() override;
     void RestoreSolutionMethod() override;

@@ -947,7 +947,15 @@ void SolvedOutputTextBuild::writeGoalSeekTables() {
     GoalVariablesSettings variables;
     variables.GoalSeekInUse = true;
     variables.Digits = settings_.Units.Digits;
-    ShowGoalSeekTables(goalSeek->GoalEntries(), goals, goalSeek->VariableEntries(), variables);
+    std::vector<GoalTableEntry> goalEntries = goalSeek->GoalEntries();
+    std::vector<GoalVariableEntry> variableEntries = goalSeek->VariableEntries();
+    // An extended-time run's goal seek records hold its last step; the step shown is read from its results file.
+    if (settings_.ExtendedTime && step_ >= 0) {
+        ReadGoalSeekStepValues(step_, goalEntries, variableEntries);
+        goals.StepTimeText = OutputStepTimeText(step_, true);
+        variables.StepTimeText = OutputStepTimeText(step_, false);
+    }
+    ShowGoalSeekTables(goalEntries, goals, variableEntries, variables);
 }
 
 }  // namespace SOLVMOD

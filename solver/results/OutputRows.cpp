@@ -249,4 +249,22 @@ void ResolveJunctionFluidRow(const OutputRowContext* rows, int16_t rowSelection,
                paramId, step, fromResults, objIndex, value);
 }
 
+void ReadGoalSeekStepValues(int32_t step, std::vector<GoalTableEntry>& goals, std::vector<GoalVariableEntry>& variables) {
+    if (step < 0) return;
+    // The current scenario's entry of the output build, or the run's own file as the row resolver reads it.
+    CTransientOutput* file = scenarioFile(FindTransientOutputForScenario());
+    if (file == nullptr || file->FileIsOpen != -1) file = &TransientOutput;
+    if (file->FileIsOpen != -1) return;
+    constexpr int32_t kVariables = 6, kGoals = 7;
+    const auto read = [&](int32_t table, size_t position, const std::string& units, auto& value) {
+        const float stored = file->GetSingleValue(table, static_cast<int16_t>(position), 1, 0.0f, step, units, false, 0);
+        // A value the file does not hold reads as a marker; the table then keeps the last solution's.
+        if (stored > COMMON::GetSentinelValue(0, true)) value = stored;
+    };
+    for (size_t i = 0; i < goals.size(); ++i)
+        if (goals[i].Apply) read(kGoals, i + 1, goals[i].GoalValueUnits, goals[i].ActualValue);
+    for (size_t i = 0; i < variables.size(); ++i)
+        if (variables[i].Apply) read(kVariables, i + 1, variables[i].VariableUserUnits, variables[i].Value);
+}
+
 }  // namespace SOLVMOD

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "solver/results/CTransientOutput.h"
+#include "solver/results/GoalSeekText.h"
 
 namespace SOLVMOD {
 
@@ -90,6 +91,12 @@ void ResolveJunctionFluidRow(const OutputRowContext* rows, int16_t rowSelection,
 // The chemical library is the property source and the run balances concentrations: each object's flow is then
 // read with its own mixture current.
 bool MixtureFollowsConcentrations();
+
+// The goal seek tables at a saved step (0 or more) of an extended-time run: each goal's reached value (entries in
+// the manager's list order) in its goal units and each variable's value in its own units, read from the open results
+// file of the current scenario (its output entry, else the run's own file). A step below 0, no open file, or an
+// entry the file does not hold keeps the value of the last solution.
+void ReadGoalSeekStepValues(int32_t step, std::vector<GoalTableEntry>& goals, std::vector<GoalVariableEntry>& variables);
 
 }  // namespace SOLVMOD
 

@@ -33,6 +33,9 @@ struct ModelConnectionRecord {
     };
     std::vector<KeptJunction> KeptJunctions;
     std::vector<KeptPipe> KeptPipes;
+    // The values the time step's first solve started from, which every trial of the step starts from again.
+    std::vector<KeptJunction> StartJunctions;
+    std::vector<KeptPipe> StartPipes;
 };
 
 inline ModelConnectionRecord& ConnectionRecord() { return RunPart<ModelConnectionRecord>::current(); }

@@ -527,9 +527,12 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
             StartTrialState();
             if (pass == 1) {
                 trialAction_ = 1;
+                net_.SaveTrialStart();
             } else {
                 if (pass == 2) trialAction_ = 0;
                 if (trials_->StepContinuousOptimizer() != 0) break;
+                // Before the design goes in: its set pressures are the trial's own.
+                net_.RestoreTrialStart();
                 trials_->ApplyDesignVariables();
                 net_.ReapplyJunctionData(0, false, false);
                 net_.ResetRelaxation(true);

@@ -410,6 +410,18 @@ TEST_F(GoalSeekRunTest, FailedTrialLeavesTheValuesOfTheLastGoodTrial) {
     EXPECT_EQ(net.solvedValue, 2);
 }
 
+// Each trial starts from what the step's first solve started from, taken back before the trial's design goes in
+// (the design's set pressures and losses are the trial's own).
+TEST_F(GoalSeekRunTest, EveryTrialStartsWhereTheStepsFirstSolveStarted) {
+    trials.actions = {1, 1, 0};
+    net.solveStatuses = {0, 0, 0};
+    EXPECT_EQ(run().Status, 0);
+    std::vector<std::string> trialCalls;
+    for (const std::string& call : net.calls)
+        if (call == "save start" || call == "restore start" || call == "reapply") trialCalls.push_back(call);
+    EXPECT_EQ(trialCalls, (std::vector<std::string>{"save start", "restore start", "reapply", "restore start", "reapply"}));
+}
+
 // The unchanged model's solution is the first good one: a second pass that fails goes back to it.
 TEST_F(GoalSeekRunTest, AFailedSecondPassGoesBackToTheUnchangedModelsSolution) {
     trials.actions = {1, 0};

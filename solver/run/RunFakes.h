@@ -84,6 +84,8 @@ public:
         ++restores;
         solvedValue = keptValue;
     }
+    void SaveTrialStart() override { calls.push_back("save start"); }
+    void RestoreTrialStart() override { calls.push_back("restore start"); }
     void ExtendedModelCheck() override { ++extendedChecks; }
     void RestoreSolutionMethod() override { calls.push_back("restore method"); }
     void AllocateIterationHistory() override { calls.push_back("allocate history"); }

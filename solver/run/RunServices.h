@@ -81,6 +81,12 @@ public:
     // Every object keeps (restores) its solved values: the last good solution of goal-seek trials.
     virtual void SaveAllRecentOutput() = 0;
     virtual void RestoreAllRecentOutput() = 0;
+    // Every object keeps (takes back) the values a time step's first solve starts from, so that each goal-seek
+    // trial of the step starts where a run without goal seek would, not from the solution of an earlier trial's
+    // design (a machine that passed no flow at an earlier trial's speed then stayed at no flow). Without an
+    // override a trial starts from the solution the trial before left.
+    virtual void SaveTrialStart() {}
+    virtual void RestoreTrialStart() {}
     // The iteration history buffer of the run: allocated (10000 records) before the window opens, erased after.
     virtual void AllocateIterationHistory() = 0;
     virtual void EraseIterationHistory() = 0;

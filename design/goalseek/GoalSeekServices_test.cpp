@@ -1,0 +1,142 @@
+#include "design/goalseek/GoalSeekServices.h"
+
+#include "design/goalseek/CvqkManager.h"
+#include "files/SettingsRecords.h"
+#include "model/valves/CJctThreeWayValve.h"
+#include "solver/setup/RealModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace goalseekservicestest {
+
+using GoalSeek::ModelGoalSeekServices;
+
+// The model's goal seek records with goal seek in use, and the services answering the model's questions.
+class GoalSeekServices : public SOLVMOD::RealModelTest {
+protected:
+    GoalSeekServices() {
+        GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        VqkControl.Level = 1;
+    }
+    ~GoalSeekServices() override {
+        GoalSeek::VqkManager = std::move(savedManager_);
+        VqkControl = savedControl_;
+    }
+
+    GoalSeek::CvqkVariable& variable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
+        GoalSeek::CvqkVariable& v = *GoalSeek::VqkManager->VariableObj(GoalSeek::VqkManager->AddVariable());
+        v.ObjectType = jctType, v.ObjectTag = tag, v.ParameterType = parameter;
+        v.BoundLower = lower, v.BoundUpper = upper, v.Apply = true;
+        v.BoundLowerSolver = lower, v.BoundUpperSolver = upper;
+        return v;
+    }
+
+    ModelGoalSeekServices& services = ModelGoalSeekServices::Instance();
+    Link<ValveGoalSeekVariables>::Scoped valveLink{&services};
+    Link<CompressorGoalSeek>::Scoped compressorLink{&services};
+    Link<GoalSeekAccess>::Scoped accessLink{&services};
+    Link<JctGoalSeek>::Scoped jctLink{&services};
+
+private:
+    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::VqkManager);
+    OptimizationControlRecord savedControl_ = VqkControl;
+};
+
+// A pipe that is a goal's object carries the goal seek mark on its label and in printed pictures only while goal
+// seek is in use; a pipe without a goal never does.
+TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
+    add(2, 1);
+    add(2, 2);
+    connect(1, 1, 2);
+    connect(2, 2, 1);
+    GoalSeek::CvqkGoal& g = *GoalSeek::VqkManager->GoalObj(GoalSeek::VqkManager->AddGoal());
+    g.ObjectType = 0, g.Object1Tag = "2", g.ParameterType = 1, g.Apply = true;
+    GoalSeek::VqkManager->SetObjectIndices();
+    EXPECT_TRUE(Pipes[2].SpecialSymbolsExist());
+    EXPECT_FALSE(Pipes[1].SpecialSymbolsExist());
+    VqkControl.Level = 0;
+    EXPECT_FALSE(Pipes[2].SpecialSymbolsExist());
+    EXPECT_FALSE(services.IsGoalSeekInUse());
+}
+
+// The three-way valve's opening bounds: a set user bound has its solver bound scaled by 100, an unset one is left;
+// a valve without a variable, or goal seek not in use, changes nothing.
+TEST_F(GoalSeekServices, AThreeWayValveScalesTheSetBoundsOfItsOpeningVariable) {
+    JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
+    add(27, 5);
+    add(27, 6);
+    GoalSeek::CvqkVariable& v = variable(27, 5, kThreeWayGoalSeekOpenPercent, 20.0f, GoalSeek::kUnsetBound);
+    v.BoundLowerSolver = 0.2f;
+    v.BoundUpperSolver = -0.5e30f;
+    EXPECT_EQ(services.GetVarIndexForJunction(5, kThreeWayGoalSeekOpenPercent), 1);
+    EXPECT_EQ(services.GetVarIndexForJunction(6, kThreeWayGoalSeekOpenPercent), 0);
+    Junctions[1]->SetupInitialSolverData(1, false);
+    Junctions[2]->SetupInitialSolverData(1, false);
+    EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
+    EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.5e30f);
+
+    VqkControl.Level = 0;
+    Junctions[1]->SetupInitialSolverData(1, false);
+    EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
+}
+
+TEST_F(GoalSeekServices, BoundsOfAPositionWithoutAVariableReadUnsetAndIgnoreWrites) {
+    variable(8, 3, 0, 1.0f, 2.0f);
+    for (int32_t position : {0, 2, -1}) {
+        EXPECT_FLOAT_EQ(static_cast<float>(services.LowerBoundUser(position)), GoalSeek::kUnsetBound);
+        EXPECT_FLOAT_EQ(static_cast<float>(services.UpperBoundSolver(position)), GoalSeek::kUnsetBound);
+        services.SetLowerBoundSolver(position, 7.0);
+    }
+    EXPECT_FLOAT_EQ(GoalSeek::VqkManager->VariableObj(1)->BoundLowerSolver, 1.0f);
+    services.SetUpperBoundSolver(1, 9.0);
+    EXPECT_DOUBLE_EQ(services.UpperBoundSolver(1), 9.0);
+    EXPECT_DOUBLE_EQ(services.UpperBoundUser(1), 2.0);
+}
+
+// A compressor whose speed goal seek varies keeps the speed a trial gave it when its solver data are refreshed, and
+// starts an extended-time run from it; ignoring goal seek gives the input's speed back.
+TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 4));
+    machine.Speed = 0.9f;
+    variable(CJctCompressor::kTypeCode, 4, 0, 50.0f, 150.0f);
+    machine.InitializeSolverVariables(true);
+    EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.9f);
+    machine.SpeedSolver = 0.7f;  // a trial's speed
+    machine.InitializeSolverVariables(false);
+    EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.7f);
+    EXPECT_TRUE(services.IsVQKVariableTypeUsed(machine, 0));
+    EXPECT_FALSE(services.IsVQKVariableTypeUsed(machine, 4));
+    machine.SetupTransientData();
+    EXPECT_FLOAT_EQ(machine.SteadySpeed, 0.7f);
+
+    GoalSeekVariableBounds* bounds = services.AppliedVariable(machine, 0);
+    ASSERT_NE(bounds, nullptr);
+    EXPECT_DOUBLE_EQ(bounds->BoundLower, 50.0);
+    EXPECT_DOUBLE_EQ(bounds->BoundUpper, 150.0);
+    EXPECT_EQ(services.AppliedVariable(machine, 4), nullptr);
+
+    VqkControl.Level = 0;
+    EXPECT_EQ(services.AppliedVariable(machine, 0), nullptr);
+    machine.InitializeSolverVariables(false);
+    EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.9f);
+}
+
+// A compressor that is not in the solved network has no control speed to work out: it runs at full speed.
+TEST_F(GoalSeekServices, AControlSpeedWithoutASolvedNetworkIsFullSpeed) {
+    CJctCompressor& machine = as<CJctCompressor>(add(CJctCompressor::kTypeCode, 4));
+    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(machine), 1.0f);
+    CJctCompressor loose;
+    EXPECT_FLOAT_EQ(services.ComputeCompressorControlSpeed(loose), 1.0f);
+}
+
+TEST_F(GoalSeekServices, TheFiniteDifferenceStepIsTheGoalSeekRecordsNinthParameter) {
+    VqkControl.GradientInfo.clear();
+    EXPECT_DOUBLE_EQ(services.RelativeFiniteDifferenceStep(), 0.0);
+    services.SetRelativeFiniteDifferenceStep(0.005);
+    ASSERT_GT(VqkControl.GradientInfo.size(), 20u);  // the defaults came first
+    EXPECT_DOUBLE_EQ(VqkControl.GradientInfo[9].Value, 0.005);
+    EXPECT_EQ(VqkControl.GradientInfo[20].Value, -1);  // goal seek's central differences
+    EXPECT_DOUBLE_EQ(services.RelativeFiniteDifferenceStep(), 0.005);
+}
+
+}  // namespace goalseekservicestest
