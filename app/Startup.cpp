@@ -141,6 +141,7 @@
 #include "model/pipes/PipeModelLinks.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/LaterSubsystemWindows.h"
+#include "design/optimizer/OptimizationGeneralLines.h"
 
 #include <filesystem>
 
@@ -502,6 +503,7 @@ void ConnectLayers() {
     ConnectOptimizationControlWindows();
     ConnectGoalSeekWindows();
     ConnectOutputLanguage();
+    ConnectOptimizationOutput();
 }
 
 namespace {
@@ -757,6 +759,11 @@ void ConnectOutputLanguage() {
     // the Workspace Preferences window, around the Workspace window's own parts connected before
     static SHELL::WorkspacePreferencesWindow workspacePreferencesWindow(Link<WorkspacePreferenceSurroundings>::get());
     Link<WorkspacePreferenceSurroundings>::set(&workspacePreferencesWindow);
+}
+
+void ConnectOptimizationOutput() {
+    // the General area lists the optimization settings and checks the maximum initial cost
+    Link<SOLVMOD::OptimizationOutputSource>::set(&Optimization::OptimizationGeneralLines::Instance());
 }
 
 }  // namespace StartUp

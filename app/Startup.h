@@ -60,5 +60,7 @@ void ConnectOutputLanguage();
 void ConnectOptimizerResults();
 // The Output window's goal seek checks and tables read the goal seek records.
 void ConnectGoalSeekOutput();
+// The General area's optimization settings and maximum initial cost (Link<SOLVMOD::OptimizationOutputSource>).
+void ConnectOptimizationOutput();
 
 }  // namespace StartUp
