@@ -101,6 +101,10 @@ protected:
         fs::current_path(folder_.path());
         savedProperties_ = SystemProperties;
         savedControl_ = SolutionControl;
+        // The golden output is that of a fresh output control: a title or summary left by an earlier test's
+        // program start must not reach it.
+        savedOutputControl_ = OutputControl;
+        OutputControl = OutputControlRecord{};
         ScenarioManager = std::make_unique<CScenarioManager>();
         ScenarioManager->ClearAllScenarios();
         ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
@@ -113,6 +117,7 @@ protected:
         NumPipes = 0;
         SystemProperties = savedProperties_;
         SolutionControl = savedControl_;
+        OutputControl = savedOutputControl_;
         ScenarioManager = std::make_unique<CScenarioManager>();
         DIALOG::ModelFilePath.clear();
         ModelPathName.clear();
@@ -226,6 +231,7 @@ protected:
     fs::path previousFolder_;
     SystemPropertiesRecord savedProperties_;
     SolutionControlRecord savedControl_;
+    OutputControlRecord savedOutputControl_;
 };
 
 // Editors that mark UTF-8 put a byte-order mark before the first line of a list or a model file.
