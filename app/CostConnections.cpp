@@ -1,4 +1,5 @@
 #include "app/CostConnections.h"
+#include "app/ConstraintTableGrid.h"
 
 #include <algorithm>
 #include <utility>
@@ -8,6 +9,7 @@
 #include "design/cost/CostReport.h"
 #include "design/cost/ModelCosts.h"
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/ConstraintOutputTexts.h"
 #include "design/optimizer/ConstraintTables.h"
 #include "files/CostSettingsLink.h"
 #include "platform/ui/Grid.h"
@@ -65,38 +67,11 @@ public:
     }
 };
 
-// A constraint table in its grid: the header row, a row per object, each cell coloured by its status. An empty
-// table leaves a cleared grid of one row and one column.
-void showConstraintTable(platform::ui::Grid& grid, const Optimization::ConstraintTable& table) {
-    grid.setVisible(false);
-    grid.setRows(1);
-    grid.setCols(1);
-    grid.setTextMatrix(0, 0, "");
-    if (table.Empty()) {
-        grid.setCols(1);
-        return;
-    }
-    const int cols = static_cast<int>(table.Headers.size());
-    grid.setCols(cols);
-    for (size_t r = 0; r < table.RowLabels.size(); ++r) {
-        std::string line = table.RowLabels[r];
-        for (const Optimization::ConstraintTableCell& cell : table.Cells[r]) line += "\t" + cell.Text;
-        grid.AddItem(line);
-        grid.setRowHeight(grid.rows() - 1, 225);
-    }
-    grid.setRowHeight(0, 625);
-    for (int c = 0; c < cols; ++c) {
-        grid.setColAlignment(c, platform::ui::flexAlignCenterCenter);
-        grid.setFixedAlignment(c, platform::ui::flexAlignCenterBottom);
-        grid.setTextMatrix(0, c, table.Headers[static_cast<size_t>(c)]);
-    }
-    for (size_t r = 0; r < table.Cells.size(); ++r) {
-        for (size_t c = 0; c < table.Cells[r].size(); ++c) {
-            const int32_t colour = Optimization::ConstraintStatusColour(table.Cells[r][c].Status);
-            const int row = static_cast<int>(r) + 1, col = static_cast<int>(c) + 1;
-            if (colour >= 0) grid.setCellBackColor(row, col, row, col, colour);
-        }
-    }
+// The grid whose first column a constraint table's matches: the Output window's pipe or all-junction table.
+const platform::ui::Grid* rowLabelGrid(const platform::ui::Grid& grid, bool pipes) {
+    const auto* window = dynamic_cast<const OutputForm*>(grid.form());
+    if (window == nullptr) return nullptr;
+    return pipes ? &window->GRD_PipeOutput : window->GRD_JunctionOutput(0);
 }
 
 // The cost-source parts of the tables, and the pipe constraint table.
@@ -104,7 +79,7 @@ class PipeCostSourceGrid final : public SOLVMOD::PipeConstraintAndCostTables {
 public:
     bool HasPipeConstraintSets() const override { return Optimization::PipeConstraintMgr.NumConstraintSets() > 0; }
     void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
-        showConstraintTable(grid, Optimization::BuildPipeConstraintTable(order));
+        ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(order), rowLabelGrid(grid, true));
     }
     void FillPipeCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         const Optimization::CostTable table = Optimization::FillPipeCostTable(order);
@@ -122,7 +97,7 @@ public:
         return manager.NumConstraintSets() > 0;
     }
     void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t kind, const std::vector<int32_t>& order) override {
-        showConstraintTable(grid, Optimization::BuildJunctionConstraintTable(kind, order));
+        ShowConstraintTable(grid, Optimization::BuildJunctionConstraintTable(kind, order), rowLabelGrid(grid, false));
     }
     void FillJunctionCostTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         showCostTable(grid, Optimization::FillJunctionCostTable(order));
@@ -164,7 +139,7 @@ void ConnectCostLayer() {
     Link<SOLVMOD::PipeConstraintAndCostTables>::set(&pipeCostSources);
     Link<SOLVMOD::JunctionConstraintAndCostTables>::set(&junctionCostSources);
     // output built without the Output window (the output text file, the batch) takes the same tables as text
-    static Optimization::CostOutputTexts costTexts;
+    static Optimization::ConstraintOutputTexts costTexts;
     Link<SOLVMOD::OutputCostTexts>::set(&costTexts);
 }
 

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "app/Startup.h"
+#include "files/OutputControl.h"
 #include "files/ModelFile.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
@@ -42,9 +43,12 @@ protected:
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
         screenBefore_ = platform::ui::screen().metrics();
+        outputControlBefore_ = OutputControl;
     }
     void TearDown() override {
         platform::ui::screen().setMetrics(screenBefore_);
+        // The program's start reads its output preferences (a title, the summaries shown) into the output control.
+        OutputControl = outputControlBefore_;
         fs::current_path(previousFolder_);
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
@@ -74,6 +78,7 @@ private:
     std::optional<std::string> oldDataHome_;
     fs::path previousFolder_;
     platform::ui::ScreenMetrics screenBefore_;
+    OutputControlRecord outputControlBefore_;
 };
 
 TEST_F(HeadlessProgram, StartsUntitledPrintsItsTitleAndShutsDownLeavingASettingsFile) {

@@ -2,6 +2,12 @@
 
 #include "app/ModelRunShell.h"
 #include "app/VisualReportWindow.h"
+#include "design/optimizer/OptimizationGeneralLines.h"
+#include "design/optimizer/OptimizationTables.h"
+#include "design/optimizer/OptimizerEngineSettings.h"
+#include "model/pipes/CostTypes.h"
+#include "solver/results/OptimizationListings.h"
+#include "ui/common/InfoForm.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "ui/shell/ClearResults.h"
@@ -110,6 +116,53 @@ void RunWindowSurroundings::ShowVisualReportResults() {
     window.Show();
     window.PIC_VisualReport.setVisible(true);
     GRAPHICS::ShowVisualReportContent(window);
+}
+
+namespace {
+
+double geneticSetting(const OptimizationControlRecord& record, const std::string& name) {
+    for (size_t k = 1; k < record.GeneticInfo.size(); ++k)
+        if (record.GeneticInfo[k].Name == name) return record.GeneticInfo[k].Value;
+    return 0.0;
+}
+
+}  // namespace
+
+RunOptimizationSummary RunWindowSurroundings::Optimization() {
+    const OptimizationControlRecord& record = OptimizationControl;
+    RunOptimizationSummary summary;
+    summary.ObjectiveCategory = static_cast<int16_t>(record.ObjectiveCategory);
+    summary.ObjectiveUnits = CostSettings.ObjectiveUnits;
+    for (int16_t k = 1; k <= std::min<int16_t>(record.NumObjectiveCostTypes, 10); ++k)
+        summary.ObjectiveCostTypeNames.push_back(
+            Optimization::GetCostTypeName(record.ObjectiveCostTypes[static_cast<size_t>(k)], 0));
+    summary.MethodName = Optimization::GetOptimizationMethodName(record.Method);
+    summary.Genetic = record.Method >= 5 && record.Method <= 9;
+    summary.InitialPopulationSize = geneticSetting(record, "Initial Population Size");
+    summary.UnimprovedGenerations = geneticSetting(record, "Consecutive Unimproved Generations Convergence");
+    summary.NumberOfGenerations = geneticSetting(record, "Number of Generations");
+    return summary;
+}
+
+void RunWindowSurroundings::ShowOptimizerParameters() {
+    if (Optimization::GoalSeekRunMode) return;
+    // Only an optimization run reaches here, so the optimization record's listing is the one in use, even when
+    // goal seek and control is switched on for other runs.
+    const SOLVMOD::OptimizationSettingsListing settings = Optimization::OptimizationSettingsOfRun(false);
+    std::vector<std::string> lines;
+    SOLVMOD::ListOptimizationSettings(lines, settings);
+    SOLVMOD::ListOptimizerControlParameters(lines, settings);
+    InfoForm info;
+    info.Load();
+    for (const std::string& line : lines) info.LST_Info.AddItem(line);
+    info.setCaption("Optimization Control Parameters");
+    info.LBL_Header.setCaption("These are the parameters being used in this optimization run:");
+    try {
+        info.ShowData();
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to read it.
+    }
+    if (info.isLoaded()) info.Unload();
 }
 
 }  // namespace StartUp

@@ -20,7 +20,9 @@ public:
     void SetRequestedPrimaryWindow(int16_t) override {}
     // The Visual Report window is shown with the report of the results, built when it has none.
     void ShowVisualReportResults() override;
-    void ShowOptimizerParameters() override {}
+    // The settings and the optimizer's parameters of the run in the information window; nothing in a goal seek
+    // run.
+    void ShowOptimizerParameters() override;
     // The energy balance is part of every run.
     bool IsThermalModelActive() override { return true; }
     // The network solver takes the changed settings; when it cannot use them it keeps its own and the message list
@@ -29,7 +31,8 @@ public:
     // The preferred flow and pressure kinds of the settings layer (mass flow and pressure without one), each
     // with the unit the parameter preferences give it.
     SolutionSummaryUnits SummaryUnits() override;
-    RunOptimizationSummary Optimization() override { return {}; }
+    // The optimization record's objective, method and genetic settings, with the cost settings' objective unit.
+    RunOptimizationSummary Optimization() override;
 };
 
 class SolutionControlScenario final : public SolutionControlSurroundings {

@@ -1,6 +1,9 @@
 #include "app/RunWindowSurroundings.h"
 
 #include "app/ModelRunShell.h"
+#include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/OptimizerEngineSettings.h"
+#include "ui/common/InfoForm.h"
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
@@ -21,6 +24,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace StartUp {
@@ -277,6 +281,91 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
 
     IOFILES::GeneralPreferences.ConfirmClear = savedConfirm;
     forms[static_cast<size_t>(PrimaryWindow::Output)] = savedForm;
+}
+
+// The iteration window's optimization summary reads the optimization record: its cost types by name, the
+// method, and the genetic settings by their names wherever they stand in the list.
+class RunWindowOptimization : public ::testing::Test {
+protected:
+    RunWindowOptimization() {
+        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
+        OptimizationControl.Level = 5;
+        OptimizationControl.Method = 6;
+        OptimizationControl.ObjectiveCategory = 10;
+        OptimizationControl.NumObjectiveCostTypes = 2;
+        OptimizationControl.ObjectiveCostTypes[1] = 1;
+        OptimizationControl.ObjectiveCostTypes[2] = 9;
+        CostSettings.ObjectiveUnits = "euros";
+        for (size_t k = 1; k < OptimizationControl.GeneticInfo.size(); ++k) {
+            OptimizerParameter& entry = OptimizationControl.GeneticInfo[k];
+            if (entry.Name == "Initial Population Size") entry.Value = 40;
+            if (entry.Name == "Number of Generations") entry.Value = 25;
+            if (entry.Name == "Consecutive Unimproved Generations Convergence") entry.Value = 0;
+        }
+        Optimization::ClearOptimizerArrays();
+    }
+    ~RunWindowOptimization() override {
+        Optimization::ClearOptimizerArrays();
+        OptimizationControl = savedControl_;
+        CostSettings = savedCost_;
+        Optimization::GoalSeekRunMode = false;
+    }
+
+private:
+    OptimizationControlRecord savedControl_ = OptimizationControl;
+    CostSettingsRecord savedCost_ = CostSettings;
+};
+
+TEST_F(RunWindowOptimization, SummaryNamesTheObjectiveMethodAndGeneticSettings) {
+    const RunOptimizationSummary summary = StartUp::RunWindowSurroundings::Instance().Optimization();
+    EXPECT_EQ(summary.ObjectiveCategory, 10);
+    EXPECT_EQ(summary.ObjectiveUnits, "euros");
+    EXPECT_EQ(summary.ObjectiveCostTypeNames, (std::vector<std::string>{"Material", "Operation"}));
+    EXPECT_EQ(summary.MethodName, "Genetic Algorithm - Start Continuous MMFD");
+    EXPECT_TRUE(summary.Genetic);
+    EXPECT_EQ(summary.InitialPopulationSize, 40);
+    EXPECT_EQ(summary.NumberOfGenerations, 25);
+    EXPECT_EQ(summary.UnimprovedGenerations, 0);
+
+    OptimizationControl.Method = 2;
+    EXPECT_FALSE(StartUp::RunWindowSurroundings::Instance().Optimization().Genetic);
+}
+
+// "Vie&w Optimization Parameters..." lists the settings and then the parameters the library was handed; a goal
+// seek run opens nothing.
+TEST_F(RunWindowOptimization, ParametersBoxListsTheSettingsAndTheArraysInUse) {
+    Optimization::Engine().NumDesignVariables = 3;
+    Optimization::Engine().NumConstraints = 4;
+    Optimization::Engine().InitialIPRM[1] = 7;
+    Optimization::Engine().PhaseRPRM[20] = 0.25;
+    std::vector<std::string> shown;
+    int opened = 0;
+    platform::ui::TestScript script;
+    script.onModal<InfoForm>([&](InfoForm& form) {
+        ++opened;
+        EXPECT_EQ(form.caption(), "Optimization Control Parameters");
+        EXPECT_EQ(form.LBL_Header.caption(), "These are the parameters being used in this optimization run:");
+        for (int i = 0; i < form.LST_Info.listCount(); ++i) shown.push_back(form.LST_Info.list(i));
+        form.BTN_Close.user().click();
+    });
+    StartUp::RunWindowSurroundings::Instance().ShowOptimizerParameters();
+    ASSERT_EQ(opened, 1);
+    ASSERT_GE(shown.size(), 4u);
+    EXPECT_EQ(shown[0], "");
+    EXPECT_EQ(shown[1], "Optimization Type = Discrete Optimization");
+    EXPECT_EQ(shown[2], "Optimization Method = Genetic Algorithm - Start Continuous MMFD");
+    const auto has = [&](const std::string& line) { return std::find(shown.begin(), shown.end(), line) != shown.end(); };
+    EXPECT_TRUE(has("Number of Design Variables = 3"));
+    EXPECT_TRUE(has("Number of Constraints = 4"));
+    EXPECT_TRUE(has("          Material"));
+    EXPECT_TRUE(has("Actual Parameters Used for Continuous Optimization"));
+    EXPECT_TRUE(has("IPRM(1)=7"));
+    EXPECT_TRUE(has("Actual Parameters Used for Discrete Optimization"));
+    EXPECT_TRUE(has("RPRM(20)=0.25"));
+
+    Optimization::GoalSeekRunMode = true;
+    StartUp::RunWindowSurroundings::Instance().ShowOptimizerParameters();
+    EXPECT_EQ(opened, 1);
 }
 
 }  // namespace

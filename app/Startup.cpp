@@ -144,6 +144,7 @@
 #include "ui/shell/LaterSubsystemWindows.h"
 #include "ui/dialogs/cost/CostApplicationWindow.h"
 #include "ui/output/OutputForm.h"
+#include "design/optimizer/OptimizationGeneralLines.h"
 
 #include <filesystem>
 
@@ -506,6 +507,7 @@ void ConnectLayers() {
     ConnectGoalSeekWindows();
     ConnectOutputLanguage();
     ConnectCostApplication();
+    ConnectOptimizationOutput();
 }
 
 namespace {
@@ -794,6 +796,11 @@ void ConnectGoalSeekModelServices() {
     Link<GoalSeekAccess>::set(&services);
     static GoalSeekStepAdjustment stepAdjustment;
     Link<GoalSeekFiniteDifference>::set(&stepAdjustment);
+}
+
+void ConnectOptimizationOutput() {
+    // the General area lists the optimization settings and checks the maximum initial cost
+    Link<SOLVMOD::OptimizationOutputSource>::set(&Optimization::OptimizationGeneralLines::Instance());
 }
 
 }  // namespace StartUp

@@ -65,5 +65,7 @@ void ConnectOptimizerResults();
 void ConnectGoalSeekOutput();
 // The valves, compressors, pipe labels, printed pictures and the Output window's adjustment reach goal seek.
 void ConnectGoalSeekModelServices();
+// The General area's optimization settings and maximum initial cost (Link<SOLVMOD::OptimizationOutputSource>).
+void ConnectOptimizationOutput();
 
 }  // namespace StartUp

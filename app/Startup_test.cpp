@@ -60,6 +60,8 @@
 #include "ui/output/CostReportTable.h"
 #include "design/cost/CostOutputTexts.h"
 #include "design/cost/SolvedCostValues.h"
+#include "design/optimizer/ConstraintOutputTexts.h"
+#include "design/optimizer/OptimizationGeneralLines.h"
 #include "files/CostSettingsLink.h"
 #include "ui/common/CostApplicationLink.h"
 #include "ui/output/JunctionOutputTables.h"
@@ -146,6 +148,7 @@ struct LinksRestored {
     Link<SOLVMOD::ReferencePressureWindow>::Scoped referencePressureWindow{
         Link<SOLVMOD::ReferencePressureWindow>::get()};
     Link<SOLVMOD::RunShell>::Scoped runShell{Link<SOLVMOD::RunShell>::get()};
+    Link<SOLVMOD::OptimizationOutputSource>::Scoped optimizationOutput{Link<SOLVMOD::OptimizationOutputSource>::get()};
     Link<StartUp::BatchRunSummaries>::Scoped batchSummaries{Link<StartUp::BatchRunSummaries>::get()};
     Link<WindowTextFiles>::Scoped windowTextFiles{Link<WindowTextFiles>::get()};
     Link<SOLVMOD::RunResultsFile>::Scoped resultsFile{Link<SOLVMOD::RunResultsFile>::get()};
@@ -375,7 +378,8 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<ConnectedCostDatabaseDescriptions*>(Link<CostDatabaseDescriptions>::get()), nullptr);
     EXPECT_NE(dynamic_cast<Optimization::ConnectedCostReaders*>(Link<CostDatabaseReaders>::get()), nullptr);
     EXPECT_NE(Link<SOLVMOD::CostReportTable>::get(), nullptr);
-    EXPECT_NE(dynamic_cast<Optimization::CostOutputTexts*>(Link<SOLVMOD::OutputCostTexts>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<Optimization::ConstraintOutputTexts*>(Link<SOLVMOD::OutputCostTexts>::get()), nullptr);
+    EXPECT_EQ(Link<SOLVMOD::OptimizationOutputSource>::get(), &Optimization::OptimizationGeneralLines::Instance());
     EXPECT_NE(dynamic_cast<Optimization::SolvedCostValues*>(Link<Optimization::CostSolvedValues>::get()), nullptr);
     EXPECT_NE(Link<CostSettingsServices>::get(), nullptr);
     EXPECT_NE(Link<CostApplication>::get(), nullptr);

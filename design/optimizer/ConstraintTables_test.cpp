@@ -1,4 +1,5 @@
 #include "design/optimizer/ConstraintTables.h"
+#include "design/optimizer/ConstraintOutputTexts.h"
 
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/CConstraintSet.h"
@@ -158,6 +159,32 @@ TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSym
     // The valve belongs to neither the compressor nor the control valve table.
     EXPECT_TRUE(BuildJunctionConstraintTable(17, junctions).Empty());
     EXPECT_TRUE(BuildJunctionConstraintTable(9, junctions).Empty());
+}
+
+}  // namespace constrainttablestest
+
+namespace constrainttablestest {
+
+// Output built without the window takes the same table as text: the headers as row 0, then each row's label and
+// cells; the cost parts stay the cost layer's.
+TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
+    ASSERT_EQ(SOLVMOD::RunModel().Status, 0);
+    ConstraintOutputTexts texts;
+    EXPECT_FALSE(texts.HasPipeConstraintSets());
+    EXPECT_EQ(texts.PipeConstraintTable(order()).Rows(), 0);
+    velocitySet("A", {1000.0f});
+    Pipes[1].ConstraintNames = {"A"};
+    Pipes[2].ConstraintNames = {"A"};
+    EXPECT_TRUE(texts.HasPipeConstraintSets());
+    EXPECT_FALSE(texts.HasJunctionConstraintSets(17));
+    const ConstraintTable table = BuildPipeConstraintTable(order());
+    const SOLVMOD::OutputTextTable text = texts.PipeConstraintTable(order());
+    ASSERT_EQ(text.Rows(), 3);
+    EXPECT_EQ(text.Cells[0], table.Headers);
+    EXPECT_EQ(text.Cells[1], (std::vector<std::string>{"1", table.Cells[0][0].Text}));
+    EXPECT_EQ(text.Cells[2], (std::vector<std::string>{"5", table.Cells[1][0].Text}));
+    // The cells carry the measured velocity: the narrow pipe's is the larger one.
+    EXPECT_GT(std::stod(text.Cells[1][1]), std::stod(text.Cells[2][1]));
 }
 
 }  // namespace constrainttablestest

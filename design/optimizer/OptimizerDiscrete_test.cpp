@@ -111,6 +111,36 @@ TEST_F(DiscreteTest, ListedValuesAreLaidOutOneBlockPerDiscreteVariable) {
     CloseOptimizerOutput();
 }
 
+// A duct on a listed set gives two variables, width then height, each with its own block of distinct values in
+// ascending order, whatever the order of the set's sizes.
+TEST_F(DiscreteTest, ADuctListsItsWidthsThenItsHeights) {
+    PipeSizeRangeSet ducts;
+    ducts.RangeName = "Ducts";
+    ducts.IsContinuous = 0;
+    ducts.Geometry = kRectangularDuctGeometry;
+    for (auto [w, h] : {std::pair{0.6f, 0.4f}, {0.3f, 0.2f}, {0.5f, 0.4f}, {0.3f, 0.4f}})
+        ducts.Sizes.push_back({"s", "", 0.0f, 0, w, h});
+    PipeSizeRanges.push_back(ducts);
+    BuildDuctDimensionLists(ducts);
+    roundSet("Round", {0.15f, 0.25f}, false);
+    optimizedPipes({"Ducts", "Round"}, 0.3);
+    CPipe& duct = Pipes[1];
+    duct.Geometry(kRectangularDuctGeometry);
+    duct.DuctWidthFeetSet(0.4, 1);
+    duct.DuctHeightFeetSet(0.3, 1);
+    InitOptimizer();
+    ASSERT_EQ(Engine().NumDesignVariables, 3);
+    EXPECT_EQ(std::vector<int16_t>(Engine().DesignVariablePipe.begin() + 1, Engine().DesignVariablePipe.end()),
+              (std::vector<int16_t>{1, -1, 2}));
+    SaveContinuousOptimum();
+    const DiscretePhaseState& d = DiscretePhase();
+    EXPECT_EQ(std::vector<int32_t>(d.IDISCR.begin() + 1, d.IDISCR.end()), (std::vector<int32_t>{1, 4, 6, 3, 5, 7}));
+    const std::vector<float> expected{0.3f, 0.5f, 0.6f, 0.2f, 0.4f, 0.15f, 0.25f};
+    ASSERT_EQ(d.DISCRT.size(), expected.size() + 1);
+    for (size_t k = 0; k < expected.size(); ++k) EXPECT_FLOAT_EQ(static_cast<float>(d.DISCRT[k + 1]), expected[k]) << k;
+    CloseOptimizerOutput();
+}
+
 TEST_F(DiscreteTest, TooManyVariablesForBranchAndBoundTakeThePenaltyMethodAndItsLabel) {
     roundSet("R", {0.1f, 0.2f, 0.3f}, false);
     optimizedPipes(std::vector<std::string>(11, "R"), 0.2);  // one more than the default limit of 10

@@ -2,6 +2,7 @@
 #include "solver/results/DiscreteSizeCautions.h"
 #include "solver/output/SolvedOutputText.h"
 #include "solver/results/GoalSeekOutputSource.h"
+#include "solver/output/OptimizationOutputSource.h"
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
@@ -14,6 +15,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
@@ -24,6 +26,7 @@
 #include "solver/results/InternalPipeResults.h"
 #include "solver/results/JunctionDeltasText.h"
 #include "solver/results/JunctionOutputValues.h"
+#include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputPrintFormat.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/OutputRowLists.h"
@@ -433,6 +436,58 @@ void SolvedOutputTextBuild::BuildRowIndexes() {
 
 void SolvedOutputTextBuild::CloseResultsFiles() { CloseScenarioOutputFiles(); }
 
+namespace {
+
+// Check and control valves in number order with the solved values that tell whether an optimized design broke
+// their own limits. Relief valves are not taken: their cracking pressure is a difference, and which absolute
+// pressure it should be compared with is not settled.
+std::vector<OptimizedValve> solvedOptimizedValves() {
+    const SetupNetwork& net = Network();
+    std::vector<int32_t> order(static_cast<size_t>(std::max<int32_t>(net.NumJcts(), 0)));
+    std::iota(order.begin(), order.end(), 1);
+    std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
+    std::vector<OptimizedValve> valves;
+    for (int32_t j : order) {
+        const SetupJct& jct = net.Jct(j);
+        const auto type = static_cast<JctTypeCode>(jct.JctType);
+        if (type != JctTypeCode::CheckValve && type != JctTypeCode::ControlValve) continue;
+        OptimizedValve valve;
+        valve.JctType = jct.JctType;
+        const CJctCommon* model = JunctionAt(static_cast<int16_t>(j));
+        valve.Label = model && model->Number() == jct.Number ? model->NumberAndName(false, 1, false)
+                                                             : std::to_string(jct.Number) + (jct.Name.empty() ? "" : " " + jct.Name);
+        valve.SpecialConditionSolver = jct.SpecialConditionSolver;
+        for (int16_t signedPipe : jct.Pipes) {
+            const int32_t p = std::abs(signedPipe);
+            if (p == 0) continue;
+            if (p <= net.NumPipes()) {
+                valve.HasFirstPipe = true;
+                valve.FirstPipeFlow = net.Pipe(p).OutputFlowPipe;
+            }
+            break;
+        }
+        if (type == JctTypeCode::ControlValve) {
+            valve.ControlValveType = jct.ValveType;
+            valve.StagnationPressureLoss = GetJunctionStagnationPressureLoss(j);
+        }
+        valves.push_back(std::move(valve));
+    }
+    return valves;
+}
+
+// The optimizer's settings listing, the maximum initial cost check and the optimized valves' checks, from the
+// optimizer when it is connected.
+void addOptimizationSettings(GeneralOutputInputs& in, bool solved) {
+    OptimizationOutputSource* optimizer = Link<OptimizationOutputSource>::get();
+    if (optimizer == nullptr) return;
+    in.Optimization = optimizer->SettingsListing(in.GoalSeekInUse);
+    if (in.GoalSeekInUse) return;
+    in.InitialCost = optimizer->InitialCost();
+    if (solved && in.Optimization->Level > 3) in.OptimizedValves = solvedOptimizedValves();
+}
+
+}  // namespace
+
 void SolvedOutputTextBuild::WriteGeneralOutput() {
     SolvedRunDescription run = settings_.Run;
     if (run.SolverStatusMessage.empty()) run.SolverStatusMessage = SolvedRunStatusText(run.SolverStatus);
@@ -490,6 +545,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
         }
     }
     addGoalSeekChecks(in);
+    addOptimizationSettings(in, run.SolverStatus == 0);
     GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
     lists_ = std::move(result.Lists);
     for (const std::string& line : settings_.InputWarnings) {

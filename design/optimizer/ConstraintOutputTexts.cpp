@@ -1,0 +1,42 @@
+// The constraint tables as plain cells.
+#include "design/optimizer/ConstraintOutputTexts.h"
+
+#include "design/optimizer/CConstraintManager.h"
+
+namespace Optimization {
+
+namespace {
+
+const CConstraintManager& junctionManager(int16_t kind) {
+    return kind == 17 ? CompressorConstraintMgr : kind == 9 ? ControlValveConstraintMgr : JctConstraintMgr;
+}
+
+}  // namespace
+
+SOLVMOD::OutputTextTable ConstraintTableText(const ConstraintTable& table) {
+    SOLVMOD::OutputTextTable text;
+    if (table.Empty()) return text;
+    text.Cells.push_back(table.Headers);
+    for (size_t r = 0; r < table.RowLabels.size(); ++r) {
+        std::vector<std::string>& cells = text.Cells.emplace_back(table.Headers.size());
+        cells[0] = table.RowLabels[r];
+        for (size_t c = 0; c < table.Cells[r].size() && c + 1 < cells.size(); ++c) cells[c + 1] = table.Cells[r][c].Text;
+    }
+    return text;
+}
+
+bool ConstraintOutputTexts::HasPipeConstraintSets() const { return PipeConstraintMgr.NumConstraintSets() > 0; }
+
+SOLVMOD::OutputTextTable ConstraintOutputTexts::PipeConstraintTable(const std::vector<int32_t>& order) {
+    return ConstraintTableText(BuildPipeConstraintTable(order));
+}
+
+bool ConstraintOutputTexts::HasJunctionConstraintSets(int16_t kind) const {
+    return junctionManager(kind).NumConstraintSets() > 0;
+}
+
+SOLVMOD::OutputTextTable ConstraintOutputTexts::JunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order) {
+    return ConstraintTableText(BuildJunctionConstraintTable(kind, order));
+}
+
+}  // namespace Optimization

@@ -1,0 +1,26 @@
+// What the output's General area and the iteration window's parameters box say of the optimization: the settings
+// with their names resolved, the counts and parameter arrays of the last run, and the maximum initial cost check.
+#pragma once
+
+#include "solver/output/OptimizationOutputSource.h"
+
+namespace Optimization {
+
+// Goal seek's record and variant when goal seek and control is in use, else the optimization record's. The
+// continuous arrays are those the library started with, the discrete ones those of its discrete phase.
+SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(bool goalSeekInUse);
+
+// The initial cost (material and installation) is worked out only where the check can use it: a cost report
+// run of a monetary objective with a maximum set.
+SOLVMOD::InitialCostCheck MaximumInitialCostOfRun();
+
+class OptimizationGeneralLines final : public SOLVMOD::OptimizationOutputSource {
+public:
+    static OptimizationGeneralLines& Instance();
+    SOLVMOD::OptimizationSettingsListing SettingsListing(bool goalSeekInUse) override {
+        return OptimizationSettingsOfRun(goalSeekInUse);
+    }
+    SOLVMOD::InitialCostCheck InitialCost() override { return MaximumInitialCostOfRun(); }
+};
+
+}  // namespace Optimization

@@ -1,0 +1,162 @@
+#include "design/optimizer/OptimizationGeneralLines.h"
+
+#include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/CConstraintSet.h"
+#include "design/optimizer/OptimizationLinks.h"
+#include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/OptimizerRun.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "solver/connect/AirModelTestSupport.h"
+#include "solver/output/SolvedOutputText.h"
+#include "solver/results/OutputPrintFormat.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace optimizationgenerallinestest {
+
+using namespace Optimization;
+
+class OptimizationGeneralLinesTest : public SOLVMOD::AirModelTest {
+protected:
+    OptimizationGeneralLinesTest() {
+        ModelPathName = (folder / "tiny.svx").string();
+        InitializeConstraintManagers();
+        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
+        ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);
+        OptimizationControl.Level = 4;
+        OptimizationControl.Method = 3;
+        OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
+        OptimizationControl.NumObjectiveCostTypes = 1;
+        OptimizationControl.ObjectiveCostTypes[1] = 11;
+        CostSettings.MaxInitialCost = -1.0f;
+        CostSettings.SystemLife = 0.0f;
+        CostSettings.InterestRate = 0.0f;
+        CostSettings.InflationRate = 0.0f;
+        ClearOptimizerArrays();
+    }
+    ~OptimizationGeneralLinesTest() override {
+        OptimizationControl = savedControl_;
+        GoalSeekControl = savedGoalSeek_;
+        CostSettings = savedCost_;
+        OutputControl = savedOutput_;
+        PipeSizeRanges.clear();
+        ClearOptimizationSets();
+        ClearOptimizerArrays();
+    }
+
+    // Tank J1 at 100 psia -> pipe 1 (optimized, 100 ft) -> outflow J2 of 1 lbm/s, under 50 ft/s.
+    void onePipeUnderMaximumVelocity() {
+        airTank(1, 100.0f);
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+        flow.FlowType = 1;
+        flow.FlowValue = 1.0f;
+        flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        CPipe& pipe = frictionPipe(1, 1, 2, 0.5, 100.0, 0.02f);
+        PipeSizeRangeSet range;
+        range.RangeName = "Round";
+        range.IsContinuous = 1;
+        range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
+        range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
+        PipeSizeRanges.push_back(range);
+        pipe.OptimizeFlag = 5;
+        pipe.PipeSizeRangeName = "Round";
+        const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
+        PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 50.0f, "feet/sec");
+        pipe.ConstraintNames = {"Vmax"};
+    }
+
+    std::vector<std::string> generalAfterRun() {
+        SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+        EXPECT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+        const OutputPrintFormat format;
+        SOLVMOD::SolvedOutputText text(format, "");
+        SOLVMOD::SolvedOutputSettings settings;
+        EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
+        return text.Lists.GeneralOutput;
+    }
+
+    testsupport::TempFolder folder;
+    ControlRecordObjective objective;
+    Link<OptimizationObjective>::Scoped objectiveLink{&objective};
+    Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&ModelOptimizer::Instance()};
+    Link<SOLVMOD::OptimizationOutputSource>::Scoped outputLink{&OptimizationGeneralLines::Instance()};
+
+private:
+    OptimizationControlRecord savedControl_ = OptimizationControl;
+    OptimizationControlRecord savedGoalSeek_ = GoalSeekControl;
+    CostSettingsRecord savedCost_ = CostSettings;
+    OutputControlRecord savedOutput_ = OutputControl;
+};
+
+std::vector<std::string> from(const std::vector<std::string>& lines, const std::string& first, size_t count) {
+    const auto at = std::find(lines.begin(), lines.end(), first);
+    if (at == lines.end()) return {};
+    return {at, at + static_cast<std::ptrdiff_t>(std::min<size_t>(count, static_cast<size_t>(lines.end() - at)))};
+}
+
+// A continuous optimization of one pipe under one velocity limit: the General list says how it was set up, with
+// the run's own counts.
+TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSettingsAndCounts) {
+    onePipeUnderMaximumVelocity();
+    CostSettings.SystemLife = 20.0f;
+    CostSettings.SystemLifeUnits = "years";
+    CostSettings.InterestRate = 5.5f;
+    CostSettings.RateUnits = "year";
+    const std::vector<std::string> general = generalAfterRun();
+    EXPECT_EQ(from(general, "Optimization Type = Continous Optimization", 9),
+              (std::vector<std::string>{"Optimization Type = Continous Optimization",
+                                        "Optimization Method = Sequential Quadratic Programming",
+                                        "Perturbation Derivative Method = Forward Difference",
+                                        "Objective = Minimize Engineering Parameter", "          Flow Volume",
+                                        "System Life = 20 years", "Interest Rate = 5.5 percent per year",
+                                        "Number of Design Variables = 1", "Number of Constraints = 1"}));
+    // The detailed controls only when the output control asks for them.
+    EXPECT_EQ(std::count(general.begin(), general.end(), "Actual Parameters Used for Continuous Optimization"), 0);
+    OutputControl.GeneralSection[static_cast<size_t>(ShowOptimizerControls)] = -1;
+    const std::vector<std::string> detailed = generalAfterRun();
+    const std::vector<std::string> arrays = from(detailed, "Actual Parameters Used for Continuous Optimization", 3);
+    ASSERT_EQ(arrays.size(), 3u);
+    EXPECT_EQ(arrays[2], "IPRM(1)=" + std::to_string(Engine().InitialIPRM[1]));
+}
+
+// The listing follows the level and, with goal seek in use, the goal seek record.
+TEST_F(OptimizationGeneralLinesTest, ListingFollowsTheLevelAndTheGoalSeekRecord) {
+    OptimizationControl.Level = 2;
+    std::vector<std::string> lines;
+    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(false));
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "Optimization Type = Cost Report Only"}));
+
+    GoalSeekControl.GradientInfo[20].Value = -1;
+    Engine().NumDesignVariables = 2;
+    lines.clear();
+    SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(true));
+    EXPECT_EQ(lines, (std::vector<std::string>{"", "Perturbation Derivative Method = Central Difference",
+                                               "Number of Design Variables = 2"}));
+}
+
+// The check's settings come from the cost settings and the cost report's format; the cost itself is worked out
+// only at the cost-report level, where the check runs.
+TEST_F(OptimizationGeneralLinesTest, InitialCostCheckCarriesTheLimitAndTheReportFormat) {
+    CostSettings.MaxInitialCost = 1000.0f;
+    CostSettings.MaxInitialCostUnits = "euros";
+    OptimizationControl.ObjectiveCategory = 10;
+    OutputControl.UnitStyle = 3;
+    OutputControl.ItemsNumDecimal = 1;
+    const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun();
+    EXPECT_EQ(check.MaxInitialCost, 1000.0);
+    EXPECT_EQ(check.MonetaryUnits, "euros");
+    EXPECT_EQ(check.ObjectiveCategory, 10);
+    EXPECT_EQ(check.UnitStyle, 3);
+    EXPECT_EQ(check.ItemsNumDecimal, 1);
+    EXPECT_EQ(check.InitialCostDollars, 0.0);
+}
+
+}  // namespace optimizationgenerallinestest

@@ -1,0 +1,21 @@
+// The sizing optimizer's part of the General area: how the run was set up and the maximum initial cost it is
+// checked against. The optimizer registers it at start-up; without one the General area has no optimization lines.
+#pragma once
+
+#include "foundation/Link.h"
+#include "solver/results/GeneralOutputChecks.h"
+#include "solver/results/OptimizationListings.h"
+
+namespace SOLVMOD {
+
+class OptimizationOutputSource {
+public:
+    virtual ~OptimizationOutputSource() = default;
+    // The settings, names resolved, and the optimizer's counts and parameter arrays of the last run; goal seek's
+    // variant while goal seek and control is in use.
+    virtual OptimizationSettingsListing SettingsListing(bool goalSeekInUse) = 0;
+    // The design's initial cost against the cost settings' maximum, with the cost report's number format.
+    virtual InitialCostCheck InitialCost() = 0;
+};
+
+}  // namespace SOLVMOD
