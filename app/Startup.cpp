@@ -103,6 +103,7 @@
 #include "ui/workspace/dialogs/FindForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
 #include "ui/workspace/WorkspaceWindowPreferences.h"
+#include "ui/workspace/WorkspaceToolboxLayout.h"
 #include "files/CScenario.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
 #include "solver/connect/CompressorSolutionConnection.h"
@@ -679,6 +680,9 @@ void ConnectWorkspacePreferences() {
     // changed workspace preferences reach the Workspace window's font, junction pictures and label colours
     static WorkspaceWindowPreferences workspacePreferences(&SHELL::WorkspaceWindow);
     Link<WorkspacePreferenceSurroundings>::set(&workspacePreferences);
+    // the toolbox preferences lay out the Workspace window's toolbox
+    static WorkspaceToolboxLayout workspaceToolbox(&SHELL::WorkspaceWindow);
+    Link<IOFILES::WorkspaceToolboxWindow>::set(&workspaceToolbox);
 }
 
 void ConnectSystemCurveModel() {

@@ -217,6 +217,9 @@ bool ReadToolboxPreferences(int16_t mode) {
         std::string error;
         ReadToolboxPreferenceValues(error);
     };
+    group.fallback = [](bool messageShown) {
+        if (messageShown) ArrangeWorkspaceToolbox();
+    };
     return ReadPreferenceGroup(mode, group);
 }
 
@@ -253,6 +256,18 @@ ToolboxLayout ArrangeWorkspaceToolbox(const ToolboxLayoutInput& window) {
         place.left = (p % 2 == 1 ? a : b) - px;
     }
     return layout;
+}
+
+void ArrangeWorkspaceToolbox() {
+    WorkspaceToolboxWindow* window = Link<WorkspaceToolboxWindow>::get();
+    ToolboxLayoutInput input;
+    if (window == nullptr || !window->LayoutInput(input)) {
+        // A type the program does not offer still loses its place.
+        ArrangeWorkspaceToolbox(input);
+        return;
+    }
+    window->PlaceToolbox(ArrangeWorkspaceToolbox(input));
+    PositionToolboxLabel();
 }
 
 }  // namespace IOFILES

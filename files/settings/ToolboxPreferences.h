@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "foundation/Link.h"
+
 struct ToolboxTool {
     // n >= 1 shown at place n; -n the n-th entry of the not-used list; 0 the type is not offered.
     int16_t Position = 0;
@@ -75,5 +77,19 @@ struct ToolboxLayout {
 // Places the junction tools in two columns, places 1 and 2 in the first row; a type the program does not offer
 // loses its place.
 ToolboxLayout ArrangeWorkspaceToolbox(const ToolboxLayoutInput& window);
+
+// The Workspace window's toolbox as the layout reaches it, installed as Link<IOFILES::WorkspaceToolboxWindow>
+// while the program runs; without one (no window yet, batch runs) only the positions are checked.
+class WorkspaceToolboxWindow {
+public:
+    virtual ~WorkspaceToolboxWindow() = default;
+    // False while there is no Workspace window to lay out.
+    virtual bool LayoutInput(ToolboxLayoutInput& input) = 0;
+    virtual void PlaceToolbox(const ToolboxLayout& layout) = 0;
+};
+
+// Lays the Workspace window's toolbox out again from ToolboxTools, then places the toolbox label below the
+// lowest tool.
+void ArrangeWorkspaceToolbox();
 
 }  // namespace IOFILES

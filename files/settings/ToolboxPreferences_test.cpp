@@ -114,5 +114,52 @@ TEST_F(ToolboxGroup, LayoutPlacesToolsInTwoColumns) {
     EXPECT_EQ(layout.junctionTools[1].top, 1020.0f + 330);
 }
 
+// The Workspace window as the layout sees it: it answers while it exists and records what it was given.
+class RecordedToolboxWindow : public IOFILES::WorkspaceToolboxWindow {
+public:
+    bool LayoutInput(IOFILES::ToolboxLayoutInput& input) override {
+        if (!exists) return false;
+        input.iconSize = 300;
+        return true;
+    }
+    void PlaceToolbox(const IOFILES::ToolboxLayout& layout) override { placed.push_back(layout); }
+    bool exists = true;
+    std::vector<IOFILES::ToolboxLayout> placed;
+};
+
+TEST_F(ToolboxGroup, TheWindowsToolboxIsLaidOutFromItsOwnIconSizeAndOnlyWhileItExists) {
+    RecordedToolboxWindow window;
+    Link<IOFILES::WorkspaceToolboxWindow>::Scoped windowLink{&window};
+    ToolboxTools.Tools[19].Position = 4;  // a type the program does not offer
+    ToolboxTools.Tools[3].Position = -1;  // set aside
+    IOFILES::ArrangeWorkspaceToolbox();
+    ASSERT_EQ(window.placed.size(), 1u);
+    const IOFILES::ToolboxLayout& layout = window.placed[0];
+    EXPECT_FLOAT_EQ(layout.junctionTools[1].size, 300.0f);
+    EXPECT_TRUE(layout.junctionTools[2].visible);
+    EXPECT_FALSE(layout.junctionTools[3].visible);
+    EXPECT_FALSE(layout.junctionTools[19].visible);
+    EXPECT_EQ(place(19), 0);
+
+    window.exists = false;
+    ToolboxTools.Tools[19].Position = 4;
+    IOFILES::ArrangeWorkspaceToolbox();
+    EXPECT_EQ(window.placed.size(), 1u);
+    EXPECT_EQ(place(19), 0) << "the positions are checked even with no window to lay out";
+}
+
+TEST_F(ToolboxGroup, ASectionThatCannotBeReadLaysTheToolboxOutAgainOnlyWhenItsMessageWasShown) {
+    RecordedToolboxWindow window;
+    Link<IOFILES::WorkspaceToolboxWindow>::Scoped windowLink{&window};
+    writeSettings("TITLE\r\n[OTHER]\r\nx=1\r\n");  // no toolbox section: quietly the defaults
+    IOFILES::ReadToolboxPreferences(IOFILES::kSettingsFileOnly);
+    EXPECT_TRUE(answers->messages.empty());
+    EXPECT_TRUE(window.placed.empty());
+    writeSettings("TITLE\r\n[TOOLBOX PREFERENCES]\r\n[OTHER]\r\nx=1\r\n");  // a heading without key lines
+    IOFILES::ReadToolboxPreferences(IOFILES::kSettingsFileOnly);
+    EXPECT_EQ(answers->messages.size(), 1u);
+    EXPECT_EQ(window.placed.size(), 1u);
+}
+
 }  // namespace
 }  // namespace settings_test

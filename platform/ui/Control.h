@@ -152,6 +152,9 @@ public:
     void setToolTipText(std::string text);
     int mousePointer() const { return mousePointer_; }
     void setMousePointer(int pointer);
+    // The picture shown under the pointer while this control is dragged; empty shows the control's outline.
+    const std::string& dragIcon() const { return dragIcon_; }
+    void setDragIcon(std::string picture) { dragIcon_ = std::move(picture); notify("DragIcon"); }
     int tabIndex() const { return tabIndex_; }
     void setTabIndex(int index);
     bool tabStop() const { return tabStop_; }
@@ -210,6 +213,7 @@ private:
     Font font_;
     std::string toolTip_;
     int mousePointer_ = vbDefault;
+    std::string dragIcon_;
     int tabIndex_ = 0;
     bool tabStop_ = true;
     int zOrder_ = 0;

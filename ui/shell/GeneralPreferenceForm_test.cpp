@@ -73,6 +73,23 @@ TEST_F(GeneralPreferencesWindow, TickingAutoSaveSelectsTenAndTheChosenIntervalIs
     EXPECT_EQ(autoSave.starts, 1);
 }
 
+TEST_F(GeneralPreferencesWindow, ChangingOnlyTheIntervalOfARunningAutoSaveRestartsItWithTheNewInterval) {
+    IOFILES::GeneralPreferences.AutoSaveEnabled = -1;
+    IOFILES::GeneralPreferences.AutoSaveTime = 25;
+    GeneralPreferenceForm form;
+    form.Show();
+    EXPECT_TRUE(checked(form.CHK_AutoSave));
+    EXPECT_EQ(form.CMB_AutoSaveTime.text(), "25") << "the stored interval, not the ticked box's 10";
+    form.CMB_AutoSaveTime.user().choose("45");
+    EXPECT_TRUE(checked(form.CHK_AutoSave));
+    form.BTN_OK.user().click();
+    EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveEnabled, -1);
+    EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveTime, 45);
+    EXPECT_EQ(autoSave.interval, 45);
+    EXPECT_EQ(autoSave.starts, 1);
+    EXPECT_EQ(autoSave.stops, 0);
+}
+
 TEST_F(GeneralPreferencesWindow, TheTableSizeIsHeldBetweenFiftyAndFiveThousand) {
     IOFILES::GeneralPreferences.MaxDataPointsInTables = 20;
     GeneralPreferenceForm form;

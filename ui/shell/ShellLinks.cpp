@@ -32,6 +32,7 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceToolboxLayout.h"
 
 namespace SHELL {
 
@@ -418,6 +419,15 @@ std::string bandAt(int16_t band) {
     return static_cast<size_t>(band) < names.size() ? names[static_cast<size_t>(band)] : std::string();
 }
 }  // namespace
+
+IOFILES::ToolboxLabelGeometry PrimaryWindows::ToolboxGeometry() const {
+    WorkspaceForm* workspace = WorkspaceWindow();
+    return workspace ? WorkspaceToolboxLayout::LabelGeometryOf(*workspace) : IOFILES::ToolboxLabelGeometry{};
+}
+
+void PrimaryWindows::PlaceToolboxLabel(const IOFILES::ToolboxLabelPlacement& placement) {
+    if (WorkspaceForm* workspace = WorkspaceWindow()) WorkspaceToolboxLayout::PlaceLabelOn(*workspace, placement);
+}
 
 int16_t PrimaryWindows::BandCount() const {
     platform::ui::CommandBar* commandBar = bar();

@@ -244,8 +244,9 @@ public:
     void SetPrintSettings(int16_t window, const IOFILES::PrimaryPrintSettings& settings) override;
     bool IsToolChecked(int32_t toolId) const override;
     void SetToolChecked(int32_t toolId, bool checked) override;
-    IOFILES::ToolboxLabelGeometry ToolboxGeometry() const override { return {}; }
-    void PlaceToolboxLabel(const IOFILES::ToolboxLabelPlacement&) override {}
+    // The Workspace window's toolbox; nothing while the window does not exist.
+    IOFILES::ToolboxLabelGeometry ToolboxGeometry() const override;
+    void PlaceToolboxLabel(const IOFILES::ToolboxLabelPlacement& placement) override;
 
 private:
     std::map<std::string, int32_t> writeMarks_;

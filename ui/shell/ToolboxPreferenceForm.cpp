@@ -23,6 +23,8 @@
 #include "ui/common/Junction.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
 
 using namespace platform::ui;
 
@@ -95,6 +97,29 @@ ToolboxPreferenceForm::ToolboxPreferenceForm() : Form("ToolboxPreferenceForm", "
     IMG_Unused.on(Event::DragDrop, [this](EventArgs& args) { dropOnUnused(args.source); });
     PIC_UnusedTools.on(Event::DragDrop, [this](EventArgs& args) { dropOnUnused(args.source); });
     PIC_CurrentToolbox.on(Event::DragDrop, [this](EventArgs& args) { dropOnCurrentArea(args.source); });
+
+    // Over the two areas and their tools the dragged tool shows its own picture; anywhere else the no-drop one.
+    IMG_NoDrop.setPicture("cursor:no-drop");
+    auto overDropPlace = [](EventArgs& args) {
+        if (args.source == nullptr) return;
+        if (auto* image = dynamic_cast<Image*>(args.source)) args.source->setDragIcon(image->picture());
+    };
+    auto overElsewhere = [this](EventArgs& args) {
+        if (args.source != nullptr) args.source->setDragIcon(IMG_NoDrop.picture());
+    };
+    for (Control* c : std::initializer_list<Control*>{&PIC_CurrentToolbox, &PIC_UnusedTools}) c->on(Event::DragOver, overDropPlace);
+    IMG_Unused.on(Event::MouseDown, [this](EventArgs& args) {
+        if (args.button == vbLeftButton && IMG_Unused.exists(args.index))
+            IMG_Unused[args.index].setDragIcon(IMG_Unused[args.index].picture());
+    });
+    IMG_Current.on(Event::DragOver, overDropPlace);
+    IMG_Unused.on(Event::DragOver, overDropPlace);
+    on(Event::DragOver, overElsewhere);
+    for (Control* c : controls()) {
+        if (c == &PIC_CurrentToolbox || c == &PIC_UnusedTools || c->name() == "IMG_Current" || c->name() == "IMG_Unused")
+            continue;
+        c->on(Event::DragOver, overElsewhere);
+    }
 }
 
 int16_t ToolboxPreferenceForm::tagOf(const Control& control) {
@@ -341,6 +366,7 @@ void ToolboxPreferenceForm::dropOnCurrentTool(Control* source, int16_t target) {
 
 void ToolboxPreferenceForm::currentPressed(int16_t jctType) {
     if (jctType < 1 || jctType > kTypes) return;
+    IMG_Current[jctType].setDragIcon(IMG_Current[jctType].picture());
     BTN_ChangeIcon.setEnabled(true);
     BTN_Rotate.setEnabled(true);
     IMG_Icon.setPicture(IMG_Current[jctType].picture());
@@ -392,16 +418,21 @@ void ToolboxPreferenceForm::CollectToolboxLayout() {
             t.Position = static_cast<int16_t>(-unused);
         }
     }
+    IOFILES::ArrangeWorkspaceToolbox();
 }
 
 void ToolboxPreferenceForm::ApplyIconsToWorkspace() {
     JctIconPictures* pictures = Link<JctIconPictures>::get();
+    // Hidden while they change, so the workspace never shows a mix of old and new variants.
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    if (workspace != nullptr) workspace->SetJunctionImagesVisible(false);
     for (int16_t j = 1; j <= NumJcts; ++j) {
         const std::shared_ptr<CJctCommon>& jct = Junctions[static_cast<size_t>(j)];
         if (!jct || jct->JctType < 1 || jct->JctType > kTypes) continue;
         jct->IconIndex = tool(jct->JctType).IconIndex;
         if (pictures != nullptr) pictures->LoadJctIconPicture(*jct);
     }
+    if (workspace != nullptr) workspace->SetJunctionImagesVisible(true);
 }
 
 void ToolboxPreferenceForm::BTN_OK_Click() {

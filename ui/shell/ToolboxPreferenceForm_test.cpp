@@ -13,6 +13,9 @@
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceToolboxLayout.h"
 
 namespace shell_test {
 namespace {
@@ -234,6 +237,93 @@ TEST_F(ToolboxWindow, ThePressedToolTakesTheChosenIconVariant) {
     EXPECT_EQ(form.IMG_Icon.picture(), "chosen");
     form.BTN_Cancel.user().click();
     EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 14);
+}
+
+TEST_F(ToolboxWindow, ADraggedToolShowsItsPictureOverTheAreasAndTheNoDropPictureElsewhere) {
+    platform::ui::Image& dragged = form.IMG_Current[5];
+    form.IMG_Current[5].user().mouseDown(platform::ui::vbLeftButton, 1, 1);
+    EXPECT_EQ(dragged.dragIcon(), dragged.picture());
+    ASSERT_FALSE(form.IMG_NoDrop.picture().empty());
+    ASSERT_NE(form.IMG_NoDrop.picture(), dragged.picture());
+    const struct {
+        platform::ui::Control* over;
+        bool dropPlace;
+    } cases[] = {{&form.BTN_OK, false},          {&form.PIC_UnusedTools, true}, {&form.CHK_JunctionsSame, false},
+                 {&form.IMG_Current[7], true},   {&form, false},                {&form.PIC_CurrentToolbox, true}};
+    for (const auto& c : cases) {
+        platform::ui::EventArgs over;
+        over.source = &dragged;
+        c.over->raise(platform::ui::Event::DragOver, over);
+        EXPECT_EQ(dragged.dragIcon(), c.dropPlace ? dragged.picture() : form.IMG_NoDrop.picture()) << c.over->name();
+    }
+    // A tool dragged from the unused list shows its own picture too.
+    dragCurrentTo(6, form.PIC_UnusedTools);
+    form.IMG_Unused[6].user().mouseDown(platform::ui::vbLeftButton, 1, 1);
+    EXPECT_EQ(form.IMG_Unused[6].dragIcon(), form.IMG_Unused[6].picture());
+}
+
+// The Workspace window with two junction pictures, and the reloads seen with what the workspace showed meanwhile.
+class WorkspaceWithTwoJunctions : public JctIconPictures {
+public:
+    bool IconsInManager() const override { return false; }
+    void RemoveJctIcon(int16_t, int16_t, int16_t, int16_t, bool) override {}
+    void LoadJctIconPicture(CJctCommon& jct) override {
+        WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+        shownDuringReload.push_back(workspace->IMG_Junction[1].visible() || workspace->IMG_Junction[2].visible());
+        reloaded.push_back(jct.Number());
+    }
+    void RefreshJctIcon(CJctCommon&) override {}
+    std::vector<bool> shownDuringReload;
+    std::vector<int16_t> reloaded;
+};
+
+TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhileTheirIconsChange) {
+    form.Unload();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    main.Show();
+    SHELL::OpenWorkspaceWindow();
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    ASSERT_NE(workspace, nullptr);
+    WorkspaceToolboxLayout layout(&SHELL::WorkspaceWindow);
+    Link<IOFILES::WorkspaceToolboxWindow>::Scoped layoutLink{&layout};
+    WorkspaceWithTwoJunctions pictures;
+    Link<JctIconPictures>::Scoped picturesLink{&pictures};
+    Junctions.assign(3, nullptr);
+    for (int16_t j = 1; j <= 2; ++j) {
+        Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(30 + j));
+        Junctions[static_cast<size_t>(j)]->JctType = 1;
+        workspace->IMG_Junction.load(j).setVisible(true);
+    }
+    NumJcts = 2;
+    WORKMOD::NumJctImages = 2;
+    ASSERT_TRUE(workspace->IMG_Toolbox[3].visible());
+    const int firstRowTop = workspace->IMG_Toolbox[1].top();
+
+    ToolboxPreferenceForm cancelled;
+    cancelled.Show();
+    cancelled.IMG_Current[3].user().dragTo(cancelled.PIC_UnusedTools, 1, 1);
+    cancelled.BTN_Cancel.user().click();
+    EXPECT_TRUE(workspace->IMG_Toolbox[3].visible()) << "Cancel leaves the workspace toolbox alone";
+
+    ToolboxPreferenceForm window;
+    window.Show();
+    window.IMG_Current[3].user().dragTo(window.PIC_UnusedTools, 1, 1);
+    window.CHK_JunctionsSame.user().click();
+    window.BTN_OK.user().click();
+    EXPECT_FALSE(workspace->IMG_Toolbox[3].visible());
+    // The next tool moves up into the place the set-aside one left: the first column of the second row.
+    EXPECT_EQ(workspace->IMG_Toolbox[4].top(), firstRowTop + workspace->IMG_Toolbox[1].height() - 15);
+    EXPECT_EQ(workspace->IMG_Toolbox[4].left(), workspace->IMG_Toolbox[1].left());
+    EXPECT_EQ(pictures.reloaded, (std::vector<int16_t>{31, 32}));
+    EXPECT_EQ(pictures.shownDuringReload, (std::vector<bool>{false, false}));
+    EXPECT_TRUE(workspace->IMG_Junction[1].visible());
+    EXPECT_TRUE(workspace->IMG_Junction[2].visible());
+
+    WORKMOD::NumJctImages = 0;
+    NumJcts = 0;
+    Junctions.assign(2, nullptr);
+    SHELL::ReleaseWorkspaceWindow();
 }
 
 }  // namespace

@@ -118,6 +118,7 @@ void InitializeProjectObjects() {
     Trace("Calling UpdateLanguage");
     SHELL::Language().UpdateLanguage();
     Trace("Calling ArrangeWorkspaceToolbox");
+    IOFILES::ArrangeWorkspaceToolbox();
     Trace("Calling RebuildIndexes");
     if (databases) RebuildIndexes();
     Trace("Calling Set ScenarioMgr");
@@ -177,6 +178,7 @@ void SetupNewProject() {
     }
     Trace("Calling UpdateWorkspaceGraphics");
     Trace("Calling ArrangeWorkspaceToolbox");
+    IOFILES::ArrangeWorkspaceToolbox();
     Trace("Leaving SetupNewProject");
 }
 

@@ -100,6 +100,8 @@ WorkspacePreferenceForm::WorkspacePreferenceForm() : Form("WorkspacePreferenceFo
         c->setContainer(&FRM_TabFolder[1]);
     for (int i = 0; i < 3; ++i) OPT_ShowNameNum[i].setContainer(&FRM_DefaultDisplay);
     for (int i = 0; i < 8; ++i) OPT_JctLabLoc[i].setContainer(&FRM_LabelLocation);
+    IMG_IconSize.setContainer(&FRM_IconSize);
+    IMG_LabelLocation.setContainer(&FRM_LabelLocation);
     OPT_LabelDrag[0].setContainer(&FRM_LabelDrag);
     OPT_LabelDrag[1].setContainer(&FRM_LabelDrag);
     for (Control* c : std::initializer_list<Control*>{&OPT_Grid[0], &OPT_Grid[1], &OPT_Grid[2], &OPT_Grid[3],
@@ -219,6 +221,12 @@ void WorkspacePreferenceForm::Form_Load() {
     OPT_PipeArrow[0].setValue(true);
     Units::FillDiameterUnitsList(CMB_Units);
     buildColourGrid();
+    for (Image* picture : {&IMG_IconSize, &IMG_LabelLocation}) {
+        int16_t iconIndex = 1;
+        int16_t rotation = 0;
+        picture->setStretch(true);
+        Junction::LoadJctIconPicture(*picture, 1, 0, 2, iconIndex, rotation);
+    }
     const int16_t sampleTypes[] = {3, 1, 17, 4, 4};
     for (int i = 0; i < 5; ++i) {
         IMG_SampleJct[i].setContainer(&FRM_TabFolder[3]);
@@ -243,6 +251,7 @@ void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
     const auto fields = colourFields(r);
     for (size_t s = 0; s < fields.size(); ++s) ColourSlots[s] = *fields[s];
     PaintColourCells(false);
+    sizeColourColumns();
     showFontLabel(false);
 
     if (r.GridSize >= 0 && r.GridSize <= 3) {
@@ -303,6 +312,7 @@ void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
     }
     arrowOptionClicked();
     FillSymbolsGrid();
+    ShowChoiceSamples();
 
     if (!withDatabaseBox) return;
     int16_t kind = 0;
@@ -434,7 +444,7 @@ void WorkspacePreferenceForm::LoadPreferences(int index) {
     } else if (index == 2) {
         const int16_t db = static_cast<int16_t>(numberOf(CHK_DB.tag()));
         if (!Databases.IsPosition(db)) return;
-        path = Databases(db).FileName;
+        path = Databases(db).CheckDBFileName();
     }
     loading_ = true;
     {
@@ -591,7 +601,10 @@ void WorkspacePreferenceForm::iconSourceClicked() {
     if (source >= 0 && source <= 2) LBL_IconSource.setCaption(descriptions[source]);
 }
 
-void WorkspacePreferenceForm::changed() { DrawSample(); }
+void WorkspacePreferenceForm::changed() {
+    ShowChoiceSamples();
+    DrawSample();
+}
 
 void WorkspacePreferenceForm::focusOK() {
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();

@@ -80,6 +80,14 @@ public:
     platform::canvas::Canvas PIC_Sample{8130, 3600};
     platform::ui::ControlArray<platform::ui::Image> IMG_SampleJct{this, "IMG_SampleJct", {0, 1, 2, 3, 4}};
 
+    // The small pictures beside the choices: the junction icon at the chosen size, the junction that the label
+    // places surround, and one sample line each for the pipe width, the closed style and the grid style.
+    platform::ui::Image IMG_IconSize{this, "IMG_IconSize"};
+    platform::ui::Image IMG_LabelLocation{this, "IMG_LabelLocation"};
+    platform::canvas::Canvas PIC_ThicknessSample{1215, 255};
+    platform::canvas::Canvas PIC_ClosedStyleSample{1215, 255};
+    platform::canvas::Canvas PIC_GridStyleSample{1215, 255};
+
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_AppDefaults{this, "BTN_AppDefaults"};
@@ -103,6 +111,8 @@ public:
     // The sample drawn anew from the window's choices; nothing while the controls are being loaded. Drawing
     // unchecks the Database box: the window no longer shows a database's values.
     void DrawSample();
+    // The icon-size picture and the three sample lines from the current choices (also while loading).
+    void ShowChoiceSamples();
     // withDatabase: the Database box's choice is carried out (OK only). live: the workspace itself follows the
     // icon source and the snap tool; a record collected only to be written leaves it alone.
     void CollectControls(bool withDatabase, bool live);
@@ -126,6 +136,8 @@ private:
     void focusOK();
     bool readPreferenceFile(const std::string& path);
     void buildColourGrid();
+    // The names' column as wide as its widest text, the colours' column the rest of the grid less 7 pixels.
+    void sizeColourColumns();
     void setupColourAndSymbolEvents();
     void setColourClicked();
     void setBackgroundSameClicked();

@@ -1,12 +1,15 @@
 // The Workspace Preferences window's colour grid, label font and condition symbols.
 #include "ui/shell/WorkspacePreferenceForm.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "platform/ui/Screen.h"
+#include "ui/output/OutputColumns.h"
 #include "ui/shell/MDIForm.h"
 
 using namespace platform::ui;
@@ -118,6 +121,14 @@ void WorkspacePreferenceForm::buildColourGrid() {
         grid.setTextMatrix(row, 0, kColourRows[i].text);
         grid.setRowData(row, kColourRows[i].slot);
     }
+}
+
+void WorkspacePreferenceForm::sizeColourColumns() {
+    Grid& grid = GRD_ColorsDefined;
+    // The names are measured with the heading: a column sized to "Parameter" alone would cut them off.
+    const int names = static_cast<int>(std::lround(OUTPUT::GetHeaderColumnWidth(grid, 0, false)));
+    grid.setColWidth(0, names);
+    grid.setColWidth(kColourColumn, std::max(0, grid.width() - names - 7 * screen().twipsPerPixelX()));
 }
 
 void WorkspacePreferenceForm::PaintColourCells(bool hidden) {

@@ -44,6 +44,9 @@ constexpr SamplePipe kPipes[] = {
 };
 
 constexpr double kIconFactors[] = {1.0, 0.75, 0.5, 0.25};
+// Where the icon-size picture is centred in its frame, and the sample lines' distance from their box's ends.
+constexpr double kIconSampleCentreX = 1650, kIconSampleCentreY = 870;
+constexpr double kSampleLineMargin = 60;
 
 bool used(const std::string& symbol) { return !symbol.empty() && symbol[0] != ' '; }
 
@@ -62,6 +65,30 @@ std::pair<double, double> labelOffset(int place, double w, double tw, double th)
 }
 
 }  // namespace
+
+void WorkspacePreferenceForm::ShowChoiceSamples() {
+    int sizeOption = 0;
+    for (int i = 0; i < 4; ++i)
+        if (OPT_IconSize[i].value()) sizeOption = i;
+    const double side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) * kIconFactors[sizeOption];
+    IMG_IconSize.Move(static_cast<int>(std::lround(kIconSampleCentreX - side / 2)),
+                      static_cast<int>(std::lround(kIconSampleCentreY - side / 2)), static_cast<int>(std::lround(side)),
+                      static_cast<int>(std::lround(side)));
+
+    const auto sampleLine = [](platform::canvas::Canvas& line, int width, int style) {
+        line.BackColor(platform::canvas::vbWhite);
+        line.Cls();
+        line.DrawWidth(width);
+        line.DrawStyle(style);
+        const double y = line.ScaleHeight() / 2;
+        line.Line(kSampleLineMargin, y, line.ScaleWidth() - kSampleLineMargin, y, platform::canvas::vbBlack);
+        line.DrawStyle(0);
+    };
+    sampleLine(PIC_ThicknessSample, CMB_PipeThickness.listIndex() >= 0 ? CMB_PipeThickness.listIndex() + 1 : 1, 0);
+    sampleLine(PIC_ClosedStyleSample, 1, CMB_ClosedStyle.listIndex() >= 0 ? CMB_ClosedStyle.listIndex() : 0);
+    sampleLine(PIC_GridStyleSample, 1,
+               CMB_GridStyle.listIndex() >= 0 ? static_cast<int>(CMB_GridStyle.itemData(CMB_GridStyle.listIndex())) : 0);
+}
 
 void WorkspacePreferenceForm::DrawSample() {
     if (loading_) return;

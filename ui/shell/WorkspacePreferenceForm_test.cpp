@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "files/databases/Databases.h"
@@ -12,6 +13,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/ui/TestScript.h"
+#include "ui/output/OutputColumns.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/workspace/CIconManager.h"
 
@@ -50,7 +52,7 @@ protected:
 TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGroupIsOfferedAndLoadedAtOK) {
     CDatabaseObject database;
     database.Description = "Plant DB";
-    database.FileName = writeFile("plant.dat", "[WORKSPACE PREFERENCES]\r\nPipe Thickness= 7\r\nAutoIncPipe= 20\r\n");
+    database.FileName = writeFile("plant.dat", "Plant DB\r\n[WORKSPACE PREFERENCES]\r\nPipe Thickness= 7\r\nAutoIncPipe= 20\r\n");
     database.DBField(5, 2);
     const int16_t index = Databases.Add(database);
 
@@ -325,6 +327,102 @@ TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSha
         EXPECT_EQ(WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
     }
     IconManager.ClearAllImages();
+}
+
+// The one line of a sample-line box.
+const platform::canvas::Primitive* onlyLine(const platform::canvas::Canvas& box) {
+    const platform::canvas::Primitive* found = nullptr;
+    for (const auto& item : box.items())
+        if (item.kind == platform::canvas::PrimitiveKind::Line) {
+            if (found != nullptr) return nullptr;
+            found = &item;
+        }
+    return found;
+}
+
+TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowTheirChoices) {
+    WorkspacePrefs.PipeThickness = 4;
+    WorkspacePrefs.ClosedPipeStyle = 2;
+    WorkspacePrefs.GridSize = 2;
+    WorkspacePrefs.ShowGridLines = true;
+    WorkspacePrefs.GridLineStyle = 1;
+    WorkspacePrefs.IconSizePercent = 50;
+    WorkspacePreferenceForm form;
+    form.Show();
+    struct Expected {
+        double width;
+        int thicknessStyle, closedStyle, gridStyle;
+    };
+    auto check = [&form](const Expected& e, const std::string& step) {
+        const auto* thickness = onlyLine(form.PIC_ThicknessSample);
+        const auto* closed = onlyLine(form.PIC_ClosedStyleSample);
+        const auto* grid = onlyLine(form.PIC_GridStyleSample);
+        ASSERT_TRUE(thickness && closed && grid) << step;
+        EXPECT_DOUBLE_EQ(thickness->pen.width, e.width) << step;
+        EXPECT_EQ(thickness->pen.style, e.thicknessStyle) << step;
+        EXPECT_EQ(closed->pen.style, e.closedStyle) << step;
+        EXPECT_EQ(grid->pen.style, e.gridStyle) << step;
+    };
+    check({4 * 15.0, 0, 2, 1}, "opened");
+    // A junction icon of 480 twips at half size, centred at (1650, 870) of its frame.
+    EXPECT_EQ(form.IMG_IconSize.width(), 240);
+    EXPECT_EQ(form.IMG_IconSize.left(), 1650 - 120);
+    EXPECT_EQ(form.IMG_IconSize.top(), 870 - 120);
+    EXPECT_FALSE(form.IMG_IconSize.picture().empty());
+    EXPECT_EQ(form.IMG_LabelLocation.picture(), form.IMG_IconSize.picture());
+
+    form.CMB_PipeThickness.user().choose("9");
+    form.CMB_ClosedStyle.user().choose("Dash-Dot-Dot");
+    check({9 * 15.0, 0, 4, 1}, "thickness and closed style chosen");
+    form.OPT_IconSize[3].user().click();
+    EXPECT_EQ(form.IMG_IconSize.width(), 120);
+    EXPECT_EQ(form.IMG_IconSize.left(), 1650 - 60);
+    form.TAB_ParamPreferences.user().choose(1);
+    form.CMB_GridStyle.user().choose("Solid");
+    check({9 * 15.0, 0, 4, 0}, "grid style chosen");
+    // The samples show the choices only: the record keeps its values until OK.
+    EXPECT_EQ(WorkspacePrefs.PipeThickness, 4);
+    EXPECT_EQ(WorkspacePrefs.ClosedPipeStyle, 2);
+}
+
+TEST_F(WorkspacePreferencesWindowTest, TheColourGridsNamesColumnFitsItsLongestNameAndTheColoursTakeTheRest) {
+    WorkspacePreferenceForm form;
+    form.GRD_ColorsDefined.setWidth(6000);
+    form.Show();
+    const platform::ui::Grid& grid = form.GRD_ColorsDefined;
+    const int names = grid.colWidth(0);
+    EXPECT_EQ(names, static_cast<int>(std::lround(OUTPUT::GetHeaderColumnWidth(grid, 0, false))));
+    EXPECT_GT(names, static_cast<int>(std::lround(OUTPUT::GetHeaderColumnWidth(grid, 0, true))))
+        << "wider than the heading \"Parameter\": the row names must show";
+    EXPECT_EQ(grid.colWidth(1), 6000 - names - 7 * 15);
+}
+
+// The database directory knows where a database went after its file was moved.
+class MovedDatabase : public DatabaseFileLookup {
+public:
+    std::string GetDatabaseFileName(const std::string& description) const override {
+        return description == "Plant DB" ? path : std::string();
+    }
+    std::string path;
+};
+
+TEST_F(WorkspacePreferencesWindowTest, TheDatabaseLoadFindsTheDatabasesFileWhereItIsNow) {
+    CDatabaseObject database;
+    database.Description = "Plant DB";
+    database.FileName = (temp.path() / "gone.dat").string();
+    database.DBField(5, 2);
+    const int16_t index = Databases.Add(database);
+    MovedDatabase directory;
+    directory.path = writeFile("moved.dat", "Plant DB\r\n[WORKSPACE PREFERENCES]\r\nPipe Thickness= 6\r\n");
+    Link<DatabaseFileLookup>::Scoped directoryLink{&directory};
+
+    WorkspacePreferenceForm form;
+    form.Show();
+    form.CHK_DB.user().click();
+    form.BTN_OK.user().click();
+    EXPECT_EQ(WorkspacePrefs.PipeThickness, 6);
+    EXPECT_EQ(Databases(index).FileName, directory.path);
+    EXPECT_TRUE(script.messages().empty());
 }
 
 }  // namespace

@@ -78,6 +78,7 @@ bool WorkspaceWindowMain::MainWindowMinimised() {
 #include "ui/common/PopupDisplayForm.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceToolboxLayout.h"
 
 #include <memory>
 
@@ -183,6 +184,8 @@ void OpenWorkspaceWindow() {
         w.work->LoadWorkspaceForm();
         w.form->Show();
     }
+    // The toolbox scrolls by the lowest tool, so the tools take their places before the window is sized.
+    WorkspaceToolboxLayout::Arrange(*w.form);
     w.work->SizeWorkspace();
     w.work->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "files/settings/ToolboxPreferences.h"
+
 #include "model/workspace/CAnnotateMgr.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "ui/shell/ShellLinks.h"
@@ -65,6 +69,28 @@ TEST_F(WorkspaceWindowOpening, TheScenarioManagerReachesTheWorkspaceAndItsAnnota
     EXPECT_FALSE(AnnotateMgr.Annotation(2)->IsAnnotationInScenario(AnnotateMgr.Annotation(2)->OwnerForm, "Base Scenario/Hot"));
     AnnotateMgr.ClearAllAnnotations();
     SHELL::ReleaseWorkspaceWindow();
+}
+
+TEST_F(WorkspaceWindowOpening, TheWindowsToolboxHoldsTheToolsOfTheToolboxPreferencesInTheirPlaces) {
+    SHELL::CreateMainWindow();
+    WORKMOD::InitializeProjectObjects();
+    ToolboxTools.Tools[2].Position = -1;
+    ToolboxTools.Tools[3].Position = 2;
+    WORKMOD::SetupNewProject();
+    WorkspaceForm* window = SHELL::WorkspaceWindow();
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->IMG_Toolbox[2].visible());
+    EXPECT_FALSE(window->IMG_Toolbox[18].visible());
+    ASSERT_TRUE(window->IMG_Toolbox[3].visible());
+    EXPECT_EQ(window->IMG_Toolbox[3].top(), window->IMG_Toolbox[1].top());
+    EXPECT_GT(window->IMG_Toolbox[3].left(), window->IMG_Toolbox[1].left());
+    EXPECT_GT(window->IMG_Toolbox[1].top(), window->IMG_Toolbox_ZoomSelect[0].top());
+    int lowest = 0;
+    for (int i : window->IMG_Toolbox.indexes())
+        if (window->IMG_Toolbox[i].visible()) lowest = std::max(lowest, window->IMG_Toolbox[i].top());
+    EXPECT_EQ(window->LBL_Toolbox.top(), lowest + window->IMG_Toolbox[1].height());
+    SHELL::ReleaseWorkspaceWindow();
+    ToolboxTools = ToolboxToolsRecord{};
 }
 
 TEST_F(WorkspaceWindowOpening, WithoutAMainWindowNoWindowIsMade) {

@@ -55,6 +55,7 @@ IconForm::IconForm() : Form("IconForm", "Change Icon") {
         }
         JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
         ToolboxTools.Tools[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
+        IOFILES::ArrangeWorkspaceToolbox();
     });
 }
 

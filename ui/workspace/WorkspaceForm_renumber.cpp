@@ -1,6 +1,7 @@
 // The renumber wizard of the Workspace window: its panel, its two number boxes and the renumbering of the pipe
 // or junction clicked, click by click.
 #include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceToolboxLayout.h"
 
 #include "ui/workspace/WorkspaceWindowShell.h"
 
@@ -268,8 +269,13 @@ void WorkspaceForm::ShowRenumberInstructions(bool on) {
         (*tool)[0].setVisible(!on);
         (*tool)[1].setVisible(false);
     }
-    IMG_Shortcuts.setVisible(!on && ToolboxTools.ShowShortcutButton);
-    for (int i : IMG_Toolbox.indexes()) IMG_Toolbox[i].setVisible(!on && Version::IsJctTypeAvailable(static_cast<int16_t>(i)));
+    if (on) {
+        IMG_Shortcuts.setVisible(false);
+        for (int i : IMG_Toolbox.indexes()) IMG_Toolbox[i].setVisible(false);
+    } else {
+        // Only the tools the toolbox preferences place come back, in their places.
+        WorkspaceToolboxLayout::Arrange(*this);
+    }
     LIN_ToolboxTrim.setVisible(!on);
     if (on) {
         switchAllToolsOff();

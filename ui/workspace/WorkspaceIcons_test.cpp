@@ -2,6 +2,8 @@
 #include "ui/workspace/IconForm.h"
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
+#include "files/settings/ToolboxPreferences.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -195,9 +197,18 @@ TEST_F(Icons, TheDefaultButtonsPickAndStoreTheToolboxIcon) {
     EXPECT_EQ(Junction::GetIconChoiceNumber(dialog.IconChoice()), 12);
     dialog.BTN_AppDefaults.user().click();
     EXPECT_EQ(Junction::GetIconChoiceNumber(dialog.IconChoice()), 3);
+    // The toolbox shows the new default at once.
+    struct CountedToolbox : IOFILES::WorkspaceToolboxWindow {
+        bool LayoutInput(IOFILES::ToolboxLayoutInput&) override { return true; }
+        void PlaceToolbox(const IOFILES::ToolboxLayout&) override { ++placed; }
+        int placed = 0;
+    } toolbox;
+    Link<IOFILES::WorkspaceToolboxWindow>::Scoped toolboxLink(&toolbox);
     dialog.GRD_Icon.user().click(1, 4);
     dialog.BTN_SaveAsDefaults.user().click();
     EXPECT_EQ(JctPreferences.ToolboxPreferences[2].IconIndex, 15);
+    EXPECT_EQ(ToolboxTools.Tools[2].IconIndex, 15);
+    EXPECT_EQ(toolbox.placed, 1);
     dialog.BTN_Cancel.user().click();
     EXPECT_TRUE(dialog.Cancelled);
 }
