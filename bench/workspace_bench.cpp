@@ -1,9 +1,8 @@
 // The workspace at work on a generated model of n junctions (outline boxes in rows) and n pipes (each from one
 // junction to the next): the full redraw, the rubber band over everything, a move of a thousand selected objects
-// (a hundred on the tenth model), a paste of two thousand objects (two hundred) and the closing of the window with its
-// labels. n = 999 and 9999: each should
-// cost about ten times its tenth-size run, since every object is visited once and found by number through the
-// tag registers' index.
+// (a hundred on the tenth model), a paste of two thousand objects (two hundred) and the closing of the window with
+// its labels. n = 999 and 9999: each should cost about ten times its tenth-size run, since every object is visited
+// once and found by number through the tag registers' index.
 #include <benchmark/benchmark.h>
 
 #include <memory>
