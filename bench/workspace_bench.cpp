@@ -1,8 +1,8 @@
 // The workspace at work on a generated model of n junctions (outline boxes in rows) and n pipes (each from one
 // junction to the next): the full redraw, the rubber band over everything, a move of a thousand selected objects
-// (a hundred on the tenth model) and a paste of two thousand objects (two hundred). n = 999 and 9999: each should
-// cost about ten times its tenth-size run, since every object is visited once and found by number through the
-// tag registers' index.
+// (a hundred on the tenth model), a paste of two thousand objects (two hundred) and the closing of the window with
+// its labels. n = 999 and 9999: each should cost about ten times its tenth-size run, since every object is visited
+// once and found by number through the tag registers' index.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -150,6 +150,24 @@ void AddObjectsFromText(benchmark::State& state) {
     state.SetComplexityN(n);
 }
 BENCHMARK(AddObjectsFromText)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
+
+// Closing the window: the form and its thousands of object labels go away together.
+void CloseWorkspaceWindow(benchmark::State& state) {
+    const auto n = static_cast<int32_t>(state.range(0));
+    std::size_t controls = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Workspace>();
+        generate(n);
+        w->work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+        controls = w->form.controls().size();
+        state.ResumeTiming();
+        w.reset();
+    }
+    state.counters["controls"] = static_cast<double>(controls);
+    state.SetComplexityN(n);
+}
+BENCHMARK(CloseWorkspaceWindow)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace
 

@@ -12,12 +12,44 @@ Control::Control(Form* form, std::string name, int index) : form_(form), name_(s
 }
 
 Control::~Control() {
+    leaveContainer();
+    releaseChildren();
     if (form_ && form_ != this) form_->forget(this);
 }
 
 void Control::setContainer(Control* container) {
-    container_ = container;
+    if (container != container_) {
+        leaveContainer();
+        joinContainer(container);
+    }
     notify("Container");
+}
+
+void Control::joinContainer(Control* container) {
+    container_ = container;
+    if (!container) return;
+    nextSibling_ = container->firstChild_;
+    if (nextSibling_) nextSibling_->previousSibling_ = this;
+    container->firstChild_ = this;
+}
+
+void Control::leaveContainer() {
+    if (!container_) return;
+    if (previousSibling_) previousSibling_->nextSibling_ = nextSibling_;
+    else container_->firstChild_ = nextSibling_;
+    if (nextSibling_) nextSibling_->previousSibling_ = previousSibling_;
+    previousSibling_ = nextSibling_ = nullptr;
+    container_ = nullptr;
+}
+
+void Control::releaseChildren() {
+    for (Control* child = firstChild_; child;) {
+        Control* next = child->nextSibling_;
+        child->container_ = nullptr;
+        child->previousSibling_ = child->nextSibling_ = nullptr;
+        child = next;
+    }
+    firstChild_ = nullptr;
 }
 
 void Control::setLeft(int twips) { if (left_ != twips) { left_ = twips; notify("Left"); } }

@@ -218,6 +218,15 @@ private:
     bool tabStop_ = true;
     int zOrder_ = 0;
     std::vector<std::pair<Event, Handler>> handlers_;
+    // Where the control stands in its form's list, and the links of its container's children: a control that goes
+    // away leaves its form and cuts its children loose without visiting the other controls.
+    std::size_t formSlot_ = 0;
+    Control* firstChild_ = nullptr;
+    Control* previousSibling_ = nullptr;
+    Control* nextSibling_ = nullptr;
+    void joinContainer(Control* container);
+    void leaveContainer();
+    void releaseChildren();
 
     friend class Form;
 };

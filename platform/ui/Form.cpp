@@ -39,7 +39,8 @@ Form::~Form() {
     std::erase(r.activation, this);
     if (r.main == this) r.main = nullptr;
     // Member controls are gone already; any control still here outlives the form and is cut loose.
-    for (Control* c : controls_) c->form_ = nullptr;
+    for (Control* c : controls_)
+        if (c) c->form_ = nullptr;
     controls_.clear();
 }
 
@@ -48,20 +49,42 @@ void Form::setCaption(std::string caption) {
     notify("Caption");
 }
 
-void Form::adopt(Control* control) { controls_.push_back(control); }
+void Form::adopt(Control* control) {
+    control->formSlot_ = controls_.size();
+    controls_.push_back(control);
+}
 
 void Form::forget(Control* control) {
-    std::erase(controls_, control);
-    for (Control* c : controls_)
-        if (c->container_ == control) c->container_ = nullptr;
+    // The control has cut its children loose itself (Control's destructor).
+    if (control->formSlot_ < controls_.size() && controls_[control->formSlot_] == control) {
+        controls_[control->formSlot_] = nullptr;
+        ++holes_;
+        if (holes_ > controls_.size() / 2) closeUp();
+    }
     if (activeControl_ == control) activeControl_ = nullptr;
     if (defaultButton_ == control) defaultButton_ = nullptr;
     if (cancelButton_ == control) cancelButton_ = nullptr;
 }
 
+void Form::closeUp() const {
+    std::size_t kept = 0;
+    for (Control* c : controls_)
+        if (c) {
+            c->formSlot_ = kept;
+            controls_[kept++] = c;
+        }
+    controls_.resize(kept);
+    holes_ = 0;
+}
+
+const std::vector<Control*>& Form::controls() const {
+    if (holes_ > 0) closeUp();
+    return controls_;
+}
+
 Control* Form::findControl(const std::string& name, int index) const {
     for (Control* c : controls_)
-        if (c->name() == name && c->index() == index) return c;
+        if (c && c->name() == name && c->index() == index) return c;
     return nullptr;
 }
 
@@ -214,7 +237,7 @@ bool Form::moveFocus(Control* to) {
 void Form::focusNext(bool backwards) {
     std::vector<Control*> order;
     for (Control* c : controls_)
-        if (c->canHoldFocus() && c->tabStop() && c->isEffectivelyEnabled() && c->isEffectivelyVisible())
+        if (c && c->canHoldFocus() && c->tabStop() && c->isEffectivelyEnabled() && c->isEffectivelyVisible())
             order.push_back(c);
     if (order.empty()) return;
     std::stable_sort(order.begin(), order.end(), [](Control* a, Control* b) { return a->tabIndex() < b->tabIndex(); });

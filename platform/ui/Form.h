@@ -66,7 +66,7 @@ public:
     void setHeight(int twips) override;
 
     // Every control of the form, in creation order (control arrays' loaded elements included).
-    const std::vector<Control*>& controls() const { return controls_; }
+    const std::vector<Control*>& controls() const;
     Control* findControl(const std::string& name, int index = -1) const;
     Control* activeControl() const { return activeControl_; }
     CommandButton* defaultButton() const { return defaultButton_; }
@@ -103,7 +103,11 @@ private:
     WindowState windowState_ = vbNormal;
     bool keyPreview_ = false;
     bool topMost_ = false;
-    std::vector<Control*> controls_;
+    // In creation order; a control that went away leaves a hole (null) until the list is closed up, so that closing
+    // a form of thousands of controls costs one pass, not one pass per control.
+    mutable std::vector<Control*> controls_;
+    mutable std::size_t holes_ = 0;
+    void closeUp() const;
     // The front-most and back-most stacking places given so far: bringing a control to the front or sending it to
     // the back takes the next place without visiting every control of the form.
     int frontZ_ = 0, backZ_ = 0;

@@ -1,11 +1,15 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace platform::ui {
 namespace {
@@ -194,6 +198,106 @@ TEST(Form, ObserversHearEveryVisibleChange) {
     form.TXT_Name.setEnabled(false);
     form.TXT_Name.setBackColor(vbButtonFace);
     EXPECT_EQ(changes, (std::vector<std::string>{"Text", "Enabled", "BackColor"}));
+}
+
+// "name(index)" of every control of the form, in the form's order.
+std::vector<std::string> listed(const Form& form) {
+    std::vector<std::string> names;
+    for (const Control* c : form.controls()) names.push_back(c->name() + "(" + std::to_string(c->index()) + ")");
+    return names;
+}
+
+TEST(Form, AControlThatGoesAwayLeavesTheListAndTheOthersKeepTheirOrder) {
+    Form form("Board");
+    ControlArray<Label> labels(&form, "LBL", {0, 1, 2, 3, 4, 5, 6, 7});
+    TextBox after(&form, "TXT");
+    struct Step {
+        std::vector<int> unload;
+        std::vector<int> load;
+        std::vector<std::string> expected;
+    };
+    const Step steps[] = {
+        {{3}, {}, {"LBL(0)", "LBL(1)", "LBL(2)", "LBL(4)", "LBL(5)", "LBL(6)", "LBL(7)", "TXT(-1)"}},
+        // a reloaded element comes last, as a newly created control does
+        {{}, {3}, {"LBL(0)", "LBL(1)", "LBL(2)", "LBL(4)", "LBL(5)", "LBL(6)", "LBL(7)", "TXT(-1)", "LBL(3)"}},
+        // most of the list going away at once
+        {{0, 2, 4, 5, 6, 7}, {}, {"LBL(1)", "TXT(-1)", "LBL(3)"}},
+        {{1, 3}, {9}, {"TXT(-1)", "LBL(9)"}},
+    };
+    for (const Step& step : steps) {
+        for (int i : step.unload) labels.unload(i);
+        for (int i : step.load) labels.load(i);
+        EXPECT_EQ(listed(form), step.expected);
+    }
+    EXPECT_EQ(form.findControl("LBL", 4), nullptr);
+    EXPECT_EQ(form.findControl("LBL", 9), &labels[9]);
+    EXPECT_EQ(form.findControl("TXT"), &after);
+}
+
+TEST(Form, ManyControlsGoingAwayInAnyOrderLeaveExactlyTheOthers) {
+    Form form("Board");
+    ControlArray<Label> labels(&form, "LBL", {});
+    for (int i = 0; i < 300; ++i) labels.load(i);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i % 3 == 1) expected.push_back("LBL(" + std::to_string(i) + ")");
+    }
+    for (int i = 299; i >= 0; --i)
+        if (i % 3 == 0) labels.unload(i);
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 == 2) labels.unload(i);
+    EXPECT_EQ(listed(form), expected);
+}
+
+TEST(Form, AContainerThatGoesAwayCutsItsOwnChildrenLooseAndNoOthers) {
+    Form form("Board");
+    auto left = std::make_unique<Frame>(&form, "FRA_Left");
+    Frame right(&form, "FRA_Right");
+    ControlArray<Label> labels(&form, "LBL", {0, 1, 2, 3, 4});
+    for (int i : {0, 1, 2}) labels[i].setContainer(left.get());
+    for (int i : {3, 4}) labels[i].setContainer(&right);
+    labels[2].setContainer(&right);  // moved across
+    labels[2].setContainer(&right);  // set again: still one child
+    labels.unload(1);
+    EXPECT_EQ(left->children(), (std::vector<Control*>{&labels[0]}));
+    EXPECT_EQ(right.children(), (std::vector<Control*>{&labels[2], &labels[3], &labels[4]}));
+
+    left.reset();
+    EXPECT_EQ(labels[0].container(), nullptr);
+    EXPECT_EQ(labels[2].container(), &right);
+    labels.unload(3);
+    EXPECT_EQ(right.children(), (std::vector<Control*>{&labels[2], &labels[4]}));
+    labels[4].setContainer(nullptr);
+    EXPECT_EQ(right.children(), (std::vector<Control*>{&labels[2]}));
+}
+
+TEST(Form, TheFocusAndTheDefaultAndCancelButtonsForgetAControlThatGoesAway) {
+    Dialog form;
+    auto ok = std::make_unique<CommandButton>(&form, "BTN_Go");
+    auto box = std::make_unique<TextBox>(&form, "TXT_Other");
+    ok->setDefault(true);
+    form.BTN_Cancel.setCancel(true);
+    form.Show();
+    ASSERT_TRUE(box->SetFocus());
+    box.reset();
+    ok.reset();
+    EXPECT_EQ(form.activeControl(), nullptr);
+    EXPECT_EQ(form.defaultButton(), nullptr);
+    EXPECT_EQ(form.cancelButton(), &form.BTN_Cancel);
+    form.user().pressEscape();  // the keys still reach the buttons left
+    EXPECT_TRUE(form.Cancelled);
+}
+
+TEST(Form, ControlsThatOutliveTheirFormAreCutLoose) {
+    auto form = std::make_unique<Form>("Board");
+    auto frame = std::make_unique<Frame>(form.get(), "FRA");
+    Label label(form.get(), "LBL");
+    label.setContainer(frame.get());
+    form.reset();
+    EXPECT_EQ(label.form(), nullptr);
+    EXPECT_EQ(frame->form(), nullptr);
+    frame.reset();
+    EXPECT_EQ(label.container(), nullptr);
 }
 
 }  // namespace
