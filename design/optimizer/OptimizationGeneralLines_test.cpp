@@ -7,12 +7,14 @@
 #include "design/optimizer/OptimizerRun.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/OutputControl.h"
+#include "model/junctions/JctType.h"
 #include "files/SettingsRecords.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/output/SolvedOutputText.h"
 #include "solver/results/OutputPrintFormat.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
+#include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -52,14 +54,15 @@ protected:
     }
 
     // Tank J1 at 100 psia -> pipe 1 (optimized, 100 ft) -> outflow J2 of 1 lbm/s, under 50 ft/s.
-    void onePipeUnderMaximumVelocity() {
+    // With `downstream` other than 2, pipe 1 ends there and the caller joins it to J2.
+    void onePipeUnderMaximumVelocity(int16_t downstream = 2) {
         airTank(1, 100.0f);
         CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
         flow.FlowType = 1;
         flow.FlowValue = 1.0f;
         flow.FlowUnits = "lbm/sec";
         flow.PositionCode = FlowKnownPosition::Outflow;
-        CPipe& pipe = frictionPipe(1, 1, 2, 0.5, 100.0, 0.02f);
+        CPipe& pipe = frictionPipe(1, 1, downstream, 0.5, 100.0, 0.02f);
         PipeSizeRangeSet range;
         range.RangeName = "Round";
         range.IsContinuous = 1;
@@ -157,6 +160,49 @@ TEST_F(OptimizationGeneralLinesTest, InitialCostCheckCarriesTheLimitAndTheReport
     EXPECT_EQ(check.UnitStyle, 3);
     EXPECT_EQ(check.ItemsNumDecimal, 1);
     EXPECT_EQ(check.InitialCostDollars, 0.0);
+}
+
+// Above level 3 the optimized check valves are gathered from the solved network: one whose upstream pipe ends up
+// with reverse flow, which the solver did not close, gets the check's error line; one with forward flow gets none.
+TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimizationGetsTheValveError) {
+    // Tank J1 -> pipe 1 (optimized) -> check valve J3 -> pipe 2 -> outflow J2.
+    add(static_cast<int16_t>(JctTypeCode::CheckValve), 3);
+    onePipeUnderMaximumVelocity(3);
+    frictionPipe(2, 3, 2, 0.5, 10.0, 0.02f);
+    const auto errors = [](const std::vector<std::string>& lines) {
+        std::vector<std::string> found;
+        for (const std::string& line : lines)
+            if (line.find("Check Valve has negative flow") != std::string::npos) found.push_back(line);
+        return found;
+    };
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const OutputPrintFormat format;
+    const auto general = [&] {
+        SOLVMOD::SolvedOutputText text(format, "");
+        SOLVMOD::SolvedOutputSettings settings;
+        EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
+        return text.Lists.GeneralWarnings;
+    };
+    EXPECT_TRUE(errors(general()).empty());
+
+    // The same solved network with the valve's upstream flow reversed, as an optimized design can leave it.
+    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    int32_t valve = 0;
+    for (int32_t j = 1; j <= net.NumJcts(); ++j)
+        if (net.Jct(j).Number == 3) valve = j;
+    ASSERT_GT(valve, 0);
+    ASSERT_EQ(net.Jct(valve).SpecialConditionSolver, 0);
+    const int32_t upstream = std::abs(net.Jct(valve).Pipes.front());
+    ASSERT_GT(net.Pipe(upstream).OutputFlowPipe, 0.0);
+    net.Pipe(upstream).OutputFlowPipe = -0.25;
+    EXPECT_EQ(errors(general()),
+              (std::vector<std::string>{"***ERROR*** Check Valve has negative flow at Junction 3 (Check Valve). A "
+                                        "constraint on the upstream pipe should be applied."}));
+
+    // At level 3 and below the valves are not checked.
+    OptimizationControl.Level = 3;
+    EXPECT_TRUE(errors(general()).empty());
 }
 
 }  // namespace optimizationgenerallinestest
