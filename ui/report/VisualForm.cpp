@@ -277,6 +277,7 @@ void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
         return;
     Surface.AutoRedraw(false);
     HideHandles();
+    setWorkspaceMode(6);
     stretchHandle_ = index;
     pressX_ = x, pressY_ = y;
     escape_ = false;
@@ -323,9 +324,15 @@ void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shi
     stretchHandle_ = -1;
     escape_ = false;
     outlineDrawn_ = false;
+    setWorkspaceMode(3);
     Surface.AutoRedraw(true);
     GRAPHICS::DrawVisualReport(*this, -1);
     ShowAnnotationHandles(selectedAnnotation_);
+}
+
+// The workspace shares its mouse mode with this window's handle stretch.
+void VisualForm::setWorkspaceMode(int16_t mode) {
+    if (WorkspaceActions* workspace = Link<WorkspaceActions>::get()) workspace->SetWorkspaceMode(mode);
 }
 
 void VisualForm::drawStretchOutline(CAnnotation& a, int16_t handle, float dx, float dy) {

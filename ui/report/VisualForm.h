@@ -167,6 +167,7 @@ private:
     void drawRubberBand(float x1, float y1, float x2, float y2);
     void drawStretchOutline(CAnnotation& annotation, int16_t handle, float dx, float dy);
     void restoreDrawing();
+    void setWorkspaceMode(int16_t mode);
     void stretchOffset(const CAnnotation& annotation, int16_t index, float x, float y, int16_t shift, float& dx,
                        float& dy) const;
     int16_t stretchHandle_ = -1;

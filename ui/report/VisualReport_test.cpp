@@ -27,6 +27,7 @@
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/VisualReportLinks.h"
+#include "model/workspace/WorkspaceTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 namespace visual_report_test {
@@ -906,6 +907,30 @@ TEST_F(VisualReport, ShiftHoldsADraggedLineEndToAHorizontalOrVerticalLine) {
         EXPECT_FLOAT_EQ(form.IMG_Handle[5].Left + form.IMG_Handle[5].Size / 2, c.x2);
         EXPECT_FLOAT_EQ(form.IMG_Handle[5].Top + form.IMG_Handle[5].Size / 2, c.y2);
     }
+}
+
+TEST_F(VisualReport, AHandleStretchHoldsTheWorkspacesMouseModeAtSixThenLeavesItAtThree) {
+    class ModeRecorder : public workspacetest::RecordingActions {
+    public:
+        std::vector<int16_t> modes;
+        void SetWorkspaceMode(int16_t mode) override { modes.push_back(mode); }
+    } workspace;
+    Link<WorkspaceActions>::Scoped link{&workspace};
+    const int16_t n = addAnnotation(2, 1000, 1000);
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    form.VSDraw_MouseDown(n, 10, 10);
+    form.VSDraw_MouseUp(n, 10, 10);
+    EXPECT_TRUE(workspace.modes.empty());
+
+    form.IMG_Handle_MouseDown(2, 45, 45);
+    EXPECT_EQ(workspace.modes, std::vector<int16_t>{6});
+    form.IMG_Handle_MouseMove(2, 145, 145);
+    form.IMG_Handle_MouseUp(2, 145, 145);
+    EXPECT_EQ(workspace.modes, (std::vector<int16_t>{6, 3}));
+    // A press on a hidden handle starts no stretch and leaves the mode alone.
+    form.IMG_Handle_MouseDown(4, 45, 45);
+    form.IMG_Handle_MouseUp(4, 45, 45);
+    EXPECT_EQ(workspace.modes.size(), 2u);
 }
 
 TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnnotationHasHandles) {

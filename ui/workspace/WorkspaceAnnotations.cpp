@@ -124,6 +124,8 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
     trimControls(form_);
 }
 
+void WorkspaceAtWork::SetWorkspaceMode(int16_t mode) { form_.WorkspaceMode(mode); }
+
 void WorkspaceAtWork::StretchAnnotation(int16_t annotationNumber, int16_t handleIndex, float deltaX, float deltaY,
                                         bool resetXYValues) {
     if (CAnnotation* a = AnnotateMgr.Annotation(annotationNumber))
