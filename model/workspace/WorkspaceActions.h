@@ -81,6 +81,8 @@ public:
         (void)x, (void)y;
         return false;
     }
+    // The window's shared mouse mode, set by another window while it drags (the report's handle stretch).
+    virtual void SetWorkspaceMode(int16_t mode) { (void)mode; }
 
     // Editing the network: a removed junction's label and icon picture go back to the window. Without a window
     // there is nothing to give back.

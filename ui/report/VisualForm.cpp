@@ -16,9 +16,11 @@
 #include "model/workspace/CAnnotateMgr.h"
 #include "platform/Prompt.h"
 #include "model/workspace/WorkspaceModule.h"
+#include "model/workspace/WorkspaceEdit.h"
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
 #include "ui/report/VisualReportLinks.h"
+#include "ui/workspace/AnnotationStretch.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 namespace {
@@ -275,65 +277,70 @@ void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
         return;
     Surface.AutoRedraw(false);
     HideHandles();
+    setWorkspaceMode(6);
     stretchHandle_ = index;
     pressX_ = x, pressY_ = y;
     escape_ = false;
     outlineDrawn_ = false;
 }
 
-void VisualForm::IMG_Handle_MouseMove(int16_t index, float x, float y) {
-    const CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+void VisualForm::IMG_Handle_MouseMove(int16_t index, float x, float y, int16_t shift) {
+    CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_ || escape_) return;
-    const float zoom = Zoom > 0 ? Zoom : 1.0f;
+    float dx = 0, dy = 0;
+    stretchOffset(*a, index, x, y, shift, dx, dy);
     if (outlineDrawn_) drawStretchOutline(*a, index, outlineDX_, outlineDY_);
-    outlineDX_ = (x - pressX_) / zoom, outlineDY_ = (y - pressY_) / zoom;
+    outlineDX_ = dx, outlineDY_ = dy;
     drawStretchOutline(*a, index, outlineDX_, outlineDY_);
     outlineDrawn_ = true;
 }
 
-void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y) {
+// The drag's offset in report units; with Shift (alone or with Ctrl) a dragged line end is held to a horizontal or
+// vertical line through the other end, judged from where the handle now stands.
+void VisualForm::stretchOffset(const CAnnotation& a, int16_t index, float x, float y, int16_t shift, float& dx,
+                               float& dy) const {
+    const float zoom = Zoom > 0 ? Zoom : 1.0f;
+    dx = (x - pressX_) / zoom, dy = (y - pressY_) / zoom;
+    if ((shift & platform::ui::vbShiftMask) == 0 || (index != 4 && index != 5)) return;
+    const bool first = index == 4;
+    WORKMOD::ConstrainLineHandleDrag(2, dx, dy, index,
+                                     first ? a.TrueLineX1() : a.TrueLineX2(), first ? a.TrueLineY1() : a.TrueLineY2(),
+                                     selectedAnnotation_);
+}
+
+void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shift) {
     CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_) return;
     if (outlineDrawn_) drawStretchOutline(*a, index, outlineDX_, outlineDY_);
-    const float zoom = Zoom > 0 ? Zoom : 1.0f;
-    const float dx = (x - pressX_) / zoom, dy = (y - pressY_) / zoom;
+    float dx = 0, dy = 0;
+    stretchOffset(*a, index, x, y, shift, dx, dy);
     if (!escape_) {
-        switch (index) {
-        case 0: a->X1 += dx, a->Y1 += dy; break;
-        case 1: a->X2 += dx, a->Y1 += dy; break;
-        case 2: a->X2 += dx, a->Y2 += dy; break;
-        case 3: a->X1 += dx, a->Y2 += dy; break;
-        case 4: a->LineX1 += dx, a->LineY1 += dy; break;
-        default: a->LineX2 += dx, a->LineY2 += dy; break;
-        }
-        // A corner dragged past the opposite one turns the box over: its corners are kept in order.
-        if (a->X1 > a->X2) std::swap(a->X1, a->X2);
-        if (a->Y1 > a->Y2) std::swap(a->Y1, a->Y2);
+        // Drawn once and drawn again while stored: the inverted outline leaves nothing behind.
+        drawStretchOutline(*a, index, dx, dy);
+        StretchAnnotationOutline(Surface, *a, index, dx, dy, true);
+        restoreDrawing();
         if (dx != 0 || dy != 0) WORKMOD::SizeVisualReport(*this);
     }
     stretchHandle_ = -1;
     escape_ = false;
     outlineDrawn_ = false;
+    setWorkspaceMode(3);
     Surface.AutoRedraw(true);
     GRAPHICS::DrawVisualReport(*this, -1);
     ShowAnnotationHandles(selectedAnnotation_);
 }
 
-// The stretched outline is drawn inverted, dotted and one pixel wide, so that drawing it again erases it.
-void VisualForm::drawStretchOutline(const CAnnotation& a, int16_t handle, float dx, float dy) {
-    Surface.DrawMode(7);
-    Surface.DrawStyle(2);
-    Surface.DrawWidth(1);
-    Surface.FillStyle(1);
-    const float x1 = a.TrueX1(), y1 = a.TrueY1(), x2 = a.TrueX2(), y2 = a.TrueY2();
-    switch (handle) {
-    case 0: Surface.Rectangle(x1 + dx, y1 + dy, x2, y2); break;
-    case 1: Surface.Rectangle(x1, y1 + dy, x2 + dx, y2); break;
-    case 2: Surface.Rectangle(x1, y1, x2 + dx, y2 + dy); break;
-    case 3: Surface.Rectangle(x1 + dx, y1, x2, y2 + dy); break;
-    case 4: Surface.Line(a.TrueLineX1() + dx, a.TrueLineY1() + dy, a.TrueLineX2(), a.TrueLineY2()); break;
-    default: Surface.Line(a.TrueLineX1(), a.TrueLineY1(), a.TrueLineX2() + dx, a.TrueLineY2() + dy); break;
-    }
+// The workspace shares its mouse mode with this window's handle stretch.
+void VisualForm::setWorkspaceMode(int16_t mode) {
+    if (WorkspaceActions* workspace = Link<WorkspaceActions>::get()) workspace->SetWorkspaceMode(mode);
+}
+
+void VisualForm::drawStretchOutline(CAnnotation& a, int16_t handle, float dx, float dy) {
+    StretchAnnotationOutline(Surface, a, handle, dx, dy, false);
+    restoreDrawing();
+}
+
+void VisualForm::restoreDrawing() {
     Surface.DrawMode(13);
     Surface.DrawStyle(0);
 }

@@ -145,8 +145,8 @@ public:
     // top-left corner, as the handle reports them; the offset from the press, divided by the zoom, moves the
     // corner or line end. Escape during the drag leaves the annotation as it was.
     void IMG_Handle_MouseDown(int16_t index, float x, float y);
-    void IMG_Handle_MouseMove(int16_t index, float x, float y);
-    void IMG_Handle_MouseUp(int16_t index, float x, float y);
+    void IMG_Handle_MouseMove(int16_t index, float x, float y, int16_t shift = 0);
+    void IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shift = 0);
 
 private:
     void storeDroppedPosition(float left, float top);
@@ -165,7 +165,11 @@ private:
     float outlineDX_ = 0, outlineDY_ = 0;
     void drawMoveOutline(const CAnnotation& annotation, float dx, float dy);
     void drawRubberBand(float x1, float y1, float x2, float y2);
-    void drawStretchOutline(const CAnnotation& annotation, int16_t handle, float dx, float dy);
+    void drawStretchOutline(CAnnotation& annotation, int16_t handle, float dx, float dy);
+    void restoreDrawing();
+    void setWorkspaceMode(int16_t mode);
+    void stretchOffset(const CAnnotation& annotation, int16_t index, float x, float y, int16_t shift, float& dx,
+                       float& dy) const;
     int16_t stretchHandle_ = -1;
     float anchorX_ = 0, anchorY_ = 0;
     bool bandDrawn_ = false;

@@ -27,6 +27,7 @@
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/VisualReportLinks.h"
+#include "model/workspace/WorkspaceTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 namespace visual_report_test {
@@ -860,6 +861,76 @@ TEST_F(VisualReport, DraggingASelectionHandleStretchesTheAnnotationByTheOffsetOv
         EXPECT_TRUE(form.IMG_Handle[2].Visible);
         EXPECT_FLOAT_EQ(form.IMG_Handle[2].Left + form.IMG_Handle[2].Size / 2, c.x2 + 7.5f / c.zoom);
     }
+}
+
+TEST_F(VisualReport, ShiftHoldsADraggedLineEndToAHorizontalOrVerticalLine) {
+    struct Case {
+        const char* what;
+        int16_t handle;
+        int16_t shift;
+        float dx, dy;  // twips the pointer moves on the handle
+        float x1, y1, x2, y2;  // the line afterwards (it starts at 2000, 3000 to 6000, 3000)
+    };
+    using platform::ui::vbCtrlMask;
+    using platform::ui::vbShiftMask;
+    const Case cases[] = {
+        {"mostly across: horizontal", 5, vbShiftMask, 300, -1500, 2000, 3000, 6300, 3000},
+        {"mostly down: vertical", 5, vbShiftMask, -3900, 2000, 2000, 3000, 2000, 5000},
+        {"with Ctrl too", 5, vbShiftMask | vbCtrlMask, -3900, 2000, 2000, 3000, 2000, 5000},
+        {"first end, vertical", 4, vbShiftMask, 3800, -2500, 6000, 500, 6000, 3000},
+        {"Ctrl alone leaves the drag free", 5, vbCtrlMask, 300, -1500, 2000, 3000, 6300, 1500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        AnnotateMgr.ClearAllAnnotations();
+        const int16_t n = addAnnotation(2, 1000, 1000);
+        CAnnotation& note = *AnnotateMgr.Annotation(n);
+        note.ShowTextBox = false;
+        note.ShowLine = true;
+        note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
+        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        form.PIC_VisualReport_MouseDown(4000, 3000);
+        form.PIC_VisualReport_MouseUp(4000, 3000);
+        ASSERT_TRUE(form.IMG_Handle[static_cast<size_t>(c.handle)].Visible);
+
+        form.IMG_Handle_MouseDown(c.handle, 45, 45);
+        form.IMG_Handle_MouseMove(c.handle, 45 + c.dx / 2, 45 + c.dy / 2, c.shift);
+        form.IMG_Handle_MouseMove(c.handle, 45 + c.dx, 45 + c.dy, c.shift);
+        form.IMG_Handle_MouseUp(c.handle, 45 + c.dx, 45 + c.dy, c.shift);
+
+        EXPECT_FLOAT_EQ(note.TrueLineX1(), c.x1);
+        EXPECT_FLOAT_EQ(note.TrueLineY1(), c.y1);
+        EXPECT_FLOAT_EQ(note.TrueLineX2(), c.x2);
+        EXPECT_FLOAT_EQ(note.TrueLineY2(), c.y2);
+        for (const auto& item : form.Surface.items()) EXPECT_NE(item.drawMode, 7);
+        // The handles stand on the line's new ends.
+        EXPECT_FLOAT_EQ(form.IMG_Handle[5].Left + form.IMG_Handle[5].Size / 2, c.x2);
+        EXPECT_FLOAT_EQ(form.IMG_Handle[5].Top + form.IMG_Handle[5].Size / 2, c.y2);
+    }
+}
+
+TEST_F(VisualReport, AHandleStretchHoldsTheWorkspacesMouseModeAtSixThenLeavesItAtThree) {
+    class ModeRecorder : public workspacetest::RecordingActions {
+    public:
+        std::vector<int16_t> modes;
+        void SetWorkspaceMode(int16_t mode) override { modes.push_back(mode); }
+    } workspace;
+    Link<WorkspaceActions>::Scoped link{&workspace};
+    const int16_t n = addAnnotation(2, 1000, 1000);
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    form.VSDraw_MouseDown(n, 10, 10);
+    form.VSDraw_MouseUp(n, 10, 10);
+    EXPECT_TRUE(workspace.modes.empty());
+
+    form.IMG_Handle_MouseDown(2, 45, 45);
+    EXPECT_EQ(workspace.modes, std::vector<int16_t>{6});
+    form.IMG_Handle_MouseMove(2, 145, 145);
+    form.IMG_Handle_MouseUp(2, 145, 145);
+    EXPECT_EQ(workspace.modes, (std::vector<int16_t>{6, 3}));
+    // A press on a hidden handle starts no stretch and leaves the mode alone.
+    form.IMG_Handle_MouseDown(4, 45, 45);
+    form.IMG_Handle_MouseUp(4, 45, 45);
+    EXPECT_EQ(workspace.modes.size(), 2u);
 }
 
 TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnnotationHasHandles) {

@@ -105,4 +105,12 @@ TEST_F(AnnotationHandles, StretchingTheTopLeftCornerPastTheOtherSwapsTheCorners)
     EXPECT_FLOAT_EQ(note.Y2, 3000);
 }
 
+TEST_F(AnnotationHandles, AnotherWindowSetsTheSharedMouseModeThroughTheLink) {
+    WorkspaceActions& shared = work;
+    shared.SetWorkspaceMode(6);
+    EXPECT_EQ(form->WorkspaceMode(), 6);
+    shared.SetWorkspaceMode(3);
+    EXPECT_EQ(form->WorkspaceMode(), 3);
+}
+
 }  // namespace

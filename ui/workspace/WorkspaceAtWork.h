@@ -44,6 +44,7 @@ public:
     void DrawAnnotations(int16_t annotationNumber, bool objectIsBeingDeselected);
     // The outline of a dragged corner (handles 0 to 3) or line end (4, 5); with reset the drag is stored.
     void StretchAnnotation(int16_t annotationNumber, int16_t handleIndex, float deltaX, float deltaY, bool resetXYValues);
+    void SetWorkspaceMode(int16_t mode) override;
 
     // --- layout (WorkspaceLayout.cpp) ---
     void SizeWorkspace() override;
