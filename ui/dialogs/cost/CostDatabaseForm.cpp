@@ -977,6 +977,13 @@ std::string sourcePicture(int firstIcon, int16_t sourceDBIndex) {
     return std::to_string(firstIcon + (sourceDBIndex == 1 ? 0 : sourceDBIndex == 2 ? 2 : 1));
 }
 
+// A node of the summary tree under the parent, unless one with the key is there already; its key either way.
+std::string summaryNode(platform::ui::TreeView& tree, const std::string& parent, const std::string& key,
+                        const std::string& text, const std::string& icon) {
+    if (tree.find(key) < 0) tree.Add(parent, parent.empty() ? tvwLast : tvwChild, key, text, icon);
+    return key;
+}
+
 }  // namespace
 
 void CostDatabaseForm::FillSummaryTree() {
@@ -989,12 +996,8 @@ void CostDatabaseForm::FillSummaryTree() {
     }
     HourglassPointer hourglass;
     TVW_Summary.setVisible(false);
-    // A node under the parent, unless one with the key is there already; its key either way.
     const auto node = [this](const std::string& parent, const std::string& key, const std::string& text,
-                             const std::string& icon) {
-        if (TVW_Summary.find(key) < 0) TVW_Summary.Add(parent, parent.empty() ? tvwLast : tvwChild, key, text, icon);
-        return key;
-    };
+                             const std::string& icon) { return summaryNode(TVW_Summary, parent, key, text, icon); };
     // The pipe pictures follow the source of the engineering database's first material.
     const int16_t source = EngMaterials.size() > 1 ? EngMaterials[1].MSTSourceDBIndex : int16_t{0};
     for (int16_t g = 1; g <= CostMgr.NumberOfCostGroups(); ++g) {
@@ -1042,10 +1045,7 @@ void CostDatabaseForm::FillKBaseSummaryTree() {
     HourglassPointer hourglass;
     TVW_Summary.setVisible(false);
     const auto node = [this](const std::string& parent, const std::string& key, const std::string& text,
-                             const std::string& icon) {
-        if (TVW_Summary.find(key) < 0) TVW_Summary.Add(parent, parent.empty() ? tvwLast : tvwChild, key, text, icon);
-        return key;
-    };
+                             const std::string& icon) { return summaryNode(TVW_Summary, parent, key, text, icon); };
     for (int16_t i = 1; i <= CostMgr.NumberOfCostItems(); ++i) {
         const auto item = CostMgr.CostItem(i);
         if (!item) continue;
