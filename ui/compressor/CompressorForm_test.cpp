@@ -2,6 +2,7 @@
 
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/junctions/CCustomJct.h"
+#include "model/pipes/OptimizationObjectiveLink.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/JctSameAsChooser.h"
 #include "ui/common/OptimizerLinks.h"
@@ -19,6 +20,8 @@
 #include "platform/ui/TestScript.h"
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 using namespace platform;
 using namespace platform::ui;
@@ -1398,3 +1401,106 @@ TEST_F(CompressorOptimizationTab, ADeletedListIsToldAndTheOtherChoicesStay) {
 }
 
 }  // namespace compressor_optimization_lists
+
+namespace compressor_cost_application {
+
+class FixedObjective : public OptimizationObjective {
+public:
+    explicit FixedObjective(int32_t category) : category_(category) {}
+    int32_t ObjectiveCategory() const override { return category_; }
+
+private:
+    int32_t category_;
+};
+
+// The cost application manager as the dialog sees it: it edits the copy it is handed and records what the
+// model junction looked like while it was open.
+class CostManagerShell : public DialogLinks::Shell {
+public:
+    explicit CostManagerShell(CJctCommon& model) : model_(model) {}
+    int opened = 0;
+    int16_t objectType = 0;
+    bool handedTheModel = false;
+    std::string modelWhileOpen;
+    std::string scratchName;
+    void ShowCostApplication(platform::ui::Form&, int16_t type, CJctCommon& scratch) override {
+        ++opened;
+        objectType = type;
+        handedTheModel = &scratch == &model_;
+        scratchName = scratch.Name();
+        scratch.ServiceStart = 5;
+        scratch.ClearAllCostDBs(true);
+        scratch.AddCostDB("Fuel 2026", true);
+        modelWhileOpen = model_.BuildData(false);
+    }
+
+private:
+    CJctCommon& model_;
+};
+
+class CompressorCostApplicationTest : public CompressorFormTest {};
+
+TEST_F(CompressorCostApplicationTest, EnabledOnlyWithACostOptionUnderAMonetaryObjective) {
+    const struct {
+        int category;  // 0: no optimizer settings, which means monetary cost
+        bool monetary;
+    } cases[] = {{0, true}, {10, true}, {3, false}};
+    for (const auto& c : cases) {
+        FixedObjective objective(c.category);
+        std::optional<OptimizationObjectiveLink::Scoped> linked;
+        if (c.category != 0) linked.emplace(&objective);
+        modelCompressor().OptimizeFlag = 0;
+        open();
+        tab(4);
+        EXPECT_FALSE(form->BTN_SetJctCost.enabled()) << c.category;
+        for (int option : {2, 0, 1}) {
+            form->OPT_IncludeCost[option].user().click();
+            const bool expected = option != 0 && c.monetary;
+            EXPECT_EQ(form->BTN_SetJctCost.enabled(), expected) << c.category << " " << option;
+            EXPECT_EQ(form->LST_CostsInfo.enabled(), expected) << c.category << " " << option;
+        }
+        form->BTN_Cancel.user().click();
+    }
+}
+
+TEST_F(CompressorCostApplicationTest, TheManagersEditsReachTheModelOnlyOnOK) {
+    model->Name("Station 4");
+    modelCompressor().OptimizeFlag = 2;
+    const std::string before = modelRecord();
+    for (bool ok : {false, true}) {
+        CostManagerShell shell(*model);
+        Link<DialogLinks::Shell>::Scoped linked(&shell);
+        open();
+        tab(4);
+        ASSERT_TRUE(form->BTN_SetJctCost.enabled());
+        form->BTN_SetJctCost.user().click();
+        ASSERT_EQ(shell.opened, 1);
+        EXPECT_EQ(shell.objectType, 1);
+        EXPECT_FALSE(shell.handedTheModel);
+        EXPECT_EQ(shell.scratchName, "Station 4");
+        EXPECT_EQ(shell.modelWhileOpen, before);
+        // The scratch junction is gone again and the list shows what the manager chose.
+        EXPECT_FALSE(Junctions[0]);
+        bool listed = false;
+        for (int i = 0; i < form->LST_CostsInfo.listCount(); ++i)
+            listed = listed || form->LST_CostsInfo.list(i) == "#1 - Fuel 2026";
+        EXPECT_TRUE(listed);
+        EXPECT_EQ(modelRecord(), before);
+        if (ok) {
+            form->BTN_OK.user().click();
+            EXPECT_FALSE(form->Cancelled);
+            EXPECT_EQ(model->ServiceStart, 5.0f);
+            EXPECT_FALSE(model->IsAllCostDBsSelected(true));
+            EXPECT_TRUE(model->IsCostDBUsed("Fuel 2026", true));
+            EXPECT_EQ(compressorOf(*model).OptimizeFlag, 2);
+        } else {
+            form->BTN_Cancel.user().click();
+            EXPECT_TRUE(form->Cancelled);
+            EXPECT_EQ(modelRecord(), before);
+            EXPECT_EQ(model->ServiceStart, -9999.0f);
+            EXPECT_TRUE(model->IsAllCostDBsSelected(true));
+        }
+    }
+}
+
+}  // namespace compressor_cost_application
