@@ -4,6 +4,7 @@
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/OptimizationLinks.h"
 #include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/OptimizedPipeModelTest.h"
 #include "design/optimizer/OptimizerRun.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/OutputControl.h"
@@ -25,7 +26,7 @@ namespace optimizationgenerallinestest {
 
 using namespace Optimization;
 
-class OptimizationGeneralLinesTest : public SOLVMOD::AirModelTest {
+class OptimizationGeneralLinesTest : public OptimizedPipeModelTest {
 protected:
     OptimizationGeneralLinesTest() {
         ModelPathName = (folder / "tiny.svx").string();
@@ -53,27 +54,9 @@ protected:
         ClearOptimizerArrays();
     }
 
-    // Tank J1 at 100 psia -> pipe 1 (optimized, 100 ft) -> outflow J2 of 1 lbm/s, under 50 ft/s.
-    // With `downstream` other than 2, pipe 1 ends there and the caller joins it to J2.
+    // Pipe 1 starts at 0.5 ft and carries 1 lbm/s under 50 ft/s.
     void onePipeUnderMaximumVelocity(int16_t downstream = 2) {
-        airTank(1, 100.0f);
-        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-        flow.FlowType = 1;
-        flow.FlowValue = 1.0f;
-        flow.FlowUnits = "lbm/sec";
-        flow.PositionCode = FlowKnownPosition::Outflow;
-        CPipe& pipe = frictionPipe(1, 1, downstream, 0.5, 100.0, 0.02f);
-        PipeSizeRangeSet range;
-        range.RangeName = "Round";
-        range.IsContinuous = 1;
-        range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
-        range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
-        PipeSizeRanges.push_back(range);
-        pipe.OptimizeFlag = 5;
-        pipe.PipeSizeRangeName = "Round";
-        const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
-        PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 50.0f, "feet/sec");
-        pipe.ConstraintNames = {"Vmax"};
+        optimizedPipeUnderMaximumVelocity(0.5, 1.0f, 50.0f, downstream);
     }
 
     std::vector<std::string> generalAfterRun() {

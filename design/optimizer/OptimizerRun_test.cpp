@@ -4,6 +4,7 @@
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/OptimizationLinks.h"
 #include "design/optimizer/OptimizerEngine.h"
+#include "design/optimizer/OptimizedPipeModelTest.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
 #include "solver/connect/AirModelTestSupport.h"
@@ -25,7 +26,7 @@ constexpr double kPi = 3.14159265358979;
 // Air's gas constant, ft lbf / (lbm R) (molar mass 28.964, universal constant 1545.35).
 constexpr double kAirGasConstant = 1545.35 / 28.964;
 
-class OptimizerRun : public SOLVMOD::AirModelTest {
+class OptimizerRun : public OptimizedPipeModelTest {
 protected:
     OptimizerRun() {
         ModelPathName = (folder / "tiny.svx").string();
@@ -46,28 +47,8 @@ protected:
         ClearOptimizerArrays();
     }
 
-    // Tank J1 at 100 psia -> pipe 1 (optimized, starting at D0 feet, 100 ft, f = 0.02) -> outflow J2 of W lbm/s,
-    // under a maximum velocity in ft/s.
     CPipe& onePipeUnderMaximumVelocity(double D0, float W, float maximumVelocity) {
-        airTank(1, 100.0f);
-        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
-        flow.FlowType = 1;
-        flow.FlowValue = W;
-        flow.FlowUnits = "lbm/sec";
-        flow.PositionCode = FlowKnownPosition::Outflow;
-        CPipe& pipe = frictionPipe(1, 1, 2, D0, 100.0, 0.02f);
-        PipeSizeRangeSet range;
-        range.RangeName = "Round";
-        range.IsContinuous = 1;
-        range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
-        range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
-        PipeSizeRanges.push_back(range);
-        pipe.OptimizeFlag = 5;
-        pipe.PipeSizeRangeName = "Round";
-        const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
-        PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", maximumVelocity, "feet/sec");
-        pipe.ConstraintNames = {"Vmax"};
-        return pipe;
+        return optimizedPipeUnderMaximumVelocity(D0, W, maximumVelocity);
     }
 
     testsupport::TempFolder folder;

@@ -1,0 +1,39 @@
+#pragma once
+// Test fixture shared by the optimizer's run tests: a real air model whose one pipe is sized by the optimizer.
+
+#include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/CConstraintSet.h"
+#include "design/optimizer/PipeSizeRanges.h"
+#include "solver/connect/AirModelTestSupport.h"
+
+namespace Optimization {
+
+class OptimizedPipeModelTest : public SOLVMOD::AirModelTest {
+protected:
+    // Tank J1 at 100 psia -> pipe 1 (optimized in the continuous range "Round", starting at D0 feet, 100 ft,
+    // f = 0.02) -> outflow J2 of W lbm/s, under a maximum velocity in ft/s (constraint set "Vmax"). With
+    // `downstream` other than 2, pipe 1 ends there and the caller joins it to J2.
+    CPipe& optimizedPipeUnderMaximumVelocity(double D0, float W, float maximumVelocity, int16_t downstream = 2) {
+        airTank(1, 100.0f);
+        CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
+        flow.FlowType = 1;
+        flow.FlowValue = W;
+        flow.FlowUnits = "lbm/sec";
+        flow.PositionCode = FlowKnownPosition::Outflow;
+        CPipe& pipe = frictionPipe(1, 1, downstream, D0, 100.0, 0.02f);
+        PipeSizeRangeSet range;
+        range.RangeName = "Round";
+        range.IsContinuous = 1;
+        range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
+        range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
+        PipeSizeRanges.push_back(range);
+        pipe.OptimizeFlag = 5;
+        pipe.PipeSizeRangeName = "Round";
+        const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
+        PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", maximumVelocity, "feet/sec");
+        pipe.ConstraintNames = {"Vmax"};
+        return pipe;
+    }
+};
+
+}  // namespace Optimization
