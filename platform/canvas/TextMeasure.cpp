@@ -1,6 +1,8 @@
 // Text measurement through cairo's font machinery, with hinting off so that sizes scale exactly.
 #include "platform/canvas/TextMeasure.h"
 
+#include <unordered_map>
+
 namespace platform::canvas {
 
 namespace {
@@ -79,18 +81,40 @@ void selectFont(cairo_t* cr, const Font& font, double twipsToDevice) {
 }
 
 TextMetrics measureTextLine(const Font& font, const std::string& text) {
+    // Windows redraw thousands of labels in a handful of fonts, mostly the same texts each time: selecting the
+    // font anew and shaping every text through cairo dominated a redraw, so the last font stays selected and the
+    // widths measured in it are remembered (a bounded memory, forgotten when the font changes).
+    struct Memory {
+        bool selected = false;
+        Font font;
+        cairo_font_extents_t extents{};
+        std::unordered_map<std::string, double> widths;
+    };
+    static Memory memory;
+    constexpr std::size_t kMaxRemembered = 1u << 14;
+
     cairo_t* cr = measuringContext();
-    // Measured at one device unit per twip.
-    selectFont(cr, font, 1.0);
-    cairo_font_extents_t fe;
-    cairo_font_extents(cr, &fe);
+    if (!memory.selected || !(memory.font == font)) {
+        // Measured at one device unit per twip.
+        selectFont(cr, font, 1.0);
+        cairo_font_extents(cr, &memory.extents);
+        memory.font = font;
+        memory.selected = true;
+        memory.widths.clear();
+    }
     TextMetrics m;
-    m.ascent = fe.ascent;
-    m.height = fe.ascent + fe.descent;
+    m.ascent = memory.extents.ascent;
+    m.height = memory.extents.ascent + memory.extents.descent;
     if (!text.empty()) {
-        cairo_text_extents_t te;
-        cairo_text_extents(cr, toValidUtf8(text).c_str(), &te);
-        m.width = te.x_advance;
+        if (auto known = memory.widths.find(text); known != memory.widths.end()) {
+            m.width = known->second;
+        } else {
+            cairo_text_extents_t te;
+            cairo_text_extents(cr, toValidUtf8(text).c_str(), &te);
+            m.width = te.x_advance;
+            if (memory.widths.size() >= kMaxRemembered) memory.widths.clear();
+            memory.widths.emplace(text, m.width);
+        }
     }
     return m;
 }
