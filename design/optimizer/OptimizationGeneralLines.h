@@ -1,7 +1,9 @@
 // What the output's General area and the iteration window's parameters box say of the optimization: the settings
-// with their names resolved, the counts and parameter arrays of the last run, and the maximum initial cost check.
+// with their names resolved, the counts and parameter arrays of the last run, the maximum initial cost check, and
+// the cost databases the cost evaluation used.
 #pragma once
 
+#include "design/cost/CostDatabasesUsed.h"
 #include "solver/output/OptimizationOutputSource.h"
 
 namespace Optimization {
@@ -21,6 +23,11 @@ public:
         return OptimizationSettingsOfRun(goalSeekInUse);
     }
     SOLVMOD::InitialCostCheck InitialCost() override { return MaximumInitialCostOfRun(); }
+    std::vector<std::string> CostDatabaseLines() override {
+        std::vector<std::string> lines;
+        SOLVMOD::ListCostDatabasesUsed(lines);
+        return lines;
+    }
 };
 
 }  // namespace Optimization

@@ -7,11 +7,14 @@
 #include "design/optimizer/OptimizedPipeModelTest.h"
 #include "design/optimizer/OptimizerRun.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "design/cost/CCostItem.h"
 #include "files/OutputControl.h"
+#include "files/databases/Databases.h"
 #include "model/junctions/JctType.h"
 #include "files/SettingsRecords.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/output/SolvedOutputText.h"
+#include "solver/results/GoalSeekOutputSource.h"
 #include "solver/results/OutputPrintFormat.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
@@ -143,6 +146,90 @@ TEST_F(OptimizationGeneralLinesTest, InitialCostCheckCarriesTheLimitAndTheReport
     EXPECT_EQ(check.UnitStyle, 3);
     EXPECT_EQ(check.ItemsNumDecimal, 1);
     EXPECT_EQ(check.InitialCostDollars, 0.0);
+}
+
+// Goal seek in use, with nothing to report of its goals.
+class GoalSeekWithoutGoals final : public SOLVMOD::GoalSeekOutputSource {
+public:
+    bool GoalSeekInUse() const override { return true; }
+    std::vector<SOLVMOD::GoalResult> GoalResults() const override { return {}; }
+    std::vector<SOLVMOD::GoalTableEntry> GoalEntries() const override { return {}; }
+    std::vector<SOLVMOD::GoalVariableEntry> VariableEntries() const override { return {}; }
+    std::vector<int32_t> VariableIds(bool) const override { return {}; }
+    std::vector<int32_t> GoalIds(bool) const override { return {}; }
+    std::vector<double> VariableValues(const std::vector<int32_t>& ids) const override {
+        return std::vector<double>(ids.size(), 0.0);
+    }
+    std::vector<double> GoalValues(const std::vector<int32_t>& ids) const override {
+        return std::vector<double>(ids.size(), 0.0);
+    }
+};
+
+// A run that calculates a cost names the fixed energy cost and the databases the junctions were priced from right
+// after the optimization settings; without optimization, and with goal seek in use, they are still named.
+TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSettingsInEveryCostRun) {
+    onePipeUnderMaximumVelocity();
+    SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    const DatabaseList savedDatabases = Databases;
+    const int16_t savedDefaults = NumDefaultDatabases;
+    NumDefaultDatabases = 0;
+    Databases.Clear();
+    CDatabaseObject plant;
+    plant.DBCategory = DatabaseCategory::Cost;
+    plant.Description = "Plant Costs";
+    plant.UserCostMultiplier(4, 1.25f);
+    const int16_t plantIndex = Databases.Add(plant);
+    const auto item = [](const std::string& description, const std::string& file, int16_t dbIndex) {
+        auto made = std::make_shared<Optimization::CCostItem>();
+        made->CostDBDesc = description;
+        made->CostFileName = file;
+        made->CostDBIndex = dbIndex;
+        return made;
+    };
+    JunctionAt(1)->AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
+    JunctionAt(2)->AddCost(item("Fixed Energy Cost", "None", 0), false);
+    JunctionAt(2)->AddCost(item("plant costs", "plant.kzq", plantIndex), false);
+    CostSettings.CostLevel = 3;
+    CostSettings.EnergyCostSource = 1;
+    CostSettings.EnergyCost = 0.08f;
+    CostSettings.EnergyCostUnits = "dollars";
+    CostSettings.EnergyCostPerUnits = "kW-hr";
+    const std::vector<std::string> costLines{"", "Fixed Energy Cost = 0.08 dollars per kW-hr", "",
+                                             "The following cost databases were used:",
+                                             "          Plant Costs    (plant.kzq)",
+                                             "               Jct Material Multiplier = 1.25"};
+    const OutputPrintFormat format;
+    const auto general = [&] {
+        SOLVMOD::SolvedOutputText text(format, "");
+        SOLVMOD::SolvedOutputSettings settings;
+        EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
+        return text.Lists.GeneralOutput;
+    };
+
+    std::vector<std::string> expected{"Number of Constraints = 1"};
+    expected.insert(expected.end(), costLines.begin(), costLines.end());
+    EXPECT_EQ(from(general(), "Number of Constraints = 1", expected.size()), expected);
+
+    OptimizationControl.Level = 0;
+    std::vector<std::string> plain = general();
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), "Number of Constraints = 1"), 0);
+    EXPECT_EQ(from(plain, "Fixed Energy Cost = 0.08 dollars per kW-hr", costLines.size() - 1),
+              std::vector<std::string>(costLines.begin() + 1, costLines.end()));
+
+    {
+        GoalSeekWithoutGoals goalSeek;
+        Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekLink{&goalSeek};
+        const std::vector<std::string> seeking = general();
+        EXPECT_EQ(std::count(seeking.begin(), seeking.end(), "The following cost databases were used:"), 1);
+    }
+
+    CostSettings.CostLevel = 0;
+    plain = general();
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), "The following cost databases were used:"), 0);
+    EXPECT_EQ(std::count(plain.begin(), plain.end(), "Fixed Energy Cost = 0.08 dollars per kW-hr"), 0);
+    Databases = savedDatabases;
+    NumDefaultDatabases = savedDefaults;
 }
 
 // Above level 3 the optimized check valves are gathered from the solved network: one whose upstream pipe ends up

@@ -6,6 +6,9 @@
 #include "solver/results/GeneralOutputChecks.h"
 #include "solver/results/OptimizationListings.h"
 
+#include <string>
+#include <vector>
+
 namespace SOLVMOD {
 
 class OptimizationOutputSource {
@@ -16,6 +19,9 @@ public:
     virtual OptimizationSettingsListing SettingsListing(bool goalSeekInUse) = 0;
     // The design's initial cost against the cost settings' maximum, with the cost report's number format.
     virtual InitialCostCheck InitialCost() = 0;
+    // The fixed energy cost and the cost databases the cost evaluation used, for any run that calculates a cost
+    // (with or without optimization or goal seek); none from a source that prices nothing.
+    virtual std::vector<std::string> CostDatabaseLines() { return {}; }
 };
 
 }  // namespace SOLVMOD

@@ -475,12 +475,13 @@ std::vector<OptimizedValve> solvedOptimizedValves() {
     return valves;
 }
 
-// The optimizer's settings listing, the maximum initial cost check and the optimized valves' checks, from the
-// optimizer when it is connected.
+// The optimizer's settings listing, the maximum initial cost check, the optimized valves' checks and the cost
+// databases used, from the optimizer when it is connected.
 void addOptimizationSettings(GeneralOutputInputs& in, bool solved) {
     OptimizationOutputSource* optimizer = Link<OptimizationOutputSource>::get();
     if (optimizer == nullptr) return;
     in.Optimization = optimizer->SettingsListing(in.GoalSeekInUse);
+    in.CostDatabaseLines = optimizer->CostDatabaseLines();
     if (in.GoalSeekInUse) return;
     in.InitialCost = optimizer->InitialCost();
     if (solved && in.Optimization->Level > 3) in.OptimizedValves = solvedOptimizedValves();
