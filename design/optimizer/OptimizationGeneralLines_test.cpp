@@ -11,6 +11,9 @@
 #include "files/OutputControl.h"
 #include "files/databases/Databases.h"
 #include "model/junctions/JctType.h"
+#include "model/valves/CJctCheckValve.h"
+#include "model/valves/CJctControlValve.h"
+#include "model/valves/CJctReliefValve.h"
 #include "files/SettingsRecords.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/output/SolvedOutputText.h"
@@ -60,6 +63,13 @@ protected:
     // Pipe 1 starts at 0.5 ft and carries 1 lbm/s under 50 ft/s.
     void onePipeUnderMaximumVelocity(int16_t downstream = 2) {
         optimizedPipeUnderMaximumVelocity(0.5, 1.0f, 50.0f, downstream);
+    }
+
+    // A check valve of loss factor 1 when open.
+    void checkValve(int16_t number) {
+        CJctCheckValve& valve = as<CJctCheckValve>(add(static_cast<int16_t>(JctTypeCode::CheckValve), number));
+        valve.LossType = 1;
+        valve.LossValueUser(1.0f);
     }
 
     std::vector<std::string> generalAfterRun() {
@@ -235,10 +245,10 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
 // Above level 3 the optimized check valves are gathered from the solved network: one whose upstream pipe ends up
 // with reverse flow, which the solver did not close, gets the check's error line; one with forward flow gets none.
 TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimizationGetsTheValveError) {
-    // Tank J1 -> pipe 1 (optimized) -> check valve J3 -> pipe 2 -> outflow J2.
-    add(static_cast<int16_t>(JctTypeCode::CheckValve), 3);
+    // Tank J1 -> pipe 1 (optimized) -> check valve J3 (K = 1) -> pipe 2 -> outflow J2.
+    checkValve(3);
     onePipeUnderMaximumVelocity(3);
-    frictionPipe(2, 3, 2, 0.5, 10.0, 0.02f);
+    frictionPipe(2, indexOf(3), indexOf(2), 0.5, 10.0, 0.02f);
     const auto errors = [](const std::vector<std::string>& lines) {
         std::vector<std::string> found;
         for (const std::string& line : lines)
@@ -274,5 +284,115 @@ TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimization
     OptimizationControl.Level = 3;
     EXPECT_TRUE(errors(general()).empty());
 }
+
+// A solved optimization whose valve sits where the solver leaves it: an optimization run never changes a valve's
+// state, so a valve that a plain run would open, close or fail stays as it is, and the General warnings say so.
+enum class ValveModel { CheckValve, ControlValve, ReliefAtExit, ReliefInternal };
+
+struct ValveCase {
+    const char* name;
+    ValveModel model;
+    float setting;  // check valve: J2's flow (lbm/s, outflow when positive); control valve: its set pressure
+                    // (psia); relief valve: its cracking difference (psid)
+    std::vector<std::string> errors;
+};
+
+std::ostream& operator<<(std::ostream& out, const ValveCase& c) { return out << c.name; }
+
+class OptimizedValveCheck : public OptimizationGeneralLinesTest, public ::testing::WithParamInterface<ValveCase> {
+protected:
+    // In line (check and control valves): tank J1 (100 psia) -> pipe 1 (optimized) -> valve J3 -> pipe 2 ->
+    // J2. On a branch (relief valves): tank J1 -> pipe 1 (optimized) -> branch J3 -> pipe 2 -> outflow J2 of
+    // 1 lbm/s, and J3 -> pipe 3 -> relief valve J4, shut when the run starts: at the exit it discharges to
+    // 60 psia; inside, pipe 4 goes on to a tank J5 of 60 psia.
+    void build(const ValveCase& c) {
+        switch (c.model) {
+        case ValveModel::CheckValve: checkValve(3); break;
+        case ValveModel::ControlValve: {
+            CJctControlValve& valve = as<CJctControlValve>(add(static_cast<int16_t>(JctTypeCode::ControlValve), 3));
+            valve.ValveType = ControlValveKind::PRV;
+            valve.ControlValue = c.setting;
+            valve.ControlUnits = "psia";
+            valve.Stagnation = 0;
+            valve.AlwaysControl = false;
+            valve.LossType = ControlValveLoss::NoLoss;
+            break;
+        }
+        case ValveModel::ReliefAtExit:
+        case ValveModel::ReliefInternal: add(static_cast<int16_t>(JctTypeCode::Branch), 3); break;
+        }
+        onePipeUnderMaximumVelocity(3);
+        frictionPipe(2, indexOf(3), indexOf(2), 0.5, 10.0, 0.02f);
+        if (c.model == ValveModel::CheckValve) {
+            CJctFlowKnown& flow = as<CJctFlowKnown>(*Junctions[static_cast<size_t>(indexOf(2))]);
+            flow.FlowValue = std::abs(c.setting);
+            if (c.setting < 0.0f) flow.PositionCode = FlowKnownPosition::Inflow;
+        }
+        if (c.model != ValveModel::ReliefAtExit && c.model != ValveModel::ReliefInternal) return;
+        CJctReliefValve& relief = as<CJctReliefValve>(add(static_cast<int16_t>(JctTypeCode::ReliefValve), 4));
+        frictionPipe(3, indexOf(3), indexOf(4), 0.2, 10.0, 0.02f);
+        relief.CrackPressureType = 1;
+        relief.CrackPressure = c.setting;
+        relief.CrackPressureUnits = "psid";
+        relief.LossType = 1;
+        relief.LossValueUser(1.0f);
+        if (c.model == ValveModel::ReliefAtExit) {
+            relief.ValveType = ReliefValveKind::AtExit;
+            relief.BackPressure = 60.0f;
+            relief.BackPressureUnits = "psia";
+        } else {
+            relief.ValveType = ReliefValveKind::Internal;
+            airTank(5, 60.0f);
+            frictionPipe(4, indexOf(4), indexOf(5), 0.2, 10.0, 0.02f);
+        }
+    }
+    std::vector<std::string> valveErrors() {
+        const OutputPrintFormat format;
+        SOLVMOD::SolvedOutputText text(format, "");
+        SOLVMOD::SolvedOutputSettings settings;
+        EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
+        std::vector<std::string> found;
+        for (const std::string& line : text.Lists.GeneralWarnings)
+            if (line.find("should be applied.") != std::string::npos) found.push_back(line);
+        return found;
+    }
+};
+
+// The valve errors of a continuous optimization, the same of the solved network at the discrete level, none
+// below the optimization levels.
+TEST_P(OptimizedValveCheck, TheSolvedValveGetsItsErrorOnlyWhenItBreaksItsOwnLimit) {
+    const ValveCase& c = GetParam();
+    build(c);
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
+    EXPECT_EQ(valveErrors(), c.errors);
+    OptimizationControl.Level = 5;
+    EXPECT_EQ(valveErrors(), c.errors);
+    OptimizationControl.Level = 3;
+    EXPECT_TRUE(valveErrors().empty());
+}
+
+// Pipe 1 ends near 98.8 psia: 1 lbm/s of air at 100 psia and 70 deg. F (0.51 lbm/ft3) sized to 50 ft/s is a
+// 0.22 ft pipe losing f L/D rho V^2/2 = 1.2 psi. The shut relief valve sees that over its 60 psia, about 39 psid;
+// compared with the 98.8 psia itself, both cracking differences would be passed.
+const std::string kReliefError = "***ERROR*** Relief Valve upstream pressure greater than cracking pressure at "
+                                 "Junction 4 (Relief Valve). A constraint on the upstream pipe should be applied.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Valves, OptimizedValveCheck,
+    ::testing::Values(
+        ValveCase{"CheckValveForward", ValveModel::CheckValve, 1.0f, {}},
+        ValveCase{"CheckValveReverse", ValveModel::CheckValve, -1.0f,
+                  {"***ERROR*** Check Valve has negative flow at Junction 3 (Check Valve). A constraint on the "
+                   "upstream pipe should be applied."}},
+        ValveCase{"ControlValveHolding", ValveModel::ControlValve, 50.0f, {}},
+        ValveCase{"ControlValveAddingPressure", ValveModel::ControlValve, 120.0f,
+                  {"***ERROR*** Control valve has negative dP (added pressure) at Junction 3 (Control Valve). A "
+                   "constraint on the junction should be applied."}},
+        ValveCase{"ReliefAtExitAboveCracking", ValveModel::ReliefAtExit, 30.0f, {kReliefError}},
+        ValveCase{"ReliefAtExitBelowCracking", ValveModel::ReliefAtExit, 45.0f, {}},
+        ValveCase{"ReliefInternalAboveCracking", ValveModel::ReliefInternal, 30.0f, {kReliefError}},
+        ValveCase{"ReliefInternalBelowCracking", ValveModel::ReliefInternal, 45.0f, {}}),
+    [](const ::testing::TestParamInfo<ValveCase>& info) { return std::string(info.param.name); });
 
 }  // namespace optimizationgenerallinestest

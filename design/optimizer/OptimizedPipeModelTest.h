@@ -6,13 +6,16 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "solver/connect/AirModelTestSupport.h"
 
+#include <gtest/gtest.h>
+
 namespace Optimization {
 
 class OptimizedPipeModelTest : public SOLVMOD::AirModelTest {
 protected:
     // Tank J1 at 100 psia -> pipe 1 (optimized in the continuous range "Round", starting at D0 feet, 100 ft,
     // f = 0.02) -> outflow J2 of W lbm/s, under a maximum velocity in ft/s (constraint set "Vmax"). With
-    // `downstream` other than 2, pipe 1 ends there and the caller joins it to J2.
+    // `downstream` other than 2, pipe 1 ends at the junction of that number, which the caller added before, and
+    // the caller joins it to J2.
     CPipe& optimizedPipeUnderMaximumVelocity(double D0, float W, float maximumVelocity, int16_t downstream = 2) {
         airTank(1, 100.0f);
         CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
@@ -20,7 +23,7 @@ protected:
         flow.FlowValue = W;
         flow.FlowUnits = "lbm/sec";
         flow.PositionCode = FlowKnownPosition::Outflow;
-        CPipe& pipe = frictionPipe(1, 1, downstream, D0, 100.0, 0.02f);
+        CPipe& pipe = frictionPipe(1, indexOf(1), indexOf(downstream), D0, 100.0, 0.02f);
         PipeSizeRangeSet range;
         range.RangeName = "Round";
         range.IsContinuous = 1;
@@ -33,6 +36,15 @@ protected:
         PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", maximumVelocity, "feet/sec");
         pipe.ConstraintNames = {"Vmax"};
         return pipe;
+    }
+
+    // Pipes are drawn between junction indexes, which follow the order the junctions were added in: the index
+    // of the junction numbered `number`.
+    static int16_t indexOf(int16_t number) {
+        for (size_t i = 1; i < Junctions.size(); ++i)
+            if (Junctions[i] && Junctions[i]->Number() == number) return static_cast<int16_t>(i);
+        ADD_FAILURE() << "no junction numbered " << number;
+        return 0;
     }
 };
 

@@ -36,6 +36,7 @@
 #include "solver/results/SolvedGeneralChecks.h"
 #include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/TransientOutputSource.h"
+#include "solver/connect/SpecialStateConnection.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
@@ -438,11 +439,11 @@ void SolvedOutputTextBuild::CloseResultsFiles() { CloseScenarioOutputFiles(); }
 
 namespace {
 
-// Check and control valves in number order with the solved values that tell whether an optimized design broke
-// their own limits. Relief valves are not taken: their cracking pressure is a difference, and which absolute
-// pressure it should be compared with is not settled.
+// Check, control and relief valves in number order with the solved values that tell whether an optimized design
+// broke their own limits. A relief valve's cracking pressure is a difference, so it takes the difference its own
+// state test reads of the solved network.
 std::vector<OptimizedValve> solvedOptimizedValves() {
-    const SetupNetwork& net = Network();
+    SetupNetwork& net = Network();
     std::vector<int32_t> order(static_cast<size_t>(std::max<int32_t>(net.NumJcts(), 0)));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
@@ -450,7 +451,8 @@ std::vector<OptimizedValve> solvedOptimizedValves() {
     for (int32_t j : order) {
         const SetupJct& jct = net.Jct(j);
         const auto type = static_cast<JctTypeCode>(jct.JctType);
-        if (type != JctTypeCode::CheckValve && type != JctTypeCode::ControlValve) continue;
+        if (type != JctTypeCode::CheckValve && type != JctTypeCode::ControlValve && type != JctTypeCode::ReliefValve)
+            continue;
         OptimizedValve valve;
         valve.JctType = jct.JctType;
         const CJctCommon* model = JunctionAt(static_cast<int16_t>(j));
@@ -469,6 +471,12 @@ std::vector<OptimizedValve> solvedOptimizedValves() {
         if (type == JctTypeCode::ControlValve) {
             valve.ControlValveType = jct.ValveType;
             valve.StagnationPressureLoss = GetJunctionStagnationPressureLoss(j);
+        } else if (type == JctTypeCode::ReliefValve) {
+            const SpecialJct relief = SpecialJctFrom(net, j);
+            NetworkStateSolution solution(net);
+            valve.ValveState = relief.ValveState;
+            valve.PressureDifference = ReliefValvePressureDifference(relief, solution);
+            valve.PrCrackDiff = relief.PrCrackDiff;
         }
         valves.push_back(std::move(valve));
     }

@@ -183,8 +183,10 @@ void CheckOptimizationValveErrors(const std::vector<OptimizedValve>& valves, Gen
                        "applied.";
             break;
         case JctTypeCode::ReliefValve:
-            // Compared with the valve's own cracking pressure: the solver's copy is cleared by the run set-up.
-            if (valve.HasFirstPipe && valve.FirstPipeOutletPressure >= valve.CrackingPressure)
+            // An optimization run never changes a relief valve's state, so a closed valve that sees its cracking
+            // difference was left shut by the design. Compared with the difference itself: the solver's cracking
+            // pressure is cleared by the run set-up. An open valve at or above it is open as it should be.
+            if (valve.HasFirstPipe && valve.ValveState == 1 && valve.PressureDifference >= valve.PrCrackDiff)
                 text = "Relief Valve upstream pressure greater than cracking pressure at Junction xxxx. A constraint "
                        "on the upstream pipe should be applied.";
             break;

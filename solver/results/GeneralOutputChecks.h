@@ -111,8 +111,11 @@ struct OptimizedValve {
     int16_t SpecialConditionSolver = 0;
     bool HasFirstPipe = false;
     double FirstPipeFlow = 0.0;            // lbm/sec
-    double FirstPipeOutletPressure = 0.0;  // stagnation, psia
-    double CrackingPressure = 0.0;         // relief valves: the valve's own cracking pressure, psia
+    // Relief valves: their state (0 open, 1 closed), the pressure difference their own state test compares with
+    // the cracking difference, and that cracking difference, both psid.
+    int16_t ValveState = 0;
+    double PressureDifference = 0.0;
+    double PrCrackDiff = 0.0;
     int16_t ControlValveType = 0;
     double StagnationPressureLoss = 0.0;   // psid
 };

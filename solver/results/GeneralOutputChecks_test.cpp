@@ -175,8 +175,9 @@ TEST_F(GeneralOutputChecks, ReliefValveAfterOptimizationIsComparedWithItsOwnCrac
     relief.JctType = 21;
     relief.Label = "9 (Relief)";
     relief.HasFirstPipe = true;
-    relief.FirstPipeOutletPressure = 120.0;
-    relief.CrackingPressure = 150.0;
+    relief.ValveState = 1;
+    relief.PressureDifference = 120.0;
+    relief.PrCrackDiff = 150.0;
     SOLVMOD::OptimizedValve check;
     check.JctType = 10;
     check.Label = "3 (Check)";
@@ -188,12 +189,20 @@ TEST_F(GeneralOutputChecks, ReliefValveAfterOptimizationIsComparedWithItsOwnCrac
     EXPECT_EQ(lists.GeneralWarnings,
               std::vector<std::string>{"***ERROR*** Check Valve has negative flow at Junction 3 (Check). A constraint "
                                        "on the upstream pipe should be applied."});
-    relief.FirstPipeOutletPressure = 150.0;
+    relief.PressureDifference = 150.0;  // at its cracking difference, still shut
     SOLVMOD::CheckOptimizationValveErrors({relief}, lists);
     EXPECT_EQ(lists.GeneralWarnings.back(),
               "***ERROR*** Relief Valve upstream pressure greater than cracking pressure at Junction 9 (Relief). A "
               "constraint on the upstream pipe should be applied.");
     EXPECT_EQ(lists.Level, 3);
+    // Open above its cracking difference the valve is where it should be; without a first pipe nothing is read.
+    const size_t lines = lists.GeneralWarnings.size();
+    SOLVMOD::OptimizedValve open = relief;
+    open.ValveState = 0;
+    SOLVMOD::OptimizedValve alone = relief;
+    alone.HasFirstPipe = false;
+    SOLVMOD::CheckOptimizationValveErrors({open, alone}, lists);
+    EXPECT_EQ(lists.GeneralWarnings.size(), lines);
 }
 
 TEST_F(GeneralOutputChecks, FailedGoalsGiveOneWarningEachAndOneRecommendation) {

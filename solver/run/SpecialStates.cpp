@@ -76,27 +76,27 @@ bool CheckControlValveRegainsControl(SpecialJct& j, float t, SpecialStateSolutio
     return true;
 }
 
-bool CheckReliefValveStateChange(const SpecialJct& j, double& dOut, SpecialStateSolution& s) {
-    if (j.JctType != kJctReliefValve) return false;
+double ReliefValvePressureDifference(const SpecialJct& j, SpecialStateSolution& s) {
     const bool closed = j.ValveState == 1;
-    double d = 0.0;
-    bool holds = false;
     switch (j.ValveType) {
     case kReliefInternal:
-        d = s.PipeEndPressureStag(j, 1, PipeEnd::Downstream) - s.PipeEndPressureStag(j, 2, PipeEnd::Upstream);
-        holds = (d >= j.PrCrackDiff && closed) || (d < j.PrCrackDiff && !closed && j.SpecialConditionSolver == 0);
-        break;
-    case kReliefAtExit:
-        d = s.PipeEndPressureStag(j, 1, PipeEnd::AtJunction) - j.JctExitPressure;
-        holds = (d > j.PrCrackDiff && closed) || (d < j.PrCrackDiff && !closed && j.SpecialConditionSolver == 0);
-        break;
+        return s.PipeEndPressureStag(j, 1, PipeEnd::Downstream) - s.PipeEndPressureStag(j, 2, PipeEnd::Upstream);
+    case kReliefAtExit: return s.PipeEndPressureStag(j, 1, PipeEnd::AtJunction) - j.JctExitPressure;
     case kReliefInlineExit:
-        d = closed ? j.OutputPressureStag - j.JctExitPressure
-                   : j.RSpray * j.MDotSpray * j.MDotSpray * (j.MDotSpray < 0 ? -1.0 : 1.0);
-        holds = (d > j.PrCrackDiff && closed) || (d < j.PrCrackDiff && !closed && j.SpecialConditionSolver == 0);
-        break;
-    default: return false;
+        return closed ? j.OutputPressureStag - j.JctExitPressure
+                      : j.RSpray * j.MDotSpray * j.MDotSpray * (j.MDotSpray < 0 ? -1.0 : 1.0);
+    default: return 0.0;
     }
+}
+
+bool CheckReliefValveStateChange(const SpecialJct& j, double& dOut, SpecialStateSolution& s) {
+    if (j.JctType != kJctReliefValve) return false;
+    if (j.ValveType != kReliefInternal && j.ValveType != kReliefAtExit && j.ValveType != kReliefInlineExit) return false;
+    const bool closed = j.ValveState == 1;
+    const double d = ReliefValvePressureDifference(j, s);
+    // The internal valve opens at its cracking difference; the two that discharge to an exit only above it.
+    const bool opens = j.ValveType == kReliefInternal ? d >= j.PrCrackDiff : d > j.PrCrackDiff;
+    const bool holds = (opens && closed) || (d < j.PrCrackDiff && !closed && j.SpecialConditionSolver == 0);
     if (holds && j.CrackPressureType == 1) dOut = s.ConvertFromPsid(d, j.CrackPressureUnits);
     return holds;
 }

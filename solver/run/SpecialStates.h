@@ -111,6 +111,11 @@ bool CheckControlAndReliefValves(std::vector<SpecialJct>& jcts, int32_t mode, in
 // Position in jcts of the control valve with the largest pressure shortfall; -1 when none fails.
 int32_t FindWorstFailingControlValve(const std::vector<SpecialJct>& jcts, SpecialStateSolution& s);
 bool CheckControlValveRegainsControl(SpecialJct& j, float t, SpecialStateSolution& s, const SpecialStateRun& run);
+// The pressure difference (psid) that a relief valve's state test compares with its cracking difference, for
+// the state the valve is in: an internal valve's drop from pipe 1's outlet to pipe 2's inlet, an at-exit valve's
+// pressure at its junction over the exit pressure, an inline exit valve's junction pressure over the exit
+// pressure when closed and its signed discharge loss when open. 0 for an unknown valve type.
+double ReliefValvePressureDifference(const SpecialJct& j, SpecialStateSolution& s);
 bool CheckReliefValveStateChange(const SpecialJct& j, double& d, SpecialStateSolution& s);
 bool CheckCheckValveStateChange(const SpecialJct& j, SpecialStateSolution& s, const SpecialStateRun& run);
 std::string BuildJunctionTimeMessage(const SpecialJct& j, float time, const std::string& eventText);

@@ -155,6 +155,34 @@ TEST_F(SpecialStatesTest, ReliefValveOpensWithItsMessageInTheCrackingUnit) {
     }
 }
 
+// The difference each kind of relief valve compares with its cracking difference, in each state: what the
+// optimized valves' check reads as well.
+TEST_F(SpecialStatesTest, ReliefValvePressureDifferenceFollowsTheKindAndTheState) {
+    const struct {
+        int16_t kind, state;
+        double difference;
+    } cases[] = {
+        {kReliefInternal, 1, 12.5},     // pipe 1's outlet over pipe 2's inlet
+        {kReliefInternal, 0, 12.5},
+        {kReliefAtExit, 1, 52.5},       // pipe 1 at the junction over the exit pressure
+        {kReliefAtExit, 0, 52.5},
+        {kReliefInlineExit, 1, 30.0},   // the junction over the exit pressure
+        {kReliefInlineExit, 0, -18.0},  // the discharge loss, signed by the discharge flow
+        {0, 1, 0.0},
+    };
+    net.inletPressure[5] = 112.5;
+    net.outletPressure[5] = 100.0;
+    for (const auto& c : cases) {
+        SpecialJct j = reliefValve(5, c.state);
+        j.ValveType = c.kind;
+        j.JctExitPressure = 60.0;
+        j.OutputPressureStag = 90.0;
+        j.RSpray = 2.0;
+        j.MDotSpray = -3.0;
+        EXPECT_DOUBLE_EQ(ReliefValvePressureDifference(j, net), c.difference) << c.kind << " " << c.state;
+    }
+}
+
 TEST_F(SpecialStatesTest, OpenReliefValveThatWouldCloseCyclesWithFourLines) {
     std::vector<SpecialJct> jcts{reliefValve(5, 0)};
     net.inletPressure[5] = 104.0;
