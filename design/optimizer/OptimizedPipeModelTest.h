@@ -13,9 +13,9 @@ namespace Optimization {
 class OptimizedPipeModelTest : public SOLVMOD::AirModelTest {
 protected:
     // Tank J1 at 100 psia -> pipe 1 (optimized in the continuous range "Round", starting at D0 feet, 100 ft,
-    // f = 0.02) -> outflow J2 of W lbm/s, under a maximum velocity in ft/s (constraint set "Vmax"). With
-    // `downstream` other than 2, pipe 1 ends at the junction of that number, which the caller added before, and
-    // the caller joins it to J2.
+    // f = 0.02) -> outflow J2 of W lbm/s (air at 70 deg. F), under a maximum velocity in ft/s (constraint set
+    // "Vmax"). With `downstream` other than 2, pipe 1 ends at the junction of that number, which the caller added
+    // before, and the caller joins it to J2.
     CPipe& optimizedPipeUnderMaximumVelocity(double D0, float W, float maximumVelocity, int16_t downstream = 2) {
         airTank(1, 100.0f);
         CJctFlowKnown& flow = as<CJctFlowKnown>(add(3, 2));
@@ -23,6 +23,11 @@ protected:
         flow.FlowValue = W;
         flow.FlowUnits = "lbm/sec";
         flow.PositionCode = FlowKnownPosition::Outflow;
+        // Complete as a run's front ends require, so that a test may turn it into an inflow: an inflow brings
+        // the fluid at its own temperature, and one without a temperature never reaches the solver.
+        flow.Temperature = 70.0f;
+        flow.TemperatureUnits = "deg. F";
+        flow.Fluidname = "Air Test";
         CPipe& pipe = frictionPipe(1, indexOf(1), indexOf(downstream), D0, 100.0, 0.02f);
         PipeSizeRangeSet range;
         range.RangeName = "Round";

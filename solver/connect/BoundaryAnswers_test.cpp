@@ -625,5 +625,57 @@ TEST_F(CompressorLoop, FrictionlessShortPipesNeverConvergeOutOfBalance) {
     EXPECT_EQ(FindFlowImbalance(Network()).Junction, 0);
 }
 
+
+// Tank J1 (100 psia, 70 deg. F) - pipe 1 (0.5 ft, 100 ft, f = 0.02) - branch J3 - pipe 2 (0.5 ft, 10 ft,
+// f = 0.02) - assigned flow J2 of 1 lbm/s of air at 70 deg. F: one set-flow leg, its pipes drawn from the tank or
+// towards it. By hand, at the tank's state: rho = 100 x 144 / (53.34 x 529.67) = 0.5097 lbm/ft3, A = 0.1963 ft2,
+// V = 9.993 ft/s, velocity head rho V^2 / 2 gc = 0.7909 lbf/ft2 = 0.005493 psi; Darcy-Weisbach loses
+// f L / D = 4 heads in pipe 1 (0.02197 psi) and 0.4 in pipe 2 (0.002197 psi). So an outflow leaves J3 at
+// 99.97803 and J2 at 99.97583 psia; an inflow raises them by as much (J3 at 100.02197, J2 at 100.02417 psia),
+// whichever way the pipes are drawn. Stagnation pressures, within 1e-4 psi (the density change along these
+// short pipes is below 0.03 %).
+TEST_F(BoundaryAnswers, ASetFlowLegLosesTheSameByFrictionWhicheverWayItsFlowRuns) {
+    const double rho = 100.0 * 144.0 / (iso::kR * iso::kT);
+    const double area = iso::kPi * 0.25 / 4.0, V = 1.0 / (rho * area);
+    const double head = rho * V * V / (2.0 * iso::kGc) / 144.0;
+    const double loss1 = 0.02 * 100.0 / 0.5 * head, loss2 = 0.02 * 10.0 / 0.5 * head;
+    ASSERT_NEAR(loss1, 0.02197, 1e-5);
+    struct Case {
+        const char* what;
+        int16_t position;
+        bool drawnFromTank;
+        double flowFromTank;  // lbm/s, which also signs the pressure change from the tank
+    };
+    for (const Case& c : {Case{"inflow against the pipes", kIn, true, -1.0},
+                          Case{"outflow along the pipes", kOut, true, 1.0},
+                          Case{"inflow along the pipes", kIn, false, -1.0},
+                          Case{"outflow against the pipes", kOut, false, 1.0}}) {
+        SCOPED_TRACE(c.what);
+        tank(100.0f);
+        flow(1.0f, c.position);
+        branch();
+        if (c.drawnFromTank) {
+            frictionPipe(1, 1, 3, 0.5, 100.0, 0.02f);
+            frictionPipe(2, 3, 2, 0.5, 10.0, 0.02f);
+        } else {
+            frictionPipe(1, 3, 1, 0.5, 100.0, 0.02f);
+            frictionPipe(2, 2, 3, 0.5, 10.0, 0.02f);
+        }
+        // The assigned flow is complete, as the run's front ends require: an inflow needs its temperature.
+        auto& assigned = as<CJctFlowKnown>(*Junctions[2]);
+        ASSERT_TRUE(assigned.JctPropertiesOK(*Junctions[2], false));
+        const RunOutcome outcome = RunModel();
+        ASSERT_TRUE(outcome.Ran);
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+        const double drawn = c.drawnFromTank ? 1.0 : -1.0;
+        EXPECT_NEAR(solved(Quantity::PipeFlow, 1), drawn * c.flowFromTank, 1e-6);
+        EXPECT_NEAR(solved(Quantity::PipeFlow, 2), drawn * c.flowFromTank, 1e-6);
+        EXPECT_NEAR(solved(Quantity::JunctionStagnation, 1), 100.0, 1e-4);
+        EXPECT_NEAR(solved(Quantity::JunctionStagnation, 3), 100.0 - c.flowFromTank * loss1, 1e-4);
+        EXPECT_NEAR(solved(Quantity::JunctionStagnation, 2), 100.0 - c.flowFromTank * (loss1 + loss2), 1e-4);
+        clearModel();
+    }
+}
+
 }  // namespace
 }  // namespace SOLVMOD
