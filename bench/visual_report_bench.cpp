@@ -29,6 +29,7 @@ void generateModel(int16_t n) {
         place(i, x, y);
         jct->ImageLeft(x);
         jct->ImageTop(y);
+        jct->LabelX = 0, jct->LabelY = 500;  // the workspace label under the icon
         jct->ShowOnVR = 17;
         jct->SetLoadFlagForObj(false);
         Junctions.push_back(jct);

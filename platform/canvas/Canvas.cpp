@@ -243,7 +243,10 @@ void Canvas::textLines(double x, double y, const std::string& text, double* endX
     double lastWidth = 0.0;
     std::vector<std::string> lines = splitTextLines(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        TextMetrics m = measureTextLine(font_, lines[i]);
+        // A line's height is the font's; only Print asks for a width, the last line's. Text drawn on a large
+        // picture is then not shaped for nothing.
+        const bool widthWanted = endX != nullptr && i + 1 == lines.size();
+        TextMetrics m = measureTextLine(font_, widthWanted ? lines[i] : std::string());
         if (!lines[i].empty()) {
             Primitive p = shape(PrimitiveKind::Text, {{xt, yt}});
             p.pen = Pen{};

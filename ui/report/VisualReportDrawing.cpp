@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
@@ -199,6 +201,49 @@ void paintBackgroundPicture(platform::canvas::Canvas& c) {
         cache.image = platform::canvas::LoadPicture(path).image;
     }
     if (cache.image) c.PaintPicture(cache.image, 0, 0, width, height);
+}
+
+// The part of the drawing area the window shows, in report units. A scroll step draws the whole picture again, so
+// objects and text blocks wholly outside it are not drawn: on a large model they are nearly all of them.
+class ShownArea {
+public:
+    explicit ShownArea(const platform::canvas::Canvas& c)
+        : left_(std::min(c.ScaleLeft(), c.ScaleLeft() + c.ScaleWidth())),
+          top_(std::min(c.ScaleTop(), c.ScaleTop() + c.ScaleHeight())),
+          right_(std::max(c.ScaleLeft(), c.ScaleLeft() + c.ScaleWidth())),
+          bottom_(std::max(c.ScaleTop(), c.ScaleTop() + c.ScaleHeight())) {}
+    // Whether a box, widened by `reach` on every side, meets the shown part.
+    bool meets(double left, double top, double right, double bottom, double reach) const {
+        return left - reach <= right_ && right + reach >= left_ && top - reach <= bottom_ && bottom + reach >= top_;
+    }
+
+private:
+    double left_, top_, right_, bottom_;
+};
+
+// An icon's drawing depends on its key alone: each is drawn once and shared by every junction and every redraw.
+const std::shared_ptr<const platform::canvas::DisplayList>& iconDrawing(int16_t key) {
+    static std::map<int16_t, std::shared_ptr<const platform::canvas::DisplayList>> drawings;
+    std::shared_ptr<const platform::canvas::DisplayList>& drawing = drawings[key];
+    if (!drawing) drawing = std::make_shared<platform::canvas::DisplayList>(IconPictures::Drawing(IconPictures::IconPictureKey(key)));
+    return drawing;
+}
+
+// How far a text block's letters can reach from its corner, and an em beyond every side. Its measured size comes
+// from the screen's metrics, which a renderer's fonts may exceed; no letter is wider than an em, nor a line taller
+// than one and a half.
+void textReach(const ReportTextLabel& label, float zoom, double& width, double& height, double& em) {
+    em = label.Font.size * platform::canvas::kTwipsPerPoint / std::max(zoom, 0.01f);
+    size_t longest = 0, current = 0, lines = 1;
+    char previous = 0;
+    for (char ch : label.Caption) {
+        if (ch == '\r' || (ch == '\n' && previous != '\r')) ++lines;
+        if (ch == '\r' || ch == '\n') current = 0;
+        else longest = std::max(longest, ++current);
+        previous = ch;
+    }
+    width = std::max<double>(label.Width, em * static_cast<double>(longest));
+    height = std::max<double>(label.Height, 1.5 * em * static_cast<double>(lines));
 }
 
 }  // namespace
@@ -448,11 +493,25 @@ void ShowVisualReportContent(VisualForm& form) {
 
 void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     if (!form.ReadyToUpdate) return;
-    const VisualReportResultsFile results;
     const VisualReportControlRecord& s = VisualReportControl;
+    const bool colourMapped = s.hasColorMapOption(kColorMapColorPipes);
+    // Only the colour map reads values here; the text blocks were filled before.
+    std::optional<VisualReportResultsFile> results;
+    if (colourMapped) results.emplace();
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
     platform::canvas::Canvas& c = form.Surface;
     const VisualReportTextContext context = contextOf(form);
+    const ShownArea shown(c);
+    // Each text block follows its object, placed while the object is visited: a second walk over every object
+    // would cost a large model's scroll step as much as the drawing.
+    size_t placed = 0;
+    const auto placeTextBlock = [&form, &placed](int16_t vrIndex, int16_t tag, float left, float top) {
+        if (vrIndex < 1 || static_cast<size_t>(vrIndex) >= form.TextLabels.size()) return;
+        ReportTextLabel& label = form.TextLabels[static_cast<size_t>(vrIndex)];
+        if (label.Tag != tag) return;
+        label.Left = left, label.Top = top;
+        ++placed;
+    };
     c.DrawMode(13);
     c.Cls();
     if (s.showsBackgroundPicture()) paintBackgroundPicture(c);
@@ -472,13 +531,12 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
 
     // Pipes.
     const bool closedStyleApplies = s.usesClosedObjectStyle() && !(s.DisplayMode == 1 && extendedTime());
+    const WORKMOD::WindowView& view = WORKMOD::VisualReportView;
+    const double viewPixel = WORKMOD::kTwipsPerPixel / (view.Zoom > 0 ? view.Zoom : 1.0f);
     for (int16_t p = 1; p <= NumPipes; ++p) {
         const CPipe& pipe = *PipeAt(p);
+        if (pipe.VRIndex > 0) placeTextBlock(pipe.VRIndex, static_cast<int16_t>(-p), pipe.AbsoluteLabelX_VR(), pipe.AbsoluteLabelY_VR());
         if (!(pipe.ShowOnVR & kShowVRObject)) continue;
-        int32_t colour = 0;
-        if (s.hasColorMapOption(kColorMapColorPipes)) colour = GetVRPipeMapColor(p, step, context);
-        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : WorkspacePrefs.PipeColor;
-        if (form.ActiveObject == -p) colour = colour == WorkspacePrefs.SelectColor ? WorkspacePrefs.PipeColor : WorkspacePrefs.SelectColor;
         const bool thick = static_cast<int32_t>(WorkspacePrefs.PipeThickness * form.Zoom) > 0;
         const int16_t diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, form.Zoom);
         const bool closed = closedStyleApplies && (pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4);
@@ -487,6 +545,21 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
             style = WorkspacePrefs.ClosedPipeStyle;
             width = style == 0 && thick ? diameterWidth : 1;
         }
+        // The pen, and the flow symbol at a segment's middle (at most 180 units long per quarter of the diameter
+        // width, placed to the pixel), reach this far beyond the pipe's vertices.
+        double reach = c.fromTwipsWidth(std::max(width, 1) * WORKMOD::kTwipsPerPixel);
+        if (WorkspacePrefs.FlowDirectionSymbol != 0)
+            reach += 180.0 * std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f) + 2 * viewPixel;
+        float minX = pipe.Xwksp(1), maxX = minX, minY = pipe.Ywksp(1), maxY = minY;
+        for (int16_t v = 2; v <= pipe.NumVerticies(); ++v) {
+            minX = std::min(minX, pipe.Xwksp(v)), maxX = std::max(maxX, pipe.Xwksp(v));
+            minY = std::min(minY, pipe.Ywksp(v)), maxY = std::max(maxY, pipe.Ywksp(v));
+        }
+        if (!shown.meets(minX, minY, maxX, maxY, reach)) continue;
+        int32_t colour = 0;
+        if (colourMapped) colour = GetVRPipeMapColor(p, step, context);
+        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : WorkspacePrefs.PipeColor;
+        if (form.ActiveObject == -p) colour = colour == WorkspacePrefs.SelectColor ? WorkspacePrefs.PipeColor : WorkspacePrefs.SelectColor;
         c.DrawStyle(style);
         c.DrawWidth(std::max(width, 1));
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
@@ -498,16 +571,16 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
             c.FillStyle(0);
             c.FillColor(static_cast<Color>(colour));
             c.ForeColor(static_cast<Color>(colour));
-            const double twips = WORKMOD::kTwipsPerPixel / form.Zoom;
             for (int16_t v = 1; v < pipe.NumVerticies(); ++v) {
                 const auto corners = WORKMOD::FlowDirectionTriangle(
                     pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                     pipe.Ywksp(static_cast<int16_t>(v + 1)), WORKMOD::kVisualReportWindow,
                     WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(diameterWidth) / 4.0f);
                 if (corners.empty()) continue;
+                // The corners are pixels from the report view's corner at its zoom.
                 std::vector<platform::canvas::Point> points;
                 for (const auto& corner : corners)
-                    points.push_back({c.ScaleLeft() + corner[0] * twips, c.ScaleTop() + corner[1] * twips});
+                    points.push_back({view.ScaleLeft + corner[0] * viewPixel, view.ScaleTop + corner[1] * viewPixel});
                 c.Polygon(points);
             }
             c.FillStyle(1);
@@ -516,16 +589,25 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
 
     // Junction icons and outlines.
     c.DrawStyle(0);
+    // What an icon is recorded with stays the same whichever objects before it were drawn or left out.
+    c.DrawWidth(1);
+    c.FillStyle(1);
+    c.FillColor(platform::canvas::vbBlack);
+    c.ForeColor(platform::canvas::vbBlack);
+    // The outline stands two pixels off the icon, drawn two pixels wide.
+    const double outlineReach = 2 * WORKMOD::kTwipsPerPixel + c.fromTwipsWidth(2 * WORKMOD::kTwipsPerPixel);
     for (size_t i = 1; i < form.JunctionImages.size(); ++i) {
         ReportJunctionImage& image = form.JunctionImages[i];
         CJctCommon* jct = JunctionAt(image.JctIndex);
-        if (!jct || !(jct->ShowOnVR & kShowVRObject)) continue;
+        if (!jct) continue;
+        if (jct->VRIndex > 0) placeTextBlock(jct->VRIndex, image.JctIndex, jct->AbsoluteLabelX_VR(), jct->AbsoluteLabelY_VR());
+        if (!(jct->ShowOnVR & kShowVRObject)) continue;
         image.Left = jct->ImageLeft();
         image.Top = jct->ImageTop();
+        if (!shown.meets(image.Left, image.Top, image.Left + image.Size, image.Top + image.Size, outlineReach)) continue;
         const int16_t key = Junction::GetJctIconKey(jct->JctType, jct->IconIndex, jct->IconRotation, "s");
-        auto drawing = std::make_shared<platform::canvas::DisplayList>(
-            IconPictures::Drawing(IconPictures::IconPictureKey(key)));
-        c.DrawPicture(drawing, image.Left, image.Top, image.Size, image.Size);
+        c.DrawWidth(1);
+        c.DrawPicture(iconDrawing(key), image.Left, image.Top, image.Size, image.Size);
         const bool active = form.ActiveObject == image.JctIndex;
         const bool closed = s.usesClosedObjectStyle() &&
                             (jct->ModelStatus == 1 || jct->ModelStatus == 3 || jct->ModelStatus == 4);
@@ -540,8 +622,8 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
         }
     }
 
-    // Text blocks at their objects.
-    for (size_t i = 1; i < form.TextLabels.size(); ++i) {
+    // Text blocks whose object was not visited above (none, unless the numbering has changed since the build).
+    for (size_t i = 1; placed + 1 < form.TextLabels.size() && i < form.TextLabels.size(); ++i) {
         ReportTextLabel& label = form.TextLabels[i];
         if (label.Tag < 0) {
             const CPipe* pipe = PipeAt(static_cast<int16_t>(-label.Tag));
@@ -567,6 +649,9 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     for (size_t i = 1; i < form.TextLabels.size(); ++i) {
         const ReportTextLabel& label = form.TextLabels[i];
         if (!label.Visible || label.Caption.empty()) continue;
+        double width = 0, height = 0, em = 0;
+        textReach(label, form.Zoom, width, height, em);
+        if (!shown.meets(label.Left, label.Top, label.Left + width, label.Top + height, em)) continue;
         c.ForeColor(static_cast<Color>(label.ForeColor));
         c.setFont(canvasFont(label.Font));
         c.TextOut(label.Left, label.Top, label.Caption);
@@ -577,6 +662,7 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
         c.TextOut(form.Title.Left, form.Title.Top, form.Title.Caption);
     }
     if (form.Legend.Visible && form.Legend.Picture) {
+        c.ForeColor(platform::canvas::vbBlack);
         c.DrawPicture(form.Legend.Picture, form.Legend.Left, form.Legend.Top, form.Legend.Width, form.Legend.Height);
         if (auto* shell = surroundings()) shell->SetToolEnabled(471, true);
     }
