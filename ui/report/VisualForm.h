@@ -207,7 +207,12 @@ void ResetLabelLocations();
 
 namespace WORKMOD {
 
-void SizeVisualReport(VisualForm& form);
+// How far the model's objects reach right and down (icons at their workspace size, every pipe vertex).
+struct ObjectsExtent {
+    float right = 0, bottom = 0;
+};
+// The drawing area and its scroll bars for the objects' extent: measured here unless the caller has it.
+void SizeVisualReport(VisualForm& form, const ObjectsExtent* known = nullptr);
 void RefreshVisualReport(VisualForm& form, int32_t oldPercent, int32_t newPercent);
 
 }  // namespace WORKMOD

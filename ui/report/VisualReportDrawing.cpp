@@ -426,25 +426,15 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
     if (extendedTime() && setupSlider) form.SetupSlider(timeStep);
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
 
-    int32_t shown = 0;
-    for (int16_t p = 1; p <= NumPipes; ++p)
-        if (PipeAt(p)->ShowOnVR != 0) ++shown;
-    for (int16_t j = 1; j <= NumJcts; ++j)
-        if (JunctionAt(j)->ShowOnVR != 0) ++shown;
-    if (shown > s.MaxDraggableLabels) {
-        const std::string limit = std::to_string(s.MaxDraggableLabels);
-        platform::MsgBox("Your model has more than " + limit + " pipes and junctions. Memory limitations" +
-                             " do not allow creating draggable text for this many objects. Therefore" + " the first " +
-                             limit + " pipes then junctions will be draggable" + " and the rest will be fixed.",
-                         platform::vbInformation);
-    }
-
     form.TextLabels.resize(1);
     form.Title.Visible = false;
     form.Title.Enabled = false;
     form.Legend.Visible = false;
     form.Legend.Picture.reset();
     s.NumTextLabels = 0;
+    form.ReadyToUpdate = true;
+    form.JunctionImages.assign(1, ReportJunctionImage{});
+    form.MaxImageControlIndex = 0;
     const auto assign = [&](int16_t signedIndex, int16_t& vrIndex) {
         if (!HasVRTextBlock(signedIndex)) {
             vrIndex = -1;
@@ -458,24 +448,42 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
             vrIndex = 0;
         }
     };
-    for (int16_t p = 1; p <= NumPipes; ++p) assign(static_cast<int16_t>(-p), PipeAt(p)->VRIndex);
-    for (int16_t j = 1; j <= NumJcts; ++j) assign(j, JunctionAt(j)->VRIndex);
-    s.NumTextLabels = static_cast<int16_t>(form.TextLabels.size() - 1);
-
-    form.ReadyToUpdate = true;
-    form.JunctionImages.assign(1, ReportJunctionImage{});
-    form.MaxImageControlIndex = 0;
-    WORKMOD::SizeVisualReport(form);
+    // One walk over the objects counts them, gives them their text blocks and junction images, and measures how
+    // far they reach (as the workspace does): on a large model every further walk costs as much again.
+    int32_t shown = 0;
+    WORKMOD::ObjectsExtent extent;
+    form.TextLabels.reserve(static_cast<size_t>(std::min<int32_t>(NumPipes + NumJcts, std::max<int32_t>(s.MaxDraggableLabels, 0))) + 1);
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        CPipe* pipe = PipeAt(p);
+        if (pipe->ShowOnVR != 0) ++shown;
+        assign(static_cast<int16_t>(-p), pipe->VRIndex);
+        for (int16_t v = 1; v <= pipe->NumVerticies(); ++v)
+            extent.right = std::max(extent.right, pipe->Xwksp(v)), extent.bottom = std::max(extent.bottom, pipe->Ywksp(v));
+    }
+    form.JunctionImages.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)) + 1);
     for (int16_t j = 1; j <= NumJcts; ++j) {
-        ReportJunctionImage image;
         CJctCommon* jct = JunctionAt(j);
+        if (jct->ShowOnVR != 0) ++shown;
+        assign(j, jct->VRIndex);
+        ReportJunctionImage image;
         image.JctIndex = j;
         image.Visible = (jct->ShowOnVR & kShowVRObject) != 0;
         image.Left = jct->ImageLeft();
         image.Top = jct->ImageTop();
         image.Size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
         form.JunctionImages.push_back(image);
+        extent.right = std::max(extent.right, image.Left + image.Size);
+        extent.bottom = std::max(extent.bottom, image.Top + image.Size);
     }
+    s.NumTextLabels = static_cast<int16_t>(form.TextLabels.size() - 1);
+    if (shown > s.MaxDraggableLabels) {
+        const std::string limit = std::to_string(s.MaxDraggableLabels);
+        platform::MsgBox("Your model has more than " + limit + " pipes and junctions. Memory limitations" +
+                             " do not allow creating draggable text for this many objects. Therefore" + " the first " +
+                             limit + " pipes then junctions will be draggable" + " and the rest will be fixed.",
+                         platform::vbInformation);
+    }
+    WORKMOD::SizeVisualReport(form, &extent);
     form.MaxImageControlIndex = NumJcts;
 
     FillVRTextBlocks(form, step);
@@ -708,7 +716,7 @@ void ResetLabelLocations() {
 
 namespace WORKMOD {
 
-void SizeVisualReport(VisualForm& form) {
+void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
     const VisualReportControlRecord& s = VisualReportControl;
     const platform::ui::Screen& screen = platform::ui::screen();
     const float pixel = static_cast<float>(screen.twipsPerPixelX());
@@ -730,7 +738,7 @@ void SizeVisualReport(VisualForm& form) {
     const float zoom = form.Zoom;
     const float caption = static_cast<float>(screen.metrics().captionHeightPixels) * pixel;
     const float bar = static_cast<float>(screen.metrics().scrollBarWidthPixels) * pixel;
-    const float right = GetObjectsMaxRight(), bottom = GetObjectsMaxBottom();
+    const float right = known ? known->right : GetObjectsMaxRight(), bottom = known ? known->bottom : GetObjectsMaxBottom();
     float Wp = static_cast<float>(screen.width());
     float Hp = static_cast<float>(screen.height()) - caption - P;
     int32_t hPages = 1, vPages = 1;
