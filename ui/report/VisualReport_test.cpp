@@ -368,6 +368,11 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
         form.Zoom = c.zoom;
         GRAPHICS::BuildVisualReportLabels(form, false, -1);
         ASSERT_TRUE(form.HSC_VisualReport.visible() && form.VSC_VisualReport.visible());
+        // The build measured the model's extent in its own walk: the bars are those a fresh measure gives.
+        const int hMax = form.HSC_VisualReport.max(), vMax = form.VSC_VisualReport.max();
+        WORKMOD::SizeVisualReport(form);
+        EXPECT_EQ(form.HSC_VisualReport.max(), hMax);
+        EXPECT_EQ(form.VSC_VisualReport.max(), vMax);
         form.HSC_VisualReport.setValue(c.hScroll);
         form.VSC_VisualReport.setValue(c.vScroll);
         platform::canvas::Canvas& surface = form.Surface;
