@@ -1,6 +1,7 @@
 // The visual report of generated models of 1k and 10k pipes (a chain of pipes between junctions, every object
 // drawn with its number): the whole build, and one scroll step, which only draws again without rebuilding the
 // text blocks. The build should grow with the number of objects; a scroll step should cost a small part of it.
+// The window, 15000 by 11000 twips (about 1000 by 730 pixels), shows some 120 junctions of either model.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -37,6 +38,7 @@ void generateModel(int16_t n) {
     NumJcts = static_cast<int16_t>(n + 1);
     for (int32_t i = 0; i < n; ++i) {
         CPipe pipe;
+        while (pipe.NumVerticies() < 2) pipe.AddVertex(pipe.NumVerticies(), 0, 0, 0);
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         place(i, x1, y1);
         place(i + 1, x2, y2);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <optional>
 
@@ -499,7 +500,11 @@ void ShowVisualReportContent(VisualForm& form) {
     form.PIC_VisualReport.setVisible(true);
 }
 
-void DrawVisualReport(VisualForm& form, int32_t timeStep) {
+namespace {
+
+// The whole drawing, or (`scrolling`) the same picture seen through a window that has moved over it: only what
+// the last whole drawing found inside the new view is drawn again, without visiting every object.
+void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     if (!form.ReadyToUpdate) return;
     const VisualReportControlRecord& s = VisualReportControl;
     const bool colourMapped = s.hasColorMapOption(kColorMapColorPipes);
@@ -510,8 +515,21 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     platform::canvas::Canvas& c = form.Surface;
     const VisualReportTextContext context = contextOf(form);
     const ShownArea shown(c);
+    using Place = VisualForm::DrawnPlace;
+    // A box kept in single precision, widened by a step so that rounding never shrinks it.
+    const auto keep = [](std::vector<Place>& places, double left, double top, double right, double bottom, int32_t item) {
+        constexpr float kLow = -std::numeric_limits<float>::infinity(), kHigh = std::numeric_limits<float>::infinity();
+        places.push_back({std::nextafter(static_cast<float>(left), kLow), std::nextafter(static_cast<float>(top), kLow),
+                          std::nextafter(static_cast<float>(right), kHigh), std::nextafter(static_cast<float>(bottom), kHigh),
+                          item});
+    };
+    if (!scrolling) {
+        form.DrawnPipes.clear();
+        form.DrawnJunctions.clear();
+        form.DrawnLabels.clear();
+    }
     // Each text block follows its object, placed while the object is visited: a second walk over every object
-    // would cost a large model's scroll step as much as the drawing.
+    // would cost as much as the drawing.
     size_t placed = 0;
     const auto placeTextBlock = [&form, &placed](int16_t vrIndex, int16_t tag, float left, float top) {
         if (vrIndex < 1 || static_cast<size_t>(vrIndex) >= form.TextLabels.size()) return;
@@ -541,35 +559,30 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     const bool closedStyleApplies = s.usesClosedObjectStyle() && !(s.DisplayMode == 1 && extendedTime());
     const WORKMOD::WindowView& view = WORKMOD::VisualReportView;
     const double viewPixel = WORKMOD::kTwipsPerPixel / (view.Zoom > 0 ? view.Zoom : 1.0f);
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        const CPipe& pipe = *PipeAt(p);
-        if (pipe.VRIndex > 0) placeTextBlock(pipe.VRIndex, static_cast<int16_t>(-p), pipe.AbsoluteLabelX_VR(), pipe.AbsoluteLabelY_VR());
-        if (!(pipe.ShowOnVR & kShowVRObject)) continue;
+    struct PipePen {
+        int style = 0, width = 1;
+        int16_t diameterWidth = 1;
+    };
+    const auto penOf = [&](int16_t p, const CPipe& pipe) {
+        PipePen pen;
         const bool thick = static_cast<int32_t>(WorkspacePrefs.PipeThickness * form.Zoom) > 0;
-        const int16_t diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, form.Zoom);
+        pen.diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, form.Zoom);
         const bool closed = closedStyleApplies && (pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4);
-        int style = 0, width = thick ? diameterWidth : 1;
+        pen.width = thick ? pen.diameterWidth : 1;
         if (closed) {
-            style = WorkspacePrefs.ClosedPipeStyle;
-            width = style == 0 && thick ? diameterWidth : 1;
+            pen.style = WorkspacePrefs.ClosedPipeStyle;
+            pen.width = pen.style == 0 && thick ? pen.diameterWidth : 1;
         }
-        // The pen, and the flow symbol at a segment's middle (at most 180 units long per quarter of the diameter
-        // width, placed to the pixel), reach this far beyond the pipe's vertices.
-        double reach = c.fromTwipsWidth(std::max(width, 1) * WORKMOD::kTwipsPerPixel);
-        if (WorkspacePrefs.FlowDirectionSymbol != 0)
-            reach += 180.0 * std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f) + 2 * viewPixel;
-        float minX = pipe.Xwksp(1), maxX = minX, minY = pipe.Ywksp(1), maxY = minY;
-        for (int16_t v = 2; v <= pipe.NumVerticies(); ++v) {
-            minX = std::min(minX, pipe.Xwksp(v)), maxX = std::max(maxX, pipe.Xwksp(v));
-            minY = std::min(minY, pipe.Ywksp(v)), maxY = std::max(maxY, pipe.Ywksp(v));
-        }
-        if (!shown.meets(minX, minY, maxX, maxY, reach)) continue;
+        return pen;
+    };
+    const auto drawPipe = [&](int16_t p, const CPipe& pipe, const PipePen& pen) {
         int32_t colour = 0;
         if (colourMapped) colour = GetVRPipeMapColor(p, step, context);
         else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : WorkspacePrefs.PipeColor;
-        if (form.ActiveObject == -p) colour = colour == WorkspacePrefs.SelectColor ? WorkspacePrefs.PipeColor : WorkspacePrefs.SelectColor;
-        c.DrawStyle(style);
-        c.DrawWidth(std::max(width, 1));
+        if (form.ActiveObject == -p)
+            colour = colour == WorkspacePrefs.SelectColor ? WorkspacePrefs.PipeColor : WorkspacePrefs.SelectColor;
+        c.DrawStyle(pen.style);
+        c.DrawWidth(std::max(pen.width, 1));
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
             c.Line(pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                    pipe.Ywksp(static_cast<int16_t>(v + 1)), static_cast<Color>(colour));
@@ -583,7 +596,7 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
                 const auto corners = WORKMOD::FlowDirectionTriangle(
                     pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                     pipe.Ywksp(static_cast<int16_t>(v + 1)), WORKMOD::kVisualReportWindow,
-                    WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(diameterWidth) / 4.0f);
+                    WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(pen.diameterWidth) / 4.0f);
                 if (corners.empty()) continue;
                 // The corners are pixels from the report view's corner at its zoom.
                 std::vector<platform::canvas::Point> points;
@@ -592,6 +605,34 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
                 c.Polygon(points);
             }
             c.FillStyle(1);
+        }
+    };
+    if (scrolling) {
+        for (const Place& place : form.DrawnPipes) {
+            if (!shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0)) continue;
+            const auto p = static_cast<int16_t>(place.Item);
+            const CPipe& pipe = *PipeAt(p);
+            drawPipe(p, pipe, penOf(p, pipe));
+        }
+    } else {
+        for (int16_t p = 1; p <= NumPipes; ++p) {
+            const CPipe& pipe = *PipeAt(p);
+            if (pipe.VRIndex > 0)
+                placeTextBlock(pipe.VRIndex, static_cast<int16_t>(-p), pipe.AbsoluteLabelX_VR(), pipe.AbsoluteLabelY_VR());
+            if (!(pipe.ShowOnVR & kShowVRObject)) continue;
+            const PipePen pen = penOf(p, pipe);
+            // The pen, and the flow symbol at a segment's middle (at most 180 units long per quarter of the
+            // diameter width, placed to the pixel), reach this far beyond the pipe's vertices.
+            double reach = c.fromTwipsWidth(std::max(pen.width, 1) * WORKMOD::kTwipsPerPixel);
+            if (WorkspacePrefs.FlowDirectionSymbol != 0)
+                reach += 180.0 * std::max(1.0f, static_cast<float>(pen.diameterWidth) / 4.0f) + 2 * viewPixel;
+            double minX = pipe.Xwksp(1), maxX = minX, minY = pipe.Ywksp(1), maxY = minY;
+            for (int16_t v = 2; v <= pipe.NumVerticies(); ++v) {
+                minX = std::min<double>(minX, pipe.Xwksp(v)), maxX = std::max<double>(maxX, pipe.Xwksp(v));
+                minY = std::min<double>(minY, pipe.Ywksp(v)), maxY = std::max<double>(maxY, pipe.Ywksp(v));
+            }
+            keep(form.DrawnPipes, minX - reach, minY - reach, maxX + reach, maxY + reach, p);
+            if (shown.meets(minX, minY, maxX, maxY, reach)) drawPipe(p, pipe, pen);
         }
     }
 
@@ -602,23 +643,13 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     c.FillStyle(1);
     c.FillColor(platform::canvas::vbBlack);
     c.ForeColor(platform::canvas::vbBlack);
-    // The outline stands two pixels off the icon, drawn two pixels wide.
-    const double outlineReach = 2 * WORKMOD::kTwipsPerPixel + c.fromTwipsWidth(2 * WORKMOD::kTwipsPerPixel);
-    for (size_t i = 1; i < form.JunctionImages.size(); ++i) {
-        ReportJunctionImage& image = form.JunctionImages[i];
-        CJctCommon* jct = JunctionAt(image.JctIndex);
-        if (!jct) continue;
-        if (jct->VRIndex > 0) placeTextBlock(jct->VRIndex, image.JctIndex, jct->AbsoluteLabelX_VR(), jct->AbsoluteLabelY_VR());
-        if (!(jct->ShowOnVR & kShowVRObject)) continue;
-        image.Left = jct->ImageLeft();
-        image.Top = jct->ImageTop();
-        if (!shown.meets(image.Left, image.Top, image.Left + image.Size, image.Top + image.Size, outlineReach)) continue;
-        const int16_t key = Junction::GetJctIconKey(jct->JctType, jct->IconIndex, jct->IconRotation, "s");
+    const auto drawJunction = [&](const ReportJunctionImage& image, const CJctCommon& jct) {
+        const int16_t key = Junction::GetJctIconKey(jct.JctType, jct.IconIndex, jct.IconRotation, "s");
         c.DrawWidth(1);
         c.DrawPicture(iconDrawing(key), image.Left, image.Top, image.Size, image.Size);
         const bool active = form.ActiveObject == image.JctIndex;
-        const bool closed = s.usesClosedObjectStyle() &&
-                            (jct->ModelStatus == 1 || jct->ModelStatus == 3 || jct->ModelStatus == 4);
+        const bool closed =
+            s.usesClosedObjectStyle() && (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4);
         if (active || closed) {
             const auto box = WORKMOD::GetJctOutlineRect(image.JctIndex, 2, 2, image.Size);
             c.DrawWidth(active ? 2 : 1);
@@ -628,10 +659,34 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
                   static_cast<Color>(active ? WorkspacePrefs.SelectColor : WorkspacePrefs.ClosedJctColor), false);
             c.DrawStyle(0);
         }
+    };
+    if (scrolling) {
+        for (const Place& place : form.DrawnJunctions) {
+            if (!shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0)) continue;
+            const ReportJunctionImage& image = form.JunctionImages[static_cast<size_t>(place.Item)];
+            drawJunction(image, *JunctionAt(image.JctIndex));
+        }
+    } else {
+        // The outline stands two pixels off the icon, drawn two pixels wide.
+        const double outlineReach = 2 * WORKMOD::kTwipsPerPixel + c.fromTwipsWidth(2 * WORKMOD::kTwipsPerPixel);
+        for (size_t i = 1; i < form.JunctionImages.size(); ++i) {
+            ReportJunctionImage& image = form.JunctionImages[i];
+            CJctCommon* jct = JunctionAt(image.JctIndex);
+            if (!jct) continue;
+            if (jct->VRIndex > 0)
+                placeTextBlock(jct->VRIndex, image.JctIndex, jct->AbsoluteLabelX_VR(), jct->AbsoluteLabelY_VR());
+            if (!(jct->ShowOnVR & kShowVRObject)) continue;
+            image.Left = jct->ImageLeft();
+            image.Top = jct->ImageTop();
+            keep(form.DrawnJunctions, image.Left - outlineReach, image.Top - outlineReach,
+                 image.Left + image.Size + outlineReach, image.Top + image.Size + outlineReach, static_cast<int32_t>(i));
+            if (shown.meets(image.Left, image.Top, image.Left + image.Size, image.Top + image.Size, outlineReach))
+                drawJunction(image, *jct);
+        }
     }
 
     // Text blocks whose object was not visited above (none, unless the numbering has changed since the build).
-    for (size_t i = 1; placed + 1 < form.TextLabels.size() && i < form.TextLabels.size(); ++i) {
+    for (size_t i = 1; !scrolling && placed + 1 < form.TextLabels.size() && i < form.TextLabels.size(); ++i) {
         ReportTextLabel& label = form.TextLabels[i];
         if (label.Tag < 0) {
             const CPipe* pipe = PipeAt(static_cast<int16_t>(-label.Tag));
@@ -654,15 +709,26 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
         form.Legend.Top = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendTop : 0.0f;
     }
     // The labels lie above the picture: drawn last, text blocks first, then the title and the legend.
-    for (size_t i = 1; i < form.TextLabels.size(); ++i) {
-        const ReportTextLabel& label = form.TextLabels[i];
-        if (!label.Visible || label.Caption.empty()) continue;
-        double width = 0, height = 0, em = 0;
-        textReach(label, form.Zoom, width, height, em);
-        if (!shown.meets(label.Left, label.Top, label.Left + width, label.Top + height, em)) continue;
+    const auto drawLabel = [&c](const ReportTextLabel& label) {
         c.ForeColor(static_cast<Color>(label.ForeColor));
         c.setFont(canvasFont(label.Font));
         c.TextOut(label.Left, label.Top, label.Caption);
+    };
+    if (scrolling) {
+        for (const Place& place : form.DrawnLabels)
+            if (shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0))
+                drawLabel(form.TextLabels[static_cast<size_t>(place.Item)]);
+    } else {
+        for (size_t i = 1; i < form.TextLabels.size(); ++i) {
+            const ReportTextLabel& label = form.TextLabels[i];
+            if (!label.Visible || label.Caption.empty()) continue;
+            double width = 0, height = 0, em = 0;
+            textReach(label, form.Zoom, width, height, em);
+            keep(form.DrawnLabels, label.Left - em, label.Top - em, label.Left + width + em, label.Top + height + em,
+                 static_cast<int32_t>(i));
+            if (shown.meets(label.Left, label.Top, label.Left + width, label.Top + height, em)) drawLabel(label);
+        }
+        form.DrawnModel = {NumPipes, NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
     }
     if (form.Title.Visible) {
         c.ForeColor(static_cast<Color>(form.Title.ForeColor));
@@ -681,6 +747,16 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     else form.HideHandles();
 }
 
+}  // namespace
+
+void DrawVisualReport(VisualForm& form, int32_t timeStep) { drawReport(form, timeStep, false); }
+
+void ScrollVisualReport(VisualForm& form) {
+    // The places kept hold while the model and the report have the objects they had; otherwise all is drawn.
+    const VisualForm::DrawnCounts now{NumPipes, NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
+    drawReport(form, -1, form.DrawnModel == now);
+}
+
 void ClearVisualReport(VisualForm& form) {
     form.ContentExists(false);
     form.HideHandles();
@@ -692,6 +768,7 @@ void ClearVisualReport(VisualForm& form) {
     form.Legend.Visible = false;
     form.JunctionImages.assign(1, ReportJunctionImage{});
     form.MaxImageControlIndex = 0;
+    form.DrawnModel = {};
     VisualReportControl.DisplayMode = kVisualReportNoMode;
     AnnotateMgr.ClearImages(kVisualReportKind);
 }

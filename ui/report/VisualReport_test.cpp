@@ -411,6 +411,28 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
     }
 }
 
+// A scroll step draws from the places the last drawing kept, unless the model has other objects since then.
+TEST_F(VisualReport, AScrollAfterAnObjectWasAddedDrawsItToo) {
+    horizontalPipe(1, 2000);
+    PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
+    addPipe(2, {{600, 600}, {20000, 14000}});
+    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    form.Zoom = 2.0f;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    const auto lines = [&] {
+        return std::count_if(form.Surface.items().begin(), form.Surface.items().end(),
+                             [](const auto& item) { return item.kind == PrimitiveKind::Line; });
+    };
+    form.VSC_VisualReport.setValue(10);
+    EXPECT_EQ(lines(), 2);
+    PipeAt(addPipe(3, {{1000, 2600}, {3000, 2600}}))->ShowOnVR = GRAPHICS::kShowVRObject;
+    form.VSC_VisualReport.setValue(20);
+    EXPECT_EQ(lines(), 3);
+    // Drawn whole, the places are kept again: the next step draws the same three.
+    form.VSC_VisualReport.setValue(30);
+    EXPECT_EQ(lines(), 3);
+}
+
 // The flow symbol stays at the middle of its pipe however far the report is scrolled.
 TEST_F(VisualReport, TheFlowSymbolStaysOnItsPipeWhenScrolled) {
     horizontalPipe(1, 2000);
