@@ -74,7 +74,7 @@ public:
     // What the last whole drawing drew, each with the box it covers (report units): a scroll step shows another
     // part of the same picture and draws again those inside the window, without visiting every object.
     struct DrawnPlace {
-        float Left = 0, Top = 0, Right = 0, Bottom = 0;
+        double Left = 0, Top = 0, Right = 0, Bottom = 0;
         int32_t Item = 0;  // the pipe's index, the junction image's or the text label's number
     };
     std::vector<DrawnPlace> DrawnPipes, DrawnJunctions, DrawnLabels;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <limits>
 #include <map>
 #include <optional>
 
@@ -516,12 +515,8 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     const VisualReportTextContext context = contextOf(form);
     const ShownArea shown(c);
     using Place = VisualForm::DrawnPlace;
-    // A box kept in single precision, widened by a step so that rounding never shrinks it.
     const auto keep = [](std::vector<Place>& places, double left, double top, double right, double bottom, int32_t item) {
-        constexpr float kLow = -std::numeric_limits<float>::infinity(), kHigh = std::numeric_limits<float>::infinity();
-        places.push_back({std::nextafter(static_cast<float>(left), kLow), std::nextafter(static_cast<float>(top), kLow),
-                          std::nextafter(static_cast<float>(right), kHigh), std::nextafter(static_cast<float>(bottom), kHigh),
-                          item});
+        places.push_back({left, top, right, bottom, item});
     };
     if (!scrolling) {
         form.DrawnPipes.clear();
