@@ -225,7 +225,9 @@ private:
 const std::shared_ptr<const platform::canvas::DisplayList>& iconDrawing(int16_t key) {
     static std::map<int16_t, std::shared_ptr<const platform::canvas::DisplayList>> drawings;
     std::shared_ptr<const platform::canvas::DisplayList>& drawing = drawings[key];
-    if (!drawing) drawing = std::make_shared<platform::canvas::DisplayList>(IconPictures::Drawing(IconPictures::IconPictureKey(key)));
+    if (!drawing)
+        drawing = std::make_shared<platform::canvas::DisplayList>(
+            IconPictures::Drawing(IconPictures::IconPictureKey(key)));
     return drawing;
 }
 
@@ -452,13 +454,16 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
     // far they reach (as the workspace does): on a large model every further walk costs as much again.
     int32_t shown = 0;
     WORKMOD::ObjectsExtent extent;
-    form.TextLabels.reserve(static_cast<size_t>(std::min<int32_t>(NumPipes + NumJcts, std::max<int32_t>(s.MaxDraggableLabels, 0))) + 1);
+    const int32_t labelsAtMost = std::min<int32_t>(NumPipes + NumJcts, std::max<int32_t>(s.MaxDraggableLabels, 0));
+    form.TextLabels.reserve(static_cast<size_t>(labelsAtMost) + 1);
     for (int16_t p = 1; p <= NumPipes; ++p) {
         CPipe* pipe = PipeAt(p);
         if (pipe->ShowOnVR != 0) ++shown;
         assign(static_cast<int16_t>(-p), pipe->VRIndex);
-        for (int16_t v = 1; v <= pipe->NumVerticies(); ++v)
-            extent.right = std::max(extent.right, pipe->Xwksp(v)), extent.bottom = std::max(extent.bottom, pipe->Ywksp(v));
+        for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
+            extent.right = std::max(extent.right, pipe->Xwksp(v));
+            extent.bottom = std::max(extent.bottom, pipe->Ywksp(v));
+        }
     }
     form.JunctionImages.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)) + 1);
     for (int16_t j = 1; j <= NumJcts; ++j) {
@@ -515,9 +520,8 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     const VisualReportTextContext context = contextOf(form);
     const ShownArea shown(c);
     using Place = VisualForm::DrawnPlace;
-    const auto keep = [](std::vector<Place>& places, double left, double top, double right, double bottom, int32_t item) {
-        places.push_back({left, top, right, bottom, item});
-    };
+    const auto keep = [](std::vector<Place>& places, double left, double top, double right, double bottom,
+                         int32_t item) { places.push_back({left, top, right, bottom, item}); };
     if (!scrolling) {
         form.DrawnPipes.clear();
         form.DrawnJunctions.clear();
@@ -613,7 +617,8 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
         for (int16_t p = 1; p <= NumPipes; ++p) {
             const CPipe& pipe = *PipeAt(p);
             if (pipe.VRIndex > 0)
-                placeTextBlock(pipe.VRIndex, static_cast<int16_t>(-p), pipe.AbsoluteLabelX_VR(), pipe.AbsoluteLabelY_VR());
+                placeTextBlock(pipe.VRIndex, static_cast<int16_t>(-p), pipe.AbsoluteLabelX_VR(),
+                               pipe.AbsoluteLabelY_VR());
             if (!(pipe.ShowOnVR & kShowVRObject)) continue;
             const PipePen pen = penOf(p, pipe);
             // The pen, and the flow symbol at a segment's middle (at most 180 units long per quarter of the
@@ -674,7 +679,8 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
             image.Left = jct->ImageLeft();
             image.Top = jct->ImageTop();
             keep(form.DrawnJunctions, image.Left - outlineReach, image.Top - outlineReach,
-                 image.Left + image.Size + outlineReach, image.Top + image.Size + outlineReach, static_cast<int32_t>(i));
+                 image.Left + image.Size + outlineReach, image.Top + image.Size + outlineReach,
+                 static_cast<int32_t>(i));
             if (shown.meets(image.Left, image.Top, image.Left + image.Size, image.Top + image.Size, outlineReach))
                 drawJunction(image, *jct);
         }
@@ -810,7 +816,8 @@ void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
     const float zoom = form.Zoom;
     const float caption = static_cast<float>(screen.metrics().captionHeightPixels) * pixel;
     const float bar = static_cast<float>(screen.metrics().scrollBarWidthPixels) * pixel;
-    const float right = known ? known->right : GetObjectsMaxRight(), bottom = known ? known->bottom : GetObjectsMaxBottom();
+    const float right = known ? known->right : GetObjectsMaxRight();
+    const float bottom = known ? known->bottom : GetObjectsMaxBottom();
     float Wp = static_cast<float>(screen.width());
     float Hp = static_cast<float>(screen.height()) - caption - P;
     int32_t hPages = 1, vPages = 1;

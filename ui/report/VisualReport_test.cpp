@@ -344,7 +344,8 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
     // 20 by 12 junctions 1200 apart, each row joined by pipes: far larger than the window at these zooms.
     for (int16_t row = 0; row < 12; ++row)
         for (int16_t col = 0; col < 20; ++col) {
-            const int16_t j = addJct(static_cast<int16_t>(row * 20 + col + 1), 600.0f + 1200.0f * col, 600.0f + 1200.0f * row, 4);
+            const auto number = static_cast<int16_t>(row * 20 + col + 1);
+            const int16_t j = addJct(number, 600.0f + 1200.0f * col, 600.0f + 1200.0f * row, 4);
             JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
             JunctionAt(j)->LabelX = 0, JunctionAt(j)->LabelY = 500;
             if (col == 0) continue;
@@ -455,7 +456,10 @@ TEST_F(VisualReport, TheFlowSymbolStaysOnItsPipeWhenScrolled) {
         ASSERT_NE(symbol, surface.items().end());
         // The triangle's centre, a sixth of its 120 long side behind the middle of the pipe, (2000, 2000).
         double x = 0, y = 0;
-        for (const auto& point : symbol->points) x += surface.fromTwipsX(point.x) / 3, y += surface.fromTwipsY(point.y) / 3;
+        for (const auto& point : symbol->points) {
+            x += surface.fromTwipsX(point.x) / 3;
+            y += surface.fromTwipsY(point.y) / 3;
+        }
         EXPECT_NEAR(x, 2000 - 20, 8);
         EXPECT_NEAR(y, 2000, 8);
     }
