@@ -4,11 +4,16 @@
 // The window, 15000 by 11000 twips (about 1000 by 730 pixels), shows some 120 junctions of either model.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "files/CScenarioManager.h"
+#include "foundation/AppGlobals.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/results/CTransientOutput.h"
 #include "ui/report/VisualForm.h"
 
 namespace {
@@ -87,6 +92,30 @@ void ScrollVisualReport(benchmark::State& state) {
     }
 }
 BENCHMARK(ScrollVisualReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What a drawing paid for the results file before it opened the file only for the colour map's step values:
+// opening and closing it, with a results file on disk (the file's header is read once, not on every opening).
+void OpenResultsFile(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stravo-visual-report-bench";
+    std::filesystem::create_directories(folder);
+    const std::string savedPath = ModelPathName;
+    ModelPathName = (folder / "model.sfm").string();
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenario& scenario = *ScenarioManager->ActiveScenario();
+    scenario.TransientOutputFileName("model_run.out");
+    std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
+    TransientOutput.CloseFile(true);
+    if (const GRAPHICS::VisualReportResultsFile probe; TransientOutput.FileIsOpen == 0) state.SkipWithError("not opened");
+    for (auto _ : state) {
+        const GRAPHICS::VisualReportResultsFile results;
+        benchmark::DoNotOptimize(TransientOutput.FileIsOpen);
+    }
+    TransientOutput.CloseFile(true);
+    ScenarioManager.reset();
+    ModelPathName = savedPath;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OpenResultsFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
