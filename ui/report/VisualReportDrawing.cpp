@@ -254,6 +254,9 @@ namespace GRAPHICS {
 
 void ShowVRText(VisualForm& form, bool show) {
     const VisualReportControlRecord& s = VisualReportControl;
+    // Text blocks shown, hidden or filled anew: the places the last drawing kept no longer tell where they reach,
+    // so the next scroll step draws everything.
+    form.DrawnModel = {};
     for (size_t i = 1; i < form.TextLabels.size(); ++i) form.TextLabels[i].Visible = show;
     if (titleShown()) form.Title.Visible = show;
     const int16_t mode = displayMode();

@@ -363,12 +363,16 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
     const struct {
         float zoom;
         int hScroll, vScroll;  // scroll bar values
-    } cases[] = {{2.0f, 0, 0}, {2.0f, 700, 500}, {1.5f, 1100, 220}, {3.0f, 1333, 777}};
+    } cases[] = {{2.0f, 40, 30}, {2.0f, 700, 500}, {1.5f, 1100, 220}, {3.0f, 1333, 777}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.zoom);
         form.Zoom = c.zoom;
+        for (auto& [key, value] : values.pipes) value = 40.0 + key.first % 90;
         GRAPHICS::BuildVisualReportLabels(form, false, -1);
         ASSERT_TRUE(form.HSC_VisualReport.visible() && form.VSC_VisualReport.visible());
+        // New values make every text block wider than the drawing found it (as a time step does).
+        for (auto& [key, value] : values.pipes) value = 123456789.0 + key.first;
+        GRAPHICS::FillVRTextBlocks(form, -1);
         // The build measured the model's extent in its own walk: the bars are those a fresh measure gives.
         const int hMax = form.HSC_VisualReport.max(), vMax = form.VSC_VisualReport.max();
         WORKMOD::SizeVisualReport(form);
