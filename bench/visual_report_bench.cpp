@@ -1,13 +1,19 @@
 // The visual report of generated models of 1k and 10k pipes (a chain of pipes between junctions, every object
 // drawn with its number): the whole build, and one scroll step, which only draws again without rebuilding the
 // text blocks. The build should grow with the number of objects; a scroll step should cost a small part of it.
+// The window, 15000 by 11000 twips (about 1000 by 730 pixels), shows some 120 junctions of either model.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
+#include "files/CScenarioManager.h"
+#include "foundation/AppGlobals.h"
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/results/CTransientOutput.h"
 #include "ui/report/VisualForm.h"
 
 namespace {
@@ -29,6 +35,7 @@ void generateModel(int16_t n) {
         place(i, x, y);
         jct->ImageLeft(x);
         jct->ImageTop(y);
+        jct->LabelX = 0, jct->LabelY = 500;  // the workspace label under the icon
         jct->ShowOnVR = 17;
         jct->SetLoadFlagForObj(false);
         Junctions.push_back(jct);
@@ -36,6 +43,7 @@ void generateModel(int16_t n) {
     NumJcts = static_cast<int16_t>(n + 1);
     for (int32_t i = 0; i < n; ++i) {
         CPipe pipe;
+        while (pipe.NumVerticies() < 2) pipe.AddVertex(pipe.NumVerticies(), 0, 0, 0);
         float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
         place(i, x1, y1);
         place(i + 1, x2, y2);
@@ -84,6 +92,30 @@ void ScrollVisualReport(benchmark::State& state) {
     }
 }
 BENCHMARK(ScrollVisualReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// What a drawing paid for the results file before it opened the file only for the colour map's step values:
+// opening and closing it, with a results file on disk (the file's header is read once, not on every opening).
+void OpenResultsFile(benchmark::State& state) {
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stravo-visual-report-bench";
+    std::filesystem::create_directories(folder);
+    const std::string savedPath = ModelPathName;
+    ModelPathName = (folder / "model.sfm").string();
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenario& scenario = *ScenarioManager->ActiveScenario();
+    scenario.TransientOutputFileName("model_run.out");
+    std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
+    TransientOutput.CloseFile(true);
+    if (const GRAPHICS::VisualReportResultsFile probe; TransientOutput.FileIsOpen == 0) state.SkipWithError("not opened");
+    for (auto _ : state) {
+        const GRAPHICS::VisualReportResultsFile results;
+        benchmark::DoNotOptimize(TransientOutput.FileIsOpen);
+    }
+    TransientOutput.CloseFile(true);
+    ScenarioManager.reset();
+    ModelPathName = savedPath;
+    std::filesystem::remove_all(folder);
+}
+BENCHMARK(OpenResultsFile)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -241,21 +241,28 @@ void Canvas::Polyline(const std::vector<Point>& points) {
 void Canvas::textLines(double x, double y, const std::string& text, double* endX, double* endY) {
     double xt = toTwipsX(x), yt = toTwipsY(y);
     double lastWidth = 0.0;
-    std::vector<std::string> lines = splitTextLines(text);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        TextMetrics m = measureTextLine(font_, lines[i]);
-        if (!lines[i].empty()) {
+    // Most texts are one line: they are drawn as they are, without splitting.
+    const bool oneLine = text.find_first_of("\r\n") == std::string::npos;
+    const std::vector<std::string> lines = oneLine ? std::vector<std::string>{} : splitTextLines(text);
+    const std::size_t count = oneLine ? 1 : lines.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::string& line = oneLine ? text : lines[i];
+        // A line's height is the font's; only Print asks for a width, the last line's. Text drawn on a large
+        // picture is then not shaped for nothing.
+        const bool widthWanted = endX != nullptr && i + 1 == count;
+        TextMetrics m = measureTextLine(font_, widthWanted ? line : std::string());
+        if (!line.empty()) {
             Primitive p = shape(PrimitiveKind::Text, {{xt, yt}});
             p.pen = Pen{};
             p.brush = Brush{};
             p.drawMode = kDrawCopyPen;
-            p.text = lines[i];
+            p.text = line;
             p.font = font_;
             p.textColor = foreColor_;
             record(std::move(p));
         }
         lastWidth = m.width;
-        if (i + 1 < lines.size()) yt += m.height;
+        if (i + 1 < count) yt += m.height;
     }
     if (endX) *endX = xt + lastWidth;
     if (endY) *endY = yt;

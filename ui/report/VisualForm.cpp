@@ -163,7 +163,7 @@ void VisualForm::ScrollBar_Change(bool horizontal) {
     const float factor = ScrollFactor();
     if (horizontal) Surface.ScaleLeft(HSC_VisualReport.value() / factor);
     else Surface.ScaleTop(VSC_VisualReport.value() / factor);
-    if (ReadyToUpdate) GRAPHICS::DrawVisualReport(*this, -1);
+    if (ReadyToUpdate) GRAPHICS::ScrollVisualReport(*this);
 }
 
 void VisualForm::LBL_Text_MouseDown(int16_t labelNumber, float x, float y) {

@@ -71,6 +71,20 @@ public:
     ReportTextLabel Title;
     ReportLegend Legend;
     std::vector<ReportJunctionImage> JunctionImages;  // 1..MaxImageControlIndex
+    // What the last whole drawing drew, each with the box it covers (report units): a scroll step shows another
+    // part of the same picture and draws again those inside the window, without visiting every object.
+    struct DrawnPlace {
+        double Left = 0, Top = 0, Right = 0, Bottom = 0;
+        int32_t Item = 0;  // the pipe's index, the junction image's or the text label's number
+    };
+    std::vector<DrawnPlace> DrawnPipes, DrawnJunctions, DrawnLabels;
+    // The numbers of objects, text labels and junction images the places were found among.
+    struct DrawnCounts {
+        int32_t Pipes = -1, Junctions = -1;
+        size_t Labels = 0, Images = 0;
+        bool operator==(const DrawnCounts&) const = default;
+    };
+    DrawnCounts DrawnModel;
     // The six selection handles: 0 to 3 the box's corners clockwise from the top left, 4 and 5 the line's ends.
     std::array<ReportHandle, 6> IMG_Handle;
 
@@ -195,6 +209,8 @@ struct VisualReportLegendLine {
 std::vector<VisualReportLegendLine> VisualReportLegendLines();
 // Draws the picture again with the text blocks as they are.
 void DrawVisualReport(VisualForm& form, int32_t timeStep);
+// Draws the picture again after the window has moved over it: what the last drawing placed inside the window.
+void ScrollVisualReport(VisualForm& form);
 void ClearVisualReport(VisualForm& form);
 void ShowVRText(VisualForm& form, bool show);
 // Deletes the annotation selected in the window; a workspace annotation is refused with a warning.
@@ -207,7 +223,12 @@ void ResetLabelLocations();
 
 namespace WORKMOD {
 
-void SizeVisualReport(VisualForm& form);
+// How far the model's objects reach right and down (icons at their workspace size, every pipe vertex).
+struct ObjectsExtent {
+    float right = 0, bottom = 0;
+};
+// The drawing area and its scroll bars for the objects' extent: measured here unless the caller has it.
+void SizeVisualReport(VisualForm& form, const ObjectsExtent* known = nullptr);
 void RefreshVisualReport(VisualForm& form, int32_t oldPercent, int32_t newPercent);
 
 }  // namespace WORKMOD

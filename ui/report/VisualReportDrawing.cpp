@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <map>
+#include <optional>
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
@@ -201,12 +203,60 @@ void paintBackgroundPicture(platform::canvas::Canvas& c) {
     if (cache.image) c.PaintPicture(cache.image, 0, 0, width, height);
 }
 
+// The part of the drawing area the window shows, in report units. A scroll step draws the whole picture again, so
+// objects and text blocks wholly outside it are not drawn: on a large model they are nearly all of them.
+class ShownArea {
+public:
+    explicit ShownArea(const platform::canvas::Canvas& c)
+        : left_(std::min(c.ScaleLeft(), c.ScaleLeft() + c.ScaleWidth())),
+          top_(std::min(c.ScaleTop(), c.ScaleTop() + c.ScaleHeight())),
+          right_(std::max(c.ScaleLeft(), c.ScaleLeft() + c.ScaleWidth())),
+          bottom_(std::max(c.ScaleTop(), c.ScaleTop() + c.ScaleHeight())) {}
+    // Whether a box, widened by `reach` on every side, meets the shown part.
+    bool meets(double left, double top, double right, double bottom, double reach) const {
+        return left - reach <= right_ && right + reach >= left_ && top - reach <= bottom_ && bottom + reach >= top_;
+    }
+
+private:
+    double left_, top_, right_, bottom_;
+};
+
+// An icon's drawing depends on its key alone: each is drawn once and shared by every junction and every redraw.
+const std::shared_ptr<const platform::canvas::DisplayList>& iconDrawing(int16_t key) {
+    static std::map<int16_t, std::shared_ptr<const platform::canvas::DisplayList>> drawings;
+    std::shared_ptr<const platform::canvas::DisplayList>& drawing = drawings[key];
+    if (!drawing)
+        drawing = std::make_shared<platform::canvas::DisplayList>(
+            IconPictures::Drawing(IconPictures::IconPictureKey(key)));
+    return drawing;
+}
+
+// How far a text block's letters can reach from its corner, and an em beyond every side. Its measured size comes
+// from the screen's metrics, which a renderer's fonts may exceed; no letter is wider than an em, nor a line taller
+// than one and a half.
+void textReach(const ReportTextLabel& label, float zoom, double& width, double& height, double& em) {
+    em = label.Font.size * platform::canvas::kTwipsPerPoint / std::max(zoom, 0.01f);
+    size_t longest = 0, current = 0, lines = 1;
+    char previous = 0;
+    for (char ch : label.Caption) {
+        if (ch == '\r' || (ch == '\n' && previous != '\r')) ++lines;
+        if (ch == '\r' || ch == '\n') current = 0;
+        else longest = std::max(longest, ++current);
+        previous = ch;
+    }
+    width = std::max<double>(label.Width, em * static_cast<double>(longest));
+    height = std::max<double>(label.Height, 1.5 * em * static_cast<double>(lines));
+}
+
 }  // namespace
 
 namespace GRAPHICS {
 
 void ShowVRText(VisualForm& form, bool show) {
     const VisualReportControlRecord& s = VisualReportControl;
+    // Text blocks shown, hidden or filled anew: the places the last drawing kept no longer tell where they reach,
+    // so the next scroll step draws everything.
+    form.DrawnModel = {};
     for (size_t i = 1; i < form.TextLabels.size(); ++i) form.TextLabels[i].Visible = show;
     if (titleShown()) form.Title.Visible = show;
     const int16_t mode = displayMode();
@@ -381,25 +431,15 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
     if (extendedTime() && setupSlider) form.SetupSlider(timeStep);
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
 
-    int32_t shown = 0;
-    for (int16_t p = 1; p <= NumPipes; ++p)
-        if (PipeAt(p)->ShowOnVR != 0) ++shown;
-    for (int16_t j = 1; j <= NumJcts; ++j)
-        if (JunctionAt(j)->ShowOnVR != 0) ++shown;
-    if (shown > s.MaxDraggableLabels) {
-        const std::string limit = std::to_string(s.MaxDraggableLabels);
-        platform::MsgBox("Your model has more than " + limit + " pipes and junctions. Memory limitations" +
-                             " do not allow creating draggable text for this many objects. Therefore" + " the first " +
-                             limit + " pipes then junctions will be draggable" + " and the rest will be fixed.",
-                         platform::vbInformation);
-    }
-
     form.TextLabels.resize(1);
     form.Title.Visible = false;
     form.Title.Enabled = false;
     form.Legend.Visible = false;
     form.Legend.Picture.reset();
     s.NumTextLabels = 0;
+    form.ReadyToUpdate = true;
+    form.JunctionImages.assign(1, ReportJunctionImage{});
+    form.MaxImageControlIndex = 0;
     const auto assign = [&](int16_t signedIndex, int16_t& vrIndex) {
         if (!HasVRTextBlock(signedIndex)) {
             vrIndex = -1;
@@ -413,24 +453,45 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
             vrIndex = 0;
         }
     };
-    for (int16_t p = 1; p <= NumPipes; ++p) assign(static_cast<int16_t>(-p), PipeAt(p)->VRIndex);
-    for (int16_t j = 1; j <= NumJcts; ++j) assign(j, JunctionAt(j)->VRIndex);
-    s.NumTextLabels = static_cast<int16_t>(form.TextLabels.size() - 1);
-
-    form.ReadyToUpdate = true;
-    form.JunctionImages.assign(1, ReportJunctionImage{});
-    form.MaxImageControlIndex = 0;
-    WORKMOD::SizeVisualReport(form);
+    // One walk over the objects counts them, gives them their text blocks and junction images, and measures how
+    // far they reach (as the workspace does): on a large model every further walk costs as much again.
+    int32_t shown = 0;
+    WORKMOD::ObjectsExtent extent;
+    const int32_t labelsAtMost = std::min<int32_t>(NumPipes + NumJcts, std::max<int32_t>(s.MaxDraggableLabels, 0));
+    form.TextLabels.reserve(static_cast<size_t>(labelsAtMost) + 1);
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        CPipe* pipe = PipeAt(p);
+        if (pipe->ShowOnVR != 0) ++shown;
+        assign(static_cast<int16_t>(-p), pipe->VRIndex);
+        for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
+            extent.right = std::max(extent.right, pipe->Xwksp(v));
+            extent.bottom = std::max(extent.bottom, pipe->Ywksp(v));
+        }
+    }
+    form.JunctionImages.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)) + 1);
     for (int16_t j = 1; j <= NumJcts; ++j) {
-        ReportJunctionImage image;
         CJctCommon* jct = JunctionAt(j);
+        if (jct->ShowOnVR != 0) ++shown;
+        assign(j, jct->VRIndex);
+        ReportJunctionImage image;
         image.JctIndex = j;
         image.Visible = (jct->ShowOnVR & kShowVRObject) != 0;
         image.Left = jct->ImageLeft();
         image.Top = jct->ImageTop();
         image.Size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
         form.JunctionImages.push_back(image);
+        extent.right = std::max(extent.right, image.Left + image.Size);
+        extent.bottom = std::max(extent.bottom, image.Top + image.Size);
     }
+    s.NumTextLabels = static_cast<int16_t>(form.TextLabels.size() - 1);
+    if (shown > s.MaxDraggableLabels) {
+        const std::string limit = std::to_string(s.MaxDraggableLabels);
+        platform::MsgBox("Your model has more than " + limit + " pipes and junctions. Memory limitations" +
+                             " do not allow creating draggable text for this many objects. Therefore" + " the first " +
+                             limit + " pipes then junctions will be draggable" + " and the rest will be fixed.",
+                         platform::vbInformation);
+    }
+    WORKMOD::SizeVisualReport(form, &extent);
     form.MaxImageControlIndex = NumJcts;
 
     FillVRTextBlocks(form, step);
@@ -446,13 +507,39 @@ void ShowVisualReportContent(VisualForm& form) {
     form.PIC_VisualReport.setVisible(true);
 }
 
-void DrawVisualReport(VisualForm& form, int32_t timeStep) {
+namespace {
+
+// The whole drawing, or (`scrolling`) the same picture seen through a window that has moved over it: only what
+// the last whole drawing found inside the new view is drawn again, without visiting every object.
+void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     if (!form.ReadyToUpdate) return;
-    const VisualReportResultsFile results;
     const VisualReportControlRecord& s = VisualReportControl;
+    const bool colourMapped = s.hasColorMapOption(kColorMapColorPipes);
+    // Only the colour map reads values here; the text blocks were filled before.
+    std::optional<VisualReportResultsFile> results;
+    if (colourMapped) results.emplace();
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
     platform::canvas::Canvas& c = form.Surface;
     const VisualReportTextContext context = contextOf(form);
+    const ShownArea shown(c);
+    using Place = VisualForm::DrawnPlace;
+    const auto keep = [](std::vector<Place>& places, double left, double top, double right, double bottom,
+                         int32_t item) { places.push_back({left, top, right, bottom, item}); };
+    if (!scrolling) {
+        form.DrawnPipes.clear();
+        form.DrawnJunctions.clear();
+        form.DrawnLabels.clear();
+    }
+    // Each text block follows its object, placed while the object is visited: a second walk over every object
+    // would cost as much as the drawing.
+    size_t placed = 0;
+    const auto placeTextBlock = [&form, &placed](int16_t vrIndex, int16_t tag, float left, float top) {
+        if (vrIndex < 1 || static_cast<size_t>(vrIndex) >= form.TextLabels.size()) return;
+        ReportTextLabel& label = form.TextLabels[static_cast<size_t>(vrIndex)];
+        if (label.Tag != tag) return;
+        label.Left = left, label.Top = top;
+        ++placed;
+    };
     c.DrawMode(13);
     c.Cls();
     if (s.showsBackgroundPicture()) paintBackgroundPicture(c);
@@ -472,23 +559,32 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
 
     // Pipes.
     const bool closedStyleApplies = s.usesClosedObjectStyle() && !(s.DisplayMode == 1 && extendedTime());
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        const CPipe& pipe = *PipeAt(p);
-        if (!(pipe.ShowOnVR & kShowVRObject)) continue;
-        int32_t colour = 0;
-        if (s.hasColorMapOption(kColorMapColorPipes)) colour = GetVRPipeMapColor(p, step, context);
-        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : WorkspacePrefs.PipeColor;
-        if (form.ActiveObject == -p) colour = colour == WorkspacePrefs.SelectColor ? WorkspacePrefs.PipeColor : WorkspacePrefs.SelectColor;
+    const WORKMOD::WindowView& view = WORKMOD::VisualReportView;
+    const double viewPixel = WORKMOD::kTwipsPerPixel / (view.Zoom > 0 ? view.Zoom : 1.0f);
+    struct PipePen {
+        int style = 0, width = 1;
+        int16_t diameterWidth = 1;
+    };
+    const auto penOf = [&](int16_t p, const CPipe& pipe) {
+        PipePen pen;
         const bool thick = static_cast<int32_t>(WorkspacePrefs.PipeThickness * form.Zoom) > 0;
-        const int16_t diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, form.Zoom);
+        pen.diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, form.Zoom);
         const bool closed = closedStyleApplies && (pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4);
-        int style = 0, width = thick ? diameterWidth : 1;
+        pen.width = thick ? pen.diameterWidth : 1;
         if (closed) {
-            style = WorkspacePrefs.ClosedPipeStyle;
-            width = style == 0 && thick ? diameterWidth : 1;
+            pen.style = WorkspacePrefs.ClosedPipeStyle;
+            pen.width = pen.style == 0 && thick ? pen.diameterWidth : 1;
         }
-        c.DrawStyle(style);
-        c.DrawWidth(std::max(width, 1));
+        return pen;
+    };
+    const auto drawPipe = [&](int16_t p, const CPipe& pipe, const PipePen& pen) {
+        int32_t colour = 0;
+        if (colourMapped) colour = GetVRPipeMapColor(p, step, context);
+        else colour = pipe.PipeColor >= 0 ? pipe.PipeColor : WorkspacePrefs.PipeColor;
+        if (form.ActiveObject == -p)
+            colour = colour == WorkspacePrefs.SelectColor ? WorkspacePrefs.PipeColor : WorkspacePrefs.SelectColor;
+        c.DrawStyle(pen.style);
+        c.DrawWidth(std::max(pen.width, 1));
         for (int16_t v = 1; v < pipe.NumVerticies(); ++v)
             c.Line(pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                    pipe.Ywksp(static_cast<int16_t>(v + 1)), static_cast<Color>(colour));
@@ -498,37 +594,65 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
             c.FillStyle(0);
             c.FillColor(static_cast<Color>(colour));
             c.ForeColor(static_cast<Color>(colour));
-            const double twips = WORKMOD::kTwipsPerPixel / form.Zoom;
             for (int16_t v = 1; v < pipe.NumVerticies(); ++v) {
                 const auto corners = WORKMOD::FlowDirectionTriangle(
                     pipe.Xwksp(v), pipe.Ywksp(v), pipe.Xwksp(static_cast<int16_t>(v + 1)),
                     pipe.Ywksp(static_cast<int16_t>(v + 1)), WORKMOD::kVisualReportWindow,
-                    WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(diameterWidth) / 4.0f);
+                    WorkspacePrefs.FlowDirectionSymbol, static_cast<float>(pen.diameterWidth) / 4.0f);
                 if (corners.empty()) continue;
+                // The corners are pixels from the report view's corner at its zoom.
                 std::vector<platform::canvas::Point> points;
                 for (const auto& corner : corners)
-                    points.push_back({c.ScaleLeft() + corner[0] * twips, c.ScaleTop() + corner[1] * twips});
+                    points.push_back({view.ScaleLeft + corner[0] * viewPixel, view.ScaleTop + corner[1] * viewPixel});
                 c.Polygon(points);
             }
             c.FillStyle(1);
+        }
+    };
+    if (scrolling) {
+        for (const Place& place : form.DrawnPipes) {
+            if (!shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0)) continue;
+            const auto p = static_cast<int16_t>(place.Item);
+            const CPipe& pipe = *PipeAt(p);
+            drawPipe(p, pipe, penOf(p, pipe));
+        }
+    } else {
+        for (int16_t p = 1; p <= NumPipes; ++p) {
+            const CPipe& pipe = *PipeAt(p);
+            if (pipe.VRIndex > 0)
+                placeTextBlock(pipe.VRIndex, static_cast<int16_t>(-p), pipe.AbsoluteLabelX_VR(),
+                               pipe.AbsoluteLabelY_VR());
+            if (!(pipe.ShowOnVR & kShowVRObject)) continue;
+            const PipePen pen = penOf(p, pipe);
+            // The pen, and the flow symbol at a segment's middle (at most 180 units long per quarter of the
+            // diameter width, placed to the pixel), reach this far beyond the pipe's vertices.
+            double reach = c.fromTwipsWidth(std::max(pen.width, 1) * WORKMOD::kTwipsPerPixel);
+            if (WorkspacePrefs.FlowDirectionSymbol != 0)
+                reach += 180.0 * std::max(1.0f, static_cast<float>(pen.diameterWidth) / 4.0f) + 2 * viewPixel;
+            double minX = pipe.Xwksp(1), maxX = minX, minY = pipe.Ywksp(1), maxY = minY;
+            for (int16_t v = 2; v <= pipe.NumVerticies(); ++v) {
+                minX = std::min<double>(minX, pipe.Xwksp(v)), maxX = std::max<double>(maxX, pipe.Xwksp(v));
+                minY = std::min<double>(minY, pipe.Ywksp(v)), maxY = std::max<double>(maxY, pipe.Ywksp(v));
+            }
+            keep(form.DrawnPipes, minX - reach, minY - reach, maxX + reach, maxY + reach, p);
+            if (shown.meets(minX, minY, maxX, maxY, reach)) drawPipe(p, pipe, pen);
         }
     }
 
     // Junction icons and outlines.
     c.DrawStyle(0);
-    for (size_t i = 1; i < form.JunctionImages.size(); ++i) {
-        ReportJunctionImage& image = form.JunctionImages[i];
-        CJctCommon* jct = JunctionAt(image.JctIndex);
-        if (!jct || !(jct->ShowOnVR & kShowVRObject)) continue;
-        image.Left = jct->ImageLeft();
-        image.Top = jct->ImageTop();
-        const int16_t key = Junction::GetJctIconKey(jct->JctType, jct->IconIndex, jct->IconRotation, "s");
-        auto drawing = std::make_shared<platform::canvas::DisplayList>(
-            IconPictures::Drawing(IconPictures::IconPictureKey(key)));
-        c.DrawPicture(drawing, image.Left, image.Top, image.Size, image.Size);
+    // What an icon is recorded with stays the same whichever objects before it were drawn or left out.
+    c.DrawWidth(1);
+    c.FillStyle(1);
+    c.FillColor(platform::canvas::vbBlack);
+    c.ForeColor(platform::canvas::vbBlack);
+    const auto drawJunction = [&](const ReportJunctionImage& image, const CJctCommon& jct) {
+        const int16_t key = Junction::GetJctIconKey(jct.JctType, jct.IconIndex, jct.IconRotation, "s");
+        c.DrawWidth(1);
+        c.DrawPicture(iconDrawing(key), image.Left, image.Top, image.Size, image.Size);
         const bool active = form.ActiveObject == image.JctIndex;
-        const bool closed = s.usesClosedObjectStyle() &&
-                            (jct->ModelStatus == 1 || jct->ModelStatus == 3 || jct->ModelStatus == 4);
+        const bool closed =
+            s.usesClosedObjectStyle() && (jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4);
         if (active || closed) {
             const auto box = WORKMOD::GetJctOutlineRect(image.JctIndex, 2, 2, image.Size);
             c.DrawWidth(active ? 2 : 1);
@@ -538,10 +662,35 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
                   static_cast<Color>(active ? WorkspacePrefs.SelectColor : WorkspacePrefs.ClosedJctColor), false);
             c.DrawStyle(0);
         }
+    };
+    if (scrolling) {
+        for (const Place& place : form.DrawnJunctions) {
+            if (!shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0)) continue;
+            const ReportJunctionImage& image = form.JunctionImages[static_cast<size_t>(place.Item)];
+            drawJunction(image, *JunctionAt(image.JctIndex));
+        }
+    } else {
+        // The outline stands two pixels off the icon, drawn two pixels wide.
+        const double outlineReach = 2 * WORKMOD::kTwipsPerPixel + c.fromTwipsWidth(2 * WORKMOD::kTwipsPerPixel);
+        for (size_t i = 1; i < form.JunctionImages.size(); ++i) {
+            ReportJunctionImage& image = form.JunctionImages[i];
+            CJctCommon* jct = JunctionAt(image.JctIndex);
+            if (!jct) continue;
+            if (jct->VRIndex > 0)
+                placeTextBlock(jct->VRIndex, image.JctIndex, jct->AbsoluteLabelX_VR(), jct->AbsoluteLabelY_VR());
+            if (!(jct->ShowOnVR & kShowVRObject)) continue;
+            image.Left = jct->ImageLeft();
+            image.Top = jct->ImageTop();
+            keep(form.DrawnJunctions, image.Left - outlineReach, image.Top - outlineReach,
+                 image.Left + image.Size + outlineReach, image.Top + image.Size + outlineReach,
+                 static_cast<int32_t>(i));
+            if (shown.meets(image.Left, image.Top, image.Left + image.Size, image.Top + image.Size, outlineReach))
+                drawJunction(image, *jct);
+        }
     }
 
-    // Text blocks at their objects.
-    for (size_t i = 1; i < form.TextLabels.size(); ++i) {
+    // Text blocks whose object was not visited above (none, unless the numbering has changed since the build).
+    for (size_t i = 1; !scrolling && placed + 1 < form.TextLabels.size() && i < form.TextLabels.size(); ++i) {
         ReportTextLabel& label = form.TextLabels[i];
         if (label.Tag < 0) {
             const CPipe* pipe = PipeAt(static_cast<int16_t>(-label.Tag));
@@ -564,12 +713,26 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
         form.Legend.Top = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendTop : 0.0f;
     }
     // The labels lie above the picture: drawn last, text blocks first, then the title and the legend.
-    for (size_t i = 1; i < form.TextLabels.size(); ++i) {
-        const ReportTextLabel& label = form.TextLabels[i];
-        if (!label.Visible || label.Caption.empty()) continue;
+    const auto drawLabel = [&c](const ReportTextLabel& label) {
         c.ForeColor(static_cast<Color>(label.ForeColor));
         c.setFont(canvasFont(label.Font));
         c.TextOut(label.Left, label.Top, label.Caption);
+    };
+    if (scrolling) {
+        for (const Place& place : form.DrawnLabels)
+            if (shown.meets(place.Left, place.Top, place.Right, place.Bottom, 0))
+                drawLabel(form.TextLabels[static_cast<size_t>(place.Item)]);
+    } else {
+        for (size_t i = 1; i < form.TextLabels.size(); ++i) {
+            const ReportTextLabel& label = form.TextLabels[i];
+            if (!label.Visible || label.Caption.empty()) continue;
+            double width = 0, height = 0, em = 0;
+            textReach(label, form.Zoom, width, height, em);
+            keep(form.DrawnLabels, label.Left - em, label.Top - em, label.Left + width + em, label.Top + height + em,
+                 static_cast<int32_t>(i));
+            if (shown.meets(label.Left, label.Top, label.Left + width, label.Top + height, em)) drawLabel(label);
+        }
+        form.DrawnModel = {NumPipes, NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
     }
     if (form.Title.Visible) {
         c.ForeColor(static_cast<Color>(form.Title.ForeColor));
@@ -577,6 +740,7 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
         c.TextOut(form.Title.Left, form.Title.Top, form.Title.Caption);
     }
     if (form.Legend.Visible && form.Legend.Picture) {
+        c.ForeColor(platform::canvas::vbBlack);
         c.DrawPicture(form.Legend.Picture, form.Legend.Left, form.Legend.Top, form.Legend.Width, form.Legend.Height);
         if (auto* shell = surroundings()) shell->SetToolEnabled(471, true);
     }
@@ -585,6 +749,16 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) {
     const CAnnotation* selected = AnnotateMgr.Annotation(form.getAnnotationIndex());
     if (selected != nullptr && selected->Selected) form.ShowAnnotationHandles(form.getAnnotationIndex());
     else form.HideHandles();
+}
+
+}  // namespace
+
+void DrawVisualReport(VisualForm& form, int32_t timeStep) { drawReport(form, timeStep, false); }
+
+void ScrollVisualReport(VisualForm& form) {
+    // The places kept hold while the model and the report have the objects they had; otherwise all is drawn.
+    const VisualForm::DrawnCounts now{NumPipes, NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
+    drawReport(form, -1, form.DrawnModel == now);
 }
 
 void ClearVisualReport(VisualForm& form) {
@@ -598,6 +772,7 @@ void ClearVisualReport(VisualForm& form) {
     form.Legend.Visible = false;
     form.JunctionImages.assign(1, ReportJunctionImage{});
     form.MaxImageControlIndex = 0;
+    form.DrawnModel = {};
     VisualReportControl.DisplayMode = kVisualReportNoMode;
     AnnotateMgr.ClearImages(kVisualReportKind);
 }
@@ -622,7 +797,7 @@ void ResetLabelLocations() {
 
 namespace WORKMOD {
 
-void SizeVisualReport(VisualForm& form) {
+void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
     const VisualReportControlRecord& s = VisualReportControl;
     const platform::ui::Screen& screen = platform::ui::screen();
     const float pixel = static_cast<float>(screen.twipsPerPixelX());
@@ -644,7 +819,8 @@ void SizeVisualReport(VisualForm& form) {
     const float zoom = form.Zoom;
     const float caption = static_cast<float>(screen.metrics().captionHeightPixels) * pixel;
     const float bar = static_cast<float>(screen.metrics().scrollBarWidthPixels) * pixel;
-    const float right = GetObjectsMaxRight(), bottom = GetObjectsMaxBottom();
+    const float right = known ? known->right : GetObjectsMaxRight();
+    const float bottom = known ? known->bottom : GetObjectsMaxBottom();
     float Wp = static_cast<float>(screen.width());
     float Hp = static_cast<float>(screen.height()) - caption - P;
     int32_t hPages = 1, vPages = 1;

@@ -19,6 +19,7 @@
 #include "platform/canvas/DrawControl.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Renderer.h"
+#include "platform/canvas/TextMeasure.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/Screen.h"
 #include "solver/results/CTransientOutput.h"
@@ -325,6 +326,147 @@ TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
         }
     }
     OutputControl.AnalysisTitle.clear();
+}
+
+// The box a primitive covers on its surface (twips): its pen, and for text the letters as the renderer sets them.
+platform::canvas::Rect coverOf(const platform::canvas::Primitive& item) {
+    platform::canvas::Rect r = item.bounds();
+    if (item.kind == PrimitiveKind::Text) {
+        const platform::canvas::TextMetrics m = platform::canvas::measureTextLine(item.font, item.text);
+        r.right = r.left + m.width, r.bottom = r.top + m.height;
+    }
+    const double pen = item.pen.width / 2;
+    return {r.left - pen, r.top - pen, r.right + pen, r.bottom + pen};
+}
+
+// A scroll step draws only what the window shows, and that exactly as a drawing of everything would.
+TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
+    // 20 by 12 junctions 1200 apart, each row joined by pipes: far larger than the window at these zooms.
+    for (int16_t row = 0; row < 12; ++row)
+        for (int16_t col = 0; col < 20; ++col) {
+            const auto number = static_cast<int16_t>(row * 20 + col + 1);
+            const int16_t j = addJct(number, 600.0f + 1200.0f * col, 600.0f + 1200.0f * row, 4);
+            JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
+            JunctionAt(j)->LabelX = 0, JunctionAt(j)->LabelY = 500;
+            if (col == 0) continue;
+            const float y = 840.0f + 1200.0f * row, x = 1200.0f * col;
+            const int16_t p = addPipe(static_cast<int16_t>(NumPipes + 1), {{x - 960, y}, {x + 240, y}});
+            PipeAt(p)->LabelText = "P" + std::to_string(p);
+            PipeAt(p)->LabelX = -100, PipeAt(p)->LabelY = -300;
+            PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
+            values.pipes[{p, 8}] = 40.0 + p % 90;
+        }
+    chooseOutputPipeParams({8});
+    threeColourMap(false);
+    WorkspacePrefs.FlowDirectionSymbol = 6;
+    VisualReportControl.ShowGrid() = 0;
+    const struct {
+        float zoom;
+        int hScroll, vScroll;  // scroll bar values
+    } cases[] = {{2.0f, 40, 30}, {2.0f, 700, 500}, {1.5f, 1100, 220}, {3.0f, 1333, 777}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zoom);
+        form.Zoom = c.zoom;
+        for (auto& [key, value] : values.pipes) value = 40.0 + key.first % 90;
+        GRAPHICS::BuildVisualReportLabels(form, false, -1);
+        ASSERT_TRUE(form.HSC_VisualReport.visible() && form.VSC_VisualReport.visible());
+        // New values make every text block wider than the drawing found it (as a time step does).
+        for (auto& [key, value] : values.pipes) value = 123456789.0 + key.first;
+        GRAPHICS::FillVRTextBlocks(form, -1);
+        // The build measured the model's extent in its own walk: the bars are those a fresh measure gives.
+        const int hMax = form.HSC_VisualReport.max(), vMax = form.VSC_VisualReport.max();
+        WORKMOD::SizeVisualReport(form);
+        EXPECT_EQ(form.HSC_VisualReport.max(), hMax);
+        EXPECT_EQ(form.VSC_VisualReport.max(), vMax);
+        form.HSC_VisualReport.setValue(c.hScroll);
+        form.VSC_VisualReport.setValue(c.vScroll);
+        platform::canvas::Canvas& surface = form.Surface;
+        const double width = surface.Width(), height = surface.Height();
+        const double left = surface.ScaleLeft(), top = surface.ScaleTop();
+        const std::vector<platform::canvas::Primitive> shown = surface.items();
+        // The same drawing on an area large enough for the whole model, from the same corner at the same scale.
+        surface.setSize(40000 * c.zoom, 30000 * c.zoom);
+        surface.Scale(left, top, left + 40000, top + 30000);
+        GRAPHICS::DrawVisualReport(form, -1);
+        const std::vector<platform::canvas::Primitive> everything = surface.items();
+        surface.setSize(width, height);
+        surface.Scale(left, top, left + width / c.zoom, top + height / c.zoom);
+        // The window's drawing is the whole drawing less items wholly outside it, in the same order.
+        size_t next = 0, dropped = 0;
+        for (const auto& item : everything) {
+            if (next < shown.size() && shown[next] == item) {
+                ++next;
+                continue;
+            }
+            const platform::canvas::Rect r = coverOf(item);
+            EXPECT_TRUE(r.right < 0 || r.left > width || r.bottom < 0 || r.top > height)
+                << "left out though in the window: kind " << static_cast<int>(item.kind) << " '" << item.text << "' at "
+                << r.left << ", " << r.top;
+            ++dropped;
+        }
+        EXPECT_EQ(next, shown.size()) << "drawn in the window but not in the whole drawing";
+        EXPECT_GT(dropped, everything.size() / 2);
+        const auto count = [&](PrimitiveKind kind) {
+            return std::count_if(shown.begin(), shown.end(), [kind](const auto& item) { return item.kind == kind; });
+        };
+        EXPECT_GT(count(PrimitiveKind::Line), 0);
+        EXPECT_GT(count(PrimitiveKind::Polygon), 0);
+        EXPECT_GT(count(PrimitiveKind::Text), 0);
+        EXPECT_GT(count(PrimitiveKind::Picture), 0);
+    }
+}
+
+// A scroll step draws from the places the last drawing kept, unless the model has other objects since then.
+TEST_F(VisualReport, AScrollAfterAnObjectWasAddedDrawsItToo) {
+    horizontalPipe(1, 2000);
+    PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
+    addPipe(2, {{600, 600}, {20000, 14000}});
+    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    form.Zoom = 2.0f;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    const auto lines = [&] {
+        return std::count_if(form.Surface.items().begin(), form.Surface.items().end(),
+                             [](const auto& item) { return item.kind == PrimitiveKind::Line; });
+    };
+    form.VSC_VisualReport.setValue(10);
+    EXPECT_EQ(lines(), 2);
+    PipeAt(addPipe(3, {{1000, 2600}, {3000, 2600}}))->ShowOnVR = GRAPHICS::kShowVRObject;
+    form.VSC_VisualReport.setValue(20);
+    EXPECT_EQ(lines(), 3);
+    // Drawn whole, the places are kept again: the next step draws the same three.
+    form.VSC_VisualReport.setValue(30);
+    EXPECT_EQ(lines(), 3);
+}
+
+// The flow symbol stays at the middle of its pipe however far the report is scrolled.
+TEST_F(VisualReport, TheFlowSymbolStaysOnItsPipeWhenScrolled) {
+    horizontalPipe(1, 2000);
+    PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
+    addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
+    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    WorkspacePrefs.FlowDirectionSymbol = 2;
+    WorkspacePrefs.PipeThickness = 2;  // four pixels at this zoom: the symbol at its base size
+    form.Zoom = WORKMOD::VisualReportView.Zoom = 2.0f;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    for (const int scroll : {0, 60, 120}) {
+        SCOPED_TRACE(scroll);
+        form.HSC_VisualReport.setValue(scroll);
+        form.VSC_VisualReport.setValue(scroll);
+        const platform::canvas::Canvas& surface = form.Surface;
+        ASSERT_NEAR(surface.ScaleLeft(), scroll / form.ScrollFactor(), 1e-3);
+        // The first pipe's symbol comes first.
+        const auto symbol = std::find_if(surface.items().begin(), surface.items().end(),
+                                         [](const auto& item) { return item.kind == PrimitiveKind::Polygon; });
+        ASSERT_NE(symbol, surface.items().end());
+        // The triangle's centre, a sixth of its 120 long side behind the middle of the pipe, (2000, 2000).
+        double x = 0, y = 0;
+        for (const auto& point : symbol->points) {
+            x += surface.fromTwipsX(point.x) / 3;
+            y += surface.fromTwipsY(point.y) / 3;
+        }
+        EXPECT_NEAR(x, 2000 - 20, 8);
+        EXPECT_NEAR(y, 2000, 8);
+    }
 }
 
 TEST_F(VisualReport, ASmallReportRendersLikeItsReferencePicture) {
