@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -46,7 +47,8 @@ public:
         auto it = pipes.find({pipe, id});
         return it == pipes.end() ? -1e30 : it->second;
     }
-    std::string PipeText(int16_t, int16_t, int16_t) const override { return "text"; }
+    std::string pipeText = "text";
+    std::string PipeText(int16_t, int16_t, int16_t) const override { return pipeText; }
     double JunctionValue(int16_t jct, int16_t id, const std::string&, int32_t) const override {
         auto it = junctions.find({jct, id});
         return it == junctions.end() ? -1e30 : it->second;
@@ -436,6 +438,70 @@ TEST_F(VisualReport, AScrollAfterAnObjectWasAddedDrawsItToo) {
     // Drawn whole, the places are kept again: the next step draws the same three.
     form.VSC_VisualReport.setValue(30);
     EXPECT_EQ(lines(), 3);
+}
+
+// Text blocks filled anew (a time step) can reach where the last drawing did not find them: the next scroll step
+// must draw such a block all the same, as a whole drawing of that view does.
+TEST_F(VisualReport, AScrollAfterTheTextBlocksWereFilledAnewDrawsABlockThatNowReachesIn) {
+    const int16_t p = horizontalPipe(1, 2000);
+    PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
+    addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
+    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    chooseOutputPipeParams({110});  // a text value
+    values.pipeText = "1";
+    form.Zoom = 2.0f;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    ASSERT_EQ(form.TextLabels.size(), 2u);
+    const ReportTextLabel& label = form.TextLabels[1];
+    // How far the drawing found the short block to reach.
+    const auto kept = std::find_if(form.DrawnLabels.begin(), form.DrawnLabels.end(),
+                                   [](const auto& place) { return place.Item == 1; });
+    ASSERT_NE(kept, form.DrawnLabels.end());
+    const double keptRight = kept->Right;
+
+    values.pipeText = "12 (in), 345 (out), 6789 (branch)";
+    GRAPHICS::FillVRTextBlocks(form, -1);
+    // The view's left edge lies beyond where the short block could reach, yet inside the long one's letters.
+    form.HSC_VisualReport.setValue(static_cast<int>(std::ceil(keptRight * form.ScrollFactor())) + 1);
+    const double viewLeft = form.Surface.ScaleLeft();
+    ASSERT_GT(viewLeft, keptRight);
+    ASSERT_LT(viewLeft, label.Left + label.Width - 100) << label.Caption;
+    const std::vector<platform::canvas::Primitive> stepped = form.Surface.items();
+    EXPECT_TRUE(std::any_of(stepped.begin(), stepped.end(), [&](const auto& item) {
+        return item.kind == PrimitiveKind::Text && item.text == label.Caption;
+    })) << "the block filled anew is missing from the scroll step";
+    GRAPHICS::DrawVisualReport(form, -1);
+    EXPECT_TRUE(stepped == form.Surface.items()) << "the scroll step differs from a whole drawing of its view";
+}
+
+// A pipe moved while the report was cleared (the counts unchanged) is found at its new place by the scroll steps
+// after the report is built again, though its old place lies outside the new view.
+TEST_F(VisualReport, AfterTheReportWasClearedAndBuiltAgainAScrollDrawsAMovedPipeWhereItIsNow) {
+    horizontalPipe(1, 2000);
+    PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
+    addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
+    PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
+    form.Zoom = 2.0f;
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    GRAPHICS::ClearVisualReport(form);
+    CPipe& moved = *PipeAt(1);
+    moved.Xwksp(1, 14000), moved.Ywksp(1, 9000);
+    moved.Xwksp(2, 16000), moved.Ywksp(2, 9000);
+    GRAPHICS::BuildVisualReportLabels(form, false, -1);
+    form.HSC_VisualReport.setValue(static_cast<int>(13000 * form.ScrollFactor()));
+    form.VSC_VisualReport.setValue(static_cast<int>(8000 * form.ScrollFactor()));
+    const platform::canvas::Canvas& surface = form.Surface;
+    ASSERT_NEAR(surface.ScaleLeft(), 13000, 1);
+    ASSERT_NEAR(surface.ScaleTop(), 8000, 1);
+    const std::vector<platform::canvas::Primitive> stepped = surface.items();
+    EXPECT_TRUE(std::any_of(stepped.begin(), stepped.end(), [&](const auto& item) {
+        return item.kind == PrimitiveKind::Line && item.points.size() == 2 &&
+               std::abs(surface.fromTwipsX(item.points[0].x) - 14000) < 2 &&
+               std::abs(surface.fromTwipsY(item.points[0].y) - 9000) < 2 &&
+               std::abs(surface.fromTwipsX(item.points[1].x) - 16000) < 2;
+    })) << "the moved pipe is missing from the scroll step";
+    GRAPHICS::DrawVisualReport(form, -1);
+    EXPECT_TRUE(stepped == form.Surface.items()) << "the scroll step differs from a whole drawing of its view";
 }
 
 // The flow symbol stays at the middle of its pipe however far the report is scrolled.
