@@ -158,7 +158,12 @@ public:
     int16_t HighestAt(float left, float top, int16_t highest, int16_t skip) const;
 
 private:
-    std::map<std::pair<float, float>, std::vector<int16_t>> at_;
+    struct Place {
+        float left, top;
+        int16_t index;
+    };
+    // Sorted by place, then by index: one block of memory however many junctions stand still.
+    std::vector<Place> at_;
 };
 // SeparateCoincidentJct(jctIndex, move, true) for a junction of the moving selection, answered from the index.
 bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions& still);
