@@ -116,6 +116,12 @@ inline int16_t NumSelectedAnnotations = 0;
 inline int16_t LockToolState = 0;
 
 void BuildSelectionLists();
+// The same lists built inside a pass of the caller's own over every object: clear them, then note each pipe,
+// junction and annotation in index order (each kind in its own order). A selected object not shown is deselected.
+void ClearSelectionLists();
+void NotePipeSelection(int16_t pipeIndex);
+void NoteJctSelection(int16_t jctIndex);
+void NoteAnnotationSelection(int16_t annotationNumber);
 // redraw -1: the lists only.
 void DeselectAllObjects(int16_t redraw);
 // object: a junction index above 0, or minus a pipe index; keep -1 keeps the other flags.
