@@ -47,6 +47,19 @@ public:
     int16_t IconIndex = 1;
     bool Defined = false;
     bool Locked = false;
+    // Beside Locked, with the icon's place and the special condition: the rubber band and the selection lists read
+    // these of every junction in one pass.
+    bool Selected = false;
+    int16_t ShowOnWorkspace = 5;
+
+private:
+    float imageLeftBase_ = 0.0f;
+    float imageTopBase_ = 0.0f;
+    float imageOffset_ = 0.0f;
+    float imageSize_ = -1.0f;
+    int16_t specialCondition_ = -1;
+
+public:
     bool SecondElevationUsed = false;
     float XActual = 0.0f, YActual = 0.0f, ZActual = 0.0f;
     std::string ActualXYZUnits = "None";
@@ -58,7 +71,6 @@ public:
     int16_t WorkspaceID = 1;
     float LabelX = -999999.0f, LabelY = -999999.0f, VRLabelX = -999999.0f, VRLabelY = -999999.0f;
     int16_t ShowNameNum = 1;
-    int16_t ShowOnWorkspace = 5;
     bool ShowInModelData = true;
     bool ShowInOutput = true;
     int16_t ShowOnVR = 0;
@@ -73,7 +85,6 @@ public:
     float ServiceStart = -9999.0f;
     float ServiceEnd = -9999.0f;
     int16_t JctTypeIndex = 0;
-    bool Selected = false;
     int16_t ImageIndex = 0, VRIndex = 0, WSLabelIndex = 0;
     std::string LabelText, FirstNameLine, SecondNameLine, ScenarioName;
     int16_t SourceJctNumber = 0, CustomJctStatusFlag = 0, JctDoneStatus = 0, OutputGridRow = 0;
@@ -473,16 +484,11 @@ private:
     std::string name_;
     int16_t jctIndex_ = 0;
     bool loadFlag_ = false;
-    float imageLeftBase_ = 0.0f;
-    float imageTopBase_ = 0.0f;
-    float imageOffset_ = 0.0f;
-    float imageSize_ = -1.0f;
     float elevation_ = 0.0f;
     float elevationOut_ = 1e31f;
     std::string elevationUnits_ = "None";
     float elevationFeet_ = 0.0f;
     float elevationOutFeet_ = 0.0f;
-    int16_t specialCondition_ = -1;
     int16_t maxNumPipes_ = 0;
     double cdASolverStored_ = 0.0;
 

@@ -304,6 +304,7 @@ bool CPipe::setConnectedJcts(bool FastCheck, const SquareGrid* iconSquares) {
 }
 
 void CPipe::ReverseFlow() {
+    verticesChanged();
     std::reverse(xwksp_.begin(), xwksp_.end());
     std::reverse(ywksp_.begin(), ywksp_.end());
     std::reverse(zwksp_.begin(), zwksp_.end());

@@ -61,6 +61,20 @@ public:
     int16_t Locked = 0;
     static constexpr int16_t kPipeLocked = -1;
     bool Selected = false;
+    // Beside Selected: the rubber band and the selection lists read both of every pipe in one pass.
+    int16_t ShowOnWorkspace = 5;
+    // Every vertex lies in the closed box [x1, x2] x [y1, y2] (false without vertices or with a vertex that is not a
+    // number). Read from the vertices' bounding box, kept with the pipe, so that a test of every pipe stays in the
+    // pipe list instead of visiting each pipe's vertex lists.
+    bool VerticesInBox(float x1, float x2, float y1, float y2) const;
+
+private:
+    void verticesChanged() { vertexBoxStale_ = true; }
+    // minX, maxX, minY, maxY of the vertices; worked out again on the first test after a vertex changed.
+    mutable std::array<float, 4> vertexBox_{};
+    mutable bool vertexBoxStale_ = true;
+
+public:
     bool ThisIsATempObj = false;
     int16_t ModelStatus = 0;
     int16_t SolutionStatus = 0;
@@ -111,7 +125,6 @@ public:
     int16_t WSLabelIndex = 0;
     int16_t VRIndex = 0;
     int16_t ShowNameNum = 1;
-    int16_t ShowOnWorkspace = 5;
     bool ShowInModelData = true;
     bool ShowInOutput = true;
     int16_t ShowOnVR = 0;

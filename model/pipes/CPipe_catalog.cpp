@@ -118,6 +118,7 @@ void CPipe::CopyMeFrom(const CPipe& OtherPipe, int16_t CopyLevel) {
         DownstreamJctIndex = OtherPipe.DownstreamJctIndex;
     }
     if (CopyLevel < 5) {
+        verticesChanged();
         xwksp_ = OtherPipe.xwksp_;
         ywksp_ = OtherPipe.ywksp_;
         zwksp_ = OtherPipe.zwksp_;

@@ -1,6 +1,7 @@
 // The pipe's length segments and elevations, and its workspace polyline.
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -191,8 +192,31 @@ void put(std::vector<float>& list, int16_t i, float value) {
 }
 }  // namespace
 
-void CPipe::Xwksp(int16_t i, float value) { put(xwksp_, i, value); }
-void CPipe::Ywksp(int16_t i, float value) { put(ywksp_, i, value); }
+void CPipe::Xwksp(int16_t i, float value) {
+    verticesChanged();
+    put(xwksp_, i, value);
+}
+void CPipe::Ywksp(int16_t i, float value) {
+    verticesChanged();
+    put(ywksp_, i, value);
+}
+
+bool CPipe::VerticesInBox(float x1, float x2, float y1, float y2) const {
+    if (vertexBoxStale_) {
+        // A vertex that is not a number fails every comparison, so the box becomes one too and nothing holds it.
+        const float nan = std::numeric_limits<float>::quiet_NaN();
+        vertexBox_ = {nan, nan, nan, nan};
+        if (!xwksp_.empty() && xwksp_.size() == ywksp_.size()) {
+            const auto [minX, maxX] = std::minmax_element(xwksp_.begin(), xwksp_.end());
+            const auto [minY, maxY] = std::minmax_element(ywksp_.begin(), ywksp_.end());
+            const auto number = [](float v) { return !std::isnan(v); };
+            if (std::all_of(xwksp_.begin(), xwksp_.end(), number) && std::all_of(ywksp_.begin(), ywksp_.end(), number))
+                vertexBox_ = {*minX, *maxX, *minY, *maxY};
+        }
+        vertexBoxStale_ = false;
+    }
+    return vertexBox_[0] >= x1 && vertexBox_[1] <= x2 && vertexBox_[2] >= y1 && vertexBox_[3] <= y2;
+}
 void CPipe::Zwksp(int16_t i, float value) { put(zwksp_, i, value); }
 void CPipe::Xactual(int16_t i, float value) { put(xactual_, i, value); }
 void CPipe::Yactual(int16_t i, float value) { put(yactual_, i, value); }
@@ -206,6 +230,7 @@ float CPipe::YCenter() const { return (Ywksp(1) + YEnd()) / 2; }
 void CPipe::AddVertex(int16_t AfterVert, float X, float Y, float Z) {
     const int16_t count = NumVerticies();
     if (AfterVert < 0 || AfterVert > count || count >= kMaxVertices) return;
+    verticesChanged();
     if (AfterVert == 0) {
         xwksp_.push_back(snapX(X));
         ywksp_.push_back(snapY(Y));
@@ -239,6 +264,7 @@ void CPipe::AddVertex(int16_t AfterVert, float X, float Y, float Z) {
 
 void CPipe::RemoveVertex(int16_t VertexNum) {
     if (VertexNum < 1 || VertexNum > NumVerticies() || NumVerticies() <= 2) return;
+    verticesChanged();
     for (auto* list : {&xwksp_, &ywksp_, &zwksp_, &xactual_, &yactual_, &zactual_})
         list->erase(list->begin() + (VertexNum - 1));
 }

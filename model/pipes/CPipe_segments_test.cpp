@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <functional>
+#include <limits>
+#include <string>
 
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -156,6 +160,76 @@ TEST_F(Polyline, RemovingKeepsTwoVertices) {
     EXPECT_EQ(pipe.Xwksp(2), 10);
     pipe.Xwksp(5, 3);
     EXPECT_EQ(pipe.Xwksp(5), 0);
+}
+
+// The box test against every vertex, one by one.
+bool everyVertexIn(const CPipe& pipe, float x1, float x2, float y1, float y2) {
+    if (pipe.NumVerticies() == 0) return false;
+    for (int16_t v = 1; v <= pipe.NumVerticies(); ++v)
+        if (!(pipe.Xwksp(v) >= x1 && pipe.Xwksp(v) <= x2 && pipe.Ywksp(v) >= y1 && pipe.Ywksp(v) <= y2)) return false;
+    return true;
+}
+
+// Boxes around the vertices: exactly on them, a hair inside on each side, and wide.
+void expectBoxesAgree(const CPipe& pipe, const std::string& step) {
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
+        const float x = pipe.Xwksp(v), y = pipe.Ywksp(v);
+        minX = v == 1 ? x : std::min(minX, x), maxX = v == 1 ? x : std::max(maxX, x);
+        minY = v == 1 ? y : std::min(minY, y), maxY = v == 1 ? y : std::max(maxY, y);
+    }
+    const std::array<std::array<float, 4>, 6> boxes{{{minX, maxX, minY, maxY},
+                                                     {minX + 1, maxX, minY, maxY},
+                                                     {minX, maxX - 1, minY, maxY},
+                                                     {minX, maxX, minY + 1, maxY},
+                                                     {minX, maxX, minY, maxY - 1},
+                                                     {-1e6f, 1e6f, -1e6f, 1e6f}}};
+    for (const auto& b : boxes)
+        EXPECT_EQ(pipe.VerticesInBox(b[0], b[1], b[2], b[3]), everyVertexIn(pipe, b[0], b[1], b[2], b[3]))
+            << step << " box " << b[0] << " " << b[1] << " " << b[2] << " " << b[3];
+}
+
+TEST_F(Polyline, TheBoxTestFollowsEveryChangeOfTheVertices) {
+    CPipe pipe;
+    CPipe other;
+    other.AddVertex(0, -500, 700, 0);
+    other.AddVertex(0, 900, -300, 0);
+    CPipe source;
+    source.AddVertex(0, 20, 30, 0);
+    source.AddVertex(0, 4000, 30, 0);
+    source.AddVertex(1, 2000, -900, 0);
+    const std::string record = source.BuildData();
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"none", [] {}},
+        {"first vertex", [&] { pipe.AddVertex(0, 100, 200, 0); }},
+        {"appended", [&] { pipe.AddVertex(0, 300, 50, 0); }},
+        {"inserted", [&] { pipe.AddVertex(1, 800, 900, 0); }},
+        {"x set", [&] { pipe.Xwksp(2, -40); }},
+        {"y set", [&] { pipe.Ywksp(3, 1200); }},
+        {"removed", [&] { pipe.RemoveVertex(2); }},
+        {"inner points taken", [&] {
+             pipe.AddVertex(1, 5000, 5000, 0);
+             pipe.VerticesInBox(0, 0, 0, 0);
+             pipe.RemoveAllVertices();
+         }},
+        {"reversed", [&] { pipe.ReverseFlow(); }},
+        {"copied", [&] { pipe.CopyMeFrom(other, 0); }},
+        {"assigned", [&] { pipe = source; }},
+        {"read", [&] { pipe = CPipe{}, pipe.VerticesInBox(0, 0, 0, 0), pipe.ParseData(record, 0); }},
+        {"not a number", [&] { pipe.Ywksp(1, std::numeric_limits<float>::quiet_NaN()); }},
+        {"a number again", [&] { pipe.Ywksp(1, 10); }},
+    };
+    for (const Step& s : steps) {
+        pipe.VerticesInBox(0, 0, 0, 0);  // the box is worked out before each change
+        s.change();
+        expectBoxesAgree(pipe, s.name);
+    }
+    EXPECT_EQ(pipe.NumVerticies(), 3);
+    EXPECT_FALSE(CPipe{}.VerticesInBox(-1e6f, 1e6f, -1e6f, 1e6f));
 }
 
 class FakeWorkspace : public PipeWorkspace {

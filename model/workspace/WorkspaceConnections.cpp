@@ -183,24 +183,31 @@ bool SeparateCoincidentJct(int16_t jctIndex, bool move, bool skipSelected) {
 }
 
 StillJctPositions::StillJctPositions() {
+    at_.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)));
     for (int16_t other = 1; other <= NumJcts; ++other) {
         const CJctCommon* o = jct(other);
         // A position that is not a number equals nothing, so it can never be met.
         if (!o || o->Selected || std::isnan(o->ImageLeft()) || std::isnan(o->ImageTop())) continue;
-        at_[{o->ImageLeft(), o->ImageTop()}].push_back(other);
+        at_.push_back({o->ImageLeft(), o->ImageTop(), other});
     }
+    std::sort(at_.begin(), at_.end(), [](const Place& a, const Place& b) {
+        if (a.left != b.left) return a.left < b.left;
+        if (a.top != b.top) return a.top < b.top;
+        return a.index < b.index;
+    });
 }
 
 int16_t StillJctPositions::HighestAt(float left, float top, int16_t highest, int16_t skip) const {
     if (std::isnan(left) || std::isnan(top)) return 0;
-    const auto found = at_.find({left, top});
-    if (found == at_.end()) return 0;
-    const std::vector<int16_t>& list = found->second;
-    // The list ascends: step back from the first index above `highest`, past `skip`.
-    auto it = std::upper_bound(list.begin(), list.end(), highest);
-    while (it != list.begin()) {
+    const auto samePlace = std::equal_range(at_.begin(), at_.end(), Place{left, top, 0}, [](const Place& a, const Place& b) {
+        return a.left != b.left ? a.left < b.left : a.top < b.top;
+    });
+    // The indexes at one place ascend: step back from the first one above `highest`, past `skip`.
+    auto it = std::upper_bound(samePlace.first, samePlace.second, highest,
+                               [](int16_t value, const Place& place) { return value < place.index; });
+    while (it != samePlace.first) {
         --it;
-        if (*it != skip) return *it;
+        if (it->index != skip) return it->index;
     }
     return 0;
 }

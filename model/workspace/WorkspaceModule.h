@@ -116,6 +116,12 @@ inline int16_t NumSelectedAnnotations = 0;
 inline int16_t LockToolState = 0;
 
 void BuildSelectionLists();
+// The same lists built inside a pass of the caller's own over every object: clear them, then note each pipe,
+// junction and annotation in index order (each kind in its own order). A selected object not shown is deselected.
+void ClearSelectionLists();
+void NotePipeSelection(int16_t pipeIndex);
+void NoteJctSelection(int16_t jctIndex);
+void NoteAnnotationSelection(int16_t annotationNumber);
 // redraw -1: the lists only.
 void DeselectAllObjects(int16_t redraw);
 // object: a junction index above 0, or minus a pipe index; keep -1 keeps the other flags.
@@ -158,7 +164,12 @@ public:
     int16_t HighestAt(float left, float top, int16_t highest, int16_t skip) const;
 
 private:
-    std::map<std::pair<float, float>, std::vector<int16_t>> at_;
+    struct Place {
+        float left, top;
+        int16_t index;
+    };
+    // Sorted by place, then by index: one block of memory however many junctions stand still.
+    std::vector<Place> at_;
 };
 // SeparateCoincidentJct(jctIndex, move, true) for a junction of the moving selection, answered from the index.
 bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions& still);

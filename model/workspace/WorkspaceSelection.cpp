@@ -83,38 +83,48 @@ void ClearSelectionState() {
     LockToolState = 0;
 }
 
-void BuildSelectionLists() {
+void ClearSelectionLists() {
     SelectedPipes.clear();
     SelectedJcts.clear();
     SelectedAnnotations.clear();
     NumSelectedPipes = NumSelectedJcts = NumSelectedAnnotations = 0;
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        CPipe& item = Pipes[static_cast<size_t>(p)];
-        if (!item.Selected) continue;
-        if (item.ShowOnWorkspace == 5) {
-            append(SelectedPipes, NumSelectedPipes, p);
-        } else {
-            item.Selected = false;
-        }
+}
+
+void NotePipeSelection(int16_t p) {
+    CPipe& item = Pipes[static_cast<size_t>(p)];
+    if (!item.Selected) return;
+    if (item.ShowOnWorkspace == 5) {
+        append(SelectedPipes, NumSelectedPipes, p);
+    } else {
+        item.Selected = false;
     }
-    for (int16_t j = 1; j <= NumJcts; ++j) {
-        CJctCommon* item = jct(j);
-        if (!item || !item->Selected) continue;
-        if (item->ShowOnWorkspace > 0) {
-            append(SelectedJcts, NumSelectedJcts, j);
-        } else {
-            item->Selected = false;
-        }
+}
+
+void NoteJctSelection(int16_t j) {
+    CJctCommon* item = jct(j);
+    if (!item || !item->Selected) return;
+    if (item->ShowOnWorkspace > 0) {
+        append(SelectedJcts, NumSelectedJcts, j);
+    } else {
+        item->Selected = false;
     }
-    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a) {
-        CAnnotation* item = AnnotateMgr.Annotation(a);
-        if (!item->Selected) continue;
-        if (item->IsShownOnWorkspace()) {
-            append(SelectedAnnotations, NumSelectedAnnotations, a);
-        } else {
-            item->Selected = false;
-        }
+}
+
+void NoteAnnotationSelection(int16_t a) {
+    CAnnotation* item = AnnotateMgr.Annotation(a);
+    if (!item->Selected) return;
+    if (item->IsShownOnWorkspace()) {
+        append(SelectedAnnotations, NumSelectedAnnotations, a);
+    } else {
+        item->Selected = false;
     }
+}
+
+void BuildSelectionLists() {
+    ClearSelectionLists();
+    for (int16_t p = 1; p <= NumPipes; ++p) NotePipeSelection(p);
+    for (int16_t j = 1; j <= NumJcts; ++j) NoteJctSelection(j);
+    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(a);
 }
 
 void DeselectAllObjects(int16_t redraw) {

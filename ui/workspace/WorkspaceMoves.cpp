@@ -45,6 +45,9 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
     if (y1 > y2) std::swap(y1, y2);
     const bool touching = rightToLeft && WorkspacePrefs.ReverseSelectBehavior;
     bool lockedReached = false, specialReached = false;
+    // Every object is visited once: its flag changes and it takes its place in the selection lists in the same
+    // visit, so that a large model's objects are each read from memory once.
+    WORKMOD::ClearSelectionLists();
     for (int16_t j = 1; j <= NumJcts; ++j) {
         CJctCommon* jct = JunctionAt(j);
         // The junction's own icon side without the zoom, as the press hit test measures it: positions are unscaled.
@@ -55,23 +58,25 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
             in = CommonNumbers::IsPointInRect(l, t, x1, x2, y1, y2, true) || CommonNumbers::IsPointInRect(l, t + size, x1, x2, y1, y2, true) ||
                  CommonNumbers::IsPointInRect(l + size, t, x1, x2, y1, y2, true) ||
                  CommonNumbers::IsPointInRect(l + size, t + size, x1, x2, y1, y2, true);
-        if (!in) continue;
-        setSelected(jct->Selected, kind);
-        lockedReached = lockedReached || jct->Locked;
-        specialReached = specialReached || jct->SpecialCondition() > 0;
+        if (in) {
+            setSelected(jct->Selected, kind);
+            lockedReached = lockedReached || jct->Locked;
+            specialReached = specialReached || jct->SpecialCondition() > 0;
+        }
+        WORKMOD::NoteJctSelection(j);
     }
     for (int16_t p = 1; p <= NumPipes; ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
-        bool in = pipe.NumVerticies() > 0;
-        for (int16_t v = 1; v <= pipe.NumVerticies() && in; ++v)
-            in = pipe.Xwksp(v) >= x1 && pipe.Xwksp(v) <= x2 && pipe.Ywksp(v) >= y1 && pipe.Ywksp(v) <= y2;
+        bool in = pipe.VerticesInBox(x1, x2, y1, y2);
         if (!in && touching) {
             int16_t segment = 0, endInside = 0;
             in = CommonNumbers::PipeCrossesRect(x1, x2, y1, y2, p, false, segment, endInside);
         }
-        if (!in) continue;
-        setSelected(pipe.Selected, kind);
-        lockedReached = lockedReached || pipe.Locked;
+        if (in) {
+            setSelected(pipe.Selected, kind);
+            lockedReached = lockedReached || pipe.Locked;
+        }
+        WORKMOD::NotePipeSelection(p);
     }
     const std::string scenario = currentScenario();
     for (int16_t n = 1; n <= AnnotateMgr.NumAnnotations(); ++n) {
@@ -93,7 +98,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         setSelected(a->Selected, kind);
         lockedReached = lockedReached || a->Locked;
     }
-    WORKMOD::BuildSelectionLists();
+    for (int16_t n = 1; n <= AnnotateMgr.NumAnnotations(); ++n) WORKMOD::NoteAnnotationSelection(n);
     if (lockedReached) SetToolChecked(WORKMOD::kToolLock, true);
     WORKMOD::SetSpecialConditionsToolState(specialReached);
 }

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using workspaceworktest::AtWorkTest;
@@ -159,6 +162,67 @@ TEST_F(Moves, ARightToLeftBandAlsoTakesWhatItTouches) {
     work.SelectObjectsInBox(800, 900, 1200, 6000, 0);  // left to right: only what lies wholly inside
     EXPECT_FALSE(jct(j).Selected);
     EXPECT_FALSE(pipe(p).Selected);
+}
+
+TEST_F(Moves, TheRubberBandListsEverySelectedObjectOnceInIndexOrder) {
+    // Junctions 1 and 3 and pipes 1 and 3 lie in the band; junction 2 and pipe 2 lie outside it, already selected.
+    const int16_t j1 = box(1, 1000, 1000), j2 = box(2, 9000, 1000), j3 = box(3, 2000, 1000);
+    const int16_t p1 = line(1, {{1000, 3000}, {2000, 3000}});
+    const int16_t p2 = line(2, {{9000, 3000}, {9500, 3000}});
+    const int16_t p3 = line(3, {{1000, 3500}, {2500, 3600}});
+    jct(j2).Selected = true;
+    pipe(p2).Selected = true;
+    struct Case {
+        int16_t kind;
+        bool hideInside;  // junction 3 and pipe 3 are not on the workspace
+        std::vector<int16_t> jcts, pipes;
+    };
+    const Case cases[] = {
+        {0, false, {j1, j2, j3}, {p1, p2, p3}},
+        {2, false, {j2}, {p2}},  // the second band takes back what the first one gave
+        {2, false, {j1, j2, j3}, {p1, p2, p3}},
+        {1, false, {j2}, {p2}},
+        {0, true, {j1, j2}, {p1, p2}},
+    };
+    for (const Case& c : cases) {
+        jct(j3).ShowOnWorkspace = c.hideInside ? 0 : 8;
+        pipe(p3).ShowOnWorkspace = c.hideInside ? 0 : 5;
+        work.SelectObjectsInBox(500, 500, 5000, 5000, c.kind);
+        const std::vector<int16_t> jcts(WORKMOD::SelectedJcts.begin() + 1, WORKMOD::SelectedJcts.end());
+        const std::vector<int16_t> pipes(WORKMOD::SelectedPipes.begin() + 1, WORKMOD::SelectedPipes.end());
+        EXPECT_EQ(jcts, c.jcts) << c.kind << c.hideInside;
+        EXPECT_EQ(pipes, c.pipes) << c.kind << c.hideInside;
+        EXPECT_EQ(WORKMOD::NumSelectedJcts, static_cast<int16_t>(c.jcts.size()));
+        EXPECT_EQ(WORKMOD::NumSelectedPipes, static_cast<int16_t>(c.pipes.size()));
+        EXPECT_FALSE(c.hideInside && (jct(j3).Selected || pipe(p3).Selected));
+    }
+}
+
+TEST_F(Moves, TheRubberBandSeesAPipeWhereItWasLastMovedTo) {
+    const int16_t p = line(1, {{1000, 1000}, {2000, 1000}});
+    struct Case {
+        const char* change;
+        std::function<void()> apply;
+        bool inBand;  // the band over 500..3000 x 500..3000
+    };
+    const Case cases[] = {
+        {"vertex set outside", [&] { pipe(p).Xwksp(2, 4000); }, false},
+        {"vertex set back", [&] { pipe(p).Xwksp(2, 2000); }, true},
+        {"vertex added outside", [&] { pipe(p).AddVertex(1, 1500, 3500, 0); }, false},
+        {"vertex removed", [&] { pipe(p).RemoveVertex(2); }, true},
+        {"moved away", [&] { WORKMOD::DeselectAllObjects(0), pipe(p).Selected = true, WORKMOD::BuildSelectionLists(),
+                             moveFrom(1000, 1000, 6000, 1000); }, false},
+        {"move undone", [&] { WORKMOD::UndoLastOperation(); }, true},
+    };
+    for (const Case& c : cases) {
+        WORKMOD::DeselectAllObjects(0);
+        work.SelectObjectsInBox(500, 500, 3000, 3000, 0);  // the pipe's box is known before the change
+        c.apply();
+        WORKMOD::DeselectAllObjects(0);
+        work.SelectObjectsInBox(500, 500, 3000, 3000, 0);
+        EXPECT_EQ(pipe(p).Selected, c.inBand) << c.change;
+        EXPECT_EQ(WORKMOD::NumSelectedPipes, c.inBand ? 1 : 0) << c.change;
+    }
 }
 
 }  // namespace
