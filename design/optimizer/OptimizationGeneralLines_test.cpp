@@ -32,6 +32,15 @@ namespace optimizationgenerallinestest {
 
 using namespace Optimization;
 
+// The General area's lists of an output build of the model as it stands.
+SOLVMOD::GeneralOutputLists builtGeneralLists() {
+    const OutputPrintFormat format;
+    SOLVMOD::SolvedOutputText text(format, "");
+    SOLVMOD::SolvedOutputSettings settings;
+    EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
+    return text.Lists;
+}
+
 class OptimizationGeneralLinesTest : public OptimizedPipeModelTest {
 protected:
     OptimizationGeneralLinesTest() {
@@ -75,11 +84,7 @@ protected:
     std::vector<std::string> generalAfterRun() {
         SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
         EXPECT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
-        const OutputPrintFormat format;
-        SOLVMOD::SolvedOutputText text(format, "");
-        SOLVMOD::SolvedOutputSettings settings;
-        EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
-        return text.Lists.GeneralOutput;
+        return builtGeneralLists().GeneralOutput;
     }
 
     testsupport::TempFolder folder;
@@ -209,13 +214,7 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
                                              "The following cost databases were used:",
                                              "          Plant Costs    (plant.kzq)",
                                              "               Jct Material Multiplier = 1.25"};
-    const OutputPrintFormat format;
-    const auto general = [&] {
-        SOLVMOD::SolvedOutputText text(format, "");
-        SOLVMOD::SolvedOutputSettings settings;
-        EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
-        return text.Lists.GeneralOutput;
-    };
+    const auto general = [] { return builtGeneralLists().GeneralOutput; };
 
     std::vector<std::string> expected{"Number of Constraints = 1"};
     expected.insert(expected.end(), costLines.begin(), costLines.end());
@@ -257,13 +256,7 @@ TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimization
     };
     SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
-    const OutputPrintFormat format;
-    const auto general = [&] {
-        SOLVMOD::SolvedOutputText text(format, "");
-        SOLVMOD::SolvedOutputSettings settings;
-        EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
-        return text.Lists.GeneralWarnings;
-    };
+    const auto general = [] { return builtGeneralLists().GeneralWarnings; };
     EXPECT_TRUE(errors(general()).empty());
 
     // The same solved network with the valve's upstream flow reversed, as an optimized design can leave it.
@@ -347,12 +340,8 @@ protected:
         }
     }
     std::vector<std::string> valveErrors() {
-        const OutputPrintFormat format;
-        SOLVMOD::SolvedOutputText text(format, "");
-        SOLVMOD::SolvedOutputSettings settings;
-        EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
         std::vector<std::string> found;
-        for (const std::string& line : text.Lists.GeneralWarnings)
+        for (const std::string& line : builtGeneralLists().GeneralWarnings)
             if (line.find("should be applied.") != std::string::npos) found.push_back(line);
         return found;
     }
