@@ -1,7 +1,7 @@
 // Text measurement through cairo's font machinery, with hinting off so that sizes scale exactly.
 #include "platform/canvas/TextMeasure.h"
 
-#include <unordered_map>
+#include "platform/canvas/TextWidthMemory.h"
 
 namespace platform::canvas {
 
@@ -88,10 +88,9 @@ TextMetrics measureTextLine(const Font& font, const std::string& text) {
         bool selected = false;
         Font font;
         cairo_font_extents_t extents{};
-        std::unordered_map<std::string, double> widths;
+        TextWidthMemory widths;
     };
     static Memory memory;
-    constexpr std::size_t kMaxRemembered = 1u << 14;
 
     cairo_t* cr = measuringContext();
     if (!memory.selected || !(memory.font == font)) {
@@ -106,14 +105,13 @@ TextMetrics measureTextLine(const Font& font, const std::string& text) {
     m.ascent = memory.extents.ascent;
     m.height = memory.extents.ascent + memory.extents.descent;
     if (!text.empty()) {
-        if (auto known = memory.widths.find(text); known != memory.widths.end()) {
-            m.width = known->second;
+        if (const double* known = memory.widths.find(text)) {
+            m.width = *known;
         } else {
             cairo_text_extents_t te;
             cairo_text_extents(cr, toValidUtf8(text).c_str(), &te);
             m.width = te.x_advance;
-            if (memory.widths.size() >= kMaxRemembered) memory.widths.clear();
-            memory.widths.emplace(text, m.width);
+            memory.widths.remember(text, m.width);
         }
     }
     return m;

@@ -201,12 +201,15 @@ protected:
 
 private:
     Form* form_;
-    std::string name_;
-    int index_;
-    Control* container_ = nullptr;
+    // What a window's redraw changes on each of thousands of labels sits together, next to the observers: one or
+    // two cache lines read from memory per label instead of four.
     int left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
     bool enabled_ = true;
     bool visible_ = true;
+    int zOrder_ = 0;
+    std::string name_;
+    int index_;
+    Control* container_ = nullptr;
     std::string tag_;
     int32_t backColor_ = vbButtonFace;
     int32_t foreColor_ = vbButtonText;
@@ -216,7 +219,6 @@ private:
     std::string dragIcon_;
     int tabIndex_ = 0;
     bool tabStop_ = true;
-    int zOrder_ = 0;
     std::vector<std::pair<Event, Handler>> handlers_;
     // Where the control stands in its form's list, and the links of its container's children: a control that goes
     // away leaves its form and cuts its children loose without visiting the other controls.

@@ -13,13 +13,12 @@ int Observable::subscribe(Observer observer) {
 
 void Observable::unsubscribe(int ticket) { observers_.erase(ticket); }
 
-void Observable::notify(const std::string& property, int index, int index2) const {
-    if (observers_.empty()) return;
+void Observable::tellObservers(std::string_view property, int index, int index2) const {
     // Observers may unsubscribe while being told, so they are called from a copy.
     std::vector<Observer> current;
     current.reserve(observers_.size());
     for (const auto& [ticket, observer] : observers_) current.push_back(observer);
-    const Change change{this, property, index, index2};
+    const Change change{this, std::string(property), index, index2};
     for (const auto& observer : current) observer(change);
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace platform::ui {
 
@@ -32,9 +33,14 @@ public:
     void unsubscribe(int ticket);
 
 protected:
-    void notify(const std::string& property, int index = -1, int index2 = -1) const;
+    // Nothing is built for a change no one watches: a large window changes thousands of unwatched labels.
+    void notify(std::string_view property, int index = -1, int index2 = -1) const {
+        if (!observers_.empty()) tellObservers(property, index, index2);
+    }
 
 private:
+    void tellObservers(std::string_view property, int index, int index2) const;
+
     std::map<int, Observer> observers_;
     int nextTicket_ = 1;
 };

@@ -153,7 +153,6 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         drawGrid(surface);
         trace("Update all - ChangeWorkspaceJctVisible");
         f.SetJunctionImagesVisible(false);
-        WORKMOD::SetObjectLabelsVisible(f.LBL_Objects, false);
         if (NumPipes > 0) firstPipe = 1, lastPipe = NumPipes;
         if (NumJcts > 0) firstJct = 1, lastJct = NumJcts;
     } else if (objType == 2 && PipeAt(objIndex)) {
@@ -195,9 +194,22 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     }
 
     trace("Starting to draw pipes - " + number(firstPipe) + " to " + number(lastPipe));
+    // The symbols beside the pipe labels are printed later, over the labels; what they need is noted while each
+    // pipe is at hand, since on a large model a second visit read every pipe again from main memory.
+    WorkspaceWindowShell* sh = shell();
+    const bool goalSeek = sh && sh->GoalSeekInUse();
+    struct PipeLabelCorner {
+        float x, y;
+        bool closedMark, goalMark;
+    };
+    std::vector<PipeLabelCorner> pipeCorners;
+    if (lastPipe >= firstPipe) pipeCorners.reserve(static_cast<size_t>(lastPipe - firstPipe + 1));
     for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
         if (pipe.ShowOnWorkspace != 5) continue;
+        pipeCorners.push_back({pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY(),
+                               !pipeSymbol.empty() && (pipe.SpecialCondition() == 1 || pipe.SpecialCondition() == 2),
+                               !goalSymbol.empty() && goalSeek && pipe.IsVQKGoal});
         const int diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, f.Zoom());
         int width = diameterWidth, style = 0;
         if (closedState(pipe.ModelStatus)) {
@@ -218,22 +230,26 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     }
     trace("Done drawing pipes");
 
-    if (full) UpdateObjectLabels(0, 0);
-    else if (objType == 1 && firstJct > 0) UpdateObjectLabels(objIndex, 1);
+    if (full) {
+        // Every label is hidden while the picture is redrawn, and those of the shown objects are shown again one by
+        // one. The others are hidden after, not all of them before: on a large model that was one more pass over
+        // thousands of labels read back from main memory.
+        std::vector<bool> shownLabels;
+        placeObjectLabels(0, 0, &shownLabels);
+        for (int16_t i = 1; i <= WORKMOD::NumObjectLabels; ++i)
+            if ((static_cast<size_t>(i) >= shownLabels.size() || !shownLabels[static_cast<size_t>(i)]) &&
+                f.LBL_Objects.exists(i))
+                f.LBL_Objects[i].setVisible(false);
+    } else if (objType == 1 && firstJct > 0) UpdateObjectLabels(objIndex, 1);
     else if (objType == 2 && firstPipe > 0) UpdateObjectLabels(static_cast<int16_t>(-objIndex), 1);
     trace("Done moving labels");
 
     surface.ForeColor(static_cast<Color>(WorkspacePrefs.ClosedJctColor));
-    WorkspaceWindowShell* sh = shell();
-    const bool goalSeek = sh && sh->GoalSeekInUse();
-    for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
-        if (pipe.ShowOnWorkspace != 5) continue;
-        surface.CurrentX(pipe.AbsoluteLabelX());
-        surface.CurrentY(pipe.AbsoluteLabelY());
-        if (!pipeSymbol.empty() && (pipe.SpecialCondition() == 1 || pipe.SpecialCondition() == 2))
-            printSymbol(surface, pipeSymbol);
-        if (!goalSymbol.empty() && pipe.IsVQKGoal && goalSeek) printSymbol(surface, goalSymbol);
+    for (const PipeLabelCorner& corner : pipeCorners) {
+        surface.CurrentX(corner.x);
+        surface.CurrentY(corner.y);
+        if (corner.closedMark) printSymbol(surface, pipeSymbol);
+        if (corner.goalMark) printSymbol(surface, goalSymbol);
     }
     trace("Done drawing pipe symbols");
 
@@ -325,34 +341,30 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("Leaving UpdateWorkspaceGraphics");
 }
 
-void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) {
+void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) { placeObjectLabels(object, mode, nullptr); }
+
+void WorkspaceAtWork::placeObjectLabels(int16_t object, int16_t mode, std::vector<bool>* shownLabels) {
     if (mode < 0 || mode > 2) return;
-    std::vector<int16_t> pipes, jcts;
-    if (mode == 1) {
-        if (object > 0) jcts.push_back(object);
-        else if (object < 0) pipes.push_back(static_cast<int16_t>(-object));
-    } else {
-        const bool withPipes = object < 1, withJcts = object >= 0;
-        if (withPipes)
-            for (int16_t p = 1; p <= NumPipes; ++p)
-                if (mode == 0 || Pipes[static_cast<size_t>(p)].Selected) pipes.push_back(p);
-        if (withJcts)
-            for (int16_t j = 1; j <= NumJcts; ++j)
-                if (mode == 0 || JunctionAt(j)->Selected) jcts.push_back(j);
-    }
     auto& labels = form_.LBL_Objects;
-    auto hide = [&](int16_t index) {
-        if (index > 0 && labels.exists(index)) labels[index].setVisible(false);
+    // Except when one object's label is merely moved, a label is hidden while it changes. Each object is hidden,
+    // changed and shown in one visit: on a large model a pass per step read every object and label again from
+    // main memory.
+    const bool hideWhileChanging = mode != 1;
+    auto setShown = [&](int16_t index, bool on) {
+        if (index < 1 || !labels.exists(index)) return;
+        labels[index].setVisible(on);
+        if (on && shownLabels) {
+            if (static_cast<size_t>(index) >= shownLabels->size()) shownLabels->resize(static_cast<size_t>(index) + 1);
+            (*shownLabels)[static_cast<size_t>(index)] = true;
+        }
     };
-    if (mode != 1) {
-        for (int16_t p : pipes) hide(Pipes[static_cast<size_t>(p)].WSLabelIndex);
-        for (int16_t j : jcts) hide(JunctionAt(j)->WSLabelIndex);
-    }
     const bool showStatus = shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus);
     platform::canvas::Canvas& surface = form_.Surface;
-    auto place = [&](int16_t index, const std::vector<std::string>& lines, float x, float y) {
+    std::vector<std::string> lines;
+    std::string caption;
+    auto place = [&](int16_t index, float x, float y) {
         if (index < 1 || !labels.exists(index)) return;
-        std::string caption;
+        caption.clear();
         double widest = 0;
         for (const std::string& line : lines) {
             if (!caption.empty()) caption += "\r\n";
@@ -365,34 +377,42 @@ void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) {
         label.Move(static_cast<int>(x), static_cast<int>(y));
         label.ZOrder(0);
     };
-    for (int16_t p : pipes) {
+    auto updatePipe = [&](int16_t p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (hideWhileChanging) setShown(pipe.WSLabelIndex, false);
         if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels, static_cast<int16_t>(-p), showStatus);
-        std::vector<std::string> lines;
+        lines.clear();
         if (pipe.IsTextShownOnWksp(1)) lines.push_back(trimmed(pipe.LabelText));
         if (pipe.IsTextShownOnWksp(2)) lines.push_back(trimmed(pipe.Name()));
         if (pipe.IsTextShownOnWksp(4) || pipe.IsTextShownOnWksp(8))
             lines.push_back(pipe.GetSizeSchedText(-1, pipe.IsTextShownOnWksp(4), pipe.IsTextShownOnWksp(8)));
-        place(pipe.WSLabelIndex, lines, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY());
-    }
-    for (int16_t j : jcts) {
+        place(pipe.WSLabelIndex, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY());
+        if (hideWhileChanging) setShown(pipe.WSLabelIndex, true);
+    };
+    auto updateJct = [&](int16_t j) {
         CJctCommon& jct = *JunctionAt(j);
+        if (hideWhileChanging) setShown(jct.WSLabelIndex, false);
         if (jct.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels, j, showStatus);
-        std::vector<std::string> lines;
+        lines.clear();
         if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) lines.push_back(trimmed(jct.LabelText));
         if (jct.ShowNameNum == 2 || jct.ShowNameNum == 3) {
             lines.push_back(jct.FirstNameLine);
             if (!jct.SecondNameLine.empty()) lines.push_back(jct.SecondNameLine);
         }
-        place(jct.WSLabelIndex, lines, jct.AbsoluteLabelX(), jct.AbsoluteLabelY());
+        place(jct.WSLabelIndex, jct.AbsoluteLabelX(), jct.AbsoluteLabelY());
+        if (hideWhileChanging) setShown(jct.WSLabelIndex, true);
+    };
+    if (mode == 1) {
+        if (object > 0) updateJct(object);
+        else if (object < 0) updatePipe(static_cast<int16_t>(-object));
+        return;
     }
-    if (mode != 1) {
-        auto show = [&](int16_t index) {
-            if (index > 0 && labels.exists(index)) labels[index].setVisible(true);
-        };
-        for (int16_t p : pipes) show(Pipes[static_cast<size_t>(p)].WSLabelIndex);
-        for (int16_t j : jcts) show(JunctionAt(j)->WSLabelIndex);
-    }
+    if (object < 1)
+        for (int16_t p = 1; p <= NumPipes; ++p)
+            if (mode == 0 || Pipes[static_cast<size_t>(p)].Selected) updatePipe(p);
+    if (object >= 0)
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (mode == 0 || JunctionAt(j)->Selected) updateJct(j);
 }
 
 void WorkspaceAtWork::UpdatePipeLabelPosition(int16_t pipeIndex) { UpdateObjectLabels(static_cast<int16_t>(-pipeIndex), 1); }

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -162,6 +166,103 @@ TEST_F(Redraw, SymbolsStandRightToLeftEndingAtTheLabelCornerOnlyWhileGoalSeekIsI
     WorkspacePrefs.ClosedSymbolJunctions = " ";
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     ASSERT_EQ(drawnOf(PrimitiveKind::Text).size(), 1u);
+}
+
+TEST_F(Redraw, PipeSymbolsEndAtTheLabelCornersOfTheShownPipesOnly) {
+    const int16_t closed = line(1, {{1000, 1000}, {3000, 1000}});
+    const int16_t goal = line(2, {{1000, 3000}, {5000, 3000}});
+    const int16_t hidden = line(3, {{1000, 5000}, {3000, 5000}});
+    for (int16_t p : {closed, goal, hidden}) {
+        Pipes[static_cast<size_t>(p)].LabelX = 100;
+        Pipes[static_cast<size_t>(p)].LabelY = -200;
+    }
+    Pipes[static_cast<size_t>(closed)].SpecialCondition(1);
+    Pipes[static_cast<size_t>(goal)].IsVQKGoal = true;
+    Pipes[static_cast<size_t>(hidden)].SpecialCondition(2);
+    Pipes[static_cast<size_t>(hidden)].ShowOnWorkspace = 0;
+    tools.goalSeek = true;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    const auto texts = drawnOf(PrimitiveKind::Text);
+    ASSERT_EQ(texts.size(), 2u);
+    platform::canvas::Canvas& surface = form->Surface;
+    // Each symbol ends at its pipe's label corner: the middle of the pipe moved by the label's offset.
+    EXPECT_EQ(texts[0].text, "X");
+    EXPECT_NEAR(texts[0].points[0].x + surface.TextWidth("X"), 2100, 1e-3);
+    EXPECT_NEAR(texts[0].points[0].y, 800, 1e-3);
+    EXPECT_EQ(texts[1].text, "G");
+    EXPECT_NEAR(texts[1].points[0].x + surface.TextWidth("G"), 3100, 1e-3);
+    EXPECT_NEAR(texts[1].points[0].y, 2800, 1e-3);
+    // With no junction after them, the drawing point is left at the last symbol's start.
+    EXPECT_NEAR(surface.CurrentX(), 3100 - surface.TextWidth("G"), 1e-3);
+    EXPECT_NEAR(surface.CurrentY(), 2800, 1e-3);
+    // Without goal seek only the closed pipe is marked.
+    tools.goalSeek = false;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    ASSERT_EQ(drawnOf(PrimitiveKind::Text).size(), 1u);
+    EXPECT_EQ(drawnOf(PrimitiveKind::Text)[0].text, "X");
+}
+
+TEST_F(Redraw, ALabelIsHiddenWhileItChangesAndOnlyTheScopesLabelsChange) {
+    const int16_t j = box(7, 2000, 2000);
+    const int16_t p = line(3, {{1000, 1000}, {3000, 1000}});
+    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    jct(j).LabelText = "J7";
+    pipe.LabelText = "P3";
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    ASSERT_GT(jct(j).WSLabelIndex, 0);
+    ASSERT_GT(pipe.WSLabelIndex, 0);
+    platform::ui::Label& jctLabel = form->LBL_Objects[jct(j).WSLabelIndex];
+    platform::ui::Label& pipeLabel = form->LBL_Objects[pipe.WSLabelIndex];
+    EXPECT_TRUE(jctLabel.visible());
+    EXPECT_TRUE(pipeLabel.visible());
+
+    // What each label's watcher sees: every change, and whether the label was shown when it came.
+    std::map<const platform::ui::Label*, std::vector<std::string>> seen;
+    std::vector<int> tickets;
+    for (platform::ui::Label* label : {&jctLabel, &pipeLabel})
+        tickets.push_back(label->subscribe([label, &seen](const platform::ui::Change& change) {
+            seen[label].push_back(change.property + (label->visible() ? "+" : "-"));
+        }));
+    jct(j).LabelText = "J7 Inlet";
+    pipe.LabelText = "P3 Main";
+    work.UpdateObjectLabels(0, 0);
+    for (platform::ui::Label* label : {&jctLabel, &pipeLabel}) {
+        const std::vector<std::string>& changes = seen[label];
+        ASSERT_GE(changes.size(), 3u);
+        EXPECT_EQ(changes.front(), "Visible-");
+        EXPECT_NE(std::find(changes.begin(), changes.end(), "Caption-"), changes.end());
+        EXPECT_EQ(changes.back(), "Visible+");
+        EXPECT_TRUE(label->visible());
+    }
+    EXPECT_EQ(jctLabel.caption(), "J7 Inlet");
+    EXPECT_EQ(pipeLabel.caption(), "P3 Main");
+
+    // The selected objects only: the pipe's label changes, the junction's is not touched.
+    seen.clear();
+    pipe.Selected = true;
+    jct(j).LabelText = "J7 Outlet";
+    pipe.LabelText = "P3 Branch";
+    work.UpdateObjectLabels(0, 2);
+    EXPECT_EQ(pipeLabel.caption(), "P3 Branch");
+    EXPECT_EQ(jctLabel.caption(), "J7 Inlet");
+    EXPECT_TRUE(seen[&jctLabel].empty());
+    EXPECT_EQ(seen[&pipeLabel].back(), "Visible+");
+
+    // Moving one object's label does not hide it.
+    seen.clear();
+    pipe.LabelX += 500;
+    work.UpdateObjectLabels(static_cast<int16_t>(-p), 1);
+    EXPECT_EQ(std::count(seen[&pipeLabel].begin(), seen[&pipeLabel].end(), "Visible-"), 0);
+    EXPECT_EQ(std::count(seen[&pipeLabel].begin(), seen[&pipeLabel].end(), "Left+"), 1);
+    jctLabel.unsubscribe(tickets[0]);
+    pipeLabel.unsubscribe(tickets[1]);
+
+    // A label that no object holds any more is left hidden by a full redraw; the others are shown.
+    jct(j).WSLabelIndex = 0;
+    jct(j).ShowNameNum = 0;
+    work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    EXPECT_FALSE(jctLabel.visible());
+    EXPECT_TRUE(pipeLabel.visible());
 }
 
 TEST_F(Redraw, LabelsCarryTheirLinesAndTheScopeRules) {

@@ -1,0 +1,42 @@
+// The widths of texts already measured in one font, looked up by text.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform::canvas {
+
+// A redraw of a large window asks for the widths of thousands of label texts in the order it asked last time.
+// A node-based hash map sent each of those to two or three places scattered over memory; here the texts sit in
+// one array in the order they were first measured (so a repeated redraw reads them nearly in sequence) and the
+// table that finds them holds only 16-bit entry numbers, small enough to stay in the processor's cache.
+class TextWidthMemory {
+public:
+    static constexpr std::size_t kCapacity = std::size_t{1} << 14;
+
+    TextWidthMemory();
+
+    // The remembered width of the text, or null.
+    const double* find(const std::string& text) const;
+    // Remembers a text not remembered yet; a full memory forgets everything first.
+    void remember(const std::string& text, double width);
+    void clear();
+    std::size_t size() const { return entries_.size(); }
+
+private:
+    struct Entry {
+        std::size_t hash;
+        double width;
+        uint32_t slot;
+        std::string text;
+    };
+    static constexpr std::size_t kSlots = 2 * kCapacity;  // at most half full, so probe runs stay short
+    static constexpr uint16_t kEmpty = 0;                  // otherwise the entry's position + 1
+
+    std::vector<Entry> entries_;
+    std::vector<uint16_t> slots_;
+};
+
+}  // namespace platform::canvas

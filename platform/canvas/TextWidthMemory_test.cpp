@@ -1,0 +1,61 @@
+// Tests of the remembered text widths: finding among many texts, forgetting when full or cleared.
+#include "platform/canvas/TextWidthMemory.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using platform::canvas::TextWidthMemory;
+
+namespace {
+
+std::string labelText(std::size_t i) { return "P" + std::to_string(i); }
+
+TEST(TextWidthMemory, FindsEachOfManyTextsWithItsOwnWidth) {
+    TextWidthMemory memory;
+    EXPECT_EQ(memory.find("P1"), nullptr);
+    // More texts than a short probe run can hold apart: every one still finds its own width.
+    const std::size_t count = TextWidthMemory::kCapacity - 1;
+    for (std::size_t i = 0; i < count; ++i) memory.remember(labelText(i), static_cast<double>(i) + 0.5);
+    EXPECT_EQ(memory.size(), count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const double* width = memory.find(labelText(i));
+        ASSERT_NE(width, nullptr) << labelText(i);
+        EXPECT_EQ(*width, static_cast<double>(i) + 0.5) << labelText(i);
+    }
+    EXPECT_EQ(memory.find(labelText(count)), nullptr);
+    EXPECT_EQ(memory.find(""), nullptr);
+    // A text remembered again keeps its first width and takes no second place.
+    memory.remember(labelText(3), 99.0);
+    EXPECT_EQ(memory.size(), count);
+    EXPECT_EQ(*memory.find(labelText(3)), 3.5);
+}
+
+TEST(TextWidthMemory, AFullMemoryForgetsEverythingAndStartsAgain) {
+    TextWidthMemory memory;
+    for (std::size_t i = 0; i < TextWidthMemory::kCapacity; ++i) memory.remember(labelText(i), 1.0);
+    EXPECT_EQ(memory.size(), TextWidthMemory::kCapacity);
+    memory.remember("Inlet", 7.0);
+    EXPECT_EQ(memory.size(), 1u);
+    EXPECT_EQ(*memory.find("Inlet"), 7.0);
+    EXPECT_EQ(memory.find(labelText(0)), nullptr);
+    EXPECT_EQ(memory.find(labelText(TextWidthMemory::kCapacity - 1)), nullptr);
+}
+
+TEST(TextWidthMemory, ClearingForgetsTheTextsAndLeavesNoStalePlaces) {
+    TextWidthMemory memory;
+    // Clearing and refilling many times over: a place left marked after a clear would send a lookup to an
+    // entry that no longer exists, or to another text's width.
+    for (int round = 0; round < 5; ++round) {
+        for (std::size_t i = 0; i < 3000; ++i) memory.remember(labelText(i * 7 + static_cast<std::size_t>(round)), round * 10.0 + 1);
+        EXPECT_EQ(*memory.find(labelText(static_cast<std::size_t>(round))), round * 10.0 + 1);
+        memory.clear();
+        EXPECT_EQ(memory.size(), 0u);
+        EXPECT_EQ(memory.find(labelText(static_cast<std::size_t>(round))), nullptr);
+    }
+    memory.remember("J1", 2.0);
+    EXPECT_EQ(*memory.find("J1"), 2.0);
+    EXPECT_EQ(memory.find("P0"), nullptr);
+}
+
+}  // namespace
