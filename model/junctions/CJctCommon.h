@@ -60,6 +60,14 @@ private:
     int16_t specialCondition_ = -1;
 
 public:
+    // What a redraw of the workspace reads of every junction, with the fields above: kept on the junction's first
+    // few cache lines, since on a large model each further line is one more read from main memory per junction.
+    int16_t ModelStatus = 0;
+    int16_t ShowNameNum = 1;
+    bool IsVQKGoal = false, IsVQKVariable = false;
+    int16_t ImageIndex = 0, VRIndex = 0, WSLabelIndex = 0;
+    float LabelX = -999999.0f, LabelY = -999999.0f, VRLabelX = -999999.0f, VRLabelY = -999999.0f;
+    std::string LabelText, FirstNameLine, SecondNameLine;
     bool SecondElevationUsed = false;
     float XActual = 0.0f, YActual = 0.0f, ZActual = 0.0f;
     std::string ActualXYZUnits = "None";
@@ -69,8 +77,6 @@ public:
     std::string RawDataFileName = "None";
     std::string JctClosedBy;
     int16_t WorkspaceID = 1;
-    float LabelX = -999999.0f, LabelY = -999999.0f, VRLabelX = -999999.0f, VRLabelY = -999999.0f;
-    int16_t ShowNameNum = 1;
     bool ShowInModelData = true;
     bool ShowInOutput = true;
     int16_t ShowOnVR = 0;
@@ -85,8 +91,7 @@ public:
     float ServiceStart = -9999.0f;
     float ServiceEnd = -9999.0f;
     int16_t JctTypeIndex = 0;
-    int16_t ImageIndex = 0, VRIndex = 0, WSLabelIndex = 0;
-    std::string LabelText, FirstNameLine, SecondNameLine, ScenarioName;
+    std::string ScenarioName;
     int16_t SourceJctNumber = 0, CustomJctStatusFlag = 0, JctDoneStatus = 0, OutputGridRow = 0;
     int16_t NumDiscreteCostInfo = 0;
     bool CostNeeded = false, CostDataAvailable = false;
@@ -111,7 +116,6 @@ public:
     std::string InitialPressureUnits = "None";
     double InitialTemperature = 0.0;
     std::string InitialTemperatureUnits = "None";
-    int16_t ModelStatus = 0;
     int16_t SolutionStatus = 0;
     std::string Notes;
 
@@ -381,7 +385,6 @@ public:
     int16_t StartIndex = 0;
     bool TransEventFlag = false;
     std::shared_ptr<CRawDataSet> TransientData0, TransientData1;
-    bool IsVQKGoal = false, IsVQKVariable = false;
     float StoredCdAUser = 0.0f;
     // The count of constraint status parameters of the archive.
     int16_t NumConstraintStatusParams = 0;

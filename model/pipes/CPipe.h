@@ -77,6 +77,23 @@ private:
 public:
     bool ThisIsATempObj = false;
     int16_t ModelStatus = 0;
+    // What a redraw of the workspace reads of every pipe, with the fields above: kept on the pipe's first few cache
+    // lines, since on a large model each further line is one more read from main memory per pipe and redraw.
+    bool IsVQKGoal = false;
+    int16_t WSLabelIndex = 0;
+    int16_t ShowNameNum = 1;
+    int16_t PipeThickness = -1;
+    int32_t PipeColor = -1;
+    int32_t WkspLinkPipeColor = 0;
+    float LabelX = -999999, LabelY = -999999, VRLabelX = -999999, VRLabelY = -999999;
+
+private:
+    int16_t specialCondition_ = 0;
+    std::vector<float> xwksp_, ywksp_;
+    std::string name_ = "Pipe";
+
+public:
+    std::string LabelText;
     int16_t SolutionStatus = 0;
     int16_t SpecialConditionSolver = 0;
     std::string PipeClosedBy;
@@ -84,7 +101,6 @@ public:
     int16_t WorkspaceID = 1;
     int16_t KbaseComponentType = -1;
     bool IsKBasePipe = false;
-    bool IsVQKGoal = false;
 
     int16_t Number() const { return number_; }
     // Renumbering: checks the tag register and updates every holder of the old tag.
@@ -120,18 +136,11 @@ public:
     // --- drawing and labels ---
     int16_t VertexType = 0;
     std::string ActualXYZUnits = "None";
-    float LabelX = -999999, LabelY = -999999, VRLabelX = -999999, VRLabelY = -999999;
-    std::string LabelText;
-    int16_t WSLabelIndex = 0;
     int16_t VRIndex = 0;
-    int16_t ShowNameNum = 1;
     bool ShowInModelData = true;
     bool ShowInOutput = true;
     int16_t ShowOnVR = 0;
-    int32_t PipeColor = -1;
     int16_t PipeStyle = -1;
-    int16_t PipeThickness = -1;
-    int32_t WkspLinkPipeColor = 0;
     bool WSLabelDefaultLocation = true;
     std::string WSLabelFontName;
     float WSLabelFontSize = 0;
@@ -641,12 +650,10 @@ private:
 
     ListEntryWatch listEntryWatch_;
     int16_t number_ = 0;
-    std::string name_ = "Pipe";
-    int16_t specialCondition_ = 0;
     int32_t numParallelPipes_ = 1;
     bool updatesSuspended_ = false;
 
-    std::vector<float> xwksp_, ywksp_, zwksp_, xactual_, yactual_, zactual_;
+    std::vector<float> zwksp_, xactual_, yactual_, zactual_;
 
     std::string lengthUnits_ = "None";
     std::string elevationUnits_ = "None";

@@ -14,7 +14,9 @@ namespace platform::canvas {
 // table that finds them holds only 16-bit entry numbers, small enough to stay in the processor's cache.
 class TextWidthMemory {
 public:
-    static constexpr std::size_t kCapacity = std::size_t{1} << 14;
+    // Room for the texts of the largest model's labels (9999 pipes and 9999 junctions, a line or more each): a
+    // memory smaller than what one redraw measures forgets each text before the next redraw asks for it again.
+    static constexpr std::size_t kCapacity = (std::size_t{1} << 16) - 2;
 
     TextWidthMemory();
 
@@ -32,7 +34,7 @@ private:
         uint32_t slot;
         std::string text;
     };
-    static constexpr std::size_t kSlots = 2 * kCapacity;  // at most half full, so probe runs stay short
+    static constexpr std::size_t kSlots = std::size_t{1} << 17;  // at most half full, so probe runs stay short
     static constexpr uint16_t kEmpty = 0;                  // otherwise the entry's position + 1
 
     std::vector<Entry> entries_;

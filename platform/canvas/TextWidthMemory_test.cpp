@@ -31,6 +31,20 @@ TEST(TextWidthMemory, FindsEachOfManyTextsWithItsOwnWidth) {
     EXPECT_EQ(*memory.find(labelText(3)), 3.5);
 }
 
+TEST(TextWidthMemory, HoldsTheLabelTextsOfTheLargestModelFromOneRedrawToTheNext) {
+    // 9999 pipes and 9999 junctions, each label its own text: a memory that forgot some of them while one redraw
+    // measured the rest would measure every label again on each redraw.
+    TextWidthMemory memory;
+    for (int round = 0; round < 2; ++round)
+        for (const char* prefix : {"P", "J"})
+            for (int number = 1; number <= 9999; ++number) {
+                const std::string text = prefix + std::to_string(number);
+                if (round == 1) ASSERT_NE(memory.find(text), nullptr) << text;
+                memory.remember(text, number);
+            }
+    EXPECT_EQ(memory.size(), 2u * 9999u);
+}
+
 TEST(TextWidthMemory, AFullMemoryForgetsEverythingAndStartsAgain) {
     TextWidthMemory memory;
     for (std::size_t i = 0; i < TextWidthMemory::kCapacity; ++i) memory.remember(labelText(i), 1.0);

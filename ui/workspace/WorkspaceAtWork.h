@@ -138,8 +138,6 @@ private:
     double now() const;
     WorkspaceWindowShell* shell() const;
     void fullRedraw() { UpdateWorkspaceGraphics(0, 0, 0, true, false); }
-    // UpdateObjectLabels, noting in `shownLabels` (when given) the label numbers it showed.
-    void placeObjectLabels(int16_t object, int16_t mode, std::vector<bool>* shownLabels);
     // One pipe and nothing else selected shows its handles, one annotation its box handles, else none.
     void showSelectionHandles();
     float workspaceWidthInView() const;

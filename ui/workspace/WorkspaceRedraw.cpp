@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -116,6 +118,115 @@ void drawSquare(platform::canvas::Canvas& surface, float left, float top, float 
     surface.DrawStyle(0);
 }
 
+// Asks the processor for the cache lines from `address` on, `bytes` long, ahead of their use. A redraw does so much
+// for each object that the processor cannot overlap the next object's reads from main memory by itself; asking a
+// few objects ahead lets those reads run while the objects before them are drawn.
+void readAhead(const void* address, std::size_t bytes) {
+#if defined(__GNUC__) || defined(__clang__)
+    const char* at = static_cast<const char*>(address);
+    for (std::size_t offset = 0; offset < bytes; offset += 64) __builtin_prefetch(at + offset);
+#else
+    (void)address;
+    (void)bytes;
+#endif
+}
+
+// How many objects ahead the objects themselves are asked for, and then their labels (which are found through the
+// object): far enough to cover a read from main memory, near enough for the lines to stay in the cache.
+constexpr int16_t kObjectsAhead = 4;
+constexpr int16_t kLabelsAhead = 2;
+// The leading part of a pipe or junction that the redraw reads.
+constexpr std::size_t kObjectBytes = 256;
+
+// Writes the object labels: the text lines an object shows, the label's caption, width and place. Made once per
+// redraw so that its buffers serve every object; a full redraw calls it from its own visit of each object, which
+// keeps a large model's objects from being read from main memory once more for their labels.
+class LabelPlacer {
+public:
+    // hideWhileChanging: the label is hidden while it changes and shown after (all modes but the mere move);
+    // shownLabels, when given, notes every label shown.
+    LabelPlacer(WorkspaceForm& form, bool showStatus, bool hideWhileChanging, std::vector<bool>* shownLabels)
+        : labels_(form.LBL_Objects), surface_(form.Surface), showStatus_(showStatus),
+          hideWhileChanging_(hideWhileChanging), shownLabels_(shownLabels) {}
+
+    void pipe(int16_t p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (hideWhileChanging_) setShown(pipe.WSLabelIndex, false);
+        if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels_, static_cast<int16_t>(-p), showStatus_);
+        lines_.clear();
+        if (pipe.IsTextShownOnWksp(1)) lines_.push_back(trimmed(pipe.LabelText));
+        if (pipe.IsTextShownOnWksp(2)) lines_.push_back(trimmed(pipe.Name()));
+        if (pipe.IsTextShownOnWksp(4) || pipe.IsTextShownOnWksp(8))
+            lines_.push_back(pipe.GetSizeSchedText(-1, pipe.IsTextShownOnWksp(4), pipe.IsTextShownOnWksp(8)));
+        place(pipe.WSLabelIndex, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY());
+        if (hideWhileChanging_) setShown(pipe.WSLabelIndex, true);
+    }
+
+    void jct(int16_t j) {
+        CJctCommon& jct = *JunctionAt(j);
+        if (hideWhileChanging_) setShown(jct.WSLabelIndex, false);
+        if (jct.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels_, j, showStatus_);
+        lines_.clear();
+        if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) lines_.push_back(trimmed(jct.LabelText));
+        if (jct.ShowNameNum == 2 || jct.ShowNameNum == 3) {
+            lines_.push_back(jct.FirstNameLine);
+            if (!jct.SecondNameLine.empty()) lines_.push_back(jct.SecondNameLine);
+        }
+        place(jct.WSLabelIndex, jct.AbsoluteLabelX(), jct.AbsoluteLabelY());
+        if (hideWhileChanging_) setShown(jct.WSLabelIndex, true);
+    }
+
+    // Asks ahead for the pipe `p` + kObjectsAhead and for the label of pipe `p` + kLabelsAhead, on a visit of every
+    // pipe in order.
+    void readAheadOfPipe(int16_t p) {
+        if (p + kObjectsAhead <= NumPipes) readAhead(&Pipes[static_cast<size_t>(p + kObjectsAhead)], kObjectBytes);
+        if (p + kLabelsAhead <= NumPipes) readAheadLabel(Pipes[static_cast<size_t>(p + kLabelsAhead)].WSLabelIndex);
+    }
+    void readAheadOfJct(int16_t j) {
+        if (const CJctCommon* ahead = JunctionAt(static_cast<int16_t>(j + kObjectsAhead))) readAhead(ahead, kObjectBytes);
+        if (const CJctCommon* ahead = JunctionAt(static_cast<int16_t>(j + kLabelsAhead))) readAheadLabel(ahead->WSLabelIndex);
+    }
+
+private:
+    void readAheadLabel(int16_t index) {
+        if (index < 1 || !labels_.exists(index)) return;
+        const platform::ui::Label& label = labels_[index];
+        readAhead(&label, sizeof(platform::ui::Label));
+    }
+
+    void setShown(int16_t index, bool on) {
+        if (index < 1 || !labels_.exists(index)) return;
+        labels_[index].setVisible(on);
+        if (on && shownLabels_) {
+            if (static_cast<size_t>(index) >= shownLabels_->size()) shownLabels_->resize(static_cast<size_t>(index) + 1);
+            (*shownLabels_)[static_cast<size_t>(index)] = true;
+        }
+    }
+
+    void place(int16_t index, float x, float y) {
+        if (index < 1 || !labels_.exists(index)) return;
+        caption_.clear();
+        double widest = 0;
+        for (const std::string& line : lines_) {
+            if (!caption_.empty()) caption_ += "\r\n";
+            caption_ += line;
+            widest = std::max(widest, surface_.TextWidth(line));
+        }
+        platform::ui::Label& label = labels_[index];
+        label.setCaption(caption_);
+        label.setWidth(static_cast<int>(std::lround(1.05 * widest)));
+        label.Move(static_cast<int>(x), static_cast<int>(y));
+        label.ZOrder(0);
+    }
+
+    platform::ui::ControlArray<platform::ui::Label>& labels_;
+    platform::canvas::Canvas& surface_;
+    bool showStatus_, hideWhileChanging_;
+    std::vector<bool>* shownLabels_;
+    std::vector<std::string> lines_;
+    std::string caption_;
+};
+
 Color pipeColour(const CPipe& pipe) {
     if (pipe.Selected) return static_cast<Color>(WorkspacePrefs.SelectColor);
     const int32_t own = WORKMOD::LinkDisplayMode == 1 ? pipe.WkspLinkPipeColor : pipe.PipeColor;
@@ -204,8 +315,17 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     };
     std::vector<PipeLabelCorner> pipeCorners;
     if (lastPipe >= firstPipe) pipeCorners.reserve(static_cast<size_t>(lastPipe - firstPipe + 1));
+    // A full redraw writes every object's label on the visit that draws the object. Every label is hidden while the
+    // picture is redrawn and those of the objects are shown again one by one; the others are hidden at the end.
+    std::vector<bool> shownLabels(static_cast<size_t>(std::max<int16_t>(WORKMOD::NumObjectLabels, 0)) + 1, false);
+    std::optional<LabelPlacer> allLabels;
+    if (full) allLabels.emplace(f, sh && sh->IsToolChecked(WORKMOD::kToolShowObjectStatus), true, &shownLabels);
     for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (allLabels) {
+            allLabels->readAheadOfPipe(p);
+            allLabels->pipe(p);
+        }
         if (pipe.ShowOnWorkspace != 5) continue;
         pipeCorners.push_back({pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY(),
                                !pipeSymbol.empty() && (pipe.SpecialCondition() == 1 || pipe.SpecialCondition() == 2),
@@ -230,12 +350,32 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     }
     trace("Done drawing pipes");
 
+    // What the junction symbols and boxes need of each junction, noted on one visit that also writes its label in a
+    // full redraw: the symbols are printed over the pipe symbols and the boxes drawn after them, and a visit per
+    // step read every junction again from main memory on a large model.
+    struct JctMarks {
+        int16_t index, show, imageIndex;
+        bool selected, closed;
+        bool closedMark, variableMark, goalMark;
+        float left, top, size, labelX, labelY;
+    };
+    std::vector<JctMarks> jctMarks;
+    if (lastJct >= firstJct) jctMarks.reserve(static_cast<size_t>(lastJct - firstJct + 1));
+    for (int16_t j = firstJct; j >= 1 && j <= lastJct; ++j) {
+        if (allLabels) {
+            allLabels->readAheadOfJct(j);
+            allLabels->jct(j);
+        }
+        const CJctCommon& jct = *JunctionAt(j);
+        jctMarks.push_back({j, jct.ShowOnWorkspace, jct.ImageIndex, jct.Selected,
+                            closedState(jct.ModelStatus) || jct.ModelStatus == 5,
+                            !jctSymbol.empty() && jct.SpecialCondition() >= 1,
+                            goalSeek && !variableSymbol.empty() && jct.IsVQKVariable,
+                            goalSeek && !goalSymbol.empty() && jct.IsVQKGoal, jct.ImageLeft(), jct.ImageTop(),
+                            WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), jct.AbsoluteLabelX(),
+                            jct.AbsoluteLabelY()});
+    }
     if (full) {
-        // Every label is hidden while the picture is redrawn, and those of the shown objects are shown again one by
-        // one. The others are hidden after, not all of them before: on a large model that was one more pass over
-        // thousands of labels read back from main memory.
-        std::vector<bool> shownLabels;
-        placeObjectLabels(0, 0, &shownLabels);
         for (int16_t i = 1; i <= WORKMOD::NumObjectLabels; ++i)
             if ((static_cast<size_t>(i) >= shownLabels.size() || !shownLabels[static_cast<size_t>(i)]) &&
                 f.LBL_Objects.exists(i))
@@ -254,45 +394,40 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("Done drawing pipe symbols");
 
     trace("Starting to draw junction symbols - " + number(firstJct) + " to " + number(lastJct));
-    for (int16_t j = firstJct; j >= 1 && j <= lastJct; ++j) {
-        CJctCommon& jct = *JunctionAt(j);
-        if (jct.ShowOnWorkspace == 0) continue;
-        surface.CurrentX(jct.AbsoluteLabelX());
-        surface.CurrentY(jct.AbsoluteLabelY());
-        if (!jctSymbol.empty() && jct.SpecialCondition() >= 1) printSymbol(surface, jctSymbol);
-        if (goalSeek) {
-            if (!variableSymbol.empty() && jct.IsVQKVariable) printSymbol(surface, variableSymbol);
-            if (!goalSymbol.empty() && jct.IsVQKGoal) printSymbol(surface, goalSymbol);
-        }
+    for (const JctMarks& jct : jctMarks) {
+        if (jct.show == 0) continue;
+        surface.CurrentX(jct.labelX);
+        surface.CurrentY(jct.labelY);
+        if (jct.closedMark) printSymbol(surface, jctSymbol);
+        if (jct.variableMark) printSymbol(surface, variableSymbol);
+        if (jct.goalMark) printSymbol(surface, goalSymbol);
     }
     trace("Done with junction symbols");
 
     const Color pipePreference = static_cast<Color>(WorkspacePrefs.PipeColor);
-    for (int16_t j = firstJct; j >= 1 && j <= lastJct; ++j) {
-        CJctCommon& jct = *JunctionAt(j);
-        const float size = WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false);
-        switch (jct.ShowOnWorkspace) {
+    for (const JctMarks& jct : jctMarks) {
+        const float size = jct.size;
+        switch (jct.show) {
         case 5:
-            if (jct.ImageIndex > 0 && f.IMG_Junction.exists(jct.ImageIndex))
-                f.IMG_Junction[jct.ImageIndex].Move(static_cast<int>(jct.ImageLeft()), static_cast<int>(jct.ImageTop()));
+            if (jct.imageIndex > 0 && f.IMG_Junction.exists(jct.imageIndex))
+                f.IMG_Junction[jct.imageIndex].Move(static_cast<int>(jct.left), static_cast<int>(jct.top));
             break;
         case 8:
-            drawSquare(surface, jct.ImageLeft(), jct.ImageTop(), jct.ImageLeft() + size, jct.ImageTop() + size,
-                       WorkspacePrefs.PipeThickness, 6, pipePreference, back);
+            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, WorkspacePrefs.PipeThickness, 6,
+                       pipePreference, back);
             break;
         case 9:
-            drawSquare(surface, jct.ImageLeft(), jct.ImageTop(), jct.ImageLeft() + size, jct.ImageTop() + size,
-                       WorkspacePrefs.PipeThickness, 6, pipePreference, pipePreference);
+            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, WorkspacePrefs.PipeThickness, 6,
+                       pipePreference, pipePreference);
             break;
         default: break;
         }
-        if (jct.ShowOnWorkspace == 0) continue;
-        if (jct.Selected) {
-            const auto box = WORKMOD::GetJctOutlineRect(j, 2, 1, size);
+        if (jct.show == 0) continue;
+        if (jct.selected) {
+            const auto box = WORKMOD::GetJctOutlineRect(jct.index, 2, 1, size);
             drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(WorkspacePrefs.SelectColor), -1);
-        } else if (WorkspacePrefs.ShowClosedJctBorder &&
-                   (closedState(jct.ModelStatus) || jct.ModelStatus == 5)) {
-            const auto box = WORKMOD::GetJctOutlineRect(j, 1, 1, size);
+        } else if (WorkspacePrefs.ShowClosedJctBorder && jct.closed) {
+            const auto box = WORKMOD::GetJctOutlineRect(jct.index, 1, 1, size);
             drawSquare(surface, box[0], box[1], box[2], box[3], 1, WorkspacePrefs.ClosedPipeStyle,
                        static_cast<Color>(WorkspacePrefs.ClosedJctColor), -1);
         }
@@ -341,78 +476,24 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("Leaving UpdateWorkspaceGraphics");
 }
 
-void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) { placeObjectLabels(object, mode, nullptr); }
-
-void WorkspaceAtWork::placeObjectLabels(int16_t object, int16_t mode, std::vector<bool>* shownLabels) {
+void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) {
     if (mode < 0 || mode > 2) return;
-    auto& labels = form_.LBL_Objects;
     // Except when one object's label is merely moved, a label is hidden while it changes. Each object is hidden,
     // changed and shown in one visit: on a large model a pass per step read every object and label again from
     // main memory.
-    const bool hideWhileChanging = mode != 1;
-    auto setShown = [&](int16_t index, bool on) {
-        if (index < 1 || !labels.exists(index)) return;
-        labels[index].setVisible(on);
-        if (on && shownLabels) {
-            if (static_cast<size_t>(index) >= shownLabels->size()) shownLabels->resize(static_cast<size_t>(index) + 1);
-            (*shownLabels)[static_cast<size_t>(index)] = true;
-        }
-    };
     const bool showStatus = shell() && shell()->IsToolChecked(WORKMOD::kToolShowObjectStatus);
-    platform::canvas::Canvas& surface = form_.Surface;
-    std::vector<std::string> lines;
-    std::string caption;
-    auto place = [&](int16_t index, float x, float y) {
-        if (index < 1 || !labels.exists(index)) return;
-        caption.clear();
-        double widest = 0;
-        for (const std::string& line : lines) {
-            if (!caption.empty()) caption += "\r\n";
-            caption += line;
-            widest = std::max(widest, surface.TextWidth(line));
-        }
-        platform::ui::Label& label = labels[index];
-        label.setCaption(caption);
-        label.setWidth(static_cast<int>(std::lround(1.05 * widest)));
-        label.Move(static_cast<int>(x), static_cast<int>(y));
-        label.ZOrder(0);
-    };
-    auto updatePipe = [&](int16_t p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
-        if (hideWhileChanging) setShown(pipe.WSLabelIndex, false);
-        if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels, static_cast<int16_t>(-p), showStatus);
-        lines.clear();
-        if (pipe.IsTextShownOnWksp(1)) lines.push_back(trimmed(pipe.LabelText));
-        if (pipe.IsTextShownOnWksp(2)) lines.push_back(trimmed(pipe.Name()));
-        if (pipe.IsTextShownOnWksp(4) || pipe.IsTextShownOnWksp(8))
-            lines.push_back(pipe.GetSizeSchedText(-1, pipe.IsTextShownOnWksp(4), pipe.IsTextShownOnWksp(8)));
-        place(pipe.WSLabelIndex, pipe.AbsoluteLabelX(), pipe.AbsoluteLabelY());
-        if (hideWhileChanging) setShown(pipe.WSLabelIndex, true);
-    };
-    auto updateJct = [&](int16_t j) {
-        CJctCommon& jct = *JunctionAt(j);
-        if (hideWhileChanging) setShown(jct.WSLabelIndex, false);
-        if (jct.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels, j, showStatus);
-        lines.clear();
-        if (jct.ShowNameNum == 1 || jct.ShowNameNum == 3) lines.push_back(trimmed(jct.LabelText));
-        if (jct.ShowNameNum == 2 || jct.ShowNameNum == 3) {
-            lines.push_back(jct.FirstNameLine);
-            if (!jct.SecondNameLine.empty()) lines.push_back(jct.SecondNameLine);
-        }
-        place(jct.WSLabelIndex, jct.AbsoluteLabelX(), jct.AbsoluteLabelY());
-        if (hideWhileChanging) setShown(jct.WSLabelIndex, true);
-    };
+    LabelPlacer placer(form_, showStatus, mode != 1, nullptr);
     if (mode == 1) {
-        if (object > 0) updateJct(object);
-        else if (object < 0) updatePipe(static_cast<int16_t>(-object));
+        if (object > 0) placer.jct(object);
+        else if (object < 0) placer.pipe(static_cast<int16_t>(-object));
         return;
     }
     if (object < 1)
         for (int16_t p = 1; p <= NumPipes; ++p)
-            if (mode == 0 || Pipes[static_cast<size_t>(p)].Selected) updatePipe(p);
+            if (mode == 0 || Pipes[static_cast<size_t>(p)].Selected) placer.pipe(p);
     if (object >= 0)
         for (int16_t j = 1; j <= NumJcts; ++j)
-            if (mode == 0 || JunctionAt(j)->Selected) updateJct(j);
+            if (mode == 0 || JunctionAt(j)->Selected) placer.jct(j);
 }
 
 void WorkspaceAtWork::UpdatePipeLabelPosition(int16_t pipeIndex) { UpdateObjectLabels(static_cast<int16_t>(-pipeIndex), 1); }
