@@ -35,7 +35,7 @@ void SquareGrid::build(const std::vector<Square>& squares) const {
     for (size_t i = 1; i < squares.size(); ++i)
         total += static_cast<size_t>(std::max<int64_t>(cellsOf(squares[i], column0, row0, column1, row1), 0));
     if (total > 0) {
-        const size_t length = std::bit_ceil(total + total / 2);
+        const size_t length = std::bit_ceil(std::max<size_t>(total + total / 2, 2));
         shift_ = 64 - std::countr_zero(length);
         slots_.assign(length, Slot{kNoKey, 0, 0});
     }

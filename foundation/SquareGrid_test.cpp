@@ -113,6 +113,7 @@ TEST(SquareGrid, CandidatesByLayout) {
     cases.push_back({"only squares that hold nothing", {{}, {10, 10, -5}, {0, 0, -inf}, {5, 5, -1}}});
     cases.push_back({"only squares for everywhere", {{}, {nan, 0, 48}, {2e9f, 0, 48}, {-inf, -inf, inf}}});
     cases.push_back({"one square", {{}, {-48, -48, 48}}});
+    cases.push_back({"one square in one cell", {{}, {10, 10, 0}}});
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         std::vector<std::pair<float, float>> points = pointsAround(c.squares);

@@ -10,19 +10,10 @@ bool defined(const std::string& text) { return CommonStrings::IsStringDefined(te
 }  // namespace
 
 bool CPipe::IsPipeDefined(bool UpdateTheCheckList) {
-    // The list is rewritten in place: its texts are mostly the same as last time, so no text is allocated again.
-    size_t items = 0;
+    definedItems_.clear();
     bool all = true;
     auto item = [&](const char* text, bool state) {
-        const auto status = static_cast<int16_t>(state ? 1 : 0);
-        if (items < definedItems_.size()) {
-            DefinedItem& entry = definedItems_[items];
-            if (entry.text != text) entry.text = text;
-            entry.state = status;
-        } else {
-            definedItems_.push_back(DefinedItem{text, status});
-        }
-        ++items;
+        definedItems_.push_back(DefinedItem{text, static_cast<int16_t>(state ? 1 : 0)});
         all = all && state;
     };
     item("Pipe Length", LengthUnits() != "None");
@@ -58,7 +49,6 @@ bool CPipe::IsPipeDefined(bool UpdateTheCheckList) {
         item("Internal Insulation Thicker than Pipe Dimensions", !layerError);
     }
     if (OptimizeFlag == 1 || OptimizeFlag == 5) item("Pipe Size Range", PipeSizeRangeName != "None");
-    definedItems_.erase(definedItems_.begin() + static_cast<std::ptrdiff_t>(items), definedItems_.end());
 
     if (all != Defined && UpdateTheCheckList) {
         if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(1, all);
