@@ -2,8 +2,8 @@
 #include "foundation/SquareGrid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
-#include <iterator>
 
 namespace {
 
@@ -13,27 +13,54 @@ constexpr double kCellLimit = 1073741823.0;
 
 }  // namespace
 
-SquareGrid::SquareGrid(const std::vector<Square>& squares) {
+SquareGrid::SquareGrid(const std::vector<Square>& squares) { build(squares); }
+
+SquareGrid::SquareGrid(Source source) : source_(std::move(source)) {}
+
+void SquareGrid::build(const std::vector<Square>& squares) const {
     std::vector<float> sides;
+    sides.reserve(squares.size());
     for (size_t i = 1; i < squares.size(); ++i)
         if (std::isfinite(squares[i].Side) && squares[i].Side > 0.0f) sides.push_back(squares[i].Side);
     if (!sides.empty()) {
         std::nth_element(sides.begin(), sides.begin() + static_cast<std::ptrdiff_t>(sides.size() / 2), sides.end());
         cell_ = sides[sides.size() / 2];
     }
+    sides = {};
+
+    // Three passes over the squares' cells: how many entries in all (to size the table), how many in each cell,
+    // then the entries themselves, placed in ascending order within each cell's run.
+    int64_t column0 = 0, row0 = 0, column1 = 0, row1 = 0;
+    size_t total = 0;
+    for (size_t i = 1; i < squares.size(); ++i)
+        total += static_cast<size_t>(std::max<int64_t>(cellsOf(squares[i], column0, row0, column1, row1), 0));
+    if (total > 0) {
+        const size_t length = std::bit_ceil(std::max<size_t>(total + total / 2, 2));
+        shift_ = 64 - std::countr_zero(length);
+        slots_.assign(length, Slot{kNoKey, 0, 0});
+    }
     for (size_t i = 1; i < squares.size(); ++i) {
-        const Square& square = squares[i];
-        // The far edges as the icon test computes them, in float: a point the test accepts lies in a cell between.
-        const float right = square.Left + square.Side;
-        const float bottom = square.Top + square.Side;
-        int64_t column0 = 0, row0 = 0, column1 = 0, row1 = 0;
-        if (!cellOf(square.Left, square.Top, column0, row0) || !cellOf(right, bottom, column1, row1) ||
-            (column1 - column0 + 1) * (row1 - row0 + 1) > kMaxCellsPerSquare) {
+        if (cellsOf(squares[i], column0, row0, column1, row1) < 0) {
             everywhere_.push_back(static_cast<int>(i));
             continue;
         }
         for (int64_t column = column0; column <= column1; ++column)
-            for (int64_t row = row0; row <= row1; ++row) cells_[key(column, row)].push_back(static_cast<int>(i));
+            for (int64_t row = row0; row <= row1; ++row) ++slotFor(key(column, row)).end;
+    }
+    if (total == 0) return;
+    uint32_t next = 0;
+    for (Slot& slot : slots_) {
+        if (slot.key == kNoKey) continue;
+        const uint32_t count = slot.end;
+        slot.begin = next;
+        slot.end = next;
+        next += count;
+    }
+    entries_.resize(total);
+    for (size_t i = 1; i < squares.size(); ++i) {
+        if (cellsOf(squares[i], column0, row0, column1, row1) <= 0) continue;
+        for (int64_t column = column0; column <= column1; ++column)
+            for (int64_t row = row0; row <= row1; ++row) entries_[slotFor(key(column, row)).end++] = static_cast<int>(i);
     }
 }
 
@@ -46,14 +73,57 @@ bool SquareGrid::cellOf(float x, float y, int64_t& column, int64_t& row) const {
     return true;
 }
 
-std::vector<int> SquareGrid::Near(float x, float y) const {
+// How many cells the square covers (none when its side is negative: it holds no point), or -1 when it belongs
+// to the everywhere list.
+int64_t SquareGrid::cellsOf(const Square& square, int64_t& column0, int64_t& row0, int64_t& column1,
+                            int64_t& row1) const {
+    // The far edges as the icon test computes them, in float: a point the test accepts lies in a cell between.
+    const float right = square.Left + square.Side;
+    const float bottom = square.Top + square.Side;
+    if (!cellOf(square.Left, square.Top, column0, row0) || !cellOf(right, bottom, column1, row1)) return -1;
+    if (column1 < column0 || row1 < row0) return 0;
+    const int64_t cells = (column1 - column0 + 1) * (row1 - row0 + 1);
+    return cells <= kMaxCellsPerSquare ? cells : -1;
+}
+
+size_t SquareGrid::home(int64_t key) const {
+    return static_cast<size_t>((static_cast<uint64_t>(key) * 0x9E3779B97F4A7C15ULL) >> shift_);
+}
+
+SquareGrid::Slot& SquareGrid::slotFor(int64_t key) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = home(key);; at = (at + 1) & mask) {
+        Slot& slot = slots_[at];
+        if (slot.key == key) return slot;
+        if (slot.key == kNoKey) {
+            slot.key = key;
+            return slot;
+        }
+    }
+}
+
+SquareGrid::Range SquareGrid::cellEntries(float x, float y) const {
+    if (source_) {
+        const Source source = std::move(source_);
+        source_ = nullptr;
+        build(source());
+    }
     int64_t column = 0, row = 0;
-    if (!cellOf(x, y, column, row)) return everywhere_;
-    const auto found = cells_.find(key(column, row));
-    if (found == cells_.end()) return everywhere_;
-    if (everywhere_.empty()) return found->second;
-    std::vector<int> merged;
-    std::merge(found->second.begin(), found->second.end(), everywhere_.begin(), everywhere_.end(),
-               std::back_inserter(merged));
-    return merged;
+    if (slots_.empty() || !cellOf(x, y, column, row)) return {};
+    const int64_t wanted = key(column, row);
+    const size_t mask = slots_.size() - 1;
+    for (size_t at = home(wanted);; at = (at + 1) & mask) {
+        const Slot& slot = slots_[at];
+        if (slot.key == wanted) return {entries_.data() + slot.begin, entries_.data() + slot.end};
+        if (slot.key == kNoKey) return {};
+    }
+}
+
+std::vector<int> SquareGrid::Near(float x, float y) const {
+    std::vector<int> found;
+    FirstNear(x, y, [&](int position) {
+        found.push_back(position);
+        return false;
+    });
+    return found;
 }

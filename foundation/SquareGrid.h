@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <functional>
 #include <vector>
 
 class SquareGrid {
@@ -14,22 +14,69 @@ public:
         float Top = 0.0f;
         float Side = 0.0f;
     };
+    using Source = std::function<std::vector<Square>()>;
 
     // squares[0] is unused; squares 1..n are indexed under their positions. The cell is the median side, so an
     // icon covers about four cells and a cell holds about one icon.
     explicit SquareGrid(const std::vector<Square>& squares);
+    // The squares are asked for on the first question, not before: a pass whose answers mostly come from
+    // elsewhere (pipes still inside their junctions' icons) pays nothing for the grid. The squares must not
+    // change between the first question and the last.
+    explicit SquareGrid(Source source);
+
+    SquareGrid(SquareGrid&&) = default;
+    SquareGrid& operator=(SquareGrid&&) = default;
 
     // The positions, ascending, of the squares that may hold the point: every square that holds it is among
     // them. The caller applies its own exact test to each.
     std::vector<int> Near(float x, float y) const;
 
-private:
-    static constexpr int64_t kMaxCellsPerSquare = 4096;
-    bool cellOf(float x, float y, int64_t& column, int64_t& row) const;
-    static int64_t key(int64_t column, int64_t row) { return column * 4294967296LL + row; }
+    // The same candidates, ascending, offered one by one without building a list: the first one `accept`
+    // takes (returns true for) ends the walk and is returned; 0 when none is taken.
+    template <class Accept>
+    int FirstNear(float x, float y, Accept&& accept) const {
+        const Range cell = cellEntries(x, y);
+        const int* a = cell.first;
+        const int* b = everywhere_.data();
+        const int* const bEnd = b + everywhere_.size();
+        while (a != cell.last || b != bEnd) {
+            const int position = (b == bEnd || (a != cell.last && *a < *b)) ? *a++ : *b++;
+            if (accept(position)) return position;
+        }
+        return 0;
+    }
 
-    double cell_ = 1.0;
-    std::unordered_map<int64_t, std::vector<int>> cells_;
+private:
+    struct Range {
+        const int* first = nullptr;
+        const int* last = nullptr;
+    };
+    // One occupied cell: its key and its squares, entries_[begin, end).
+    struct Slot {
+        int64_t key;
+        uint32_t begin;
+        uint32_t end;
+    };
+
+    static constexpr int64_t kMaxCellsPerSquare = 4096;
+    static constexpr int64_t kNoKey = INT64_MIN;
+
+    // The index is filled on the first question when the grid was made from a source, hence const and mutable.
+    void build(const std::vector<Square>& squares) const;
+    bool cellOf(float x, float y, int64_t& column, int64_t& row) const;
+    int64_t cellsOf(const Square& square, int64_t& column0, int64_t& row0, int64_t& column1, int64_t& row1) const;
+    static int64_t key(int64_t column, int64_t row) { return column * 4294967296LL + row; }
+    size_t home(int64_t key) const;
+    Slot& slotFor(int64_t key) const;
+    Range cellEntries(float x, float y) const;
+
+    mutable Source source_;
+    mutable double cell_ = 1.0;
+    // The occupied cells in an open-addressed table (a power of two long, at most two thirds full), their
+    // squares side by side in entries_, each cell's run ascending: no heap block per cell.
+    mutable std::vector<Slot> slots_;
+    mutable int shift_ = 64;
+    mutable std::vector<int> entries_;
     // Squares too large or too far out for the cells (or not finite): tested for every point.
-    std::vector<int> everywhere_;
+    mutable std::vector<int> everywhere_;
 };

@@ -159,7 +159,9 @@ int16_t lastWorkingJct() { return static_cast<int16_t>(std::min<int>(NumJcts, st
 
 }  // namespace
 
-SquareGrid JunctionIconGrid() { return SquareGrid(junctionIconSquares(lastWorkingJct())); }
+SquareGrid JunctionIconGrid() {
+    return SquareGrid([] { return junctionIconSquares(lastWorkingJct()); });
+}
 
 std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& jctIndexes) {
     std::vector<std::vector<int16_t>> candidates(jctIndexes.size());
@@ -176,10 +178,11 @@ std::vector<std::vector<int16_t>> PipesNearJctIcons(const std::vector<int16_t>& 
     JctPipeAccess& pipes = JctPipes();
     for (int16_t p = 1; p <= pipes.NumPipes(); ++p)
         for (const auto& [x, y] : {std::pair{pipes.XStart(p), pipes.YStart(p)}, std::pair{pipes.XEnd(p), pipes.YEnd(p)}})
-            for (int position : grid.Near(x, y)) {
+            grid.FirstNear(x, y, [&](int position) {
                 std::vector<int16_t>& list = candidates[owner[static_cast<size_t>(position)]];
                 if (list.empty() || list.back() != p) list.push_back(p);
-            }
+                return false;
+            });
     return candidates;
 }
 
@@ -192,10 +195,11 @@ void UpdateAllConnections(bool FastCheck) {
     std::vector<std::vector<int16_t>> candidatePipes(squares.size());
     for (int16_t p = 1; p <= pipes.NumPipes(); ++p)
         for (const auto& [x, y] : {std::pair{pipes.XStart(p), pipes.YStart(p)}, std::pair{pipes.XEnd(p), pipes.YEnd(p)}})
-            for (int j : iconSquares.Near(x, y)) {
+            iconSquares.FirstNear(x, y, [&](int j) {
                 std::vector<int16_t>& list = candidatePipes[static_cast<size_t>(j)];
                 if (list.empty() || list.back() != p) list.push_back(p);
-            }
+                return false;
+            });
     for (int16_t i = 1; i <= lastJct; ++i)
         if (CJctCommon* jct = Junctions[static_cast<size_t>(i)].get())
             jct->SetConnectedPipes(FastCheck, candidatePipes[static_cast<size_t>(i)]);

@@ -43,7 +43,8 @@ bool CheckAllObjectsDefined();
 // definedness is checked, the check list's objects item set and the workspace marked for a redraw.
 void UpdateAllConnections(bool FastCheck);
 // The workspace icons of the working junctions 1..NumJcts in a grid, so that the pipe ends of many pipes are each
-// matched against the icons near them instead of every icon; rebuild it after icons move.
+// matched against the icons near them instead of every icon. The icons are read on the grid's first question, so
+// a pass in which every pipe end is still in its junction's icon reads none; no icon may move from then on.
 SquareGrid JunctionIconGrid();
 // For each listed junction (an index of Junctions), the pipes, ascending, with an end that may lie in its icon: every
 // pipe that SetConnectedPipes would find by testing all pipes is among them. One pass over the pipes serves the whole

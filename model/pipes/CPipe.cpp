@@ -258,11 +258,9 @@ bool CPipe::setConnectedJcts(bool FastCheck, const SquareGrid* iconSquares) {
                 if (current > 0 && vertexInIconSquare(*junctions, current, x, y)) candidate = current;
             }
             if (candidate == 0 && iconSquares) {
-                for (int j : iconSquares->Near(x, y))
-                    if (j <= junctions->NumJcts() && vertexInIconSquare(*junctions, static_cast<int16_t>(j), x, y)) {
-                        candidate = static_cast<int16_t>(j);
-                        break;
-                    }
+                candidate = static_cast<int16_t>(iconSquares->FirstNear(x, y, [&](int j) {
+                    return j <= junctions->NumJcts() && vertexInIconSquare(*junctions, static_cast<int16_t>(j), x, y);
+                }));
             } else if (candidate == 0) {
                 for (int16_t j = 1; j <= junctions->NumJcts(); ++j)
                     if (vertexInIconSquare(*junctions, j, x, y)) {

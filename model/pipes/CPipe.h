@@ -735,7 +735,7 @@ private:
     WallLayers htLayers_;
     std::vector<CDesignLimit> designLimits_;
     struct DefinedItem {
-        std::string text;
+        const char* text = "";  // always a literal: the list is rebuilt on every check without allocating
         int16_t state = 0;  // 1 defined, 0 undefined
     };
     std::vector<DefinedItem> definedItems_;

@@ -75,6 +75,39 @@ TEST_F(PipeDefinednessTest, CompletePipeAndItsHeatTransferItems) {
     EXPECT_EQ(entries(pipe, 0, true), std::vector<std::string>{"Pipe Size Range"});
 }
 
+// Checking again after the pipe changed gives the list a pipe checked once would give: longer, shorter, other texts.
+TEST_F(PipeDefinednessTest, ListAfterAChangeEqualsAFreshPipesList) {
+    struct Setting {
+        int16_t heatModel;
+        int16_t optimize;
+    };
+    const Setting settings[] = {{2, 1}, {1, 0}, {0, 0}, {3, 5}, {2, 0}};
+    for (const Setting& before : settings)
+        for (const Setting& after : settings) {
+            CPipe reused;
+            reused.HeatTransferModel = before.heatModel;
+            reused.OptimizeFlag = before.optimize;
+            reused.IsPipeDefined(false);
+            reused.HeatTransferModel = after.heatModel;
+            reused.OptimizeFlag = after.optimize;
+            reused.IsPipeDefined(false);
+            CPipe fresh;
+            fresh.HeatTransferModel = after.heatModel;
+            fresh.OptimizeFlag = after.optimize;
+            fresh.IsPipeDefined(false);
+            EXPECT_EQ(entries(reused, 2), entries(fresh, 2))
+                << before.heatModel << "/" << before.optimize << " then " << after.heatModel << "/" << after.optimize;
+        }
+    CPipe pipe;
+    pipe.HeatTransferModel = 2;
+    pipe.IsPipeDefined(false);
+    pipe.HeatTransferModel = 1;
+    pipe.IsPipeDefined(false);
+    EXPECT_EQ(entries(pipe, 2, true),
+              (std::vector<std::string>{"Pipe Length", "Pipe Inner Diameter", "Upstream Junction", "Downstream Junction",
+                                        "Roughness/Friction", "Ambient Temperature"}));
+}
+
 TEST_F(PipeDefinednessTest, FrictionModelsThatNeedAValue) {
     struct Case {
         FrictionModel model;

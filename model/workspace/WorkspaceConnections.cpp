@@ -1,6 +1,7 @@
 // Connection and geometry upkeep: pipes stay connected to the junctions whose icons hold their ends; the next
 // free numbers; the tag registers rebuilt from the scenarios.
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "files/CScenario.h"
@@ -182,25 +183,51 @@ bool SeparateCoincidentJct(int16_t jctIndex, bool move, bool skipSelected) {
     return moved;
 }
 
+namespace {
+bool placeBefore(float leftA, float topA, float leftB, float topB) {
+    return leftA != leftB ? leftA < leftB : topA < topB;
+}
+}  // namespace
+
+size_t StillJctPositions::bucketOf(float left, float top) const {
+    // -0 and +0 are one place, so they hash alike.
+    const uint64_t l = std::bit_cast<uint32_t>(left == 0.0f ? 0.0f : left);
+    const uint64_t t = std::bit_cast<uint32_t>(top == 0.0f ? 0.0f : top);
+    return static_cast<size_t>((((l << 32) | t) * 0x9E3779B97F4A7C15ULL) >> shift_);
+}
+
 StillJctPositions::StillJctPositions() {
-    at_.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)));
+    std::vector<Place> found;
+    found.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)));
     for (int16_t other = 1; other <= NumJcts; ++other) {
         const CJctCommon* o = jct(other);
         // A position that is not a number equals nothing, so it can never be met.
         if (!o || o->Selected || std::isnan(o->ImageLeft()) || std::isnan(o->ImageTop())) continue;
-        at_.push_back({o->ImageLeft(), o->ImageTop(), other});
+        found.push_back({o->ImageLeft(), o->ImageTop(), other});
     }
-    std::sort(at_.begin(), at_.end(), [](const Place& a, const Place& b) {
-        if (a.left != b.left) return a.left < b.left;
-        if (a.top != b.top) return a.top < b.top;
+    const size_t buckets = std::bit_ceil(std::max<size_t>(found.size(), 2));
+    shift_ = 64 - std::countr_zero(buckets);
+    start_.assign(buckets + 1, 0);
+    for (const Place& place : found) ++start_[bucketOf(place.left, place.top) + 1];
+    for (size_t b = 1; b <= buckets; ++b) start_[b] += start_[b - 1];
+    at_.resize(found.size());
+    std::vector<uint32_t> next(start_.begin(), start_.end() - 1);
+    for (const Place& place : found) at_[next[bucketOf(place.left, place.top)]++] = place;
+    const auto before = [](const Place& a, const Place& b) {
+        if (a.left != b.left || a.top != b.top) return placeBefore(a.left, a.top, b.left, b.top);
         return a.index < b.index;
-    });
+    };
+    for (size_t b = 0; b < buckets; ++b)
+        if (start_[b + 1] - start_[b] > 1)
+            std::sort(at_.begin() + start_[b], at_.begin() + start_[b + 1], before);
 }
 
 int16_t StillJctPositions::HighestAt(float left, float top, int16_t highest, int16_t skip) const {
     if (std::isnan(left) || std::isnan(top)) return 0;
-    const auto samePlace = std::equal_range(at_.begin(), at_.end(), Place{left, top, 0}, [](const Place& a, const Place& b) {
-        return a.left != b.left ? a.left < b.left : a.top < b.top;
+    const size_t b = bucketOf(left, top);
+    const auto first = at_.begin() + start_[b], last = at_.begin() + start_[b + 1];
+    const auto samePlace = std::equal_range(first, last, Place{left, top, 0}, [](const Place& x, const Place& y) {
+        return placeBefore(x.left, x.top, y.left, y.top);
     });
     // The indexes at one place ascend: step back from the first one above `highest`, past `skip`.
     auto it = std::upper_bound(samePlace.first, samePlace.second, highest,

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionServices.h"
@@ -150,6 +152,31 @@ TEST_F(Connections, TheIndexOfStillJunctionsSeparatesAMovedJunctionAsTheScanDoes
     }
 }
 
+// The index answers as a look at every unselected junction would: many junctions on one place, -0 and +0 as one
+// place, places that differ only in one coordinate, a place nobody stands on, a place that is not a number.
+TEST_F(Connections, StillJunctionsAnswerAsAScanOfEveryJunction) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<float, float> places[] = {{0.0f, 0.0f}, {-0.0f, 480.0f}, {480.0f, 0.0f}, {480.0f, 480.0f}, {nan, 0.0f}};
+    for (int16_t k = 1; k <= 60; ++k) {
+        const auto& [left, top] = places[static_cast<size_t>((k * 7) % 5)];
+        addJct(k, left, top);
+        jct(k).Selected = k % 4 == 0;
+    }
+    const WORKMOD::StillJctPositions still;
+    const auto scan = [&](float left, float top, int16_t highest, int16_t skip) -> int16_t {
+        for (int16_t k = std::min<int16_t>(highest, NumJcts); k >= 1; --k)
+            if (k != skip && !jct(k).Selected && jct(k).ImageLeft() == left && jct(k).ImageTop() == top) return k;
+        return 0;
+    };
+    const std::pair<float, float> asked[] = {{0.0f, 0.0f},   {-0.0f, 0.0f}, {0.0f, 480.0f}, {480.0f, 0.0f},
+                                             {480.0f, 480.0f}, {0.0f, 1.0f}, {nan, 0.0f},    {7.0f, 7.0f}};
+    for (const auto& [left, top] : asked)
+        for (int16_t highest = 0; highest <= 61; ++highest)
+            for (int16_t skip : {int16_t{0}, int16_t{1}, int16_t{33}, int16_t{57}, highest})
+                ASSERT_EQ(still.HighestAt(left, top, highest, skip), scan(left, top, highest, skip))
+                    << left << "," << top << " up to " << highest << " but " << skip;
+}
+
 TEST_F(Connections, APipeDrawnRightToLeftAlignsItsEndVertexToTheLeftEdge) {
     const int16_t p = addPipe(1, {{5000, 100}, {4000, 700}, {3000, 300}});
     WORKMOD::AddPipeToSelection(p);
@@ -277,6 +304,29 @@ TEST_F(Connections, UpdatingAllConnectionsFindsEndJunctionsAndCentresTheEnds) {
     pipe(p).Xwksp(1, 1100);
     WORKMOD::UpdateAllPipeConnections();
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(1), 1100);
+}
+
+// After a move most ends are still in their junctions' icons; an end that left its icon, late in the pipe list,
+// still finds the icon it now lies in and leaves the one it was in.
+TEST_F(Connections, UpdatingAllConnectionsFollowsAnEndIntoAnotherIcon) {
+    JctTypeFactory::Scoped branchType(1, &MakeGenericTestType<1>);
+    addJct(1, 1000, 1000, 1);
+    addJct(2, 5000, 1000, 1);
+    addJct(3, 9000, 1000, 1);
+    const int16_t first = addPipe(1, {{1240, 1240}, {5240, 1240}});
+    const int16_t last = addPipe(2, {{5240, 1240}, {1240, 1240}});
+    WORKMOD::UpdateAllPipeConnections();
+    ASSERT_EQ(pipe(last).DownstreamJctLabel, 1);
+    pipe(last).Xwksp(2, 9100);
+    pipe(last).Ywksp(2, 1100);
+    WORKMOD::UpdateAllPipeConnections();
+    EXPECT_EQ(pipe(first).UpstreamJctLabel, 1);
+    EXPECT_EQ(pipe(first).DownstreamJctLabel, 2);
+    EXPECT_EQ(pipe(last).UpstreamJctLabel, 2);
+    EXPECT_EQ(pipe(last).DownstreamJctLabel, 3);
+    EXPECT_FLOAT_EQ(pipe(last).Xwksp(2), 9240);
+    EXPECT_EQ(jct(3).PipeConnectedAt(2), 1);
+    EXPECT_EQ(jct(1).PipeConnectedAt(2), 0);
 }
 
 TEST_F(Connections, APastedTeeTakesItsSourcesPipePositionsWithTheNewPipes) {

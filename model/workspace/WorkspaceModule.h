@@ -168,8 +168,12 @@ private:
         float left, top;
         int16_t index;
     };
-    // Sorted by place, then by index: one block of memory however many junctions stand still.
+    size_t bucketOf(float left, float top) const;
+    // Grouped by a hash of the place (a counting sort, linear in the junctions), each group sorted by place, then
+    // by index: one block of memory however many junctions stand still; group b is at_[start_[b], start_[b + 1]).
     std::vector<Place> at_;
+    std::vector<uint32_t> start_;
+    int shift_ = 64;
 };
 // SeparateCoincidentJct(jctIndex, move, true) for a junction of the moving selection, answered from the index.
 bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions& still);
