@@ -7,17 +7,23 @@
 
 namespace platform::ui {
 
-void CaptionedControl::setCaption(std::string caption) {
-    if (caption_ == caption) return;
-    caption_ = std::move(caption);
+void CaptionedControl::setCaption(const std::string& caption) {
+    if (captionText_ == caption) return;
+    captionText_ = caption;
+    notify("Caption");
+}
+
+void CaptionedControl::setCaption(std::string&& caption) {
+    if (captionText_ == caption) return;
+    captionText_ = std::move(caption);
     notify("Caption");
 }
 
 char CaptionedControl::accessKey() const {
-    for (std::size_t i = 0; i + 1 < caption_.size(); ++i) {
-        if (caption_[i] != '&') continue;
-        if (caption_[i + 1] == '&') { ++i; continue; }
-        return static_cast<char>(std::toupper(static_cast<unsigned char>(caption_[i + 1])));
+    for (std::size_t i = 0; i + 1 < captionText_.size(); ++i) {
+        if (captionText_[i] != '&') continue;
+        if (captionText_[i + 1] == '&') { ++i; continue; }
+        return static_cast<char>(std::toupper(static_cast<unsigned char>(captionText_[i + 1])));
     }
     return 0;
 }

@@ -11,13 +11,13 @@ namespace platform::ui {
 class CaptionedControl : public Control {
 public:
     using Control::Control;
-    const std::string& caption() const { return caption_; }
-    void setCaption(std::string caption);
+    const std::string& caption() const { return captionText_; }
+    // A caption equal to the present one changes nothing and copies nothing: a redraw sets the same text on
+    // thousands of labels.
+    void setCaption(const std::string& caption);
+    void setCaption(std::string&& caption);
     // The access key's upper-case letter, or 0.
     char accessKey() const;
-
-private:
-    std::string caption_;
 };
 
 class CommandButton : public CaptionedControl {

@@ -112,17 +112,27 @@ bool Control::SetFocus() {
 
 bool Control::hasFocus() const { return form_ && form_->activeControl() == this; }
 
-void Control::on(Event event, Handler handler) { handlers_.emplace_back(event, std::move(handler)); }
+std::uint64_t nextHandlerOrder() {
+    static std::uint64_t next = 0;
+    return ++next;
+}
+
+void Control::on(Event event, Handler handler) { handlers_.push_back({event, nextHandlerOrder(), std::move(handler)}); }
 
 void Control::raise(Event event, EventArgs& args) {
     if (args.index < 0 && index_ >= 0) args.index = index_;
-    // Handlers added while an event runs wait for the next event.
-    const std::size_t count = handlers_.size();
-    for (std::size_t i = 0; i < count && i < handlers_.size(); ++i)
-        if (handlers_[i].first == event) {
-            auto handler = handlers_[i].second;  // a handler may add handlers and move the vector
-            handler(args);
-        }
+    // Handlers added while an event runs wait for the next event. The control's own handlers and its array's run
+    // merged in the order they were added.
+    const std::size_t own = handlers_.size();
+    const std::size_t shared = arrayHandlers_ ? arrayHandlers_->size() : 0;
+    std::size_t i = 0, j = 0;
+    while (i < own || j < shared) {
+        const bool fromOwn = j >= shared || (i < own && handlers_[i].order < (*arrayHandlers_)[j].order);
+        const HandlerEntry& entry = fromOwn ? handlers_[i++] : (*arrayHandlers_)[j++];
+        if (entry.event != event) continue;
+        auto handler = entry.handler;  // a handler may add handlers and move the list
+        handler(args);
+    }
 }
 
 void Control::raise(Event event) {
@@ -131,7 +141,9 @@ void Control::raise(Event event) {
 }
 
 bool Control::hasHandler(Event event) const {
-    return std::any_of(handlers_.begin(), handlers_.end(), [event](const auto& h) { return h.first == event; });
+    const auto isEvent = [event](const HandlerEntry& h) { return h.event == event; };
+    return std::any_of(handlers_.begin(), handlers_.end(), isEvent) ||
+           (arrayHandlers_ && std::any_of(arrayHandlers_->begin(), arrayHandlers_->end(), isEvent));
 }
 
 EventArgs Control::argsWithIndex() const {

@@ -95,6 +95,17 @@ struct EventArgs {
 
 using Handler = std::function<void(EventArgs&)>;
 
+// One added handler with its place in the order of additions. A control array keeps its handlers once for all its
+// elements; an element runs them merged with its own by that place, as if each had been added to it.
+struct HandlerEntry {
+    Event event;
+    std::uint64_t order;
+    Handler handler;
+};
+using HandlerList = std::vector<HandlerEntry>;
+// The place of the next handler added anywhere.
+std::uint64_t nextHandlerOrder();
+
 // Thrown when a test asks the user to do what a person could not: click a disabled or hidden
 // control, type into a read-only box, choose an entry that is not there.
 class UserActionError : public std::logic_error {
@@ -199,14 +210,17 @@ protected:
     // focus, MouseDown and MouseUp.
     void userPress(int button, float x, float y);
 
+    // The text the captioned controls show. It is kept here, among the fields a window's redraw changes on each of
+    // thousands of labels (text, size, place, stacking, visibility): with the change watchers' pointer before them they
+    // fill one or two cache lines of the object instead of four.
+    std::string captionText_;
+
 private:
     Form* form_;
-    // What a window's redraw changes on each of thousands of labels sits together, next to the observers: one or
-    // two cache lines read from memory per label instead of four.
     int left_ = 0, top_ = 0, width_ = 1215, height_ = 375;
+    int zOrder_ = 0;
     bool enabled_ = true;
     bool visible_ = true;
-    int zOrder_ = 0;
     std::string name_;
     int index_;
     Control* container_ = nullptr;
@@ -219,7 +233,9 @@ private:
     std::string dragIcon_;
     int tabIndex_ = 0;
     bool tabStop_ = true;
-    std::vector<std::pair<Event, Handler>> handlers_;
+    HandlerList handlers_;
+    // The handlers of the control's array, owned by the array; null for a control on its own.
+    const HandlerList* arrayHandlers_ = nullptr;
     // Where the control stands in its form's list, and the links of its container's children: a control that goes
     // away leaves its form and cuts its children loose without visiting the other controls.
     std::size_t formSlot_ = 0;
@@ -231,6 +247,8 @@ private:
     void releaseChildren();
 
     friend class Form;
+    template <class>
+    friend class ControlArray;
 };
 
 // A person at the keyboard and mouse, acting on one control.

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,7 +27,7 @@ public:
     // Observers watch one object; a copy starts without any.
     Observable(const Observable&) {}
     Observable& operator=(const Observable&) { return *this; }
-    virtual ~Observable() = default;
+    virtual ~Observable();
 
     // Returns a ticket for unsubscribe.
     int subscribe(Observer observer);
@@ -35,14 +36,19 @@ public:
 protected:
     // Nothing is built for a change no one watches: a large window changes thousands of unwatched labels.
     void notify(std::string_view property, int index = -1, int index2 = -1) const {
-        if (!observers_.empty()) tellObservers(property, index, index2);
+        if (watchers_) tellObservers(property, index, index2);
     }
 
 private:
     void tellObservers(std::string_view property, int index, int index2) const;
 
-    std::map<int, Observer> observers_;
-    int nextTicket_ = 1;
+    // Built on the first subscription only: a window holds thousands of labels no one watches, and the test for
+    // watchers is one pointer beside the fields a redraw writes instead of a tree header of its own.
+    struct Watchers {
+        std::map<int, Observer> observers;
+        int nextTicket = 1;
+    };
+    std::unique_ptr<Watchers> watchers_;
 };
 
 }  // namespace platform::ui
