@@ -11,7 +11,10 @@ namespace platform::canvas {
 // A redraw of a large window asks for the widths of thousands of label texts in the order it asked last time.
 // A node-based hash map sent each of those to two or three places scattered over memory; here the texts sit in
 // one array in the order they were first measured (so a repeated redraw reads them nearly in sequence) and the
-// table that finds them holds only 16-bit entry numbers, small enough to stay in the processor's cache.
+// table that finds them holds only 16-bit entry numbers, small enough to stay in the processor's cache. A text
+// asked for right after the one before it in that array is found there first, without the table: a redraw then
+// reads the texts in sequence, which the processor fetches ahead, where the table's places are scattered and, on
+// a large model whose objects pass through the cache between redraws, each one a read from main memory.
 class TextWidthMemory {
 public:
     // Room for the texts of the largest model's labels (9999 pipes and 9999 junctions, a line or more each): a
@@ -39,6 +42,8 @@ private:
 
     std::vector<Entry> entries_;
     std::vector<uint16_t> slots_;
+    // The entry after the one last found or remembered: where the next text asked for is looked for first.
+    mutable std::size_t next_ = 0;
 };
 
 }  // namespace platform::canvas
