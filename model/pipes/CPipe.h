@@ -92,6 +92,71 @@ private:
     std::vector<float> xwksp_, ywksp_;
     std::string name_ = "Pipe";
 
+    // What the definedness check reads of every pipe, which a move or a reconnection repeats for all of them:
+    // kept side by side after the redraw's fields, a few cache lines of each pipe instead of one for each field.
+    std::string lengthUnits_ = "None";
+    std::string idUnits_ = "None";
+    std::string roughnessUnits_ = "None";
+    int16_t roughnessType_ = 0;
+    int16_t geometry_ = 0;
+    float roughness_ = 0;
+    bool internalLayersApplied_ = false;
+
+public:
+    int16_t HeatTransferModel = 0;
+    int16_t OptimizeFlag = 0;
+
+private:
+    static std::array<CHTResistance, 6> NewHTLayers();
+    // The wall layers are built on first change: most pipes keep fresh ones, which were a fifth of the pipe's
+    // size and of the time to make one. Until then every slot reads as a fresh layer of its kind, the wall and
+    // insulation layers (slots 2 to 5) in the thickness units last given.
+    class WallLayers {
+    public:
+        WallLayers() = default;
+        WallLayers(const WallLayers& other)
+            : built_(other.built_ ? std::make_unique<Built>(*other.built_) : nullptr), freshUnits_(other.freshUnits_) {}
+        WallLayers(WallLayers&&) noexcept = default;
+        WallLayers& operator=(const WallLayers& other) {
+            if (this != &other) {
+                built_ = other.built_ ? std::make_unique<Built>(*other.built_) : nullptr;
+                freshUnits_ = other.freshUnits_;
+            }
+            return *this;
+        }
+        WallLayers& operator=(WallLayers&&) noexcept = default;
+        ~WallLayers() = default;
+        const std::array<CHTResistance, 6>& view() const { return built_ ? built_->slots : fresh(freshUnits_); }
+        std::array<CHTResistance, 6>& edit() { return built().slots; }
+        CHTResistance& spare() { return built().spare; }
+        // Slots 2 to 5 take these thickness units.
+        void thicknessUnits(const std::string& units);
+        void reset() {
+            built_.reset();
+            freshUnits_ = "None";
+        }
+
+    private:
+        struct Built {
+            std::array<CHTResistance, 6> slots;
+            CHTResistance spare;
+        };
+        // Fresh layers of every kind, slots 2 to 5 in the units given.
+        static const std::array<CHTResistance, 6>& fresh(const std::string& units);
+        Built& built() {
+            if (!built_) built_ = std::make_unique<Built>(Built{fresh(freshUnits_), CHTResistance{}});
+            return *built_;
+        }
+        std::unique_ptr<Built> built_;
+        std::string freshUnits_ = "None";
+    };
+    WallLayers htLayers_;
+    struct DefinedItem {
+        const char* text = "";  // always a literal: the list is rebuilt on every check without allocating
+        int16_t state = 0;  // 1 defined, 0 undefined
+    };
+    std::vector<DefinedItem> definedItems_;
+
 public:
     std::string LabelText;
     int16_t SolutionStatus = 0;
@@ -283,7 +348,6 @@ public:
     bool MomentumMixingLossUpstream = false;
 
     // --- heat transfer (the wall layers belong to their own code) ---
-    int16_t HeatTransferModel = 0;
     float U = 0;
     std::string U_Units = "None";
     int16_t Internal_hc = 0;
@@ -304,7 +368,6 @@ public:
     float Losses = 0;
 
     // --- design limits, constraints and sizing ---
-    int16_t OptimizeFlag = 0;
     std::string PipeSizeRangeName = "None";
     int16_t LinkData = 0;
     std::vector<std::string> ConstraintNames;
@@ -655,7 +718,6 @@ private:
 
     std::vector<float> zwksp_, xactual_, yactual_, zactual_;
 
-    std::string lengthUnits_ = "None";
     std::string elevationUnits_ = "None";
     float beginElevation_ = 0;
     float beginElevFeet_ = 0;
@@ -663,16 +725,11 @@ private:
     float lengthTotalFeet_ = 0;
     float sinePipe_ = 0;
 
-    int16_t geometry_ = 0;
     float id_ = 0;
-    std::string idUnits_ = "None";
     float dim1_ = 0, dim2_ = 0;
     std::string dim1Units_ = "None", dim2Units_ = "None";
 
     std::string roughnessDB_ = "None";
-    int16_t roughnessType_ = 0;
-    float roughness_ = 0;
-    std::string roughnessUnits_ = "None";
     std::string roughnessDBSolver_ = "None";
     int16_t roughnessTypeSolver_ = 0;
     float roughnessSolver_ = 0;
@@ -686,59 +743,9 @@ private:
     float areaFeet2Solver_ = 0, areaFeet2LinedSolver_ = 0;
     float widthFeetSolver_ = 0, heightFeetSolver_ = 0;
     float widthFeetLinedSolver_ = 0, heightFeetLinedSolver_ = 0;
-    bool internalLayersApplied_ = false;
     float coilDRatio_ = 0;
 
-    static std::array<CHTResistance, 6> NewHTLayers();
-    // The wall layers are built on first change: most pipes keep fresh ones, which were a fifth of the pipe's
-    // size and of the time to make one. Until then every slot reads as a fresh layer of its kind, the wall and
-    // insulation layers (slots 2 to 5) in the thickness units last given.
-    class WallLayers {
-    public:
-        WallLayers() = default;
-        WallLayers(const WallLayers& other)
-            : built_(other.built_ ? std::make_unique<Built>(*other.built_) : nullptr), freshUnits_(other.freshUnits_) {}
-        WallLayers(WallLayers&&) noexcept = default;
-        WallLayers& operator=(const WallLayers& other) {
-            if (this != &other) {
-                built_ = other.built_ ? std::make_unique<Built>(*other.built_) : nullptr;
-                freshUnits_ = other.freshUnits_;
-            }
-            return *this;
-        }
-        WallLayers& operator=(WallLayers&&) noexcept = default;
-        ~WallLayers() = default;
-        const std::array<CHTResistance, 6>& view() const { return built_ ? built_->slots : fresh(freshUnits_); }
-        std::array<CHTResistance, 6>& edit() { return built().slots; }
-        CHTResistance& spare() { return built().spare; }
-        // Slots 2 to 5 take these thickness units.
-        void thicknessUnits(const std::string& units);
-        void reset() {
-            built_.reset();
-            freshUnits_ = "None";
-        }
-
-    private:
-        struct Built {
-            std::array<CHTResistance, 6> slots;
-            CHTResistance spare;
-        };
-        // Fresh layers of every kind, slots 2 to 5 in the units given.
-        static const std::array<CHTResistance, 6>& fresh(const std::string& units);
-        Built& built() {
-            if (!built_) built_ = std::make_unique<Built>(Built{fresh(freshUnits_), CHTResistance{}});
-            return *built_;
-        }
-        std::unique_ptr<Built> built_;
-        std::string freshUnits_ = "None";
-    };
-    WallLayers htLayers_;
     std::vector<CDesignLimit> designLimits_;
-    struct DefinedItem {
-        const char* text = "";  // always a literal: the list is rebuilt on every check without allocating
-        int16_t state = 0;  // 1 defined, 0 undefined
-    };
-    std::vector<DefinedItem> definedItems_;
     std::string errorString_;
     std::vector<std::pair<int16_t, std::string>> dataOrigins_;
 
