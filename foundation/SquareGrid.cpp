@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -28,13 +29,27 @@ void SquareGrid::build(const std::vector<Square>& squares) const {
     }
     sides = {};
 
-    // Three passes over the squares' cells: how many entries in all (to size the table), how many in each cell,
-    // then the entries themselves, placed in ascending order within each cell's run.
+    // Three passes over the squares' cells: how many entries in all and the rectangle they lie in (to choose and
+    // size the index), how many in each cell, then the entries themselves, ascending within each cell's run.
     int64_t column0 = 0, row0 = 0, column1 = 0, row1 = 0;
+    int64_t minColumn = INT64_MAX, minRow = INT64_MAX, maxColumn = INT64_MIN, maxRow = INT64_MIN;
     size_t total = 0;
-    for (size_t i = 1; i < squares.size(); ++i)
-        total += static_cast<size_t>(std::max<int64_t>(cellsOf(squares[i], column0, row0, column1, row1), 0));
-    if (total > 0) {
+    for (size_t i = 1; i < squares.size(); ++i) {
+        const int64_t cells = cellsOf(squares[i], column0, row0, column1, row1);
+        if (cells <= 0) continue;
+        total += static_cast<size_t>(cells);
+        minColumn = std::min(minColumn, column0), maxColumn = std::max(maxColumn, column1);
+        minRow = std::min(minRow, row0), maxRow = std::max(maxRow, row1);
+    }
+    // The rectangle is taken while it is at most a few times the entries: its starts then cost no more memory
+    // than a table's slots. Columns and rows are below 2^31 each way, so the product cannot overflow.
+    const bool dense = total > 0 && (maxColumn - minColumn + 1) * (maxRow - minRow + 1) <=
+                                        static_cast<int64_t>(4 * total + 1024);
+    if (dense) {
+        column0_ = minColumn, row0_ = minRow;
+        columns_ = maxColumn - minColumn + 1, rows_ = maxRow - minRow + 1;
+        starts_.assign(static_cast<size_t>(columns_ * rows_) + 1, 0);
+    } else if (total > 0) {
         const size_t length = std::bit_ceil(std::max<size_t>(total + total / 2, 2));
         shift_ = 64 - std::countr_zero(length);
         slots_.assign(length, Slot{kNoKey, 0, 0});
@@ -44,10 +59,28 @@ void SquareGrid::build(const std::vector<Square>& squares) const {
             everywhere_.push_back(static_cast<int>(i));
             continue;
         }
-        for (int64_t column = column0; column <= column1; ++column)
-            for (int64_t row = row0; row <= row1; ++row) ++slotFor(key(column, row)).end;
+        for (int64_t row = row0; row <= row1; ++row)
+            for (int64_t column = column0; column <= column1; ++column)
+                if (dense) ++starts_[denseCell(column, row)];
+                else ++slotFor(key(column, row)).end;
     }
     if (total == 0) return;
+    entries_.resize(total);
+    if (dense) {
+        // Each count becomes the end of its cell's run; the squares are then placed from the last, each at the
+        // end of what is still free of its cells' runs, so that every start ends where its run begins and each
+        // run ascends.
+        uint32_t end = 0;
+        for (size_t k = 0; k + 1 < starts_.size(); ++k) starts_[k] = end += starts_[k];
+        starts_.back() = end;
+        for (size_t i = squares.size() - 1; i >= 1; --i) {
+            if (cellsOf(squares[i], column0, row0, column1, row1) <= 0) continue;
+            for (int64_t row = row0; row <= row1; ++row)
+                for (int64_t column = column0; column <= column1; ++column)
+                    entries_[--starts_[denseCell(column, row)]] = static_cast<int>(i);
+        }
+        return;
+    }
     uint32_t next = 0;
     for (Slot& slot : slots_) {
         if (slot.key == kNoKey) continue;
@@ -56,11 +89,11 @@ void SquareGrid::build(const std::vector<Square>& squares) const {
         slot.end = next;
         next += count;
     }
-    entries_.resize(total);
     for (size_t i = 1; i < squares.size(); ++i) {
         if (cellsOf(squares[i], column0, row0, column1, row1) <= 0) continue;
-        for (int64_t column = column0; column <= column1; ++column)
-            for (int64_t row = row0; row <= row1; ++row) entries_[slotFor(key(column, row)).end++] = static_cast<int>(i);
+        for (int64_t row = row0; row <= row1; ++row)
+            for (int64_t column = column0; column <= column1; ++column)
+                entries_[slotFor(key(column, row)).end++] = static_cast<int>(i);
     }
 }
 
@@ -109,7 +142,13 @@ SquareGrid::Range SquareGrid::cellEntries(float x, float y) const {
         build(source());
     }
     int64_t column = 0, row = 0;
-    if (slots_.empty() || !cellOf(x, y, column, row)) return {};
+    if (!cellOf(x, y, column, row)) return {};
+    if (!starts_.empty()) {
+        if (column < column0_ || column >= column0_ + columns_ || row < row0_ || row >= row0_ + rows_) return {};
+        const size_t k = denseCell(column, row);
+        return {entries_.data() + starts_[k], entries_.data() + starts_[k + 1]};
+    }
+    if (slots_.empty()) return {};
     const int64_t wanted = key(column, row);
     const size_t mask = slots_.size() - 1;
     for (size_t at = home(wanted);; at = (at + 1) & mask) {

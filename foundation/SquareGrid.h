@@ -68,12 +68,22 @@ private:
     static int64_t key(int64_t column, int64_t row) { return column * 4294967296LL + row; }
     size_t home(int64_t key) const;
     Slot& slotFor(int64_t key) const;
+    // The place in starts_ of a cell inside the rectangle.
+    size_t denseCell(int64_t column, int64_t row) const {
+        return static_cast<size_t>((row - row0_) * columns_ + (column - column0_));
+    }
     Range cellEntries(float x, float y) const;
 
     mutable Source source_;
     mutable double cell_ = 1.0;
-    // The occupied cells in an open-addressed table (a power of two long, at most two thirds full), their
-    // squares side by side in entries_, each cell's run ascending: no heap block per cell.
+    // Where the occupied cells lie close together (a drawn network), every cell of their bounding rectangle has
+    // its run's start in starts_, row by row: a pass over the squares in their order then reads and writes
+    // neighbouring places, where a hashed table sends each cell to a scattered one and a large network's table
+    // no longer fits the processor's cache. The run of cell k is entries_[starts_[k], starts_[k + 1]).
+    mutable int64_t column0_ = 0, row0_ = 0, columns_ = 0, rows_ = 0;
+    mutable std::vector<uint32_t> starts_;
+    // Otherwise the occupied cells are in an open-addressed table (a power of two long, at most two thirds
+    // full), their squares side by side in entries_, each cell's run ascending: no heap block per cell.
     mutable std::vector<Slot> slots_;
     mutable int shift_ = 64;
     mutable std::vector<int> entries_;

@@ -110,6 +110,21 @@ TEST(SquareGrid, CandidatesByLayout) {
         c.squares.push_back({0, 0, nan});
         cases.push_back(c);
     }
+    {
+        // Two drawings far apart: too many empty cells between them for a cell-by-cell index of their rectangle.
+        Case c{"two clusters far apart", {{}}};
+        for (int i = 0; i < 20; ++i) {
+            const float offset = i % 2 ? 5e7f : -5e7f;
+            c.squares.push_back({offset + 50.0f * static_cast<float>(i), offset + 30.0f * static_cast<float>(i % 5), 48});
+        }
+        cases.push_back(c);
+    }
+    {
+        Case c{"a network in rows, the last row short", {{}}};
+        for (int i = 0; i < 250; ++i)
+            c.squares.push_back({static_cast<float>(i % 20) * 1200.0f + 600, static_cast<float>(i / 20) * 1200.0f - 6000, 480});
+        cases.push_back(c);
+    }
     cases.push_back({"only squares that hold nothing", {{}, {10, 10, -5}, {0, 0, -inf}, {5, 5, -1}}});
     cases.push_back({"only squares for everywhere", {{}, {nan, 0, 48}, {2e9f, 0, 48}, {-inf, -inf, inf}}});
     cases.push_back({"one square", {{}, {-48, -48, 48}}});
