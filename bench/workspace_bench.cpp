@@ -18,6 +18,7 @@
 #include "model/workspace/WorkspaceEdit.h"
 #include "model/workspace/WorkspaceModelLinks.h"
 #include "model/workspace/WorkspaceModule.h"
+#include "platform/HugePages.h"
 #include "platform/system/Clipboard.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"
@@ -48,6 +49,9 @@ void generate(int32_t n) {
     WORKMOD::NumObjectLabels = 0;
     COMPDATA::ClearJunctionTypeArrays();
     Pipes.assign(1, CPipe{});
+    // The pipe list as a model's reading makes it: reserved whole and faulted in huge pages.
+    Pipes.reserve(static_cast<size_t>(n) + 1);
+    platform::AdviseHugePages(Pipes.data(), Pipes.capacity() * sizeof(CPipe));
     NumPipes = 0;
     ScenarioManager = std::make_unique<CScenarioManager>();
     RawDataManager = std::make_unique<CRawDataManager>();
@@ -171,4 +175,12 @@ BENCHMARK(CloseWorkspaceWindow)->Arg(999)->Arg(9999)->Unit(benchmark::kMilliseco
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The heap as the program sets it up at its start, before any model is made.
+    platform::ReserveHugePageHeap(std::size_t{1} << 30);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
