@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 using platform::canvas::TextWidthMemory;
 
@@ -31,6 +33,38 @@ TEST(TextWidthMemory, FindsEachOfManyTextsWithItsOwnWidth) {
     EXPECT_EQ(*memory.find(labelText(3)), 3.5);
 }
 
+TEST(TextWidthMemory, AnyOrderOfQuestionsFindsEachTextsOwnWidth) {
+    // A redraw mostly asks in the order the texts were first measured; each text must be answered by its own
+    // width whatever came before it: in order, backwards, repeated, after an unknown text, after a new one.
+    TextWidthMemory memory;
+    const std::vector<std::pair<std::string, double>> known = {{"J1", 1}, {"J2", 2}, {"P1", 3}, {"P2", 4}};
+    for (const auto& [text, width] : known) memory.remember(text, width);
+    const std::vector<std::vector<std::string>> orders = {
+        {"J1", "J2", "P1", "P2"}, {"P2", "P1", "J2", "J1"}, {"J2", "J2", "P1", "P1"},
+        {"P1", "Inlet", "P2", "J1"}, {"J1", "", "J2"},  {"P2", "J1", "P2", "J2"},
+    };
+    auto widthOf = [&](const std::string& text) -> const double* {
+        for (const auto& [t, width] : known)
+            if (t == text) return &width;
+        return nullptr;
+    };
+    for (const auto& order : orders)
+        for (const std::string& text : order) {
+            const double* expected = widthOf(text);
+            const double* found = memory.find(text);
+            ASSERT_EQ(found == nullptr, expected == nullptr) << text;
+            if (found) {
+                EXPECT_EQ(*found, *expected) << text;
+            }
+        }
+    memory.remember("Outlet", 9);
+    EXPECT_EQ(*memory.find("J1"), 1);
+    EXPECT_EQ(*memory.find("Outlet"), 9);
+    EXPECT_EQ(*memory.find("P2"), 4);
+    memory.clear();
+    EXPECT_EQ(memory.find("J1"), nullptr);
+}
+
 TEST(TextWidthMemory, HoldsTheLabelTextsOfTheLargestModelFromOneRedrawToTheNext) {
     // 9999 pipes and 9999 junctions, each label its own text: a memory that forgot some of them while one redraw
     // measured the rest would measure every label again on each redraw.
@@ -39,7 +73,9 @@ TEST(TextWidthMemory, HoldsTheLabelTextsOfTheLargestModelFromOneRedrawToTheNext)
         for (const char* prefix : {"P", "J"})
             for (int number = 1; number <= 9999; ++number) {
                 const std::string text = prefix + std::to_string(number);
-                if (round == 1) ASSERT_NE(memory.find(text), nullptr) << text;
+                if (round == 1) {
+                    ASSERT_NE(memory.find(text), nullptr) << text;
+                }
                 memory.remember(text, number);
             }
     EXPECT_EQ(memory.size(), 2u * 9999u);
