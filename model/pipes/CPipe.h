@@ -49,7 +49,9 @@ inline constexpr int32_t SolverReduced = 3;
 
 class SquareGrid;
 
-class CPipe {
+// Aligned so that the fields a pass over every pipe reads first (the rubber band's flags and vertex box) never
+// straddle two cache lines in the pipe list; a stride of 64 was tried and crowded a few cache sets.
+class alignas(32) CPipe {
 public:
     CPipe();
 
