@@ -250,23 +250,32 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
     }
 }
 
-float GetObjectsMaxRight() {
-    float right = 0;
+void GetObjectsMaxRightAndBottom(float& right, float& bottom) {
+    right = 0, bottom = 0;
     for (int16_t j = 1; j <= NumJcts; ++j)
-        if (CJctCommon* c = jct(j)) right = std::max(right, c->ImageLeft() + GetJctIconSize(j, kWorkspaceWindow, false));
-    for (int16_t p = 1; p <= NumPipes; ++p)
-        for (int16_t v = 1; v <= Pipes[static_cast<size_t>(p)].NumVerticies(); ++v)
-            right = std::max(right, Pipes[static_cast<size_t>(p)].Xwksp(v));
+        if (CJctCommon* c = jct(j)) {
+            const float side = GetJctIconSize(j, kWorkspaceWindow, false);
+            right = std::max(right, c->ImageLeft() + side);
+            bottom = std::max(bottom, c->ImageTop() + side);
+        }
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
+            right = std::max(right, pipe.Xwksp(v));
+            bottom = std::max(bottom, pipe.Ywksp(v));
+        }
+    }
+}
+
+float GetObjectsMaxRight() {
+    float right = 0, bottom = 0;
+    GetObjectsMaxRightAndBottom(right, bottom);
     return right;
 }
 
 float GetObjectsMaxBottom() {
-    float bottom = 0;
-    for (int16_t j = 1; j <= NumJcts; ++j)
-        if (CJctCommon* c = jct(j)) bottom = std::max(bottom, c->ImageTop() + GetJctIconSize(j, kWorkspaceWindow, false));
-    for (int16_t p = 1; p <= NumPipes; ++p)
-        for (int16_t v = 1; v <= Pipes[static_cast<size_t>(p)].NumVerticies(); ++v)
-            bottom = std::max(bottom, Pipes[static_cast<size_t>(p)].Ywksp(v));
+    float right = 0, bottom = 0;
+    GetObjectsMaxRightAndBottom(right, bottom);
     return bottom;
 }
 

@@ -86,6 +86,8 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
                        bool reset);
 float GetObjectsMaxRight();
 float GetObjectsMaxBottom();
+// Both in one pass over the objects (a large model's objects are read from main memory on each pass).
+void GetObjectsMaxRightAndBottom(float& right, float& bottom);
 // Widens a printed extent to hold the background picture (only when `printBackground` and a picture exists).
 void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pictureWidth, float pictureHeight,
                               float& minX, float& maxX, float& minY, float& maxY);

@@ -819,8 +819,9 @@ void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
     const float zoom = form.Zoom;
     const float caption = static_cast<float>(screen.metrics().captionHeightPixels) * pixel;
     const float bar = static_cast<float>(screen.metrics().scrollBarWidthPixels) * pixel;
-    const float right = known ? known->right : GetObjectsMaxRight();
-    const float bottom = known ? known->bottom : GetObjectsMaxBottom();
+    float right = 0, bottom = 0;
+    if (known) right = known->right, bottom = known->bottom;
+    else GetObjectsMaxRightAndBottom(right, bottom);
     float Wp = static_cast<float>(screen.width());
     float Hp = static_cast<float>(screen.height()) - caption - P;
     int32_t hPages = 1, vPages = 1;
