@@ -113,6 +113,22 @@ void SelectObjectsInBox(benchmark::State& state) {
 }
 BENCHMARK(SelectObjectsInBox)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
 
+// The least any pass over every object costs: one read of each junction's and each pipe's selection flag, the one
+// line of each object that the rubber band cannot do without. At full size the objects no longer fit the cache, so
+// this read alone grows far faster than the object count; it is the floor under the rubber band's ratio.
+void ReadEveryObjectOnce(benchmark::State& state) {
+    Workspace w;
+    generate(static_cast<int32_t>(state.range(0)));
+    for (auto _ : state) {
+        int32_t selected = 0;
+        for (int16_t j = 1; j <= NumJcts; ++j) selected += Junctions[static_cast<size_t>(j)]->Selected ? 1 : 0;
+        for (int16_t p = 1; p <= NumPipes; ++p) selected += Pipes[static_cast<size_t>(p)].Selected ? 1 : 0;
+        benchmark::DoNotOptimize(selected);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ReadEveryObjectOnce)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();
+
 void MoveSelection(benchmark::State& state) {
     Workspace w;
     const auto n = static_cast<int32_t>(state.range(0));
