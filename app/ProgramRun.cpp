@@ -1,7 +1,10 @@
 // The program's start-up and shutdown without a display.
 #include "app/ProgramRun.h"
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
+#include <vector>
 #include <ostream>
 
 #include "files/ModelFile.h"
@@ -16,14 +19,17 @@ namespace StartUp {
 
 namespace {
 
-// Prints every message box on the error stream and answers it with its default button.
+// Prints every message box on the error stream and answers it with its default button, except a question whose
+// Yes would save or rename the user's file: nobody is there to mean it, so it is answered No.
 class PrintingAnswerer : public platform::DefaultAnswerer {
 public:
     explicit PrintingAnswerer(std::ostream& err) : err_(err) {}
     platform::MsgBoxResult message(const platform::MessageRequest& request) override {
         err_ << request.text << '\n';
+        const platform::MsgBoxResult answer = HeadlessAnswer(request);
+        if (answer == platform::vbNo) err_ << "No\n";
         err_.flush();
-        return platform::defaultButtonOf(request.style);
+        return answer;
     }
     void logged(const std::string& text) override {
         err_ << text << '\n';
@@ -35,6 +41,15 @@ private:
 };
 
 }  // namespace
+
+platform::MsgBoxResult HeadlessAnswer(const platform::MessageRequest& request) {
+    const std::vector<platform::MsgBoxResult> buttons = platform::buttonsOf(request.style);
+    const bool offersNo = std::find(buttons.begin(), buttons.end(), platform::vbNo) != buttons.end();
+    std::string text = request.text;
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const bool changesAFile = text.find("save") != std::string::npos || text.find("rename") != std::string::npos;
+    return offersNo && changesAFile ? platform::vbNo : platform::defaultButtonOf(request.style);
+}
 
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     platform::ScopedAnswerer answers(std::make_shared<PrintingAnswerer>(err));

@@ -5,13 +5,18 @@
 #include <string>
 #include <vector>
 
+#include "platform/Prompt.h"
+
 namespace StartUp {
 
 // Runs the start-up with the command line's arguments, prints the title and "Model: " with the model, then shuts
-// down as closing the main window does (nothing unsaved, so nothing is asked). 0 after the shutdown; 1 when a
-// check of the start-up ended the program, its message on `err`. Every message box is printed on `err` and
-// answered with its default button: nobody is there to answer it.
+// down as closing the main window does. 0 after the shutdown; 1 when a check of the start-up ended the program, its
+// message on `err`. Every message box is printed on `err` and answered as HeadlessAnswer says: nobody is there to
+// answer it, and the user's files are left as they are.
 int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
+// The answer nobody gives: No to a question whose Yes would save or rename a file, the default button otherwise.
+platform::MsgBoxResult HeadlessAnswer(const platform::MessageRequest& request);
 
 // What a batch from the command line needs of the start-up before its first model: paths and settings (read,
 // never written), auto-save, general preferences, units, output parameters and the global objects.

@@ -101,6 +101,39 @@ TEST_F(HeadlessProgram, OpensTheModelNamedOnItsCommandLine) {
     EXPECT_EQ(err.str(), "");
 }
 
+TEST_F(HeadlessProgram, AnOlderFormatFileIsOpenedButNeitherRenamedNorSaved) {
+    const fs::path model = folder_.path() / "brisel-3.1.bln";
+    fs::copy_file(fs::path(STRAVO_TESTDATA_DIR) / "modelfiles" / "brisel-3.1.bln", model);
+    const std::string before = testsupport::readWholeFile(model);
+    EXPECT_EQ(RunProgram({"brisel-3.1.bln"}, out, err), 0) << err.str();
+    EXPECT_THAT(err.str(), HasSubstr("Do you want to rename the file with .SVX extension?\nNo\n"));
+    EXPECT_EQ(testsupport::readWholeFile(model), before);
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder_.path()))
+        EXPECT_NE(entry.path().extension(), ".svx") << entry.path();
+}
+
+TEST(HeadlessAnswer, QuestionsThatWouldChangeAFileAreAnsweredNoTheRestByTheirDefault) {
+    struct Case {
+        std::string text;
+        int style;
+        platform::MsgBoxResult answer;
+    };
+    const Case cases[] = {
+        {"Save changes to 'a.svx'?", platform::vbYesNoCancel + platform::vbQuestion, platform::vbNo},
+        {"When the file is saved it will be in the new format. Do you want to rename the file?", platform::vbYesNo, platform::vbNo},
+        {"Do you want to try to open the file anyway?", platform::vbYesNoCancel, platform::vbYes},
+        {"Do you want to save?", platform::vbOKCancel, platform::vbOK},  // no No to give
+        {"File not found", platform::vbOKOnly, platform::vbOK},
+        {"Continue?", platform::vbYesNo + platform::vbDefaultButton2, platform::vbNo},
+    };
+    for (const Case& c : cases) {
+        platform::MessageRequest request;
+        request.text = c.text;
+        request.style = c.style;
+        EXPECT_EQ(HeadlessAnswer(request), c.answer) << c.text;
+    }
+}
+
 TEST_F(HeadlessProgram, AModelThatCannotBeReadLeavesAnUntitledModelAndSaysWhy) {
     EXPECT_EQ(RunProgram({"missing.svx"}, out, err), 0);
     EXPECT_EQ(out.str(), "Corvane Stravo 4.0\nModel: Untitled\n");

@@ -18,6 +18,14 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
             options.rest.push_back(argument);
             continue;
         }
+        if (argument == "--headless") {
+            options.headless = true;
+            continue;
+        }
+        if (argument == "--screenshot" && i + 1 < arguments.size()) {
+            options.screenshotPath = arguments[++i];
+            continue;
+        }
         if (argument == "--help") options.request = ProgramRequest::Help;
         else if (argument == "--version") options.request = ProgramRequest::Version;
         else {
@@ -31,12 +39,18 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
 
 std::string UsageText(const std::string& programName) {
     return "Usage: " + programName + " [MODEL]\n"
+           "       " + programName + " [MODEL] --screenshot FILE.png\n"
+           "       " + programName + " --headless [MODEL]\n"
            "       " + programName + " --batch MODEL.svx | LIST\n"
            "       " + programName + " --help | --version\n"
            "\n"
-           "Starts with the model file MODEL, or an untitled model. The windows are not there yet: without\n"
-           "--batch the program prints its title and the model's name. Models are solved with --batch.\n"
+           "Opens the main window with the model file MODEL, or an untitled model. Without a display it says so\n"
+           "and ends with exit status 2; models are solved without windows with --batch.\n"
            "\n"
+           "  --headless    start and close without a window: print the title and the model's name; every\n"
+           "                question that would change a file is answered No, and nothing is saved\n"
+           "  --screenshot  once the window stands, write a picture of it as PNG to FILE, close without\n"
+           "                saving anything and exit\n"
            "  --batch    run the model file, or every model file listed one per line in LIST, without\n"
            "             questions, saving all results to files; messages go to BATCH.LOG in the current\n"
            "             folder and to standard error; exit status 0 when every run completed, 1 when one\n"

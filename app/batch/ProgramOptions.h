@@ -20,6 +20,10 @@ struct ProgramOptions {
     std::string unknownOption;
     // The arguments that are not options, in order: the model to open (after "--batch": its arguments).
     std::vector<std::string> rest;
+    // "--headless": the start-up and shutdown without a window, for scripts and tests.
+    bool headless = false;
+    // "--screenshot FILE": a picture of the main window once it stands, then the program closes.
+    std::string screenshotPath;
 };
 
 // The first --help, --version or unknown option decides; an argument that does not begin with "--" is kept.

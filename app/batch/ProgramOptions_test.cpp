@@ -11,6 +11,8 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         ProgramRequest request;
         std::string unknown;
         std::vector<std::string> rest;
+        bool headless = false;
+        std::string screenshot;
     };
     const Case cases[] = {
         {{}, ProgramRequest::Run, "", {}},
@@ -23,12 +25,17 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         {{"--batch", "--help"}, ProgramRequest::Batch, "", {"--help"}},  // what follows is the batch's
         {{"--HELP"}, ProgramRequest::Unknown, "--HELP", {}},
         {{"--"}, ProgramRequest::Unknown, "--", {}},
+        {{"--headless", "m.svx"}, ProgramRequest::Run, "", {"m.svx"}, true, ""},
+        {{"m.svx", "--screenshot", "out.png"}, ProgramRequest::Run, "", {"m.svx"}, false, "out.png"},
+        {{"--screenshot"}, ProgramRequest::Unknown, "--screenshot", {}},  // the file name is missing
     };
     for (const Case& c : cases) {
         const ProgramOptions options = ReadProgramOptions(c.arguments);
         EXPECT_EQ(options.request, c.request) << testing::PrintToString(c.arguments);
         EXPECT_EQ(options.unknownOption, c.unknown);
         EXPECT_EQ(options.rest, c.rest);
+        EXPECT_EQ(options.headless, c.headless);
+        EXPECT_EQ(options.screenshotPath, c.screenshot);
     }
 }
 
@@ -38,6 +45,8 @@ TEST(ProgramOptions, UsageNamesTheProgramAndEveryOption) {
     EXPECT_NE(usage.find("--help"), std::string::npos);
     EXPECT_NE(usage.find("--version"), std::string::npos);
     EXPECT_NE(usage.find("--batch MODEL.svx | LIST"), std::string::npos);
+    EXPECT_NE(usage.find("--headless"), std::string::npos);
+    EXPECT_NE(usage.find("--screenshot FILE.png"), std::string::npos);
     EXPECT_EQ(usage.back(), '\n');
 }
 

@@ -7,6 +7,8 @@
 #include "foundation/Version.h"
 #include "platform/HugePages.h"
 #include "app/ProgramRun.h"
+#include "app/window/ProgramWindow.h"
+#include "platform/desktop/Desktop.h"
 #include "solver/run/RunServices.h"
 
 #include <iostream>
@@ -40,5 +42,13 @@ int main(int argc, char** argv) {
     }
     case StartUp::ProgramRequest::Run: break;
     }
-    return StartUp::RunProgram(StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest)), std::cout, std::cerr);
+    const std::vector<std::string> arguments = StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest));
+    if (options.headless) return StartUp::RunProgram(arguments, std::cout, std::cerr);
+    if (!platform::desktop::displayAvailable()) {
+        std::cerr << StartUp::kNoDisplayMessage << '\n';
+        return StartUp::kUsageExitStatus;
+    }
+    StartUp::WindowRunOptions window;
+    window.screenshotPath = options.screenshotPath;
+    return StartUp::RunProgramWindow(arguments, window, std::cerr);
 }

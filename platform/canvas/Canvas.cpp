@@ -49,6 +49,7 @@ void Canvas::setSize(double widthTwips, double heightTwips) {
     if (!std::isfinite(widthTwips) || !std::isfinite(heightTwips)) return;
     width_ = std::max(0.0, widthTwips);
     height_ = std::max(0.0, heightTwips);
+    ++changes_;
     if (scaleMode_ != kScaleUser) {
         scaleWidth_ = width_ / twipsPerUnit(scaleMode_);
         scaleHeight_ = height_ / twipsPerUnit(scaleMode_);
@@ -147,6 +148,7 @@ void Canvas::setClip(double x1, double y1, double x2, double y2) {
 
 void Canvas::Cls() {
     items_.clear();
+    ++changes_;
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
 }
@@ -177,6 +179,7 @@ void Canvas::record(Primitive primitive) {
     // it is dropped rather than spoiling the rest of the picture.
     for (const Point& p : primitive.points)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    ++changes_;
     if (isXorMode(primitive.drawMode)) {
         // Drawing the same shape again in an XOR mode restores what was there: the pair cancels.
         for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
@@ -335,7 +338,14 @@ DisplayList Canvas::snapshot() const {
     return list;
 }
 
+std::uint64_t Canvas::changeCount() const {
+    std::uint64_t count = changes_;
+    for (const auto& child : children_) count += child->changeCount();
+    return count;
+}
+
 DrawControl& Canvas::addChild(const std::string& name) {
+    ++changes_;
     children_.push_back(std::make_unique<DrawControl>(name));
     return *children_.back();
 }
@@ -344,6 +354,7 @@ bool Canvas::removeChild(const DrawControl& child) {
     auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return false;
     children_.erase(it);
+    ++changes_;
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -162,7 +163,14 @@ public:
 
     // The background picture, drawn at the top-left corner beneath everything; null for none.
     const std::shared_ptr<const Image>& Picture() const { return picture_; }
-    void Picture(std::shared_ptr<const Image> picture) { picture_ = std::move(picture); }
+    void Picture(std::shared_ptr<const Image> picture) {
+        picture_ = std::move(picture);
+        ++changes_;
+    }
+
+    // Counts every record, clear, resize and background change of this surface and of its child controls: a
+    // screen repaints when it differs from the count it last painted.
+    std::uint64_t changeCount() const;
 
     const std::vector<Primitive>& items() const { return items_; }
     // The whole picture: background, items, and the visible children on top, each as a nested picture.
@@ -177,6 +185,7 @@ public:
 
 protected:
     void record(Primitive primitive);
+    void markChanged() { ++changes_; }
 
 private:
     double unitX() const;
@@ -210,6 +219,7 @@ private:
     std::shared_ptr<const Image> picture_;
     std::vector<Primitive> items_;
     std::vector<std::unique_ptr<DrawControl>> children_;
+    std::uint64_t changes_ = 0;
 };
 
 // The lines of a text split at CR LF, LF or CR.

@@ -21,7 +21,10 @@ public:
     double Left() const { return left_; }
     double Top() const { return top_; }
     bool Visible() const { return visible_; }
-    void Visible(bool on) { visible_ = on; }
+    void Visible(bool on) {
+        if (visible_ != on) markChanged();
+        visible_ = on;
+    }
     // Places and sizes the control, all in twips of the parent.
     void Move(double leftTwips, double topTwips, double widthTwips, double heightTwips);
     bool containsTwips(double xTwips, double yTwips) const;

@@ -12,6 +12,8 @@ Control::Control(Form* form, std::string name, int index) : form_(form), name_(s
 }
 
 Control::~Control() {
+    // Whatever mirrors the control lets go of it now.
+    tellEnd();
     leaveContainer();
     releaseChildren();
     if (form_ && form_ != this) form_->forget(this);

@@ -4,6 +4,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
+#include "platform/ui/WindowSystem.h"
 
 #include <algorithm>
 
@@ -34,6 +35,7 @@ Form::Form(std::string name, std::string caption) : Control(nullptr, std::move(n
 }
 
 Form::~Form() {
+    windowSystem().formDestroyed(*this);
     auto& r = registry();
     std::erase(r.all, this);
     std::erase(r.activation, this);
@@ -96,6 +98,7 @@ void Form::Load() {
     }
     loaded_ = true;
     notify("Loaded");
+    windowSystem().formLoaded(*this);
     raise(Event::Load);
 }
 
@@ -145,7 +148,9 @@ void Form::Show(Modality modality, Form* owner) {
         raise(Event::Resize);
     }
     activate();
-    if (modality != vbModal || !loaded_ || !visible()) return;
+    const bool modal = modality == vbModal && loaded_ && visible();
+    windowSystem().formShown(*this, modal);
+    if (!modal) return;
     modal_ = true;
     notify("Modal");
     try {
@@ -162,6 +167,7 @@ void Form::Hide() {
     if (!visible()) return;
     setVisible(false);
     leave();
+    windowSystem().formHidden(*this);
 }
 
 bool Form::Unload(int mode) {
@@ -179,6 +185,7 @@ bool Form::Unload(int mode) {
     shownOnce_ = false;
     activeControl_ = nullptr;
     notify("Loaded");
+    windowSystem().formUnloaded(*this);
     return true;
 }
 

@@ -57,6 +57,9 @@ public:
 
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState state);
+    // A child window of the main multiple-document window, rather than a window of its own.
+    bool mdiChild() const { return mdiChild_; }
+    void setMDIChild(bool on) { mdiChild_ = on; }
     bool keyPreview() const { return keyPreview_; }
     void setKeyPreview(bool on) { keyPreview_ = on; }
     // The client area: the form less its borders and caption bar.
@@ -102,6 +105,7 @@ private:
     Form* owner_ = nullptr;
     WindowState windowState_ = vbNormal;
     bool keyPreview_ = false;
+    bool mdiChild_ = false;
     bool topMost_ = false;
     // In creation order; a control that went away leaves a hole (null) until the list is closed up, so that closing
     // a form of thousands of controls costs one pass, not one pass per control.

@@ -1,6 +1,7 @@
 // Change notification: every visible change of a headless object reaches its observers.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -29,13 +30,21 @@ public:
     Observable& operator=(const Observable&) { return *this; }
     virtual ~Observable();
 
-    // Returns a ticket for unsubscribe.
-    int subscribe(Observer observer);
+    // Returns a ticket for unsubscribe. An observer that mirrors the object elsewhere (a widget on screen) asks to be
+    // told of its end too, as the change "Destroyed", so that it lets go of it; the others are not told.
+    int subscribe(Observer observer, bool toldOfTheEnd = false);
     void unsubscribe(int ticket);
 
+    // How many visible changes every object has made so far: a screen compares it with what it last drew and
+    // repaints once after a handler returns, not once per change.
+    static std::uint64_t changeCount() { return changes_; }
+
 protected:
+    // Tells the observers that asked for it that the object is going away.
+    void tellEnd() const;
     // Nothing is built for a change no one watches: a large window changes thousands of unwatched labels.
     void notify(std::string_view property, int index = -1, int index2 = -1) const {
+        ++changes_;
         if (watchers_) tellObservers(property, index, index2);
     }
 
@@ -46,9 +55,11 @@ private:
     // watchers is one pointer beside the fields a redraw writes instead of a tree header of its own.
     struct Watchers {
         std::map<int, Observer> observers;
+        std::map<int, Observer> endObservers;
         int nextTicket = 1;
     };
     std::unique_ptr<Watchers> watchers_;
+    inline static std::uint64_t changes_ = 0;
 };
 
 }  // namespace platform::ui

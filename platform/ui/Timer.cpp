@@ -20,6 +20,11 @@ void VirtualClock::remove(Timer* timer) { std::erase(timers_, timer); }
 
 bool VirtualClock::hasRunningTimers() const { return nextDue() != nullptr; }
 
+std::optional<int64_t> VirtualClock::nextDueTime() const {
+    if (const Timer* timer = nextDue()) return timer->due_;
+    return std::nullopt;
+}
+
 Timer* VirtualClock::nextDue() const {
     Timer* next = nullptr;
     for (Timer* timer : timers_)

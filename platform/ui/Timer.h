@@ -5,6 +5,7 @@
 #include "platform/ui/Control.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace platform::ui {
 
@@ -20,6 +21,9 @@ public:
     // Moves to the next due timer and fires it; false when no timer is running.
     bool advanceToNextTimer();
     bool hasRunningTimers() const;
+    // When the next running timer is due, in the clock's milliseconds; empty when none runs. A front end sets one
+    // real timer for it and advances the clock when it fires.
+    std::optional<int64_t> nextDueTime() const;
     // A manual wall clock that moves along, so that Now and Timer agree with the timers; null for none.
     void setWallClock(std::shared_ptr<ManualClock> clock) { wallClock_ = std::move(clock); }
 

@@ -110,6 +110,7 @@ void GRAPHICS::CopyGraphDataToClipboard(platform::graph::GraphControl& graph) {
 // --- the window ---
 
 GraphForm::GraphForm() : Form("GraphForm", "Graph Results") {
+    setMDIChild(true);
     LBL_Directions.setCaption(kDirectionsText);
     FRM_Animation.setVisible(false);
     BTN_Play.setCaption("Play");

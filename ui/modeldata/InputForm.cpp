@@ -62,6 +62,7 @@ int tabTag(const TabStrip& strip) {
 }  // namespace
 
 InputForm::InputForm() : Form("InputForm", "Model Data") {
+    setMDIChild(true);
     general_ = {{{"Model Reference Information", true, 0},
                  {"General", true, 1},
                  {"Notes", false, 1},

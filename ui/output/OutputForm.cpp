@@ -49,6 +49,7 @@ void hideAndCutToHeader(Grid& grid) {
 }  // namespace
 
 OutputForm::OutputForm() : Form("OutputForm", "Output") {
+    setMDIChild(true);
     for (int i = 1; i <= kSummaryCount; ++i) summaries_[i] = std::make_unique<Grid>(this, "GRD_Summary", i);
     junctionGrids_[0] = std::make_unique<Grid>(this, "GRD_JunctionOutput", 0);
     jctConstraints0_ = std::make_unique<Grid>(this, "GRD_JctConstraints", 0);

@@ -39,6 +39,7 @@ constexpr float kHandleTwips = 90.0f;
 }  // namespace
 
 VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
+    setMDIChild(true);
     TextLabels.resize(1);
     TextLabels[0].Caption = "Object Text";
     Title.Caption = "Title";

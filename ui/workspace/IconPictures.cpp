@@ -84,4 +84,9 @@ platform::canvas::DisplayList Drawing(const std::string& picture) {
     return c.snapshot();
 }
 
+std::optional<platform::canvas::DisplayList> Names::drawing(const std::string& name) const {
+    if (name.rfind("icon:", 0) != 0 && name.rfind("toolbox:", 0) != 0) return std::nullopt;
+    return Drawing(name);
+}
+
 }  // namespace IconPictures

@@ -5,6 +5,7 @@
 
 #include "ui/common/Junction.h"
 
+#include "platform/canvas/BoxPicture.h"
 #include "platform/canvas/DisplayList.h"
 
 #include <cstdint>
@@ -17,6 +18,12 @@ int16_t VariantCount(int16_t jctType);
 std::string IconPictureKey(int16_t key);
 std::string ToolboxPictureKey(int16_t jctType);
 platform::canvas::DisplayList Drawing(const std::string& picture);
+
+// The icon and toolbox pictures by name, for the screen and the headless picture of a box.
+class Names : public platform::canvas::PictureNames {
+public:
+    std::optional<platform::canvas::DisplayList> drawing(const std::string& name) const override;
+};
 
 // The program's pictures for the junction icon loaders.
 class Resources : public Junction::IconResources {

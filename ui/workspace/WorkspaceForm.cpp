@@ -3,6 +3,7 @@
 
 #include "ui/common/Junction.h"
 #include "ui/workspace/IconPictures.h"
+#include "platform/canvas/BoxPicture.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/ObjectSpecOpener.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
@@ -51,6 +52,8 @@ int roundToInt(float v) { return static_cast<int>(std::lround(v)); }
 }  // namespace
 
 WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(15000, 12000) {
+    setMDIChild(true);
+    platform::canvas::paintBoxWith(PIC_Workspace, &Surface);
     PIC_Workspace.setBackColor(vbWhite);
     for (int i : IMG_Junction.indexes()) IMG_Junction[i].setVisible(false);
     IMG_Junction[0].setContainer(&PIC_Workspace);
@@ -95,6 +98,9 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
     FRM_RenumberTools.setVisible(false);
     FRM_RenumberTools.setWidth(3600);
     FRM_ObjectRenumber.setCaption("Objects to Renumber");
+    // Each frame's options are a group of their own.
+    for (int i : OPT_ObjectRenumber.indexes()) OPT_ObjectRenumber[i].setContainer(&FRM_ObjectRenumber);
+    for (int i : OPT_RenumberConflict.indexes()) OPT_RenumberConflict[i].setContainer(&FRM_NumberConflicts);
     OPT_ObjectRenumber[0].setCaption("Junctions Only");
     OPT_ObjectRenumber[1].setCaption("Pipes Only");
     OPT_ObjectRenumber[2].setCaption("Pipes (Set Upstream Jct to Same Number)");
@@ -164,7 +170,7 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
     });
 }
 
-WorkspaceForm::~WorkspaceForm() = default;
+WorkspaceForm::~WorkspaceForm() { platform::canvas::paintBoxWith(PIC_Workspace, nullptr); }
 
 void WorkspaceForm::activateWindow() {
     // Only the first activation is traced: later ones come with every click between windows.
@@ -444,20 +450,7 @@ void WorkspaceForm::RenameTag(int16_t oldTag, int16_t newTag) {
 // --- the picture a front end shows ---
 
 platform::canvas::DisplayList WorkspaceForm::WorkspacePicture() const {
-    platform::canvas::DisplayList picture = Surface.snapshot();
-    for (int i : IMG_Junction.indexes()) {
-        if (i == 0) continue;
-        const Image& image = const_cast<WorkspaceForm*>(this)->IMG_Junction[i];
-        if (!image.visible()) continue;
-        auto drawing = std::make_shared<platform::canvas::DisplayList>(IconPictures::Drawing(image.picture()));
-        platform::canvas::Primitive placed;
-        placed.kind = platform::canvas::PrimitiveKind::Picture;
-        placed.points = {{static_cast<double>(image.left()), static_cast<double>(image.top())},
-                         {static_cast<double>(image.left() + image.width()), static_cast<double>(image.top() + image.height())}};
-        placed.picture = drawing;
-        picture.items.push_back(std::move(placed));
-    }
-    return picture;
+    return platform::canvas::BoxPicture(PIC_Workspace, IconPictures::Names());
 }
 
 // --- the dialogs' view of the window ---

@@ -85,7 +85,7 @@ public:
 
     // The drawing surface of PIC_Workspace in workspace units; its children are the annotation boxes (VSDraw1).
     platform::canvas::Canvas Surface;
-    // The whole picture as a front end shows it: the surface, then every visible icon image on top.
+    // The whole picture as a front end shows it: the surface, then every visible icon, label and handle on top.
     platform::canvas::DisplayList WorkspacePicture() const;
 
     // --- public window state ---

@@ -1,0 +1,181 @@
+// The program's main window on a real display: the bundled network on the workspace as the headless rendering
+// draws it, the save question when the window is closed, and the command line's window, screenshot and no-display
+// behaviour.
+#include "app/window/ProgramWindow.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <sstream>
+
+#include "app/Startup.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/settings/GeneralPreferences.h"
+#include "files/settings/PathObjs.h"
+#include "files/settings/SettingsFile.h"
+#include "foundation/AppGlobals.h"
+#include "platform/canvas/BoxPicture.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/ui/NativeInput.h"
+#include "platform/system/Folders.h"
+#include "testsupport/TempFolder.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/IconPictures.h"
+#include "ui/workspace/WorkspaceForm.h"
+
+namespace StartUp {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using platform::desktop::testing::DesktopEnvironment;
+
+const auto* const desktopForAllTests = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+
+// The program started in a program folder and a user data folder of the test's own, with its window.
+class ProgramWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ConnectLayers();
+        if (const char* old = std::getenv("XDG_DATA_HOME")) oldDataHome_ = old;
+        fs::create_directories(folder_.path() / "program");
+        fs::create_directories(folder_.path() / "appdata");
+        platform::system::setProgramFolder((folder_.path() / "program").string());
+        setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+        outputControlBefore_ = OutputControl;
+        previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
+    }
+    void TearDown() override {
+        if (SHELL::MainWindow()) EndProgramWindow(err);
+        platform::canvas::setPictureNames(previousNames_);
+        OutputControl = outputControlBefore_;
+        fs::current_path(previousFolder_);
+        platform::system::resetProgramFolder();
+        if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+        IOFILES::PathObjs.clear();
+        IOFILES::SettingsFilePath.clear();
+        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+        DIALOG::SaveLastScenario = false;
+        DIALOG::PromptForScenario = false;
+        DIALOG::NumberOfBackups = 0;
+        DIALOG::ModelName = UntitledName;
+        DIALOG::ModelFilePath.clear();
+        ConnectLayers();
+    }
+    // Starts the program with its window; the tip of the day a new user gets at the start is closed by its close box.
+    bool open(const std::string& model) {
+        platform::desktop::whenIdle([] {
+            if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
+                platform::ui::NativeInput::closeBox(*waiting);
+        });
+        return OpenProgramWindow({example(model).string()});
+    }
+    fs::path example(const std::string& name) {
+        fs::create_directories(folder_.path() / "models");
+        const fs::path copy = folder_.path() / "models" / name;
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, copy, fs::copy_options::overwrite_existing);
+        return copy;
+    }
+
+    testsupport::TempFolder folder_{"stravo-window"};
+    std::ostringstream err;
+
+private:
+    std::optional<std::string> oldDataHome_;
+    fs::path previousFolder_;
+    OutputControlRecord outputControlBefore_;
+    std::shared_ptr<platform::canvas::PictureNames> previousNames_;
+};
+
+TEST_F(ProgramWindow, TheBundledNetworkStandsOnTheWorkspaceAsTheHeadlessRenderingDrawsIt) {
+    ASSERT_TRUE(open("gas_network.svx"));
+    MDI_Form* main = SHELL::MainWindow();
+    ASSERT_NE(main, nullptr);
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    ASSERT_NE(workspace, nullptr);
+    platform::desktop::testing::settleScreen();
+    const auto screen = platform::desktop::testing::screenPictureOf(workspace->PIC_Workspace);
+    const auto headless = platform::desktop::testing::headlessPicture(workspace->WorkspacePicture(), folder_.path().string());
+    platform::desktop::testing::keepForReview(platform::desktop::testing::screenPictureOf(*main), "main-window-gas-network");
+    platform::desktop::testing::keepForReview(screen, "workspace-gas-network");
+    platform::desktop::testing::keepForReview(headless, "workspace-gas-network-headless");
+    ASSERT_GT(screen.width, 200);
+    ASSERT_GT(screen.height, 150);
+    // The network is drawn: the picture is not one colour.
+    int coloured = 0;
+    for (std::uint32_t pixel : screen.rgb) coloured += pixel != screen.rgb.front();
+    EXPECT_GT(coloured, 500);
+    // Only antialiasing may differ.
+    EXPECT_LE(platform::desktop::testing::differingShare(screen, headless), 0.005);
+}
+
+TEST_F(ProgramWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {
+    ASSERT_TRUE(open("steam_line.svx"));
+    MDI_Form* main = SHELL::MainWindow();
+    ASSERT_NE(main, nullptr);
+    DIALOG::ModelSavedFlag = 0;
+    std::string asked;
+    platform::desktop::testing::whenMessageBoxShows([&asked](const std::string& text) {
+        asked = text;
+        platform::desktop::testing::pressMessageBoxButton("Cancel");
+    });
+    platform::desktop::testing::closeWindowOf(*main);
+    EXPECT_EQ(asked, "Save changes to 'steam_line.svx'?");
+    EXPECT_TRUE(main->isLoaded());
+    EXPECT_GT(platform::desktop::testing::screenRectOf(*main).width, 0);
+    EXPECT_FALSE(WORKMOD::ProgramEnded());
+
+    // No: the window closes and the model file is as it was.
+    const std::string before = testsupport::readWholeFile(folder_.path() / "models" / "steam_line.svx");
+    platform::desktop::testing::whenMessageBoxShows([](const std::string&) { platform::desktop::testing::pressMessageBoxButton("No"); });
+    platform::desktop::testing::closeWindowOf(*main);
+    EXPECT_TRUE(WORKMOD::ProgramEnded());
+    EXPECT_EQ(testsupport::readWholeFile(folder_.path() / "models" / "steam_line.svx"), before);
+}
+
+// The program itself, as a person starts it from a shell.
+int runProgram(const std::string& arguments, const fs::path& folder, std::string& output, const std::string& environment = "") {
+    const std::string command = "cd '" + folder.string() + "' && XDG_DATA_HOME='" + (folder / "appdata").string() + "' " +
+                                environment + " '" + STRAVO_PROGRAM + "' " + arguments + " > run.txt 2>&1";
+    const int status = std::system(command.c_str());
+    output = testsupport::readWholeFile(folder / "run.txt");
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST_F(ProgramWindow, TheScreenshotOptionWritesAPictureOfTheMainWindowAndClosesWithoutSaving) {
+    const fs::path model = example("gas_network.svx");
+    const std::string before = testsupport::readWholeFile(model);
+    std::string output;
+    EXPECT_EQ(runProgram("models/gas_network.svx --screenshot shot.png", folder_.path(), output), 0) << output;
+    ASSERT_TRUE(fs::exists(folder_.path() / "shot.png")) << output;
+    EXPECT_GT(fs::file_size(folder_.path() / "shot.png"), 10'000u);
+    EXPECT_EQ(testsupport::readWholeFile(model), before);
+}
+
+TEST_F(ProgramWindow, WithoutADisplayTheProgramSaysSoUnlessHeadlessAndTheBatchNeedsNone) {
+    const fs::path model = example("steam_line.svx");
+    std::string output;
+    EXPECT_EQ(runProgram("models/steam_line.svx", folder_.path(), output, "env -u DISPLAY -u WAYLAND_DISPLAY"), 2);
+    EXPECT_EQ(output, std::string(kNoDisplayMessage) + "\n");
+    EXPECT_EQ(runProgram("--headless models/steam_line.svx", folder_.path(), output, "env -u DISPLAY -u WAYLAND_DISPLAY"), 0)
+        << output;
+    EXPECT_THAT(output, HasSubstr("Model: steam_line.svx"));
+    // The batch opens no display: one that cannot be reached changes nothing.
+    EXPECT_EQ(runProgram("--batch models/steam_line.svx", folder_.path(), output, "env DISPLAY=:99 WAYLAND_DISPLAY="), 0) << output;
+    EXPECT_THAT(output, HasSubstr("All batch runs completed without errors!"));
+    EXPECT_EQ(runProgram("--batch models/steam_line.svx", folder_.path(), output, "env -u DISPLAY -u WAYLAND_DISPLAY"), 0) << output;
+}
+
+}  // namespace
+}  // namespace StartUp

@@ -1,0 +1,44 @@
+// What a picture box shows: the drawing surface that paints it, and the images, labels, lines and shapes that lie
+// on it. A window with thousands of labels and icons on one box paints them all as one picture instead of making a
+// widget of each; the tests render the same picture without a screen.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/canvas/Canvas.h"
+#include "platform/canvas/DisplayList.h"
+
+namespace platform::ui {
+class Control;
+}
+
+namespace platform::canvas {
+
+// Turns an image control's picture name into its drawing; empty for a name it does not know.
+class PictureNames {
+public:
+    virtual ~PictureNames() = default;
+    virtual std::optional<DisplayList> drawing(const std::string& name) const = 0;
+};
+
+// The picture names of the program; null puts back the default, which knows none. Gives the previous one.
+std::shared_ptr<PictureNames> setPictureNames(std::shared_ptr<PictureNames> next);
+const PictureNames& pictureNames();
+
+// Which surface paints which picture box, held beside the boxes: the window that owns both says so once, and a
+// screen asks for the box it shows. A null surface undoes it.
+void paintBoxWith(const ui::Control& box, const Canvas* surface);
+const Canvas* surfaceOf(const ui::Control& box);
+
+// The surface's drawing (the box's back colour when none paints it), the text printed into the box, then every
+// visible image, label, line and shape held by the box, in their stacking order, in twips of the box.
+DisplayList BoxPicture(const ui::Control& box, const PictureNames& names);
+DisplayList BoxPicture(const ui::Control& box);
+
+// A count that changes whenever what BoxPicture gives may have changed.
+std::uint64_t BoxChangeCount(const ui::Control& box);
+
+}  // namespace platform::canvas

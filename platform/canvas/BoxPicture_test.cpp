@@ -1,0 +1,117 @@
+// Tests of a picture box's whole picture: its surface, what is printed into it and the small controls on it.
+#include "platform/canvas/BoxPicture.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas/DrawControl.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TextBox.h"
+
+using namespace platform::canvas;
+namespace ui = platform::ui;
+
+namespace {
+
+// "dot" is a small square drawing; every other name is unknown.
+class DotNames : public PictureNames {
+public:
+    std::optional<DisplayList> drawing(const std::string& name) const override {
+        if (name != "dot") return std::nullopt;
+        Canvas c(480, 480);
+        c.Box(0, 0, 480, 480, vbBlue, true);
+        return c.snapshot();
+    }
+};
+
+class Window : public ui::Form {
+public:
+    Window() : Form("Window") {
+        LBL_Name.setContainer(&PIC_Box);
+        IMG_Icon.setContainer(&PIC_Box);
+        IMG_Unknown.setContainer(&PIC_Box);
+        LBL_Hidden.setContainer(&PIC_Box);
+        LIN_Edge.setContainer(&PIC_Box);
+        PIC_Box.Move(0, 0, 6000, 4000);
+        paintBoxWith(PIC_Box, &Surface);
+    }
+    ~Window() override { paintBoxWith(PIC_Box, nullptr); }
+    ui::PictureBox PIC_Box{this, "PIC_Box"};
+    ui::Label LBL_Name{this, "LBL_Name"};
+    ui::Image IMG_Icon{this, "IMG_Icon"};
+    ui::Image IMG_Unknown{this, "IMG_Unknown"};
+    ui::Label LBL_Hidden{this, "LBL_Hidden"};
+    ui::Line LIN_Edge{this, "LIN_Edge"};
+    ui::Label LBL_Outside{this, "LBL_Outside"};
+    Canvas Surface{6000, 4000};
+};
+
+TEST(BoxPicture, TheSurfaceComesFirstThenTheVisibleControlsOnTheBoxInTheirStackingOrder) {
+    Window w;
+    w.Surface.Line(0, 0, 600, 600);
+    w.LBL_Name.setCaption("P1");
+    w.LBL_Name.Move(1000, 500, 600, 240);
+    w.IMG_Icon.setPicture("dot");
+    w.IMG_Icon.Move(2000, 1000, 480, 480);
+    w.IMG_Unknown.setPicture("nothing known");
+    w.LBL_Hidden.setCaption("hidden");
+    w.LBL_Hidden.setVisible(false);
+    w.LIN_Edge.x1 = 0;
+    w.LIN_Edge.y1 = 3000;
+    w.LIN_Edge.x2 = 6000;
+    w.LIN_Edge.y2 = 3000;
+    w.LBL_Outside.setCaption("not on the box");
+    // The label is brought to the front: it comes last.
+    w.LBL_Name.ZOrder(0);
+
+    const DisplayList picture = BoxPicture(w.PIC_Box, DotNames());
+    ASSERT_EQ(picture.items.size(), 4u);
+    EXPECT_EQ(picture.items[0].kind, PrimitiveKind::Line);  // the surface's own line
+    EXPECT_EQ(picture.items[1].kind, PrimitiveKind::Picture);
+    EXPECT_EQ(picture.items[1].points, (std::vector<Point>{{2000, 1000}, {2480, 1480}}));
+    EXPECT_EQ(picture.items[2].kind, PrimitiveKind::Line);
+    EXPECT_EQ(picture.items[2].points, (std::vector<Point>{{0, 3000}, {6000, 3000}}));
+    EXPECT_EQ(picture.items[3].kind, PrimitiveKind::Text);
+    EXPECT_EQ(picture.items[3].text, "P1");
+    EXPECT_EQ(picture.items[3].points, (std::vector<Point>{{1000, 500}}));
+}
+
+TEST(BoxPicture, ABoxNoSurfacePaintsShowsItsColourAndPrintedText) {
+    ui::Form form("Form");
+    ui::PictureBox box(&form, "PIC_Popup");
+    box.Move(0, 0, 3000, 1000);
+    box.setBackColor(0x00FFFF);  // yellow, as the forms number colours (blue, green, red)
+    box.Print("Pipe 3");
+    const DisplayList picture = BoxPicture(box, DotNames());
+    EXPECT_EQ(picture.width, 3000);
+    EXPECT_EQ(picture.height, 1000);
+    EXPECT_EQ(picture.background, RGB(255, 255, 0));
+    ASSERT_EQ(picture.items.size(), 1u);
+    EXPECT_EQ(picture.items[0].text, "Pipe 3");
+}
+
+TEST(BoxPicture, ItsCountChangesWithTheSurfaceAndWithTheControlsOnIt) {
+    Window w;
+    auto count = BoxChangeCount(w.PIC_Box);
+    w.Surface.Line(0, 0, 10, 10);
+    EXPECT_NE(BoxChangeCount(w.PIC_Box), count);
+    count = BoxChangeCount(w.PIC_Box);
+    w.LBL_Name.setCaption("J2");
+    EXPECT_NE(BoxChangeCount(w.PIC_Box), count);
+    count = BoxChangeCount(w.PIC_Box);
+    DrawControl& note = w.Surface.addChild("note");
+    EXPECT_NE(BoxChangeCount(w.PIC_Box), count);
+    count = BoxChangeCount(w.PIC_Box);
+    note.Visible(false);
+    EXPECT_NE(BoxChangeCount(w.PIC_Box), count);
+    count = BoxChangeCount(w.PIC_Box);
+    w.Surface.Cls();
+    EXPECT_NE(BoxChangeCount(w.PIC_Box), count);
+    // Reading the picture changes nothing.
+    count = BoxChangeCount(w.PIC_Box);
+    (void)BoxPicture(w.PIC_Box, DotNames());
+    EXPECT_EQ(BoxChangeCount(w.PIC_Box), count);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// Menus and tool bars from the command bar's bands.
+#include "platform/desktop/CommandBarPeer.h"
+
+#include <set>
+
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/ui/NativeInput.h"
+
+namespace platform::desktop {
+
+namespace {
+
+// "Ctrl+Shift+S", "F5", "Del" for a tool's shortcut; empty when it has none.
+std::string shortcutText(int keyCode, int shift) {
+    if (keyCode == 0) return {};
+    std::string text;
+    if (shift & ui::vbCtrlMask) text += "Ctrl+";
+    if (shift & ui::vbAltMask) text += "Alt+";
+    if (shift & ui::vbShiftMask) text += "Shift+";
+    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) text += static_cast<char>(keyCode);
+    else if (keyCode >= ui::vbKeyF1 && keyCode < ui::vbKeyF1 + 24) text += "F" + std::to_string(keyCode - ui::vbKeyF1 + 1);
+    else if (keyCode == ui::vbKeyDelete) text += "Del";
+    else if (keyCode == ui::vbKeyReturn) text += "Enter";
+    else return {};
+    return text;
+}
+
+wxString entryLabel(const ui::Tool& tool) {
+    wxString label = wxString::FromUTF8(tool.caption.c_str());
+    const std::string keys = shortcutText(tool.shortcutKey, tool.shortcutShift);
+    if (!keys.empty()) label += "\t" + wxString::FromUTF8(keys.c_str());
+    return label;
+}
+
+// Bands that some tool opens as a menu, and the menu bar's own band: the rest are tool bars.
+std::set<std::string> menuBands(const ui::CommandBar& bar) {
+    std::set<std::string> menus{CommandBarPeer::kMenuBand};
+    for (const std::string& name : bar.bandNames())
+        for (int id : bar.band(name).tools)
+            if (bar.hasTool(id) && bar.tool(id).kind == ui::ToolKind::SubBand) menus.insert(bar.tool(id).subBand);
+    return menus;
+}
+
+}  // namespace
+
+CommandBarPeer::CommandBarPeer(FormWindow& window, ui::CommandBar& bar) : ControlPeer(window, bar) {
+    frame_ = dynamic_cast<wxFrame*>(window.top());
+    if (!frame_) return;
+    frame_->Bind(wxEVT_MENU, [this](wxCommandEvent& e) { chosen(e.GetId()); });
+    frame_->Bind(wxEVT_TOOL, [this](wxCommandEvent& e) { chosen(e.GetId()); });
+    frame_->Bind(wxEVT_MENU_OPEN, [this](wxMenuEvent& e) {
+        menuOpen_ = true;
+        e.Skip();
+    });
+    frame_->Bind(wxEVT_MENU_CLOSE, [this](wxMenuEvent& e) {
+        menuOpen_ = false;
+        e.Skip();
+    });
+    build();
+}
+
+// The menu bar and the tool bar go with the frame.
+CommandBarPeer::~CommandBarPeer() = default;
+
+void CommandBarPeer::sync() { dirty_ = true; }
+
+void CommandBarPeer::changed(const ui::Change& change) {
+    auto* bar = static_cast<ui::CommandBar*>(control_);
+    if (change.property != "Tool" || !bar || !bar->hasTool(change.index)) {
+        dirty_ = true;
+        return;
+    }
+    // A tool that appears, goes or becomes checkable changes the menus' shape; the rest changes entries in place.
+    const ui::Tool& tool = bar->tool(change.index);
+    const auto it = entries_.find(change.index);
+    const bool inMenus = it != entries_.end() && !it->second.empty();
+    const bool shapeChanged = (tool.visible && hidden_.count(change.index)) || (!tool.visible && placed_.count(change.index)) ||
+                              (inMenus && tool.checked && !it->second.front()->IsCheckable());
+    if (shapeChanged) dirty_ = true;
+    else updateTool(change.index);
+}
+
+void CommandBarPeer::rebuildIfChanged() {
+    if (dirty_ && !menuOpen_) build();
+}
+
+wxMenu* CommandBarPeer::menuOfBand(const ui::CommandBar& bar, const std::string& band, int depth) {
+    auto* menu = new wxMenu;
+    const ui::Band* b = bar.findBand(band);
+    // A band that opens itself again would never end.
+    if (!b || depth > 8) return menu;
+    for (int id : b->tools) {
+        if (!bar.hasTool(id)) continue;
+        const ui::Tool& tool = bar.tool(id);
+        if (!tool.visible) {
+            hidden_.insert(id);
+            continue;
+        }
+        placed_.insert(id);
+        if (tool.separator && menu->GetMenuItemCount() > 0) menu->AppendSeparator();
+        wxMenuItem* item = nullptr;
+        if (tool.kind == ui::ToolKind::SubBand) {
+            item = menu->AppendSubMenu(menuOfBand(bar, tool.subBand, depth + 1), entryLabel(tool));
+        } else if (tool.kind == ui::ToolKind::Button || tool.kind == ui::ToolKind::Label) {
+            item = menu->Append(entryId(id), entryLabel(tool), wxString::FromUTF8(tool.description.c_str()),
+                                tool.checked ? wxITEM_CHECK : wxITEM_NORMAL);
+            if (tool.checked) item->Check(true);
+        }
+        if (!item) continue;
+        item->Enable(tool.enabled && tool.kind != ui::ToolKind::Label);
+        entries_[id].push_back(item);
+    }
+    return menu;
+}
+
+void CommandBarPeer::build() {
+    dirty_ = false;
+    auto* bar = static_cast<ui::CommandBar*>(control_);
+    if (!frame_ || !bar) return;
+    entries_.clear();
+    placed_.clear();
+    hidden_.clear();
+    auto* menus = new wxMenuBar;
+    if (const ui::Band* main = bar->findBand(kMenuBand)) {
+        for (int id : main->tools) {
+            if (!bar->hasTool(id)) continue;
+            const ui::Tool& tool = bar->tool(id);
+            if (!tool.visible) hidden_.insert(id);
+            if (!tool.visible || tool.kind != ui::ToolKind::SubBand) continue;
+            placed_.insert(id);
+            menus->Append(menuOfBand(*bar, tool.subBand, 1), wxString::FromUTF8(tool.caption.c_str()));
+        }
+    }
+    wxMenuBar* old = frame_->GetMenuBar();
+    frame_->SetMenuBar(menus);
+    delete old;
+
+    if (tools_) {
+        frame_->SetToolBar(nullptr);
+        tools_->Destroy();
+        tools_ = nullptr;
+    }
+    const std::set<std::string> menuNames = menuBands(*bar);
+    tools_ = new wxToolBar(frame_, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_TEXT | wxTB_NOICONS | wxTB_FLAT);
+    bool any = false;
+    for (const std::string& name : bar->bandNames()) {
+        const ui::Band& band = bar->band(name);
+        if (!band.visible || band.type == ui::ddBTPopup || menuNames.count(name)) continue;
+        bool first = true;
+        for (int id : band.tools) {
+            if (!bar->hasTool(id)) continue;
+            const ui::Tool& tool = bar->tool(id);
+            if (!tool.visible) hidden_.insert(id);
+            if (!tool.visible || tool.kind != ui::ToolKind::Button || tool.caption.empty()) continue;
+            placed_.insert(id);
+            if (any && (first || tool.separator)) tools_->AddSeparator();
+            wxString label = wxString::FromUTF8(tool.caption.c_str());
+            label.Replace("&&", "\x01");
+            label.Replace("&", "");
+            label.Replace("\x01", "&");
+            tools_->AddTool(entryId(id), label, wxNullBitmap, wxString::FromUTF8(tool.toolTip.c_str()));
+            tools_->EnableTool(entryId(id), tool.enabled);
+            first = false;
+            any = true;
+        }
+    }
+    tools_->Realize();
+    frame_->SetToolBar(tools_);
+}
+
+void CommandBarPeer::updateTool(int toolId) {
+    auto* bar = static_cast<ui::CommandBar*>(control_);
+    if (!bar || !bar->hasTool(toolId)) return;
+    const ui::Tool& tool = bar->tool(toolId);
+    for (wxMenuItem* item : entries_[toolId]) {
+        item->SetItemLabel(entryLabel(tool));
+        item->Enable(tool.enabled);
+        if (item->IsCheckable()) item->Check(tool.checked);
+    }
+    if (tools_ && tools_->FindById(entryId(toolId))) tools_->EnableTool(entryId(toolId), tool.enabled);
+}
+
+void CommandBarPeer::chosen(int entry) {
+    auto* bar = static_cast<ui::CommandBar*>(control_);
+    const int toolId = entry - kFirstEntryId;
+    if (!bar || toolId <= 0 || !bar->hasTool(toolId)) return;
+    guarded([&] { ui::NativeInput::toolChosen(*bar, toolId); });
+}
+
+}  // namespace platform::desktop

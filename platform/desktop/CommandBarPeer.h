@@ -1,0 +1,49 @@
+// The command bar on screen: its main menu band becomes the window's menu bar (each sub-band a menu), and its
+// visible tool bands one tool bar. A chosen entry clicks the tool as a person's click on the bar does.
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <wx/menu.h>
+#include <wx/toolbar.h>
+
+#include "platform/desktop/ControlPeers.h"
+#include "platform/ui/CommandBar.h"
+
+namespace platform::desktop {
+
+class CommandBarPeer : public ControlPeer {
+public:
+    CommandBarPeer(FormWindow& window, ui::CommandBar& bar);
+    ~CommandBarPeer() override;
+    void sync() override;
+    void changed(const ui::Change& change) override;
+    // Builds the menus and tools again when the bands changed since they were built.
+    void rebuildIfChanged();
+
+    // The band that stands as the menu bar.
+    static constexpr const char* kMenuBand = "MainMenu";
+    // The toolkit's id of a tool's entries and buttons.
+    static int entryId(int toolId) { return kFirstEntryId + toolId; }
+
+private:
+    static constexpr int kFirstEntryId = 20000;
+    void build();
+    wxMenu* menuOfBand(const ui::CommandBar& bar, const std::string& band, int depth);
+    void updateTool(int toolId);
+    void chosen(int entry);
+
+    wxFrame* frame_ = nullptr;
+    wxToolBar* tools_ = nullptr;
+    bool dirty_ = true;
+    bool menuOpen_ = false;
+    // The menu entries of each tool, for its caption, enabled and checked states.
+    std::map<int, std::vector<wxMenuItem*>> entries_;
+    // The tools put on screen at the last build, and those left out because they were hidden.
+    std::set<int> placed_, hidden_;
+};
+
+}  // namespace platform::desktop

@@ -1,0 +1,475 @@
+// The peers of the standard controls.
+#include "platform/desktop/ControlPeers.h"
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+
+#include <wx/scrolbar.h>
+#include <wx/statbox.h>
+
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/StatusBarPeer.h"
+#include "platform/desktop/SurfacePeer.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/NativeInput.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/SystemColors.h"
+#include "platform/ui/TextBox.h"
+
+namespace platform::desktop {
+
+namespace {
+
+wxString fromUtf8(const std::string& text) { return wxString::FromUTF8(text.c_str()); }
+std::string toUtf8(const wxString& text) { return std::string(text.utf8_str()); }
+
+int shiftOf(const wxKeyboardState& state) {
+    return (state.ShiftDown() ? ui::vbShiftMask : 0) | (state.ControlDown() ? ui::vbCtrlMask : 0) |
+           (state.AltDown() ? ui::vbAltMask : 0);
+}
+
+// The key codes of the forms for the keys that are no characters; 0 for a key the forms do not name.
+int formKeyCode(int wxKey) {
+    switch (wxKey) {
+    case WXK_BACK: return ui::vbKeyBack;
+    case WXK_TAB: return ui::vbKeyTab;
+    case WXK_RETURN: case WXK_NUMPAD_ENTER: return ui::vbKeyReturn;
+    case WXK_ESCAPE: return ui::vbKeyEscape;
+    case WXK_PAGEUP: return ui::vbKeyPageUp;
+    case WXK_PAGEDOWN: return ui::vbKeyPageDown;
+    case WXK_END: return ui::vbKeyEnd;
+    case WXK_HOME: return ui::vbKeyHome;
+    case WXK_LEFT: return ui::vbKeyLeft;
+    case WXK_UP: return ui::vbKeyUp;
+    case WXK_RIGHT: return ui::vbKeyRight;
+    case WXK_DOWN: return ui::vbKeyDown;
+    case WXK_DELETE: return ui::vbKeyDelete;
+    default: break;
+    }
+    if (wxKey >= WXK_F1 && wxKey <= WXK_F24) return ui::vbKeyF1 + (wxKey - WXK_F1);
+    return 0;
+}
+
+// Keys go to the headless control: it decides what they do (validation, default and cancel buttons, the focus),
+// and the widget then shows what the control has. `before` runs first on every key (a text box tells its control
+// where the caret stands).
+void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before = {}) {
+    widget->Bind(wxEVT_KEY_DOWN, [&peer, takesCharacters, before](wxKeyEvent& e) {
+        ui::Control* control = peer.control();
+        if (!control) return;
+        if (before) before();
+        const int code = formKeyCode(e.GetKeyCode());
+        const int shift = shiftOf(e);
+        if (code == 0 || code == ui::vbKeyBack) {
+            // Characters (and Backspace, which is one) arrive as the character event.
+            const bool plainCharacter = takesCharacters && !e.ControlDown() && !e.AltDown();
+            if (plainCharacter || code == ui::vbKeyBack) e.Skip();
+            else if (e.GetKeyCode() > 0 && e.GetKeyCode() < 128)
+                guarded([&] { ui::NativeInput::keyPressed(*control, std::toupper(e.GetKeyCode()), shift); });
+            if (peer.control()) peer.sync();
+            return;
+        }
+        guarded([&] { ui::NativeInput::keyPressed(*control, code, shift); });
+        if (peer.control()) peer.sync();
+    });
+    if (!takesCharacters) return;
+    widget->Bind(wxEVT_CHAR, [&peer](wxKeyEvent& e) {
+        ui::Control* control = peer.control();
+        const wxChar c = e.GetUnicodeKey();
+        // The forms' texts are single-byte; a character beyond them is left out.
+        if (!control || c == WXK_NONE || c >= 128) return;
+        guarded([&] { ui::NativeInput::typed(*control, static_cast<char>(c)); });
+        if (peer.control()) peer.sync();
+    });
+}
+
+// --- labels, frames, buttons ---
+
+class LabelPeer : public ControlPeer {
+public:
+    LabelPeer(FormWindow& window, ui::Label& label) : ControlPeer(window, label) {
+        text_ = new wxStaticText(parentWidgetOf(window, label), wxID_ANY, "", placeOf(label), wxDefaultSize,
+                                 wxST_NO_AUTORESIZE);
+    }
+    wxWindow* widget() const override { return text_; }
+    void sync() override {
+        auto* label = static_cast<ui::Label*>(control_);
+        if (!label) return;
+        syncCommon(text_);
+        if (text_->GetLabel() != labelText(label->caption())) text_->SetLabel(labelText(label->caption()));
+        if (label->wordWrap()) text_->Wrap(toPixels(label->width()));
+    }
+
+private:
+    wxStaticText* text_;
+};
+
+class FramePeer : public ControlPeer {
+public:
+    FramePeer(FormWindow& window, ui::Frame& frame) : ControlPeer(window, frame) {
+        box_ = new wxStaticBox(parentWidgetOf(window, frame), wxID_ANY, "", placeOf(frame));
+        box_->Lower();
+    }
+    wxWindow* widget() const override { return box_; }
+    void sync() override {
+        auto* frame = static_cast<ui::Frame*>(control_);
+        if (!frame) return;
+        syncCommon(box_);
+        if (box_->GetLabel() != labelText(frame->caption())) box_->SetLabel(labelText(frame->caption()));
+    }
+
+private:
+    wxStaticBox* box_;
+};
+
+class ButtonPeer : public ControlPeer {
+public:
+    ButtonPeer(FormWindow& window, ui::CommandButton& button) : ControlPeer(window, button) {
+        button_ = new wxButton(parentWidgetOf(window, button), wxID_ANY, "", placeOf(button));
+        button_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { act<ui::Control>([](ui::Control& c) { ui::NativeInput::clicked(c); }); });
+        bindKeys(*this, button_, false);
+    }
+    wxWindow* widget() const override { return button_; }
+    void sync() override {
+        auto* button = static_cast<ui::CommandButton*>(control_);
+        if (!button) return;
+        syncCommon(button_);
+        if (button_->GetLabel() != labelText(button->caption())) button_->SetLabel(labelText(button->caption()));
+    }
+
+private:
+    wxButton* button_;
+};
+
+class CheckBoxPeer : public ControlPeer {
+public:
+    CheckBoxPeer(FormWindow& window, ui::CheckBox& box) : ControlPeer(window, box) {
+        check_ = new wxCheckBox(parentWidgetOf(window, box), wxID_ANY, "", placeOf(box), wxDefaultSize,
+                                wxCHK_3STATE | wxCHK_ALLOW_3RD_STATE_FOR_USER);
+        check_->Bind(wxEVT_CHECKBOX, [this](wxCommandEvent&) {
+            act<ui::Control>([](ui::Control& c) { ui::NativeInput::clicked(c); });
+            sync();  // the control decides the value a click gives
+        });
+        bindKeys(*this, check_, false);
+    }
+    wxWindow* widget() const override { return check_; }
+    void sync() override {
+        auto* box = static_cast<ui::CheckBox*>(control_);
+        if (!box) return;
+        syncCommon(check_);
+        if (check_->GetLabel() != labelText(box->caption())) check_->SetLabel(labelText(box->caption()));
+        const int v = box->value();
+        check_->Set3StateValue(v == ui::vbChecked ? wxCHK_CHECKED : (v == ui::vbGrayed ? wxCHK_UNDETERMINED : wxCHK_UNCHECKED));
+    }
+
+private:
+    wxCheckBox* check_;
+};
+
+class OptionPeer : public ControlPeer {
+public:
+    OptionPeer(FormWindow& window, ui::OptionButton& option) : ControlPeer(window, option) {
+        // Each button stands alone on screen: the headless group decides which one is on.
+        radio_ = new wxRadioButton(parentWidgetOf(window, option), wxID_ANY, "", placeOf(option), wxDefaultSize,
+                                   wxRB_SINGLE);
+        radio_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
+            act<ui::Control>([](ui::Control& c) { ui::NativeInput::clicked(c); });
+            sync();
+        });
+        bindKeys(*this, radio_, false);
+    }
+    wxWindow* widget() const override { return radio_; }
+    void sync() override {
+        auto* option = static_cast<ui::OptionButton*>(control_);
+        if (!option) return;
+        syncCommon(radio_);
+        if (radio_->GetLabel() != labelText(option->caption())) radio_->SetLabel(labelText(option->caption()));
+        radio_->SetValue(option->value());
+    }
+
+private:
+    wxRadioButton* radio_;
+};
+
+// --- text and lists ---
+
+class TextBoxPeer : public ControlPeer {
+public:
+    TextBoxPeer(FormWindow& window, ui::TextBox& box) : ControlPeer(window, box) {
+        const long style = box.multiLine() ? wxTE_MULTILINE : 0;
+        text_ = new wxTextCtrl(parentWidgetOf(window, box), wxID_ANY, "", placeOf(box), wxDefaultSize, style | wxTE_PROCESS_TAB);
+        // Before a key reaches the control, the control learns where the person put the caret.
+        bindKeys(*this, text_, true, [this] { takeSelection(); });
+        // A paste, a drop or an input method changes the widget's text directly.
+        text_->Bind(wxEVT_TEXT, [this](wxCommandEvent&) {
+            if (window_.applying()) return;
+            const std::string edited = toUtf8(text_->GetValue());
+            act<ui::TextBox>([&](ui::TextBox& box) { ui::NativeInput::edited(box, edited); });
+            sync();
+        });
+        // A click in the box: the focus first, then the press and the release, as the forms expect.
+        text_->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+            e.Skip();
+            const float x = static_cast<float>(toTwips(e.GetX())), y = static_cast<float>(toTwips(e.GetY()));
+            act<ui::Control>([x, y](ui::Control& c) {
+                if (!c.hasFocus()) ui::NativeInput::focused(c);
+                ui::NativeInput::pressed(c, ui::vbLeftButton, 0, x, y);
+            });
+        });
+        text_->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) {
+            e.Skip();
+            const float x = static_cast<float>(toTwips(e.GetX())), y = static_cast<float>(toTwips(e.GetY()));
+            act<ui::Control>([x, y](ui::Control& c) {
+                ui::NativeInput::released(c, ui::vbLeftButton, 0, x, y);
+                ui::NativeInput::clickCompleted(c);
+            });
+        });
+        text_->Bind(wxEVT_SET_FOCUS, [this](wxFocusEvent& e) {
+            e.Skip();
+            if (window_.applying() || !control_ || control_->hasFocus()) return;
+            act<ui::Control>([](ui::Control& c) { ui::NativeInput::focused(c); });
+        });
+    }
+    wxWindow* widget() const override { return text_; }
+    void sync() override {
+        auto* box = static_cast<ui::TextBox*>(control_);
+        if (!box) return;
+        FormWindow::Applying applying(window_);
+        syncCommon(text_);
+        const wxString value = fromUtf8(box->text());
+        if (text_->GetValue() != value) text_->ChangeValue(value);
+        text_->SetEditable(!box->locked());
+        text_->SetSelection(box->selStart(), box->selStart() + box->selLength());
+    }
+
+private:
+    void takeSelection() {
+        auto* box = static_cast<ui::TextBox*>(control_);
+        if (!box) return;
+        long from = 0, to = 0;
+        text_->GetSelection(&from, &to);
+        if (from != box->selStart() || to - from != box->selLength()) {
+            box->setSelStart(static_cast<int>(from));
+            box->setSelLength(static_cast<int>(to - from));
+        }
+    }
+    wxTextCtrl* text_;
+};
+
+void fillItems(wxItemContainer& items, const ui::ListControl& list) {
+    wxArrayString wanted;
+    for (int i = 0; i < list.listCount(); ++i) wanted.Add(fromUtf8(list.list(i)));
+    bool same = static_cast<int>(items.GetCount()) == list.listCount();
+    for (int i = 0; same && i < list.listCount(); ++i) same = items.GetString(i) == wanted[i];
+    if (!same) items.Set(wanted);
+}
+
+class ListBoxPeer : public ControlPeer {
+public:
+    ListBoxPeer(FormWindow& window, ui::ListBox& list) : ControlPeer(window, list) {
+        list_ = new wxListBox(parentWidgetOf(window, list), wxID_ANY, placeOf(list));
+        list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
+            if (window_.applying()) return;
+            const int index = e.GetSelection();
+            act<ui::ListControl>([index](ui::ListControl& l) { ui::NativeInput::chosen(l, index); });
+            sync();
+        });
+        list_->Bind(wxEVT_LISTBOX_DCLICK, [this](wxCommandEvent&) {
+            act<ui::Control>([](ui::Control& c) { ui::NativeInput::doubleClicked(c); });
+        });
+        bindKeys(*this, list_, false);
+    }
+    wxWindow* widget() const override { return list_; }
+    void sync() override {
+        auto* list = static_cast<ui::ListBox*>(control_);
+        if (!list) return;
+        FormWindow::Applying applying(window_);
+        syncCommon(list_);
+        fillItems(*list_, *list);
+        if (list->listIndex() >= 0 && list->listIndex() < static_cast<int>(list_->GetCount())) list_->SetSelection(list->listIndex());
+        else list_->SetSelection(wxNOT_FOUND);
+    }
+
+private:
+    wxListBox* list_;
+};
+
+class ComboBoxPeer : public ControlPeer {
+public:
+    ComboBoxPeer(FormWindow& window, ui::ComboBox& combo) : ControlPeer(window, combo) {
+        const bool listOnly = combo.style() == ui::vbComboDropdownList;
+        combo_ = new wxComboBox(parentWidgetOf(window, combo), wxID_ANY, "", placeOf(combo), wxDefaultSize, 0, nullptr,
+                                listOnly ? wxCB_READONLY : 0);
+        combo_->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
+            if (window_.applying()) return;
+            const int index = e.GetSelection();
+            act<ui::ListControl>([index](ui::ListControl& l) { ui::NativeInput::chosen(l, index); });
+            sync();
+        });
+        bindKeys(*this, combo_, !listOnly);
+    }
+    wxWindow* widget() const override { return combo_; }
+    void sync() override {
+        auto* combo = static_cast<ui::ComboBox*>(control_);
+        if (!combo) return;
+        FormWindow::Applying applying(window_);
+        syncCommon(combo_);
+        fillItems(*combo_, *combo);
+        if (combo->listIndex() >= 0 && combo->listIndex() < static_cast<int>(combo_->GetCount())) combo_->SetSelection(combo->listIndex());
+        const wxString text = fromUtf8(combo->text());
+        if (combo_->GetValue() != text) combo_->ChangeValue(text);
+    }
+
+private:
+    wxComboBox* combo_;
+};
+
+class ScrollBarPeer : public ControlPeer {
+public:
+    ScrollBarPeer(FormWindow& window, ui::ScrollBar& bar) : ControlPeer(window, bar) {
+        const long style = bar.width() >= bar.height() ? wxSB_HORIZONTAL : wxSB_VERTICAL;
+        bar_ = new wxScrollBar(parentWidgetOf(window, bar), wxID_ANY, placeOf(bar), wxDefaultSize, style);
+        for (auto type : {wxEVT_SCROLL_CHANGED, wxEVT_SCROLL_THUMBTRACK, wxEVT_SCROLL_LINEUP, wxEVT_SCROLL_LINEDOWN,
+                          wxEVT_SCROLL_PAGEUP, wxEVT_SCROLL_PAGEDOWN})
+            bar_->Bind(type, [this](wxScrollEvent& e) { scrolledTo(e.GetPosition()); });
+    }
+    wxWindow* widget() const override { return bar_; }
+    void sync() override {
+        auto* bar = static_cast<ui::ScrollBar*>(control_);
+        if (!bar) return;
+        FormWindow::Applying applying(window_);
+        syncCommon(bar_);
+        const int low = std::min(bar->min(), bar->max());
+        const int range = std::max(1, std::abs(bar->max() - bar->min()) + 1);
+        const int page = std::max(1, range / 10);
+        bar_->SetScrollbar(bar->value() - low, page, range + page - 1, page);
+    }
+
+private:
+    void scrolledTo(int position) {
+        if (window_.applying()) return;
+        act<ui::RangeControl>([position](ui::RangeControl& bar) {
+            ui::NativeInput::scrolled(bar, std::min(bar.min(), bar.max()) + position);
+        });
+        sync();
+    }
+    wxScrollBar* bar_;
+};
+
+}  // namespace
+
+// --- the common part ---
+
+int toPixels(int twips) { return twips / std::max(1, ui::screen().twipsPerPixelX()); }
+int toTwips(int pixels) { return pixels * ui::screen().twipsPerPixelX(); }
+
+ControlPeer::ControlPeer(FormWindow& window, ui::Control& control) : window_(window), control_(&control) {
+    ticket_ = control.subscribe([this](const ui::Change& change) {
+        if (change.property == "Destroyed") {
+            forget();
+            return;
+        }
+        if (control_ && !ui::NativeInput::isEcho(*control_)) changed(change);
+    }, true);
+}
+
+ControlPeer::~ControlPeer() {
+    if (control_) control_->unsubscribe(ticket_);
+}
+
+void ControlPeer::forget() {
+    control_ = nullptr;
+    if (wxWindow* w = widget()) w->Hide();
+}
+
+void ControlPeer::detach() {
+    if (control_) control_->unsubscribe(ticket_);
+    control_ = nullptr;
+}
+
+void ControlPeer::sync() {
+    if (wxWindow* w = widget(); w && control_) syncCommon(w);
+}
+
+void ControlPeer::syncCommon(wxWindow* widget) {
+    if (!control_) return;
+    const ui::Control& c = *control_;
+    const wxPoint place = placeOf(c);
+    const wxSize size(std::max(1, toPixels(c.width())), std::max(1, toPixels(c.height())));
+    if (widget->GetPosition() != place || widget->GetSize() != size) widget->SetSize(wxRect(place, size));
+    const bool shown = isShown(c);
+    if (widget->IsShown() != shown) widget->Show(shown);
+    const bool enabled = c.isEffectivelyEnabled();
+    if (widget->IsThisEnabled() != enabled) widget->Enable(enabled);
+    const wxString tip = fromUtf8(c.toolTipText());
+    if (widget->GetToolTipText() != tip) widget->SetToolTip(tip);
+    const wxFont font = screenFont(c.font());
+    if (widget->GetFont() != font) widget->SetFont(font);
+}
+
+wxWindow* parentWidgetOf(FormWindow& window, const ui::Control& control) {
+    for (const ui::Control* c = control.container(); c; c = c->container())
+        if (ControlPeer* peer = window.peerOf(*c); peer && dynamic_cast<SurfacePeer*>(peer)) return peer->widget();
+    return window.client();
+}
+
+wxPoint placeOf(const ui::Control& control) {
+    int left = control.left(), top = control.top();
+    // Frames stand beside their controls on screen, so their controls are placed from the frame's corner; a picture
+    // box is their parent window.
+    for (const ui::Control* c = control.container(); c && !dynamic_cast<const ui::PictureBox*>(c); c = c->container()) {
+        left += c->left();
+        top += c->top();
+    }
+    return {toPixels(left), toPixels(top)};
+}
+
+bool isShown(const ui::Control& control) {
+    if (!control.visible()) return false;
+    for (const ui::Control* c = &control; c->container(); c = c->container())
+        if (!c->container()->visible() || !c->container()->showsChild(*c)) return false;
+    return true;
+}
+
+bool isPaintedOnBox(const ui::Control& control) {
+    const bool paintable = dynamic_cast<const ui::Label*>(&control) || dynamic_cast<const ui::Image*>(&control) ||
+                           dynamic_cast<const ui::Line*>(&control) || dynamic_cast<const ui::Shape*>(&control);
+    return paintable && dynamic_cast<const ui::PictureBox*>(control.container());
+}
+
+wxFont screenFont(const ui::Font& font) {
+    // The forms were designed in an 8-point sans-serif face; the screen shows the pinned sans-serif font.
+    wxFontInfo info(std::max(6.0f, font.size));
+    info.Family(wxFONTFAMILY_SWISS).Bold(font.bold).Italic(font.italic).Underlined(font.underline);
+    return wxFont(info);
+}
+
+wxColour screenColour(std::int32_t color) {
+    const std::uint32_t c = ui::displayedColor(color);
+    return wxColour(static_cast<unsigned char>(c & 0xFF), static_cast<unsigned char>((c >> 8) & 0xFF),
+                    static_cast<unsigned char>((c >> 16) & 0xFF));
+}
+
+wxString labelText(const std::string& caption) { return fromUtf8(caption); }
+
+std::unique_ptr<ControlPeer> makePeer(FormWindow& window, ui::Control& control) {
+    if (isPaintedOnBox(control)) return nullptr;
+    if (auto* box = dynamic_cast<ui::PictureBox*>(&control)) return std::make_unique<SurfacePeer>(window, *box);
+    if (auto* bar = dynamic_cast<ui::StatusBar*>(&control)) return std::make_unique<StatusBarPeer>(window, *bar);
+    if (auto* label = dynamic_cast<ui::Label*>(&control)) return std::make_unique<LabelPeer>(window, *label);
+    if (auto* frame = dynamic_cast<ui::Frame*>(&control)) return std::make_unique<FramePeer>(window, *frame);
+    if (auto* button = dynamic_cast<ui::CommandButton*>(&control)) return std::make_unique<ButtonPeer>(window, *button);
+    if (auto* check = dynamic_cast<ui::CheckBox*>(&control)) return std::make_unique<CheckBoxPeer>(window, *check);
+    if (auto* option = dynamic_cast<ui::OptionButton*>(&control)) return std::make_unique<OptionPeer>(window, *option);
+    if (auto* text = dynamic_cast<ui::TextBox*>(&control)) return std::make_unique<TextBoxPeer>(window, *text);
+    if (auto* list = dynamic_cast<ui::ListBox*>(&control)) return std::make_unique<ListBoxPeer>(window, *list);
+    if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) return std::make_unique<ComboBoxPeer>(window, *combo);
+    if (auto* bar = dynamic_cast<ui::ScrollBar*>(&control)) return std::make_unique<ScrollBarPeer>(window, *bar);
+    return nullptr;
+}
+
+}  // namespace platform::desktop

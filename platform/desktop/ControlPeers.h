@@ -1,0 +1,72 @@
+// Peers: each shows one headless control as a real widget, follows its changes and feeds the person's input back
+// through NativeInput.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include <wx/wx.h>
+
+#include "platform/ui/Control.h"
+
+namespace platform::desktop {
+
+class FormWindow;
+void guarded(const std::function<void()>& step);
+
+class ControlPeer {
+public:
+    ControlPeer(FormWindow& window, ui::Control& control);
+    virtual ~ControlPeer();
+    ControlPeer(const ControlPeer&) = delete;
+    ControlPeer& operator=(const ControlPeer&) = delete;
+
+    // Null once the control went away.
+    ui::Control* control() const { return control_; }
+    // Null for a control that has no widget of its own (a timer, a common dialog, an image list).
+    virtual wxWindow* widget() const { return nullptr; }
+    // Sets the widget from the control's state.
+    virtual void sync();
+    // One change of the control that its own widget did not cause; all of the widget follows by default.
+    virtual void changed(const ui::Change& /*change*/) { sync(); }
+    // The control is going away: let go of it without touching it again.
+    void forget();
+    // The control stays but its window goes: stop following it.
+    void detach();
+
+protected:
+    // Runs a step of the person's input on the control, unless the control went away meanwhile; the widget then
+    // shows what the control made of it (the step itself is not echoed to the widget while it runs).
+    template <class Control, class Step>
+    void act(Step step) {
+        if (auto* c = static_cast<Control*>(control_)) guarded([&] { step(*c); });
+        if (control_) sync();
+    }
+    // Places, shows and enables the widget as the control and its containers say.
+    void syncCommon(wxWindow* widget);
+    FormWindow& window_;
+    ui::Control* control_;
+
+private:
+    int ticket_ = 0;
+};
+
+// The peer of a control kind, or null when the control is painted on its picture box or has nothing to show.
+std::unique_ptr<ControlPeer> makePeer(FormWindow& window, ui::Control& control);
+
+// The window a control's widget stands in, and the control's place within it, in pixels.
+wxWindow* parentWidgetOf(FormWindow& window, const ui::Control& control);
+wxPoint placeOf(const ui::Control& control);
+// Shown with every container up to the form, and on the page of a tab dialog that holds it.
+bool isShown(const ui::Control& control);
+// Painted on a picture box instead of having a widget.
+bool isPaintedOnBox(const ui::Control& control);
+
+// The program's fonts, as the screen has them.
+wxFont screenFont(const ui::Font& font);
+wxColour screenColour(std::int32_t color);
+// "&Save" keeps its access key; "&&" stands for one ampersand.
+wxString labelText(const std::string& caption);
+
+}  // namespace platform::desktop

@@ -1,0 +1,243 @@
+// The toolkit's application, its event loop, and the services the headless forms reach through it.
+#include "platform/desktop/Desktop.h"
+
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/evtloop.h>
+#include <wx/image.h>
+#include <wx/init.h>
+#include <wx/timer.h>
+
+#include "platform/Events.h"
+#include "platform/Prompt.h"
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/MessageBoxes.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Timer.h"
+#include "platform/ui/WindowSystem.h"
+
+namespace platform::desktop {
+
+namespace {
+
+// The program's own application object: the loop's idle time brings the screen up to date.
+class DesktopApplication : public wxApp {
+public:
+    bool OnInit() override { return true; }
+    // An exception that reached the loop is reported, not passed through the toolkit's C code.
+    bool OnExceptionInMainLoop() override { return true; }
+    void OnUnhandledException() override {}
+};
+
+// A modal form runs a nested loop with every other window disabled.
+class NestedLoopRunner : public ui::ModalRunner {
+public:
+    void run(ui::Form& form) override {
+        if (DesktopWindowSystem* windows = desktopWindows()) windows->runModal(form);
+    }
+};
+
+struct DesktopState {
+    bool open = false;
+    std::shared_ptr<DesktopWindowSystem> windows;
+    std::shared_ptr<ui::WindowSystem> previousWindows;
+    std::shared_ptr<ui::ModalRunner> previousRunner;
+    std::shared_ptr<platform::Answerer> previousAnswerer;
+    std::function<void()> previousPump;
+    std::vector<std::function<void()>> idleSteps;
+    // The virtual clock follows real time from the moment the desktop opened.
+    std::chrono::steady_clock::time_point started;
+    std::int64_t clockAtStart = 0;
+    std::unique_ptr<wxTimer> timer;
+    bool inPump = false;
+};
+
+DesktopState& state() {
+    static DesktopState instance;
+    return instance;
+}
+
+// Moves the forms' clock to real time, firing due timers, and wakes the loop when the next one is due.
+void followRealTime() {
+    DesktopState& s = state();
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - s.started);
+    ui::VirtualClock& clock = ui::virtualClock();
+    const std::int64_t target = s.clockAtStart + elapsed.count();
+    // Code that waited on the clock itself may have moved it ahead of real time; it never goes back.
+    if (target > clock.now()) guarded([&] { clock.advance(target - clock.now()); });
+    if (const std::optional<std::int64_t> due = clock.nextDueTime(); due && s.timer) {
+        const std::int64_t wait = std::max<std::int64_t>(1, *due - clock.now());
+        s.timer->StartOnce(static_cast<int>(std::min<std::int64_t>(wait, 60'000)));
+    }
+}
+
+void onIdle(wxIdleEvent& e) {
+    DesktopState& s = state();
+    e.Skip();
+    followRealTime();
+    if (s.windows) s.windows->syncIdle();
+    if (!s.idleSteps.empty()) {
+        std::vector<std::function<void()>> steps;
+        steps.swap(s.idleSteps);
+        for (auto& step : steps) guarded(step);
+    }
+}
+
+// DoEvents: the long computations yield to the loop, so the window repaints and Pause and Cancel are seen.
+void pumpEvents() {
+    DesktopState& s = state();
+    if (s.inPump || !wxTheApp) return;
+    s.inPump = true;
+    if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
+        loop->YieldFor(wxEVT_CATEGORY_ALL);
+    } else {
+        wxEventLoopGuarantor ensure;
+        if (wxEventLoopBase* made = wxEventLoopBase::GetActive()) made->YieldFor(wxEVT_CATEGORY_ALL);
+    }
+    s.inPump = false;
+}
+
+}  // namespace
+
+bool displayAvailable() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    return (x11 && *x11) || (wayland && *wayland);
+}
+
+bool isOpen() { return state().open; }
+
+bool open(const std::string& programName, std::string& error) {
+    DesktopState& s = state();
+    if (s.open) return true;
+    if (!displayAvailable()) {
+        error = "no display to open a window on";
+        return false;
+    }
+    wxApp::SetInstance(new DesktopApplication);
+    static std::string name;
+    name = programName;
+    static char* argv[] = {name.data(), nullptr};
+    int argc = 1;
+    if (!wxEntryStart(argc, argv) || !wxTheApp || !wxTheApp->CallOnInit()) {
+        error = "the display could not be opened";
+        wxEntryCleanup();
+        return false;
+    }
+    wxInitAllImageHandlers();
+    wxTheApp->SetExitOnFrameDelete(false);
+    wxTheApp->Bind(wxEVT_IDLE, onIdle);
+    s.windows = std::make_shared<DesktopWindowSystem>();
+    s.previousWindows = ui::setWindowSystem(s.windows);
+    s.previousRunner = ui::setModalRunner(std::make_shared<NestedLoopRunner>());
+    s.previousAnswerer = platform::setAnswerer(std::make_shared<MessageBoxes>());
+    s.previousPump = platform::setEventPump(pumpEvents);
+    s.started = std::chrono::steady_clock::now();
+    s.clockAtStart = ui::virtualClock().now();
+    s.timer = std::make_unique<wxTimer>();
+    s.timer->Bind(wxEVT_TIMER, [](wxTimerEvent&) { followRealTime(); });
+    s.open = true;
+    return true;
+}
+
+void close() {
+    DesktopState& s = state();
+    if (!s.open) return;
+    s.timer.reset();
+    s.windows->removeAll();
+    platform::setEventPump(std::move(s.previousPump));
+    platform::setAnswerer(std::move(s.previousAnswerer));
+    ui::setModalRunner(std::move(s.previousRunner));
+    ui::setWindowSystem(std::move(s.previousWindows));
+    s.windows.reset();
+    s.idleSteps.clear();
+    s.open = false;
+    wxEntryCleanup();
+}
+
+void run() {
+    if (!state().open) return;
+    ui::Form* main = ui::mainForm();
+    if (!main || !main->isLoaded()) return;
+    // The loop ends when the main form is unloaded: its window is removed and nothing is left to show.
+    auto alive = std::make_shared<bool>(true);
+    const int ticket = main->subscribe([alive](const ui::Change& change) {
+        if (change.property == "Destroyed") *alive = false;
+        if (change.property == "Loaded" || change.property == "Destroyed")
+            if (wxTheApp) wxTheApp->ExitMainLoop();
+    }, true);
+    wxTheApp->OnRun();
+    if (*alive) main->unsubscribe(ticket);
+}
+
+void settle() {
+    if (!state().open) return;
+    // Outside the main loop (a test, the start-up) a loop of our own dispatches the toolkit's events.
+    wxEventLoopBase* active = wxEventLoopBase::GetActive();
+    std::unique_ptr<wxGUIEventLoop> own;
+    std::unique_ptr<wxEventLoopActivator> activation;
+    if (!active) {
+        own = std::make_unique<wxGUIEventLoop>();
+        activation = std::make_unique<wxEventLoopActivator>(own.get());
+        active = own.get();
+    }
+    // Paints and layout arrive as events of their own: rounds until a round finds nothing to do.
+    for (int round = 0; round < 50; ++round) {
+        bool dispatched = false;
+        for (int events = 0; events < 1000 && active->Pending(); ++events) {
+            active->Dispatch();
+            dispatched = true;
+        }
+        wxTheApp->ProcessPendingEvents();
+        const bool more = wxTheApp->ProcessIdle();
+        if (!dispatched && !more && !wxTheApp->HasPendingEvents()) break;
+    }
+}
+
+void settleFor(int milliseconds) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    while (std::chrono::steady_clock::now() < end) {
+        settle();
+        wxMilliSleep(5);
+    }
+    settle();
+}
+
+void whenIdle(std::function<void()> step) {
+    state().idleSteps.push_back(std::move(step));
+    if (wxTheApp) wxTheApp->WakeUpIdle();
+}
+
+bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error) {
+    DesktopWindowSystem* windows = desktopWindows();
+    FormWindow* window = windows ? windows->windowOf(form) : nullptr;
+    wxWindow* top = window ? window->top() : nullptr;
+    if (!top || !top->IsShown()) {
+        error = "the window of " + form.name() + " is not on screen";
+        return false;
+    }
+    top->Raise();
+    top->Update();
+    settle();
+    // What the screen shows inside the window (the display server keeps no copy of a covered window).
+    const wxRect area = top->GetScreenRect();
+    wxBitmap picture(area.width, area.height, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(picture);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    if (!picture.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG)) {
+        error = "could not write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,303 @@
+// One top-level window per shown form.
+#include "platform/desktop/DesktopWindows.h"
+
+#include <algorithm>
+#include <exception>
+#include <iostream>
+
+#include <wx/evtloop.h>
+#include <wx/mdi.h>
+
+#include "platform/Prompt.h"
+#include "platform/desktop/CommandBarPeer.h"
+#include "platform/desktop/ControlPeers.h"
+#include "platform/desktop/SurfacePeer.h"
+#include "platform/ui/NativeInput.h"
+#include "platform/ui/Screen.h"
+
+namespace platform::desktop {
+
+namespace {
+
+DesktopWindowSystem* current = nullptr;
+
+wxString captionOf(const ui::Form& form) { return wxString::FromUTF8(form.caption().c_str()); }
+
+// The form's client area in pixels, kept within the screen.
+wxSize clientSizeOf(const ui::Form& form) {
+    const wxSize screen = wxGetDisplaySize();
+    return {std::clamp(toPixels(form.scaleWidth()), 80, std::max(80, screen.x - 40)),
+            std::clamp(toPixels(form.scaleHeight()), 40, std::max(40, screen.y - 80))};
+}
+
+// A form's top window reports the person's close box to the form.
+template <class Window>
+void bindClose(Window* top, ui::Form& form) {
+    top->Bind(wxEVT_CLOSE_WINDOW, [&form](wxCloseEvent& e) {
+        bool closed = true;
+        guarded([&] { closed = ui::NativeInput::closeBox(form); });
+        // The form is unloaded and its window removed by the window system; a kept form keeps its window.
+        if (!closed && e.CanVeto()) e.Veto();
+    });
+}
+
+}  // namespace
+
+void guarded(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& error) {
+        // The command's own boundary did not catch it: the person is told, and the program goes on.
+        try {
+            platform::MsgBox(std::string("The program could not finish what was asked: ") + error.what(), platform::vbCritical);
+        } catch (...) {
+            std::cerr << "stravo: " << error.what() << '\n';
+        }
+    } catch (...) {
+        std::cerr << "stravo: an unknown error ended a command\n";
+    }
+    if (DesktopWindowSystem* windows = desktopWindows()) windows->syncIdle();
+}
+
+// --- FormWindow ---
+
+FormWindow::FormWindow(ui::Form& form, wxWindow* top, wxWindow* client) : form_(&form), top_(top), client_(client) {
+    ticket_ = form.subscribe([this](const ui::Change& change) {
+        if (change.property == "Destroyed") {
+            form_ = nullptr;
+            return;
+        }
+        if (!form_ || applying()) return;
+        wxWindow* window = top_.get();
+        if (!window) return;
+        if (change.property == "Caption") window->SetLabel(captionOf(*form_));
+        if (change.property == "Width" || change.property == "Height") {
+            Applying a(*this);
+            if (!dynamic_cast<wxMDIChildFrame*>(window) && !dynamic_cast<wxMDIParentFrame*>(window))
+                window->SetClientSize(clientSizeOf(*form_));
+        }
+    }, true);
+    // A window the toolkit deletes with its parent leaves the form's controls unwatched.
+    top->Bind(wxEVT_DESTROY, [this, top](wxWindowDestroyEvent& e) {
+        e.Skip();
+        if (e.GetEventObject() == top) detachAll();
+    });
+    addMissingPeers();
+}
+
+void FormWindow::detachAll() {
+    if (form_) form_->unsubscribe(ticket_);
+    form_ = nullptr;
+    for (auto& peer : peers_) peer->detach();
+}
+
+FormWindow::~FormWindow() {
+    if (form_) form_->unsubscribe(ticket_);
+}
+
+void FormWindow::forgetForm() {
+    form_ = nullptr;
+    for (auto& peer : peers_) peer->forget();
+}
+
+void FormWindow::close() {
+    detachAll();
+    if (wxWindow* window = top_.get()) {
+        window->Hide();
+        // Deleted by the toolkit after the event under way, with every widget in it.
+        window->Destroy();
+    }
+}
+
+ControlPeer* FormWindow::peerOf(const ui::Control& control) const {
+    for (const auto& peer : peers_)
+        if (peer->control() == &control) return peer.get();
+    return nullptr;
+}
+
+void FormWindow::addMissingPeers() {
+    if (!form_) return;
+    // Containers come before what they hold, so that a picture box's panel is there for its widgets.
+    std::vector<ui::Control*> controls = form_->controls();
+    std::stable_partition(controls.begin(), controls.end(), [](const ui::Control* c) { return dynamic_cast<const ui::PictureBox*>(c); });
+    for (ui::Control* c : controls) {
+        if (!c || peerOf(*c)) continue;
+        std::unique_ptr<ControlPeer> peer;
+        if (auto* bar = dynamic_cast<ui::CommandBar*>(c)) peer = std::make_unique<CommandBarPeer>(*this, *bar);
+        else peer = makePeer(*this, *c);
+        if (!peer) continue;
+        peers_.push_back(std::move(peer));
+        peers_.back()->sync();
+    }
+}
+
+void FormWindow::syncAll() {
+    if (!form_ || !top_) return;
+    Applying a(*this);
+    addMissingPeers();
+    for (auto& peer : peers_) {
+        if (auto* surface = dynamic_cast<SurfacePeer*>(peer.get())) surface->repaintIfChanged();
+        else if (auto* bar = dynamic_cast<CommandBarPeer*>(peer.get())) bar->rebuildIfChanged();
+    }
+    if (top_->GetLabel() != captionOf(*form_)) top_->SetLabel(captionOf(*form_));
+    syncFocus();
+}
+
+void FormWindow::syncFocus() {
+    if (!form_ || !form_->isActive()) return;
+    ui::Control* active = form_->activeControl();
+    if (!active) return;
+    ControlPeer* peer = peerOf(*active);
+    wxWindow* widget = peer ? peer->widget() : nullptr;
+    if (widget && widget->IsShownOnScreen() && wxWindow::FindFocus() != widget) {
+        Applying a(*this);
+        widget->SetFocus();
+    }
+}
+
+void FormWindow::windowResized() {
+    if (!form_ || !top_ || applying()) return;
+    const wxSize client = top_->GetClientSize();
+    if (client.x <= 0 || client.y <= 0) return;
+    // The form keeps its border and caption; the client area is what the person sized.
+    const int width = toTwips(client.x) + (form_->width() - form_->scaleWidth());
+    const int height = toTwips(client.y) + (form_->height() - form_->scaleHeight());
+    if (width == form_->width() && height == form_->height()) return;
+    guarded([&] { ui::NativeInput::resized(*form_, width, height); });
+}
+
+// --- the window system ---
+
+DesktopWindowSystem::DesktopWindowSystem() { current = this; }
+
+DesktopWindowSystem::~DesktopWindowSystem() {
+    removeAll();
+    if (current == this) current = nullptr;
+}
+
+DesktopWindowSystem* desktopWindows() { return current; }
+
+FormWindow* DesktopWindowSystem::windowOf(const ui::Form& form) const {
+    for (const auto& w : windows_)
+        if (w->form() == &form) return w.get();
+    return nullptr;
+}
+
+FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
+    ui::Form* main = ui::mainForm();
+    FormWindow* mainWindow = main && main != &form ? windowOf(*main) : nullptr;
+    auto* mdiParent = mainWindow ? dynamic_cast<wxMDIParentFrame*>(mainWindow->top()) : nullptr;
+    wxWindow* top = nullptr;
+    wxWindow* client = nullptr;
+    if (&form == main) {
+        auto* frame = new wxMDIParentFrame(nullptr, wxID_ANY, captionOf(form), wxDefaultPosition, wxDefaultSize,
+                                           wxDEFAULT_FRAME_STYLE | wxFRAME_NO_WINDOW_MENU);
+        // The main window holds the others: it takes the screen's working area, as a maximized window does, unless
+        // the form was made larger.
+        const wxRect area = wxGetClientDisplayRect();
+        const wxSize wanted = clientSizeOf(form);
+        frame->SetSize(area.x, area.y, std::max(wanted.x, area.width), std::max(wanted.y, area.height));
+        bindClose(frame, form);
+        top = client = frame;
+    } else if (form.mdiChild() && mdiParent && !modal) {
+        auto* child = new wxMDIChildFrame(mdiParent, wxID_ANY, captionOf(form));
+        bindClose(child, form);
+        client = new wxPanel(child);
+        top = child;
+    } else {
+        ui::Form* owner = form.owner() ? form.owner() : main;
+        FormWindow* ownerWindow = owner && owner != &form ? windowOf(*owner) : nullptr;
+        auto* dialog = new wxDialog(ownerWindow ? ownerWindow->top() : nullptr, wxID_ANY, captionOf(form), wxDefaultPosition,
+                                    wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
+        bindClose(dialog, form);
+        client = new wxPanel(dialog);
+        dialog->SetClientSize(clientSizeOf(form));
+        top = dialog;
+    }
+    windows_.push_back(std::make_unique<FormWindow>(form, top, client));
+    FormWindow& window = *windows_.back();
+    top->Bind(wxEVT_SIZE, [&window](wxSizeEvent& e) {
+        e.Skip();
+        window.windowResized();
+    });
+    return window;
+}
+
+void DesktopWindowSystem::formLoaded(ui::Form&) {}
+
+void DesktopWindowSystem::formShown(ui::Form& form, bool modal) {
+    FormWindow* window = windowOf(form);
+    if (!window) window = &make(form, modal);
+    window->syncAll();
+    if (!window->top()) return;
+    if (!window->top()->IsShown()) window->top()->Show();
+    // A child of the main window is a page of it, not a window the system could raise.
+    if (!dynamic_cast<wxMDIChildFrame*>(window->top())) window->top()->Raise();
+    // The form may have sized itself in its Resize handler; the window's size now tells the form its real size.
+    window->windowResized();
+}
+
+void DesktopWindowSystem::formHidden(ui::Form& form) {
+    if (FormWindow* window = windowOf(form); window && window->top()) window->top()->Hide();
+    endModalLoopOf(form);
+}
+
+void DesktopWindowSystem::formUnloaded(ui::Form& form) {
+    endModalLoopOf(form);
+    remove(form);
+}
+
+void DesktopWindowSystem::formDestroyed(ui::Form& form) {
+    endModalLoopOf(form);
+    // The form's controls are gone already: the window lets go of them before it goes.
+    if (FormWindow* window = windowOf(form)) {
+        window->forgetForm();
+        window->close();
+        auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w.get() == window; });
+        closing_.push_back({std::move(*it), window->top()});
+        windows_.erase(it);
+    }
+}
+
+void DesktopWindowSystem::remove(ui::Form& form) {
+    auto it = std::find_if(windows_.begin(), windows_.end(), [&](const auto& w) { return w->form() == &form; });
+    if (it == windows_.end()) return;
+    FormWindow* window = it->get();
+    window->close();
+    closing_.push_back({std::move(*it), window->top()});
+    windows_.erase(it);
+}
+
+void DesktopWindowSystem::removeAll() {
+    while (!windows_.empty()) remove(*windows_.back()->form());
+    // The toolkit deletes what is pending now; nothing may still be inside a window's event.
+    wxTheApp->ProcessIdle();
+    closing_.clear();
+}
+
+void DesktopWindowSystem::syncIdle() {
+    std::erase_if(closing_, [](const Closing& c) { return !c.top; });
+    // A window may be removed while another is brought up to date.
+    for (std::size_t i = 0; i < windows_.size(); ++i) windows_[i]->syncAll();
+}
+
+void DesktopWindowSystem::runModal(ui::Form& form) {
+    FormWindow* window = windowOf(form);
+    if (!window) window = &make(form, true);
+    wxWindow* top = window->top();
+    if (!top) return;
+    top->Show();
+    // Every other window waits until the modal one is closed.
+    wxWindowDisabler others(top);
+    wxGUIEventLoop loop;
+    modal_.push_back({&form, &loop});
+    if (form.isLoaded() && form.visible()) loop.Run();
+    modal_.erase(std::remove_if(modal_.begin(), modal_.end(), [&](const ModalLoop& m) { return m.loop == &loop; }), modal_.end());
+}
+
+void DesktopWindowSystem::endModalLoopOf(const ui::Form& form) {
+    for (const ModalLoop& m : modal_)
+        if (m.form == &form && m.loop->IsRunning()) m.loop->ScheduleExit();
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,113 @@
+// The desktop's windows: one top-level window per shown form, one peer per control, and the window system that
+// makes and removes them as the forms come and go.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include <wx/wx.h>
+#include <wx/weakref.h>
+
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/WindowSystem.h"
+
+namespace platform::desktop {
+
+class ControlPeer;
+class FormWindow;
+
+// Twips of the forms to the screen's pixels and back.
+int toPixels(int twips);
+int toTwips(int pixels);
+
+// Runs one step that came from the screen: an exception from a handler is shown to the person (as the program's
+// own boundary reports it), never passed through the toolkit, and the screen follows the headless state after.
+void guarded(const std::function<void()>& step);
+
+// The top-level window of one form and the peers of its controls.
+class FormWindow {
+public:
+    FormWindow(ui::Form& form, wxWindow* top, wxWindow* client);
+    ~FormWindow();
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    ui::Form* form() const { return form_; }
+    // Null once the toolkit deleted the window (a child window goes with the main window).
+    wxWindow* top() const { return top_.get(); }
+    // Where the form's controls stand: the client area of the top window.
+    wxWindow* client() const { return client_; }
+    // Makes the peers of controls that have none yet (control arrays load elements while the form is shown).
+    void addMissingPeers();
+    // Everything on screen as the headless form has it: geometry, captions, values, focus.
+    void syncAll();
+    void syncFocus();
+    // The form's size follows the window's when the person (or the frame) resized it.
+    void windowResized();
+    // The form object is going away: the window must not reach it again.
+    void forgetForm();
+    // The form stays (unloaded) but its window goes: the window stops following it and is removed by the toolkit
+    // once the event under way is over.
+    void close();
+    ControlPeer* peerOf(const ui::Control& control) const;
+    const std::vector<std::unique_ptr<ControlPeer>>& peers() const { return peers_; }
+    // True while the screen is being set from the headless state, so that the toolkit's own echo is dropped.
+    bool applying() const { return applying_ > 0; }
+    struct Applying {
+        explicit Applying(FormWindow& w) : window(w) { ++window.applying_; }
+        ~Applying() { --window.applying_; }
+        FormWindow& window;
+    };
+
+private:
+    void detachAll();
+    ui::Form* form_;
+    wxWeakRef<wxWindow> top_;
+    wxWindow* client_;
+    int ticket_ = 0;
+    int applying_ = 0;
+    std::vector<std::unique_ptr<ControlPeer>> peers_;
+};
+
+class DesktopWindowSystem : public ui::WindowSystem {
+public:
+    DesktopWindowSystem();
+    ~DesktopWindowSystem() override;
+    void formLoaded(ui::Form& form) override;
+    void formShown(ui::Form& form, bool modal) override;
+    void formHidden(ui::Form& form) override;
+    void formUnloaded(ui::Form& form) override;
+    void formDestroyed(ui::Form& form) override;
+
+    FormWindow* windowOf(const ui::Form& form) const;
+    // Brings every shown window up to date; called when the loop has nothing else to do.
+    void syncIdle();
+    // The modal loops running, innermost last: a modal form's loop ends when the form is hidden or unloaded.
+    void runModal(ui::Form& form);
+    bool anyModal() const { return !modal_.empty(); }
+    void removeAll();
+
+private:
+    FormWindow& make(ui::Form& form, bool modal);
+    void remove(ui::Form& form);
+    void endModalLoopOf(const ui::Form& form);
+
+    std::vector<std::unique_ptr<FormWindow>> windows_;
+    // Windows being removed, kept until the toolkit has deleted their widgets, which may still raise events.
+    struct Closing {
+        std::unique_ptr<FormWindow> window;
+        wxWeakRef<wxWindow> top;
+    };
+    std::vector<Closing> closing_;
+    struct ModalLoop {
+        ui::Form* form;
+        wxEventLoopBase* loop;
+    };
+    std::vector<ModalLoop> modal_;
+};
+
+DesktopWindowSystem* desktopWindows();
+
+}  // namespace platform::desktop

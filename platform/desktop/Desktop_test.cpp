@@ -1,0 +1,309 @@
+// The desktop under a real display: forms become windows, controls widgets, picture boxes paint what the headless
+// renderer draws, the command bar becomes the menus, and a person's input reaches the same events as user().
+#include "platform/desktop/Desktop.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/menu.h>
+#include <wx/wx.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Prompt.h"
+#include "platform/canvas/BoxPicture.h"
+#include "platform/desktop/CommandBarPeer.h"
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/SurfacePeer.h"
+#include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/ui/Buttons.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/NativeInput.h"
+#include "platform/ui/TextBox.h"
+#include "testsupport/TempFolder.h"
+
+namespace platform::desktop {
+namespace {
+
+using testing::DesktopEnvironment;
+const auto* const desktopForAllTests = ::testing::AddGlobalTestEnvironment(new DesktopEnvironment);
+
+// A dialog with one control of each kind a person types into, chooses in or clicks, every event written down.
+class Panel : public ui::Form {
+public:
+    Panel() : Form("Panel", "Input") {
+        Move(0, 0, 6000, 4500);
+        TXT_Length.Move(300, 300, 2400, 360);
+        CMB_Units.Move(3000, 300, 2400, 360);
+        CMB_Units.AddItem("feet");
+        CMB_Units.AddItem("meters");
+        LST_Items.Move(300, 900, 2400, 1200);
+        LST_Items.AddItem("one");
+        LST_Items.AddItem("two");
+        CHK_Insulated.Move(3000, 900, 2400, 360);
+        CHK_Insulated.setCaption("&Insulated");
+        BTN_OK.Move(3000, 3300, 1200, 450);
+        BTN_OK.setCaption("OK");
+        for (ui::Control* c : controls())
+            for (ui::Event e : {ui::Event::Click, ui::Event::Change, ui::Event::GotFocus, ui::Event::LostFocus, ui::Event::KeyPress,
+                                ui::Event::MouseDown, ui::Event::MouseUp})
+                c->on(e, [this, c, e](ui::EventArgs&) { log.push_back(c->name() + ":" + std::to_string(static_cast<int>(e))); });
+    }
+    ui::TextBox TXT_Length{this, "TXT_Length"};
+    ui::ComboBox CMB_Units{this, "CMB_Units"};
+    ui::ListBox LST_Items{this, "LST_Items"};
+    ui::CheckBox CHK_Insulated{this, "CHK_Insulated"};
+    ui::CommandButton BTN_OK{this, "BTN_OK"};
+    std::vector<std::string> log;
+};
+
+TEST(Desktop, AShownFormIsAWindowWithAWidgetPerControlAndGoesWithItsUnload) {
+    Panel panel;
+    panel.Show();
+    const testing::ScreenRect box = testing::screenRectOf(panel.TXT_Length);
+    EXPECT_EQ(box.width, 160);  // 2400 twips at 15 twips a pixel
+    EXPECT_GT(testing::screenRectOf(panel).width, 0);
+    panel.CMB_Units.setVisible(false);
+    EXPECT_EQ(testing::screenRectOf(panel.CMB_Units).width, 0);
+    panel.Unload();
+    testing::settleScreen();
+    EXPECT_EQ(desktopWindows()->windowOf(panel), nullptr);
+}
+
+TEST(Desktop, APersonsInputThroughTheDisplayRaisesTheEventsOfTheSameInputThroughUser) {
+    struct Case {
+        const char* name;
+        std::function<void(Panel&)> throughUser;
+        std::function<void(Panel&)> throughScreen;
+    };
+    const Case cases[] = {
+        {"button", [](Panel& p) { p.BTN_OK.user().click(); },
+         [](Panel& p) {
+             const auto r = testing::screenRectOf(p.BTN_OK);
+             testing::clickAt(r.centerX(), r.centerY());
+         }},
+        {"check box", [](Panel& p) { p.CHK_Insulated.user().click(); },
+         [](Panel& p) {
+             const auto r = testing::screenRectOf(p.CHK_Insulated);
+             testing::clickAt(r.x + 8, r.centerY());
+         }},
+        {"typed text",
+         [](Panel& p) {
+             p.TXT_Length.user().click();
+             p.TXT_Length.user().typeMore("25");
+         },
+         [](Panel& p) {
+             const auto r = testing::screenRectOf(p.TXT_Length);
+             testing::clickAt(r.centerX(), r.centerY());
+             testing::typeText("25");
+         }},
+    };
+    for (const Case& c : cases) {
+        Panel byUser, byScreen;
+        byUser.Show();
+        byUser.log.clear();
+        c.throughUser(byUser);
+        byUser.Unload();
+        byScreen.Show();
+        testing::settleScreen();
+        byScreen.log.clear();
+        c.throughScreen(byScreen);
+        testing::settleScreen();
+        EXPECT_EQ(byScreen.log, byUser.log) << c.name;
+        EXPECT_EQ(byScreen.TXT_Length.text(), byUser.TXT_Length.text()) << c.name;
+        EXPECT_EQ(byScreen.CHK_Insulated.value(), byUser.CHK_Insulated.value()) << c.name;
+        byScreen.Unload();
+    }
+}
+
+TEST(Desktop, AnEntryChosenInAListWidgetReachesTheControlAsTheChoiceThroughUser) {
+    for (bool combo : {false, true}) {
+        Panel byUser, byScreen;
+        byUser.Show();
+        byUser.log.clear();
+        if (combo) byUser.CMB_Units.user().choose(1);
+        else byUser.LST_Items.user().choose(1);
+        byUser.Unload();
+        byScreen.Show();
+        testing::settleScreen();
+        byScreen.log.clear();
+        // The toolkit's own selection event, as the widget sends it when a person picks the entry.
+        FormWindow* window = desktopWindows()->windowOf(byScreen);
+        ui::Control& list = combo ? static_cast<ui::Control&>(byScreen.CMB_Units) : byScreen.LST_Items;
+        wxWindow* widget = window->peerOf(list)->widget();
+        wxCommandEvent chosen(combo ? wxEVT_COMBOBOX : wxEVT_LISTBOX, widget->GetId());
+        chosen.SetEventObject(widget);
+        chosen.SetInt(1);
+        widget->GetEventHandler()->ProcessEvent(chosen);
+        testing::settleScreen();
+        EXPECT_EQ(byScreen.log, byUser.log) << (combo ? "combo" : "list");
+        EXPECT_EQ(byScreen.CMB_Units.listIndex(), byUser.CMB_Units.listIndex());
+        EXPECT_EQ(byScreen.LST_Items.listIndex(), byUser.LST_Items.listIndex());
+        byScreen.Unload();
+    }
+}
+
+TEST(Desktop, AChangeOfTheControlReachesItsWidget) {
+    Panel panel;
+    panel.Show();
+    panel.TXT_Length.setText("12.5");
+    panel.CHK_Insulated.setEnabled(false);
+    panel.CMB_Units.AddItem("inches");
+    testing::settleScreen();
+    FormWindow* window = desktopWindows()->windowOf(panel);
+    auto* text = dynamic_cast<wxTextCtrl*>(window->peerOf(panel.TXT_Length)->widget());
+    auto* combo = dynamic_cast<wxComboBox*>(window->peerOf(panel.CMB_Units)->widget());
+    ASSERT_TRUE(text && combo);
+    EXPECT_EQ(text->GetValue(), "12.5");
+    EXPECT_FALSE(window->peerOf(panel.CHK_Insulated)->widget()->IsEnabled());
+    EXPECT_EQ(combo->GetCount(), 3u);
+    panel.Unload();
+}
+
+// A main window whose command bar has a File menu with two tools, the second disabled.
+class MainWindow : public ui::Form {
+public:
+    MainWindow() : Form("MainWindow", "Main") {
+        Move(0, 0, 12000, 9000);
+        BAR_Main.addBand(CommandBarPeer::kMenuBand);
+        BAR_Main.addBand("MenuFile");
+        BAR_Main.addTool(1000, "&File", ui::ToolKind::SubBand);
+        BAR_Main.addToolToBand(CommandBarPeer::kMenuBand, 1000);
+        BAR_Main.addTool(1001, "&Open");
+        BAR_Main.addTool(1002, "&Save");
+        BAR_Main.addToolToBand("MenuFile", 1001);
+        BAR_Main.addToolToBand("MenuFile", 1002);
+        BAR_Main.setToolEnabled(1002, false);
+        BAR_Main.on(ui::Event::Click, [this](ui::EventArgs& e) { clicked.push_back(e.item); });
+    }
+    ui::CommandBar BAR_Main{this, "BAR_Main"};
+    std::vector<int> clicked;
+};
+
+TEST(Desktop, TheCommandBarIsTheMenuBarAndItsEntriesClickTheTools) {
+    MainWindow main;
+    // Sub-band tools name their band.
+    const_cast<ui::Tool&>(main.BAR_Main.tool(1000)).subBand = "MenuFile";
+    ui::setMainForm(&main);
+    main.Show();
+    testing::settleScreen();
+    auto* frame = dynamic_cast<wxFrame*>(desktopWindows()->windowOf(main)->top());
+    ASSERT_NE(frame, nullptr);
+    wxMenuBar* menus = frame->GetMenuBar();
+    ASSERT_NE(menus, nullptr);
+    ASSERT_EQ(menus->GetMenuCount(), 1u);
+    EXPECT_EQ(menus->GetMenuLabel(0), "&File");
+    EXPECT_TRUE(menus->IsEnabled(CommandBarPeer::entryId(1001)));
+    EXPECT_FALSE(menus->IsEnabled(CommandBarPeer::entryId(1002)));
+
+    // Choosing an entry is the toolkit's menu event on the frame, as when a person picks it.
+    wxCommandEvent pick(wxEVT_MENU, CommandBarPeer::entryId(1001));
+    frame->GetEventHandler()->ProcessEvent(pick);
+    main.BAR_Main.user().click(1001);
+    EXPECT_EQ(main.clicked, (std::vector<int>{1001, 1001}));
+
+    main.BAR_Main.setToolEnabled(1002, true);
+    main.BAR_Main.setCaption(1001, "&Open Model...");
+    testing::settleScreen();
+    EXPECT_TRUE(frame->GetMenuBar()->IsEnabled(CommandBarPeer::entryId(1002)));
+    EXPECT_EQ(frame->GetMenuBar()->GetLabel(CommandBarPeer::entryId(1001)), "&Open Model...");
+    main.Unload();
+    ui::setMainForm(nullptr);
+}
+
+TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
+    struct Case {
+        int style;
+        const char* press;
+        platform::MsgBoxResult answer;
+    };
+    const Case cases[] = {
+        {platform::vbYesNoCancel + platform::vbQuestion, "Cancel", platform::vbCancel},
+        {platform::vbYesNoCancel, "No", platform::vbNo},
+        {platform::vbOKOnly, "OK", platform::vbOK},
+        {platform::vbRetryCancel + platform::vbCritical, "Retry", platform::vbRetry},
+    };
+    for (const Case& c : cases) {
+        std::string shown;
+        testing::whenMessageBoxShows([&shown, press = std::string(c.press)](const std::string& text) {
+            shown = text;
+            testing::pressMessageBoxButton(press);
+        });
+        EXPECT_EQ(platform::MsgBox("Save changes to 'a.svx'?", c.style, "Stravo"), c.answer) << c.press;
+        EXPECT_EQ(shown, "Save changes to 'a.svx'?");
+    }
+}
+
+// A picture box painted by a surface, with a label and an image on it.
+class Drawing : public ui::Form {
+public:
+    Drawing() : Form("Drawing", "Drawing") {
+        Move(0, 0, 7000, 5500);
+        PIC_Surface.Move(0, 0, 6000, 4500);
+        canvas::paintBoxWith(PIC_Surface, &Surface);
+        LBL_Name.setContainer(&PIC_Surface);
+        LBL_Name.Move(3300, 2700, 1500, 300);
+        LBL_Name.setCaption("Pipe 12");
+        IMG_Icon.setContainer(&PIC_Surface);
+        IMG_Icon.Move(4000, 600, 480, 480);
+        IMG_Icon.setPicture("square");
+        Surface.DrawWidth(2);
+        Surface.Line(150, 150, 5700, 4200);
+        Surface.FillStyle(canvas::kFillSolid);
+        Surface.FillColor(canvas::RGB(200, 40, 40));
+        Surface.Rectangle(600, 2400, 2400, 3900);
+        Surface.CurrentX(600);
+        Surface.CurrentY(300);
+        Surface.Print("Supply 1");
+    }
+    ~Drawing() override { canvas::paintBoxWith(PIC_Surface, nullptr); }
+    ui::PictureBox PIC_Surface{this, "PIC_Surface"};
+    ui::Label LBL_Name{this, "LBL_Name"};
+    ui::Image IMG_Icon{this, "IMG_Icon"};
+    canvas::Canvas Surface{6000, 4500};
+};
+
+class SquareNames : public canvas::PictureNames {
+public:
+    std::optional<canvas::DisplayList> drawing(const std::string& name) const override {
+        if (name != "square") return std::nullopt;
+        canvas::Canvas c(480, 480);
+        c.Box(60, 60, 420, 420, canvas::RGB(20, 120, 20), true);
+        return c.snapshot();
+    }
+};
+
+TEST(Desktop, APictureBoxShowsWhatTheHeadlessRendererDrawsAndRepaintsAfterAChange) {
+    auto previous = canvas::setPictureNames(std::make_shared<SquareNames>());
+    testsupport::TempFolder folder;
+    Drawing drawing;
+    drawing.Show();
+    testing::Picture screen = testing::screenPictureOf(drawing.PIC_Surface);
+    testing::Picture headless = testing::headlessPicture(canvas::BoxPicture(drawing.PIC_Surface), folder.path().string());
+    testing::keepForReview(screen, "picture-box-screen");
+    ASSERT_EQ(screen.width, 400);
+    ASSERT_EQ(screen.height, 300);
+    EXPECT_LE(testing::differingShare(screen, headless), 0.005);
+    // The icon's square is on screen where the image control stands (twips / 15).
+    EXPECT_EQ(screen.at(4240 / 15, 840 / 15), 0x147814u);
+
+    // A drawing step after the form is shown asks for one repaint once the handler is over, not one per primitive,
+    // and the repainted box shows it.
+    auto* surface = dynamic_cast<SurfacePeer*>(desktopWindows()->windowOf(drawing)->peerOf(drawing.PIC_Surface));
+    ASSERT_NE(surface, nullptr);
+    const int askedBefore = surface->repaintsAsked();
+    drawing.Surface.Box(4500, 3000, 5500, 4000, canvas::RGB(0, 0, 255), true);
+    drawing.Surface.Box(600, 600, 900, 900, canvas::RGB(0, 0, 255), true);
+    testing::settleScreen();
+    EXPECT_EQ(surface->repaintsAsked(), askedBefore + 1);
+    testing::settleScreen();
+    EXPECT_EQ(surface->repaintsAsked(), askedBefore + 1);
+    drawing.Unload();
+    canvas::setPictureNames(previous);
+}
+
+}  // namespace
+}  // namespace platform::desktop

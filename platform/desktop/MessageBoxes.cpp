@@ -1,0 +1,98 @@
+// Message and input boxes on the toolkit's dialogs.
+#include "platform/desktop/MessageBoxes.h"
+
+#include <iostream>
+#include <vector>
+
+#include <wx/artprov.h>
+#include <wx/statbmp.h>
+#include <wx/textdlg.h>
+#include <wx/wx.h>
+
+#include "platform/ui/Form.h"
+
+namespace platform::desktop {
+
+namespace {
+
+wxWindow* ownerWindow() {
+    // The active top-level window of the program, so that the box stands over it.
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+wxArtID iconOf(int style) {
+    switch (style & 0x70) {
+    case platform::vbCritical: return wxART_ERROR;
+    case platform::vbQuestion: return wxART_QUESTION;
+    case platform::vbExclamation: return wxART_WARNING;
+    case platform::vbInformation: return wxART_INFORMATION;
+    default: return {};
+    }
+}
+
+}  // namespace
+
+std::string MessageBoxes::caption(platform::MsgBoxResult button) {
+    switch (button) {
+    case platform::vbOK: return "OK";
+    case platform::vbCancel: return "Cancel";
+    case platform::vbAbort: return "&Abort";
+    case platform::vbRetry: return "&Retry";
+    case platform::vbIgnore: return "&Ignore";
+    case platform::vbYes: return "&Yes";
+    case platform::vbNo: return "&No";
+    }
+    return "OK";
+}
+
+platform::MsgBoxResult MessageBoxes::message(const platform::MessageRequest& request) {
+    const std::vector<platform::MsgBoxResult> buttons = platform::buttonsOf(request.style);
+    const platform::MsgBoxResult defaultButton = platform::defaultButtonOf(request.style);
+    const std::string title = request.title.empty() ? std::string(wxTheApp ? wxTheApp->GetAppDisplayName().utf8_str() : "")
+                                                    : request.title;
+    wxDialog box(ownerWindow(), wxID_ANY, wxString::FromUTF8(title.c_str()), wxDefaultPosition, wxDefaultSize,
+                 wxDEFAULT_DIALOG_STYLE);
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    auto* top = new wxBoxSizer(wxHORIZONTAL);
+    if (const wxArtID icon = iconOf(request.style); !icon.empty())
+        top->Add(new wxStaticBitmap(&box, wxID_ANY, wxArtProvider::GetBitmap(icon, wxART_MESSAGE_BOX)), 0, wxALL, 12);
+    auto* text = new wxStaticText(&box, wxID_ANY, wxString::FromUTF8(request.text.c_str()));
+    text->Wrap(480);
+    top->Add(text, 1, wxALL | wxALIGN_CENTER_VERTICAL, 12);
+    rows->Add(top, 1, wxEXPAND);
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    row->AddStretchSpacer();
+    // Escape answers Cancel where the box has it; a box with one button closes with that one.
+    const bool hasCancel = std::find(buttons.begin(), buttons.end(), platform::vbCancel) != buttons.end();
+    for (platform::MsgBoxResult result : buttons) {
+        auto* button = new wxButton(&box, wxID_HIGHEST + 100 + result, wxString::FromUTF8(caption(result).c_str()));
+        button->Bind(wxEVT_BUTTON, [&box, result](wxCommandEvent&) { box.EndModal(result); });
+        row->Add(button, 0, wxALL, 6);
+        if (result == defaultButton) {
+            button->SetDefault();
+            button->SetFocus();
+        }
+    }
+    box.SetEscapeId(hasCancel ? wxID_HIGHEST + 100 + platform::vbCancel
+                              : (buttons.size() == 1 ? wxID_HIGHEST + 100 + buttons.front() : wxID_NONE));
+    rows->Add(row, 0, wxEXPAND | wxALL, 6);
+    box.SetSizerAndFit(rows);
+    box.CentreOnParent();
+    const int answer = box.ShowModal();
+    // The title bar's close box counts as Escape.
+    if (answer == wxID_CANCEL) return hasCancel ? platform::vbCancel : defaultButton;
+    return static_cast<platform::MsgBoxResult>(answer);
+}
+
+std::optional<std::string> MessageBoxes::input(const platform::InputRequest& request) {
+    wxTextEntryDialog box(ownerWindow(), wxString::FromUTF8(request.prompt.c_str()), wxString::FromUTF8(request.title.c_str()),
+                          wxString::FromUTF8(request.defaultText.c_str()));
+    if (box.ShowModal() != wxID_OK) return std::nullopt;
+    return std::string(box.GetValue().utf8_str());
+}
+
+void MessageBoxes::beep() { wxBell(); }
+
+void MessageBoxes::logged(const std::string& text) { std::cerr << text << '\n'; }
+
+}  // namespace platform::desktop

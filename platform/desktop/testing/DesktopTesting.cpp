@@ -1,0 +1,205 @@
+// The window tests' shared steps, on the toolkit.
+#include "platform/desktop/testing/DesktopTesting.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include <wx/dcmemory.h>
+#include <wx/dcscreen.h>
+#include <wx/image.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/wx.h>
+
+#include "platform/canvas/Renderer.h"
+#include "platform/desktop/ControlPeers.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/MessageBoxes.h"
+#include "platform/ui/Form.h"
+
+namespace platform::desktop::testing {
+
+namespace {
+
+wxWindow* widgetOf(const ui::Control& control) {
+    DesktopWindowSystem* windows = desktopWindows();
+    if (!windows) return nullptr;
+    if (const auto* form = dynamic_cast<const ui::Form*>(&control)) {
+        FormWindow* window = windows->windowOf(*form);
+        return window ? window->top() : nullptr;
+    }
+    if (!control.form()) return nullptr;
+    FormWindow* window = windows->windowOf(*control.form());
+    ControlPeer* peer = window ? window->peerOf(control) : nullptr;
+    return peer ? peer->widget() : nullptr;
+}
+
+Picture fromImage(const wxImage& image) {
+    Picture picture;
+    if (!image.IsOk()) return picture;
+    picture.width = image.GetWidth();
+    picture.height = image.GetHeight();
+    picture.rgb.reserve(static_cast<std::size_t>(picture.width) * picture.height);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x)
+            picture.rgb.push_back((static_cast<std::uint32_t>(image.GetRed(x, y)) << 16) |
+                                  (static_cast<std::uint32_t>(image.GetGreen(x, y)) << 8) | image.GetBlue(x, y));
+    return picture;
+}
+
+// The modal message box standing now, if any.
+wxDialog* messageBox() {
+    for (wxWindow* window : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<wxDialog*>(window); dialog && dialog->IsModal() && dialog->IsShown()) return dialog;
+    return nullptr;
+}
+
+void pause(int milliseconds) { settleFor(milliseconds); }
+
+}  // namespace
+
+void DesktopEnvironment::SetUp() {
+    std::string why;
+    ASSERT_TRUE(open("stravo-test", why)) << "the window tests need a display (they run under Xvfb): " << why;
+}
+
+void DesktopEnvironment::TearDown() { close(); }
+
+ScreenRect screenRectOf(const ui::Control& control) {
+    settle();
+    wxWindow* widget = widgetOf(control);
+    if (!widget || !widget->IsShownOnScreen()) return {};
+    const wxRect r = widget->GetScreenRect();
+    return {r.x, r.y, r.width, r.height};
+}
+
+Picture screenPictureOf(const ui::Control& control) {
+    wxWindow* widget = widgetOf(control);
+    if (!widget) return {};
+    // The toolkit paints on its frame clock and the display server draws asynchronously: the picture is taken once
+    // the last paint has landed.
+    for (int round = 0; round < 3; ++round) {
+        widget->Refresh();
+        widget->Update();
+        pause(60);
+    }
+    const wxRect area = widget->GetScreenRect();
+    wxBitmap bitmap(area.width, area.height, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(bitmap);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    return fromImage(bitmap.ConvertToImage());
+}
+
+Picture headlessPicture(const canvas::DisplayList& list, const std::string& folder) {
+    const std::string path = (std::filesystem::path(folder) / "headless.png").string();
+    const canvas::SaveResult saved = canvas::writePng(list, path);
+    EXPECT_TRUE(saved.ok) << saved.message;
+    wxImage image;
+    image.LoadFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+    return fromImage(image);
+}
+
+double differingShare(const Picture& a, const Picture& b) {
+    const int width = std::min(a.width, b.width);
+    const int height = std::min(a.height, b.height);
+    if (width <= 0 || height <= 0) return 1.0;
+    long differing = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t p = a.at(x, y), q = b.at(x, y);
+            int most = 0;
+            for (int shift : {0, 8, 16}) most = std::max(most, std::abs(static_cast<int>((p >> shift) & 0xFF) - static_cast<int>((q >> shift) & 0xFF)));
+            if (most > 25) ++differing;
+        }
+    return static_cast<double>(differing) / (static_cast<double>(width) * height);
+}
+
+bool savePng(const Picture& picture, const std::string& path) {
+    if (picture.width <= 0 || picture.height <= 0) return false;
+    wxImage image(picture.width, picture.height);
+    for (int y = 0; y < picture.height; ++y)
+        for (int x = 0; x < picture.width; ++x) {
+            const std::uint32_t c = picture.at(x, y);
+            image.SetRGB(x, y, (c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF);
+        }
+    return image.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG);
+}
+
+void keepForReview(const Picture& picture, const std::string& name) {
+    const char* folder = std::getenv("STRAVO_SCREENSHOT_DIR");
+    if (!folder || !*folder) return;
+    std::filesystem::create_directories(folder);
+    savePng(picture, (std::filesystem::path(folder) / (name + ".png")).string());
+}
+
+void clickAt(int x, int y) {
+    wxUIActionSimulator person;
+    person.MouseMove(x, y);
+    pause(20);
+    person.MouseClick();
+    pause(50);
+}
+
+void doubleClickAt(int x, int y) {
+    wxUIActionSimulator person;
+    person.MouseMove(x, y);
+    pause(20);
+    person.MouseDblClick();
+    pause(50);
+}
+
+void typeText(const std::string& text) {
+    wxUIActionSimulator person;
+    person.Text(text.c_str());
+    pause(50);
+}
+
+void pressKey(int wxKeyCode) {
+    wxUIActionSimulator person;
+    person.Char(wxKeyCode);
+    pause(50);
+}
+
+void closeWindowOf(const ui::Form& form) {
+    if (wxWindow* top = widgetOf(form)) top->Close();
+    settle();
+}
+
+void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
+    // A box's own loop runs while it stands: a timer of that loop finds it and hands it to the step.
+    auto* timer = new wxTimer;
+    timer->Bind(wxEVT_TIMER, [timer, step](wxTimerEvent&) {
+        wxDialog* box = messageBox();
+        if (!box) return;
+        timer->Stop();
+        std::string text;
+        for (wxWindow* child : box->GetChildren())
+            if (auto* label = dynamic_cast<wxStaticText*>(child)) text += std::string(label->GetLabel().utf8_str());
+        step(text);
+        // The timer goes once its event is over.
+        wxTheApp->CallAfter([timer] { delete timer; });
+    });
+    timer->Start(50);
+}
+
+void pressMessageBoxButton(const std::string& caption) {
+    wxDialog* box = messageBox();
+    if (!box) return;
+    for (wxWindow* child : box->GetChildren()) {
+        auto* button = dynamic_cast<wxButton*>(child);
+        if (!button || wxStripMenuCodes(button->GetLabel()) != wxStripMenuCodes(wxString::FromUTF8(caption.c_str()))) continue;
+        const wxRect r = button->GetScreenRect();
+        wxUIActionSimulator person;
+        person.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
+        person.MouseClick();
+        return;
+    }
+}
+
+void settleScreen() { settle(); }
+
+}  // namespace platform::desktop::testing

@@ -1,0 +1,68 @@
+// What the window tests share, without naming a toolkit type: one opened desktop for the whole test program, what
+// the screen shows of a control, the headless rendering to compare it with, and a person's mouse and keys.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "platform/canvas/DisplayList.h"
+
+namespace platform::ui {
+class Control;
+class Form;
+}  // namespace platform::ui
+
+namespace platform::desktop::testing {
+
+// Opens the desktop before the first test and closes it after the last; without a display the first test fails,
+// naming the reason.
+class DesktopEnvironment : public ::testing::Environment {
+public:
+    void SetUp() override;
+    void TearDown() override;
+};
+
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> rgb;  // 0xRRGGBB, row by row
+    std::uint32_t at(int x, int y) const { return rgb[static_cast<std::size_t>(y) * width + x]; }
+};
+
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+    int centerX() const { return x + width / 2; }
+    int centerY() const { return y + height / 2; }
+};
+
+// Where the control's widget (a form: its window) stands on the screen; empty when it has none on screen.
+ScreenRect screenRectOf(const ui::Control& control);
+// What the screen shows there, taken from the display server after every pending paint.
+Picture screenPictureOf(const ui::Control& control);
+// The headless rendering of a display list at the screen's resolution, through a PNG file as the program writes it.
+Picture headlessPicture(const canvas::DisplayList& list, const std::string& folder);
+// The share of the two pictures' common area whose colours differ by more than a tenth in some channel.
+double differingShare(const Picture& a, const Picture& b);
+bool savePng(const Picture& picture, const std::string& path);
+// Keeps a picture for a person to look at in the folder STRAVO_SCREENSHOT_DIR names (nothing when it is unset).
+void keepForReview(const Picture& picture, const std::string& name);
+
+// A person's mouse and keys, as real input events through the display server.
+void clickAt(int x, int y);
+void doubleClickAt(int x, int y);
+void typeText(const std::string& text);
+void pressKey(int wxKeyCode);
+// The close box of the form's window.
+void closeWindowOf(const ui::Form& form);
+// Runs `step` once the next modal message box stands, with its text; `step` answers it (pressButton).
+void whenMessageBoxShows(std::function<void(const std::string& text)> step);
+// Presses the button of that caption in the message box standing now, with the mouse.
+void pressMessageBoxButton(const std::string& caption);
+// Handles the events pending now.
+void settleScreen();
+
+}  // namespace platform::desktop::testing
