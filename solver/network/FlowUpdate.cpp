@@ -268,6 +268,10 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         // pressure loop's tolerance: it changes by a large part of itself from pass to pass while the flows it
         // joins have long settled. Its change is held to a tenth of the flow tolerance of those flows.
         if (relativeChange && std::fabs(change) <= 0.1 * d.FlowRelTolSolver * flowThroughEnds(net, L)) relativeChange = false;
+        // Below the small flow a march's loss is under the march's own tolerance: a flow that stays there (a line
+        // that carries nothing, flipping sign with the rounding of its end pressures) has no relative change
+        // the iterations could remove.
+        if (relativeChange && std::fabs(o) < kSmallLegFlow && std::fabs(L.FlowLeg) < kSmallLegFlow) relativeChange = false;
         if (relativeChange) relFailed = true;
         if (std::fabs(change) >= maxAbs) maxAbs = std::fabs(change), absLeg = Li;
         const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);
