@@ -150,8 +150,9 @@ protected:
     std::vector<int16_t> junction_, pipe_;
 };
 
-// Before the leg law followed the growth of the march's loss and the relaxation took full steps once the flows
-// closed in, these lattices took 22 to 27 outer iterations; now five or six. The bound sits between.
+// Before the leg law followed the growth of the march's loss, the relaxation took full steps once the flows closed
+// in and lines of no flow stopped failing the relative test, these two lattices took 29 and 30 outer iterations;
+// now five. The bound sits between.
 constexpr int32_t kMostOuterIterations = 12;
 
 // Eight supplies on the edge of an 8 x 8 lattice at pressures from 98.5 to 100 psia, every other junction a
@@ -179,7 +180,9 @@ TEST_F(MeshedNetwork, LinesOfNoFlowConvergeInAFewPasses) {
         const int from = m.pipes[i].from, to = m.pipes[i].to;
         const bool acrossColumns = from / side == to / side && from % side == side / 2 - 1 && to % side == side / 2;
         const bool acrossRows = from % side == to % side && from / side == side / 2 - 1 && to / side == side / 2;
-        if (acrossColumns || acrossRows) EXPECT_NEAR(pipeFlow(pipe_[i]), 0.0, 1e-6) << "pipe " << i + 1;
+        if (acrossColumns || acrossRows) {
+            EXPECT_NEAR(pipeFlow(pipe_[i]), 0.0, 1e-6) << "pipe " << i + 1;
+        }
     }
 }
 
