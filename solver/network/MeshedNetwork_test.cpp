@@ -1,21 +1,14 @@
-// Meshed networks started cold (no starting pressure at any junction): the solve converges in a few tens of
-// outer iterations to the flows and pressures of the isothermal Darcy-Weisbach relation, solved here on its own.
+// Meshed networks started cold (no starting pressure at any junction): the solve converges in a few outer
+// iterations to the flows and pressures of the isothermal Darcy-Weisbach relation, solved here on its own.
 #include "solver/network/NetworkTestSupport.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <vector>
 
 using namespace SOLVMOD;
 
 namespace meshed {
-
-// Isothermal ideal-gas pipe of Darcy factor lambda: p1² − p2² = k·w|w|, k in psi² per (lbm/s)².
-double squareLossPerFlowSquared(double D, double L, double lambda, double T) {
-    const double A = 3.14159265358979 * D * D / 4.0;
-    return lambda * L / D / (A * A) * nettest::kAirRft * T / nettest::kGc / (144.0 * 144.0);
-}
 
 // A network of equal pipes for the independent answer: node pressures known (supplies) or unknown with a set
 // outflow; pipes between nodes.
@@ -136,7 +129,7 @@ protected:
     // The flows to 2e-4 of the largest (the relation leaves out the acceleration term, about 1e-4 of the flows
     // here) and the pressures to a percent of the spread between the highest and the lowest.
     void expectAnswer(const Mesh& m) {
-        const MeshAnswer a = solveMesh(m, squareLossPerFlowSquared(D, L, lambda, isothermalT));
+        const MeshAnswer a = solveMesh(m, nettest::squareLossPerFlowSquared(D, L, lambda, isothermalT));
         double largestFlow = 0.0;
         for (double w : a.flow) largestFlow = std::max(largestFlow, std::fabs(w));
         for (size_t i = 0; i < m.pipes.size(); ++i)
