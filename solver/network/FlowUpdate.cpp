@@ -229,6 +229,10 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
     double maxAbs = 0.0, maxRel = 0.0;
     int32_t absLeg = 0, relLeg = 0;
     const double c = d.FlowRelaxSolver;
+    // The choke check's march also leaves the pipe ends at the new flow for the output. Under a small relaxation
+    // (a machine on its curve) the new flow still differs from the one the resistances were marched at by as much
+    // as the flow tolerance, so every leg is marched again there.
+    const bool skipFarFromSonic = c >= kAutomaticFlowRelaxation;
     for (int32_t Li = 1; Li <= n; ++Li) {
         CLegObject& L = net.Leg(Li);
         const double o = old[static_cast<size_t>(Li)];
@@ -240,7 +244,7 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         } else {
             L.FlowLeg = q;
         }
-        if (L.LegType == 0 && !(L.ChokeStatus == 0 && machBoundAtFlow(net, L, L.FlowLeg) < kFarFromSonic)) {
+        if (L.LegType == 0 && !(skipFarFromSonic && L.ChokeStatus == 0 && machBoundAtFlow(net, L, L.FlowLeg) < kFarFromSonic)) {
             double q2 = L.FlowLeg;
             bool changed = false;
             CheckLegChoking(net, Li, q2, changed, 0.99f);

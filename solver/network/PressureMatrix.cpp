@@ -67,6 +67,8 @@ bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
 
 // The square law's least share of a leg's loss.
 constexpr double kLeastSquarePart = 1e-3;
+// The least flow relaxation under which a leg's law follows the growth of its loss.
+constexpr double kLeastRelaxationForGrowth = 0.5;
 
 // How the leg's loss grows with the flow at the flow just marched, d ln(loss) / d ln(flow) with the upstream
 // pressure held, from this march and the last one: a secant through the two in the difference of the squared end
@@ -191,7 +193,11 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
         } else {
             const double w = std::fabs(marchFlow);
             const double r = std::fabs(e / (marchFlow * marchFlow));
-            const double exponent = lossExponentAlongEnd(leg, marchFlow, std::fabs(e), P0, Pend);
+            // Under a small flow relaxation (a machine running on its curve) the flows move a tenth of the way a
+            // pass and where the flow test stops depends on the path they take: such a network keeps the square law.
+            const double exponent = NetSolve().FlowRelaxSolver >= kLeastRelaxationForGrowth
+                                        ? lossExponentAlongEnd(leg, marchFlow, std::fabs(e), P0, Pend)
+                                        : 2.0;
             // Split so that the law meets the march's loss at this flow exactly (the answer stays the march's)
             // and its growth with the flow as well as a law of this form can: a little of the square law always
             // stays, which keeps the leg's resistance positive.
