@@ -224,8 +224,11 @@ int main(int argc, char** argv) {
                 "write", "(results)", "total", "wall", "outer", "newton");
     for (size_t p = 0; p < programs.size(); ++p) std::printf("  program%zu wall/cpu", p + 1);
     std::printf("   (CPU seconds but for wall)\n");
-    const char* names[] = {"tree_1000.svx", "tree_10000.svx", "tree_30000.svx",
-                           "lattice_32x32.svx", "lattice_50x50.svx", "lattice_100x100.svx", "lattice_128x128.svx"};
+    // The lattices without starting pressures, as a user draws them; the two "_started" ones with them.
+    const char* names[] = {"tree_1000.svx", "tree_2000.svx", "tree_10000.svx", "tree_30000.svx",
+                           "lattice_20x20.svx", "lattice_32x32.svx", "lattice_40x40.svx", "lattice_50x50.svx",
+                           "lattice_70x70.svx", "lattice_100x100.svx", "lattice_128x128.svx",
+                           "lattice_40x40_started.svx", "lattice_50x50_started.svx"};
     for (const char* name : names) {
         if (!only.empty() && std::string(name).find(only) == std::string::npos) continue;
         const fs::path model = folder / name;

@@ -135,6 +135,7 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
             if (p != 0 && ++found == 2) Pin = PipeAt(std::abs(p)).OutputPressureStag[GetPipeEndAtJunction(net, std::abs(p), inlet)];
     }
     L.RLeg = (Pin + L.dPAddLeg() - endPressure) / (L.FlowLeg * L.FlowLeg);
+    L.SLeg = 0.0;
 }
 
 int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t k, int32_t endPoint, bool& maySettle) {

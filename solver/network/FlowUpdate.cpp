@@ -34,8 +34,48 @@ bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
 
 // A limit on the passes of a loop that repeats while something changes; converged answers need far fewer.
 constexpr int32_t kMaxChangePasses = 1000;
+// The automatic flow relaxation a run starts with, and the share of its last change a flow pass must stay below
+// for the automatic relaxation to take a longer step.
+constexpr double kAutomaticFlowRelaxation = 0.5;
+constexpr double kClosingIn = 0.7;
+// A change this much larger than the last one sends the automatic relaxation back to its start.
+constexpr double kGrowing = 1.5;
 // The Mach number at which the flow passes march a leg as choked.
 constexpr float kMarchMachLimit = 0.99f;
+// A leg whose ends stay below this Mach number at its new flow cannot choke: its choke check marches it no more.
+constexpr double kFarFromSonic = 0.3;
+
+// A bound on the Mach number of the leg's pipe ends at the flow: the last march's, scaled by the flow and by the
+// fall of the lower end pressure since (at one temperature the Mach number goes with the flow over the
+// pressure). Infinite when no march of the whole leg in this direction gives one.
+double machBoundAtFlow(const SetupNetwork& net, const CLegObject& L, double flow) {
+    if (L.StatesMarchedAt == 0.0 || flow * L.StatesMarchedAt <= 0.0) return 1e30;
+    double largestMach = 0.0, lowestMarched = 1e30;
+    for (int32_t i = 1; i <= L.NumPipes(); ++i) {
+        const SolverPipe& p = Flow().Pipes[static_cast<size_t>(L.PipeIndex(i))];
+        for (int end = 1; end <= 2; ++end) {
+            largestMach = std::max(largestMach, p.OutputMachNumber[static_cast<size_t>(end)]);
+            lowestMarched = std::min(lowestMarched, p.OutputPressureStag[static_cast<size_t>(end)]);
+        }
+    }
+    const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
+    if (first <= 0 || last <= 0) return 1e30;
+    const double lowestNow = std::min(net.Jct(first).OutputPressureStag, net.Jct(last).OutputPressureStag);
+    if (!(lowestNow > 0.0) || !(lowestMarched > 0.0) || lowestMarched >= 1e30) return 1e30;
+    return largestMach * std::fabs(flow / L.StatesMarchedAt) * std::max(1.0, lowestMarched / lowestNow);
+}
+
+// The largest flow through either end junction of the leg: the largest leg flow there or the junction's own flow.
+double flowThroughEnds(const SetupNetwork& net, const CLegObject& L) {
+    double largest = 0.0;
+    for (int32_t J : {static_cast<int32_t>(L.FirstJctIndex()), static_cast<int32_t>(L.LastJctIndex())}) {
+        if (J <= 0) continue;
+        const SetupJct& j = net.Jct(J);
+        largest = std::max(largest, std::fabs(j.FlowJct));
+        for (int32_t signedLeg : j.LegsAtJctSigned) largest = std::max(largest, std::fabs(net.Leg(std::abs(signedLeg)).FlowLeg));
+    }
+    return largest;
+}
 
 }  // namespace
 
@@ -100,10 +140,22 @@ void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t legIndex, double& fl
         } else {
             e = forward ? Pup - Pdown + L.dPAddLeg() : Pup - Pdown - L.dPAddLeg();
         }
-        const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, e));
+        const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, L.SLeg, e));
         flow = L.FlowLeg == 0.0 ? sgn(e) * magnitude : sgn(e * L.FlowLeg) * magnitude;
     }
     if (!L.BackFlowAllowedInLeg && flow < 0.0) flow = L.SmallFlow;
+}
+
+void FollowFlowChangeWithRelaxation(double maxAbs, bool chokedSeen) {
+    NetworkSolveData& d = NetSolve();
+    const double last = d.LastFlowAbsChange;
+    d.LastFlowAbsChange = maxAbs;
+    if (d.RelaxFixed || d.Settings.RelaxationType != 0 || d.FlowRelaxSolver < kAutomaticFlowRelaxation) return;
+    if (chokedSeen || maxAbs > kGrowing * last) d.FlowRelaxSolver = kAutomaticFlowRelaxation;
+    else if (maxAbs < kClosingIn * last) d.FlowRelaxSolver = std::min(1.0, 1.5 * d.FlowRelaxSolver);
+    // The pressure steps follow: a half step leaves half the last correction in the pressures when the pressure
+    // loop stops, and the flows from them carry that into the next pass.
+    d.PresRelaxSolver = d.FlowRelaxSolver;
 }
 
 void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool showLabels) {
@@ -177,6 +229,10 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
     double maxAbs = 0.0, maxRel = 0.0;
     int32_t absLeg = 0, relLeg = 0;
     const double c = d.FlowRelaxSolver;
+    // The choke check's march also leaves the pipe ends at the new flow for the output. Under a small relaxation
+    // (a machine on its curve) the new flow still differs from the one the resistances were marched at by as much
+    // as the flow tolerance, so every leg is marched again there.
+    const bool skipFarFromSonic = c >= kAutomaticFlowRelaxation;
     for (int32_t Li = 1; Li <= n; ++Li) {
         CLegObject& L = net.Leg(Li);
         const double o = old[static_cast<size_t>(Li)];
@@ -188,7 +244,7 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         } else {
             L.FlowLeg = q;
         }
-        if (L.LegType == 0) {
+        if (L.LegType == 0 && !(skipFarFromSonic && L.ChokeStatus == 0 && machBoundAtFlow(net, L, L.FlowLeg) < kFarFromSonic)) {
             double q2 = L.FlowLeg;
             bool changed = false;
             CheckLegChoking(net, Li, q2, changed, 0.99f);
@@ -211,6 +267,15 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         // remove, and its relative size says nothing of how far the solve still has to go.
         bool relativeChange = o != 0.0 ? std::fabs(change / o) > d.FlowRelTolSolver : std::fabs(change) > d.FlowRelTolSolver;
         if (relativeChange && std::fabs(change) <= LegFlowResolution(net, Li)) relativeChange = false;
+        // A leg that carries next to nothing of what flows through its end junctions (in a lattice, a line
+        // between two nearly equal pressures) has a flow set by differences of its end pressures far below the
+        // pressure loop's tolerance: it changes by a large part of itself from pass to pass while the flows it
+        // joins have long settled. Its change is held to a tenth of the flow tolerance of those flows.
+        if (relativeChange && std::fabs(change) <= 0.1 * d.FlowRelTolSolver * flowThroughEnds(net, L)) relativeChange = false;
+        // Below the small flow a march's loss is under the march's own tolerance: a flow that stays there (a line
+        // that carries nothing, flipping sign with the rounding of its end pressures) has no relative change
+        // the iterations could remove.
+        if (relativeChange && std::fabs(o) < kSmallLegFlow && std::fabs(L.FlowLeg) < kSmallLegFlow) relativeChange = false;
         if (relativeChange) relFailed = true;
         if (std::fabs(change) >= maxAbs) maxAbs = std::fabs(change), absLeg = Li;
         const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);
@@ -219,6 +284,7 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         ShowRunTimeThrottled();
     }
     converged = PassesByToleranceType(d.Settings.FlowTolType, absFailed, relFailed) && !chokedSeen;
+    FollowFlowChangeWithRelaxation(maxAbs, chokedSeen);
     UpdateDependentLegFlows(net);
     UpdateChokeDependentLegFlows(net);
     CopyLegFlowsToPipes(net, 0);

@@ -104,6 +104,9 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
         return;
     }
     const double meanP = sum / count;
+    // The spread guesses below only keep the first matrix regular: the solve replaces them by its own estimate.
+    d.MeanKnownPressure = meanP;
+    d.StartingEstimateDue = true;
     double sign = 1.0;
     for (int32_t J = 1; J <= net.NumJcts(); ++J) {
         SetupJct& j = net.Jct(J);

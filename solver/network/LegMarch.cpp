@@ -90,6 +90,7 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
         endP0 = -1.0;
         return;
     }
+    if (entry == 0) leg.StatesMarchedAt = legFlow;
     const double absFlow = std::fabs(legFlow);
     int32_t& status = Flow().SolverStatus;
     double carriedH0 = 0.0;

@@ -111,6 +111,30 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
         d.SavedSolutionMethod = -1;
     }
     UpdateDynamicMixtureFlags(net);
+    const bool estimateDue = d.StartingEstimateDue;
+    d.StartingEstimateDue = false;
+    if (estimateDue && d.FlowRelaxSolver >= 0.5) {
+        // Once, on the state the start-up made: a network without starting pressures starts from its own
+        // square-law answer, a few outer iterations from the end. The start-up's choking came from its spread
+        // guesses: the flow passes look again at the estimate's flows. Under a small flow relaxation (a machine
+        // running on its curve) a pass's change is a tenth of the distance still to go, and where the flow test
+        // stops depends on the side the flows come from: such a network keeps the start it always had.
+        std::vector<int32_t> legChoke, pipeChoke;
+        for (int32_t L = 1; L <= net.NumLegs(); ++L) legChoke.push_back(net.Leg(L).ChokeStatus);
+        for (int32_t p = 1; p <= net.NumPipes(); ++p) pipeChoke.push_back(net.Pipe(p).ChokeStatus);
+        resetChokeStatus(net);
+        if (EstimateStartingState(net, d.MeanKnownPressure)) {
+            CopyLegFlowsToPipes(net, 0);
+            SyncPipeFlows(net);
+        } else {
+            for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).ChokeStatus = legChoke[static_cast<size_t>(L - 1)];
+            for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = pipeChoke[static_cast<size_t>(p - 1)];
+        }
+        if (status <= -5) {
+            quietOrTime();
+            return;
+        }
+    }
     const int32_t savedTotals[3] = {d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations};
     auto restore = [&]() {
         if (silentMode) {

@@ -29,7 +29,17 @@ constexpr double kSmallLegFlow = 1e-6;
 double UnchokedLegFlow(double rLeg, double e);
 // Its derivative by e: finite at e = 0 (1 / (rLeg kSmallLegFlow)); 0 for a resistance that is not positive.
 double UnchokedLegFlowSlope(double rLeg, double e);
+// The same under the law e = rLeg·w|w| + sLeg·w (sLeg > 0): w = 2e / (sLeg + sqrt(sLeg² + 4 rLeg |e|)), and its
+// derivative 1 / sqrt(sLeg² + 4 rLeg |e|), held below the square law's at the small flow. sLeg 0 is the square
+// law above.
+double UnchokedLegFlow(double rLeg, double sLeg, double e);
+double UnchokedLegFlowSlope(double rLeg, double sLeg, double e);
 void ComputeLegResistances(SetupNetwork& net, double& maxRelChange);
+// The starting state of a network with junctions the model gives no starting pressure: each variable leg marched
+// once at a nominal flow for its resistance, the square-law network of those resistances solved (sparse) for the
+// junction pressures, and the leg flows from them. Junctions with a starting pressure keep it, legs with a
+// starting flow keep it. False (everything left as it was) when every junction has one or the estimate fails.
+bool EstimateStartingState(SetupNetwork& net, double meanKnownPressure);
 // True (after its warning) when a variable leg has no resistance.
 bool CheckZeroFrictionLegs(SetupNetwork& net);
 void SetLegCriticalPressureStatus(SetupNetwork& net);
@@ -88,6 +98,11 @@ int32_t SetStaticBoundaryStagnationPressure(SetupNetwork& net, int32_t jct, int3
 void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
                     bool showLabels);
 void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool showLabels);
+// Under automatic relaxation (while the progress watch has not lowered it): the flow relaxation grows by half up
+// to 1 after each flow pass whose largest change fell below 0.7 of the last one, and goes back to 0.5 when the
+// change grew by half or a leg choked. Each pass takes the flows the pressures give once they close in steadily. The
+// pressure relaxation follows the flow relaxation.
+void FollowFlowChangeWithRelaxation(double maxAbs, bool chokedSeen);
 // Flows of the legs a junction balance with choked neighbours fixes; returns the passes over the legs it made.
 int32_t UpdateChokeDependentLegFlows(SetupNetwork& net);
 void UpdateCompressorLegPressureRise(SetupNetwork& net);

@@ -105,6 +105,8 @@ struct NetworkSolveData {
     double PresRelaxSolver = 0.5, FlowRelaxSolver = 0.5;
     bool RelaxFixed = false;
     double BestFlowAbsChange = 1e30, BestFlowRelChange = 1e30;
+    // The largest absolute flow change of the last flow pass (lbm/s), which the automatic relaxation follows.
+    double LastFlowAbsChange = 1e30;
     int32_t NonProgressCount = 0;
     int32_t SolverMaxIterations = 1000;
     int32_t TotalIterations = 0, TotalPressureIterations = 0, TotalEnergyIterations = 0, TotalConcIterations = 0;
@@ -133,6 +135,10 @@ struct NetworkSolveData {
     bool PatternValid = false;
     int32_t PatternAnalyses = 0;
     int32_t SparsePatternReuses = 0;
+    // Set by the start-up: the next solve starts from its own estimate of the junctions the model gives no
+    // starting pressure, around the mean of the known pressures (psia).
+    bool StartingEstimateDue = false;
+    double MeanKnownPressure = 0.0;
     // Passes over the legs the start-up's choke-dependent flow update made (0 when no leg was choked).
     int32_t StartupChokeDependentPasses = 0;
     // At or above this many equations, method 0 solves the sparse system.

@@ -25,6 +25,13 @@ inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
 inline constexpr double kAirRft = kAirR * 778.169262;      // ft·lbf/lbm-R
 inline constexpr double kGc = 32.17404;
 
+// Isothermal ideal-gas pipe of bore D and length L (ft) with Darcy factor lambda, at T (°R): p1² − p2² = k·w|w|
+// with k = (λL/D)·R·T / (gc A²), in psi² per (lbm/s)².
+inline double squareLossPerFlowSquared(double D, double L, double lambda, double T) {
+    const double A = 3.14159265358979 * D * D / 4.0;
+    return lambda * L / D / (A * A) * kAirRft * T / kGc / (144.0 * 144.0);
+}
+
 class Network : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -54,7 +54,7 @@ void dischargeTerms(const SetupNetwork& net, int32_t jct, double& b, double& dbd
 
 bool unchoked(const CLegObject& L) { return L.ChokeStatus < 2 || L.CriticalPressureStatus == 1; }
 
-double unchokedLegSlope(const CLegObject& L, double dP) { return UnchokedLegFlowSlope(L.RLeg, dP); }
+double unchokedLegSlope(const CLegObject& L, double dP) { return UnchokedLegFlowSlope(L.RLeg, L.SLeg, dP); }
 
 // The other end of the leg seen from a junction at sign s (+1: the leg ends here).
 int32_t otherEnd(const CLegObject& L, int s) { return s > 0 ? L.FirstJctIndex() : L.LastJctIndex(); }
@@ -63,6 +63,32 @@ bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
     if (jct <= 0) return false;
     const SetupJct& j = net.Jct(jct);
     return (j.Is(T::CompressorFan) && j.ControlState > 4) || IsControllingPRV(net, jct);
+}
+
+// The square law's least share of a leg's loss.
+constexpr double kLeastSquarePart = 1e-3;
+// The least flow relaxation under which a leg's law follows the growth of its loss.
+constexpr double kLeastRelaxationForGrowth = 0.5;
+
+// How the leg's loss grows with the flow at the flow just marched, d ln(loss) / d ln(flow) with the upstream
+// pressure held, from this march and the last one: a secant through the two in the difference of the squared end
+// pressures (loss times the sum of the end pressures), which for a gas at one temperature depends on the flow
+// alone, so that the pressures moving between the marches do not show as growth. Marches of nearly the same flow
+// keep the exponent found before. Between 1 (laminar) and 2 (the square law, also the first march's).
+double lossExponentAlongEnd(CLegObject& leg, double flow, double loss, double P0, double Pend) {
+    const double squareLoss = loss * (P0 + Pend);
+    const double step = leg.MarchedFlow != 0.0 && flow * leg.MarchedFlow > 0.0
+                            ? std::log(std::fabs(flow) / std::fabs(leg.MarchedFlow)) : 0.0;
+    if (std::fabs(step) > 1e-3 && squareLoss > 0.0 && leg.MarchedSquareLoss > 0.0)
+        leg.LossExponent = std::clamp(std::log(squareLoss / leg.MarchedSquareLoss) / step, 1.0, 2.0);
+    if (std::fabs(step) > 1e-3 || leg.MarchedFlow == 0.0 || flow * leg.MarchedFlow <= 0.0) {
+        leg.MarchedFlow = flow;
+        leg.MarchedSquareLoss = squareLoss;
+    }
+    // With the upstream pressure held the outlet pressure falls as the squared loss grows: the loss itself grows
+    // faster by (P0 + Pend) / (2 Pend).
+    const double along = Pend > 0.0 ? leg.LossExponent * (P0 + Pend) / (2.0 * Pend) : 2.0;
+    return std::clamp(along, 1.0, 2.0);
 }
 
 // A 64-bit digest of the matrix structure: equation numbers and, per variable leg, its ends.
@@ -94,6 +120,18 @@ double UnchokedLegFlowSlope(double rLeg, double e) {
     const double smallLoss = rLeg * kSmallLegFlow * kSmallLegFlow;
     if (std::fabs(e) >= smallLoss) return 0.5 / std::sqrt(std::fabs(e) * rLeg);
     return 1.0 / (rLeg * kSmallLegFlow);
+}
+
+double UnchokedLegFlow(double rLeg, double sLeg, double e) {
+    if (!(sLeg > 0.0)) return UnchokedLegFlow(rLeg, e);
+    const double r = rLeg > 0.0 ? rLeg : 0.0;
+    return 2.0 * e / (sLeg + std::sqrt(sLeg * sLeg + 4.0 * r * std::fabs(e)));
+}
+
+double UnchokedLegFlowSlope(double rLeg, double sLeg, double e) {
+    if (!(sLeg > 0.0)) return UnchokedLegFlowSlope(rLeg, e);
+    const double r = rLeg > 0.0 ? rLeg : 0.0;
+    return 1.0 / std::max(std::sqrt(sLeg * sLeg + 4.0 * r * std::fabs(e)), r * kSmallLegFlow);
 }
 
 bool PassesByToleranceType(int16_t type, bool absoluteFailed, bool relativeFailed) {
@@ -149,17 +187,33 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
         }
         if (frictionless) {
             leg.RLeg = -1.0;
+            leg.SLeg = 0.0;
         } else if (keep) {
             leg.RLeg = previous;
         } else {
+            const double w = std::fabs(marchFlow);
             const double r = std::fabs(e / (marchFlow * marchFlow));
+            // Under a small flow relaxation (a machine running on its curve) the flows move a tenth of the way a
+            // pass and where the flow test stops depends on the path they take: such a network keeps the square law.
+            const double exponent = NetSolve().FlowRelaxSolver >= kLeastRelaxationForGrowth
+                                        ? lossExponentAlongEnd(leg, marchFlow, std::fabs(e), P0, Pend)
+                                        : 2.0;
+            // Split so that the law meets the march's loss at this flow exactly (the answer stays the march's)
+            // and its growth with the flow as well as a law of this form can: a little of the square law always
+            // stays, which keeps the leg's resistance positive.
+            const double square = std::max(exponent - 1.0, kLeastSquarePart) * r;
+            const double linear = (r - square) * w;
             if (c < 1.0) {
-                if (r0 > 0.0 && leg.ChokeStatus < 2) maxRelChange = std::max(maxRelChange, std::fabs(r - r0) / r0);
-                leg.RLeg = std::fabs(r0 + c * (r - r0));
+                const double s0 = leg.SLeg;
+                const double before = r0 + s0 / w;
+                if (r0 > 0.0 && leg.ChokeStatus < 2) maxRelChange = std::max(maxRelChange, std::fabs(r - before) / before);
+                leg.RLeg = std::fabs(r0 + c * (square - r0));
+                leg.SLeg = std::fabs(s0 + c * (linear - s0));
             } else {
-                leg.RLeg = r;
+                leg.RLeg = square;
+                leg.SLeg = linear;
             }
-            if (leg.RLeg == 0.0) leg.RLeg = 1.0;
+            if (leg.RLeg == 0.0) leg.RLeg = 1.0, leg.SLeg = 0.0;
         }
         leg.RLegChoke = 1.0;
         if (leg.ChokeStatus > 1 && std::fabs(leg.FlowLeg) > 1e-6) leg.RLegChoke = std::fabs(P0 / leg.FlowLeg);
@@ -220,7 +274,7 @@ void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
                 sum += s * L.FlowLeg;
             } else if (unchoked(L)) {
                 const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg();
-                sum += UnchokedLegFlow(L.RLeg, dP);
+                sum += UnchokedLegFlow(L.RLeg, L.SLeg, dP);
             } else if (L.RLegChoke != 0.0) {
                 sum -= P / L.RLegChoke;
             }
@@ -437,6 +491,7 @@ int32_t SectionCountForLength(double lengthFeet) {
 void ResetRelaxation(SetupNetwork& net, bool showLabel) {
     NetworkSolveData& d = NetSolve();
     d.BestFlowAbsChange = d.BestFlowRelChange = 1e30;
+    d.LastFlowAbsChange = 1e30;
     if (d.Settings.RelaxationType != 0) {
         d.RelaxFixed = true;
         d.FlowRelaxSolver = d.Settings.FlowRelaxation;

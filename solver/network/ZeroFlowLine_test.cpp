@@ -6,12 +6,6 @@ using namespace SOLVMOD;
 
 namespace zeroflowline {
 
-// Isothermal ideal-gas pipe of Darcy factor lambda: p1² − p2² = (λL/D)·G²·R·T, in psi² per (lbm/s)².
-double squareLossPerFlowSquared(double D, double L, double lambda, double T) {
-    const double A = 3.14159265358979 * D * D / 4.0;
-    return lambda * L / D / (A * A) * nettest::kAirRft * T / nettest::kGc / (144.0 * 144.0);
-}
-
 struct Case {
     const char* name;
     double W1, W2;  // outflows at the ends of the two halves (lbm/s)
@@ -42,7 +36,7 @@ TEST_P(ZeroFlowLine, ConvergesWithinTheProgressWatchToTheIsothermalAnswer) {
 
     // The independent answer: the cross flow w (A to B) that makes B's pressure the same by both ways,
     // pB² = P0² − k (W2 − w)² = pA² − k w|w| with pA² = P0² − k (W1 + w)², found by bisection.
-    const double k = squareLossPerFlowSquared(D, L, lambda, isothermalT);
+    const double k = nettest::squareLossPerFlowSquared(D, L, lambda, isothermalT);
     auto mismatch = [&](double w) {
         const double pA2 = P0 * P0 - k * (c.W1 + w) * (c.W1 + w);
         return (pA2 - k * w * std::fabs(w)) - (P0 * P0 - k * (c.W2 - w) * (c.W2 - w));

@@ -69,6 +69,10 @@ void CopyLegState(SetupNetwork& net, int32_t source, int32_t target) {
     CLegObject& to = net.Leg(target);
     to.LegType = from.LegType;
     to.RLeg = from.RLeg;
+    to.SLeg = from.SLeg;
+    to.MarchedFlow = from.MarchedFlow;
+    to.MarchedSquareLoss = from.MarchedSquareLoss;
+    to.LossExponent = from.LossExponent;
     to.RLegChoke = from.RLegChoke;
     to.FlowLeg = from.FlowLeg;
     to.FlowLegUserUnits = from.FlowLegUserUnits;

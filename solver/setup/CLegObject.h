@@ -24,6 +24,20 @@ public:
     bool StartingJctMissing = true;
     int32_t LegType = 0;
     double RLeg = 0.0;
+    // The part of the leg's loss that grows with the flow itself (psi per lbm/s): with RLeg the loss law
+    // e = RLeg·w|w| + SLeg·w, which meets both the march's loss and its growth with the flow at the present flow,
+    // so that a laminar leg (loss in proportion to the flow) is as exact to the pressure matrix as a turbulent
+    // one. 0 for the square law alone.
+    double SLeg = 0.0;
+    // The last march's flow (lbm/s, unsigned) and its loss times the sum of its end pressures (psi²: for a gas
+    // at one temperature the difference of the squared end pressures, which no longer depends on the pressure
+    // level), from which the next march's loss exponent is taken; 0 before the first march.
+    double MarchedFlow = 0.0;
+    double MarchedSquareLoss = 0.0;
+    // How the loss grows with the flow, d ln(loss) / d ln(flow): 2 for the square law, 1 for laminar flow.
+    double LossExponent = 2.0;
+    // The flow of the leg's last march of all its pipes, whose states the pipe ends now hold (lbm/s, signed).
+    double StatesMarchedAt = 0.0;
     double RLegChoke = 0.0;
     double FlowLeg = 0.0;
     float FlowLegUserUnits = 0.0f;

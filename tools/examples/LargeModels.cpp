@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "fluids/SystemProperties.h"
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
@@ -34,10 +35,7 @@ CJctCommon& addJunction(JctTypeCode type, int number, float column, float row) {
     return ModelBuilding::AddJunction(type, static_cast<int16_t>(number), "", column, row, 0.0f);
 }
 
-// Without a starting pressure the solver spreads its guesses by 0.1 % of the mean supply pressure per junction
-// index, which at thousands of junctions reaches tens of times the supply pressure, far outside where the gas
-// laws hold (the 30 000-junction tree's first property evaluations failed there). A user models a network of
-// this size with a starting pressure; these models give one to every junction without a set pressure.
+// The tree's junctions and, on request, the lattice's start from a pressure of the model's own.
 CJctCommon& startAt(CJctCommon& jct, float pressureBarG) {
     // A guess of kind 0 is a head, and a head's value is dropped when the file is read back.
     jct.InitialPressureType = 1;
@@ -66,20 +64,39 @@ void makeDelivery(CJctCommon& jct, float kgPerHour) {
     flow->Fluidname = SystemProperties.Fluid(1)->Fluidname;
 }
 
-void addPipe(int number, int fromNumber, int toNumber, const ModelBuilding::SteelPipe& catalog) {
+// A branch that takes the flow out of the network, at ground temperature.
+void makeBranchDelivery(CJctCommon& jct, float kgPerHour) {
+    auto* branch = dynamic_cast<CJctBranch*>(jct.SpecificJunctionType());
+    if (!branch) throw std::runtime_error("Junction " + std::to_string(jct.Number()) + " has no branch object");
+    branch->BoundaryFlowType = 1;
+    branch->BoundaryFlowValue = -kgPerHour;
+    branch->BoundaryFlowUnits = "kg/hr";
+    branch->BoundaryTemperature = 15.0f;
+    branch->BoundaryTemperatureUnits = "deg. C";
+    branch->Fluidname = SystemProperties.Fluid(1)->Fluidname;
+}
+
+CPipe& addPipe(int number, int fromNumber, int toNumber, const ModelBuilding::SteelPipe& catalog) {
     const int16_t fromIndex = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(fromNumber));
     const int16_t toIndex = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(toNumber));
     if (fromIndex < 1 || toIndex < 1) throw std::runtime_error("A pipe's junction is missing");
-    ModelBuilding::AddPipe(static_cast<int16_t>(number), *Junctions[static_cast<size_t>(fromIndex)],
-                           *Junctions[static_cast<size_t>(toIndex)], catalog, kPipeLengthMeters);
+    return ModelBuilding::AddPipe(static_cast<int16_t>(number), *Junctions[static_cast<size_t>(fromIndex)],
+                                  *Junctions[static_cast<size_t>(toIndex)], catalog, kPipeLengthMeters);
+}
+
+// A buried line: the gas keeps the ground's temperature along the pipe.
+void makeIsothermal(CPipe& pipe) {
+    pipe.SetAmbientTemperature(15.0f);
+    pipe.SetAmbientTemperatureUnits("deg. C");
+    pipe.SetHeatTransferModel(1);
 }
 
 }  // namespace
 
 std::string TreeFileName(int junctions) { return "tree_" + std::to_string(junctions) + ".svx"; }
 
-std::string LatticeFileName(int side) {
-    return "lattice_" + std::to_string(side) + "x" + std::to_string(side) + ".svx";
+std::string LatticeFileName(int side, bool startingPressures) {
+    return "lattice_" + std::to_string(side) + "x" + std::to_string(side) + (startingPressures ? "_started" : "") + ".svx";
 }
 
 void BuildTree(int junctions) {
@@ -105,33 +122,47 @@ void BuildTree(int junctions) {
     CheckEveryObject();
 }
 
-void BuildLattice(int side) {
+void BuildLattice(int side, bool startingPressures) {
     const long pipes = 2L * side * (side - 1);
-    if (side < 2 || pipes > kLargestNumber)
+    if (side < 3 || pipes > kLargestNumber)
         throw std::invalid_argument("BuildLattice: side " + std::to_string(side) + " gives " +
-                                    std::to_string(pipes) + " pipes, more than 32767 or none");
+                                    std::to_string(pipes) + " pipes, more than 32767, or no inner junction");
     ResetWorkingModel();
     ModelBuilding::SetMethane();
     const ModelBuilding::SteelPipe catalog = ModelBuilding::FindSteelPipe("8 inch", "STD");
     auto numberAt = [side](int column, int row) { return row * side + column + 1; };
+    const int middle = side / 2;
+    auto onEdge = [side](int at) { return at == 0 || at == side - 1; };
+    auto isSupply = [&](int column, int row) {
+        return (onEdge(column) || onEdge(row)) && (column == middle || row == middle || (onEdge(column) && onEdge(row)));
+    };
+    auto isDelivery = [&](int column, int row) {
+        return !onEdge(column) && !onEdge(row) && (row + column) % 3 == 0;
+    };
+    int deliveries = 0;
+    for (int row = 0; row < side; ++row)
+        for (int column = 0; column < side; ++column)
+            if (isDelivery(column, row)) ++deliveries;
     for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column) {
             const int number = numberAt(column, row);
             const auto c = static_cast<float>(column), r = static_cast<float>(row);
-            if (number == 1) makeTank(addJunction(JctTypeCode::Tank, number, c, r), kSupplyBarG);
-            else if (number == side * side) makeTank(addJunction(JctTypeCode::Tank, number, c, r), kSecondTankBarG);
-            else {
-                // Falling evenly from one tank's corner to the other's: neighbours always differ by one step.
-                const float along = static_cast<float>(row + column) / static_cast<float>(2 * (side - 1));
-                startAt(addJunction(JctTypeCode::Branch, number, c, r),
-                        kSupplyBarG - along * (kSupplyBarG - kSecondTankBarG));
+            // Falling evenly from the first corner to the opposite one: neighbours always differ by one step.
+            const float along = static_cast<float>(row + column) / static_cast<float>(2 * (side - 1));
+            const float fall = kSupplyBarG - along * (kSupplyBarG - kSecondTankBarG);
+            if (isSupply(column, row)) {
+                makeTank(addJunction(JctTypeCode::Tank, number, c, r), fall);
+                continue;
             }
+            CJctCommon& jct = addJunction(JctTypeCode::Branch, number, c, r);
+            if (startingPressures) startAt(jct, fall);
+            if (isDelivery(column, row)) makeBranchDelivery(jct, kTotalDeliveryKgPerHour / static_cast<float>(deliveries));
         }
     int pipe = 0;
     for (int row = 0; row < side; ++row)
         for (int column = 0; column < side; ++column) {
-            if (column + 1 < side) addPipe(++pipe, numberAt(column, row), numberAt(column + 1, row), catalog);
-            if (row + 1 < side) addPipe(++pipe, numberAt(column, row), numberAt(column, row + 1), catalog);
+            if (column + 1 < side) makeIsothermal(addPipe(++pipe, numberAt(column, row), numberAt(column + 1, row), catalog));
+            if (row + 1 < side) makeIsothermal(addPipe(++pipe, numberAt(column, row), numberAt(column, row + 1), catalog));
         }
     CheckEveryObject();
 }
@@ -140,16 +171,20 @@ std::string WriteBenchModels(const std::string& databaseFile, const std::string&
     try {
         std::filesystem::create_directories(folder);
         ExampleModels::BuildSession session(databaseFile);
-        for (int junctions : {1000, 10000, 30000}) {
+        for (int junctions : {1000, 2000, 10000, 30000}) {
             BuildTree(junctions);
             const std::string path = (std::filesystem::path(folder) / TreeFileName(junctions)).string();
             if (!ExampleModels::WriteWorkingModel(path)) return "cannot write " + path;
         }
-        for (int side : {32, 50, 100, 128}) {
-            BuildLattice(side);
-            const std::string path = (std::filesystem::path(folder) / LatticeFileName(side)).string();
-            if (!ExampleModels::WriteWorkingModel(path)) return "cannot write " + path;
-        }
+        auto writeLattice = [&](int side, bool started) {
+            BuildLattice(side, started);
+            const std::string path = (std::filesystem::path(folder) / LatticeFileName(side, started)).string();
+            return ExampleModels::WriteWorkingModel(path) ? std::string{} : "cannot write " + path;
+        };
+        for (int side : {20, 32, 40, 50, 70, 100, 128})
+            if (std::string failed = writeLattice(side, false); !failed.empty()) return failed;
+        for (int side : {40, 50})
+            if (std::string failed = writeLattice(side, true); !failed.empty()) return failed;
     } catch (const std::exception& error) {
         return error.what();
     }

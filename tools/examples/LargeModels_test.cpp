@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "model/junctions/CJctBranch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/Prompt.h"
@@ -50,21 +51,36 @@ TEST_F(LargeModelsTest, TreeJoinsEachJunctionToItsParentInHeapOrder) {
     EXPECT_EQ(Junctions[1]->InitialPressureUnits, "None");
 }
 
-// Every node has its two to four neighbours; the tanks sit at opposite corners.
+// Every node has its two to four neighbours; the tanks sit at the corners and the middles of the edges, every third
+// inner node delivers, every pipe keeps the ground's temperature, and no junction has a starting pressure.
 TEST_F(LargeModelsTest, LatticeJoinsEveryNodeToItsNeighbours) {
-    LargeModels::BuildLattice(4);
-    ASSERT_EQ(NumJcts, 16);
-    ASSERT_EQ(NumPipes, 24);
-    const int expected[16] = {2, 3, 3, 2, 3, 4, 4, 3, 3, 4, 4, 3, 2, 3, 3, 2};
-    for (int16_t j = 1; j <= 16; ++j) EXPECT_EQ(Junctions[static_cast<size_t>(j)]->NumberOfPipes(), expected[j - 1]) << "J" << j;
-    EXPECT_EQ(Junctions[1]->JctType, code(JctTypeCode::Tank));
-    EXPECT_EQ(Junctions[16]->JctType, code(JctTypeCode::Tank));
-    // The inner nodes start on an even fall from the 20 barG tank to the 19 barG one: (row + column) / 6 of it.
-    const std::pair<size_t, double> starts[] = {{2, 20.0 - 1.0 / 6.0}, {7, 20.0 - 3.0 / 6.0}, {15, 20.0 - 5.0 / 6.0}};
+    LargeModels::BuildLattice(5);
+    ASSERT_EQ(NumJcts, 25);
+    ASSERT_EQ(NumPipes, 40);
+    const int expected[25] = {2, 3, 3, 3, 2, 3, 4, 4, 4, 3, 3, 4, 4, 4, 3, 3, 4, 4, 4, 3, 2, 3, 3, 3, 2};
+    for (int16_t j = 1; j <= 25; ++j) EXPECT_EQ(Junctions[static_cast<size_t>(j)]->NumberOfPipes(), expected[j - 1]) << "J" << j;
+    for (int16_t j : {1, 3, 5, 11, 15, 21, 23, 25}) EXPECT_EQ(Junctions[static_cast<size_t>(j)]->JctType, code(JctTypeCode::Tank)) << "J" << j;
+    // Inner nodes (column, row) with row + column a multiple of 3: (2, 1), (1, 2), (3, 3), each a third of the flow.
+    for (int16_t j : {8, 12, 19}) {
+        const auto* branch = dynamic_cast<const CJctBranch*>(Junctions[static_cast<size_t>(j)]->SpecificJunctionType());
+        ASSERT_NE(branch, nullptr) << "J" << j;
+        EXPECT_NEAR(branch->BoundaryFlowValue, -20000.0 / 3.0, 0.01) << "J" << j;
+        EXPECT_TRUE(branch->IsThereBoundaryFlow()) << "J" << j;
+    }
+    for (int16_t j = 1; j <= 25; ++j) EXPECT_EQ(Junctions[static_cast<size_t>(j)]->InitialPressureUnits, "None") << "J" << j;
+    for (int16_t p = 1; p <= 40; ++p) EXPECT_EQ(Pipes[static_cast<size_t>(p)].HeatTransferModel, 1) << "P" << p;
+    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+}
+
+// On request the inner nodes start on an even fall from the 20 barG corner to the 19 barG one: (row + column) / 8.
+TEST_F(LargeModelsTest, LatticeWithStartingPressures) {
+    LargeModels::BuildLattice(5, true);
+    const std::pair<size_t, double> starts[] = {{2, 20.0 - 1.0 / 8.0}, {7, 20.0 - 2.0 / 8.0}, {19, 20.0 - 6.0 / 8.0}};
     for (const auto& [k, barG] : starts) {
         EXPECT_NEAR(Junctions[k]->InitialPressure, barG, 1e-6) << "J" << k;
         EXPECT_EQ(Junctions[k]->InitialPressureUnits, "barG") << "J" << k;
     }
+    EXPECT_EQ(LargeModels::LatticeFileName(40, true), "lattice_40x40_started.svx");
     EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
 }
 
@@ -72,7 +88,7 @@ TEST_F(LargeModelsTest, SizesBeyondTheNumberingAreRefused) {
     EXPECT_THROW(LargeModels::BuildTree(2), std::invalid_argument);
     EXPECT_THROW(LargeModels::BuildTree(40000), std::invalid_argument);
     EXPECT_THROW(LargeModels::BuildLattice(129), std::invalid_argument);
-    EXPECT_THROW(LargeModels::BuildLattice(1), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildLattice(2), std::invalid_argument);
     EXPECT_EQ(LargeModels::LatticeFileName(128), "lattice_128x128.svx");
     EXPECT_EQ(LargeModels::TreeFileName(30000), "tree_30000.svx");
 }

@@ -1,0 +1,182 @@
+// Meshed networks started cold (no starting pressure at any junction): the solve converges in a few outer
+// iterations to the flows and pressures of the isothermal Darcy-Weisbach relation, solved here on its own.
+#include "solver/network/NetworkTestSupport.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+using namespace SOLVMOD;
+
+namespace meshed {
+
+// A network of equal pipes for the independent answer: node pressures known (supplies) or unknown with a set
+// outflow; pipes between nodes.
+struct Mesh {
+    struct Pipe { int from, to; };
+    std::vector<double> knownPressure;  // > 0 at a supply
+    std::vector<double> outflow;        // lbm/s leaving each unknown node
+    std::vector<Pipe> pipes;
+};
+
+// Pressures and pipe flows of the mesh for p1² − p2² = k·w|w|: Newton on the nodal balances in the squared
+// pressures u = p², each pipe's flow w = sgn(du)·sqrt(|du|/k), with its slope regularised at du = 0 by the
+// linear law a tenth of a micro-lbm/s wide. Dense Gaussian elimination; the meshes here are small.
+struct MeshAnswer {
+    std::vector<double> pressure, flow;
+};
+MeshAnswer solveMesh(const Mesh& m, double k) {
+    const size_t n = m.knownPressure.size();
+    std::vector<double> u(n);
+    double mean = 0.0;
+    int supplies = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (m.knownPressure[i] > 0) mean += m.knownPressure[i], ++supplies;
+    mean /= supplies;
+    for (size_t i = 0; i < n; ++i) u[i] = m.knownPressure[i] > 0 ? m.knownPressure[i] * m.knownPressure[i] : mean * mean;
+    const double wSmall = 1e-7, duSmall = k * wSmall * wSmall;
+    auto flowOf = [&](double du) { return std::fabs(du) > duSmall ? (du > 0 ? 1 : -1) * std::sqrt(std::fabs(du) / k) : du / (k * wSmall); };
+    auto slopeOf = [&](double du) { return std::fabs(du) > duSmall ? 0.5 / std::sqrt(std::fabs(du) * k) : 1.0 / (k * wSmall); };
+    for (int iter = 0; iter < 200; ++iter) {
+        std::vector<std::vector<double>> A(n, std::vector<double>(n + 1, 0.0));
+        for (size_t i = 0; i < n; ++i) {
+            if (m.knownPressure[i] > 0) A[i][i] = 1.0;
+            else A[i][n] = -m.outflow[i];
+        }
+        for (const Mesh::Pipe& p : m.pipes) {
+            const double du = u[static_cast<size_t>(p.from)] - u[static_cast<size_t>(p.to)];
+            const double w = flowOf(du), g = slopeOf(du);
+            for (int side = 0; side < 2; ++side) {
+                const size_t a = static_cast<size_t>(side == 0 ? p.from : p.to), b = static_cast<size_t>(side == 0 ? p.to : p.from);
+                if (m.knownPressure[a] > 0) continue;
+                const double s = side == 0 ? -1.0 : 1.0;  // flow leaves the from node
+                A[a][n] += s * w;
+                A[a][a] += -g;
+                A[a][b] += g;
+            }
+        }
+        // Solve A·du = −residual.
+        for (size_t i = 0; i < n; ++i) A[i][n] = -A[i][n];
+        for (size_t c = 0; c < n; ++c) {
+            size_t pivot = c;
+            for (size_t r = c + 1; r < n; ++r)
+                if (std::fabs(A[r][c]) > std::fabs(A[pivot][c])) pivot = r;
+            std::swap(A[c], A[pivot]);
+            for (size_t r = c + 1; r < n; ++r) {
+                const double f = A[r][c] / A[c][c];
+                if (f != 0.0)
+                    for (size_t j = c; j <= n; ++j) A[r][j] -= f * A[c][j];
+            }
+        }
+        std::vector<double> step(n);
+        for (size_t r = n; r-- > 0;) {
+            double s = A[r][n];
+            for (size_t j = r + 1; j < n; ++j) s -= A[r][j] * step[j];
+            step[r] = s / A[r][r];
+        }
+        double largest = 0.0;
+        for (size_t i = 0; i < n; ++i) {
+            if (m.knownPressure[i] > 0) continue;
+            u[i] += step[i];
+            largest = std::max(largest, std::fabs(step[i]) / u[i]);
+        }
+        if (largest < 1e-14) break;
+    }
+    MeshAnswer answer;
+    for (size_t i = 0; i < n; ++i) answer.pressure.push_back(std::sqrt(u[i]));
+    for (const Mesh::Pipe& p : m.pipes) answer.flow.push_back(flowOf(u[static_cast<size_t>(p.from)] - u[static_cast<size_t>(p.to)]));
+    return answer;
+}
+
+class MeshedNetwork : public nettest::Network {
+protected:
+    static constexpr double D = 0.5, L = 1000.0, lambda = 0.015;
+
+    // A side x side lattice: the supplies at the given nodes (row-major index, pressure psia), every other node a
+    // branch with the given outflow; the pipes join each node to its right and lower neighbours.
+    Mesh lattice(int side, const std::vector<std::pair<int, double>>& supplies, double outflowPerNode) {
+        Mesh m;
+        const size_t n = static_cast<size_t>(side * side);
+        m.knownPressure.assign(n, 0.0);
+        m.outflow.assign(n, 0.0);
+        for (auto [node, P] : supplies) m.knownPressure[static_cast<size_t>(node)] = P;
+        for (size_t i = 0; i < n; ++i) {
+            const int16_t number = static_cast<int16_t>(i + 1);
+            if (m.knownPressure[i] > 0) {
+                junction_.push_back(tank(number, m.knownPressure[i], isothermalT));
+            } else {
+                const int16_t j = branch(number);
+                net().Jct(j).IsThereBoundaryFlow = true;
+                net().Jct(j).FlowJct = -outflowPerNode;
+                m.outflow[i] = outflowPerNode;
+                junction_.push_back(j);
+            }
+        }
+        int16_t number = 0;
+        for (int row = 0; row < side; ++row)
+            for (int column = 0; column < side; ++column) {
+                const int at = row * side + column;
+                if (column + 1 < side) addPipe(m, ++number, at, at + 1);
+                if (row + 1 < side) addPipe(m, ++number, at, at + side);
+            }
+        return m;
+    }
+    void addPipe(Mesh& m, int16_t number, int from, int to) {
+        pipe_.push_back(pipe(number, junction_[static_cast<size_t>(from)], junction_[static_cast<size_t>(to)], D, L, lambda));
+        m.pipes.push_back({from, to});
+    }
+
+    // The flows to 2e-4 of the largest (the relation leaves out the acceleration term, about 1e-4 of the flows
+    // here) and the pressures to a percent of the spread between the highest and the lowest.
+    void expectAnswer(const Mesh& m) {
+        const MeshAnswer a = solveMesh(m, nettest::squareLossPerFlowSquared(D, L, lambda, isothermalT));
+        double largestFlow = 0.0;
+        for (double w : a.flow) largestFlow = std::max(largestFlow, std::fabs(w));
+        for (size_t i = 0; i < m.pipes.size(); ++i)
+            EXPECT_NEAR(pipeFlow(pipe_[i]), a.flow[i], 2e-4 * largestFlow) << "pipe " << i + 1;
+        double lowest = 1e30, highest = 0.0;
+        for (double P : a.pressure) lowest = std::min(lowest, P), highest = std::max(highest, P);
+        for (size_t i = 0; i < m.knownPressure.size(); ++i)
+            EXPECT_NEAR(net().Jct(junction_[i]).OutputPressureStag, a.pressure[i], 0.01 * (highest - lowest)) << "node " << i + 1;
+    }
+
+    std::vector<int16_t> junction_, pipe_;
+};
+
+// Before the leg law followed the growth of the march's loss, the relaxation took full steps once the flows closed
+// in and lines of no flow stopped failing the relative test, these two lattices took 29 and 30 outer iterations;
+// now five. The bound sits between.
+constexpr int32_t kMostOuterIterations = 12;
+
+// Eight supplies on the edge of an 8 x 8 lattice at pressures from 98.5 to 100 psia, every other junction a
+// delivery, no starting pressure anywhere.
+TEST_F(MeshedNetwork, SuppliesAtDifferentPressuresConvergeInAFewPasses) {
+    const int side = 8, last = side * side - 1, mid = side / 2;
+    const double outflow = 2.0 / (side * side);
+    const Mesh m = lattice(side, {{0, 100.0}, {side - 1, 99.0}, {last - side + 1, 99.5}, {last, 98.5}, {mid, 99.5},
+                                  {mid * side, 99.7}, {mid * side + side - 1, 99.2}, {last - side + 1 + mid, 99.0}},
+                           outflow);
+    ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
+    EXPECT_LE(NetSolve().TotalIterations, kMostOuterIterations);
+    expectAnswer(m);
+}
+
+// Four equal supplies at the corners of an 8 x 8 lattice and equal deliveries everywhere else: the lattice is
+// symmetric about both of its middle lines, so the sixteen pipes that cross them carry no flow.
+TEST_F(MeshedNetwork, LinesOfNoFlowConvergeInAFewPasses) {
+    const int side = 8, last = side * side - 1;
+    const Mesh m = lattice(side, {{0, 100.0}, {side - 1, 100.0}, {last - side + 1, 100.0}, {last, 100.0}}, 0.03);
+    ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
+    EXPECT_LE(NetSolve().TotalIterations, kMostOuterIterations);
+    expectAnswer(m);
+    for (size_t i = 0; i < m.pipes.size(); ++i) {
+        const int from = m.pipes[i].from, to = m.pipes[i].to;
+        const bool acrossColumns = from / side == to / side && from % side == side / 2 - 1 && to % side == side / 2;
+        const bool acrossRows = from % side == to % side && from / side == side / 2 - 1 && to / side == side / 2;
+        if (acrossColumns || acrossRows) {
+            EXPECT_NEAR(pipeFlow(pipe_[i]), 0.0, 1e-6) << "pipe " << i + 1;
+        }
+    }
+}
+
+}  // namespace meshed
