@@ -651,6 +651,68 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
     EXPECT_EQ(maskedOutput(text), maskedOutput(testsupport::readWholeFile(golden)));
 }
 
+// Three scenarios of one model, their tank at 100, 60 and 150 psia, run in one batch from a list of their path
+// names: each output holds its own tank pressure and the outflow pressure of the hand calculation from it.
+TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) {
+    const fs::path model = writeTinyModel();
+    openModel(model);
+    const struct {
+        const char* path;
+        float tankPsia;
+    } scenarios[] = {{"Base Scenario", kTankPsia}, {"Base Scenario/Low", 60.0f}, {"Base Scenario/High", 150.0f}};
+    ScenarioManager->UpdateCurrentScenario(true);
+    for (const auto& scenario : scenarios) {
+        const std::string path = scenario.path;
+        if (path == "Base Scenario") continue;
+        ASSERT_NE(ScenarioManager->AddScenario(path.substr(path.rfind('/') + 1), path, "Base Scenario", "", false, false), -1);
+        std::string loading = path;
+        ScenarioManager->LoadNewScenario(loading, false);
+        ASSERT_EQ(ScenarioManager->CurrentPathName(), path);
+        as<CJctTank>(*Junctions[1]).SurfacePressure = scenario.tankPsia;
+        ScenarioManager->UpdateCurrentScenario(false);
+    }
+    std::string base = "Base Scenario";
+    ScenarioManager->LoadNewScenario(base, false);
+    ASSERT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressure, kTankPsia);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    ScenarioManager = std::make_unique<CScenarioManager>();
+
+    const fs::path list = folder_.write("scenarios.lst", "Base Scenario/High\r\nBase Scenario\r\nBase Scenario/Low\r\n");
+    ASSERT_EQ(RunBatchCommandLine({model.string(), list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    // The status lines name the output of each item in list order.
+    std::vector<std::string> outputs;
+    for (const std::string& line : linesOf(out.str()))
+        if (line.rfind("  - Output sent to file ", 0) == 0)
+            outputs.push_back(line.substr(24, line.rfind(", ") - 24));
+    ASSERT_EQ(outputs.size(), 3u) << out.str();
+    const float listed[] = {150.0f, kTankPsia, 60.0f};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::vector<std::string> lines = linesOf(testsupport::readWholeFile(outputs[i]));
+        EXPECT_NEAR(numberAfter(lines, "Maximum Pressure is "), listed[i], 0.05) << outputs[i];
+        const double drop = listed[i] - SOLVMOD::handcalc::IsothermalOutletStagnation(
+                                            listed[i], 529.67, kFlowLbmPerSec, kDiameterFeet, kLengthFeet, kFrictionFactor);
+        EXPECT_NEAR(numberAfter(lines, "Minimum Pressure is "), listed[i] - drop, 0.03 * drop) << outputs[i];
+    }
+    // The last scenario stays loaded, marked as run in the batch, as do the others.
+    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario/Low");
+    for (const auto& scenario : scenarios)
+        EXPECT_TRUE(ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(scenario.path))->IncludeInBatchFile)
+            << scenario.path;
+}
+
+// A list line that names no scenario of the model is not solved as the scenario the model falls back to.
+TEST_F(BatchSolve, AScenarioTheModelDoesNotHaveFailsItsItemOnly) {
+    const fs::path model = writeTinyModel();
+    const fs::path list = folder_.write("scenarios.lst", "Base Scenario/Missing\nBase Scenario\n");
+    EXPECT_EQ(RunBatchCommandLine({model.string(), list.string()}, out, err), kBatchItemFailed) << out.str();
+    EXPECT_THAT(err.str(), HasSubstr("The model has no scenario \"Base Scenario/Missing\"."));
+    EXPECT_THAT(out.str(), HasSubstr("Base Scenario/Missing\n  - Model could not be run because it is not defined.\n"));
+    EXPECT_THAT(out.str(), HasSubstr("Base Scenario\n  - Run Completed Successfully"));
+}
+
 TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog) {
     const fs::path model = writeTinyModel(false);
     EXPECT_EQ(RunBatchCommandLine({model.string()}, out, err), kBatchItemFailed) << out.str() << err.str();

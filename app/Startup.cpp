@@ -38,6 +38,7 @@
 #include "fluids/chemlib/ChemLib.h"
 #include "fluids/chemlib/ChemLibDataFolder.h"
 #include "files/OutputControl.h"
+#include "files/OutputTimeSteps.h"
 #include "model/pipes/PipeModelDataTable.h"
 #include "platform/system/Folders.h"
 #include "foundation/CRawDataSet.h"
@@ -49,6 +50,8 @@
 #include "files/ModelRecordLayouts.h"
 #include "ui/filedialogs/ScenarioBatchLink.h"
 #include "ui/filedialogs/Superfile.h"
+#include "ui/output/SortOutputForm.h"
+#include "files/databases/DatabaseConnections.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/settings/PathObjs.h"
@@ -152,6 +155,43 @@
 namespace StartUp {
 
 namespace {
+
+// The database checks' and the superfile extraction's reports in the information window, with a Close button.
+class DatabaseInformation : public DatabaseInformationWindow {
+public:
+    void ShowInformation(const std::string& caption, const std::string& label, int32_t helpTopic,
+                         const std::vector<std::string>& lines) override {
+        MessageWindows::InfoListingWindow().Show({caption, label, lines, false, helpTopic});
+    }
+};
+
+class SuperfileReport : public SuperfileReportWindow {
+public:
+    void ShowInformation(const std::string& caption, const std::string& heading,
+                         const std::vector<std::string>& lines) override {
+        MessageWindows::InfoListingWindow().Show({caption, heading, lines, false, 0});
+    }
+};
+
+// The working model's junctions by their numbers, for the lists that name junctions by number.
+class WorkingModelJunctionNumbers : public JunctionNumberLookup {
+public:
+    bool JunctionExists(int16_t number) const override {
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (const CJctCommon* jct = JunctionAt(j); jct != nullptr && jct->Number() == number) return true;
+        return false;
+    }
+};
+
+// The Output window's time label, while the window is loaded; the Visual Report window has none of its own.
+class PrimaryTimeStepLabels : public OUTPUT::TimeStepLabelWindows {
+public:
+    OUTPUT::TimeStepLabelWindow* TimeLabelWindow(int16_t window) override {
+        if (window != static_cast<int16_t>(PrimaryWindow::Output)) return nullptr;
+        OutputForm& output = ModelRunShell::Instance().Window();
+        return output.isLoaded() ? &output : nullptr;
+    }
+};
 
 // Version-2 pipe lines are converted by the junction layer's pipe-record converter.
 class OldPipeRecords : public OldPipeRecordConversion {
@@ -258,8 +298,12 @@ void ConnectCostReportParameters() {
 void ConnectDatabaseWindows() {
     static SHELL::DatabaseWindowShell databaseWindowShell;
     static DatabaseLoadCheckWindows loadCheckWindows;
+    static DatabaseInformation databaseInformation;
+    static SuperfileReport superfileReport;
     Link<DatabaseWindowSurroundings>::set(&databaseWindowShell);
     Link<ScenarioLoadCheckWindows>::set(&loadCheckWindows);
+    Link<DatabaseInformationWindow>::set(&databaseInformation);
+    Link<SuperfileReportWindow>::set(&superfileReport);
 }
 
 // The Output Control, Parameter and Unit Preferences and Model Data Control windows keep their user defaults
@@ -289,6 +333,8 @@ void ConnectWorkspaceWindowParts() {
 void ConnectWorkspaceModel() {
     static WorkspaceSelectionAnswers workspaceSelection;
     static WorkspaceDialogServices dialogServices;
+    static WorkingModelJunctionNumbers junctionNumbers;
+    Link<JunctionNumberLookup>::set(&junctionNumbers);
     WorkspaceModelLinks& workspace = WorkspaceModelLinks::Instance();
     Link<WorkspaceModel>::set(&workspace);
     Link<PipeTagRegister>::set(&workspace);
@@ -320,6 +366,7 @@ void ConnectLayers() {
     static JunctionDataOrigins junctionDataOrigins;
     static RawDataChangeOptionsQuestion rawDataChangeQuestion;
     static ScenarioRawDataModel scenarioRawDataModel;
+    static WorkingJunctionRawData workingJunctionRawData;
     static ScenarioJctDeltaTags scenarioJctDeltaTags;
     static WorkingModelObjects workingModelObjects;
     static ModelRecordLayouts modelRecordLayouts;
@@ -403,6 +450,8 @@ void ConnectLayers() {
     // files: the scenario manager
     if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);
+    // the raw data manager reaches the junctions that share a data set through the scenario manager
+    Link<RawDataJunctionSource>::set(&workingJunctionRawData);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     Link<ScenarioSolverServices>::set(&SOLVMOD::ScenarioSolverConnection::Instance());
@@ -610,6 +659,8 @@ void ConnectShell() {
     SolutionControlScenario::Instance().ModelDataWindow = &modelDataWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::ModelData)] = &modelDataWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Output)] = &ModelRunShell::Instance().Window();
+    static PrimaryTimeStepLabels timeStepLabels;
+    Link<OUTPUT::TimeStepLabelWindows>::set(&timeStepLabels);
     ConnectShellReadiness();
 }
 
@@ -631,6 +682,12 @@ void ConnectGraphWindows() {
     // the Output window's grids plot a column in the quick graph
     static QuickGraphConnection quickGraph;
     Link<OutputQuickGraph>::set(&quickGraph);
+    // a long sort of an Output window table shows the progress window with its Cancel button
+    static CancelFormSortProgress sortProgress;
+    Link<SortProgressWindow>::set(&sortProgress);
+    // and the junction dialogs' Show Graph plots a transient table in it
+    static TransientDataGraphConnection transientGraph;
+    Link<Junction::QuickGraphWindow>::set(&transientGraph);
     // a graph's own customising dialog is the formatting window for that graph
     static GraphFormattingCustomizer graphCustomizer;
     Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);

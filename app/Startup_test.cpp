@@ -5,6 +5,12 @@
 #include "ui/output/OutputForm.h"
 
 #include "files/OutputControl.h"
+#include "platform/ui/Screen.h"
+#include "files/OutputTimeSteps.h"
+#include "files/databases/DatabaseConnections.h"
+#include "platform/ui/TestScript.h"
+#include "ui/common/InfoForm.h"
+#include "ui/common/Junction.h"
 #include "files/databases/CustomComponents.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "fluids/chemlib/ChemLibDataFolder.h"
@@ -36,6 +42,9 @@
 #include "files/WorkingModelObjects.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/junctions/JctRawDataView.h"
+#include "foundation/CRawDataManager.h"
 #include "model/junctions/JctType.h"
 #include "solver/connect/ScenarioSolverConnection.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
@@ -271,6 +280,144 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
               nullptr);
     EXPECT_NE(dynamic_cast<StartUp::ModelDataControlWindowSurroundings*>(Link<ModelDataControlSurroundings>::get()),
               nullptr);
+}
+
+// Output Control drops junction differences that name a junction the working model no longer has.
+TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
+    LinksRestored restored;
+    Link<JunctionNumberLookup>::Scoped lookup{Link<JunctionNumberLookup>::get()};
+    StartUp::ConnectLayers();
+    const auto savedJunctions = Junctions;
+    const int16_t savedCount = NumJcts;
+    Junctions.assign(1, nullptr);
+    for (int16_t number : {3, 7}) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->Number(number);
+        jct->SetLoadFlagForObj(false);
+        Junctions.push_back(jct);
+    }
+    NumJcts = 2;
+    JctDeltas.clear();
+    JctDeltas.resize(2);
+    JctDeltas.Entries[1] = {1, "psid", 3, -7};
+    JctDeltas.Entries[2] = {1, "psid", 3, 5};
+    OUTPUT::RemoveDeltasWithMissingObjects();
+    const JctDeltaList kept = JctDeltas;
+    JctDeltas.clear();
+    Junctions = savedJunctions;
+    NumJcts = savedCount;
+    ASSERT_EQ(kept.NumJctDeltas, 1);
+    EXPECT_EQ(kept.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
+}
+
+// The Output window's time label is sized to the widest saved step's time while the window is loaded.
+TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
+    LinksRestored restored;
+    Link<OUTPUT::TimeStepLabelWindows>::Scoped labels{Link<OUTPUT::TimeStepLabelWindows>::get()};
+    StartUp::ConnectLayers();
+    const TransientControlRecord savedTransient = TransientControl;
+    const OutputControlRecord savedOutput = OutputControl;
+    TransientControl.StartTimeSeconds = 0;
+    TransientControl.TimeStepSeconds = 0.5f;
+    TransientControl.TimeDisplayMask = "###########0.#";
+    TransientControl.Frequency = 3;
+    TransientControl.TotalSteps = 10;
+    OutputControl.TimeFormat = "seconds";
+    OutputForm& output = StartUp::ModelRunShell::Instance().Window();
+    ASSERT_NE(Link<OUTPUT::TimeStepLabelWindows>::get(), nullptr);
+    const bool wasLoaded = output.isLoaded();
+    if (!wasLoaded) output.Load();
+    output.LBL_TimeStep.setWidth(15);
+    OUTPUT::SizeTimeStepLabel(3);
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+    int widest = 0;
+    for (const char* time : {"0", "1.5", "3", "4.5"})
+        widest = std::max(widest, platform::ui::screen().textWidth(std::string("Time: ") + time + " seconds",
+                                                                   output.LBL_TimeStep.font()) / pixel);
+    const int sized = output.LBL_TimeStep.width();
+    if (!wasLoaded) output.Unload();
+    TransientControl = savedTransient;
+    OutputControl = savedOutput;
+    EXPECT_EQ(sized, (widest + 10) * pixel);
+}
+
+// Two compressors share a curve set; a changed set chosen for all its users reaches the other compressor too.
+TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
+    LinksRestored restored;
+    Link<RawDataJunctionSource>::Scoped junctionSource{Link<RawDataJunctionSource>::get()};
+    StartUp::ConnectLayers();
+    const auto savedJunctions = Junctions;
+    const int16_t savedCount = NumJcts;
+    Junctions.assign(1, nullptr);
+    for (int16_t number : {2, 5}) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        jct->InitializeJctType(code(JctTypeCode::CompressorFan));
+        jct->Number(number);
+        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        jct->SetLoadFlagForObj(false);
+        auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
+        compressor.AddPumpConfig();
+        compressor.CompConfig(1)->RawDataFileName = "Curve A";
+        Junctions.push_back(jct);
+    }
+    NumJcts = 2;
+    auto savedScenarios = std::move(ScenarioManager);
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario");
+    auto savedSets = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    RawDataManager->CreateRawDataSet("Curve A");
+    RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
+
+    // Compressor 2's curve edited into "Curve B" for every user of "Curve A".
+    JctRawDataView edited(*Junctions[1]);
+    RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    const std::string otherKey = dynamic_cast<CJctCompressor&>(*Junctions[2]->SpecificJunctionType()).CompConfig(1)->RawDataFileName;
+    const bool otherRefersToNewSet = RawDataManager->IsObjectReferenced("Curve B", 5);
+
+    RawDataManager = std::move(savedSets);
+    ScenarioManager = std::move(savedScenarios);
+    Junctions = savedJunctions;
+    NumJcts = savedCount;
+    EXPECT_EQ(otherKey, "Curve B");
+    EXPECT_TRUE(otherRefersToNewSet);
+}
+
+// The database checks' report and the superfile extraction report open in the information window, not a box.
+TEST(Startup, DatabaseAndSuperfileReportsOpenInTheInformationWindow) {
+    LinksRestored restored;
+    Link<DatabaseInformationWindow>::Scoped databaseInformation{Link<DatabaseInformationWindow>::get()};
+    Link<SuperfileReportWindow>::Scoped superfileReport{Link<SuperfileReportWindow>::get()};
+    Link<Junction::QuickGraphWindow>::Scoped quickGraph{Link<Junction::QuickGraphWindow>::get()};
+    StartUp::ConnectLayers();
+    // The junction dialogs' Show Graph has its window.
+    EXPECT_NE(Link<Junction::QuickGraphWindow>::get(), nullptr);
+    std::vector<std::string> captions, headers;
+    std::vector<int> entries;
+    platform::ui::TestScript script;
+    const auto answer = [&](InfoForm& info) {
+        captions.push_back(info.caption());
+        headers.push_back(info.LBL_Header.caption());
+        entries.push_back(info.LST_Info.listCount());
+        info.BTN_Close.user().click();
+    };
+    script.onModal<InfoForm>(answer);
+    script.onModal<InfoForm>(answer);
+    CUSTOM::ShowDatabaseInformation("Database Verification", "These databases could not be found:", 0,
+                                    {"C:\\Gone\\Pipes.dat", "C:\\Gone\\Fluids.dat"});
+    ASSERT_NE(Link<SuperfileReportWindow>::get(), nullptr);
+    Link<SuperfileReportWindow>::get()->ShowInformation("Superfile Extraction Report", "Database File Extraction Status:",
+                                                        {"Pipes.dat extracted"});
+    EXPECT_TRUE(script.done());
+    EXPECT_EQ(captions, (std::vector<std::string>{"Database Verification", "Superfile Extraction Report"}));
+    EXPECT_EQ(headers, (std::vector<std::string>{"These databases could not be found:", "Database File Extraction Status:"}));
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_GE(entries[0], 2);
+    EXPECT_GE(entries[1], 1);
 }
 
 TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {
