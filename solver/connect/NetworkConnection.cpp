@@ -4,6 +4,8 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
@@ -142,6 +144,15 @@ HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
     h.TemperatureRiseR = hex.TemperatureRiseR;
     h.EnthalpyRise = hex.EnthalpyRise;
     h.HeatRateFlowType = hex.HeatRateFlowType;
+    h.LinkThermalToHexNumber = hex.LinkThermalToHexNumber;
+    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 2 && RawDataManager &&
+        CommonStrings::IsStringDefined(hex.HeatRateRawDataFileName)) {
+        const int32_t index = RawDataManager->GetDataSetIndex(hex.HeatRateRawDataFileName);
+        if (std::shared_ptr<CRawDataSet> set = index > 0 ? RawDataManager->RawDataSet(index) : nullptr) {
+            set->SetupArraysInSolverUnits(-1.0f, -1.0f);
+            h.HeatRateData = std::move(set);
+        }
+    }
     if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 1 &&
         CommonStrings::IsStringDefined(hex.HeatRateCurveUnits) &&
         CommonStrings::IsStringDefined(hex.HeatRateFlowUnits)) {
