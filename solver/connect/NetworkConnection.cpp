@@ -638,6 +638,10 @@ bool ModelNetworkSolver::HasChokedLeg() {
 // that the file, the output text and the Output window read the same numbers.
 void ModelNetworkSolver::ComputePipeEndStateArrays() {
     StoreSetupNetworkToModel(net());
+    // A pipe's solution status is the network's last word on it: the copy the solver pipe took when the run was
+    // set up is stale once a special state (a relief valve that opened, a valve that closed) changed it.
+    for (int32_t p = 1; p <= net().NumPipes() && static_cast<size_t>(p) < Flow().Pipes.size(); ++p)
+        Flow().Pipes[static_cast<size_t>(p)].SolutionStatus = net().Pipe(p).SolutionStatus;
     ComputeSolvedResults();
 }
 
