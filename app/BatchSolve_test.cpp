@@ -651,6 +651,72 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
     EXPECT_EQ(maskedOutput(text), maskedOutput(testsupport::readWholeFile(golden)));
 }
 
+// An extended-time run's results are stored with the model, its results file beside it: reopened, the scenario
+// shows the same output, and the results file reads back the 1 lbm/sec the tank gave at every saved step.
+TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheModelIsOpened) {
+    struct Restored {
+        TransientControlRecord transient = TransientControl;
+        int16_t analysis = ::AnalysisType;
+        ~Restored() {
+            TransientControl = transient;
+            ::AnalysisType = analysis;
+        }
+    } restored;
+    const fs::path model = writeTinyModel(true, [](CPipe&) {
+        ::AnalysisType = 0;
+        TransientControl.StartTime = 0.0f;
+        TransientControl.StopTime = 10.0f;
+        TransientControl.TimeStep = 5.0f;
+        TransientControl.TimeUnits = TransientControl.TimeStepUnits = "seconds";
+        TransientControl.StartTimeSeconds = 0.0f;
+        TransientControl.StopTimeSeconds = 10.0f;
+        TransientControl.TimeStepSeconds = 5.0f;
+        TransientControl.TotalSteps = 2;
+        TransientControl.Frequency = 1;
+    });
+    openModel(model);
+    ASSERT_EQ(::AnalysisType, 0);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_TRUE(script.done());
+    ASSERT_EQ(outcome.Status, 0);
+    ASSERT_TRUE(outcome.OutputExists);
+    const std::string resultsFile = ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
+    ASSERT_TRUE(fs::exists(resultsFile)) << resultsFile;
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
+    const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
+    EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+    // Another session: nothing of the run is left in memory.
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
+    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    ModelRunShell::Instance().ClearOutput();
+    OutputControl.OutputExists = 0;
+    TransientControl = TransientControlRecord{};
+    ::AnalysisType = 1;
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    openModel(model);
+
+    EXPECT_EQ(::AnalysisType, 0);
+    const CScenario& reopened = *ScenarioManager->ActiveScenario();
+    ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
+    EXPECT_EQ(reopened.TransientOutputFileNameFullPath(), resultsFile);
+    EXPECT_NE(OutputControl.OutputExists, 0);
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
+    EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
+    CTransientOutput results;
+    results.OpenFile(true, 0, true);
+    ASSERT_EQ(results.FileIsOpen, -1);
+    constexpr int16_t kPipeMassFlow = 4;
+    for (float seconds : {0.0f, 5.0f, 10.0f})
+        EXPECT_NEAR(results.GetSingleValue(0, 1, kPipeMassFlow, seconds, 0, "", true, 0), kFlowLbmPerSec, 1e-3) << seconds;
+    results.CloseFile(true);
+}
+
 // Three scenarios of one model, their tank at 100, 60 and 150 psia, run in one batch from a list of their path
 // names: each output holds its own tank pressure and the outflow pressure of the hand calculation from it.
 TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) {
@@ -710,7 +776,8 @@ TEST_F(BatchSolve, AScenarioTheModelDoesNotHaveFailsItsItemOnly) {
     EXPECT_EQ(RunBatchCommandLine({model.string(), list.string()}, out, err), kBatchItemFailed) << out.str();
     EXPECT_THAT(err.str(), HasSubstr("The model has no scenario \"Base Scenario/Missing\"."));
     EXPECT_THAT(out.str(), HasSubstr("Base Scenario/Missing\n  - Model could not be run because it is not defined.\n"));
-    EXPECT_THAT(out.str(), HasSubstr("Base Scenario\n  - Run Completed Successfully"));
+    EXPECT_THAT(out.str(), HasSubstr("\nBase Scenario\n  - Output sent to file "));
+    EXPECT_THAT(out.str(), HasSubstr("  - Run Completed Successfully"));
 }
 
 TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog) {

@@ -282,6 +282,17 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
               nullptr);
 }
 
+// A junction of the working model's list with its number, of a junction type (0 for none), at the next position.
+std::shared_ptr<CJctCommon> numberedJunction(int16_t number, int16_t jctType) {
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    if (jctType != 0) jct->InitializeJctType(jctType);
+    jct->Number(number);
+    jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+    jct->SetLoadFlagForObj(false);
+    return jct;
+}
+
 // Output Control drops junction differences that name a junction the working model no longer has.
 TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
     LinksRestored restored;
@@ -290,13 +301,7 @@ TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
     const auto savedJunctions = Junctions;
     const int16_t savedCount = NumJcts;
     Junctions.assign(1, nullptr);
-    for (int16_t number : {3, 7}) {
-        auto jct = std::make_shared<CJctCommon>();
-        jct->SetLoadFlagForObj(true);
-        jct->Number(number);
-        jct->SetLoadFlagForObj(false);
-        Junctions.push_back(jct);
-    }
+    for (int16_t number : {3, 7}) Junctions.push_back(numberedJunction(number, 0));
     NumJcts = 2;
     JctDeltas.clear();
     JctDeltas.resize(2);
@@ -351,12 +356,7 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     const int16_t savedCount = NumJcts;
     Junctions.assign(1, nullptr);
     for (int16_t number : {2, 5}) {
-        auto jct = std::make_shared<CJctCommon>();
-        jct->SetLoadFlagForObj(true);
-        jct->InitializeJctType(code(JctTypeCode::CompressorFan));
-        jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
-        jct->SetLoadFlagForObj(false);
+        std::shared_ptr<CJctCommon> jct = numberedJunction(number, code(JctTypeCode::CompressorFan));
         auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
         compressor.AddPumpConfig();
         compressor.CompConfig(1)->RawDataFileName = "Curve A";

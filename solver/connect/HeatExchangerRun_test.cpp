@@ -18,6 +18,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
 
 #include <gtest/gtest.h>
 
