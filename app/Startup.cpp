@@ -51,7 +51,6 @@
 #include "ui/filedialogs/ScenarioBatchLink.h"
 #include "ui/filedialogs/Superfile.h"
 #include "ui/output/SortOutputForm.h"
-#include "files/databases/DatabaseConnections.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/settings/PathObjs.h"
@@ -155,23 +154,6 @@
 namespace StartUp {
 
 namespace {
-
-// The database checks' and the superfile extraction's reports in the information window, with a Close button.
-class DatabaseInformation : public DatabaseInformationWindow {
-public:
-    void ShowInformation(const std::string& caption, const std::string& label, int32_t helpTopic,
-                         const std::vector<std::string>& lines) override {
-        MessageWindows::InfoListingWindow().Show({caption, label, lines, false, helpTopic});
-    }
-};
-
-class SuperfileReport : public SuperfileReportWindow {
-public:
-    void ShowInformation(const std::string& caption, const std::string& heading,
-                         const std::vector<std::string>& lines) override {
-        MessageWindows::InfoListingWindow().Show({caption, heading, lines, false, 0});
-    }
-};
 
 // The working model's junctions by their numbers, for the lists that name junctions by number.
 class WorkingModelJunctionNumbers : public JunctionNumberLookup {
@@ -298,12 +280,8 @@ void ConnectCostReportParameters() {
 void ConnectDatabaseWindows() {
     static SHELL::DatabaseWindowShell databaseWindowShell;
     static DatabaseLoadCheckWindows loadCheckWindows;
-    static DatabaseInformation databaseInformation;
-    static SuperfileReport superfileReport;
     Link<DatabaseWindowSurroundings>::set(&databaseWindowShell);
     Link<ScenarioLoadCheckWindows>::set(&loadCheckWindows);
-    Link<DatabaseInformationWindow>::set(&databaseInformation);
-    Link<SuperfileReportWindow>::set(&superfileReport);
 }
 
 // The Output Control, Parameter and Unit Preferences and Model Data Control windows keep their user defaults

@@ -7,10 +7,10 @@
 #include "files/OutputControl.h"
 #include "platform/ui/Screen.h"
 #include "files/OutputTimeSteps.h"
-#include "files/databases/DatabaseConnections.h"
 #include "platform/ui/TestScript.h"
-#include "ui/common/InfoForm.h"
 #include "ui/common/Junction.h"
+#include "ui/graphs/GraphWindowLinks.h"
+#include "ui/output/SortOutputForm.h"
 #include "files/databases/CustomComponents.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "fluids/chemlib/ChemLibDataFolder.h"
@@ -190,6 +190,11 @@ struct LinksRestored {
             saved.push_back(std::make_unique<JctTypeFactory::Scoped>(code(type), JctTypeFactory::get(code(type))));
         return saved;
     }();
+    Link<Junction::QuickGraphWindow>::Scoped quickGraph{Link<Junction::QuickGraphWindow>::get()};
+    Link<JunctionNumberLookup>::Scoped junctionNumbers{Link<JunctionNumberLookup>::get()};
+    Link<RawDataJunctionSource>::Scoped junctionSource{Link<RawDataJunctionSource>::get()};
+    Link<SortProgressWindow>::Scoped sortProgress{Link<SortProgressWindow>::get()};
+    Link<OUTPUT::TimeStepLabelWindows>::Scoped timeStepLabels{Link<OUTPUT::TimeStepLabelWindows>::get()};
 };
 
 TEST(Startup, ConnectsTheLayersToTheirImplementations) {
@@ -296,7 +301,6 @@ std::shared_ptr<CJctCommon> numberedJunction(int16_t number, int16_t jctType) {
 // Output Control drops junction differences that name a junction the working model no longer has.
 TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
     LinksRestored restored;
-    Link<JunctionNumberLookup>::Scoped lookup{Link<JunctionNumberLookup>::get()};
     StartUp::ConnectLayers();
     const auto savedJunctions = Junctions;
     const int16_t savedCount = NumJcts;
@@ -319,7 +323,6 @@ TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
 // The Output window's time label is sized to the widest saved step's time while the window is loaded.
 TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
     LinksRestored restored;
-    Link<OUTPUT::TimeStepLabelWindows>::Scoped labels{Link<OUTPUT::TimeStepLabelWindows>::get()};
     StartUp::ConnectLayers();
     const TransientControlRecord savedTransient = TransientControl;
     const OutputControlRecord savedOutput = OutputControl;
@@ -350,7 +353,6 @@ TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
 // Two compressors share a curve set; a changed set chosen for all its users reaches the other compressor too.
 TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     LinksRestored restored;
-    Link<RawDataJunctionSource>::Scoped junctionSource{Link<RawDataJunctionSource>::get()};
     StartUp::ConnectLayers();
     const auto savedJunctions = Junctions;
     const int16_t savedCount = NumJcts;
@@ -387,37 +389,13 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     EXPECT_TRUE(otherRefersToNewSet);
 }
 
-// The database checks' report and the superfile extraction report open in the information window, not a box.
-TEST(Startup, DatabaseAndSuperfileReportsOpenInTheInformationWindow) {
+// The junction dialogs' Show Graph has the quick graph window, and a long sort of an Output window table its
+// progress window.
+TEST(Startup, TheJunctionDialogsGraphAndTheSortsProgressHaveTheirWindows) {
     LinksRestored restored;
-    Link<DatabaseInformationWindow>::Scoped databaseInformation{Link<DatabaseInformationWindow>::get()};
-    Link<SuperfileReportWindow>::Scoped superfileReport{Link<SuperfileReportWindow>::get()};
-    Link<Junction::QuickGraphWindow>::Scoped quickGraph{Link<Junction::QuickGraphWindow>::get()};
     StartUp::ConnectLayers();
-    // The junction dialogs' Show Graph has its window.
-    EXPECT_NE(Link<Junction::QuickGraphWindow>::get(), nullptr);
-    std::vector<std::string> captions, headers;
-    std::vector<int> entries;
-    platform::ui::TestScript script;
-    const auto answer = [&](InfoForm& info) {
-        captions.push_back(info.caption());
-        headers.push_back(info.LBL_Header.caption());
-        entries.push_back(info.LST_Info.listCount());
-        info.BTN_Close.user().click();
-    };
-    script.onModal<InfoForm>(answer);
-    script.onModal<InfoForm>(answer);
-    CUSTOM::ShowDatabaseInformation("Database Verification", "These databases could not be found:", 0,
-                                    {"C:\\Gone\\Pipes.dat", "C:\\Gone\\Fluids.dat"});
-    ASSERT_NE(Link<SuperfileReportWindow>::get(), nullptr);
-    Link<SuperfileReportWindow>::get()->ShowInformation("Superfile Extraction Report", "Database File Extraction Status:",
-                                                        {"Pipes.dat extracted"});
-    EXPECT_TRUE(script.done());
-    EXPECT_EQ(captions, (std::vector<std::string>{"Database Verification", "Superfile Extraction Report"}));
-    EXPECT_EQ(headers, (std::vector<std::string>{"These databases could not be found:", "Database File Extraction Status:"}));
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_GE(entries[0], 2);
-    EXPECT_GE(entries[1], 1);
+    EXPECT_NE(dynamic_cast<TransientDataGraphConnection*>(Link<Junction::QuickGraphWindow>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<CancelFormSortProgress*>(Link<SortProgressWindow>::get()), nullptr);
 }
 
 TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {

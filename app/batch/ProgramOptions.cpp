@@ -42,7 +42,7 @@ std::string UsageText(const std::string& programName) {
            "screen, and its questions are answered with their default button and printed on standard error.\n"
            "\n"
            "  --batch    run without questions and save every result as text beside its model file\n"
-           "             (MODEL_1.dat, ...; extended-time results in MODEL_1.out):\n"
+           "             (MODEL_1.dat, ..., with each run's results file MODEL_1.out, ...):\n"
            "               MODEL.svx            that model\n"
            "               LIST                 every model file listed, one path per line; after a line\n"
            "                                    EXPORT the output is also exported as comma-separated text\n"
