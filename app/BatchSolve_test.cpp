@@ -212,6 +212,16 @@ protected:
         return DIALOG::ModelFilePath;
     }
 
+    // The model and its run gone from memory, as in another session of the program.
+    static void forgetTheRun() {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        ModelRunShell::Instance().ClearOutput();
+        OutputControl.OutputExists = 0;
+    }
     // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
     static void openModel(const fs::path& path) {
         DIALOG::ModelFilePath = path.string();
@@ -446,13 +456,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     EXPECT_THAT(testsupport::readWholeFile(model), HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
 
     // Another session: nothing of the run is left in memory.
-    COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
-    SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
-    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-    ModelRunShell::Instance().ClearOutput();
-    OutputControl.OutputExists = 0;
+    forgetTheRun();
     ScenarioManager = std::make_unique<CScenarioManager>();
     openModel(model);
 
@@ -689,13 +693,7 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
     EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
 
     // Another session: nothing of the run is left in memory.
-    COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
-    SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
-    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-    ModelRunShell::Instance().ClearOutput();
-    OutputControl.OutputExists = 0;
+    forgetTheRun();
     TransientControl = TransientControlRecord{};
     ::AnalysisType = 1;
     ScenarioManager = std::make_unique<CScenarioManager>();

@@ -287,6 +287,17 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
               nullptr);
 }
 
+// The working model's junction list emptied for a test and given back afterwards.
+struct WorkingJunctionsRestored {
+    WorkingJunctionsRestored() { Junctions.assign(1, nullptr); }
+    ~WorkingJunctionsRestored() {
+        Junctions = saved;
+        NumJcts = savedCount;
+    }
+    decltype(Junctions) saved = Junctions;
+    int16_t savedCount = NumJcts;
+};
+
 // A junction of the working model's list with its number, of a junction type (0 for none), at the next position.
 std::shared_ptr<CJctCommon> numberedJunction(int16_t number, int16_t jctType) {
     auto jct = std::make_shared<CJctCommon>();
@@ -302,9 +313,7 @@ std::shared_ptr<CJctCommon> numberedJunction(int16_t number, int16_t jctType) {
 TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
     LinksRestored restored;
     StartUp::ConnectLayers();
-    const auto savedJunctions = Junctions;
-    const int16_t savedCount = NumJcts;
-    Junctions.assign(1, nullptr);
+    WorkingJunctionsRestored junctionsRestored;
     for (int16_t number : {3, 7}) Junctions.push_back(numberedJunction(number, 0));
     NumJcts = 2;
     JctDeltas.clear();
@@ -314,8 +323,6 @@ TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
     OUTPUT::RemoveDeltasWithMissingObjects();
     const JctDeltaList kept = JctDeltas;
     JctDeltas.clear();
-    Junctions = savedJunctions;
-    NumJcts = savedCount;
     ASSERT_EQ(kept.NumJctDeltas, 1);
     EXPECT_EQ(kept.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
 }
@@ -354,9 +361,7 @@ TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
 TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     LinksRestored restored;
     StartUp::ConnectLayers();
-    const auto savedJunctions = Junctions;
-    const int16_t savedCount = NumJcts;
-    Junctions.assign(1, nullptr);
+    WorkingJunctionsRestored junctionsRestored;
     for (int16_t number : {2, 5}) {
         std::shared_ptr<CJctCommon> jct = numberedJunction(number, code(JctTypeCode::CompressorFan));
         auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
@@ -383,8 +388,6 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
 
     RawDataManager = std::move(savedSets);
     ScenarioManager = std::move(savedScenarios);
-    Junctions = savedJunctions;
-    NumJcts = savedCount;
     EXPECT_EQ(otherKey, "Curve B");
     EXPECT_TRUE(otherRefersToNewSet);
 }
