@@ -212,6 +212,16 @@ protected:
         return DIALOG::ModelFilePath;
     }
 
+    // The model and its run gone from memory, as in another session of the program.
+    static void forgetTheRun() {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        ModelRunShell::Instance().ClearOutput();
+        OutputControl.OutputExists = 0;
+    }
     // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
     static void openModel(const fs::path& path) {
         DIALOG::ModelFilePath = path.string();
@@ -446,13 +456,7 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     EXPECT_THAT(testsupport::readWholeFile(model), HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
 
     // Another session: nothing of the run is left in memory.
-    COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
-    SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
-    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-    ModelRunShell::Instance().ClearOutput();
-    OutputControl.OutputExists = 0;
+    forgetTheRun();
     ScenarioManager = std::make_unique<CScenarioManager>();
     openModel(model);
 
@@ -649,6 +653,129 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
 
     const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/app/batch_tiny.dat";
     EXPECT_EQ(maskedOutput(text), maskedOutput(testsupport::readWholeFile(golden)));
+}
+
+// An extended-time run's results are stored with the model, its results file beside it: reopened, the scenario
+// shows the same output, and the results file reads back the 1 lbm/sec the tank gave at every saved step.
+TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheModelIsOpened) {
+    struct Restored {
+        TransientControlRecord transient = TransientControl;
+        int16_t analysis = ::AnalysisType;
+        ~Restored() {
+            TransientControl = transient;
+            ::AnalysisType = analysis;
+        }
+    } restored;
+    const fs::path model = writeTinyModel(true, [](CPipe&) {
+        ::AnalysisType = 0;
+        TransientControl.StartTime = 0.0f;
+        TransientControl.StopTime = 10.0f;
+        TransientControl.TimeStep = 5.0f;
+        TransientControl.TimeUnits = TransientControl.TimeStepUnits = "seconds";
+        TransientControl.StartTimeSeconds = 0.0f;
+        TransientControl.StopTimeSeconds = 10.0f;
+        TransientControl.TimeStepSeconds = 5.0f;
+        TransientControl.TotalSteps = 2;
+        TransientControl.Frequency = 1;
+    });
+    openModel(model);
+    ASSERT_EQ(::AnalysisType, 0);
+    platform::ui::TestScript script;
+    script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+    ASSERT_TRUE(script.done());
+    ASSERT_EQ(outcome.Status, 0);
+    ASSERT_TRUE(outcome.OutputExists);
+    const std::string resultsFile = ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
+    ASSERT_TRUE(fs::exists(resultsFile)) << resultsFile;
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
+    const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
+    EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+
+    // Another session: nothing of the run is left in memory.
+    forgetTheRun();
+    TransientControl = TransientControlRecord{};
+    ::AnalysisType = 1;
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    openModel(model);
+
+    EXPECT_EQ(::AnalysisType, 0);
+    const CScenario& reopened = *ScenarioManager->ActiveScenario();
+    ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
+    EXPECT_EQ(reopened.TransientOutputFileNameFullPath(), resultsFile);
+    EXPECT_NE(OutputControl.OutputExists, 0);
+    ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
+    EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
+    CTransientOutput results;
+    results.OpenFile(true, 0, true);
+    ASSERT_EQ(results.FileIsOpen, -1);
+    constexpr int16_t kPipeMassFlow = 4;
+    for (float seconds : {0.0f, 5.0f, 10.0f})
+        EXPECT_NEAR(results.GetSingleValue(0, 1, kPipeMassFlow, seconds, 0, "", true, 0), kFlowLbmPerSec, 1e-3) << seconds;
+    results.CloseFile(true);
+}
+
+// Three scenarios of one model, their tank at 100, 60 and 150 psia, run in one batch from a list of their path
+// names: each output holds its own tank pressure and the outflow pressure of the hand calculation from it.
+TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) {
+    const fs::path model = writeTinyModel();
+    openModel(model);
+    const struct {
+        const char* path;
+        float tankPsia;
+    } scenarios[] = {{"Base Scenario", kTankPsia}, {"Base Scenario/Low", 60.0f}, {"Base Scenario/High", 150.0f}};
+    ScenarioManager->UpdateCurrentScenario(true);
+    for (const auto& scenario : scenarios) {
+        const std::string path = scenario.path;
+        if (path == "Base Scenario") continue;
+        ASSERT_NE(ScenarioManager->AddScenario(path.substr(path.rfind('/') + 1), path, "Base Scenario", "", false, false), -1);
+        std::string loading = path;
+        ScenarioManager->LoadNewScenario(loading, false);
+        ASSERT_EQ(ScenarioManager->CurrentPathName(), path);
+        as<CJctTank>(*Junctions[1]).SurfacePressure = scenario.tankPsia;
+        ScenarioManager->UpdateCurrentScenario(false);
+    }
+    std::string base = "Base Scenario";
+    ScenarioManager->LoadNewScenario(base, false);
+    ASSERT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressure, kTankPsia);
+    ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.assign(1, CPipe{});
+    NumPipes = 0;
+    ScenarioManager = std::make_unique<CScenarioManager>();
+
+    const fs::path list = folder_.write("scenarios.lst", "Base Scenario/High\r\nBase Scenario\r\nBase Scenario/Low\r\n");
+    ASSERT_EQ(RunBatchCommandLine({model.string(), list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
+    // The status lines name the output of each item in list order.
+    std::vector<std::string> outputs;
+    for (const std::string& line : linesOf(out.str()))
+        if (line.rfind("  - Output sent to file ", 0) == 0)
+            outputs.push_back(line.substr(24, line.rfind(", ") - 24));
+    ASSERT_EQ(outputs.size(), 3u) << out.str();
+    const float listed[] = {150.0f, kTankPsia, 60.0f};
+    for (size_t i = 0; i < 3; ++i) {
+        const std::vector<std::string> lines = linesOf(testsupport::readWholeFile(outputs[i]));
+        EXPECT_NEAR(numberAfter(lines, "Maximum Pressure is "), listed[i], 0.05) << outputs[i];
+        const double drop = listed[i] - SOLVMOD::handcalc::IsothermalOutletStagnation(
+                                            listed[i], 529.67, kFlowLbmPerSec, kDiameterFeet, kLengthFeet, kFrictionFactor);
+        EXPECT_NEAR(numberAfter(lines, "Minimum Pressure is "), listed[i] - drop, 0.03 * drop) << outputs[i];
+    }
+    // The last scenario stays loaded, marked as run in the batch, as do the others.
+    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario/Low");
+    for (const auto& scenario : scenarios)
+        EXPECT_TRUE(ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(scenario.path))->IncludeInBatchFile)
+            << scenario.path;
+}
+
+// A list line that names no scenario of the model is not solved as the scenario the model falls back to.
+TEST_F(BatchSolve, AScenarioTheModelDoesNotHaveFailsItsItemOnly) {
+    const fs::path model = writeTinyModel();
+    const fs::path list = folder_.write("scenarios.lst", "Base Scenario/Missing\nBase Scenario\n");
+    EXPECT_EQ(RunBatchCommandLine({model.string(), list.string()}, out, err), kBatchItemFailed) << out.str();
+    EXPECT_THAT(err.str(), HasSubstr("The model has no scenario \"Base Scenario/Missing\"."));
+    EXPECT_THAT(out.str(), HasSubstr("Base Scenario/Missing\n  - Model could not be run because it is not defined.\n"));
+    EXPECT_THAT(out.str(), HasSubstr("\nBase Scenario\n  - Output sent to file "));
+    EXPECT_THAT(out.str(), HasSubstr("  - Run Completed Successfully"));
 }
 
 TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog) {

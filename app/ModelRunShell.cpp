@@ -32,6 +32,8 @@ bool ModelRunShell::GenerateOutput() { return buildOutput(true); }
 
 bool ModelRunShell::GenerateRestoredOutput() { return buildOutput(false); }
 
+void ModelRunShell::ArrangeOutputWindow() { form_.ArrangeOutputWindow(); }
+
 bool ModelRunShell::buildOutput(bool afterRun) {
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);
     form_.Show();

@@ -31,6 +31,7 @@ public:
     bool GenerateOutput() override;
     bool GenerateRestoredOutput() override;
     void ClearOutput() override;
+    void ArrangeOutputWindow() override;
     bool ExportOutputToFile(const std::string& path) override;
     // The Output window printed without a dialog.
     bool PrintOutput() override;

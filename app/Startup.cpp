@@ -38,6 +38,7 @@
 #include "fluids/chemlib/ChemLib.h"
 #include "fluids/chemlib/ChemLibDataFolder.h"
 #include "files/OutputControl.h"
+#include "files/OutputTimeSteps.h"
 #include "model/pipes/PipeModelDataTable.h"
 #include "platform/system/Folders.h"
 #include "foundation/CRawDataSet.h"
@@ -49,6 +50,7 @@
 #include "files/ModelRecordLayouts.h"
 #include "ui/filedialogs/ScenarioBatchLink.h"
 #include "ui/filedialogs/Superfile.h"
+#include "ui/output/SortOutputForm.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/WorkingModelObjects.h"
 #include "files/settings/PathObjs.h"
@@ -152,6 +154,26 @@
 namespace StartUp {
 
 namespace {
+
+// The working model's junctions by their numbers, for the lists that name junctions by number.
+class WorkingModelJunctionNumbers : public JunctionNumberLookup {
+public:
+    bool JunctionExists(int16_t number) const override {
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (const CJctCommon* jct = JunctionAt(j); jct != nullptr && jct->Number() == number) return true;
+        return false;
+    }
+};
+
+// The Output window's time label, while the window is loaded; the Visual Report window has none of its own.
+class PrimaryTimeStepLabels : public OUTPUT::TimeStepLabelWindows {
+public:
+    OUTPUT::TimeStepLabelWindow* TimeLabelWindow(int16_t window) override {
+        if (window != static_cast<int16_t>(PrimaryWindow::Output)) return nullptr;
+        OutputForm& output = ModelRunShell::Instance().Window();
+        return output.isLoaded() ? &output : nullptr;
+    }
+};
 
 // Version-2 pipe lines are converted by the junction layer's pipe-record converter.
 class OldPipeRecords : public OldPipeRecordConversion {
@@ -289,6 +311,8 @@ void ConnectWorkspaceWindowParts() {
 void ConnectWorkspaceModel() {
     static WorkspaceSelectionAnswers workspaceSelection;
     static WorkspaceDialogServices dialogServices;
+    static WorkingModelJunctionNumbers junctionNumbers;
+    Link<JunctionNumberLookup>::set(&junctionNumbers);
     WorkspaceModelLinks& workspace = WorkspaceModelLinks::Instance();
     Link<WorkspaceModel>::set(&workspace);
     Link<PipeTagRegister>::set(&workspace);
@@ -320,6 +344,7 @@ void ConnectLayers() {
     static JunctionDataOrigins junctionDataOrigins;
     static RawDataChangeOptionsQuestion rawDataChangeQuestion;
     static ScenarioRawDataModel scenarioRawDataModel;
+    static WorkingJunctionRawData workingJunctionRawData;
     static ScenarioJctDeltaTags scenarioJctDeltaTags;
     static WorkingModelObjects workingModelObjects;
     static ModelRecordLayouts modelRecordLayouts;
@@ -403,6 +428,8 @@ void ConnectLayers() {
     // files: the scenario manager
     if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);
+    // the raw data manager reaches the junctions that share a data set through the scenario manager
+    Link<RawDataJunctionSource>::set(&workingJunctionRawData);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     Link<ScenarioSolverServices>::set(&SOLVMOD::ScenarioSolverConnection::Instance());
@@ -610,6 +637,8 @@ void ConnectShell() {
     SolutionControlScenario::Instance().ModelDataWindow = &modelDataWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::ModelData)] = &modelDataWindow;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Output)] = &ModelRunShell::Instance().Window();
+    static PrimaryTimeStepLabels timeStepLabels;
+    Link<OUTPUT::TimeStepLabelWindows>::set(&timeStepLabels);
     ConnectShellReadiness();
 }
 
@@ -631,6 +660,12 @@ void ConnectGraphWindows() {
     // the Output window's grids plot a column in the quick graph
     static QuickGraphConnection quickGraph;
     Link<OutputQuickGraph>::set(&quickGraph);
+    // a long sort of an Output window table shows the progress window with its Cancel button
+    static CancelFormSortProgress sortProgress;
+    Link<SortProgressWindow>::set(&sortProgress);
+    // and the junction dialogs' Show Graph plots a transient table in it
+    static TransientDataGraphConnection transientGraph;
+    Link<Junction::QuickGraphWindow>::set(&transientGraph);
     // a graph's own customising dialog is the formatting window for that graph
     static GraphFormattingCustomizer graphCustomizer;
     Link<platform::graph::GraphCustomizer>::set(&graphCustomizer);

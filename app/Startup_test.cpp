@@ -5,6 +5,12 @@
 #include "ui/output/OutputForm.h"
 
 #include "files/OutputControl.h"
+#include "platform/ui/Screen.h"
+#include "files/OutputTimeSteps.h"
+#include "platform/ui/TestScript.h"
+#include "ui/common/Junction.h"
+#include "ui/graphs/GraphWindowLinks.h"
+#include "ui/output/SortOutputForm.h"
 #include "files/databases/CustomComponents.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "fluids/chemlib/ChemLibDataFolder.h"
@@ -36,6 +42,9 @@
 #include "files/WorkingModelObjects.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/compressors/CJctCompressor.h"
+#include "model/compressors/CCompressorConfiguration.h"
+#include "model/junctions/JctRawDataView.h"
+#include "foundation/CRawDataManager.h"
 #include "model/junctions/JctType.h"
 #include "solver/connect/ScenarioSolverConnection.h"
 #include "solver/connect/CompressorPerformanceConnection.h"
@@ -181,6 +190,11 @@ struct LinksRestored {
             saved.push_back(std::make_unique<JctTypeFactory::Scoped>(code(type), JctTypeFactory::get(code(type))));
         return saved;
     }();
+    Link<Junction::QuickGraphWindow>::Scoped quickGraph{Link<Junction::QuickGraphWindow>::get()};
+    Link<JunctionNumberLookup>::Scoped junctionNumbers{Link<JunctionNumberLookup>::get()};
+    Link<RawDataJunctionSource>::Scoped junctionSource{Link<RawDataJunctionSource>::get()};
+    Link<SortProgressWindow>::Scoped sortProgress{Link<SortProgressWindow>::get()};
+    Link<OUTPUT::TimeStepLabelWindows>::Scoped timeStepLabels{Link<OUTPUT::TimeStepLabelWindows>::get()};
 };
 
 TEST(Startup, ConnectsTheLayersToTheirImplementations) {
@@ -271,6 +285,120 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
               nullptr);
     EXPECT_NE(dynamic_cast<StartUp::ModelDataControlWindowSurroundings*>(Link<ModelDataControlSurroundings>::get()),
               nullptr);
+}
+
+// The working model's junction list emptied for a test and given back afterwards.
+struct WorkingJunctionsRestored {
+    WorkingJunctionsRestored() { Junctions.assign(1, nullptr); }
+    ~WorkingJunctionsRestored() {
+        Junctions = saved;
+        NumJcts = savedCount;
+    }
+    decltype(Junctions) saved = Junctions;
+    int16_t savedCount = NumJcts;
+};
+
+// A junction of the working model's list with its number, of a junction type (0 for none), at the next position.
+std::shared_ptr<CJctCommon> numberedJunction(int16_t number, int16_t jctType) {
+    auto jct = std::make_shared<CJctCommon>();
+    jct->SetLoadFlagForObj(true);
+    if (jctType != 0) jct->InitializeJctType(jctType);
+    jct->Number(number);
+    jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+    jct->SetLoadFlagForObj(false);
+    return jct;
+}
+
+// Output Control drops junction differences that name a junction the working model no longer has.
+TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
+    LinksRestored restored;
+    StartUp::ConnectLayers();
+    WorkingJunctionsRestored junctionsRestored;
+    for (int16_t number : {3, 7}) Junctions.push_back(numberedJunction(number, 0));
+    NumJcts = 2;
+    JctDeltas.clear();
+    JctDeltas.resize(2);
+    JctDeltas.Entries[1] = {1, "psid", 3, -7};
+    JctDeltas.Entries[2] = {1, "psid", 3, 5};
+    OUTPUT::RemoveDeltasWithMissingObjects();
+    const JctDeltaList kept = JctDeltas;
+    JctDeltas.clear();
+    ASSERT_EQ(kept.NumJctDeltas, 1);
+    EXPECT_EQ(kept.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
+}
+
+// The Output window's time label is sized to the widest saved step's time while the window is loaded.
+TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
+    LinksRestored restored;
+    StartUp::ConnectLayers();
+    const TransientControlRecord savedTransient = TransientControl;
+    const OutputControlRecord savedOutput = OutputControl;
+    TransientControl.StartTimeSeconds = 0;
+    TransientControl.TimeStepSeconds = 0.5f;
+    TransientControl.TimeDisplayMask = "###########0.#";
+    TransientControl.Frequency = 3;
+    TransientControl.TotalSteps = 10;
+    OutputControl.TimeFormat = "seconds";
+    OutputForm& output = StartUp::ModelRunShell::Instance().Window();
+    ASSERT_NE(Link<OUTPUT::TimeStepLabelWindows>::get(), nullptr);
+    const bool wasLoaded = output.isLoaded();
+    if (!wasLoaded) output.Load();
+    output.LBL_TimeStep.setWidth(15);
+    OUTPUT::SizeTimeStepLabel(3);
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+    int widest = 0;
+    for (const char* time : {"0", "1.5", "3", "4.5"})
+        widest = std::max(widest, platform::ui::screen().textWidth(std::string("Time: ") + time + " seconds",
+                                                                   output.LBL_TimeStep.font()) / pixel);
+    const int sized = output.LBL_TimeStep.width();
+    if (!wasLoaded) output.Unload();
+    TransientControl = savedTransient;
+    OutputControl = savedOutput;
+    EXPECT_EQ(sized, (widest + 10) * pixel);
+}
+
+// Two compressors share a curve set; a changed set chosen for all its users reaches the other compressor too.
+TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
+    LinksRestored restored;
+    StartUp::ConnectLayers();
+    WorkingJunctionsRestored junctionsRestored;
+    for (int16_t number : {2, 5}) {
+        std::shared_ptr<CJctCommon> jct = numberedJunction(number, code(JctTypeCode::CompressorFan));
+        auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
+        compressor.AddPumpConfig();
+        compressor.CompConfig(1)->RawDataFileName = "Curve A";
+        Junctions.push_back(jct);
+    }
+    NumJcts = 2;
+    auto savedScenarios = std::move(ScenarioManager);
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario");
+    auto savedSets = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    RawDataManager->CreateRawDataSet("Curve A");
+    RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
+
+    // Compressor 2's curve edited into "Curve B" for every user of "Curve A".
+    JctRawDataView edited(*Junctions[1]);
+    RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    const std::string otherKey = dynamic_cast<CJctCompressor&>(*Junctions[2]->SpecificJunctionType()).CompConfig(1)->RawDataFileName;
+    const bool otherRefersToNewSet = RawDataManager->IsObjectReferenced("Curve B", 5);
+
+    RawDataManager = std::move(savedSets);
+    ScenarioManager = std::move(savedScenarios);
+    EXPECT_EQ(otherKey, "Curve B");
+    EXPECT_TRUE(otherRefersToNewSet);
+}
+
+// The junction dialogs' Show Graph has the quick graph window, and a long sort of an Output window table its
+// progress window.
+TEST(Startup, TheJunctionDialogsGraphAndTheSortsProgressHaveTheirWindows) {
+    LinksRestored restored;
+    StartUp::ConnectLayers();
+    EXPECT_NE(dynamic_cast<TransientDataGraphConnection*>(Link<Junction::QuickGraphWindow>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<CancelFormSortProgress*>(Link<SortProgressWindow>::get()), nullptr);
 }
 
 TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {

@@ -1,9 +1,12 @@
 #include "files/WorkingModelObjects.h"
 
 #include "files/CScenarioManager.h"
+#include "foundation/Fields.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/HugePages.h"
+
+#include <exception>
 
 namespace {
 
@@ -81,4 +84,31 @@ std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRec
         }
     }
     return {};
+}
+
+RawDataJunction* WorkingJunctionRawData::LoadTemplateJct(const std::string& completeRecord) {
+    // A record begins with its junction type.
+    int32_t start = 1;
+    int16_t jctType = 0, status = 0;
+    READMOD::ParseNextIntegerField(completeRecord, start, 0, jctType, status);
+    if (status != READMOD::kFieldRead) return nullptr;
+    if (!TemplateJct) CreateTemplateJct();
+    if (!TemplateJct || !TemplateJct->SetInteralToJctType(jctType, true)) return nullptr;
+    try {
+        TemplateJct->ParseData(completeRecord, false, 0);
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+    template_ = std::make_unique<JctRawDataView>(*TemplateJct);
+    return template_.get();
+}
+
+RawDataJunction* WorkingJunctionRawData::JunctionByNumber(int16_t number) {
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        CJctCommon* jct = JunctionAt(j);
+        if (jct == nullptr || jct->Number() != number) continue;
+        numbered_ = std::make_unique<JctRawDataView>(*jct);
+        return numbered_.get();
+    }
+    return nullptr;
 }

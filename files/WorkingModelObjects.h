@@ -6,7 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "files/CScenarioManager.h"
 #include "files/ScenarioLinks.h"
+#include "model/junctions/JctRawDataView.h"
+
+#include <memory>
 
 class WorkingModelObjects : public ScenarioWorkingObjects {
 public:
@@ -16,4 +20,16 @@ public:
     // text of that object ("Reading Junction Data -- 3") and the objects made so far stay.
     std::string LoadObjects(std::span<const std::string> jctRecords,
                             std::span<const std::string> pipeRecords) override;
+};
+
+// The working model's junctions as the raw data manager reaches them through the scenario manager: a scenario's
+// complete junction record read into the template junction, and the working junction of a number. Each answer
+// stays valid until the next call of its kind.
+class WorkingJunctionRawData final : public RawDataJunctionSource {
+public:
+    RawDataJunction* LoadTemplateJct(const std::string& completeRecord) override;
+    RawDataJunction* JunctionByNumber(int16_t number) override;
+
+private:
+    std::unique_ptr<JctRawDataView> template_, numbered_;
 };

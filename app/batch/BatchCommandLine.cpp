@@ -149,6 +149,24 @@ int usageError(std::ostream& err, const std::string& problem) {
     return kUsageExitStatus;
 }
 
+// The model whose scenarios the batch runs, opened as the batch opens a model file, its messages on standard error
+// and in the batch log.
+bool openScenarioModel(const std::string& path, std::ostream& err) {
+    SOLVMOD::BatchShell* shell = Link<SOLVMOD::BatchShell>::get();
+    ModelPathName = path;  // the batch log names the model being opened
+    bool opened = false;
+    {
+        struct BatchModeOn {
+            platform::ScopedAnswerer answers;
+            BatchModeOn(std::ostream& err) : answers(std::make_shared<LoggingAnswerer>(err)) { BatchMode = true; }
+            ~BatchModeOn() { BatchMode = false; }
+        } batchMode(err);
+        opened = shell != nullptr && shell->OpenStartupProject(path);
+    }
+    if (!opened) err << "stravo: the model file '" << path << "' could not be read; no scenario was run\n";
+    return opened;
+}
+
 }  // namespace
 
 SOLVMOD::BatchShell& CommandLineBatch() {
@@ -157,14 +175,17 @@ SOLVMOD::BatchShell& CommandLineBatch() {
 }
 
 int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
-    if (arguments.size() != 1 || arguments.front().empty())
-        return usageError(err, "--batch needs one model file (.svx) or batch list file");
-    const std::string& argument = arguments.front();
+    // A model file and a list: the list names scenarios of that model.
+    const bool scenarioMode = arguments.size() == 2 && isModelFile(arguments.front());
+    if ((arguments.size() != 1 && !scenarioMode) || arguments.front().empty() || arguments.back().empty())
+        return usageError(err, "--batch needs one model file (.svx) or batch list file, or a model file and a list of its scenarios");
+    const std::string& argument = arguments.back();
     std::error_code error;
-    if (fs::is_directory(argument, error))
-        return usageError(err, "'" + argument + "' is a folder, not a model file (.svx) or batch list file");
+    for (const std::string& path : arguments)
+        if (fs::is_directory(path, error))
+            return usageError(err, "'" + path + "' is a folder, not a model file (.svx) or batch list file");
     SOLVMOD::BatchRequest batch;
-    batch.RunType = SOLVMOD::BatchRunKind::ModelFiles;
+    batch.RunType = scenarioMode ? SOLVMOD::BatchRunKind::Scenarios : SOLVMOD::BatchRunKind::ModelFiles;
     batch.Outputs.ToFile = true;
     if (isModelFile(argument)) {
         batch.Items = {argument};
@@ -175,7 +196,8 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
         const bool nothingListed = std::all_of(batch.Items.begin(), batch.Items.end(), [](const std::string& item) {
             return item.find_first_not_of(" \t") == std::string::npos;
         });
-        if (nothingListed) return usageError(err, "the batch list file '" + argument + "' lists no model file");
+        if (nothingListed)
+            return usageError(err, "the batch list file '" + argument + "' lists no " + (scenarioMode ? "scenario" : "model file"));
     }
 
     // Without an output shell of the program's (the Output window's), the output is built and written by the core.
@@ -196,6 +218,7 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
         }
     } summary{Link<BatchRunSummaries>::get(),
               Link<BatchRunSummaries>::get() ? Link<BatchRunSummaries>::get()->SummaryStream(&out) : nullptr};
+    if (scenarioMode && !openScenarioModel(arguments.front(), err)) return kBatchItemFailed;
     const bool allRan = SOLVMOD::RunBatch(batch, std::make_shared<LoggingAnswerer>(err));
     return allRan ? kBatchSucceeded : kBatchItemFailed;
 }

@@ -47,6 +47,11 @@ TEST(ProgramOptions, UsageNamesTheProgramAndEveryOption) {
     EXPECT_NE(usage.find("--batch MODEL.svx | LIST"), std::string::npos);
     EXPECT_NE(usage.find("--headless"), std::string::npos);
     EXPECT_NE(usage.find("--screenshot FILE.png"), std::string::npos);
+    EXPECT_NE(usage.find("--batch MODEL.svx SCENARIOS"), std::string::npos);
+    // Every line fits a terminal of 100 columns.
+    size_t lineStart = 0;
+    for (size_t end = usage.find('\n'); end != std::string::npos; lineStart = end + 1, end = usage.find('\n', lineStart))
+        EXPECT_LE(end - lineStart, 100u) << usage.substr(lineStart, end - lineStart);
     EXPECT_EQ(usage.back(), '\n');
 }
 

@@ -1,23 +1,14 @@
-// The batch shell of a program without windows: no workspace to show a scenario in, no automatic output to
-// switch off, no printer.
+// The batch shell of a program without windows: the open model's scenarios, output control and printer font as
+// every shell treats them, with no workspace to show a scenario in.
 #pragma once
 
-#include "solver/run/RunBatch.h"
+#include "solver/run/OpenModelBatchShell.h"
 
-#include <optional>
 #include <string>
 
 namespace StartUp {
 
-class WindowlessBatchShell : public SOLVMOD::BatchShell {
-public:
-    void ClearBatchFlags() override {}
-    void LoadScenario(const std::string&) override {}
-    void UpdateCurrentScenarioSettings() override {}
-    void SwitchOffAutomaticOutput() override {}
-    std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
-    void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
-};
+using WindowlessBatchShell = SOLVMOD::OpenModelBatchShell;
 
 // A windowless shell whose models are the working model the model-file reader fills: it names the model by
 // the path it was read from and empties it for the next one.

@@ -15,14 +15,17 @@ public:
     int16_t JctType() const override { return jct_.JctType; }
     std::string RawDataFileName() const override { return jct_.RawDataFileName; }
     void SetRawDataFileName(const std::string& key) override { jct_.RawDataFileName = key; }
-    // Curve configurations belong to the compressor type, which answers them once it is built.
-    int16_t NumConfigs() const override { return 0; }
-    std::string ConfigRawDataFileName(int16_t) const override { return "None"; }
-    void SetConfigRawDataFileName(int16_t, const std::string&) override {}
-    int16_t GetRawDataConfigIndex(const std::string&) const override { return 0; }
+    // Curve configurations are the compressor type's; other types have none.
+    int16_t NumConfigs() const override { return jct_.NumConfigs(); }
+    std::string ConfigRawDataFileName(int16_t config) const override { return jct_.ConfigRawDataFileName(config); }
+    void SetConfigRawDataFileName(int16_t config, const std::string& key) override {
+        jct_.SetConfigRawDataFileName(config, key);
+    }
+    int16_t GetRawDataConfigIndex(const std::string& key) const override { return jct_.GetRawDataConfigIndex(key); }
     void CopyMeFrom(const RawDataJunction& other, int16_t copyLevel) override;
     void CopyCompressorConfigFrom(const RawDataJunction& other, int16_t config) override;
 
 private:
     CJctCommon& jct_;
 };
+

@@ -10,11 +10,15 @@
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "files/SettingsRecords.h"
+#include "fluids/RawDataUnits.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/CRawDataSet.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +117,85 @@ TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
         EXPECT_NEAR(NetSolve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
         clearModel();
     }
+}
+
+// A heat rate given as a raw data set against the mass flow: 0 kW at no flow to 100 kW at 4 lbm/s, so 50 kW at
+// the 2 lbm/s the outflow draws, 50 / 1.05505585 Btu/s, which raises the stream's stagnation temperature by
+// Q / (W Cp).
+TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
+    Link<RawDataUnitConverter>::Scoped units{&RawDataUnits::Converter()};
+    RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = RawDataManager->CreateRawDataSet("Heater Curve");
+    std::shared_ptr<CRawDataSet> curve = RawDataManager->RawDataSet(index);
+    ASSERT_NE(curve, nullptr);
+    curve->ResetNumYGroups(1);
+    curve->XUnits = "lbm/sec";
+    curve->SetYUnits(1, "kW");
+    curve->AddXYData(0.0f, 0.0f, 1, 0);
+    curve->AddXYData(4.0f, 100.0f, 1, 0);
+    build(HexModel::HeatRateCurve);
+    CJctHeatExch& hex = as<CJctHeatExch>(*Junctions[2]);
+    hex.HeatRateCurveFitType = 2;
+    hex.HeatRateRawDataFileName = "Heater Curve";
+    hex.HeatRateFlowType = 1;
+    hex.HeatRateFlowUnits = "lbm/sec";
+    hex.HeatRateCurveUnits = "kW";
+    const RunOutcome outcome = RunModel();
+    RawDataManager.reset();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+    const double heat = 50.0 / 1.05505585;  // Btu/s
+    EXPECT_NEAR(NetSolve().Jcts[2].HeatExchanger.HeatRateSolver, heat, 1e-3 * heat);
+    const double rise = Flow().Pipes[2].OutputTemperatureStag[1] - Flow().Pipes[1].OutputTemperatureStag[2];
+    EXPECT_NEAR(rise, heat / (hx::kW * hx::kCp), 2e-3 * heat / (hx::kW * hx::kCp));
+}
+
+// Two counter-flow exchangers linked to each other: air from a tank at 300 deg. F, 1 lbm/s, through J2, and air
+// from a tank at 70 deg. F, 2 lbm/s, through J5; each takes the other's solved stream as its secondary stream.
+// The heat the hot stream gives is the heat the cold stream takes, and both are the closed form of the counter-flow
+// exchanger: Q = eps Cmin (Thot - Tcold), eps = (1 - e^(-NTU (1 - Cr))) / (1 - Cr e^(-NTU (1 - Cr))), NTU = U A / Cmin.
+TEST_F(HeatExchangerRun, LinkedExchangersExchangeTheSameHeatBetweenTheirStreams) {
+    constexpr double kHot = 300.0 + 459.67, kCold = hx::kT0in, kWhot = 1.0, kWcold = 2.0;
+    constexpr double kU = 20.0, kArea = 50.0;  // Btu/hr-ft2-R, ft2
+    auto stream = [&](int16_t tank, int16_t exchanger, int16_t outflow, int16_t firstPipe, float degF, double W,
+                      int16_t partner) {
+        airTank(tank, static_cast<float>(hx::kP0)).Temperature = degF;
+        CJctHeatExch& hex = as<CJctHeatExch>(add(CJctHeatExch::kTypeCode, exchanger));
+        hex.HexType = HexModel::CounterFlow;
+        hex.SecondArea = static_cast<float>(kArea);
+        hex.SecondAreaUnits = "feet2";
+        hex.SecondConvCoefficient = static_cast<float>(kU);
+        hex.SecondConvCoefficientUnits = "Btu/hr-ft2-R";
+        hex.LinkThermalToHexNumber = partner;
+        hex.LossType = HexLoss::KConstant;
+        hex.LossValueUser(0.0f);
+        auto& out = as<CJctFlowKnown>(add(3, outflow));
+        out.FlowType = 1;
+        out.FlowValue = static_cast<float>(W);
+        out.FlowUnits = "lbm/sec";
+        out.PositionCode = FlowKnownPosition::Outflow;
+        out.Fluidname = "Air Test";
+        frictionPipe(firstPipe, tank, exchanger, hx::kD, 0.1, 0.001f);
+        frictionPipe(static_cast<int16_t>(firstPipe + 1), exchanger, outflow, hx::kD, 0.1, 0.001f);
+    };
+    stream(1, 2, 3, 1, 300.0f, kWhot, 5);
+    stream(4, 5, 6, 3, 70.0f, kWcold, 2);
+    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    const RunOutcome outcome = RunModel();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
+
+    // Each stream's heat from its own enthalpy change: W Cp (T0 after - T0 before).
+    const double hotHeat = kWhot * hx::kCp * (Flow().Pipes[2].OutputTemperatureStag[1] - Flow().Pipes[1].OutputTemperatureStag[2]);
+    const double coldHeat = kWcold * hx::kCp * (Flow().Pipes[4].OutputTemperatureStag[1] - Flow().Pipes[3].OutputTemperatureStag[2]);
+    const double Cmin = kWhot * hx::kCp, Cr = Cmin / (kWcold * hx::kCp), NTU = kU / 3600.0 * kArea / Cmin;
+    const double eps = (1.0 - std::exp(-NTU * (1.0 - Cr))) / (1.0 - Cr * std::exp(-NTU * (1.0 - Cr)));
+    const double closedForm = eps * Cmin * (kHot - kCold);
+    ASSERT_GT(closedForm, 10.0);  // Btu/s: a real exchange, not two idle exchangers
+    EXPECT_NEAR(coldHeat, closedForm, 2e-3 * closedForm);
+    EXPECT_NEAR(hotHeat, -closedForm, 2e-3 * closedForm);
+    EXPECT_NEAR(hotHeat + coldHeat, 0.0, 2e-3 * closedForm);
+    EXPECT_NEAR(NetSolve().Jcts[5].HeatExchanger.HeatRateSolver, coldHeat, 2e-3 * closedForm);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
@@ -142,6 +144,15 @@ HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
     h.TemperatureRiseR = hex.TemperatureRiseR;
     h.EnthalpyRise = hex.EnthalpyRise;
     h.HeatRateFlowType = hex.HeatRateFlowType;
+    h.LinkThermalToHexNumber = hex.LinkThermalToHexNumber;
+    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 2 && RawDataManager &&
+        CommonStrings::IsStringDefined(hex.HeatRateRawDataFileName)) {
+        const int32_t index = RawDataManager->GetDataSetIndex(hex.HeatRateRawDataFileName);
+        if (std::shared_ptr<CRawDataSet> set = index > 0 ? RawDataManager->RawDataSet(index) : nullptr) {
+            set->SetupArraysInSolverUnits(-1.0f, -1.0f);
+            h.HeatRateData = std::move(set);
+        }
+    }
     if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 1 &&
         CommonStrings::IsStringDefined(hex.HeatRateCurveUnits) &&
         CommonStrings::IsStringDefined(hex.HeatRateFlowUnits)) {
@@ -627,6 +638,10 @@ bool ModelNetworkSolver::HasChokedLeg() {
 // that the file, the output text and the Output window read the same numbers.
 void ModelNetworkSolver::ComputePipeEndStateArrays() {
     StoreSetupNetworkToModel(net());
+    // A pipe's solution status is the network's last word on it: the copy the solver pipe took when the run was
+    // set up is stale once a special state (a relief valve that opened, a valve that closed) changed it.
+    for (int32_t p = 1; p <= net().NumPipes() && static_cast<size_t>(p) < Flow().Pipes.size(); ++p)
+        Flow().Pipes[static_cast<size_t>(p)].SolutionStatus = net().Pipe(p).SolutionStatus;
     ComputeSolvedResults();
 }
 

@@ -7,6 +7,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/connect/NetworkConnection.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/ScenarioRunArchive.h"
 #include "solver/results/SolvedPipeResults.h"
@@ -82,6 +83,16 @@ bool ScenarioSolverConnection::ModelHasControlValve() const {
 void ScenarioSolverConnection::UpdateModelStatusTwice() {
     SOLVMOD::UpdateModelStatus(true, false, false);
     SOLVMOD::UpdateModelStatus(true, false, false);
+}
+
+void ScenarioSolverConnection::ClearLocalIterationFailures() { Flow().LocalIterationFailures.clear(); }
+
+void ScenarioSolverConnection::SetupObjectiveOutput() {
+    if (RunOptimizer* optimizer = Link<RunOptimizer>::get()) optimizer->SetupObjectiveOutput();
+}
+
+void ScenarioSolverConnection::ArrangeOutputWindow() {
+    if (RunShell* shell = Link<RunShell>::get()) shell->ArrangeOutputWindow();
 }
 
 void ScenarioSolverConnection::SetOutputExists(bool exists) { OutputControl.OutputExists = exists ? -1 : 0; }

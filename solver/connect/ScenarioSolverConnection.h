@@ -33,7 +33,7 @@ private:
     void SetSolverStatus(int32_t status) override;
     int32_t SolverStatus() const override;
     bool CurrentHasArchivedResults() const override;
-    void ClearLocalIterationFailures() override {}
+    void ClearLocalIterationFailures() override;
     void UnarchiveOutput(bool legsOnly) override;
     bool ModelHasControlValve() const override;
     void UpdateModelStatusTwice() override;
@@ -41,13 +41,14 @@ private:
     void RebuildLegs() override;
     // The goal seek records take back their stored results (set 1).
     void UnarchiveGoalSeekResults() override;
-    // No species set-up or optimizer objective is part of a restored output yet: the archived values are shown
-    // as they were stored.
+    // The archived values are the mixture's solved values: no species set-up is made for a restored output.
     bool ModelHasChemicalComponents() const override { return false; }
     void SetupSpeciesAndCompressorData() override {}
-    void SetupObjectiveOutput() override {}
+    // The optimizer's objective columns and units, as before an optimization run.
+    void SetupObjectiveOutput() override;
     void GenerateOutput(bool restoring, bool archive, int32_t step) override;
-    void ArrangeOutputWindow() override {}
+    // The Output window's grids by its saved layout.
+    void ArrangeOutputWindow() override;
 };
 
 }  // namespace SOLVMOD

@@ -140,5 +140,30 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
     EXPECT_EQ(SolverStatus, 0);
 }
 
+// A restore sets up the optimizer's objective output, forgets the last run's local-iteration failures and lays out
+// the Output window, after the output is built.
+TEST_F(ScenarioArchiveOfASolvedModel, ARestoreSetsUpTheObjectiveOutputAndArrangesTheOutputWindow) {
+    ScenarioManager->ArchiveOutput(false);
+    struct ObjectiveCounting : testing::ScriptedOptimizer {
+        int objectiveSetups = 0;
+        void SetupObjectiveOutput() override { ++objectiveSetups; }
+    } optimizer;
+    struct ArrangingShell : RestoredOutputShell {
+        int arranged = 0, buildsWhenArranged = -1;
+        void ArrangeOutputWindow() override {
+            ++arranged;
+            buildsWhenArranged = restoredBuilds;
+        }
+    } shell;
+    Link<RunOptimizer>::Scoped optimizerLink{&optimizer};
+    Link<RunShell>::Scoped shellLink{&shell};
+    Flow().LocalIterationFailures.push_back({"Local iteration failed at Junction 1", 1, 2, 0.5f, 0.001f});
+    connection.RestoreScenarioOutput();
+    EXPECT_EQ(optimizer.objectiveSetups, 1);
+    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
+    EXPECT_EQ(shell.arranged, 1);
+    EXPECT_EQ(shell.buildsWhenArranged, 1);
+}
+
 }  // namespace
 }  // namespace SOLVMOD

@@ -14,6 +14,7 @@
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/JunctionTextColumns.h"
+#include "solver/results/PipeOutputValues.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunState.h"
@@ -209,6 +210,35 @@ TEST_F(SpecialStateRun, AReliefValveAboveItsCrackingDifferenceOpens) {
     ASSERT_GT(flow(1), 0.01);
     EXPECT_GT(outletOf(1) - 60.0, 20.0);
     EXPECT_NEAR(outletOf(1), afterPipes(100.0, flow(1), 1), 0.2);
+}
+
+// The pipe table shows the pipe ahead of a relief valve with its pressures and temperatures, open or shut: open it
+// flows from the tank at 100 psia and 70 deg. F down by its friction; shut it stands still at the tank's state.
+TEST_F(SpecialStateRun, ThePipeAheadOfAReliefValveHasItsPressuresAndTemperatures) {
+    const struct {
+        float crack;
+        bool open;
+    } cases[] = {{20.0f, true}, {50.0f, false}};
+    for (const auto& c : cases) {
+        reliefValve(60.0f, c.crack, 150.0f);
+        run();
+        ASSERT_EQ(Network().Jct(2).State, c.open ? 0 : 1) << c.crack;
+        EXPECT_EQ(Flow().Pipes[1].SolutionStatus, 0) << c.crack;
+        const double outlet = c.open ? afterPipes(100.0, flow(1), 1) : 100.0;
+        // Pressure stagnation inlet and outlet (psia), temperature stagnation inlet and outlet (deg. R).
+        const struct {
+            int16_t id;
+            const char* units;
+            double expected, within;
+        } columns[] = {{11, "psia", 100.0, 0.01}, {12, "psia", outlet, 0.2}, {35, "deg. R", kT, 0.5}, {36, "deg. R", kT, 0.5}};
+        for (const auto& column : columns) {
+            std::vector<double> values;
+            GetPipeOutputValues(nullptr, values, column.id, column.units, 1, 0, 1, -1, 0, 0);
+            ASSERT_GE(values.size(), 2u);
+            EXPECT_NEAR(values[1], column.expected, column.within) << "parameter " << column.id << ", crack " << c.crack;
+        }
+        clearModel();
+    }
 }
 
 // Below its cracking difference the valve stays shut and passes nothing.

@@ -1,5 +1,7 @@
 #include "solver/flow/HeatExchangerHeat.h"
 
+#include "foundation/CRawDataSet.h"
+
 #include "solver/flow/SOLVMOD_flow.h"
 
 #include <cmath>
@@ -102,10 +104,15 @@ void ComputeHeatExchangerHeatRate(HeatExchangerData& hex, int32_t pipe, double f
         Q = hex.EnthalpyRise * m * hex.DesignFactorHeatTransfer;
     } else if (t == 12) {
         const double x = hex.HeatRateFlowType == 0 ? (upstreamDensity > 0.0 ? m / upstreamDensity : 0.0) : m;
-        double power = 1.0;
-        for (double c : hex.HeatRateCurveFitConstantSolver) {
-            Q += c * power;
-            power *= x;
+        if (hex.HeatRateData) {
+            bool extrapolated = false;
+            Q = hex.HeatRateData->GetInterpolatedValueSolverUnits(static_cast<float>(x), 1, true, 0, extrapolated);
+        } else {
+            double power = 1.0;
+            for (double c : hex.HeatRateCurveFitConstantSolver) {
+                Q += c * power;
+                power *= x;
+            }
         }
         Q *= hex.DesignFactorHeatTransfer;
         H0 += Q / m;

@@ -4,7 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
+
+class CRawDataSet;
 
 namespace SOLVMOD {
 
@@ -28,7 +31,14 @@ struct HeatExchangerData {
     double EnthalpyRise = 0.0;              // Btu/lbm
     int16_t HeatRateFlowType = 1;           // 0 volumetric, 1 mass flow
     std::vector<double> HeatRateCurveFitConstantSolver;  // polynomial c0, c1, ... of the heat rate curve
+    // The heat rate curve as a raw data set (Btu/s against the flow variable), in solver units; null for a
+    // polynomial or a set the model does not hold.
+    std::shared_ptr<const CRawDataSet> HeatRateData;
     int16_t SpecialConditionSolver = 0;
+    // The exchanger whose solved stream is this one's secondary stream: its number (none below 1) and its
+    // junction index once found (0 until then).
+    int16_t LinkThermalToHexNumber = -1;
+    int32_t LinkThermalToHexIndex = 0;
     bool RelativeTemperatureTest = true;    // the solution control's enthalpy tolerance is relative
     double HeatRateSolver = 0.0;            // written: the heat rate, Btu/s
 };

@@ -318,8 +318,35 @@ void UpdateCompressorBEP(SetupNetwork& net, int32_t jct) {
     }
 }
 
+void SetLinkedExchangerStreams(SetupNetwork& net, int32_t jct) {
+    int exchangers = 0;
+    for (int32_t j = 1; j <= net.NumJcts(); ++j)
+        if (net.Jct(j).Is(T::HeatExchanger)) ++exchangers;
+    if (exchangers < 2) return;
+    const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : net.NumJcts();
+    for (int32_t j = first; j <= last && j <= net.NumJcts(); ++j) {
+        if (!net.Jct(j).Is(T::HeatExchanger) || static_cast<int32_t>(NetSolve().Jcts.size()) <= j) continue;
+        HeatExchangerData& hex = SJ(j).HeatExchanger;
+        if (hex.LinkThermalToHexNumber <= 0 || net.Jct(j).SpecialConditionSolver != 0) continue;
+        if (hex.LinkThermalToHexIndex <= 0)
+            for (int32_t k = 1; k <= net.NumJcts(); ++k)
+                if (net.Jct(k).Number == hex.LinkThermalToHexNumber) hex.LinkThermalToHexIndex = k;
+        const int32_t partner = hex.LinkThermalToHexIndex;
+        if (partner <= 0 || partner > net.NumJcts() || net.Jct(partner).SpecialConditionSolver != 0) continue;
+        const int32_t inlet = pipeAtPosition(net, partner, 1), outlet = pipeAtPosition(net, partner, 2);
+        if (inlet <= 0 || outlet <= 0) continue;
+        const SolverPipe& in = PipeAt(inlet);
+        const SolverPipe& out = PipeAt(outlet);
+        const double Cp = ComputeSpecificHeat(inlet, 0.5 * (in.OutputTemperatureStatic[1] + out.OutputTemperatureStatic[2]),
+                                              0.5 * (in.OutputPressureStatic[1] + out.OutputPressureStatic[2]));
+        hex.HexCSecond = in.OutputFlowPipe * Cp;
+        hex.HexInletTemp = in.OutputTemperatureStag[1];
+    }
+}
+
 void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
                                   double& h0, double& P, double& T, double& M, double& Z, double& k) {
+    SetLinkedExchangerStreams(net, jct);
     const double T0in = SJ(jct).OutputTemperatureStag;
     T0 = T0in;
     // Static state entering the exchanger from its stagnation state.

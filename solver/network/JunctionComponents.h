@@ -41,6 +41,11 @@ void ComputeCompressorPower(SetupNetwork& net, int32_t jct);
 // New best-efficiency points of the curve machines with power curves at their suction density (0: all).
 void UpdateCompressorBEP(SetupNetwork& net, int32_t jct);
 
+// Every exchanger thermally linked to another (only the one at jct when it is above 0) takes the partner's solved
+// stream as its secondary stream: the flow and stagnation temperature entering the partner and the specific heat
+// at the mean static state across it. Nothing happens in a model with fewer than two exchangers.
+void SetLinkedExchangerStreams(SetupNetwork& net, int32_t jct);
+
 // The pipe's inlet state behind the heat exchanger at the junction.
 void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
                                   double& h0, double& P, double& T, double& M, double& Z, double& k);

@@ -170,7 +170,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     ModelPathName = modelName;  // the batch log names the model being opened
                     opened = shell->OpenStartupProject(modelName);
                 }
-                else shell->LoadScenario(item);
+                else opened = shell->LoadScenario(item);
                 if (exportCsv) shell->SwitchOffAutomaticOutput();
                 if (font) shell->RestorePrinterFont(*font);
 

@@ -45,8 +45,9 @@ public:
     // Releases all model objects, clears results and sets up a new empty "Untitled" model.
     virtual void NewUntitledModel() = 0;
     virtual void ClearBatchFlags() = 0;
-    // Makes the scenario current (the workspace's stored view cleared) and marks it as included in the batch.
-    virtual void LoadScenario(const std::string& pathName) = 0;
+    // Makes the scenario current (the workspace's stored view cleared) and marks it as included in the batch;
+    // false when the model has no such scenario or it could not be loaded.
+    virtual bool LoadScenario(const std::string& pathName) = 0;
     // The active scenario stores the working model's settings as differences from its parent.
     virtual void UpdateCurrentScenarioSettings() = 0;
     // Output To Printer and Output To File of the loaded model switched off.

@@ -56,9 +56,10 @@ public:
     std::string ModelName() override { return models.count(current) ? models[current].name : "Untitled"; }
     void NewUntitledModel() override { ++newModels; }
     void ClearBatchFlags() override { ++flagClears; }
-    void LoadScenario(const std::string& pathName) override {
+    bool LoadScenario(const std::string& pathName) override {
         scenariosLoaded.push_back(pathName);
         current = "model.svx";
+        return true;
     }
     void UpdateCurrentScenarioSettings() override { ++scenarioUpdates; }
     void SwitchOffAutomaticOutput() override { ++automaticOff; }

@@ -203,6 +203,8 @@ public:
     // output exists. A shell without an archive of its own builds it as after a run.
     virtual bool GenerateRestoredOutput() { return GenerateOutput(); }
     virtual void ClearOutput() = 0;
+    // Shows the output window's grids by its saved layout; a shell without a window has nothing to arrange.
+    virtual void ArrangeOutputWindow() {}
     // Exports the output as comma-separated text to the file; false when it could not be written.
     virtual bool ExportOutputToFile(const std::string& path) = 0;
     // False when nothing could be printed.

@@ -48,7 +48,10 @@ public:
     std::string ModelName() override { return ModelPathName.empty() ? "model.svx" : ModelPathName; }
     void NewUntitledModel() override {}
     void ClearBatchFlags() override {}
-    void LoadScenario(const std::string& pathName) override { scenarios.push_back(pathName); }
+    bool LoadScenario(const std::string& pathName) override {
+        scenarios.push_back(pathName);
+        return true;
+    }
     void UpdateCurrentScenarioSettings() override {}
     void SwitchOffAutomaticOutput() override {}
     std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }

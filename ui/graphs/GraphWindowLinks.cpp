@@ -23,3 +23,11 @@ void QuickGraphConnection::ShowInternalResults(platform::ui::Grid& grid, int fir
     form.ShowInternalResults(grid, firstRow, lastRow, xCol, yCol, title);
     if (form.isLoaded()) form.Unload();
 }
+
+void TransientDataGraphConnection::ShowTransientData(platform::ui::Form& over, const CRawDataSet& data,
+                                                     const std::string& xTitle, const std::string& yTitle) {
+    QuickGraphForm form;
+    form.Load();
+    form.ShowTransientData(over, data, xTitle, yTitle);
+    if (form.isLoaded()) form.Unload();
+}

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "ui/common/Junction.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/output/OutputForm.h"
 
@@ -26,4 +27,11 @@ public:
                       const std::string& title) override;
     void ShowInternalResults(platform::ui::Grid& grid, int firstRow, int lastRow, int xCol, int yCol,
                              const std::string& title) override;
+};
+
+// The junction dialogs' graph of a transient table, in a fresh quick graph window each time.
+class TransientDataGraphConnection : public Junction::QuickGraphWindow {
+public:
+    void ShowTransientData(platform::ui::Form& over, const CRawDataSet& data, const std::string& xTitle,
+                           const std::string& yTitle) override;
 };

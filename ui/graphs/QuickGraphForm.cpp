@@ -6,11 +6,15 @@
 #include "files/OutputControl.h"
 #include "files/OutputTimeSteps.h"
 #include "files/SettingsRecords.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
+#include "ui/common/GRAPHICS.h"
+#include "ui/common/Junction.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/graphs/GraphForm.h"
 #include "units/UnitsConversion.h"
@@ -110,6 +114,27 @@ void QuickGraphForm::plot(Grid& grid, int RowStart, int RowEnd, int ColumnY, con
     GRA_Curve.DrawMode(platform::graph::kDrawDraw);
     setCaption("Quick Graph");
     Show(vbModal);
+}
+
+void QuickGraphForm::ShowTransientData(Form& over, const CRawDataSet& data, const std::string& xTitle,
+                                       const std::string& yTitle) {
+    GRA_Curve.DataReset(1);
+    GRA_Curve.DataReset(8);
+    GRA_Curve.ColorData(1);
+    GRA_Curve.AutoInc = false;
+    GRA_Curve.GraphType = platform::graph::kGraphLine;
+    GRA_Curve.GraphStyle = platform::graph::kStyleLines;
+    GRA_Curve.BottomTitle = xTitle;
+    GRA_Curve.LeftTitle = yTitle;
+    GRA_Curve.NumPoints(MaxDataPointsInTables + 1);
+    GRAPHICS::PlotRawDataSet(GRA_Curve, &data, 1, false, 1.0f, 1.0f);
+    float largestX = 0.0f;
+    for (int16_t i = 1; i <= data.NumDataPoints(); ++i) largestX = std::max(largestX, data.XValue(i));
+    GRA_Curve.LabelXFormat = GRAPHICS::GetAxisNumberFormat(largestX);
+    Junction::ApplyCurveGraphDefaults(GRA_Curve);
+    Junction::ApplyCurveGraphSeriesStyles(GRA_Curve, 1);
+    GRA_Curve.DrawMode(platform::graph::kDrawDraw);
+    Show(vbModal, &over);
 }
 
 void QuickGraphForm::ShowGridData(Grid& LocalGrid, int RowStart, int RowEnd, int ColumnX, int ColumnY,

@@ -11,6 +11,8 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/TextBox.h"
 
+class CRawDataSet;
+
 class QuickGraphForm : public platform::ui::Form {
 public:
     QuickGraphForm();
@@ -34,6 +36,11 @@ public:
     // The same for the pipe internal results grid: x is the distance in column 1.
     void ShowInternalResults(platform::ui::Grid& LocalGrid, int RowStart, int RowEnd, int ColumnX, int ColumnY,
                              const std::string& ObjectText);
+
+    // A junction's transient table (the set's points, Y column 1) over its dialog, titled by the table's two
+    // headings; shown modally.
+    void ShowTransientData(platform::ui::Form& over, const CRawDataSet& data, const std::string& xTitle,
+                           const std::string& yTitle);
 
     // The time unit the x values of an extended-time table are read into.
     static std::string TimeUnitForGraph();

@@ -11,6 +11,9 @@
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/CRawDataSet.h"
+#include "foundation/Link.h"
+#include "ui/common/Junction.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"
 #include "ui/graphs/GraphFormattingForm.h"
@@ -98,6 +101,36 @@ TEST_F(QuickGraphTest, ClockTimesAreReadIntoTheChosenUnit) {
     link.ShowGridData(holder.GRD_Data, 1, 3, 0, 1, "Pipe 4");
     EXPECT_TRUE(script.done());
     EXPECT_EQ(platform::system::clipboard().GetText(), "0\t2.5\r\n1.5\t3\r\n60\t4");
+}
+
+// A junction dialog's Show Graph: the transient table's points in the quick graph, titled by the table's headings
+// with their line breaks made blanks, over the dialog.
+TEST_F(QuickGraphTest, AJunctionsTransientTableIsGraphedOverItsDialog) {
+    holder.fill({{"", "Time\n(seconds)", "Pressure\n(psia)"}});
+    CRawDataSet data;
+    data.ResetNumYGroups(1);
+    data.AddXYData(0.0f, 100.0f, 1, 0);
+    data.AddXYData(30.0f, 120.0f, 1, 0);
+    data.AddXYData(90.0f, 80.0f, 1, 0);
+    TransientDataGraphConnection graph;
+    Link<Junction::QuickGraphWindow>::Scoped link{&graph};
+    platform::ui::TestScript script;
+    bool shown = false;
+    script.onModal<QuickGraphForm>([&](QuickGraphForm& form) {
+        shown = true;
+        const std::vector<PlottedPoint> points = pointsOf(form.GRA_Curve);
+        ASSERT_GE(points.size(), 3u);
+        EXPECT_NEAR(points[1].x, 30.0, 1e-6);
+        EXPECT_NEAR(points[1].y, 120.0, 1e-4);
+        EXPECT_NEAR(points[2].x, 90.0, 1e-6);
+        EXPECT_NEAR(points[2].y, 80.0, 1e-4);
+        EXPECT_EQ(form.GRA_Curve.BottomTitle, "Time (seconds)");
+        EXPECT_EQ(form.GRA_Curve.LeftTitle, "Pressure (psia)");
+        form.BTN_Close.user().click();
+    });
+    Junction::ShowTransientDataGraph(holder, &data, holder.GRD_Data);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(script.done());
 }
 
 TEST_F(QuickGraphTest, PlainTimesUseTheOutputTimeUnit) {

@@ -1,6 +1,9 @@
 // Sort Tables By dialog.
 #include "ui/output/SortOutputForm.h"
 
+#include "platform/Events.h"
+#include "ui/common/CancelForm.h"
+
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -135,6 +138,33 @@ void SortOutputForm::Form_KeyDown(EventArgs& args) {
     } else if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0) {
         DialogLinks::shell().ShowWindowsCalculator();
     }
+}
+
+CancelFormSortProgress::CancelFormSortProgress() = default;
+CancelFormSortProgress::~CancelFormSortProgress() { UnloadProgress(); }
+
+void CancelFormSortProgress::ShowProgress(const std::string& info) {
+    if (!window_) {
+        window_ = std::make_unique<CancelForm>();
+        window_->Load();
+    }
+    window_->Cancelled = false;
+    window_->PrimeLabel = info;
+    window_->SetLabel(info);
+    window_->Show(vbModeless);
+}
+
+bool CancelFormSortProgress::CancelPressed() {
+    if (!window_) return false;
+    // The user's Cancel arrives with the pending events.
+    platform::DoEvents();
+    return window_ && window_->Cancelled;
+}
+
+void CancelFormSortProgress::UnloadProgress() {
+    if (!window_) return;
+    if (window_->isLoaded()) window_->Unload();
+    window_.reset();
 }
 
 void SortOutputForm::OptionClicked() {

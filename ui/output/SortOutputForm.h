@@ -3,6 +3,8 @@
 // with their row data and their cell colours; no result and no output setting changes.
 #pragma once
 
+#include <memory>
+
 #include <cstdint>
 #include <string>
 
@@ -16,6 +18,7 @@
 #include "platform/ui/TextBox.h"
 
 class OutputForm;
+class CancelForm;
 
 // Where a pipe's row in the pipe output table is kept (the pipe's OutputGridRow), so that the pipe finds its row
 // again after a sort. The model layer registers it; without it the rows move and nothing else is told.
@@ -34,6 +37,21 @@ public:
     // Lets pending events run and tells whether the user pressed Cancel meanwhile.
     virtual bool CancelPressed() = 0;
     virtual void UnloadProgress() = 0;
+};
+
+// The progress window with Cancel (CancelForm), shown without holding up the sort.
+class CancelFormSortProgress : public SortProgressWindow {
+public:
+    CancelFormSortProgress();
+    ~CancelFormSortProgress() override;
+    void ShowProgress(const std::string& info) override;
+    bool CancelPressed() override;
+    void UnloadProgress() override;
+    // The window, while it is loaded; null otherwise.
+    CancelForm* Window() { return window_.get(); }
+
+private:
+    std::unique_ptr<CancelForm> window_;
 };
 
 // The main window's Arrange command: several scenarios side by side cannot be sorted (a beep and a warning);

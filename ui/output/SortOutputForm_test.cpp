@@ -1,4 +1,5 @@
 #include "ui/output/SortOutputForm.h"
+#include "ui/common/CancelForm.h"
 
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
@@ -200,6 +201,26 @@ TEST_F(SortTablesTest, CancelInTheProgressWindowLeavesTheTable) {
     EXPECT_EQ(column(form.GRD_PipeOutput, 0), (std::vector<std::string>{"12", "3", "7", "*"}));
     EXPECT_TRUE(form.GRD_PipeOutput.visible());
     EXPECT_GE(progress.unloads, 1);
+}
+
+// The program's progress window: shown with what is sorted while the sort runs, gone when it ends; Cancel in it is
+// what the sort asks about.
+TEST_F(SortTablesTest, TheProgressWindowNamesTheSortAndItsCancelIsHeard) {
+    CancelFormSortProgress window;
+    Link<SortProgressWindow>::Scoped programProgress{&window};
+    sortPipes("Mass Flow Rate", 1, false);
+    EXPECT_EQ(column(form.GRD_PipeOutput, 0), (std::vector<std::string>{"3", "*", "12", "7"}));
+    EXPECT_EQ(window.Window(), nullptr);
+
+    window.ShowProgress("Sorting Pipe Table by Mass Flow Rate");
+    ASSERT_NE(window.Window(), nullptr);
+    EXPECT_TRUE(window.Window()->visible());
+    EXPECT_EQ(window.Window()->LBL_Info.caption(), "Sorting Pipe Table by Mass Flow Rate");
+    EXPECT_FALSE(window.CancelPressed());
+    window.Window()->BTN_Cancel.user().click();
+    EXPECT_TRUE(window.CancelPressed());
+    window.UnloadProgress();
+    EXPECT_EQ(window.Window(), nullptr);
 }
 
 TEST_F(SortTablesTest, SeveralScenariosCannotBeSorted) {

@@ -264,6 +264,8 @@ public:
     void MNU_DatabaseManager();
     void MNU_DatabaseCost();
     void MNU_DatabaseReview();
+    // Every connected database's lists read afresh.
+    void MNU_DatabaseReindex();
     void MNU_DatabaseEnergyCost();
     void MNU_OptionsParameters();
     void MNU_OptionsCustomizeToolbars();

@@ -71,6 +71,7 @@ const std::map<std::string, Procedure>& menuProcedures() {
         {"MNU_DatabaseManager", [](MDI_Form& m, int32_t) { m.MNU_DatabaseManager(); }},
         {"MNU_DatabaseCost", [](MDI_Form& m, int32_t) { m.MNU_DatabaseCost(); }},
         {"MNU_DatabaseReview", [](MDI_Form& m, int32_t) { m.MNU_DatabaseReview(); }},
+        {"MNU_DatabaseReindex", [](MDI_Form& m, int32_t) { m.MNU_DatabaseReindex(); }},
         {"MNU_DatabaseEnergyCost", [](MDI_Form& m, int32_t) { m.MNU_DatabaseEnergyCost(); }},
         {"MNU_OptionsParameters", [](MDI_Form& m, int32_t) { m.MNU_OptionsParameters(); }},
         {"MNU_OptionsCustomizeToolbars", [](MDI_Form& m, int32_t) { m.MNU_OptionsCustomizeToolbars(); }},

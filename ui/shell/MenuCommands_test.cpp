@@ -7,6 +7,8 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "files/databases/DatabaseLibraries.h"
+#include "fluids/CFluid.h"
 #include "files/settings/OptionSections.h"
 #include "fluids/SystemProperties.h"
 #include "model/junctions/CJctBranch.h"
@@ -522,6 +524,19 @@ TEST_F(MenuCommands, TheDisconnectedScenarioIsRefusedAfterAnArchivedTimeSimulati
     script.onModal<NameForm>([](NameForm& form) { form.BTN_Cancel.user().click(); });
     main->MNU_ViewDisconnectedScenario();
     EXPECT_TRUE(script.done());
+}
+
+// Reinitialize Databases reads every connected library's lists afresh: with none connected, a fluid list left
+// from an earlier reading is emptied.
+TEST_F(MenuCommands, ReinitializeDatabasesReadsTheLibraryListsAgain) {
+    constexpr int32_t kReinitializeDatabases = 1511;
+    if (!main->ABR_Main.hasTool(kReinitializeDatabases)) main->ABR_Main.addTool(kReinitializeDatabases, "&Reinitialize Databases");
+    auto stale = std::make_shared<CFluid>();
+    stale->Fluidname = "Fluid of a library since disconnected";
+    UserFluids = {nullptr, stale};
+    main->ABR_Main.user().click(kReinitializeDatabases);
+    EXPECT_EQ(UserFluids.size(), 1u);
+    EXPECT_EQ(main->LastProcedure, "MNU_DatabaseReindex(0)");
 }
 
 TEST_F(MenuCommands, AddComponentToDatabaseRefusesAJunctionLackingDataAndOpensForADefinedOne) {

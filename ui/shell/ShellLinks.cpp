@@ -318,6 +318,11 @@ bool BatchShell::ModelReady() {
 
 std::string BatchShell::ModelName() { return DIALOG::ModelName; }
 
+bool BatchShell::LoadScenario(const std::string& pathName) {
+    if (WorkspaceForm* workspace = WorkspaceWindow()) workspace->ClearLastView();
+    return OpenModelBatchShell::LoadScenario(pathName);
+}
+
 void BatchShell::NewUntitledModel() {
     // The pipes and junctions go; the scenario tree of the last model stays readable (its results file among it)
     // until the next model or project replaces it.

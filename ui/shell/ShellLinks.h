@@ -20,6 +20,7 @@
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "foundation/controls/DialogShell.h"
+#include "solver/run/OpenModelBatchShell.h"
 #include "solver/run/RunBatch.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/OptimizerLinks.h"
@@ -164,18 +165,14 @@ public:
 
 // Batch runs open each model as the start-up opens one; a model is ready by the main window's rule over the
 // check list the model stored, with the system properties and the objects checked afresh.
-class BatchShell : public SOLVMOD::BatchShell {
+class BatchShell : public SOLVMOD::OpenModelBatchShell {
 public:
     bool OpenStartupProject(const std::string& path) override;
     bool ModelReady() override;
     std::string ModelName() override;
     void NewUntitledModel() override;
-    void ClearBatchFlags() override {}
-    void LoadScenario(const std::string&) override {}
-    void UpdateCurrentScenarioSettings() override {}
-    void SwitchOffAutomaticOutput() override {}
-    std::optional<SOLVMOD::PrinterFont> ReadPrinterFont() override { return std::nullopt; }
-    void RestorePrinterFont(const SOLVMOD::PrinterFont&) override {}
+    // The workspace's stored view is not the next scenario's.
+    bool LoadScenario(const std::string& pathName) override;
     // The batch's own listing of what an unready model lacks (for its log); null lists nothing.
     SOLVMOD::BatchShell* Readiness = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
+#include "files/databases/DatabaseLoad.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/WindowLayout.h"
 #include "fluids/dialogs/FluidEditListForm.h"
@@ -164,6 +165,11 @@ void MDI_Form::MNU_DatabaseReview() {
         Version::ShowDatabaseReview();
     }
     resetUndoOnWorkspace(*this);
+}
+
+void MDI_Form::MNU_DatabaseReindex() {
+    Hourglass hourglass;
+    ::RebuildIndexes();
 }
 
 void MDI_Form::MNU_DatabaseEnergyCost() {

@@ -1,0 +1,65 @@
+#include "solver/run/OpenModelBatchShell.h"
+
+#include "files/CScenarioManager.h"
+#include "files/OutputControl.h"
+#include "files/settings/PrinterFont.h"
+#include "foundation/Link.h"
+#include "foundation/Messages.h"
+#include "solver/run/RunServices.h"
+
+namespace SOLVMOD {
+
+void OpenModelBatchShell::ClearBatchFlags() {
+    if (ScenarioManager) ScenarioManager->ClearBatchFlag();
+}
+
+bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
+    if (!ScenarioManager || ScenarioManager->GetScenarioIndex(pathName) <= 0) {
+        COMMON::ShowMessage("The model has no scenario \"" + pathName + "\".");
+        return false;
+    }
+    // Each scenario's output gets a name of its own, not the one the scenario before it was given.
+    if (RunShell* run = Link<RunShell>::get()) run->SetProgramOutputFileName("");
+    std::string path = pathName;
+    ScenarioManager->CurrentPathName(path);
+    ScenarioManager->LoadNewScenario(path, false);
+    CScenario* active = ScenarioManager->ActiveScenario();
+    if (active == nullptr || ScenarioManager->CurrentPathName() != pathName) {
+        COMMON::ShowMessage("The scenario \"" + pathName + "\" could not be loaded.");
+        return false;
+    }
+    active->IncludeInBatchFile = true;
+    return true;
+}
+
+void OpenModelBatchShell::UpdateCurrentScenarioSettings() {
+    if (CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+        active->UpdateCurrentScenarioSettings(false);
+}
+
+void OpenModelBatchShell::SwitchOffAutomaticOutput() {
+    OutputControl.OutputToPrinter = 0;
+    OutputControl.OutputToFile = 0;
+}
+
+std::optional<PrinterFont> OpenModelBatchShell::ReadPrinterFont() {
+    const IOFILES::PrinterFontSetting* printer = Link<IOFILES::PrinterFontSetting>::get();
+    if (printer == nullptr) return std::nullopt;
+    return PrinterFont{printer->FontName(), printer->FontSize(), printer->FontBold(), printer->FontItalic()};
+}
+
+void OpenModelBatchShell::RestorePrinterFont(const PrinterFont& font) {
+    IOFILES::PrinterFontSetting* printer = Link<IOFILES::PrinterFontSetting>::get();
+    if (printer == nullptr) return;
+    printer->SetFontName(font.Name);
+    printer->SetFontSize(font.Size);
+    printer->SetFontBold(font.Bold);
+    printer->SetFontItalic(font.Italic);
+    // What the printer accepted is the print settings' font.
+    IOFILES::PrinterFontName = printer->FontName();
+    IOFILES::PrinterFontSize = printer->FontSize();
+    IOFILES::PrinterFontBold = printer->FontBold() ? int16_t{-1} : int16_t{0};
+    IOFILES::PrinterFontItalic = printer->FontItalic() ? int16_t{-1} : int16_t{0};
+}
+
+}  // namespace SOLVMOD

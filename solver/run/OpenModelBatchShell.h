@@ -1,0 +1,25 @@
+// The batch steps every batch shell takes the same way over the open model: its scenario tree, its output control
+// and the printer's font.
+#pragma once
+
+#include "solver/run/RunBatch.h"
+
+#include <optional>
+#include <string>
+
+namespace SOLVMOD {
+
+class OpenModelBatchShell : public BatchShell {
+public:
+    void ClearBatchFlags() override;
+    // False, with a line in the batch log, when the model has no scenario of that path name or it could not be
+    // loaded: the scenario the manager fell back to must not be solved in its place.
+    bool LoadScenario(const std::string& pathName) override;
+    void UpdateCurrentScenarioSettings() override;
+    void SwitchOffAutomaticOutput() override;
+    // Nothing while no printer is linked (Link<IOFILES::PrinterFontSetting>).
+    std::optional<PrinterFont> ReadPrinterFont() override;
+    void RestorePrinterFont(const PrinterFont& font) override;
+};
+
+}  // namespace SOLVMOD
