@@ -107,7 +107,7 @@ void CheckConnectedDatabases(std::string& statusText) {
     int16_t count = 0;
     SettingsInteger("Number of Databases", count, statusText);
     std::vector<AvailableDatabaseEntry> found;
-    for (int16_t j = 1; j <= count; ++j) {
+    for (int32_t j = 1; j <= count; ++j) {
         std::string record;
         if (!SettingsText("Database" + std::to_string(j), record, statusText)) continue;
         CDatabaseObject stored;
@@ -166,6 +166,11 @@ void CheckConnectedDatabases(std::string& statusText) {
 void Read_INI_Database() {
     try {
         const LoadedSettingsSection section = LoadSettingsSection(kDatabaseConnectionsHeading);
+        if (section.damaged) {
+            CUSTOM::ResetToDefaultDatabases();
+            ShowSettingsReadError(SettingsSection::DatabaseConnections, {});
+            return;
+        }
         if (section.count == 0) {
             CUSTOM::ResetToDefaultDatabases();
             return;
