@@ -171,12 +171,12 @@ TEST_F(BatchFaults, EachFaultEndsWithItsReasonAndChangesNoUserFile) {
              return std::string("steam.svx");
          },
          "", 1, {"Junction 1: pressure -20 bar must be above absolute zero."}, true, nullptr},
-        {"a disk that takes no more than 16 KB a file",
+        {"a disk that takes no more than 2 KB a file",
          [&] {
              folder_.write("work/steam.svx", steamLine());
              return std::string("steam.svx");
          },
-         "trap \"\" XFSZ; ulimit -f 16;", 1, {"Could not write to the .out file: File too large."}, true, nullptr},
+         "trap \"\" XFSZ; ulimit -f 2;", 1, {"Could not write to the .out file: File too large."}, true, nullptr},
         {"a database the user's list does not know",
          [&] {
              folder_.write("work/steam.svx", withSectionBeforeSettings(

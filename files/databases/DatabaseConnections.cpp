@@ -152,8 +152,10 @@ void CheckConnectedDatabases(std::string& statusText) {
     }
     if (found.empty()) return;
     CUSTOM::AddToUserDatabaseDirectory(found);
+    // A batch leaves the user's list as it is: the databases serve this batch only.
     std::vector<std::string> lines = {
-        "These databases were not found in your available database list and were added.",
+        BatchMode ? "These databases were not found in your available database list and serve this batch only."
+                  : "These databases were not found in your available database list and were added.",
         "Choose Database Manager from the Database menu to add, remove or modify ",
         "available or connected databases.",
         " ",
