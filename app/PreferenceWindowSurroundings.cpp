@@ -19,6 +19,7 @@
 #include "foundation/Link.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -72,7 +73,7 @@ void setDatabaseFlag(int16_t index, int16_t section, int16_t flag) {
 // Loads the database's section of that heading into the section table; false when it has none.
 bool loadDatabaseSection(int16_t index, int16_t section) {
     if (!Databases.IsPosition(index)) return false;
-    std::ifstream file(Databases(index).CheckDBFileName(), std::ios::binary);
+    std::ifstream file = platform::openRegularFile(Databases(index).CheckDBFileName());
     if (!file) return false;
     int32_t count = 0;
     READMOD::LoadFileSection(file, CDatabaseObject::GetDBSectionHeader(section), count);
@@ -280,7 +281,7 @@ int16_t ModelDataControlWindowSurroundings::PreferenceDatabase(int16_t& index, s
 std::string ModelDataControlWindowSurroundings::DatabaseFileName(int16_t index) {
     if (!Databases.IsPosition(index)) return {};
     const std::string path = Databases(index).CheckDBFileName();
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     return file ? path : std::string();
 }
 

@@ -86,7 +86,7 @@ int16_t CScenario::FindScenarioArrayIndex(int16_t objType, int16_t objTag, int16
     else if (arrayType == 1 && objType == SD::kJunction) tags = &fullJctTags_, count = NumScenarioJctsTotal;
     else if (arrayType == 1 && objType == SD::kPipe) tags = &fullPipeTags_, count = NumScenarioPipesTotal;
     else return 0;
-    for (int16_t i = 1; i <= count; ++i)
+    for (int32_t i = 1; i <= count; ++i)
         if ((*tags)[i] == objTag) return i;
     return 0;
 }

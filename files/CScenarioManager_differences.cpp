@@ -197,7 +197,7 @@ int16_t CScenarioManager::FindParentArrayIndex(int16_t objType, int16_t objTag) 
     const auto& tags = objType == SD::kJunction ? parentJctTags_ : parentPipeTags_;
     const int16_t count = objType == SD::kJunction ? NumParentJcts : NumParentPipes;
     if (objType != SD::kJunction && objType != SD::kPipe) return 0;
-    for (int16_t i = 1; i <= count; ++i)
+    for (int32_t i = 1; i <= count; ++i)
         if (tags[i] == objTag) return i;
     return 0;
 }

@@ -428,7 +428,7 @@ void CScenarioManager::RegisterScenarioTags(int16_t scenarioIndex, int16_t objTy
     std::set<int16_t> deleted, own;
     std::vector<std::pair<int16_t, int16_t>> list;
     const int16_t count = objType == SD::kJunction ? s->NumScenarioJcts : s->NumScenarioPipes;
-    for (int16_t k = 1; k <= count; ++k) {
+    for (int32_t k = 1; k <= count; ++k) {
         const std::string line = objType == SD::kJunction ? s->ScenarioJctData(k, false) : s->ScenarioPipeData(k, false);
         const int16_t tag = SD::GetDataLineNumber(line, objType);
         if (SD::IsDeletionLine(line)) {

@@ -89,7 +89,7 @@ void CScenario::ArchiveData(bool createNewSet) {
         Archive.Counts[at(table)] = count;
         auto& lines = tables[at(table)][set];
         lines.assign(static_cast<size_t>(std::max<int16_t>(count, 0)), std::string());
-        for (int16_t j = 1; j <= count; ++j) lines[static_cast<size_t>(j) - 1] = lineOf(j);
+        for (int32_t j = 1; j <= count; ++j) lines[static_cast<size_t>(j) - 1] = lineOf(j);
     };
     const int16_t numJcts = std::min<int16_t>(NumJcts, static_cast<int16_t>(Junctions.size() - 1));
     store(ArchiveTable::Jct, numJcts, [](int16_t j) {

@@ -88,7 +88,7 @@ std::string replaceAll(std::string text, const std::string& from, const std::str
 
 bool deltasDiffer(const JctDeltaList& own, const JctDeltaList& parent) {
     if (own.NumJctDeltas != parent.NumJctDeltas) return true;
-    for (int16_t i = 1; i <= own.NumJctDeltas; ++i) {
+    for (int32_t i = 1; i <= own.NumJctDeltas; ++i) {
         const JctDeltaEntry& a = own.Entries[i];
         const JctDeltaEntry& b = parent.Entries[i];
         if (a.DeltaType != b.DeltaType || a.DeltaUnits != b.DeltaUnits || a.DownstreamJct != b.DownstreamJct ||
@@ -131,7 +131,7 @@ void CScenario::UpdateCurrentScenarioOutputData(bool forceFullBuild) {
         const JctDeltaList& d = ScenarioJctDeltas;
         std::vector<int16_t> types, ups, downs;
         std::vector<std::string> units;
-        for (int16_t i = 1; i <= d.NumJctDeltas; ++i) {
+        for (int32_t i = 1; i <= d.NumJctDeltas; ++i) {
             types.push_back(d.Entries[i].DeltaType);
             units.push_back(d.Entries[i].DeltaUnits);
             ups.push_back(d.Entries[i].UpstreamJct);
@@ -205,7 +205,7 @@ void CScenario::ApplyScenarioOutputData(int16_t scenarioIndex, OutputControlReco
             errorText = std::string("Not enough data for ") + key;
             return;
         }
-        for (int16_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= count; ++i) {
             JctDeltaEntry& entry = deltas.Entries[i];
             const std::string& field = fields[static_cast<size_t>(i) - 1];
             if (which == 0) entry.DeltaType = CommonNumbers::ParseInteger(field);

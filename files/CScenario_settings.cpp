@@ -474,7 +474,7 @@ void CScenario::ApplyScenarioSysProps(int16_t scenarioIndex, SystemPropertiesRec
             fluids.push_back(std::make_shared<CFluid>());
             record.NumberOfFluids = 1;
         } else {
-            for (int16_t i = 1; i <= count; ++i) {
+            for (int32_t i = 1; i <= count; ++i) {
                 auto fluid = std::make_shared<CFluid>();
                 std::string line;
                 if (reader.find("Fluid " + std::to_string(i), line)) fluid->ParseData(line);
@@ -637,7 +637,7 @@ void CScenario::ApplyScenarioDBConnects(int16_t scenarioIndex, std::vector<CData
     KeyLineReader reader(linesOwner(scenarioIndex).DBConnectLines);
     std::string value;
     const int16_t count = reader.find("Number of Databases", value) ? CommonNumbers::ParseInteger(value) : int16_t{0};
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         if (!reader.find("Database" + std::to_string(i), value)) continue;
         CDatabaseObject connection;
         connection.ParseDBInfo(value);

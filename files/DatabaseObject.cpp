@@ -74,7 +74,7 @@ std::string withoutCarriageReturn(std::string line) {
 bool readFileLines(const std::string& path, bool enciphered, std::vector<std::string>& lines) {
     lines.clear();
     if (!CommonStrings::IsStringDefined(path) || !platform::isRegularFile(path)) return false;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return false;
     try {
         if (enciphered) {
@@ -446,7 +446,7 @@ bool CDatabaseObject::ConvertPumpListHeadings() {
     if (!platform::isRegularFile(FileName)) return false;
     std::string content;
     {
-        std::ifstream file(FileName, std::ios::binary);
+        std::ifstream file = platform::openRegularFile(FileName);
         if (!file) return false;
         content.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
         if (file.bad()) return false;
@@ -476,7 +476,7 @@ namespace CUSTOM {
 
 std::string ReadDatabaseDescription(const std::string& path, bool enciphered) {
     if (!CommonStrings::IsStringDefined(path) || !platform::isRegularFile(path)) return kUntitledDatabase;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return kUntitledDatabase;
     std::string line;
     try {

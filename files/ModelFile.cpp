@@ -422,7 +422,7 @@ int16_t ReadModelFile() {
     // A FIFO or a device under a model's name would block the open or feed the reader without end.
     std::string notRegular;
     if (!platform::isRegularFile(ModelFilePath, &notRegular)) return failRead(notRegular);
-    std::ifstream file(ModelFilePath, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(ModelFilePath);
     if (!file) return failRead("File not found: " + ModelFilePath);
     std::string step;
     return ReadModelStream(file, step);

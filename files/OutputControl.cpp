@@ -116,7 +116,7 @@ void JctDeltaList::resize(int16_t count) {
 
 bool JctDeltaList::operator==(const JctDeltaList& other) const {
     if (NumJctDeltas != other.NumJctDeltas) return false;
-    for (int16_t i = 1; i <= NumJctDeltas; ++i)
+    for (int32_t i = 1; i <= NumJctDeltas; ++i)
         if (!(Entries[i] == other.Entries[i])) return false;
     return true;
 }
@@ -163,7 +163,7 @@ std::string GetDeltaDescription(int16_t index) {
 }
 
 void RenumberDeltaEntries(JctDeltaList& list, int16_t oldNumber, int16_t newNumber) {
-    for (int16_t i = 1; i <= list.NumJctDeltas; ++i) {
+    for (int32_t i = 1; i <= list.NumJctDeltas; ++i) {
         JctDeltaEntry& entry = list.Entries[i];
         if (std::abs(int32_t{entry.UpstreamJct}) == oldNumber)
             entry.UpstreamJct = withSignOf(entry.UpstreamJct, newNumber);
@@ -182,7 +182,7 @@ void RemoveDeltasWithMissingObjects() {
     const JunctionNumberLookup* junctions = Link<JunctionNumberLookup>::get();
     if (junctions == nullptr) return;
     std::vector<JctDeltaEntry> kept;
-    for (int16_t i = 1; i <= JctDeltas.NumJctDeltas; ++i) {
+    for (int32_t i = 1; i <= JctDeltas.NumJctDeltas; ++i) {
         const JctDeltaEntry& entry = JctDeltas.Entries[i];
         if (junctions->JunctionExists(static_cast<int16_t>(std::abs(int32_t{entry.UpstreamJct}))) &&
             junctions->JunctionExists(static_cast<int16_t>(std::abs(int32_t{entry.DownstreamJct}))))

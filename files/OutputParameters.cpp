@@ -17,7 +17,7 @@ void BuildDisplayOrderList(OutputParamCatalogue& catalogue, int16_t size, std::v
         COutputParam& p = catalogue.Params[id];
         if (p.DisplayOrder >= 1) {
             int16_t at = 0;  // after the last entry with a strictly smaller order
-            for (int16_t k = 1; k <= count; ++k)
+            for (int32_t k = 1; k <= count; ++k)
                 if (catalogue.Params[list[k]].DisplayOrder < p.DisplayOrder) at = k;
             std::copy_backward(list.begin() + at + 1, list.begin() + count + 1, list.begin() + count + 2);
             list[at + 1] = id;
@@ -26,7 +26,7 @@ void BuildDisplayOrderList(OutputParamCatalogue& catalogue, int16_t size, std::v
             p.Units = "None";
         }
     }
-    for (int16_t i = 1; i <= count; ++i) catalogue.Params[list[i]].DisplayOrder = i;
+    for (int32_t i = 1; i <= count; ++i) catalogue.Params[list[i]].DisplayOrder = i;
 }
 
 namespace {

@@ -230,7 +230,7 @@ template <class T, class Parse>
 bool readLevels(const std::string& value, int16_t count, std::vector<T>& target, Parse parse) {
     const std::vector<std::string> fields = fieldsOf(value);
     if (static_cast<int32_t>(fields.size()) < count) return false;
-    for (int16_t r = 1; r <= count; ++r) {
+    for (int32_t r = 1; r <= count; ++r) {
         const std::string& field = fields[static_cast<size_t>(r) - 1];
         if (!isFileNumber(field)) return false;
         target[static_cast<size_t>(r)] = parse(field);
@@ -570,7 +570,7 @@ std::string IdList(const ParameterIdList& list) {
 
 std::vector<IOFILES::VisualReportKeyLine> ColorMapLines(const VisualReportColorMap& map, int16_t mode) {
     std::string values, operations, colors;
-    for (int16_t r = 1; r <= map.NumColorMaps; ++r) {
+    for (int32_t r = 1; r <= map.NumColorMaps; ++r) {
         const auto at = static_cast<size_t>(r);
         const std::string separator = r > 1 ? "," : "";
         values += separator + CommonNumbers::fileTextOfSingle(at < map.Values.size() ? map.Values[at] : 0.0f);

@@ -543,7 +543,7 @@ TEST_F(SettingsBlocks, DatabaseConnectionDifferences) {
 
 TEST_F(SettingsBlocks, DamagedValuesInEveryBlockNeverCrash) {
     const char* values[] = {"", ",", "-", "abc", "1e99", "-32769", ",,,,", "1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16",
-                            "\x15\x15", "999999999999"};
+                            "\x15\x15", "999999999999", "32767"};
     const char* keys[] = {"ChecklistFlags", "Method", "Segments", "PresAbsTol", "Number of Fluids", "Fluid 1",
                           "Atmospheric Pressure", "CostLevel", "CostTypes", "NumberOfCostTypes", "OptimizationLevel",
                           "NumGradientInfo", "GradientInfo", "GeneticInfo", "VariablesApplied", "Pipe Data Order",

@@ -5,8 +5,10 @@
 #include <fstream>
 
 #include "files/PreferenceValues.h"
+#include "foundation/CommonFiles.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
+#include "platform/LineReading.h"
 
 namespace IOFILES {
 
@@ -18,11 +20,10 @@ void WriteVisualReportOptions(std::ostream& file, const VisualReportControlRecor
 }
 
 bool WriteVisualReportOptionFile(const std::string& path, const VisualReportControlRecord& record) {
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return false;
-    WriteVisualReportOptions(file, record);
-    file.flush();
-    return static_cast<bool>(file);
+    return CommonFiles::RewriteFile(path, [&](std::ostream& file) {
+        WriteVisualReportOptions(file, record);
+        return static_cast<bool>(file);
+    });
 }
 
 OptionFileReading ReadVisualReportOptions(std::istream& file, VisualReportControlRecord& record, std::string& errorText) {
@@ -39,7 +40,7 @@ OptionFileReading ReadVisualReportOptionFile(const std::string& path, VisualRepo
     errorText.clear();
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) return OptionFileReading::FileMissing;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return OptionFileReading::FileMissing;
     return ReadVisualReportOptions(file, record, errorText);
 }

@@ -296,7 +296,7 @@ void CFluid::readChemicalLibraryRecord(RecordReader& in) {
 int16_t ScanFluidDatabaseRecords(int16_t dbSourceNum, const std::function<bool(const std::string& line)>& matchRecord) {
     const FluidDatabases* link = Link<FluidDatabases>::get();
     std::ifstream file;
-    if (link != nullptr) file.open(link->DatabaseFileName(dbSourceNum), std::ios::binary);
+    if (link != nullptr) file = platform::openRegularFile(link->DatabaseFileName(dbSourceNum));
     if (!file.is_open()) return 2;
     int16_t status = 0;
     READMOD::FindFileSection(file, link->FluidSectionHeader(), status, false, false);

@@ -80,7 +80,7 @@ std::string joinNames(const std::vector<std::string>& names, std::size_t from, c
 bool FileExists(const std::string& path) {
     const std::string name = trimmedBlanks(path);
     if (name.empty() || !platform::system::isRegularFile(name)) return false;
-    std::ifstream in(name, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(name);
     return static_cast<bool>(in);
 }
 
@@ -253,7 +253,7 @@ bool CopyFileLinesUntil(std::istream* input, const std::string& path, std::ostre
                         const std::string& stopText) {
     std::ifstream opened;
     if (input == nullptr) {
-        opened.open(trimmedBlanks(path), std::ios::binary);
+        opened = platform::openRegularFile(trimmedBlanks(path));
         if (!opened) return false;
         input = &opened;
     }

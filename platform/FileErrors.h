@@ -1,7 +1,13 @@
 // The numbers of the file errors that the program's messages and retries tell apart.
 #pragma once
 
+#include <string>
+
 namespace platform {
+
+// The system's own words for an error number (errno): "No space left on device", "Disk quota exceeded",
+// "Permission denied", "Read-only file system", "File too large"; a failure is reported as what it is.
+std::string SystemErrorText(int code);
 
 enum FileErrorNumber : int {
     kFileOk = 0,

@@ -3,6 +3,11 @@
 
 #include "platform/FileNumbers.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <system_error>
 
 namespace platform {
@@ -34,18 +39,55 @@ int CopyFile(const fs::path& source, const fs::path& target) {
     if (fs::exists(target, ec) && fs::equivalent(source, target, ec)) return kPathFileAccessError;
     // Copied beside the target first and renamed over it, so that a failed copy leaves the old target as
     // it was and never a part of the source in its place.
-    fs::path partial = target;
-    partial += ".partial-copy";
-    if (!fs::copy_file(source, partial, fs::copy_options::overwrite_existing, ec) || ec) {
-        fs::remove(partial, ec);
-        return kPathFileAccessError;
-    }
+    fs::path folder = target.parent_path();
+    if (folder.empty()) folder = ".";
+    const fs::path partial = CopyToNewFile(source, folder, "." + target.filename().string() + ".");
+    if (partial.empty()) return kPathFileAccessError;
     fs::rename(partial, target, ec);
     if (ec) {
         fs::remove(partial, ec);
         return kPathFileAccessError;
     }
     return kFileOk;
+}
+
+fs::path CopyToNewFile(const fs::path& source, const fs::path& folder, const std::string& prefix) {
+    const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (in < 0) return {};
+    struct stat info {};
+    if (::fstat(in, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(in);
+        return {};
+    }
+    std::string name = (folder / (prefix + "XXXXXX")).string();
+    const int out = ::mkstemp(name.data());
+    if (out < 0) {
+        ::close(in);
+        return {};
+    }
+    bool ok = ::fchmod(out, info.st_mode & 07777) == 0;
+    char buffer[65536];
+    while (ok) {
+        const ssize_t got = ::read(in, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) {
+            ok = got == 0;
+            break;
+        }
+        for (ssize_t done = 0; ok && done < got;) {
+            const ssize_t wrote = ::write(out, buffer + done, static_cast<size_t>(got - done));
+            if (wrote < 0 && errno == EINTR) continue;
+            ok = wrote > 0;
+            if (ok) done += wrote;
+        }
+    }
+    ::close(in);
+    if (::close(out) != 0) ok = false;
+    if (!ok) {
+        ::unlink(name.c_str());
+        return {};
+    }
+    return name;
 }
 
 int DeleteFile(const fs::path& path) {

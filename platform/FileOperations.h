@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "platform/FileErrors.h"
 
@@ -12,6 +13,11 @@ namespace platform {
 // kPathFileAccessError (a folder, no permission, a failed write).
 // Replaces an existing target; a failed copy leaves the old target as it was.
 int CopyFile(const std::filesystem::path& source, const std::filesystem::path& target);
+// Copies a regular file to a new file in `folder`, named `prefix` and six characters that make the name unique,
+// created exclusively (a name chosen in advance could be taken by a link planted there) with the source's
+// permission bits. The new file's path, or the empty path when the copy could not be made (nothing is left).
+std::filesystem::path CopyToNewFile(const std::filesystem::path& source, const std::filesystem::path& folder,
+                                    const std::string& prefix);
 int DeleteFile(const std::filesystem::path& path);
 // Also kFileAlreadyExists: an existing target is never replaced.
 int RenameFile(const std::filesystem::path& from, const std::filesystem::path& to);

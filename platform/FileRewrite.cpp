@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
+#include <system_error>
 
 namespace platform {
+
+std::string SystemErrorText(int code) { return std::generic_category().message(code); }
 
 namespace {
 
@@ -19,13 +22,13 @@ RewriteResult failure(int error, std::string reason) { return {false, error, std
 RewriteResult failureOfErrno(int code) {
     switch (code) {
         case EACCES:
-        case EPERM:
-        case EROFS: return failure(kPermissionDenied, "Permission denied");
-        case ENOSPC:
+        case EPERM: return failure(kPermissionDenied, "Permission denied");
+        case EROFS: return failure(kPermissionDenied, SystemErrorText(code));
+        case ENOSPC: return failure(kDiskFull, "Disk full");
 #ifdef EDQUOT
-        case EDQUOT:
+        case EDQUOT: return failure(kDiskFull, SystemErrorText(code));
 #endif
-            return failure(kDiskFull, "Disk full");
+        case EFBIG: return failure(kDiskFull, SystemErrorText(code));
         case ENOENT:
         case ENOTDIR: return failure(kPathNotFound, "Path not found");
         default: return failure(kPathFileAccessError, "Path/File access error");
@@ -45,6 +48,23 @@ std::filesystem::path finalTarget(std::filesystem::path path) {
     return {};
 }
 
+// Writes the bytes to the file, to the disk, and closes it: 0, or the error number of the first step that failed
+// (the file is closed either way).
+int writeAllAndClose(int fd, const std::string& data) {
+    int failedWith = 0;
+    std::size_t done = 0;
+    while (failedWith == 0 && done < data.size()) {
+        const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote < 0) failedWith = errno;
+        else if (wrote == 0) failedWith = EIO;
+        else done += static_cast<std::size_t>(wrote);
+    }
+    if (failedWith == 0 && ::fsync(fd) != 0) failedWith = errno;
+    if (::close(fd) != 0 && failedWith == 0) failedWith = errno;
+    return failedWith;
+}
+
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -56,6 +76,27 @@ mode_t newFileMode() {
 bool isSymbolicLink(const std::filesystem::path& path) {
     std::error_code error;
     return std::filesystem::is_symlink(std::filesystem::symlink_status(path, error));
+}
+
+RewriteResult createNewFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write) {
+    if (path.empty() || !write) return failure(kBadFileNameOrNumber, "Bad file name or number");
+    struct stat existing {};
+    if (::lstat(path.c_str(), &existing) == 0) return failure(kFileAlreadyExists, "File already exists");
+    std::ostringstream body;
+    if (!write(body)) return failure(kFileOk, {});
+    const std::string data = body.str();
+    // Made only where no name is: whatever appeared there since the check is neither opened nor changed.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return failure(kFileAlreadyExists, "File already exists");
+        return failureOfErrno(errno);
+    }
+    const int failedWith = writeAllAndClose(fd, data);
+    if (failedWith != 0) {
+        std::remove(path.c_str());
+        return failureOfErrno(failedWith);
+    }
+    return {true, kFileOk, {}};
 }
 
 RewriteResult rewriteFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write,
@@ -85,18 +126,9 @@ RewriteResult rewriteFile(const std::filesystem::path& path, const std::function
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return failureOfErrno(errno);
-    int failedWith = 0;
-    if (::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode()) != 0) failedWith = errno;
-    std::size_t done = 0;
-    while (failedWith == 0 && done < data.size()) {
-        const ssize_t wrote = ::write(fd, data.data() + done, data.size() - done);
-        if (wrote < 0 && errno == EINTR) continue;
-        if (wrote < 0) failedWith = errno;
-        else if (wrote == 0) failedWith = EIO;
-        else done += static_cast<std::size_t>(wrote);
-    }
-    if (failedWith == 0 && ::fsync(fd) != 0) failedWith = errno;
-    if (::close(fd) != 0 && failedWith == 0) failedWith = errno;
+    int failedWith = ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode()) != 0 ? errno : 0;
+    if (failedWith == 0) failedWith = writeAllAndClose(fd, data);
+    else ::close(fd);
     if (failedWith == 0 && std::rename(pattern.c_str(), target.c_str()) != 0) failedWith = errno;
     if (failedWith != 0) {
         std::remove(pattern.c_str());

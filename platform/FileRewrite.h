@@ -32,6 +32,10 @@ struct RewriteResult {
 RewriteResult rewriteFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write,
                           LinkAtPath links = LinkAtPath::FollowToTarget);
 
+// Creates a file where nothing is, whole or not at all: refused with kFileAlreadyExists when anything is at the
+// name (a file, a link, a FIFO), so that making a missing file never writes into or replaces what is there.
+RewriteResult createNewFile(const std::filesystem::path& path, const std::function<bool(std::ostream&)>& write);
+
 // True when `path` itself (not a target) is a symbolic link.
 bool isSymbolicLink(const std::filesystem::path& path);
 

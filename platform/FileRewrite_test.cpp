@@ -4,9 +4,14 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <ostream>
+#include <regex>
 #include <stdexcept>
+#include <string>
 
 #include "testsupport/TempFolder.h"
 
@@ -120,6 +125,102 @@ TEST(FileRewrite, ANameThatIsNoRegularFileIsRefused) {
         EXPECT_NE(result.reason.find("not a regular file"), std::string::npos) << result.reason;
     }
     EXPECT_FALSE(rewriteFile(folder / "no such folder" / "f.txt", writes("text")).ok);
+}
+
+TEST(FileRewrite, ANewFileIsMadeOnlyWhereNothingIs) {
+    testsupport::TempFolder folder;
+    const auto made = platform::createNewFile(folder / "new.ini", writes("fresh"));
+    ASSERT_TRUE(made.ok) << made.reason;
+    EXPECT_EQ(readWholeFile(folder / "new.ini"), "fresh");
+    // A file, a link (even one to nothing) and a FIFO at the name stay as they are; none is opened.
+    const fs::path kept = folder.write("kept.ini", "mine");
+    fs::create_symlink(folder / "target.ini", folder / "link.ini");
+    ASSERT_EQ(::mkfifo((folder / "fifo.ini").c_str(), 0600), 0);
+    for (const char* name : {"new.ini", "kept.ini", "link.ini", "fifo.ini"}) {
+        const auto refused = platform::createNewFile(folder / name, writes("other"));
+        EXPECT_FALSE(refused.ok) << name;
+        EXPECT_EQ(refused.error, platform::kFileAlreadyExists) << name;
+    }
+    EXPECT_EQ(readWholeFile(kept), "mine");
+    EXPECT_FALSE(fs::exists(folder / "target.ini"));
+    EXPECT_EQ(readWholeFile(folder / "new.ini"), "fresh");
+}
+
+TEST(FileRewrite, EachSystemFailureIsSaidInItsOwnWords) {
+    const std::map<int, std::string> words = {{ENOSPC, "No space left on device"},
+                                              {EDQUOT, "Disk quota exceeded"},
+                                              {EACCES, "Permission denied"},
+                                              {EROFS, "Read-only file system"},
+                                              {EFBIG, "File too large"}};
+    for (const auto& [code, text] : words) EXPECT_EQ(platform::SystemErrorText(code), text) << code;
+}
+
+// The number of matches of the pattern in each source file of the program (not its tests, test helpers, fuzz
+// harnesses, benchmarks or tools), comments left out.
+std::map<std::string, int> matchesInProductCode(const std::regex& pattern, bool skipAppending) {
+    const fs::path root = STRAVO_SOURCE_DIR;
+    std::map<std::string, int> found;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        const fs::path& path = it->path();
+        const std::string relative = fs::relative(path, root).generic_string();
+        if (it->is_directory()) {
+            const std::string name = path.filename().string();
+            if (name.starts_with(".") || name == "build" || relative == "testsupport" || relative == "fuzz" ||
+                relative == "bench" || relative == "tools")
+                it.disable_recursion_pending();
+            continue;
+        }
+        const std::string file = path.filename().string();
+        const std::string extension = path.extension().string();
+        if (extension != ".cpp" && extension != ".h") continue;
+        if (file.ends_with("_test.cpp") || file.find("Test") != std::string::npos) continue;
+        std::ifstream in(path, std::ios::binary);
+        std::string line;
+        while (std::getline(in, line)) {
+            const std::string code = line.substr(0, line.find("//"));
+            // A stream opened only to append adds to a log; it truncates nothing.
+            if (skipAppending && code.find("ios::app") != std::string::npos && code.find("trunc") == std::string::npos)
+                continue;
+            const auto matches = std::distance(std::sregex_iterator(code.begin(), code.end(), pattern), std::sregex_iterator());
+            if (matches > 0) found[relative] += static_cast<int>(matches);
+        }
+    }
+    return found;
+}
+
+// Every file the program writes whole goes through the rewrite (or, for a file made where none is, the exclusive
+// creation), which never truncates a user's file in place. What else opens a file for writing with truncation
+// is listed here with its reason; a new one fails this test.
+TEST(FileRewrite, NoOtherProductCodeOpensAFileForWritingWithTruncation) {
+    const std::map<std::string, int> allowed = {
+        // The output of a text file goes to a new file of its own making, which replaces the file on close.
+        {"platform/TextFile.cpp", 1},
+        // The debug dumps of the tag register, into the program's folder, never a file the user names.
+        {"model/workspace/CTagRegister.cpp", 2},
+        // The optimizer's own trace files and the cost debug table, started afresh on each run.
+        {"platform/optim/OptimizerLibrary.cpp", 2},
+        {"solver/run/OptimizationTrace.cpp", 5},
+        {"design/cost/CostReport.cpp", 2},
+    };
+    // An output file stream, truncation asked for, C and POSIX opens that truncate, a copy over an existing file,
+    // and the writers of cairo that open a picture file by its name.
+    const std::regex opens(R"(std::ofstream\b|ios::trunc|\bO_TRUNC\b|\bfopen\s*\(|overwrite_existing|)"
+                           R"(cairo_surface_write_to_png\s*\(|cairo_(svg|pdf|ps)_surface_create\s*\()");
+    for (const auto& [file, count] : matchesInProductCode(opens, true)) {
+        const auto at = allowed.find(file);
+        EXPECT_EQ(count, at == allowed.end() ? 0 : at->second)
+            << file << " opens a file for writing with truncation: write it through platform::rewriteFile "
+            << "(CommonFiles::RewriteFile) or platform::createNewFile";
+    }
+}
+
+// Every reader opens a file a user or the system names through platform::openRegularFile, which opens no FIFO
+// (the reader would block) and no device (it would read without end).
+TEST(FileRewrite, NoProductCodeOpensAFileForReadingWithoutTheRegularFileCheck) {
+    // A named stream or a temporary constructed with a file name (a declaration of a function stands at the left).
+    const std::regex opens(R"(^\s+std::ifstream\s+\w+\s*[({]\s*[^)}\s]|std::ifstream\s*\(\s*[^)\s])");
+    for (const auto& [file, count] : matchesInProductCode(opens, false))
+        EXPECT_EQ(count, 0) << file << " opens an input file stream by name: use platform::openRegularFile";
 }
 
 }  // namespace

@@ -51,6 +51,13 @@ bool readBoundedLine(std::istream& in, std::string& line, bool& tooLong) {
     }
 }
 
+std::ifstream openRegularFile(const std::filesystem::path& path) {
+    std::ifstream file;
+    if (!path.empty() && isRegularFile(path)) file.open(path, std::ios::binary);
+    else file.setstate(std::ios::failbit);
+    return file;
+}
+
 bool isRegularFile(const std::filesystem::path& path, std::string* reason) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <iosfwd>
 #include <stdexcept>
 #include <string>
@@ -31,5 +32,9 @@ bool readBoundedLine(std::istream& in, std::string& line, bool& tooLong);
 // True when `path` names a regular file (a link counts by its target). Otherwise false, with `reason`
 // (when given) saying why: "File not found: <path>" or "<path> is not a regular file.".
 bool isRegularFile(const std::filesystem::path& path, std::string* reason = nullptr);
+
+// Every reader of a file that a user or the system names opens it through this: a stream open on the file when it
+// is a regular file, otherwise one that did not open (a FIFO would block the opening, a device feed without end).
+std::ifstream openRegularFile(const std::filesystem::path& path);
 
 }  // namespace platform

@@ -1,7 +1,11 @@
 // Random-access record files on a binary file stream.
 #include "platform/RecordFile.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <bit>
+#include <cerrno>
 #include <cstring>
 #include <limits>
 #include <system_error>
@@ -37,7 +41,16 @@ void appendLittleEndian(std::string& bytes, int16_t value) { appendBits(bytes, s
 
 void appendLittleEndian(std::string& bytes, float value) { appendBits(bytes, std::bit_cast<uint32_t>(value)); }
 
+namespace {
+
+thread_local int lastOpenErrorNumber = 0;
+
+}  // namespace
+
+int RecordFile::lastOpenError() { return lastOpenErrorNumber; }
+
 int RecordFile::open(const std::filesystem::path& path, int recordLength, Access access) {
+    lastOpenErrorNumber = 0;
     if (isOpen()) return kFileAlreadyOpen;
     if (recordLength < 1) return kBadRecordLength;
     std::error_code ec;
@@ -47,11 +60,21 @@ int RecordFile::open(const std::filesystem::path& path, int recordLength, Access
     if (writable && std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return kPathFileAccessError;
     if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) return kPathFileAccessError;
     if (writable && !std::filesystem::exists(path, ec)) {
-        std::ofstream create(path, std::ios::binary);
-        if (!create) return openError(path, false);
+        // Created only where nothing is: whatever appeared at the name since the checks is not opened.
+        const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (created < 0) {
+            lastOpenErrorNumber = errno;
+            return openError(path, false);
+        }
+        ::close(created);
     }
+    errno = 0;
     stream_.open(path, writable ? std::ios::in | std::ios::out | std::ios::binary : std::ios::in | std::ios::binary);
-    if (!stream_.is_open()) return openError(path, !writable);
+    if (!stream_.is_open()) {
+        lastOpenErrorNumber = errno;
+        return openError(path, !writable);
+    }
+    systemError_ = 0;
     path_ = path;
     length_ = recordLength;
     writable_ = writable;
@@ -196,9 +219,11 @@ bool RecordFile::writePending() {
     readAt_ = -1;
     stream_.clear();
     stream_.seekp(static_cast<std::streamoff>((pendingFirst_ - 1) * length_));
+    errno = 0;
     stream_.write(pending_.data(), static_cast<std::streamsize>(pending_.size()));
     pending_.clear();
     if (!stream_) {
+        systemError_ = errno != 0 ? errno : EIO;
         stream_.clear();
         return false;
     }
@@ -232,7 +257,9 @@ bool RecordFile::flush() {
     if (!isOpen()) return false;
     if (!writePending()) return false;
     readAt_ = -1;
+    errno = 0;
     stream_.flush();
+    if (!stream_) systemError_ = errno != 0 ? errno : EIO;
     return static_cast<bool>(stream_);
 }
 

@@ -67,6 +67,10 @@ public:
     bool writeNext(const T& value) { return write(position_, value); }
     // Pushes written records to the disk.
     bool flush();
+    // The system's error number (errno) of the last write or flush that failed; 0 when none did.
+    int systemError() const { return systemError_; }
+    // The same for the last open that failed in this thread (the object of a failed open is often gone).
+    static int lastOpenError();
 
 private:
     bool readBytes(int64_t first, int64_t count, std::string& bytes);
@@ -85,6 +89,7 @@ private:
     int64_t position_ = 1;
     // The byte offset at which the stream stands after the last read, -1 when anything else moved it.
     int64_t readAt_ = -1;
+    int systemError_ = 0;
 };
 
 // The bytes of a record value, little-endian, for writers of whole files.

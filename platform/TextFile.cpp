@@ -1,6 +1,11 @@
 // Text files on a binary file stream, so that positions are byte offsets and line ends are read as written.
 #include "platform/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <system_error>
 
 #include "platform/LineReading.h"
@@ -24,7 +29,31 @@ int TextFile::open(const std::filesystem::path& path, Mode mode) {
             if (!std::filesystem::exists(path, ec)) return kFileNotFound;
             flags |= std::ios::in;
             break;
-        case Mode::Output: flags |= std::ios::out | std::ios::trunc; break;
+        case Mode::Output: {
+            // A file without any write permission is read-only, as the rewrite of a whole file treats it.
+            struct stat old {};
+            if (::stat(path.c_str(), &old) == 0 &&
+                ((old.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(path.c_str(), W_OK) != 0))
+                return kPathFileAccessError;
+            // A new file of a unique name beside the target, made here and so opened with truncation safely.
+            std::filesystem::path folder = path.parent_path();
+            if (folder.empty()) folder = ".";
+            std::string pattern = (folder / ("." + path.filename().string() + ".XXXXXX")).string();
+            const int fd = ::mkstemp(pattern.data());
+            if (fd < 0) return kPathFileAccessError;
+            ::close(fd);
+            temporary_ = pattern;
+            stream_.open(temporary_, flags | std::ios::out | std::ios::trunc);
+            if (!stream_.is_open()) {
+                std::filesystem::remove(temporary_, ec);
+                temporary_.clear();
+                return kPathFileAccessError;
+            }
+            path_ = path;
+            mode_ = mode;
+            writeFailed_ = false;
+            return kFileOk;
+        }
         case Mode::Append: flags |= std::ios::out | std::ios::app; break;
     }
     stream_.open(path, flags);
@@ -37,12 +66,34 @@ int TextFile::open(const std::filesystem::path& path, Mode mode) {
 bool TextFile::close() {
     bool closed = true;
     if (stream_.is_open()) {
+        // A writer on stream() leaves its failure in the stream.
+        if (!temporary_.empty() && !stream_) writeFailed_ = true;
         // An earlier read past the end must not pass for a failed close.
         stream_.clear();
         stream_.close();
         closed = !stream_.fail();
     }
     stream_.clear();
+    if (!temporary_.empty()) {
+        closed = closed && !writeFailed_;
+        if (closed) {
+            // The replaced file's permissions stay; a new file gets what the umask allows.
+            struct stat old {};
+            mode_t permissions = 0;
+            if (::stat(path_.c_str(), &old) == 0) {
+                permissions = old.st_mode & 07777;
+            } else {
+                const mode_t mask = ::umask(0);
+                ::umask(mask);
+                permissions = static_cast<mode_t>(0666 & ~mask);
+            }
+            closed = ::chmod(temporary_.c_str(), permissions) == 0 &&
+                     std::rename(temporary_.c_str(), path_.c_str()) == 0;
+        }
+        if (!closed) std::remove(temporary_.c_str());
+        temporary_.clear();
+    }
+    writeFailed_ = false;
     path_.clear();
     mode_ = Mode::Input;
     return closed;
@@ -80,7 +131,7 @@ int64_t TextFile::size() {
     if (!isOpen()) return 0;
     stream_.flush();
     std::error_code ec;
-    const auto bytes = std::filesystem::file_size(path_, ec);
+    const auto bytes = std::filesystem::file_size(temporary_.empty() ? path_ : temporary_, ec);
     return ec ? 0 : static_cast<int64_t>(bytes);
 }
 
@@ -97,6 +148,7 @@ bool TextFile::write(std::string_view text) {
     stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
     if (stream_) return true;
     stream_.clear();
+    writeFailed_ = true;
     return false;
 }
 
@@ -105,6 +157,7 @@ bool TextFile::writeLine(std::string_view text) { return write(text) && write("\
 bool TextFile::flush() {
     if (!isOpen()) return false;
     stream_.flush();
+    if (!stream_) writeFailed_ = true;
     return static_cast<bool>(stream_);
 }
 

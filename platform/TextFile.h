@@ -16,14 +16,18 @@ public:
     enum class Mode { Input, Output, Append };
 
     TextFile() = default;
+    ~TextFile() { close(); }
     TextFile(const TextFile&) = delete;
     TextFile& operator=(const TextFile&) = delete;
 
     // Input needs an existing file; Output replaces the file, Append adds to it (both create a missing one).
+    // Output is written to a new file beside it that replaces the file when it is closed, and only when every
+    // write succeeded: a failed write (a full disk) leaves the old file as it was, or none, never a cut one.
     // Gives a FileErrorNumber: kFileNotFound, kPathNotFound, kPathFileAccessError (also a name that is no
     // regular file, and for Output and Append a name that is a symbolic link), kFileAlreadyOpen.
     int open(const std::filesystem::path& path, Mode mode);
-    // False when closing failed: text still buffered could not be written.
+    // False when closing failed: text still buffered could not be written, or (Output) a write failed and the
+    // file was left as it was.
     bool close();
     bool isOpen() const { return stream_.is_open(); }
     Mode mode() const { return mode_; }
@@ -53,6 +57,8 @@ public:
 private:
     std::fstream stream_;
     std::filesystem::path path_;
+    std::filesystem::path temporary_;  // Output: the new file, until it replaces path_
+    bool writeFailed_ = false;
     Mode mode_ = Mode::Input;
 };
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/LineReading.h"
+#include "testsupport/TempFolder.h"
 
 namespace {
 
@@ -114,6 +115,31 @@ TEST_F(TextFileTest, WritingReplacesOrAppends) {
     ASSERT_EQ(file.open(path, TextFile::Mode::Output), platform::kFileOk);
     file.close();
     EXPECT_EQ(fs::file_size(path), 0u);
+}
+
+// The output goes to a new file that replaces the old one on close, and only when every write succeeded.
+TEST_F(TextFileTest, OutputReplacesTheFileOnlyWhenClosedAfterWritesThatAllSucceeded) {
+    const fs::path path = make("out.txt", "old");
+    {
+        TextFile file;
+        ASSERT_EQ(file.open(path, TextFile::Mode::Output), platform::kFileOk);
+        EXPECT_TRUE(file.writeLine("new"));
+        EXPECT_EQ(testsupport::readWholeFile(path), "old");  // nothing cut while writing
+        file.stream().setstate(std::ios::badbit);            // as a full disk leaves the stream
+        EXPECT_FALSE(file.close());
+    }
+    EXPECT_EQ(testsupport::readWholeFile(path), "old");
+    {
+        TextFile file;
+        ASSERT_EQ(file.open(path, TextFile::Mode::Output), platform::kFileOk);
+        EXPECT_TRUE(file.writeLine("new"));
+        EXPECT_TRUE(file.close());
+    }
+    EXPECT_EQ(testsupport::readWholeFile(path), "new\r\n");
+    // Nothing else is left in the folder.
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(folder_)) files += entry.path().filename() == "out.txt" ? 0 : 1;
+    EXPECT_EQ(files, 0);
 }
 
 TEST_F(TextFileTest, OpenErrors) {

@@ -190,9 +190,9 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
     if (isModelFile(argument)) {
         batch.Items = {argument};
     } else {
-        std::ifstream list(argument, std::ios::binary);
-        if (list) batch.Items = SOLVMOD::ReadBatchList(list);
-        if (!list.is_open() || list.bad()) return usageError(err, "cannot read the batch list file '" + argument + "'");
+        std::string reason;
+        if (!SOLVMOD::ReadBatchListFile(argument, batch.Items, reason))
+            return usageError(err, "cannot read the batch list file '" + argument + "': " + reason);
         const bool nothingListed = std::all_of(batch.Items.begin(), batch.Items.end(), [](const std::string& item) {
             return item.find_first_not_of(" \t") == std::string::npos;
         });

@@ -28,6 +28,7 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "foundation/TextBasics.h"
+#include "platform/LineReading.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 
@@ -734,7 +735,7 @@ void ReadEnergyCostFromDatabases() {
         CDatabaseObject& db = Databases(d);
         if (db.DBCategory != 2 || db.DBField(kEnergySection) != 1) continue;
         if (CostSettings.EnergyCostSource == 0) {
-            std::ifstream file(db.FileName);
+            std::ifstream file = platform::openRegularFile(db.FileName);
             std::map<std::string, std::string> keys;
             bool inSection = false;
             for (std::string line; file && std::getline(file, line);) {

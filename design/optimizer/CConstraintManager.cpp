@@ -251,7 +251,7 @@ void CConstraintManager::ReadConstraintSetsFromFile(std::istream& file, int16_t&
         return;
     }
     int16_t lastField = READMOD::kFieldRead;
-    for (int16_t n = 1; n <= count; ++n) {
+    for (int32_t n = 1; n <= count; ++n) {
         std::string line;
         if (!readLine(file, line) || line.compare(0, 10, "Constraint") != 0) {
             ErrFlag = lastField != READMOD::kFieldRead ? -1 : 0;
@@ -270,13 +270,13 @@ void CConstraintManager::ReadConstraintSetsFromFile(std::istream& file, int16_t&
             platform::MsgBox("Constraint Set: " + name + " already exists.", platform::vbExclamation,
                              Version::AppTitle);
             std::string skipped;
-            for (int16_t i = 1; i <= params; ++i)
+            for (int32_t i = 1; i <= params; ++i)
                 if (!readLine(file, skipped)) break;
             continue;
         }
         CConstraintSet* set = ConstraintSet(CreateConstraintSet(name));
         if (set == nullptr) break;
-        for (int16_t i = 1; i <= params; ++i) {
+        for (int32_t i = 1; i <= params; ++i) {
             if (file.peek() == std::char_traits<char>::eof()) break;
             set->ReadDataLine(file, lastField);
         }

@@ -127,7 +127,7 @@ void readListsSection(std::istream& file, const ListKind& kind) {
     READMOD::ReadKeyedIntegerLine(file, kind.countKey, count, status);
     if (status != 0) return;
     const std::string prefix = kind.prefix;
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         std::string line;
         if (!readLine(file, line) || line.compare(0, prefix.size(), prefix) != 0) return;
         const size_t equals = line.find('=');
@@ -141,7 +141,7 @@ void readListsSection(std::istream& file, const ListKind& kind) {
         }
         ComponentList& list = kind.lists.emplace_back();
         list.ListName = name;
-        for (int16_t e = 1; e <= entries; ++e) {
+        for (int32_t e = 1; e <= entries; ++e) {
             if (!readLine(file, line)) break;
             Fields entry{line};
             if (entry.integer() != i) {
@@ -267,7 +267,7 @@ void ReadPipeSizeRangesSection(std::istream& file) {
     int16_t status = 1;
     READMOD::ReadKeyedIntegerLine(file, "Number Size Ranges", count, status);
     if (status != 0) return;
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         std::string line;
         if (!readLine(file, line) || line.compare(0, 5, "Range") != 0) return;
         const size_t equals = line.find('=');

@@ -44,7 +44,7 @@ void applyToCompressor(CJctCommon& jct, CJctCommon& scratch, const CCustomJct* c
     const int16_t number = jct.Number();
     const int16_t configs = jct.SpecificJunctionType() ? jct.SpecificJunctionType()->NumJctConfigs() : int16_t{0};
     std::vector<std::string> remembered(static_cast<size_t>(configs) + 1);
-    for (int16_t k = 1; k <= configs; ++k) {
+    for (int32_t k = 1; k <= configs; ++k) {
         remembered[static_cast<size_t>(k)] = jct.ConfigRawDataFileName(k);
         if (isDefined(remembered[static_cast<size_t>(k)])) {
             removeReference(remembered[static_cast<size_t>(k)], number);
@@ -150,7 +150,7 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
         scratch->SetInternalToCustomJct(*entry);
         scratch->CustomName = entry->CustomName;
         const int16_t sets = jctType == kCompressorFan ? entry->NumRawDataSets() : std::min<int16_t>(1, entry->NumRawDataSets());
-        for (int16_t k = 1; k <= sets; ++k)
+        for (int32_t k = 1; k <= sets; ++k)
             if (auto set = entry->RawDataSet(k)) COMPDATA::ApplyRawDataSetChange(*set, 1);
         componentName = entry->CustomName;
     }

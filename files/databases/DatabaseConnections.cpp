@@ -107,7 +107,7 @@ void CheckConnectedDatabases(std::string& statusText) {
     int16_t count = 0;
     SettingsInteger("Number of Databases", count, statusText);
     std::vector<AvailableDatabaseEntry> found;
-    for (int16_t j = 1; j <= count; ++j) {
+    for (int32_t j = 1; j <= count; ++j) {
         std::string record;
         if (!SettingsText("Database" + std::to_string(j), record, statusText)) continue;
         CDatabaseObject stored;
@@ -152,8 +152,10 @@ void CheckConnectedDatabases(std::string& statusText) {
     }
     if (found.empty()) return;
     CUSTOM::AddToUserDatabaseDirectory(found);
+    // A batch leaves the user's list as it is: the databases serve this batch only.
     std::vector<std::string> lines = {
-        "These databases were not found in your available database list and were added.",
+        BatchMode ? "These databases were not found in your available database list and serve this batch only."
+                  : "These databases were not found in your available database list and were added.",
         "Choose Database Manager from the Database menu to add, remove or modify ",
         "available or connected databases.",
         " ",
@@ -166,6 +168,11 @@ void CheckConnectedDatabases(std::string& statusText) {
 void Read_INI_Database() {
     try {
         const LoadedSettingsSection section = LoadSettingsSection(kDatabaseConnectionsHeading);
+        if (section.damaged) {
+            CUSTOM::ResetToDefaultDatabases();
+            ShowSettingsReadError(SettingsSection::DatabaseConnections, {});
+            return;
+        }
         if (section.count == 0) {
             CUSTOM::ResetToDefaultDatabases();
             return;

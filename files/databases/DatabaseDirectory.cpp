@@ -2,6 +2,7 @@
 #include "files/databases/DatabaseDirectory.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <ostream>
 
@@ -16,6 +17,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "platform/FileRewrite.h"
 #include "platform/system/Folders.h"
 
 namespace CUSTOM {
@@ -127,7 +129,7 @@ std::string currentKbaseOutputFile() {
 // A batch run creates no data file: its connections stay to the files that exist.
 void createWithLine(const std::string& path, const std::string& line) {
     if (path.empty() || BatchMode || CommonFiles::FileExists(path)) return;
-    std::ofstream(path, std::ios::binary) << line << kLineEnd;
+    platform::createNewFile(path, [&](std::ostream& out) { return static_cast<bool>(out << line << kLineEnd); });
 }
 
 std::string defaultRecord(const std::string& description, int16_t sourceType) {
@@ -211,6 +213,8 @@ bool WriteUserDatabaseList(const std::vector<AvailableDatabaseEntry>& engineerin
             if (e.Kind == DatabaseSource::UserAdded) own.push_back(&e);
         return own;
     };
+    // A batch changes none of the user's files: what it connected holds for the batch alone.
+    if (BatchMode) return true;
     const auto eng = ownEntries(engineering), costs = ownEntries(cost), energy = ownEntries(energyCost);
     const std::string path = UserDatabaseDirectoryPath();
     if (path.empty()) return false;
@@ -240,6 +244,12 @@ bool AddToUserDatabaseDirectory(const std::vector<AvailableDatabaseEntry>& added
     std::vector<AvailableDatabaseEntry> energy = ListAvailableEnergyCostDatabases(1);
     for (AvailableDatabaseEntry entry : added) {
         entry.Kind = DatabaseSource::UserAdded;
+        // Found from the current folder, the path is read again from wherever the program later runs.
+        std::error_code error;
+        if (CommonStrings::IsStringDefined(entry.Path) && !std::filesystem::path(entry.Path).is_absolute()) {
+            const std::filesystem::path absolute = std::filesystem::absolute(entry.Path, error);
+            if (!error) entry.Path = absolute.lexically_normal().string();
+        }
         if (entry.Category == DatabaseCategory::Engineering) engineering.push_back(entry);
         else if (entry.Category == DatabaseCategory::EnergyCost) energy.push_back(entry);
         else cost.push_back(entry);

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "files/databases/DatabaseTestFixture.h"
+#include "foundation/AppGlobals.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 
@@ -136,6 +137,29 @@ TEST_F(DirectoryTest, WrittenDirectoryIsReadBackAndAddedEntriesAppend) {
     ASSERT_TRUE(CUSTOM::WriteUserDatabaseList({{plant, "Load Plant Database", 3, 1, "", ""}}, {}, {}));
     EXPECT_EQ(testsupport::readWholeFile(CUSTOM::UserDatabaseDirectoryPath()),
               "Corvane User Database Directory\r\n\r\n[ENGINEERING DATABASES]\r\nNumber= 0\r\n");
+}
+
+// A database found from the current folder is stored with a path that reads the same from any other folder; a
+// batch changes no file of the user's.
+TEST_F(DirectoryTest, AddedDatabasesAreStoredWithAbsolutePathsAndABatchWritesNone) {
+    const std::string plant = installInProgramFolder("load_plant.dat");
+    const fs::path previous = fs::current_path();
+    fs::current_path(programFolder());
+    const bool added =
+        CUSTOM::AddToUserDatabaseDirectory({{"load_plant.dat", "Load Plant Database", 4, 1, "", ""}});
+    fs::current_path(previous);
+    ASSERT_TRUE(added);
+    const std::vector<AvailableDatabaseEntry> listed = CUSTOM::ListAvailableDatabases(4);
+    ASSERT_EQ(listed.size(), 1u);
+    EXPECT_TRUE(fs::path(listed[0].Path).is_absolute()) << listed[0].Path;
+    EXPECT_TRUE(fs::equivalent(listed[0].Path, plant));
+
+    const std::string before = testsupport::readWholeFile(CUSTOM::UserDatabaseDirectoryPath());
+    BatchMode = true;
+    const bool batchAdded = CUSTOM::AddToUserDatabaseDirectory({{plant, "Other Database", 4, 1, "", ""}});
+    BatchMode = false;
+    EXPECT_TRUE(batchAdded);
+    EXPECT_EQ(testsupport::readWholeFile(CUSTOM::UserDatabaseDirectoryPath()), before);
 }
 
 TEST_F(DirectoryTest, LookupsOverTheConnectedList) {

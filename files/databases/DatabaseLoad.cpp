@@ -44,7 +44,7 @@ void forEachSupplier(int16_t section, const std::function<void(int16_t, const CD
 // skipped, and one with a line beyond any this program writes adds what came before it.
 void withOpenFile(const std::string& path, const std::function<void(std::istream&)>& read) {
     if (!CommonStrings::IsStringDefined(path) || !platform::isRegularFile(path)) return;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return;
     try {
         read(file);

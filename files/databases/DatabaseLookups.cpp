@@ -7,6 +7,7 @@
 #include "files/databases/DatabaseEdits.h"
 #include "files/databases/DatabaseLibraries.h"
 #include "files/settings/SettingsFile.h"
+#include "foundation/CommonFiles.h"
 #include "fluids/CFluid.h"
 #include "foundation/Fields.h"
 #include "foundation/SectionReader.h"
@@ -80,7 +81,7 @@ bool countOf(const std::string& line, int32_t& count) {
 
 // Appends the listing of one counted section heading of the file.
 void listCountedSection(const std::string& fileName, int16_t section, const std::string& heading, std::ostream& out) {
-    std::ifstream file(fileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(fileName);
     std::string line;
     while (readLine(file, line))
         if (TextBasics::equalsIgnoringCase(TextBasics::trimmedView(line), heading)) break;
@@ -99,7 +100,7 @@ void listCountedSection(const std::string& fileName, int16_t section, const std:
 }
 
 void listKeyedSection(const std::string& fileName, const std::string& heading, std::ostream& out) {
-    std::ifstream file(fileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(fileName);
     std::string line;
     while (readLine(file, line))
         if (TextBasics::equalsIgnoringCase(TextBasics::trimmedView(line), heading)) break;
@@ -192,20 +193,20 @@ DatabaseSectionItems ListDatabaseSectionItems(const std::string& fileName, std::
 }
 
 bool WriteDatabaseSectionListing(const std::string& fileName, int16_t section, const std::string& listingPath) {
-    std::ofstream out(listingPath, std::ios::binary | std::ios::trunc);
-    if (!out) return false;
-    const bool readable = platform::isRegularFile(fileName);
-    if (section == DatabaseSection::Components) {
-        for (int16_t jctType = kFirstJctType; readable && jctType <= kLastJctType; ++jctType) {
-            const std::string heading = AvailableComponentHeading(jctType);
-            if (!heading.empty()) listCountedSection(fileName, section, heading, out);
+    return CommonFiles::RewriteFile(listingPath, [&](std::ostream& out) {
+        const bool readable = platform::isRegularFile(fileName);
+        if (section == DatabaseSection::Components) {
+            for (int16_t jctType = kFirstJctType; readable && jctType <= kLastJctType; ++jctType) {
+                const std::string heading = AvailableComponentHeading(jctType);
+                if (!heading.empty()) listCountedSection(fileName, section, heading, out);
+            }
+        } else if (section == DatabaseSection::Fluids || section == DatabaseSection::PipeMaterials) {
+            if (readable) listCountedSection(fileName, section, CDatabaseObject::GetDBSectionHeader(section), out);
+        } else if (readable) {
+            listKeyedSection(fileName, CDatabaseObject::GetDBSectionHeader(section), out);
         }
-    } else if (section == DatabaseSection::Fluids || section == DatabaseSection::PipeMaterials) {
-        if (readable) listCountedSection(fileName, section, CDatabaseObject::GetDBSectionHeader(section), out);
-    } else if (readable) {
-        listKeyedSection(fileName, CDatabaseObject::GetDBSectionHeader(section), out);
-    }
-    return static_cast<bool>(out);
+        return static_cast<bool>(out);
+    });
 }
 
 bool WriteDatabaseSectionListing(const std::string& fileName, int16_t section) {

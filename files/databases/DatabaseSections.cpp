@@ -13,7 +13,7 @@ namespace CUSTOM {
 bool ReadDatabaseLines(const std::string& path, std::vector<std::string>& lines, bool enciphered) {
     lines.clear();
     if (!CommonStrings::IsStringDefined(path) || !platform::isRegularFile(path)) return false;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return false;
     std::string line;
     try {

@@ -2,8 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "files/settings/GeneralPreferences.h"
+#include "files/settings/OptionSections.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsTestFixture.h"
+#include "platform/LineReading.h"
+#include "testsupport/TempFolder.h"
 
 namespace settings_test {
 namespace {
@@ -62,6 +66,37 @@ TEST_F(DamagedSettingsFiles, TruncatedControlFilesKeepTheDefaultFolders) {
         EXPECT_EQ(DebugLevel, 0);
         EXPECT_FALSE(IOFILES::PathObjs[5].CurrentPath().empty());
     }
+}
+
+// A line longer than any this program writes ends the reading of the section as a damaged one: the defaults are
+// used, the reader says so where it reports a damaged section, and the file is neither cut nor rewritten.
+TEST_F(DamagedSettingsFiles, ALineBeyondAnyTheProgramWritesReadsAsADamagedSection) {
+    const std::string endless(platform::kMaxLineLength + 1, '7');
+    const struct {
+        const char* heading;
+        void (*read)();
+        bool reported;
+    } cases[] = {
+        {"[INI Controls]", [] { IOFILES::Read_INI_INIControls(); }, true},
+        {"[Advanced Features]", [] { IOFILES::ReadAdvancedFeatures(); }, true},
+        {"[General Preferences]", [] { IOFILES::ReadGeneralPreferences(1); }, false},
+        {"[Highlight]", [] { IOFILES::ReadHighlightPreferences(); }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.heading);
+        const std::string text = std::string("TITLE\r\n") + c.heading + "\r\nKey= " + endless + "\r\nOther= 1\r\n";
+        writeSettings(text);
+        answers->messages.clear();
+        EXPECT_NO_THROW(c.read());
+        EXPECT_EQ(testsupport::readWholeFile(IOFILES::SettingsFilePath), text);
+        if (c.reported) {
+            EXPECT_EQ(answers->lastMessage().rfind("Error reading " + IOFILES::SettingsFilePath, 0), 0u);
+        }
+    }
+    const IOFILES::LoadedSettingsSection section = IOFILES::LoadSettingsSection("[Highlight]");
+    EXPECT_TRUE(section.damaged);
+    EXPECT_FALSE(section.atEnd);
+    EXPECT_EQ(section.count, 0);
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void readList(const std::string& countKey, const std::string& entryKey, int16_t&
     IOFILES::SettingsInteger(countKey, count, status);
     count = std::clamp<int16_t>(count, 0, static_cast<int16_t>(std::min(READMOD::GetSectionValueCount(), 32767)));
     list.assign(static_cast<size_t>(count) + 1, std::string());
-    for (int16_t i = 1; i <= count; ++i) IOFILES::SettingsText(entryKey + std::to_string(i), list[i], status);
+    for (int32_t i = 1; i <= count; ++i) IOFILES::SettingsText(entryKey + std::to_string(i), list[i], status);
 }
 
 void writeList(std::vector<std::string>& lines, const std::string& entryKey, int16_t count,

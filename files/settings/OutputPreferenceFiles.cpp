@@ -74,13 +74,14 @@ bool WriteOutputPreferences() {
 bool WriteOutputPreferencesFile(const std::string& path) {
     std::string text = Version::AppTitleWithVersion + " Output Preferences\r\n" + outputHeading() + "\r\n";
     for (const std::string& line : DIALOG::WriteOutputPreferenceLines(OutputControl)) text += line + "\r\n";
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    file << text;
-    return static_cast<bool>(file.flush());
+    return CommonFiles::RewriteFile(path, [&](std::ostream& file) {
+        file << text;
+        return static_cast<bool>(file);
+    });
 }
 
 bool ReadOutputPreferencesFile(const std::string& path, OutputControlRecord& record) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return false;
     int32_t count = 0;
     READMOD::LoadFileSection(file, outputHeading(), count);

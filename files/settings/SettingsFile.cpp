@@ -186,6 +186,11 @@ std::string SettingsReadErrorText(SettingsSection section, const std::string& st
         break;
     }
     if (withStatus) text += kLineEnd + statusText;
+    // The user knows the file by its own name, not by that of the copy being read.
+    if (!SettingsFileShownPath.empty() && !SettingsFilePath.empty())
+        for (size_t at = text.find(SettingsFilePath); at != std::string::npos;
+             at = text.find(SettingsFilePath, at + SettingsFileShownPath.size()))
+            text.replace(at, SettingsFilePath.size(), SettingsFileShownPath);
     return text;
 }
 
@@ -204,7 +209,16 @@ LoadedSettingsSection LoadSettingsSectionFrom(const std::string& path, const std
     std::ifstream file = OpenSettingsInput(path);
     if (!file) return result;
     result.opened = true;
-    READMOD::LoadFileSection(file, heading, result.count);
+    try {
+        READMOD::LoadFileSection(file, heading, result.count);
+    } catch (const platform::LineTooLong&) {
+        // No line this program writes is that long: the file is damaged, and the section is read as one that
+        // did not read (its defaults, and the message that says so).
+        result.count = 0;
+        result.atEnd = false;
+        result.damaged = true;
+        return result;
+    }
     if (file.bad()) {
         result.count = 0;
         return result;

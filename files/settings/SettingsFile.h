@@ -12,6 +12,9 @@ namespace IOFILES {
 
 // Fixed once at start-up from path object 5.
 inline std::string SettingsFilePath;
+// While readers work on a private copy (SettingsFilePath then names the copy): the user's file, which messages
+// name. Empty otherwise.
+inline std::string SettingsFileShownPath;
 
 inline constexpr const char* kTempFileName = "svxtemp.fil";
 inline constexpr const char* kSettingsWriteError = "Error updating initialization file. User updates not made.";
@@ -59,6 +62,7 @@ struct LoadedSettingsSection {
     bool opened = false;  // the file could be read
     int32_t count = 0;    // key lines loaded; 0 when the heading is missing or has no key lines
     bool atEnd = true;    // the heading search reached the end of the file (the section is missing)
+    bool damaged = false; // a line longer than any this program writes stopped the reading
 };
 LoadedSettingsSection LoadSettingsSection(const std::string& heading);
 // The same from another file in the settings format (a database file that carries preference sections).

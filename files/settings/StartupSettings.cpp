@@ -109,7 +109,7 @@ bool WriteShutdownPreferences(SettingsStep* failedFirst, SettingsSteps& steps) {
 bool WriteShutdownPreferences() { return WriteShutdownPreferences(nullptr, programSteps()); }
 
 std::string ReadSupportFile() {
-    std::ifstream file(platform::system::programFolder() + "/support.fil", std::ios::binary);
+    std::ifstream file = platform::openRegularFile(platform::system::programFolder() + "/support.fil");
     if (!file) return {};
     std::string text, line;
     for (int i = 0; i < 9 && platform::readBoundedLine(file, line); ++i) {

@@ -28,7 +28,7 @@ std::vector<std::string> ReadTipLines(std::istream& in) {
 }
 
 std::vector<std::string> ReadTipLines(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return {};
     return ReadTipLines(file);
 }

@@ -67,7 +67,7 @@ bool isBlank(const std::string& line) {
 
 // Reads every section of "CPUC.DTR": a header line without commas, then exactly the section's values.
 bool readCpuc(const std::filesystem::path& file, std::vector<std::vector<float>>& sections, std::string& error) {
-    std::ifstream in(file);
+    std::ifstream in = platform::openRegularFile(file);
     if (!in) {
         error = errorReading(file);
         return false;

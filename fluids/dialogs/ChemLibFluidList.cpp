@@ -11,6 +11,7 @@
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Screen.h"
@@ -30,7 +31,7 @@ std::string recordText(const std::string& record) {
 }
 
 bool canOpen(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     return static_cast<bool>(file);
 }
 

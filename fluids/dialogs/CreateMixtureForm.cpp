@@ -361,7 +361,7 @@ void CreateMixtureForm::BTN_ExportMixture_Click() {
 
 void CreateMixtureForm::BTN_ImportMixture_Click() {
     if (!showFileDialog(false)) return;
-    std::ifstream file(CMDialog.FileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(CMDialog.FileName);
     if (!file) {
         showFileError("The following error occurred while opening the file:", CommonStrings::GetFileErrorText(1));
         return;

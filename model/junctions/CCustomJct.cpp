@@ -7,6 +7,7 @@
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/EngineeringDatabases.h"
+#include "platform/LineReading.h"
 
 #include <cctype>
 #include <fstream>
@@ -147,7 +148,7 @@ void CCustomJct::SetUpCustomData(int16_t& ErrFlag, const std::string& tempDBFile
     if (fileName.empty())
         if (const EngineeringDatabases* databases = Link<EngineeringDatabases>::get())
             fileName = databases->FileName(DBSourceNum);
-    std::ifstream library(fileName, std::ios::binary);
+    std::ifstream library = platform::openRegularFile(fileName);
     if (!library) {
         ErrFlag = READMOD::kSectionReadError;
         return;

@@ -39,7 +39,7 @@ void LoadAddLossCatalog() {
     const EngineeringDatabases* databases = EngineeringDatabasesLink::get();
     if (!databases) return;
     for (int16_t database = 1; database <= databases->NumDatabases(); ++database) {
-        std::ifstream file(databases->FileName(database));
+        std::ifstream file = platform::openRegularFile(databases->FileName(database));
         if (!file) continue;
         const DBSourceType source = databases->SourceType(database);
         const bool readOnly = source == DBSourceType::InternalDefault || source == DBSourceType::Network;

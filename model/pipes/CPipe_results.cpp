@@ -191,7 +191,7 @@ void CPipe::UnarchiveOptimizationOutput(const std::string& ArchiveString) {
     auto costBlock = [&](int16_t kind) {
         const int16_t count = f.count(3);
         ResetCostTypeAmounts(count, kind);
-        for (int16_t i = 1; i <= count; ++i) {
+        for (int32_t i = 1; i <= count; ++i) {
             CostEntry* entry = costEntryAt(kind, i);
             entry->type = f.integer();
             entry->amount = f.single();
@@ -205,7 +205,7 @@ void CPipe::UnarchiveOptimizationOutput(const std::string& ArchiveString) {
         if (columns >= 1 && constraints == NumConstraints() && int64_t{constraints} * columns <= fit) {
             ResetContinousConstraintStatus(columns);
             for (int16_t i = 1; i <= constraints; ++i)
-                for (int16_t j = 1; j <= columns; ++j) ContinousConstraintStatus(i, j, f.integer());
+                for (int32_t j = 1; j <= columns; ++j) ContinousConstraintStatus(i, j, f.integer());
         } else {
             ResetContinousConstraintStatus(0);
         }

@@ -56,7 +56,7 @@ bool readTrimmedLines(const std::string& path, bool missingIsEmpty, Lines& lines
         failure = path.empty() ? "No database file." : reason;
         return false;
     }
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) {
         failure = "Could not open " + path + ".";
         return false;
@@ -169,7 +169,7 @@ SectionEditOutcome RewriteDatabaseSection(const std::string& path, const Section
 std::string DatabaseFileDescription(const std::string& path) {
     const std::string untitled = "UNTITLED DATABASE";
     if (path.empty() || !platform::isRegularFile(path)) return untitled;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     std::string line;
     bool tooLong = false;
     if (!file || !platform::readBoundedLine(file, line, tooLong)) return untitled;

@@ -38,7 +38,7 @@ bool readTrimmedLines(const std::string& path, Lines& lines) {
     lines.clear();
     if (path.empty()) return false;
     if (!CommonFiles::FileExists(path)) return true;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return false;
     std::string line;
     bool tooLong = false;

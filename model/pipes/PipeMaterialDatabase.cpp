@@ -12,6 +12,7 @@
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PIPEMod.h"
 #include "foundation/NumberText.h"
+#include "platform/LineReading.h"
 #include "units/UnitsConversion.h"
 
 namespace {
@@ -133,7 +134,7 @@ void ReadPipeMaterialSection(std::istream& file, int16_t database) {
     int16_t count = 0;
     READMOD::ReadKeyedIntegerLine(file, "Number", count, status);
     if (status != 0) return;
-    for (int16_t i = 1; i <= count; ++i) {
+    for (int32_t i = 1; i <= count; ++i) {
         const std::string line = READMOD::ReadPlainLine(file);
         if (line == kEndOfFile || line == kNextHeading) return;
         ParsePipeMaterialRecord(line, database);
@@ -187,7 +188,7 @@ void ReadMaterialList() {
     if (!databases) return;
     for (int16_t d = 1; d <= databases->NumDatabases(); ++d) {
         if (!databases->IsDBFieldConnected(d, DBSection::PipeMaterials)) continue;
-        std::ifstream file(databases->FileName(d));
+        std::ifstream file = platform::openRegularFile(databases->FileName(d));
         if (!file) continue;
         CUSTOM::ReadPipeMaterialSection(file, d);
     }

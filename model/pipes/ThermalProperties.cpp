@@ -279,7 +279,7 @@ void CInsulation::SetUpCustomData(int16_t& ErrFlag) {
     ErrFlag = 1;
     const EngineeringDatabases* databases = EngineeringDatabasesLink::get();
     if (!databases || DBSourceNum < 1 || DBSourceNum > databases->NumDatabases()) return;
-    std::ifstream file(databases->FileName(DBSourceNum));
+    std::ifstream file = platform::openRegularFile(databases->FileName(DBSourceNum));
     if (!file) return;
     SetUpCustomData(file, ErrFlag);
 }
@@ -320,7 +320,7 @@ void LoadInsulationLibrary() {
     if (!databases) return;
     for (int16_t database = 1; database <= databases->NumDatabases(); ++database) {
         if (!databases->IsDBFieldConnected(database, DBSection::InsulationData)) continue;
-        std::ifstream file(databases->FileName(database));
+        std::ifstream file = platform::openRegularFile(databases->FileName(database));
         if (!file) continue;
         const DBSourceType source = databases->SourceType(database);
         try {

@@ -9,6 +9,7 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "platform/LineReading.h"
 #include "platform/canvas/DisplayList.h"
 #include "platform/canvas/JpegDecoder.h"
 
@@ -268,7 +269,7 @@ PictureLoad readPng(const std::string& path) {
 }  // namespace
 
 PictureLoad LoadPicture(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(path);
     if (!in) return failure(path, "the file cannot be opened");
     std::vector<unsigned char> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     auto startsWith = [&](std::initializer_list<unsigned char> magic) {

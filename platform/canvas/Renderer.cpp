@@ -8,8 +8,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
-#include <fstream>
+#include <ostream>
 
+#include "platform/FileRewrite.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/TextMeasure.h"
 
@@ -267,12 +268,28 @@ std::string lowerExtension(const std::string& path) {
     return ext;
 }
 
-SaveResult finishSurface(cairo_surface_t* surface, const std::string& path) {
+// A picture replaces a file of that name whole or not at all, as every file the user names is written.
+SaveResult writePictureFile(const std::string& path, const std::string& bytes) {
+    const RewriteResult written = rewriteFile(path, [&](std::ostream& out) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out);
+    });
+    if (!written) return {false, path, "Cannot write '" + path + "': " + written.reason};
+    return {true, path, {}};
+}
+
+// cairo's writer of a picture's bytes into a text in memory.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
+    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+    return CAIRO_STATUS_SUCCESS;
+}
+
+SaveResult finishSurface(cairo_surface_t* surface, const std::string& path, const std::string& bytes) {
     cairo_surface_finish(surface);
     cairo_status_t status = cairo_surface_status(surface);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) return {false, path, "Cannot write '" + path + "': " + cairo_status_to_string(status)};
-    return {true, path, {}};
+    return writePictureFile(path, bytes);
 }
 
 // Renders into an image surface of the list's size at the given resolution; null when too large.
@@ -315,10 +332,11 @@ SaveResult writePng(const DisplayList& list, const std::string& path, double twi
     if (!(twipsPerPixel > 0.0)) return {false, path, "Cannot write '" + path + "': the resolution must be positive"};
     cairo_surface_t* surface = rasterize(list, twipsPerPixel, CAIRO_FORMAT_ARGB32);
     if (!surface) return {false, path, "Cannot write '" + path + "': the picture is too large"};
-    cairo_status_t status = cairo_surface_write_to_png(surface, path.c_str());
+    std::string bytes;
+    cairo_status_t status = cairo_surface_write_to_png_stream(surface, appendBytes, &bytes);
     cairo_surface_destroy(surface);
     if (status != CAIRO_STATUS_SUCCESS) return {false, path, "Cannot write '" + path + "': " + cairo_status_to_string(status)};
-    return {true, path, {}};
+    return writePictureFile(path, bytes);
 }
 
 SaveResult writeBmp(const DisplayList& list, const std::string& path, double twipsPerPixel) {
@@ -355,33 +373,31 @@ SaveResult writeBmp(const DisplayList& list, const std::string& path, double twi
         }
     }
     cairo_surface_destroy(surface);
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file) return {false, path, "Cannot write '" + path + "': the file cannot be created"};
-    file.write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    if (!file) return {false, path, "Cannot write '" + path + "': writing failed"};
-    return {true, path, {}};
+    return writePictureFile(path, std::string(reinterpret_cast<const char*>(out.data()), out.size()));
 }
 
 SaveResult writeSvg(const DisplayList& list, const std::string& path) {
     Rect box = renderBox(list);
     const double s = 1.0 / kTwipsPerPoint;
-    cairo_surface_t* surface = cairo_svg_surface_create(path.c_str(), box.right * s, box.bottom * s);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return finishSurface(surface, path);
+    std::string bytes;
+    cairo_surface_t* surface = cairo_svg_surface_create_for_stream(appendBytes, &bytes, box.right * s, box.bottom * s);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return finishSurface(surface, path, bytes);
     cairo_t* cr = cairo_create(surface);
     renderDisplayList(cr, list, s);
     cairo_destroy(cr);
-    return finishSurface(surface, path);
+    return finishSurface(surface, path, bytes);
 }
 
 SaveResult writePdf(const DisplayList& list, const std::string& path) {
     Rect box = renderBox(list);
     const double s = 1.0 / kTwipsPerPoint;
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), box.right * s, box.bottom * s);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return finishSurface(surface, path);
+    std::string bytes;
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(appendBytes, &bytes, box.right * s, box.bottom * s);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return finishSurface(surface, path, bytes);
     cairo_t* cr = cairo_create(surface);
     renderDisplayList(cr, list, s);
     cairo_destroy(cr);
-    return finishSurface(surface, path);
+    return finishSurface(surface, path, bytes);
 }
 
 SaveResult SavePicture(const DisplayList& list, const std::string& path) {

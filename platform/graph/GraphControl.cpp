@@ -741,7 +741,7 @@ void GraphControl::applyTemplateText(const std::string& text) {
 bool GraphControl::WriteTemplate(const std::string& path, const std::string& section) const {
     std::vector<std::string> kept;
     {
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in = platform::openRegularFile(path);
         std::string line;
         bool inSection = false, tooLong = false;
         while (platform::readBoundedLine(in, line, tooLong)) {
@@ -760,7 +760,7 @@ bool GraphControl::WriteTemplate(const std::string& path, const std::string& sec
 }
 
 bool GraphControl::ReadTemplate(const std::string& path, const std::string& section) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(path);
     if (!in) return false;
     std::string line, text;
     bool inSection = false, found = false, tooLong = false;

@@ -10,6 +10,7 @@
 #include <charconv>
 #include <cmath>
 #include <filesystem>
+#include <ostream>
 
 #include "platform/canvas/TextMeasure.h"
 
@@ -451,7 +452,14 @@ bool PrintControl::writePdf(const std::string& path, const PdfInfo& info, int fr
     }
     const double s = 1.0 / canvas::kTwipsPerPoint;
     auto first = PagePicture(fromPage);
-    cairo_surface_t* surface = cairo_pdf_surface_create(path.c_str(), first->width * s, first->height * s);
+    // The document is made in memory and replaces a file of that name whole, or not at all.
+    std::string bytes;
+    const auto append = [](void* closure, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    cairo_surface_t* surface =
+        cairo_pdf_surface_create_for_stream(append, &bytes, first->width * s, first->height * s);
     auto meta = [&](cairo_pdf_metadata_t key, const std::string& value) {
         if (!value.empty()) cairo_pdf_surface_set_metadata(surface, key, canvas::toValidUtf8(value).c_str());
     };
@@ -471,6 +479,10 @@ bool PrintControl::writePdf(const std::string& path, const PdfInfo& info, int fr
     cairo_surface_finish(surface);
     bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
+    ok = ok && platform::rewriteFile(path, [&](std::ostream& out) {
+                   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+                   return static_cast<bool>(out);
+               }, platform::LinkAtPath::Refuse).ok;
     if (!ok) error_ = kErrorCantOpenFile;
     return ok;
 }

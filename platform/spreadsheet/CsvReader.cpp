@@ -1,6 +1,7 @@
 // Comma-separated text as a one-sheet workbook.
 #include "platform/spreadsheet/CsvReader.h"
 
+#include "platform/LineReading.h"
 #include "platform/spreadsheet/CellReference.h"
 
 #include <filesystem>
@@ -100,7 +101,7 @@ std::optional<Worksheet> parseCsvText(const std::string& text, const std::string
 }
 
 std::optional<Worksheet> readCsvFile(const std::string& path, std::size_t maxBytes, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(path);
     if (!in) {
         error = kCannotRead;
         return std::nullopt;

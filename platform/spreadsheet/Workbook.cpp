@@ -1,6 +1,7 @@
 // A workbook opened read-only: format detection, sheets by name, closing.
 #include "platform/spreadsheet/Workbook.h"
 
+#include "platform/LineReading.h"
 #include "platform/spreadsheet/CsvReader.h"
 #include "platform/spreadsheet/XlsxPackage.h"
 
@@ -56,7 +57,7 @@ std::unique_ptr<Workbook> Workbook::openReadOnly(const std::string& path, std::s
     char signature[4] = {};
     {
         std::error_code ignored;
-        std::ifstream in(path, std::ios::binary);
+        std::ifstream in = platform::openRegularFile(path);
         if (!in || std::filesystem::is_directory(path, ignored)) return fail(kCannotOpen);
         in.read(signature, sizeof signature);
     }

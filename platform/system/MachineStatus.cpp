@@ -1,5 +1,6 @@
 // Memory and system answers from /proc and uname; the instance lock is an flock on a file.
 #include "platform/system/MachineStatus.h"
+#include "platform/LineReading.h"
 
 #include <cctype>
 #include <cerrno>
@@ -19,7 +20,7 @@ namespace {
 // Values of /proc/meminfo in bytes, by their names.
 std::map<std::string, std::uint64_t> readMemInfo() {
     std::map<std::string, std::uint64_t> values;
-    std::ifstream in("/proc/meminfo");
+    std::ifstream in = platform::openRegularFile("/proc/meminfo");
     std::string line;
     while (std::getline(in, line)) {
         const auto colon = line.find(':');
@@ -38,7 +39,7 @@ std::uint64_t valueOr(const std::map<std::string, std::uint64_t>& values, const 
 
 // The process's mapped address space (VmSize of /proc/self/status), bytes.
 std::uint64_t mappedVirtualBytes() {
-    std::ifstream in("/proc/self/status");
+    std::ifstream in = platform::openRegularFile("/proc/self/status");
     std::string line;
     while (std::getline(in, line)) {
         if (line.rfind("VmSize:", 0) != 0) continue;

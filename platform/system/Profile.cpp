@@ -44,7 +44,7 @@ std::optional<std::vector<std::string>> readLines(const std::string& file) {
     std::error_code error;
     if (!std::filesystem::exists(file, error)) return lines;
     if (!platform::isRegularFile(file)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(file);
     std::string line;
     try {
         while (platform::readBoundedLine(in, line)) {

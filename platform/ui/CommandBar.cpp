@@ -267,7 +267,7 @@ bool CommandBar::saveBand(const std::string& path, const std::string& bandName) 
 }
 
 bool CommandBar::loadLayout(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(path);
     std::string line;
     bool tooLong = false;
     if (!in || !platform::readBoundedLine(in, line, tooLong)) return false;

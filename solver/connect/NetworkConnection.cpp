@@ -8,7 +8,9 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Messages.h"
+#include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
+#include "foundation/UnreadableFields.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/components/CJctHeatExch.h"
 #include "model/compressors/CJctCompressor.h"
@@ -231,6 +233,23 @@ std::string fluidOf(const CJctCommon& jct) {
     return {};
 }
 
+// A boundary pressure or temperature with its value on the absolute scale, which must be above zero; a value
+// that is unset or has no units of its kind (a temperature an outflow does not use) is left to the check list.
+bool isSet(float value) { return value > COMMON::GetSentinelValue(0, true); }
+
+CheckValue boundaryPressure(float value, const std::string& units) {
+    CheckValue v{"pressure", value, units, std::nullopt};
+    if (isSet(value) && Units::isPressureText(units)) v.Absolute = Units::ConvertPressure(value, units, "psia");
+    return v;
+}
+
+CheckValue boundaryTemperature(float value, const std::string& units) {
+    CheckValue v{"temperature", value, units, std::nullopt};
+    if (isSet(value) && Units::isTemperatureText(units))
+        v.Absolute = Units::ConvertTemperature(value, units, "deg. R");
+    return v;
+}
+
 }  // namespace
 
 FluidComponent SolverFluidComponent(const FluidComponentData& data) {
@@ -357,17 +376,17 @@ CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index) {
     }
     std::string message;
     if (const auto* tank = dynamic_cast<const CJctTank*>(type)) {
-        j.BoundaryState = {{"pressure", tank->SurfacePressure, tank->SurfacePressureUnits},
-                           {"temperature", tank->Temperature, tank->TemperatureUnits}};
+        j.BoundaryState = {boundaryPressure(tank->SurfacePressure, tank->SurfacePressureUnits),
+                           boundaryTemperature(tank->Temperature, tank->TemperatureUnits)};
         j.Fluidname = tank->Fluidname;
         j.SteadyTransientConsistent = tank->SteadyTransientConsistent(jct, message);
         j.ConsistencyMessage = message;
     } else if (const auto* flow = dynamic_cast<const CJctFlowKnown*>(type)) {
-        j.BoundaryState = {{"temperature", flow->Temperature, flow->TemperatureUnits}};
+        j.BoundaryState = {boundaryTemperature(flow->Temperature, flow->TemperatureUnits)};
         j.Fluidname = flow->Fluidname;
     } else if (const auto* pressure = dynamic_cast<const CJctPressureKnown*>(type)) {
-        j.BoundaryState = {{"pressure", pressure->Pressure, pressure->PressureUnits},
-                           {"temperature", pressure->Temperature, pressure->TemperatureUnits}};
+        j.BoundaryState = {boundaryPressure(pressure->Pressure, pressure->PressureUnits),
+                           boundaryTemperature(pressure->Temperature, pressure->TemperatureUnits)};
         j.Fluidname = pressure->Fluidname;
     } else if (const auto* compressor = dynamic_cast<const CJctCompressor*>(type)) {
         j.CurveFitValid = PUMPMod::CheckCompressorCurveFit(index, false);
@@ -423,6 +442,12 @@ RunCheckModel ModelNetworkSolver::CheckData() {
     }
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
         model.Pipes.push_back(CheckPipeFrom(Pipes[static_cast<size_t>(p)]));
+    // The window shows these when the model is read and the user may have typed the values since; a batch has
+    // no one to do so, and the value put in their place is not the one the model asks for.
+    if (BatchMode)
+        for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
+            model.UnreadableInput.push_back(field.Object + ", field " + std::to_string(field.Field) + ": \"" +
+                                            field.Text + "\"");
     return model;
 }
 

@@ -124,4 +124,6 @@ void ScenarioResultsFile::CloseFile() { TransientOutput.CloseFile(false); }
 
 void ScenarioResultsFile::CloseAndDeleteFile() { TransientOutput.CloseAndDeleteFile(); }
 
+std::string ScenarioResultsFile::FailureReason() const { return TransientOutput.FailureReason(); }
+
 }  // namespace SOLVMOD

@@ -38,6 +38,7 @@ public:
     void UpdateReservoirOutput(int32_t step) override;
     void CloseFile() override;
     void CloseAndDeleteFile() override;
+    std::string FailureReason() const override;
 };
 
 }  // namespace SOLVMOD

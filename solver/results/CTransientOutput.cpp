@@ -387,6 +387,7 @@ int32_t CTransientOutput::CreateAndOpenFile() {
     CScenario* scenario = scenarioAt(0);
     // Whatever this object held is finished with: a new run starts a new file.
     CloseFile(false);
+    failureReason_.clear();
     if (!scenario) return kResultsFileWriteStatus;
     fileNumber_ = platform::FreeFile();
     if (!scenario->TransientOutputFileName().empty()) {
@@ -409,6 +410,7 @@ int32_t CTransientOutput::CreateAndOpenFile() {
         error = platform::OpenRecordFile(fileNumber_, path, kRecordLength);
     }
     if (error != platform::kFileOk) {
+        if (const int code = platform::RecordFile::lastOpenError()) failureReason_ = platform::SystemErrorText(code);
         fileNumber_ = 0;
         return kResultsFileWriteStatus;
     }
@@ -426,7 +428,11 @@ int32_t CTransientOutput::CreateAndOpenFile() {
     return 0;
 }
 
-void CTransientOutput::failWriting() { CloseAndDeleteFile(); }
+void CTransientOutput::failWriting() {
+    if (const platform::RecordFile* file = recordFile(fileNumber_))
+        if (file->systemError() != 0) failureReason_ = platform::SystemErrorText(file->systemError());
+    CloseAndDeleteFile();
+}
 
 int32_t CTransientOutput::WriteCurrentOutput() {
     if (FileIsOpen != -1) return 0;

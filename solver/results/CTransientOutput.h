@@ -50,6 +50,9 @@ public:
     void CloseAndDeleteFile();
     // 0, or kResultsFileWriteStatus as for WriteCurrentOutput.
     int32_t UpdateReservoirOutput(int32_t CurrentTimeStep);
+    // The system's reason for the last create or write that failed ("No space left on device"); empty when
+    // none did or the system gave none.
+    const std::string& FailureReason() const { return failureReason_; }
 
     // Header values as read or written.
     int16_t FormatNumber() const { return formatNumber_; }
@@ -98,6 +101,7 @@ private:
     void failWriting();
 
     int fileNumber_ = 0;
+    std::string failureReason_;
     int16_t formatNumber_ = 0;
     int32_t numGeneralHeaderLines_ = 0;
     std::array<Table, kTables> tables_{};

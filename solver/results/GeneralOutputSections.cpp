@@ -54,7 +54,7 @@ void WriteMultiScenarioOrderListing(const std::vector<std::string>& shownPaths,
     if (count > 0) {
         general.push_back(" ");
         general.push_back("===== " + word("Multiple Scenario Output Order") + " =====");
-        for (int16_t i = 1; i <= count; ++i)
+        for (int32_t i = 1; i <= count; ++i)
             general.push_back("  #" + CommonStrings::PadNumberText(i, 0, count) + " -- " +
                               shownPaths[static_cast<size_t>(i - 1)]);
     }

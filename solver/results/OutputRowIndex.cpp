@@ -165,7 +165,7 @@ void BuildOutputRowIndex(OutputRowSink& rowIndex) {
     // shown has no entry.
     const int16_t entries = NumScenarioOutputs();
     for (const ShownObject& object : objects) {
-        for (int16_t entry = 1; entry <= entries; ++entry) {
+        for (int32_t entry = 1; entry <= entries; ++entry) {
             const auto e = static_cast<size_t>(entry);
             const int16_t scenario = e < ScenarioOutputNumbers.size() ? ScenarioOutputNumbers[e] : int16_t{0};
             const int16_t fileIndex = e < ScenarioOutputFileIndexes.size() ? ScenarioOutputFileIndexes[e] : int16_t{0};

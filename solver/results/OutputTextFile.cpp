@@ -5,6 +5,7 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
+#include "platform/FileRewrite.h"
 #include "platform/Locale.h"
 #include "platform/TextFile.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -126,17 +127,13 @@ std::vector<std::string> ModelDataTextFileLines(OutputSectionTexts& modelData, b
 }
 
 bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines) {
-    platform::TextFile file;
-    if (file.open(path, platform::TextFile::Mode::Output) != 0) return false;
-    bool ok = true;
-    for (const std::string& line : lines) {
-        if (!file.writeLine(line)) {
-            ok = false;
-            break;
-        }
-    }
-    ok = file.flush() && ok;
-    return file.close() && ok;
+    // Whole or not at all: a failed write (a full disk) leaves the file that was there, or none, never an empty
+    // or cut one; a link at an output's name is refused.
+    const platform::RewriteResult written = platform::rewriteFile(path, [&](std::ostream& out) {
+        for (const std::string& line : lines) out << line << "\r\n";
+        return static_cast<bool>(out);
+    }, platform::LinkAtPath::Refuse);
+    return written.ok;
 }
 
 namespace {

@@ -111,11 +111,17 @@ bool CheckInputValues(const RunCheckModel& model) {
             if (!(std::isfinite(v.Value) && v.Value > 0.0))
                 listing.Lines.push_back("Pipe " + pipe.NumberAndName + ": " + v.Name + " " + valueText(v) +
                                         " must be a positive number.");
+    for (const std::string& field : model.UnreadableInput)
+        listing.Lines.push_back(field + " is not a number that can be used.");
     for (const CheckJunction& jct : model.Junctions)
-        for (const CheckValue& v : jct.BoundaryState)
+        for (const CheckValue& v : jct.BoundaryState) {
             if (!std::isfinite(v.Value))
                 listing.Lines.push_back("Junction " + jct.NumberAndName + ": " + v.Name + " " + valueText(v) +
                                         " is not a number.");
+            else if (v.Absolute && !(std::isfinite(*v.Absolute) && *v.Absolute > 0.0))
+                listing.Lines.push_back("Junction " + jct.NumberAndName + ": " + v.Name + " " + valueText(v) +
+                                        " must be above absolute zero.");
+        }
     if (listing.Lines.empty()) return true;
     report(listing);
     if (BatchMode)

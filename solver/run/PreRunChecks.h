@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,8 @@ struct CheckValue {
     std::string Name;
     double Value = 0.0;
     std::string Units;
+    // A pressure or temperature on its absolute scale (psia, deg. R), which must be above zero; none for others.
+    std::optional<double> Absolute{};
 };
 
 struct CheckJunction {
@@ -73,6 +76,9 @@ struct RunCheckModel {
     std::vector<CheckPipe> Pipes;
     int16_t FluidPropertyMode = 0;
     std::vector<CheckFluid> Fluids;
+    // A batch's number fields of the model file that did not read, each "Junction 1, field 9: "twenty""; a
+    // batch runs nothing on a value it did not read.
+    std::vector<std::string> UnreadableInput;
 };
 
 // True when every event refers to existing objects; otherwise the findings are listed (in batch mode as

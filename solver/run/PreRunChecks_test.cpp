@@ -69,6 +69,14 @@ TEST_F(PreRunChecks, InputValuesTheDialogsRefuseAreListedWithTheirObjects) {
         {"infinite diameter", {{"inner diameter", inf, "inches"}}, {}, {"Pipe P1: inner diameter inf inches must be a positive number."}},
         {"boundary state", {}, {{"pressure", nan, "psia"}, {"temperature", -inf, "deg. F"}},
          {"Junction 4 (J4): pressure nan psia is not a number.", "Junction 4 (J4): temperature -inf deg. F is not a number."}},
+        // On their absolute scales: -20 psig is -5.3 psia, -500 deg. F is -40.3 deg. R.
+        {"boundary state below absolute zero", {},
+         {{"pressure", -20.0, "psig", -5.304}, {"temperature", -500.0, "deg. F", -40.33}},
+         {"Junction 4 (J4): pressure -20 psig must be above absolute zero.",
+          "Junction 4 (J4): temperature -500 deg. F must be above absolute zero."}},
+        {"boundary state at absolute zero", {}, {{"pressure", 0.0, "psia", 0.0}},
+         {"Junction 4 (J4): pressure 0 psia must be above absolute zero."}},
+        {"boundary state above absolute zero", {}, {{"pressure", -5.0, "psig", 9.696}, {"temperature", 0.0, "K", 1e-9}}, {}},
     };
     for (const auto& c : cases) {
         Info::Recorded().clear();
@@ -85,6 +93,21 @@ TEST_F(PreRunChecks, InputValuesTheDialogsRefuseAreListedWithTheirObjects) {
         ASSERT_EQ(Info::Recorded().size(), 1u) << c.what;
         EXPECT_EQ(Info::Recorded()[0].Lines, c.lines) << c.what;
     }
+}
+
+// A batch runs nothing on a number of the model file that did not read: the value put in its place is not the one
+// the model asks for.
+TEST_F(PreRunChecks, NumbersThatDidNotReadAreRefusedWithTheirObjectAndField) {
+    RunCheckModel model;
+    model.Pipes = {pipe(1)};
+    model.Pipes[0].Dimensions = {{"length", 1200.0, "feet"}};
+    model.UnreadableInput = {"Junction 1, field 77: \"twenty\"", "Junction 1, field 79: \"1e308\""};
+    Info::Recorded().clear();
+    EXPECT_FALSE(CheckInputValues(model));
+    ASSERT_EQ(Info::Recorded().size(), 1u);
+    EXPECT_EQ(Info::Recorded()[0].Lines,
+              (std::vector<std::string>{"Junction 1, field 77: \"twenty\" is not a number that can be used.",
+                                        "Junction 1, field 79: \"1e308\" is not a number that can be used."}));
 }
 
 TEST_F(PreRunChecks, InputValuesRefusedInBatchGoToTheStatusLinesAndTheLog) {

@@ -6,12 +6,14 @@
 #include "foundation/TextBasics.h"
 #include "platform/Clock.h"
 #include "platform/DateFormats.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
 
+#include <fstream>
 #include <istream>
 #include <iterator>
 #include <memory>
@@ -220,16 +222,42 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
     return !failed;
 }
 
-std::vector<std::string> ReadBatchList(std::istream& file) {
-    const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    return ReadBatchListText(text);
+bool ReadBatchList(std::istream& file, std::vector<std::string>& entries) {
+    entries.clear();
+    std::string text;
+    size_t lineLength = 0;
+    char buffer[4096];
+    while (file.read(buffer, sizeof buffer) || file.gcount() > 0) {
+        const std::string_view chunk(buffer, static_cast<size_t>(file.gcount()));
+        for (const char c : chunk) {
+            lineLength = c == '\r' || c == '\n' ? 0 : lineLength + 1;
+            if (lineLength > platform::kMaxLineLength) return false;
+        }
+        text.append(chunk);
+    }
+    if (file.bad()) return false;
+    entries = ReadBatchListText(text);
+    return true;
+}
+
+bool ReadBatchListFile(const std::string& path, std::vector<std::string>& entries, std::string& reason) {
+    entries.clear();
+    if (!platform::isRegularFile(path, &reason)) return false;
+    std::ifstream file = platform::openRegularFile(path);
+    if (!file) {
+        reason = "cannot open " + path;
+        return false;
+    }
+    if (ReadBatchList(file, entries)) return true;
+    reason = file.bad() ? "cannot read " + path : path + ": " + platform::LineTooLong(platform::kMaxLineLength).what();
+    return false;
 }
 
 std::vector<std::string> ReadBatchListText(const std::string& text) {
     // A list saved by an editor that marks UTF-8 begins with a byte-order mark: it is no part of the first path.
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::string_view rest = text;
-    if (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
+    while (rest.substr(0, kByteOrderMark.size()) == kByteOrderMark) rest.remove_prefix(kByteOrderMark.size());
     std::vector<std::string> entries;
     std::string line;
     bool pending = false;  // characters or a line read since the last break

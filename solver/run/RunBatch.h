@@ -65,9 +65,14 @@ bool RunBatch(const BatchRequest& request,
               std::shared_ptr<platform::Answerer> answerer = std::make_shared<platform::DefaultAnswerer>());
 
 // The entries of a batch list file: one per line as it stands (a line break of CR LF, LF or CR), an empty line
-// an empty entry; the line break after the last line makes no entry of its own. A UTF-8 byte-order mark at the
-// start is skipped.
-std::vector<std::string> ReadBatchList(std::istream& file);
+// an empty entry; the line break after the last line makes no entry of its own. UTF-8 byte-order marks at the
+// start are skipped, however many an editor put there: a path never starts with one.
 std::vector<std::string> ReadBatchListText(const std::string& text);
+// The same from a stream; false (and no entries) when a line is longer than any path (a device or a file
+// without line breaks would be read without end).
+bool ReadBatchList(std::istream& file, std::vector<std::string>& entries);
+// The entries of the list file at `path`: only a regular file is opened (a FIFO would block the reader). False
+// with `reason` naming the problem when the file is not one, cannot be read or has a line beyond any path.
+bool ReadBatchListFile(const std::string& path, std::vector<std::string>& entries, std::string& reason);
 
 }  // namespace SOLVMOD

@@ -3,6 +3,7 @@
 #include "foundation/AppGlobals.h"
 #include "platform/Clock.h"
 #include "platform/DateFormats.h"
+#include "platform/LineReading.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunFakes.h"
@@ -11,6 +12,7 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -22,6 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using namespace SOLVMOD::testing;
 
 // Model files by path: whether each reads, whether it is ready, its name.
@@ -237,6 +240,21 @@ TEST_F(BatchRunTest, AResultsFileThatCouldNotBeWrittenFailsItsItemAndTheNextRuns
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr("Could not write to the .out file"));
 }
 
+// A full disk, a quota, a read-only file system are not a permissions problem: each is said in the system's words.
+TEST_F(BatchRunTest, AResultsFileThatFailedSaysTheSystemsReason) {
+    for (const std::string reason : {"No space left on device", "Disk quota exceeded", "Read-only file system"}) {
+        SCOPED_TRACE(reason);
+        std::filesystem::remove(folder_ / "BATCH.LOG");
+        file.writesThatFit = 0;
+        file.reason = reason;
+        request.Items = {"C:\\m\\a.svx"};
+        EXPECT_FALSE(RunBatch(request));
+        const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
+        EXPECT_THAT(log, HasSubstr("Could not write to the .out file: " + reason + "."));
+        EXPECT_THAT(log, Not(HasSubstr("write permissions")));
+    }
+}
+
 TEST_F(BatchRunTest, CancelStopsTheBatch) {
     batch.runStatus["C:\\m\\a.svx"] = -3;
     request.Items = {"C:\\m\\a.svx", "C:\\m\\b.svx"};
@@ -275,8 +293,44 @@ TEST(BatchList, LinesAsTheyStandWithEmptyEntries) {
         {"\n", {""}},
         {"\xEF\xBB\xBF" "a.svx\r\nb.svx", {"a.svx", "b.svx"}},  // a byte-order mark is no part of the first path
         {"a\xEF\xBB\xBF.svx", {"a\xEF\xBB\xBF.svx"}},
+        // An editor that added its mark twice: no path starts with one, and the list written back reads the same.
+        {"\xEF\xBB\xBF\xEF\xBB\xBF", {}},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF" "a.svx\r\n", {"a.svx"}},
     };
-    for (const auto& c : cases) EXPECT_EQ(ReadBatchListText(c.text), c.entries) << c.text;
+    for (const auto& c : cases) {
+        const std::vector<std::string> entries = ReadBatchListText(c.text);
+        EXPECT_EQ(entries, c.entries) << c.text;
+        std::string written;
+        for (const std::string& entry : entries) written += entry + "\r\n";
+        EXPECT_EQ(ReadBatchListText(written), entries) << c.text;
+    }
+}
+
+// Only a regular file is read as a list, and a line longer than any path ends the reading.
+TEST(BatchList, AListThatIsNoRegularFileOrHasNoLineBreaksIsRefused) {
+    testsupport::TempFolder folder;
+    ASSERT_EQ(::mkfifo((folder / "fifo.lst").c_str(), 0600), 0);
+    const std::filesystem::path endless = folder.write("endless.lst", std::string(platform::kMaxLineLength + 1, 'a'));
+    const struct {
+        std::string path, reason;
+    } cases[] = {
+        {"/dev/zero", "/dev/zero is not a regular file."},
+        {(folder / "fifo.lst").string(), (folder / "fifo.lst").string() + " is not a regular file."},
+        {(folder / "missing.lst").string(), "File not found: " + (folder / "missing.lst").string()},
+        {endless.string(), endless.string() + ": A line of the file is longer than"},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> entries{"left"};
+        std::string reason;
+        EXPECT_FALSE(ReadBatchListFile(c.path, entries, reason)) << c.path;
+        EXPECT_EQ(reason.rfind(c.reason, 0), 0u) << reason;
+        EXPECT_TRUE(entries.empty());
+    }
+    const std::filesystem::path list = folder.write("ok.lst", "a.svx\r\nb.svx\r\n");
+    std::vector<std::string> entries;
+    std::string reason;
+    EXPECT_TRUE(ReadBatchListFile(list.string(), entries, reason));
+    EXPECT_EQ(entries, (std::vector<std::string>{"a.svx", "b.svx"}));
 }
 
 }  // namespace

@@ -134,6 +134,12 @@ private:
     int32_t solverCalls_ = 0;
     bool fileOpen_ = false;
     RunCheckModel checkData_;
+    std::string resultsFailure_;  // the system's reason when the results file failed
+    // The status's text; a results file that failed says why in the system's words.
+    std::string errorText() const {
+        return SolverStatus == code(RunStatusCode::ResultsFileNotWritable) ? ResultsFileErrorText(resultsFailure_)
+                                                                          : GetSolverErrorText();
+    }
 };
 
 bool Driver::writeResults() {
@@ -142,6 +148,7 @@ bool Driver::writeResults() {
     // Results that did not reach the disk must not pass for a finished run (a full disk, a lost drive);
     // the error path deletes what was written.
     SolverStatus = code(RunStatusCode::ResultsFileNotWritable);
+    resultsFailure_ = file_->FailureReason();
     return false;
 }
 
@@ -429,6 +436,7 @@ AttemptEnd Driver::attemptSetUp() {
         if (attempt_ == 1) {
             if (!file_->CreateAndOpenFile()) {
                 SolverStatus = code(RunStatusCode::ResultsFileNotWritable);
+                resultsFailure_ = file_->FailureReason();
                 return AttemptEnd::ErrorPath;
             }
             fileOpen_ = true;
@@ -683,14 +691,14 @@ void Driver::errorPath() {
         // Interactively the window stays open for the user; a batch cannot wait: the message goes to the
         // batch log, the window closes and the batch goes on.
         if (BatchMode && SolverStatus != code(RunStatusCode::Cancelled)) {
-            COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText());
+            COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + errorText());
             window_.Unload();
         }
         return;
     }
     ElapsedRunTime() = COMMON::SecondsSince(RunStartTime);
     platform::Beep();
-    COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+    COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + errorText(),
                         platform::vbInformation);
     if (BatchMode) {
         window_.Unload();

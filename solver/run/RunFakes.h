@@ -114,6 +114,9 @@ public:
     void UpdateReservoirOutput(int32_t step) override { reservoirUpdates.push_back(step); }
     void CloseFile() override { ++closes; }
     void CloseAndDeleteFile() override { ++deletes; }
+    // The system's reason a failed create or write gives.
+    std::string reason;
+    std::string FailureReason() const override { return reason; }
 };
 
 class RecordingSteps : public StepJunctions {

@@ -123,6 +123,8 @@ public:
     virtual void UpdateReservoirOutput(int32_t step) = 0;
     virtual void CloseFile() = 0;
     virtual void CloseAndDeleteFile() = 0;
+    // The system's reason why the file could not be created or written ("No space left on device"), or empty.
+    virtual std::string FailureReason() const { return {}; }
 };
 
 // Goal seek and control through its reverse-communication steps.

@@ -107,6 +107,11 @@ std::string GetSolverErrorText(int32_t status) {
 
 std::string GetSolverErrorText() { return GetSolverErrorText(SolverStatus); }
 
+std::string ResultsFileErrorText(const std::string& reason) {
+    if (reason.empty()) return GetSolverErrorText(code(RunStatusCode::ResultsFileNotWritable));
+    return "Could not write to the .out file: " + reason + ".";
+}
+
 void AddIterationMessage(const std::string& text) { RunReport::AddMessage(text); }
 
 std::vector<std::string>& InfoLines() {

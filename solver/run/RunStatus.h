@@ -46,6 +46,9 @@ inline constexpr CurrentRunValue<FlowSolverData, int32_t> SolverStatus{&FlowSolv
 // The message for a status code: empty for 0 and -3, the run-time error's description for a positive code,
 // the table's text for a listed negative code and "Unknown error." for any other.
 std::string GetSolverErrorText(int32_t status);
+// The text of a results file that could not be written, in the system's words when it gave a reason (a full
+// disk is not a permissions problem): "Could not write to the .out file: No space left on device."
+std::string ResultsFileErrorText(const std::string& reason);
 // The message for the current SolverStatus.
 std::string GetSolverErrorText();
 // The readable description of a run-time error number.

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "files/settings/GeneralPreferences.h"
+#include "platform/LineReading.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 
@@ -47,7 +48,7 @@ DataFormatForm::DataFormatForm() : Form("DataFormatForm", "Data Format") {
 
 void DataFormatForm::FillFileContents(const std::string& fileName) {
     LST_FileContents.Clear();
-    std::ifstream in(fileName, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(fileName);
     if (!in) return;
     const int limit = IOFILES::GeneralPreferences.MaxDataPointsInTables + 2;
     std::string line;

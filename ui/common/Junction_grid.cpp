@@ -1,6 +1,7 @@
 // The data tables' file import, clipboard copy and paste, and the row under a mouse position.
 #include "ui/common/Junction.h"
 
+#include "platform/LineReading.h"
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/DataFileLines.h"
 #include "ui/common/DialogLinks.h"
@@ -83,7 +84,7 @@ void ImportDataFileIntoGrid(platform::ui::Grid& grid, const std::string& fileNam
         fail("Could not find specified import file: " + fileName + ". Import was not completed.");
         return;
     }
-    std::ifstream file(fileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(fileName);
     if (!file) {
         fail("Could not find specified import file: " + fileName + ". Import was not completed.");
         return;

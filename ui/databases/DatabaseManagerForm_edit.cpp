@@ -21,6 +21,8 @@
 #include "files/databases/DatabaseEdits.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "platform/FileRewrite.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
 #include "platform/ui/Screen.h"
@@ -484,7 +486,7 @@ void DatabaseManagerForm::transferItems(bool move) {
     const int32_t sectionData = CMB_SourceSection.itemData(CMB_SourceSection.listIndex());
     std::string before;
     {
-        std::ifstream in(target, std::ios::binary);
+        std::ifstream in = platform::openRegularFile(target);
         before.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
     if (SourceDBKind == -2 && sectionData == DatabaseSection::Components) {
@@ -572,7 +574,7 @@ void DatabaseManagerForm::createDatabase() {
         LBL_TargetDBFileName.setCaption(path);
         LBL_TargetDBTitle.setCaption(title);
         // An existing file keeps its content.
-        if (!std::filesystem::exists(path)) std::ofstream(path, std::ios::binary) << title << "\n";
+        platform::createNewFile(path, [&](std::ostream& out) { return static_cast<bool>(out << title << "\n"); });
         LoadTargetSections(false);
     }
     name.Unload();

@@ -145,7 +145,7 @@ void ImportMaterialForm::ImportFile(const std::string& path) {
     settings.frictionUnits = CMB_RoughnessUnits.text();
 
     screen().setMousePointer(vbHourglass);
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     std::string line;
     bool tooLong = false;
     for (int32_t n = 1; file && platform::readBoundedLine(file, line, tooLong); ++n) {

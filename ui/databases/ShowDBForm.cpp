@@ -100,7 +100,7 @@ void ShowDBForm::BTN_Show_Click() {
         CUSTOM::WriteDatabaseSectionListing(SelectedFile, section, listing);
         if (!std::filesystem::exists(listing)) continue;
         {
-            std::ifstream in(listing, std::ios::binary);
+            std::ifstream in = platform::openRegularFile(listing);
             std::string line;
             bool tooLong = false;
             while (platform::readBoundedLine(in, line, tooLong)) LST_DBItems.AddItem(TextBasics::trimmed(line));

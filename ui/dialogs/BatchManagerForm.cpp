@@ -194,12 +194,13 @@ void BatchManagerForm::BTN_SaveListFile_Click() {
 }
 
 void BatchManagerForm::ReadListFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        showError("The following error occurred while opening the file:", "File not found");
+    std::vector<std::string> entries;
+    std::string reason;
+    if (!SOLVMOD::ReadBatchListFile(path, entries, reason)) {
+        showError("The following error occurred while opening the file:", reason);
         return;
     }
-    for (const auto& entry : SOLVMOD::ReadBatchList(file)) LST_Files.AddItem(entry);
+    for (const auto& entry : entries) LST_Files.AddItem(entry);
 }
 
 void BatchManagerForm::BTN_LoadListFile_Click() {

@@ -228,7 +228,7 @@ bool ImportGraphDataFile(platform::graph::GraphControl& graph, const std::string
     };
     std::vector<std::string> lines;
     {
-        std::ifstream file(path, std::ios::binary);
+        std::ifstream file = platform::openRegularFile(path);
         if (!file) return fail();
         std::string line;
         bool tooLong = false;

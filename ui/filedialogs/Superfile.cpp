@@ -49,7 +49,7 @@ std::string errorReading(const std::string& detail) {
 // False for a line beyond any a database holds: the superfile is then not written.
 bool readLines(const std::string& path, std::vector<std::string>& lines) {
     lines.clear();
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     std::string line;
     bool tooLong = false;
     while (platform::readBoundedLine(file, line, tooLong)) lines.push_back(line);
@@ -108,7 +108,7 @@ std::vector<CarriedDatabase> buildDatabaseList(SuperfileDatabases& databases) {
         KeyLineReader reader(ScenarioManager->Scenario(i)->DBConnectLines);
         std::string value;
         const int16_t count = reader.find("Number of Databases", value) ? CommonNumbers::ParseInteger(value) : int16_t{0};
-        for (int16_t k = 1; k <= count; ++k) {
+        for (int32_t k = 1; k <= count; ++k) {
             if (!reader.find("Database" + std::to_string(k), value)) continue;
             CDatabaseObject connection;
             connection.ParseDBInfo(value);
@@ -485,7 +485,7 @@ int16_t OpenSuperfile() {
     RememberedDirectory directory;
     Superfile::Contents contents;
     {
-        std::ifstream in(ModelFilePath, std::ios::binary);
+        std::ifstream in = platform::openRegularFile(ModelFilePath);
         if (in) contents = Superfile::ReadSuperfile(in);
     }
     if (!contents.IsSuperfile) {

@@ -222,7 +222,7 @@ bool WriteControlFormatFile(const std::string& path, const std::string& programC
 }
 
 bool ReadControlFormatFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return false;
     std::string caption;
     bool tooLong = false;

@@ -743,7 +743,7 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     OUTPUT::RemoveDeltasWithMissingObjects();
     WorkDeltas = JctDeltas;
     LST_Deltas.Clear();
-    for (int16_t i = 1; i <= JctDeltas.NumJctDeltas; ++i) {
+    for (int32_t i = 1; i <= JctDeltas.NumJctDeltas; ++i) {
         LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
         LST_Deltas.setItemData(LST_Deltas.listCount() - 1, JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
     }
@@ -963,7 +963,7 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     if (around) around->SetModelDataTitleLine("Title: " + TextBasics::trimmed(title));
     r.AnalysisReference = TXT_ReferenceInfo.text();
     JctDeltas.resize(WorkDeltas.NumJctDeltas);
-    for (int16_t i = 1; i <= WorkDeltas.NumJctDeltas; ++i)
+    for (int32_t i = 1; i <= WorkDeltas.NumJctDeltas; ++i)
         JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
     if (around)
         for (int16_t kind : {int16_t{2}, int16_t{1}}) {

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -83,12 +84,17 @@ TEST_F(OutputWindowFilesTest, SavesThatRunOutOfSpaceFail) {
     };
     const auto text = folder / "gas_network.dat";
     const auto exported = folder / "gas_network.csv";
+    std::ofstream(text, std::ios::binary) << "earlier";
     {
         const FileSizeLimit full(40);
         EXPECT_FALSE(files.SaveOutputText(text.string()));
         EXPECT_FALSE(files.ExportOutputToFile(exported.string()));
     }
-    EXPECT_LE(std::filesystem::file_size(text), 40u);
+    // Whole or not at all: the earlier output stays as it was, and no cut file is left where there was none.
+    EXPECT_EQ(testsupport::readWholeFile(text), "earlier");
+    EXPECT_FALSE(std::filesystem::exists(exported));
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().filename().string().front(), '.') << entry.path();
     EXPECT_TRUE(files.SaveOutputText(text.string()));
     EXPECT_TRUE(files.ExportOutputToFile(exported.string()));
 }

@@ -15,6 +15,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "model/pipes/views/PipeLists.h"
 #include "model/pipes/views/PipeNameLists.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "ui/dialogs/units/ApplyUnitsForm.h"
 #include "ui/dialogs/units/CustomUnitForm.h"
@@ -691,7 +692,7 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     CMDialog.FileName = "*.dat";
     CMDialog.HelpContext = 575;
     if (!CMDialog.ShowOpen()) return;
-    std::ifstream file(CMDialog.FileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(CMDialog.FileName);
     if (!file) return;
     const ParameterPreferences record = ParameterPrefs;
     const NewObjectPreferences extra = NewObjectPrefs;

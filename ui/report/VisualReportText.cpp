@@ -346,7 +346,7 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
 }
 
 int16_t MatchingColorMapEntry(const VisualReportColorMap& map, float value) {
-    for (int16_t r = 1; r <= map.NumColorMaps; ++r) {
+    for (int32_t r = 1; r <= map.NumColorMaps; ++r) {
         const auto at = static_cast<size_t>(r);
         if (at >= map.Values.size() || at >= map.Operations.size()) break;
         const float threshold = map.Values[at];

@@ -285,8 +285,8 @@ void CLanguage::LoadLanguage() {
 
 std::string CLanguage::GetUserLanguage() const {
     try {
-        std::ifstream file(CommonFiles::ResolveStandardPath(UserFileName(), CommonFiles::kProgramFolder),
-                           std::ios::binary);
+        std::ifstream file =
+            platform::openRegularFile(CommonFiles::ResolveStandardPath(UserFileName(), CommonFiles::kProgramFolder));
         if (!file.is_open()) return "User";
         int32_t count = 0;
         READMOD::LoadFileSection(file, "[Language Info]", count);

@@ -4,8 +4,6 @@
 #include <algorithm>
 #include <filesystem>
 
-#include <unistd.h>
-
 #include "files/ModelFile.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/settings/SettingsFile.h"
@@ -14,6 +12,8 @@
 #include "foundation/TextBasics.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "platform/FileOperations.h"
+#include "platform/LineReading.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "units/Units.h"
 #include "ui/common/GeneralOptionsForm.h"
@@ -102,14 +102,27 @@ void ForgetGlobalObjects() { globalObjectsMade = false; }
 void ReadSettingsWithoutWriting(const std::function<void()>& readers) {
     namespace fs = std::filesystem;
     const std::string settings = IOFILES::SettingsFilePath;
+    if (settings.empty() || !platform::isRegularFile(settings)) return;
+    // The readers may write defaults back: they write to a private copy, under a name made unique when it is
+    // created (a link planted at a name known in advance would be followed), gone however the reading ends.
     std::error_code error;
-    if (settings.empty() || !fs::is_regular_file(settings, error)) return;
-    const fs::path copy = fs::temp_directory_path(error) / ("stravo-settings-" + std::to_string(::getpid()) + ".ini");
-    if (error || !fs::copy_file(settings, copy, fs::copy_options::overwrite_existing, error)) return;
+    const fs::path folder = fs::temp_directory_path(error);
+    if (error) return;
+    const fs::path copy = platform::CopyToNewFile(settings, folder, "stravo-settings-");
+    if (copy.empty()) return;
+    struct Restore {
+        std::string settings;
+        fs::path copy;
+        ~Restore() {
+            IOFILES::SettingsFilePath = settings;
+            IOFILES::SettingsFileShownPath.clear();
+            std::error_code ignored;
+            fs::remove(copy, ignored);
+        }
+    } restore{settings, copy};
     IOFILES::SettingsFilePath = copy.string();
+    IOFILES::SettingsFileShownPath = settings;
     readers();
-    IOFILES::SettingsFilePath = settings;
-    fs::remove(copy, error);
 }
 
 StartupAnswer AskStartupQuestion(const StartupQuestion& question) {

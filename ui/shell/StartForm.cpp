@@ -26,6 +26,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/Events.h"
+#include "platform/FileRewrite.h"
 #include "platform/Prompt.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "platform/system/Folders.h"
@@ -78,17 +79,18 @@ bool fileExists(const std::string& path) {
 // The settings file's title line, then the lines of the version-3 file after its first line: an
 // "Elevation Specified" line in its fixed form, the "[Additional Loss Defaults]" section dropped up to and with
 // the next blank line.
+// Each is made only where nothing is: a FIFO or a link at the name (no regular file, so "missing") is left alone.
 void writeNewSettingsFile(const std::string& path, const std::string& oldPath) {
-    std::ofstream out(path, std::ios::binary);
-    if (!out) return;
-    out << IOFILES::UpperCased(Version::AppTitleWithVersion) << " INI FILE\r\n";
-    std::ifstream old = IOFILES::OpenSettingsInput(oldPath);
-    if (old) IOFILES::CopyVersion3Settings(old, out);
+    platform::createNewFile(path, [&](std::ostream& out) {
+        out << IOFILES::UpperCased(Version::AppTitleWithVersion) << " INI FILE\r\n";
+        std::ifstream old = IOFILES::OpenSettingsInput(oldPath);
+        if (old) IOFILES::CopyVersion3Settings(old, out);
+        return static_cast<bool>(out);
+    });
 }
 
 void writeOneLineFile(const std::string& path, const std::string& line) {
-    std::ofstream out(path, std::ios::binary);
-    if (out) out << line << "\r\n";
+    platform::createNewFile(path, [&](std::ostream& out) { return static_cast<bool>(out << line << "\r\n"); });
 }
 
 }  // namespace

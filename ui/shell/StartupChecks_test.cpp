@@ -1,7 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
 #include "files/settings/StartupSettings.h"
+#include "testsupport/TempFolder.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -163,6 +170,39 @@ TEST_F(StartupChecks, ABatchReadsTheUsersSettingsWithoutWritingThem) {
     SHELL::ReadSettingsWithoutWriting([&ran] { ran = true; });
     EXPECT_FALSE(ran);
     EXPECT_FALSE(std::filesystem::exists(settings));
+}
+
+// The readers write to a copy of their own: a link planted in the temporary folder at any name known in advance
+// is not followed, and the copy is gone however the readers end.
+TEST_F(StartupChecks, ABatchsCopyOfTheSettingsFollowsNoPlantedLinkAndIsGoneAfterwards) {
+    const std::string settings = IOFILES::PathObjs[5].FileNameAndPath();
+    IOFILES::SettingsFilePath = settings;
+    const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Highlight]\r\nHighlight= False\r\n";
+    std::ofstream(settings, std::ios::binary) << mine;
+    testsupport::TempFolder temporary;
+    const std::filesystem::path victim = temporary.write("victim.txt", "not the settings");
+    std::filesystem::create_directory(temporary / "tmp");
+    std::filesystem::create_symlink(victim, temporary / "tmp" / ("stravo-settings-" + std::to_string(::getpid()) + ".ini"));
+    const char* old = std::getenv("TMPDIR");
+    const std::string oldTemporary = old != nullptr ? old : "";
+    setenv("TMPDIR", (temporary / "tmp").c_str(), 1);
+    std::string readFrom;
+    SHELL::ReadSettingsWithoutWriting([&readFrom] { readFrom = IOFILES::SettingsFilePath; });
+    EXPECT_THROW(SHELL::ReadSettingsWithoutWriting([] { throw std::runtime_error("reader failed"); }), std::runtime_error);
+    if (old != nullptr) setenv("TMPDIR", oldTemporary.c_str(), 1);
+    else unsetenv("TMPDIR");
+    EXPECT_NE(readFrom, settings);
+    EXPECT_EQ(std::filesystem::path(readFrom).parent_path(), temporary / "tmp");
+    EXPECT_EQ(testsupport::readWholeFile(victim), "not the settings");
+    EXPECT_EQ(testsupport::readWholeFile(settings), mine);
+    EXPECT_EQ(IOFILES::SettingsFilePath, settings);
+    // Only the planted link is left.
+    int left = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(temporary / "tmp")) {
+        EXPECT_TRUE(entry.is_symlink()) << entry.path();
+        ++left;
+    }
+    EXPECT_EQ(left, 1);
 }
 
 }  // namespace

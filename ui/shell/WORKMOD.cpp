@@ -1,5 +1,6 @@
 // The project's life cycle and the shutdown's last steps.
 #include "ui/shell/WORKMOD.h"
+#include "platform/LineReading.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 
 #include <filesystem>
@@ -273,7 +274,7 @@ void CheckUserDefaultsFile(int16_t& failed) {
         failed = -1;
         return;
     }
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(file);
     if (!in || !std::filesystem::is_regular_file(file, error)) {
         platform::Beep();
         platform::MsgBox("The following error occurred when opening file " + file + ":\r\n\r\n      " +

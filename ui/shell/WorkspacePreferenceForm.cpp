@@ -19,6 +19,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/workspace/WorkspaceModule.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
@@ -409,7 +410,7 @@ void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
 
 bool WorkspacePreferenceForm::readPreferenceFile(const std::string& path) {
     if (!CommonFiles::FileExists(path)) return false;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     if (!file) return false;
     int32_t count = 0;
     READMOD::LoadFileSection(file, CDatabaseObject::GetDBSectionHeader(kWorkspaceSection), count);
@@ -548,10 +549,17 @@ void WorkspacePreferenceForm::BTN_SavePreferences_Click() {
         HourglassPointer busy;
         const WorkspacePreferences copy = record();
         CollectControls(false, false);
-        std::ofstream file(dialog.FileName, std::ios::binary | std::ios::trunc);
-        file << Version::ProductNameWithVersion << " Workspace Preferences\r\n[WORKSPACE PREFERENCES]\r\n";
-        for (const std::string& line : IOFILES::WriteWorkspacePreferenceValues()) file << line << "\r\n";
-        for (const std::string& line : IOFILES::WriteFlowSymbolPreferences()) file << line << "\r\n";
+        std::string failure;
+        const bool written = CommonFiles::RewriteFile(dialog.FileName, [](std::ostream& file) {
+            file << Version::ProductNameWithVersion << " Workspace Preferences\r\n[WORKSPACE PREFERENCES]\r\n";
+            for (const std::string& line : IOFILES::WriteWorkspacePreferenceValues()) file << line << "\r\n";
+            for (const std::string& line : IOFILES::WriteFlowSymbolPreferences()) file << line << "\r\n";
+            return static_cast<bool>(file);
+        }, &failure);
+        if (!written)
+            platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " +
+                                 (failure.empty() ? dialog.FileName : failure),
+                             platform::vbExclamation, Version::AppTitle);
         record() = copy;
         loading_ = true;
         LoadControls(false);

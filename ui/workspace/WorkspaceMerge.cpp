@@ -122,7 +122,7 @@ void WorkspaceAtWork::MergeModelFile() {
 
 void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     std::string title;
     try {
         title = file ? TextBasics::trimmed(nextLine(file)) : std::string{};
@@ -280,7 +280,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     }
 
     if (namesRawData) {
-        std::ifstream again(path, std::ios::binary);
+        std::ifstream again = platform::openRegularFile(path);
         std::vector<std::string> dataLines(1), setNames(1), newNames;
         std::vector<int16_t> resolved;
         try {

@@ -25,6 +25,7 @@
 #include "model/pipes/CostTypes.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/HtmlHelp.h"
@@ -356,7 +357,7 @@ void CostDatabaseForm::setEngineeringDatabase(const std::string& fileName, const
 
 void CostDatabaseForm::LoadPipeMaterials() {
     EngMaterials.clear();
-    std::ifstream file(EngDBFileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(EngDBFileName);
     if (!file) return;
     // The engineering file is read by the library's own reader into an empty library, which is then taken as the
     // dialog's copy; the program's library is put back untouched.
@@ -426,7 +427,7 @@ void CostDatabaseForm::BTN_Open_Click(int index) {
 bool CostDatabaseForm::readFile(const std::string& path) {
     const bool knowledgeBase = path.find(".kbc") != std::string::npos;
     const int16_t expected = knowledgeBase ? DatabaseCategory::KnowledgeBaseCost : DatabaseCategory::Cost;
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     Optimization::CostDatabaseHeader header;
     std::string error;
     if (!file || !Optimization::ReadCostDatabaseHeader(file, header, error, expected) ||

@@ -21,6 +21,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/workspace/WorkspaceActions.h"
+#include "platform/LineReading.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/JunctionDialog.h"
 #include "model/junctions/JctType.h"
@@ -1119,7 +1120,7 @@ void CostDatabaseForm::setupFittingsPage() {
 void CostDatabaseForm::LoadFittings() {
     EngAddLossLib = std::make_unique<CAddLossMgr>();
     EngAddLossLib->SetCategoryParentMgr(EngAddLossLib.get());
-    std::ifstream file(EngDBFileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(EngDBFileName);
     if (file) ReadAddLossSection(*EngAddLossLib, file, 0, true);
 }
 

@@ -19,6 +19,7 @@
 #include "foundation/Version.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/controls/CommonControls.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "ui/common/DialogLinks.h"
@@ -398,7 +399,7 @@ void EnergyCostForm::openFile(const std::string& path) {
     selectedTable_ = 0;
     tableChanged_ = false;
     LBL_CostFilename.setCaption(CommonFiles::ShortenPathForDisplay(path, 100));
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(path);
     Optimization::CostDatabaseHeader header;
     std::string error;
     const bool valid = file && Optimization::ReadCostDatabaseHeader(file, header, error, DatabaseCategory::EnergyCost) &&

@@ -3,6 +3,7 @@
 
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
@@ -11,6 +12,7 @@
 #include "foundation/controls/DialogShell.h"
 #include "files/ModelFile.h"
 #include "model/junctions/CBackup.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
@@ -514,17 +516,19 @@ void ConstraintSetsDialog::SaveConstraintSetsToFile(bool allSets) {
         for (int16_t i = 1; i <= category_.manager->NumConstraintSets(); ++i) sets.push_back(i);
     else
         sets.push_back(static_cast<int16_t>(LST_ConstraintDataSets.itemData(selected)));
-    std::ofstream file(dialog.FileName, std::ios::binary | std::ios::trunc);
-    if (!file) {
+    std::string failure;
+    const bool written = CommonFiles::RewriteFile(dialog.FileName, [&](std::ostream& file) {
+        file << Version::AppTitleWithVersion << " Constraint Sets\r\n" << category_.heading << "\r\n"
+             << "Number Constraint Sets =" << sets.size() << "\r\n";
+        int16_t number = 0;
+        for (int16_t set : sets) category_.manager->WriteConstraintSet(set, file, ++number);
+        return static_cast<bool>(file);
+    }, &failure);
+    if (!written) {
         platform::Beep();
         warn("The following error occurred while saving data:\r\n\r\n      " +
-             WORKMOD::GetCommonDialogErrorText(kInvalidFileName));
-        return;
+             (failure.empty() ? WORKMOD::GetCommonDialogErrorText(kInvalidFileName) : failure));
     }
-    file << Version::AppTitleWithVersion << " Constraint Sets\r\n" << category_.heading << "\r\n"
-         << "Number Constraint Sets =" << sets.size() << "\r\n";
-    int16_t number = 0;
-    for (int16_t set : sets) category_.manager->WriteConstraintSet(set, file, ++number);
 }
 
 void ConstraintSetsDialog::LoadConstraintSetsFromFile() {
@@ -546,7 +550,7 @@ void ConstraintSetsDialog::LoadConstraintSetsFromFile() {
              WORKMOD::GetCommonDialogErrorText(error.number()));
         return;
     }
-    std::ifstream file(dialog.FileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(dialog.FileName);
     if (!file) {
         platform::Beep();
         warn("The following error occurred while opening data file:\r\n\r\n      " +

@@ -10,6 +10,7 @@
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/CommonFiles.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -540,8 +541,15 @@ void OptSummaryForm::BTN_File_Click() {
     }
     HourglassPointer hourglass;
     FillList(SSTab.currentTab());
-    std::ofstream file(dialog.FileName, std::ios::binary | std::ios::trunc);
-    for (int i = 0; i < LST_Summary.listCount() && file; ++i) file << LST_Summary.list(i) << "\r\n";
+    std::string failure;
+    const bool written = CommonFiles::RewriteFile(dialog.FileName, [this](std::ostream& file) {
+        for (int i = 0; i < LST_Summary.listCount() && file; ++i) file << LST_Summary.list(i) << "\r\n";
+        return static_cast<bool>(file);
+    }, &failure);
+    if (!written)
+        platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " +
+                             (failure.empty() ? dialog.FileName : failure),
+                         platform::vbExclamation, Version::AppTitle);
 }
 
 namespace OptimizerDialogs {

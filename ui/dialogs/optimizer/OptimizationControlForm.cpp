@@ -18,6 +18,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
 #include "model/pipes/CostTypes.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
@@ -602,11 +603,12 @@ void OptimizationControlForm::BTN_SaveAsDefaults_Click() {
     HourglassPointer hourglass;
     const OptimizationControlRecord kept = OptimizationControl;
     StoreOptimization();
-    std::ofstream file(dialog.FileName, std::ios::binary | std::ios::trunc);
-    if (file) Optimization::WriteOptimizationPreferences(file, OptimizationControl);
-    file.close();
+    const bool written = CommonFiles::RewriteFile(dialog.FileName, [](std::ostream& file) {
+        Optimization::WriteOptimizationPreferences(file, OptimizationControl);
+        return static_cast<bool>(file);
+    });
     OptimizationControl = kept;
-    if (!file)
+    if (!written)
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + dialog.FileName,
                          platform::vbExclamation, Version::AppTitle);
     FocusOk();
@@ -620,7 +622,7 @@ void OptimizationControlForm::BTN_RecallDefault_Click() {
     HourglassPointer hourglass;
     StoreOptimization();
     {
-        std::ifstream file(dialog.FileName, std::ios::binary);
+        std::ifstream file = platform::openRegularFile(dialog.FileName);
         Optimization::ReadOptimizationPreferences(OptimizationControl, file);
     }
     FillFromOptimizationControl();

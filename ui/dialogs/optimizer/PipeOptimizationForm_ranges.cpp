@@ -3,6 +3,7 @@
 
 #include "design/optimizer/LinkCandidates.h"
 #include "fluids/dialogs/NameForm.h"
+#include "foundation/CommonFiles.h"
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
 #include "foundation/SectionReader.h"
@@ -14,6 +15,7 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/CommonDialogErrors.h"
@@ -413,17 +415,19 @@ void PipeOptimizationForm::SaveRangeSetsToFile(bool allSets) {
              WORKMOD::GetCommonDialogErrorText(error.number()));
         return;
     }
-    std::ofstream file(dialog.FileName, std::ios::binary | std::ios::trunc);
-    if (!file) {
+    const int16_t one = static_cast<int16_t>(selected >= 0 ? LST_PipeSizeRangeDataSets.itemData(selected) : 0);
+    std::string failure;
+    const bool written = CommonFiles::RewriteFile(dialog.FileName, [&](std::ostream& file) {
+        file << Version::AppTitleWithVersion << " Pipe Size Range Set\r\n";
+        if (allSets) Optimization::WritePipeSizeRangesSection(file, 1, Optimization::NumPipeSizeRanges(), 0, 0);
+        else Optimization::WritePipeSizeRangesSection(file, one, one, 0, 0);
+        return static_cast<bool>(file);
+    }, &failure);
+    if (!written) {
         platform::Beep();
         warn("The following error occurred while saving data:\r\n\r\n      " +
-             WORKMOD::GetCommonDialogErrorText(kInvalidFileName));
-        return;
+             (failure.empty() ? WORKMOD::GetCommonDialogErrorText(kInvalidFileName) : failure));
     }
-    file << Version::AppTitleWithVersion << " Pipe Size Range Set\r\n";
-    const int16_t one = static_cast<int16_t>(selected >= 0 ? LST_PipeSizeRangeDataSets.itemData(selected) : 0);
-    if (allSets) Optimization::WritePipeSizeRangesSection(file, 1, Optimization::NumPipeSizeRanges(), 0, 0);
-    else Optimization::WritePipeSizeRangesSection(file, one, one, 0, 0);
 }
 
 void PipeOptimizationForm::LoadRangeSetsFromFile() {
@@ -445,7 +449,7 @@ void PipeOptimizationForm::LoadRangeSetsFromFile() {
              WORKMOD::GetCommonDialogErrorText(error.number()));
         return;
     }
-    std::ifstream file(dialog.FileName, std::ios::binary);
+    std::ifstream file = platform::openRegularFile(dialog.FileName);
     if (!file) {
         platform::Beep();
         warn("The following error occurred while opening data file:\r\n\r\n      " +

@@ -1,0 +1,69 @@
+// The model load of the harnesses that feed the model-file reader: the program's layers connected at start-up,
+// the file read, the current scenario loaded into working pipes and junctions (object parse and load checks),
+// every object asked whether it is defined and the model written back, as a batch run does it.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "app/Startup.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "fluids/FluidCatalogue.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/Version.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionServices.h"
+#include "model/pipes/CPipe.h"
+#include "platform/Prompt.h"
+
+namespace fuzzing {
+
+inline void releaseModel() {
+    COMPDATA::ClearJunctionTypeArrays();
+    Pipes.resize(1);
+    NumPipes = 0;
+}
+
+inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario) {
+    static const bool once = [] {
+        Version::SetVersionInfo();
+        StartUp::ConnectLayers();
+        return true;
+    }();
+    (void)once;
+    // Every question is answered Yes so that the deepest paths are taken.
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    for (int i = 0; i < 8; ++i) answers->answerMessage(platform::vbYes);
+    platform::ScopedAnswerer guard(answers);
+    BatchMode = true;
+    releaseModel();
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    RawDataManager = std::make_unique<CRawDataManager>();
+    DIALOG::ModelName = "Plant";
+    DIALOG::SaveLastScenario = saveLastScenario;
+
+    std::istringstream file(text);
+    std::string step;
+    if (DIALOG::ReadModelStream(file, step) == 0) {
+        std::string scenario = ScenarioManager->CurrentPathName();
+        ScenarioManager->LoadNewScenario(scenario, false);
+        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
+            Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
+        for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j)
+            if (Junctions[static_cast<size_t>(j)]) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
+        (void)FLUID::IsSystemPropertiesComplete();
+        (void)COMPDATA::AreAllObjectsDefined();
+        std::ostringstream out;
+        DIALOG::WriteModelFile(&out, 0, true);
+    }
+    releaseModel();
+    ScenarioManager.reset();
+    RawDataManager.reset();
+    BatchMode = false;
+}
+
+}  // namespace fuzzing
