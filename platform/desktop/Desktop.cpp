@@ -4,6 +4,8 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include <wx/app.h>
@@ -12,9 +14,11 @@
 #include <wx/evtloop.h>
 #include <wx/image.h>
 #include <wx/init.h>
+#include <wx/mstream.h>
 #include <wx/timer.h>
 
 #include "platform/Events.h"
+#include "platform/FileRewrite.h"
 #include "platform/Prompt.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/MessageBoxes.h"
@@ -233,8 +237,20 @@ bool writeScreenshot(const ui::Form& form, const std::string& path, std::string&
         wxMemoryDC memory(picture);
         memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
     }
-    if (!picture.SaveFile(wxString::FromUTF8(path.c_str()), wxBITMAP_TYPE_PNG)) {
-        error = "could not write " + path;
+    // Encoded in memory, then written whole through the one rewrite of a user's file.
+    wxMemoryOutputStream encoded;
+    if (!picture.ConvertToImage().SaveFile(encoded, wxBITMAP_TYPE_PNG)) {
+        error = "could not encode the picture of " + form.name();
+        return false;
+    }
+    std::string bytes(encoded.GetSize(), '\0');
+    encoded.CopyTo(bytes.data(), bytes.size());
+    const platform::RewriteResult written = platform::rewriteFile(path, [&](std::ostream& out) {
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        return static_cast<bool>(out);
+    }, platform::LinkAtPath::Refuse);
+    if (!written) {
+        error = "could not write " + path + ": " + written.reason;
         return false;
     }
     return true;

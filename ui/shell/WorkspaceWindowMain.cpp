@@ -79,6 +79,8 @@ bool WorkspaceWindowMain::MainWindowMinimised() {
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceToolboxLayout.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/CJctCommon.h"
 
 #include <memory>
 
@@ -184,6 +186,11 @@ void OpenWorkspaceWindow() {
         w.work->LoadWorkspaceForm();
         w.form->Show();
     }
+    // Each junction of the model just read gets its icon picture, as reading a junction record gives it one: the
+    // window is made only after the model was read.
+    for (int16_t j = 1; j <= NumJcts; ++j)
+        if (const CJctCommon* jct = JunctionAt(j); jct && jct->ImageIndex < 1 && jct->ShowOnWorkspace == 5)
+            w.form->AssignJctIconImage(j, false, 0);
     // The toolbox scrolls by the lowest tool, so the tools take their places before the window is sized.
     WorkspaceToolboxLayout::Arrange(*w.form);
     w.work->SizeWorkspace();
