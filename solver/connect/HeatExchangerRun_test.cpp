@@ -15,6 +15,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
 
 #include <gtest/gtest.h>
 
