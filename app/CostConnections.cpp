@@ -19,7 +19,7 @@
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/OutputForm.h"
 #include "ui/output/PipeOutputTables.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace StartUp {
 

@@ -10,7 +10,7 @@
 #include "design/optimizer/RangeSetCosts.h"
 #include "design/optimizer/UniquePipeCollection.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"

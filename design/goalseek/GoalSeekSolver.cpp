@@ -14,7 +14,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/JunctionOutputValues.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/WorkspaceModel.h"
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/HeatExchangerOutputValues.h"

@@ -11,7 +11,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/UniquePipeCollection.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JctType.h"

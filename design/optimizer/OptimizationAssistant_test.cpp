@@ -12,7 +12,7 @@
 #include "design/optimizer/OptimizationLinks.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CUniquePipe.h"

@@ -9,7 +9,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 
 namespace optimization_file_sections {

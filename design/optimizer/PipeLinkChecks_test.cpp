@@ -4,7 +4,7 @@
 
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JunctionLinks.h"

@@ -4,7 +4,7 @@
 
 #include "design/optimizer/OptimizationFileSections.h"
 #include "design/optimizer/PipeSizeRanges.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PipeTestSupport.h"

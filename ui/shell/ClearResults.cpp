@@ -5,7 +5,7 @@
 #include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
 #include "files/settings/GeneralPreferences.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"

@@ -22,7 +22,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/ExeMode.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
