@@ -11,35 +11,19 @@ import os
 import re
 import sys
 
+import floors
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"', re.MULTILINE)
-LIST = re.compile(r"set\(STRAVO_DIRECTORIES\s+(.*?)\)", re.DOTALL)
-
-
-def floors(root):
-    with open(os.path.join(root, "CMakeLists.txt")) as f:
-        text = f.read()
-    body = LIST.search(text).group(1)
-    names = [line.split("#")[0].strip() for line in body.splitlines()]
-    return [n for n in names if n]
 
 
 def climbing_includes(root):
-    order = floors(root)
-    height = {d: i for i, d in enumerate(order)}
+    height = {d: i for i, d in enumerate(floors.directories(root))}
     found = []
-    for directory in order:
-        path = os.path.join(root, directory)
-        if not os.path.isdir(path):
-            continue
-        for name in sorted(os.listdir(path)):
-            if not name.endswith((".cpp", ".h")) or name.endswith("_test.cpp"):
-                continue
-            with open(os.path.join(path, name), encoding="utf-8", errors="replace") as f:
-                text = f.read()
-            for header in INCLUDE.findall(text):
-                target = os.path.dirname(header)
-                if target in height and height[target] > height[directory]:
-                    found.append((f"{directory}/{name}", header, directory, target))
+    for directory, name, text in floors.product_sources(root):
+        for header in INCLUDE.findall(text):
+            target = os.path.dirname(header)
+            if target in height and height[target] > height[directory]:
+                found.append((f"{directory}/{name}", header, directory, target))
     return found
 
 

@@ -13,17 +13,12 @@ import os
 import re
 import sys
 
-LIST = re.compile(r"set\(STRAVO_DIRECTORIES\s+(.*?)\)", re.DOTALL)
+import floors
+
 SINGLETON = re.compile(r"\bstatic\s+[\w:<>]+\s*&\s*Instance\s*\(\s*\)")
 SKIPPED_STARTS = ("using ", "typedef ", "namespace ", "template", "friend ", "static_assert", "class ", "struct ",
                   "enum ", "union ", "extern ", "#")
 WORD = re.compile(r"[A-Za-z_]\w*")
-
-
-def directories(root):
-    with open(os.path.join(root, "CMakeLists.txt")) as f:
-        body = LIST.search(f.read()).group(1)
-    return [n for n in (line.split("#")[0].strip() for line in body.splitlines()) if n]
 
 
 def strip(text):
@@ -88,7 +83,7 @@ def top_level(text, ch):
 
 
 def declared_name(statement):
-    """The variable a namespace-scope statement defines, or None when it defines none that can change."""
+    """The variables a namespace-scope statement defines, or None when it defines none that can change."""
     s = " ".join(statement.split())
     if not s or s.startswith(SKIPPED_STARTS) or s.startswith("inline namespace"):
         return None
@@ -99,10 +94,26 @@ def declared_name(statement):
     # A function's declaration (a parenthesis before any initializer) defines no variable.
     if "(" in head and not head.endswith("]"):
         return None
-    names = WORD.findall(head)
+    # Several variables in one statement: split at the commas outside brackets.
+    parts, depth, begin = [], 0, 0
+    for index, c in enumerate(s):
+        if c in "(<[{":
+            depth += 1
+        elif c in ")>]}":
+            depth -= 1
+        elif c == "," and depth == 0:
+            parts.append(s[begin:index])
+            begin = index + 1
+    parts.append(s[begin:])
+    names = WORD.findall(parts[0].split("=")[0].split("{")[0])
     if len(names) < 2:  # a type alone, or an expression
         return None
-    return names[-1]
+    declared = [names[-1]]
+    for part in parts[1:]:
+        later = WORD.findall(part.split("=")[0].split("{")[0])
+        if later:
+            declared.append(later[0])
+    return declared
 
 
 def namespace_variables(text):
@@ -149,8 +160,7 @@ def namespace_variables(text):
                 stack.pop()
             statement = ""
         elif c == ";":
-            name = declared_name(statement)
-            if name:
+            for name in declared_name(statement) or []:
                 found.append((start_line, name))
             statement = ""
         else:
@@ -163,21 +173,13 @@ def namespace_variables(text):
 
 def loose_state(root):
     entries = []
-    for directory in directories(root):
-        path = os.path.join(root, directory)
-        if not os.path.isdir(path):
-            continue
-        for name in sorted(os.listdir(path)):
-            if not name.endswith((".cpp", ".h")) or name.endswith("_test.cpp"):
-                continue
-            relative = f"{directory}/{name}"
-            with open(os.path.join(path, name), encoding="utf-8", errors="replace") as f:
-                text = f.read()
-            for line, variable in namespace_variables(text):
-                entries.append(f"{relative}:{line}: variable {variable}")
-            for number, source_line in enumerate(text.splitlines(), 1):
-                if SINGLETON.search(source_line):
-                    entries.append(f"{relative}:{number}: singleton {source_line.split('&')[0].split()[-1]}")
+    for directory, name, text in floors.product_sources(root):
+        relative = f"{directory}/{name}"
+        for line, variable in namespace_variables(text):
+            entries.append(f"{relative}:{line}: variable {variable}")
+        for number, source_line in enumerate(text.splitlines(), 1):
+            if SINGLETON.search(source_line):
+                entries.append(f"{relative}:{number}: singleton {source_line.split('&')[0].split()[-1]}")
     return entries
 
 
