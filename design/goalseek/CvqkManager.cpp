@@ -14,7 +14,10 @@
 
 namespace GoalSeek {
 
-std::unique_ptr<CvqkManager> VqkManager;
+GoalSeekModuleState& GoalSeekState() {
+    static GoalSeekModuleState state;
+    return state;
+}
 
 namespace {
 
