@@ -68,7 +68,7 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
     }
     SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get();
     if (solver != nullptr) solver->ClearRunData();
-    SHELL::LinkDisplayState = 0;
+    SHELL::ShellState().LinkDisplayState = 0;
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     OutputForm* output = outputWindow();
 
