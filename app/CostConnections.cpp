@@ -19,7 +19,8 @@
 #include "ui/output/JunctionOutputTables.h"
 #include "ui/output/OutputForm.h"
 #include "ui/output/PipeOutputTables.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace StartUp {
 
@@ -77,7 +78,7 @@ const platform::ui::Grid* rowLabelGrid(const platform::ui::Grid& grid, bool pipe
 // The cost-source parts of the tables, and the pipe constraint table.
 class PipeCostSourceGrid final : public SOLVMOD::PipeConstraintAndCostTables {
 public:
-    bool HasPipeConstraintSets() const override { return Optimization::PipeConstraintMgr.NumConstraintSets() > 0; }
+    bool HasPipeConstraintSets() const override { return Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0; }
     void FillPipeConstraintTable(platform::ui::Grid& grid, const std::vector<int32_t>& order) override {
         ShowConstraintTable(grid, Optimization::BuildPipeConstraintTable(order), rowLabelGrid(grid, true));
     }
@@ -91,9 +92,9 @@ public:
 class JunctionCostSourceGrid final : public SOLVMOD::JunctionConstraintAndCostTables {
 public:
     bool HasJunctionConstraintSets(int16_t kind) const override {
-        const Optimization::CConstraintManager& manager = kind == 17  ? Optimization::CompressorConstraintMgr
-                                                          : kind == 9 ? Optimization::ControlValveConstraintMgr
-                                                                      : Optimization::JctConstraintMgr;
+        const Optimization::CConstraintManager& manager = kind == 17  ? Optimization::OptimizationState().CompressorConstraintMgr
+                                                          : kind == 9 ? Optimization::OptimizationState().ControlValveConstraintMgr
+                                                                      : Optimization::OptimizationState().JctConstraintMgr;
         return manager.NumConstraintSets() > 0;
     }
     void FillJunctionConstraintTable(platform::ui::Grid& grid, int16_t kind, const std::vector<int32_t>& order) override {

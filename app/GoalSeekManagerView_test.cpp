@@ -10,12 +10,12 @@ namespace {
 
 TEST(GoalSeekManagerView, TheWindowSeesTheModelsRecordsAndNamesTheirParameters) {
     ModelGoalSeekManager view;
-    GoalSeek::VqkManager.reset();
+    GoalSeek::GoalSeekState().VqkManager.reset();
     EXPECT_EQ(view.NumVariables(), 0);
     EXPECT_EQ(view.NumAppliedGoals(true), 0);
 
-    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
     v.Apply = true, v.ObjectType = 9, v.ObjectTag = 12, v.ParameterType = 3, v.LinkTag = 40;
     GoalSeek::CvqkGoal& pipeGoal = *m.GoalObj(m.AddGoal());
@@ -42,7 +42,7 @@ TEST(GoalSeekManagerView, TheWindowSeesTheModelsRecordsAndNamesTheirParameters) 
     EXPECT_EQ(goal.GoalValueUnits, "psid");
     EXPECT_EQ(view.GoalObj(2).Object1Tag, 0) << "a group is named, not numbered";
     EXPECT_FALSE(view.GetGoalParameterName(0, 1).empty());
-    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void ModelRunShell::PrepareModelForRun() {
     // The output of an earlier run must not pass for this one's.
     ClearOutput();
     // Goal seek variables and goals whose objects were deleted from every scenario would point the run at nothing.
-    if (GoalSeek::VqkManager) GoalSeek::VqkManager->ClearAllUnusedTags();
+    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
 }
 
 bool ModelRunShell::GenerateOutput() { return buildOutput(true); }

@@ -16,7 +16,7 @@
 #include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
 #include "platform/LineReading.h"

@@ -29,7 +29,7 @@ class PreferenceWindowsTest : public settings_test::SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        SHELL::INIFile = IOFILES::SettingsFilePath;
+        SHELL::ShellState().INIFile = IOFILES::SettingsFilePath;
         Units::BuildUnitFamilies();
         ParameterPrefs = ParameterPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
@@ -43,7 +43,7 @@ protected:
         ParameterPrefs = savedParameters_;
         ModelDataPrefs = savedModelData_;
         TemplatePipe.ParseMDParams(savedColumns_);
-        SHELL::INIFile = savedIniFile_;
+        SHELL::ShellState().INIFile = savedIniFile_;
         DIALOG::ModelSavedFlag = savedModelSaved_;
         OUTPUT::BuildOutputParameterCatalogue();
         SettingsFixture::TearDown();
@@ -67,7 +67,7 @@ private:
     ParameterPreferences savedParameters_ = ParameterPrefs;
     ModelDataPreferences savedModelData_ = ModelDataPrefs;
     std::string savedColumns_ = TemplatePipe.BuildMDParams();
-    std::string savedIniFile_ = SHELL::INIFile;
+    std::string savedIniFile_ = SHELL::ShellState().INIFile;
     int16_t savedModelSaved_ = DIALOG::ModelSavedFlag;
 };
 

@@ -7,7 +7,7 @@
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "files/settings/PrinterFont.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/CPipe.h"
 #include "model/workspace/WorkspaceModule.h"
 #include "platform/graph/GraphControl.h"

@@ -17,7 +17,7 @@
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsFile.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"

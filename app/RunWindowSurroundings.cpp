@@ -23,6 +23,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "ui/common/ModelChange.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace StartUp {
 
@@ -145,7 +146,7 @@ RunOptimizationSummary RunWindowSurroundings::Optimization() {
 }
 
 void RunWindowSurroundings::ShowOptimizerParameters() {
-    if (Optimization::GoalSeekRunMode) return;
+    if (Optimization::OptimizationState().GoalSeekRunMode) return;
     // Only an optimization run reaches here, so the optimization record's listing is the one in use, even when
     // goal seek and control is switched on for other runs.
     const SOLVMOD::OptimizationSettingsListing settings = Optimization::OptimizationSettingsOfRun(false);

@@ -20,6 +20,7 @@
 #include "ui/modeldata/InputForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "units/Units.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -308,7 +309,7 @@ protected:
         Optimization::ClearOptimizerArrays();
         OptimizationControl = savedControl_;
         CostSettings = savedCost_;
-        Optimization::GoalSeekRunMode = false;
+        Optimization::OptimizationState().GoalSeekRunMode = false;
     }
 
 private:
@@ -363,7 +364,7 @@ TEST_F(RunWindowOptimization, ParametersBoxListsTheSettingsAndTheArraysInUse) {
     EXPECT_TRUE(has("Actual Parameters Used for Discrete Optimization"));
     EXPECT_TRUE(has("RPRM(20)=0.25"));
 
-    Optimization::GoalSeekRunMode = true;
+    Optimization::OptimizationState().GoalSeekRunMode = true;
     StartUp::RunWindowSurroundings::Instance().ShowOptimizerParameters();
     EXPECT_EQ(opened, 1);
 }

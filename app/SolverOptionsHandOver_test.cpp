@@ -5,7 +5,7 @@
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/controls/CommonControls.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/connect/NetworkConnection.h"
 
 namespace solver_options_test {

@@ -43,7 +43,7 @@
 #include "platform/system/Folders.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/CommonStrings.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/controls/ControlServices.h"
 #include "files/CScenarioManager.h"

@@ -33,7 +33,7 @@
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
 #include "foundation/CRawDataSet.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelRecordLayouts.h"

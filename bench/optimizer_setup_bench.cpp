@@ -10,12 +10,13 @@
 #include "design/optimizer/RangeSetCosts.h"
 #include "design/optimizer/UniquePipeCollection.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,7 +62,7 @@ void buildModel(int pipes) {
 
     Optimization::ClearOptimizationSets();
     for (int r = 0; r < kRangeSets; ++r) {
-        Optimization::PipeSizeRangeSet& set = Optimization::PipeSizeRanges.emplace_back();
+        Optimization::PipeSizeRangeSet& set = Optimization::OptimizationState().PipeSizeRanges.emplace_back();
         set.RangeName = "Set " + std::to_string(r + 1);
         set.MaterialName = "Steel";
         set.CostDatabases = {Optimization::kAllCostDatabases};
@@ -85,11 +86,11 @@ void buildModel(int pipes) {
         pipe.SetPipeLossString("800:1:1.5:-1");
     }
 
-    Optimization::PipeMaterialCostMgr.Clear();
-    Optimization::AddLossCostMgr.Clear();
+    Optimization::CostState().PipeMaterialCostMgr.Clear();
+    Optimization::CostState().AddLossCostMgr.Clear();
     for (int s = 1; s <= kCatalogueSizes; ++s) {
-        appendItem(Optimization::PipeMaterialCostMgr, Optimization::RefersTo::Pipe, "Steel, " + sizeName(s) + ", 40", s);
-        appendItem(Optimization::AddLossCostMgr, Optimization::RefersTo::Fitting, "800", s);
+        appendItem(Optimization::CostState().PipeMaterialCostMgr, Optimization::RefersTo::Pipe, "Steel, " + sizeName(s) + ", 40", s);
+        appendItem(Optimization::CostState().AddLossCostMgr, Optimization::RefersTo::Fitting, "800", s);
     }
     for (int p = 100; p <= pipes; p += 100) {
         auto item = std::make_shared<Item>();
@@ -98,7 +99,7 @@ void buildModel(int pipes) {
         item->RefersToType = Optimization::RefersTo::Pipe;
         item->IsKBaseCost = true;
         item->ObjTag = static_cast<int16_t>(p);
-        Optimization::PipeMaterialCostMgr.AddKBaseItem(item);
+        Optimization::CostState().PipeMaterialCostMgr.AddKBaseItem(item);
     }
 }
 

@@ -1,7 +1,7 @@
 // The total loss factor of a pipe with 20 fittings from the shipped catalog: the full evaluation run after a
 // change of the fittings, and the cached call the solver makes every iteration.
 #include "fluids/RawDataUnits.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/AddLossDatabase.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipeAddLoss.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tabs.h"

@@ -30,7 +30,7 @@
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"

@@ -6,7 +6,7 @@
 #include "files/ScenarioDifferences.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionServices.h"

@@ -3,7 +3,7 @@
 
 #include "files/ScenarioLinks.h"
 #include "foundation/CRawDataManager.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/Prompt.h"
 
 #include <algorithm>

@@ -6,7 +6,7 @@
 #include "files/ScenarioLinks.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"

@@ -4,7 +4,7 @@
 #include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JunctionList.h"
 

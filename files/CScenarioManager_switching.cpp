@@ -11,7 +11,7 @@
 #include "model/junctions/JunctionServices.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"

@@ -6,7 +6,7 @@
 
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "files/ScenarioTestNames.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "files/OutputFileNames.h"
 #include "files/ScenarioLinks.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "foundation/Fields.h"

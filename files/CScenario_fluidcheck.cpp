@@ -5,7 +5,7 @@
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "platform/Prompt.h"
 

@@ -6,7 +6,7 @@
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace {
 

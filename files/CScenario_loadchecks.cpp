@@ -9,7 +9,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionList.h"

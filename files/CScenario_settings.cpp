@@ -10,7 +10,7 @@
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"

@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // Database section numbers: they index the section flags of a connection everywhere.
 namespace DatabaseSection {

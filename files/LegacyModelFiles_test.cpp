@@ -6,7 +6,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTank.h"
 #include "files/ScenarioTestFixture.h"

@@ -18,7 +18,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/CommonFiles.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/SectionReader.h"
 #include "foundation/SystemServices.h"

@@ -7,7 +7,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "foundation/CRawDataManager.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"

@@ -4,7 +4,7 @@
 
 #include "files/ModelFile.h"
 #include "files/ScenarioTestFixture.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
 

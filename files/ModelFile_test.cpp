@@ -9,7 +9,7 @@
 
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"

@@ -6,7 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ScenarioTestFixture.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"

@@ -2,7 +2,7 @@
 #include "files/OutputControl.h"
 
 #include "foundation/CommonStrings.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 
 #include <algorithm>

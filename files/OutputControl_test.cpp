@@ -5,7 +5,7 @@
 #include <set>
 
 #include "files/ScenarioTestFixture.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"

@@ -8,7 +8,7 @@
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "units/UnitsTestFixture.h"
 
 namespace {

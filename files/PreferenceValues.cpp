@@ -1,7 +1,7 @@
 // The key readers and writers of the solution, extended-time, goal seek, output and visual report groups.
 #include "files/PreferenceValues.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "files/OutputPreferenceKeys.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@
 #include "testsupport/TempFolder.h"
 #include "files/ScenarioTestFixture.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"

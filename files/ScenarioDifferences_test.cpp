@@ -9,7 +9,7 @@
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "files/ScenarioTestFixture.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JunctionList.h"

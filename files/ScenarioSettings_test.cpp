@@ -7,7 +7,7 @@
 
 #include "files/CScenario.h"
 #include "files/ScenarioLinks.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "files/ScenarioTestFixture.h"
 #include "files/ScenarioTestNames.h"
 

@@ -4,7 +4,7 @@
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"

@@ -6,7 +6,7 @@
 #include "files/OptimizationParameters.h"
 
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/pipes/Preferences.h"
 #include "units/ParameterUnitPreferences.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 

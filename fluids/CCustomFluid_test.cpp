@@ -1,6 +1,6 @@
 // Tests of CCustomFluid: evaluation, record round trip and database look-up.
 #include "fluids/CCustomFluid.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "fluids/CFluid.h"
 #include "platform/LineReading.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"

@@ -1,7 +1,7 @@
 // Tests of CFluid: defaults and curve-fit rules, tables, mixtures, records of every kind, the database
 // look-up, the older sibling text and the property evaluation.
 #include "fluids/CFluid.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

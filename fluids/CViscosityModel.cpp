@@ -4,7 +4,7 @@
 #include <array>
 
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/ScenarioMerge.h"
 #include "units/UnitsConversion.h"

@@ -1,7 +1,7 @@
 // Tests of CViscosityModel: model table, solver values, model text and the scenario merge of its part.
 #include "fluids/CViscosityModel.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Tests of the raw data sets' solver copies through the units layer.
 #include "fluids/RawDataUnits.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

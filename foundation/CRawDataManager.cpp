@@ -2,7 +2,7 @@
 #include "foundation/CRawDataManager.h"
 #include "platform/LineReading.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <algorithm>
 #include <istream>

@@ -1,7 +1,7 @@
 // Tests of CRawDataManager: keys, references across scenarios, and the two model-file sections.
 #include "foundation/CRawDataManager.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

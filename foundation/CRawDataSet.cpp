@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 
 namespace {

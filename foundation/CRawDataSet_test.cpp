@@ -1,7 +1,7 @@
 // Tests of CRawDataSet: point insertion, forward and inverse lookups, integral, records and references.
 #include "foundation/CRawDataSet.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

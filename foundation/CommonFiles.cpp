@@ -3,7 +3,7 @@
 #include "platform/FileRewrite.h"
 #include "platform/LineReading.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"

@@ -1,7 +1,7 @@
 #include "foundation/CommonFiles.h"
 
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
 #include "platform/Prompt.h"

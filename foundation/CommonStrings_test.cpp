@@ -1,5 +1,5 @@
 #include "foundation/CommonStrings.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include "foundation/OutputLanguage.h"
 

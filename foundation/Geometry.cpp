@@ -1,7 +1,7 @@
 // Geometry and group tests of CommonNumbers and COMMON.
 #include "foundation/Geometry.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/WorkspaceModel.h"
 
 #include <algorithm>

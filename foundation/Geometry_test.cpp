@@ -1,6 +1,6 @@
 #include "foundation/Geometry.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/WorkspaceModel.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 // The link slot: set returns the previous implementation and a scoped link restores it, also when nested.
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

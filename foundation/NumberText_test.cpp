@@ -1,5 +1,5 @@
 #include "foundation/NumberText.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include "foundation/OutputLanguage.h"
 #include "platform/Locale.h"

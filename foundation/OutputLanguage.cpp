@@ -1,7 +1,7 @@
 // The output-language seam: English until the shell installs its tables.
 #include "foundation/OutputLanguage.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/TextBasics.h"
 
 namespace OutputLanguage {

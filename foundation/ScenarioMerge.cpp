@@ -2,7 +2,7 @@
 #include "foundation/ScenarioMerge.h"
 
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 
 #include <algorithm>

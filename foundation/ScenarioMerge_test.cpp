@@ -1,6 +1,6 @@
 #include "foundation/ScenarioMerge.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include "foundation/Fields.h"
 

@@ -15,7 +15,7 @@
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"

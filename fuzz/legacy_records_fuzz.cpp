@@ -11,7 +11,7 @@
 #include "files/WorkingModelObjects.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTank.h"

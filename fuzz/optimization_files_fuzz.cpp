@@ -11,6 +11,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/OptimizationParameters.h"
 #include "platform/Prompt.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace {
 

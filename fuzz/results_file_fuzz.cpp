@@ -11,7 +11,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/TransientOutputTestSupport.h"
 

@@ -22,7 +22,7 @@
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsFile.h"
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"

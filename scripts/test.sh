@@ -3,10 +3,14 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# Module state lives in one struct per module: the list of loose variables and singletons may only shrink.
+python3 scripts/module_state.py --check
 # Test sources compiled in batches and linked by lld: most of a full build was compiling tests one by one.
 cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON -DCMAKE_CXX_FLAGS="-O0" -DCMAKE_CXX_FLAGS_DEBUG="-g1" \
   -DCMAKE_EXE_LINKER_FLAGS="-fuse-ld=lld" -DSTRAVO_UNITY_TESTS=ON >/dev/null
 cmake --build build/asan
+# The batches above can hide a test source's missing include behind another source's: parse each on its own.
+python3 scripts/check_own_includes.py build/asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // The settings layer's parameter preferences record carries these fields (it derives from this struct) and
 // installs its global record as Link<ParameterUnitPreferences>, so that the units module reads and mends the

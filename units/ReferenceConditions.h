@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // The seven reference-condition fields of the system properties. The fluids layer's system properties record
 // carries them (it derives from this struct) and installs its global record as Link<ReferenceConditions>.

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/Prompt.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"

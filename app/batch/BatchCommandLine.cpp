@@ -9,7 +9,7 @@
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"

@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/batch/ProgramOptions.h"
 #include "app/Startup.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/HugePages.h"
 #include "app/ProgramRun.h"

@@ -139,9 +139,9 @@ int32_t CCostItem::multiplierNumber() const {
 double CCostItem::GlobalMultiplier() const {
     const int32_t m = multiplierNumber();
     if (m == 0) return 1.0;
-    const int16_t set = ScaleTableCostMgr.GetGlobalMultiplierIndex(CostFileName);
+    const int16_t set = CostState().ScaleTableCostMgr.GetGlobalMultiplierIndex(CostFileName);
     if (set == 0) return 1.0;
-    return ScaleTableCostMgr.GetGlobalMultiplierValue(static_cast<int16_t>(m), set);
+    return CostState().ScaleTableCostMgr.GetGlobalMultiplierValue(static_cast<int16_t>(m), set);
 }
 
 double CCostItem::UserMultiplier() const {
@@ -153,7 +153,7 @@ double CCostItem::UserMultiplier() const {
 
 double CCostItem::serviceFraction(double L, int32_t timeStep) const {
     if (RefersToType != RefersTo::Energy || GroupIndex <= 0) return 1.0;
-    const CCostGroup* group = EnergyCostMgr.CostGroup(GroupIndex);
+    const CCostGroup* group = CostState().EnergyCostMgr.CostGroup(GroupIndex);
     if (!group || group->GroupEndHrs == 0.0f) return 1.0;
     const double h = HoursPer(Dependent2Units);
     const double t0 = StartTime * h, t1 = StopTime * h;
@@ -217,10 +217,10 @@ float CCostItem::CalcCostItemValue(float IndependentValue, float SizeScaleValue,
     // Size factor.
     double S = 1.0;
     if (isDefinedTableName(SizeScaleTable)) {
-        const int16_t t = ScaleTableCostMgr.GetScaleTableIndex(CostFileName, SizeScaleTable);
-        if (CRawDataSet* table = t > 0 ? ScaleTableCostMgr.ScaleTableData(t) : nullptr) {
+        const int16_t t = CostState().ScaleTableCostMgr.GetScaleTableIndex(CostFileName, SizeScaleTable);
+        if (CRawDataSet* table = t > 0 ? CostState().ScaleTableCostMgr.ScaleTableData(t) : nullptr) {
             double d = 1.0;
-            switch (ScaleTableCostMgr.GetScaleTableType(t)) {
+            switch (CostState().ScaleTableCostMgr.GetScaleTableType(t)) {
             case 1: d = Units::GetLengthFactorToFeet(table->XUnits); break;
             case 2: d = HoursPer(table->XUnits); break;
             case 3: d = Units::GetPowerFactorToBtuPerSec(table->XUnits); break;
@@ -244,8 +244,8 @@ float CCostItem::CalcCostItemValue(float IndependentValue, float SizeScaleValue,
         if (!(P > 0.0)) return 0.0f;
         CRawDataSet* timeTable = nullptr;
         if (isDefinedTableName(TimeScaleTable)) {
-            const int16_t t = ScaleTableCostMgr.GetScaleTableIndex(CostFileName, TimeScaleTable);
-            if (t > 0 && ScaleTableCostMgr.GetScaleTableType(t) == 2) timeTable = ScaleTableCostMgr.ScaleTableData(t);
+            const int16_t t = CostState().ScaleTableCostMgr.GetScaleTableIndex(CostFileName, TimeScaleTable);
+            if (t > 0 && CostState().ScaleTableCostMgr.GetScaleTableType(t) == 2) timeTable = CostState().ScaleTableCostMgr.ScaleTableData(t);
         }
         double t0 = 0.0, f = 0.0;
         int64_t k = 0;

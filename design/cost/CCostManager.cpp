@@ -13,11 +13,10 @@
 
 namespace Optimization {
 
-CCostManager PipeMaterialCostMgr;
-CCostManager JctCostMgr;
-CCostManager EnergyCostMgr;
-CCostManager AddLossCostMgr;
-CCostManager ScaleTableCostMgr;
+CostModuleState& CostState() {
+    static CostModuleState state;
+    return state;
+}
 
 std::string GetCostDatabaseDescription(const std::string& fileName, const std::string& firstLine) {
     for (int16_t d = 1; d <= Databases.Count(); ++d)

@@ -150,12 +150,20 @@ private:
     std::vector<std::array<float, kNumGlobalMultipliers + 1>> multipliers_;
 };
 
-// The connected databases' costs (filled when the connected databases are loaded).
-extern CCostManager PipeMaterialCostMgr;
-extern CCostManager JctCostMgr;
-extern CCostManager EnergyCostMgr;
-extern CCostManager AddLossCostMgr;
-extern CCostManager ScaleTableCostMgr;
+// The cost module's state: the connected databases' costs, filled when the connected databases are loaded and
+// emptied a collection at a time when they are disconnected.
+struct CostModuleState {
+    CCostManager PipeMaterialCostMgr;
+    CCostManager JctCostMgr;
+    CCostManager EnergyCostMgr;
+    CCostManager AddLossCostMgr;
+    CCostManager ScaleTableCostMgr;
+    // The unit in which cost tables are shown; chosen by SetCostTableUnits and never stored with the scenario.
+    std::string CostOutputUnits = "None";
+    // The cost debug file of this session exists: later writes append to it.
+    bool CostDebugFileCreated = false;
+};
+CostModuleState& CostState();
 
 // The description of a cost database file: the connected database's, else the first line of the file.
 std::string GetCostDatabaseDescription(const std::string& fileName, const std::string& firstLine);

@@ -7,42 +7,42 @@ namespace Optimization {
 
 void ConnectedCostReaders::NewCollection(Collection collection) {
     switch (collection) {
-    case Collection::EnergyCosts: EnergyCostMgr.Clear(); break;
-    case Collection::PipeMaterialCosts: PipeMaterialCostMgr.Clear(); break;
-    case Collection::JctCosts: JctCostMgr.Clear(); break;
-    case Collection::AddLossCosts: AddLossCostMgr.Clear(); break;
-    case Collection::ScaleTableCosts: ScaleTableCostMgr.Clear(); break;
+    case Collection::EnergyCosts: CostState().EnergyCostMgr.Clear(); break;
+    case Collection::PipeMaterialCosts: CostState().PipeMaterialCostMgr.Clear(); break;
+    case Collection::JctCosts: CostState().JctCostMgr.Clear(); break;
+    case Collection::AddLossCosts: CostState().AddLossCostMgr.Clear(); break;
+    case Collection::ScaleTableCosts: CostState().ScaleTableCostMgr.Clear(); break;
     }
 }
 
 void ConnectedCostReaders::ReadAllEnergyCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
                                               bool isEncryptFile) {
-    EnergyCostMgr.ReadAllEnergyCosts(fileName, file, convertCostsTo != 0, isEncryptFile);
+    CostState().EnergyCostMgr.ReadAllEnergyCosts(fileName, file, convertCostsTo != 0, isEncryptFile);
 }
 
 void ConnectedCostReaders::ReadAllPipeMaterialCosts(const std::string& fileName, std::istream& file,
                                                     int16_t convertCostsTo, int16_t dbType) {
-    PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipeMaterials, NumPipeMaterials, fileName, file, convertCostsTo != 0,
+    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipeMaterials, NumPipeMaterials, fileName, file, convertCostsTo != 0,
                                                  dbType);
 }
 
 void ConnectedCostReaders::ReadAllJctCosts(const std::string& fileName, std::istream& file, int16_t convertCostsTo,
                                            int16_t dbType) {
-    JctCostMgr.ReadAllJctCosts(fileName, file, convertCostsTo != 0, dbType);
+    CostState().JctCostMgr.ReadAllJctCosts(fileName, file, convertCostsTo != 0, dbType);
 }
 
 void ConnectedCostReaders::ReadAllAddLossCosts(const std::string& fileName, std::istream& file,
                                                int16_t convertCostsTo, bool isEncryptFile) {
-    AddLossCostMgr.ReadAllAddLossCosts(fileName, file, convertCostsTo != 0, isEncryptFile);
+    CostState().AddLossCostMgr.ReadAllAddLossCosts(fileName, file, convertCostsTo != 0, isEncryptFile);
 }
 
 void ConnectedCostReaders::ReadAllScaleTables(const std::string& fileName, std::istream& file, bool isEncryptFile,
                                               int16_t dbIndex) {
-    ScaleTableCostMgr.ReadAllScaleTables(fileName, file, isEncryptFile, dbIndex);
+    CostState().ScaleTableCostMgr.ReadAllScaleTables(fileName, file, isEncryptFile, dbIndex);
 }
 
 void ConnectedCostReaders::ReadDBGlobalMultipliers(const std::string& fileName, std::istream& file) {
-    ScaleTableCostMgr.ReadDBGlobalMultipliers(fileName, file);
+    CostState().ScaleTableCostMgr.ReadDBGlobalMultipliers(fileName, file);
 }
 
 }  // namespace Optimization

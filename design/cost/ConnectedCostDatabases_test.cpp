@@ -48,21 +48,21 @@ TEST(ConnectedCostDatabasesTest, LoadingTheConnectedDatabasesFillsTheGlobalManag
     ReadComponentCosts();
     ReadAddLossCosts();
     ReadCostScaleTablesAndMultipliers();
-    EXPECT_EQ(PipeMaterialCostMgr.NumberOfCostItems(), 9);  // the ducts are not in this catalog
-    EXPECT_EQ(JctCostMgr.NumberOfCostItems(), 2);
-    EXPECT_EQ(AddLossCostMgr.NumberOfCostItems(), 1);
-    EXPECT_EQ(EnergyCostMgr.NumberOfCostItems(), 2);
-    EXPECT_EQ(ScaleTableCostMgr.NumberOfScaleTables(), 3);
-    EXPECT_EQ(ScaleTableCostMgr.NumberOfGlobalMultiplierSets(), 1);
-    EXPECT_EQ(PipeMaterialCostMgr.CostItem(1)->CostDBDesc, "Sample Costs (illustrative values)");
-    EXPECT_EQ(PipeMaterialCostMgr.CostItem(1)->CostDBIndex, 1);
-    EXPECT_EQ(EnergyCostMgr.CostItem(1)->CostDBIndex, 2);
-    EXPECT_EQ(EnergyCostMgr.CostGroup(1)->GroupEndHrs, 30.0f);
+    EXPECT_EQ(CostState().PipeMaterialCostMgr.NumberOfCostItems(), 9);  // the ducts are not in this catalog
+    EXPECT_EQ(CostState().JctCostMgr.NumberOfCostItems(), 2);
+    EXPECT_EQ(CostState().AddLossCostMgr.NumberOfCostItems(), 1);
+    EXPECT_EQ(CostState().EnergyCostMgr.NumberOfCostItems(), 2);
+    EXPECT_EQ(CostState().ScaleTableCostMgr.NumberOfScaleTables(), 3);
+    EXPECT_EQ(CostState().ScaleTableCostMgr.NumberOfGlobalMultiplierSets(), 1);
+    EXPECT_EQ(CostState().PipeMaterialCostMgr.CostItem(1)->CostDBDesc, "Sample Costs (illustrative values)");
+    EXPECT_EQ(CostState().PipeMaterialCostMgr.CostItem(1)->CostDBIndex, 1);
+    EXPECT_EQ(CostState().EnergyCostMgr.CostItem(1)->CostDBIndex, 2);
+    EXPECT_EQ(CostState().EnergyCostMgr.CostGroup(1)->GroupEndHrs, 30.0f);
     // Loading again starts each collection afresh.
     ReadPipeMaterialCosts();
-    EXPECT_EQ(PipeMaterialCostMgr.NumberOfCostItems(), 9);
+    EXPECT_EQ(CostState().PipeMaterialCostMgr.NumberOfCostItems(), 9);
 
-    for (CCostManager* manager : {&PipeMaterialCostMgr, &JctCostMgr, &AddLossCostMgr, &EnergyCostMgr, &ScaleTableCostMgr})
+    for (CCostManager* manager : {&CostState().PipeMaterialCostMgr, &CostState().JctCostMgr, &CostState().AddLossCostMgr, &CostState().EnergyCostMgr, &CostState().ScaleTableCostMgr})
         manager->Clear();
     Databases.Clear();
     PipeMaterials.assign(1, CPipeMaterial());

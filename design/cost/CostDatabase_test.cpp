@@ -208,7 +208,7 @@ class CostFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         catalog_ = steelCatalog();
-        ScaleTableCostMgr.Clear();
+        CostState().ScaleTableCostMgr.Clear();
     }
     void read(const std::string& text, bool convert, CCostManager& manager, int16_t category = 2) {
         std::istringstream file(text);

@@ -95,13 +95,13 @@ protected:
         InitCostSettings(CostSettings);
         CostSettings.SystemLife = 10;
         CostSettings.SystemLifeUnits = "years";
-        ScaleTableCostMgr.Clear();
-        EnergyCostMgr.Clear();
+        CostState().ScaleTableCostMgr.Clear();
+        CostState().EnergyCostMgr.Clear();
     }
     void TearDown() override {
         InitCostSettings(CostSettings);
-        ScaleTableCostMgr.Clear();
-        EnergyCostMgr.Clear();
+        CostState().ScaleTableCostMgr.Clear();
+        CostState().EnergyCostMgr.Clear();
     }
     static CCostItem item(int32_t costType, int32_t costPer, float value, const std::string& per = "None") {
         CCostItem i;
@@ -120,7 +120,7 @@ protected:
         data->XUnits = xUnits;
         for (const auto& [x, y] : points) data->AddXYData(x, y, 1, 0);
         int32_t format = 1;
-        ScaleTableCostMgr.AddUpdateScaleTable("costs.kzq", name, type, format, data);
+        CostState().ScaleTableCostMgr.AddUpdateScaleTable("costs.kzq", name, type, format, data);
     }
     static constexpr float kHoursPerYear = 8760.0f;
     platform::ScopedAnswerer quiet_{std::make_shared<platform::ScriptedAnswerer>()};
@@ -129,9 +129,9 @@ protected:
 TEST_F(CostFormulaTest, ItemCostIsTheValueTimesTheGlobalMultiplier) {
     CCostItem material = item(1, CostPer::Item, 250.0f);
     EXPECT_FLOAT_EQ(material.CalcCostItemValue(7, 1, kUnsetTime, kUnsetTime, "None", false, -1), 250.0f);
-    const int16_t set = ScaleTableCostMgr.AddGlobalMultiplierSet("costs.kzq");
-    ScaleTableCostMgr.SetGlobalMultiplierValue(1, set, 1.1f);
-    ScaleTableCostMgr.SetGlobalMultiplierValue(2, set, 3.0f);
+    const int16_t set = CostState().ScaleTableCostMgr.AddGlobalMultiplierSet("costs.kzq");
+    CostState().ScaleTableCostMgr.SetGlobalMultiplierValue(1, set, 1.1f);
+    CostState().ScaleTableCostMgr.SetGlobalMultiplierValue(2, set, 3.0f);
     EXPECT_FLOAT_EQ(material.CalcCostItemValue(7, 1, kUnsetTime, kUnsetTime, "None", false, -1), 275.0f);
     // A junction's material takes multiplier 4, which the set leaves at 1.
     material.RefersToType = RefersTo::Junction;
@@ -231,15 +231,15 @@ TEST_F(CostFormulaTest, EnergyItemsPayOnlyForTheirShareOfEachCycle) {
     day.CostValue = 0.1f;
     day.StartTime = 0;
     day.StopTime = 8;
-    EnergyCostMgr.AddEnergyCost(day);
+    CostState().EnergyCostMgr.AddEnergyCost(day);
     NewCostItem night = day;
     night.StartTime = 8;
     night.StopTime = 24;
-    EnergyCostMgr.AddEnergyCost(night);
-    EnergyCostMgr.CostGroup(1)->SetCostDurationHrs();
-    EXPECT_EQ(EnergyCostMgr.CostGroup(1)->GroupStartHrs, 0.0f);
-    EXPECT_EQ(EnergyCostMgr.CostGroup(1)->GroupEndHrs, 24.0f);
-    const CCostItem& onPeak = *EnergyCostMgr.CostItem(1);
+    CostState().EnergyCostMgr.AddEnergyCost(night);
+    CostState().EnergyCostMgr.CostGroup(1)->SetCostDurationHrs();
+    EXPECT_EQ(CostState().EnergyCostMgr.CostGroup(1)->GroupStartHrs, 0.0f);
+    EXPECT_EQ(CostState().EnergyCostMgr.CostGroup(1)->GroupEndHrs, 24.0f);
+    const CCostItem& onPeak = *CostState().EnergyCostMgr.CostItem(1);
     CostSettings.SystemLifeUnits = "hours";
     struct Case {
         float life;

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "design/cost/CCostItem.h"
+#include "design/cost/CCostManager.h"
 #include "design/cost/CostVocabulary.h"
 #include "design/cost/ModelCosts.h"
 #include "files/OutputControl.h"
@@ -27,7 +28,6 @@
 
 namespace Optimization {
 
-bool CostDebugFileCreated = false;
 
 namespace {
 
@@ -142,7 +142,7 @@ void SetCostTableUnits() {
     const int family = familyOfDataType();
     if (CommonStrings::IsStringDefined(unit) && (family < 0 || !Units::IsUnitInFamily(family, unit))) unit = "None";
     if (!CommonStrings::IsStringDefined(unit) && family >= 0) unit = preferredUnit(family);
-    CostOutputUnits = unit;
+    CostState().CostOutputUnits = unit;
 }
 
 CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) {
@@ -183,8 +183,8 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
     if (CostSettings.CostDataType == kMonetaryCost) reportTypes = {1, 2, 3, 9};
     else reportTypes = {CostSettings.CostTypes[1]};
     CalcModelCosts(reportTypes, true, true);
-    if (!CommonStrings::IsStringDefined(CostOutputUnits)) SetCostTableUnits();
-    const std::string unit = CostOutputUnits;
+    if (!CommonStrings::IsStringDefined(CostState().CostOutputUnits)) SetCostTableUnits();
+    const std::string unit = CostState().CostOutputUnits;
     const double money = Units::GetMonetaryFactorFromDollars(unit);
     const int M = subtotalsOnly ? 0 : 1;
     const size_t columns = params.size() + 1 + static_cast<size_t>(M);
@@ -578,8 +578,8 @@ void WriteCostDebugFile(bool write) {
     if (!write) return;
     const std::filesystem::path folder = std::filesystem::path(ModelPathName).parent_path();
     const std::filesystem::path file = folder / "CostDebug.csv";
-    std::ofstream out(file, CostDebugFileCreated ? std::ios::app : std::ios::trunc);
-    CostDebugFileCreated = true;
+    std::ofstream out(file, CostState().CostDebugFileCreated ? std::ios::app : std::ios::trunc);
+    CostState().CostDebugFileCreated = true;
     const auto number = [](double v) { return CommonNumbers::fileTextOfNumber(v); };
     out << "Total Objective = ," << number(total) << '\n';
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {

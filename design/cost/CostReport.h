@@ -50,7 +50,6 @@ std::string GetMagnitudeName(int16_t unitStyle);
 // first write of an optimization run starts the file afresh).
 void WriteCostDebugFile(bool write);
 // Cleared when the optimizer is initialised, so that its first write starts a new file.
-extern bool CostDebugFileCreated;
 // The optimizer's trace step after each solver call (the call counter, from 0): writes the cost debug file when
 // the call's number lies within the settings file's "CostDebugStartIter" to "CostDebugEndIter" (by default
 // -1 and -1: never). True when it was written.

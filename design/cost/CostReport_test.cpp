@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "design/cost/CCostItem.h"
+#include "design/cost/CCostManager.h"
 #include "design/cost/CostOutputTexts.h"
 #include "design/cost/CostVocabulary.h"
 #include "design/cost/ModelCosts.h"
@@ -55,7 +56,7 @@ protected:
         CostSettings.CostLevel = 2;
         CostSettings.SystemLife = 10;
         CostSettings.SystemLifeUnits = "years";
-        CostOutputUnits = "U.S. Dollars";
+        CostState().CostOutputUnits = "U.S. Dollars";
         OptimizationControl = OptimizationControlRecord{};
         OptimizationControl.NumObjectiveCostTypes = 2;
         OptimizationControl.ObjectiveCostTypes[1] = 1;
@@ -92,7 +93,7 @@ protected:
         InitCostSettings(CostSettings);
         OptimizationControl = OptimizationControlRecord{};
         OutputControl = OutputControlRecord{};
-        CostOutputUnits = "None";
+        CostState().CostOutputUnits = "None";
         UniquePipeManager.Clear();
         Pipes.assign(1, CPipe());
         NumPipes = 0;
@@ -234,13 +235,13 @@ TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     testsupport::TempFolder folder("stravo-cost-debug");
     ModelPathName = (folder / "model.svx").string();
     OptimizationControl.Level = 3;
-    CostDebugFileCreated = false;
+    CostState().CostDebugFileCreated = false;
     WriteCostDebugFile(true);
     WriteCostDebugFile(true);
     const std::string text = testsupport::readWholeFile(folder / "CostDebug.csv");
     const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
     EXPECT_EQ(text, block + block);
-    CostDebugFileCreated = false;
+    CostState().CostDebugFileCreated = false;
     WriteCostDebugFile(true);
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block);
     ModelPathName.clear();
@@ -302,7 +303,7 @@ TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
     testsupport::TempFolder folder("stravo-cost-debug-window");
     ModelPathName = (folder / "model.svx").string();
     OptimizationControl.Level = 3;
-    CostDebugFileCreated = false;
+    CostState().CostDebugFileCreated = false;
     const INIControlsRecord saved = IOFILES::INIControls;
     for (int32_t calls = 0; calls < 5; ++calls) EXPECT_FALSE(WriteCostDebugFileForSolverCall(calls));
     EXPECT_FALSE(std::filesystem::exists(folder / "CostDebug.csv"));
@@ -315,7 +316,7 @@ TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
     const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block + block);
     IOFILES::INIControls = saved;
-    CostDebugFileCreated = false;
+    CostState().CostDebugFileCreated = false;
     ModelPathName.clear();
 }
 

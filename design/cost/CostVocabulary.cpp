@@ -4,8 +4,6 @@
 
 namespace Optimization {
 
-std::string CostOutputUnits = "None";
-
 void InitCostSettings(CostSettingsRecord& settings) { settings = CostSettingsRecord{}; }
 
 int32_t GetCostTypeNumber(const std::string& name, int16_t withMark) {

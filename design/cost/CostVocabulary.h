@@ -38,9 +38,6 @@ inline constexpr int16_t Fitting = 5;
 inline constexpr int16_t Energy = 8;
 }  // namespace RefersTo
 
-// The unit in which cost tables are shown; chosen by SetCostTableUnits and never stored with the scenario.
-extern std::string CostOutputUnits;
-
 void InitCostSettings(CostSettingsRecord& settings);
 
 // The first cost type 1..14 whose name (with or without its mark, as asked) equals the text; 0 when none.

@@ -695,8 +695,8 @@ int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t re
                 if (diameterFeet == 0.0f || !CommonStrings::IsStringDefined(item->SizeScaleTable)) {
                     present = true;
                 } else {
-                    const int16_t t = ScaleTableCostMgr.GetScaleTableIndex(item->CostFileName, item->SizeScaleTable);
-                    if (const CRawDataSet* table = t > 0 ? ScaleTableCostMgr.ScaleTableData(t) : nullptr) {
+                    const int16_t t = CostState().ScaleTableCostMgr.GetScaleTableIndex(item->CostFileName, item->SizeScaleTable);
+                    if (const CRawDataSet* table = t > 0 ? CostState().ScaleTableCostMgr.ScaleTableData(t) : nullptr) {
                         const double x = diameterFeet * Units::GetLengthFactorFromFeet(table->XUnits);
                         present = x >= table->GetMinXValue() && x <= table->GetMaxXValue();
                     }

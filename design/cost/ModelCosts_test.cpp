@@ -403,7 +403,7 @@ TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
 
 TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
     addPipe(1, 3);
-    ScaleTableCostMgr.Clear();
+    CostState().ScaleTableCostMgr.Clear();
     CostSettings.NumCostTypes = 3;
     CostSettings.CostTypes[1] = 1;
     CostSettings.CostTypes[2] = 2;
@@ -419,7 +419,7 @@ TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
     sizes->AddXYData(1, 1, 1, 0);
     sizes->AddXYData(4, 2, 1, 0);
     int32_t format = 1;
-    ScaleTableCostMgr.AddUpdateScaleTable("costs.kzq", "Elbows", 1, format, sizes);
+    CostState().ScaleTableCostMgr.AddUpdateScaleTable("costs.kzq", "Elbows", 1, format, sizes);
     std::string names;
     EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Pipe, "", 0), 1);
     EXPECT_EQ(names, "Installation");
@@ -428,7 +428,7 @@ TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
     EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "800", 2.0f / 12), 1);
     EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "800", 6.0f / 12), 2);
     EXPECT_EQ(HasUniquePipeCostData(1, names, RefersTo::Fitting, "100001", 0), 2);
-    ScaleTableCostMgr.Clear();
+    CostState().ScaleTableCostMgr.Clear();
 }
 
 TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCostOnce) {

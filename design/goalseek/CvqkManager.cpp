@@ -6,7 +6,7 @@
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/Geometry.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
@@ -14,7 +14,10 @@
 
 namespace GoalSeek {
 
-std::unique_ptr<CvqkManager> VqkManager;
+GoalSeekModuleState& GoalSeekState() {
+    static GoalSeekModuleState state;
+    return state;
+}
 
 namespace {
 

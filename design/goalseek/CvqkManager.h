@@ -169,7 +169,11 @@ private:
     int16_t appliedGoals_ = 0, appliedVariables_ = 0, appliedUniqueVariables_ = 0;
 };
 
-// The model's manager, made with the model objects.
-extern std::unique_ptr<CvqkManager> VqkManager;
+// The goal-seek module's state: the model's manager, made with the model objects and made again empty when the
+// optimization data is cleared.
+struct GoalSeekModuleState {
+    std::unique_ptr<CvqkManager> VqkManager;
+};
+GoalSeekModuleState& GoalSeekState();
 
 }  // namespace GoalSeek

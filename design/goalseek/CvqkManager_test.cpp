@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"

@@ -30,11 +30,11 @@ protected:
         return g;
     }
 
-    std::unique_ptr<GoalSeek::CvqkManager>& VqkManager = GoalSeek::VqkManager;
+    std::unique_ptr<GoalSeek::CvqkManager>& VqkManager = GoalSeek::GoalSeekState().VqkManager;
     JctTypeFactory::Scoped heatExchangers{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> saved_ = std::move(GoalSeek::VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> saved_ = std::move(GoalSeek::GoalSeekState().VqkManager);
 };
 
 TEST_F(GoalSeekChecks, VariablesAreRefusedByTheWayTheirJunctionIsModelled) {

@@ -42,9 +42,9 @@ bool ModelGoalSeekOutput::GoalSeekInUse() const { return ModelGoalSeekServices::
 
 std::vector<SOLVMOD::GoalResult> ModelGoalSeekOutput::GoalResults() const {
     std::vector<SOLVMOD::GoalResult> results;
-    if (!VqkManager) return results;
-    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
-        const CvqkGoal& goal = *VqkManager->GoalObj(i);
+    if (!GoalSeekState().VqkManager) return results;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& goal = *GoalSeekState().VqkManager->GoalObj(i);
         SOLVMOD::GoalResult r;
         r.Apply = goal.Apply;
         if (goal.Apply) r.Met = CheckGoalResult(goal, r.Message);
@@ -55,9 +55,9 @@ std::vector<SOLVMOD::GoalResult> ModelGoalSeekOutput::GoalResults() const {
 
 std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
     std::vector<SOLVMOD::GoalTableEntry> entries;
-    if (!VqkManager) return entries;
-    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
-        CvqkGoal& goal = *VqkManager->GoalObj(i);
+    if (!GoalSeekState().VqkManager) return entries;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
+        CvqkGoal& goal = *GoalSeekState().VqkManager->GoalObj(i);
         SOLVMOD::GoalTableEntry e;
         e.Apply = goal.Apply;
         e.Differential = goal.Differential;
@@ -89,9 +89,9 @@ std::vector<SOLVMOD::GoalTableEntry> ModelGoalSeekOutput::GoalEntries() const {
 
 std::vector<SOLVMOD::GoalVariableEntry> ModelGoalSeekOutput::VariableEntries() const {
     std::vector<SOLVMOD::GoalVariableEntry> entries;
-    if (!VqkManager) return entries;
-    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& v = *VqkManager->VariableObj(i);
+    if (!GoalSeekState().VqkManager) return entries;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
         SOLVMOD::GoalVariableEntry e;
         e.Apply = v.Apply;
         e.JunctionTypeName = COMPDATA::GetJunctionTypeName(v.ObjectType);
@@ -106,9 +106,9 @@ std::vector<SOLVMOD::GoalVariableEntry> ModelGoalSeekOutput::VariableEntries() c
 
 std::vector<int32_t> ModelGoalSeekOutput::VariableIds(bool appliedOnly) const {
     std::vector<int32_t> ids;
-    if (!VqkManager) return ids;
-    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& v = *VqkManager->VariableObj(i);
+    if (!GoalSeekState().VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
         if (v.Apply || !appliedOnly) ids.push_back(v.VariableID);
     }
     return ids;
@@ -116,9 +116,9 @@ std::vector<int32_t> ModelGoalSeekOutput::VariableIds(bool appliedOnly) const {
 
 std::vector<int32_t> ModelGoalSeekOutput::GoalIds(bool appliedOnly) const {
     std::vector<int32_t> ids;
-    if (!VqkManager) return ids;
-    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
-        const CvqkGoal& g = *VqkManager->GoalObj(i);
+    if (!GoalSeekState().VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& g = *GoalSeekState().VqkManager->GoalObj(i);
         if (g.Apply || !appliedOnly) ids.push_back(g.GoalID);
     }
     return ids;
@@ -127,7 +127,7 @@ std::vector<int32_t> ModelGoalSeekOutput::GoalIds(bool appliedOnly) const {
 std::vector<double> ModelGoalSeekOutput::VariableValues(const std::vector<int32_t>& ids) const {
     std::vector<double> values;
     for (int32_t id : ids) {
-        const CvqkVariable* v = VqkManager ? VqkManager->VariableObj(VqkManager->GetVariableIndexFromID(id)) : nullptr;
+        const CvqkVariable* v = GoalSeekState().VqkManager ? GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->GetVariableIndexFromID(id)) : nullptr;
         values.push_back(v != nullptr ? static_cast<double>(v->VariableValueSolver()) : static_cast<double>(kUnsetBound));
     }
     return values;
@@ -136,7 +136,7 @@ std::vector<double> ModelGoalSeekOutput::VariableValues(const std::vector<int32_
 std::vector<double> ModelGoalSeekOutput::GoalValues(const std::vector<int32_t>& ids) const {
     std::vector<double> values;
     for (int32_t id : ids) {
-        const CvqkGoal* g = VqkManager ? VqkManager->GoalObj(VqkManager->GetGoalIndexFromID(id)) : nullptr;
+        const CvqkGoal* g = GoalSeekState().VqkManager ? GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->GetGoalIndexFromID(id)) : nullptr;
         values.push_back(g != nullptr ? static_cast<double>(g->GoalActualSolver) : static_cast<double>(kUnsetBound));
     }
     return values;

@@ -11,23 +11,23 @@ namespace goalseekoutputtest {
 class GoalSeekOutput : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekOutput() {
-        GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         VqkControl.Level = 1;
     }
     ~GoalSeekOutput() override {
-        GoalSeek::VqkManager = std::move(savedManager_);
+        GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
         VqkControl.Level = savedLevel_;
     }
 
     GoalSeek::CvqkGoal& goal(int16_t kind, const std::string& tag, int16_t parameter, float value, float reached) {
-        GoalSeek::CvqkGoal& g = *GoalSeek::VqkManager->GoalObj(GoalSeek::VqkManager->AddGoal());
+        GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekState().VqkManager->GoalObj(GoalSeek::GoalSeekState().VqkManager->AddGoal());
         g.ObjectType = kind, g.Object1Tag = tag, g.ParameterType = parameter, g.Apply = true;
         g.GoalValue = value, g.GoalValueUnits = "psia", g.GoalActualUser = reached;
         return g;
     }
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
     int16_t savedLevel_ = VqkControl.Level;
 };
 
@@ -72,7 +72,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
     CJctTank& tank = as<CJctTank>(add(2, 3));
     tank.SurfacePressure = 50.0f;
     tank.SurfacePressureUnits = "psig";
-    GoalSeek::CvqkVariable& v = *GoalSeek::VqkManager->VariableObj(GoalSeek::VqkManager->AddVariable());
+    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
     v.ObjectType = 2, v.ObjectTag = 3, v.ParameterType = 0, v.Apply = true;
     v.SetVariableValueSolver(84.696f, true);  // psia
     const std::vector<SOLVMOD::GoalVariableEntry> entries = GoalSeek::ModelGoalSeekOutput::Instance().VariableEntries();
@@ -84,7 +84,7 @@ TEST_F(GoalSeekOutput, VariablesShowTheirFinalValueInTheInputsUnits) {
 
     // The results file's lists: IDs all or applied, values by ID in solver units.
     v.VariableID = 7;
-    GoalSeek::CvqkVariable& idle = *GoalSeek::VqkManager->VariableObj(GoalSeek::VqkManager->AddVariable());
+    GoalSeek::CvqkVariable& idle = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
     idle.VariableID = 8;
     const GoalSeek::ModelGoalSeekOutput& output = GoalSeek::ModelGoalSeekOutput::Instance();
     EXPECT_EQ(output.VariableIds(true), (std::vector<int32_t>{7}));

@@ -23,9 +23,9 @@ bool ModelGoalSeekServices::GoalSeekInUse() const { return VqkControl.Level != 0
 
 std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionVariables() const {
     std::vector<std::pair<int16_t, int16_t>> applied;
-    if (!VqkManager) return applied;
-    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& v = *VqkManager->VariableObj(i);
+    if (!GoalSeekState().VqkManager) return applied;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
         if (v.Apply) applied.emplace_back(v.ObjectTag, v.ParameterType);
     }
     return applied;
@@ -36,10 +36,10 @@ void ModelGoalSeekServices::ApplyOptimumPipeSizes(bool undo) {
 }
 
 void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
-    if (!VqkManager) return;
+    if (!GoalSeekState().VqkManager) return;
     // Only inputs a run (or a restore) has given a final value are taken; undo gives back those it replaced.
-    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
-        CvqkVariable& v = *VqkManager->VariableObj(i);
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
+        CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
         if (!v.Apply) continue;
         CJctCommon* jct = JunctionAt(WORKMOD::GetJctIndexByNumber(v.ObjectTag));
         if (jct == nullptr) continue;
@@ -57,8 +57,8 @@ void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
 namespace {
 
 CvqkVariable* variableAt(int32_t varIndex) {
-    if (!VqkManager || varIndex < 1 || varIndex > VqkManager->NumVariables()) return nullptr;
-    return VqkManager->VariableObj(static_cast<int16_t>(varIndex));
+    if (!GoalSeekState().VqkManager || varIndex < 1 || varIndex > GoalSeekState().VqkManager->NumVariables()) return nullptr;
+    return GoalSeekState().VqkManager->VariableObj(static_cast<int16_t>(varIndex));
 }
 
 // The position of the junction whose type object the compressor is; 0 when no junction of the model holds it.
@@ -74,9 +74,9 @@ constexpr size_t kRelativeStepEntry = 9;
 
 // The applied variable of a parameter code acting on the compressor while goal seek is in use; 0 when none.
 int16_t compressorVariable(const ModelGoalSeekServices& services, const CJctCompressor& compressor, int16_t code) {
-    if (!services.GoalSeekInUse() || !VqkManager) return 0;
+    if (!services.GoalSeekInUse() || !GoalSeekState().VqkManager) return 0;
     const CJctCommon* jct = JunctionAt(junctionIndexOf(compressor));
-    return jct ? VqkManager->ActiveVariableIndex(kCompressorType, jct->Number(), code) : int16_t{0};
+    return jct ? GoalSeekState().VqkManager->ActiveVariableIndex(kCompressorType, jct->Number(), code) : int16_t{0};
 }
 
 }  // namespace
@@ -86,7 +86,7 @@ bool ModelGoalSeekServices::IsVQKVariableTypeUsed(int16_t jctNumber, int16_t par
 }
 
 int32_t ModelGoalSeekServices::GetVarIndexForJunction(int16_t jctNumber, int16_t parameterType) const {
-    return VqkManager ? VqkManager->GetVarIndexForJunction(jctNumber, parameterType) : 0;
+    return GoalSeekState().VqkManager ? GoalSeekState().VqkManager->GetVarIndexForJunction(jctNumber, parameterType) : 0;
 }
 
 double ModelGoalSeekServices::LowerBoundUser(int32_t varIndex) const {

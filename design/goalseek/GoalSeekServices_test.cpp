@@ -15,16 +15,16 @@ using GoalSeek::ModelGoalSeekServices;
 class GoalSeekServices : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekServices() {
-        GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         VqkControl.Level = 1;
     }
     ~GoalSeekServices() override {
-        GoalSeek::VqkManager = std::move(savedManager_);
+        GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
         VqkControl = savedControl_;
     }
 
     GoalSeek::CvqkVariable& variable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
-        GoalSeek::CvqkVariable& v = *GoalSeek::VqkManager->VariableObj(GoalSeek::VqkManager->AddVariable());
+        GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
         v.ObjectType = jctType, v.ObjectTag = tag, v.ParameterType = parameter;
         v.BoundLower = lower, v.BoundUpper = upper, v.Apply = true;
         v.BoundLowerSolver = lower, v.BoundUpperSolver = upper;
@@ -38,7 +38,7 @@ protected:
     Link<JctGoalSeek>::Scoped jctLink{&services};
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
     OptimizationControlRecord savedControl_ = VqkControl;
 };
 
@@ -49,9 +49,9 @@ TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
     add(2, 2);
     connect(1, 1, 2);
     connect(2, 2, 1);
-    GoalSeek::CvqkGoal& g = *GoalSeek::VqkManager->GoalObj(GoalSeek::VqkManager->AddGoal());
+    GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekState().VqkManager->GoalObj(GoalSeek::GoalSeekState().VqkManager->AddGoal());
     g.ObjectType = 0, g.Object1Tag = "2", g.ParameterType = 1, g.Apply = true;
-    GoalSeek::VqkManager->SetObjectIndices();
+    GoalSeek::GoalSeekState().VqkManager->SetObjectIndices();
     EXPECT_TRUE(Pipes[2].SpecialSymbolsExist());
     EXPECT_FALSE(Pipes[1].SpecialSymbolsExist());
     VqkControl.Level = 0;
@@ -87,7 +87,7 @@ TEST_F(GoalSeekServices, BoundsOfAPositionWithoutAVariableReadUnsetAndIgnoreWrit
         EXPECT_FLOAT_EQ(static_cast<float>(services.UpperBoundSolver(position)), GoalSeek::kUnsetBound);
         services.SetLowerBoundSolver(position, 7.0);
     }
-    EXPECT_FLOAT_EQ(GoalSeek::VqkManager->VariableObj(1)->BoundLowerSolver, 1.0f);
+    EXPECT_FLOAT_EQ(GoalSeek::GoalSeekState().VqkManager->VariableObj(1)->BoundLowerSolver, 1.0f);
     services.SetUpperBoundSolver(1, 9.0);
     EXPECT_DOUBLE_EQ(services.UpperBoundSolver(1), 9.0);
     EXPECT_DOUBLE_EQ(services.UpperBoundUser(1), 2.0);

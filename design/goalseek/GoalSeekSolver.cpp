@@ -14,7 +14,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/JunctionOutputValues.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/WorkspaceModel.h"
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/HeatExchangerOutputValues.h"
@@ -27,6 +27,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "design/goalseek/CvqkManager.h"
 
 #include <cmath>
 #include <cstdio>
@@ -232,7 +233,7 @@ bool SetupGoalSolver(CvqkGoal& goal, std::string& text) {
         goal.GoalValueSolver = toSolver(goal.GoalValue, goal.GoalValueUnits, goal.Differential);
     }
     if (!goal.GoalSteady())
-        if (CRawDataSet* table = VqkManager ? VqkManager->TransientTableByName(goal.TransientTableName) : nullptr)
+        if (CRawDataSet* table = GoalSeekState().VqkManager ? GoalSeekState().VqkManager->TransientTableByName(goal.TransientTableName) : nullptr)
             table->SetupArraysInSolverUnits();
     goal.MaxMinObjIndex = 0;
     if (!pipeGoal && !groupGoal) {
@@ -383,8 +384,8 @@ void CvqkGoal::SetGoalValueSolver(float value, bool forced) {
 }
 
 float CvqkGoal::GetGoalSolverValue(float time) const {
-    if (GoalSteady() || ::AnalysisType == 1 || !VqkManager) return GoalValueSolver;
-    const CRawDataSet* table = VqkManager->TransientTableByName(TransientTableName);
+    if (GoalSteady() || ::AnalysisType == 1 || !GoalSeekState().VqkManager) return GoalValueSolver;
+    const CRawDataSet* table = GoalSeekState().VqkManager->TransientTableByName(TransientTableName);
     if (table == nullptr || table->NumDataPoints() == 0) return GoalValueSolver;
     bool extrapolated = false;
     const float value = table->GetInterpolatedValueSolverUnits(time, 1, true, 0, extrapolated);

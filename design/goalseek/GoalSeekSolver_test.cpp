@@ -2,6 +2,7 @@
 
 #include "foundation/AppGlobals.h"
 #include "units/UnitsPressureTemperature.h"
+#include "design/goalseek/CvqkManager.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +11,8 @@ namespace goalseeksolvertest {
 class GoalTables : public ::testing::Test {
 protected:
     GoalTables() {
-        GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        CRawDataSet& ramp = *GoalSeek::VqkManager->TransientTable(GoalSeek::VqkManager->AddTransientTable());
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        CRawDataSet& ramp = *GoalSeek::GoalSeekState().VqkManager->TransientTable(GoalSeek::GoalSeekState().VqkManager->AddTransientTable());
         ramp.RefKey = "Ramp, slow";
         ramp.ResetNumYGroups(1);
         ramp.AddXYData(0.0f, 50.0f, 1, 0);
@@ -23,14 +24,14 @@ protected:
         AnalysisType = 0;
     }
     ~GoalTables() override {
-        GoalSeek::VqkManager = std::move(saved_);
+        GoalSeek::GoalSeekState().VqkManager = std::move(saved_);
         AnalysisType = 1;
     }
 
     GoalSeek::CvqkGoal goal;
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> saved_ = std::move(GoalSeek::VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> saved_ = std::move(GoalSeek::GoalSeekState().VqkManager);
 };
 
 // Between and beyond the table's points, in an extended-time model; the steady value otherwise.
@@ -55,7 +56,7 @@ TEST_F(GoalTables, ATableWithoutUnitsIsInTheGoalsUnits) {
     goal.GoalValueUnits = "psig";
     goal.ParseData(goal.BuildData());
     EXPECT_NEAR(goal.GetGoalSolverValue(5.0f), Units::ConvertPressure(60.0f, "psig", "psia"), 1e-3);
-    GoalSeek::VqkManager->TransientTable(1)->SetYUnits(1, "psia");
+    GoalSeek::GoalSeekState().VqkManager->TransientTable(1)->SetYUnits(1, "psia");
     EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 60.0f);
 }
 

@@ -11,13 +11,10 @@
 #include "model/junctions/JctType.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
-CConstraintManager PipeConstraintMgr;
-CConstraintManager CompressorConstraintMgr;
-CConstraintManager ControlValveConstraintMgr;
-CConstraintManager JctConstraintMgr;
 
 namespace {
 
@@ -342,17 +339,17 @@ void CConstraintManager::RestoreConstraintManager(const CConstraintManager& Othe
 }
 
 void InitializeConstraintManagers() {
-    PipeConstraintMgr.InitializeConstraintTypes(kPipeConstraintSetType);
-    CompressorConstraintMgr.InitializeConstraintTypes(kCompressorConstraintSetType);
-    ControlValveConstraintMgr.InitializeConstraintTypes(kControlValveConstraintSetType);
-    JctConstraintMgr.InitializeConstraintTypes(kJunctionConstraintSetType);
+    OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(kPipeConstraintSetType);
+    OptimizationState().CompressorConstraintMgr.InitializeConstraintTypes(kCompressorConstraintSetType);
+    OptimizationState().ControlValveConstraintMgr.InitializeConstraintTypes(kControlValveConstraintSetType);
+    OptimizationState().JctConstraintMgr.InitializeConstraintTypes(kJunctionConstraintSetType);
 }
 
 void ClearConstraintSets() {
-    PipeConstraintMgr.ClearAllSets();
-    CompressorConstraintMgr.ClearAllSets();
-    ControlValveConstraintMgr.ClearAllSets();
-    JctConstraintMgr.ClearAllSets();
+    OptimizationState().PipeConstraintMgr.ClearAllSets();
+    OptimizationState().CompressorConstraintMgr.ClearAllSets();
+    OptimizationState().ControlValveConstraintMgr.ClearAllSets();
+    OptimizationState().JctConstraintMgr.ClearAllSets();
 }
 
 }  // namespace Optimization

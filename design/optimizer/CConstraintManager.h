@@ -99,12 +99,6 @@ private:
     std::vector<std::unique_ptr<CConstraintSet>> sets_;
 };
 
-// The four managers of the model, made with their tables at start-up.
-extern CConstraintManager PipeConstraintMgr;
-extern CConstraintManager CompressorConstraintMgr;
-extern CConstraintManager ControlValveConstraintMgr;
-extern CConstraintManager JctConstraintMgr;
-
 // Builds the four managers' tables in the order pipe, compressor, control valve, general junction.
 void InitializeConstraintManagers();
 // Empties the four managers' sets (a new model, or before another is opened).

@@ -2,13 +2,14 @@
 #include "design/optimizer/ConstraintOutputTexts.h"
 
 #include "design/optimizer/CConstraintManager.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
 namespace {
 
 const CConstraintManager& junctionManager(int16_t kind) {
-    return kind == 17 ? CompressorConstraintMgr : kind == 9 ? ControlValveConstraintMgr : JctConstraintMgr;
+    return kind == 17 ? OptimizationState().CompressorConstraintMgr : kind == 9 ? OptimizationState().ControlValveConstraintMgr : OptimizationState().JctConstraintMgr;
 }
 
 }  // namespace
@@ -25,7 +26,7 @@ SOLVMOD::OutputTextTable ConstraintTableText(const ConstraintTable& table) {
     return text;
 }
 
-bool ConstraintOutputTexts::HasPipeConstraintSets() const { return PipeConstraintMgr.NumConstraintSets() > 0; }
+bool ConstraintOutputTexts::HasPipeConstraintSets() const { return OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0; }
 
 SOLVMOD::OutputTextTable ConstraintOutputTexts::PipeConstraintTable(const std::vector<int32_t>& order) {
     return ConstraintTableText(BuildPipeConstraintTable(order));

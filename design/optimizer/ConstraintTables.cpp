@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -168,11 +169,11 @@ ConstraintTable BuildPipeConstraintTable(const std::vector<int32_t>& order) {
         object.continuousStatus = [&pipe](int16_t position, int16_t param) { return pipe.ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", WorkspacePrefs.ClosedSymbolPipes});
+    return buildTable(OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", WorkspacePrefs.ClosedSymbolPipes});
 }
 
 ConstraintTable BuildJunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order) {
-    const CConstraintManager& manager = kind == 17 ? CompressorConstraintMgr : kind == 9 ? ControlValveConstraintMgr : JctConstraintMgr;
+    const CConstraintManager& manager = kind == 17 ? OptimizationState().CompressorConstraintMgr : kind == 9 ? OptimizationState().ControlValveConstraintMgr : OptimizationState().JctConstraintMgr;
     std::vector<TableObject> objects;
     for (int32_t j : order) {
         const CJctCommon* jct = j >= 1 && j <= NumJcts ? JunctionAt(static_cast<int16_t>(j)) : nullptr;

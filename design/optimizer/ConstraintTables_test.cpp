@@ -16,6 +16,7 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/run/RunDriver.h"
 #include "testsupport/TempFolder.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ protected:
         OptimizationControl = saved_;
     }
     static int16_t velocitySet(const std::string& name, std::vector<float> limits) {
-        const int16_t set = PipeConstraintMgr.CreateConstraintSet(name);
-        for (float limit : limits) PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
+        const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet(name);
+        for (float limit : limits) OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
         return set;
     }
     std::vector<int32_t> order() const { return {1, 2}; }
@@ -83,13 +84,13 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
     Pipes[2].SpecialCondition(1);
     // Pipe 5 was active at the continuous optimum of a discrete optimization.
     OptimizationControl.Level = 5;
-    Pipes[2].ResetContinousConstraintStatus(PipeConstraintMgr.GetMaxParamPerSet());
+    Pipes[2].ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
     Pipes[2].ContinousConstraintStatus(1, 1, 1);
 
     const ConstraintTable table = BuildPipeConstraintTable(order());
     ASSERT_EQ(table.Headers.size(), 4u);
     EXPECT_EQ(table.Headers[0], "Pipe");
-    const std::string typeName = PipeConstraintMgr.ConstraintTypeName(PipeConstraintMgr.GetConstrintIndexFromID(1));
+    const std::string typeName = OptimizationState().PipeConstraintMgr.ConstraintTypeName(OptimizationState().PipeConstraintMgr.GetConstrintIndexFromID(1));
     EXPECT_EQ(table.Headers[1], typeName + "\r\n< " + CommonNumbers::textOfSingle(activeLimit) + " feet/sec\r\n[A]");
     EXPECT_EQ(table.Headers[3].substr(table.Headers[3].size() - 3), "[B]");
     EXPECT_EQ(table.RowLabels, (std::vector<std::string>{"1", "5X"}));
@@ -141,9 +142,9 @@ TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSym
     auto* names = dynamic_cast<JctConstraintNames*>(valve.SpecificJunctionType());
     ASSERT_NE(names, nullptr);
     ASSERT_TRUE(valve.JctUsesGeneralConstraints());
-    const int16_t set = JctConstraintMgr.CreateConstraintSet("Drop");
-    ASSERT_GT(JctConstraintMgr.ConstraintSet(set)->AddConstraintParam(308, "", 5.0f, "psid"), 0);
-    JctConstraintMgr.CreateConstraintSet("Unused");
+    const int16_t set = OptimizationState().JctConstraintMgr.CreateConstraintSet("Drop");
+    ASSERT_GT(OptimizationState().JctConstraintMgr.ConstraintSet(set)->AddConstraintParam(308, "", 5.0f, "psid"), 0);
+    OptimizationState().JctConstraintMgr.CreateConstraintSet("Unused");
     names->AddConstraintName("Drop");
     valve.SpecialCondition(1);
     WorkspacePrefs.ClosedSymbolJunctions = "X";

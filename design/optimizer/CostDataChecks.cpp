@@ -20,6 +20,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PIPEMod_lists.h"
 #include "units/UnitsConversion.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
@@ -59,7 +60,7 @@ void fittingLines(const CPipe& pipe, std::vector<std::string>& lines) {
     if (pipe.IsPipeDiscreteOrDependent()) {
         const int16_t s = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
         if (s == 0) return;
-        const PipeSizeRangeSet& set = PipeSizeRanges[static_cast<size_t>(s - 1)];
+        const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
         for (const PipeSizeRangeEntry& size : set.Sizes) {
             const CUniquePipe* unique = UniquePipeManager.UniquePipe(size.UniquePipeIndex);
             if (unique == nullptr) continue;
@@ -162,8 +163,8 @@ std::shared_ptr<CCostItem> fixedEnergyCostItem() {
 
 void giveCostItems(CJctCommon& jct, const std::shared_ptr<CCostItem>& fixedEnergy) {
     jct.RemoveAllCostItems();
-    for (int16_t i = 1; i <= JctCostMgr.NumberOfCostItems(); ++i) {
-        const std::shared_ptr<CCostItem> item = JctCostMgr.CostItem(i);
+    for (int16_t i = 1; i <= CostState().JctCostMgr.NumberOfCostItems(); ++i) {
+        const std::shared_ptr<CCostItem> item = CostState().JctCostMgr.CostItem(i);
         if (item == nullptr || !itemGoesToJunction(*item, jct)) continue;
         jct.AddCost(item, false);
         jct.CostDataAvailable = true;
@@ -174,8 +175,8 @@ void giveCostItems(CJctCommon& jct, const std::shared_ptr<CCostItem>& fixedEnerg
         jct.CostDataAvailable = true;
         return;
     }
-    for (int16_t i = 1; i <= EnergyCostMgr.NumberOfCostItems(); ++i) {
-        const std::shared_ptr<CCostItem> item = EnergyCostMgr.CostItem(i);
+    for (int16_t i = 1; i <= CostState().EnergyCostMgr.NumberOfCostItems(); ++i) {
+        const std::shared_ptr<CCostItem> item = CostState().EnergyCostMgr.CostItem(i);
         if (item == nullptr || !jct.IsCostDBUsed(item->RefersToName, true)) continue;
         jct.AddCost(item, false);
         jct.CostDataAvailable = true;
@@ -207,7 +208,7 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
     std::vector<std::string> lines;
     for (int16_t s = 1; s <= NumPipeSizeRanges(); ++s) {
         if (!IsPipeSizeRangeUsed(s)) continue;
-        const PipeSizeRangeSet& set = PipeSizeRanges[static_cast<size_t>(s - 1)];
+        const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
         bool setNamed = false;
         for (const PipeSizeRangeEntry& size : set.Sizes) {
             const CUniquePipe* unique = UniquePipeManager.UniquePipe(size.UniquePipeIndex);
@@ -265,7 +266,7 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
 
 int16_t CheckJunctionCostData(const std::vector<int16_t>& jctOrder, bool messageMode, SOLVMOD::InfoListing& listing) {
     if (OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
-    for (int16_t g = 1; g <= EnergyCostMgr.NumberOfCostGroups(); ++g) EnergyCostMgr.CostGroup(g)->SetCostDurationHrs();
+    for (int16_t g = 1; g <= CostState().EnergyCostMgr.NumberOfCostGroups(); ++g) CostState().EnergyCostMgr.CostGroup(g)->SetCostDurationHrs();
     for (int16_t i = 1; i <= NumJcts; ++i) {
         if (CJctCommon* jct = JunctionAt(i)) {
             jct->CostDataAvailable = false;

@@ -11,7 +11,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/UniquePipeCollection.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JctType.h"
@@ -22,6 +22,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace cost_data_checks {
 namespace {
@@ -60,8 +61,8 @@ protected:
         CostSettings.WarnPipeSubCosts = 0;
         CostSettings.EnergyCostSource = 0;
         UniquePipeManager.Clear();
-        JctCostMgr.Clear();
-        EnergyCostMgr.Clear();
+        CostState().JctCostMgr.Clear();
+        CostState().EnergyCostMgr.Clear();
         Junctions.assign(1, nullptr);
         NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
@@ -77,8 +78,8 @@ protected:
         OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(CostSettings);
         UniquePipeManager.Clear();
-        JctCostMgr.Clear();
-        EnergyCostMgr.Clear();
+        CostState().JctCostMgr.Clear();
+        CostState().EnergyCostMgr.Clear();
         Junctions.assign(2, nullptr);
         NumJcts = 0;
         WORKMOD::JunctionDestroyed();
@@ -93,7 +94,7 @@ protected:
         return p;
     }
     void steelSet() {
-        PipeSizeRangeSet& set = PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges.emplace_back();
         set.RangeName = "Steel set";
         set.MaterialName = "Steel";
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) set.Sizes.push_back({size, "Sch 40", 0.2f, 0, 0, 0});
@@ -121,7 +122,7 @@ protected:
     }
     static std::shared_ptr<Item> jctItem(int32_t costType, int16_t jctType, const std::string& component) {
         auto made = costOf(costType, RefersTo::Junction, COMPDATA::GetJunctionTypeName(jctType) + ", " + component);
-        JctCostMgr.AddKBaseItem(made);  // appended in order, as the database reader leaves them
+        CostState().JctCostMgr.AddKBaseItem(made);  // appended in order, as the database reader leaves them
         return made;
     }
     static std::vector<const Item*> itemsOf(const CJctCommon& j) {
@@ -267,7 +268,7 @@ TEST_F(CostDataChecks, JunctionsGetTheirItemsAndAreListedForMissingCostTypes) {
     priced.AddCostDB("Plant", false);                     // "Other" is not among its databases
     auto kbase = costOf(1, RefersTo::Junction);
     kbase->IsKBaseCost = true, kbase->JctType = 10, kbase->ObjTag = 32, kbase->KBaseObjIndex = 3;
-    JctCostMgr.AddKBaseItem(kbase);
+    CostState().JctCostMgr.AddKBaseItem(kbase);
     idle.AddCost(ball, false);
 
     SOLVMOD::InfoListing listing;
@@ -397,8 +398,8 @@ TEST_F(Compressors, EnergyDatabaseItemsGoToTheCompressorsUsingThem) {
     booster.AddCostDB("Tariff A", true);
     auto tariffA = costOf(9, RefersTo::Energy, "Tariff A");
     auto tariffB = costOf(9, RefersTo::Energy, "Tariff B");
-    EnergyCostMgr.AddKBaseItem(tariffA);
-    EnergyCostMgr.AddKBaseItem(tariffB);
+    CostState().EnergyCostMgr.AddKBaseItem(tariffA);
+    CostState().EnergyCostMgr.AddKBaseItem(tariffB);
     SOLVMOD::InfoListing listing;
     EXPECT_EQ(CheckJunctionCostData({1}, false, listing), 0);
     EXPECT_EQ(itemsOf(booster), (std::vector<const Item*>{tariffA.get()}));

@@ -12,34 +12,34 @@ namespace GoalSeek {
 
 std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedVariableIDs() const {
     std::vector<int32_t> ids;
-    if (!VqkManager) return ids;
-    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i)
-        if (VqkManager->VariableObj(i)->Apply) ids.push_back(VqkManager->VariableObj(i)->VariableID);
+    if (!GoalSeekState().VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i)
+        if (GoalSeekState().VqkManager->VariableObj(i)->Apply) ids.push_back(GoalSeekState().VqkManager->VariableObj(i)->VariableID);
     return ids;
 }
 
 std::vector<int32_t> ModelScenarioGoalSeekRecords::AppliedGoalIDs() const {
     std::vector<int32_t> ids;
-    if (!VqkManager) return ids;
-    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i)
-        if (VqkManager->GoalObj(i)->Apply) ids.push_back(VqkManager->GoalObj(i)->GoalID);
+    if (!GoalSeekState().VqkManager) return ids;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i)
+        if (GoalSeekState().VqkManager->GoalObj(i)->Apply) ids.push_back(GoalSeekState().VqkManager->GoalObj(i)->GoalID);
     return ids;
 }
 
 void ModelScenarioGoalSeekRecords::ApplyRecords(const std::vector<int32_t>& variableIDs,
                                                 const std::vector<int32_t>& goalIDs) {
-    if (!VqkManager) return;
-    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) VqkManager->VariableObj(i)->Apply = false;
-    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) VqkManager->GoalObj(i)->Apply = false;
+    if (!GoalSeekState().VqkManager) return;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) GoalSeekState().VqkManager->VariableObj(i)->Apply = false;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) GoalSeekState().VqkManager->GoalObj(i)->Apply = false;
     for (int32_t id : variableIDs)
-        if (CvqkVariable* variable = VqkManager->VariableObj(VqkManager->GetVariableIndexFromID(id)))
+        if (CvqkVariable* variable = GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->GetVariableIndexFromID(id)))
             variable->Apply = true;
     for (int32_t id : goalIDs)
-        if (CvqkGoal* goal = VqkManager->GoalObj(VqkManager->GetGoalIndexFromID(id))) goal->Apply = true;
+        if (CvqkGoal* goal = GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->GetGoalIndexFromID(id))) goal->Apply = true;
 }
 
 void ModelScenarioGoalSeekRecords::SetObjectIndices() {
-    if (VqkManager) VqkManager->SetObjectIndices();
+    if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->SetObjectIndices();
 }
 
 namespace {
@@ -54,9 +54,9 @@ std::string field(const std::string& entry, int32_t n) { return CommonStrings::G
 
 std::vector<std::string> ModelScenarioGoalSeekResults::VariableEntries() const {
     std::vector<std::string> entries;
-    if (!VqkManager) return entries;
-    for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
-        const CvqkVariable& variable = *VqkManager->VariableObj(i);
+    if (!GoalSeekState().VqkManager) return entries;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
+        const CvqkVariable& variable = *GoalSeekState().VqkManager->VariableObj(i);
         entries.push_back(std::to_string(variable.VariableID) + "," + number(variable.VariableValueSolver()));
     }
     return entries;
@@ -64,9 +64,9 @@ std::vector<std::string> ModelScenarioGoalSeekResults::VariableEntries() const {
 
 std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries() const {
     std::vector<std::string> entries;
-    if (!VqkManager) return entries;
-    for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
-        const CvqkGoal& goal = *VqkManager->GoalObj(i);
+    if (!GoalSeekState().VqkManager) return entries;
+    for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
+        const CvqkGoal& goal = *GoalSeekState().VqkManager->GoalObj(i);
         entries.push_back(std::to_string(goal.GoalID) + "," + number(goal.GoalValueSolver) + "," +
                           std::to_string(goal.MaxMinObjIndex));
     }
@@ -74,9 +74,9 @@ std::vector<std::string> ModelScenarioGoalSeekResults::GoalEntries() const {
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveVariable(const std::string& entry) {
-    if (!VqkManager) return;
+    if (!GoalSeekState().VqkManager) return;
     CvqkVariable* variable =
-        VqkManager->VariableObj(VqkManager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
+        GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->GetVariableIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (variable == nullptr || !variable->Apply) return;
     const float value = CommonNumbers::ParseSingle(field(entry, 2), true);
     variable->SetObjectIndices();
@@ -90,8 +90,8 @@ void ModelScenarioGoalSeekResults::UnarchiveVariable(const std::string& entry) {
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveGoal(const std::string& entry) {
-    if (!VqkManager) return;
-    CvqkGoal* goal = VqkManager->GoalObj(VqkManager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
+    if (!GoalSeekState().VqkManager) return;
+    CvqkGoal* goal = GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->GetGoalIndexFromID(CommonNumbers::ParseLong(field(entry, 1))));
     if (goal == nullptr || !goal->Apply) return;
     goal->SetObjectIndices();
     goal->MaxMinObjIndex = CommonNumbers::ParseInteger(field(entry, 3));

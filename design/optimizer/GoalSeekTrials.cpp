@@ -11,6 +11,7 @@
 #include "foundation/NumberFormat.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/OptimizationTrace.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <sstream>
@@ -62,36 +63,36 @@ GoalSeekTrials& GoalSeekTrials::Instance() {
 
 std::vector<std::string> GoalSeekTrials::SetupSolver() {
     // A new run: the engine reads the goal seek record from here until the run's output is closed.
-    GoalSeekRunMode = true;
+    OptimizationState().GoalSeekRunMode = true;
     started_ = false;
     solverCalls_ = 0;
     traceStarted_ = false;
     step_ = -1;
-    if (!GoalSeek::VqkManager) return {};
-    GoalSeek::SetupBoundsSolver(*GoalSeek::VqkManager);
+    if (!GoalSeek::GoalSeekState().VqkManager) return {};
+    GoalSeek::SetupBoundsSolver(*GoalSeek::GoalSeekState().VqkManager);
     std::string text;
-    if (GoalSeek::SetupSolver(*GoalSeek::VqkManager, text)) return {};
+    if (GoalSeek::SetupSolver(*GoalSeek::GoalSeekState().VqkManager, text)) return {};
     std::vector<std::string> lines = linesOf(text);
     if (lines.empty()) lines.push_back("Goal seek could not be set up.");
     return lines;
 }
 
 std::vector<std::string> GoalSeekTrials::CheckVariablesAndGoals() {
-    if (!GoalSeek::VqkManager) return {};
+    if (!GoalSeek::GoalSeekState().VqkManager) return {};
     std::string text;
-    if (GoalSeek::CheckVariablesAndGoals(*GoalSeek::VqkManager, text)) return {};
+    if (GoalSeek::CheckVariablesAndGoals(*GoalSeek::GoalSeekState().VqkManager, text)) return {};
     return linesOf(text);
 }
 
 void GoalSeekTrials::ResetBestObjective() {
     // Called at the start of every step: the goals are sought at that step's time.
     ++step_;
-    if (GoalSeek::VqkManager)
-        GoalSeek::VqkManager->RunTime = ::AnalysisType == 1 ? 0.0f
+    if (GoalSeek::GoalSeekState().VqkManager)
+        GoalSeek::GoalSeekState().VqkManager->RunTime = ::AnalysisType == 1 ? 0.0f
                                                             : TransientControl.StartTimeSeconds +
                                                                   static_cast<float>(step_) * TransientControl.TimeStepSeconds;
     if (!started_) {
-        GoalSeekRunMode = true;
+        OptimizationState().GoalSeekRunMode = true;
         InitOptimizerGoalSeek();
         Optimization::ScaleObjectiveConvergence();
         tieSolveTolerancesToStep();
@@ -103,7 +104,7 @@ void GoalSeekTrials::ResetBestObjective() {
 }
 
 void GoalSeekTrials::InitializeGoals() {
-    if (GoalSeek::VqkManager) GoalSeek::InitializeGoals(*GoalSeek::VqkManager);
+    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::InitializeGoals(*GoalSeek::GoalSeekState().VqkManager);
 }
 
 int16_t GoalSeekTrials::StepContinuousOptimizer() { return Optimization::StepContinuousOptimizer(igoto_, gradientMode_); }
@@ -122,16 +123,16 @@ int32_t GoalSeekTrials::EvaluateTrial(bool firstCall, int16_t failureCode) {
 }
 
 void GoalSeekTrials::UpdateFinalValues() {
-    if (GoalSeek::VqkManager) GoalSeek::UpdateFinalValues(*GoalSeek::VqkManager);
+    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::UpdateFinalValues(*GoalSeek::GoalSeekState().VqkManager);
 }
 
 // One line of the trace file per trial: the objective, each applied unlinked variable as the library sees it
 // (scaled) and in solver units, and each applied goal's present value.
 void GoalSeekTrials::writeTrace(bool firstCall) {
     const auto setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
-    if (SOLVMOD::TraceSeparator(setting).empty() || !GoalSeek::VqkManager) return;
+    if (SOLVMOD::TraceSeparator(setting).empty() || !GoalSeek::GoalSeekState().VqkManager) return;
     const OptimizerEngineState& e = Engine();
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     SOLVMOD::GoalSeekTraceCall call;
     call.Setting = setting;
     call.SolverCall = solverCalls_;

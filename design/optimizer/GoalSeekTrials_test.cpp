@@ -43,13 +43,13 @@ class GoalSeekRun : public SOLVMOD::AirModelTest {
 protected:
     GoalSeekRun() {
         ModelPathName = (folder / "tiny.svx").string();
-        GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);
         GoalSeekControl.Level = 1;  // goal seek and control in use
         OptimizationControl.Level = 0;
     }
     ~GoalSeekRun() override {
-        GoalSeek::VqkManager = std::move(savedManager_);
+        GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
         OptimizationControl = savedControl_;
         GoalSeekControl = savedGoalSeek_;
         ClearOptimizerArrays();
@@ -65,7 +65,7 @@ protected:
         flow.FlowUnits = "lbm/sec";
         flow.PositionCode = FlowKnownPosition::Outflow;
         frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
-        GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
         GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
         v.ObjectType = 2;
         v.ObjectTag = 1;
@@ -85,7 +85,7 @@ protected:
     Link<SOLVMOD::RunTrials>::Scoped trialsLink{&GoalSeekTrials::Instance()};
 
 private:
-    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::VqkManager);
+    std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
     OptimizationControlRecord savedControl_ = OptimizationControl;
     OptimizationControlRecord savedGoalSeek_ = GoalSeekControl;
 };
@@ -94,7 +94,7 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     tankPressureForOutletGoal(80.0f);
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
-    const GoalSeek::CvqkGoal& goal = *GoalSeek::VqkManager->GoalObj(1);
+    const GoalSeek::CvqkGoal& goal = *GoalSeek::GoalSeekState().VqkManager->GoalObj(1);
     std::string message;
     EXPECT_TRUE(GoalSeek::CheckGoalResult(goal, message)) << message;
     EXPECT_NEAR(goal.GoalActualUser, 80.0, 0.005 * 80.0);
@@ -110,7 +110,7 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     }
     const double reached = SOLVMOD::Network().Jct(1).BoundaryPressure;
     EXPECT_NEAR(reached, low, 0.01 * low);
-    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     EXPECT_FLOAT_EQ(variable.VariableValueSolver(), static_cast<float>(reached));
     EXPECT_NEAR(variable.VariableValueUser(), reached, 1e-3);
     EXPECT_EQ(variable.VariableUserUnits(), "psia");
@@ -143,7 +143,7 @@ double beforeTestPipe(double P, double W) {
 }
 
 void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     GoalSeek::CvqkGoal& g = *m.GoalObj(m.AddGoal());
     g.ObjectType = 0;
     g.Object1Tag = "1";
@@ -154,7 +154,7 @@ void addFlowGoal(float lbmPerSec, const char* units = "lbm/sec") {
 }
 
 void addVariable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
     v.ObjectType = jctType;
     v.ObjectTag = tag;
@@ -183,7 +183,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
     EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
-    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     const double Cv = variable.VariableValueSolver();
     // By hand: the pipes' isothermal drops leave the valve the rest, and the gas sizing relation of
     // ANSI/ISA-75.01.01, W = 63.3 Fp Cv Y sqrt(x P1 rho1) (lbm/h, psia, lbm/ft3), Y = 1 - x / (3 Fk xT), Fk = 1
@@ -241,7 +241,7 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     // rise = 30 s^2 - 0.1 (30 lbm/min) s.
     const double rise = beforeTestPipe(110.0, 0.5) - afterTestPipe(100.0, 0.5);
     const double speed = (3.0 + std::sqrt(9.0 + 120.0 * rise)) / 60.0;
-    const GoalSeek::CvqkVariable& variable = *GoalSeek::VqkManager->VariableObj(1);
+    const GoalSeek::CvqkVariable& variable = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     EXPECT_NEAR(variable.VariableValueSolver(), speed, 0.03 * speed);
     EXPECT_EQ(variable.VariableUserUnits(), "Percent");
     EXPECT_NEAR(variable.VariableValueUser(), 100.0 * variable.VariableValueSolver(), 1e-3);
@@ -337,7 +337,7 @@ TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
 
 TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
     tankPressureForOutletGoal(80.0f);
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     GoalSeek::CvqkGoal& second = *m.GoalObj(m.AddGoal());
     second.ObjectType = 0;
     second.Object1Tag = "1";
@@ -354,9 +354,9 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
 TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     tankPressureForOutletGoal(80.0f);
     as<CJctTank>(*Junctions[1]).SurfacePressureUnits = "psig";
-    GoalSeek::CvqkVariable& v = *GoalSeek::VqkManager->VariableObj(1);
+    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     v.BoundLower = 50.0f;
-    GoalSeek::SetupBoundsSolver(*GoalSeek::VqkManager);
+    GoalSeek::SetupBoundsSolver(*GoalSeek::GoalSeekState().VqkManager);
     EXPECT_NEAR(v.BoundLowerSolver, Units::ConvertPressure(50.0f, "psig", "psia"), 1e-3);
     EXPECT_GT(v.BoundLowerSolver, 60.0f);  // gauge plus the atmosphere
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.9e30f);
@@ -369,7 +369,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     const TransientControlRecord savedTransient = TransientControl;
     TransientControl.StartTimeSeconds = 0.0f;
     TransientControl.TimeStepSeconds = 5.0f;
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
     ramp.RefKey = "Ramp";
     ramp.ResetNumYGroups(1);
@@ -428,7 +428,7 @@ protected:
     // The outlet goal follows a table: 80 psia at 0 s, 90 at 10 s, so 85 at the second step (5 s).
     void rampOutletGoal() {
         tankPressureForOutletGoal(80.0f);
-        GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
         CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
         ramp.RefKey = "Ramp";
         ramp.ResetNumYGroups(1);
@@ -463,7 +463,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
     // The records hold the last step: 85 psia at the outlet.
-    EXPECT_NEAR(GoalSeek::VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);
+    EXPECT_NEAR(GoalSeek::GoalSeekState().VqkManager->GoalObj(1)->GoalActualUser, 85.0, 0.005 * 85.0);
 
     // Each step's tank pressure by hand, as in the steady run: the isothermal pipe that ends at the goal.
     auto tankFor = [](double outlet) {

@@ -4,6 +4,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 
@@ -66,13 +67,13 @@ std::vector<CandidateEntry> LinkToCompressorEntries() { return linkBasisJunction
 std::vector<CandidateEntry> LinkToControlValveEntries() { return linkBasisJunctions(kControlValveType); }
 
 std::vector<CandidateEntry> PipeSizeRangeEntries() {
-    return namedEntries(PipeSizeRanges, [](const PipeSizeRangeSet& s) { return s.RangeName; });
+    return namedEntries(OptimizationState().PipeSizeRanges, [](const PipeSizeRangeSet& s) { return s.RangeName; });
 }
 std::vector<CandidateEntry> CompressorListEntries() {
-    return namedEntries(CompressorLists, [](const ComponentList& l) { return l.ListName; });
+    return namedEntries(OptimizationState().CompressorLists, [](const ComponentList& l) { return l.ListName; });
 }
 std::vector<CandidateEntry> ControlValveListEntries() {
-    return namedEntries(ControlValveLists, [](const ComponentList& l) { return l.ListName; });
+    return namedEntries(OptimizationState().ControlValveLists, [](const ComponentList& l) { return l.ListName; });
 }
 
 void ListLinkBasisPipes(int16_t& count, std::vector<int16_t>& indexList) {

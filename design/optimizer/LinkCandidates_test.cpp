@@ -5,6 +5,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace link_candidates_test {
 namespace {
@@ -86,11 +87,11 @@ TEST_F(PipeLinks, LinkBasisPipesAreListedOnceInNumberOrder) {
 }
 
 TEST_F(PipeLinks, SetAndListFillersKeepArrayOrderWithPositions) {
-    Optimization::PipeSizeRanges = {{}, {}};
-    Optimization::PipeSizeRanges[0].RangeName = "Steel";
-    Optimization::PipeSizeRanges[1].RangeName = "Copper";
-    Optimization::CompressorLists.assign(1, {});
-    Optimization::CompressorLists[0].ListName = "Fans";
+    Optimization::OptimizationState().PipeSizeRanges = {{}, {}};
+    Optimization::OptimizationState().PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::OptimizationState().PipeSizeRanges[1].RangeName = "Copper";
+    Optimization::OptimizationState().CompressorLists.assign(1, {});
+    Optimization::OptimizationState().CompressorLists[0].ListName = "Fans";
     RecordingList list;
     Optimization::FillPipeSizeRangeCombo(list);
     EXPECT_EQ(list.texts(), (std::vector<std::string>{"Steel", "Copper"}));

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/CPipe.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceModule.h"

@@ -14,6 +14,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,7 +39,7 @@ int engineeringFamily(int32_t code) {
 
 // The factor from internal units into the objective's display unit (1 in a goal seek run).
 double displayFactor() {
-    if (GoalSeekRunMode) return 1.0;
+    if (OptimizationState().GoalSeekRunMode) return 1.0;
     const OptimizationControlRecord& r = RunRecord();
     if (r.ObjectiveCategory == 10) return Units::GetMonetaryFactorFromDollars(CostSettings.ObjectiveUnits);
     if (r.ObjectiveCategory == 11 && r.NumObjectiveCostTypes >= 1)
@@ -70,7 +71,7 @@ std::string FormatObjectiveNumber(double value) {
 double GetObjectiveValue(int16_t kind, bool convert) {
     const OptimizerEngineState& e = Engine();
     double value = e.Objective, factor = 1.0;
-    if (!GoalSeekRunMode) {
+    if (!OptimizationState().GoalSeekRunMode) {
         if (kind <= 2) factor = displayFactor();
         if (kind == 1) value = e.ContinuousObjective;
         else if (kind == 2) value = e.Objective * static_cast<double>(e.ObjectiveScale);

@@ -8,6 +8,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsTestFixture.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,7 @@ protected:
     }
     void TearDown() override {
         ClearOptimizerArrays();
-        GoalSeekRunMode = false;
+        OptimizationState().GoalSeekRunMode = false;
         OptimizationControl = savedControl_;
         CostSettings = savedCosts_;
     }
@@ -87,9 +88,9 @@ TEST_F(ObjectiveDisplay, AnOptimizationRunConvertsEvenWithGoalSeekInUse) {
     volumeObjective("gal");
     OptimizerEngineState& e = Engine();
     e.Objective = 100.0;
-    GoalSeekRunMode = false;  // an optimization run, whatever goal seek's switch says
+    OptimizationState().GoalSeekRunMode = false;  // an optimization run, whatever goal seek's switch says
     EXPECT_NEAR(GetObjectiveValue(2, true), 748.0517, 1e-3);
-    GoalSeekRunMode = true;  // a goal seek run: the objective as it stands
+    OptimizationState().GoalSeekRunMode = true;  // a goal seek run: the objective as it stands
     EXPECT_DOUBLE_EQ(GetObjectiveValue(2, true), 100.0);
 }
 

@@ -12,11 +12,12 @@
 #include "design/optimizer/OptimizationLinks.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace optimization_assistant {
 namespace {
@@ -38,8 +39,8 @@ protected:
         CostSettings.WarnPipeSubCosts = 0;
         CostSettings.EnergyCostSource = 0;
         UniquePipeManager.Clear();
-        PipeMaterialCostMgr.Clear();
-        JctCostMgr.Clear();
+        CostState().PipeMaterialCostMgr.Clear();
+        CostState().JctCostMgr.Clear();
         Junctions.assign(1, nullptr);
         NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
@@ -54,15 +55,15 @@ protected:
         item->RefersToName = "Steel, 2 inch, Sch 40";
         item->CostDBDesc = "Plant";
         item->CostType = 1;
-        PipeMaterialCostMgr.AddKBaseItem(item);
+        CostState().PipeMaterialCostMgr.AddKBaseItem(item);
     }
     ~OptimizationAssistant() override {
         ClearOptimizationSets();
         OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(CostSettings);
         UniquePipeManager.Clear();
-        PipeMaterialCostMgr.Clear();
-        JctCostMgr.Clear();
+        CostState().PipeMaterialCostMgr.Clear();
+        CostState().JctCostMgr.Clear();
         Junctions.assign(2, nullptr);
         NumJcts = 0;
         WORKMOD::JunctionDestroyed();
@@ -155,7 +156,7 @@ TEST_F(OptimizationAssistant, AScenarioSetUpPricesPipesAndJunctions) {
     valveCost->RefersToName = "Check Valve, Gate";
     valveCost->CostDBDesc = "Plant";
     valveCost->CostType = 1;
-    JctCostMgr.AddKBaseItem(valveCost);
+    CostState().JctCostMgr.AddKBaseItem(valveCost);
     JunctionAt(1)->CustomName = "Gate";
     JunctionAt(1)->ClearAllCostDBs(false);
     JunctionAt(1)->AddCostDB("%ALL%", false);

@@ -11,14 +11,15 @@
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
 #include "platform/LineReading.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
 namespace {
 
 GoalSeek::CvqkManager& goalSeekManager() {
-    if (!GoalSeek::VqkManager) GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    return *GoalSeek::VqkManager;
+    if (!GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    return *GoalSeek::GoalSeekState().VqkManager;
 }
 
 // Earlier saves of this program wrote the sections whose owners it lacked as a bare heading: such a section holds
@@ -46,13 +47,13 @@ struct SectionOwner {
 const SectionOwner* sectionOwner(const std::string& heading) {
     static const SectionOwner owners[] = {
         {"[PIPE SIZE RANGES]", nullptr, &ReadPipeSizeRangesSection, nullptr},
-        {"[PIPE CONSTRAINT SETS]", nullptr, nullptr, &PipeConstraintMgr},
-        {"[CONTROL VALVE LISTS]", &ControlValveLists, &ReadControlValveListsSection, nullptr},
-        {"[CONTROL VALVE CONSTRAINT SETS]", nullptr, nullptr, &ControlValveConstraintMgr},
-        {"[COMPRESSOR LISTS]", &CompressorLists, &ReadCompressorListsSection, nullptr},
-        {"[COMPRESSOR CONSTRAINT SETS]", nullptr, nullptr, &CompressorConstraintMgr},
-        {"[JUNCTION LISTS]", &JunctionLists, &ReadJunctionListsSection, nullptr},
-        {"[JUNCTION CONSTRAINT SETS]", nullptr, nullptr, &JctConstraintMgr},
+        {"[PIPE CONSTRAINT SETS]", nullptr, nullptr, &OptimizationState().PipeConstraintMgr},
+        {"[CONTROL VALVE LISTS]", &OptimizationState().ControlValveLists, &ReadControlValveListsSection, nullptr},
+        {"[CONTROL VALVE CONSTRAINT SETS]", nullptr, nullptr, &OptimizationState().ControlValveConstraintMgr},
+        {"[COMPRESSOR LISTS]", &OptimizationState().CompressorLists, &ReadCompressorListsSection, nullptr},
+        {"[COMPRESSOR CONSTRAINT SETS]", nullptr, nullptr, &OptimizationState().CompressorConstraintMgr},
+        {"[JUNCTION LISTS]", &OptimizationState().JunctionLists, &ReadJunctionListsSection, nullptr},
+        {"[JUNCTION CONSTRAINT SETS]", nullptr, nullptr, &OptimizationState().JctConstraintMgr},
     };
     const std::string sought = TextBasics::upperCased(heading);
     for (const SectionOwner& owner : owners)
@@ -62,7 +63,7 @@ const SectionOwner* sectionOwner(const std::string& heading) {
 
 const PipeSizeRangeSet* rangeSet(int16_t set) {
     if (set < 1 || set > NumPipeSizeRanges()) return nullptr;
-    return &PipeSizeRanges[static_cast<size_t>(set - 1)];
+    return &OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)];
 }
 
 const PipeSizeRangeEntry* rangeMember(int16_t set, int16_t member) {
@@ -76,7 +77,7 @@ const PipeSizeRangeEntry* rangeMember(int16_t set, int16_t member) {
 void ModelFileOptimizationData::WriteGoalSeekData(std::ostream& file) { goalSeekManager().SaveAllData(file); }
 
 void ModelFileOptimizationData::WriteOptimizationSections(std::ostream& file) {
-    WritePipeSizeRangesSection(file, 1, NumPipeSizeRanges(), 1, PipeConstraintMgr.NumConstraintSets());
+    WritePipeSizeRangesSection(file, 1, NumPipeSizeRanges(), 1, OptimizationState().PipeConstraintMgr.NumConstraintSets());
     WriteControlValveListsSection(file);
     WriteCompressorListsSection(file);
     WriteJunctionListsSection(file);
@@ -98,7 +99,7 @@ bool ModelFileOptimizationData::ReadOptimizationSection(std::istream& file, cons
     if (owner == nullptr) return false;
     if (owner->manager) owner->manager->ClearAllSets();
     else if (owner->lists) owner->lists->clear();
-    else PipeSizeRanges.clear();
+    else OptimizationState().PipeSizeRanges.clear();
     if (sectionIsBare(file)) return true;
     if (owner->read) {
         owner->read(file);
@@ -111,7 +112,7 @@ bool ModelFileOptimizationData::ReadOptimizationSection(std::istream& file, cons
 
 void ModelFileOptimizationData::ClearOptimizationData() {
     ClearOptimizationSets();
-    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
 }
 
 int16_t ModelPipeSizeRangeSets::FindPipeSizeRangeIndex(const std::string& setName) const {
@@ -154,7 +155,7 @@ std::vector<std::string> ModelPipeSizeRangeSets::CostDatabases(int16_t set) cons
 
 void ModelPipeSizeRangeSets::UniquePipeIndex(int16_t set, int16_t member, int16_t uniquePipe) {
     if (rangeMember(set, member) == nullptr) return;
-    PipeSizeRanges[static_cast<size_t>(set - 1)].Sizes[static_cast<size_t>(member - 1)].UniquePipeIndex = uniquePipe;
+    OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)].Sizes[static_cast<size_t>(member - 1)].UniquePipeIndex = uniquePipe;
 }
 
 PipeSizeRangeMember ModelPipeSizeRangeSets::Member(int16_t set, int16_t member) const {
@@ -175,7 +176,7 @@ std::string ModelPipeSizeRangeSets::SetName(int16_t set) const {
 }
 
 void ModelPipeSizeRangeSets::ClearCostDatabases(int16_t set) {
-    if (rangeSet(set) != nullptr) PipeSizeRanges[static_cast<size_t>(set - 1)].CostDatabases.clear();
+    if (rangeSet(set) != nullptr) OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)].CostDatabases.clear();
 }
 
 void ModelPipeSizeRangeSets::AddCostDatabase(int16_t set, const std::string& description) {

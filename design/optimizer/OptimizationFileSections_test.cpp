@@ -9,8 +9,9 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace optimization_file_sections {
 namespace {
@@ -71,28 +72,28 @@ protected:
     }
     static std::string goalSeekText() {
         std::ostringstream out;
-        GoalSeek::VqkManager->SaveAllData(out);
+        GoalSeek::GoalSeekState().VqkManager->SaveAllData(out);
         return out.str();
     }
     // A model holding something in every section: commas in set, range-set, material and list names, an empty
     // constraint set and an empty list, goal seek variables, goals and a table.
     static void fillEverySection() {
-        PipeSizeRangeSet& steel = PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();
         steel.RangeName = "Steel, main";
         steel.MaterialName = "Steel, ANSI";
         steel.Sizes = {{"1, inch", "STD", 0.0874f, 0, 0, 0}, {"2 inch", "XS, heavy", 0.1608f, 0, 0, 0}};
         steel.CostDatabases = {"Plant, 2020"};
         steel.Geometry = 1;
-        PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Fast, lines"))
+        OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Fast, lines"))
             ->AddConstraintParam(1, "", 30.0f, "feet/sec");
-        PipeConstraintMgr.CreateConstraintSet("Empty");
-        ControlValveLists.push_back({"Valves, spare", {}, {}, {}});
-        ControlValveConstraintMgr.CreateConstraintSet("Valve set");
-        CompressorConstraintMgr.ConstraintSet(CompressorConstraintMgr.CreateConstraintSet("Power"))
+        OptimizationState().PipeConstraintMgr.CreateConstraintSet("Empty");
+        OptimizationState().ControlValveLists.push_back({"Valves, spare", {}, {}, {}});
+        OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Valve set");
+        OptimizationState().CompressorConstraintMgr.ConstraintSet(OptimizationState().CompressorConstraintMgr.CreateConstraintSet("Power"))
             ->AddConstraintParam(212, "", 250.5f, "hp");
-        JunctionLists.push_back({"Junctions", {"Unknown part"}, {0}, {0}});
-        JctConstraintMgr.CreateConstraintSet("Junction set");
-        GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+        OptimizationState().JunctionLists.push_back({"Junctions", {"Unknown part"}, {0}, {0}});
+        OptimizationState().JctConstraintMgr.CreateConstraintSet("Junction set");
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
         GoalSeek::CvqkVariable& v = *m.VariableObj(m.AddVariable());
         v.VariableID = m.GetNextVaraibleIDToUse();
         v.ObjectType = 9, v.ObjectTag = 12, v.ParameterType = 3;
@@ -124,26 +125,26 @@ TEST_F(OptimizationModelFile, EverySectionIsWrittenInItsPlaceReadBackEqualAndWri
               std::string::npos);
     EXPECT_NE(first.find("[PIPE CONSTRAINT SETS]\r\nNumber Constraint Sets =2\r\n"), std::string::npos);
 
-    const auto ranges = PipeSizeRanges;
-    const auto valves = ControlValveLists;
-    const auto junctions = JunctionLists;
+    const auto ranges = OptimizationState().PipeSizeRanges;
+    const auto valves = OptimizationState().ControlValveLists;
+    const auto junctions = OptimizationState().JunctionLists;
     const std::string goalSeek = goalSeekText();
     data.ClearOptimizationData();
     StatusRecorder shell;
     Link<DIALOG::ModelFileShell>::Scoped shellGuard(&shell);
     ASSERT_EQ(readBack(first), 0);
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
-    EXPECT_EQ(PipeSizeRanges, ranges);
-    EXPECT_EQ(ControlValveLists, valves);
-    EXPECT_EQ(JunctionLists, junctions);
-    EXPECT_TRUE(CompressorLists.empty());
-    ASSERT_EQ(PipeConstraintMgr.NumConstraintSets(), 2);
-    EXPECT_EQ(PipeConstraintMgr.ConstraintSet(1)->SetName, "Fast, lines");
-    EXPECT_EQ(PipeConstraintMgr.ConstraintSet(2)->NumConstraintParams(), 0);
-    EXPECT_EQ(CompressorConstraintMgr.ConstraintSet(1)->ConstraintValue(1), 250.5f);
-    EXPECT_EQ(JctConstraintMgr.ConstraintSet(1)->SetName, "Junction set");
+    EXPECT_EQ(OptimizationState().PipeSizeRanges, ranges);
+    EXPECT_EQ(OptimizationState().ControlValveLists, valves);
+    EXPECT_EQ(OptimizationState().JunctionLists, junctions);
+    EXPECT_TRUE(OptimizationState().CompressorLists.empty());
+    ASSERT_EQ(OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationState().PipeConstraintMgr.ConstraintSet(1)->SetName, "Fast, lines");
+    EXPECT_EQ(OptimizationState().PipeConstraintMgr.ConstraintSet(2)->NumConstraintParams(), 0);
+    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.ConstraintSet(1)->ConstraintValue(1), 250.5f);
+    EXPECT_EQ(OptimizationState().JctConstraintMgr.ConstraintSet(1)->SetName, "Junction set");
     EXPECT_EQ(goalSeekText(), goalSeek);
-    EXPECT_EQ(GoalSeek::VqkManager->GoalObj(1)->TransientTableName, "Ramp, slow");
+    EXPECT_EQ(GoalSeek::GoalSeekState().VqkManager->GoalObj(1)->TransientTableName, "Ramp, slow");
 
     // The status bar names each step, the goal seek data before the four optimization steps.
     std::vector<std::string> steps;
@@ -166,12 +167,12 @@ TEST_F(OptimizationModelFile, ReadingReplacesWhatTheModelHeldAndAMissingSectionL
         text.replace(at, std::string(heading).size(), "[UNUSED]");
     }
     ASSERT_EQ(readBack(text), 0);
-    EXPECT_TRUE(PipeSizeRanges.empty());
-    EXPECT_EQ(GoalSeek::VqkManager->NumVariables(), 0);
-    EXPECT_EQ(GoalSeek::VqkManager->NextVariableID, 1);
-    EXPECT_EQ(CompressorConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_TRUE(OptimizationState().PipeSizeRanges.empty());
+    EXPECT_EQ(GoalSeek::GoalSeekState().VqkManager->NumVariables(), 0);
+    EXPECT_EQ(GoalSeek::GoalSeekState().VqkManager->NextVariableID, 1);
+    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 0);
     // The sections that are there are not read twice over what the model held.
-    EXPECT_EQ(PipeConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
 }
 
@@ -188,9 +189,9 @@ TEST_F(OptimizationModelFile, BareSectionsOfEarlierSavesReadAsEmptyWithoutAWarni
     fillEverySection();
     ASSERT_EQ(readBack(bare), 0);
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
-    EXPECT_TRUE(ControlValveLists.empty());
-    EXPECT_EQ(JctConstraintMgr.NumConstraintSets(), 0);
-    EXPECT_EQ(GoalSeek::VqkManager->NumGoals(), 0);
+    EXPECT_TRUE(OptimizationState().ControlValveLists.empty());
+    EXPECT_EQ(OptimizationState().JctConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(GoalSeek::GoalSeekState().VqkManager->NumGoals(), 0);
     const std::string saved = written();
     EXPECT_NE(saved.find("[VQK DATA]\r\nNumber of Variables=0\r\nNext Variable ID=1\r\n"), std::string::npos);
     EXPECT_NE(saved.find("[CONTROL VALVE LISTS]\r\nNumber Control Valve Lists =0\r\n \r\n"
@@ -214,7 +215,7 @@ TEST_F(OptimizationModelFile, ASectionThatFailsWarnsWithItsStepAndTheReadGoesOn)
         << answers->messages[0].text;
     EXPECT_NE(answers->messages[1].text.find("\nReading Junction Optimization Parameters.\n"), std::string::npos)
         << answers->messages[1].text;
-    EXPECT_EQ(JctConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(OptimizationState().JctConstraintMgr.NumConstraintSets(), 0);
     EXPECT_EQ(manager().NumScenarios(), 1);
 }
 

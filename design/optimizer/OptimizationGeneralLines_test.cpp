@@ -23,6 +23,7 @@
 #include "solver/run/RunStatus.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ protected:
         GoalSeekControl = savedGoalSeek_;
         CostSettings = savedCost_;
         OutputControl = savedOutput_;
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
         ClearOptimizerArrays();
     }

@@ -9,20 +9,21 @@
 #include "design/optimizer/UniquePipeCollection.h"
 #include "model/junctions/JunctionList.h"
 #include "files/SettingsRecords.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
 int16_t JunctionConstraintSets::GetConstraintSetIndex(const std::string& name) const {
-    return JctConstraintMgr.GetConstraintSetIndex(name);
+    return OptimizationState().JctConstraintMgr.GetConstraintSetIndex(name);
 }
 
 bool JunctionConstraintSets::IsRelevantConstraintSet(int16_t setIndex, int16_t jctType) const {
-    const CConstraintSet* set = JctConstraintMgr.ConstraintSet(setIndex);
-    return set != nullptr && JctConstraintMgr.IsRelevantConstraintSet(jctType, *set);
+    const CConstraintSet* set = OptimizationState().JctConstraintMgr.ConstraintSet(setIndex);
+    return set != nullptr && OptimizationState().JctConstraintMgr.IsRelevantConstraintSet(jctType, *set);
 }
 
 void GoalSeekReferences::ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    if (GoalSeek::VqkManager) GoalSeek::VqkManager->ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
+    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
 }
 
 int32_t ControlRecordObjective::ObjectiveCategory() const { return OptimizationControl.ObjectiveCategory; }
@@ -41,7 +42,7 @@ void ScenarioCosts::SetJunctionCosts() {
 
 void ConnectOptimizationData() {
     InitializeConstraintManagers();
-    if (!GoalSeek::VqkManager) GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    if (!GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
     static JunctionConstraintSets junctionSets;
     static GoalSeekReferences goalSeekReferences;
     static ControlRecordObjective objective;

@@ -10,6 +10,7 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/run/RunFakes.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace {
 
@@ -17,26 +18,26 @@ using namespace Optimization;
 
 TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
     InitializeConstraintManagers();
-    JctConstraintMgr.ClearAllSets();
-    JctConstraintMgr.ConstraintSet(JctConstraintMgr.CreateConstraintSet("Spray"))->AddConstraintParam(306, "", 1, "");
+    OptimizationState().JctConstraintMgr.ClearAllSets();
+    OptimizationState().JctConstraintMgr.ConstraintSet(OptimizationState().JctConstraintMgr.CreateConstraintSet("Spray"))->AddConstraintParam(306, "", 1, "");
     JunctionConstraintSets sets;
     EXPECT_EQ(sets.GetConstraintSetIndex("Spray"), 1);
     EXPECT_TRUE(sets.IsRelevantConstraintSet(1, 16));
     EXPECT_FALSE(sets.IsRelevantConstraintSet(1, 8));
     EXPECT_FALSE(sets.IsRelevantConstraintSet(2, 16));
-    JctConstraintMgr.ClearAllSets();
+    OptimizationState().JctConstraintMgr.ClearAllSets();
 
     GoalSeekReferences references;
     references.ChangeObjTag(ModelObjectType::Junction, 12, 40);  // no manager: nothing to do
-    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkVariable& v = *GoalSeek::VqkManager->VariableObj(GoalSeek::VqkManager->AddVariable());
+    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(GoalSeek::GoalSeekState().VqkManager->AddVariable());
     v.ObjectTag = 12, v.LinkTag = 12;
     references.ChangeObjTag(ModelObjectType::Pipe, 12, 40);
     EXPECT_EQ(v.ObjectTag, 12);
     references.ChangeObjTag(ModelObjectType::Junction, 12, 40);
     EXPECT_EQ(v.ObjectTag, 40);
     EXPECT_EQ(v.LinkTag, 40);
-    GoalSeek::VqkManager.reset();
+    GoalSeek::GoalSeekState().VqkManager.reset();
 
     const int32_t saved = OptimizationControl.ObjectiveCategory;
     OptimizationControl.ObjectiveCategory = 11;
@@ -52,8 +53,8 @@ TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
     GoalSeek::ModelScenarioGoalSeekRecords records;
     EXPECT_TRUE(records.AppliedVariableIDs().empty()) << "no manager: nothing applied";
     records.ApplyRecords({1}, {1});
-    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkManager& manager = *GoalSeek::VqkManager;
+    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekState().VqkManager;
     for (int k = 0; k < 3; ++k) manager.VariableObj(manager.AddVariable())->VariableID = manager.GetNextVaraibleIDToUse();
     for (int k = 0; k < 2; ++k) manager.GoalObj(manager.AddGoal())->GoalID = manager.GetNextGoalIDToUse();
     manager.VariableObj(2)->Apply = true;  // switched off by the scenario that does not list it
@@ -61,7 +62,7 @@ TEST(OptimizationLinks, ScenarioRecordsSwitchTheGoalSeekRecordsByID) {
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{1, 3}));
     EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{2}));
     EXPECT_FALSE(manager.VariableObj(2)->Apply);
-    GoalSeek::VqkManager.reset();
+    GoalSeek::GoalSeekState().VqkManager.reset();
 }
 
 }  // namespace optimization_links_scenarios
@@ -86,8 +87,8 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     compressor.DesignFlowHeadUnits("lbm/sec");
     compressor.DesignFlowHead(2.0f);
 
-    GoalSeek::VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    GoalSeek::CvqkManager& manager = *GoalSeek::VqkManager;
+    GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeek::CvqkManager& manager = *GoalSeek::GoalSeekState().VqkManager;
     GoalSeek::CvqkVariable& applied = *manager.VariableObj(manager.AddVariable());
     applied.VariableID = 4, applied.ObjectType = 17, applied.ObjectTag = 12, applied.ParameterType = 1;
     applied.Apply = true;
@@ -130,7 +131,7 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     // A pipe goal whose pipe this model lacks reads 0 from the restored results.
     EXPECT_FLOAT_EQ(goal.GoalActualSolver, 0.0f);
 
-    GoalSeek::VqkManager.reset();
+    GoalSeek::GoalSeekState().VqkManager.reset();
     Junctions.assign(2, nullptr);
     NumJcts = 0;
     WORKMOD::JunctionDestroyed();

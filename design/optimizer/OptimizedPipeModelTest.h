@@ -5,6 +5,7 @@
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -34,11 +35,11 @@ protected:
         range.IsContinuous = 1;
         range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
         range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
-        PipeSizeRanges.push_back(range);
+        OptimizationState().PipeSizeRanges.push_back(range);
         pipe.OptimizeFlag = 5;
         pipe.PipeSizeRangeName = "Round";
-        const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
-        PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", maximumVelocity, "feet/sec");
+        const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
+        OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", maximumVelocity, "feet/sec");
         pipe.ConstraintNames = {"Vmax"};
         return pipe;
     }

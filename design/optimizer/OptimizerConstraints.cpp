@@ -18,6 +18,7 @@
 #include "solver/results/PipeSectionValues.h"
 #include "solver/run/RunState.h"
 #include "units/UnitsConversion.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,10 +162,10 @@ void CollectConstraints() {
     }
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
-        pipe.ResetContinousConstraintStatus(PipeConstraintMgr.GetMaxParamPerSet());
+        pipe.ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
         const bool closed = !pipe.PipeClosedBy.empty();
         for (int16_t m = 1; m <= pipe.NumConstraints(); ++m)
-            addRecords(e, PipeConstraintMgr, pipe.ConstraintName(m), p, -1, m, closed);
+            addRecords(e, OptimizationState().PipeConstraintMgr, pipe.ConstraintName(m), p, -1, m, closed);
     }
     // A closed junction has no flow to constrain: an unset result (a closed control valve's Cv) would make every
     // design infeasible. Closed junctions contribute none, as closed pipes do.
@@ -173,7 +174,7 @@ void CollectConstraints() {
         CConstraintManager* mgr;
         int16_t kind;
     };
-    const Family families[] = {{9, &ControlValveConstraintMgr, 9}, {17, &CompressorConstraintMgr, 17}};
+    const Family families[] = {{9, &OptimizationState().ControlValveConstraintMgr, 9}, {17, &OptimizationState().CompressorConstraintMgr, 17}};
     for (const Family& f : families) {
         for (int16_t k = 1; k <= NumJcts; ++k) {
             CJctCommon* jct = JunctionAt(k);
@@ -188,11 +189,11 @@ void CollectConstraints() {
     for (int16_t k = 1; k <= NumJcts; ++k) {
         CJctCommon* jct = JunctionAt(k);
         if (jct == nullptr || !jct->JctUsesGeneralConstraints()) continue;
-        jct->ResetContinousConstraintStatus(JctConstraintMgr.GetMaxParamPerSet());
+        jct->ResetContinousConstraintStatus(OptimizationState().JctConstraintMgr.GetMaxParamPerSet());
         if (junctionClosed(*jct)) continue;
         const std::vector<std::string> names = junctionSetNames(*jct);
         for (size_t m = 0; m < names.size(); ++m)
-            addRecords(e, JctConstraintMgr, names[m], k, 0, static_cast<int16_t>(m + 1), false);
+            addRecords(e, OptimizationState().JctConstraintMgr, names[m], k, 0, static_cast<int16_t>(m + 1), false);
     }
     if (CostSettings.MaxInitialCost >= 0.0f) {
         ConstraintRecord r;
@@ -255,7 +256,7 @@ double CalcConstraintValue(int16_t code, int16_t objectIndex, double limit, cons
 
 void EvaluateConstraints() {
     OptimizerEngineState& e = Engine();
-    if (GoalSeekRunMode) {
+    if (OptimizationState().GoalSeekRunMode) {
         if (e.ConstraintValue.size() < 2) e.ConstraintValue.assign(2, 0.0);
         e.ConstraintValue[1] = e.SolveFailureCode != 0 ? 1.0 : -1.0;
         return;

@@ -6,6 +6,7 @@
 #include "design/optimizer/OptimizerGoalSeek.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,7 @@ constexpr int32_t kSolverCopy = 1;
 const PipeSizeRangeSet* rangeSetOf(const CPipe& pipe) {
     const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
     if (index < 1 || index > NumPipeSizeRanges()) return nullptr;
-    return &PipeSizeRanges[static_cast<size_t>(index - 1)];
+    return &OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)];
 }
 
 void addVariable(OptimizerEngineState& e, int16_t pipeEntry, double value, double lower, double upper) {
@@ -113,7 +114,7 @@ void CollectDesignVariables() {
 
 void ApplyDesignVariables() {
     OptimizerEngineState& e = Engine();
-    if (GoalSeekRunMode) {
+    if (OptimizationState().GoalSeekRunMode) {
         ApplyGoalSeekVariables();
         return;
     }

@@ -10,6 +10,7 @@
 #include "foundation/NumericUtilities.h"
 #include "model/pipes/CPipe.h"
 #include "solver/run/IterationWindow.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +43,7 @@ VariableSizes sizesOf(int32_t i) {
     v.kind = !duct ? SizeKind::Round : entry > 0 ? SizeKind::Width : SizeKind::Height;
     const int16_t index = FindPipeSizeRangeIndex(v.pipe->PipeSizeRangeName);
     if (index < 1 || index > NumPipeSizeRanges()) return v;
-    v.set = &PipeSizeRanges[static_cast<size_t>(index - 1)];
+    v.set = &OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)];
     switch (v.kind) {
         case SizeKind::Round:
             for (const auto& s : v.set->Sizes) v.values.push_back(s.InnerDiameter);

@@ -13,6 +13,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ protected:
         ClearOptimizerArrays();
         OptimizationControl = savedControl_;
         CostSettings = savedCost_;
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
     }
 
@@ -55,7 +56,7 @@ protected:
         set.RangeName = name;
         set.IsContinuous = continuous ? 1 : 0;
         for (float d : diameters) set.Sizes.push_back({"s", "", d, 0, 0, 0});
-        PipeSizeRanges.push_back(set);
+        OptimizationState().PipeSizeRanges.push_back(set);
     }
     // Tanks in a row joined by optimized pipes 1..n of D feet, pipe p on sets[p - 1].
     void optimizedPipes(const std::vector<std::string>& sets, double D) {
@@ -68,8 +69,8 @@ protected:
         }
     }
     void velocityLimitOnEveryPipe(float limit) {
-        const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
-        PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
+        const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
+        OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
         for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
     void setGenetic(int16_t k, double value) { OptimizationControl.GeneticInfo[static_cast<size_t>(k)].Value = value; }
@@ -120,7 +121,7 @@ TEST_F(DiscreteTest, ADuctListsItsWidthsThenItsHeights) {
     ducts.Geometry = kRectangularDuctGeometry;
     for (auto [w, h] : {std::pair{0.6f, 0.4f}, {0.3f, 0.2f}, {0.5f, 0.4f}, {0.3f, 0.4f}})
         ducts.Sizes.push_back({"s", "", 0.0f, 0, w, h});
-    PipeSizeRanges.push_back(ducts);
+    OptimizationState().PipeSizeRanges.push_back(ducts);
     BuildDuctDimensionLists(ducts);
     roundSet("Round", {0.15f, 0.25f}, false);
     optimizedPipes({"Ducts", "Round"}, 0.3);
@@ -171,7 +172,7 @@ TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearModel();
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         roundSet("R", {0.1f, 0.17f, 0.26f, 0.4f}, false);
         optimizedPipes({"R"}, 0.3);
         OptimizationControl.Level = c.level;
@@ -255,7 +256,7 @@ TEST_F(DiscreteTest, TheGeneticWindowAroundTheContinuousOptimum) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearModel();
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         roundSet("Ten", tenSizes(), false);
         optimizedPipes({"Ten"}, 0.3);
         OptimizationControl.Method = 6;
@@ -349,7 +350,7 @@ protected:
 
     void build(double D) {
         clearModel();
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
         InitializeConstraintManagers();
         airTank(1, 100.0f);
@@ -436,7 +437,7 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
 
 TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
     build(0.35);
-    PipeSizeRanges[0].IsContinuous = 1;
+    OptimizationState().PipeSizeRanges[0].IsContinuous = 1;
     OptimizationControl.Method = 4;
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();

@@ -8,6 +8,7 @@
 #include "solver/run/IterationWindow.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/NumberFormat.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <filesystem>
 #include <span>
@@ -235,19 +236,19 @@ int16_t IterationBookkeeping() {
 
 int16_t StepContinuousOptimizer(int32_t& IGOTO, bool& GradientMode) {
     OptimizerEngineState& e = Engine();
-    if (e.NumDesignVariables <= 0 || (!GoalSeekRunMode && RunRecord().Level < 4)) {
+    if (e.NumDesignVariables <= 0 || (!OptimizationState().GoalSeekRunMode && RunRecord().Level < 4)) {
         IGOTO = 0;
         return 0;
     }
     const auto n = static_cast<size_t>(e.NumDesignVariables);
     const auto m = static_cast<size_t>(e.NumConstraints);
-    const bool limited = !GoalSeekRunMode && (e.MaxSizeIncreaseFraction > 0.0f || e.MaxSizeDecreaseFraction > 0.0f);
+    const bool limited = !OptimizationState().GoalSeekRunMode && (e.MaxSizeIncreaseFraction > 0.0f || e.MaxSizeDecreaseFraction > 0.0f);
     const std::vector<double> before = limited ? e.DesignVariableValue : std::vector<double>{};
     auto x = fromOne(e.DesignVariableValue, n);
     auto lower = fromOne(e.DesignVariableLowerBound, n);
     auto upper = fromOne(e.DesignVariableUpperBound, n);
     auto g = fromOne(e.ConstraintValue, m);
-    const int16_t method = GoalSeekRunMode ? int16_t{1} : RunRecord().Method;
+    const int16_t method = OptimizationState().GoalSeekRunMode ? int16_t{1} : RunRecord().Method;
     if (method < 4 || (method >= 6 && method <= 9)) {
         const bool first = IGOTO == 0;
         e.Library.OPTIM(IGOTO, fromOne(e.OptimizerControlArray), x, lower, upper, g, fromOne(e.RPRM), fromOne(e.IPRM),
@@ -298,7 +299,7 @@ void CloseOptimizerOutput() {
         removeFile(e.OptimizerOutputPath);
     if (e.SavedMethod > 0) RunRecord().Method = e.SavedMethod;
     e.SavedMethod = 0;
-    GoalSeekRunMode = false;
+    OptimizationState().GoalSeekRunMode = false;
 }
 
 void ClearOptimizerArrays() {

@@ -1,17 +1,15 @@
 // What the optimizer engine reads of the optimization settings: the record of the run and its tuning list.
 #pragma once
 
+#include "design/optimizer/OptimizationState.h"
 #include "files/SettingsRecords.h"
 
 #include <cstdint>
 
 namespace Optimization {
 
-// The run is a goal seek run: set when goal seek prepares its run, cleared when the run's output is closed.
-inline bool GoalSeekRunMode = false;
-
 // The record the run reads (the goal-seek twin in a goal seek run).
-inline OptimizationControlRecord& RunRecord() { return GoalSeekRunMode ? GoalSeekControl : OptimizationControl; }
+inline OptimizationControlRecord& RunRecord() { return OptimizationState().GoalSeekRunMode ? GoalSeekControl : OptimizationControl; }
 
 // Value of entry k of the record's gradient list; the fallback when the list has no such entry.
 inline double GradientValue(int16_t k, double fallback = 0.0) {

@@ -10,6 +10,7 @@
 #include "model/valves/CJctControlValve.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "testsupport/TempFolder.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
         ClearOptimizerArrays();
         OptimizationControl = savedControl_;
         CostSettings = savedCost_;
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
     }
 
@@ -47,7 +48,7 @@ protected:
         set.RangeName = name;
         set.IsContinuous = continuous ? 1 : 0;
         for (float d : diameters) set.Sizes.push_back({"s", "", d, 0, 0, 0});
-        PipeSizeRanges.push_back(set);
+        OptimizationState().PipeSizeRanges.push_back(set);
     }
     // Tanks J1..J(n+1) in a row joined by optimized pipes 1..n of D feet on the set.
     void optimizedPipes(int n, double D, const std::string& set) {
@@ -91,7 +92,7 @@ TEST_F(EngineTest, StepLimitsCutAStepOrMoveItToAListedSize) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         clearModel();
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         if (c.listed.empty()) roundSet("R", {0.1f, 2.0f}, true);
         else roundSet("R", c.listed, false);
         optimizedPipes(1, c.from, "R");
@@ -138,7 +139,7 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     ducts.UniqueWidths.push_back({"a", "", 0, 0, 0.5f, 0.4f});
     ducts.UniqueHeights.push_back({"a", "", 0, 0, 0.5f, 0.4f});
     ducts.UniqueHeights.push_back({"b", "", 0, 0, 0.5f, 0.8f});
-    PipeSizeRanges.push_back(ducts);
+    OptimizationState().PipeSizeRanges.push_back(ducts);
     roundSet("R", {0.1f, 1.0f}, true);
     optimizedPipes(4, 0.3, "R");
     CPipe& duct = Pipes[1];
@@ -219,15 +220,15 @@ TEST_F(EngineTest, InfeasibilityUsesThePaddedToleranceWithItsMargin) {
 TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
     roundSet("R", {0.1f, 1.0f}, true);
     optimizedPipes(2, 0.3, "R");
-    const int16_t pipeSet = PipeConstraintMgr.CreateConstraintSet("V");
-    PipeConstraintMgr.ConstraintSet(pipeSet)->AddConstraintParam(1, "", 50.0f, "feet/sec");
+    const int16_t pipeSet = OptimizationState().PipeConstraintMgr.CreateConstraintSet("V");
+    OptimizationState().PipeConstraintMgr.ConstraintSet(pipeSet)->AddConstraintParam(1, "", 50.0f, "feet/sec");
     Pipes[1].ConstraintNames = {"V"};
     Pipes[2].ConstraintNames = {"V"};
     Pipes[2].PipeClosedBy = "Pipe";
     // A closed control valve keeps no constraint either: its Cv would be unset and every design infeasible.
     auto& valve = as<CJctControlValve>(add(9, 10));
-    const int16_t valveSet = ControlValveConstraintMgr.CreateConstraintSet("Cv");
-    ControlValveConstraintMgr.ConstraintSet(valveSet)->AddConstraintParam(108, "", 100.0f, "");
+    const int16_t valveSet = OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Cv");
+    OptimizationState().ControlValveConstraintMgr.ConstraintSet(valveSet)->AddConstraintParam(108, "", 100.0f, "");
     valve.AddConstraintName("Cv");
     Junctions.back()->JctClosedBy = "Valve";
     for (float maxCost : {-1.0f, 0.0f}) {

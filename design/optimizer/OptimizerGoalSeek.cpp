@@ -36,8 +36,8 @@ void CollectGoalSeekVariables() {
     e.DesignVariableLowerBound.assign(1, 0.0);
     e.DesignVariableUpperBound.assign(1, 0.0);
     e.DesignVariableScale.assign(1, 0.0);
-    if (!GoalSeek::VqkManager) return;
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    if (!GoalSeek::GoalSeekState().VqkManager) return;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     if (m.NumAppliedUniqueVariables(0) == 0) return;
     const double s = GradientValue(21);
     for (int16_t i = 1; i <= m.NumVariables(); ++i) {
@@ -76,8 +76,8 @@ void CollectGoalSeekVariables() {
 
 void ApplyGoalSeekVariables() {
     OptimizerEngineState& e = Engine();
-    if (!GoalSeek::VqkManager || e.NumDesignVariables == 0) return;
-    GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    if (!GoalSeek::GoalSeekState().VqkManager || e.NumDesignVariables == 0) return;
+    GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     for (int16_t i = 1; i <= m.NumVariables(); ++i) {
         const GoalSeek::CvqkVariable& v = *m.VariableObj(i);
         const auto d = static_cast<size_t>(v.DesignVariableIndex);
@@ -91,8 +91,8 @@ void EvaluateGoalSeekObjective(bool first) {
     double S = 0.0;
     const long weighting = CommonNumbers::RoundToLong(GradientValue(24), true);
     const auto k = static_cast<int16_t>(std::clamp<long>(weighting, std::numeric_limits<int16_t>::min(), std::numeric_limits<int16_t>::max()));
-    if (GoalSeek::VqkManager) {
-        GoalSeek::CvqkManager& m = *GoalSeek::VqkManager;
+    if (GoalSeek::GoalSeekState().VqkManager) {
+        GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
         for (int16_t i = 1; i <= m.NumGoals(); ++i) {
             GoalSeek::CvqkGoal& goal = *m.GoalObj(i);
             if (!goal.Apply) continue;

@@ -6,6 +6,7 @@
 #include "design/optimizer/OptimizerDiscrete.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "design/optimizer/OptimizerGoalSeek.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 
@@ -19,7 +20,7 @@ bool unset(float value) { return value <= -0.1e30f; }
 
 void ResetBestObjective() {
     OptimizerEngineState& e = Engine();
-    if (GoalSeekRunMode) {
+    if (OptimizationState().GoalSeekRunMode) {
         e.BestContinuousObjective = 0.9e30f;
         return;
     }
@@ -29,7 +30,7 @@ void ResetBestObjective() {
 
 void EvaluateObjective(bool first) {
     OptimizerEngineState& e = Engine();
-    if (GoalSeekRunMode) {
+    if (OptimizationState().GoalSeekRunMode) {
         EvaluateGoalSeekObjective(first);
         return;
     }

@@ -25,6 +25,7 @@
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -109,7 +110,7 @@ void ModelOptimizer::CheckLinkedPipeStart() {
 void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput(); }
 
 int32_t ModelOptimizer::InitOptimizer() {
-    GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
+    OptimizationState().GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
     firstStep_ = true;
     gradientMode_ = false;
     solverCalls_ = 0;

@@ -12,6 +12,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ protected:
     ~OptimizerRun() override {
         OptimizationControl = savedControl_;
         CostSettings = savedCost_;
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
         ClearOptimizerArrays();
     }
@@ -65,7 +66,7 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
     for (int16_t method : {1, 2, 3, 4}) {
         SCOPED_TRACE(method);
         clearModel();
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
         OptimizationControl.Method = method;
         const float W = 1.0f, vmax = 50.0f;
@@ -107,9 +108,9 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
     range.IsContinuous = 1;
     range.Sizes.push_back({"small", "", 0.05f, 0, 0, 0});
     range.Sizes.push_back({"large", "", 1.0f, 0, 0, 0});
-    PipeSizeRanges.push_back(range);
-    const int16_t set = PipeConstraintMgr.CreateConstraintSet("Vmax");
-    PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 60.0f, "feet/sec");
+    OptimizationState().PipeSizeRanges.push_back(range);
+    const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
+    OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 60.0f, "feet/sec");
     for (int p = 1; p <= 3; ++p) {
         Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
         Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";

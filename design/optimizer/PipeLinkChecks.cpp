@@ -13,6 +13,7 @@
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/workspace/CGroup.h"
 #include "units/UnitsConversion.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
@@ -137,7 +138,7 @@ const CPipe* validLinkBasis(const CPipe& pipe) {
 bool sizeInSet(const CPipe& pipe, const std::string& setName) {
     const int16_t set = FindPipeSizeRangeIndex(setName);
     if (set == 0) return false;
-    const PipeSizeRangeSet& s = PipeSizeRanges[static_cast<size_t>(set - 1)];
+    const PipeSizeRangeSet& s = OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)];
     if (s.MaterialName != pipe.Material) return false;
     for (const PipeSizeRangeEntry& entry : s.Sizes)
         if (entry.SizeName == pipe.Size && entry.TypeName == pipe.MaterialType) return true;

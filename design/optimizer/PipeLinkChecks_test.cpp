@@ -4,7 +4,7 @@
 
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JunctionLinks.h"
@@ -12,6 +12,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "model/workspace/CGroup.h"
 #include "solver/run/InfoWindow.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace pipe_link_checks {
 namespace {
@@ -22,11 +23,11 @@ class PipeLinkChecks : public pipetest::PipeModelTest {
 protected:
     PipeLinkChecks() {
         ClearOptimizationSets();
-        PipeSizeRangeSet& steel = PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();
         steel.RangeName = "Steel set";
         steel.MaterialName = "Steel";
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) steel.Sizes.push_back({size, "Sch 40", 0.2f, 0, 0, 0});
-        PipeSizeRanges.emplace_back().RangeName = "Other set";
+        OptimizationState().PipeSizeRanges.emplace_back().RangeName = "Other set";
         SOLVMOD::Info::Recorded().clear();
     }
     ~PipeLinkChecks() override {

@@ -15,11 +15,16 @@
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
-std::vector<PipeSizeRangeSet> PipeSizeRanges;
-std::vector<ComponentList> ControlValveLists, CompressorLists, JunctionLists;
+OptimizationModuleState& OptimizationState() {
+    static OptimizationModuleState state;
+    return state;
+}
+
+int16_t NumPipeSizeRanges() { return static_cast<int16_t>(OptimizationState().PipeSizeRanges.size()); }
 
 namespace {
 
@@ -72,7 +77,7 @@ struct Fields {
 
 PipeSizeRangeSet* rangeSet(int16_t set) {
     if (set < 1 || set > NumPipeSizeRanges()) return nullptr;
-    return &PipeSizeRanges[static_cast<size_t>(set - 1)];
+    return &OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)];
 }
 
 int16_t findList(const std::vector<ComponentList>& lists, const std::string& name) {
@@ -93,15 +98,15 @@ struct ListKind {
 };
 
 ListKind controlValveKind() {
-    return {ControlValveLists, "[CONTROL VALVE LISTS]", "Number Control Valve Lists", "CV List", "Control Valve List: ",
-            ControlValveConstraintMgr, "[CONTROL VALVE CONSTRAINT SETS]", false};
+    return {OptimizationState().ControlValveLists, "[CONTROL VALVE LISTS]", "Number Control Valve Lists", "CV List", "Control Valve List: ",
+            OptimizationState().ControlValveConstraintMgr, "[CONTROL VALVE CONSTRAINT SETS]", false};
 }
 ListKind compressorKind() {
-    return {CompressorLists, "[COMPRESSOR LISTS]", "Number Compressor Lists", "Compressor List", "Compressor List: ",
-            CompressorConstraintMgr, "[COMPRESSOR CONSTRAINT SETS]", true};
+    return {OptimizationState().CompressorLists, "[COMPRESSOR LISTS]", "Number Compressor Lists", "Compressor List", "Compressor List: ",
+            OptimizationState().CompressorConstraintMgr, "[COMPRESSOR CONSTRAINT SETS]", true};
 }
 ListKind junctionKind() {
-    return {JunctionLists, "[JUNCTION LISTS]", "Number Junction Lists", "Jct List", "Junction List: ", JctConstraintMgr,
+    return {OptimizationState().JunctionLists, "[JUNCTION LISTS]", "Number Junction Lists", "Jct List", "Junction List: ", OptimizationState().JctConstraintMgr,
             "[JUNCTION CONSTRAINT SETS]", true};
 }
 
@@ -165,8 +170,8 @@ void readListsSection(std::istream& file, const ListKind& kind) {
 }  // namespace
 
 int16_t FindPipeSizeRangeIndex(const std::string& name) {
-    for (size_t i = PipeSizeRanges.size(); i > 0; --i)
-        if (PipeSizeRanges[i - 1].RangeName == name) return static_cast<int16_t>(i);
+    for (size_t i = OptimizationState().PipeSizeRanges.size(); i > 0; --i)
+        if (OptimizationState().PipeSizeRanges[i - 1].RangeName == name) return static_cast<int16_t>(i);
     return 0;
 }
 
@@ -227,8 +232,8 @@ void BuildDuctDimensionLists(const PipeSizeRangeSet& record) {
     }
 }
 
-int16_t FindControlValveList(const std::string& name) { return name == "None" ? 0 : findList(ControlValveLists, name); }
-int16_t FindCompressorList(const std::string& name) { return name == "None" ? 0 : findList(CompressorLists, name); }
+int16_t FindControlValveList(const std::string& name) { return name == "None" ? 0 : findList(OptimizationState().ControlValveLists, name); }
+int16_t FindCompressorList(const std::string& name) { return name == "None" ? 0 : findList(OptimizationState().CompressorLists, name); }
 
 void WritePipeSizeRangesSection(std::ostream& file, int16_t first, int16_t last, int16_t firstSet, int16_t lastSet) {
     if (first > 0 && last > 0) {
@@ -236,7 +241,7 @@ void WritePipeSizeRangesSection(std::ostream& file, int16_t first, int16_t last,
         file << " " << kEol << "[PIPE SIZE RANGES]" << kEol << "Number Size Ranges ="
              << std::max(0, last - first + 1) << kEol;
         for (int16_t k = first; k <= last; ++k) {
-            const PipeSizeRangeSet& s = PipeSizeRanges[static_cast<size_t>(k - 1)];
+            const PipeSizeRangeSet& s = OptimizationState().PipeSizeRanges[static_cast<size_t>(k - 1)];
             const int32_t n = k - first + 1;
             file << "Range " << n << "= " << protectedName(s.RangeName) << "," << blankSigned(s.IsContinuous) << ", "
                  << protectedName(s.MaterialName) << "," << blankSigned(s.NumSizes()) << ",NA,NA,NA,"
@@ -250,11 +255,11 @@ void WritePipeSizeRangesSection(std::ostream& file, int16_t first, int16_t last,
         }
     }
     if (firstSet > 0 && lastSet > 0) {
-        lastSet = std::min(lastSet, PipeConstraintMgr.NumConstraintSets());
+        lastSet = std::min(lastSet, OptimizationState().PipeConstraintMgr.NumConstraintSets());
         file << " " << kEol << "[PIPE CONSTRAINT SETS]" << kEol << "Number Constraint Sets ="
              << std::max(0, lastSet - firstSet + 1) << kEol;
         for (int16_t i = firstSet; i <= lastSet; ++i)
-            PipeConstraintMgr.WriteConstraintSet(i, file, static_cast<int16_t>(i - firstSet + 1));
+            OptimizationState().PipeConstraintMgr.WriteConstraintSet(i, file, static_cast<int16_t>(i - firstSet + 1));
     }
 }
 
@@ -280,10 +285,10 @@ void ReadPipeSizeRangesSection(std::istream& file) {
             skipLines(file, head.integer());
             continue;
         }
-        if (PipeSizeRanges.size() >= 32767) return;
-        PipeSizeRanges.emplace_back().RangeName = name;
+        if (OptimizationState().PipeSizeRanges.size() >= 32767) return;
+        OptimizationState().PipeSizeRanges.emplace_back().RangeName = name;
         const int16_t index = NumPipeSizeRanges();
-        PipeSizeRangeSet& s = PipeSizeRanges.back();
+        PipeSizeRangeSet& s = OptimizationState().PipeSizeRanges.back();
         s.IsContinuous = head.integer();
         s.MaterialName = restoredName(head.text());
         const int16_t sizes = head.integer();
@@ -328,10 +333,10 @@ void ReadCompressorListsSection(std::istream& file) { readListsSection(file, com
 void ReadJunctionListsSection(std::istream& file) { readListsSection(file, junctionKind()); }
 
 void ClearOptimizationSets() {
-    PipeSizeRanges.clear();
-    ControlValveLists.clear();
-    CompressorLists.clear();
-    JunctionLists.clear();
+    OptimizationState().PipeSizeRanges.clear();
+    OptimizationState().ControlValveLists.clear();
+    OptimizationState().CompressorLists.clear();
+    OptimizationState().JunctionLists.clear();
     ClearConstraintSets();
 }
 

@@ -49,10 +49,7 @@ struct ComponentList {
     bool operator==(const ComponentList&) const = default;
 };
 
-extern std::vector<PipeSizeRangeSet> PipeSizeRanges;
-extern std::vector<ComponentList> ControlValveLists, CompressorLists, JunctionLists;
-
-inline int16_t NumPipeSizeRanges() { return static_cast<int16_t>(PipeSizeRanges.size()); }
+int16_t NumPipeSizeRanges();
 
 // The last set of that name (so the later of two), 0 when none.
 int16_t FindPipeSizeRangeIndex(const std::string& name);

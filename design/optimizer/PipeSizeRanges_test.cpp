@@ -9,6 +9,7 @@
 #include "foundation/SectionReader.h"
 #include "model/junctions/CCustomJct.h"
 #include "platform/Prompt.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ protected:
     }
 
     static PipeSizeRangeSet& addSet(const std::string& name) {
-        PipeSizeRanges.emplace_back().RangeName = name;
-        return PipeSizeRanges.back();
+        OptimizationState().PipeSizeRanges.emplace_back().RangeName = name;
+        return OptimizationState().PipeSizeRanges.back();
     }
     static void readRanges(const std::string& text) {
         std::istringstream in(text);
@@ -49,7 +50,7 @@ protected:
 std::string writeAllSections() {
     std::ostringstream out;
     WritePipeSizeRangesSection(out, NumPipeSizeRanges() > 0 ? 1 : 0, NumPipeSizeRanges(),
-                               PipeConstraintMgr.NumConstraintSets() > 0 ? 1 : 0, PipeConstraintMgr.NumConstraintSets());
+                               OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0 ? 1 : 0, OptimizationState().PipeConstraintMgr.NumConstraintSets());
     WriteControlValveListsSection(out);
     WriteCompressorListsSection(out);
     WriteJunctionListsSection(out);
@@ -62,10 +63,10 @@ void readAllSections(const std::string& text) {
     int16_t error = 0;
     if (READMOD::FindFileSection(in, "[PIPE SIZE RANGES]", status) == READMOD::kSectionFound) ReadPipeSizeRangesSection(in);
     const std::pair<const char*, CConstraintManager*> sets[] = {
-        {"[PIPE CONSTRAINT SETS]", &PipeConstraintMgr},
-        {"[CONTROL VALVE CONSTRAINT SETS]", &ControlValveConstraintMgr},
-        {"[COMPRESSOR CONSTRAINT SETS]", &CompressorConstraintMgr},
-        {"[JUNCTION CONSTRAINT SETS]", &JctConstraintMgr},
+        {"[PIPE CONSTRAINT SETS]", &OptimizationState().PipeConstraintMgr},
+        {"[CONTROL VALVE CONSTRAINT SETS]", &OptimizationState().ControlValveConstraintMgr},
+        {"[COMPRESSOR CONSTRAINT SETS]", &OptimizationState().CompressorConstraintMgr},
+        {"[JUNCTION CONSTRAINT SETS]", &OptimizationState().JctConstraintMgr},
     };
     for (const auto& entry : sets)
         if (READMOD::FindFileSection(in, entry.first, status) == READMOD::kSectionFound) {
@@ -89,14 +90,14 @@ TEST_F(RangeSetsAndLists, AllSectionsReadBackEqualAndWriteAgainByteForByte) {
     steel.Geometry = 1;
     PipeSizeRangeSet& empty = addSet("Empty");
     empty.CostDatabases = {kAllCostDatabases};
-    PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Fast, lines"))
+    OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Fast, lines"))
         ->AddConstraintParam(1, "", 30.0f, "feet/sec");
-    PipeConstraintMgr.CreateConstraintSet("None set");
-    CompressorConstraintMgr.ConstraintSet(CompressorConstraintMgr.CreateConstraintSet("Power"))
+    OptimizationState().PipeConstraintMgr.CreateConstraintSet("None set");
+    OptimizationState().CompressorConstraintMgr.ConstraintSet(OptimizationState().CompressorConstraintMgr.CreateConstraintSet("Power"))
         ->AddConstraintParam(212, "", 250.5f, "hp");
-    CompressorLists.push_back({"Blowers", {"Blower A", "Unknown"}, {1, 0}, {2, 0}});
-    CompressorLists.push_back({"Spare, old", {}, {}, {}});
-    ControlValveLists.push_back({"Valves", {"Valve, trim 2"}, {2}, {3}});
+    OptimizationState().CompressorLists.push_back({"Blowers", {"Blower A", "Unknown"}, {1, 0}, {2, 0}});
+    OptimizationState().CompressorLists.push_back({"Spare, old", {}, {}, {}});
+    OptimizationState().ControlValveLists.push_back({"Valves", {"Valve, trim 2"}, {2}, {3}});
 
     const std::string first = writeAllSections();
     EXPECT_NE(first.find(" \r\n[PIPE SIZE RANGES]\r\nNumber Size Ranges =2\r\n"
@@ -109,17 +110,17 @@ TEST_F(RangeSetsAndLists, AllSectionsReadBackEqualAndWriteAgainByteForByte) {
     EXPECT_NE(first.find("[CONTROL VALVE CONSTRAINT SETS]\r\nNumber Constraint Sets =0\r\n"), std::string::npos);
     EXPECT_NE(first.find("Compressor List 1= Blowers,2\r\n   1,Blower A, 2\r\n   1,Unknown, 0\r\n"), std::string::npos);
 
-    const auto ranges = PipeSizeRanges;
-    const auto compressors = CompressorLists;
-    const auto valves = ControlValveLists;
+    const auto ranges = OptimizationState().PipeSizeRanges;
+    const auto compressors = OptimizationState().CompressorLists;
+    const auto valves = OptimizationState().ControlValveLists;
     ClearOptimizationSets();
     readAllSections(first);
-    EXPECT_EQ(PipeSizeRanges, ranges);
-    EXPECT_EQ(CompressorLists, compressors);
-    EXPECT_EQ(ControlValveLists, valves);
-    ASSERT_EQ(PipeConstraintMgr.NumConstraintSets(), 2);
-    EXPECT_EQ(PipeConstraintMgr.ConstraintSet(1)->SetName, "Fast, lines");
-    EXPECT_EQ(CompressorConstraintMgr.ConstraintSet(1)->ConstraintValue(1), 250.5f);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges, ranges);
+    EXPECT_EQ(OptimizationState().CompressorLists, compressors);
+    EXPECT_EQ(OptimizationState().ControlValveLists, valves);
+    ASSERT_EQ(OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationState().PipeConstraintMgr.ConstraintSet(1)->SetName, "Fast, lines");
+    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.ConstraintSet(1)->ConstraintValue(1), 250.5f);
     EXPECT_EQ(writeAllSections(), first);
     EXPECT_TRUE(answers->messages.empty());
 }
@@ -138,10 +139,10 @@ TEST_F(RangeSetsAndLists, OlderSetLinesNameTheirDatabasesInTheTextFields) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.setLine);
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         readRanges(std::string("Number Size Ranges = 1\r\n") + c.setLine + "\r\n");
         ASSERT_EQ(NumPipeSizeRanges(), 1);
-        EXPECT_EQ(PipeSizeRanges[0].CostDatabases, c.databases);
+        EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, c.databases);
     }
 }
 
@@ -150,14 +151,14 @@ TEST_F(RangeSetsAndLists, DamagedRangeSections) {
                "    2, 2 inch, STD,0.16,0,0,1\r\nRange 2= B, 0, Steel, 1,NA,NA,NA,0\r\n    2, 1 inch, STD,abc\r\n"
                "[PIPE CONSTRAINT SETS]\r\n");
     ASSERT_EQ(NumPipeSizeRanges(), 2);
-    EXPECT_EQ(PipeSizeRanges[0].NumSizes(), 0) << "an entry line of another set empties the set";
-    ASSERT_EQ(PipeSizeRanges[1].NumSizes(), 1);
-    EXPECT_EQ(PipeSizeRanges[1].Sizes[0].InnerDiameter, 0.0f);
-    EXPECT_EQ(PipeSizeRanges[1].Geometry, 0);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].NumSizes(), 0) << "an entry line of another set empties the set";
+    ASSERT_EQ(OptimizationState().PipeSizeRanges[1].NumSizes(), 1);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].Sizes[0].InnerDiameter, 0.0f);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].Geometry, 0);
 
     for (const char* text : {"", "Number Size Range = 1\r\nRange 1= C,0\r\n", "Number Size Ranges = x\r\n",
                              "Number Size Ranges = 32767\r\nRange 1= C, 0, Steel, 32767\r\n"}) {
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         readRanges(text);
         EXPECT_LE(NumPipeSizeRanges(), 1) << text;
     }
@@ -170,9 +171,9 @@ TEST_F(RangeSetsAndLists, DuplicateRangeSetWarnedOnceAndSkipped) {
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage(), "Pipe Size Range: A already exists.");
     ASSERT_EQ(NumPipeSizeRanges(), 2);
-    EXPECT_EQ(PipeSizeRanges[0].MaterialName, "Copper");
-    EXPECT_EQ(PipeSizeRanges[0].NumSizes(), 0);
-    EXPECT_EQ(PipeSizeRanges[1].Sizes[0].SizeName, "e");
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].MaterialName, "Copper");
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].NumSizes(), 0);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].Sizes[0].SizeName, "e");
 }
 
 TEST_F(RangeSetsAndLists, LookupsAndDatabaseLists) {
@@ -186,10 +187,10 @@ TEST_F(RangeSetsAndLists, LookupsAndDatabaseLists) {
         std::vector<std::string> left;
     };
     for (const Case& c : {Case{"B", {"A", "C"}}, Case{"C", {"A", "B"}}, Case{"D", {"A", "B", "C"}}}) {
-        PipeSizeRanges[1].CostDatabases.clear();
+        OptimizationState().PipeSizeRanges[1].CostDatabases.clear();
         for (const char* d : {"A", "B", "C", "B"}) AddDatabaseToPipeSizeRange(2, d);
         RemoveDatabaseFromPipeSizeRange(2, c.removed);
-        EXPECT_EQ(PipeSizeRanges[1].CostDatabases, c.left) << c.removed;
+        EXPECT_EQ(OptimizationState().PipeSizeRanges[1].CostDatabases, c.left) << c.removed;
     }
     EXPECT_TRUE(IsDatabaseInPipeSizeRange(2, "A"));
     EXPECT_FALSE(IsDatabaseInPipeSizeRange(2, "Z"));
@@ -198,9 +199,9 @@ TEST_F(RangeSetsAndLists, LookupsAndDatabaseLists) {
     EXPECT_TRUE(IsDatabaseInPipeSizeRange(1, "Z"));
     EXPECT_FALSE(PipeSizeRangeUsesAllDatabases(4));
 
-    CompressorLists.push_back({"None", {}, {}, {}});
-    CompressorLists.push_back({"X", {}, {}, {}});
-    CompressorLists.push_back({"X", {}, {}, {}});
+    OptimizationState().CompressorLists.push_back({"None", {}, {}, {}});
+    OptimizationState().CompressorLists.push_back({"X", {}, {}, {}});
+    OptimizationState().CompressorLists.push_back({"X", {}, {}, {}});
     EXPECT_EQ(FindCompressorList("None"), 0);
     EXPECT_EQ(FindCompressorList("X"), 3);
     EXPECT_EQ(FindControlValveList("X"), 0);
@@ -224,21 +225,21 @@ TEST_F(RangeSetsAndLists, DuctDimensionsAreDistinctAndAscending) {
 }
 
 TEST_F(RangeSetsAndLists, ListSectionsFindTheirComponentsAndSkipDuplicates) {
-    CompressorLists.push_back({"Old", {}, {}, {}});
+    OptimizationState().CompressorLists.push_back({"Old", {}, {}, {}});
     std::istringstream in("Number Compressor Lists = 3\r\nCompressor List 1= Blowers,2\r\n   1,blower a, 7\r\n"
                           "   1,Gone, 5\r\nCompressor List 2= Old,1\r\n   2,Blower A, 2\r\n"
                           "Compressor List 3= Mixed\x15 set,2\r\n   1,Blower A, 2\r\n   3,Valve\x15 trim 2, 0\r\n");
     ReadCompressorListsSection(in);
-    ASSERT_EQ(CompressorLists.size(), 3u);
-    EXPECT_EQ(CompressorLists[1], (ComponentList{"Blowers", {"blower a", "Gone"}, {1, 0}, {2, 0}}));
-    EXPECT_EQ(CompressorLists[2].ListName, "Mixed, set");
-    EXPECT_EQ(CompressorLists[2].NumEntries(), 0) << "an entry of another list empties the list";
+    ASSERT_EQ(OptimizationState().CompressorLists.size(), 3u);
+    EXPECT_EQ(OptimizationState().CompressorLists[1], (ComponentList{"Blowers", {"blower a", "Gone"}, {1, 0}, {2, 0}}));
+    EXPECT_EQ(OptimizationState().CompressorLists[2].ListName, "Mixed, set");
+    EXPECT_EQ(OptimizationState().CompressorLists[2].NumEntries(), 0) << "an entry of another list empties the list";
     EXPECT_EQ(answers->lastMessage(), "Compressor List: Old already exists.");
     EXPECT_EQ(answers->beeps, 1);
 
     std::istringstream junctions("Number Junction Lists = 1\r\nCV List 1= Wrong prefix,0\r\n");
     ReadJunctionListsSection(junctions);
-    EXPECT_TRUE(JunctionLists.empty());
+    EXPECT_TRUE(OptimizationState().JunctionLists.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
 #include "model/pipes/CPipe.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
@@ -66,7 +67,7 @@ std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pi
         if (pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) continue;
         const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
         if (index < 1 || index > NumPipeSizeRanges() || pipe.LinkData > 0) continue;
-        const PipeSizeRangeSet& set = PipeSizeRanges[static_cast<size_t>(index - 1)];
+        const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)];
         if (pipe.Geometry() == 0) {
             if (set.Sizes.size() > 2)
                 caution(lines, pipe, set, pipe.IDFeet(kFinalSize), set.Sizes.front().InnerDiameter,

@@ -4,6 +4,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <gtest/gtest.h>
 
@@ -22,14 +23,14 @@ protected:
     }
     ~RangeEndCautions() override {
         ClearOptimizerArrays();
-        PipeSizeRanges.clear();
+        OptimizationState().PipeSizeRanges.clear();
         OptimizationControl = saved_;
     }
     void set(const std::string& name, const std::vector<float>& diameters) {
         PipeSizeRangeSet s;
         s.RangeName = name;
         for (float d : diameters) s.Sizes.push_back({"s", "", d, 0, 0, 0});
-        PipeSizeRanges.push_back(s);
+        OptimizationState().PipeSizeRanges.push_back(s);
     }
     // Pipe `number` between two tanks, optimized on the set, ending at D feet.
     CPipe& sized(int16_t number, const std::string& setName, double D) {
@@ -93,7 +94,7 @@ TEST_F(RangeEndCautions, ADuctGivesItsWidthLineThenItsHeightLine) {
     for (float w : {0.5f, 1.0f, 1.5f}) s.UniqueWidths.push_back({"", "", 0, 0, w, 0});
     for (float h : {0.4f, 0.8f, 1.2f}) s.UniqueHeights.push_back({"", "", 0, 0, 0, h});
     s.Sizes = s.UniqueWidths;
-    PipeSizeRanges.push_back(s);
+    OptimizationState().PipeSizeRanges.push_back(s);
     CPipe& duct = sized(3, "Ducts", 0.5);
     duct.Geometry(kRectangularDuctGeometry);
     duct.DuctWidthFeetSet(1.5, 1);

@@ -19,6 +19,7 @@
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "solver/run/InfoWindow.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
@@ -32,7 +33,7 @@ constexpr const char* kRemoveQuestion = "Do you want to remove the unavailable d
 bool sizedFromASet(const CPipe& pipe) { return pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5; }
 
 PipeSizeRangeSet* setAt(int16_t set) {
-    return set >= 1 && set <= NumPipeSizeRanges() ? &PipeSizeRanges[static_cast<size_t>(set - 1)] : nullptr;
+    return set >= 1 && set <= NumPipeSizeRanges() ? &OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)] : nullptr;
 }
 
 // A database can price pipes when it is connected with its pipe cost section.
@@ -156,7 +157,7 @@ int16_t CheckPipeSizeRanges() {
     for (int16_t s = 1; s <= NumPipeSizeRanges(); ++s) {
         if (!IsPipeSizeRangeUsed(s) || !RemoveDisconnectedRangeSetDBs(s, true)) continue;
         sets.push_back(s);
-        setNames.push_back(PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName);
+        setNames.push_back(OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName);
     }
     if (!askToRemove("Range Set Cost Data Not Available", "The following range sets have unavailable cost databases:",
                      {"These pipe size range sets have one or more specific cost databases ",
@@ -206,7 +207,7 @@ int16_t CheckPipeSizeRanges() {
 void PrepareUniquePipeCosts() {
     if (OptimizationControl.ObjectiveCategory == kEngineeringParameter) return;
     std::vector<ItemParts> items;
-    for (const CCostManager* manager : {&PipeMaterialCostMgr, &AddLossCostMgr}) {
+    for (const CCostManager* manager : {&CostState().PipeMaterialCostMgr, &CostState().AddLossCostMgr}) {
         for (int16_t i = 1; i <= manager->NumberOfCostItems(); ++i) {
             ItemParts parts;
             parts.item = manager->CostItem(i);

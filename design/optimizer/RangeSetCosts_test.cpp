@@ -13,7 +13,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "design/optimizer/UniquePipeCollection.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
@@ -21,6 +21,7 @@
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "solver/run/InfoWindow.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace range_set_costs {
 namespace {
@@ -80,7 +81,7 @@ protected:
         SOLVMOD::Info::Recorded().clear();
     }
     PipeSizeRangeSet& set(const std::string& name, std::vector<std::string> databases) {
-        PipeSizeRangeSet& added = PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& added = OptimizationState().PipeSizeRanges.emplace_back();
         added.RangeName = name;
         added.MaterialName = "Steel";
         added.Sizes.push_back({"2 inch", "Sch 40", 0.17f, 0, 0, 0});
@@ -163,7 +164,7 @@ TEST_F(RangeSetCosts, AnEngineeringObjectiveAsksNothing) {
     OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     EXPECT_EQ(CheckPipeSizeRanges(), 0);
     EXPECT_TRUE(questions.asked.empty());
-    EXPECT_EQ(PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
 }
 
 TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
@@ -209,9 +210,9 @@ TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
                               "you want to remove them from the junctions before proceeding?", " ",
                               valve.NumberAndName(true, 3, false)}));
 
-    EXPECT_EQ(PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"%ALL%"}));
-    EXPECT_EQ(PipeSizeRanges[1].CostDatabases, (std::vector<std::string>{"Gone"})) << "a set not in use is left";
-    EXPECT_EQ(PipeSizeRanges[3].CostDatabases, (std::vector<std::string>{"%ALL%"}))
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"%ALL%"}));
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].CostDatabases, (std::vector<std::string>{"Gone"})) << "a set not in use is left";
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[3].CostDatabases, (std::vector<std::string>{"%ALL%"}))
         << "an empty list of a set in use becomes %ALL% although only checked";
     EXPECT_EQ(reportOnly.CostDatabases, (std::vector<std::string>{"Plant"}));
     EXPECT_EQ(Pipes[5].CostDatabases, (std::vector<std::string>{"Gone"}));
@@ -226,7 +227,7 @@ TEST_F(RangeSetCosts, NoChangesNothingAndCancelStopsAtItsStage) {
     questions.answers = {SOLVMOD::InfoAnswer::No, SOLVMOD::InfoAnswer::Cancel};
     EXPECT_EQ(CheckPipeSizeRanges(), -30);
     EXPECT_EQ(questions.asked.size(), 2u) << "no junction question after Cancel at the pipes";
-    EXPECT_EQ(PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
     EXPECT_EQ(Pipes[2].CostDatabases, (std::vector<std::string>{"Gone"}));
 
     questions.asked.clear();
@@ -247,7 +248,7 @@ TEST_F(RangeSetCosts, WithoutAWindowTheQuestionsAreRecordedAndAnsweredNo) {
     EXPECT_EQ(CheckPipeSizeRanges(), 0);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
     EXPECT_EQ(SOLVMOD::Info::Recorded()[0].Caption, "Range Set Cost Data Not Available");
-    EXPECT_EQ(PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
 }
 
 // Unique pipes priced from a small catalogue (schedule-40 steel) and the items of two databases.
@@ -256,8 +257,8 @@ protected:
     UniquePipeCosts() {
         InitCostSettings(CostSettings);
         UniquePipeManager.Clear();
-        PipeMaterialCostMgr.Clear();
-        AddLossCostMgr.Clear();
+        CostState().PipeMaterialCostMgr.Clear();
+        CostState().AddLossCostMgr.Clear();
         PipeMaterials.emplace_back();
         NumPipeMaterials = 1;
         CPipeMaterial& steel = PipeMaterials.back();
@@ -270,8 +271,8 @@ protected:
     }
     ~UniquePipeCosts() override {
         UniquePipeManager.Clear();
-        PipeMaterialCostMgr.Clear();
-        AddLossCostMgr.Clear();
+        CostState().PipeMaterialCostMgr.Clear();
+        CostState().AddLossCostMgr.Clear();
         InitCostSettings(CostSettings);
     }
     static std::shared_ptr<Item> item(CCostManager& manager, int16_t refersTo, const std::string& refersToName,
@@ -286,7 +287,7 @@ protected:
     }
     static std::shared_ptr<Item> fittingItem(const std::string& lossId, const std::string& size,
                                                   const std::string& type) {
-        auto made = item(AddLossCostMgr, RefersTo::Fitting, lossId);
+        auto made = item(CostState().AddLossCostMgr, RefersTo::Fitting, lossId);
         made->MaterialName = "Steel", made->MaterialSize = size, made->MaterialType = type;
         return made;
     }
@@ -311,12 +312,12 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
     pipe(3, 3, "", {"Other"}).Size = "3 inch";          // its own database only
     SOLVMOD::CollectUniquePipes();
     ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 3);
-    const auto exact = item(PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
-    const auto anyType = item(PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, ALL");
-    const auto anySize = item(PipeMaterialCostMgr, RefersTo::Pipe, "Steel, ALL, Sch 80");
-    const auto anyMaterial = item(PipeMaterialCostMgr, RefersTo::Pipe, "ALL");
-    const auto otherSize = item(PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 4 inch, Sch 40");
-    const auto otherDatabase = item(PipeMaterialCostMgr, RefersTo::Pipe, "Steel, ALL", "Other");
+    const auto exact = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
+    const auto anyType = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, ALL");
+    const auto anySize = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, ALL, Sch 80");
+    const auto anyMaterial = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "ALL");
+    const auto otherSize = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 4 inch, Sch 40");
+    const auto otherDatabase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, ALL", "Other");
     PrepareUniquePipeCosts();
     const int16_t sch40 = groupOf("2 inch", "Sch 40"), sch80 = groupOf("2 inch", "Sch 80"),
                   three = groupOf("3 inch", "Sch 40");
@@ -334,7 +335,7 @@ TEST_F(UniquePipeCosts, ItemsMatchByMaterialSizeAndTypeWithZeroStandingForAll) {
 TEST_F(UniquePipeCosts, AnEngineeringObjectiveAttachesNothing) {
     pipe(1, 3, "", {"%ALL%"});
     SOLVMOD::CollectUniquePipes();
-    item(PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
+    item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
     OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     PrepareUniquePipeCosts();
     EXPECT_EQ(UniquePipeManager.UniquePipe(1)->NumCostItems(), 0);
@@ -348,9 +349,9 @@ TEST_F(UniquePipeCosts, AKnowledgeBaseCostOfASizedPipeReachesEverySizeOfItsSet) 
     pipe(12, 5, "Third", {"%ALL%"}).Size = "3 inch";
     pipe(13, 3, "", {"%ALL%"});  // plain 2 inch
     SOLVMOD::CollectUniquePipes();
-    auto kbase = item(PipeMaterialCostMgr, RefersTo::Pipe, "");
+    auto kbase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "");
     kbase->IsKBaseCost = true, kbase->ObjTag = 12;
-    auto ownKbase = item(PipeMaterialCostMgr, RefersTo::Pipe, "");
+    auto ownKbase = item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "");
     ownKbase->IsKBaseCost = true, ownKbase->ObjTag = 13;
     PrepareUniquePipeCosts();
     const int16_t four = groupOf("4 inch", "Sch 40");

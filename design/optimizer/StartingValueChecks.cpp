@@ -14,6 +14,7 @@
 #include "model/pipes/PIPEMod.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace Optimization {
 
@@ -70,14 +71,14 @@ bool setsHoldCode(const CConstraintManager& manager, int16_t count, Names nameAt
 
 bool pipeHoldsCode(const CPipe* pipe, std::initializer_list<int16_t> codes) {
     return pipe != nullptr &&
-           setsHoldCode(PipeConstraintMgr, pipe->NumConstraints(), [pipe](int16_t c) { return pipe->ConstraintName(c); },
+           setsHoldCode(OptimizationState().PipeConstraintMgr, pipe->NumConstraints(), [pipe](int16_t c) { return pipe->ConstraintName(c); },
                         codes);
 }
 
 bool controlValveUnguarded(const CJctCommon& jct) {
     const auto* valve = dynamic_cast<const CJctControlValve*>(jct.SpecificJunctionType());
     if (valve == nullptr || valve->ValveType == ControlValveKind::PDCV) return false;
-    return !setsHoldCode(ControlValveConstraintMgr, valve->ConstraintCount(),
+    return !setsHoldCode(OptimizationState().ControlValveConstraintMgr, valve->ConstraintCount(),
                          [valve](int16_t c) { return valve->ConstraintName(c); },
                          {kPressureDropStagnationMinimum, kOpenPercentageMaximum, kCvMaximum, kPressureDropStaticMinimum});
 }
@@ -117,7 +118,7 @@ std::vector<std::string> sizesWithoutFriction(const std::vector<std::string>& li
             pipesBySet[pipe.PipeSizeRangeName].push_back(&pipe);
     }
     std::vector<std::string> lines;
-    for (const PipeSizeRangeSet& set : PipeSizeRanges) {
+    for (const PipeSizeRangeSet& set : OptimizationState().PipeSizeRanges) {
         const auto users = pipesBySet.find(set.RangeName);
         if (users == pipesBySet.end()) continue;
         for (const CPipe* pipe : users->second) {
@@ -187,10 +188,10 @@ int16_t CheckLinkedPipeStart(const std::vector<int16_t>& pipeOrder, const std::v
 
     std::vector<std::string> empty;
     const std::pair<const CConstraintManager*, const char*> managers[] = {
-        {&PipeConstraintMgr, "Pipe Constraint Set: "},
-        {&CompressorConstraintMgr, "Compressor Constraint Set: "},
-        {&ControlValveConstraintMgr, "Control Valve Constraint Set: "},
-        {&JctConstraintMgr, "General Junction Constraint Set: "}};
+        {&OptimizationState().PipeConstraintMgr, "Pipe Constraint Set: "},
+        {&OptimizationState().CompressorConstraintMgr, "Compressor Constraint Set: "},
+        {&OptimizationState().ControlValveConstraintMgr, "Control Valve Constraint Set: "},
+        {&OptimizationState().JctConstraintMgr, "General Junction Constraint Set: "}};
     for (const auto& [manager, prefix] : managers)
         for (int16_t s = 1; s <= manager->NumConstraintSets(); ++s)
             if (manager->ConstraintSet(s)->NumConstraintParams() == 0)

@@ -9,6 +9,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace starting_value_checks {
 namespace {
@@ -93,11 +94,11 @@ TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
     EXPECT_EQ(CheckLinkedPipeStart({}, {}, false, listing), 0) << "no sets, no section";
     EXPECT_TRUE(listing.Lines.empty());
 
-    PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Flow floor"))
+    OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Flow floor"))
         ->AddConstraintParam(8, "", 1.0f, "ft3/sec");
-    PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Speed"))->AddConstraintParam(1, "", 30.0f, "feet/sec");
-    PipeConstraintMgr.CreateConstraintSet("Pipe spare");
-    JctConstraintMgr.CreateConstraintSet("Junction spare");
+    OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Speed"))->AddConstraintParam(1, "", 30.0f, "feet/sec");
+    OptimizationState().PipeConstraintMgr.CreateConstraintSet("Pipe spare");
+    OptimizationState().JctConstraintMgr.CreateConstraintSet("Junction spare");
     pipe(1, 0, 0, "2 inch");
     pipe(2, 0, 0, "2 inch").AddConstraint("Flow floor");
     pipe(3, 0, 0, "2 inch").AddConstraint("Speed");
@@ -155,11 +156,11 @@ protected:
 };
 
 TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThemPhysical) {
-    ControlValveConstraintMgr.ConstraintSet(ControlValveConstraintMgr.CreateConstraintSet("Cv cap"))
+    OptimizationState().ControlValveConstraintMgr.ConstraintSet(OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Cv cap"))
         ->AddConstraintParam(108, "", 300.0f, "None");
-    ControlValveConstraintMgr.ConstraintSet(ControlValveConstraintMgr.CreateConstraintSet("Drop cap"))
+    OptimizationState().ControlValveConstraintMgr.ConstraintSet(OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Drop cap"))
         ->AddConstraintParam(101, "", 20.0f, "psid");
-    PipeConstraintMgr.ConstraintSet(PipeConstraintMgr.CreateConstraintSet("Inlet cap"))
+    OptimizationState().PipeConstraintMgr.ConstraintSet(OptimizationState().PipeConstraintMgr.CreateConstraintSet("Inlet cap"))
         ->AddConstraintParam(18, "", 150.0f, "psia");
     pipe(1, 0, 0, "2 inch").AddConstraint("Inlet cap");
     pipe(2, 0, 0, "2 inch");
@@ -216,7 +217,7 @@ TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedO
                                1);
         ASSERT_EQ(type.NumFrictionDataSets(), 1) << size;
     }
-    PipeSizeRangeSet& range = PipeSizeRanges.emplace_back();
+    PipeSizeRangeSet& range = OptimizationState().PipeSizeRanges.emplace_back();
     range.RangeName = "Steel set";
     range.MaterialName = "Steel";
     for (const char* size : {"2 inch", "3 inch", "4 inch", "8 inch"})  // 8 inch is not in the catalogue

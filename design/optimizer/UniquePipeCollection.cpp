@@ -6,19 +6,20 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CUniquePipe.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace SOLVMOD {
 
 void CollectUniquePipes() {
     PIPEMod::RebuildUniquePipes();
     // Gathered afresh: a fitting that no pipe of the set holds any more must not be priced for its sizes.
-    for (Optimization::PipeSizeRangeSet& set : Optimization::PipeSizeRanges) set.FittingLossIDs.clear();
+    for (Optimization::PipeSizeRangeSet& set : Optimization::OptimizationState().PipeSizeRanges) set.FittingLossIDs.clear();
     for (int16_t j = 1; j <= NumPipes && j < static_cast<int>(Pipes.size()); ++j) {
         const CPipe& pipe = Pipes[static_cast<size_t>(j)];
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         const int16_t set = Optimization::FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
         if (set == 0) continue;
-        std::vector<int32_t>& ids = Optimization::PipeSizeRanges[static_cast<size_t>(set - 1)].FittingLossIDs;
+        std::vector<int32_t>& ids = Optimization::OptimizationState().PipeSizeRanges[static_cast<size_t>(set - 1)].FittingLossIDs;
         const CPipeAddLoss& fittings = pipe.AddLossObj();
         for (int32_t entry = 1; entry <= fittings.NumAddLosses(); ++entry) {
             const int32_t id = fittings.LossID(entry);

@@ -4,10 +4,11 @@
 
 #include "design/optimizer/OptimizationFileSections.h"
 #include "design/optimizer/PipeSizeRanges.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace unique_pipe_collection {
 namespace {
@@ -34,7 +35,7 @@ protected:
             type.ID = id;
             type.IDUnits = "inches";
         }
-        PipeSizeRangeSet& steel = PipeSizeRanges.emplace_back();
+        PipeSizeRangeSet& steel = OptimizationState().PipeSizeRanges.emplace_back();
         steel.RangeName = "Steel, five";
         steel.MaterialName = "Steel";
         for (const char* size : {"1 inch", "2 inch", "3 inch", "4 inch", "6 inch"})
@@ -72,12 +73,12 @@ TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothP
     ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
-        EXPECT_EQ(PipeSizeRanges[0].Sizes[static_cast<size_t>(k - 1)].UniquePipeIndex, k);
+        EXPECT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[static_cast<size_t>(k - 1)].UniquePipeIndex, k);
         EXPECT_EQ(fittingsOf(k), (std::vector<int32_t>{1200, 1300}));
         EXPECT_EQ(UniquePipeManager.UniquePipe(k)->PipeNumber(1), -1) << "the set owns the group";
         EXPECT_EQ(UniquePipeManager.UniquePipe(k)->CostDBDesc(1), "Plant");
     }
-    EXPECT_EQ(PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200, 1300}));
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200, 1300}));
 }
 
 TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
@@ -92,7 +93,7 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
     EXPECT_EQ(UniquePipeManager.UniquePipe(4)->PipeNumber(2), 11);
     EXPECT_EQ(fittingsOf(4), (std::vector<int32_t>{1400}));
     EXPECT_EQ(other.UniquePipeIndex, 6);
-    EXPECT_TRUE(PipeSizeRanges[0].FittingLossIDs.empty()) << "a plain pipe's fittings are its own";
+    EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty()) << "a plain pipe's fittings are its own";
 }
 
 // The set's fittings are gathered afresh at each collection, and a pipe left without a group has none.
@@ -100,12 +101,12 @@ TEST_F(UniquePipeCollection, FittingsRemovedFromTheSetsPipesAndStaleGroupsAreFor
     pipe(10, "2 inch", 5, 1200);
     pipe(11, "8 inch", 0, 0);
     SOLVMOD::CollectUniquePipes();
-    ASSERT_EQ(PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200}));
+    ASSERT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200}));
     EXPECT_EQ(Pipes[2].UniquePipeIndex, 6);
     Pipes[1].SetPipeLossString("");
     Pipes[2].Material = "";
     SOLVMOD::CollectUniquePipes();
-    EXPECT_TRUE(PipeSizeRanges[0].FittingLossIDs.empty());
+    EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty());
     ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) EXPECT_TRUE(fittingsOf(k).empty()) << k;
     EXPECT_EQ(Pipes[2].UniquePipeIndex, 0);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // The information window of the layer above: a caption, a label, the help topic and the lines. Without one the
 // lines are shown through the message service.

@@ -5,7 +5,7 @@
 
 #include "files/databases/DatabaseLibraries.h"
 #include "foundation/CRawDataManager.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/NumberText.h"
 #include "foundation/NameIndex.h"

@@ -6,7 +6,7 @@
 #include "files/settings/SettingsFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ButtonFlashPreferences.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "platform/system/Folders.h"

@@ -2,7 +2,7 @@
 
 #include "files/settings/SettingsFile.h"
 #include "foundation/ExeMode.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/valves/ValveLinks.h"
 

@@ -7,7 +7,7 @@
 #include "files/OutputControl.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"

@@ -8,7 +8,7 @@
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace IOFILES {
 

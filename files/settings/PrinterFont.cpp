@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "files/settings/SettingsFile.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 
 namespace IOFILES {

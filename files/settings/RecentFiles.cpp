@@ -6,7 +6,7 @@
 
 #include "files/settings/SettingsFile.h"
 #include "foundation/CommonFiles.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/system/Folders.h"
 
 namespace IOFILES {

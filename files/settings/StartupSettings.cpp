@@ -12,7 +12,7 @@
 #include "files/settings/SettingsFile.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "files/settings/WindowLayout.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/LineReading.h"
 #include "platform/system/Folders.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 struct ToolboxTool {
     // n >= 1 shown at place n; -n the n-th entry of the not-used list; 0 the type is not offered.

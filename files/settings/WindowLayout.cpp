@@ -5,7 +5,7 @@
 
 #include "files/settings/SettingsFile.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace IOFILES {
 

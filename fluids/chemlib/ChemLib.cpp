@@ -1,7 +1,7 @@
 // ChemLib entry operations: initialisation, mixture update from concentrations and one property request.
 #include "fluids/chemlib/ChemLib.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cmath>
 #include <filesystem>

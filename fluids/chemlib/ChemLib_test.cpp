@@ -1,7 +1,7 @@
 // Tests of the ChemLib entry: requests in the solver's units, statuses, limits, mixtures and published values.
 #include "fluids/chemlib/ChemLib.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The chemical-library fluid table, the Search command and the library-number look-up.
 #include "fluids/dialogs/ChemLibFluidList.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <filesystem>
 #include <fstream>

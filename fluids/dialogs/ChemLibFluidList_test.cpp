@@ -10,7 +10,7 @@
 #include "fluids/FluidCatalogue.h"
 #include "fluids/chemlib/ChemLibFiles.h"
 #include "fluids/dialogs/NameForm.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/ui/ListView.h"
 #include "platform/ui/Screen.h"

@@ -9,7 +9,7 @@
 
 #include "fluids/CFluid.h"
 #include "fluids/dialogs/FluidLibraryFiles.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "foundation/TextBasics.h"
 

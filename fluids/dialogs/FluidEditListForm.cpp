@@ -6,7 +6,7 @@
 #include "fluids/FluidCatalogue.h"
 #include "fluids/dialogs/FluidGraphForm.h"
 #include "fluids/dialogs/FluidLibraryFiles.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "fluids/dialogs/NameForm.h"
 #include "fluids/dialogs/SystemPropertiesFormLinks.h"
 #include "foundation/AppGlobals.h"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 class CFluid;
 

@@ -17,7 +17,7 @@
 #include "fluids/steam/ASMEMod97_saturation.h"
 #include "fluids/steam/ASMEMod97_state.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/Prompt.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"

@@ -15,7 +15,7 @@
 #include "platform/ui/TreeView.h"
 
 #include <cstdint>
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <functional>
 #include <memory>

@@ -2,7 +2,7 @@
 // window brought forward when a dialog unloads. The shell installs its calculator as Link<DialogShell::Calculator>.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace platform::ui {
 class Form;

@@ -1,14 +1,104 @@
 #include "model/components/AreaRatioLossType.h"
 
 #include "foundation/NumberText.h"
+#include "foundation/ScenarioMerge.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-AreaRatioLossType::AreaRatioLossType(int16_t typeCode, const LossComponentLayout& layout, int16_t lossValueField)
-    : LossComponentType(typeCode, layout), lossValueField_(lossValueField) {}
+AreaRatioLossType::AreaRatioLossType(int16_t typeCode, const LossComponentLayout& layout, int16_t lossValueField,
+                                     const AreaRatioKinds& kinds)
+    : LossComponentType(typeCode, layout), lossValueField_(lossValueField), kinds_(kinds) {}
+
+void AreaRatioLossType::SetLossType(int16_t value) {
+    LossType = value;
+    if (value > ComponentLossModel::KConstant) kind() = kinds_.userSpecified;
+}
+
+void AreaRatioLossType::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
+    SuspendBaseAreaUpdate = false;
+    const float solver = LossValueSolver;
+    InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
+    if (kinds_.keepsSolverLossValue) LossValueSolver = solver;
+    kind() = 0;
+    LossType = ComponentLossModel::KConstant;
+    R_D = -1.0f;
+    initializeOwnFields();
+    clearFlowArea();
+    OptimizeFlag = 0;
+    ClearConstraints();
+    JctCostDBDesc = "NA";
+    ComponentCommon::ApplyClassRules(*this, JctName, MaxNumPipes, SpcCond);
+}
+
+std::string AreaRatioLossType::leadingFields() const { return JctRecord::field(int32_t{kindValue()}); }
+
+void AreaRatioLossType::readLeadingFields(JctRecord::Reader& read) { read.integer(kind()); }
+
+void AreaRatioLossType::copyLeadingFieldsFrom(const LossComponentType& other) {
+    kind() = static_cast<const AreaRatioLossType&>(other).kindValue();
+}
+
+void AreaRatioLossType::copyOwnGridRowFrom(int16_t id, const LossComponentType& source) {
+    if (id != 106 && id != 107) {
+        copyAreaRowFrom(id, source);
+        return;
+    }
+    const auto& other = static_cast<const AreaRatioLossType&>(source);
+    kind() = other.kindValue();
+    R_D = other.R_D;
+    if (computesLossFactor()) LossType = ComponentLossModel::KConstant;
+}
+
+std::vector<ComponentGridRow> AreaRatioLossType::GlobalEditRows(const CJctCommon& Parent) const {
+    std::vector<ComponentGridRow> rows;
+    auto row = [&](int16_t id, std::string name, std::string value) {
+        rows.push_back({false, std::move(name), std::move(value), id, ""});
+    };
+    rows.push_back({true, "Loss Model", "", 0, ""});
+    row(106, kinds_.typeCaption, kindText());
+    if (kindValue() == kinds_.roundEdged && R_D > 0.0f) row(107, "r/D", ComponentText::number(R_D));
+    lossGridRows(rows);
+    row(108, kinds_.areaCaption, ComponentText::valueAndUnits(flowArea_, flowAreaUnits_));
+    ownGridRows(rows);
+    addBaseAreaGridRow(rows, 110);
+    addCdAGridRow(rows, 109);
+    rows.push_back({true, "Optional", "", 0, ""});
+    AppendJctOptionalCommonRows(rows, Parent);
+    addOptimizationGridRows(rows, 111, 112);
+    return rows;
+}
+
+bool AreaRatioLossType::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) {
+    bool ok = true;
+    auto item = [&](const char* name, bool defined) {
+        AddDefinedItem(name, defined);
+        ok = ok && defined;
+    };
+    item(kinds_.areaCaption, flowAreaGiven());
+    if (kindValue() == kinds_.roundEdged) item("r/D", R_D > 0.0f);
+    ownPropertyItems(item);
+    return lossAndBaseAreaCheck(Parent, AllowExtendedResults) && ok;
+}
+
+std::vector<std::string> AreaRatioLossType::FillJctTypePopUp(int16_t TypeFlag, const CJctCommon&) {
+    const bool full = TypeFlag == 2;
+    std::vector<std::string> lines;
+    lines.push_back(std::string(kinds_.typeCaption) + ": " + kindText());
+    if (kindValue() == kinds_.roundEdged && R_D > 0.0f) lines.push_back("r/D= " + ComponentText::number(R_D));
+    lossPopUpLines(lines, layout().cdModel);
+    multipliersPopUpLine(lines, full);
+    if (full || CommonStrings::IsStringDefined(flowAreaUnits_))
+        lines.push_back(std::string(kinds_.areaCaption) + ": " + ComponentText::valueAndUnits(flowArea_, flowAreaUnits_));
+    cdaPopUpLine(lines, full);
+    ownPopUpLines(lines, full);
+    baseAreaPopUpLine(lines, full);
+    optimizationPopUpLines(lines);
+    NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
+    return lines;
+}
 
 void AreaRatioLossType::FlowArea(float value) {
     const bool changed = value != flowArea_;

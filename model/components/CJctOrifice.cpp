@@ -44,14 +44,12 @@ bool pipeChoked(int16_t pipeIndex) {
 
 std::unique_ptr<CJctType> MakeJctOrifice() { return std::make_unique<CJctOrifice>(); }
 
-CJctOrifice::CJctOrifice() : AreaRatioLossType(kTypeCode, kOrificeLayout, 17) {}
+constexpr AreaRatioKinds kOrificeKinds{"Orifice Type", "Flow Dimension", OrificeKind::RoundEdged,
+                                       OrificeKind::UserSpecified, false};
+
+CJctOrifice::CJctOrifice() : AreaRatioLossType(kTypeCode, kOrificeLayout, 17, kOrificeKinds) {}
 
 // ---------------------------------------------------------------- properties
-
-void CJctOrifice::SetLossType(int16_t value) {
-    LossType = value;
-    if (value > ComponentLossModel::KConstant) OrificeType = OrificeKind::UserSpecified;
-}
 
 void CJctOrifice::FlowAreaType(int16_t value) {
     const bool changed = value != flowAreaType_;
@@ -86,12 +84,7 @@ std::optional<float> CJctOrifice::standardLossFactor(float firstRatio, float sec
 
 // ---------------------------------------------------------------- defaults and record
 
-void CJctOrifice::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
-    SuspendBaseAreaUpdate = false;
-    InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
-    OrificeType = OrificeKind::SharpEdged;
-    LossType = ComponentLossModel::KConstant;
-    R_D = -1.0f;
+void CJctOrifice::initializeOwnFields() {
     exitType_ = 0;
     BackPressureType = CompressorPreferences.HGLPressure;
     BackPressure = 0.0f;
@@ -99,19 +92,6 @@ void CJctOrifice::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, 
     BackTemperature = 0.0f;
     BackTemperatureUnits = "None";
     flowAreaType_ = 0;
-    clearFlowArea();
-    OptimizeFlag = 0;
-    ClearConstraints();
-    JctCostDBDesc = "NA";
-    ComponentCommon::ApplyClassRules(*this, JctName, MaxNumPipes, SpcCond);
-}
-
-std::string CJctOrifice::leadingFields() const { return JctRecord::field(int32_t{OrificeType}); }
-
-void CJctOrifice::readLeadingFields(JctRecord::Reader& read) { read.integer(OrificeType); }
-
-void CJctOrifice::copyLeadingFieldsFrom(const LossComponentType& other) {
-    OrificeType = static_cast<const CJctOrifice&>(other).OrificeType;
 }
 
 std::string CJctOrifice::flowAreaFields() const {
@@ -202,19 +182,10 @@ bool CJctOrifice::JctConnectionsOK(CJctCommon& Parent) {
     return ok;
 }
 
-bool CJctOrifice::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) {
-    bool ok = true;
-    auto item = [&](const char* name, bool defined) {
-        AddDefinedItem(name, defined);
-        ok = ok && defined;
-    };
-    item("Flow Dimension", CommonStrings::IsStringDefined(flowAreaUnits_));
-    if (OrificeType == OrificeKind::RoundEdged) item("r/D", R_D > 0.0f);
-    if (exitType_ == -1) {
-        item("Back Pressure", CommonStrings::IsStringDefined(BackPressureUnits));
-        item("Back Temperature", CommonStrings::IsStringDefined(BackTemperatureUnits));
-    }
-    return lossAndBaseAreaCheck(Parent, AllowExtendedResults) && ok;
+void CJctOrifice::ownPropertyItems(const std::function<void(const char*, bool)>& item) const {
+    if (exitType_ != -1) return;
+    item("Back Pressure", CommonStrings::IsStringDefined(BackPressureUnits));
+    item("Back Temperature", CommonStrings::IsStringDefined(BackTemperatureUnits));
 }
 
 // ---------------------------------------------------------------- displays
@@ -231,26 +202,14 @@ const char* orificeTypeText(int16_t type) {
 
 }  // namespace
 
-std::vector<std::string> CJctOrifice::FillJctTypePopUp(int16_t TypeFlag, const CJctCommon&) {
-    const bool full = TypeFlag == 2;
-    std::vector<std::string> lines;
-    lines.push_back(std::string("Orifice Type: ") + orificeTypeText(OrificeType));
-    if (OrificeType == OrificeKind::RoundEdged && R_D > 0.0f) lines.push_back("r/D= " + number(R_D));
-    lossPopUpLines(lines, true);
-    multipliersPopUpLine(lines, full);
-    if (full || CommonStrings::IsStringDefined(flowAreaUnits_))
-        lines.push_back("Flow Dimension: " + ComponentText::valueAndUnits(flowArea_, flowAreaUnits_));
-    cdaPopUpLine(lines, full);
-    if (exitType_ == -1 || full) {
-        if (full || CommonStrings::IsStringDefined(BackPressureUnits))
-            lines.push_back("Exit Pressure= " + ComponentText::valueAndUnits(BackPressure, BackPressureUnits));
-        if (full || CommonStrings::IsStringDefined(BackTemperatureUnits))
-            lines.push_back("Exit Temperature= " + ComponentText::valueAndUnits(BackTemperature, BackTemperatureUnits));
-    }
-    baseAreaPopUpLine(lines, full);
-    optimizationPopUpLines(lines);
-    NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
-    return lines;
+const char* CJctOrifice::kindText() const { return orificeTypeText(OrificeType); }
+
+void CJctOrifice::ownPopUpLines(std::vector<std::string>& lines, bool full) const {
+    if (exitType_ != -1 && !full) return;
+    if (full || CommonStrings::IsStringDefined(BackPressureUnits))
+        lines.push_back("Exit Pressure= " + ComponentText::valueAndUnits(BackPressure, BackPressureUnits));
+    if (full || CommonStrings::IsStringDefined(BackTemperatureUnits))
+        lines.push_back("Exit Temperature= " + ComponentText::valueAndUnits(BackTemperature, BackTemperatureUnits));
 }
 
 std::vector<std::string> CJctOrifice::ownMDCells(int16_t ParamNum) const {
@@ -269,35 +228,17 @@ std::vector<std::string> CJctOrifice::ownMDCells(int16_t ParamNum) const {
     }
 }
 
-std::vector<ComponentGridRow> CJctOrifice::GlobalEditRows(const CJctCommon& Parent) const {
-    std::vector<ComponentGridRow> rows;
-    auto row = [&](int16_t id, std::string name, std::string value) {
-        rows.push_back({false, std::move(name), std::move(value), id, ""});
-    };
-    rows.push_back({true, "Loss Model", "", 0, ""});
-    row(106, "Orifice Type", orificeTypeText(OrificeType));
-    if (OrificeType == OrificeKind::RoundEdged && R_D > 0.0f) row(107, "r/D", number(R_D));
-    addLossGridRows(rows, true, 113);
-    row(108, "Flow Dimension", ComponentText::valueAndUnits(flowArea_, flowAreaUnits_));
-    row(116, "Exit Pressure/HGL", ComponentText::valueAndUnits(BackPressure, BackPressureUnits));
-    row(117, "Exit Temperature", ComponentText::valueAndUnits(BackTemperature, BackTemperatureUnits));
-    addBaseAreaGridRow(rows, 110);
-    addCdAGridRow(rows, 109);
-    rows.push_back({true, "Optional", "", 0, ""});
-    AppendJctOptionalCommonRows(rows, Parent);
-    addOptimizationGridRows(rows, 111, 112);
-    return rows;
+void CJctOrifice::lossGridRows(std::vector<ComponentGridRow>& rows) const { addLossGridRows(rows, true, 113); }
+
+void CJctOrifice::ownGridRows(std::vector<ComponentGridRow>& rows) const {
+    rows.push_back({false, "Exit Pressure/HGL", ComponentText::valueAndUnits(BackPressure, BackPressureUnits), 116, ""});
+    rows.push_back(
+        {false, "Exit Temperature", ComponentText::valueAndUnits(BackTemperature, BackTemperatureUnits), 117, ""});
 }
 
-void CJctOrifice::copyOwnGridRowFrom(int16_t id, const LossComponentType& source) {
+void CJctOrifice::copyAreaRowFrom(int16_t id, const LossComponentType& source) {
     const auto& other = static_cast<const CJctOrifice&>(source);
     switch (id) {
-    case 106: case 107:
-        OrificeType = other.OrificeType;
-        R_D = other.R_D;
-        if (OrificeType == OrificeKind::SharpEdged || OrificeType == OrificeKind::RoundEdged)
-            LossType = ComponentLossModel::KConstant;
-        break;
     case 108:
         FlowAreaUnits("None");
         FlowAreaType(other.flowAreaType_);

@@ -39,8 +39,6 @@ public:
     float BackTemperature = 0.0f;
     std::string BackTemperatureUnits = "None";
 
-    // A loss model above 1 makes the orifice user specified.
-    void SetLossType(int16_t value) override;
     // -1 for an exit orifice.
     int16_t ExitType() const { return exitType_; }
     void ExitType(int16_t value) { exitType_ = value; }
@@ -48,12 +46,8 @@ public:
     int16_t FlowAreaType() const { return flowAreaType_; }
     void FlowAreaType(int16_t value);
 
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
     bool JctConnectionsOK(CJctCommon& Parent) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     std::vector<int16_t> DefaultMDParams() const override { return {106, 108, 107, 109, 102, 103, 104, 105}; }
-    std::vector<ComponentGridRow> GlobalEditRows(const CJctCommon& Parent) const override;
 
     float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
                                     float& SolverValue) override;
@@ -61,6 +55,14 @@ public:
     void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
 
 protected:
+    int16_t& kind() override { return OrificeType; }
+    const char* kindText() const override;
+    // The exit orifice's back pressure and temperature.
+    void initializeOwnFields() override;
+    void ownPropertyItems(const std::function<void(const char*, bool)>& item) const override;
+    void ownPopUpLines(std::vector<std::string>& lines, bool full) const override;
+    void lossGridRows(std::vector<ComponentGridRow>& rows) const override;
+    void ownGridRows(std::vector<ComponentGridRow>& rows) const override;
     bool usesUserLossValue() const override { return OrificeType == OrificeKind::UserSpecified; }
     bool computesLossFactor() const override {
         return OrificeType == OrificeKind::SharpEdged || OrificeType == OrificeKind::RoundEdged;
@@ -70,9 +72,6 @@ protected:
     double areaWithoutSecondPipe(double) const override { return 0.0; }
     std::optional<float> standardLossFactor(float firstRatio, float secondRatio, float baseRatio) const override;
 
-    std::string leadingFields() const override;
-    void readLeadingFields(JctRecord::Reader& read) override;
-    void copyLeadingFieldsFrom(const LossComponentType& other) override;
     std::string flowAreaFields() const override;
     void readFlowAreaFields(JctRecord::Reader& read) override;
     void copyFlowAreaFieldsFrom(const LossComponentType& other) override;
@@ -80,7 +79,7 @@ protected:
     void readTrailingFields(JctRecord::Reader& read, int16_t DataStringVersion) override;
     void copyTrailingFieldsFrom(const LossComponentType& other) override;
     void scenarioTrailingFields(JctScenarioWalk& walk, int16_t ScenarioAppNum, int16_t ScenarioDataVer) override;
-    void copyOwnGridRowFrom(int16_t id, const LossComponentType& other) override;
+    void copyAreaRowFrom(int16_t id, const LossComponentType& other) override;
     std::vector<std::string> ownMDCells(int16_t ParamNum) const override;
 
 private:

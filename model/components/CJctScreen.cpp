@@ -29,14 +29,12 @@ constexpr LossComponentLayout kScreenLayout{
 
 std::unique_ptr<CJctType> MakeJctScreen() { return std::make_unique<CJctScreen>(); }
 
-CJctScreen::CJctScreen() : AreaRatioLossType(kTypeCode, kScreenLayout, 16) {}
+constexpr AreaRatioKinds kScreenKinds{"Screen Type", "Flow Area", ScreenKind::PerforatedPlateRoundEdged,
+                                      ScreenKind::UserSpecified, true};
+
+CJctScreen::CJctScreen() : AreaRatioLossType(kTypeCode, kScreenLayout, 16, kScreenKinds) {}
 
 // ---------------------------------------------------------------- properties
-
-void CJctScreen::SetLossType(int16_t value) {
-    LossType = value;
-    if (value > ComponentLossModel::KConstant) ScreenType = ScreenKind::UserSpecified;
-}
 
 float CJctScreen::userFlowAreaSqFt() const {
     return CommonStrings::IsStringDefined(flowAreaUnits_) ? flowArea_ * Units::GetAreaFactorToSquareFeet(flowAreaUnits_)
@@ -51,29 +49,6 @@ std::optional<float> CJctScreen::standardLossFactor(float firstRatio, float seco
 }
 
 // ---------------------------------------------------------------- defaults and record
-
-void CJctScreen::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
-    SuspendBaseAreaUpdate = false;
-    const float solver = LossValueSolver;
-    InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
-    LossValueSolver = solver;
-    ScreenType = ScreenKind::PerforatedPlateSharpEdged;
-    LossType = ComponentLossModel::KConstant;
-    R_D = -1.0f;
-    clearFlowArea();
-    OptimizeFlag = 0;
-    ClearConstraints();
-    JctCostDBDesc = "NA";
-    ComponentCommon::ApplyClassRules(*this, JctName, MaxNumPipes, SpcCond);
-}
-
-std::string CJctScreen::leadingFields() const { return JctRecord::field(int32_t{ScreenType}); }
-
-void CJctScreen::readLeadingFields(JctRecord::Reader& read) { read.integer(ScreenType); }
-
-void CJctScreen::copyLeadingFieldsFrom(const LossComponentType& other) {
-    ScreenType = static_cast<const CJctScreen&>(other).ScreenType;
-}
 
 std::string CJctScreen::flowAreaFields() const {
     using namespace JctRecord;
@@ -97,16 +72,9 @@ void CJctScreen::copyFlowAreaFieldsFrom(const LossComponentType& other) {
 
 // ---------------------------------------------------------------- checks
 
-bool CJctScreen::JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) {
-    bool ok = true;
-    auto item = [&](const char* name, bool defined) {
-        AddDefinedItem(name, defined);
-        ok = ok && defined;
-    };
-    item("Flow Area", CommonStrings::IsStringDefined(flowAreaUnits_) || LossType != ComponentLossModel::KConstant ||
-                          ScreenType > ScreenKind::UserSpecified);
-    if (ScreenType == ScreenKind::PerforatedPlateRoundEdged) item("r/D", R_D > 0.0f);
-    return lossAndBaseAreaCheck(Parent, AllowExtendedResults) && ok;
+bool CJctScreen::flowAreaGiven() const {
+    return CommonStrings::IsStringDefined(flowAreaUnits_) || LossType != ComponentLossModel::KConstant ||
+           ScreenType > ScreenKind::UserSpecified;
 }
 
 // ---------------------------------------------------------------- displays
@@ -125,21 +93,7 @@ const char* screenTypeText(int16_t type) {
 
 }  // namespace
 
-std::vector<std::string> CJctScreen::FillJctTypePopUp(int16_t TypeFlag, const CJctCommon&) {
-    const bool full = TypeFlag == 2;
-    std::vector<std::string> lines;
-    lines.push_back(std::string("Screen Type: ") + screenTypeText(ScreenType));
-    if (ScreenType == ScreenKind::PerforatedPlateRoundEdged && R_D > 0.0f) lines.push_back("r/D= " + number(R_D));
-    lossPopUpLines(lines, false);
-    multipliersPopUpLine(lines, full);
-    if (full || CommonStrings::IsStringDefined(flowAreaUnits_))
-        lines.push_back("Flow Area: " + ComponentText::valueAndUnits(flowArea_, flowAreaUnits_));
-    cdaPopUpLine(lines, full);
-    baseAreaPopUpLine(lines, full);
-    optimizationPopUpLines(lines);
-    NumJctTypePopUpLines = static_cast<int16_t>(lines.size());
-    return lines;
-}
+const char* CJctScreen::kindText() const { return screenTypeText(ScreenType); }
 
 std::vector<std::string> CJctScreen::ownMDCells(int16_t ParamNum) const {
     static const char* const kTypes[] = {"Sharp-Edged", "Round-Edged", "Wire Mesh", "Silk Thread", "Custom"};
@@ -151,44 +105,20 @@ std::vector<std::string> CJctScreen::ownMDCells(int16_t ParamNum) const {
     }
 }
 
-std::vector<ComponentGridRow> CJctScreen::GlobalEditRows(const CJctCommon& Parent) const {
-    std::vector<ComponentGridRow> rows;
-    auto row = [&](int16_t id, std::string name, std::string value) {
-        rows.push_back({false, std::move(name), std::move(value), id, ""});
-    };
-    rows.push_back({true, "Loss Model", "", 0, ""});
-    row(106, "Screen Type", screenTypeText(ScreenType));
-    if (ScreenType == ScreenKind::PerforatedPlateRoundEdged && R_D > 0.0f) row(107, "r/D", number(R_D));
+void CJctScreen::lossGridRows(std::vector<ComponentGridRow>& rows) const {
     if (LossType == ComponentLossModel::KConstant && ScreenType == ScreenKind::UserSpecified)
-        row(102, "Constant Loss Type", "K = " + number(LossValueUser()));
+        rows.push_back({false, "Constant Loss Type", "K = " + number(LossValueUser()), 102, ""});
     if (LossType == ComponentLossModel::KVariable || LossType == ComponentLossModel::ResistanceCurve)
         addLossGridRows(rows, false, 113);
     else if (LossMultipliers() && LossMultipliers()->NumDataPoints() > 0)
-        row(113, "Loss Multipliers", "Losses Change with Diameter");
-    row(108, "Flow Area", ComponentText::valueAndUnits(flowArea_, flowAreaUnits_));
-    addBaseAreaGridRow(rows, 110);
-    addCdAGridRow(rows, 109);
-    rows.push_back({true, "Optional", "", 0, ""});
-    AppendJctOptionalCommonRows(rows, Parent);
-    addOptimizationGridRows(rows, 111, 112);
-    return rows;
+        rows.push_back({false, "Loss Multipliers", "Losses Change with Diameter", 113, ""});
 }
 
-void CJctScreen::copyOwnGridRowFrom(int16_t id, const LossComponentType& source) {
+void CJctScreen::copyAreaRowFrom(int16_t id, const LossComponentType& source) {
+    if (id != 108) return;
     const auto& other = static_cast<const CJctScreen&>(source);
-    switch (id) {
-    case 106: case 107:
-        ScreenType = other.ScreenType;
-        R_D = other.R_D;
-        if (ScreenType >= ScreenKind::PerforatedPlateSharpEdged && ScreenType <= ScreenKind::SilkThread)
-            LossType = ComponentLossModel::KConstant;
-        break;
-    case 108:
-        FlowArea(other.flowArea_);
-        FlowAreaUnits(other.flowAreaUnits_);
-        break;
-    default: break;
-    }
+    FlowArea(other.flowArea_);
+    FlowAreaUnits(other.flowAreaUnits_);
 }
 
 // ---------------------------------------------------------------- solver hand-over

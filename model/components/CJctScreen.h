@@ -35,14 +35,7 @@ public:
 
     int16_t ScreenType = ScreenKind::PerforatedPlateSharpEdged;
 
-    // A loss model above 1 makes the screen user specified.
-    void SetLossType(int16_t value) override;
-
-    void InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) override;
-    bool JctPropertiesOK(CJctCommon& Parent, bool AllowExtendedResults) override;
-    std::vector<std::string> FillJctTypePopUp(int16_t TypeFlag, const CJctCommon& Parent) override;
     std::vector<int16_t> DefaultMDParams() const override { return {106, 108, 107, 109, 102, 103, 104, 105}; }
-    std::vector<ComponentGridRow> GlobalEditRows(const CJctCommon& Parent) const override;
 
     float GetSolverValueInUserUnits(int32_t solverValueType, int16_t VQKParameter, std::string& ReturnUnits,
                                     float& SolverValue) override;
@@ -50,6 +43,12 @@ public:
     void TransferYVRAndVQKValuesToSolver(int32_t solverValueType, int16_t VQKParameter, float ValueToSet) override;
 
 protected:
+    int16_t& kind() override { return ScreenType; }
+    const char* kindText() const override;
+    // A loss model other than K constant or a kind beyond the known ones needs no flow area.
+    bool flowAreaGiven() const override;
+    // A user-specified constant K shows its value; a variable loss or resistance curve its data.
+    void lossGridRows(std::vector<ComponentGridRow>& rows) const override;
     bool usesUserLossValue() const override { return ScreenType == ScreenKind::UserSpecified; }
     bool computesLossFactor() const override {
         return ScreenType >= ScreenKind::PerforatedPlateSharpEdged && ScreenType <= ScreenKind::SilkThread;
@@ -59,13 +58,10 @@ protected:
     double areaWithoutSecondPipe(double firstArea) const override { return firstArea; }
     std::optional<float> standardLossFactor(float firstRatio, float secondRatio, float baseRatio) const override;
 
-    std::string leadingFields() const override;
-    void readLeadingFields(JctRecord::Reader& read) override;
-    void copyLeadingFieldsFrom(const LossComponentType& other) override;
     std::string flowAreaFields() const override;
     void readFlowAreaFields(JctRecord::Reader& read) override;
     void copyFlowAreaFieldsFrom(const LossComponentType& other) override;
-    void copyOwnGridRowFrom(int16_t id, const LossComponentType& other) override;
+    void copyAreaRowFrom(int16_t id, const LossComponentType& other) override;
     std::vector<std::string> ownMDCells(int16_t ParamNum) const override;
 };
 

@@ -3,7 +3,7 @@
 // computations, control set points and solver hand-over.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/ComponentCommon.h"
 #include "model/junctions/JctEditGridRows.h"

@@ -2,7 +2,7 @@
 // current scenario, with its log of applied and refused rows.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

@@ -4,7 +4,7 @@
 // seek, the constraint manager, the model's run messages) come through Link<...>.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JctRunSettings.h"
 
 #include <cstdint>

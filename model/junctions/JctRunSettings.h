@@ -1,7 +1,7 @@
 // The model's analysis settings as the junction types read them: the analysis kind and the extended-time start.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // raw data sets, merged by action type (1 and 4 compose a full record, 2 and 3 build a difference).
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/ScenarioMerge.h"
 #include "model/junctions/JctType.h"
 

@@ -3,7 +3,7 @@
 // pipes at its ends. Each is reached through Link<...>; without an implementation the documented fallback holds.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

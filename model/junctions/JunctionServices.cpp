@@ -4,7 +4,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/ScenarioModel.h"
 #include "foundation/SquareGrid.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // Source types of a connected database.
 enum class DBSourceType : int16_t {

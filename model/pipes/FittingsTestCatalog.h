@@ -2,7 +2,7 @@
 #pragma once
 
 #include "fluids/RawDataUnits.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "units/Units.h"
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 class OptimizationObjective {
 public:

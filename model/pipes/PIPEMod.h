@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 class CPipeMaterial;
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // Junctions are addressed by their array index in Junctions (1..NumJcts). Pipe tags are signed: negative for a
 // pipe that leaves the junction (its inlet lies there), positive for one that arrives.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 struct PipeLabelFont {
     std::string Name;

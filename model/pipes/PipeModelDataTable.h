@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // One column heading: its text (two lines joined by CR LF) and the alignment of the column's data ('L', 'C',
 // 'R').

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // Set when a change needs the workspace redrawn; the workspace redraws and clears it after a dialog closes.
 inline bool WorkspaceRedrawNeeded = false;

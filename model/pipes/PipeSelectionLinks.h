@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 class PipeSelectionWorkspace {
 public:

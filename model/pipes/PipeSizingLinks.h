@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // One member of a pipe size range set: a catalog size and type with its section in feet.
 struct PipeSizeRangeMember {

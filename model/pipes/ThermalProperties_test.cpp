@@ -7,7 +7,7 @@
 #include "fluids/RawDataUnits.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeTestSupport.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/ThermalProperties.h"
 #include "units/UnitsConversion.h"
 

@@ -3,7 +3,7 @@
 // without an implementation no variable is in use.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 

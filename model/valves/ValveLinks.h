@@ -3,7 +3,7 @@
 // documented fallback, or the neutral value named here, holds.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JctRunSettings.h"
 
 #include <cstdint>

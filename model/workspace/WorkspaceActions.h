@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 class CAnnotation;
 class SelectSpecialForm;

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 // The shell's side of the workspace's edits. Without one: nothing is cleared or asked, and marking the model
 // changed only clears the model-saved flag.

@@ -1,7 +1,7 @@
 // Snapping the whole model to the workspace grid.
 #include "model/workspace/WorkspaceSnapping.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "model/workspace/WorkspaceActions.h"
 #include "model/workspace/WorkspaceModule.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Renderer.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace platform::print {
 

@@ -1,6 +1,6 @@
 #include "solver/connect/RunResultsConnection.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/results/GoalSeekOutputSource.h"
 
 #include <gtest/gtest.h>

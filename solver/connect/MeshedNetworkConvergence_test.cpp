@@ -5,6 +5,7 @@
 #include "solver/connect/NetworkConnection.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunStatus.h"
 
 #include <gtest/gtest.h>
 

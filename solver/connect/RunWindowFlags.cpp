@@ -1,6 +1,6 @@
 #include "solver/connect/RunWindowFlags.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/run/IterationWindow.h"
 
 namespace SOLVMOD {

@@ -3,7 +3,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/connect/NetworkConnection.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/flow/SolverJunction.h"
 
 namespace SOLVMOD {

@@ -1,6 +1,6 @@
 #include "solver/network/NetworkTestSupport.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/flow/CompressorPerformance.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/network/JunctionComponents.h"

@@ -6,7 +6,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkSolve.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/CompressorPerformance.h"
 #include "units/UnitsConversion.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "solver/setup/RunPart.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/matrix/LinearSystemSolver.h"
 #include "solver/flow/CompressorSolver.h"
 #include "solver/flow/HeatExchangerHeat.h"

@@ -2,7 +2,7 @@
 // checked against. The optimizer registers it at start-up; without one the General area has no optimization lines.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/results/GeneralOutputChecks.h"
 #include "solver/results/OptimizationListings.h"
 

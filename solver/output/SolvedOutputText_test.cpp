@@ -1,6 +1,6 @@
 #include "solver/output/SolvedOutputText.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/results/OutputPrintFormat.h"
 
 #include <gtest/gtest.h>

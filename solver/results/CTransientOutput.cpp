@@ -10,7 +10,7 @@
 #include "files/OutputFileNames.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CommonStrings.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/SystemServices.h"

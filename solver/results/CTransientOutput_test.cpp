@@ -16,7 +16,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "platform/Clock.h"
 #include "solver/results/TransientOutputTestSupport.h"

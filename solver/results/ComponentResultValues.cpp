@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "fluids/SystemProperties.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"

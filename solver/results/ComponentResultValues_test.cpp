@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/setup/SetupNetwork.h"

@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "files/CScenarioManager.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/components/CJctHeatExch.h"

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/NumericUtilities.h"
 #include "model/compressors/CJctCompressor.h"

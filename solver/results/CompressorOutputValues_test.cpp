@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"

@@ -3,7 +3,7 @@
 // installed there are no such lines.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 // Every table of the results file filled from the extractors: all pipes, all junctions, or the listed components.
 #include "solver/results/ExtractorResultsSource.h"
 #include "solver/results/GoalSeekOutputSource.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"

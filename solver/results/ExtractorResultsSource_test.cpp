@@ -6,7 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/CTransientOutput.h"

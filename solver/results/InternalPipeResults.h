@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "files/InternalResultColumns.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/results/OutputTextTable.h"
 
 class COutputParam;

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/ComponentResultValues.h"

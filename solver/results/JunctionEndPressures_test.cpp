@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/flow/FlowTestSupport.h"

@@ -1,7 +1,7 @@
 // The multiple-losses table as text, and its entries from the solved network.
 #include "solver/results/JunctionLossText.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/OutputLanguage.h"
 #include "model/junctions/CJctSimpleTypes.h"

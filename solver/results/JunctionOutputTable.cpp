@@ -10,6 +10,7 @@
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/MixtureComponentValues.h"
 #include "solver/results/OutputRowIndex.h"
+#include "solver/results/OutputTableColumns.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <algorithm>
@@ -20,16 +21,6 @@ namespace {
 
 constexpr int16_t kMassConcentration = 31;
 constexpr int16_t kMoleConcentration = 32;
-
-double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-
-// A value of the extractor's all-object array, or "N/A" for an index it does not hold.
-double at(const std::vector<double>& values, int32_t index) {
-    return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)]
-                                                                    : notApplicable();
-}
-
-int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
 
 }  // namespace
 
@@ -69,45 +60,21 @@ JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& o
                                              const std::vector<std::string>& keptHeadings) {
     JunctionOutputTable table;
     table.Columns = JunctionTableColumns(order);
-    const size_t cols = table.Columns.size() + 1;
-    std::vector<std::vector<std::string>>& cells = table.Text.Cells;
-    cells.assign(rows.size() + 1, std::vector<std::string>(cols));
-    for (size_t r = 0; r < rows.size(); ++r) cells[r + 1][0] = rows[r].Label;
-    for (size_t j = 0; j < table.Columns.size(); ++j) {
-        const COutputParam& param = *table.Columns[j];
-        std::vector<std::string> column;
-        if (param.TextOnlyOutput != 0) {
-            column = source.Texts(param.ID);
-        } else {
-            std::vector<double> values = source.Values(param.ID, param.Units);
-            // A row the source has no value for shows the marker of a missing result.
-            if (values.size() < rows.size()) values.resize(rows.size(), -0.9e30);
-            column = FormatOutputColumn(values, settings.Digits);
-        }
-        for (size_t r = 0; r < rows.size(); ++r)
-            cells[r + 1][j + 1] = r < column.size() ? column[r] : COMMON::GetNotApplicableText();
-    }
-
-    table.ColumnWidths.assign(cols, 0);
-    for (size_t j = 0; j < table.Columns.size(); ++j) {
-        const COutputParam& param = *table.Columns[j];
-        const int col = static_cast<int>(j + 1);
-        std::string& heading = cells[0][j + 1];
-        if (settings.Rebuild && settings.WrapHeaders) {
-            heading.clear();
-            const float dataWidth = MeasuredColumnWidth(table.Text, col, false, measure);
-            heading = param.HeaderText();
-            const float headingWidth = MeasuredColumnWidth(table.Text, col, true, measure);
-            heading = dataWidth < headingWidth ? param.HeaderText3Lines() : param.HeaderText2LineFeeds();
-            table.ColumnWidths[j + 1] =
-                static_cast<int>(std::max(dataWidth, MeasuredColumnWidth(table.Text, col, true, measure)));
-        } else {
-            heading = settings.Rebuild ? param.HeaderText() : j < keptHeadings.size() ? keptHeadings[j] : std::string();
-            table.ColumnWidths[j + 1] = static_cast<int>(MeasuredColumnWidth(table.Text, col, false, measure));
-        }
-    }
-    cells[0][0] = JunctionTableCorner(OutputLanguage::text(2, "Jct"), settings);
-    table.ColumnWidths[0] = static_cast<int>(MeasuredColumnWidth(table.Text, 0, false, measure));
+    std::vector<std::string> labels;
+    for (const JunctionOutputRow& row : rows) labels.push_back(row.Label);
+    FillOutputColumns(table.Text, labels, table.Columns, [&](const COutputParam& param) {
+        if (param.TextOnlyOutput != 0) return source.Texts(param.ID);
+        std::vector<double> values = source.Values(param.ID, param.Units);
+        // A row the source has no value for shows the marker of a missing result.
+        if (values.size() < rows.size()) values.resize(rows.size(), -0.9e30);
+        return FormatOutputColumn(values, settings.Digits);
+    });
+    OutputColumnHeadings headings;
+    headings.Rebuild = settings.Rebuild;
+    headings.Wrap = settings.WrapHeaders;
+    headings.Kept = keptHeadings;
+    table.ColumnWidths = HeadOutputColumns(table.Text, table.Columns, headings,
+                                           JunctionTableCorner(OutputLanguage::text(2, "Jct"), settings), measure);
     return table;
 }
 
@@ -135,31 +102,26 @@ std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const
     return texts;
 }
 
+std::vector<int32_t> SolvedJunctionTableSource::rowIndexes() const {
+    std::vector<int32_t> indexes;
+    for (size_t r = 0; r < rows_.size(); ++r)
+        indexes.push_back(multiScenario_ ? static_cast<int32_t>(r + 1) : int32_t{rows_[r].JctIndex});
+    return indexes;
+}
+
 std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    std::vector<double> values;
-    if (multiScenario_) {
-        GetJunctionOutputValues(context_, all, paramId, unit, -1, convertFor(unit), step_, -1, 3);
-        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
-        return values;
-    }
-    GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step_, 0, 0);
-    for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
-    return values;
+    if (multiScenario_) GetJunctionOutputValues(context_, all, paramId, unit, -1, OutputConvertFlag(unit), step_, -1, 3);
+    else GetJunctionOutputValues(context_, all, paramId, unit, 0, OutputConvertFlag(unit), step_, 0, 0);
+    return OutputValuesAt(all, rowIndexes());
 }
 
 std::vector<double> SolvedJunctionTableSource::ComponentValues(int16_t paramId, int component) const {
     std::vector<double> all;
-    std::vector<double> values;
     const auto c = static_cast<int16_t>(component);
-    if (multiScenario_) {
-        GetMixtureComponentValues(context_, all, kMixtureJunctionRows, paramId, c, -1, step_, -1);
-        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
-        return values;
-    }
-    GetMixtureComponentValues(context_, all, kMixtureJunctionRows, paramId, c, 0, step_, 0);
-    for (const JunctionOutputRow& row : rows_) values.push_back(at(all, row.JctIndex));
-    return values;
+    if (multiScenario_) GetMixtureComponentValues(context_, all, kMixtureJunctionRows, paramId, c, -1, step_, -1);
+    else GetMixtureComponentValues(context_, all, kMixtureJunctionRows, paramId, c, 0, step_, 0);
+    return OutputValuesAt(all, rowIndexes());
 }
 
 namespace {

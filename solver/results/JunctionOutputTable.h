@@ -118,6 +118,9 @@ public:
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
 
 private:
+    // Each row's index in the extractors' all-object arrays.
+    std::vector<int32_t> rowIndexes() const;
+
     const OutputRowContext* context_;
     std::vector<JunctionOutputRow> rows_;
     int32_t step_;

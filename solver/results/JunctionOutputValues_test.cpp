@@ -8,7 +8,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"

@@ -6,7 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/setup/SetupNetwork.h"

@@ -10,7 +10,7 @@
 #include "files/OutputControl.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLibState.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"

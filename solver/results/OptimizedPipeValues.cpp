@@ -2,7 +2,7 @@
 #include "solver/results/OptimizedPipeValues.h"
 
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/OptimizedCostValues.h"

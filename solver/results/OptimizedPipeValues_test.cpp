@@ -1,7 +1,7 @@
 #include "solver/results/OptimizedPipeValues.h"
 
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "units/UnitsTestFixture.h"
 

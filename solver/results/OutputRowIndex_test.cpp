@@ -9,7 +9,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"

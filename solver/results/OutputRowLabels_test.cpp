@@ -4,7 +4,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/Preferences.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/setup/JunctionRoles.h"

@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/setup/SetupNetwork.h"
 

@@ -10,6 +10,7 @@
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/OutputRows.h"
+#include "solver/results/OutputTableColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/PipeTextColumns.h"
 #include "solver/results/SolvedPipeTextRows.h"
@@ -32,16 +33,6 @@ bool hasNoTableColumn(int16_t id) {
     return id == kMassFraction || id == kMoleFraction || (id >= 116 && id <= 120) || id == 122;
 }
 
-double notApplicable() { return COMMON::GetSentinelValue(3, false); }
-
-// A value of the extractor's all-object array, or "N/A" for an index it does not hold.
-double at(const std::vector<double>& values, int32_t index) {
-    return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)]
-                                                                    : notApplicable();
-}
-
-int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
-
 }  // namespace
 
 std::vector<COutputParam*> PipeTableColumns(const std::vector<COutputParam*>& order) {
@@ -63,51 +54,24 @@ PipeOutputTable BuildPipeOutputTable(const std::vector<COutputParam*>& order, co
     PipeOutputTable table;
     table.Columns = PipeTableColumns(order);
     if (table.Columns.empty()) return table;
-    const size_t cols = table.Columns.size() + 1;
-    std::vector<std::vector<std::string>>& cells = table.Text.Cells;
-    cells.assign(rows.size() + 1, std::vector<std::string>(cols));
-    for (size_t r = 0; r < rows.size(); ++r) cells[r + 1][0] = rows[r].Label;
-    for (size_t j = 0; j < table.Columns.size(); ++j) {
-        const COutputParam& param = *table.Columns[j];
+    std::vector<std::string> labels;
+    for (const PipeOutputRow& row : rows) labels.push_back(row.Label);
+    FillOutputColumns(table.Text, labels, table.Columns, [&](const COutputParam& param) {
+        if (param.TextOnlyOutput != 0) return source.Texts(param.ID);
+        const std::vector<double> values = source.Values(param.ID, param.Units);
+        if (param.ID != kReynoldsAverage) return FormatOutputColumn(values, settings.Digits);
+        const std::string mask =
+            "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00";
         std::vector<std::string> column;
-        if (param.TextOnlyOutput != 0) {
-            column = source.Texts(param.ID);
-        } else {
-            const std::vector<double> values = source.Values(param.ID, param.Units);
-            if (param.ID == kReynoldsAverage) {
-                const std::string mask =
-                    "0." + std::string(static_cast<size_t>(std::max<int16_t>(settings.Digits - 1, 0)), '0') + "E+00";
-                for (double v : values)
-                    column.push_back(v > kUnsetValue ? platform::formatWithMask(v, mask)
-                                                     : COMMON::GetOutputCellText(v));
-            } else {
-                column = FormatOutputColumn(values, settings.Digits);
-            }
-        }
-        for (size_t r = 0; r < rows.size(); ++r)
-            cells[r + 1][j + 1] = r < column.size() ? column[r] : COMMON::GetNotApplicableText();
-    }
-
-    table.ColumnWidths.assign(cols, 0);
-    for (size_t j = 0; j < table.Columns.size(); ++j) {
-        const COutputParam& param = *table.Columns[j];
-        const int col = static_cast<int>(j + 1);
-        std::string& heading = cells[0][j + 1];
-        if (settings.WrapHeaders) {
-            heading.clear();
-            const float dataWidth = MeasuredColumnWidth(table.Text, col, false, measure);
-            heading = param.HeaderNoUnits();
-            const float nameWidth = MeasuredColumnWidth(table.Text, col, true, measure);
-            heading = dataWidth < nameWidth ? param.HeaderText3Lines() : param.HeaderText2LineFeeds();
-            table.ColumnWidths[j + 1] =
-                static_cast<int>(std::max(dataWidth, MeasuredColumnWidth(table.Text, col, true, measure)));
-        } else {
-            heading = param.HeaderText();
-            table.ColumnWidths[j + 1] = static_cast<int>(MeasuredColumnWidth(table.Text, col, false, measure));
-        }
-    }
-    cells[0][0] = OutputLanguage::text(2, "Pipe");
-    table.ColumnWidths[0] = static_cast<int>(MeasuredColumnWidth(table.Text, 0, false, measure));
+        for (double v : values)
+            column.push_back(v > kUnsetValue ? platform::formatWithMask(v, mask) : COMMON::GetOutputCellText(v));
+        return column;
+    });
+    OutputColumnHeadings headings;
+    headings.Wrap = settings.WrapHeaders;
+    headings.NameWithoutUnits = true;
+    table.ColumnWidths =
+        HeadOutputColumns(table.Text, table.Columns, headings, OutputLanguage::text(2, "Pipe"), measure);
     return table;
 }
 
@@ -133,7 +97,7 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
         for (const PipeOutputRow& row : rows_) {
             PipeTextRow saved;
             saved.Live = false;
-            const double code = at(archived, row.CurrentScenarioObjIndex);
+            const double code = OutputValueAt(archived, row.CurrentScenarioObjIndex);
             saved.ModelStatus = code > kUnsetValue ? static_cast<int16_t>(std::lround(code)) : int16_t{0};
             textRows.push_back(saved);
         }
@@ -163,31 +127,26 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
     return cells;
 }
 
+std::vector<int32_t> SolvedPipeTableSource::rowIndexes() const {
+    std::vector<int32_t> indexes;
+    for (size_t r = 0; r < rows_.size(); ++r)
+        indexes.push_back(multiScenario_ ? static_cast<int32_t>(r + 1) : rows_[r].CurrentScenarioObjIndex);
+    return indexes;
+}
+
 std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    std::vector<double> values;
-    if (multiScenario_) {
-        GetPipeOutputValues(context_, all, paramId, unit, -1, 0, convertFor(unit), step_, -1, 3);
-        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
-        return values;
-    }
-    GetPipeOutputValues(context_, all, paramId, unit, 0, 0, convertFor(unit), step_, 0, 0);
-    for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
-    return values;
+    if (multiScenario_) GetPipeOutputValues(context_, all, paramId, unit, -1, 0, OutputConvertFlag(unit), step_, -1, 3);
+    else GetPipeOutputValues(context_, all, paramId, unit, 0, 0, OutputConvertFlag(unit), step_, 0, 0);
+    return OutputValuesAt(all, rowIndexes());
 }
 
 std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t paramId, int component) const {
     std::vector<double> all;
-    std::vector<double> values;
     const auto c = static_cast<int16_t>(component);
-    if (multiScenario_) {
-        GetMixtureComponentValues(context_, all, kMixturePipeRows, paramId, c, -1, step_, -1);
-        for (size_t r = 0; r < rows_.size(); ++r) values.push_back(at(all, static_cast<int32_t>(r + 1)));
-        return values;
-    }
-    GetMixtureComponentValues(context_, all, kMixturePipeRows, paramId, c, 0, step_, 0);
-    for (const PipeOutputRow& row : rows_) values.push_back(at(all, row.CurrentScenarioObjIndex));
-    return values;
+    if (multiScenario_) GetMixtureComponentValues(context_, all, kMixturePipeRows, paramId, c, -1, step_, -1);
+    else GetMixtureComponentValues(context_, all, kMixturePipeRows, paramId, c, 0, step_, 0);
+    return OutputValuesAt(all, rowIndexes());
 }
 
 }  // namespace SOLVMOD

@@ -72,6 +72,9 @@ public:
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
 
 private:
+    // Each row's index in the extractors' all-object arrays.
+    std::vector<int32_t> rowIndexes() const;
+
     const OutputRowContext* context_;
     std::vector<PipeOutputRow> rows_;
     int16_t digits_;

@@ -11,7 +11,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowTestSupport.h"

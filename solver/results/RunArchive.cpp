@@ -2,7 +2,7 @@
 #include "solver/results/RunArchive.h"
 
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 

@@ -1,6 +1,6 @@
 #include "solver/results/RunArchive.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <gtest/gtest.h>
 

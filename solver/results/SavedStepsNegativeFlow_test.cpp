@@ -12,7 +12,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "testsupport/TempFolder.h"

@@ -7,7 +7,7 @@
 #include <exception>
 
 #include "foundation/CRawDataSet.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctControlValve.h"

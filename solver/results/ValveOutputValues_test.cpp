@@ -6,7 +6,7 @@
 #include <memory>
 #include <tuple>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"

@@ -3,7 +3,7 @@
 // is kept here and answered with OK, so a run without windows never waits.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

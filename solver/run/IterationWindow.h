@@ -3,7 +3,7 @@
 // batch runs and tests use the headless record below.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // printed or saved, and a status line for each in the information lines; and the list file of model paths.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/Prompt.h"
 #include "solver/run/RunDriver.h"
 

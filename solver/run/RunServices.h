@@ -4,7 +4,7 @@
 // run with "General error."; the others have documented fallbacks.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/run/PreRunChecks.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // Link<SOLVMOD::IterationProgressWindow>; without one (batch runs, tests) nothing is shown and the solve runs on.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/setup/RunPart.h"
 
 #include <cstdint>

@@ -3,7 +3,7 @@
 // file, the scenario switch and the workspace call.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <string>

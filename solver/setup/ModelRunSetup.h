@@ -9,7 +9,7 @@
 #include "solver/setup/SolverDataHandOver.h"
 #include "solver/setup/SolverTolerances.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <array>
 #include <cstdint>

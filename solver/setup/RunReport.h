@@ -3,7 +3,7 @@
 // (batch runs, tests) the lines and rows are recorded here.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/setup/RunPart.h"
 
 #include <string>

@@ -3,7 +3,7 @@
 // through Link<…>. Without a registration the callers that need them end the run with the general failure.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <stdexcept>

@@ -55,14 +55,14 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
         PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(size)).AddNewType("40");
     NumPipeMaterials = 1;
     std::istringstream costs(testsupport::readWholeFile(kShipped / CostData::kCostDatabaseFile));
-    PipeMaterialCostMgr.Clear();
-    ScaleTableCostMgr.Clear();
+    CostState().PipeMaterialCostMgr.Clear();
+    CostState().ScaleTableCostMgr.Clear();
     const std::string file = (kShipped / CostData::kCostDatabaseFile).string();
-    PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipeMaterials, NumPipeMaterials, file, costs, true, 2);
-    ScaleTableCostMgr.ReadAllScaleTables(file, costs, false, 0);
-    ScaleTableCostMgr.ReadDBGlobalMultipliers(file, costs);
+    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipeMaterials, NumPipeMaterials, file, costs, true, 2);
+    CostState().ScaleTableCostMgr.ReadAllScaleTables(file, costs, false, 0);
+    CostState().ScaleTableCostMgr.ReadDBGlobalMultipliers(file, costs);
     // The duct records name no catalog entry here and are dropped.
-    ASSERT_EQ(PipeMaterialCostMgr.NumberOfCostItems(), 9);
+    ASSERT_EQ(CostState().PipeMaterialCostMgr.NumberOfCostItems(), 9);
 
     InitCostSettings(CostSettings);
     CostSettings.SystemLife = 20;
@@ -81,7 +81,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     pipe.UniquePipeIndex = UniquePipeManager.AddPipe("Steel", "4 inch", "40", 1, 1);
     CUniquePipe& unique = *UniquePipeManager.UniquePipe(pipe.UniquePipeIndex);
     unique.LbmMassPerFt = 10.79f;
-    const CCostGroup& group = *PipeMaterialCostMgr.CostGroup(PipeMaterialCostMgr.FindCostGroupIndex("Steel, 4 inch, 40"));
+    const CCostGroup& group = *CostState().PipeMaterialCostMgr.CostGroup(CostState().PipeMaterialCostMgr.FindCostGroupIndex("Steel, 4 inch, 40"));
     for (int16_t i = 1; i <= group.NumberOfCostItems(); ++i) unique.AddCost(group.CostItem(i), false);
     // Material 1 $/lbm x 10.79 lbm/ft x 100 ft; installation 20 $/ft x 100 ft; upkeep 10 $/year over 20 years
     // with the escalation rising from 1 to 1.5 (mean 1.25).
@@ -93,8 +93,8 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     NumPipes = 0;
     PipeMaterials.assign(1, CPipeMaterial());
     NumPipeMaterials = 0;
-    PipeMaterialCostMgr.Clear();
-    ScaleTableCostMgr.Clear();
+    CostState().PipeMaterialCostMgr.Clear();
+    CostState().ScaleTableCostMgr.Clear();
     InitCostSettings(CostSettings);
 }
 

@@ -16,7 +16,7 @@
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/CRawDataManager.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"

@@ -9,7 +9,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/WorkingModelObjects.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "fluids/FluidCatalogue.h"
 #include "fluids/SystemProperties.h"
 #include "model/compressors/CCompressorConfiguration.h"

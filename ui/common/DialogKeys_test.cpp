@@ -1,6 +1,6 @@
 #include "ui/common/DialogKeys.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/Form.h"
 #include "ui/common/DialogLinks.h"
 

@@ -2,7 +2,7 @@
 // start-up through Link<...>; without one every call is inert (a headless run has no main window).
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

@@ -3,7 +3,7 @@
 // windows implement it and set Link<Junction::JctSameAsChooser> at start-up; without one a dialog copies nothing.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 

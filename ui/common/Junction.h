@@ -10,7 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

@@ -2,7 +2,7 @@
 // program's build-up. Without a registered implementation the lists are empty and the windows do not open.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

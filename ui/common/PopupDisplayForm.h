@@ -2,7 +2,7 @@
 // controls; the text printed on it is kept with its position so that what was shown can be read back.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/Form.h"
 
 #include <cstdint>

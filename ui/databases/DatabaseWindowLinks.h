@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 class DatabaseWindowSurroundings {
 public:

@@ -2,7 +2,7 @@
 // results go, and the start of the batch. The list can be saved to a list file and loaded again.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Controls.h"

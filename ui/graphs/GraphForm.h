@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"

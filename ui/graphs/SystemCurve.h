@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace GRAPHICS {
 

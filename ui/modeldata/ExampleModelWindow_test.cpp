@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeModelDataTable.h"

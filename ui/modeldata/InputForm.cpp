@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"

@@ -1,7 +1,7 @@
 // The Model Data Control dialog's defaults, control-format files and database box, driven through its buttons.
 #include <gtest/gtest.h>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Script.h"

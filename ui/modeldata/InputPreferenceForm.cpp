@@ -11,7 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/views/PipeLists.h"
 #include "model/pipes/views/PipeModelDataSelection.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
 #include "ui/modeldata/ModelDataPreferences.h"

@@ -1,6 +1,6 @@
 #include "ui/modeldata/ModelDataCopy.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/modeldata/InputForm.h"
 

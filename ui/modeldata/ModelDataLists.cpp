@@ -7,7 +7,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"

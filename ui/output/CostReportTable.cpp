@@ -1,7 +1,7 @@
 // The cost report grid of the General section.
 #include "ui/output/CostReportTable.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/OutputLanguage.h"
 #include "solver/results/GeneralOutputLists.h"
 

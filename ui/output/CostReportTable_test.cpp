@@ -1,6 +1,6 @@
 #include "ui/output/CostReportTable.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/Form.h"
 #include "solver/results/GeneralOutputLists.h"
 

@@ -1,6 +1,6 @@
 #include "ui/output/SolvedOutputTables.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/results/GoalSeekOutputSource.h"

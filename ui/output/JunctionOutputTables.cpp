@@ -1,7 +1,7 @@
 // All-junction and per-type junction tables.
 #include "ui/output/JunctionOutputTables.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/controls/CommonControls.h"
 #include "ui/output/OutputGridLayout.h"
 #include "solver/results/CompositionText.h"

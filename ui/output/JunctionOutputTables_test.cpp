@@ -1,7 +1,7 @@
 #include "ui/output/JunctionOutputTables.h"
 
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/JctType.h"
 #include "units/UnitsTestFixture.h"
 

@@ -12,7 +12,7 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/controls/CommonControls.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"

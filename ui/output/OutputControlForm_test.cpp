@@ -17,7 +17,7 @@
 #include "files/OutputTimeSteps.h"
 #include "ui/output/InternalPipeResults.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/Version.h"
 #include "platform/ui/TestScript.h"

@@ -2,7 +2,7 @@
 
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberFormat.h"
 #include "model/junctions/JctType.h"
 #include "solver/results/GeneralOutputSections.h"

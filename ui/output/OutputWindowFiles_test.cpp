@@ -4,7 +4,7 @@
 #include "foundation/AppGlobals.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunFakes.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "testsupport/TempFolder.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"

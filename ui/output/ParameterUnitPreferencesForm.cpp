@@ -9,7 +9,7 @@
 #include "foundation/CommonFiles.h"
 #include "files/OutputControl.h"
 #include "foundation/SectionReader.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"

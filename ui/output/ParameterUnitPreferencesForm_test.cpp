@@ -24,7 +24,7 @@
 #include "files/OutputControl.h"
 #include "foundation/SectionReader.h"
 #include "files/OutputParamCatalogue.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/TestScript.h"
 #include "ui/dialogs/units/ApplyUnitsForm.h"
 #include "foundation/Version.h"

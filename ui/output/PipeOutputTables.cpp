@@ -4,7 +4,7 @@
 #include "solver/results/CompositionText.h"
 
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/NumberText.h"

@@ -1,7 +1,7 @@
 #include "ui/output/PipeOutputTables.h"
 
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "units/UnitsTestFixture.h"
 
 #include <gtest/gtest.h>

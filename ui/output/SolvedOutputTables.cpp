@@ -13,7 +13,7 @@
 #include "foundation/TextBasics.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/Preferences.h"
 #include "solver/run/RunState.h"
 #include "solver/results/JunctionOutputValues.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"

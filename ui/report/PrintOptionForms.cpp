@@ -6,7 +6,7 @@
 
 #include "files/settings/PrinterFont.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"

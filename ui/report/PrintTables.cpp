@@ -7,7 +7,7 @@
 #include <stdexcept>
 
 #include "files/settings/PrinterFont.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "ui/output/TextExport.h"

@@ -8,7 +8,7 @@
 #include <memory>
 
 #include "files/OutputControl.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/PictureClipboard.h"

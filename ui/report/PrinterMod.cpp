@@ -11,7 +11,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/settings/SettingsFile.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
 #include "platform/DateFormats.h"

@@ -8,7 +8,7 @@
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "model/junctions/JunctionList.h"

@@ -10,7 +10,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
 #include "model/junctions/JunctionList.h"

@@ -3,7 +3,7 @@
 // its buttons pause, continue, cancel, change the solution control and, at the end, lead to the output.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"

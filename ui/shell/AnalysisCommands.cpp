@@ -51,9 +51,9 @@ void MDI_Form::MNU_AnalysisRun() {
         WORKMOD::RefreshObjectStatus(0);
     }
     if (ModelReady() == -1) {
-        SHELL::RunInProgress = -1;
+        SHELL::ShellState().RunInProgress = -1;
         SOLVMOD::RunModel();
-        SHELL::RunInProgress = 0;
+        SHELL::ShellState().RunInProgress = 0;
         PRIMARY::UpdateMenusForWindow(PrimaryWindowActive);
         PRIMARY::UpdatePrimaryWindowTools();
         return;
@@ -133,7 +133,7 @@ void MDI_Form::MNU_DatabaseAdd() {
 }
 
 void MDI_Form::MNU_DatabaseKbaseValidate() {
-    if (SHELL::KbaseValidationMode == 0) return;
+    if (SHELL::ShellState().KbaseValidationMode == 0) return;
     const std::string word = "validate";
     const bool costEnabled = Junction::CountJctsWithOptimizeFlag() > 0 || PIPEMod::CountPipesToOptimize() > 0;
     if (!costEnabled) {

@@ -99,7 +99,7 @@ void MDI_Form::MNU_ArrangeResetLabels() {
 
 void MDI_Form::MNU_WindowPrimary(int16_t window) {
     if (window < 1 || window > 5) return;
-    SHELL::WindowSwitchInProgress = -1;
+    SHELL::ShellState().WindowSwitchInProgress = -1;
     PrimaryWindowActive = window;
     const bool keepsShowData = window == 2 || window == 3;
     const int16_t showDataEnabled = PRIMARY::IsToolEnabled(kShowDataTool);
@@ -113,7 +113,7 @@ void MDI_Form::MNU_WindowPrimary(int16_t window) {
     }
     if (keepsShowData) PRIMARY::SetToolEnabled(kShowDataTool, showDataEnabled);
     UpdateStatusBarObjectInfo();
-    SHELL::WindowSwitchInProgress = 0;
+    SHELL::ShellState().WindowSwitchInProgress = 0;
 }
 
 void MDI_Form::MNU_ArrangeLocationsToParent() {

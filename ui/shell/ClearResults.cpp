@@ -5,7 +5,7 @@
 #include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
 #include "files/settings/GeneralPreferences.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -68,7 +68,7 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
     }
     SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get();
     if (solver != nullptr) solver->ClearRunData();
-    SHELL::LinkDisplayState = 0;
+    SHELL::ShellState().LinkDisplayState = 0;
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     OutputForm* output = outputWindow();
 

@@ -6,7 +6,7 @@
 #include "files/OutputControl.h"
 #include "files/settings/GeneralPreferences.h"
 #include "foundation/NumberText.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "solver/run/RunServices.h"
 #include "ui/common/ModelChange.h"
 #include "ui/shell/ClearResults.h"

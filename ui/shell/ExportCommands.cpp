@@ -4,7 +4,7 @@
 
 #include <map>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/workspace/WorkspaceEdit.h"
 #include "platform/ui/Form.h"
 #include "ui/report/PrintOptionForms.h"

@@ -385,12 +385,12 @@ TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {
 
 TEST_F(ExportCommands, CustomizeToolbarsMarksTheLayoutToBeSaved) {
     IOFILES::ToolbarCustomized = false;
-    SHELL::LayoutCustomized = 0;
+    SHELL::ShellState().LayoutCustomized = 0;
     click(1709);
     EXPECT_TRUE(IOFILES::ToolbarCustomized);
-    EXPECT_EQ(SHELL::LayoutCustomized, -1);
+    EXPECT_EQ(SHELL::ShellState().LayoutCustomized, -1);
     IOFILES::ToolbarCustomized = false;
-    SHELL::LayoutCustomized = 0;
+    SHELL::ShellState().LayoutCustomized = 0;
 }
 
 }  // namespace exportcommands

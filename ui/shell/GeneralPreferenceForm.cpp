@@ -8,7 +8,7 @@
 #include "files/settings/PathObjs.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace platform::ui {
 class Form;

@@ -228,7 +228,7 @@ void MDI_Form::ABR_Main_PreCustomizeMenu() {
     // Shown in the customize dialog, these open as drop-downs there.
     for (const char* name : {"Primary", "Nudge", "Align"})
         if (ABR_Main.findBand(name) != nullptr) ABR_Main.setBandType(name, 2);
-    SHELL::LayoutCustomized = -1;
+    SHELL::ShellState().LayoutCustomized = -1;
     IOFILES::ToolbarCustomized = true;
 }
 

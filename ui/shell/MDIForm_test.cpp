@@ -243,16 +243,16 @@ namespace {
 TEST_F(MainWindow, TheCustomizeDialogMarksTheLayoutCustomizedAndOffersTheDropDownBands) {
     for (const char* band : {"Primary", "Nudge", "Align"}) main->ABR_Main.addBand(band);
     main->Show();
-    SHELL::LayoutCustomized = 0;
+    SHELL::ShellState().LayoutCustomized = 0;
     IOFILES::ToolbarCustomized = false;
     main->ABR_Main_PreCustomizeMenu();
     for (const char* band : {"Primary", "Nudge", "Align"}) EXPECT_EQ(main->ABR_Main.band(band).type, 2) << band;
-    EXPECT_EQ(SHELL::LayoutCustomized, -1);
+    EXPECT_EQ(SHELL::ShellState().LayoutCustomized, -1);
     EXPECT_TRUE(IOFILES::ToolbarCustomized);
     // Opened from the bar, they are drop-downs again.
     main->ABR_Main_BandOpen("primary");
     EXPECT_EQ(main->ABR_Main.band("Primary").type, 0);
-    SHELL::LayoutCustomized = 0;
+    SHELL::ShellState().LayoutCustomized = 0;
     IOFILES::ToolbarCustomized = false;
 }
 

@@ -260,7 +260,7 @@ TEST_F(MenuCommands, RunningAModelThatIsNotReadyBeepsAndShowsTheTallChecklist) {
     main->MNU_AnalysisRun();
     EXPECT_EQ(height, 3400);
     EXPECT_EQ(script.beeps(), 1);
-    EXPECT_EQ(SHELL::RunInProgress, 0);
+    EXPECT_EQ(SHELL::ShellState().RunInProgress, 0);
 }
 
 TEST_F(MenuCommands, SnapToGridWithoutAGridTurnsTheGridOnAndCancelInTheSnapQuestionStillSnaps) {
@@ -347,7 +347,7 @@ TEST_F(MenuCommands, SwitchingToTheOutputWindowKeepsTheShowDataToolsEnabledState
         main->MNU_WindowPrimary(3);
         EXPECT_EQ(main->PrimaryWindowActive, 3);
         EXPECT_EQ(PRIMARY::IsToolEnabled(1208), enabled);
-        EXPECT_EQ(SHELL::WindowSwitchInProgress, 0);
+        EXPECT_EQ(SHELL::ShellState().WindowSwitchInProgress, 0);
     }
 }
 
@@ -607,7 +607,7 @@ public:
     std::vector<int16_t> seen;
     std::string ModelName() override { return "Untitled"; }
     bool SaveModelAs() override {
-        seen.push_back(SHELL::RunInProgress);
+        seen.push_back(SHELL::ShellState().RunInProgress);
         return false;
     }
     void PrepareModelForRun() override {}
@@ -630,7 +630,7 @@ TEST_F(MenuCommands, RunInProgressIsSetOnlyWhileAReadyModelRuns) {
     main->ModelReady(-1);
     main->MNU_AnalysisRun();
     EXPECT_EQ(probe.seen, std::vector<int16_t>{-1});
-    EXPECT_EQ(SHELL::RunInProgress, 0);
+    EXPECT_EQ(SHELL::ShellState().RunInProgress, 0);
     EXPECT_EQ(script.beeps(), 0);
 }
 

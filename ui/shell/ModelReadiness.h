@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 namespace SHELL {
 

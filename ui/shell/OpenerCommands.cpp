@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "files/ModelFile.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "model/compressors/CJctCompressor.h"

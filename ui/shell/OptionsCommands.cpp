@@ -11,7 +11,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/ExeMode.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"

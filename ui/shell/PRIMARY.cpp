@@ -185,7 +185,7 @@ int16_t FindBandIndexByName(const std::string& name) {
 
 void UpdatePrimaryWindowTools() {
     MDI_Form* main = SHELL::MainWindow();
-    if (main == nullptr || SHELL::RunInProgress != 0) return;
+    if (main == nullptr || SHELL::ShellState().RunInProgress != 0) return;
     platform::ui::CommandBar& bar = main->ABR_Main;
     auto show = [&bar](const std::string& band, bool on) {
         if (const platform::ui::Band* found = bar.findBand(band); found && found->visible != on) bar.setBandVisible(band, on);

@@ -21,7 +21,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/ExeMode.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
 #include "platform/Events.h"

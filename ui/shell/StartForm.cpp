@@ -32,12 +32,15 @@
 #include "platform/system/Folders.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WindowServices.h"
+#include "model/workspace/WorkspaceEdit.h"
+#include "model/workspace/WorkspaceModule.h"
 #include "units/Units.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/WORKMOD.h"
+#include "ui/workspace/WorkspaceForm.h"
 
 namespace SHELL {
 
@@ -154,38 +157,38 @@ void StartForm::SetInitialFileNames(bool createMissingFiles) {
     auto pathObject = [](size_t index) {
         return index < IOFILES::PathObjs.size() ? IOFILES::PathObjs[index].FileNameAndPath() : std::string();
     };
-    SHELL::UserDataFile = pathObject(1);
-    SHELL::NetworkAvailDBFile = pathObject(2);
-    SHELL::UserAvailDBFile = pathObject(3);
-    SHELL::DefInternalDBFile = pathObject(4);
-    SHELL::INIFile = pathObject(5);
-    SHELL::CustomToolbarFile = pathObject(6);
-    IOFILES::SettingsFilePath = SHELL::INIFile;
+    SHELL::ShellState().UserDataFile = pathObject(1);
+    SHELL::ShellState().NetworkAvailDBFile = pathObject(2);
+    SHELL::ShellState().UserAvailDBFile = pathObject(3);
+    SHELL::ShellState().DefInternalDBFile = pathObject(4);
+    SHELL::ShellState().INIFile = pathObject(5);
+    SHELL::ShellState().CustomToolbarFile = pathObject(6);
+    IOFILES::SettingsFilePath = SHELL::ShellState().INIFile;
     IOFILES::SettingsTrace("     *****     ");
     IOFILES::SettingsTrace("Setting Up File Names");
-    IOFILES::SettingsTrace("UserData: " + SHELL::UserDataFile);
-    IOFILES::SettingsTrace("NetworkAvailDB: " + SHELL::NetworkAvailDBFile);
-    IOFILES::SettingsTrace("UserAvailDB: " + SHELL::UserAvailDBFile);
-    IOFILES::SettingsTrace("DefInternalDB: " + SHELL::DefInternalDBFile);
-    IOFILES::SettingsTrace("INI_File: " + SHELL::INIFile);
-    IOFILES::SettingsTrace("CustomToolbar: " + SHELL::CustomToolbarFile);
+    IOFILES::SettingsTrace("UserData: " + SHELL::ShellState().UserDataFile);
+    IOFILES::SettingsTrace("NetworkAvailDB: " + SHELL::ShellState().NetworkAvailDBFile);
+    IOFILES::SettingsTrace("UserAvailDB: " + SHELL::ShellState().UserAvailDBFile);
+    IOFILES::SettingsTrace("DefInternalDB: " + SHELL::ShellState().DefInternalDBFile);
+    IOFILES::SettingsTrace("INI_File: " + SHELL::ShellState().INIFile);
+    IOFILES::SettingsTrace("CustomToolbar: " + SHELL::ShellState().CustomToolbarFile);
     IOFILES::SettingsTrace("     *****     ");
     if (!createMissingFiles) return;
 
-    if (!SHELL::INIFile.empty() && !fileExists(SHELL::INIFile)) {
-        IOFILES::SettingsTrace("INI does not exist: " + SHELL::INIFile);
-        writeNewSettingsFile(SHELL::INIFile, pathObject(11));
+    if (!SHELL::ShellState().INIFile.empty() && !fileExists(SHELL::ShellState().INIFile)) {
+        IOFILES::SettingsTrace("INI does not exist: " + SHELL::ShellState().INIFile);
+        writeNewSettingsFile(SHELL::ShellState().INIFile, pathObject(11));
     }
-    if (!SHELL::DefInternalDBFile.empty() && !fileExists(SHELL::DefInternalDBFile))
-        writeOneLineFile(SHELL::DefInternalDBFile, "Corvane DEFAULT INTERNAL DATABASE");
-    if (!SHELL::UserDataFile.empty() && !fileExists(SHELL::UserDataFile)) {
-        IOFILES::SettingsTrace("UserData does not exist: " + SHELL::UserDataFile);
-        writeOneLineFile(SHELL::UserDataFile, IOFILES::UpperCased(Version::AppTitle) + " LOCAL USER DATABASE");
+    if (!SHELL::ShellState().DefInternalDBFile.empty() && !fileExists(SHELL::ShellState().DefInternalDBFile))
+        writeOneLineFile(SHELL::ShellState().DefInternalDBFile, "Corvane DEFAULT INTERNAL DATABASE");
+    if (!SHELL::ShellState().UserDataFile.empty() && !fileExists(SHELL::ShellState().UserDataFile)) {
+        IOFILES::SettingsTrace("UserData does not exist: " + SHELL::ShellState().UserDataFile);
+        writeOneLineFile(SHELL::ShellState().UserDataFile, IOFILES::UpperCased(Version::AppTitle) + " LOCAL USER DATABASE");
     }
     const std::string oldUserList = inFolder(platform::system::windowsFolder(), "CDB_user.dat");
-    if (!SHELL::UserAvailDBFile.empty() && fileExists(oldUserList) && !fileExists(SHELL::UserAvailDBFile)) {
+    if (!SHELL::ShellState().UserAvailDBFile.empty() && fileExists(oldUserList) && !fileExists(SHELL::ShellState().UserAvailDBFile)) {
         std::error_code error;
-        std::filesystem::rename(oldUserList, SHELL::UserAvailDBFile, error);
+        std::filesystem::rename(oldUserList, SHELL::ShellState().UserAvailDBFile, error);
     }
 }
 
@@ -307,25 +310,23 @@ void StartForm::InitialInfo() {
     const std::vector<std::string>& arguments = Arguments;
     if (arguments.size() == 1) {
         DIALOG::ModelName = arguments.front();
-        SHELL::KbaseValidationMode = 0;
+        SHELL::ShellState().KbaseValidationMode = 0;
     } else {
         DIALOG::ModelName = UntitledName;
-        SHELL::KbaseValidationMode = arguments.size() >= 2 ? int16_t{-1} : int16_t{0};
+        SHELL::ShellState().KbaseValidationMode = arguments.size() >= 2 ? int16_t{-1} : int16_t{0};
     }
 
-    SHELL::MaxPipes = 9999;
-    SHELL::MaxJcts = 9999;
-    SHELL::MaxJctIcons = 9999;
-    SHELL::Win9xIconLimit = 200;
-    SHELL::MaxVRImages = 9999;
-    SHELL::StartDirectory = platform::system::currentFolder();
+    WORKMOD::MaxPipes = 9999;
+    WORKMOD::MaxJunctions = 9999;
+    WORKMOD::WindowState().MaxJctIcons = 9999;
+    SHELL::ShellState().Win9xIconLimit = 200;
+    SHELL::ShellState().MaxVRImages = 9999;
+    SHELL::ShellState().StartDirectory = platform::system::currentFolder();
     const int16_t factor = IOFILES::INIControls.WorkspaceScaleFactor;
-    SHELL::ScrollScale = factor > 1 ? 0.125f / static_cast<float>(factor) : 0.125f;
-    SHELL::MaxWorkspaceWidth = 32767.0 / SHELL::ScrollScale;
-    SHELL::MaxWorkspaceHeight = 32767.0 / SHELL::ScrollScale;
-    SHELL::OptHistoryFileName = "opt_corvane.txt";
+    WORKMOD::SetWorkspaceScaleFactor(factor);
+    SHELL::ShellState().OptHistoryFileName = "opt_corvane.txt";
     NumJctsOfType.fill(0);
-    SHELL::MinPressure = 0.0001;
+    SHELL::ShellState().MinPressure = 0.0001;
     // These keys of the "[INI Controls]" section are read in step 7; the values set here replace them.
     IOFILES::INIControls.CheckRelaxResistance = true;
     IOFILES::INIControls.ResistanceTol = 0.001f;

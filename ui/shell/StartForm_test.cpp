@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "files/CScenarioManager.h"
+#include "model/workspace/WorkspaceModule.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "ui/shell/ShellTestFixture.h"
 
@@ -32,7 +33,7 @@ TEST_F(StartSequence, RunsItsStepsInOrderLoadsTheWindowsThatExistAndEndsWithAnUn
     platform::ui::Form modelData("InputForm"), output("OutputForm");
     PRIMARY::PrimaryWindowForms()[2] = &modelData;
     PRIMARY::PrimaryWindowForms()[3] = &output;
-    SHELL::MaxVRImages = 5;
+    SHELL::ShellState().MaxVRImages = 5;
 
     StartForm start;
     start.Questions = &questions;
@@ -74,7 +75,7 @@ TEST_F(StartSequence, RunsItsStepsInOrderLoadsTheWindowsThatExistAndEndsWithAnUn
     for (int step : {13, 15, 19, 23, 30, 31, 33}) EXPECT_EQ(start.PointerAtStep[step], platform::ui::vbHourglass) << step;
     EXPECT_EQ(start.PointerAtStep[34], platform::ui::vbDefault);
     // The settings cannot change the limit: it is set after they were read.
-    EXPECT_EQ(SHELL::MaxVRImages, 9999);
+    EXPECT_EQ(SHELL::ShellState().MaxVRImages, 9999);
     EXPECT_EQ(DIALOG::ModelName, "Untitled");
     ASSERT_NE(SHELL::MainWindow(), nullptr);
     EXPECT_EQ(SHELL::MainWindow()->PrimaryWindowActive, 1);
@@ -96,9 +97,12 @@ TEST_F(StartSequence, ScrollScaleFollowsTheWorkspaceScaleFactor) {
         IOFILES::INIControls.WorkspaceScaleFactor = c.factor;
         StartForm start;
         start.InitialInfo();
-        EXPECT_FLOAT_EQ(SHELL::ScrollScale, c.scale) << c.factor;
-        EXPECT_DOUBLE_EQ(SHELL::MaxWorkspaceWidth, 32767.0 / c.scale) << c.factor;
+        // The workspace itself scrolls at that scale: the start-up once set a copy of its own that nothing read.
+        EXPECT_FLOAT_EQ(WORKMOD::ScrollScale, c.scale) << c.factor;
+        EXPECT_FLOAT_EQ(WORKMOD::MaxWorkspaceWidth, static_cast<float>(32767.0 / c.scale)) << c.factor;
+        EXPECT_FLOAT_EQ(WORKMOD::MaxWorkspaceHeight, static_cast<float>(32767.0 / c.scale)) << c.factor;
     }
+    WORKMOD::SetWorkspaceScaleFactor(1);
 }
 
 TEST_F(StartSequence, CommandLineArgumentsChooseTheModelAndTheValidationMode) {
@@ -116,7 +120,7 @@ TEST_F(StartSequence, CommandLineArgumentsChooseTheModelAndTheValidationMode) {
         start.Arguments = c.arguments;
         start.InitialInfo();
         EXPECT_EQ(DIALOG::ModelName, c.model);
-        EXPECT_EQ(SHELL::KbaseValidationMode, c.validation);
+        EXPECT_EQ(SHELL::ShellState().KbaseValidationMode, c.validation);
     }
 }
 

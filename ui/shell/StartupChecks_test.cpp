@@ -29,14 +29,14 @@ TEST_F(StartupChecks, AMissingSettingsFileIsCreatedWithItsTitleLineAndTheDatabas
     StartForm start;
     start.SetInitialFileNames();
     EXPECT_EQ(settingsText(), "CORVANE STRAVO 4.0 INI FILE\r\n");
-    EXPECT_EQ(SHELL::INIFile, IOFILES::PathObjs[5].FileNameAndPath());
-    EXPECT_EQ(IOFILES::SettingsFilePath, SHELL::INIFile);
-    EXPECT_EQ(testsupport::readWholeFile(SHELL::DefInternalDBFile), "Corvane DEFAULT INTERNAL DATABASE\r\n");
-    EXPECT_EQ(testsupport::readWholeFile(SHELL::UserDataFile), "CORVANE STRAVO LOCAL USER DATABASE\r\n");
+    EXPECT_EQ(SHELL::ShellState().INIFile, IOFILES::PathObjs[5].FileNameAndPath());
+    EXPECT_EQ(IOFILES::SettingsFilePath, SHELL::ShellState().INIFile);
+    EXPECT_EQ(testsupport::readWholeFile(SHELL::ShellState().DefInternalDBFile), "Corvane DEFAULT INTERNAL DATABASE\r\n");
+    EXPECT_EQ(testsupport::readWholeFile(SHELL::ShellState().UserDataFile), "CORVANE STRAVO LOCAL USER DATABASE\r\n");
     EXPECT_EQ(HelpFilePath, (programFolder() / "STRAVO.CHM").string());
 
     // Files that exist are kept as they are.
-    std::ofstream(SHELL::INIFile, std::ios::binary) << "mine\r\n";
+    std::ofstream(SHELL::ShellState().INIFile, std::ios::binary) << "mine\r\n";
     start.SetInitialFileNames();
     EXPECT_EQ(settingsText(), "mine\r\n");
 }

@@ -221,7 +221,7 @@ int16_t visibleState(int16_t w, int32_t id) {
         const VisibleRow& row = *found;
         bool shown = inWindows(row.windows, w);
         if (row.rule == Shown::JunctionType) shown = shown && junctionTypeOffered(id);
-        if (row.rule == Shown::KbaseMode) shown = shown && SHELL::KbaseValidationMode != 0;
+        if (row.rule == Shown::KbaseMode) shown = shown && SHELL::ShellState().KbaseValidationMode != 0;
         return asTri(shown);
     }
     return 1;
@@ -310,7 +310,7 @@ int16_t GetToolEnabledState(int16_t windowCode, int32_t toolId) { return enabled
 
 void UpdateMenusForWindow(int16_t windowCode) {
     MDI_Form* main = SHELL::MainWindow();
-    if (main == nullptr || SHELL::RunInProgress != 0) return;
+    if (main == nullptr || SHELL::ShellState().RunInProgress != 0) return;
     // The window's own entry is checked again by its additions: left as it is, so an update that changes nothing
     // writes nothing.
     for (int32_t id = 1801; id <= 1805; ++id)

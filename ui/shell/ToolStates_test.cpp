@@ -60,7 +60,7 @@ protected:
         NumPipes = 0;
         NumJcts = 0;
         NumJctsOfType.fill(0);
-        SHELL::RunInProgress = 0;
+        SHELL::ShellState().RunInProgress = 0;
     }
     void TearDown() override {
         OutputControl.OutputExists = 0;
@@ -157,13 +157,13 @@ TEST_F(ToolStates, DeleteIsCaptionedForTheVisualReportAndBackAndTheWindowEntryIs
 TEST_F(ToolStates, NothingChangesDuringARun) {
     PRIMARY::UpdateMenusForWindow(1);
     EXPECT_TRUE(shown(1017));
-    SHELL::RunInProgress = -1;
+    SHELL::ShellState().RunInProgress = -1;
     main->MenuIndex = 1;
     PRIMARY::UpdateMenusForWindow(3);
     EXPECT_EQ(main->MenuIndex, 1);
     EXPECT_TRUE(shown(1017)) << "Export As Picture stays as the Workspace had it";
     EXPECT_FALSE(shown(1006));
-    SHELL::RunInProgress = 0;
+    SHELL::ShellState().RunInProgress = 0;
     PRIMARY::UpdateMenusForWindow(3);
     EXPECT_FALSE(shown(1017));
     EXPECT_TRUE(shown(1006));

@@ -7,7 +7,7 @@
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
 #include "foundation/AppGlobals.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"

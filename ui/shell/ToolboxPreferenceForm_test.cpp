@@ -296,7 +296,7 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
         workspace->IMG_Junction.load(j).setVisible(true);
     }
     NumJcts = 2;
-    WORKMOD::NumJctImages = 2;
+    WORKMOD::WindowState().NumJctImages = 2;
     ASSERT_TRUE(workspace->IMG_Toolbox[3].visible());
     const int firstRowTop = workspace->IMG_Toolbox[1].top();
 
@@ -320,7 +320,7 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
     EXPECT_TRUE(workspace->IMG_Junction[1].visible());
     EXPECT_TRUE(workspace->IMG_Junction[2].visible());
 
-    WORKMOD::NumJctImages = 0;
+    WORKMOD::WindowState().NumJctImages = 0;
     NumJcts = 0;
     Junctions.assign(2, nullptr);
     SHELL::ReleaseWorkspaceWindow();

@@ -255,7 +255,7 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::JctTagRegister.CleanUpDeletedTags(false);
     WORKMOD::PipeTagRegister.CleanUpDeletedTags(false);
-    if (GoalSeek::VqkManager) GoalSeek::VqkManager->ClearAllUnusedTags();
+    if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
     COMPDATA::UpdateJunctionRawDataReferences(0);
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::AreAllObjectsDefined(-1);

@@ -23,7 +23,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/ExeMode.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -81,9 +81,9 @@ void InitializeProjectObjects() {
     // The workspace's undo state and its own pointer come with the workspace; the screen's pointer stays as the
     // caller set it (the start-up keeps the hourglass until its step 34).
     DIALOG::ModelSavedFlag = -1;
-    SHELL::LastPipeNumber = 0;
+    SHELL::ShellState().LastPipeNumber = 0;
     ModelDataRefreshNeeded = true;
-    SHELL::LinkDisplayState = 0;
+    SHELL::ShellState().LinkDisplayState = 0;
     // A batch creates no data files: without a settings file of the user's it leaves the database connections and
     // the libraries as they are, since connecting the default databases would create them.
     const bool databases = !BatchMode || settingsFileExists();
@@ -105,8 +105,8 @@ void InitializeProjectObjects() {
     Trace("Calling ResetVRSettings");
     // No printer exists here: an empty print font stays empty and a size of 0 stays 0.
     if (ExeMode) {
-        Trace("PrintFontName=" + SHELL::PrintFontName);
-        if (SHELL::PrintFontName.empty()) {
+        Trace("PrintFontName=" + SHELL::ShellState().PrintFontName);
+        if (SHELL::ShellState().PrintFontName.empty()) {
             Trace("Resetting PrintFontName");
             Trace("Done Resetting PrintFontName");
         }
@@ -144,7 +144,7 @@ void SetupNewProject() {
     Trace("In SetupNewProject");
     DIALOG::ModelName = UntitledName;
     DIALOG::ModelFilePath = UntitledName;
-    SHELL::LastOutputFileName.clear();
+    SHELL::ShellState().LastOutputFileName.clear();
     OutputControl.AnalysisTitle.clear();
     Trace("Calling SetWindowCaptions");
     DIALOG::SetWindowCaptions();
@@ -195,7 +195,7 @@ bool OpenStartupProject() {
 bool OpenProjectFile(const std::string& path) {
     DIALOG::ModelFilePath = path;
     DIALOG::ModelName = std::filesystem::path(path).filename().string();
-    SHELL::LastOutputFileName.clear();
+    SHELL::ShellState().LastOutputFileName.clear();
     ClearAllModelObjects();
     clearResultsWithoutAsking();
     InitializeProjectObjects();
@@ -265,7 +265,7 @@ int16_t AreAllObjectsDefined(int16_t updateFlag) {
 
 void CheckUserDefaultsFile(int16_t& failed) {
     failed = 0;
-    const std::string& file = SHELL::INIFile;
+    const std::string& file = SHELL::ShellState().INIFile;
     std::error_code error;
     if (file.empty() || !std::filesystem::exists(file, error)) {
         platform::Beep();

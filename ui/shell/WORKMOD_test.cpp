@@ -30,12 +30,12 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     MDI_Form& main = SHELL::CreateMainWindow();
     ::AnalysisType = 0;
     DIALOG::ModelName = "Plant.svx";
-    SHELL::LastOutputFileName = "Plant.out";
+    SHELL::ShellState().LastOutputFileName = "Plant.out";
     WORKMOD::InitializeProjectObjects();
     WORKMOD::SetupNewProject();
     EXPECT_EQ(DIALOG::ModelName, "Untitled");
     EXPECT_EQ(DIALOG::ModelFilePath, "Untitled");
-    EXPECT_TRUE(SHELL::LastOutputFileName.empty());
+    EXPECT_TRUE(SHELL::ShellState().LastOutputFileName.empty());
     EXPECT_EQ(main.PrimaryWindowActive, 1);
     EXPECT_EQ(main.MenuIndex, 1);
     // Steady only, in the main window and the base scenario, so that the check list can be completed.
@@ -59,7 +59,7 @@ TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
 }
 
 TEST_F(ProjectLifeCycle, TheGraphHelpersTakeTheBackgroundOfTheGraphPreferences) {
-    std::ofstream(SHELL::INIFile, std::ios::app) << "[GRAPH PREFERENCES]\r\nBackgroundColor=3\r\n \r\n";
+    std::ofstream(SHELL::ShellState().INIFile, std::ios::app) << "[GRAPH PREFERENCES]\r\nBackgroundColor=3\r\n \r\n";
     const int16_t saved = CommonControls::State().graphBackgroundColor;
     WORKMOD::InitializeProjectObjects();
     EXPECT_EQ(GraphPreferences.BackgroundColor, 3);
@@ -69,15 +69,15 @@ TEST_F(ProjectLifeCycle, TheGraphHelpersTakeTheBackgroundOfTheGraphPreferences) 
 }
 
 TEST_F(ProjectLifeCycle, UserDefaultsWithoutASettingsFileAreRefused) {
-    std::filesystem::remove(SHELL::INIFile);
+    std::filesystem::remove(SHELL::ShellState().INIFile);
     int16_t failed = 0;
     WORKMOD::CheckUserDefaultsFile(failed);
     EXPECT_EQ(failed, -1);
     EXPECT_EQ(answers->lastMessage(),
-              SHELL::INIFile + " file not found. Defaults must first be Set before they can be recalled as User defaults.");
+              SHELL::ShellState().INIFile + " file not found. Defaults must first be Set before they can be recalled as User defaults.");
     EXPECT_EQ(answers->beeps, 1);
 
-    std::ofstream(SHELL::INIFile) << "CORVANE STRAVO 4.0 INI FILE\r\n";
+    std::ofstream(SHELL::ShellState().INIFile) << "CORVANE STRAVO 4.0 INI FILE\r\n";
     WORKMOD::CheckUserDefaultsFile(failed);
     EXPECT_EQ(failed, 0);
 }
@@ -148,7 +148,7 @@ TEST_F(ProjectLifeCycle, AnUnchangedModelEndsWithTheShutdownSettingsAndTheBackup
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
     EXPECT_TRUE(WORKMOD::ProgramEnded());
     EXPECT_FALSE(main.isLoaded());
-    const std::string settings = testsupport::readWholeFile(SHELL::INIFile);
+    const std::string settings = testsupport::readWholeFile(SHELL::ShellState().INIFile);
     EXPECT_THAT(settings, HasSubstr("[General Preferences]"));
     EXPECT_THAT(settings, HasSubstr("[Last Files]"));
     EXPECT_THAT(settings, HasSubstr("[Highlight]"));

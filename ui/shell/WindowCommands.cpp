@@ -191,7 +191,7 @@ void MDI_Form::MNU_OptionsParameters() {
 void MDI_Form::MNU_OptionsCustomizeToolbars() {
     for (const char* band : {"Primary", "Nudge", "Align"})
         if (ABR_Main.findBand(band) != nullptr) ABR_Main.setBandType(band, 2);
-    SHELL::LayoutCustomized = -1;
+    SHELL::ShellState().LayoutCustomized = -1;
     ABR_Main.Customize();
 }
 

@@ -23,14 +23,12 @@
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
+#include "design/optimizer/OptimizationState.h"
 
 using namespace platform::ui;
 using Optimization::CConstraintManager;
 using Optimization::CConstraintSet;
-using Optimization::CompressorConstraintMgr;
-using Optimization::ControlValveConstraintMgr;
-using Optimization::JctConstraintMgr;
-using Optimization::PipeConstraintMgr;
+using Optimization::OptimizationState;
 
 namespace {
 
@@ -83,10 +81,10 @@ std::vector<std::pair<std::string, int16_t>> constraintSets(const CConstraintMan
 
 const CConstraintManager* managerOf(int32_t property) {
     switch (property) {
-    case SelectSpecial::PipeConstraintSets: return &PipeConstraintMgr;
-    case SelectSpecial::CompressorConstraintSets: return &CompressorConstraintMgr;
-    case SelectSpecial::ControlValveConstraintSets: return &ControlValveConstraintMgr;
-    case SelectSpecial::JunctionConstraintSets: return &JctConstraintMgr;
+    case SelectSpecial::PipeConstraintSets: return &OptimizationState().PipeConstraintMgr;
+    case SelectSpecial::CompressorConstraintSets: return &OptimizationState().CompressorConstraintMgr;
+    case SelectSpecial::ControlValveConstraintSets: return &OptimizationState().ControlValveConstraintMgr;
+    case SelectSpecial::JunctionConstraintSets: return &OptimizationState().JctConstraintMgr;
     default: return nullptr;
     }
 }
@@ -95,13 +93,13 @@ void fillOptimizationProperties(ComboBox& combo) {
     addEntry(combo, "Optimize Level", SelectSpecial::OptimizeLevel);
     addEntry(combo, "Pipe Link Groups", SelectSpecial::PipeLinkGroups);
     addEntry(combo, "Pipe Link Groups (no Dependent Design Case)", SelectSpecial::PipeLinkGroupsNoDependent);
-    if (PipeConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationState().PipeConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Pipe Constraint Sets", SelectSpecial::PipeConstraintSets);
-    if (CompressorConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationState().CompressorConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Compressor Constraint Sets", SelectSpecial::CompressorConstraintSets);
-    if (ControlValveConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationState().ControlValveConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "Control Valve Constraint Sets", SelectSpecial::ControlValveConstraintSets);
-    if (JctConstraintMgr.NumConstraintSets() > 0)
+    if (OptimizationState().JctConstraintMgr.NumConstraintSets() > 0)
         addEntry(combo, "General Junction Constraint Sets", SelectSpecial::JunctionConstraintSets);
     if (Optimization::NumPipeSizeRanges() > 0) addEntry(combo, "Pipe Range Sets", SelectSpecial::PipeRangeSets);
 }
@@ -159,7 +157,7 @@ void optimizationPropertyChosen(SelectSpecialForm& form, int32_t property) {
     case SelectSpecial::PipeRangeSets:
         form.PlaceUnitsUnderPropertyCombo("Range Set:");
         for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(); ++s)
-            addEntry(choice, Optimization::PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName, s);
+            addEntry(choice, Optimization::OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName, s);
         form.SetSelectButtonsEnabled(true, false);
         setComment(form, "Chooses all pipes that use the selected pipe size range set.");
         break;

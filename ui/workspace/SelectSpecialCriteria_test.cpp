@@ -16,6 +16,7 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace select_special_criteria_test {
 
@@ -76,12 +77,12 @@ protected:
         pipe(5).OptimizeFlag = 1;
         pipe(6).OptimizeFlag = 4;
         pipe(7).OptimizeFlag = 2;
-        Optimization::PipeSizeRanges.push_back(Optimization::PipeSizeRangeSet{});
-        Optimization::PipeSizeRanges.back().RangeName = "Steel Sizes";
-        Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
-        Optimization::CompressorConstraintMgr.CreateConstraintSet("Power");
-        Optimization::ControlValveConstraintMgr.CreateConstraintSet("Drop");
-        Optimization::JctConstraintMgr.CreateConstraintSet("Loss");
+        Optimization::OptimizationState().PipeSizeRanges.push_back(Optimization::PipeSizeRangeSet{});
+        Optimization::OptimizationState().PipeSizeRanges.back().RangeName = "Steel Sizes";
+        Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
+        Optimization::OptimizationState().CompressorConstraintMgr.CreateConstraintSet("Power");
+        Optimization::OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Drop");
+        Optimization::OptimizationState().JctConstraintMgr.CreateConstraintSet("Loss");
     }
     ~Criteria() override {
         Optimization::ClearOptimizationSets();

@@ -136,11 +136,11 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         status = -1;
         return;
     }
-    if (selectedJcts + NumJcts > MaxJctIcons) {
+    if (selectedJcts + NumJcts > WORKMOD::WindowState().MaxJctIcons) {
         int32_t icons = selectedJcts;
         for (int16_t j = 1; j <= NumJcts; ++j)
             if (JunctionAt(j)->ShowOnWorkspace == 5) ++icons;
-        if (icons > MaxJctIcons) {
+        if (icons > WORKMOD::WindowState().MaxJctIcons) {
             refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junction icons on the Workspace.\r\nChange some of the junctions to not be icons and then retry the operation.");
             status = -1;
             return;

@@ -126,7 +126,7 @@ TEST_F(Duplicate, PlacementPrefersTheShorterOfRightAndDownElseTheDiagonal) {
     int16_t number = 1;
     for (const Case& c : cases) {
         reset();
-        WORKMOD::NumJctImages = 0;
+        WORKMOD::WindowState().NumJctImages = 0;
         const int16_t copy = addJct(number++, 1000, 1000);
         for (const auto& [x, y] : c.others) addJct(number++, x, y);
         selectOnly({copy});

@@ -180,7 +180,7 @@ void WorkspaceForm::activateWindow() {
         if (traced) windowTrace(text);
     };
     step("In ActivateWorkspaceForm");
-    if (SpecDialogChanged) {
+    if (WORKMOD::WindowState().SpecDialogChanged) {
         step("ActivateWorkspaceForm: Calling UpdateWorkspaceGraphics");
         redrawAll();
     }
@@ -334,13 +334,13 @@ void WorkspaceForm::RefreshJctIcon(CJctCommon& jct) { RefreshJctIcon(jct.JctInde
 void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16_t element) {
     CJctCommon* j = jctAt(jctIndex);
     if (!j) return;
-    const int16_t c = element > 0 ? element : static_cast<int16_t>(WORKMOD::NumJctImages + 1);
-    bool gets = c <= WORKMOD::MaxJctIcons;
+    const int16_t c = element > 0 ? element : static_cast<int16_t>(WORKMOD::WindowState().NumJctImages + 1);
+    bool gets = c <= WORKMOD::WindowState().MaxJctIcons;
     if (!showMessage) gets = gets && j->ShowOnWorkspace == 5;
     else if (!gets) {
         platform::Beep();
         platform::MsgBox("Cannot show junction as an icon because the maximum number of icons is " +
-                             std::to_string(WORKMOD::MaxJctIcons) + ".\nYou can change which junctions are shown as icons from the View Menu.",
+                             std::to_string(WORKMOD::WindowState().MaxJctIcons) + ".\nYou can change which junctions are shown as icons from the View Menu.",
                          platform::vbInformation);
     }
     if (!gets) {
@@ -348,7 +348,7 @@ void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16
         if (j->ShowOnWorkspace == 5) j->ShowOnWorkspace = 8;
         return;
     }
-    if (element <= 0) ++WORKMOD::NumJctImages;
+    if (element <= 0) ++WORKMOD::WindowState().NumJctImages;
     j->ImageIndex = c;
     if (!IMG_Junction.exists(c)) IMG_Junction.load(c);
     Image& image = IMG_Junction[c];
@@ -366,7 +366,7 @@ void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
     if (WorkspacePrefs.IconSource == 2) IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
     const int16_t k = j->ImageIndex;
     if (k < 1 || !IMG_Junction.exists(k)) return;
-    const int16_t last = WORKMOD::NumJctImages;
+    const int16_t last = WORKMOD::WindowState().NumJctImages;
     if (k != last && IMG_Junction.exists(last)) {
         Image& freed = IMG_Junction[k];
         Image& moved = IMG_Junction[last];
@@ -383,7 +383,7 @@ void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
     }
     j->ImageIndex = 0;
     if (IMG_Junction.exists(last) && last > 0) IMG_Junction.unload(last);
-    --WORKMOD::NumJctImages;
+    --WORKMOD::WindowState().NumJctImages;
 }
 
 void WorkspaceForm::UpdateJctIcon(int16_t jctIndex, int16_t step) {
@@ -416,12 +416,12 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
 }
 
 void WorkspaceForm::SetJunctionImagesVisible(bool visible) {
-    for (int16_t i = 1; i <= WORKMOD::NumJctImages; ++i)
+    for (int16_t i = 1; i <= WORKMOD::WindowState().NumJctImages; ++i)
         if (IMG_Junction.exists(i)) IMG_Junction[i].setVisible(visible);
 }
 
 bool WorkspaceForm::CheckIconResourceMode(int16_t numJunctions) {
-    if (WORKMOD::SmallGraphicResourcePlatform && WorkspacePrefs.IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
+    if (WORKMOD::WindowState().SmallGraphicResourcePlatform && WorkspacePrefs.IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
         WorkspacePrefs.IconSource = 2;
     return true;
 }
@@ -443,7 +443,7 @@ void WorkspaceForm::RemoveJctIcon(int16_t jctNumber, int16_t jctType, int16_t ic
 
 void WorkspaceForm::RenameTag(int16_t oldTag, int16_t newTag) {
     IconManager.ChangeJctTag(oldTag, newTag);
-    for (int16_t i = 1; i <= WORKMOD::NumJctImages; ++i)
+    for (int16_t i = 1; i <= WORKMOD::WindowState().NumJctImages; ++i)
         if (IMG_Junction.exists(i) && IMG_Junction[i].tag() == std::to_string(oldTag)) IMG_Junction[i].setTag(std::to_string(newTag));
 }
 

@@ -26,17 +26,25 @@
 #include <vector>
 
 namespace WORKMOD {
-// Loaded icon elements 1 .. NumJctImages of IMG_Junction, and the most allowed.
-inline int16_t NumJctImages = 0;
-inline int16_t MaxJctIcons = 9999;
-// On a platform with small graphic resources more than IconResourceLimit junctions switch the icon source to 2.
-inline bool SmallGraphicResourcePlatform = false;
 inline constexpr int16_t IconResourceLimit = 200;
 inline constexpr int16_t kMaxWorkspaceObjects = 9999;
-}  // namespace WORKMOD
 
-// Set by a specification dialog that changed what the workspace shows.
-inline bool SpecDialogChanged = false;
+// The workspace window's state: its junction icons, and what a specification dialog left for it.
+struct WorkspaceWindowState {
+    // Loaded icon elements 1 .. NumJctImages of IMG_Junction, and the most allowed (set at start-up).
+    int16_t NumJctImages = 0;
+    int16_t MaxJctIcons = 9999;
+    // On a platform with small graphic resources more than IconResourceLimit junctions switch the icon source to 2.
+    bool SmallGraphicResourcePlatform = false;
+    // Set by a specification dialog that changed what the workspace shows.
+    bool SpecDialogChanged = false;
+};
+
+inline WorkspaceWindowState& WindowState() {
+    static WorkspaceWindowState state;
+    return state;
+}
+}  // namespace WORKMOD
 
 class WorkspaceForm : public platform::ui::Form,
                       public PopupDisplayOwner,

@@ -84,7 +84,7 @@ protected:
           jctScenarios_(&WorkspaceModelLinks::Instance()),
           scenarioTags_(&WorkspaceModelLinks::Instance()),
           model_(&WorkspaceModelLinks::Instance()) {
-        WORKMOD::NumJctImages = 0;
+        WORKMOD::WindowState().NumJctImages = 0;
         IconManager.ClearAllImages();
         form = std::make_unique<WorkspaceForm>();
         form->Show();
@@ -92,7 +92,7 @@ protected:
     }
     ~WorkspaceFormTest() override {
         form.reset();
-        WORKMOD::NumJctImages = 0;
+        WORKMOD::WindowState().NumJctImages = 0;
         IconManager.ClearAllImages();
     }
 

@@ -63,9 +63,9 @@ void WorkspaceForm::iconDblClick(int index) {
     switchAllToolsOff();
     if (index > 0) WorkspaceJctIndexValue = jctOfIcon(index);
     WorkspacePipeIndexValue = 0;
-    SpecDialogChanged = false;
+    WORKMOD::WindowState().SpecDialogChanged = false;
     WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, 0, 0, 0);
-    if (SpecDialogChanged) redrawAll();
+    if (WORKMOD::WindowState().SpecDialogChanged) redrawAll();
     UndoFlag = 0;
     RedoFlag = 0;
     if (auto* a = actions()) a->UpdateEditMenus();

@@ -16,9 +16,9 @@ TEST_F(Icons, ReleasingTheLastElementUnloadsItAMiddleOneTakesTheLastJunction) {
     const int16_t a = icon(2, 1, 0, 0);
     const int16_t b = icon(2, 2, 1000, 0);
     const int16_t c = icon(8, 3, 2000, 500);
-    ASSERT_EQ(WORKMOD::NumJctImages, 3);
+    ASSERT_EQ(WORKMOD::WindowState().NumJctImages, 3);
     form->ReleaseJctIconImage(c);
-    EXPECT_EQ(WORKMOD::NumJctImages, 2);
+    EXPECT_EQ(WORKMOD::WindowState().NumJctImages, 2);
     EXPECT_FALSE(form->IMG_Junction.exists(3));
     EXPECT_EQ(jct(c).ImageIndex, 0);
 
@@ -26,7 +26,7 @@ TEST_F(Icons, ReleasingTheLastElementUnloadsItAMiddleOneTakesTheLastJunction) {
     ASSERT_EQ(jct(d).ImageIndex, 3);
     const std::string picture = form->IMG_Junction[3].picture();
     form->ReleaseJctIconImage(a);
-    EXPECT_EQ(WORKMOD::NumJctImages, 2);
+    EXPECT_EQ(WORKMOD::WindowState().NumJctImages, 2);
     EXPECT_FALSE(form->IMG_Junction.exists(3));
     EXPECT_EQ(jct(d).ImageIndex, 1);
     EXPECT_EQ(form->IMG_Junction[1].tag(), "4");
@@ -94,13 +94,13 @@ TEST_F(Icons, AKeyWithoutAPictureIsRegisteredUnderThePictureUsed) {
 }
 
 TEST_F(Icons, TwoHundredAndOneJunctionsOnASmallResourcePlatformSwitchToTheManager) {
-    WORKMOD::SmallGraphicResourcePlatform = true;
+    WORKMOD::WindowState().SmallGraphicResourcePlatform = true;
     WorkspacePrefs.IconSource = 0;
     form->CheckIconResourceMode(200);
     EXPECT_EQ(WorkspacePrefs.IconSource, 0);
     EXPECT_TRUE(form->CheckIconResourceMode(201));
     EXPECT_EQ(WorkspacePrefs.IconSource, 2);
-    WORKMOD::SmallGraphicResourcePlatform = false;
+    WORKMOD::WindowState().SmallGraphicResourcePlatform = false;
 
     // With the manager, identical junctions share one hidden picture.
     const int16_t a = icon(2, 1, 0, 0);
@@ -113,7 +113,7 @@ TEST_F(Icons, TwoHundredAndOneJunctionsOnASmallResourcePlatformSwitchToTheManage
 }
 
 TEST_F(Icons, TheLimitTurnsAnIconIntoAnOutlineOrSaysSo) {
-    WORKMOD::MaxJctIcons = 1;
+    WORKMOD::WindowState().MaxJctIcons = 1;
     icon(2, 1, 0, 0);
     const int16_t second = addJct(2, 1000, 0, 2);
     form->AssignJctIconImage(second, false, 0);
@@ -122,7 +122,7 @@ TEST_F(Icons, TheLimitTurnsAnIconIntoAnOutlineOrSaysSo) {
     form->AssignJctIconImage(second, true, 0);
     EXPECT_EQ(answers->lastMessage(),
               "Cannot show junction as an icon because the maximum number of icons is 1.\nYou can change which junctions are shown as icons from the View Menu.");
-    WORKMOD::MaxJctIcons = 9999;
+    WORKMOD::WindowState().MaxJctIcons = 9999;
 }
 
 // Pictures for 23 variants of one type.

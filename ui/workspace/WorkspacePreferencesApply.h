@@ -3,7 +3,7 @@
 // preference as it was before it opened.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "model/pipes/Preferences.h"
 
 // What the Workspace window does for it: the preferences window itself and the parts that are the window's own

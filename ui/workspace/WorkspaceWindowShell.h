@@ -3,7 +3,7 @@
 // installs it as Link<WorkspaceWindowShell>; without one the Workspace counts as active and the rest is inert.
 #pragma once
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <cstdint>
 #include <string>

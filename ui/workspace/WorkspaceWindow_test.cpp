@@ -33,7 +33,7 @@ TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus)
     WorkspaceTraceStream = &trace;
     DebugLevel = 4;
     shell.activations = 0;
-    SpecDialogChanged = false;
+    WORKMOD::WindowState().SpecDialogChanged = false;
     // A fresh window: showing it is its first activation.
     form = std::make_unique<WorkspaceForm>();
     surface.form = form.get();

@@ -10,7 +10,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Fields.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"

@@ -13,7 +13,7 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/CommonStrings.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"

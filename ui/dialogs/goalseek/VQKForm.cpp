@@ -38,7 +38,7 @@
 using namespace platform::ui;
 using GoalSeek::CvqkGoal;
 using GoalSeek::CvqkVariable;
-using GoalSeek::VqkManager;
+using GoalSeek::GoalSeekState;
 
 namespace {
 
@@ -286,13 +286,13 @@ void VQKForm::Form_Load() {
     for (int t = 1; t < 4; ++t) FRM_TabFolder[t].setEnabled(false);
     WORKMOD::JctTagRegister.CleanUpDeletedTags(false);
     WORKMOD::PipeTagRegister.CleanUpDeletedTags(false);
-    if (VqkManager) VqkManager->ClearAllUnusedTags();
+    if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->ClearAllUnusedTags();
     settingsCopy_ = GoalSeekControl;
     variableApply_.clear();
     goalApply_.clear();
-    if (VqkManager) {
-        for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) variableApply_.push_back(VqkManager->VariableObj(i)->Apply);
-        for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) goalApply_.push_back(VqkManager->GoalObj(i)->Apply);
+    if (GoalSeekState().VqkManager) {
+        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) variableApply_.push_back(GoalSeekState().VqkManager->VariableObj(i)->Apply);
+        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) goalApply_.push_back(GoalSeekState().VqkManager->GoalObj(i)->Apply);
     }
     BuildWorkingLists();
     SetupVariableGrid();
@@ -478,9 +478,9 @@ void VQKForm::SetupVariableGrid() {
 void VQKForm::FillVariables() {
     Grid& g = GRD_Variables;
     g.setRows(1);
-    if (VqkManager) {
-        for (int16_t i = 1; i <= VqkManager->NumVariables(); ++i) {
-            const CvqkVariable& v = *VqkManager->VariableObj(i);
+    if (GoalSeekState().VqkManager) {
+        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables(); ++i) {
+            const CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(i);
             if (std::none_of(junctions_.begin(), junctions_.end(),
                              [&v](const ObjectEntry& e) { return e.number == v.ObjectTag; }))
                 continue;
@@ -623,10 +623,10 @@ void VQKForm::Variables_AfterEdit(EventArgs& e) {
 void VQKForm::StoreVariables() {
     const Grid& g = GRD_Variables;
     for (int r = 1; r < g.rows(); ++r) {
-        const int16_t i = VqkManager->AddVariable();
-        CvqkVariable* v = VqkManager->VariableObj(i);
+        const int16_t i = GoalSeekState().VqkManager->AddVariable();
+        CvqkVariable* v = GoalSeekState().VqkManager->VariableObj(i);
         if (v == nullptr) break;
-        v->VariableID = g.rowData(r) >= 1 ? g.rowData(r) : VqkManager->GetNextVaraibleIDToUse();
+        v->VariableID = g.rowData(r) >= 1 ? g.rowData(r) : GoalSeekState().VqkManager->GetNextVaraibleIDToUse();
         v->Apply = g.cellCheck(r, VApply) == flexChecked;
         if (g.textMatrix(r, VObject) == "Junction") v->ObjectType = COMPDATA::GetJunctionTypeByName(g.textMatrix(r, VJctType));
         v->ObjectTag = NumberOfText(g.textMatrix(r, VJunction));
@@ -687,9 +687,9 @@ void VQKForm::SetGoalParameter(int row, int16_t kind, int16_t code) {
 void VQKForm::FillGoals() {
     Grid& g = GRD_Goals;
     g.setRows(1);
-    if (VqkManager) {
-        for (int16_t i = 1; i <= VqkManager->NumGoals(); ++i) {
-            const CvqkGoal& goal = *VqkManager->GoalObj(i);
+    if (GoalSeekState().VqkManager) {
+        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals(); ++i) {
+            const CvqkGoal& goal = *GoalSeekState().VqkManager->GoalObj(i);
             g.setRows(g.rows() + 1);
             const int r = g.rows() - 1;
             g.setRowData(r, goal.GoalID);
@@ -959,10 +959,10 @@ void VQKForm::StoreGoals() {
     const Grid& g = GRD_Goals;
     const bool weighted = OPT_GoalWeighting[2].value();
     for (int r = 1; r < g.rows(); ++r) {
-        const int16_t i = VqkManager->AddGoal();
-        CvqkGoal* goal = VqkManager->GoalObj(i);
+        const int16_t i = GoalSeekState().VqkManager->AddGoal();
+        CvqkGoal* goal = GoalSeekState().VqkManager->GoalObj(i);
         if (goal == nullptr) break;
-        goal->GoalID = g.rowData(r) >= 1 ? g.rowData(r) : VqkManager->GetNextGoalIDToUse();
+        goal->GoalID = g.rowData(r) >= 1 ? g.rowData(r) : GoalSeekState().VqkManager->GetNextGoalIDToUse();
         goal->Apply = g.cellCheck(r, GApply) == flexChecked;
         goal->Differential = g.textMatrix(r, GType) == "Differential";
         const std::string& type = g.textMatrix(r, GObjectType);
@@ -1211,8 +1211,8 @@ void VQKForm::BTN_OK_Click() {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (shell.ConfirmClearResults() == -1) return;
     shell.ClearResultsAfterChange();
-    if (!VqkManager) VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-    VqkManager->ClearAllData();
+    if (!GoalSeekState().VqkManager) GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+    GoalSeekState().VqkManager->ClearAllData();
     StoreVariables();
     StoreGoals();
     StoreSettings(GoalSeekControl);
@@ -1231,7 +1231,7 @@ void VQKForm::BTN_OK_Click() {
                 around.UseGoalSeek();
         }
     }
-    VqkManager->SetObjectIndices();
+    GoalSeekState().VqkManager->SetObjectIndices();
     around.RefreshAfterChange();
     DIALOG::ModelSavedFlag = 0;
     Unload();
@@ -1244,11 +1244,11 @@ void VQKForm::Cancel() {
 
 void VQKForm::RestoreCopies() {
     GoalSeekControl = settingsCopy_;
-    if (VqkManager) {
-        for (int16_t i = 1; i <= VqkManager->NumVariables() && static_cast<size_t>(i) <= variableApply_.size(); ++i)
-            VqkManager->VariableObj(i)->Apply = variableApply_[static_cast<size_t>(i - 1)];
-        for (int16_t i = 1; i <= VqkManager->NumGoals() && static_cast<size_t>(i) <= goalApply_.size(); ++i)
-            VqkManager->GoalObj(i)->Apply = goalApply_[static_cast<size_t>(i - 1)];
+    if (GoalSeekState().VqkManager) {
+        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables() && static_cast<size_t>(i) <= variableApply_.size(); ++i)
+            GoalSeekState().VqkManager->VariableObj(i)->Apply = variableApply_[static_cast<size_t>(i - 1)];
+        for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumGoals() && static_cast<size_t>(i) <= goalApply_.size(); ++i)
+            GoalSeekState().VqkManager->GoalObj(i)->Apply = goalApply_[static_cast<size_t>(i - 1)];
     }
 }
 

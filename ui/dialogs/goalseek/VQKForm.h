@@ -4,7 +4,7 @@
 #pragma once
 
 #include "files/SettingsRecords.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/ControlArray.h"

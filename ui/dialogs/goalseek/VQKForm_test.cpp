@@ -31,7 +31,7 @@ using platform::vbOK;
 using platform::vbYes;
 using GoalSeek::CvqkGoal;
 using GoalSeek::CvqkVariable;
-using GoalSeek::VqkManager;
+using GoalSeek::GoalSeekState;
 using V = VQKForm;
 
 class RecordingSurroundings : public GoalSeekManagerSurroundings {
@@ -48,7 +48,7 @@ public:
 class GoalSeekManagerTest : public JunctionTest {
 protected:
     GoalSeekManagerTest() {
-        VqkManager = std::make_unique<GoalSeek::CvqkManager>();
+        GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);
         Pipes.assign(1, CPipe{});
         addJunction(8, 5, "Valve A");
@@ -58,7 +58,7 @@ protected:
         addPipe(2);
     }
     ~GoalSeekManagerTest() override {
-        VqkManager.reset();
+        GoalSeekState().VqkManager.reset();
         ScenarioManager.reset();
         Junctions.assign(2, nullptr);
         NumJcts = 0;
@@ -81,16 +81,16 @@ protected:
         Pipes.back().Number(number);
     }
     CvqkVariable& variable(int32_t id, int16_t tag, int16_t parameter, bool apply = true) {
-        CvqkVariable& v = *VqkManager->VariableObj(VqkManager->AddVariable());
+        CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->AddVariable());
         v.VariableID = id, v.ObjectType = 8, v.ObjectTag = tag, v.ParameterType = parameter, v.Apply = apply;
-        VqkManager->NextVariableID = std::max(VqkManager->NextVariableID, id + 1);
+        GoalSeekState().VqkManager->NextVariableID = std::max(GoalSeekState().VqkManager->NextVariableID, id + 1);
         return v;
     }
     CvqkGoal& goal(int32_t id, const std::string& pipe, float value, bool apply = true) {
-        CvqkGoal& g = *VqkManager->GoalObj(VqkManager->AddGoal());
+        CvqkGoal& g = *GoalSeekState().VqkManager->GoalObj(GoalSeekState().VqkManager->AddGoal());
         g.GoalID = id, g.ObjectType = 0, g.Object1Tag = pipe, g.ParameterType = 1, g.GoalValue = value, g.Apply = apply;
         g.GoalValueUnits = "lbm/sec";
-        VqkManager->NextGoalID = std::max(VqkManager->NextGoalID, id + 1);
+        GoalSeekState().VqkManager->NextGoalID = std::max(GoalSeekState().VqkManager->NextGoalID, id + 1);
         return g;
     }
     void open(std::function<void(VQKForm&)> play) {
@@ -139,18 +139,18 @@ TEST_F(GoalSeekManagerTest, GridsShowTheRecordsAndOkRebuildsThemInRowOrder) {
         f.GRD_Variables.user().toggleCheck(1, V::VApply);
         f.BTN_OK.user().click();
     });
-    ASSERT_EQ(VqkManager->NumVariables(), 2);
-    EXPECT_EQ(VqkManager->VariableObj(1)->VariableID, 3);
-    EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
-    EXPECT_EQ(VqkManager->VariableObj(2)->VariableID, 8);
-    EXPECT_EQ(VqkManager->VariableObj(2)->ObjectType, 9);
-    EXPECT_EQ(VqkManager->VariableObj(2)->ObjectTag, 7);
-    EXPECT_EQ(VqkManager->VariableObj(2)->LinkTag, 0);
-    ASSERT_EQ(VqkManager->NumGoals(), 2);
-    EXPECT_EQ(VqkManager->GoalObj(1)->GoalID, 4);
-    EXPECT_EQ(VqkManager->GoalObj(1)->Object1Tag, "2");
-    EXPECT_FLOAT_EQ(VqkManager->GoalObj(1)->GoalValue, 12.5f);
-    EXPECT_EQ(VqkManager->GoalObj(2)->GoalOperator, 2);
+    ASSERT_EQ(GoalSeekState().VqkManager->NumVariables(), 2);
+    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(1)->VariableID, 3);
+    EXPECT_TRUE(GoalSeekState().VqkManager->VariableObj(1)->Apply);
+    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(2)->VariableID, 8);
+    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(2)->ObjectType, 9);
+    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(2)->ObjectTag, 7);
+    EXPECT_EQ(GoalSeekState().VqkManager->VariableObj(2)->LinkTag, 0);
+    ASSERT_EQ(GoalSeekState().VqkManager->NumGoals(), 2);
+    EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(1)->GoalID, 4);
+    EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(1)->Object1Tag, "2");
+    EXPECT_FLOAT_EQ(GoalSeekState().VqkManager->GoalObj(1)->GoalValue, 12.5f);
+    EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(2)->GoalOperator, 2);
     EXPECT_EQ(around.refreshed, 1);
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
 }
@@ -164,8 +164,8 @@ TEST_F(GoalSeekManagerTest, VariableOnAJunctionOfAnotherScenarioKeepsItsData) {
         EXPECT_EQ(cell(f.GRD_Variables, 1, V::VJunction), "J40   (*)");
         f.BTN_OK.user().click();
     });
-    ASSERT_EQ(VqkManager->NumVariables(), 1);
-    const CvqkVariable& kept = *VqkManager->VariableObj(1);
+    ASSERT_EQ(GoalSeekState().VqkManager->NumVariables(), 1);
+    const CvqkVariable& kept = *GoalSeekState().VqkManager->VariableObj(1);
     EXPECT_EQ(kept.ObjectTag, 40);
     EXPECT_EQ(kept.ParameterType, 2);
     EXPECT_FLOAT_EQ(kept.BoundLower, 1);
@@ -198,7 +198,7 @@ TEST_F(GoalSeekManagerTest, ParameterChoicesSetBoundsAndLinkedRowsFollow) {
         EXPECT_EQ(cell(g, 2, V::VLink), "(None)");
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(VqkManager->NumVariables(), 0);
+    EXPECT_EQ(GoalSeekState().VqkManager->NumVariables(), 0);
 }
 
 TEST_F(GoalSeekManagerTest, SameJunctionAndParameterTwiceRefusesOkUnlessOneIsUnchecked) {
@@ -216,7 +216,7 @@ TEST_F(GoalSeekManagerTest, SameJunctionAndParameterTwiceRefusesOkUnlessOneIsUnc
             .answer(vbOK);
         f.BTN_OK.user().click();
     });
-    EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
+    EXPECT_FALSE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
 }
 
 TEST_F(GoalSeekManagerTest, GoalChecksOnOk) {
@@ -243,7 +243,7 @@ TEST_F(GoalSeekManagerTest, GoalChecksOnOk) {
         f.BTN_OK.user().click();
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(VqkManager->NumGoals(), 2);
+    EXPECT_EQ(GoalSeekState().VqkManager->NumGoals(), 2);
 }
 
 TEST_F(GoalSeekManagerTest, GoalTypeCascades) {
@@ -300,7 +300,7 @@ TEST_F(GoalSeekManagerTest, OkAsksToTurnGoalSeekOnWhenItIsIgnored) {
     EXPECT_EQ(around.access, 1);
     // Without an applied goal nothing is asked.
     around.access = 2;
-    VqkManager->GoalObj(1)->Apply = false;
+    GoalSeekState().VqkManager->GoalObj(1)->Apply = false;
     open([this](VQKForm& f) {
         script.expectMessage("Number of applied unlinked variables = 1").answer(vbOK);
         f.BTN_OK.user().click();
@@ -339,7 +339,7 @@ TEST_F(GoalSeekManagerTest, GridCommandsAndTheirTexts) {
         f.BTN_DuplicateVariable.user().click();
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(VqkManager->NumVariables(), 2);
+    EXPECT_EQ(GoalSeekState().VqkManager->NumVariables(), 2);
 }
 
 TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
@@ -392,19 +392,19 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
         f.BTN_SameAsParent.user().click();
         EXPECT_EQ(f.GRD_Variables.cellCheck(1, V::VApply), flexUnchecked);
         EXPECT_EQ(f.GRD_Variables.cellCheck(2, V::VApply), flexChecked);
-        EXPECT_TRUE(VqkManager->VariableObj(2)->Apply);
+        EXPECT_TRUE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
         f.BTN_Cancel.user().click();
     });
-    EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
-    EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
+    EXPECT_TRUE(GoalSeekState().VqkManager->VariableObj(1)->Apply);
+    EXPECT_FALSE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
     // The close box acts as Cancel.
     open([this](VQKForm& f) {
         script.expectPopup("Same As Parent").pick(0);
         f.BTN_SameAsParent.user().click();
         f.Unload(vbFormControlMenu);
     });
-    EXPECT_TRUE(VqkManager->VariableObj(1)->Apply);
-    EXPECT_FALSE(VqkManager->VariableObj(2)->Apply);
+    EXPECT_TRUE(GoalSeekState().VqkManager->VariableObj(1)->Apply);
+    EXPECT_FALSE(GoalSeekState().VqkManager->VariableObj(2)->Apply);
 }
 
 TEST_F(GoalSeekManagerTest, DoubleClickOpensTheRowsObjectOfTheCurrentScenario) {

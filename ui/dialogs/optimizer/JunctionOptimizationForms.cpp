@@ -4,6 +4,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "platform/ui/Screen.h"
 #include "ui/dialogs/optimizer/ConstraintSetUsers.h"
+#include "design/optimizer/OptimizationState.h"
 
 using namespace platform::ui;
 
@@ -11,7 +12,7 @@ namespace {
 
 ConstraintCategory compressorCategory() {
     ConstraintCategory c;
-    c.manager = &Optimization::CompressorConstraintMgr;
+    c.manager = &Optimization::OptimizationState().CompressorConstraintMgr;
     c.setType = Optimization::kCompressorConstraintSetType;
     c.heading = "[COMPRESSOR CONSTRAINT SETS]";
     c.objectWord = "compressor";
@@ -23,7 +24,7 @@ ConstraintCategory compressorCategory() {
 
 ConstraintCategory controlValveCategory() {
     ConstraintCategory c;
-    c.manager = &Optimization::ControlValveConstraintMgr;
+    c.manager = &Optimization::OptimizationState().ControlValveConstraintMgr;
     c.setType = Optimization::kControlValveConstraintSetType;
     c.heading = "[CONTROL VALVE CONSTRAINT SETS]";
     c.objectWord = "control valve";
@@ -36,7 +37,7 @@ ConstraintCategory controlValveCategory() {
 
 ConstraintCategory generalJunctionCategory() {
     ConstraintCategory c;
-    c.manager = &Optimization::JctConstraintMgr;
+    c.manager = &Optimization::OptimizationState().JctConstraintMgr;
     c.setType = Optimization::kJunctionConstraintSetType;
     c.heading = "[JUNCTION CONSTRAINT SETS]";
     c.objectWord = "junction";

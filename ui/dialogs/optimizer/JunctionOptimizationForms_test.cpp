@@ -14,12 +14,12 @@
 #include "testsupport/TempFolder.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace junction_optimization_forms_test {
 
 using namespace platform::ui;
-using Optimization::CompressorConstraintMgr;
-using Optimization::ControlValveConstraintMgr;
+using Optimization::OptimizationState;
 
 class ClearingShell : public DialogLinks::Shell {
 public:
@@ -57,13 +57,13 @@ int rowOf(const Grid& g, const std::string& name) {
 class JunctionDialogs : public CompressorTest {
 protected:
     JunctionDialogs() {
-        for (auto* m : {&CompressorConstraintMgr, &ControlValveConstraintMgr}) m->ClearAllSets();
-        CompressorConstraintMgr.InitializeConstraintTypes(Optimization::kCompressorConstraintSetType);
-        ControlValveConstraintMgr.InitializeConstraintTypes(Optimization::kControlValveConstraintSetType);
+        for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
+        OptimizationState().CompressorConstraintMgr.InitializeConstraintTypes(Optimization::kCompressorConstraintSetType);
+        OptimizationState().ControlValveConstraintMgr.InitializeConstraintTypes(Optimization::kControlValveConstraintSetType);
         DIALOG::ModelSavedFlag = -1;
     }
     ~JunctionDialogs() override {
-        for (auto* m : {&CompressorConstraintMgr, &ControlValveConstraintMgr}) m->ClearAllSets();
+        for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
         COMPDATA::ClearJunctionTypeArrays();
         DIALOG::ModelSavedFlag = -1;
     }
@@ -102,8 +102,8 @@ protected:
 };
 
 TEST_F(JunctionDialogs, GridEditsReachTheSetOnlyWithValueAndUnits) {
-    addSet(ControlValveConstraintMgr, "A", 1, 50, "Percent");
-    ControlValveConstraintMgr.CreateConstraintSet("B");
+    addSet(OptimizationState().ControlValveConstraintMgr, "A", 1, 50, "Percent");
+    OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("B");
     auto form = open<ControlValveOptimizationForm>();
     Grid& g = form->GRD_ConstraintParams;
     choose(*form, "A");
@@ -116,8 +116,8 @@ TEST_F(JunctionDialogs, GridEditsReachTheSetOnlyWithValueAndUnits) {
     EXPECT_EQ(g.textMatrix(cvMax, 3), "N/A");
     EXPECT_TRUE(g.user().edit(cvMax, 2, "1e3"));
     ASSERT_TRUE(g.user().toggleCheck(dropMax, 0));
-    const int16_t family = ControlValveConstraintMgr.ConstraintUnitType(
-        ControlValveConstraintMgr.GetConstrintIndexFromID(static_cast<int16_t>(g.rowData(dropMax))));
+    const int16_t family = OptimizationState().ControlValveConstraintMgr.ConstraintUnitType(
+        OptimizationState().ControlValveConstraintMgr.GetConstrintIndexFromID(static_cast<int16_t>(g.rowData(dropMax))));
     EXPECT_EQ(g.textMatrix(dropMax, 3), preferences.PreferredUnits[static_cast<size_t>(family)]);
     EXPECT_EQ(g.textMatrix(dropMax, 2), "");  // checked without a value: not part of the set
     // Unchecking empties value and units; checking again brings the unit back but no value.
@@ -127,7 +127,7 @@ TEST_F(JunctionDialogs, GridEditsReachTheSetOnlyWithValueAndUnits) {
     EXPECT_EQ(g.textMatrix(open, 3), "");
     g.user().toggleCheck(open, 0);
     EXPECT_EQ(g.textMatrix(open, 3), preferences.PreferredUnits[static_cast<size_t>(
-                                         ControlValveConstraintMgr.ConstraintUnitType(1))]);
+                                         OptimizationState().ControlValveConstraintMgr.ConstraintUnitType(1))]);
     EXPECT_EQ(g.textMatrix(open, 2), "");
     // Selecting another set stores the grid; coming back shows what was stored.
     choose(*form, "B");
@@ -135,14 +135,14 @@ TEST_F(JunctionDialogs, GridEditsReachTheSetOnlyWithValueAndUnits) {
     EXPECT_TRUE(form->OPT_ShowConstraintParams[0].value());
     choose(*form, "A");
     EXPECT_EQ(checkedRows(g), (std::vector<std::string>{"Cv Valve Maximum|1000|N/A"}));
-    const auto* set = ControlValveConstraintMgr.ConstraintSet(1);
+    const auto* set = OptimizationState().ControlValveConstraintMgr.ConstraintSet(1);
     ASSERT_EQ(set->NumConstraintParams(), 1);
     EXPECT_FLOAT_EQ(set->ConstraintValue(1), 1000.0f);
     EXPECT_EQ(set->ConstraintUnits(1), "N/A");
 }
 
 TEST_F(JunctionDialogs, ValueCellsTakeOnlyNumbersAndOnlyWhenChecked) {
-    ControlValveConstraintMgr.CreateConstraintSet("A");
+    OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("A");
     auto form = open<ControlValveOptimizationForm>();
     Grid& g = form->GRD_ConstraintParams;
     choose(*form, "A");
@@ -164,7 +164,7 @@ TEST_F(JunctionDialogs, ValueCellsTakeOnlyNumbersAndOnlyWhenChecked) {
 }
 
 TEST_F(JunctionDialogs, ShowActiveHidesRowsWithoutValueAndUnits) {
-    addSet(ControlValveConstraintMgr, "A", 2, 10, "Percent");
+    addSet(OptimizationState().ControlValveConstraintMgr, "A", 2, 10, "Percent");
     auto form = open<ControlValveOptimizationForm>();
     Grid& g = form->GRD_ConstraintParams;
     choose(*form, "A");
@@ -181,7 +181,7 @@ TEST_F(JunctionDialogs, TheDisabledGridOffersANewSetOrShowsTheFirst) {
     g.Move(100, 100, 3000, 2000);
     script.expectMessage("You must first create a constraint set. Do you want to create one now?").answer(platform::vbNo);
     form->FRM_TabFolder[1].user().mouseDown(vbLeftButton, 200, 200);
-    EXPECT_EQ(CompressorConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 0);
     form->FRM_TabFolder[1].user().mouseDown(vbLeftButton, 50, 50);  // outside the grid: nothing
     script.expectMessage("You must first create a constraint set.").answer(platform::vbYes);
     script.onModal<NameForm>([](NameForm& f) {
@@ -190,8 +190,8 @@ TEST_F(JunctionDialogs, TheDisabledGridOffersANewSetOrShowsTheFirst) {
         f.BTN_OK.user().click();
     });
     form->FRM_TabFolder[1].user().mouseDown(vbLeftButton, 200, 200);
-    ASSERT_EQ(CompressorConstraintMgr.NumConstraintSets(), 1);
-    EXPECT_EQ(CompressorConstraintMgr.ConstraintSet(1)->SetName, "Limits");
+    ASSERT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 1);
+    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.ConstraintSet(1)->SetName, "Limits");
     EXPECT_EQ(form->CurrentSetIndex, 1);
     EXPECT_TRUE(g.enabled());
     EXPECT_TRUE(form->OPT_ShowConstraintParams[0].value());
@@ -199,8 +199,8 @@ TEST_F(JunctionDialogs, TheDisabledGridOffersANewSetOrShowsTheFirst) {
 }
 
 TEST_F(JunctionDialogs, ANameInUseIsRefusedByCreateAndRename) {
-    CompressorConstraintMgr.CreateConstraintSet("A");
-    CompressorConstraintMgr.CreateConstraintSet("B");
+    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("A");
+    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("B");
     auto form = open<CompressorOptimizationForm>();
     script.onModal<NameForm>([](NameForm& f) {
         f.TXT_Name.user().type("A");
@@ -208,7 +208,7 @@ TEST_F(JunctionDialogs, ANameInUseIsRefusedByCreateAndRename) {
     });
     script.expectMessage("Constraint Set: A already exists.");
     form->BTN_CreateConstraintSet.user().click();
-    EXPECT_EQ(CompressorConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 2);
     choose(*form, "B");
     script.expectPopup("").pick(2);
     script.onModal<NameForm>([](NameForm& f) {
@@ -218,15 +218,15 @@ TEST_F(JunctionDialogs, ANameInUseIsRefusedByCreateAndRename) {
     });
     script.expectMessage("Constraint Set: A already exists.");
     form->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(CompressorConstraintMgr.ConstraintSet(2)->SetName, "B");
+    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.ConstraintSet(2)->SetName, "B");
     EXPECT_TRUE(script.done());
 }
 
 TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) {
-    addSet(CompressorConstraintMgr, "Low", 1, 5, "psia");
-    addSet(CompressorConstraintMgr, "High", 2, 9, "psia");
+    addSet(OptimizationState().CompressorConstraintMgr, "Low", 1, 5, "psia");
+    addSet(OptimizationState().CompressorConstraintMgr, "High", 2, 9, "psia");
     addCompressors({{5, {"High", "Low"}}, {6, {"High"}}}, "Fan");
-    const std::string before = managerText(CompressorConstraintMgr);
+    const std::string before = managerText(OptimizationState().CompressorConstraintMgr);
     auto form = open<CompressorOptimizationForm>();
     choose(*form, "Low");
     script.expectPopup("").pick(1);
@@ -243,7 +243,7 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
         info.BTN_OK.user().click();
     });
     form->BTN_EditConstraintSet.user().click();
-    ASSERT_EQ(CompressorConstraintMgr.NumConstraintSets(), 1);
+    ASSERT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 1);
     EXPECT_EQ(compressorOf(*Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High"}));
     EXPECT_EQ(form->CurrentSetIndex, 0);
     EXPECT_FALSE(form->GRD_ConstraintParams.enabled());
@@ -258,7 +258,7 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
     EXPECT_EQ(compressorOf(*Junctions[2]).ConstraintNames(), (std::vector<std::string>{"Top"}));
     form->BTN_Cancel.user().click();
     EXPECT_FALSE(form->isLoaded());
-    EXPECT_EQ(managerText(CompressorConstraintMgr), before);
+    EXPECT_EQ(managerText(OptimizationState().CompressorConstraintMgr), before);
     EXPECT_EQ(compressorOf(*Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High", "Low"}));
     EXPECT_EQ(compressorOf(*Junctions[2]).ConstraintNames(), (std::vector<std::string>{"High"}));
     EXPECT_EQ(shell.asked, 0);
@@ -266,8 +266,8 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
 }
 
 TEST_F(JunctionDialogs, DeletingAnUnusedSetAsksNothing) {
-    CompressorConstraintMgr.CreateConstraintSet("A");
-    CompressorConstraintMgr.CreateConstraintSet("B");
+    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("A");
+    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("B");
     auto form = open<CompressorOptimizationForm>();
     choose(*form, "A");
     script.expectPopup("").pick(1);
@@ -279,7 +279,7 @@ TEST_F(JunctionDialogs, DeletingAnUnusedSetAsksNothing) {
 }
 
 TEST_F(JunctionDialogs, MenuStatesFollowTheSelection) {
-    CompressorConstraintMgr.CreateConstraintSet("A");
+    OptimizationState().CompressorConstraintMgr.CreateConstraintSet("A");
     auto form = open<CompressorOptimizationForm>();
     const struct {
         bool select;
@@ -296,9 +296,9 @@ TEST_F(JunctionDialogs, MenuStatesFollowTheSelection) {
 
 TEST_F(JunctionDialogs, SavedFilesCountTheirSetsAndLoadOnlyOnce) {
     testsupport::TempFolder folder("stravo-optdlg");
-    addSet(CompressorConstraintMgr, "A", 1, 5, "psia");
-    addSet(CompressorConstraintMgr, "B", 2, 6, "psia");
-    addSet(CompressorConstraintMgr, "C", 3, 7, "psid");
+    addSet(OptimizationState().CompressorConstraintMgr, "A", 1, 5, "psia");
+    addSet(OptimizationState().CompressorConstraintMgr, "B", 2, 6, "psia");
+    addSet(OptimizationState().CompressorConstraintMgr, "C", 3, 7, "psid");
     auto form = open<CompressorOptimizationForm>();
     const std::string all = (folder / "all.dat").string(), one = (folder / "one.dat").string();
     script.expectPopup("").pick(4);
@@ -331,7 +331,7 @@ TEST_F(JunctionDialogs, SavedFilesCountTheirSetsAndLoadOnlyOnce) {
     EXPECT_EQ(reread.ConstraintSet(1)->SetName, "B");
     form->BTN_OK.user().click();
     // Loading the file into a model without sets adds its three sets; loading it again adds nothing.
-    CompressorConstraintMgr.ClearAllSets();
+    OptimizationState().CompressorConstraintMgr.ClearAllSets();
     form = open<CompressorOptimizationForm>();
     script.expectPopup("").pick(5);
     script.expectFileDialog("Load Constraint Set").choose(all);
@@ -341,7 +341,7 @@ TEST_F(JunctionDialogs, SavedFilesCountTheirSetsAndLoadOnlyOnce) {
     script.expectFileDialog("Load Constraint Set").choose(all);
     for (const char* name : {"A", "B", "C"}) script.expectMessage(std::string("Constraint Set: ") + name);
     form->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(CompressorConstraintMgr.NumConstraintSets(), 3);
+    EXPECT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 3);
     EXPECT_EQ(form->LST_ConstraintDataSets.listCount(), 3);
     // A compressor file is no control valve file.
     auto valves = open<ControlValveOptimizationForm>();
@@ -349,13 +349,13 @@ TEST_F(JunctionDialogs, SavedFilesCountTheirSetsAndLoadOnlyOnce) {
     script.expectFileDialog("Load Constraint Set").choose(all);
     script.expectMessage("This is not a valid Control Valve Constraint Set file");
     valves->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(ControlValveConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(OptimizationState().ControlValveConstraintMgr.NumConstraintSets(), 0);
     // A file that cannot be read adds nothing.
     script.expectPopup("").pick(5);
     script.expectFileDialog("Load Constraint Set").choose((folder / "missing.dat").string());
     script.expectMessage("The following error occurred while opening data file:");
     valves->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(ControlValveConstraintMgr.NumConstraintSets(), 0);
+    EXPECT_EQ(OptimizationState().ControlValveConstraintMgr.NumConstraintSets(), 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -373,8 +373,8 @@ TEST_F(JunctionDialogs, OkClearsResultsAndMarksTheModelChangedEvenWithoutEdits) 
 }
 
 TEST_F(JunctionDialogs, TheCloseBoxActsAsCancel) {
-    addSet(ControlValveConstraintMgr, "A", 1, 50, "Percent");
-    const std::string before = managerText(ControlValveConstraintMgr);
+    addSet(OptimizationState().ControlValveConstraintMgr, "A", 1, 50, "Percent");
+    const std::string before = managerText(OptimizationState().ControlValveConstraintMgr);
     auto form = open<ControlValveOptimizationForm>();
     choose(*form, "A");
     form->GRD_ConstraintParams.user().edit(1, 2, "75");
@@ -383,10 +383,10 @@ TEST_F(JunctionDialogs, TheCloseBoxActsAsCancel) {
         f.BTN_OK.user().click();
     });
     form->BTN_CreateConstraintSet.user().click();
-    EXPECT_EQ(ControlValveConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(OptimizationState().ControlValveConstraintMgr.NumConstraintSets(), 2);
     form->user().close();
     EXPECT_FALSE(form->isLoaded());
-    EXPECT_EQ(managerText(ControlValveConstraintMgr), before);
+    EXPECT_EQ(managerText(OptimizationState().ControlValveConstraintMgr), before);
     EXPECT_EQ(shell.asked, 0);
 }
 

@@ -32,6 +32,7 @@
 #include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/OptimizerLinks.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <algorithm>
 #include <fstream>
@@ -211,11 +212,11 @@ void OptSummaryForm::FillConstraintTree() {
         const char* objectImage;
     };
     Group groups[] = {
-        {Optimization::PipeConstraintMgr, "Pipe Constraint Sets", "P", "1", "pipe", "pipes", -1, "6"},
-        {Optimization::CompressorConstraintMgr, "Compressor Constraint Sets", "C", "2", "pump", "pumps", kCompressorType, "7"},
-        {Optimization::ControlValveConstraintMgr, "Control Valve Constraint Sets", "V", "3", "control valve", "control valves",
+        {Optimization::OptimizationState().PipeConstraintMgr, "Pipe Constraint Sets", "P", "1", "pipe", "pipes", -1, "6"},
+        {Optimization::OptimizationState().CompressorConstraintMgr, "Compressor Constraint Sets", "C", "2", "pump", "pumps", kCompressorType, "7"},
+        {Optimization::OptimizationState().ControlValveConstraintMgr, "Control Valve Constraint Sets", "V", "3", "control valve", "control valves",
          kControlValveType, "8"},
-        {Optimization::JctConstraintMgr, "General Junction Constraint Sets", "G", "4", "junction", "junctions", 0, "9"},
+        {Optimization::OptimizationState().JctConstraintMgr, "General Junction Constraint Sets", "G", "4", "junction", "junctions", 0, "9"},
     };
     int node = 0;
     for (Group& g : groups) {
@@ -254,7 +255,7 @@ void OptSummaryForm::FillRangeSetTree() {
     if (Optimization::NumPipeSizeRanges() == 0) return;
     tree.Add("", tvwLast, "Root", "Pipe Range Sets", "2");
     for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(); ++s) {
-        const std::string& name = Optimization::PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
+        const std::string& name = Optimization::OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
         tree.Add("Root", tvwChild, "Set" + std::to_string(s), name + countText(CountPipesUsingRangeSet(name), "pipe", "pipes"),
                  "1");
     }
@@ -329,10 +330,8 @@ void OptSummaryForm::FillLinkTree() {
 
 namespace {
 
-using Optimization::AddLossCostMgr;
+using Optimization::CostState;
 using Optimization::CCostManager;
-using Optimization::JctCostMgr;
-using Optimization::PipeMaterialCostMgr;
 
 constexpr int16_t kComponentCostSection = 11;
 constexpr int16_t kPipeCostSection = 12;
@@ -408,7 +407,7 @@ void OptSummaryForm::AddJunctionCostUsers(int16_t database, int16_t, const std::
         const CJctCommon& j = *JunctionAt(i);
         if (j.JctOptimizationLevel() < 2 || !j.IsCostDBUsed(db.Description, energy)) continue;
         if (db.DBCategory == DatabaseCategory::KnowledgeBaseCost) {
-            if (holdsKBaseItem(JctCostMgr, database, j.Number()))
+            if (holdsKBaseItem(CostState().JctCostMgr, database, j.Number()))
                 tree.Add(parent, tvwChild, NextCostKey(), costJctText(j), "8");
             continue;
         }
@@ -417,12 +416,12 @@ void OptSummaryForm::AddJunctionCostUsers(int16_t database, int16_t, const std::
             continue;
         }
         std::string reference = COMPDATA::GetJunctionTypeName(j.JctType) + ", " + j.CustomName;
-        bool priced = JctCostMgr.DoesCostForObjectExist(reference, db.Description);
+        bool priced = CostState().JctCostMgr.DoesCostForObjectExist(reference, db.Description);
         if (!priced && j.JctType == kCompressorType) {
             const auto* compressor = dynamic_cast<const CJctCompressor*>(j.SpecificJunctionType());
             if (compressor && compressor->NumConfigs() > 1 && compressor->CompressorType() == 0) {
                 if (const CCompressorConfiguration* config = compressor->CompConfig(compressor->CurrentConfig))
-                    priced = JctCostMgr.DoesCostForObjectExist(reference + " " + CommonStrings::GetCompressorConfigText(*config),
+                    priced = CostState().JctCostMgr.DoesCostForObjectExist(reference + " " + CommonStrings::GetCompressorConfigText(*config),
                                                                db.Description);
             }
         }
@@ -434,7 +433,7 @@ void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const s
     TreeView& tree = TVW_CostDBs;
     const CDatabaseObject& db = Databases(database);
     const bool fittings = section == kFittingCostSection;
-    const CCostManager& manager = fittings ? AddLossCostMgr : PipeMaterialCostMgr;
+    const CCostManager& manager = fittings ? CostState().AddLossCostMgr : CostState().PipeMaterialCostMgr;
     if (db.DBCategory == DatabaseCategory::EnergyCost) return;
     if (db.DBCategory == DatabaseCategory::KnowledgeBaseCost) {
         for (int16_t i : pipeOrder_) {
@@ -458,13 +457,13 @@ void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const s
                 const CAddLoss* item = AddLossMgr ? AddLossMgr->AddLossItem(losses.LossIndex(k)) : nullptr;
                 text += " - " + (item ? item->GetDisplayName(2, false) : std::string());
             }
-            const bool priced = AddLossCostMgr.DoesCostForObjectExist(std::to_string(losses.LossID(k)), db.Description);
+            const bool priced = CostState().AddLossCostMgr.DoesCostForObjectExist(std::to_string(losses.LossID(k)), db.Description);
             tree.Add(under, tvwChild, NextCostKey(), text + (priced ? "" : kNoData), "4");
         }
     };
     for (int16_t s = 1; s <= Optimization::NumPipeSizeRanges(); ++s) {
         if (!Optimization::IsDatabaseInPipeSizeRange(s, db.Description)) continue;
-        const std::string& name = Optimization::PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
+        const std::string& name = Optimization::OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)].RangeName;
         const std::string setKey = NextCostKey();
         tree.Add(parent, tvwChild, setKey, "Range Set: " + name, "6");
         for (int16_t i : pipeOrder_) {
@@ -473,7 +472,7 @@ void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const s
             if (fittings) {
                 addFittings(p, setKey, false);
             } else {
-                const bool priced = PipeMaterialCostMgr.DoesCostForObjectExist(costReference(p), db.Description);
+                const bool priced = CostState().PipeMaterialCostMgr.DoesCostForObjectExist(costReference(p), db.Description);
                 tree.Add(setKey, tvwChild, NextCostKey(), costPipeText(p) + (priced ? "" : kNoData), "7");
             }
         }
@@ -484,7 +483,7 @@ void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const s
         if (fittings) {
             addFittings(p, parent, true);
         } else {
-            const bool priced = PipeMaterialCostMgr.DoesCostForObjectExist(costReference(p), db.Description);
+            const bool priced = CostState().PipeMaterialCostMgr.DoesCostForObjectExist(costReference(p), db.Description);
             tree.Add(parent, tvwChild, NextCostKey(), costPipeText(p) + " - " + costReference(p) + (priced ? "" : kNoData),
                      "7");
         }

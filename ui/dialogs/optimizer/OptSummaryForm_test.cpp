@@ -17,6 +17,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/common/OptimizerLinks.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <fstream>
 #include <sstream>
@@ -28,8 +29,8 @@ using namespace platform::ui;
 class OptSummary : public pipetest::PipeModelTest {
 protected:
     ~OptSummary() override {
-        Optimization::PipeConstraintMgr.ClearAllSets();
-        Optimization::PipeSizeRanges.clear();
+        Optimization::OptimizationState().PipeConstraintMgr.ClearAllSets();
+        Optimization::OptimizationState().PipeSizeRanges.clear();
     }
     CPipe& pipe(int16_t number, int16_t flag = 0, int16_t link = 0, const std::string& range = "None") {
         CPipe& p = addPipe(number);
@@ -63,9 +64,9 @@ TEST_F(OptSummary, EmptyModelShowsOnlyTheLinkRoot) {
 }
 
 TEST_F(OptSummary, ConstraintTreeShowsEachPipeUnderEverySetItUses) {
-    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
-    Optimization::PipeConstraintMgr.CreateConstraintSet("Pressure");
-    Optimization::PipeConstraintMgr.CreateConstraintSet("Unused");
+    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Pressure");
+    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Unused");
     pipe(7).AddConstraint("Pressure");
     CPipe& both = pipe(3);
     both.AddConstraint("Pressure");
@@ -77,8 +78,8 @@ TEST_F(OptSummary, ConstraintTreeShowsEachPipeUnderEverySetItUses) {
 }
 
 TEST_F(OptSummary, RangeSetTreeCountsEveryUserAndListsSizedOnes) {
-    Optimization::PipeSizeRanges.resize(1);
-    Optimization::PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::OptimizationState().PipeSizeRanges.resize(1);
+    Optimization::OptimizationState().PipeSizeRanges[0].RangeName = "Steel";
     pipe(2, 5, 0, "Steel");
     pipe(1, 0, 0, "Steel");  // counted, yet not sized from the set
     pipe(4, 5, 0, "Copper");
@@ -106,7 +107,7 @@ TEST_F(OptSummary, LinkTreeWithBrokenLinksAndALinkingError) {
 }
 
 TEST_F(OptSummary, CopyAndSaveTheShownTree) {
-    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
     pipe(3).AddConstraint("Velocity");
     form.Show();
     form.BTN_Copy.user().click();
@@ -140,8 +141,8 @@ TEST_F(OptSummary, TheLinkOpensTheWindowOverTheDialog) {
 
 TEST_F(OptSummary, SpecialPrintSectionsGetTheSummaryLinesAfresh) {
     OptimizerDialogs::ConnectOptimizationSummary();
-    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
-    Optimization::PipeConstraintMgr.CreateConstraintSet("Pressure");
+    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Pressure");
     pipe(3).AddConstraint("Pressure");
     OptimizationSummary& summary = *OptimizationSummaryLink::get();
     auto text = [](const ListBox* list) {
@@ -162,7 +163,7 @@ class CostDatabaseTree : public OptSummary {
 protected:
     ~CostDatabaseTree() override {
         Databases.Clear();
-        Optimization::AddLossCostMgr.Clear();
+        Optimization::CostState().AddLossCostMgr.Clear();
     }
     void database(const std::string& description, int16_t category, std::initializer_list<int16_t> sections) {
         CDatabaseObject db;
@@ -178,9 +179,9 @@ TEST_F(CostDatabaseTree, DatabasesSortedWithTheirSectionsAndUnpricedObjectsMarke
     database("Zeta Costs", DatabaseCategory::Cost, {12, 13});
     database("Plant Engineering", DatabaseCategory::Engineering, {11, 12, 13});
     database("Alpha Costs", DatabaseCategory::Cost, {12});
-    Optimization::PipeSizeRanges.resize(1);
-    Optimization::PipeSizeRanges[0].RangeName = "Steel";
-    Optimization::PipeSizeRanges[0].CostDatabases = {"Zeta Costs", "Alpha Costs"};
+    Optimization::OptimizationState().PipeSizeRanges.resize(1);
+    Optimization::OptimizationState().PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::OptimizationState().PipeSizeRanges[0].CostDatabases = {"Zeta Costs", "Alpha Costs"};
     CPipe& sized = pipe(3, 5, 0, "Steel");
     sized.Material = "Steel", sized.Size = "2 inch", sized.MaterialType = "STD";
     for (int32_t fitting : {101, 205, 309}) sized.AddNewLossToPipe(fitting, 1, 1, 0, 0);
@@ -189,7 +190,7 @@ TEST_F(CostDatabaseTree, DatabasesSortedWithTheirSectionsAndUnpricedObjectsMarke
     Optimization::NewCostItem item;
     item.CostFileName = "Zeta Costs.dat";
     item.RefersToName = "205";
-    Optimization::AddLossCostMgr.AddAddLossCost(item);
+    Optimization::CostState().AddLossCostMgr.AddAddLossCost(item);
     const std::string noData = "  **no data**";
     EXPECT_EQ(lines(3), (std::vector<std::string>{
                             "Alpha Costs", "     Pipe Costs", "          Range Set: Steel", "               P3" + noData,
@@ -213,12 +214,12 @@ protected:
         NumJcts = 0;
     }
     static void clearAll() {
-        for (auto* m : {&Optimization::PipeConstraintMgr, &Optimization::CompressorConstraintMgr,
-                        &Optimization::ControlValveConstraintMgr, &Optimization::JctConstraintMgr})
+        for (auto* m : {&Optimization::OptimizationState().PipeConstraintMgr, &Optimization::OptimizationState().CompressorConstraintMgr,
+                        &Optimization::OptimizationState().ControlValveConstraintMgr, &Optimization::OptimizationState().JctConstraintMgr})
             m->ClearAllSets();
-        Optimization::PipeSizeRanges.clear();
+        Optimization::OptimizationState().PipeSizeRanges.clear();
         Databases.Clear();
-        for (auto* m : {&Optimization::JctCostMgr, &Optimization::PipeMaterialCostMgr, &Optimization::AddLossCostMgr})
+        for (auto* m : {&Optimization::CostState().JctCostMgr, &Optimization::CostState().PipeMaterialCostMgr, &Optimization::CostState().AddLossCostMgr})
             m->Clear();
     }
     // A junction of the type placed last in the list, named, at that optimization level, with no cost database.
@@ -277,9 +278,9 @@ protected:
 };
 
 TEST_F(JunctionSummary, JunctionsAreShownUnderTheSetsOfTheirOwnGroupInNumberOrder) {
-    for (const char* set : {"Surge", "Idle"}) Optimization::CompressorConstraintMgr.CreateConstraintSet(set);
-    Optimization::ControlValveConstraintMgr.CreateConstraintSet("Regulation");
-    Optimization::JctConstraintMgr.CreateConstraintSet("Loss");
+    for (const char* set : {"Surge", "Idle"}) Optimization::OptimizationState().CompressorConstraintMgr.CreateConstraintSet(set);
+    Optimization::OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Regulation");
+    Optimization::OptimizationState().JctConstraintMgr.CreateConstraintSet("Loss");
     constraintsOf(add(17, 12, "Blower")).AddConstraint("Surge");
     constraintsOf(add(9, 7, "Regulator")).AddConstraint("Regulation");
     CJctCommon& valve = add(8, 5, "Gate");
@@ -299,8 +300,8 @@ TEST_F(JunctionSummary, KnowledgeBaseAndEnergyDatabasesListOnlyTheirOwnUsers) {
     database("Power", DatabaseCategory::EnergyCost, {15});
     database("Plant KB", DatabaseCategory::KnowledgeBaseCost, {11, 12});
     const int16_t plantKB = 3;
-    Optimization::PipeSizeRanges.resize(1);
-    Optimization::PipeSizeRanges[0].RangeName = "Steel";
+    Optimization::OptimizationState().PipeSizeRanges.resize(1);
+    Optimization::OptimizationState().PipeSizeRanges[0].RangeName = "Steel";
 
     CJctCommon& blower = add(17, 12, "Blower", 2);
     for (auto [description, energy] : {std::pair<const char*, bool>{"Plant KB", false}, {"Power", true}})
@@ -316,16 +317,16 @@ TEST_F(JunctionSummary, KnowledgeBaseAndEnergyDatabasesListOnlyTheirOwnUsers) {
     Optimization::NewCostItem price;
     price.CostFileName = "Valve Prices.dat";
     price.RefersToName = "Valve, Globe 2in";
-    Optimization::JctCostMgr.AddJctCost(price);
-    kbaseItem(Optimization::JctCostMgr, plantKB, 12);
-    kbaseItem(Optimization::JctCostMgr, 1, 5);  // another database's item for the gate
+    Optimization::CostState().JctCostMgr.AddJctCost(price);
+    kbaseItem(Optimization::CostState().JctCostMgr, plantKB, 12);
+    kbaseItem(Optimization::CostState().JctCostMgr, 1, 5);  // another database's item for the gate
 
     CPipe& reported = pipe(4, 2, "None", "Plant KB");
     reported.Material = "Steel", reported.Size = "2 inch", reported.MaterialType = "STD";
     pipe(6, 5, "Steel", "Plant KB");
     pipe(8, 2, "None", "Plant KB");  // no item made for it
-    kbaseItem(Optimization::PipeMaterialCostMgr, plantKB, 4);
-    kbaseItem(Optimization::PipeMaterialCostMgr, plantKB, 6);
+    kbaseItem(Optimization::CostState().PipeMaterialCostMgr, plantKB, 4);
+    kbaseItem(Optimization::CostState().PipeMaterialCostMgr, plantKB, 6);
 
     const std::string noData = "  **no data**";
     EXPECT_EQ(lines(3), (std::vector<std::string>{

@@ -11,6 +11,7 @@
 #include "ui/dialogs/optimizer/JunctionOptimizationForms.h"
 #include "ui/dialogs/optimizer/LinkPipesForm.h"
 #include "ui/dialogs/optimizer/PipeOptimizationForm.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <memory>
 
@@ -43,12 +44,12 @@ void showOver(Form& dialog, Form& over) {
 
 std::vector<std::string> OptimizerSetsService::PipeSizeRangeNames() const {
     std::vector<std::string> names;
-    for (const auto& set : Optimization::PipeSizeRanges) names.push_back(set.RangeName);
+    for (const auto& set : Optimization::OptimizationState().PipeSizeRanges) names.push_back(set.RangeName);
     return names;
 }
 
 std::vector<std::string> OptimizerSetsService::PipeConstraintSetNames() const {
-    return setNames(Optimization::PipeConstraintMgr);
+    return setNames(Optimization::OptimizationState().PipeConstraintMgr);
 }
 
 bool OptimizerSetsService::DependentDesignCasesEnabled() const { return OptimizationControl.DependentDesign != 0; }
@@ -76,9 +77,9 @@ std::vector<std::string> OptimizerSetsService::CompressorListNames() const {
 }
 
 std::vector<std::string> OptimizerSetsService::JunctionConstraintSetNames(int16_t jctType) const {
-    if (jctType == 17) return setNames(Optimization::CompressorConstraintMgr);
-    if (jctType == 9) return setNames(Optimization::ControlValveConstraintMgr);
-    return setNames(Optimization::JctConstraintMgr);
+    if (jctType == 17) return setNames(Optimization::OptimizationState().CompressorConstraintMgr);
+    if (jctType == 9) return setNames(Optimization::OptimizationState().ControlValveConstraintMgr);
+    return setNames(Optimization::OptimizationState().JctConstraintMgr);
 }
 
 void OptimizerSetsService::ShowPipeOptimizationParameters(Form& over, const std::string& rangeSet) {

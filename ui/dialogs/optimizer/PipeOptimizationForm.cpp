@@ -9,6 +9,7 @@
 #include "model/pipes/NewObjectPreferences.h"
 #include "platform/Prompt.h"
 #include "ui/dialogs/optimizer/ConstraintSetUsers.h"
+#include "design/optimizer/OptimizationState.h"
 
 using namespace platform::ui;
 
@@ -16,7 +17,7 @@ namespace {
 
 ConstraintCategory pipeCategory() {
     ConstraintCategory c;
-    c.manager = &Optimization::PipeConstraintMgr;
+    c.manager = &Optimization::OptimizationState().PipeConstraintMgr;
     c.setType = Optimization::kPipeConstraintSetType;
     c.heading = "[PIPE CONSTRAINT SETS]";
     c.objectWord = "pipe";
@@ -100,12 +101,12 @@ void PipeOptimizationForm::Form_Load() {
 void PipeOptimizationForm::fillRangeSetList() { Optimization::FillPipeSizeRangeCombo(LST_PipeSizeRangeDataSets); }
 
 void PipeOptimizationForm::SaveBackup() {
-    SavedRangeSets = Optimization::PipeSizeRanges;
+    SavedRangeSets = Optimization::OptimizationState().PipeSizeRanges;
     SaveConstraintBackup();
 }
 
 void PipeOptimizationForm::RestoreBackup() {
-    Optimization::PipeSizeRanges = SavedRangeSets;
+    Optimization::OptimizationState().PipeSizeRanges = SavedRangeSets;
     RestoreConstraintBackup();
 }
 
@@ -117,7 +118,7 @@ void PipeOptimizationForm::SSTab_Click(int previous) {
 void PipeOptimizationForm::BTN_OK_Click() {
     if (CurrentSetIndex > 0) StoreGridInConstraintSet();
     if (ShownRangeSetIndex > 0) StoreShownRangeSet();
-    for (const Optimization::PipeSizeRangeSet& set : Optimization::PipeSizeRanges)
+    for (const Optimization::PipeSizeRangeSet& set : Optimization::OptimizationState().PipeSizeRanges)
         if (set.NumSizes() < 2) {
             platform::MsgBox("Pipe Size Ranges must have at least 2 pipes", platform::vbExclamation, Version::AppTitle);
             SSTab.setTab(0);

@@ -5,6 +5,7 @@
 
 #include "design/optimizer/PipeSizeRanges.h"
 #include "ui/dialogs/optimizer/ConstraintSetsDialog.h"
+#include "design/optimizer/OptimizationState.h"
 
 class PipeOptimizationForm : public ConstraintSetsDialog {
 public:

@@ -25,11 +25,12 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "design/optimizer/OptimizationState.h"
 
 #include <fstream>
 
 using namespace platform::ui;
-using Optimization::PipeSizeRanges;
+using Optimization::OptimizationState;
 using Optimization::PipeSizeRangeSet;
 
 namespace {
@@ -41,7 +42,7 @@ constexpr float kSameSize = 0.99999f;
 void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
 
 PipeSizeRangeSet* rangeSet(int index) {
-    return index >= 1 && index <= Optimization::NumPipeSizeRanges() ? &PipeSizeRanges[static_cast<size_t>(index - 1)]
+    return index >= 1 && index <= Optimization::NumPipeSizeRanges() ? &OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)]
                                                                      : nullptr;
 }
 
@@ -300,7 +301,7 @@ void PipeOptimizationForm::BTN_CreatePipeSizeRangeDataSet_Click() {
     PipeSizeRangeSet set;
     set.RangeName = name;
     set.MaterialName = CMB_PipeMaterials.text();
-    PipeSizeRanges.push_back(set);
+    OptimizationState().PipeSizeRanges.push_back(set);
     const int16_t index = Optimization::NumPipeSizeRanges();
     LST_PipeSizeRangeDataSets.AddItem(name);
     LST_PipeSizeRangeDataSets.setItemData(LST_PipeSizeRangeDataSets.newIndex(), index);
@@ -350,11 +351,11 @@ void PipeOptimizationForm::DeleteSelectedRangeSet() {
         }
     }
     const int last = Optimization::NumPipeSizeRanges();
-    PipeSizeRanges[static_cast<size_t>(index - 1)] = PipeSizeRanges[static_cast<size_t>(last - 1)];
+    OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)] = OptimizationState().PipeSizeRanges[static_cast<size_t>(last - 1)];
     LST_PipeSizeRangeDataSets.RemoveItem(selected);
     const int moved = CommonControls::FindListIndexByData(LST_PipeSizeRangeDataSets, last);
     if (moved >= 0) LST_PipeSizeRangeDataSets.setItemData(moved, index);
-    PipeSizeRanges.pop_back();
+    OptimizationState().PipeSizeRanges.pop_back();
     ShownRangeSetIndex = -1;
     if (LST_PipeSizeRangeDataSets.listCount() > 0) {
         LST_PipeSizeRangeDataSets.setListIndex(0);

@@ -17,11 +17,12 @@
 #include "ui/dialogs/optimizer/PipeSizeSelectionForm.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "design/optimizer/OptimizationState.h"
 
 namespace pipe_optimization_form_test {
 
 using namespace platform::ui;
-using Optimization::PipeSizeRanges;
+using Optimization::OptimizationState;
 
 class AcceptingShell : public DialogLinks::Shell {
 public:
@@ -41,7 +42,7 @@ class PipeOptimizationDialog : public pipetest::PipeModelTest {
 protected:
     PipeOptimizationDialog() {
         Optimization::ClearOptimizationSets();
-        Optimization::PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);
+        Optimization::OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);
         OptimizationControl.ObjectiveCategory = 10;
         preferences.PreferredUnits[Units::DiameterUnits] = "inches";
         DIALOG::ModelSavedFlag = -1;
@@ -83,7 +84,7 @@ protected:
     }
     static void addRangeSet(const std::string& name, const std::string& materialName,
                             std::vector<std::pair<std::string, std::string>> sizes) {
-        Optimization::PipeSizeRangeSet& set = PipeSizeRanges.emplace_back();
+        Optimization::PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges.emplace_back();
         set.RangeName = name;
         set.MaterialName = materialName;
         for (const auto& [size, type] : sizes) set.Sizes.push_back({size, type});
@@ -124,15 +125,15 @@ TEST_F(PipeOptimizationDialog, ANewSetUsesAllDatabasesAndNeedsTwoSizesForOk) {
     addRangeSet("Old", "Steel", {{"1 inch", "XS"}, {"2 inch", "XS"}});
     auto form = open();
     createSet(*form, "Fresh");
-    ASSERT_EQ(PipeSizeRanges.size(), 2u);
-    EXPECT_EQ(PipeSizeRanges[1].CostDatabases, (std::vector<std::string>{"%ALL%"}));
+    ASSERT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].CostDatabases, (std::vector<std::string>{"%ALL%"}));
     EXPECT_EQ(texts(form->LST_CostsInfo),
               (std::vector<std::string>{"=== COST DATABASES USED ===", "All connected cost databases"}));
     EXPECT_EQ(form->ShownRangeSetIndex, 2);
     // The material of a set still without sizes is an edit of its own.
     form->CMB_PipeMaterials.user().choose("Coil");
     form->LST_PipeSizeRangeDataSets.user().choose("Old");
-    EXPECT_EQ(PipeSizeRanges[1].MaterialName, "Coil");
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].MaterialName, "Coil");
     script.expectMessage("Pipe Size Ranges must have at least 2 pipes");
     form->BTN_OK.user().click();
     EXPECT_TRUE(form->isLoaded());
@@ -144,9 +145,9 @@ TEST_F(PipeOptimizationDialog, ANewSetUsesAllDatabasesAndNeedsTwoSizesForOk) {
     });
     script.expectMessage("Pipe Size Range: Old already exists.");
     form->BTN_CreatePipeSizeRangeDataSet.user().click();
-    EXPECT_EQ(PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(PipeSizeRanges.size(), 1u);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges.size(), 1u);
     EXPECT_TRUE(script.done());
 }
 
@@ -170,8 +171,8 @@ TEST_F(PipeOptimizationDialog, ChoosingAnotherMaterialEmptiesTheSizes) {
     EXPECT_EQ(form->LST_PipeSizes.listCount(), 0);
     script.expectMessage("Pipe Size Ranges must have at least 2 pipes");
     form->BTN_OK.user().click();
-    EXPECT_EQ(PipeSizeRanges[0].MaterialName, "Coil");
-    EXPECT_EQ(PipeSizeRanges[0].NumSizes(), 0);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].MaterialName, "Coil");
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].NumSizes(), 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -182,9 +183,9 @@ TEST_F(PipeOptimizationDialog, DiscreteOrContinuousAloneIsStored) {
     form->OPT_Continuous[1].user().click();
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
-    EXPECT_EQ(PipeSizeRanges[0].IsContinuous, 1);
-    EXPECT_EQ(PipeSizeRanges[0].NumSizes(), 2);
-    EXPECT_FLOAT_EQ(PipeSizeRanges[0].Sizes[1].InnerDiameter, 1.939f / 12.0f);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].IsContinuous, 1);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].NumSizes(), 2);
+    EXPECT_FLOAT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[1].InnerDiameter, 1.939f / 12.0f);
     EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
     EXPECT_EQ(shell.cleared, 1);
 }
@@ -205,10 +206,10 @@ TEST_F(PipeOptimizationDialog, TurnedDuctDuplicatesGoAndMissingCombinationsAreRe
     });
     form->BTN_OK.user().click();
     std::vector<std::string> sizes;
-    for (const auto& e : PipeSizeRanges[0].Sizes) sizes.push_back(e.SizeName);
+    for (const auto& e : OptimizationState().PipeSizeRanges[0].Sizes) sizes.push_back(e.SizeName);
     EXPECT_EQ(sizes, (std::vector<std::string>{"12x6", "18x6", "18x12"}));
-    EXPECT_FLOAT_EQ(PipeSizeRanges[0].Sizes[2].Width, 1.5f);
-    EXPECT_EQ(PipeSizeRanges[0].Geometry, 4);
+    EXPECT_FLOAT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[2].Width, 1.5f);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].Geometry, 4);
     EXPECT_TRUE(script.done());
 }
 
@@ -226,13 +227,13 @@ TEST_F(PipeOptimizationDialog, DeletingTheOnlySetLeavesTheDefinitionDisabled) {
         info.BTN_OK.user().click();
     });
     form->BTN_EditRangeSet.user().click();
-    EXPECT_TRUE(PipeSizeRanges.empty());
+    EXPECT_TRUE(OptimizationState().PipeSizeRanges.empty());
     EXPECT_EQ(form->LST_PipeSizeRangeDataSets.listCount(), 0);
     EXPECT_FALSE(form->FRM_DiscreteDiameter.enabled());
     EXPECT_EQ(Pipes[1].PipeSizeRangeName, "None");
     // Cancel brings the set and the pipe's reference back.
     form->user().close();
-    ASSERT_EQ(PipeSizeRanges.size(), 1u);
+    ASSERT_EQ(OptimizationState().PipeSizeRanges.size(), 1u);
     EXPECT_EQ(Pipes[1].PipeSizeRangeName, "Only");
     EXPECT_TRUE(script.done());
 }
@@ -255,20 +256,20 @@ TEST_F(PipeOptimizationDialog, RenameCarriesThePipesAndCancelRestoresThem) {
         form->BTN_EditRangeSet.user().click();
     };
     rename("B", "Pipe Size Range: B already exists.");
-    EXPECT_EQ(PipeSizeRanges[0].RangeName, "A");
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "A");
     rename("Main", "");
-    EXPECT_EQ(PipeSizeRanges[0].RangeName, "Main");
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "Main");
     EXPECT_EQ(Pipes[1].PipeSizeRangeName, "Main");
     EXPECT_EQ(Pipes[2].PipeSizeRangeName, "B");
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(PipeSizeRanges[0].RangeName, "A");
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "A");
     EXPECT_EQ(Pipes[1].PipeSizeRangeName, "A");
     EXPECT_TRUE(script.done());
 }
 
 TEST_F(PipeOptimizationDialog, DeletingAPipeConstraintSetRemovesEveryEntryOfItUntilCancel) {
-    Optimization::PipeConstraintMgr.CreateConstraintSet("Velocity");
-    Optimization::PipeConstraintMgr.CreateConstraintSet("Drop");
+    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Velocity");
+    Optimization::OptimizationState().PipeConstraintMgr.CreateConstraintSet("Drop");
     CPipe& twice = addPipe(1);
     twice.ConstraintNames = {"Velocity", "Drop", "Velocity"};
     addPipe(2).ConstraintNames = {"Drop"};
@@ -284,10 +285,10 @@ TEST_F(PipeOptimizationDialog, DeletingAPipeConstraintSetRemovesEveryEntryOfItUn
     });
     form->BTN_EditConstraintSet.user().click();
     EXPECT_EQ(Pipes[1].ConstraintNames, (std::vector<std::string>{"Drop"}));
-    EXPECT_EQ(Optimization::PipeConstraintMgr.NumConstraintSets(), 1);
+    EXPECT_EQ(Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets(), 1);
     form->BTN_Cancel.user().click();
     EXPECT_EQ(Pipes[1].ConstraintNames, (std::vector<std::string>{"Velocity", "Drop", "Velocity"}));
-    EXPECT_EQ(Optimization::PipeConstraintMgr.NumConstraintSets(), 2);
+    EXPECT_EQ(Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
     EXPECT_TRUE(script.done());
 }
 
@@ -320,15 +321,15 @@ TEST_F(PipeOptimizationDialog, ASavedSetLoadsBackOnlyIntoAModelWithoutIt) {
     script.expectFileDialog("Load Pipe Size Range Set").choose(path);
     script.expectMessage("Pipe Size Range: B already exists.");
     form->BTN_EditRangeSet.user().click();
-    EXPECT_EQ(PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
     form->BTN_Cancel.user().click();
-    PipeSizeRanges.pop_back();
+    OptimizationState().PipeSizeRanges.pop_back();
     form = open();
     script.expectPopup("").pick(5);
     script.expectFileDialog("Load Pipe Size Range Set").choose(path);
     form->BTN_EditRangeSet.user().click();
-    ASSERT_EQ(PipeSizeRanges.size(), 2u);
-    EXPECT_EQ(PipeSizeRanges[1].RangeName, "B");
+    ASSERT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges[1].RangeName, "B");
     EXPECT_EQ(texts(form->LST_PipeSizeRangeDataSets), (std::vector<std::string>{"A", "B"}));
     // A file without the heading changes nothing.
     const std::string other = folder.write("other.dat", "nothing here\r\n").string();
@@ -336,7 +337,7 @@ TEST_F(PipeOptimizationDialog, ASavedSetLoadsBackOnlyIntoAModelWithoutIt) {
     script.expectFileDialog("Load Pipe Size Range Set").choose(other);
     script.expectMessage("This is not a valid Size Range Set file");
     form->BTN_EditRangeSet.user().click();
-    EXPECT_EQ(PipeSizeRanges.size(), 2u);
+    EXPECT_EQ(OptimizationState().PipeSizeRanges.size(), 2u);
     EXPECT_TRUE(script.done());
 }
 

@@ -1,7 +1,7 @@
 // The "Change Units" dialog driven as the Output window and a user drive it.
 #include "ui/dialogs/units/UnitChangeForm.h"
 
-#include "foundation/Link.h"
+#include "platform/Link.h"
 
 #include <map>
 #include <memory>
