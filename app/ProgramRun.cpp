@@ -17,30 +17,20 @@
 
 namespace StartUp {
 
-namespace {
+PrintingAnswerer::PrintingAnswerer(std::ostream& err) : err_(err) {}
 
-// Prints every message box on the error stream and answers it with its default button, except a question whose
-// Yes would save or rename the user's file: nobody is there to mean it, so it is answered No.
-class PrintingAnswerer : public platform::DefaultAnswerer {
-public:
-    explicit PrintingAnswerer(std::ostream& err) : err_(err) {}
-    platform::MsgBoxResult message(const platform::MessageRequest& request) override {
-        err_ << request.text << '\n';
-        const platform::MsgBoxResult answer = HeadlessAnswer(request);
-        if (answer == platform::vbNo) err_ << "No\n";
-        err_.flush();
-        return answer;
-    }
-    void logged(const std::string& text) override {
-        err_ << text << '\n';
-        err_.flush();
-    }
+platform::MsgBoxResult PrintingAnswerer::message(const platform::MessageRequest& request) {
+    err_ << request.text << '\n';
+    const platform::MsgBoxResult answer = HeadlessAnswer(request);
+    if (answer == platform::vbNo) err_ << "No\n";
+    err_.flush();
+    return answer;
+}
 
-private:
-    std::ostream& err_;
-};
-
-}  // namespace
+void PrintingAnswerer::logged(const std::string& text) {
+    err_ << text << '\n';
+    err_.flush();
+}
 
 platform::MsgBoxResult HeadlessAnswer(const platform::MessageRequest& request) {
     const std::vector<platform::MsgBoxResult> buttons = platform::buttonsOf(request.style);

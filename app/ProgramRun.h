@@ -18,6 +18,17 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
 // The answer nobody gives: No to a question whose Yes would save or rename a file, the default button otherwise.
 platform::MsgBoxResult HeadlessAnswer(const platform::MessageRequest& request);
 
+// Prints every message box on `err` and answers it as HeadlessAnswer says.
+class PrintingAnswerer : public platform::DefaultAnswerer {
+public:
+    explicit PrintingAnswerer(std::ostream& err);
+    platform::MsgBoxResult message(const platform::MessageRequest& request) override;
+    void logged(const std::string& text) override;
+
+private:
+    std::ostream& err_;
+};
+
 // What a batch from the command line needs of the start-up before its first model: paths and settings (read,
 // never written), auto-save, general preferences, units, output parameters and the global objects.
 void PrepareBatch();

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "app/ProgramTestFolders.h"
 #include "app/Startup.h"
 #include "files/OutputControl.h"
 #include "files/ModelFile.h"
@@ -32,42 +33,11 @@ using ::testing::HasSubstr;
 // The program started in a program folder and a user data folder of the test's own.
 class HeadlessProgram : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ConnectLayers();
-        const char* old = std::getenv("XDG_DATA_HOME");
-        if (old != nullptr) oldDataHome_ = old;
-        fs::create_directories(folder_.path() / "program");
-        fs::create_directories(folder_.path() / "appdata");
-        platform::system::setProgramFolder((folder_.path() / "program").string());
-        setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
-        previousFolder_ = fs::current_path();
-        fs::current_path(folder_.path());
-        screenBefore_ = platform::ui::screen().metrics();
-        outputControlBefore_ = OutputControl;
-    }
-    void TearDown() override {
-        platform::ui::screen().setMetrics(screenBefore_);
-        // The program's start reads its output preferences (a title, the summaries shown) into the output control.
-        OutputControl = outputControlBefore_;
-        fs::current_path(previousFolder_);
-        platform::system::resetProgramFolder();
-        if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
-        IOFILES::PathObjs.clear();
-        IOFILES::SettingsFilePath.clear();
-        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
-        // The general preferences the file code keeps apart: a later test opens models at their base scenario.
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
-        DIALOG::NumberOfBackups = 0;
-        DIALOG::ModelName = UntitledName;
-        DIALOG::ModelFilePath.clear();
-        // The shutdown released the program's global objects: the next test gets them again.
-        ConnectLayers();
-    }
+    void SetUp() override { screenBefore_ = platform::ui::screen().metrics(); }
+    void TearDown() override { platform::ui::screen().setMetrics(screenBefore_); }
     fs::path settingsFile() const { return folder_.path() / "appdata" / "Corvane" / "Corvane Stravo" / "4.0" / "Stravo4.ini"; }
 
-    testsupport::TempFolder folder_{"stravo-program"};
+    ProgramTestFolders folder_{"stravo-program"};
     // The start-up's one-second wait passes as the window events are handled.
     std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>();
     platform::ScopedClock clockGuard_{clock_};
@@ -75,10 +45,7 @@ protected:
     std::ostringstream out, err;
 
 private:
-    std::optional<std::string> oldDataHome_;
-    fs::path previousFolder_;
     platform::ui::ScreenMetrics screenBefore_;
-    OutputControlRecord outputControlBefore_;
 };
 
 TEST_F(HeadlessProgram, StartsUntitledPrintsItsTitleAndShutsDownLeavingASettingsFile) {

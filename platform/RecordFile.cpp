@@ -43,14 +43,18 @@ void appendLittleEndian(std::string& bytes, float value) { appendBits(bytes, std
 
 namespace {
 
-thread_local int lastOpenErrorNumber = 0;
+// The reason the last open on this thread failed, as the system numbers it.
+int& lastOpenErrorNumber() {
+    thread_local int number = 0;
+    return number;
+}
 
 }  // namespace
 
-int RecordFile::lastOpenError() { return lastOpenErrorNumber; }
+int RecordFile::lastOpenError() { return lastOpenErrorNumber(); }
 
 int RecordFile::open(const std::filesystem::path& path, int recordLength, Access access) {
-    lastOpenErrorNumber = 0;
+    lastOpenErrorNumber() = 0;
     if (isOpen()) return kFileAlreadyOpen;
     if (recordLength < 1) return kBadRecordLength;
     std::error_code ec;
@@ -63,7 +67,7 @@ int RecordFile::open(const std::filesystem::path& path, int recordLength, Access
         // Created only where nothing is: whatever appeared at the name since the checks is not opened.
         const int created = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (created < 0) {
-            lastOpenErrorNumber = errno;
+            lastOpenErrorNumber() = errno;
             return openError(path, false);
         }
         ::close(created);
@@ -71,7 +75,7 @@ int RecordFile::open(const std::filesystem::path& path, int recordLength, Access
     errno = 0;
     stream_.open(path, writable ? std::ios::in | std::ios::out | std::ios::binary : std::ios::in | std::ios::binary);
     if (!stream_.is_open()) {
-        lastOpenErrorNumber = errno;
+        lastOpenErrorNumber() = errno;
         return openError(path, !writable);
     }
     systemError_ = 0;

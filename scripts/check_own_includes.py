@@ -5,7 +5,10 @@ A build that compiles test sources in batches (STRAVO_UNITY_TESTS) lets one sour
 another's missing one, and the default configuration, which compiles them one by one, then fails. This pass
 parses each source alone, reusing the batch's precompiled test headers, so it costs a fraction of a build.
 
-    scripts/check_own_includes.py BUILD_DIR [-j JOBS]
+    scripts/check_own_includes.py BUILD_DIR [-j JOBS] [--recent COMMITS]
+
+With --recent only the test sources that the last COMMITS commits touched are parsed: a missing include comes
+in with a new or changed source, and parsing all of them costs more than the test command can spend on two cores.
 
 BUILD_DIR must be configured with STRAVO_UNITY_TESTS=ON and built (the precompiled headers must exist).
 Exits 1 naming every source that does not compile alone.
@@ -49,6 +52,16 @@ def own_commands(build_dir):
             yield source, base + ["-fsyntax-only", source], entry["directory"]
 
 
+def recently_touched(commits):
+    """The files the last `commits` commits touched, as real paths; with the uncommitted changes."""
+    top = subprocess.run(["git", "rev-parse", "--show-toplevel"], capture_output=True, text=True).stdout.strip()
+    names = subprocess.run(["git", "log", f"-{commits}", "--name-only", "--format="], capture_output=True,
+                           text=True, cwd=top).stdout.split()
+    names += subprocess.run(["git", "status", "--porcelain", "--untracked-files=all"], capture_output=True,
+                            text=True, cwd=top).stdout.split()
+    return {os.path.realpath(os.path.join(top, name)) for name in names}
+
+
 def check(job):
     source, argv, directory = job
     result = subprocess.run(argv, cwd=directory, capture_output=True, text=True)
@@ -59,8 +72,15 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir")
     parser.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 1)
+    parser.add_argument("--recent", type=int, default=0)
     args = parser.parse_args()
     jobs = list(own_commands(args.build_dir))
+    if args.recent > 0:
+        touched = recently_touched(args.recent)
+        jobs = [job for job in jobs if os.path.realpath(job[0]) in touched]
+    if not jobs and args.recent > 0:
+        print(f"No test source that the last {args.recent} commits touched stands in a unity batch after another.")
+        return 0
     if not jobs:
         print(f"{args.build_dir}: no unity batches in compile_commands.json (configure with "
               "STRAVO_UNITY_TESTS=ON)", file=sys.stderr)

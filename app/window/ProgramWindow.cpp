@@ -18,24 +18,6 @@
 
 namespace StartUp {
 
-namespace {
-
-// While the program closes itself after its screenshot, questions are answered as nobody would: nothing saved.
-class ClosingAnswerer : public platform::DefaultAnswerer {
-public:
-    explicit ClosingAnswerer(std::ostream& err) : err_(err) {}
-    platform::MsgBoxResult message(const platform::MessageRequest& request) override {
-        err_ << request.text << '\n';
-        const platform::MsgBoxResult answer = HeadlessAnswer(request);
-        if (answer == platform::vbNo) err_ << "No\n";
-        return answer;
-    }
-
-private:
-    std::ostream& err_;
-};
-
-}  // namespace
 
 bool OpenProgramWindow(const std::vector<std::string>& arguments) {
     WORKMOD::ResetProgramEnded();
@@ -46,7 +28,7 @@ bool OpenProgramWindow(const std::vector<std::string>& arguments) {
 
 void EndProgramWindow(std::ostream& err) {
     // A shutdown the main window's closing did not finish is finished as nobody would: nothing saved.
-    platform::ScopedAnswerer nobody(std::make_shared<ClosingAnswerer>(err));
+    platform::ScopedAnswerer nobody(std::make_shared<PrintingAnswerer>(err));
     if (!WORKMOD::ProgramEnded()) {
         int16_t cancel = 0;
         WORKMOD::PromptSaveChanges(0, cancel);
@@ -83,7 +65,7 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
         }
         // Closed as a person would, with every question that would save anything answered No; the waiting window
         // first, then the main window once the start-up is over.
-        platform::ScopedAnswerer nobody(std::make_shared<ClosingAnswerer>(err));
+        platform::ScopedAnswerer nobody(std::make_shared<PrintingAnswerer>(err));
         if (personAsked) platform::ui::NativeInput::closeBox(*waiting);
         else if (main) platform::ui::NativeInput::closeBox(*main);
         shot = true;
@@ -95,7 +77,7 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
         started = true;
         // A picture taken during the start-up leaves the main window to be closed now.
         if (shot) {
-            platform::ScopedAnswerer nobody(std::make_shared<ClosingAnswerer>(err));
+            platform::ScopedAnswerer nobody(std::make_shared<PrintingAnswerer>(err));
             if (MDI_Form* main = SHELL::MainWindow()) platform::ui::NativeInput::closeBox(*main);
         }
         platform::desktop::run();

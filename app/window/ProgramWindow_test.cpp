@@ -12,18 +12,11 @@
 #include <optional>
 #include <sstream>
 
-#include "app/Startup.h"
-#include "files/ModelFile.h"
-#include "files/OutputControl.h"
-#include "files/settings/GeneralPreferences.h"
-#include "files/settings/PathObjs.h"
-#include "files/settings/SettingsFile.h"
-#include "foundation/AppGlobals.h"
+#include "app/ProgramTestFolders.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/NativeInput.h"
-#include "platform/system/Folders.h"
 #include "testsupport/TempFolder.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
@@ -43,35 +36,10 @@ const auto* const desktopForAllTests = ::testing::AddGlobalTestEnvironment(new D
 // The program started in a program folder and a user data folder of the test's own, with its window.
 class ProgramWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        ConnectLayers();
-        if (const char* old = std::getenv("XDG_DATA_HOME")) oldDataHome_ = old;
-        fs::create_directories(folder_.path() / "program");
-        fs::create_directories(folder_.path() / "appdata");
-        platform::system::setProgramFolder((folder_.path() / "program").string());
-        setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
-        previousFolder_ = fs::current_path();
-        fs::current_path(folder_.path());
-        outputControlBefore_ = OutputControl;
-        previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
-    }
+    void SetUp() override { previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>()); }
     void TearDown() override {
         if (SHELL::MainWindow()) EndProgramWindow(err);
         platform::canvas::setPictureNames(previousNames_);
-        OutputControl = outputControlBefore_;
-        fs::current_path(previousFolder_);
-        platform::system::resetProgramFolder();
-        if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
-        IOFILES::PathObjs.clear();
-        IOFILES::SettingsFilePath.clear();
-        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
-        DIALOG::NumberOfBackups = 0;
-        DIALOG::ModelName = UntitledName;
-        DIALOG::ModelFilePath.clear();
-        ConnectLayers();
     }
     // Starts the program with its window; the tip of the day a new user gets at the start is closed by its close box.
     bool open(const std::string& model) {
@@ -88,13 +56,10 @@ protected:
         return copy;
     }
 
-    testsupport::TempFolder folder_{"stravo-window"};
+    ProgramTestFolders folder_{"stravo-window"};
     std::ostringstream err;
 
 private:
-    std::optional<std::string> oldDataHome_;
-    fs::path previousFolder_;
-    OutputControlRecord outputControlBefore_;
     std::shared_ptr<platform::canvas::PictureNames> previousNames_;
 };
 

@@ -20,6 +20,11 @@
 
 namespace IOFILES {
 
+std::string& SettingsFileShownPath() {
+    static std::string path;
+    return path;
+}
+
 namespace {
 
 constexpr const char* kLineEnd = "\r\n";
@@ -187,10 +192,10 @@ std::string SettingsReadErrorText(SettingsSection section, const std::string& st
     }
     if (withStatus) text += kLineEnd + statusText;
     // The user knows the file by its own name, not by that of the copy being read.
-    if (!SettingsFileShownPath.empty() && !SettingsFilePath.empty())
+    if (!SettingsFileShownPath().empty() && !SettingsFilePath.empty())
         for (size_t at = text.find(SettingsFilePath); at != std::string::npos;
-             at = text.find(SettingsFilePath, at + SettingsFileShownPath.size()))
-            text.replace(at, SettingsFilePath.size(), SettingsFileShownPath);
+             at = text.find(SettingsFilePath, at + SettingsFileShownPath().size()))
+            text.replace(at, SettingsFilePath.size(), SettingsFileShownPath());
     return text;
 }
 

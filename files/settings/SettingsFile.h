@@ -14,7 +14,7 @@ namespace IOFILES {
 inline std::string SettingsFilePath;
 // While readers work on a private copy (SettingsFilePath then names the copy): the user's file, which messages
 // name. Empty otherwise.
-inline std::string SettingsFileShownPath;
+std::string& SettingsFileShownPath();
 
 inline constexpr const char* kTempFileName = "svxtemp.fil";
 inline constexpr const char* kSettingsWriteError = "Error updating initialization file. User updates not made.";

@@ -19,7 +19,11 @@ namespace platform::desktop {
 
 namespace {
 
-DesktopWindowSystem* current = nullptr;
+// The window system the desktop installed, while it is installed.
+DesktopWindowSystem*& current() {
+    static DesktopWindowSystem* installed = nullptr;
+    return installed;
+}
 
 wxString captionOf(const ui::Form& form) { return wxString::FromUTF8(form.caption().c_str()); }
 
@@ -168,14 +172,14 @@ void FormWindow::windowResized() {
 
 // --- the window system ---
 
-DesktopWindowSystem::DesktopWindowSystem() { current = this; }
+DesktopWindowSystem::DesktopWindowSystem() { current() = this; }
 
 DesktopWindowSystem::~DesktopWindowSystem() {
     removeAll();
-    if (current == this) current = nullptr;
+    if (current() == this) current() = nullptr;
 }
 
-DesktopWindowSystem* desktopWindows() { return current; }
+DesktopWindowSystem* desktopWindows() { return current(); }
 
 FormWindow* DesktopWindowSystem::windowOf(const ui::Form& form) const {
     for (const auto& w : windows_)

@@ -3,12 +3,14 @@
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "solver/connect/NetworkConnection.h"
+#include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -81,9 +83,11 @@ TEST_F(MeshedConvergence, AHotStartSettlesWithoutAnOuterIterationPerLegAndGivesT
     double largest = 0.0;
     for (double w : even.flows) largest = std::max(largest, std::fabs(w));
     ASSERT_GT(largest, 0.0);
-    // The flow tolerance of the solution control (1e-4 relative) on each pipe, twice for two converged answers.
+    // The flow tolerance of the solution control (1e-4 relative) on each pipe, twice for two converged answers; a
+    // line that carries no flow settles anywhere below the solve's smallest leg flow, on either side of zero.
     for (size_t p = 0; p < hot.flows.size(); ++p)
-        EXPECT_NEAR(hot.flows[p], even.flows[p], 2e-4 * std::fabs(even.flows[p]) + 1e-6 * largest) << "P" << p + 1;
+        EXPECT_NEAR(hot.flows[p], even.flows[p], 2e-4 * std::fabs(even.flows[p]) + std::max(1e-6 * largest, 2 * kSmallLegFlow))
+            << "P" << p + 1;
     // Mass balance at the supply and the delivery: what leaves the first tank arrives at the second.
     EXPECT_NEAR(hot.flows.front(), hot.flows.back(), 1e-3 * std::fabs(hot.flows.front()));
 }

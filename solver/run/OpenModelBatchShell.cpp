@@ -3,7 +3,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/settings/PrinterFont.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "solver/run/RunServices.h"
 

@@ -12,7 +12,7 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CRawDataSet.h"
-#include "foundation/Link.h"
+#include "platform/Link.h"
 #include "ui/common/Junction.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"

@@ -115,13 +115,13 @@ void ReadSettingsWithoutWriting(const std::function<void()>& readers) {
         fs::path copy;
         ~Restore() {
             IOFILES::SettingsFilePath = settings;
-            IOFILES::SettingsFileShownPath.clear();
+            IOFILES::SettingsFileShownPath().clear();
             std::error_code ignored;
             fs::remove(copy, ignored);
         }
     } restore{settings, copy};
     IOFILES::SettingsFilePath = copy.string();
-    IOFILES::SettingsFileShownPath = settings;
+    IOFILES::SettingsFileShownPath() = settings;
     readers();
 }
 

@@ -1,0 +1,67 @@
+// For the tests that start the whole program: a program folder and a user data folder of the test's own as the
+// current folder, and the program's settings put back as they were when the test ends.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "app/Startup.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/settings/GeneralPreferences.h"
+#include "files/settings/PathObjs.h"
+#include "files/settings/SettingsFile.h"
+#include "foundation/AppGlobals.h"
+#include "platform/system/Folders.h"
+#include "testsupport/TempFolder.h"
+
+namespace StartUp {
+
+class ProgramTestFolders {
+public:
+    explicit ProgramTestFolders(const std::string& name) : folder_(name) {
+        namespace fs = std::filesystem;
+        ConnectLayers();
+        if (const char* old = std::getenv("XDG_DATA_HOME")) oldDataHome_ = old;
+        fs::create_directories(folder_.path() / "program");
+        fs::create_directories(folder_.path() / "appdata");
+        platform::system::setProgramFolder((folder_.path() / "program").string());
+        setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+        outputControlBefore_ = OutputControl;
+    }
+    ~ProgramTestFolders() {
+        // The program's start reads its output preferences (a title, the summaries shown) into the output control.
+        OutputControl = outputControlBefore_;
+        std::filesystem::current_path(previousFolder_);
+        platform::system::resetProgramFolder();
+        if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+        IOFILES::PathObjs.clear();
+        IOFILES::SettingsFilePath.clear();
+        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+        // The general preferences the file code keeps apart: a later test opens models at their base scenario.
+        DIALOG::SaveLastScenario = false;
+        DIALOG::PromptForScenario = false;
+        DIALOG::NumberOfBackups = 0;
+        DIALOG::ModelName = UntitledName;
+        DIALOG::ModelFilePath.clear();
+        // The shutdown released the program's global objects: the next test gets them again.
+        ConnectLayers();
+    }
+    ProgramTestFolders(const ProgramTestFolders&) = delete;
+    ProgramTestFolders& operator=(const ProgramTestFolders&) = delete;
+
+    const std::filesystem::path& path() const { return folder_.path(); }
+
+private:
+    testsupport::TempFolder folder_;
+    std::optional<std::string> oldDataHome_;
+    std::filesystem::path previousFolder_;
+    OutputControlRecord outputControlBefore_;
+};
+
+}  // namespace StartUp
