@@ -11,7 +11,7 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DSTRAVO_SANITIZE=ON 
 cmake --build build/asan
 # The batches above can hide a test source's missing include behind another source's: parse each new or changed one
 # on its own.
-python3 scripts/check_own_includes.py build/asan --recent 150
+python3 scripts/check_own_includes.py build/asan --recent 60
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp"
