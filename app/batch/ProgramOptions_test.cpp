@@ -15,19 +15,19 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         std::string screenshot;
     };
     const Case cases[] = {
-        {{}, ProgramRequest::Run, "", {}},
-        {{"model.svx"}, ProgramRequest::Run, "", {"model.svx"}},
-        {{"-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}},  // one dash is a file name
-        {{"--help"}, ProgramRequest::Help, "", {}},
-        {{"a.svx", "--version", "--nonsense"}, ProgramRequest::Version, "", {"a.svx"}},
-        {{"--batch", "list.lst"}, ProgramRequest::Batch, "", {"list.lst"}},
-        {{"--batch"}, ProgramRequest::Batch, "", {}},
-        {{"--batch", "--help"}, ProgramRequest::Batch, "", {"--help"}},  // what follows is the batch's
-        {{"--HELP"}, ProgramRequest::Unknown, "--HELP", {}},
-        {{"--"}, ProgramRequest::Unknown, "--", {}},
+        {{}, ProgramRequest::Run, "", {}, false, ""},
+        {{"model.svx"}, ProgramRequest::Run, "", {"model.svx"}, false, ""},
+        {{"-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}, false, ""},  // one dash is a file name
+        {{"--help"}, ProgramRequest::Help, "", {}, false, ""},
+        {{"a.svx", "--version", "--nonsense"}, ProgramRequest::Version, "", {"a.svx"}, false, ""},
+        {{"--batch", "list.lst"}, ProgramRequest::Batch, "", {"list.lst"}, false, ""},
+        {{"--batch"}, ProgramRequest::Batch, "", {}, false, ""},
+        {{"--batch", "--help"}, ProgramRequest::Batch, "", {"--help"}, false, ""},  // what follows is the batch's
+        {{"--HELP"}, ProgramRequest::Unknown, "--HELP", {}, false, ""},
+        {{"--"}, ProgramRequest::Unknown, "--", {}, false, ""},
         {{"--headless", "m.svx"}, ProgramRequest::Run, "", {"m.svx"}, true, ""},
         {{"m.svx", "--screenshot", "out.png"}, ProgramRequest::Run, "", {"m.svx"}, false, "out.png"},
-        {{"--screenshot"}, ProgramRequest::Unknown, "--screenshot", {}},  // the file name is missing
+        {{"--screenshot"}, ProgramRequest::Unknown, "--screenshot", {}, false, ""},  // the file name is missing
     };
     for (const Case& c : cases) {
         const ProgramOptions options = ReadProgramOptions(c.arguments);
