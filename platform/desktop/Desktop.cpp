@@ -218,6 +218,17 @@ void whenIdle(std::function<void()> step) {
     if (wxTheApp) wxTheApp->WakeUpIdle();
 }
 
+wxImage screenImageOf(wxWindow& window) {
+    const wxRect area = window.GetScreenRect();
+    wxBitmap picture(area.width, area.height, 24);
+    {
+        wxScreenDC screen;
+        wxMemoryDC memory(picture);
+        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
+    }
+    return picture.ConvertToImage();
+}
+
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error) {
     DesktopWindowSystem* windows = desktopWindows();
     FormWindow* window = windows ? windows->windowOf(form) : nullptr;
@@ -229,17 +240,9 @@ bool writeScreenshot(const ui::Form& form, const std::string& path, std::string&
     top->Raise();
     top->Update();
     settle();
-    // What the screen shows inside the window (the display server keeps no copy of a covered window).
-    const wxRect area = top->GetScreenRect();
-    wxBitmap picture(area.width, area.height, 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(picture);
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
     // Encoded in memory, then written whole through the one rewrite of a user's file.
     wxMemoryOutputStream encoded;
-    if (!picture.ConvertToImage().SaveFile(encoded, wxBITMAP_TYPE_PNG)) {
+    if (!screenImageOf(*top).SaveFile(encoded, wxBITMAP_TYPE_PNG)) {
         error = "could not encode the picture of " + form.name();
         return false;
     }

@@ -22,6 +22,10 @@ class FormWindow;
 int toPixels(int twips);
 int toTwips(int pixels);
 
+// What the screen shows in the window's area, taken from the display server (which keeps no copy of a covered
+// window).
+wxImage screenImageOf(wxWindow& window);
+
 // Runs one step that came from the screen: an exception from a handler is shown to the person (as the program's
 // own boundary reports it), never passed through the toolkit, and the screen follows the headless state after.
 void guarded(const std::function<void()>& step);

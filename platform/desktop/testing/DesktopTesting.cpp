@@ -4,8 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include <wx/dcmemory.h>
-#include <wx/dcscreen.h>
 #include <wx/image.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -84,14 +82,7 @@ Picture screenPictureOf(const ui::Control& control) {
         widget->Update();
         pause(60);
     }
-    const wxRect area = widget->GetScreenRect();
-    wxBitmap bitmap(area.width, area.height, 24);
-    {
-        wxScreenDC screen;
-        wxMemoryDC memory(bitmap);
-        memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
-    }
-    return fromImage(bitmap.ConvertToImage());
+    return fromImage(screenImageOf(*widget));
 }
 
 Picture headlessPicture(const canvas::DisplayList& list, const std::string& folder) {
