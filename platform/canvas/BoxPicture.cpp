@@ -2,7 +2,9 @@
 #include "platform/canvas/BoxPicture.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "platform/ui/Buttons.h"
@@ -23,6 +25,11 @@ public:
 struct BoxPictureState {
     std::shared_ptr<PictureNames> names = std::make_shared<NoPictureNames>();
     std::map<const ui::Control*, const Canvas*> surfaces;
+    std::set<const ui::Control*> draggedAutomatically;
+    // The drawings of the names asked for, once each, so that a box of thousands of icons shares a few drawings (and
+    // a screen can keep each as pixels); forgotten when other names are installed.
+    const PictureNames* drawingsOf = nullptr;
+    std::map<std::string, std::shared_ptr<const DisplayList>, std::less<>> drawings;
 };
 
 // Never destroyed: windows kept in static storage let go of their boxes while the program exits.
@@ -46,14 +53,31 @@ Rect boxOf(const ui::Control& c) {
             static_cast<double>(c.top() + c.height())};
 }
 
+std::shared_ptr<const DisplayList> drawingOf(const std::string& name, const PictureNames& names) {
+    BoxPictureState& s = state();
+    // Only the installed names' drawings are kept: another names object may live at the address of one gone.
+    const bool installed = &names == s.names.get();
+    if (installed) {
+        if (s.drawingsOf != &names) {
+            s.drawings.clear();
+            s.drawingsOf = &names;
+        }
+        if (auto it = s.drawings.find(name); it != s.drawings.end()) return it->second;
+    }
+    std::optional<DisplayList> drawing = names.drawing(name);
+    std::shared_ptr<const DisplayList> made = drawing ? std::make_shared<const DisplayList>(std::move(*drawing)) : nullptr;
+    if (installed) s.drawings.emplace(name, made);
+    return made;
+}
+
 void addImage(DisplayList& picture, const ui::Image& image, const PictureNames& names) {
-    std::optional<DisplayList> drawing = names.drawing(image.picture());
+    std::shared_ptr<const DisplayList> drawing = drawingOf(image.picture(), names);
     if (!drawing) return;
     const Rect r = boxOf(image);
     Primitive placed;
     placed.kind = PrimitiveKind::Picture;
     placed.points = {{r.left, r.top}, {r.right, r.bottom}};
-    placed.picture = std::make_shared<const DisplayList>(std::move(*drawing));
+    placed.picture = std::move(drawing);
     picture.items.push_back(std::move(placed));
 }
 
@@ -100,6 +124,8 @@ std::shared_ptr<PictureNames> setPictureNames(std::shared_ptr<PictureNames> next
     if (!next) next = std::make_shared<NoPictureNames>();
     auto previous = state().names;
     state().names = std::move(next);
+    state().drawings.clear();
+    state().drawingsOf = nullptr;
     return previous;
 }
 
@@ -156,5 +182,81 @@ std::uint64_t BoxChangeCount(const ui::Control& box) {
     const Canvas* surface = surfaceOf(box);
     return ui::Observable::changeCount() + (surface ? surface->changeCount() : 0);
 }
+
+namespace {
+
+// FNV-1a, folded a value at a time.
+struct Signature {
+    std::uint64_t value = 1469598103934665603ull;
+    void add(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            value ^= (v >> (8 * i)) & 0xFF;
+            value *= 1099511628211ull;
+        }
+    }
+    void add(const std::string& text) {
+        add(text.size());
+        for (unsigned char c : text) {
+            value ^= c;
+            value *= 1099511628211ull;
+        }
+    }
+};
+
+}  // namespace
+
+std::uint64_t BoxPictureSignature(const ui::Control& box) {
+    Signature sig;
+    const Canvas* surface = surfaceOf(box);
+    sig.add(reinterpret_cast<std::uintptr_t>(surface));
+    if (surface) {
+        sig.add(surface->pictureChangeCount());
+    } else {
+        sig.add(static_cast<std::uint64_t>(box.width()));
+        sig.add(static_cast<std::uint64_t>(box.height()));
+        sig.add(static_cast<std::uint64_t>(box.backColor()));
+    }
+    if (const auto* pictureBox = dynamic_cast<const ui::PictureBox*>(&box)) {
+        sig.add(pictureBox->printed().size());
+        for (const auto& printed : pictureBox->printed()) sig.add(printed.text);
+        sig.add(box.font().name);
+        sig.add(static_cast<std::uint64_t>(box.font().size * 100));
+    }
+    sig.add(reinterpret_cast<std::uintptr_t>(state().names.get()));
+    const ui::Form* form = box.form();
+    if (!form) return sig.value;
+    for (const ui::Control* c : form->controls()) {
+        if (!c || c->container() != &box || !c->visible()) continue;
+        sig.add(reinterpret_cast<std::uintptr_t>(c));
+        sig.add(static_cast<std::uint64_t>(c->left()) << 32 ^ static_cast<std::uint32_t>(c->top()));
+        sig.add(static_cast<std::uint64_t>(c->width()) << 32 ^ static_cast<std::uint32_t>(c->height()));
+        sig.add(static_cast<std::uint64_t>(c->zOrder()));
+        if (const auto* image = dynamic_cast<const ui::Image*>(c)) {
+            sig.add(image->picture());
+        } else if (const auto* label = dynamic_cast<const ui::Label*>(c)) {
+            sig.add(label->caption());
+            sig.add(static_cast<std::uint64_t>(label->foreColor()));
+            sig.add(label->font().name);
+            sig.add(static_cast<std::uint64_t>(label->font().size * 100) << 8 | (label->font().bold ? 1 : 0) |
+                    (label->font().italic ? 2 : 0) | (label->font().underline ? 4 : 0));
+        } else if (const auto* line = dynamic_cast<const ui::Line*>(c)) {
+            sig.add(static_cast<std::uint64_t>(line->x1) << 32 ^ static_cast<std::uint32_t>(line->y1));
+            sig.add(static_cast<std::uint64_t>(line->x2) << 32 ^ static_cast<std::uint32_t>(line->y2));
+            sig.add(static_cast<std::uint64_t>(line->borderColor) << 8 ^ static_cast<std::uint64_t>(line->borderWidth));
+        } else if (const auto* shape = dynamic_cast<const ui::Shape*>(c)) {
+            sig.add(static_cast<std::uint64_t>(shape->shape) << 40 ^ static_cast<std::uint64_t>(shape->borderColor) << 8 ^
+                    static_cast<std::uint64_t>(shape->borderWidth));
+            sig.add(static_cast<std::uint64_t>(shape->fillColor) << 1 | (shape->filled ? 1 : 0));
+        }
+    }
+    return sig.value;
+}
+
+void dragAutomatically(const ui::Control& control, bool on) {
+    if (on) state().draggedAutomatically.insert(&control);
+    else state().draggedAutomatically.erase(&control);
+}
+
+bool isDraggedAutomatically(const ui::Control& control) { return state().draggedAutomatically.count(&control) > 0; }
 
 }  // namespace platform::canvas

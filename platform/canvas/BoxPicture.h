@@ -41,4 +41,16 @@ DisplayList BoxPicture(const ui::Control& box);
 // A count that changes whenever what BoxPicture gives may have changed.
 std::uint64_t BoxChangeCount(const ui::Control& box);
 
+// A value that changes whenever BoxPicture may give another picture apart from the surface's drawing in an XOR mode
+// (the rubber band, outlines being dragged, a pipe being drawn): while it stays, a screen keeps the picture it made
+// and paints only that drawing over it. It visits the controls on the box, so it is asked only after BoxChangeCount
+// changed.
+std::uint64_t BoxPictureSignature(const ui::Control& box);
+
+// Controls that a press and a move drag on their own (an image dragged from a toolbox onto a picture, a label
+// dragged to its new place): the screen shows the drag and raises DragOver and DragDrop on the control under the
+// pointer where the mouse is let go. Held beside the controls, as the surfaces are.
+void dragAutomatically(const ui::Control& control, bool on);
+bool isDraggedAutomatically(const ui::Control& control);
+
 }  // namespace platform::canvas

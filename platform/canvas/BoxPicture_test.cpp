@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <vector>
+
 #include "platform/canvas/DrawControl.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
@@ -112,6 +116,66 @@ TEST(BoxPicture, ItsCountChangesWithTheSurfaceAndWithTheControlsOnIt) {
     count = BoxChangeCount(w.PIC_Box);
     (void)BoxPicture(w.PIC_Box, DotNames());
     EXPECT_EQ(BoxChangeCount(w.PIC_Box), count);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BoxPicture, ItsSignatureStaysWhileOnlyTheXorDrawingChanges) {
+    Window w;
+    w.LBL_Name.setCaption("J1");
+    w.IMG_Icon.setPicture("dot");
+    auto signature = BoxPictureSignature(w.PIC_Box);
+    // A rubber band drawn and erased again.
+    w.Surface.DrawMode(kDrawXorPen);
+    w.Surface.Line(0, 0, 100, 100);
+    EXPECT_EQ(BoxPictureSignature(w.PIC_Box), signature);
+    w.Surface.Line(0, 0, 100, 100);
+    EXPECT_EQ(BoxPictureSignature(w.PIC_Box), signature);
+    w.Surface.DrawMode(kDrawCopyPen);
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"a line drawn", [&] { w.Surface.Line(0, 0, 10, 10); }},
+        {"a label's caption", [&] { w.LBL_Name.setCaption("J2"); }},
+        {"a label moved", [&] { w.LBL_Name.Move(200, 100, 600, 240); }},
+        {"an icon's picture", [&] { w.IMG_Icon.setPicture("other"); }},
+        {"an icon hidden", [&] { w.IMG_Icon.setVisible(false); }},
+        {"an annotation added", [&] { w.Surface.addChild("note"); }},
+        {"the surface cleared", [&] { w.Surface.Cls(); }},
+    };
+    for (const Case& c : cases) {
+        c.change();
+        EXPECT_NE(BoxPictureSignature(w.PIC_Box), signature) << c.what;
+        signature = BoxPictureSignature(w.PIC_Box);
+    }
+}
+
+TEST(BoxPicture, IconsOfTheInstalledNamesShareOneDrawing) {
+    Window w;
+    w.IMG_Icon.setPicture("dot");
+    w.IMG_Unknown.setPicture("dot");
+    const auto previous = setPictureNames(std::make_shared<DotNames>());
+    const DisplayList first = BoxPicture(w.PIC_Box);
+    setPictureNames(previous);
+    std::vector<const DisplayList*> drawings;
+    for (const Primitive& p : first.items)
+        if (p.kind == PrimitiveKind::Picture) drawings.push_back(p.picture.get());
+    ASSERT_EQ(drawings.size(), 2u);
+    EXPECT_EQ(drawings[0], drawings[1]);
+}
+
+TEST(BoxPicture, ControlsDraggedOnTheirOwnAreHeldUntilLetGo) {
+    Window w;
+    EXPECT_FALSE(isDraggedAutomatically(w.IMG_Icon));
+    dragAutomatically(w.IMG_Icon, true);
+    EXPECT_TRUE(isDraggedAutomatically(w.IMG_Icon));
+    EXPECT_FALSE(isDraggedAutomatically(w.IMG_Unknown));
+    dragAutomatically(w.IMG_Icon, false);
+    EXPECT_FALSE(isDraggedAutomatically(w.IMG_Icon));
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ void Canvas::record(Primitive primitive) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     ++changes_;
     if (isXorMode(primitive.drawMode)) {
+        ++overlayChanges_;
         // Drawing the same shape again in an XOR mode restores what was there: the pair cancels.
         for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
             if (*it == primitive) {
@@ -340,6 +341,13 @@ DisplayList Canvas::snapshot() const {
 
 std::uint64_t Canvas::changeCount() const {
     std::uint64_t count = changes_;
+    for (const auto& child : children_) count += child->changeCount();
+    return count;
+}
+
+std::uint64_t Canvas::pictureChangeCount() const {
+    std::uint64_t count = changes_ - overlayChanges_;
+    // A child's own drawing in an XOR mode (an annotation being stretched) is part of the child's picture.
     for (const auto& child : children_) count += child->changeCount();
     return count;
 }

@@ -311,3 +311,24 @@ TEST(Color, RgbAndStandardColours) {
 }
 
 }  // namespace
+
+TEST(Canvas, ThePictureCountLeavesOutTheXorDrawingOfTheSurfaceButNotOfItsChildren) {
+    Canvas c(600, 600);
+    const auto picture = c.pictureChangeCount();
+    const auto all = c.changeCount();
+    c.DrawMode(kDrawXorPen);
+    c.Line(0, 0, 100, 100);
+    EXPECT_EQ(c.pictureChangeCount(), picture);
+    EXPECT_NE(c.changeCount(), all);
+    c.Line(0, 0, 100, 100);  // erased again
+    EXPECT_EQ(c.pictureChangeCount(), picture);
+    c.DrawMode(kDrawCopyPen);
+    c.Line(0, 0, 100, 100);
+    EXPECT_NE(c.pictureChangeCount(), picture);
+    // A child's stretch outline is part of the child's picture.
+    DrawControl& child = c.addChild("note");
+    const auto withChild = c.pictureChangeCount();
+    child.DrawMode(kDrawXorPen);
+    child.Line(0, 0, 10, 10);
+    EXPECT_NE(c.pictureChangeCount(), withChild);
+}

@@ -8,7 +8,9 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <ostream>
+#include <tuple>
 
 #include "platform/FileRewrite.h"
 #include "platform/canvas/Image.h"
@@ -196,13 +198,8 @@ void drawPicture(cairo_t* cr, const Primitive& p, double s) {
     cairo_restore(cr);
 }
 
-void drawPrimitive(cairo_t* cr, const Primitive& p, double s) {
-    cairo_save(cr);
-    if (p.clip) {
-        cairo_rectangle(cr, p.clip->left * s, p.clip->top * s, p.clip->width() * s, p.clip->height() * s);
-        cairo_clip(cr);
-    }
-    cairo_set_operator(cr, isXorMode(p.drawMode) ? CAIRO_OPERATOR_DIFFERENCE : CAIRO_OPERATOR_OVER);
+// Lines, polylines, polygons, rectangles and ellipses, with the pen and brush.
+void drawShape(cairo_t* cr, const Primitive& p, double s) {
     switch (p.kind) {
     case PrimitiveKind::Line:
     case PrimitiveKind::Polyline:
@@ -216,12 +213,14 @@ void drawPrimitive(cairo_t* cr, const Primitive& p, double s) {
         }
         break;
     case PrimitiveKind::Rectangle: {
+        if (p.points.size() < 2) break;
         Rect r = shapeBox(p);
         cairo_rectangle(cr, r.left * s, r.top * s, r.width() * s, r.height() * s);
         fillAndStroke(cr, p, s, true);
         break;
     }
     case PrimitiveKind::RoundRectangle: {
+        if (p.points.size() < 2) break;
         Rect r = shapeBox(p);
         double rx = std::min(p.cornerWidth / 2.0, r.width() / 2.0) * s, ry = std::min(p.cornerHeight / 2.0, r.height() / 2.0) * s;
         double l = r.left * s, t = r.top * s, rr = r.right * s, b = r.bottom * s;
@@ -240,12 +239,25 @@ void drawPrimitive(cairo_t* cr, const Primitive& p, double s) {
         break;
     }
     case PrimitiveKind::Ellipse: {
+        if (p.points.size() < 2) break;
         Rect r = shapeBox(p);
         ellipsePath(cr, (r.left + r.right) / 2 * s, (r.top + r.bottom) / 2 * s, r.width() / 2 * s, r.height() / 2 * s, 0.0,
                     2 * 3.14159265358979323846, true);
         fillAndStroke(cr, p, s, true);
         break;
     }
+    default: break;
+    }
+}
+
+void drawPrimitive(cairo_t* cr, const Primitive& p, double s) {
+    cairo_save(cr);
+    if (p.clip) {
+        cairo_rectangle(cr, p.clip->left * s, p.clip->top * s, p.clip->width() * s, p.clip->height() * s);
+        cairo_clip(cr);
+    }
+    cairo_set_operator(cr, isXorMode(p.drawMode) ? CAIRO_OPERATOR_DIFFERENCE : CAIRO_OPERATOR_OVER);
+    switch (p.kind) {
     case PrimitiveKind::Text:
         if (!p.points.empty()) drawText(cr, p, s);
         break;
@@ -255,9 +267,210 @@ void drawPrimitive(cairo_t* cr, const Primitive& p, double s) {
     case PrimitiveKind::Picture:
         if (p.picture && p.points.size() >= 2) drawPicture(cr, p, s);
         break;
+    default: drawShape(cr, p, s); break;
     }
     cairo_restore(cr);
 }
+
+// --- drawing on a raster device ---
+
+// Nested pictures and raster images turned into pixels once per size, for the raster renderings. A redraw of a large
+// network draws the same few icons thousands of times; drawing each as vectors cost more than the rest of the picture.
+class PixelMemory {
+public:
+    // The picture drawn into a surface of w by h pixels; null when it cannot be made.
+    cairo_surface_t* picture(const std::shared_ptr<const DisplayList>& list, int w, int h) {
+        const Key key{list.get(), w, h};
+        if (auto it = pictures_.find(key); it != pictures_.end()) return it->second.surface;
+        forgetWhenFull();
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+        cairo_t* cr = cairo_create(surface);
+        const Rect own = renderBox(*list);
+        cairo_scale(cr, w / own.width(), h / own.height());
+        cairo_translate(cr, -own.left, -own.top);
+        renderDisplayList(cr, *list, 1.0);
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        pictures_.emplace(key, Held{list, nullptr, surface});
+        return surface;
+    }
+    cairo_surface_t* image(const std::shared_ptr<const Image>& image) {
+        const Key key{image.get(), image->width(), image->height()};
+        if (auto it = pictures_.find(key); it != pictures_.end()) return it->second.surface;
+        forgetWhenFull();
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, image->width(), image->height());
+        cairo_surface_flush(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = 0; y < image->height(); ++y)
+            std::copy_n(image->pixels().data() + static_cast<std::size_t>(y) * image->width(), image->width(),
+                        reinterpret_cast<std::uint32_t*>(data + static_cast<std::size_t>(y) * stride));
+        cairo_surface_mark_dirty(surface);
+        pictures_.emplace(key, Held{nullptr, image, surface});
+        return surface;
+    }
+    ~PixelMemory() { clear(); }
+
+private:
+    using Key = std::tuple<const void*, int, int>;
+    // The list or image is held with its pixels, so that its address names no other while it is remembered.
+    struct Held {
+        std::shared_ptr<const DisplayList> list;
+        std::shared_ptr<const Image> image;
+        cairo_surface_t* surface;
+    };
+    // A bounded memory: icons come in a few dozen kinds and sizes; a window that zooms through many sizes starts over.
+    void forgetWhenFull() {
+        if (pictures_.size() >= 512) clear();
+    }
+    void clear() {
+        for (auto& [key, held] : pictures_) cairo_surface_destroy(held.surface);
+        pictures_.clear();
+    }
+    std::map<Key, Held> pictures_;
+};
+
+PixelMemory& pixelMemory() {
+    static PixelMemory memory;
+    return memory;
+}
+
+// The state of one raster rendering: what the device shows, and the pen, operator and font last set on it, so that
+// each item sets only what differs from the item before (no save and restore per item).
+struct RasterPainter {
+    cairo_t* cr;
+    double s;
+    ScreenLayer layer;
+    Rect visible;  // device units of the list's space
+    bool plainDevice;  // user space is device space moved: pixels can be copied whole
+    cairo_operator_t op = CAIRO_OPERATOR_OVER;
+    bool fontSelected = false;
+    Font font;
+    double ascent = 0.0;  // twips, of the selected font
+
+    bool wanted(const Primitive& p) const {
+        const bool overlay = isXorMode(p.drawMode);
+        if (layer == ScreenLayer::Kept && overlay) return false;
+        if (layer == ScreenLayer::Overlay && !overlay) return false;
+        return true;
+    }
+
+    // Whether any of the item can show: its box, widened by its pen (and for a text, its line), meets the device.
+    bool visibleOnDevice(const Primitive& p) {
+        if (p.points.empty()) return false;
+        Rect b = p.bounds();
+        double margin = lineWidthTwips(p.pen);
+        if (p.kind == PrimitiveKind::Text) {
+            if (p.font.angle != 0.0) return true;
+            // No character is wider than two of the font's ems, nor a line higher: measuring every text would cost
+            // more than it saves.
+            const double em = p.font.size * kTwipsPerPoint;
+            b.right += 2.0 * em * static_cast<double>(p.text.size());
+            b.bottom += 2.0 * em;
+        }
+        if (p.clip) {
+            b.left = std::max(b.left, p.clip->left);
+            b.top = std::max(b.top, p.clip->top);
+            b.right = std::min(b.right, p.clip->right);
+            b.bottom = std::min(b.bottom, p.clip->bottom);
+            if (b.left > b.right || b.top > b.bottom) return false;
+        }
+        return (b.right + margin) * s >= visible.left && (b.left - margin) * s <= visible.right &&
+               (b.bottom + margin) * s >= visible.top && (b.top - margin) * s <= visible.bottom;
+    }
+
+    void setOperator(const Primitive& p) {
+        const cairo_operator_t wantedOp = isXorMode(p.drawMode) ? CAIRO_OPERATOR_DIFFERENCE : CAIRO_OPERATOR_OVER;
+        if (wantedOp != op) {
+            cairo_set_operator(cr, wantedOp);
+            op = wantedOp;
+        }
+    }
+
+    void text(const Primitive& p) {
+        if (p.font.size * kTwipsPerPoint * s < kSmallestReadableTextPixels) return;
+        if (p.font.angle != 0.0 || p.font.underline || p.font.strikethrough) {
+            // Rare: the general drawing, in a saved state of its own.
+            cairo_save(cr);
+            drawText(cr, p, s);
+            cairo_restore(cr);
+            fontSelected = false;
+            return;
+        }
+        if (!fontSelected || !(font == p.font)) {
+            selectFont(cr, p.font, s);
+            font = p.font;
+            ascent = measureTextLine(p.font, std::string()).ascent;
+            fontSelected = true;
+        }
+        setColor(cr, p.textColor);
+        cairo_move_to(cr, p.points[0].x * s, (p.points[0].y + ascent) * s);
+        cairo_show_text(cr, toValidUtf8(p.text).c_str());
+        cairo_new_path(cr);
+    }
+
+    void picture(const Primitive& p) {
+        const Rect box = normalized(p.points[0], p.points[1]);
+        const Rect own = renderBox(*p.picture);
+        if (box.width() <= 0.0 || box.height() <= 0.0 || own.width() <= 0.0 || own.height() <= 0.0) return;
+        const double w = box.width() * s, h = box.height() * s;
+        if (!plainDevice || w > 512.0 || h > 512.0 || w < 1.0 || h < 1.0) {
+            cairo_save(cr);
+            drawPicture(cr, p, s);
+            cairo_restore(cr);
+            fontSelected = false;
+            return;
+        }
+        cairo_surface_t* pixels = pixelMemory().picture(p.picture, static_cast<int>(std::lround(w)), static_cast<int>(std::lround(h)));
+        // Placed where the vectors would be, a fraction of a pixel included: the copy is filtered, not shifted.
+        const double x = box.left * s, y = box.top * s;
+        cairo_set_source_surface(cr, pixels, x, y);
+        cairo_rectangle(cr, x, y, cairo_image_surface_get_width(pixels), cairo_image_surface_get_height(pixels));
+        cairo_fill(cr);
+    }
+
+    void image(const Primitive& p) {
+        const Image& picture = *p.image;
+        if (picture.width() == 0 || picture.height() == 0) return;
+        const Rect box = normalized(p.points[0], p.points[1]);
+        if (box.width() <= 0.0 || box.height() <= 0.0) return;
+        cairo_surface_t* pixels = pixelMemory().image(p.image);
+        cairo_save(cr);
+        cairo_translate(cr, box.left * s, box.top * s);
+        cairo_scale(cr, box.width() * s / picture.width(), box.height() * s / picture.height());
+        cairo_set_source_surface(cr, pixels, 0.0, 0.0);
+        cairo_rectangle(cr, 0.0, 0.0, picture.width(), picture.height());
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+
+    void draw(const Primitive& p) {
+        if (!wanted(p) || !visibleOnDevice(p)) return;
+        // A clip is rare (an annotation's text): the only item kept in a saved state.
+        if (p.clip) {
+            cairo_save(cr);
+            cairo_rectangle(cr, p.clip->left * s, p.clip->top * s, p.clip->width() * s, p.clip->height() * s);
+            cairo_clip(cr);
+        }
+        setOperator(p);
+        switch (p.kind) {
+        case PrimitiveKind::Text: text(p); break;
+        case PrimitiveKind::Picture:
+            if (p.picture && p.points.size() >= 2) picture(p);
+            break;
+        case PrimitiveKind::Image:
+            if (p.image && p.points.size() >= 2) image(p);
+            break;
+        default: drawShape(cr, p, s); break;
+        }
+        if (p.clip) {
+            cairo_restore(cr);
+            // The restore put back the operator and font of the saved state.
+            op = cairo_get_operator(cr);
+            fontSelected = false;
+        }
+    }
+};
 
 std::string lowerExtension(const std::string& path) {
     auto slash = path.find_last_of("/\\");
@@ -301,7 +514,7 @@ cairo_surface_t* rasterize(const DisplayList& list, double twipsPerPixel, cairo_
     int w = std::max(1, static_cast<int>(wd)), h = std::max(1, static_cast<int>(hd));
     cairo_surface_t* surface = cairo_image_surface_create(format, w, h);
     cairo_t* cr = cairo_create(surface);
-    renderDisplayList(cr, list, s);
+    renderOnRaster(cr, list, s);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return surface;
@@ -326,6 +539,26 @@ void renderDisplayList(cairo_t* cr, const DisplayList& list, double twipsToDevic
         cairo_restore(cr);
     }
     for (const Primitive& p : list.items) drawPrimitive(cr, p, s);
+}
+
+void renderOnRaster(cairo_t* cr, const DisplayList& list, double twipsToDevice, ScreenLayer layer) {
+    const double s = twipsToDevice;
+    cairo_save(cr);
+    double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    const bool plainDevice = m.xx == 1.0 && m.yy == 1.0 && m.xy == 0.0 && m.yx == 0.0;
+    RasterPainter painter{cr, s, layer, Rect{x1, y1, x2, y2}, plainDevice, CAIRO_OPERATOR_OVER, false, Font{}, 0.0};
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
+    if (!list.transparentBackground && layer != ScreenLayer::Overlay) {
+        Rect box = renderBox(list);
+        setColor(cr, list.background);
+        cairo_rectangle(cr, box.left * s, box.top * s, box.width() * s, box.height() * s);
+        cairo_fill(cr);
+    }
+    for (const Primitive& p : list.items) painter.draw(p);
+    cairo_restore(cr);
 }
 
 SaveResult writePng(const DisplayList& list, const std::string& path, double twipsPerPixel) {

@@ -13,6 +13,18 @@ namespace platform::canvas {
 // user space. The background is painted unless the list's background is transparent.
 void renderDisplayList(cairo_t* cr, const DisplayList& list, double twipsToDevice);
 
+// Which items of a list a screen draws: everything, the picture it keeps (all but the drawing in an XOR mode and
+// its background), or only that drawing, which it paints over the kept picture while a drag goes on.
+enum class ScreenLayer { All, Kept, Overlay };
+
+// Draws a display list on a raster device (the screen, a PNG or bitmap file) as `renderDisplayList` does, but only
+// what can be seen there: items wholly outside the context's clip are skipped, texts less than 4 pixels high are
+// left out, and each nested picture (a junction icon) is drawn once into pixels per size and then copied.
+void renderOnRaster(cairo_t* cr, const DisplayList& list, double twipsToDevice, ScreenLayer layer = ScreenLayer::All);
+
+// Texts lower than this many device pixels are left out of a raster rendering.
+constexpr double kSmallestReadableTextPixels = 4.0;
+
 // The size in twips that a display list renders at: its own, or its extent when it has none.
 Rect renderBox(const DisplayList& list);
 

@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -245,3 +249,167 @@ TEST(Renderer, EmptyListRendersOnePixelAndTextWithBadBytesStillRenders) {
 }
 
 }  // namespace
+
+namespace {
+
+// Renders on an image surface of w by h pixels, the device's origin at (dx, dy) pixels of the list.
+struct Raster {
+    Raster(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), cr(cairo_create(surface)) {
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_paint(cr);
+    }
+    ~Raster() {
+        cairo_destroy(cr);
+        cairo_surface_destroy(surface);
+    }
+    Color at(int x, int y) {
+        cairo_surface_flush(surface);
+        const auto* row = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                                 static_cast<std::size_t>(y) * cairo_image_surface_get_stride(surface));
+        const std::uint32_t p = row[x];
+        return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+    }
+    // The share of pixels whose colours differ by more than a tenth in some channel.
+    double differingShare(Raster& other) {
+        const int w = cairo_image_surface_get_width(surface), h = cairo_image_surface_get_height(surface);
+        int differing = 0;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const Color a = at(x, y), b = other.at(x, y);
+                if (std::abs(redOf(a) - redOf(b)) > 25 || std::abs(greenOf(a) - greenOf(b)) > 25 || std::abs(blueOf(a) - blueOf(b)) > 25)
+                    ++differing;
+            }
+        return static_cast<double>(differing) / (w * h);
+    }
+    cairo_surface_t* surface;
+    cairo_t* cr;
+};
+
+// A small network: rows of icons (one shared drawing), lines between them and a label under each.
+DisplayList network(int rows, int columns, double labelPoints) {
+    auto icon = std::make_shared<DisplayList>();
+    icon->width = icon->height = 300;
+    icon->transparentBackground = true;
+    Primitive ring;
+    ring.kind = PrimitiveKind::Ellipse;
+    ring.points = {{15, 15}, {285, 285}};
+    ring.pen.color = vbBlue;
+    ring.pen.width = 30;
+    ring.brush = Brush{RGB(255, 220, 0), kFillSolid};
+    icon->items.push_back(ring);
+    Canvas c(columns * 900.0, rows * 900.0);
+    c.FontName("DejaVu Sans");
+    c.FontSize(labelPoints);
+    for (int r = 0; r < rows; ++r)
+        for (int k = 0; k < columns; ++k) {
+            const double x = k * 900.0 + 300, y = r * 900.0 + 200;
+            if (k + 1 < columns) c.Line(x + 300, y + 150, x + 900, y + 150);
+            c.DrawPicture(icon, x, y, 300, 300);
+            c.TextOut(x, y + 330, "J" + std::to_string(r * columns + k + 1));
+        }
+    return c.snapshot();
+}
+
+}  // namespace
+
+TEST(RasterRendering, DrawsWhatTheFullRenderingDrawsWhereverTheDeviceLooks) {
+    struct Case {
+        const char* what;
+        double dx, dy;  // pixels of the picture at the device's origin
+    };
+    const DisplayList picture = network(4, 5, 8);
+    for (const Case& c : {Case{"the whole picture", 0, 0}, Case{"scrolled in part", 130, 70}, Case{"scrolled by a fraction", 47.5, 31.25}}) {
+        Raster full(240, 180), raster(240, 180);
+        for (Raster* r : {&full, &raster}) cairo_translate(r->cr, -c.dx, -c.dy);
+        renderDisplayList(full.cr, picture, 1.0 / 15);
+        renderOnRaster(raster.cr, picture, 1.0 / 15);
+        // Icons are copied as pixels, filtered where they stand between pixels: only their antialiased rims differ,
+        // a few pixels of each of the fifteen to twenty icons in view.
+        EXPECT_LE(raster.differingShare(full), 0.03) << c.what;
+        EXPECT_EQ(raster.at(120 - static_cast<int>(c.dx) + 10, 30 - static_cast<int>(c.dy) + 10), full.at(120 - static_cast<int>(c.dx) + 10, 30 - static_cast<int>(c.dy) + 10))
+            << c.what;
+    }
+}
+
+TEST(RasterRendering, TextsLowerThanFourPixelsAreLeftOutAndTheRestDrawn) {
+    struct Case {
+        double points;
+        bool drawn;
+    };
+    // 2.25 points at 15 twips a pixel is 3 pixels; 3.75 points is 5.
+    for (const Case& c : {Case{2.25, false}, Case{3.75, true}, Case{8, true}}) {
+        Canvas canvas(60 * 15, 20 * 15);
+        canvas.FontName("DejaVu Sans");
+        canvas.FontSize(c.points);
+        canvas.TextOut(15, 15, "WWWWWWWW");
+        Raster raster(60, 20);
+        renderOnRaster(raster.cr, canvas.snapshot(), 1.0 / 15);
+        int dark = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 60; ++x) dark += raster.at(x, y) != vbWhite;
+        EXPECT_EQ(dark > 0, c.drawn) << c.points << " points";
+        // The vector files keep every text.
+        Raster full(60, 20);
+        renderDisplayList(full.cr, canvas.snapshot(), 1.0 / 15);
+        int darkFull = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 60; ++x) darkFull += full.at(x, y) != vbWhite;
+        EXPECT_GT(darkFull, 0) << c.points << " points";
+    }
+}
+
+TEST(RasterRendering, TheKeptLayerLeavesOutTheXorDrawingAndTheOverlayDrawsOnlyIt) {
+    Canvas c(40 * 15, 20 * 15);
+    c.ScaleMode(kScalePixels);
+    c.Box(20, 0, 40, 20, vbBlack, true);  // right half black
+    c.DrawMode(kDrawXorPen);
+    c.ForeColor(vbWhite);
+    c.DrawWidth(3);
+    c.Line(0, 10, 40, 10);
+    const DisplayList picture = c.snapshot();
+    struct Case {
+        ScreenLayer layer;
+        Color left, right;  // on the band, over white and over black
+        Color leftOff;      // off the band on the white half
+    };
+    const Case cases[] = {
+        {ScreenLayer::All, vbBlack, vbWhite, vbWhite},
+        {ScreenLayer::Kept, vbWhite, vbBlack, vbWhite},
+        // Over a device painted grey: no background, the band inverts what is there.
+        {ScreenLayer::Overlay, RGB(127, 127, 127), RGB(127, 127, 127), RGB(128, 128, 128)},
+    };
+    for (const Case& k : cases) {
+        Raster raster(40, 20);
+        if (k.layer == ScreenLayer::Overlay) {
+            cairo_set_source_rgb(raster.cr, 128 / 255.0, 128 / 255.0, 128 / 255.0);
+            cairo_paint(raster.cr);
+        }
+        renderOnRaster(raster.cr, picture, 1.0 / 15, k.layer);
+        EXPECT_EQ(raster.at(10, 10), k.left) << static_cast<int>(k.layer);
+        EXPECT_EQ(raster.at(30, 10), k.right) << static_cast<int>(k.layer);
+        EXPECT_EQ(raster.at(10, 2), k.leftOff) << static_cast<int>(k.layer);
+    }
+}
+
+TEST(RasterRendering, ASharedIconIsDrawnLikeItsVectorsAtEverySize) {
+    // Sizes within the pixel memory and one too large for it (drawn as vectors).
+    for (double side : {300.0, 1500.0, 9000.0}) {
+        Canvas c(side + 600, side + 600);
+        auto icon = std::make_shared<DisplayList>();
+        icon->width = icon->height = 100;
+        Primitive square;
+        square.kind = PrimitiveKind::Rectangle;
+        square.points = {{0, 0}, {100, 100}};
+        square.pen.style = kPenTransparent;
+        square.brush = Brush{vbRed, kFillSolid};
+        icon->items.push_back(square);
+        c.DrawPicture(icon, 300, 300, side, side);
+        const int pixels = static_cast<int>((side + 600) / 15);
+        Raster raster(pixels, pixels);
+        renderOnRaster(raster.cr, c.snapshot(), 1.0 / 15);
+        EXPECT_EQ(raster.at(pixels / 2, pixels / 2), vbRed) << side;
+        EXPECT_EQ(raster.at(5, 5), vbWhite) << side;
+        EXPECT_EQ(raster.at(21, 21), vbRed) << side;
+        EXPECT_EQ(raster.at(18, 18), vbWhite) << side;
+    }
+}

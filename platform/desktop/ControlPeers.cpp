@@ -54,10 +54,9 @@ int formKeyCode(int wxKey) {
     return 0;
 }
 
-// Keys go to the headless control: it decides what they do (validation, default and cancel buttons, the focus),
-// and the widget then shows what the control has. `before` runs first on every key (a text box tells its control
-// where the caret stands).
-void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before = {}) {
+}  // namespace
+
+void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before) {
     widget->Bind(wxEVT_KEY_DOWN, [&peer, takesCharacters, before](wxKeyEvent& e) {
         ui::Control* control = peer.control();
         if (!control) return;
@@ -86,6 +85,8 @@ void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::fu
         if (peer.control()) peer.sync();
     });
 }
+
+namespace {
 
 // --- labels, frames, buttons ---
 

@@ -63,6 +63,10 @@ bool isShown(const ui::Control& control);
 // Painted on a picture box instead of having a widget.
 bool isPaintedOnBox(const ui::Control& control);
 
+// Keys on a widget go to the headless control first: it decides what they do (validation, default and cancel
+// buttons, the focus), and the widget then shows what the control has. `before` runs first on every key.
+void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before = {});
+
 // The program's fonts, as the screen has them.
 wxFont screenFont(const ui::Font& font);
 wxColour screenColour(std::int32_t color);

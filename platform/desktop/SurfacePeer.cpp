@@ -1,11 +1,13 @@
-// Picture boxes painted through cairo.
+// Picture boxes painted through cairo: a kept picture copied on every paint, the drag feedback over it, and the
+// mouse, wheel, keys, tool tips and drags of the controls painted on the box.
 #include "platform/desktop/SurfacePeer.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <vector>
 
-#include <cairo.h>
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
 
@@ -36,6 +38,21 @@ int shiftOf(const wxMouseEvent& e) {
     return (e.ShiftDown() ? ui::vbShiftMask : 0) | (e.ControlDown() ? ui::vbCtrlMask : 0) | (e.AltDown() ? ui::vbAltMask : 0);
 }
 
+// A press becomes a drag once the mouse went this many pixels from where it was pressed.
+constexpr int kDragThresholdPixels = 4;
+
+// The surface peers by their panels, for a drop that ends over another box.
+std::map<wxWindow*, SurfacePeer*>& surfacePeers() {
+    static std::map<wxWindow*, SurfacePeer*> peers;
+    return peers;
+}
+
+void paintBackColour(cairo_t* cr, std::int32_t colour) {
+    const std::uint32_t back = ui::displayedColor(colour);
+    cairo_set_source_rgb(cr, (back & 0xFF) / 255.0, ((back >> 8) & 0xFF) / 255.0, ((back >> 16) & 0xFF) / 255.0);
+    cairo_paint(cr);
+}
+
 }  // namespace
 
 SurfacePeer::SurfacePeer(FormWindow& window, ui::PictureBox& box) : ControlPeer(window, box) {
@@ -46,9 +63,21 @@ SurfacePeer::SurfacePeer(FormWindow& window, ui::PictureBox& box) : ControlPeer(
     for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
                       wxEVT_MIDDLE_DOWN, wxEVT_MIDDLE_UP, wxEVT_MOTION})
         panel_->Bind(type, [this](wxMouseEvent& e) { mouse(e); });
+    panel_->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) { wheel(e); });
+    bindKeys(*this, panel_, false);
+    surfacePeers()[panel_] = this;
 }
 
-SurfacePeer::~SurfacePeer() = default;
+SurfacePeer::~SurfacePeer() {
+    surfacePeers().erase(panel_);
+    if (kept_) cairo_surface_destroy(kept_);
+}
+
+SurfacePeer* SurfacePeer::of(wxWindow* window) {
+    for (; window; window = window->GetParent())
+        if (auto it = surfacePeers().find(window); it != surfacePeers().end()) return it->second;
+    return nullptr;
+}
 
 void SurfacePeer::sync() {
     if (!control_) return;
@@ -65,20 +94,63 @@ void SurfacePeer::repaintIfChanged() {
     panel_->Refresh(false);
 }
 
+void SurfacePeer::paintNow() {
+    panel_->Refresh(false);
+    panel_->Update();
+}
+
+void SurfacePeer::updateKeptPicture(int width, int height) {
+    ui::Control& box = *control_;
+    const bool sameSize = kept_ && cairo_image_surface_get_width(kept_) == width && cairo_image_surface_get_height(kept_) == height;
+    const std::uint64_t count = canvas::BoxChangeCount(box);
+    if (keptValid_ && sameSize && count == keptCount_) return;
+    // Something changed somewhere: the picture is drawn anew only when it is its own (not the drag feedback alone).
+    const std::uint64_t signature = canvas::BoxPictureSignature(box);
+    keptCount_ = count;
+    if (keptValid_ && sameSize && signature == keptSignature_) return;
+    keptSignature_ = signature;
+    keptValid_ = true;
+    if (!sameSize) {
+        if (kept_) cairo_surface_destroy(kept_);
+        kept_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, width), std::max(1, height));
+    }
+    cairo_t* cr = cairo_create(kept_);
+    // The box's own colour where the picture does not reach.
+    paintBackColour(cr, box.backColor());
+    canvas::renderOnRaster(cr, canvas::BoxPicture(box), 1.0 / toTwips(1), canvas::ScreenLayer::Kept);
+    cairo_destroy(cr);
+    cairo_surface_flush(kept_);
+    ++keptRenders_;
+}
+
+void SurfacePeer::paintOverlay(cairo_t* cr) {
+    const canvas::Canvas* surface = canvas::surfaceOf(*control_);
+    if (!surface) return;
+    canvas::DisplayList overlay;
+    overlay.transparentBackground = true;
+    for (const canvas::Primitive& p : surface->items())
+        if (canvas::isXorMode(p.drawMode)) overlay.items.push_back(p);
+    if (overlay.items.empty()) return;
+    canvas::renderOnRaster(cr, overlay, 1.0 / toTwips(1), canvas::ScreenLayer::Overlay);
+}
+
 void SurfacePeer::paint() {
     wxPaintDC dc(panel_);
     if (!control_) return;
     paintedCount_ = canvas::BoxChangeCount(*control_);
     ++paints_;
+    const wxSize size = panel_->GetClientSize();
+    updateKeptPicture(size.x, size.y);
     std::unique_ptr<wxGraphicsContext> context(wxGraphicsRenderer::GetCairoRenderer()->CreateContext(dc));
     if (!context) return;
     auto* cr = static_cast<cairo_t*>(context->GetNativeContext());
     if (!cr) return;
-    // The box's own colour where the picture does not reach.
-    const std::uint32_t back = ui::displayedColor(control_->backColor());
-    cairo_set_source_rgb(cr, (back & 0xFF) / 255.0, ((back >> 8) & 0xFF) / 255.0, ((back >> 16) & 0xFF) / 255.0);
+    cairo_save(cr);
+    cairo_set_source_surface(cr, kept_, 0.0, 0.0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
-    canvas::renderDisplayList(cr, canvas::BoxPicture(*control_), 1.0 / toTwips(1));
+    cairo_restore(cr);
+    paintOverlay(cr);
 }
 
 ui::Control* SurfacePeer::paintedControlAt(int xTwips, int yTwips) const {
@@ -94,16 +166,30 @@ ui::Control* SurfacePeer::paintedControlAt(int xTwips, int yTwips) const {
     return best;
 }
 
+bool SurfacePeer::stillThere(const ui::Control* control) const {
+    if (!control || !control_) return false;
+    if (control == control_) return true;
+    const auto& controls = control_->form()->controls();
+    return std::find(controls.begin(), controls.end(), control) != controls.end();
+}
+
+void SurfacePeer::showToolTipAt(const ui::Control* under) {
+    const ui::Control* tipped = under ? under : control_;
+    if (tipped == tipOf_) return;
+    tipOf_ = tipped;
+    const std::string& text = tipped ? tipped->toolTipText() : std::string();
+    if (text.empty()) panel_->UnsetToolTip();
+    else panel_->SetToolTip(wxString::FromUTF8(text.c_str()));
+}
+
 void SurfacePeer::mouse(wxMouseEvent& e) {
     if (!control_) return;
     ui::Control& box = *control_;
     const int xTwips = toTwips(e.GetX()), yTwips = toTwips(e.GetY());
-    if (captured_ && captured_ != &box) {
-        // A handler may have removed the control that took the press.
-        const auto& controls = box.form()->controls();
-        if (std::find(controls.begin(), controls.end(), captured_) == controls.end()) captured_ = nullptr;
-    }
-    ui::Control* target = captured_ ? captured_ : paintedControlAt(xTwips, yTwips);
+    if (captured_ && !stillThere(captured_)) captured_ = nullptr;
+    if (dragSource_ && !stillThere(dragSource_)) dragSource_ = nullptr, dragging_ = false;
+    ui::Control* under = paintedControlAt(xTwips, yTwips);
+    ui::Control* target = captured_ ? captured_ : under;
     if (!target) target = &box;
     // The box's events are in its surface's scale; a painted control's in twips from its own corner.
     float x = static_cast<float>(xTwips), y = static_cast<float>(yTwips);
@@ -120,9 +206,22 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
     if (e.ButtonDown()) {
         panel_->SetFocus();
         captured_ = target;
+        dragging_ = false;
+        dragSource_ = e.LeftDown() && target != &box && canvas::isDraggedAutomatically(*target) ? target : nullptr;
+        dragStart_ = e.GetPosition();
         guarded([&] { ui::NativeInput::pressed(*target, buttonOf(e), shift, x, y); });
     } else if (e.ButtonUp()) {
         captured_ = nullptr;
+        if (dragSource_ && dragging_ && e.LeftUp()) {
+            // A drag ends in a drop where the mouse is let go; the dragged control gets no release or click.
+            panel_->SetCursor(wxNullCursor);
+            const wxPoint at = panel_->ClientToScreen(e.GetPosition());
+            dragging_ = false;
+            dropAt(at);
+            dragSource_ = nullptr;
+            return;
+        }
+        dragSource_ = nullptr;
         const bool click = e.LeftUp() && !afterDoubleClick_;
         afterDoubleClick_ = false;
         guarded([&] {
@@ -135,8 +234,56 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
         captured_ = target;
         guarded([&] { ui::NativeInput::doubleClickCompleted(*target); });
     } else if (e.Dragging() || e.Moving()) {
+        showToolTipAt(under);
+        if (dragSource_ && e.LeftIsDown()) {
+            const wxPoint moved = e.GetPosition() - dragStart_;
+            if (!dragging_ && std::max(std::abs(moved.x), std::abs(moved.y)) >= kDragThresholdPixels) {
+                dragging_ = true;
+                panel_->SetCursor(wxCursor(wxCURSOR_HAND));
+            }
+            if (dragging_) return;
+        }
         guarded([&] { ui::NativeInput::moved(*target, heldButtons(e), shift, x, y); });
     }
+}
+
+void SurfacePeer::dropAt(const wxPoint& screenPoint) {
+    ui::Control* source = dragSource_;
+    SurfacePeer* peer = of(wxFindWindowAtPoint(screenPoint));
+    if (!source || !peer || !peer->control_) return;
+    ui::Control& box = *peer->control_;
+    const wxPoint local = peer->panel_->ScreenToClient(screenPoint);
+    const int xTwips = toTwips(local.x), yTwips = toTwips(local.y);
+    ui::Control* target = peer->paintedControlAt(xTwips, yTwips);
+    if (target == source) target = nullptr;
+    float x = static_cast<float>(xTwips), y = static_cast<float>(yTwips);
+    if (!target) {
+        target = &box;
+        if (const canvas::Canvas* surface = canvas::surfaceOf(box)) {
+            x = static_cast<float>(surface->fromTwipsX(xTwips));
+            y = static_cast<float>(surface->fromTwipsY(yTwips));
+        }
+    } else {
+        x -= static_cast<float>(target->left());
+        y -= static_cast<float>(target->top());
+    }
+    guarded([&] { ui::NativeInput::dropped(*source, *target, x, y); });
+}
+
+void SurfacePeer::wheel(wxMouseEvent& e) {
+    if (!control_ || e.GetWheelDelta() == 0) return;
+    const int notches = e.GetWheelRotation() / e.GetWheelDelta();
+    if (notches == 0) return;
+    int shift = shiftOf(e);
+    // A sideways wheel scrolls across, as the wheel does with Shift.
+    if (e.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL) shift |= ui::vbShiftMask;
+    ui::Control& box = *control_;
+    float x = static_cast<float>(toTwips(e.GetX())), y = static_cast<float>(toTwips(e.GetY()));
+    if (const canvas::Canvas* surface = canvas::surfaceOf(box)) {
+        x = static_cast<float>(surface->fromTwipsX(x));
+        y = static_cast<float>(surface->fromTwipsY(y));
+    }
+    guarded([&] { ui::NativeInput::wheeled(box, notches, shift, x, y); });
 }
 
 }  // namespace platform::desktop

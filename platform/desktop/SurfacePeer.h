@@ -1,9 +1,11 @@
 // A picture box on screen: its surface's drawing and the labels, icons, lines and shapes on it painted as one
-// picture through the toolkit's cairo context, and the mouse passed to the box or the painted control under it.
+// picture through the toolkit's cairo context, and the mouse, wheel and keys passed to the box or the painted control
+// under the pointer.
 #pragma once
 
 #include <cstdint>
 
+#include <cairo.h>
 #include <wx/panel.h>
 
 #include "platform/desktop/ControlPeers.h"
@@ -22,21 +24,50 @@ public:
     // How many times the panel was painted, and how many repaints it asked the toolkit for.
     int paints() const { return paints_; }
     int repaintsAsked() const { return repaintsAsked_; }
+    // How many times the kept picture was drawn anew (the rest of the paints copied it).
+    int keptRenders() const { return keptRenders_; }
+    // The next paint draws the whole picture anew, as after a change of the model.
+    void forgetKeptPicture() { keptValid_ = false; }
+    // Paints now, without waiting for the toolkit's frame clock.
+    void paintNow();
+
+    // The peer of the picture box whose panel is this window (or holds it); null for any other window.
+    static SurfacePeer* of(wxWindow* window);
 
 private:
     void paint();
+    // Draws the picture anew into the kept pixels when anything but the drag feedback changed.
+    void updateKeptPicture(int width, int height);
+    void paintOverlay(cairo_t* cr);
     void mouse(wxMouseEvent& e);
+    void wheel(wxMouseEvent& e);
+    void showToolTipAt(const ui::Control* under);
     // The painted control under a point of the box (twips of the box), topmost first; null for the box itself.
     ui::Control* paintedControlAt(int xTwips, int yTwips) const;
+    bool stillThere(const ui::Control* control) const;
+    // The drop of a control dragged from this box at a point of the screen: DragOver and DragDrop on the control
+    // (or box) there, in its own scale.
+    void dropAt(const wxPoint& screenPoint);
 
     wxPanel* panel_;
     std::uint64_t paintedCount_ = ~std::uint64_t{0};
     std::uint64_t askedCount_ = ~std::uint64_t{0};
     int paints_ = 0;
     int repaintsAsked_ = 0;
+    // The picture without the drag feedback, as pixels, and what it was drawn from.
+    cairo_surface_t* kept_ = nullptr;
+    bool keptValid_ = false;
+    std::uint64_t keptCount_ = 0;
+    std::uint64_t keptSignature_ = 0;
+    int keptRenders_ = 0;
     // The control a press went to keeps the mouse until the release, as a captured window does.
     ui::Control* captured_ = nullptr;
     bool afterDoubleClick_ = false;
+    // A press on a control that is dragged on its own: where it began, and whether the mouse left that spot.
+    ui::Control* dragSource_ = nullptr;
+    wxPoint dragStart_;
+    bool dragging_ = false;
+    const ui::Control* tipOf_ = nullptr;
 };
 
 }  // namespace platform::desktop

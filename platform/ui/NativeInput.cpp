@@ -117,6 +117,24 @@ bool released(Control& control, int button, int shift, float x, float y) {
     return mouse(control, Event::MouseUp, button, shift, x, y);
 }
 
+bool wheeled(Control& control, int notches, int shift, float x, float y) {
+    if (notches == 0) return false;
+    return apply(control, [&] {
+        control.requireUsable("turn the wheel over");
+        EventArgs args;
+        args.index = control.index();
+        args.item = notches;
+        args.shift = shift;
+        args.x = x;
+        args.y = y;
+        control.raise(Event::Scroll, args);
+    });
+}
+
+bool dropped(Control& source, Control& target, float x, float y) {
+    return apply(target, [&] { source.user().dragTo(target, x, y); });
+}
+
 bool focused(Control& control) {
     return apply(control, [&] { control.user().focus(); });
 }

@@ -40,6 +40,12 @@ bool doubleClickCompleted(Control& control);
 bool pressed(Control& control, int button, int shift, float x, float y);
 bool moved(Control& control, int button, int shift, float x, float y);
 bool released(Control& control, int button, int shift, float x, float y);
+// The wheel turned by `notches` (positive away from the person) over a picture box, at (x, y) in its scale: Scroll
+// on the box, with the notches in `item`.
+bool wheeled(Control& control, int notches, int shift, float x, float y);
+// A control dragged by the person and let go over the target at (x, y) in the target's scale: DragOver and DragDrop
+// on the target, with the dragged control as their source.
+bool dropped(Control& source, Control& target, float x, float y);
 // The focus put on the control by the person.
 bool focused(Control& control);
 // A tool of a command bar chosen in a menu or on a tool bar.

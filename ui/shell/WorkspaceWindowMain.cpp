@@ -17,6 +17,13 @@ void WorkspaceWindowMain::ShowPopupBand(float x, float y) {
     if (MDI_Form* main = MainWindow()) main->ABR_Main.PopupMenu("PopupBand", static_cast<int>(x), static_cast<int>(y));
 }
 
+void WorkspaceWindowMain::ZoomStep(bool in) {
+    MDI_Form* main = MainWindow();
+    if (!main) return;
+    if (in) main->MNU_ViewZoomIn();
+    else main->MNU_ViewZoomOut();
+}
+
 void WorkspaceWindowMain::SetAllToolsEnabled(bool enabled) { PRIMARY::SetAllToolsEnabled(enabled ? -1 : 0); }
 
 void WorkspaceWindowMain::MarkModelChanged() {

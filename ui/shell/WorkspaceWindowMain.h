@@ -24,6 +24,7 @@ public:
     float MainInnerHeight() override;
     float StatusBarHeight() override;
     bool MainWindowMinimised() override;
+    void ZoomStep(bool in) override;
 };
 
 }  // namespace SHELL

@@ -170,7 +170,10 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
     });
 }
 
-WorkspaceForm::~WorkspaceForm() { platform::canvas::paintBoxWith(PIC_Workspace, nullptr); }
+WorkspaceForm::~WorkspaceForm() {
+    platform::canvas::paintBoxWith(PIC_Workspace, nullptr);
+    for (int i : IMG_Toolbox.indexes()) platform::canvas::dragAutomatically(IMG_Toolbox[i], false);
+}
 
 void WorkspaceForm::activateWindow() {
     // Only the first activation is traced: later ones come with every click between windows.

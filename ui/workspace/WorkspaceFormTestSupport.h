@@ -61,6 +61,9 @@ public:
     }
     std::vector<std::string> JctOutputLines(int16_t) override { return {"Pressure Static = 100 psia"}; }
     int16_t OptimizationModeCode() override { return optimizationMode; }
+    // +1 for each zoom step in, -1 for each step out
+    std::vector<int> zoomSteps;
+    void ZoomStep(bool in) override { zoomSteps.push_back(in ? 1 : -1); }
     bool active = true;
     int activations = 0;
     bool WorkspaceIsActive() override { return active; }

@@ -29,6 +29,25 @@ void redrawAll() {
 }
 double doubleClickSeconds() { return screen().metrics().doubleClickMilliseconds / 1000.0; }
 
+// Lines the view moves per notch of the wheel, as a text window scrolls.
+constexpr int kWheelLines = 3;
+
+// The wheel over the workspace: with Ctrl one zoom step per notch (in when turned away), with Shift across,
+// otherwise up and down; the scroll bar's Change moves the view as a drag of its thumb does.
+void turnWheel(WorkspaceForm& form, const EventArgs& e) {
+    if (e.shift & vbCtrlMask) {
+        auto* shell = Link<WorkspaceWindowShell>::get();
+        if (!shell) return;
+        for (int i = 0; i < std::abs(e.item); ++i) shell->ZoomStep(e.item > 0);
+        return;
+    }
+    ScrollBar& bar = (e.shift & vbShiftMask) ? form.HSC_Workspace : form.VSC_Workspace;
+    if (!bar.visible() || !bar.isEffectivelyEnabled()) return;
+    const int step = std::max(1, bar.smallChange()) * kWheelLines;
+    const int value = std::clamp(bar.value() - e.item * step, bar.min(), bar.max());
+    if (value != bar.value()) bar.setValue(value);
+}
+
 }  // namespace
 
 void WorkspaceForm::wireSurfaceObjects() {
@@ -45,6 +64,7 @@ void WorkspaceForm::wireSurfaceObjects() {
     });
     PIC_Workspace.on(Event::DblClick, [this](EventArgs&) { surfaceDblClick(); });
     PIC_Workspace.on(Event::DragDrop, [this](EventArgs& e) { surfaceDragDrop(e); });
+    PIC_Workspace.on(Event::Scroll, [this](EventArgs& e) { turnWheel(*this, e); });
 
     IMG_Junction.on(Event::MouseDown, [this](EventArgs& e) { iconMouseDown(e); });
     IMG_Junction.on(Event::MouseMove, [this](EventArgs& e) { iconMouseMove(e); });

@@ -18,6 +18,7 @@
 #include "foundation/TextBasics.h"
 
 #include "platform/Prompt.h"
+#include "platform/canvas/BoxPicture.h"
 #include "platform/ui/Screen.h"
 
 #include <algorithm>
@@ -63,6 +64,8 @@ void WorkspaceForm::wireToolbox() {
             tool.images->on(Event::DblClick, [this](EventArgs&) { ToolboxSelectionButtonState(2); });
     }
     IMG_Toolbox.on(Event::MouseDown, [this](EventArgs& e) { junctionImageMouseDown(e); });
+    // A junction image goes with the mouse from its press to where it is let go: a drop on the workspace.
+    for (int i : IMG_Toolbox.indexes()) platform::canvas::dragAutomatically(IMG_Toolbox[i], true);
     IMG_Toolbox.on(Event::MouseMove, [this](EventArgs&) { showTipLabel(4); });
     IMG_Toolbox.on(Event::MouseUp, [this](EventArgs&) { hideTipLabelWhenToolsOff(); });
     LBL_Toolbox.on(Event::MouseMove, [this](EventArgs&) { hideTipLabelWhenToolsOff(); });

@@ -67,4 +67,6 @@ public:
     virtual float MainInnerHeight() { return 0; }
     virtual float StatusBarHeight() { return 0; }
     virtual bool MainWindowMinimised() { return false; }
+    // One step of the View menu's zoom, in or out (the wheel with Ctrl over the workspace).
+    virtual void ZoomStep(bool in) { (void)in; }
 };

@@ -7,6 +7,7 @@
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/Image.h"
 #include "platform/canvas/Renderer.h"
+#include "platform/ui/NativeInput.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -326,6 +327,46 @@ TEST_F(Scrolling, AScrollMovesTheSurfaceOriginAndKeepsTheViewBeforeIt) {
     form->VSC_Workspace.setMax(1000);
     form->VSC_Workspace.setValue(50);
     EXPECT_FALSE(surface.has("redraw 0 0 0 status"));
+}
+
+TEST_F(Scrolling, TheWheelScrollsThreeStepsANotchAcrossWithShiftAndZoomsWithCtrl) {
+    struct Case {
+        const char* what;
+        int notches;
+        int shift;
+        int vertical, horizontal;  // the bars' values after, from 500 each
+        std::vector<int> zoomSteps;
+    };
+    const Case cases[] = {
+        {"one notch away scrolls up", 1, 0, 500 - 3 * 40, 500, {}},
+        {"two notches towards scroll down", -2, 0, 500 + 6 * 40, 500, {}},
+        {"with Shift across", 1, vbShiftMask, 500, 500 - 3 * 60, {}},
+        {"past the top stops at the top", 10, 0, 0, 500, {}},
+        {"with Ctrl a zoom step a notch, in when turned away", 2, vbCtrlMask, 500, 500, {1, 1}},
+        {"with Ctrl towards zooms out", -1, vbCtrlMask, 500, 500, {-1}},
+    };
+    for (const Case& c : cases) {
+        shell.zoomSteps.clear();
+        for (ScrollBar* bar : {&form->VSC_Workspace, &form->HSC_Workspace}) {
+            bar->setVisible(true);
+            bar->setMax(1000);
+            bar->setValue(500);
+        }
+        form->VSC_Workspace.setSmallChange(40);
+        form->HSC_Workspace.setSmallChange(60);
+        EXPECT_TRUE(NativeInput::wheeled(form->PIC_Workspace, c.notches, c.shift, 100, 100)) << c.what;
+        EXPECT_EQ(form->VSC_Workspace.value(), c.vertical) << c.what;
+        EXPECT_EQ(form->HSC_Workspace.value(), c.horizontal) << c.what;
+        EXPECT_EQ(shell.zoomSteps, c.zoomSteps) << c.what;
+    }
+    // A bar that is not shown leaves the view as it is.
+    form->VSC_Workspace.setVisible(false);
+    NativeInput::wheeled(form->PIC_Workspace, 1, 0, 100, 100);
+    EXPECT_EQ(form->VSC_Workspace.value(), 500);
+    // The origin follows the bar as it does for a drag of the thumb.
+    form->HSC_Workspace.setValue(500);
+    NativeInput::wheeled(form->PIC_Workspace, -1, vbShiftMask, 100, 100);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.ScaleLeft, (500 + 3 * 60) / WORKMOD::ScrollScale);
 }
 
 }  // namespace
