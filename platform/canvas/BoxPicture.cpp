@@ -210,7 +210,7 @@ std::uint64_t BoxPictureSignature(const ui::Control& box) {
     const Canvas* surface = surfaceOf(box);
     sig.add(reinterpret_cast<std::uintptr_t>(surface));
     if (surface) {
-        sig.add(surface->pictureChangeCount());
+        sig.add(pictureChangeCount(*surface));
     } else {
         sig.add(static_cast<std::uint64_t>(box.width()));
         sig.add(static_cast<std::uint64_t>(box.height()));

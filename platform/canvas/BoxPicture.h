@@ -47,6 +47,11 @@ std::uint64_t BoxChangeCount(const ui::Control& box);
 // changed.
 std::uint64_t BoxPictureSignature(const ui::Control& box);
 
+// The surface's change count without its drawing in an XOR mode (rubber bands, outlines being dragged): a screen
+// keeps its picture while only that drawing changes and paints it over the kept picture.
+std::uint64_t pictureChangeCount(const Canvas& surface);
+void forgetOverlayChanges(const Canvas& surface);
+
 // Controls that a press and a move drag on their own (an image dragged from a toolbox onto a picture, a label
 // dragged to its new place): the screen shows the drag and raises DragOver and DragDrop on the control under the
 // pointer where the mouse is let go. Held beside the controls, as the surfaces are.

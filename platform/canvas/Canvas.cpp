@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
+#include "platform/canvas/BoxPicture.h"
 #include "platform/canvas/DrawControl.h"
 #include "platform/canvas/TextMeasure.h"
 
@@ -26,6 +28,17 @@ double twipsPerUnit(int mode) {
 
 }  // namespace
 
+namespace {
+
+// How many changes of each surface were drawing in an XOR mode. Held beside the surfaces: that drawing is rare (a
+// drag's feedback), and the count concerns only a screen that keeps its picture.
+std::map<const Canvas*, std::uint64_t>& overlayChanges() {
+    static auto* counts = new std::map<const Canvas*, std::uint64_t>;
+    return *counts;
+}
+
+}  // namespace
+
 std::vector<std::string> splitTextLines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (std::size_t i = 0; i < text.size(); ++i) {
@@ -43,7 +56,7 @@ std::vector<std::string> splitTextLines(const std::string& text) {
 Canvas::Canvas(double widthTwips, double heightTwips)
     : width_(std::max(0.0, widthTwips)), height_(std::max(0.0, heightTwips)), scaleWidth_(width_), scaleHeight_(height_) {}
 
-Canvas::~Canvas() = default;
+Canvas::~Canvas() { forgetOverlayChanges(*this); }
 
 void Canvas::setSize(double widthTwips, double heightTwips) {
     if (!std::isfinite(widthTwips) || !std::isfinite(heightTwips)) return;
@@ -181,7 +194,7 @@ void Canvas::record(Primitive primitive) {
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     ++changes_;
     if (isXorMode(primitive.drawMode)) {
-        ++overlayChanges_;
+        ++overlayChanges()[this];
         // Drawing the same shape again in an XOR mode restores what was there: the pair cancels.
         for (auto it = items_.rbegin(); it != items_.rend(); ++it) {
             if (*it == primitive) {
@@ -345,12 +358,15 @@ std::uint64_t Canvas::changeCount() const {
     return count;
 }
 
-std::uint64_t Canvas::pictureChangeCount() const {
-    std::uint64_t count = changes_ - overlayChanges_;
-    // A child's own drawing in an XOR mode (an annotation being stretched) is part of the child's picture.
-    for (const auto& child : children_) count += child->changeCount();
-    return count;
+std::uint64_t pictureChangeCount(const Canvas& surface) {
+    const auto& overlays = overlayChanges();
+    const auto it = overlays.find(&surface);
+    // A child's own drawing in an XOR mode (an annotation being stretched) is part of the child's picture, so only
+    // the surface's own is left out.
+    return surface.changeCount() - (it == overlays.end() ? 0 : it->second);
 }
+
+void forgetOverlayChanges(const Canvas& surface) { overlayChanges().erase(&surface); }
 
 DrawControl& Canvas::addChild(const std::string& name) {
     ++changes_;

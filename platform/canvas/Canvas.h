@@ -171,9 +171,6 @@ public:
     // Counts every record, clear, resize and background change of this surface and of its child controls: a
     // screen repaints when it differs from the count it last painted.
     std::uint64_t changeCount() const;
-    // The same count without the drawing in an XOR mode (rubber bands, outlines being dragged): a screen keeps its
-    // picture while only that drawing changes and paints it over the kept picture.
-    std::uint64_t pictureChangeCount() const;
 
     const std::vector<Primitive>& items() const { return items_; }
     // The whole picture: background, items, and the visible children on top, each as a nested picture.
@@ -223,7 +220,6 @@ private:
     std::vector<Primitive> items_;
     std::vector<std::unique_ptr<DrawControl>> children_;
     std::uint64_t changes_ = 0;
-    std::uint64_t overlayChanges_ = 0;
 };
 
 // The lines of a text split at CR LF, LF or CR.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/canvas/BoxPicture.h"
 #include "platform/canvas/DrawControl.h"
 
 using namespace platform::canvas;
@@ -314,21 +315,21 @@ TEST(Color, RgbAndStandardColours) {
 
 TEST(Canvas, ThePictureCountLeavesOutTheXorDrawingOfTheSurfaceButNotOfItsChildren) {
     Canvas c(600, 600);
-    const auto picture = c.pictureChangeCount();
+    const auto picture = pictureChangeCount(c);
     const auto all = c.changeCount();
     c.DrawMode(kDrawXorPen);
     c.Line(0, 0, 100, 100);
-    EXPECT_EQ(c.pictureChangeCount(), picture);
+    EXPECT_EQ(pictureChangeCount(c), picture);
     EXPECT_NE(c.changeCount(), all);
     c.Line(0, 0, 100, 100);  // erased again
-    EXPECT_EQ(c.pictureChangeCount(), picture);
+    EXPECT_EQ(pictureChangeCount(c), picture);
     c.DrawMode(kDrawCopyPen);
     c.Line(0, 0, 100, 100);
-    EXPECT_NE(c.pictureChangeCount(), picture);
+    EXPECT_NE(pictureChangeCount(c), picture);
     // A child's stretch outline is part of the child's picture.
     DrawControl& child = c.addChild("note");
-    const auto withChild = c.pictureChangeCount();
+    const auto withChild = pictureChangeCount(c);
     child.DrawMode(kDrawXorPen);
     child.Line(0, 0, 10, 10);
-    EXPECT_NE(c.pictureChangeCount(), withChild);
+    EXPECT_NE(pictureChangeCount(c), withChild);
 }
