@@ -26,6 +26,15 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
             options.screenshotPath = arguments[++i];
             continue;
         }
+        if (argument == "--bench-redraw" && i + 1 < arguments.size()) {
+            const std::string& count = arguments[i + 1];
+            if (!count.empty() && count.size() <= 6 && count.find_first_not_of("0123456789") == std::string::npos &&
+                std::stoi(count) > 0) {
+                options.benchRedraws = std::stoi(count);
+                ++i;
+                continue;
+            }
+        }
         if (argument == "--help") options.request = ProgramRequest::Help;
         else if (argument == "--version") options.request = ProgramRequest::Version;
         else {
@@ -40,6 +49,7 @@ ProgramOptions ReadProgramOptions(const std::vector<std::string>& arguments) {
 std::string UsageText(const std::string& programName) {
     return "Usage: " + programName + " [MODEL]\n"
            "       " + programName + " [MODEL] --screenshot FILE.png\n"
+           "       " + programName + " MODEL --bench-redraw N\n"
            "       " + programName + " --headless [MODEL]\n"
            "       " + programName + " --batch MODEL.svx | LIST\n"
            "       " + programName + " --batch MODEL.svx SCENARIOS\n"
@@ -54,6 +64,8 @@ std::string UsageText(const std::string& programName) {
            "                question that would change a file is answered No, and nothing is saved\n"
            "  --screenshot  once the window stands, write a picture of it as PNG to FILE, close without\n"
            "                saving anything and exit\n"
+           "  --bench-redraw  once the window stands, zoom the workspace to fit and time N repaints of it\n"
+           "                against the same picture drawn without a window; print the figures and exit\n"
            "  --batch    run without questions and save every result as text beside its model file\n"
            "             (MODEL_1.dat, ..., with each run's results file MODEL_1.out, ...):\n"
            "               MODEL.svx            that model\n"

@@ -24,6 +24,9 @@ struct ProgramOptions {
     bool headless = false;
     // "--screenshot FILE": a picture of the main window once it stands, then the program closes.
     std::string screenshotPath;
+    // "--bench-redraw N": once the window stands, N timed repaints of the workspace zoomed to fit, the figures
+    // printed, then the program closes.
+    int benchRedraws = 0;
 };
 
 // The first --help, --version or unknown option decides; an argument that does not begin with "--" is kept.

@@ -13,21 +13,26 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         std::vector<std::string> rest;
         bool headless = false;
         std::string screenshot;
+        int benchRedraws = 0;
     };
     const Case cases[] = {
-        {{}, ProgramRequest::Run, "", {}, false, ""},
-        {{"model.svx"}, ProgramRequest::Run, "", {"model.svx"}, false, ""},
-        {{"-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}, false, ""},  // one dash is a file name
-        {{"--help"}, ProgramRequest::Help, "", {}, false, ""},
-        {{"a.svx", "--version", "--nonsense"}, ProgramRequest::Version, "", {"a.svx"}, false, ""},
-        {{"--batch", "list.lst"}, ProgramRequest::Batch, "", {"list.lst"}, false, ""},
-        {{"--batch"}, ProgramRequest::Batch, "", {}, false, ""},
-        {{"--batch", "--help"}, ProgramRequest::Batch, "", {"--help"}, false, ""},  // what follows is the batch's
-        {{"--HELP"}, ProgramRequest::Unknown, "--HELP", {}, false, ""},
-        {{"--"}, ProgramRequest::Unknown, "--", {}, false, ""},
-        {{"--headless", "m.svx"}, ProgramRequest::Run, "", {"m.svx"}, true, ""},
-        {{"m.svx", "--screenshot", "out.png"}, ProgramRequest::Run, "", {"m.svx"}, false, "out.png"},
-        {{"--screenshot"}, ProgramRequest::Unknown, "--screenshot", {}, false, ""},  // the file name is missing
+        {{}, ProgramRequest::Run, "", {}, false, "", 0},
+        {{"model.svx"}, ProgramRequest::Run, "", {"model.svx"}, false, "", 0},
+        {{"-x.svx"}, ProgramRequest::Run, "", {"-x.svx"}, false, "", 0},  // one dash is a file name
+        {{"--help"}, ProgramRequest::Help, "", {}, false, "", 0},
+        {{"a.svx", "--version", "--nonsense"}, ProgramRequest::Version, "", {"a.svx"}, false, "", 0},
+        {{"--batch", "list.lst"}, ProgramRequest::Batch, "", {"list.lst"}, false, "", 0},
+        {{"--batch"}, ProgramRequest::Batch, "", {}, false, "", 0},
+        {{"--batch", "--help"}, ProgramRequest::Batch, "", {"--help"}, false, "", 0},  // what follows is the batch's
+        {{"--HELP"}, ProgramRequest::Unknown, "--HELP", {}, false, "", 0},
+        {{"--"}, ProgramRequest::Unknown, "--", {}, false, "", 0},
+        {{"--headless", "m.svx"}, ProgramRequest::Run, "", {"m.svx"}, true, "", 0},
+        {{"m.svx", "--screenshot", "out.png"}, ProgramRequest::Run, "", {"m.svx"}, false, "out.png", 0},
+        {{"--screenshot"}, ProgramRequest::Unknown, "--screenshot", {}, false, "", 0},  // the file name is missing
+        {{"big.svx", "--bench-redraw", "20"}, ProgramRequest::Run, "", {"big.svx"}, false, "", 20},
+        {{"--bench-redraw", "0"}, ProgramRequest::Unknown, "--bench-redraw", {}, false, "", 0},
+        {{"--bench-redraw", "x"}, ProgramRequest::Unknown, "--bench-redraw", {}, false, "", 0},
+        {{"--bench-redraw"}, ProgramRequest::Unknown, "--bench-redraw", {}, false, "", 0},
     };
     for (const Case& c : cases) {
         const ProgramOptions options = ReadProgramOptions(c.arguments);
@@ -36,6 +41,7 @@ TEST(ProgramOptions, FirstOptionDecidesAndModelArgumentsAreKept) {
         EXPECT_EQ(options.rest, c.rest);
         EXPECT_EQ(options.headless, c.headless);
         EXPECT_EQ(options.screenshotPath, c.screenshot);
+        EXPECT_EQ(options.benchRedraws, c.benchRedraws);
     }
 }
 
@@ -47,6 +53,7 @@ TEST(ProgramOptions, UsageNamesTheProgramAndEveryOption) {
     EXPECT_NE(usage.find("--batch MODEL.svx | LIST"), std::string::npos);
     EXPECT_NE(usage.find("--headless"), std::string::npos);
     EXPECT_NE(usage.find("--screenshot FILE.png"), std::string::npos);
+    EXPECT_NE(usage.find("--bench-redraw N"), std::string::npos);
     EXPECT_NE(usage.find("--batch MODEL.svx SCENARIOS"), std::string::npos);
     // Every line fits a terminal of 100 columns.
     size_t lineStart = 0;

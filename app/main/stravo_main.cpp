@@ -50,5 +50,6 @@ int main(int argc, char** argv) {
     }
     StartUp::WindowRunOptions window;
     window.screenshotPath = options.screenshotPath;
+    window.benchRedraws = options.benchRedraws;
     return StartUp::RunProgramWindow(arguments, window, std::cerr);
 }

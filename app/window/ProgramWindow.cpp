@@ -1,7 +1,10 @@
 // The program's main window on the desktop.
 #include "app/window/ProgramWindow.h"
 
+#include <chrono>
 #include <functional>
+#include <iomanip>
+#include <iostream>
 #include <memory>
 #include <ostream>
 
@@ -13,8 +16,12 @@
 #include "platform/ui/NativeInput.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/StartForm.h"
+#include "model/workspace/WorkspaceActions.h"
+#include "model/workspace/WorkspaceModule.h"
 #include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/IconPictures.h"
+#include "ui/workspace/WorkspaceForm.h"
 
 namespace StartUp {
 
@@ -35,6 +42,74 @@ void EndProgramWindow(std::ostream& err) {
     }
     platform::ui::setMainForm(nullptr);
     SHELL::ReleaseMainWindow();
+}
+
+namespace {
+
+template <class Step>
+double millisecondsEach(int n, Step step) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) step();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / n;
+}
+
+// The View menu's zoom entries.
+constexpr int16_t kZoom100 = 0, kZoomFit = 4;
+
+}  // namespace
+
+bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
+    MDI_Form* main = SHELL::MainWindow();
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    if (!main || !workspace) {
+        err << "stravo: the workspace is not open\n";
+        return false;
+    }
+    // The main window as large as the display the figures are asked for (1600 x 1000 pixels), the workspace filling it.
+    main->Move(0, 0, 1600 * 15, 1000 * 15);
+    platform::desktop::settle();
+    main->MNU_ViewZoom(kZoomFit);
+    platform::desktop::settle();
+    platform::desktop::RedrawTimes times;
+    std::string why;
+    if (!platform::desktop::timeRedraws(workspace->PIC_Workspace, n, times, why)) {
+        err << "stravo: " << why << '\n';
+        return false;
+    }
+    WorkspaceActions* actions = Link<WorkspaceActions>::get();
+    const double modelRedraw = actions ? millisecondsEach(n, [&] { actions->UpdateWorkspaceGraphics(0, 0, 0, true, false); }) : 0.0;
+    platform::desktop::paintNow(workspace->PIC_Workspace);
+    const auto fitZoom = workspace->Zoom();
+    out << std::fixed << std::setprecision(1);
+    out << "Redraw of the workspace, " << n << " times each: " << NumPipes << " pipes, " << NumJcts << " junctions, zoom "
+        << std::setprecision(3) << fitZoom << std::setprecision(1) << ", " << times.width << " x " << times.height << " pixels, "
+        << times.items << " items\n";
+    out << "  window, full redraw:              " << times.window << " ms\n";
+    out << "  headless, the same picture:       " << times.headless << " ms\n";
+    out << "  window / headless:                " << std::setprecision(2) << times.window / times.headless
+        << std::setprecision(1) << "\n";
+    out << "  window, expose (kept picture):    " << times.expose << " ms\n";
+    out << "  window, every item as vectors:    " << times.windowAllVectors << " ms\n";
+    out << "  headless, every item as vectors:  " << times.headlessAllVectors << " ms\n";
+    out << "  model redraw (the display list):  " << modelRedraw << " ms\n";
+    // A page down and back at 100 %, where the network is larger than the window.
+    main->MNU_ViewZoom(kZoom100);
+    platform::desktop::settle();
+    platform::ui::ScrollBar& bar = workspace->VSC_Workspace;
+    if (bar.visible() && bar.max() > bar.min()) {
+        const int start = bar.value();
+        int page = 0;
+        const double scroll = millisecondsEach(n, [&] {
+            const int next = page % 2 == 0 ? std::min(bar.max(), start + bar.largeChange()) : start;
+            platform::ui::NativeInput::scrolled(bar, next);
+            platform::desktop::paintNow(workspace->PIC_Workspace);
+            ++page;
+        });
+        out << "  scroll by a page at 100 %:        " << scroll << " ms\n";
+    } else {
+        out << "  scroll by a page at 100 %:        the network fits the window\n";
+    }
+    return true;
 }
 
 int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunOptions& options, std::ostream& err) {
@@ -71,6 +146,20 @@ int RunProgramWindow(const std::vector<std::string>& arguments, const WindowRunO
         shot = true;
     };
     if (!options.screenshotPath.empty()) platform::desktop::whenIdle(screenshot);
+    std::function<void()> bench = [&] {
+        if (!started) {
+            // The start-up's window that waits for a person (the tip of the day) is closed by its close box.
+            if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
+                platform::ui::NativeInput::closeBox(*waiting);
+            platform::desktop::whenIdle(bench);
+            return;
+        }
+        platform::desktop::settle();
+        if (!BenchRedraws(options.benchRedraws, options.out ? *options.out : std::cout, err)) status = 1;
+        platform::ScopedAnswerer nobody(std::make_shared<PrintingAnswerer>(err));
+        if (MDI_Form* main = SHELL::MainWindow()) platform::ui::NativeInput::closeBox(*main);
+    };
+    if (options.benchRedraws > 0) platform::desktop::whenIdle(bench);
     if (!OpenProgramWindow(arguments)) {
         status = 1;
     } else {

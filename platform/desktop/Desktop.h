@@ -2,10 +2,12 @@
 // program can start the desktop without compiling against the toolkit.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
 namespace platform::ui {
+class Control;
 class Form;
 }
 
@@ -32,5 +34,27 @@ void whenIdle(std::function<void()> step);
 
 // A picture of the form's window as it stands on screen, written as PNG.
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error);
+
+// Paints a picture box now and waits until the display server has what was painted; false when the box is not on
+// screen.
+bool paintNow(const ui::Control& box);
+
+// What the repaints of a picture box cost, in milliseconds each, timed over n repaints of each kind.
+struct RedrawTimes {
+    int width = 0, height = 0;  // the box on screen, pixels
+    std::size_t items = 0;      // the items of its picture
+    // The whole picture drawn anew in the window and shown: the box's picture made, rendered into the kept pixels,
+    // copied to the window, the display server waited for.
+    double window = 0;
+    // The same with every item drawn as vectors straight on the window, as the window did before it kept a picture.
+    double windowAllVectors = 0;
+    // A repaint with nothing changed (an expose): the kept picture copied to the window.
+    double expose = 0;
+    // The box's picture made and rendered on an image surface of the window's size, without a window: the raster
+    // rendering the window uses, and every item as vectors.
+    double headless = 0;
+    double headlessAllVectors = 0;
+};
+bool timeRedraws(const ui::Control& box, int n, RedrawTimes& times, std::string& error);
 
 }  // namespace platform::desktop

@@ -140,11 +140,17 @@ void SurfacePeer::paint() {
     paintedCount_ = canvas::BoxChangeCount(*control_);
     ++paints_;
     const wxSize size = panel_->GetClientSize();
-    updateKeptPicture(size.x, size.y);
+    if (!allVectors_) updateKeptPicture(size.x, size.y);
     std::unique_ptr<wxGraphicsContext> context(wxGraphicsRenderer::GetCairoRenderer()->CreateContext(dc));
     if (!context) return;
     auto* cr = static_cast<cairo_t*>(context->GetNativeContext());
     if (!cr) return;
+    if (allVectors_) {
+        keptValid_ = false;
+        paintBackColour(cr, control_->backColor());
+        canvas::renderDisplayList(cr, canvas::BoxPicture(*control_), 1.0 / toTwips(1));
+        return;
+    }
     cairo_save(cr);
     cairo_set_source_surface(cr, kept_, 0.0, 0.0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);

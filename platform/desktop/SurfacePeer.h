@@ -30,6 +30,9 @@ public:
     void forgetKeptPicture() { keptValid_ = false; }
     // Paints now, without waiting for the toolkit's frame clock.
     void paintNow();
+    // Paints every item as vectors straight on the window, without the kept picture: how the window painted before
+    // it kept one, for comparing the two.
+    void paintAllVectors(bool on) { allVectors_ = on; }
 
     // The peer of the picture box whose panel is this window (or holds it); null for any other window.
     static SurfacePeer* of(wxWindow* window);
@@ -68,6 +71,7 @@ private:
     wxPoint dragStart_;
     bool dragging_ = false;
     const ui::Control* tipOf_ = nullptr;
+    bool allVectors_ = false;
 };
 
 }  // namespace platform::desktop

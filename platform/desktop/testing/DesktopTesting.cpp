@@ -55,6 +55,8 @@ wxDialog* messageBox() {
 
 void pause(int milliseconds) { settleFor(milliseconds); }
 
+static_assert(kDeleteKey == WXK_DELETE);
+
 }  // namespace
 
 void DesktopEnvironment::SetUp() {
@@ -143,15 +145,42 @@ void doubleClickAt(int x, int y) {
     pause(50);
 }
 
+void dragWithMouse(int fromX, int fromY, int toX, int toY, int modifiers) {
+    wxUIActionSimulator person;
+    person.MouseMove(fromX, fromY);
+    pause(30);
+    if (modifiers & wxMOD_SHIFT) person.KeyDown(WXK_SHIFT);
+    if (modifiers & wxMOD_CONTROL) person.KeyDown(WXK_CONTROL);
+    person.MouseDown();
+    pause(30);
+    constexpr int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        person.MouseMove(fromX + (toX - fromX) * i / kSteps, fromY + (toY - fromY) * i / kSteps);
+        pause(20);
+    }
+    person.MouseUp();
+    if (modifiers & wxMOD_CONTROL) person.KeyUp(WXK_CONTROL);
+    if (modifiers & wxMOD_SHIFT) person.KeyUp(WXK_SHIFT);
+    pause(50);
+}
+
+void rightClickAt(int x, int y) {
+    wxUIActionSimulator person;
+    person.MouseMove(x, y);
+    pause(20);
+    person.MouseClick(wxMOUSE_BTN_RIGHT);
+    pause(50);
+}
+
 void typeText(const std::string& text) {
     wxUIActionSimulator person;
     person.Text(text.c_str());
     pause(50);
 }
 
-void pressKey(int wxKeyCode) {
+void pressKey(int wxKeyCode, int modifiers) {
     wxUIActionSimulator person;
-    person.Char(wxKeyCode);
+    person.Char(wxKeyCode, modifiers);
     pause(50);
 }
 

@@ -54,8 +54,15 @@ void keepForReview(const Picture& picture, const std::string& name);
 // A person's mouse and keys, as real input events through the display server.
 void clickAt(int x, int y);
 void doubleClickAt(int x, int y);
+// A press at one point, the mouse moved there in small steps with the button held, and the release: a person's drag.
+// `modifiers` are the toolkit's (wxMOD_SHIFT, wxMOD_CONTROL) held throughout.
+void dragWithMouse(int fromX, int fromY, int toX, int toY, int modifiers = 0);
+// A right click, as a person asks for a pop-up.
+void rightClickAt(int x, int y);
 void typeText(const std::string& text);
-void pressKey(int wxKeyCode);
+void pressKey(int wxKeyCode, int modifiers = 0);
+// The toolkit's code of the Delete key, for tests that do not compile against the toolkit.
+inline constexpr int kDeleteKey = 127;
 // The close box of the form's window.
 void closeWindowOf(const ui::Form& form);
 // Runs `step` once the next modal message box stands, with its text; `step` answers it (pressButton).

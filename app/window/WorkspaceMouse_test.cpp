@@ -1,0 +1,258 @@
+// The network drawn with a real mouse on the program's workspace: a junction dragged by its icon, a pipe drawn from a
+// junction and a junction dropped from the toolbox at its end, a rubber band, Delete and Undo, and a page scrolled,
+// each checked in the model, in the saved file and on the screen against the headless rendering.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/ProgramTestFolders.h"
+#include "app/window/ProgramWindow.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/workspace/WorkspaceModule.h"
+#include "platform/canvas/BoxPicture.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/ui/NativeInput.h"
+#include "testsupport/TempFolder.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspaceWindowMain.h"
+#include "ui/workspace/IconPictures.h"
+#include "ui/workspace/WorkspaceForm.h"
+
+namespace workspacemouse {
+namespace {
+
+namespace fs = std::filesystem;
+namespace screen = platform::desktop::testing;
+
+// The View menu's zoom entries.
+constexpr int16_t kZoom100 = 0, kZoom50 = 2;
+constexpr int16_t kBranchTool = 1;
+
+// The program with the bundled gas network in its window (the desktop is opened once for the test program by the
+// program window's tests).
+class WorkspaceMouse : public ::testing::Test {
+protected:
+    void SetUp() override {
+        previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
+        fs::create_directories(folder_.path() / "models");
+        model_ = folder_.path() / "models" / "gas_network.svx";
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model_, fs::copy_options::overwrite_existing);
+        platform::desktop::whenIdle([] {
+            if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
+                platform::ui::NativeInput::closeBox(*waiting);
+        });
+        ASSERT_TRUE(StartUp::OpenProgramWindow({model_.string()}));
+        main_ = SHELL::MainWindow();
+        workspace_ = SHELL::WorkspaceWindow();
+        ASSERT_NE(main_, nullptr);
+        ASSERT_NE(workspace_, nullptr);
+        screen::settleScreen();
+    }
+    void TearDown() override {
+        if (SHELL::MainWindow()) StartUp::EndProgramWindow(err_);
+        platform::canvas::setPictureNames(previousNames_);
+    }
+
+    void zoom(int16_t entry) {
+        main_->MNU_ViewZoom(entry);
+        screen::settleScreen();
+    }
+    // Where a point of the workspace (workspace units) is on the screen.
+    std::pair<int, int> onScreen(float x, float y) const {
+        const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
+        return {box.x + static_cast<int>(std::lround(workspace_->Surface.toTwipsX(x) / 15.0)),
+                box.y + static_cast<int>(std::lround(workspace_->Surface.toTwipsY(y) / 15.0))};
+    }
+    // The middle of a junction's icon on the screen.
+    std::pair<int, int> iconOf(int16_t jctNumber) const {
+        const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
+        for (auto& [index, icon] : workspace_->IMG_Junction) {
+            if (icon->tag() != std::to_string(jctNumber) || !icon->visible()) continue;
+            return {box.x + (icon->left() + icon->width() / 2) / 15, box.y + (icon->top() + icon->height() / 2) / 15};
+        }
+        ADD_FAILURE() << "no icon of junction " << jctNumber;
+        return {0, 0};
+    }
+    // The middle of a toolbox image on the screen.
+    std::pair<int, int> toolOf(platform::ui::Image& tool) const {
+        const auto box = screen::screenRectOf(workspace_->PIC_ToolboxBckgrnd);
+        return {box.x + (tool.left() + tool.width() / 2) / 15, box.y + (tool.top() + tool.height() / 2) / 15};
+    }
+    void keep(const std::string& name) {
+        screen::keepForReview(screen::screenPictureOf(workspace_->PIC_Workspace), name);
+    }
+
+    StartUp::ProgramTestFolders folder_{"stravo-workspace-mouse"};
+    fs::path model_;
+    std::ostringstream err_;
+    MDI_Form* main_ = nullptr;
+    WorkspaceForm* workspace_ = nullptr;
+
+private:
+    std::shared_ptr<platform::canvas::PictureNames> previousNames_;
+};
+
+// The place the saved model gives a junction: its x and y fields follow the list of its pipes.
+std::pair<float, float> savedPlaceOf(const fs::path& model, int jctNumber) {
+    std::ifstream in(model);
+    std::string line;
+    bool inJunctions = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("[JUNCTIONS -- SCENARIO #1", 0) == 0) inJunctions = true;
+        else if (!line.empty() && line[0] == '[') inJunctions = false;
+        if (!inJunctions) continue;
+        std::vector<std::string> fields;
+        std::stringstream row(line);
+        for (std::string field; std::getline(row, field, ',');) fields.push_back(field);
+        if (fields.size() < 10 || fields[1] != std::to_string(jctNumber)) continue;
+        const std::size_t pipes = static_cast<std::size_t>(std::stoi(fields[5]));
+        return {std::stof(fields[6 + pipes]), std::stof(fields[7 + pipes])};
+    }
+    return {-1, -1};
+}
+
+TEST_F(WorkspaceMouse, AJunctionDraggedByItsIconMovesByThePixelsOverTheZoomAndItsPipesFollow) {
+    struct Case {
+        const char* what;
+        int16_t zoomEntry;
+        int dx, dy;  // pixels
+    };
+    const Case cases[] = {{"at 100 %", kZoom100, 100, 0}, {"at 50 %", kZoom50, 0, 100}};
+    for (const Case& c : cases) {
+        zoom(c.zoomEntry);
+        const float zoomFactor = workspace_->Zoom();
+        CJctCommon& j1 = *JunctionAt(1);
+        const float left = j1.ImageLeft(), top = j1.ImageTop();
+        const CPipe& supply = Pipes[1];
+        const float pipeX = supply.Xwksp(1), pipeY = supply.Ywksp(1);
+        const auto [x, y] = iconOf(1);
+        screen::dragWithMouse(x, y, x + c.dx, y + c.dy);
+        screen::settleScreen();
+        keep(std::string("workspace-j1-dragged-") + (c.zoomEntry == kZoom100 ? "100" : "50"));
+        // One pixel is 15 twips; a twip of the window is 1 / zoom of the workspace's units. Snapping to the grid is
+        // off in the bundled model; a pixel of rounding is allowed.
+        const float unit = 15.0f / zoomFactor;
+        EXPECT_NEAR(j1.ImageLeft() - left, c.dx * unit, unit) << c.what;
+        EXPECT_NEAR(j1.ImageTop() - top, c.dy * unit, unit) << c.what;
+        EXPECT_NEAR(supply.Xwksp(1) - pipeX, j1.ImageLeft() - left, 0.5f) << c.what << ": the pipe's end follows";
+        EXPECT_NEAR(supply.Ywksp(1) - pipeY, j1.ImageTop() - top, 0.5f) << c.what;
+    }
+    main_->MNU_FileSave();
+    screen::settleScreen();
+    const auto [savedX, savedY] = savedPlaceOf(model_, 1);
+    EXPECT_NEAR(savedX, JunctionAt(1)->ImageLeft(), 0.5f);
+    EXPECT_NEAR(savedY, JunctionAt(1)->ImageTop(), 0.5f);
+}
+
+TEST_F(WorkspaceMouse, APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnectedAndUndoRemovesThem) {
+    zoom(kZoom100);
+    const int16_t pipesBefore = NumPipes, jctsBefore = NumJcts;
+    // The pipe tool, then a drag from J1 to an empty spot below it.
+    const auto pipeTool = toolOf(workspace_->IMG_Toolbox_PipeTool[0]);
+    screen::clickAt(pipeTool.first, pipeTool.second);
+    ASSERT_GT(workspace_->ToolboxPipeButtonState(), 0);
+    const auto [x, y] = iconOf(1);
+    screen::dragWithMouse(x, y, x, y + 120);
+    screen::settleScreen();
+    ASSERT_EQ(NumPipes, pipesBefore + 1);
+    const CPipe& drawn = Pipes[static_cast<std::size_t>(NumPipes)];
+    EXPECT_EQ(drawn.UpstreamJctIndex, 1);
+    EXPECT_EQ(drawn.DownstreamJctIndex, 0) << "the pipe ends at an empty spot";
+    // The branch tool dragged from the toolbox and let go at the pipe's open end.
+    const auto branch = toolOf(workspace_->IMG_Toolbox[kBranchTool]);
+    const auto end = onScreen(drawn.Xwksp(drawn.NumVerticies()), drawn.Ywksp(drawn.NumVerticies()));
+    screen::dragWithMouse(branch.first, branch.second, end.first, end.second);
+    screen::settleScreen();
+    keep("workspace-pipe-and-branch-drawn");
+    ASSERT_EQ(NumJcts, jctsBefore + 1);
+    EXPECT_EQ(Pipes[static_cast<std::size_t>(NumPipes)].DownstreamJctIndex, NumJcts) << "the new junction takes the pipe's end";
+    EXPECT_EQ(JunctionAt(NumJcts)->JctType, kBranchTool);
+    main_->MNU_EditUndo();
+    screen::settleScreen();
+    EXPECT_EQ(NumJcts, jctsBefore);
+    EXPECT_EQ(NumPipes, pipesBefore);
+}
+
+TEST_F(WorkspaceMouse, ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndUndoWorkOnThem) {
+    zoom(kZoom100);
+    // Junctions 6, 9 and 10 stand at the right of the network, apart from the rest.
+    int left = 1 << 30, top = 1 << 30, right = 0, bottom = 0;
+    for (int16_t j : {6, 9, 10}) {
+        const auto [x, y] = iconOf(j);
+        left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
+    }
+    const int16_t jctsBefore = NumJcts;
+    screen::dragWithMouse(right + 30, bottom + 30, left - 30, top - 30);
+    screen::settleScreen();
+    std::vector<int16_t> selected;
+    for (int16_t j = 1; j <= NumJcts; ++j)
+        if (JunctionAt(j)->Selected) selected.push_back(JunctionAt(j)->Number());
+    EXPECT_EQ(selected, (std::vector<int16_t>{6, 9, 10}));
+    keep("workspace-rubber-band-selection");
+    screen::pressKey(screen::kDeleteKey);
+    screen::settleScreen();
+    EXPECT_EQ(NumJcts, jctsBefore - 3);
+    main_->MNU_EditUndo();
+    screen::settleScreen();
+    EXPECT_EQ(NumJcts, jctsBefore);
+}
+
+TEST_F(WorkspaceMouse, APageScrolledShowsWhatTheHeadlessRenderingOfTheScrolledViewShows) {
+    zoom(kZoom100);
+    auto scrollable = [](const platform::ui::ScrollBar& bar) { return bar.visible() && bar.max() > bar.min(); };
+    // Zoomed in until the network is larger than the window.
+    for (int step = 0; step < 8 && !(scrollable(workspace_->VSC_Workspace) && scrollable(workspace_->HSC_Workspace)); ++step) {
+        main_->MNU_ViewZoomIn();
+        screen::settleScreen();
+    }
+    int scrolled = 0;
+    for (platform::ui::ScrollBar* bar : {&workspace_->VSC_Workspace, &workspace_->HSC_Workspace}) {
+        if (!scrollable(*bar)) continue;
+        ++scrolled;
+        platform::ui::NativeInput::scrolled(*bar, std::min(bar->max(), bar->value() + bar->largeChange()));
+        screen::settleScreen();
+        const auto shown = screen::screenPictureOf(workspace_->PIC_Workspace);
+        const auto headless = screen::headlessPicture(workspace_->WorkspacePicture(), folder_.path().string());
+        screen::keepForReview(shown, "workspace-scrolled-" + bar->name());
+        screen::keepForReview(headless, "workspace-scrolled-" + bar->name() + "-headless");
+        EXPECT_LE(screen::differingShare(shown, headless), 0.005) << bar->name();
+    }
+    EXPECT_EQ(scrolled, 2) << "zoomed in, the network is larger than the window both ways";
+}
+
+TEST_F(WorkspaceMouse, ADoubleClickOnAnIconOpensItsJunctionsDialogAndARightClickItsDataPopUp) {
+    zoom(kZoom100);
+    const auto [x, y] = iconOf(1);
+    // The dialog is modal: it is seen, named and closed from its own loop.
+    std::string opened;
+    platform::desktop::whenIdle([&opened] {
+        if (platform::ui::Form* dialog = platform::ui::activeForm(); dialog && dialog->isModal()) {
+            opened = dialog->name();
+            platform::ui::NativeInput::closeBox(*dialog);
+        }
+    });
+    screen::doubleClickAt(x, y);
+    screen::settleScreen();
+    EXPECT_FALSE(opened.empty()) << "no dialog opened";
+    EXPECT_EQ(workspace_->WorkspaceJctIndexValue, 1);
+
+    screen::rightClickAt(x, y);
+    screen::settleScreen();
+    EXPECT_TRUE(workspace_->Popup().visible());
+    ASSERT_FALSE(workspace_->Popup().printed().empty());
+    EXPECT_NE(workspace_->Popup().printed().front().text.find("Gas Supply"), std::string::npos)
+        << workspace_->Popup().printed().front().text;
+    screen::keepForReview(screen::screenPictureOf(*main_), "main-window-junction-popup");
+}
+
+}  // namespace
+}  // namespace workspacemouse
