@@ -65,9 +65,7 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
         err << "stravo: the workspace is not open\n";
         return false;
     }
-    // The main window as large as the display the figures are asked for (1600 x 1000 pixels), the workspace filling it.
-    main->Move(0, 0, 1600 * 15, 1000 * 15);
-    platform::desktop::settle();
+    // The main window takes the display's working area (1600 x 1000 pixels under the test command's Xvfb).
     main->MNU_ViewZoom(kZoomFit);
     platform::desktop::settle();
     platform::desktop::RedrawTimes times;

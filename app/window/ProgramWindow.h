@@ -17,9 +17,9 @@ struct WindowRunOptions {
     std::ostream* out = nullptr;
 };
 
-// The repaints of the workspace timed on the window as it stands: zoomed to fit in the main window made 1600 x 1000
-// pixels, the window's full redraw and expose beside the same picture rendered without a window, and a scroll by a
-// page at 100 %. False, with the reason on `err`, when the workspace is not on screen.
+// The repaints of the workspace timed on the window as it stands: zoomed to fit in the main window (which takes the
+// display's working area), the window's full redraw and expose beside the same picture rendered without a window,
+// and a scroll by a page at 100 %. False, with the reason on `err`, when the workspace is not on screen.
 bool BenchRedraws(int n, std::ostream& out, std::ostream& err);
 
 // 0 after the main window closed; 1 when a check of the start-up ended the program or the screenshot could not be
