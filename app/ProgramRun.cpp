@@ -59,9 +59,4 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     return 0;
 }
 
-void PrepareBatch() {
-    StartForm start;
-    start.RunBatchStartup();
-}
-
 }  // namespace StartUp

@@ -29,8 +29,4 @@ private:
     std::ostream& err_;
 };
 
-// What a batch from the command line needs of the start-up before its first model: paths and settings (read,
-// never written), auto-save, general preferences, units, output parameters and the global objects.
-void PrepareBatch();
-
 }  // namespace StartUp

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <optional>
 
-#include "app/ProgramRun.h"
 #include "app/Startup.h"
 #include "files/ModelFile.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
+#include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/AppGlobals.h"
 #include "platform/system/Folders.h"
@@ -57,7 +57,7 @@ private:
 };
 
 TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
-    PrepareBatch();
+    IOFILES::RunBatchStartup();
     MDI_Form& main = SHELL::CreateMainWindow();
     const fs::path model = folder_.path() / "steam_line.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);

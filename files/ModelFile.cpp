@@ -418,6 +418,11 @@ void WarnFileReadUsingDefaults(const std::string& text) {
                         48);
 }
 
+int16_t ReadModelFile(const std::string& path) {
+    ModelFilePath = path;
+    return ReadModelFile();
+}
+
 int16_t ReadModelFile() {
     // A FIFO or a device under a model's name would block the open or feed the reader without end.
     std::string notRegular;

@@ -177,6 +177,9 @@ void ForgetKeptSections();
 
 // Reads ModelFilePath into the emptied model; 0 loaded, -1 failed or refused.
 int16_t ReadModelFile();
+// The same for the file at `path`, which becomes the open model's file first: the model's path is the program's,
+// kept after the read (saving, the results file, the output names and the batch log name it).
+int16_t ReadModelFile(const std::string& path);
 // Reads an open model file positioned at its start; the same results. `failureStep` names the step of a failure.
 int16_t ReadModelStream(std::istream& file, std::string& failureStep);
 // The last read made the scenario that is now current the working model (pipes, junctions, connections and

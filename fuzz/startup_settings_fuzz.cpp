@@ -14,13 +14,13 @@
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/PathObjs.h"
+#include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/SettingsFile.h"
 #include "files/settings/StartupSettings.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
-#include "ui/shell/ShellServices.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fs::create_directories(fs::path(settings).parent_path());
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << text;
     IOFILES::SettingsFilePath = settings;
-    SHELL::ReadSettingsWithoutWriting([] {
+    IOFILES::ReadSettingsWithoutWriting([] {
         IOFILES::Read_INI_INIControls();
         IOFILES::ReadGeneralPreferences(1);
         IOFILES::ReadApplicationInitializationFile();

@@ -18,10 +18,14 @@
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "platform/Prompt.h"
+#include "files/settings/ProgramStartupSteps.h"
 #include "solver/run/InfoWindow.h"
+#include "solver/run/IterationWindow.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
+#include "solver/setup/IterationProgress.h"
+#include "solver/setup/RunReport.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -78,8 +82,7 @@ public:
         releaseModel();
         // Each model's output gets a name of its own, not the one the model before it was given.
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
-        DIALOG::ModelFilePath = path;
-        if (DIALOG::ReadModelFile() == 0) {
+        if (DIALOG::ReadModelFile(path) == 0) {
             DIALOG::ModelName = path;
             // Reading stores the scenarios and loads the current one as the working model; only a read that did
             // not (a file without scenarios) leaves the load, and its messages, to be made here.
@@ -221,6 +224,17 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
     if (scenarioMode && !openScenarioModel(arguments.front(), err)) return kBatchItemFailed;
     const bool allRan = SOLVMOD::RunBatch(batch, std::make_shared<LoggingAnswerer>(err));
     return allRan ? kBatchSucceeded : kBatchItemFailed;
+}
+
+int RunBatchProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
+    // The windows the program links are for its interactive runs; a batch waits for no one and shows nothing.
+    Link<SOLVMOD::RunShell>::Scoped noOutputWindow{nullptr};
+    SOLVMOD::HeadlessIterationWindow iterationWindow;
+    Link<SOLVMOD::IterationWindow>::Scoped iterationLink(&iterationWindow);
+    Link<SOLVMOD::RunReportWindow>::Scoped noMessageList{nullptr};
+    Link<SOLVMOD::IterationProgressWindow>::Scoped noProgressBoxes{nullptr};
+    IOFILES::RunBatchStartup();
+    return RunBatchCommandLine(arguments, out, err);
 }
 
 }  // namespace StartUp

@@ -37,4 +37,10 @@ SOLVMOD::BatchShell& CommandLineBatch();
 
 int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
+// `stravo --batch` as the program runs it: the core's start-up (settings read, never written), then the batch of
+// RunBatchCommandLine with every run solved in the core's windowless iteration window, its messages and progress
+// kept in the run's record, and the output built and written by the core. No form is made or loaded, whatever
+// windows the program's links name. The links are as they were when it returns.
+int RunBatchProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+
 }  // namespace StartUp

@@ -3,13 +3,11 @@
 #include "app/CommandLine.h"
 #include "app/batch/ProgramOptions.h"
 #include "app/Startup.h"
-#include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/HugePages.h"
 #include "app/ProgramRun.h"
 #include "app/window/ProgramWindow.h"
 #include "platform/desktop/Desktop.h"
-#include "solver/run/RunServices.h"
 
 #include <iostream>
 #include <string>
@@ -34,12 +32,8 @@ int main(int argc, char** argv) {
     case StartUp::ProgramRequest::Unknown:
         std::cerr << program << ": unknown option '" << options.unknownOption << "'\n" << StartUp::UsageText(program);
         return StartUp::kUsageExitStatus;
-    case StartUp::ProgramRequest::Batch: {
-        // The batch has no Output window: its output is built and written by the core.
-        Link<SOLVMOD::RunShell>::Scoped noOutputWindow{nullptr};
-        StartUp::PrepareBatch();
-        return StartUp::RunBatchCommandLine(options.rest, std::cout, std::cerr);
-    }
+    case StartUp::ProgramRequest::Batch:
+        return StartUp::RunBatchProgram(options.rest, std::cout, std::cerr);
     case StartUp::ProgramRequest::Run: break;
     }
     const std::vector<std::string> arguments = StartUp::ParseCommandLine(StartUp::JoinArguments(options.rest));

@@ -1,5 +1,6 @@
 // Form life cycle, activation, modal show, focus and keyboard routing.
 #include "platform/ui/Form.h"
+#include "platform/ui/FormCounts.h"
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Screen.h"
@@ -16,6 +17,7 @@ struct FormRegistry {
     std::vector<Form*> all;          // every form object alive, in creation order
     std::vector<Form*> activation;   // shown forms, the active one last
     Form* main = nullptr;
+    FormCounts counts;
     std::shared_ptr<ModalRunner> runner = std::make_shared<TimerModalRunner>();
 };
 
@@ -32,6 +34,7 @@ Form::Form(std::string name, std::string caption) : Control(nullptr, std::move(n
     setWidth(4800);
     setHeight(3600);
     registry().all.push_back(this);
+    ++registry().counts.constructed;
 }
 
 Form::~Form() {
@@ -97,6 +100,7 @@ void Form::Load() {
         raise(Event::Initialize);
     }
     loaded_ = true;
+    ++registry().counts.loaded;
     notify("Loaded");
     windowSystem().formLoaded(*this);
     raise(Event::Load);
@@ -342,6 +346,8 @@ std::vector<Form*> loadedForms() {
         if (f->isLoaded()) result.push_back(f);
     return result;
 }
+
+FormCounts formCounts() { return registry().counts; }
 
 Form* activeForm() {
     const auto& order = registry().activation;

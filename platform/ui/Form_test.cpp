@@ -1,4 +1,5 @@
 #include "platform/ui/Form.h"
+#include "platform/ui/FormCounts.h"
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
@@ -56,6 +57,22 @@ TEST(Form, LifeCycleEventsComeInWindowsOrder) {
     EXPECT_EQ(r.lines, (std::vector<std::string>{"Dialog.Initialize", "Dialog.Load", "Dialog.Resize", "Dialog.Activate",
                                                  "TXT_Name.GotFocus", "Dialog.QueryUnload", "Dialog.Unload",
                                                  "Dialog.Terminate"}));
+}
+
+TEST(Form, CountsEveryFormMadeAndEveryLoadOnceEach) {
+    const FormCounts before = formCounts();
+    {
+        Dialog form;
+        EXPECT_EQ(formCounts().constructed, before.constructed + 1);
+        EXPECT_EQ(formCounts().loaded, before.loaded) << "a form made is not loaded yet";
+        form.Load();
+        form.Show();  // already loaded: no second load
+        EXPECT_EQ(formCounts().loaded, before.loaded + 1);
+        EXPECT_TRUE(form.Unload());
+        form.Show();  // loaded again after its unload
+        EXPECT_EQ(formCounts().loaded, before.loaded + 2);
+    }
+    EXPECT_EQ(formCounts().constructed, before.constructed + 1) << "a form that goes away stays counted";
 }
 
 TEST(Form, QueryUnloadCanKeepTheFormAndTellsTheCloseBox) {

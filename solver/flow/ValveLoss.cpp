@@ -24,8 +24,6 @@ constexpr double kNonTurbulentN = 13.7;
 constexpr double kFeetPerInch = 0.08333333;
 constexpr int32_t kMaxNewtonSteps = 100001;
 
-int64_t lastNewtonSteps = 0;
-
 struct ValveData {
     double Cv = 0, xT = 0, FP = 1, FD = 1, FL = 1, dInches = 0;
 };
@@ -167,7 +165,7 @@ bool TurbulentPass(double start, double P1, double rhoC2, double W2, double k, d
     const double a3 = -1.0 / ((3.0 * k * P1) * (3.0 * k * P1));
     double P = start;
     for (int32_t step = 1; step <= kMaxNewtonSteps; ++step) {
-        ++lastNewtonSteps;
+        ++JunctionLosses().ValveNewtonSteps;
         const double f = rhoC2 * (a0 * P1 + P * (a1 + P * (a2 + P * a3))) - W2;
         const double df = rhoC2 * (a1 + P * (2.0 * a2 + 3.0 * P * a3));
         if (df == 0.0 || !std::isfinite(f / df)) break;
@@ -185,7 +183,7 @@ bool TurbulentPass(double start, double P1, double rhoC2, double W2, double k, d
 
 }  // namespace
 
-int64_t LastValveLossNewtonSteps() { return lastNewtonSteps; }
+int64_t LastValveLossNewtonSteps() { return JunctionLosses().ValveNewtonSteps; }
 
 float ComputeValveReynoldsNumber(int32_t jct, double flow) {
     const bool twoPipes = PipeAtPosition(jct, 1) != 0 && PipeAtPosition(jct, 2) != 0;
@@ -219,7 +217,7 @@ float ComputeValveReynoldsNumber(int32_t jct, double flow) {
 }
 
 double ComputeValveLoss(int32_t jct, double flow, double Cv, double xT) {
-    lastNewtonSteps = 0;
+    JunctionLosses().ValveNewtonSteps = 0;
     if (flow == 0.0) return 0.0;
     const ValveStates s = StatesFor(jct, flow > 0.0);
     if (PropertyFailed()) return 0.0;

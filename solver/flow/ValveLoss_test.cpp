@@ -274,6 +274,20 @@ TEST_F(ValveLossTest, PressureRatiosAcrossTheRangeAnswer) {
     }
 }
 
+// The steps of a valve loss belong to the run that computed it: a run beside it starts at none, and the first run's
+// count is still its own when the other ends.
+TEST_F(ValveLossTest, NewtonStepsAreTheirRunsOwn) {
+    ASSERT_GT(ComputeValveLoss(J, flow), 0.0);
+    const int64_t steps = LastValveLossNewtonSteps();
+    ASSERT_GT(steps, 0) << "a turbulent valve loss takes Newton steps";
+    {
+        RunPart<JunctionLossData>::Fresh otherRun;
+        EXPECT_EQ(LastValveLossNewtonSteps(), 0);
+        otherRun.get().ValveNewtonSteps = steps + 7;
+    }
+    EXPECT_EQ(LastValveLossNewtonSteps(), steps);
+}
+
 // The valve Reynolds number of the example from its SI form: Q in m³/h at 0 °C, ν = μ/ρ at the standard
 // state in m²/s, d in inches.
 TEST_F(ValveLossTest, ValveReynoldsNumberOfTheExample) {

@@ -169,7 +169,10 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                 BatchMode = true;
                 bool opened = true;
                 if (fileMode) {
-                    ModelPathName = modelName;  // the batch log names the model being opened
+                    // The open model's path is the program's (saving, the results file, the output names and the
+                    // batch log read it between runs); it is the item's before the shell opens it, so that what
+                    // the opening logs names this model, not the last one.
+                    ModelPathName = modelName;
                     opened = shell->OpenStartupProject(modelName);
                 }
                 else opened = shell->LoadScenario(item);
@@ -184,7 +187,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                                     : "  - Model could not be run because it is not defined.");
                     itemFailed = true;
                 } else {
-                    const RunOutcome outcome = RunModel();
+                    const RunOutcome outcome = RunModel(RunRequest{.Batch = true});
                     // A check that stopped the run has not solved it: the item failed even with status 0.
                     itemFailed = !outcome.Ran || outcome.Status != 0 || outcome.EndedQuietly;
                     if (outcome.Cancelled) {

@@ -88,7 +88,9 @@ enum class AttemptEnd { EndOfRun, ErrorPath, QuietEnd, Returned };
 class Driver {
 public:
     Driver(int32_t mode, int16_t& errorFlag, std::string& text, NetworkSolver& net)
-        : mode_(mode), errorFlag_(errorFlag), text_(text), net_(net), window_(iterationWindow()) {
+        : mode_(mode), errorFlag_(errorFlag), text_(text), net_(net), window_(iterationWindow()),
+          // A silent solve (a system curve's) is nobody's batch item, whatever run it finds current.
+          batch_(mode != static_cast<int32_t>(RunMode::Silent) && BatchRun) {
         static NoResultsFile noFile;
         file_ = Link<RunResultsFile>::get() ? Link<RunResultsFile>::get() : &noFile;
         steps_ = Link<StepJunctions>::get();
@@ -122,6 +124,8 @@ private:
     std::string& text_;
     NetworkSolver& net_;
     IterationWindow& window_;
+    // The run was requested as a batch item (RunRequest).
+    const bool batch_;
     RunResultsFile* file_ = nullptr;
     StepJunctions* steps_ = nullptr;
     RunTrials* trials_ = nullptr;
@@ -262,8 +266,8 @@ AttemptEnd Driver::setUpGoalSeek() {
                             "The information listed below describes potential problems with the Goal Seek and "
                             "Control input data. Do you want to continue the run?",
                             problems, true, 0};
-        const bool goOn = BatchMode ? false : Info::Show(listing);
-        if (BatchMode) COMMON::ShowMessage(listing.Caption + kLineBreak + listing.Header);
+        const bool goOn = batch_ ? false : Info::Show(listing);
+        if (batch_) COMMON::ShowMessage(listing.Caption + kLineBreak + listing.Header);
         if (!goOn) {
             SolverStatus = code(RunStatusCode::GoalSeekSetup);
             return AttemptEnd::ErrorPath;
@@ -272,7 +276,7 @@ AttemptEnd Driver::setUpGoalSeek() {
     const auto inconsistencies = trials_->CheckVariablesAndGoals();
     if (!inconsistencies.empty()) {
         InfoListing listing{"Goal Seek and Control Inconsistencies", "", inconsistencies, false, 0};
-        if (BatchMode) {
+        if (batch_) {
             std::string text = listing.Caption;
             for (const auto& line : inconsistencies) text += kLineBreak + line;
             COMMON::ShowMessage(text);
@@ -677,7 +681,7 @@ void Driver::endOfRun() {
         net_.TransferResultsToInitialGuesses(0);
     RunPhase() = RunPhaseCode::SolverLoop;
     if (!cancelled) {
-        if (BatchMode) window_.StartAutoCloseTimer(1);
+        if (batch_) window_.StartAutoCloseTimer(1);
         else if (settings_.OutputToPrinter || settings_.OutputToFile) window_.StartAutoCloseTimer(5);
     }
     if (optimizer_) optimizer_->CloseOptimizerOutput();
@@ -690,7 +694,7 @@ void Driver::errorPath() {
     if (isWaitingStatus(SolverStatus)) {
         // Interactively the window stays open for the user; a batch cannot wait: the message goes to the
         // batch log, the window closes and the batch goes on.
-        if (BatchMode && SolverStatus != code(RunStatusCode::Cancelled)) {
+        if (batch_ && SolverStatus != code(RunStatusCode::Cancelled)) {
             COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + errorText());
             window_.Unload();
         }
@@ -700,7 +704,7 @@ void Driver::errorPath() {
     platform::Beep();
     COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + errorText(),
                         platform::vbInformation);
-    if (BatchMode) {
+    if (batch_) {
         window_.Unload();
         return;
     }
@@ -730,9 +734,14 @@ void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
         AddIterationMessage("Error occurred: no network solver is available.");
         COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
                             platform::vbInformation);
-        if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
-        else iterationWindow().SetCaption("Error");
-        if (BatchMode) iterationWindow().Unload();
+        // A silent run has no window of its own; the batch request read is the run's, never one a silent run
+        // finds left by the run before it.
+        if (mode == static_cast<int32_t>(RunMode::Silent)) {
+            errorFlag = -1;
+        } else {
+            iterationWindow().SetCaption("Error");
+            if (BatchRun) iterationWindow().Unload();
+        }
         return;
     }
     Driver driver(mode, errorFlag, text, *net);
@@ -744,7 +753,7 @@ void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
         COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
                             platform::vbInformation);
         if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
-        else if (BatchMode) iterationWindow().Unload();
+        else if (BatchRun) iterationWindow().Unload();
         else iterationWindow().SetCaption("Error");
     }
 }
@@ -761,7 +770,7 @@ std::string ExportFileNameFor(const std::string& modelPath) {
     return modelPath.substr(0, modelPath.size() - 3) + "TXT";
 }
 
-RunOutcome RunModel() {
+RunOutcome RunModel(const RunRequest& request) {
     RunOutcome outcome;
     RunShell* shell = Link<RunShell>::get();
     const std::string name = shell ? shell->ModelName() : ModelPathName;
@@ -771,6 +780,7 @@ RunOutcome RunModel() {
     // Nothing the run before wrote reaches this one: its network, flow, solve and loss data, report and
     // progress display go, and this run writes into a fresh state.
     StartRunState();
+    BatchRun = request.Batch;
     if (shell) shell->PrepareModelForRun();
     NetworkSolver* network = Link<NetworkSolver>::get();
     if (network) network->AllocateIterationHistory();
@@ -799,13 +809,14 @@ RunOutcome RunModel() {
     window.Unload();
     if (network) network->RestoreSolutionMethod();
     if (!RunCancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
-    // Every window and clearing after the run reads this flag, not the outcome.
+    // Every window and clearing after the run reads this flag, not the outcome. The flag is the program's, not the
+    // run's: a scenario's restored results set it without a run, and it lasts until results are cleared.
     OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
     if (RunCancelled || !outcome.OutputExists) {
         if (shell) shell->ClearOutput();
         return outcome;
     }
-    if (!BatchMode) {
+    if (!request.Batch) {
         const RunSettings settings = network ? network->ReadRunSettings() : RunSettings{};
         SendAutomaticOutput(settings.OutputToPrinter, settings.OutputToFile);
     }

@@ -28,11 +28,19 @@ inline constexpr const char* kOptimizationUnavailable =
     "This model asks for an optimization, which this version of the program cannot do. The run was stopped "
     "without a solution: turn optimization off to solve the model as it stands.";
 
+// What starts a run: the Run command, or the batch driver for one of its items.
+struct RunRequest {
+    // A batch item's run waits for no one: its iteration window closes itself, a failure closes it too, and it
+    // sends no output of its own (the batch driver sends the item's).
+    bool Batch = false;
+};
+
 // The run driver (called by the iteration window on its first activation with mode 1, by Continue with 0).
 void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text);
-// The Run command: one complete interactive or batch run. An interactive run sends the output its settings
-// ask for; a batch item's output is the batch driver's.
-RunOutcome RunModel();
+// The Run command: one complete interactive or batch run, as the request says; the run keeps the request in its
+// record (BatchRun), so nothing of it reaches the next run. An interactive run sends the output its settings ask
+// for; a batch item's output is the batch driver's.
+RunOutcome RunModel(const RunRequest& request = {});
 
 // Progress of an extended-time run at step k (0..number of steps).
 void ShowTransientProgress(int32_t step, int32_t numberOfSteps);

@@ -49,7 +49,8 @@ protected:
         net.settings.StartTime = 0.0f;
         net.settings.TimeStep = 2.0f;
     }
-    RunOutcome run() { return RunModel(); }
+    // A test that switches batch mode on runs a batch item, as the batch driver does.
+    RunOutcome run() { return RunModel(RunRequest{.Batch = BatchMode}); }
 
     ScriptedNetwork net;
     RecordingResultsFile file;
@@ -329,6 +330,26 @@ TEST_F(RunDriverTest, AutomaticOutputAfterAnInteractiveRun) {
     EXPECT_EQ(shell.printed, 1);
     EXPECT_EQ(shell.savedText, std::vector<std::string>{"C:\\out\\plant.dat"});
     EXPECT_EQ(answers->lastMessage(), "Output sent to printer and to file C:\\out\\plant.dat .");
+}
+
+// Whether a run is a batch item is the request's, kept by that run alone: a batch item between two interactive
+// runs closes its own window after one second and sends no output, and the interactive run after it keeps its
+// five seconds and its automatic output. Batch mode itself stays off: the run reads its request, not the program.
+TEST_F(RunDriverTest, ABatchRequestIsItsRunsAloneAndTheNextRunIsInteractiveAgain) {
+    net.settings.OutputToFile = true;
+    const struct {
+        bool batch;
+        int timerSeconds;
+        size_t textsSaved;
+    } runs[] = {{false, 5, 1}, {true, 1, 1}, {false, 5, 2}};
+    for (const auto& r : runs) {
+        ASSERT_EQ(RunModel(RunRequest{.Batch = r.batch}).Status, 0);
+        EXPECT_EQ(BatchRun.get(), r.batch);
+        EXPECT_TRUE(window.UseTimer);
+        EXPECT_EQ(window.TimerSeconds, r.timerSeconds) << (r.batch ? "batch" : "interactive");
+        EXPECT_EQ(shell.savedText.size(), r.textsSaved) << (r.batch ? "batch" : "interactive");
+    }
+    EXPECT_FALSE(BatchMode);
 }
 
 TEST_F(RunDriverTest, AutomaticOutputTellsWhatWasSent) {

@@ -28,8 +28,9 @@ void sortByNumber(const Objects& objects, int32_t count, std::vector<int16_t>& i
 }  // namespace
 
 void SortObjectIndicesByNumber(const SetupNetwork& net) {
-    sortByNumber(net.Pipes, net.NumPipes(), PipeIndexByNumber, PipeNumbersSorted);
-    sortByNumber(net.Jcts, net.NumJcts(), JctIndexByNumber, JctNumbersSorted);
+    ObjectNumberOrder& order = NumberOrder();
+    sortByNumber(net.Pipes, net.NumPipes(), order.PipeIndexByNumber, order.PipeNumbersSorted);
+    sortByNumber(net.Jcts, net.NumJcts(), order.JctIndexByNumber, order.JctNumbersSorted);
 }
 
 void DropFixedFlowMatrixJunctions(SetupNetwork& net) {

@@ -1,5 +1,7 @@
 #include "solver/run/RunPreparation.h"
 
+#include "solver/run/RunState.h"
+
 #include <gtest/gtest.h>
 
 namespace SOLVMOD {
@@ -12,10 +14,39 @@ TEST(SortObjectIndicesByNumber, IndexesFollowTheNumbers) {
     net.AddJct(20, SetupJctType::Branch);
     net.AddPipe(7, 1, 2);
     net.AddPipe(3, 2, 3);
+    RunState run;
     SortObjectIndicesByNumber(net);
-    EXPECT_EQ(JctIndexByNumber, (std::vector<int16_t>{0, 2, 3, 1}));
-    EXPECT_EQ(JctNumbersSorted, (std::vector<int16_t>{0, 10, 20, 30}));
-    EXPECT_EQ(PipeIndexByNumber, (std::vector<int16_t>{0, 2, 1}));
+    EXPECT_EQ(NumberOrder().JctIndexByNumber, (std::vector<int16_t>{0, 2, 3, 1}));
+    EXPECT_EQ(NumberOrder().JctNumbersSorted, (std::vector<int16_t>{0, 10, 20, 30}));
+    EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0, 2, 1}));
+    EXPECT_EQ(NumberOrder().PipeNumbersSorted, (std::vector<int16_t>{0, 3, 7}));
+}
+
+// Two models' runs side by side: each run starts with no order and keeps its own while the other sorts.
+TEST(SortObjectIndicesByNumber, EachRunKeepsItsOwnOrder) {
+    SetupNetwork first;
+    first.AddJct(2, SetupJctType::Branch);
+    first.AddJct(1, SetupJctType::Branch);
+    first.AddPipe(9, 1, 2);
+    first.AddPipe(4, 2, 1);
+    first.AddPipe(6, 1, 2);
+    SetupNetwork second;
+    second.AddJct(5, SetupJctType::Branch);
+    second.AddJct(8, SetupJctType::Branch);
+    second.AddPipe(1, 1, 2);
+
+    RunState firstRun;
+    SortObjectIndicesByNumber(first);
+    {
+        RunState secondRun;
+        EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0})) << "nothing of the first run's order";
+        SortObjectIndicesByNumber(second);
+        EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0, 1}));
+        EXPECT_EQ(NumberOrder().JctIndexByNumber, (std::vector<int16_t>{0, 1, 2}));
+    }
+    EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0, 2, 3, 1}));
+    EXPECT_EQ(NumberOrder().PipeNumbersSorted, (std::vector<int16_t>{0, 4, 6, 9}));
+    EXPECT_EQ(NumberOrder().JctIndexByNumber, (std::vector<int16_t>{0, 2, 1}));
 }
 
 // Three matrix junctions; the legs of the middle one all carry fixed flows.

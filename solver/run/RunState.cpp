@@ -2,6 +2,7 @@
 #include "solver/run/RunState.h"
 
 #include "solver/run/ModelConnectionRecord.h"
+#include "solver/run/RunPreparation.h"
 
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
@@ -130,6 +131,7 @@ struct RunState::Parts {
     CurrentPart<ModelConnectionRecord> connection;
     CurrentPart<StepJunctionsRecord> stepJunctions;
     CurrentPart<PipeEndLossValues> pipeEndLosses;
+    CurrentPart<ObjectNumberOrder> numberOrder;
 };
 
 RunState::RunState() : parts_(std::make_unique<Parts>()) {}

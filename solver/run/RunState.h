@@ -38,6 +38,8 @@ struct RunDriverRecord {
     bool EndedQuietly = false;
     // The solver's "Keep Iteration History" setting of the run (1 keeps it; the History button is enabled then).
     int16_t KeepIterationHistory = 0;
+    // The run was requested as a batch item (RunRequest).
+    bool Batch = false;
 };
 
 inline RunDriverRecord& DriverRecord() { return RunPart<RunDriverRecord>::current(); }
@@ -45,7 +47,8 @@ inline RunPhaseCode& RunPhase() { return DriverRecord().Phase; }
 inline float& ElapsedRunTime() { return DriverRecord().ElapsedTime; }
 inline int16_t& SpecialStateChangeCount() { return DriverRecord().SpecialStateChangeCount; }
 
-// The current run's clock, date, goal-seek mode, end flags and history setting, each read and written as one value.
+// The current run's clock, date, goal-seek mode, end flags, history setting and batch request, each read and
+// written as one value.
 inline constexpr CurrentRunValue<RunDriverRecord, float> RunStartTime{&RunDriverRecord::StartTime};
 inline constexpr CurrentRunValue<RunDriverRecord, std::string> RunDateText{&RunDriverRecord::DateText};
 inline constexpr CurrentRunValue<RunDriverRecord, bool> GoalSeekActive{&RunDriverRecord::GoalSeekActive};
@@ -55,6 +58,7 @@ inline constexpr CurrentRunValue<RunDriverRecord, bool> RunCancelled{&RunDriverR
 inline constexpr CurrentRunValue<RunDriverRecord, bool> RunEndedQuietly{&RunDriverRecord::EndedQuietly};
 inline constexpr CurrentRunValue<RunDriverRecord, int16_t> KeepIterationHistory{
     &RunDriverRecord::KeepIterationHistory};
+inline constexpr CurrentRunValue<RunDriverRecord, bool> BatchRun{&RunDriverRecord::Batch};
 
 // The current run's special-state lines, read and written as one list (the output and the archive take them
 // whole).
@@ -63,7 +67,7 @@ inline constexpr CurrentRunList<RunDriverRecord, std::vector<std::string>> Speci
 
 // Everything a run writes: the network view, the pipe-flow data, the network solve's data, the junction loss
 // tables, the junction tables and hand-over counts, the run's constants, the run report, the progress
-// display and the driver's record. While it lives it is the current run's: Network(), Flow(), NetSolve() and the other accessors answer
+// display, the driver's record and the objects' number order. While it lives it is the current run's: Network(), Flow(), NetSolve() and the other accessors answer
 // from it (RunPart.h); at its end they answer from what was current before it.
 class RunState {
 public:

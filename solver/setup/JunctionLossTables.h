@@ -95,6 +95,8 @@ struct JunctionLossData {
     double StdDensitySolver = 0.0807, NormalDensitySolver = 0.0807;
     // Time-step pipe flows for a tee evaluated at a stored step: [step][pipe], lbm/s.
     std::vector<std::vector<double>> StoredPipeFlows;
+    // Newton steps the run's last valve loss took (its cost, for the tests and the benchmarks).
+    int64_t ValveNewtonSteps = 0;
 };
 
 inline JunctionLossData& JunctionLosses() { return RunPart<JunctionLossData>::current(); }

@@ -228,7 +228,7 @@ TEST_F(IterateFormTest, BatchTimerPressesViewOutputOrCancelAfterOneSecond) {
             EXPECT_EQ(f.Cancelled(), !outputViewable);
             EXPECT_EQ(f.ViewOutputChosen(), outputViewable);
         });
-        EXPECT_EQ(SOLVMOD::RunModel().Cancelled, !outputViewable);
+        EXPECT_EQ(SOLVMOD::RunModel({.Batch = true}).Cancelled, !outputViewable);
         EXPECT_EQ(BatchMode, outputViewable);  // Cancel switches the batch off
         BatchMode = false;
     }
@@ -240,7 +240,7 @@ TEST_F(IterateFormTest, BatchTimerPressesViewOutputOrCancelAfterOneSecond) {
 TEST_F(IterateFormTest, ARunAfterAnotherOpensWithOnlyPauseAndCancelAndTheTimerOff) {
     BatchMode = true;
     script.onModal<IterateForm>([](IterateForm&) { virtualClock().advance(1000); });
-    SOLVMOD::RunModel();
+    SOLVMOD::RunModel({.Batch = true});
     BatchMode = false;
     ASSERT_EQ(form.caption(), "Converged");
     ASSERT_TRUE(form.ViewOutputChosen());

@@ -2,20 +2,10 @@
 #include "ui/shell/ShellServices.h"
 
 #include <algorithm>
-#include <filesystem>
 
-#include "files/ModelFile.h"
-#include "files/OutputParamCatalogue.h"
-#include "files/settings/SettingsFile.h"
-#include "files/settings/StartupSettings.h"
-#include "foundation/AppGlobals.h"
-#include "foundation/TextBasics.h"
+#include "files/settings/ProgramStartupSteps.h"
 #include "model/junctions/JunctionList.h"
-#include "model/pipes/CPipe.h"
-#include "platform/FileOperations.h"
-#include "platform/LineReading.h"
 #include "platform/matrix/MatrixLibFunctions.h"
-#include "units/Units.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/common/TipForm.h"
 #include "ui/shell/MDIForm.h"
@@ -75,55 +65,13 @@ void RenewAutoSave() { autoSaveSlot() = std::make_unique<CAutoSave>(); }
 void ReleaseAutoSave() { autoSaveSlot().reset(); }
 
 void RunCommonObjectSteps(bool batch) {
-    Trace("Setting up units");
-    Units::BuildUnitFamilies();
-    Trace("Setting up output parameter objects");
-    OUTPUT::BuildOutputParameterCatalogue();
-    // The constraint managers come with the optimizer; the extended-time results object and the text buffer are
-    // the program's own globals already.
-    Trace("Setting up constraints");
-    Trace("Setting up global objects");
-    CreateTemplateJct();
-    if (TemplateJct) TemplateJct->SetMDDefaults();
-    TemplatePipe = CPipe();
-    Pipes.assign(1, CPipe());
-    NumPipes = 0;
+    IOFILES::BuildCommonObjects(batch);
     globalObjectsMade = true;
-    Trace("Calling ReadApplicationInitializationFile");
-    if (batch) ReadSettingsWithoutWriting([] { IOFILES::ReadApplicationInitializationFile(); });
-    else IOFILES::ReadApplicationInitializationFile();
-    Trace("Done Calling ReadApplicationInitializationFile");
 }
 
 bool GlobalObjectsMade() { return globalObjectsMade && TemplateJct != nullptr; }
 
 void ForgetGlobalObjects() { globalObjectsMade = false; }
-
-void ReadSettingsWithoutWriting(const std::function<void()>& readers) {
-    namespace fs = std::filesystem;
-    const std::string settings = IOFILES::SettingsFilePath;
-    if (settings.empty() || !platform::isRegularFile(settings)) return;
-    // The readers may write defaults back: they write to a private copy, under a name made unique when it is
-    // created (a link planted at a name known in advance would be followed), gone however the reading ends.
-    std::error_code error;
-    const fs::path folder = fs::temp_directory_path(error);
-    if (error) return;
-    const fs::path copy = platform::CopyToNewFile(settings, folder, "stravo-settings-");
-    if (copy.empty()) return;
-    struct Restore {
-        std::string settings;
-        fs::path copy;
-        ~Restore() {
-            IOFILES::SettingsFilePath = settings;
-            IOFILES::SettingsFileShownPath().clear();
-            std::error_code ignored;
-            fs::remove(copy, ignored);
-        }
-    } restore{settings, copy};
-    IOFILES::SettingsFilePath = copy.string();
-    IOFILES::SettingsFileShownPath() = settings;
-    readers();
-}
 
 StartupAnswer AskStartupQuestion(const StartupQuestion& question) {
     GeneralOptionsForm form;

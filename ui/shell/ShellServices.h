@@ -1,10 +1,9 @@
 // The shell's own objects and shared steps: the matrix library and the auto-save object made at start-up, the
-// object steps that the start-up and a batch share, the questions of the start-up checks, and the settings read
-// by a batch without ever writing the user's file.
+// object steps of the start-up (IOFILES::BuildCommonObjects, which a batch runs without the shell), and the
+// questions of the start-up checks.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,16 +46,11 @@ void RenewAutoSave();
 void ReleaseAutoSave();
 
 // Units, the output parameters, the constraints, the global objects and the settings file's application
-// sections, with their traces: steps 26 to 30 of the start-up, which a batch runs too (reading the settings
-// without writing them).
+// sections, with their traces (IOFILES::BuildCommonObjects), the global objects then counted as made.
 void RunCommonObjectSteps(bool batch = false);
 // True once the global objects exist (the template junction among them).
 bool GlobalObjectsMade();
 void ForgetGlobalObjects();
-
-// Runs settings readers over a private copy of the settings file, so that a reader that fills in a missing section
-// never writes the user's file. Nothing runs without a settings file.
-void ReadSettingsWithoutWriting(const std::function<void()>& readers);
 
 // The question of a start-up check through the general options window (in a batch, or with no one to answer, the
 // preselected option).

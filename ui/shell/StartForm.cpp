@@ -11,6 +11,7 @@
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/PathObjs.h"
+#include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/SettingsFile.h"
 #include "files/settings/StartupSettings.h"
 #include "files/settings/Version3Settings.h"
@@ -153,7 +154,6 @@ void StartForm::MoveLogo(int16_t step) {
 }
 
 void StartForm::SetInitialFileNames(bool createMissingFiles) {
-    HelpFilePath = inFolder(platform::system::programFolder(), "STRAVO.CHM");
     auto pathObject = [](size_t index) {
         return index < IOFILES::PathObjs.size() ? IOFILES::PathObjs[index].FileNameAndPath() : std::string();
     };
@@ -163,16 +163,7 @@ void StartForm::SetInitialFileNames(bool createMissingFiles) {
     SHELL::ShellState().DefInternalDBFile = pathObject(4);
     SHELL::ShellState().INIFile = pathObject(5);
     SHELL::ShellState().CustomToolbarFile = pathObject(6);
-    IOFILES::SettingsFilePath = SHELL::ShellState().INIFile;
-    IOFILES::SettingsTrace("     *****     ");
-    IOFILES::SettingsTrace("Setting Up File Names");
-    IOFILES::SettingsTrace("UserData: " + SHELL::ShellState().UserDataFile);
-    IOFILES::SettingsTrace("NetworkAvailDB: " + SHELL::ShellState().NetworkAvailDBFile);
-    IOFILES::SettingsTrace("UserAvailDB: " + SHELL::ShellState().UserAvailDBFile);
-    IOFILES::SettingsTrace("DefInternalDB: " + SHELL::ShellState().DefInternalDBFile);
-    IOFILES::SettingsTrace("INI_File: " + SHELL::ShellState().INIFile);
-    IOFILES::SettingsTrace("CustomToolbar: " + SHELL::ShellState().CustomToolbarFile);
-    IOFILES::SettingsTrace("     *****     ");
+    IOFILES::NameSettingsFiles();
     if (!createMissingFiles) return;
 
     if (!SHELL::ShellState().INIFile.empty() && !fileExists(SHELL::ShellState().INIFile)) {
@@ -484,18 +475,5 @@ StartupOutcome StartForm::RunStartup() {
     Trace("Unloading Start Form");
     Unload();
     recordPointer(37);
-    return StartupOutcome::Running;
-}
-
-StartupOutcome StartForm::RunBatchStartup() {
-    DebugLevel = 0;
-    Version::SetVersionInfo();
-    SetRegionalSettings();
-    IOFILES::SetupGlobalPaths();
-    SetInitialFileNames(false);
-    SHELL::ReadSettingsWithoutWriting([] { IOFILES::Read_INI_INIControls(); });
-    SHELL::RenewAutoSave();
-    SHELL::ReadSettingsWithoutWriting([] { IOFILES::ReadGeneralPreferences(1); });
-    SHELL::RunCommonObjectSteps(true);
     return StartupOutcome::Running;
 }

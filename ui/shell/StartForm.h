@@ -65,9 +65,6 @@ public:
 
     // Runs the whole sequence (the Load handler).
     StartupOutcome RunStartup();
-    // The steps a batch needs before its first model: identity, regional settings, paths and settings (read, never
-    // written), auto-save, general preferences, units, output parameters, the global objects.
-    StartupOutcome RunBatchStartup();
 
     // The logo's place and size at a step from 0 to 100 (twips).
     void MoveLogo(int16_t step);

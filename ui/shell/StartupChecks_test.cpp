@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/StartupSettings.h"
 #include "testsupport/TempFolder.h"
 #include "ui/shell/ShellTestFixture.h"
@@ -155,7 +156,7 @@ TEST_F(StartupChecks, ABatchReadsTheUsersSettingsWithoutWritingThem) {
     const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Highlight]\r\nHighlight= False\r\nHotSpot= 0\r\n";
     std::ofstream(settings, std::ios::binary) << mine;
     IOFILES::HighlightPrefs.Highlight = true;
-    SHELL::ReadSettingsWithoutWriting([] {
+    IOFILES::ReadSettingsWithoutWriting([] {
         IOFILES::ReadGeneralPreferences(1);
         IOFILES::ReadApplicationInitializationFile();
     });
@@ -167,7 +168,7 @@ TEST_F(StartupChecks, ABatchReadsTheUsersSettingsWithoutWritingThem) {
     // Without a settings file nothing is read and nothing is made.
     std::filesystem::remove(settings);
     bool ran = false;
-    SHELL::ReadSettingsWithoutWriting([&ran] { ran = true; });
+    IOFILES::ReadSettingsWithoutWriting([&ran] { ran = true; });
     EXPECT_FALSE(ran);
     EXPECT_FALSE(std::filesystem::exists(settings));
 }
@@ -187,8 +188,8 @@ TEST_F(StartupChecks, ABatchsCopyOfTheSettingsFollowsNoPlantedLinkAndIsGoneAfter
     const std::string oldTemporary = old != nullptr ? old : "";
     setenv("TMPDIR", (temporary / "tmp").c_str(), 1);
     std::string readFrom;
-    SHELL::ReadSettingsWithoutWriting([&readFrom] { readFrom = IOFILES::SettingsFilePath; });
-    EXPECT_THROW(SHELL::ReadSettingsWithoutWriting([] { throw std::runtime_error("reader failed"); }), std::runtime_error);
+    IOFILES::ReadSettingsWithoutWriting([&readFrom] { readFrom = IOFILES::SettingsFilePath; });
+    EXPECT_THROW(IOFILES::ReadSettingsWithoutWriting([] { throw std::runtime_error("reader failed"); }), std::runtime_error);
     if (old != nullptr) setenv("TMPDIR", oldTemporary.c_str(), 1);
     else unsetenv("TMPDIR");
     EXPECT_NE(readFrom, settings);
