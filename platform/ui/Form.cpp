@@ -2,6 +2,7 @@
 #include "platform/ui/Form.h"
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowSystem.h"
@@ -36,6 +37,7 @@ Form::Form(std::string name, std::string caption) : Control(nullptr, std::move(n
 
 Form::~Form() {
     windowSystem().formDestroyed(*this);
+    forgetLayout(*this);
     auto& r = registry();
     std::erase(r.all, this);
     std::erase(r.activation, this);
@@ -144,6 +146,9 @@ void Form::Show(Modality modality, Form* owner) {
     else if (!owner_) owner_ = activeForm() != this ? activeForm() : nullptr;
     setVisible(true);
     if (!shownOnce_) {
+        // Lists and captions are filled by now, so the controls are sized to what they show; the size the layout
+        // gives the form is its first, not a resize.
+        layOutOnFirstShow(*this);
         shownOnce_ = true;
         raise(Event::Resize);
     }

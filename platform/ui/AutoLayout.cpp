@@ -1,0 +1,311 @@
+// The layout of controls that declare none (in their order of declaration), and when a form is laid out.
+#include "platform/ui/Layout.h"
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <optional>
+
+namespace platform::ui {
+
+using namespace spacing;
+
+namespace {
+
+std::string lower(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+// The place of a command button in the row that closes a dialog (OK, Cancel, Help in that order); -1 for any
+// other button.
+int closingRank(const Control& control) {
+    const auto* button = dynamic_cast<const CommandButton*>(&control);
+    if (!button) return -1;
+    std::string key = lower(button->name());
+    if (const auto cut = key.find('_'); cut != std::string::npos) key = key.substr(cut + 1);
+    else if (key.rfind("cmd", 0) == 0 || key.rfind("btn", 0) == 0) key = key.substr(3);
+    std::string caption = lower(shownCaption(button->caption()));
+    for (const std::string& word : {key, caption}) {
+        if (word == "ok" || word == "yes" || word == "done") return 0;
+        if (word == "apply" || word == "no") return 1;
+        if (word == "cancel" || word == "close") return 2;
+        if (word == "help") return 3;
+    }
+    return -1;
+}
+
+bool isUnitList(const Control* control) {
+    return control && dynamic_cast<const ComboBox*>(control) && lower(control->name()).find("unit") != std::string::npos;
+}
+
+bool isValueField(const Control* control) {
+    if (!control) return false;
+    if (const auto* box = dynamic_cast<const TextBox*>(control)) return !box->multiLine();
+    return dynamic_cast<const ComboBox*>(control) != nullptr;
+}
+
+// The controls a container holds (on one tab of a tab dialog), in their order of declaration.
+std::vector<Control*> childrenOf(const Form& form, const Control* container, int tab) {
+    std::vector<Control*> children;
+    const auto* dialog = dynamic_cast<const TabDialog*>(container);
+    for (Control* c : form.controls()) {
+        if (!c || c == &form || c->container() != container || takesNoRoom(*c)) continue;
+        if (dialog && dialog->tabOf(*c) != tab) continue;
+        children.push_back(c);
+    }
+    return children;
+}
+
+Size extentOfPlaced(const std::vector<Control*>& children) {
+    Size extent;
+    for (const Control* c : children)
+        if (!atDefaultRectangle(*c)) {
+            extent.width = std::max(extent.width, c->left() + c->width());
+            extent.height = std::max(extent.height, c->top() + c->height());
+        }
+    return extent;
+}
+
+LayoutNode content(Form& form, Control* container, int tab, int heightLimit, std::vector<CommandButton*>* closing);
+
+// The unplaced controls in their order, joined where they belong together.
+std::vector<LayoutNode> sequence(Form& form, const std::vector<Control*>& unplaced, std::vector<CommandButton*>* closing) {
+    std::vector<LayoutNode> items;
+    auto at = [&](std::size_t i) -> Control* { return i < unplaced.size() ? unplaced[i] : nullptr; };
+    for (std::size_t i = 0; i < unplaced.size(); ++i) {
+        Control* c = unplaced[i];
+        if (closing && closingRank(*c) >= 0) {
+            closing->push_back(static_cast<CommandButton*>(c));
+            continue;
+        }
+        if (dynamic_cast<Label*>(c) && isValueField(at(i + 1))) {
+            Control* units = isUnitList(at(i + 2)) ? at(i + 2) : nullptr;
+            items.push_back(field(*c, *at(i + 1), units));
+            i += units ? 2 : 1;
+            continue;
+        }
+        if ((dynamic_cast<TextBox*>(c) || dynamic_cast<CheckBox*>(c) || dynamic_cast<OptionButton*>(c)) &&
+            (isUnitList(at(i + 1)) || (!dynamic_cast<TextBox*>(c) && isValueField(at(i + 1))))) {
+            std::vector<LayoutNode> line{item(*c), item(*at(i + 1))};
+            ++i;
+            if (isUnitList(at(i + 1)) && !isUnitList(c)) line.push_back(item(*at(++i)));
+            items.push_back(row(std::move(line)));
+            continue;
+        }
+        if (dynamic_cast<CommandButton*>(c)) {
+            std::vector<LayoutNode> line{item(*c)};
+            while (line.size() < 4 && dynamic_cast<CommandButton*>(at(i + 1)) && !(closing && closingRank(*at(i + 1)) >= 0))
+                line.push_back(item(*at(++i)));
+            items.push_back(line.size() == 1 ? std::move(line.front()) : row(std::move(line)));
+            continue;
+        }
+        if (auto* frame = dynamic_cast<Frame*>(c)) {
+            LayoutNode node;
+            node.kind = LayoutNode::Kind::Frame;
+            node.control = frame;
+            node.children.push_back(content(form, frame, -1, 0, nullptr));
+            node.growX = true;
+            items.push_back(std::move(node));
+            continue;
+        }
+        if (auto* dialog = dynamic_cast<TabDialog*>(c)) {
+            std::vector<LayoutNode> pages;
+            for (int t = 0; t < dialog->tabs(); ++t) pages.push_back(content(form, dialog, t, kLargestFormHeight - 4200, nullptr));
+            items.push_back(tabs(*dialog, std::move(pages)));
+            continue;
+        }
+        items.push_back(item(*c));
+    }
+    return items;
+}
+
+// Columns side by side where one column would be taller than the limit.
+std::vector<LayoutNode> wrapped(std::vector<LayoutNode> items, int heightLimit) {
+    if (heightLimit <= 0) return items;
+    std::vector<std::vector<LayoutNode>> columns(1);
+    int height = 0;
+    for (auto& node : items) {
+        const int h = measureLayout(node).height;
+        if (height > 0 && height + kGap + h > heightLimit) {
+            columns.emplace_back();
+            height = 0;
+        }
+        height += (height > 0 ? kGap : 0) + h;
+        columns.back().push_back(std::move(node));
+    }
+    if (columns.size() == 1) return std::move(columns.front());
+    std::vector<LayoutNode> side;
+    for (auto& list : columns) {
+        LayoutNode col = column(std::move(list));
+        col.growX = false;
+        side.push_back(std::move(col));
+    }
+    return {row(std::move(side))};
+}
+
+LayoutNode content(Form& form, Control* container, int tab, int heightLimit, std::vector<CommandButton*>* closing) {
+    const std::vector<Control*> children = childrenOf(form, container, tab);
+    std::vector<Control*> unplaced;
+    for (Control* c : children)
+        if (atDefaultRectangle(*c)) unplaced.push_back(c);
+    std::vector<LayoutNode> items = wrapped(sequence(form, unplaced, closing), heightLimit);
+    const Size placed = extentOfPlaced(children);
+    // The placed controls keep their place; the others go below them.
+    if (placed.height > 0) items.insert(items.begin(), space(placed.width, placed.height));
+    return column(std::move(items));
+}
+
+struct FormLayout {
+    std::optional<LayoutNode> declared;
+    std::optional<LayoutNode> automatic;
+    bool resizing = false;
+    bool listening = false;
+};
+
+std::map<const Form*, FormLayout>& layouts() {
+    static std::map<const Form*, FormLayout> all;
+    return all;
+}
+
+int borderWidth(const Form& form) { return form.width() - form.scaleWidth(); }
+int borderHeight(const Form& form) { return form.height() - form.scaleHeight(); }
+
+void fitForm(Form& form, Size content, bool exactly) {
+    const int width = content.width + 2 * kMargin + borderWidth(form);
+    const int height = content.height + 2 * kMargin + borderHeight(form);
+    if (exactly || width > form.width()) form.setWidth(width);
+    if (exactly || height > form.height()) form.setHeight(height);
+}
+
+// Lays out the unplaced controls inside a placed frame or tab dialog and grows it to hold them.
+void layOutInside(Form& form, Control& container) {
+    if (auto* dialog = dynamic_cast<TabDialog*>(&container)) {
+        for (int t = 0; t < dialog->tabs(); ++t) {
+            bool any = false;
+            for (Control* c : childrenOf(form, dialog, t)) any = any || atDefaultRectangle(*c);
+            if (!any) continue;
+            LayoutNode page = content(form, dialog, t, kLargestFormHeight - 4200, nullptr);
+            const Size s = measureLayout(page);
+            placeLayout(page, dialog, kMargin, kTabHeader + kMargin, s.width, s.height);
+            dialog->setWidth(std::max(dialog->width(), s.width + 2 * kMargin));
+            dialog->setHeight(std::max(dialog->height(), s.height + kTabHeader + 2 * kMargin));
+        }
+        return;
+    }
+    bool any = false;
+    for (Control* c : childrenOf(form, &container, -1)) any = any || atDefaultRectangle(*c);
+    if (!any) return;
+    LayoutNode inner = content(form, &container, -1, 0, nullptr);
+    const Size s = measureLayout(inner);
+    const auto* frame = dynamic_cast<const Frame*>(&container);
+    const int top = frame && !frame->caption().empty() ? kFrameCaption : kMargin;
+    placeLayout(inner, &container, kMargin, top, s.width, s.height);
+    container.setWidth(std::max(container.width(), s.width + 2 * kMargin));
+    container.setHeight(std::max(container.height(), s.height + top + kMargin));
+}
+
+int depth(const Control& control) {
+    int d = 0;
+    for (const Control* c = control.container(); c; c = c->container()) ++d;
+    return d;
+}
+
+void placeRoot(Form& form, FormLayout& layout) {
+    const int w = form.scaleWidth() - 2 * kMargin, h = form.scaleHeight() - 2 * kMargin;
+    if (layout.declared) {
+        const Size s = measureLayout(*layout.declared);
+        placeLayout(*layout.declared, nullptr, kMargin, kMargin, std::max(w, s.width), layout.automatic ? s.height : std::max(h, s.height));
+    }
+    if (layout.automatic) {
+        const Size s = measureLayout(*layout.automatic);
+        placeLayout(*layout.automatic, nullptr, kMargin, kMargin, std::max(w, s.width), std::max(h, s.height));
+    }
+}
+
+}  // namespace
+
+LayoutNode automaticLayout(Form& form, Control* container, int heightLimit) {
+    std::vector<CommandButton*> closing;
+    LayoutNode body = content(form, container, -1, heightLimit, container ? nullptr : &closing);
+    if (closing.empty()) return body;
+    std::stable_sort(closing.begin(), closing.end(),
+                     [](const CommandButton* a, const CommandButton* b) { return closingRank(*a) < closingRank(*b); });
+    body.growY = true;
+    return column({std::move(body), buttons(std::move(closing))});
+}
+
+Size layOutUnplaced(Form& form, Control* container) {
+    if (container) {
+        layOutInside(form, *container);
+        return {container->width(), container->height()};
+    }
+    LayoutNode root = automaticLayout(form, nullptr, kLargestFormHeight - 2400);
+    const Size s = measureLayout(root);
+    placeLayout(root, nullptr, kMargin, kMargin, s.width, s.height);
+    return s;
+}
+
+void declareLayout(Form& form, LayoutNode root) { layouts()[&form].declared = std::move(root); }
+
+bool hasDeclaredLayout(const Form& form) {
+    const auto found = layouts().find(&form);
+    return found != layouts().end() && found->second.declared.has_value();
+}
+
+void layOut(Form& form) {
+    FormLayout& layout = layouts()[&form];
+    bool anyPlacedAtRoot = false;
+    for (Control* c : childrenOf(form, nullptr, -1)) anyPlacedAtRoot = anyPlacedAtRoot || !atDefaultRectangle(*c);
+
+    Size needed;
+    if (layout.declared) {
+        needed = measureLayout(*layout.declared);
+        placeLayout(*layout.declared, nullptr, kMargin, kMargin, needed.width, needed.height);
+    }
+    // Placed frames and tab dialogs first, innermost first, so that each has its final size before its own
+    // container is laid out.
+    std::vector<Control*> containers;
+    for (Control* c : form.controls())
+        if (c && c != &form && !atDefaultRectangle(*c) && (dynamic_cast<Frame*>(c) || dynamic_cast<TabDialog*>(c)))
+            containers.push_back(c);
+    std::stable_sort(containers.begin(), containers.end(), [](Control* a, Control* b) { return depth(*a) > depth(*b); });
+    for (Control* c : containers) layOutInside(form, *c);
+
+    bool anyUnplaced = false;
+    for (Control* c : childrenOf(form, nullptr, -1)) anyUnplaced = anyUnplaced || atDefaultRectangle(*c);
+    if (anyUnplaced) {
+        layout.automatic = automaticLayout(form, nullptr, kLargestFormHeight - 2400);
+        const Size s = measureLayout(*layout.automatic);
+        placeLayout(*layout.automatic, nullptr, kMargin, kMargin, s.width, s.height);
+        needed.width = std::max(needed.width, s.width);
+        needed.height = std::max(needed.height, s.height);
+    } else if (!layout.declared) {
+        return;
+    }
+    fitForm(form, needed, !anyPlacedAtRoot);
+    placeRoot(form, layout);
+    if (!layout.listening) {
+        layout.listening = true;
+        form.on(Event::Resize, [&form](EventArgs&) {
+            auto found = layouts().find(&form);
+            if (found == layouts().end() || found->second.resizing) return;
+            found->second.resizing = true;
+            placeRoot(form, found->second);
+            found->second.resizing = false;
+        });
+    }
+}
+
+void layOutOnFirstShow(Form& form) { layOut(form); }
+
+void forgetLayout(const Form& form) { layouts().erase(&form); }
+
+}  // namespace platform::ui
