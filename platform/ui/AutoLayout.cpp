@@ -58,7 +58,8 @@ std::vector<Control*> childrenOf(const Form& form, const Control* container, int
     const auto* dialog = dynamic_cast<const TabDialog*>(container);
     for (Control* c : form.controls()) {
         if (!c || c == &form || c->container() != container || takesNoRoom(*c)) continue;
-        if (dialog && dialog->tabOf(*c) != tab) continue;
+        // A control in a tab dialog but on no tab of it stands on the first page.
+        if (dialog && dialog->tabOf(*c) != tab && !(tab == 0 && dialog->tabOf(*c) < 0)) continue;
         children.push_back(c);
     }
     return children;
@@ -171,8 +172,9 @@ struct FormLayout {
 };
 
 std::map<const Form*, FormLayout>& layouts() {
-    static std::map<const Form*, FormLayout> all;
-    return all;
+    // Kept to the end of the program: forms held in static storage are destroyed after every ordinary static.
+    static auto* all = new std::map<const Form*, FormLayout>;
+    return *all;
 }
 
 int borderWidth(const Form& form) { return form.width() - form.scaleWidth(); }
@@ -260,7 +262,23 @@ bool hasDeclaredLayout(const Form& form) {
     return found != layouts().end() && found->second.declared.has_value();
 }
 
+namespace {
+
+// A tab dialog's folder frames (the frames of one control array in it, by index) hold the pages: each is put on
+// the tab of its index, so that the page of the current tab is the one seen.
+void putFoldersOnTheirTabs(Form& form) {
+    for (Control* c : form.controls()) {
+        auto* frame = dynamic_cast<Frame*>(c);
+        auto* dialog = frame ? dynamic_cast<TabDialog*>(frame->container()) : nullptr;
+        if (dialog && frame->index() >= 0 && frame->index() < dialog->tabs() && dialog->tabOf(*frame) < 0)
+            dialog->placeOnTab(*frame, frame->index());
+    }
+}
+
+}  // namespace
+
 void layOut(Form& form) {
+    putFoldersOnTheirTabs(form);
     FormLayout& layout = layouts()[&form];
     bool anyPlacedAtRoot = false;
     for (Control* c : childrenOf(form, nullptr, -1)) anyPlacedAtRoot = anyPlacedAtRoot || !atDefaultRectangle(*c);

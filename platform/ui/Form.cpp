@@ -147,10 +147,13 @@ void Form::Show(Modality modality, Form* owner) {
     setVisible(true);
     if (!shownOnce_) {
         // Lists and captions are filled by now, so the controls are sized to what they show; the size the layout
-        // gives the form is its first, not a resize.
-        layOutOnFirstShow(*this);
+        // gives the form is its first, not a resize. A form that places controls itself when it is sized does so
+        // first, and the layout takes only what it left.
+        const bool placesItself = hasHandler(Event::Resize);
+        if (!placesItself) layOutOnFirstShow(*this);
         shownOnce_ = true;
         raise(Event::Resize);
+        if (placesItself) layOutOnFirstShow(*this);
     }
     activate();
     const bool modal = modality == vbModal && loaded_ && visible();

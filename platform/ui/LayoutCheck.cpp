@@ -59,6 +59,8 @@ std::vector<std::string> layoutProblems(const Form& form) {
         const Control* box = c->container();
         const int roomWidth = box ? box->width() : form.scaleWidth();
         const int roomHeight = box ? box->height() : form.scaleHeight();
+        // A picture box scrolls what it holds and its owner draws the texts on it.
+        if (onPicture(*c)) continue;
         if (c->left() < -tolerance || c->top() < -tolerance || c->left() + c->width() > roomWidth + tolerance ||
             c->top() + c->height() > roomHeight + tolerance)
             problems.push_back(prefix + nameOf(*c) + " leaves " + (box ? nameOf(*box) : std::string("the form")));
