@@ -77,8 +77,27 @@ Size extentOfPlaced(const std::vector<Control*>& children) {
 
 LayoutNode content(Form& form, Control* container, int tab, int heightLimit, std::vector<CommandButton*>* closing);
 
+void putFoldersOnTheirTabs(Form& form);
+
+// A frame or tab dialog with its unplaced controls in order.
+LayoutNode containerNode(Form& form, Control& container, int heightLimit) {
+    if (auto* dialog = dynamic_cast<TabDialog*>(&container)) {
+        std::vector<LayoutNode> pages;
+        for (int t = 0; t < dialog->tabs(); ++t) pages.push_back(content(form, dialog, t, kLargestFormHeight - 4800, nullptr));
+        return tabs(*dialog, std::move(pages));
+    }
+    LayoutNode node;
+    node.kind = LayoutNode::Kind::Frame;
+    node.control = &container;
+    // A frame as tall as a page wraps its own controls into columns.
+    node.children.push_back(content(form, &container, -1, heightLimit > 0 ? heightLimit - kFrameCaption - kMargin : 0, nullptr));
+    node.growX = true;
+    return node;
+}
+
 // The unplaced controls in their order, joined where they belong together.
-std::vector<LayoutNode> sequence(Form& form, const std::vector<Control*>& unplaced, std::vector<CommandButton*>* closing) {
+std::vector<LayoutNode> sequence(Form& form, const std::vector<Control*>& unplaced, int heightLimit,
+                                 std::vector<CommandButton*>* closing) {
     std::vector<LayoutNode> items;
     auto at = [&](std::size_t i) -> Control* { return i < unplaced.size() ? unplaced[i] : nullptr; };
     for (std::size_t i = 0; i < unplaced.size(); ++i) {
@@ -108,19 +127,8 @@ std::vector<LayoutNode> sequence(Form& form, const std::vector<Control*>& unplac
             items.push_back(line.size() == 1 ? std::move(line.front()) : row(std::move(line)));
             continue;
         }
-        if (auto* frame = dynamic_cast<Frame*>(c)) {
-            LayoutNode node;
-            node.kind = LayoutNode::Kind::Frame;
-            node.control = frame;
-            node.children.push_back(content(form, frame, -1, 0, nullptr));
-            node.growX = true;
-            items.push_back(std::move(node));
-            continue;
-        }
-        if (auto* dialog = dynamic_cast<TabDialog*>(c)) {
-            std::vector<LayoutNode> pages;
-            for (int t = 0; t < dialog->tabs(); ++t) pages.push_back(content(form, dialog, t, kLargestFormHeight - 4200, nullptr));
-            items.push_back(tabs(*dialog, std::move(pages)));
+        if (dynamic_cast<Frame*>(c) || dynamic_cast<TabDialog*>(c)) {
+            items.push_back(containerNode(form, *c, heightLimit));
             continue;
         }
         items.push_back(item(*c));
@@ -157,7 +165,7 @@ LayoutNode content(Form& form, Control* container, int tab, int heightLimit, std
     std::vector<Control*> unplaced;
     for (Control* c : children)
         if (atDefaultRectangle(*c)) unplaced.push_back(c);
-    std::vector<LayoutNode> items = wrapped(sequence(form, unplaced, closing), heightLimit);
+    std::vector<LayoutNode> items = wrapped(sequence(form, unplaced, heightLimit, closing), heightLimit);
     const Size placed = extentOfPlaced(children);
     // The placed controls keep their place; the others go below them.
     if (placed.height > 0) items.insert(items.begin(), space(placed.width, placed.height));
@@ -234,6 +242,11 @@ void placeRoot(Form& form, FormLayout& layout) {
 
 }  // namespace
 
+LayoutNode automaticContainer(Control& container, int heightLimit) {
+    if (dynamic_cast<TabDialog*>(&container)) putFoldersOnTheirTabs(*container.form());
+    return containerNode(*container.form(), container, heightLimit);
+}
+
 LayoutNode automaticLayout(Form& form, Control* container, int heightLimit) {
     std::vector<CommandButton*> closing;
     LayoutNode body = content(form, container, -1, heightLimit, container ? nullptr : &closing);
@@ -275,9 +288,53 @@ void putFoldersOnTheirTabs(Form& form) {
     }
 }
 
+bool sameTab(const Control& a, const Control& b) {
+    const auto* dialog = dynamic_cast<const TabDialog*>(a.container());
+    return !dialog || dialog->tabOf(a) == dialog->tabOf(b);
+}
+
+bool overlapping(const Control& a, int left, int top, int width, int height) {
+    return a.left() < left + width && left < a.left() + a.width() && a.top() < top + height && top < a.top() + a.height();
+}
+
+// Captions are measured in the screen's font, which the forms' own sizes did not know: a caption that does not fit
+// its control widens it where the room beside it is free.
+void widenClippedCaptions(Form& form) {
+    for (Control* c : form.controls()) {
+        if (!c || c == &form || takesNoRoom(*c) || dynamic_cast<PictureBox*>(c->container())) continue;
+        const int room = captionRoom(*c);
+        if (room <= c->width()) continue;
+        if (const auto* label = dynamic_cast<Label*>(c); label && label->wordWrap() && c->height() >= 510) continue;
+        const Control* box = c->container();
+        const int limit = box ? box->width() : form.scaleWidth();
+        if (c->left() + room > limit) continue;
+        bool free = true;
+        for (Control* other : form.controls()) {
+            if (!other || other == c || other->container() != c->container() || takesNoRoom(*other) || !sameTab(*c, *other))
+                continue;
+            if (overlapping(*other, c->left(), c->top(), room, c->height()) &&
+                !overlapping(*other, c->left(), c->top(), c->width(), c->height())) {
+                free = false;
+                break;
+            }
+        }
+        if (free) c->setWidth(room);
+    }
+}
+
+// A picture on a command button stands at its left, as tall as the button's face.
+void placePicturesOnButtons(Form& form) {
+    for (Control* c : form.controls()) {
+        auto* button = c ? dynamic_cast<CommandButton*>(c->container()) : nullptr;
+        if (!button || !atDefaultRectangle(*c)) continue;
+        const int side = std::max(15, std::min(button->height(), button->width()) - 120);
+        c->Move(60, (button->height() - side) / 2, side, side);
+    }
+}
+
 }  // namespace
 
-void layOut(Form& form) {
+void layOut(Form& form, bool mayResize) {
     putFoldersOnTheirTabs(form);
     FormLayout& layout = layouts()[&form];
     bool anyPlacedAtRoot = false;
@@ -306,10 +363,14 @@ void layOut(Form& form) {
         needed.width = std::max(needed.width, s.width);
         needed.height = std::max(needed.height, s.height);
     } else if (!layout.declared) {
+        widenClippedCaptions(form);
+        placePicturesOnButtons(form);
         return;
     }
-    fitForm(form, needed, !anyPlacedAtRoot);
+    if (mayResize) fitForm(form, needed, !anyPlacedAtRoot);
     placeRoot(form, layout);
+    widenClippedCaptions(form);
+    placePicturesOnButtons(form);
     if (!layout.listening) {
         layout.listening = true;
         form.on(Event::Resize, [&form](EventArgs&) {
@@ -322,7 +383,9 @@ void layOut(Form& form) {
     }
 }
 
-void layOutOnFirstShow(Form& form) { layOut(form); }
+void layOut(Form& form) { layOut(form, true); }
+
+void layOutOnFirstShow(Form& form, bool placesItself) { layOut(form, !placesItself); }
 
 void forgetLayout(const Form& form) { layouts().erase(&form); }
 

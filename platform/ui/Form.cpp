@@ -150,10 +150,10 @@ void Form::Show(Modality modality, Form* owner) {
         // gives the form is its first, not a resize. A form that places controls itself when it is sized does so
         // first, and the layout takes only what it left.
         const bool placesItself = hasHandler(Event::Resize);
-        if (!placesItself) layOutOnFirstShow(*this);
+        if (!placesItself) layOutOnFirstShow(*this, false);
         shownOnce_ = true;
         raise(Event::Resize);
-        if (placesItself) layOutOnFirstShow(*this);
+        if (placesItself) layOutOnFirstShow(*this, true);
     }
     activate();
     const bool modal = modality == vbModal && loaded_ && visible();

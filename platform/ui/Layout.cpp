@@ -115,8 +115,8 @@ Size preferredSize(const Control& c) {
         if (box->multiLine()) return {placed ? std::max(c.width(), 3600) : 4800, placed ? std::max(c.height(), 900) : 1200};
         return {1500, kRowHeight};
     }
-    if (const auto* combo = as<ComboBox>(c)) return {std::clamp(widestEntry(*combo) + 540, 1500, 5400), kRowHeight};
-    if (const auto* list = as<ListBox>(c)) return {std::clamp(widestEntry(*list) + 540, 2400, 6000), 1500};
+    if (const auto* combo = as<ComboBox>(c)) return {std::clamp(std::max(widestEntry(*combo), screen().textWidth(combo->text(), c.font())) + 900, 1500, 5400), kRowHeight};
+    if (const auto* list = as<ListBox>(c)) return {std::clamp(widestEntry(*list) + 600, 2400, 6000), 1500};
     if (as<Grid>(c)) return placed ? Size{c.width(), c.height()} : Size{6000, 2400};
     if (as<TreeView>(c) || as<ListView>(c)) return placed ? Size{c.width(), c.height()} : Size{3600, 2400};
     if (as<PictureBox>(c)) return placed ? Size{c.width(), c.height()} : Size{3600, 2400};
@@ -206,6 +206,15 @@ LayoutNode buttons(std::vector<CommandButton*> list) {
     return node;
 }
 
+LayoutNode automatic(Control& container) {
+    LayoutNode node;
+    node.kind = LayoutNode::Kind::Automatic;
+    node.control = &container;
+    node.growX = true;
+    node.growY = dynamic_cast<TabDialog*>(&container) != nullptr;
+    return node;
+}
+
 LayoutNode space(int width, int height) {
     LayoutNode node;
     node.kind = LayoutNode::Kind::Space;
@@ -256,6 +265,13 @@ Size measure(LayoutNode& node) {
     using K = LayoutNode::Kind;
     switch (node.kind) {
     case K::Item: return measureItem(node);
+    case K::Automatic:
+        if (node.children.empty()) {
+            node.children.push_back(automaticContainer(*node.control, kLargestFormHeight - 4800));
+            node.children.front().growX = node.growX;
+            node.children.front().growY = node.growY;
+        }
+        return measure(node.children.front());
     case K::Space: return {std::max(0, node.width), std::max(0, node.height)};
     case K::Field: return measureField(node);
     case K::Row: {
@@ -370,6 +386,10 @@ void place(LayoutNode& node, const Place& where, int x, int y, int w, int h) {
     using K = LayoutNode::Kind;
     switch (node.kind) {
     case K::Space: return;
+    case K::Automatic:
+        measure(node);
+        place(node.children.front(), where, x, y, w, h);
+        return;
     case K::Item: {
         const Size s = measureItem(node);
         put(*node.control, where, x, y, node.growX ? w : s.width, node.growY ? h : s.height);

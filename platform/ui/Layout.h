@@ -50,7 +50,7 @@ bool atDefaultRectangle(const Control& control);
 
 // One element of a declared layout. Build them with the functions below.
 struct LayoutNode {
-    enum class Kind { Item, Field, Row, Column, Frame, Tabs, Buttons, Space };
+    enum class Kind { Item, Field, Row, Column, Frame, Tabs, Buttons, Space, Automatic };
     Kind kind = Kind::Item;
     Control* control = nullptr;        // Item, Frame (the frame), Tabs (the tab dialog)
     Control* label = nullptr;          // Field: the caption
@@ -77,6 +77,12 @@ LayoutNode frame(Frame& frame, std::vector<LayoutNode> items);
 LayoutNode tabs(TabDialog& dialog, std::vector<LayoutNode> pages);
 // Command buttons in a row at the right (OK, Cancel, Help in that order at the bottom of a dialog).
 LayoutNode buttons(std::vector<CommandButton*> buttons);
+// A frame or tab dialog whose controls are laid out from their order when the form is laid out (its lists and
+// captions filled by then).
+LayoutNode automatic(Control& container);
+// The same laid out now: a frame or tab-dialog node of the container's unplaced controls; pages and frames taller
+// than the limit (twips, 0 for none) wrap into columns.
+LayoutNode automaticContainer(Control& container, int heightLimit);
 // Empty room of a fixed size.
 LayoutNode space(int width, int height);
 // The node, stretched with its row or column when the form grows.
@@ -100,8 +106,9 @@ Size layOutUnplaced(Form& form, Control* container);
 // The automatic layout of one container's unplaced controls as a declared layout would name them.
 LayoutNode automaticLayout(Form& form, Control* container, int heightLimit);
 
-// The form's first show lays it out; the form's end forgets its declared layout.
-void layOutOnFirstShow(Form& form);
+// The form's first show lays it out; a form that places controls itself when it is sized keeps its size. The form's
+// end forgets its declared layout.
+void layOutOnFirstShow(Form& form, bool placesItself);
 void forgetLayout(const Form& form);
 
 }  // namespace platform::ui

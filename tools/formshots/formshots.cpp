@@ -1,5 +1,6 @@
 // formshots FOLDER: starts the program on its scratch model on the display and writes one PNG of every form into
 // FOLDER, one per tab page where a form has tabs, so that a reviewer can look at all forms at once.
+#include "app/ProgramRun.h"
 #include "app/Startup.h"
 #include "app/forms/AllForms.h"
 #include "platform/canvas/BoxPicture.h"
@@ -44,13 +45,17 @@ int main(int argc, char** argv) {
     auto previousNames = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
     platform::ui::screen().setTextMetrics(std::make_shared<platform::canvas::ScreenTextMetrics>());
 
+    // Nobody answers: each message is printed and answered with its default button.
+    platform::ScopedAnswerer nobody(std::make_shared<StartUp::PrintingAnswerer>(std::cerr));
     int written = 0, failed = 0;
+    std::cout << "starting the program on its scratch model" << std::endl;
     if (!AllForms::StartScratchProgram(scratch.string())) {
         std::cerr << "formshots: the program did not start on its scratch model\n";
         failed = 1;
     } else {
         for (const AllForms::Entry& entry : AllForms::List()) {
             if (!only.empty() && entry.name != only) continue;
+            std::cout << entry.name << std::endl;
             try {
                 AllForms::Open(entry, [&](platform::ui::Form& form) {
                     AllForms::VisitEveryTab(form, [&](const std::string& page) {
