@@ -172,9 +172,17 @@ LayoutNode content(Form& form, Control* container, int tab, int heightLimit, std
     return column(std::move(items));
 }
 
+// The automatic layout of a placed frame or tab dialog, from its corner.
+struct Inside {
+    Control* container;
+    LayoutNode node;
+    int left, top;
+};
+
 struct FormLayout {
     std::optional<LayoutNode> declared;
     std::optional<LayoutNode> automatic;
+    std::vector<Inside> inside;
     bool resizing = false;
     bool listening = false;
 };
@@ -196,7 +204,7 @@ void fitForm(Form& form, Size content, bool exactly) {
 }
 
 // Lays out the unplaced controls inside a placed frame or tab dialog and grows it to hold them.
-void layOutInside(Form& form, Control& container) {
+void layOutInside(Form& form, Control& container, std::vector<Inside>& kept) {
     if (auto* dialog = dynamic_cast<TabDialog*>(&container)) {
         for (int t = 0; t < dialog->tabs(); ++t) {
             bool any = false;
@@ -207,6 +215,7 @@ void layOutInside(Form& form, Control& container) {
             placeLayout(page, dialog, kMargin, kTabHeader + kMargin, s.width, s.height);
             dialog->setWidth(std::max(dialog->width(), s.width + 2 * kMargin));
             dialog->setHeight(std::max(dialog->height(), s.height + kTabHeader + 2 * kMargin));
+            kept.push_back({dialog, std::move(page), kMargin, kTabHeader + kMargin});
         }
         return;
     }
@@ -220,6 +229,7 @@ void layOutInside(Form& form, Control& container) {
     placeLayout(inner, &container, kMargin, top, s.width, s.height);
     container.setWidth(std::max(container.width(), s.width + 2 * kMargin));
     container.setHeight(std::max(container.height(), s.height + top + kMargin));
+    kept.push_back({&container, std::move(inner), kMargin, top});
 }
 
 int depth(const Control& control) {
@@ -228,7 +238,42 @@ int depth(const Control& control) {
     return d;
 }
 
+void controlsOf(const LayoutNode& node, std::vector<Control*>& out) {
+    for (Control* c : {node.control, node.label, node.units})
+        if (c) out.push_back(c);
+    for (const auto& child : node.children) controlsOf(child, out);
+}
+
+void placeRoot(Form& form, FormLayout& layout);
+
+// Lays the form out again at its size, as when it is resized.
+void reflow(Form& form) {
+    auto found = layouts().find(&form);
+    if (found == layouts().end() || found->second.resizing) return;
+    found->second.resizing = true;
+    placeRoot(form, found->second);
+    found->second.resizing = false;
+}
+
+// A control shown or hidden opens or closes the room it takes.
+void watchVisibility(Form& form, FormLayout& layout) {
+    std::vector<Control*> laid;
+    if (layout.declared) controlsOf(*layout.declared, laid);
+    if (layout.automatic) controlsOf(*layout.automatic, laid);
+    for (const Inside& in : layout.inside) controlsOf(in.node, laid);
+    std::sort(laid.begin(), laid.end());
+    laid.erase(std::unique(laid.begin(), laid.end()), laid.end());
+    for (Control* c : laid)
+        c->subscribe([&form](const Change& change) {
+            if (change.property == "Visible") reflow(form);
+        });
+}
+
 void placeRoot(Form& form, FormLayout& layout) {
+    for (Inside& in : layout.inside) {
+        const Size s = measureLayout(in.node);
+        placeLayout(in.node, in.container, in.left, in.top, s.width, s.height);
+    }
     const int w = form.scaleWidth() - 2 * kMargin, h = form.scaleHeight() - 2 * kMargin;
     if (layout.declared) {
         const Size s = measureLayout(*layout.declared);
@@ -259,7 +304,7 @@ LayoutNode automaticLayout(Form& form, Control* container, int heightLimit) {
 
 Size layOutUnplaced(Form& form, Control* container) {
     if (container) {
-        layOutInside(form, *container);
+        layOutInside(form, *container, layouts()[&form].inside);
         return {container->width(), container->height()};
     }
     LayoutNode root = automaticLayout(form, nullptr, kLargestFormHeight - 2400);
@@ -352,7 +397,7 @@ void layOut(Form& form, bool mayResize) {
         if (c && c != &form && !atDefaultRectangle(*c) && (dynamic_cast<Frame*>(c) || dynamic_cast<TabDialog*>(c)))
             containers.push_back(c);
     std::stable_sort(containers.begin(), containers.end(), [](Control* a, Control* b) { return depth(*a) > depth(*b); });
-    for (Control* c : containers) layOutInside(form, *c);
+    for (Control* c : containers) layOutInside(form, *c, layout.inside);
 
     bool anyUnplaced = false;
     for (Control* c : childrenOf(form, nullptr, -1)) anyUnplaced = anyUnplaced || atDefaultRectangle(*c);
@@ -365,6 +410,10 @@ void layOut(Form& form, bool mayResize) {
     } else if (!layout.declared) {
         widenClippedCaptions(form);
         placePicturesOnButtons(form);
+        if (!layout.inside.empty() && !layout.listening) {
+            layout.listening = true;
+            watchVisibility(form, layout);
+        }
         return;
     }
     if (mayResize) fitForm(form, needed, !anyPlacedAtRoot);
@@ -373,13 +422,8 @@ void layOut(Form& form, bool mayResize) {
     placePicturesOnButtons(form);
     if (!layout.listening) {
         layout.listening = true;
-        form.on(Event::Resize, [&form](EventArgs&) {
-            auto found = layouts().find(&form);
-            if (found == layouts().end() || found->second.resizing) return;
-            found->second.resizing = true;
-            placeRoot(form, found->second);
-            found->second.resizing = false;
-        });
+        form.on(Event::Resize, [&form](EventArgs&) { reflow(form); });
+        watchVisibility(form, layout);
     }
 }
 

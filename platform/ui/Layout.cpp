@@ -234,6 +234,21 @@ LayoutNode grow(LayoutNode node, bool x, bool y) {
 namespace {
 
 Size measure(LayoutNode& node);
+Size measureShown(LayoutNode& node);
+
+// A hidden control takes no room: the controls after it close up, and open again when it is shown.
+bool collapsed(const LayoutNode& node) {
+    using K = LayoutNode::Kind;
+    switch (node.kind) {
+    case K::Item: case K::Field: case K::Frame: case K::Tabs: case K::Automatic: return !node.control->visible();
+    case K::Row: case K::Column: case K::Buttons:
+        for (const auto& child : node.children)
+            if (!collapsed(child)) return false;
+        return !node.children.empty();
+    case K::Space: return false;
+    }
+    return false;
+}
 
 Size measureItem(const LayoutNode& node) {
     Size size = preferredSize(*node.control);
@@ -263,21 +278,27 @@ Size measureField(const LayoutNode& node) {
 
 Size measure(LayoutNode& node) {
     using K = LayoutNode::Kind;
+    if (node.kind == K::Automatic && node.children.empty()) {
+        node.children.push_back(automaticContainer(*node.control, kLargestFormHeight - 4800));
+        node.children.front().growX = node.growX;
+        node.children.front().growY = node.growY;
+    }
+    return collapsed(node) ? Size{} : measureShown(node);
+}
+
+// The room the node takes while it is shown.
+Size measureShown(LayoutNode& node) {
+    using K = LayoutNode::Kind;
     switch (node.kind) {
     case K::Item: return measureItem(node);
-    case K::Automatic:
-        if (node.children.empty()) {
-            node.children.push_back(automaticContainer(*node.control, kLargestFormHeight - 4800));
-            node.children.front().growX = node.growX;
-            node.children.front().growY = node.growY;
-        }
-        return measure(node.children.front());
+    case K::Automatic: return measure(node.children.front());
     case K::Space: return {std::max(0, node.width), std::max(0, node.height)};
     case K::Field: return measureField(node);
     case K::Row: {
         Size size;
         for (auto& child : node.children) {
             const Size s = measure(child);
+            if (collapsed(child)) continue;
             size.width += s.width + (size.width > 0 ? kGap : 0);
             size.height = std::max(size.height, s.height);
         }
@@ -286,11 +307,12 @@ Size measure(LayoutNode& node) {
     case K::Column: {
         int labels = 0;
         for (auto& child : node.children)
-            if (child.kind == K::Field) labels = std::max(labels, preferredSize(*child.label).width);
+            if (child.kind == K::Field && !collapsed(child)) labels = std::max(labels, preferredSize(*child.label).width);
         Size size;
         for (auto& child : node.children) {
             if (child.kind == K::Field) child.labelColumn = labels;
             const Size s = measure(child);
+            if (collapsed(child)) continue;
             size.width = std::max(size.width, s.width);
             size.height += s.height + (size.height > 0 ? kGap : 0);
         }
@@ -317,7 +339,8 @@ Size measure(LayoutNode& node) {
     }
     case K::Buttons: {
         const int each = sharedButtonWidth(node);
-        const int count = static_cast<int>(node.children.size());
+        int count = 0;
+        for (const auto& child : node.children) count += collapsed(child) ? 0 : 1;
         return {count * each + std::max(0, count - 1) * kGap, count ? kRowHeight + 30 : 0};
     }
     }
@@ -352,10 +375,11 @@ void place(LayoutNode& node, const Place& where, int x, int y, int w, int h);
 
 void placeSequence(std::vector<LayoutNode>& children, bool across, const Place& where, int x, int y, int w, int h) {
     std::vector<Size> sizes;
-    int used = 0, growers = 0;
+    int used = 0, growers = 0, shown = 0;
     for (auto& child : children) {
         sizes.push_back(measure(child));
-        used += (across ? sizes.back().width : sizes.back().height) + (sizes.size() > 1 ? kGap : 0);
+        if (collapsed(child)) continue;
+        used += (across ? sizes.back().width : sizes.back().height) + (shown++ > 0 ? kGap : 0);
         if (across ? child.growX : child.growY) ++growers;
     }
     int spare = std::max(0, (across ? w : h) - used);
@@ -363,6 +387,11 @@ void placeSequence(std::vector<LayoutNode>& children, bool across, const Place& 
     for (std::size_t i = 0; i < children.size(); ++i) {
         LayoutNode& child = children[i];
         Size s = sizes[i];
+        if (collapsed(child)) {
+            // Where it would stand, at its own size, so that it is in a sensible place the moment it is shown.
+            place(child, where, across ? at : x, across ? y : at, 0, 0);
+            continue;
+        }
         const bool grows = across ? child.growX : child.growY;
         int extra = 0;
         if (grows && growers > 0) {
@@ -384,6 +413,12 @@ void placeSequence(std::vector<LayoutNode>& children, bool across, const Place& 
 
 void place(LayoutNode& node, const Place& where, int x, int y, int w, int h) {
     using K = LayoutNode::Kind;
+    if (w <= 0 && h <= 0 && (node.kind == K::Frame || node.kind == K::Tabs || node.kind == K::Automatic)) {
+        measure(node);
+        const Size shown = measureShown(node);
+        w = shown.width;
+        h = shown.height;
+    }
     switch (node.kind) {
     case K::Space: return;
     case K::Automatic:
@@ -392,7 +427,7 @@ void place(LayoutNode& node, const Place& where, int x, int y, int w, int h) {
         return;
     case K::Item: {
         const Size s = measureItem(node);
-        put(*node.control, where, x, y, node.growX ? w : s.width, node.growY ? h : s.height);
+        put(*node.control, where, x, y, node.growX && w > 0 ? w : s.width, node.growY && h > 0 ? h : s.height);
         return;
     }
     case K::Field: {
@@ -431,7 +466,7 @@ void place(LayoutNode& node, const Place& where, int x, int y, int w, int h) {
         int at = x + std::max(0, w - s.width);
         for (auto& child : node.children) {
             put(*child.control, where, at, y, each, kRowHeight + 30);
-            at += each + kGap;
+            if (!collapsed(child)) at += each + kGap;
         }
         return;
     }
