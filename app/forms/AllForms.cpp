@@ -96,6 +96,7 @@
 #include "ui/shell/WorkspacePreferenceForm.h"
 #include "ui/workspace/DupSpecialForm.h"
 #include "ui/workspace/IconForm.h"
+#include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/ObjectSpecOpener.h"
 #include "ui/workspace/RenumberForm.h"
 #include "ui/workspace/dialogs/AnnotationForm.h"
@@ -169,6 +170,7 @@ Entry junction(const char* name, int16_t type) {
                 added->Number(9999);
                 Junctions.push_back(added);
                 const auto index = static_cast<int16_t>(Junctions.size() - 1);
+                const int before = current->visited;
                 try {
                     WORKMOD::OpenObjectSpecifications(false, index, 0);
                 } catch (...) {
@@ -176,6 +178,14 @@ Entry junction(const char* name, int16_t type) {
                     throw;
                 }
                 Junctions.pop_back();
+                if (current->visited > before) return;
+                // A type the program opens only with its pipes connected (a tee takes three) is shown as the global
+                // edit shows it: on the scratch junction.
+                std::unique_ptr<Junction::JunctionDialog> dialog = WORKMOD::CreateJctDialog(type);
+                if (!dialog) throw std::runtime_error("no dialog for junction type " + std::to_string(type));
+                dialog->FormUsage(Junction::kUsageGlobalTemplate);
+                dialog->CurrentJctIndex = 0;
+                showOwn(dialog->DialogForm());
             }};
 }
 

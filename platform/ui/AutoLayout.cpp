@@ -136,24 +136,53 @@ std::vector<LayoutNode> sequence(Form& form, const std::vector<Control*>& unplac
     return items;
 }
 
-// Columns side by side where one column would be taller than the limit.
-std::vector<LayoutNode> wrapped(std::vector<LayoutNode> items, int heightLimit) {
-    if (heightLimit <= 0) return items;
-    std::vector<std::vector<LayoutNode>> columns(1);
+// Columns of at most the height, side by side.
+std::vector<std::vector<LayoutNode*>> columnsOf(std::vector<LayoutNode>& items, const std::vector<int>& heights, int limit) {
+    std::vector<std::vector<LayoutNode*>> columns(1);
     int height = 0;
-    for (auto& node : items) {
-        const int h = measureLayout(node).height;
-        if (height > 0 && height + kGap + h > heightLimit) {
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const int h = heights[i];
+        if (h == 0 && height == 0 && !columns.back().empty()) {
+            columns.back().push_back(&items[i]);
+            continue;
+        }
+        if (height > 0 && height + kGap + h > limit) {
             columns.emplace_back();
             height = 0;
         }
         height += (height > 0 ? kGap : 0) + h;
-        columns.back().push_back(std::move(node));
+        columns.back().push_back(&items[i]);
     }
-    if (columns.size() == 1) return std::move(columns.front());
+    return columns;
+}
+
+// Columns side by side where one column would be taller than the limit; where that makes the columns wider than
+// a form may be, the columns are let grow taller, up to the height a form may have.
+std::vector<LayoutNode> wrapped(std::vector<LayoutNode> items, int heightLimit) {
+    if (heightLimit <= 0) return items;
+    std::vector<int> heights, widths;
+    for (auto& node : items) {
+        const Size s = measureLayout(node);
+        heights.push_back(s.height);
+        widths.push_back(s.width);
+    }
+    std::vector<std::vector<LayoutNode*>> columns;
+    for (int limit = heightLimit;; limit += 600) {
+        columns = columnsOf(items, heights, limit);
+        int width = 0;
+        for (const auto& list : columns) {
+            int widest = 0;
+            for (LayoutNode* node : list) widest = std::max(widest, widths[static_cast<std::size_t>(node - items.data())]);
+            width += widest + kGap;
+        }
+        if (columns.size() == 1 || width <= kLargestFormWidth - 1200 || limit >= kLargestFormHeight - 2400) break;
+    }
+    if (columns.size() == 1) return items;
     std::vector<LayoutNode> side;
     for (auto& list : columns) {
-        LayoutNode col = column(std::move(list));
+        std::vector<LayoutNode> nodes;
+        for (LayoutNode* node : list) nodes.push_back(std::move(*node));
+        LayoutNode col = column(std::move(nodes));
         col.growX = false;
         side.push_back(std::move(col));
     }
@@ -185,6 +214,7 @@ struct FormLayout {
     std::vector<Inside> inside;
     bool resizing = false;
     bool listening = false;
+    bool mayResize = true;
 };
 
 std::map<const Form*, FormLayout>& layouts() {
@@ -250,9 +280,21 @@ void placeRoot(Form& form, FormLayout& layout);
 void reflow(Form& form) {
     auto found = layouts().find(&form);
     if (found == layouts().end() || found->second.resizing) return;
-    found->second.resizing = true;
-    placeRoot(form, found->second);
-    found->second.resizing = false;
+    FormLayout& layout = found->second;
+    layout.resizing = true;
+    // A dialog grows to show what was opened in it; the person's own size is kept when it is larger.
+    if (layout.mayResize && (layout.declared || layout.automatic)) {
+        Size needed;
+        for (auto* root : {layout.declared ? &*layout.declared : nullptr, layout.automatic ? &*layout.automatic : nullptr})
+            if (root) {
+                const Size s = measureLayout(*root);
+                needed.width = std::max(needed.width, s.width);
+                needed.height = std::max(needed.height, s.height);
+            }
+        fitForm(form, needed, false);
+    }
+    placeRoot(form, layout);
+    layout.resizing = false;
 }
 
 // A control shown or hidden opens or closes the room it takes.
@@ -382,6 +424,7 @@ void placePicturesOnButtons(Form& form) {
 void layOut(Form& form, bool mayResize) {
     putFoldersOnTheirTabs(form);
     FormLayout& layout = layouts()[&form];
+    layout.mayResize = mayResize;
     bool anyPlacedAtRoot = false;
     for (Control* c : childrenOf(form, nullptr, -1)) anyPlacedAtRoot = anyPlacedAtRoot || !atDefaultRectangle(*c);
 

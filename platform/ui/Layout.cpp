@@ -240,7 +240,9 @@ Size measureShown(LayoutNode& node);
 bool collapsed(const LayoutNode& node) {
     using K = LayoutNode::Kind;
     switch (node.kind) {
-    case K::Item: case K::Field: case K::Frame: case K::Tabs: case K::Automatic: return !node.control->visible();
+    case K::Item: case K::Frame: case K::Tabs: case K::Automatic: return !node.control->visible();
+    // A caption left shown beside a hidden box keeps its line.
+    case K::Field: return !node.control->visible() && !node.label->visible();
     case K::Row: case K::Column: case K::Buttons:
         for (const auto& child : node.children)
             if (!collapsed(child)) return false;

@@ -134,6 +134,25 @@ TEST(DeclaredLayout, TabPagesHoldTheirControlsAndTheGridStretchesWithTheForm) {
     EXPECT_TRUE(layoutProblems(form).empty());
 }
 
+TEST(AutomaticLayout, AHiddenControlTakesNoRoomUntilItIsShown) {
+    Undeclared form;
+    form.TXT_Length.setVisible(false);
+    form.CMB_LengthUnits.setVisible(false);
+    form.LBL_Length.setVisible(false);
+    form.Show();
+    const int nameTop = form.TXT_Name.top();
+    EXPECT_LT(nameTop, 2 * spacing::kRowHeight);  // the first line is the name's
+    form.LBL_Length.setVisible(true);
+    form.TXT_Length.setVisible(true);
+    form.CMB_LengthUnits.setVisible(true);
+    EXPECT_GT(form.TXT_Name.top(), bottom(form.TXT_Length));
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    form.TXT_Length.setVisible(false);
+    form.LBL_Length.setVisible(false);
+    form.CMB_LengthUnits.setVisible(false);
+    EXPECT_EQ(form.TXT_Name.top(), nameTop);
+}
+
 // A form laid out by hand badly, for the check.
 class Heaped : public Form {
 public:
