@@ -3,6 +3,7 @@
 #include "platform/ui/FormCounts.h"
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowSystem.h"
@@ -39,6 +40,7 @@ Form::Form(std::string name, std::string caption) : Control(nullptr, std::move(n
 
 Form::~Form() {
     windowSystem().formDestroyed(*this);
+    forgetLayout(*this);
     auto& r = registry();
     std::erase(r.all, this);
     std::erase(r.activation, this);
@@ -148,8 +150,14 @@ void Form::Show(Modality modality, Form* owner) {
     else if (!owner_) owner_ = activeForm() != this ? activeForm() : nullptr;
     setVisible(true);
     if (!shownOnce_) {
+        // Lists and captions are filled by now, so the controls are sized to what they show; the size the layout
+        // gives the form is its first, not a resize. A form that places controls itself when it is sized does so
+        // first, and the layout takes only what it left.
+        const bool placesItself = hasHandler(Event::Resize);
+        if (!placesItself) layOutOnFirstShow(*this, false);
         shownOnce_ = true;
         raise(Event::Resize);
+        if (placesItself) layOutOnFirstShow(*this, true);
     }
     activate();
     const bool modal = modality == vbModal && loaded_ && visible();

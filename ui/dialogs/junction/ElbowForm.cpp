@@ -117,8 +117,11 @@ ElbowForm::ElbowForm() : FittingLossForm(kElbowLayout), OptimizationPanel(*this,
         OPT_IncludeCost[i].on(Event::Click, [this, i](EventArgs&) { UpdateOptimizeTabIcon(i); });
     TXT_Angle.on(Event::LostFocus, [this](EventArgs&) { TXT_Angle_LostFocus(); });
     TXT_R_D.on(Event::LostFocus, [this](EventArgs&) { TXT_R_D_LostFocus(); });
-    for (Image* image : {&IMG_Smooth90, &IMG_Smooth45, &IMG_Standard90, &IMG_Standard45, &IMG_Mitre90, &IMG_Mitre45})
+    // The bend's picture stands on the model page with its caption; the layout gives the one shown its room.
+    for (Image* image : {&IMG_Smooth90, &IMG_Smooth45, &IMG_Standard90, &IMG_Standard45, &IMG_Mitre90, &IMG_Mitre45}) {
+        image->setContainer(&FRM_TabFolder[0]);
         image->setVisible(false);
+    }
     LBL_Image.setVisible(false);
 }
 
@@ -302,7 +305,6 @@ void ElbowForm::ShowBendPicture() {
                              {&IMG_Mitre90, &IMG_Mitre45}};
     static const char* const kCaptions[] = {"Smooth Bend", "Standard Elbow", "Mitre Bend"};
     Image& shown = *pictures[type][right ? 0 : 1];
-    shown.Move(4800, 1030);
     shown.setVisible(true);
     LBL_Image.setCaption(kCaptions[type]);
     LBL_Image.setVisible(true);

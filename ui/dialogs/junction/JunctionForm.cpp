@@ -1,5 +1,7 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include "ui/common/DialogLinks.h"
 #include "ui/common/JctSameAsChooser.h"
 #include "ui/common/Junction.h"
@@ -176,6 +178,15 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
             if (e.button == vbRightButton) DialogLinks::workspace().HidePipePopupData();
         });
     }
+    // The junction's number, name, elevation and pipes over the tabs, the closing buttons below.
+    declareLayout(*this,
+                  column({row({column({field(LBL_JctNumber, TXT_JctNumber), field(LBL_Name, CMB_Name)}),
+                               frame(FRM_Elevation, {row({item(TXT_Elevation), item(CMB_ElevationUnits)})}),
+                               frame(FRM_Pipes, {row({item(LBL_UpstreamPipe), item(LBL_ConnectedPipe[0], 1800, -1)}),
+                                                 row({item(LBL_DownstreamPipe), item(LBL_ConnectedPipe[1], 1800, -1)})}),
+                               column({field(LBL_SameAs, CMB_SameAs), field(LBL_CustomList, CMB_CustomList)})}),
+                          automatic(TAB_Specs),
+                          row({item(BTN_Jump), item(LBL_ReadOnly), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
 }
 
 JunctionForm::~JunctionForm() = default;

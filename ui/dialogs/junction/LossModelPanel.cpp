@@ -122,6 +122,9 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
         ShowCurve(0);
     });
     TAB_Curve.placeOnTab(GRA_Curve, 1);
+    TAB_Curve.placeOnTab(TXT_MaxAxisValue, 1);
+    TAB_Curve.placeOnTab(BTN_UpdateGraph, 1);
+    TAB_Curve.placeOnTab(GRD_Constants, 2);
     BTN_GetNominalID.setCaption("Get Nominal D&iameter...");
     BTN_EditLossGrid.setCaption("Edit &Table      ");
     for (Control* c : std::initializer_list<Control*>{&GRD_LossMultiplier, &CMB_MultiplierDiameterUnits,

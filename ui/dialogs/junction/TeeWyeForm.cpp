@@ -139,8 +139,10 @@ void TeeWyeForm::DrawArrangement() {
     if (type >= 0) (*pictures[wrapRotation(rotation_)])[type].setVisible(true);
     for (int leg : LBL_Pipes.indexes()) {
         const int slot = LegSlot(leg, rotation_);
-        LBL_Pipes[leg].Move(ArrangementLabelLeft(slot), ArrangementLabelTop(slot));
-        CMB_Pipes[leg].Move(ArrangementComboLeft(slot), ArrangementComboTop(slot));
+        // The leg's letter fills the room up to its list, which is as wide as a pipe's number and name need.
+        LBL_Pipes[leg].Move(ArrangementLabelLeft(slot), ArrangementLabelTop(slot),
+                            ArrangementComboLeft(slot) - ArrangementLabelLeft(slot) - 15, 255);
+        CMB_Pipes[leg].Move(ArrangementComboLeft(slot), ArrangementComboTop(slot), 1200, 345);
         LBL_Pipes[leg].setVisible(true);
         CMB_Pipes[leg].setVisible(true);
     }

@@ -363,7 +363,7 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     TXT_NonCylinder2.on(Event::LostFocus, [this](EventArgs&) { CalculateHydraulicDiameter(); });
     TXT_Friction.on(Event::LostFocus, [this](EventArgs&) { CheckOnLeave(TXT_Friction, [this] { TXT_Friction_LostFocus(); }); });
     ConnectCopyCommands();
-    LayOutFittingsAndOptionalTabs();
+    LayOutDialog();
 }
 
 PipeForm::~PipeForm() = default;

@@ -257,8 +257,9 @@ public:
 private:
     // The copy list and the Copy Previous button (PipeForm_copy.cpp).
     void ConnectCopyCommands();
-    // The fixed captions, frames and legend of the fittings and optional tabs (PipeForm_layout.cpp).
-    void LayOutFittingsAndOptionalTabs();
+    // The dialog's layout, and the fixed captions, frames and legend of the fittings and optional tabs
+    // (PipeForm_layout.cpp).
+    void LayOutDialog();
     void Form_Initialize();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);

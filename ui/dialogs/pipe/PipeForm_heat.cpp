@@ -50,9 +50,8 @@ void PipeForm::CMB_HeatTransferModel_Click() {
         }
     }
     ShowWallLayerControls(model == 2);
-    // The simple insulation form stands below the model list, or below the ambient row when there is one.
+    // The simple insulation form takes the wall layers' place; the layout closes the room of the one hidden.
     FRM_Insulation.setVisible(model != 2);
-    FRM_Insulation.setTop((model == 0 ? CMB_HeatTransferModel.top() : TXT_TAmb.top()) + 425);
     if (!loading_ && model != previousHeatModel_) {
         // Both faces describe layer 3: the one left hands it to the one chosen.
         insulationChanged_ = true;

@@ -1,9 +1,20 @@
-// The pipe dialog's fixed captions and groups on the fittings and optional tabs.
+// The pipe dialog's layout: the pipe's number, name and junctions over the tabs, the closing buttons below; and the
+// fixed captions and groups on the fittings and optional tabs.
 #include "ui/dialogs/pipe/PipeForm.h"
+
+#include "platform/ui/Layout.h"
 
 using namespace platform::ui;
 
-void PipeForm::LayOutFittingsAndOptionalTabs() {
+void PipeForm::LayOutDialog() {
+    declareLayout(*this,
+                  column({row({column({field(LBL_PipeNumber, TXT_PipeNumber), field(LBL_Name, CMB_Name)}),
+                               frame(FRM_Junctions, {row({item(LBL_Upstream), item(LBL_ConnectedJct[0], 2400, -1)}),
+                                                     row({item(LBL_Downstream), item(LBL_ConnectedJct[1], 2400, -1)})}),
+                               column({field(LBL_SameAs, CMB_SameAs), row({item(BTN_SameAsPrev), item(BTN_Jump)})})}),
+                          automatic(TAB_Specs),
+                          row({item(LBL_ReadOnly), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
+
     Frame& fittings = FRM_TabFolder[1];
     for (Control* c : std::initializer_list<Control*>{&LBL_ComponentTitle[0], &LBL_KTitle[0], &LBL_QuantityTitle[0],
                                                        &LBL_TotalHeader})

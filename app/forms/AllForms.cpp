@@ -1,0 +1,441 @@
+// The list of every form and how each is opened on the scratch model.
+#include "app/forms/AllForms.h"
+
+#include "app/ProgramRun.h"
+#include "files/ModelFile.h"
+#include "fluids/dialogs/CreateMixtureForm.h"
+#include "fluids/dialogs/FluidEditListForm.h"
+#include "fluids/dialogs/FluidGraphForm.h"
+#include "fluids/dialogs/NameForm.h"
+#include "fluids/dialogs/SameAsOtherMixture.h"
+#include "fluids/dialogs/SystemPropertiesForm.h"
+#include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/views/RawDataChangeOptionsForm.h"
+#include "platform/Prompt.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Tabs.h"
+#include "ui/common/AboutForm.h"
+#include "ui/common/CancelForm.h"
+#include "ui/common/DataFormatForm.h"
+#include "ui/common/DiameterForm.h"
+#include "ui/common/GeneralOptionsForm.h"
+#include "ui/common/InfoForm.h"
+#include "ui/common/PipeSameAsForm.h"
+#include "ui/common/PopupDisplayForm.h"
+#include "ui/common/ScaleTableForm.h"
+#include "ui/common/SearchResultsForm.h"
+#include "ui/common/SupportForm.h"
+#include "ui/common/TipForm.h"
+#include "ui/compressor/CompressorGraphForm.h"
+#include "ui/curvefit/CurveFitConfigurationForm.h"
+#include "ui/curvefit/WeightDensityConversionForm.h"
+#include "ui/databases/DataAddForm.h"
+#include "ui/databases/DatabaseManagerForm.h"
+#include "ui/databases/DatabaseSelectionForm.h"
+#include "ui/databases/DatabaseVerificationForm.h"
+#include "ui/databases/ImportMaterialForm.h"
+#include "ui/databases/InsulationEditListForm.h"
+#include "ui/databases/MatNameForm.h"
+#include "ui/databases/MaterialEditForm.h"
+#include "ui/databases/ShowDBForm.h"
+#include "ui/dialogs/BatchManagerForm.h"
+#include "ui/dialogs/cost/CostApplyMgrForm.h"
+#include "ui/dialogs/cost/CostDatabaseForm.h"
+#include "ui/dialogs/cost/EnergyCostForm.h"
+#include "ui/dialogs/edit/EditComponentForm.h"
+#include "ui/dialogs/edit/GlobalJctCommonForm.h"
+#include "ui/dialogs/edit/GlobalJctForm.h"
+#include "ui/dialogs/edit/GlobalPipeForm.h"
+#include "ui/dialogs/goalseek/VQKForm.h"
+#include "ui/dialogs/optimizer/AdvancedOptControlForm.h"
+#include "ui/dialogs/optimizer/DuctSizeForm.h"
+#include "ui/dialogs/optimizer/JunctionOptimizationForms.h"
+#include "ui/dialogs/optimizer/LinkPipesForm.h"
+#include "ui/dialogs/optimizer/OptSummaryForm.h"
+#include "ui/dialogs/optimizer/OptimizationControlForm.h"
+#include "ui/dialogs/optimizer/PipeOptimizationForm.h"
+#include "ui/dialogs/optimizer/PipeSizeSelectionForm.h"
+#include "ui/dialogs/pipe/AddLossEditForm.h"
+#include "ui/dialogs/pipe/AddLossPipeForm.h"
+#include "ui/dialogs/pipe/PipeSegmentForm.h"
+#include "ui/dialogs/units/ApplyUnitsForm.h"
+#include "ui/dialogs/units/CustomUnitForm.h"
+#include "ui/dialogs/units/UnitChangeForm.h"
+#include "ui/dialogs/valve/ValveCVDataForm.h"
+#include "ui/filedialogs/ScenarioMgrForm.h"
+#include "ui/filedialogs/SelectScenarioForm.h"
+#include "ui/filedialogs/Superfile.h"
+#include "ui/graphs/GraphDataForm.h"
+#include "ui/graphs/GraphForm.h"
+#include "ui/graphs/GraphFormattingForm.h"
+#include "ui/graphs/QuickGraphForm.h"
+#include "ui/modeldata/InputPreferenceForm.h"
+#include "ui/output/OutputControlForm.h"
+#include "ui/output/OutputForm.h"
+#include "ui/output/ParameterUnitPreferencesForm.h"
+#include "ui/output/SortOutputForm.h"
+#include "ui/report/BillForm.h"
+#include "ui/report/PrintOptionForms.h"
+#include "ui/report/PrintRangeForm.h"
+#include "ui/report/PrinterForm.h"
+#include "ui/report/VisualForm.h"
+#include "ui/report/VisualOptionsForm.h"
+#include "ui/run/HistoryForm.h"
+#include "ui/run/IterateForm.h"
+#include "ui/run/PressureNotDefinedForm.h"
+#include "ui/run/SolutionControlForm.h"
+#include "ui/shell/CheckListForm.h"
+#include "ui/shell/GeneralPreferenceForm.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/StartForm.h"
+#include "ui/shell/ToolbarStyle.h"
+#include "ui/shell/ToolboxPreferenceForm.h"
+#include "ui/shell/WORKMOD.h"
+#include "ui/shell/WorkspacePreferenceForm.h"
+#include "ui/workspace/DupSpecialForm.h"
+#include "ui/workspace/IconForm.h"
+#include "ui/workspace/JctSpecOpener.h"
+#include "ui/workspace/ObjectSpecOpener.h"
+#include "ui/workspace/RenumberForm.h"
+#include "ui/workspace/dialogs/AnnotationForm.h"
+#include "ui/workspace/dialogs/AnnotationManagerForm.h"
+#include "ui/workspace/dialogs/FindForm.h"
+#include "ui/workspace/dialogs/GroupForms.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "ui/workspace/dialogs/UndefinedObjectsForm.h"
+#include "ui/workspace/dialogs/WorkspaceViewForms.h"
+
+#include <filesystem>
+#include <memory>
+
+namespace AllForms {
+
+namespace {
+
+using platform::ui::Form;
+
+// While an entry is opened: each modal form is visited where the program would wait for a person, then hidden as
+// a Cancel would hide it.
+class VisitingRunner : public platform::ui::ModalRunner {
+public:
+    explicit VisitingRunner(const Visit& visit) : visit_(visit) {}
+    void run(Form& form) override {
+        ++visited;
+        visit_(form);
+        form.Cancelled = true;
+        if (form.isLoaded() && form.visible()) form.Hide();
+    }
+    int visited = 0;
+
+private:
+    const Visit& visit_;
+};
+
+// The visiting runner of the entry being opened.
+VisitingRunner* current = nullptr;
+
+template <class F>
+void showOwn(F& form) {
+    form.Show(platform::ui::vbModal, platform::ui::mainForm());
+}
+
+template <class F>
+Entry own(const char* name) {
+    return {name, [](const Visit&) {
+                F form;
+                showOwn(form);
+            }};
+}
+
+// A primary window of the main window: shown as the person switches to it, then left as it was.
+Entry primary(const char* name, int code) {
+    return {name, [code](const Visit&) {
+                Form* window = PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(code));
+                if (!window) throw std::runtime_error("no primary window of code " + std::to_string(code));
+                const bool wasShown = window->visible();
+                window->Show();
+                current->run(*window);
+                if (wasShown && window->isLoaded()) window->Show();
+            }};
+}
+
+// A junction dialog through the program's own way in, on a new junction of the type added to the model for the
+// length of the visit (the dialog is cancelled, so nothing else of the model changes).
+Entry junction(const char* name, int16_t type) {
+    return {name, [type](const Visit&) {
+                auto added = std::make_shared<CJctCommon>();
+                added->InitializeJctType(type);
+                added->Number(9999);
+                Junctions.push_back(added);
+                const auto index = static_cast<int16_t>(Junctions.size() - 1);
+                const int before = current->visited;
+                try {
+                    WORKMOD::OpenObjectSpecifications(false, index, 0);
+                } catch (...) {
+                    Junctions.pop_back();
+                    throw;
+                }
+                Junctions.pop_back();
+                if (current->visited > before) return;
+                // A type the program opens only with its pipes connected (a tee takes three) is shown as the global
+                // edit shows it: on the scratch junction.
+                std::unique_ptr<Junction::JunctionDialog> dialog = WORKMOD::CreateJctDialog(type);
+                if (!dialog) throw std::runtime_error("no dialog for junction type " + std::to_string(type));
+                dialog->FormUsage(Junction::kUsageGlobalTemplate);
+                dialog->CurrentJctIndex = 0;
+                showOwn(dialog->DialogForm());
+            }};
+}
+
+std::vector<Entry> buildList() {
+    std::vector<Entry> list;
+    list.push_back({"MDI_Form", [](const Visit&) {
+                        MDI_Form* main = SHELL::MainWindow();
+                        if (!main) throw std::runtime_error("the main window is not open");
+                        current->run(*main);
+                        if (main->isLoaded()) main->Show();
+                    }});
+    list.push_back(primary("WorkspaceForm", 1));
+    list.push_back(primary("InputForm", 2));
+    list.push_back(primary("OutputForm", 3));
+    list.push_back(primary("GraphForm", 4));
+    list.push_back(primary("VisualForm", 5));
+
+    // The object dialogs: the first pipe of the scratch model, and every junction type.
+    list.push_back({"PipeForm", [](const Visit&) { WORKMOD::OpenObjectSpecifications(true, 1, 0); }});
+    const struct {
+        const char* name;
+        int16_t type;
+    } junctions[] = {{"BranchForm", 1},       {"TankForm", 2},        {"FlowJctForm", 3},      {"PressureJctForm", 4},
+                     {"AreaChangeForm", 5},   {"ElbowForm", 6},       {"TeeWyeForm", 7},       {"ValveForm", 8},
+                     {"ControlValveForm", 9}, {"CheckValveForm", 10}, {"DeadendForm", 11},     {"OrificeForm", 12},
+                     {"VenturiForm", 13},     {"ScreenForm", 14},     {"HexForm", 15},         {"SprayForm", 16},
+                     {"CompressorForm", 17},  {"GeneralComponentForm", 20}, {"ReliefValveForm", 21},
+                     {"SeparatorJctForm", 26}};
+    for (const auto& j : junctions) list.push_back(junction(j.name, j.type));
+
+    list.push_back(own<SystemPropertiesForm>("SystemPropertiesForm"));
+    list.push_back({"CreateMixtureForm", [](const Visit&) {
+                        SystemPropertiesForm properties;
+                        properties.Load();
+                        CreateMixtureForm form(properties);
+                        showOwn(form);
+                    }});
+    list.push_back(own<FluidEditListForm>("FluidEditListForm"));
+    list.push_back(own<FluidGraphForm>("FluidGraphForm"));
+    list.push_back(own<NameForm>("NameForm"));
+    list.push_back(own<SameAsOtherMixture>("SameAsOtherMixture"));
+    list.push_back({"RawDataChangeOptionsForm", [](const Visit&) {
+                        RawDataChangeOptionsForm form("Raw Data Change", "The raw data changed. What should be done?",
+                                                      {"Keep the curve", "Fit the curve again"}, 0);
+                        showOwn(form);
+                    }});
+
+    list.push_back(own<OutputPreferenceForm>("OutputPreferenceForm"));
+    list.push_back(own<InputPreferenceForm>("InputPreferenceForm"));
+    list.push_back(own<SolutionControlForm>("SolutionControlForm"));
+    list.push_back({"GraphDataForm", [](const Visit&) {
+                        auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(4)));
+                        if (!graph) throw std::runtime_error("no Graph Results window");
+                        GraphDataForm form(graph->GRA_Data);
+                        showOwn(form);
+                    }});
+    list.push_back({"GraphFormattingForm", [](const Visit&) {
+                        auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(4)));
+                        if (!graph) throw std::runtime_error("no Graph Results window");
+                        GraphFormattingForm form(graph->GRA_Data);
+                        showOwn(form);
+                    }});
+    list.push_back({"VisualOptionsForm", [](const Visit&) {
+                        auto* report = dynamic_cast<VisualForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(5)));
+                        if (!report) throw std::runtime_error("no Visual Report window");
+                        VisualOptionsForm form(*report);
+                        showOwn(form);
+                    }});
+    list.push_back(own<BatchManagerForm>("BatchManagerForm"));
+    list.push_back(own<ScenarioMgrForm>("ScenarioMgrForm"));
+    list.push_back(own<CostApplyMgrForm>("CostApplyMgrForm"));
+    list.push_back(own<CostDatabaseForm>("CostDatabaseForm"));
+    list.push_back(own<EnergyCostForm>("EnergyCostForm"));
+    list.push_back(own<OptimizationControlForm>("OptimizationControlForm"));
+    list.push_back({"AdvancedOptControlForm", [](const Visit&) {
+                        OptimizationControlForm control;
+                        control.Load();
+                        AdvancedOptControlForm form(control);
+                        showOwn(form);
+                    }});
+    list.push_back(own<OptSummaryForm>("OptSummaryForm"));
+    list.push_back(own<PipeOptimizationForm>("PipeOptimizationForm"));
+    list.push_back({"PipeSizeSelectionForm", [](const Visit&) {
+                        PipeOptimizationForm parent;
+                        parent.Load();
+                        PipeSizeSelectionForm form(parent);
+                        showOwn(form);
+                    }});
+    list.push_back(own<CompressorOptimizationForm>("CompressorOptimizationForm"));
+    list.push_back(own<ControlValveOptimizationForm>("ControlValveOptimizationForm"));
+    list.push_back(own<LinkPipesForm>("LinkPipesForm"));
+    list.push_back(own<DuctSizeForm>("DuctSizeForm"));
+    list.push_back(own<VQKForm>("VQKForm"));
+    list.push_back(own<GeneralPreferenceForm>("GeneralPreferenceForm"));
+    list.push_back(own<WorkspacePreferenceForm>("WorkspacePreferenceForm"));
+    list.push_back(own<ToolboxPreferenceForm>("ToolboxPreferenceForm"));
+    list.push_back(own<ToolbarForm>("ToolbarForm"));
+    list.push_back(own<ParameterPreferenceForm>("ParameterPreferenceForm"));
+    list.push_back({"SortOutputForm", [](const Visit&) {
+                        auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(3)));
+                        if (!output) throw std::runtime_error("no Output window");
+                        SortOutputForm form(*output);
+                        showOwn(form);
+                    }});
+    list.push_back({"UnitChangeForm", [](const Visit&) {
+                        auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(3)));
+                        if (!output) throw std::runtime_error("no Output window");
+                        UnitChangeForm form(*output);
+                        showOwn(form);
+                    }});
+
+    list.push_back(own<GlobalPipeForm>("GlobalPipeForm"));
+    list.push_back(own<GlobalJctForm>("GlobalJctForm"));
+    list.push_back(own<GlobalJctCommonForm>("GlobalJctCommonForm"));
+    list.push_back(own<EditComponentForm>("EditComponentForm"));
+    list.push_back(own<PipeSegmentForm>("PipeSegmentForm"));
+    list.push_back(own<AddLossEditForm>("AddLossEditForm"));
+    list.push_back(own<AddLossPipeForm>("AddLossPipeForm"));
+    list.push_back(own<ValveCVDataForm>("ValveCVDataForm"));
+    list.push_back(own<ApplyUnitsForm>("ApplyUnitsForm"));
+    list.push_back(own<CustomUnitForm>("CustomUnitForm"));
+    list.push_back(own<CompressorGraphForm>("CompressorGraphForm"));
+    list.push_back(own<CurveFitConfigurationForm>("CurveFitConfigurationForm"));
+    list.push_back(own<WeightDensityConversionForm>("WeightDensityConversionForm"));
+
+    list.push_back(own<DatabaseManagerForm>("DatabaseManagerForm"));
+    list.push_back(own<DatabaseSelectionForm>("DatabaseSelectionForm"));
+    list.push_back(own<DatabaseVerificationForm>("DatabaseVerificationForm"));
+    list.push_back(own<DataAddForm>("DataAddForm"));
+    list.push_back(own<ImportMaterialForm>("ImportMaterialForm"));
+    list.push_back(own<InsulationEditListForm>("InsulationEditListForm"));
+    list.push_back(own<MatNameForm>("MatNameForm"));
+    list.push_back(own<MaterialEditForm>("MaterialEditForm"));
+    list.push_back(own<ShowDBForm>("ShowDBForm"));
+
+    list.push_back(own<SelectScenarioForm>("SelectScenarioForm"));
+    list.push_back(own<SuperfileConflictForm>("SuperfileConflictForm"));
+    list.push_back(own<QuickGraphForm>("QuickGraphForm"));
+    list.push_back(own<BillForm>("BillForm"));
+    list.push_back(own<PrintSpecialForm>("PrintSpecialForm"));
+    list.push_back(own<PrintRangeForm>("PrintRangeForm"));
+    list.push_back(own<PrinterForm>("PrinterForm"));
+    list.push_back(own<HistoryForm>("HistoryForm"));
+    list.push_back(own<IterateForm>("IterateForm"));
+    list.push_back(own<PressureNotDefinedForm>("PressureNotDefinedForm"));
+    list.push_back(own<CheckListForm>("CheckListForm"));
+
+    list.push_back(own<AboutForm>("AboutForm"));
+    list.push_back(own<CancelForm>("CancelForm"));
+    list.push_back(own<DataFormatForm>("DataFormatForm"));
+    list.push_back(own<DiameterForm>("DiameterForm"));
+    list.push_back(own<GeneralOptionsForm>("GeneralOptionsForm"));
+    list.push_back(own<InfoForm>("InfoForm"));
+    list.push_back(own<PipeSameAsForm>("PipeSameAsForm"));
+    list.push_back(own<PopupDisplayForm>("PopupDisplayForm"));
+    list.push_back(own<ScaleTableForm>("ScaleTableForm"));
+    list.push_back(own<SearchResultsForm>("SearchResultsForm"));
+    list.push_back(own<SupportForm>("SupportForm"));
+    list.push_back(own<TipForm>("TipForm"));
+
+    list.push_back(own<DupSpecialForm>("DupSpecialForm"));
+    list.push_back(own<IconForm>("IconForm"));
+    list.push_back(own<RenumberForm>("RenumberForm"));
+    list.push_back(own<AnnotationForm>("AnnotationForm"));
+    list.push_back(own<AnnotationManagerForm>("AnnotationManagerForm"));
+    list.push_back(own<FindForm>("FindForm"));
+    list.push_back(own<GroupManagerForm>("GroupManagerForm"));
+    list.push_back(own<GroupSelectForm>("GroupSelectForm"));
+    list.push_back(own<SelectSpecialForm>("SelectSpecialForm"));
+    list.push_back(own<UndefinedObjectsForm>("UndefinedObjectsForm"));
+    list.push_back(own<WorkspaceDisplayForm>("WorkspaceDisplayForm"));
+    list.push_back(own<ZoomForm>("ZoomForm"));
+    list.push_back(own<SizeForm>("SizeForm"));
+    list.push_back(own<ScaleWSForm>("ScaleWSForm"));
+    return list;
+}
+
+}  // namespace
+
+const std::vector<Entry>& List() {
+    static const std::vector<Entry> list = buildList();
+    return list;
+}
+
+int Open(const Entry& entry, const Visit& visit) {
+    VisitingRunner runner(visit);
+    VisitingRunner* outer = current;
+    current = &runner;
+    struct NoOwner : platform::ui::ModalRunner {
+        void run(Form& form) override { current->run(form); }
+    };
+    auto previous = platform::ui::setModalRunner(std::make_shared<NoOwner>());
+    try {
+        entry.open(visit);
+    } catch (...) {
+        platform::ui::setModalRunner(previous);
+        current = outer;
+        throw;
+    }
+    platform::ui::setModalRunner(previous);
+    current = outer;
+    return runner.visited;
+}
+
+bool StartScratchProgram(const std::string& folder) {
+    namespace fs = std::filesystem;
+    const fs::path model = fs::path(folder) / "gas_network.svx";
+    fs::copy_file(fs::path(STRAVO_EXAMPLES_DIR) / "gas_network.svx", model, fs::copy_options::overwrite_existing);
+    WORKMOD::ResetProgramEnded();
+    // A window the start-up waits on (the tip of the day) is closed as soon as it stands.
+    struct CloseAtOnce : platform::ui::ModalRunner {
+        void run(Form& form) override {
+            if (form.isLoaded()) form.Unload(platform::ui::vbFormControlMenu);
+        }
+    };
+    auto previous = platform::ui::setModalRunner(std::make_shared<CloseAtOnce>());
+    StartForm start;
+    start.Arguments = {model.string()};
+    const bool started = start.RunStartup() != StartupOutcome::Ended;
+    platform::ui::setModalRunner(previous);
+    return started;
+}
+
+void EndScratchProgram() {
+    platform::ScopedAnswerer nobody(std::make_shared<platform::DefaultAnswerer>());
+    if (!WORKMOD::ProgramEnded()) {
+        int16_t cancel = 0;
+        WORKMOD::PromptSaveChanges(0, cancel);
+    }
+    platform::ui::setMainForm(nullptr);
+    SHELL::ReleaseMainWindow();
+}
+
+void VisitEveryTab(Form& form, const std::function<void(const std::string& page)>& step) {
+    std::vector<platform::ui::TabDialog*> dialogs;
+    for (platform::ui::Control* c : form.controls())
+        if (auto* dialog = dynamic_cast<platform::ui::TabDialog*>(c); dialog && dialog->visible()) dialogs.push_back(dialog);
+    if (dialogs.empty()) {
+        step("");
+        return;
+    }
+    for (platform::ui::TabDialog* dialog : dialogs) {
+        const int first = dialog->currentTab();
+        for (int t = 0; t < dialog->tabs(); ++t) {
+            if (!dialog->tab(t).visible) continue;
+            dialog->setTab(t);
+            step(dialogs.size() > 1 ? dialog->name() + "-" + std::to_string(t) : std::to_string(t));
+        }
+        dialog->setTab(first);
+    }
+}
+
+}  // namespace AllForms

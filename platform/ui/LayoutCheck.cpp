@@ -1,0 +1,84 @@
+// The layout check of one form: overlaps, controls outside their container, clipped captions, oversize forms and
+// controls nobody placed.
+#include "platform/ui/LayoutCheck.h"
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
+
+#include <algorithm>
+#include <map>
+
+namespace platform::ui {
+
+namespace {
+
+std::string nameOf(const Control& control) {
+    return control.index() >= 0 ? control.name() + "(" + std::to_string(control.index()) + ")" : control.name();
+}
+
+// Visible with every container up to the form, whatever tab is current.
+bool shownSomewhere(const Control& control) {
+    for (const Control* c = &control; c && c != control.form(); c = c->container())
+        if (!c->visible()) return false;
+    return true;
+}
+
+int tabOf(const Control& control) {
+    const auto* dialog = dynamic_cast<const TabDialog*>(control.container());
+    return dialog ? dialog->tabOf(control) : -1;
+}
+
+bool overlap(const Control& a, const Control& b) {
+    return a.left() < b.left() + b.width() && b.left() < a.left() + a.width() && a.top() < b.top() + b.height() &&
+           b.top() < a.top() + a.height() && a.width() > 0 && a.height() > 0 && b.width() > 0 && b.height() > 0;
+}
+
+// A picture box's children are drawn by its owner's code, wherever the model puts them.
+bool onPicture(const Control& control) { return dynamic_cast<const PictureBox*>(control.container()) != nullptr; }
+
+}  // namespace
+
+std::vector<std::string> layoutProblems(const Form& form) {
+    std::vector<std::string> problems;
+    const std::string prefix = form.name() + ": ";
+    const int tolerance = screen().twipsPerPixelX();
+    if (form.width() > spacing::kLargestFormWidth || form.height() > spacing::kLargestFormHeight)
+        problems.push_back(prefix + "the form is " + std::to_string(form.width() / 15) + " x " +
+                           std::to_string(form.height() / 15) + " pixels, larger than 1280 x 800");
+    std::vector<const Control*> shown;
+    for (const Control* c : form.controls())
+        if (c && c != &form && !takesNoRoom(*c) && shownSomewhere(*c)) shown.push_back(c);
+
+    for (const Control* c : shown) {
+        if (atDefaultRectangle(*c)) problems.push_back(prefix + nameOf(*c) + " still stands at the default rectangle");
+        const Control* box = c->container();
+        const int roomWidth = box ? box->width() : form.scaleWidth();
+        const int roomHeight = box ? box->height() : form.scaleHeight();
+        // A picture box scrolls what it holds and its owner draws the texts on it.
+        if (onPicture(*c)) continue;
+        if (c->left() < -tolerance || c->top() < -tolerance || c->left() + c->width() > roomWidth + tolerance ||
+            c->top() + c->height() > roomHeight + tolerance)
+            problems.push_back(prefix + nameOf(*c) + " leaves " + (box ? nameOf(*box) : std::string("the form")));
+        const int room = captionRoom(*c);
+        const auto* label = dynamic_cast<const Label*>(c);
+        if (room > c->width() + tolerance && !(label && label->wordWrap() && c->height() >= 2 * 255))
+            problems.push_back(prefix + "the caption of " + nameOf(*c) + " needs " + std::to_string(room) +
+                               " twips, the control is " + std::to_string(c->width()) + " wide");
+    }
+    std::map<std::pair<const Control*, int>, std::vector<const Control*>> siblings;
+    for (const Control* c : shown)
+        if (!onPicture(*c)) siblings[{c->container(), tabOf(*c)}].push_back(c);
+    for (const auto& [place, group] : siblings)
+        for (std::size_t i = 0; i < group.size(); ++i)
+            for (std::size_t j = i + 1; j < group.size(); ++j)
+                if (overlap(*group[i], *group[j]))
+                    problems.push_back(prefix + nameOf(*group[i]) + " overlaps " + nameOf(*group[j]));
+    return problems;
+}
+
+}  // namespace platform::ui

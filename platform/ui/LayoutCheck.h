@@ -1,0 +1,16 @@
+// What a person would find wrong with a form's layout, found without a display.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace platform::ui {
+
+class Form;
+
+// Each finding names the form and the controls: two visible sibling controls that overlap (on the same tab of a
+// tab dialog), a control that leaves its container, a caption wider than its control in the control's font, a form
+// larger than 1280 x 800 pixels, a visible control still at the default rectangle.
+std::vector<std::string> layoutProblems(const Form& form);
+
+}  // namespace platform::ui

@@ -1,0 +1,211 @@
+#include "platform/ui/Layout.h"
+
+#include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/LayoutCheck.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TextBox.h"
+
+#include <gtest/gtest.h>
+
+namespace platform::ui {
+namespace {
+
+int right(const Control& c) { return c.left() + c.width(); }
+int bottom(const Control& c) { return c.top() + c.height(); }
+
+// A dialog that places nothing, as the forms were declared.
+class Undeclared : public Form {
+public:
+    Undeclared() : Form("Undeclared", "Undeclared") {
+        LBL_Length.setCaption("&Length of the pipe:");
+        CMB_LengthUnits.AddItem("feet");
+        CMB_LengthUnits.AddItem("kilometers");
+        LBL_Name.setCaption("Name:");
+        FRM_Options.setCaption("Options");
+        CHK_Insulated.setContainer(&FRM_Options);
+        CHK_Insulated.setCaption("Insulated along its whole length");
+        OPT_Kind[0].setContainer(&FRM_Options);
+        OPT_Kind[1].setContainer(&FRM_Options);
+        OPT_Kind[0].setCaption("Buried");
+        OPT_Kind[1].setCaption("Above ground");
+        BTN_Help.setCaption("Help");
+        BTN_Cancel.setCaption("Cancel");
+        BTN_OK.setCaption("OK");
+        BTN_Load.setCaption("Load Defaults");
+    }
+    // Declared out of order on purpose: the closing row still reads OK, Cancel, Help.
+    CommandButton BTN_Help{this, "BTN_Help"};
+    Label LBL_Length{this, "LBL_Length"};
+    TextBox TXT_Length{this, "TXT_Length"};
+    ComboBox CMB_LengthUnits{this, "CMB_LengthUnits"};
+    Label LBL_Name{this, "LBL_Name"};
+    TextBox TXT_Name{this, "TXT_Name"};
+    Frame FRM_Options{this, "FRM_Options"};
+    CheckBox CHK_Insulated{this, "CHK_Insulated"};
+    ControlArray<OptionButton> OPT_Kind{this, "OPT_Kind", {0, 1}};
+    CommandButton BTN_Load{this, "BTN_Load"};
+    CommandButton BTN_Cancel{this, "BTN_Cancel"};
+    CommandButton BTN_OK{this, "BTN_OK"};
+};
+
+TEST(AutomaticLayout, CaptionFieldAndUnitsShareALineInOrder) {
+    Undeclared form;
+    form.Show();
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    // The caption, its box and the unit list stand left to right on one line.
+    EXPECT_LT(right(form.LBL_Length), form.TXT_Length.left());
+    EXPECT_LT(right(form.TXT_Length), form.CMB_LengthUnits.left());
+    EXPECT_LT(form.TXT_Length.top(), bottom(form.LBL_Length));
+    EXPECT_EQ(form.TXT_Length.top(), form.CMB_LengthUnits.top());
+    // The next field lines up under the first and comes after it.
+    EXPECT_EQ(form.TXT_Name.left(), form.TXT_Length.left());
+    EXPECT_GT(form.TXT_Name.top(), bottom(form.TXT_Length));
+    // The unit list is as wide as its longest unit.
+    EXPECT_GE(form.CMB_LengthUnits.width(), screen().textWidth("kilometers", form.CMB_LengthUnits.font()));
+}
+
+TEST(AutomaticLayout, FramesHoldTheirControlsAndClosingButtonsStandBottomRight) {
+    Undeclared form;
+    form.Show();
+    EXPECT_GT(form.FRM_Options.top(), bottom(form.TXT_Name));
+    EXPECT_GT(form.OPT_Kind[1].top(), bottom(form.OPT_Kind[0]) - 1);
+    EXPECT_LE(bottom(form.OPT_Kind[1]), form.FRM_Options.height());
+    // OK, Cancel, Help left to right on the last line, the help button at the right margin.
+    EXPECT_EQ(form.BTN_OK.top(), form.BTN_Help.top());
+    EXPECT_LT(right(form.BTN_OK), form.BTN_Cancel.left());
+    EXPECT_LT(right(form.BTN_Cancel), form.BTN_Help.left());
+    EXPECT_EQ(right(form.BTN_Help), form.scaleWidth() - spacing::kMargin);
+    EXPECT_GT(form.BTN_OK.top(), bottom(form.BTN_Load));
+    // The form is as large as what it holds.
+    EXPECT_EQ(bottom(form.BTN_OK), form.scaleHeight() - spacing::kMargin);
+}
+
+TEST(AutomaticLayout, ControlsPlacedByTheFormKeepTheirPlace) {
+    Undeclared form;
+    form.TXT_Name.Move(3000, 120, 2000, 345);
+    form.Show();
+    EXPECT_EQ(form.TXT_Name.left(), 3000);
+    EXPECT_EQ(form.TXT_Name.top(), 120);
+    EXPECT_GT(form.LBL_Length.top(), 120 + 345);
+    EXPECT_FALSE(atDefaultRectangle(form.LBL_Name));
+}
+
+// A declared layout with a grid that takes what the form has to spare.
+class Declared : public Form {
+public:
+    Declared() : Form("Declared", "Declared") {
+        LBL_Diameter.setCaption("Diameter:");
+        BTN_OK.setCaption("OK");
+        BTN_Cancel.setCaption("Cancel");
+        TAB_Pages.setTabCaption(0, "Model");
+        TAB_Pages.setTabCaption(1, "Data");
+        declareLayout(*this, column({tabs(TAB_Pages, {column({field(LBL_Diameter, TXT_Diameter, &CMB_DiameterUnits)}),
+                                                      column({item(GRD_Data)})}),
+                                     buttons({&BTN_OK, &BTN_Cancel})}));
+    }
+    TabDialog TAB_Pages{this, "TAB_Pages", 2};
+    Label LBL_Diameter{this, "LBL_Diameter"};
+    TextBox TXT_Diameter{this, "TXT_Diameter"};
+    ComboBox CMB_DiameterUnits{this, "CMB_DiameterUnits"};
+    Grid GRD_Data{this, "GRD_Data"};
+    CommandButton BTN_OK{this, "BTN_OK"};
+    CommandButton BTN_Cancel{this, "BTN_Cancel"};
+};
+
+TEST(DeclaredLayout, TabPagesHoldTheirControlsAndTheGridStretchesWithTheForm) {
+    Declared form;
+    form.Show();
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    EXPECT_EQ(form.TAB_Pages.tabOf(form.TXT_Diameter), 0);
+    EXPECT_EQ(form.TAB_Pages.tabOf(form.GRD_Data), 1);
+    EXPECT_GE(form.TXT_Diameter.top(), spacing::kTabHeader);
+    const int gridWidth = form.GRD_Data.width(), gridHeight = form.GRD_Data.height();
+    const int okLeft = form.BTN_OK.left();
+    form.user().resize(form.width() + 1500, form.height() + 900);
+    EXPECT_EQ(form.GRD_Data.width(), gridWidth + 1500);
+    EXPECT_EQ(form.GRD_Data.height(), gridHeight + 900);
+    EXPECT_EQ(form.BTN_OK.left(), okLeft + 1500);
+    EXPECT_TRUE(layoutProblems(form).empty());
+}
+
+TEST(AutomaticLayout, AHiddenControlTakesNoRoomUntilItIsShown) {
+    Undeclared form;
+    form.TXT_Length.setVisible(false);
+    form.CMB_LengthUnits.setVisible(false);
+    form.LBL_Length.setVisible(false);
+    form.Show();
+    const int nameTop = form.TXT_Name.top();
+    EXPECT_LT(nameTop, 2 * spacing::kRowHeight);  // the first line is the name's
+    form.LBL_Length.setVisible(true);
+    form.TXT_Length.setVisible(true);
+    form.CMB_LengthUnits.setVisible(true);
+    EXPECT_GT(form.TXT_Name.top(), bottom(form.TXT_Length));
+    EXPECT_TRUE(layoutProblems(form).empty()) << layoutProblems(form).front();
+    form.TXT_Length.setVisible(false);
+    form.LBL_Length.setVisible(false);
+    form.CMB_LengthUnits.setVisible(false);
+    EXPECT_EQ(form.TXT_Name.top(), nameTop);
+}
+
+// A form laid out by hand badly, for the check.
+class Heaped : public Form {
+public:
+    Heaped() : Form("Heaped", "Heaped") {
+        Move(0, 0, 4800, 3600);
+        LBL_A.Move(120, 120, 600, 255);
+        LBL_A.setCaption("A caption much wider than its label");
+        TXT_B.Move(500, 120, 1500, 345);
+        FRM_C.Move(120, 1000, 1500, 1000);
+        TXT_D.setContainer(&FRM_C);
+        TXT_D.Move(1000, 100, 1500, 345);
+    }
+    Label LBL_A{this, "LBL_A"};
+    TextBox TXT_B{this, "TXT_B"};
+    Frame FRM_C{this, "FRM_C"};
+    TextBox TXT_D{this, "TXT_D"};
+    TextBox TXT_Unplaced{this, "TXT_Unplaced"};
+};
+
+TEST(LayoutCheck, NamesTheFormAndTheControlsOfEachFault) {
+    Heaped form;
+    form.setVisible(true);  // as shown, without the layout a first show gives
+    const auto problems = layoutProblems(form);
+    const auto has = [&](const std::string& text) {
+        return std::find(problems.begin(), problems.end(), text) != problems.end();
+    };
+    EXPECT_TRUE(has("Heaped: LBL_A overlaps TXT_B"));
+    EXPECT_TRUE(has("Heaped: TXT_D leaves FRM_C"));
+    EXPECT_TRUE(has("Heaped: TXT_Unplaced still stands at the default rectangle"));
+    EXPECT_EQ(std::count_if(problems.begin(), problems.end(),
+                            [](const std::string& p) { return p.rfind("Heaped: the caption of LBL_A needs", 0) == 0; }),
+              1);
+    form.setWidth(1281 * 15);
+    EXPECT_TRUE(has("Heaped: LBL_A overlaps TXT_B"));
+    const auto larger = layoutProblems(form);
+    EXPECT_EQ(larger.front(), "Heaped: the form is 1281 x 240 pixels, larger than 1280 x 800");
+}
+
+TEST(LayoutCheck, HiddenControlsAndOtherTabsAreNotSiblingsOnScreen) {
+    Declared form;
+    form.Show();
+    form.GRD_Data.Move(form.TXT_Diameter.left(), form.TXT_Diameter.top(), 3000, 1000);  // on the other tab
+    EXPECT_TRUE(layoutProblems(form).empty());
+    form.TXT_Diameter.setVisible(false);
+    form.CMB_DiameterUnits.Move(form.TXT_Diameter.left(), form.TXT_Diameter.top(), 1500, 345);
+    EXPECT_TRUE(layoutProblems(form).empty());
+}
+
+TEST(Layout, CaptionsLoseTheirAccessKeyMarks) {
+    EXPECT_EQ(shownCaption("&Length && Size"), "Length & Size");
+    EXPECT_EQ(shownCaption("Plain"), "Plain");
+    EXPECT_EQ(shownCaption("End&"), "End");
+}
+
+}  // namespace
+}  // namespace platform::ui
