@@ -2,10 +2,15 @@
 // automatic save: no command may lose the model.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
+#include <iterator>
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/SettingsRecords.h"
 #include "files/settings/RecentFiles.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/CommonDialog.h"
@@ -142,6 +147,51 @@ TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
     int16_t flag = 0;
     DIALOG::SaveModel(flag);
     EXPECT_EQ(flag, -1) << "a failed save is never reported as done";
+}
+
+// A write the system refuses part way (a file size limit stands in for a full disk): the Save command shows the
+// system's reason, the file on disk keeps its old bytes and the model in memory keeps its change, still unsaved.
+TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
+    changedModel("Plant.svx");
+    click(1004);
+    ASSERT_EQ(DIALOG::ModelSavedFlag, -1);
+    const std::filesystem::path file = workFolder() / "Plant.svx";
+    const auto bytes = [&file] {
+        std::ifstream in(file, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+    const std::string before = bytes();
+    ASSERT_GT(before.size(), 64u);
+
+    ASSERT_NE(before.find("Maximum Iterations= 1000000\r\n"), std::string::npos);
+    SolutionControl.MaximumIterations = 4321;
+    DIALOG::ModelSavedFlag = 0;
+    answers->messages.clear();
+
+    struct rlimit previous {};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &previous), 0);
+    void (*previousHandler)(int) = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = previous;
+    small.rlim_cur = 64;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    click(1004);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+
+    ASSERT_EQ(answers->messages.size(), 1u);
+    EXPECT_NE(answers->lastMessage().find("File too large"), std::string::npos) << answers->lastMessage();
+    EXPECT_EQ(bytes(), before);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(DIALOG::ModelName, "Plant.svx");
+    EXPECT_EQ(DIALOG::ModelFilePath, file.string());
+    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workFolder()), std::filesystem::directory_iterator()), 1)
+        << "no half-written file is left beside the model";
+
+    // With room again the same command saves the change.
+    click(1004);
+    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_NE(bytes().find("Maximum Iterations= 4321\r\n"), std::string::npos);
 }
 
 TEST_F(FileCommands, NoDeletesTheResultsFilesOfScenariosNeverSaved) {
