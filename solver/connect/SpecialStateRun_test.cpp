@@ -15,6 +15,8 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
+#include "solver/results/SolvedGeneralChecks.h"
+#include "solver/results/ValveStateWarnings.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunState.h"
@@ -171,6 +173,14 @@ TEST_F(SpecialStateRun, AValveThatAlwaysControlsAddsPressure) {
     EXPECT_NEAR(flow(2), W, 0.02 * W);
     EXPECT_NEAR(outletOf(1), afterPipes(58.0, flow(1), 1), 0.2);
     EXPECT_FALSE(recorded(kRerun));
+    // The output says so among its critical warnings, with the pressure added.
+    GeneralOutputLists lists;
+    const ValveWarningInputs in = SolvedValveWarningInputs(true, 4, "psid");
+    ListValveStateWarnings(in, lists);
+    std::string warnings;
+    for (const std::string& line : lists.GeneralWarnings) warnings += line + "\n";
+    EXPECT_NE(warnings.find("PRV could not control pressure at Junction 2"), std::string::npos) << warnings;
+    EXPECT_NE(warnings.find("Pressure was added to achieve control pressure"), std::string::npos) << warnings;
 }
 
 // A flow-control valve set to 20% more than the two pipes can carry from 100 to 30 psia with the valve wide

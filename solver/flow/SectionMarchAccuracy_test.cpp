@@ -200,8 +200,9 @@ TEST_F(SteamMachMarch, TakesTheRequestedSectionsAndTheFrictionDropOfTheSteamTabl
         // ft³/lbm at 300 psia and 640.3 deg. F, interpolated between 2.004 (600 deg. F) and 2.227 (700 deg. F) of
         // the steam tables (Keenan, Keyes, Hill and Moore). The march's friction term (k/2) M² P0 takes the Mach
         // number on the IF97 sonic velocity and k as cp/cv, which for steam here is about 4.5 % above rho V² / 2
-        // (the square of the 2.2 % between the two Mach numbers): its drop lies about 6 % above the estimate. A
-        // march that took the pipe in a few long steps fell 23 % below it.
+        // (the square of the 2.2 % between the two Mach numbers): its drop lies about 6 % above the estimate, of
+        // which 1.5 points are the estimate's own (P v of steam grows as it expands: the integration of the next
+        // test lies that much above it). A march that took the pipe in a few long steps fell 23 % below it.
         const double v1 = 2.004 + (640.33 - 600.0) / 100.0 * (2.227 - 2.004);
         const double G = kFlow / pipe().Area, P1 = kP0 * 144.0;
         const double P2 = std::sqrt(P1 * P1 - kFrictionFactor * kLength / pipe().IDFeet * G * G * P1 * v1 / 32.174);
@@ -209,6 +210,83 @@ TEST_F(SteamMachMarch, TakesTheRequestedSectionsAndTheFrictionDropOfTheSteamTabl
         EXPECT_GT(kP0 - out.P0, 0.99 * expectedDrop);
         EXPECT_LT(kP0 - out.P0, 1.07 * expectedDrop);
     }
+}
+
+// The same line integrated here, in 4000 steps of half a foot, from the momentum and energy equations of
+// adiabatic flow with the IF97 density and enthalpy read as a steam table at each step's pressure and
+// temperature (no Mach number, no ratio of specific heats): dP = −(f dx / D) G² v / (2 gc) − G² dv / gc and
+// h + V² / (2 gc J) = h0. Against it the march's only difference is its friction term (k/2) M² P0, with M on
+// the IF97 sonic velocity and k = cp / cv: for steam (k/2) M² P0 = (cp/cv) / (ρ a² / P) · ρ V² / 2 · P0 / P,
+// and ρ a² / P, the isentropic exponent of steam, is below cp / cv. Each section's drop is that ratio too high.
+TEST_F(SteamMachMarch, OverstatesTheSteamTableIntegrationByTheRatioOfItsFrictionTerm) {
+    constexpr double kFrictionFactor = 0.015, kLength = 2000.0, kFlow = 8.0, kP0 = 300.0, kT0 = 1100.0;
+    constexpr double kGc = 32.174, kJoule = 778.169;
+    fixedFriction(static_cast<float>(kFrictionFactor), kLength);
+    pipe().NumCompSectionsMin = 1000;
+    Flow().Settings.Method = 4;
+    Flow().Settings.MachSize = 0.0003f;
+    const double h0 = ComputeEnthalpy(kT0, kP0, 1);
+    PointState in;
+    in.P0 = kP0;
+    in.T0 = kT0;
+    in.h0 = h0;
+    SolvePipeInletFromStagnation(1, kFlow, in.P0, in.T0, in.h0, in.P, in.T, in.M, in.Z, in.k);
+    ASSERT_EQ(Flow().SolverStatus, 0);
+    PointState out = in;
+    float cp = 0;
+    double hydro = 0;
+    MarchLegWithHeatTransfer(1, kFlow, in, out, cp, hydro, 0.99, true);
+    ASSERT_EQ(Flow().SolverStatus, 0);
+
+    const double D = pipe().IDFeet, G = kFlow / pipe().Area;
+    auto density = [](double P, double T) {
+        double R = 0.0, Z = 0.0;
+        return ComputeDensity(1, P, T, R, Z);
+    };
+    // The static temperature at P that keeps the stagnation enthalpy, by secant on the table's enthalpy.
+    auto temperatureAt = [&](double P, double guess) {
+        auto residual = [&](double T) {
+            const double V = G / density(P, T);
+            return ComputeEnthalpy(T, P, 1) + V * V / (2.0 * kGc * kJoule) - h0;
+        };
+        double a = guess, b = guess - 1.0, fa = residual(a), fb = residual(b);
+        for (int i = 0; i < 30 && std::fabs(fb) > 1e-9 && fb != fa; ++i) {
+            const double c = b - fb * (b - a) / (fb - fa);
+            a = b, fa = fb, b = c, fb = residual(b);
+        }
+        return b;
+    };
+    auto dynamicPressure = [&](double P, double T) { return G * G / density(P, T) / (2.0 * kGc) / 144.0; };
+    // Inlet: static pressure below the stagnation pressure by the dynamic pressure (Mach 0.04: the
+    // compressibility correction M² / 4 of it is far below the tolerance).
+    double P = kP0, T = kT0;
+    for (int i = 0; i < 20; ++i) {
+        T = temperatureAt(P, T);
+        P = kP0 - dynamicPressure(P, T);
+    }
+    const int steps = 4000;
+    const double dx = kLength / steps;
+    for (int i = 0; i < steps; ++i) {
+        const double v = 1.0 / density(P, T);
+        double Pn = P - kFrictionFactor * dx / D * G * G * v / (2.0 * kGc) / 144.0, Tn = T;
+        for (int k = 0; k < 4; ++k) {
+            Tn = temperatureAt(Pn, Tn);
+            const double vn = 1.0 / density(Pn, Tn);
+            Pn = P - (kFrictionFactor * dx / D * G * G * 0.5 * (v + vn) / (2.0 * kGc) + G * G * (vn - v) / kGc) / 144.0;
+        }
+        P = Pn, T = Tn;
+    }
+    const double tableDrop = kP0 - (P + dynamicPressure(P, T));
+
+    // The ratio of the march's friction term to the table's ρ V² / 2 at the inlet.
+    const double rho = density(in.P, in.T), V = G / rho;
+    const double termRatio = 0.5 * in.k * in.M * in.M * in.P0 / (rho * V * V / (2.0 * kGc) / 144.0);
+    EXPECT_GT(termRatio, 1.03);
+    EXPECT_LT(termRatio, 1.06);
+    // The march's drop stands above the table's by that ratio (the ratio changes little along the line).
+    const double marchDrop = kP0 - out.P0;
+    EXPECT_NEAR(marchDrop / tableDrop, termRatio, 0.005) << "march " << marchDrop << " psi, table " << tableDrop
+                                                          << " psi, term ratio " << termRatio;
 }
 
 }  // namespace

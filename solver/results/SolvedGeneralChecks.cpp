@@ -217,7 +217,8 @@ ValveWarningInputs SolvedValveWarningInputs(bool steady, int16_t digits, const s
                 // What the valve object recorded over the run adds to what the solved state shows.
                 row.ValveFailed = row.ValveFailed || valve->ValveFailed;
                 row.ValveAddedPressure = !row.ValveFailed && (row.ValveAddedPressure || valve->ValveAddedPressure);
-                row.SolverFailureState = valve->SolverFailureState;
+                // Why the valve lost control is the solve's review's verdict, kept with the solved junction.
+                row.SolverFailureState = jct.SolverFailureState != 0 ? jct.SolverFailureState : valve->SolverFailureState;
                 row.FailureTimeSeconds = valve->ValveFailureTime;
                 row.UseDefaultFailureAction = valve->UseDefaultFailureAction ? -1 : 0;
                 row.FailureActionInlet = valve->FailureActionInlet;
