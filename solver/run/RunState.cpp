@@ -33,85 +33,14 @@ std::unique_ptr<RunState>& currentRun() {
     return run;
 }
 
-// The flow part of a trial: fresh, with what passes from the trial before moved in.
-FlowSolverData flowForTrial(FlowSolverData&& before) {
-    FlowSolverData trial;
-    trial.FluidComponentData = std::move(before.FluidComponentData);
-    trial.Pipes = std::move(before.Pipes);
-    trial.PipeLossFactors = std::move(before.PipeLossFactors);
-    trial.Settings = std::move(before.Settings);
-    trial.PipeSectionResults = std::move(before.PipeSectionResults);
-    trial.PipeSectionCount = std::move(before.PipeSectionCount);
-    trial.JunctionNumbers = std::move(before.JunctionNumbers);
-    trial.upperTemperature = before.upperTemperature;
-    trial.lowerTemperature = before.lowerTemperature;
-    trial.upperPressure = before.upperPressure;
-    trial.lowerPressure = before.lowerPressure;
-    trial.rangeCheckOn = before.rangeCheckOn;
-    trial.propertyCalls = before.propertyCalls;
-    return trial;
-}
-
-// The network solve's part of a trial: fresh, with what passes from the trial before moved in.
-NetworkSolveData solveForTrial(NetworkSolveData&& before) {
-    NetworkSolveData trial;
-    trial.Jcts = std::move(before.Jcts);
-    trial.Settings = std::move(before.Settings);
-    trial.PresAbsTolSolver = before.PresAbsTolSolver;
-    trial.PresRelTolSolver = before.PresRelTolSolver;
-    trial.FlowAbsTolSolver = before.FlowAbsTolSolver;
-    trial.FlowRelTolSolver = before.FlowRelTolSolver;
-    trial.EnthAbsTolSolver = before.EnthAbsTolSolver;
-    trial.EnthRelTolSolver = before.EnthRelTolSolver;
-    trial.ConsAbsTolSolver = before.ConsAbsTolSolver;
-    trial.ConsRelTolSolver = before.ConsRelTolSolver;
-    trial.PresAbsDisplayFactor = before.PresAbsDisplayFactor;
-    trial.FlowAbsDisplayFactor = before.FlowAbsDisplayFactor;
-    trial.EnthAbsDisplayFactor = before.EnthAbsDisplayFactor;
-    trial.PresRelaxSolver = before.PresRelaxSolver;
-    trial.FlowRelaxSolver = before.FlowRelaxSolver;
-    trial.RelaxFixed = before.RelaxFixed;
-    trial.SolverMaxIterations = before.SolverMaxIterations;
-    trial.TotalIterations = before.TotalIterations;
-    trial.TotalPressureIterations = before.TotalPressureIterations;
-    trial.TotalEnergyIterations = before.TotalEnergyIterations;
-    trial.TotalConcIterations = before.TotalConcIterations;
-    // The user's method, which the run puts back at its end when a solve switched to the lumped method.
-    trial.SavedSolutionMethod = before.SavedSolutionMethod;
-    trial.SpecialStatesPossible = before.SpecialStatesPossible;
-    trial.AllowValveStateChanges = before.AllowValveStateChanges;
-    trial.CheckRelaxResistance = before.CheckRelaxResistance;
-    trial.ResistanceTol = before.ResistanceTol;
-    trial.OptimizerPhase = before.OptimizerPhase;
-    trial.OptimizerIteration = before.OptimizerIteration;
-    trial.OptimizationType = before.OptimizationType;
-    trial.OptimizationMethod = before.OptimizationMethod;
-    trial.GoalSeekInUse = before.GoalSeekInUse;
-    trial.MinLegFlow = before.MinLegFlow;
-    trial.AllPipesIsothermal = before.AllPipesIsothermal;
-    trial.MinPressureSolver = before.MinPressureSolver;
-    trial.IterationHistory = std::move(before.IterationHistory);
-    trial.IterationHistoryIndex = before.IterationHistoryIndex;
-    trial.RelaxationCaption = std::move(before.RelaxationCaption);
-    trial.ClosedEndPressureDiff = std::move(before.ClosedEndPressureDiff);
-    // The matrix pattern is keyed by the leg structure, so a trial with other legs analyses its own.
-    trial.Pattern = std::move(before.Pattern);
-    trial.DiagonalSlot = std::move(before.DiagonalSlot);
-    trial.PatternKey = before.PatternKey;
-    trial.PatternValid = before.PatternValid;
-    trial.PatternAnalyses = before.PatternAnalyses;
-    trial.SparsePatternReuses = before.SparsePatternReuses;
-    trial.SparseFromEquations = before.SparseFromEquations;
-    return trial;
-}
-
 }  // namespace
 
 void StartTrialState() {
-    // The parts a trial carries whole (set-up, tables, records, report) stay as they are; the two solve parts are
-    // made anew around what passes, by moving, so a trial of a large network copies none of its tables.
-    Flow() = flowForTrial(std::move(Flow()));
-    NetSolve() = solveForTrial(std::move(NetSolve()));
+    // The parts a trial carries whole (set-up, tables, records, report) stay as they are; of the two solve parts
+    // only the fresh halves are made anew, so the carried halves pass whole and a trial of a large network copies
+    // none of its tables.
+    static_cast<FlowTrialFresh&>(Flow()) = FlowTrialFresh{};
+    static_cast<NetworkSolveFresh&>(NetSolve()) = NetworkSolveFresh{};
     RunPart<IterationDisplayState>::current() = IterationDisplayState{};
     RunPart<PipeEndLossValues>::current() = PipeEndLossValues{};
 }

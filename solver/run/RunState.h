@@ -85,12 +85,10 @@ void StartRunState();
 // The start of one goal-seek or optimizer trial inside a run: the trial's state is made anew from what passes
 // from one trial to the next, and nothing else of the trial before reaches it. What passes: the run's set-up (the
 // network view with the trial's design as the driver applied it, the loss and junction tables, the hand-over, the
-// constants, the model connections' records with the kept solution, the extended-time junctions), the solution
-// the next trial starts from (junction and pipe states, section results), the solve's settings, tolerances,
-// relaxation and matrix pattern, the run's counts and iteration history, the driver's record and the run report.
-// What starts fresh: the solve's status, progress watch and failure texts, the local-iteration failures, the
-// concentrations last seen by the mixture test, the progress display and the pipe-end losses derived from a
-// solution (the run derives them again from the solution it keeps).
+// constants, the model connections' records with the kept solution, the extended-time junctions), the carried
+// halves of the flow and network solve data (FlowTrialCarried, NetworkSolveCarried), the driver's record and the
+// run report. What starts fresh: the fresh halves of the two (FlowTrialFresh, NetworkSolveFresh), the progress
+// display and the pipe-end losses derived from a solution (the run derives them again from the solution it keeps).
 void StartTrialState();
 
 // Adds a line to SpecialStateMessages and counts it.

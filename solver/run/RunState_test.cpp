@@ -14,6 +14,7 @@
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/TrialSplit.h"
 #include "testsupport/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -276,6 +277,85 @@ TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     EXPECT_EQ(NetSolve().StartupChokeDependentPasses, 0);
     EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
     EXPECT_EQ(RunPart<PipeEndLossValues>::current().Inlet, std::vector<float>(1, 0.0f));
+}
+
+// The split itself: a part made of its two halves passes, a part with a field of its own (or a third half) does
+// not, so such a field stops the build instead of silently starting fresh or passing on in every trial.
+namespace split_check {
+struct Carried {
+    std::vector<double> solution;
+    int32_t count = 0;
+};
+struct Fresh {
+    std::string failure;
+    bool abandon = false;
+};
+struct Other {
+    int16_t flag = 0;
+};
+struct Whole : Carried, Fresh {};
+struct WithAFieldOfItsOwn : Carried, Fresh {
+    double left = 0.0;
+};
+struct WithAStringOfItsOwn : Carried, Fresh {
+    std::string left;
+};
+struct WithAThirdHalf : Carried, Fresh, Other {};
+static_assert(TrialSplit<Whole, Carried, Fresh>);
+static_assert(!TrialSplit<WithAFieldOfItsOwn, Carried, Fresh>);
+static_assert(!TrialSplit<WithAStringOfItsOwn, Carried, Fresh>);
+static_assert(!TrialSplit<WithAThirdHalf, Carried, Fresh>);
+static_assert(!TrialSplit<Carried, Carried, Fresh>);
+static_assert(TrialSplit<FlowSolverData, FlowTrialCarried, FlowTrialFresh>);
+static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFresh>);
+}  // namespace split_check
+
+// What each goal-seek trial's solve finds of the trial before: a value on the carried half reaches it, one on
+// the fresh half does not.
+class HandOverNetwork : public ScriptedNetwork {
+public:
+    struct Seen {
+        int64_t propertyCalls;
+        std::string relaxationCaption;
+        size_t historyRecords;
+        std::string matrixError;
+        size_t lastSeenConcentrations;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+
+    int16_t SolveNetwork(int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
+        seen.push_back({Flow().propertyCalls, NetSolve().RelaxationCaption, NetSolve().IterationHistory.size(),
+                        NetSolve().MatrixErrorDetail, Flow().LastSeenConcentrations.size()});
+        const auto solve = static_cast<int64_t>(seen.size());
+        Flow().propertyCalls = 10 * solve;
+        NetSolve().RelaxationCaption = "Fixed after solve " + std::to_string(solve);
+        NetSolve().IterationHistory.resize(static_cast<size_t>(solve));
+        NetSolve().MatrixErrorDetail = "singular in solve " + std::to_string(solve);
+        Flow().LastSeenConcentrations.assign(static_cast<size_t>(solve), 0.5);
+        return ScriptedNetwork::SolveNetwork(mode, quiet, text, step, special);
+    }
+};
+
+TEST_F(RunStateRuns, EachGoalSeekTrialGetsTheCarriedHalfOfTheTrialBeforeAndAFreshHalfOfItsOwn) {
+    HandOverNetwork handOver;
+    handOver.settings = net.settings;
+    handOver.settings.GoalSeekUsed = true;
+    Link<NetworkSolver>::Scoped handOverLink{&handOver};
+    ScriptedTrials trials;
+    trials.actions = {1, 1, 0};
+    Link<RunTrials>::Scoped trialsLink{&trials};
+    ASSERT_EQ(RunModel().Status, 0);
+    ASSERT_GE(handOver.seen.size(), 3u);
+    // The first solve starts from a fresh run; each later one from what the solve before it left on the carried
+    // half, and with nothing of it on the fresh half.
+    EXPECT_EQ(handOver.seen[0].relaxationCaption, NetworkSolveData{}.RelaxationCaption);
+    for (size_t i = 1; i < handOver.seen.size(); ++i) {
+        const std::string solveBefore = std::to_string(i);
+        EXPECT_EQ(handOver.seen[i], (HandOverNetwork::Seen{static_cast<int64_t>(10 * i), "Fixed after solve " +
+                                                           solveBefore, i, "", 0}))
+            << "solve " << i + 1;
+    }
 }
 
 // A solve whose answer is the trial's design plus whatever the trial before left in the solve's own state: the
