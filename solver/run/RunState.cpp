@@ -11,25 +11,22 @@
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
 
+#include <tuple>
+#include <type_traits>
 #include <utility>
 
 namespace SOLVMOD {
 
 namespace {
 
-// Holds one part of the state and keeps it current for its own life.
-template <class T>
-struct CurrentPart {
-    T part;
-    T* previous = RunPart<T>::point(&part);
-    CurrentPart() = default;
-    CurrentPart(const CurrentPart&) = delete;
-    CurrentPart& operator=(const CurrentPart&) = delete;
-    ~CurrentPart() { RunPart<T>::point(previous); }
+// The process's run for code that runs without a run of its own, and its Use.
+struct ProcessRun {
+    std::unique_ptr<RunState> run;
+    std::unique_ptr<RunState::Use> use;
 };
 
-std::unique_ptr<RunState>& currentRun() {
-    static std::unique_ptr<RunState> run;
+ProcessRun& processRun() {
+    static ProcessRun run;
     return run;
 }
 
@@ -45,32 +42,73 @@ void StartTrialState() {
     RunPart<PipeEndLossValues>::current() = PipeEndLossValues{};
 }
 
-struct RunState::Parts {
-    CurrentPart<SetupNetwork> network;
-    CurrentPart<FlowSolverData> flow;
-    CurrentPart<NetworkSolveData> solve;
-    CurrentPart<JunctionLossData> losses;
-    CurrentPart<JunctionSolverTables> tables;
-    CurrentPart<SolverHandOverState> handOver;
-    CurrentPart<SolverConstants> constants;
-    CurrentPart<RunReportRecord> report;
-    CurrentPart<IterationDisplayState> progress;
-    CurrentPart<RunDriverRecord> driver;
-    CurrentPart<ModelConnectionRecord> connection;
-    CurrentPart<StepJunctionsRecord> stepJunctions;
-    CurrentPart<PipeEndLossValues> pipeEndLosses;
+namespace {
+
+// Every part of a run, in one list: the run holds one of each, and a use points each one's accessor at it.
+template <class... T>
+struct PartList {
+    using Parts = std::tuple<T...>;
+    using Pointers = std::tuple<T*...>;
 };
+using RunParts = PartList<SetupNetwork, FlowSolverData, NetworkSolveData, JunctionLossData, JunctionSolverTables,
+                          SolverHandOverState, SolverConstants, RunReportRecord, IterationDisplayState,
+                          RunDriverRecord, ModelConnectionRecord, StepJunctionsRecord, PipeEndLossValues>;
+
+}  // namespace
+
+struct RunState::Parts {
+    RunParts::Parts all;
+};
+
+struct RunState::Use::Previous {
+    RunParts::Pointers all;
+};
+
+RunState::Use::Use(RunState& run) : previous_(std::make_unique<Previous>()) {
+    std::apply(
+        [&](auto&... part) {
+            ((std::get<std::remove_reference_t<decltype(part)>*>(previous_->all) = RunPart<
+                  std::remove_reference_t<decltype(part)>>::point(&part)),
+             ...);
+        },
+        run.parts_->all);
+}
+
+RunState::Use::~Use() {
+    std::apply([](auto*... previous) { (RunPart<std::remove_pointer_t<decltype(previous)>>::point(previous), ...); },
+               previous_->all);
+}
 
 RunState::RunState() : parts_(std::make_unique<Parts>()) {}
 
-RunState::~RunState() = default;
+RunState::~RunState() {
+    std::apply(
+        [](auto&... part) {
+            ((&RunPart<std::remove_reference_t<decltype(part)>>::current() == &part
+                  ? void(RunPart<std::remove_reference_t<decltype(part)>>::point(nullptr))
+                  : void()),
+             ...);
+        },
+        parts_->all);
+}
 
-void StartRunState() {
-    std::unique_ptr<RunState>& run = currentRun();
+SetupNetwork& RunState::network() { return std::get<SetupNetwork>(parts_->all); }
+FlowSolverData& RunState::flow() { return std::get<FlowSolverData>(parts_->all); }
+NetworkSolveData& RunState::solve() { return std::get<NetworkSolveData>(parts_->all); }
+JunctionLossData& RunState::losses() { return std::get<JunctionLossData>(parts_->all); }
+RunDriverRecord& RunState::driver() { return std::get<RunDriverRecord>(parts_->all); }
+ModelConnectionRecord& RunState::connection() { return std::get<ModelConnectionRecord>(parts_->all); }
+StepJunctionsRecord& RunState::stepJunctions() { return std::get<StepJunctionsRecord>(parts_->all); }
+
+RunState& StartRunState() {
+    ProcessRun& current = processRun();
     // The old state goes first: its parts hand their accessors back before the new ones take them, and its
     // memory is free before the new run allocates.
-    run.reset();
-    run = std::make_unique<RunState>();
+    current.use.reset();
+    current.run.reset();
+    current.run = std::make_unique<RunState>();
+    current.use = std::make_unique<RunState::Use>(*current.run);
+    return *current.run;
 }
 
 }  // namespace SOLVMOD
