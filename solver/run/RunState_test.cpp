@@ -634,5 +634,57 @@ TEST_F(InterleavedRuns, TwoNetworksSolvedStepByStepInTurnEndAsEachAlone) {
     EXPECT_EQ(b.network().NumPipes(), 3);
 }
 
+
+// Two goal-seek trials of one network, each a run made from the carried halves of the run that set the network
+// up and solved it, with the tank pressure as the trial's design: set up trial 1, set up trial 2, solve 1, solve 2
+// ends each trial as it ends alone.
+TEST_F(InterleavedRuns, TwoTrialsOfOneGoalSeekSolvedStepByStepInTurnEndAsEachAlone) {
+    RunState base;
+    {
+        RunState::Use use(base);
+        setUp(&InterleavedRuns::buildA);
+        ASSERT_EQ(solveSetUp(), 0);
+    }
+    // What a trial starts from: the base run's network view, the loss tables and the carried halves.
+    const auto startTrial = [&](RunState& trial, double tankPsia) {
+        trial.network() = base.network();
+        trial.losses() = base.losses();
+        static_cast<FlowTrialCarried&>(trial.flow()) = static_cast<const FlowTrialCarried&>(base.flow());
+        static_cast<NetworkSolveCarried&>(trial.solve()) = static_cast<const NetworkSolveCarried&>(base.solve());
+        RunState::Use use(trial);
+        net().Jct(1).BoundaryPressure = tankPsia;
+        net().Jct(1).OutputPressureStag = tankPsia;
+    };
+    const auto alone = [&](double tankPsia) {
+        RunState trial;
+        startTrial(trial, tankPsia);
+        RunState::Use use(trial);
+        return solveAndRead();
+    };
+    const Answer aloneLow = alone(90.0);
+    const Answer aloneHigh = alone(120.0);
+    ASSERT_EQ(aloneLow.status, 0);
+    ASSERT_EQ(aloneHigh.status, 0);
+    EXPECT_NEAR(aloneLow.pressures[0], 90.0, 1e-9);
+    EXPECT_NEAR(aloneHigh.pressures[0], 120.0, 1e-9);
+    EXPECT_NEAR(aloneLow.flows[1], 2.0, 1e-4);
+    EXPECT_NEAR(aloneHigh.flows[1], 2.0, 1e-4);
+
+    RunState low, high;
+    startTrial(low, 90.0);
+    startTrial(high, 120.0);
+    Answer interleavedLow, interleavedHigh;
+    {
+        RunState::Use use(low);
+        interleavedLow = solveAndRead();
+    }
+    {
+        RunState::Use use(high);
+        interleavedHigh = solveAndRead();
+    }
+    EXPECT_EQ(interleavedLow, aloneLow);
+    EXPECT_EQ(interleavedHigh, aloneHigh);
+}
+
 }  // namespace runstate_test
 }  // namespace SOLVMOD
