@@ -117,7 +117,9 @@ private:
 
 // The start of a run (the Run command, steady or extended time) that was handed no run of its own: the state of
 // the run before is dropped and a fresh one becomes the current run's. It stays current after the run ends, since
-// the Output window, the batch output and Continue read it, until the next run starts. Answers the new run.
+// the Output window, the batch output and Continue read it, until the next run starts. Answers the new run. The
+// process's run is made current by a Use of its own that lives until the next start, so a caller holding a Use
+// hands its run to RunModel(run) rather than starting the process's run inside it.
 RunState& StartRunState();
 
 // The start of one goal-seek or optimizer trial inside a run: the trial's state is made anew from what passes
