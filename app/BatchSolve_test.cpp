@@ -472,6 +472,50 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
 }
 
+// The model file's text without what holds a run's stored results: the scenario's archives of the pipe,
+// junction, leg and general results with their archive info, and the name of each scenario's results file.
+std::string withoutStoredResults(const std::string& text) {
+    std::string kept;
+    bool inResults = false;
+    size_t at = 0;
+    while (at < text.size()) {
+        size_t end = text.find('\n', at);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string line = text.substr(at, end - at);
+        if (!line.empty() && line[0] == '[') inResults = line.find("ARCHIVE") != std::string::npos;
+        if (!inResults && line.rfind("Outfile #", 0) != 0) kept += line;
+        at = end;
+    }
+    return kept;
+}
+
+// A run leaves the model the user saved as it was: saving after the run writes what saving before it wrote, but
+// for the results the run stores with the scenario.
+TEST_F(BatchSolve, SavingABundledExampleAfterItsRunWritesTheModelItWroteBeforeButForTheStoredResults) {
+    for (const char* name : {"gas_network.svx", "steam_line.svx"}) {
+        SCOPED_TRACE(name);
+        const fs::path model = folder_ / name;
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, model, fs::copy_options::overwrite_existing);
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        openModel(model);
+        ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        const std::string before = testsupport::readWholeFile(model);
+
+        platform::ui::TestScript script;
+        script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
+        ASSERT_TRUE(script.done());
+        ASSERT_EQ(outcome.Status, 0);
+        ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        const std::string after = testsupport::readWholeFile(model);
+
+        EXPECT_THAT(after, HasSubstr("[PIPE ARCHIVE DATA -- SCENARIO #1 -- Base Scenario]"));
+        EXPECT_THAT(after, HasSubstr("Outfile #1= " + model.stem().string() + "_1.out\r\n"));
+        EXPECT_EQ(withoutStoredResults(after), withoutStoredResults(before));
+        forgetTheRun();
+    }
+}
+
 // Archived results are outside input: a model file whose archive holds numbers no run could give (huge,
 // negative, not numbers) opens, and its output is built or refused, without a fault.
 TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {

@@ -10,6 +10,7 @@
 
 #include "foundation/CRawDataSet.h"
 #include "solver/setup/RunPart.h"
+#include "solver/setup/TrialSplit.h"
 
 namespace SOLVMOD {
 
@@ -206,17 +207,20 @@ struct LocalIterationFailure {
     float tolerance = 0;
 };
 
-// Everything above for one run, in one place: a part of the run's state (RunPart.h).
-struct FlowSolverData {
-    int32_t SolverStatus = 0;
+// The flow part of the run's state in two halves. A goal-seek or optimizer trial starts from the whole
+// carried half of the trial before and from a fresh half of its own (StartTrialState), so each field lives on the
+// side that says what a trial does with it.
+//
+// What a trial carries: the fluid, the solver's pipes with the solution the next trial starts from, the loss
+// factors, the settings, the section results, the junction numbers, the property range and the count of
+// property evaluations.
+struct FlowTrialCarried {
     std::vector<FluidComponent> FluidComponentData = std::vector<FluidComponent>(2);  // 1..count
     std::vector<SolverPipe> Pipes = std::vector<SolverPipe>(1);                        // 0 scratch, 1..n
     std::vector<float> PipeLossFactors = std::vector<float>(1);                        // per pipe
     FlowRunSettings Settings;
     std::vector<std::vector<PipeSectionRecord>> PipeSectionResults;  // [pipe][point]
     std::vector<int32_t> PipeSectionCount;
-    std::vector<LocalIterationFailure> LocalIterationFailures;
-    std::vector<double> LastSeenConcentrations;
     std::vector<int16_t> JunctionNumbers;  // user numbers of the junctions at 1..n, for messages
     // Property range.
     double upperTemperature = 10000, lowerTemperature = 1e-5, upperPressure = 100000, lowerPressure = 0.001;
@@ -224,6 +228,20 @@ struct FlowSolverData {
     // Counts the property evaluations of EvaluateFluidState (benchmarks read it).
     int64_t propertyCalls = 0;
 };
+
+// What every trial starts fresh: the solve's status, its local-iteration failures and the concentrations the
+// mixture test saw last.
+struct FlowTrialFresh {
+    int32_t SolverStatus = 0;
+    std::vector<LocalIterationFailure> LocalIterationFailures;
+    std::vector<double> LastSeenConcentrations;
+};
+
+// Everything above for one run, in one place: a part of the run's state (RunPart.h). It holds no field of its
+// own (TrialSplit.h checks it).
+struct FlowSolverData : FlowTrialCarried, FlowTrialFresh {};
+static_assert(TrialSplit<FlowSolverData, FlowTrialCarried, FlowTrialFresh>,
+              "a field of the flow data belongs to what a trial carries or to what it starts fresh");
 
 // Inline: the flow routines reach it on every property evaluation and every pass of their local iterations.
 inline FlowSolverData& Flow() { return RunPart<FlowSolverData>::current(); }

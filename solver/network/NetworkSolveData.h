@@ -10,6 +10,7 @@
 #include "solver/flow/HeatExchangerHeat.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/TrialSplit.h"
 
 #include <cstdint>
 #include <string>
@@ -96,7 +97,15 @@ public:
     virtual int16_t CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) = 0;
 };
 
-struct NetworkSolveData {
+// The network solve's part of the run's state in two halves. A goal-seek or optimizer trial starts from the whole
+// carried half of the trial before and from a fresh half of its own (StartTrialState), so each field lives on the
+// side that says what a trial does with it.
+//
+// What a trial carries: the junction states the next trial starts from, the settings, tolerances and relaxation
+// in solver units, the run's counts, the user's method kept for the run's end, the optimizer's and goal seek's
+// phase, the iteration history and the matrix pattern (keyed by the leg structure, so a trial with other legs
+// analyses its own).
+struct NetworkSolveCarried {
     std::vector<SolverJct> Jcts = std::vector<SolverJct>(1);  // 1..n like the network's junctions
     NetworkSolveSettings Settings;
     double PresAbsTolSolver = 1e30, PresRelTolSolver = 1e30, FlowAbsTolSolver = 1e30, FlowRelTolSolver = 1e30;
@@ -104,14 +113,10 @@ struct NetworkSolveData {
     double PresAbsDisplayFactor = 1.0, FlowAbsDisplayFactor = 1.0, EnthAbsDisplayFactor = 1.0;
     double PresRelaxSolver = 0.5, FlowRelaxSolver = 0.5;
     bool RelaxFixed = false;
-    double BestFlowAbsChange = 1e30, BestFlowRelChange = 1e30;
-    // The largest absolute flow change of the last flow pass (lbm/s), which the automatic relaxation follows.
-    double LastFlowAbsChange = 1e30;
-    int32_t NonProgressCount = 0;
     int32_t SolverMaxIterations = 1000;
     int32_t TotalIterations = 0, TotalPressureIterations = 0, TotalEnergyIterations = 0, TotalConcIterations = 0;
+    // The user's method, which the run puts back at its end when a solve switched to the lumped method.
     int32_t SavedSolutionMethod = -1;
-    bool AbandonSolve = false;
     bool SpecialStatesPossible = false;
     bool AllowValveStateChanges = true;
     bool CheckRelaxResistance = false;
@@ -124,10 +129,8 @@ struct NetworkSolveData {
     std::vector<IterationHistoryRecord> IterationHistory;
     int32_t IterationHistoryIndex = 0;
     std::string RelaxationCaption = "Automatic";
-    std::string FailureMessage;  // the text of the last failure reported to the user
     // Per pipe (1..n): across a closed junction at a pipe's end, the junction's pressure less the pipe end's (psi).
     std::vector<float> ClosedEndPressureDiff;
-    std::string MatrixErrorDetail;  // what the linear solver refused, for diagnostics
     // Sparse solve of the pressure matrix: the pattern kept while the leg structure stays the same.
     platform::SparsePattern Pattern;
     std::vector<int64_t> DiagonalSlot;  // slot of each row's diagonal in the pattern
@@ -135,15 +138,32 @@ struct NetworkSolveData {
     bool PatternValid = false;
     int32_t PatternAnalyses = 0;
     int32_t SparsePatternReuses = 0;
+    // At or above this many equations, method 0 solves the sparse system.
+    int32_t SparseFromEquations = 100;
+};
+
+// What every trial starts fresh: the solve's progress watch, its abandon flag, its failure texts and what the
+// start-up leaves for the first pass.
+struct NetworkSolveFresh {
+    double BestFlowAbsChange = 1e30, BestFlowRelChange = 1e30;
+    // The largest absolute flow change of the last flow pass (lbm/s), which the automatic relaxation follows.
+    double LastFlowAbsChange = 1e30;
+    int32_t NonProgressCount = 0;
+    bool AbandonSolve = false;
+    std::string FailureMessage;  // the text of the last failure reported to the user
+    std::string MatrixErrorDetail;  // what the linear solver refused, for diagnostics
     // Set by the start-up: the next solve starts from its own estimate of the junctions the model gives no
     // starting pressure, around the mean of the known pressures (psia).
     bool StartingEstimateDue = false;
     double MeanKnownPressure = 0.0;
     // Passes over the legs the start-up's choke-dependent flow update made (0 when no leg was choked).
     int32_t StartupChokeDependentPasses = 0;
-    // At or above this many equations, method 0 solves the sparse system.
-    int32_t SparseFromEquations = 100;
 };
+
+// It holds no field of its own (TrialSplit.h checks it).
+struct NetworkSolveData : NetworkSolveCarried, NetworkSolveFresh {};
+static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFresh>,
+              "a field of the network solve's data belongs to what a trial carries or to what it starts fresh");
 
 inline NetworkSolveData& NetSolve() { return RunPart<NetworkSolveData>::current(); }
 void ResetNetworkSolveData(const SetupNetwork& net);

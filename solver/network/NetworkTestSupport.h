@@ -45,6 +45,20 @@ protected:
         SystemProperties.ReTransLam = 2300;
         SystemProperties.ReTransTurb = 4000;
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
+        giveAir();
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
+        SOLVMOD::RunReport::ClearRecorded();
+    }
+    void TearDown() override {
+        SystemProperties = saved_;
+        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
+        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
+    }
+
+    // The current run's fluid: air alone, with the property limits of the solver.
+    static void giveAir() {
         SOLVMOD::FluidComponent air;
         air.MW = 28.97f;
         air.R = static_cast<float>(kAirR);
@@ -55,15 +69,6 @@ protected:
         air.Conductivity.c[0] = 0.0149f;
         SOLVMOD::Flow().FluidComponentData = {SOLVMOD::FluidComponent{}, air};
         SOLVMOD::SetSolverPropertyLimits();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
-        SOLVMOD::RunReport::ClearRecorded();
-    }
-    void TearDown() override {
-        SystemProperties = saved_;
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
     }
 
     static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
@@ -94,6 +99,20 @@ protected:
 
     // Sets up the legs and the solver data, the starting state, and solves; returns the solver status.
     int32_t solve(int16_t method, int16_t heatTransferModel = 0) {
+        const int32_t status = setUpSolve(method, heatTransferModel);
+        if (status != 0 || initializeOnly) return status;
+        return solveSetUp();
+    }
+    // The network solve of what setUpSolve set up; returns the solver status.
+    static int32_t solveSetUp() {
+        using namespace SOLVMOD;
+        int32_t mode = 1;
+        int16_t failed = 0;
+        SolveNetwork(net(), mode, failed, "");
+        return Flow().SolverStatus;
+    }
+    // Sets up the legs and the solver data and the starting state; returns the solver status.
+    int32_t setUpSolve(int16_t method, int16_t heatTransferModel = 0) {
         using namespace SOLVMOD;
         SetupNetwork& n = net();
         StartFlowRun(n.NumPipes());
@@ -133,10 +152,6 @@ protected:
         SetupSolverTolerances(n);
         if (Flow().SolverStatus != 0) return Flow().SolverStatus;
         InitializeModel(n, false);
-        if (Flow().SolverStatus != 0 || initializeOnly) return Flow().SolverStatus;
-        int32_t mode = 1;
-        int16_t failed = 0;
-        SolveNetwork(n, mode, failed, "");
         return Flow().SolverStatus;
     }
 

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/DateFormats.h"
 #include "platform/Prompt.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunServices.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -58,24 +60,26 @@ bool isWaitingStatus(int32_t status) {
 // solution it keeps, not with those of every trial tried.
 class TrialLines {
 public:
-    TrialLines() : before_(DriverRecord().SpecialStateMessages.size()), countBefore_(DriverRecord().SpecialStateChangeCount) {}
+    explicit TrialLines(RunDriverRecord& record)
+        : record_(record), before_(record.SpecialStateMessages.size()), countBefore_(record.SpecialStateChangeCount) {}
 
     void startTrial() { restore({}, 0); }
     void keep() {
-        const std::vector<std::string>& lines = DriverRecord().SpecialStateMessages;
+        const std::vector<std::string>& lines = record_.SpecialStateMessages;
         kept_.assign(lines.begin() + static_cast<std::ptrdiff_t>(std::min(before_, lines.size())), lines.end());
-        keptCount_ = static_cast<int16_t>(DriverRecord().SpecialStateChangeCount - countBefore_);
+        keptCount_ = static_cast<int16_t>(record_.SpecialStateChangeCount - countBefore_);
     }
     void giveBack() { restore(kept_, keptCount_); }
 
 private:
     void restore(const std::vector<std::string>& trialLines, int16_t trialCount) {
-        std::vector<std::string>& lines = DriverRecord().SpecialStateMessages;
+        std::vector<std::string>& lines = record_.SpecialStateMessages;
         if (lines.size() > before_) lines.resize(before_);
         lines.insert(lines.end(), trialLines.begin(), trialLines.end());
-        DriverRecord().SpecialStateChangeCount = static_cast<int16_t>(countBefore_ + trialCount);
+        record_.SpecialStateChangeCount = static_cast<int16_t>(countBefore_ + trialCount);
     }
 
+    RunDriverRecord& record_;
     size_t before_;
     int16_t countBefore_;
     std::vector<std::string> kept_;
@@ -85,12 +89,19 @@ private:
 // How an attempt ended.
 enum class AttemptEnd { EndOfRun, ErrorPath, QuietEnd, Returned };
 
+// The parts of the run the driver itself reads and writes: the solve's status and the driver's record.
+struct DriverParts {
+    FlowSolverData& flow;
+    RunDriverRecord& record;
+};
+
 class Driver {
 public:
-    Driver(int32_t mode, int16_t& errorFlag, std::string& text, NetworkSolver& net)
-        : mode_(mode), errorFlag_(errorFlag), text_(text), net_(net), window_(iterationWindow()),
+    Driver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string& text, NetworkSolver& net)
+        : status_(parts.flow.SolverStatus), record_(parts.record), mode_(mode), errorFlag_(errorFlag), text_(text),
+          net_(net), window_(iterationWindow()),
           // A silent solve (a system curve's) is nobody's batch item, whatever run it finds current.
-          batch_(mode != static_cast<int32_t>(RunMode::Silent) && BatchRun) {
+          batch_(mode != static_cast<int32_t>(RunMode::Silent) && parts.record.Batch) {
         static NoResultsFile noFile;
         file_ = Link<RunResultsFile>::get() ? Link<RunResultsFile>::get() : &noFile;
         steps_ = Link<StepJunctions>::get();
@@ -119,6 +130,8 @@ private:
     // The current solution appended to the results file; false (and the run's status set) when it failed.
     bool writeResults();
 
+    int32_t& status_;
+    RunDriverRecord& record_;
     int32_t mode_;
     int16_t& errorFlag_;
     std::string& text_;
@@ -141,7 +154,7 @@ private:
     std::string resultsFailure_;  // the system's reason when the results file failed
     // The status's text; a results file that failed says why in the system's words.
     std::string errorText() const {
-        return SolverStatus == code(RunStatusCode::ResultsFileNotWritable) ? ResultsFileErrorText(resultsFailure_)
+        return status_ == code(RunStatusCode::ResultsFileNotWritable) ? ResultsFileErrorText(resultsFailure_)
                                                                           : GetSolverErrorText();
     }
 };
@@ -151,7 +164,7 @@ bool Driver::writeResults() {
     if (file_->WriteCurrentOutput()) return true;
     // Results that did not reach the disk must not pass for a finished run (a full disk, a lost drive);
     // the error path deletes what was written.
-    SolverStatus = code(RunStatusCode::ResultsFileNotWritable);
+    status_ = code(RunStatusCode::ResultsFileNotWritable);
     resultsFailure_ = file_->FailureReason();
     return false;
 }
@@ -164,9 +177,9 @@ void Driver::closeFile(bool keep) {
 }
 
 void Driver::run() {
-    SolverStatus = 0;
+    status_ = 0;
     settings_ = net_.ReadRunSettings();
-    KeepIterationHistory = settings_.KeepIterationHistory;
+    record_.KeepIterationHistory = settings_.KeepIterationHistory;
     net_.SetGravitationalConstant();
     transient_ = ::AnalysisType == 0;
     stepLimit_ = transient_ ? std::max<int32_t>(settings_.NumberOfTimeSteps, 0) : 0;
@@ -174,13 +187,13 @@ void Driver::run() {
     checkData_ = net_.CheckData();
     // Input the dialogs would have refused (a file edited by hand, a damaged file) must not be solved.
     if (!CheckInputValues(checkData_)) {
-        SolverStatus = code(RunStatusCode::GeneralError);
+        status_ = code(RunStatusCode::GeneralError);
         errorPath();
         return;
     }
     if (transient_ && !CheckTransientEventReferences(checkData_)) {
         // Invalid events must not leave the run without a status: a batch would count the item as run.
-        SolverStatus = code(RunStatusCode::GeneralError);
+        status_ = code(RunStatusCode::GeneralError);
         errorPath();
         return;
     }
@@ -192,14 +205,14 @@ void Driver::run() {
         const bool noGoalSeek = !noOptimizer && settings_.OptimizationType <= 3 && settings_.GoalSeekUsed && trials_ == nullptr;
         if (noOptimizer || noGoalSeek) {
             COMMON::ShowMessage(noOptimizer ? kOptimizationUnavailable : kGoalSeekUnavailable, platform::vbCritical);
-            SolverStatus = code(noOptimizer ? RunStatusCode::OptimizationSetup : RunStatusCode::GoalSeekSetup);
+            status_ = code(noOptimizer ? RunStatusCode::OptimizationSetup : RunStatusCode::GoalSeekSetup);
             errorPath();
             return;
         }
     }
-    GoalSeekActive = settings_.GoalSeekUsed && mode_ != static_cast<int32_t>(RunMode::Silent) && trials_ != nullptr;
-    if (GoalSeekActive) {
-        GoalSeekEvaluationMode = 1;
+    record_.GoalSeekActive = settings_.GoalSeekUsed && mode_ != static_cast<int32_t>(RunMode::Silent) && trials_ != nullptr;
+    if (record_.GoalSeekActive) {
+        record_.GoalSeekEvaluationMode = 1;
         if (setUpGoalSeek() == AttemptEnd::ErrorPath) {
             errorPath();
             return;
@@ -207,20 +220,20 @@ void Driver::run() {
     }
     // Optimization takes precedence over goal seek.
     if (settings_.OptimizationType > 3) {
-        GoalSeekEvaluationMode = 0;
-        GoalSeekActive = false;
+        record_.GoalSeekEvaluationMode = 0;
+        record_.GoalSeekActive = false;
     }
     attempt_ = 0;
     solverCalls_ = 0;
-    RunCancelled = window_.Cancelled();
+    record_.Cancelled = window_.Cancelled();
 
     const bool resume = mode_ == static_cast<int32_t>(RunMode::Resume);
     if (resume) {
-        RunStartTime = static_cast<float>(platform::Timer()) - ElapsedRunTime();
+        record_.StartTime = static_cast<float>(platform::Timer()) - record_.ElapsedTime;
     } else {
-        SpecialStateChangeCount() = 0;
-        SpecialStateMessages.clear();
-        RunStartTime = static_cast<float>(platform::Timer());
+        record_.SpecialStateChangeCount = 0;
+        record_.SpecialStateMessages.clear();
+        record_.StartTime = static_cast<float>(platform::Timer());
         window_.SetCancelled(false);
     }
 
@@ -229,13 +242,13 @@ void Driver::run() {
         try {
             end = prepareAndSolve(resume);
         } catch (const RunTimeError& error) {
-            SolverStatus = error.Number;
+            status_ = error.Number;
             end = AttemptEnd::ErrorPath;
         } catch (const std::out_of_range&) {
-            SolverStatus = kErrorSubscriptOutOfRange;
+            status_ = kErrorSubscriptOutOfRange;
             end = AttemptEnd::ErrorPath;
         } catch (const std::exception&) {
-            SolverStatus = kErrorInvalidArgument;
+            status_ = kErrorInvalidArgument;
             end = AttemptEnd::ErrorPath;
         }
         switch (end) {
@@ -243,7 +256,7 @@ void Driver::run() {
         case AttemptEnd::QuietEnd: quietEnd(); return;
         case AttemptEnd::EndOfRun: endOfRun(); return;
         case AttemptEnd::ErrorPath:
-            if (SolverStatus == kErrorSubscriptOutOfRange && attempt_ == 1 && mode_ != static_cast<int32_t>(RunMode::Silent)) {
+            if (status_ == kErrorSubscriptOutOfRange && attempt_ == 1 && mode_ != static_cast<int32_t>(RunMode::Silent)) {
                 net_.ExtendedModelCheck();
                 continue;  // one more attempt
             }
@@ -269,7 +282,7 @@ AttemptEnd Driver::setUpGoalSeek() {
         const bool goOn = batch_ ? false : Info::Show(listing);
         if (batch_) COMMON::ShowMessage(listing.Caption + kLineBreak + listing.Header);
         if (!goOn) {
-            SolverStatus = code(RunStatusCode::GoalSeekSetup);
+            status_ = code(RunStatusCode::GoalSeekSetup);
             return AttemptEnd::ErrorPath;
         }
     }
@@ -283,7 +296,7 @@ AttemptEnd Driver::setUpGoalSeek() {
         } else {
             Info::Show(listing);
         }
-        SolverStatus = code(RunStatusCode::GoalSeekSetup);
+        status_ = code(RunStatusCode::GoalSeekSetup);
         return AttemptEnd::ErrorPath;
     }
     return AttemptEnd::EndOfRun;
@@ -292,20 +305,20 @@ AttemptEnd Driver::setUpGoalSeek() {
 AttemptEnd Driver::prepareAndSolve(bool resume) {
     if (!resume) {
         ++attempt_;
-        SolverStatus = 0;
+        status_ = 0;
         const AttemptEnd setUp = attemptSetUp();
         if (setUp != AttemptEnd::EndOfRun) return setUp;
     }
     if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
         int16_t quiet = 0, special = 0;
-        SolverStatus = net_.SolveNetwork(mode_, quiet, text_, -1, special);
-        if (SolverStatus != 0 || quiet != 0) return AttemptEnd::ErrorPath;
+        status_ = net_.SolveNetwork(mode_, quiet, text_, -1, special);
+        if (status_ != 0 || quiet != 0) return AttemptEnd::ErrorPath;
         return AttemptEnd::Returned;
     }
-    if (GoalSeekActive && optimizer_) optimizer_->ScaleObjectiveConvergence();
-    if (resume && RunPhase() == RunPhaseCode::ContinuousOptimization) return continuousPhase();
-    if (resume && RunPhase() == RunPhaseCode::DiscreteOptimization) return discretePhase();
-    RunPhase() = RunPhaseCode::SolverLoop;
+    if (record_.GoalSeekActive && optimizer_) optimizer_->ScaleObjectiveConvergence();
+    if (resume && record_.Phase == RunPhaseCode::ContinuousOptimization) return continuousPhase();
+    if (resume && record_.Phase == RunPhaseCode::DiscreteOptimization) return discretePhase();
+    record_.Phase = RunPhaseCode::SolverLoop;
     AddIterationMessage("Running Solver...");
     const AttemptEnd loop = stepLoop();
     if (loop != AttemptEnd::Returned) return loop;
@@ -338,24 +351,24 @@ AttemptEnd Driver::optimizerTrial() {
     net_.ResetChokeStatus();
     int16_t quiet = 0, special = 0;
     std::string trialText;
-    SolverStatus = net_.SolveNetwork(1, quiet, trialText, -1, special);
+    status_ = net_.SolveNetwork(1, quiet, trialText, -1, special);
     ++solverCalls_;
-    if (SolverStatus == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
-    auto failure = static_cast<int16_t>(SolverStatus);
+    if (status_ == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
+    auto failure = static_cast<int16_t>(status_);
     if (failure == 0 && net_.HasChokedLeg()) failure = 4;
     optimizer_->EvaluateTrial(false, failure);
-    SolverStatus = 0;  // a failed trial is scored, not fatal
+    status_ = 0;  // a failed trial is scored, not fatal
     window_.SetSolverCalls(solverCalls_);
     return AttemptEnd::Returned;
 }
 
 AttemptEnd Driver::continuousPhase() {
-    if (RunPhase() == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
-    RunPhase() = RunPhaseCode::ContinuousOptimization;
+    if (record_.Phase == RunPhaseCode::SolverLoop) AddIterationMessage("Performing continuous optimization...");
+    record_.Phase = RunPhaseCode::ContinuousOptimization;
     for (;;) {
         const int16_t step = optimizer_->StepContinuousOptimizer(trialAction_);
         if (step != 0) {
-            SolverStatus = step;
+            status_ = step;
             return AttemptEnd::EndOfRun;
         }
         if (trialAction_ == 3) return AttemptEnd::ErrorPath;
@@ -365,7 +378,7 @@ AttemptEnd Driver::continuousPhase() {
         window_.ShowObjectiveValues(optimizer_->FormatObjectiveValue(2), optimizer_->FormatBestCostText(1));
     }
     if (optimizer_->IsDesignInfeasible()) {
-        SolverStatus = code(RunStatusCode::ContinuousInfeasible);
+        status_ = code(RunStatusCode::ContinuousInfeasible);
         return AttemptEnd::EndOfRun;
     }
     return AttemptEnd::Returned;
@@ -375,11 +388,11 @@ AttemptEnd Driver::discretePhase() {
     trialAction_ = 0;
     const int16_t method = settings_.OptimizationMethod;
     const bool genetic = method > 4;
-    if (RunPhase() != RunPhaseCode::DiscreteOptimization) {
+    if (record_.Phase != RunPhaseCode::DiscreteOptimization) {
         if (method < 4 || method >= 6) {
             AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + " (" +
                                 optimizer_->ObjectiveUnitText() + ")" + "  (Solver Calls = " +
-                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(COMMON::SecondsSince(RunStartTime))) +
+                                std::to_string(solverCalls_) + ", Time = " + std::to_string(static_cast<int>(COMMON::SecondsSince(record_.StartTime))) +
                                 ") ...");
         }
         AddIterationMessage(method == 4 ? "Performing continuous optimization..." : "Performing discrete optimization...");
@@ -387,7 +400,7 @@ AttemptEnd Driver::discretePhase() {
         else optimizer_->SaveContinuousOptimum();
         window_.ProcessEvents();
     }
-    RunPhase() = RunPhaseCode::DiscreteOptimization;
+    record_.Phase = RunPhaseCode::DiscreteOptimization;
     bool announced = false;
     for (;;) {
         int16_t step = 0;
@@ -400,12 +413,12 @@ AttemptEnd Driver::discretePhase() {
                 announced = true;
                 AddIterationMessage("Continuous cost was... " + optimizer_->FormatObjectiveValue(2) + "  (Solver Calls = " +
                                     std::to_string(solverCalls_) + ", Time = " +
-                                    std::to_string(static_cast<int>(COMMON::SecondsSince(RunStartTime))) + ") ...");
+                                    std::to_string(static_cast<int>(COMMON::SecondsSince(record_.StartTime))) + ") ...");
                 AddIterationMessage("Performing discrete optimization...");
             }
         }
         if (step != 0) {
-            SolverStatus = step;
+            status_ = step;
             return AttemptEnd::EndOfRun;
         }
         if (trialAction_ == 3) return AttemptEnd::ErrorPath;
@@ -422,7 +435,7 @@ AttemptEnd Driver::discretePhase() {
         const AttemptEnd trial = optimizerTrial();
         if (trial != AttemptEnd::Returned) return trial;
     }
-    if (optimizer_->IsDesignInfeasible()) SolverStatus = code(RunStatusCode::DiscreteInfeasible);
+    if (optimizer_->IsDesignInfeasible()) status_ = code(RunStatusCode::DiscreteInfeasible);
     return AttemptEnd::EndOfRun;
 }
 
@@ -431,15 +444,15 @@ AttemptEnd Driver::attemptSetUp() {
     if (!silent) {
         text_.clear();
         net_.ResetPipeIDandArea();
-        if (transient_) CheckSteadyTransientConsistency(checkData_, SolverStatus);
-        if (SolverStatus == 0) CheckChemLibFluids(checkData_, SolverStatus);
-        if (SolverStatus == 0) CheckCustomFluidReference(checkData_, SolverStatus);
-        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
-        SolverStatus = net_.SetupModel(true);
-        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        if (transient_) CheckSteadyTransientConsistency(checkData_, status_);
+        if (status_ == 0) CheckChemLibFluids(checkData_, status_);
+        if (status_ == 0) CheckCustomFluidReference(checkData_, status_);
+        if (status_ != 0) return AttemptEnd::ErrorPath;
+        status_ = net_.SetupModel(true);
+        if (status_ != 0) return AttemptEnd::ErrorPath;
         if (attempt_ == 1) {
             if (!file_->CreateAndOpenFile()) {
-                SolverStatus = code(RunStatusCode::ResultsFileNotWritable);
+                status_ = code(RunStatusCode::ResultsFileNotWritable);
                 resultsFailure_ = file_->FailureReason();
                 return AttemptEnd::ErrorPath;
             }
@@ -449,8 +462,8 @@ AttemptEnd Driver::attemptSetUp() {
         errorFlag_ = 0;
         net_.ClearRunData();
         net_.ResetValveStates(true);
-        SolverStatus = net_.SetupModel(false);
-        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        status_ = net_.SetupModel(false);
+        if (status_ != 0) return AttemptEnd::ErrorPath;
     }
 
     if (settings_.OptimizationType >= 1 && !silent) {
@@ -460,18 +473,18 @@ AttemptEnd Driver::attemptSetUp() {
 
     if (!net_.CheckReliefValvePaths(!silent)) return AttemptEnd::QuietEnd;
     if (silent) {
-        SolverStatus = net_.InitializeModel(false);
-        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        status_ = net_.InitializeModel(false);
+        if (status_ != 0) return AttemptEnd::ErrorPath;
         if (!net_.CheckUndefinedPressures(false)) return AttemptEnd::QuietEnd;
     } else {
         const float before = static_cast<float>(platform::Timer());
         const bool runAnyway = CheckCompressorCurves(checkData_);
-        RunStartTime += COMMON::SecondsSince(before);
+        record_.StartTime += COMMON::SecondsSince(before);
         if (!runAnyway) return AttemptEnd::QuietEnd;
         if (!net_.CheckUndefinedPressures(true)) return AttemptEnd::QuietEnd;
         AddIterationMessage("Initializing model...");
-        SolverStatus = net_.InitializeModel(true);
-        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        status_ = net_.InitializeModel(true);
+        if (status_ != 0) return AttemptEnd::ErrorPath;
     }
     net_.SetupLegs();
     if (mode_ == static_cast<int32_t>(RunMode::RebuildLegs)) {
@@ -489,15 +502,15 @@ AttemptEnd Driver::attemptSetUp() {
                                             : "Cannot optimize. There are no constraints. The Modern Penalty Method "
                                               "requires at least one constraint.",
                                 platform::vbExclamation);
-            SolverStatus = code(RunStatusCode::OptimizationSetup);
+            status_ = code(RunStatusCode::OptimizationSetup);
             return AttemptEnd::ErrorPath;
         }
     }
     if (!silent && optimizer_ != nullptr && settings_.OptimizationType >= 1) {
         const float before = static_cast<float>(platform::Timer());
-        if (optimizer_->ShouldAbortOptimization()) SolverStatus = code(RunStatusCode::ModelTooLarge);
-        RunStartTime += COMMON::SecondsSince(before);
-        if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+        if (optimizer_->ShouldAbortOptimization()) status_ = code(RunStatusCode::ModelTooLarge);
+        record_.StartTime += COMMON::SecondsSince(before);
+        if (status_ != 0) return AttemptEnd::ErrorPath;
     }
     return AttemptEnd::EndOfRun;
 }
@@ -508,34 +521,34 @@ AttemptEnd Driver::optimizationSetUp() {
         COMMON::ShowMessage("No objective has been set for the optimization. Please choose an objective from the "
                             "Optimization Control on the Analysis Menu.",
                             platform::vbCritical);
-        SolverStatus = code(RunStatusCode::OptimizationSetup);
+        status_ = code(RunStatusCode::OptimizationSetup);
         return AttemptEnd::ErrorPath;
     }
     AddIterationMessage("Checking Optimization Setup...");
-    SolverStatus = CheckPipeMaterials(checkData_);
-    if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    status_ = CheckPipeMaterials(checkData_);
+    if (status_ != 0) return AttemptEnd::ErrorPath;
     if (optimizer_ == nullptr) return AttemptEnd::EndOfRun;
-    SolverStatus = optimizer_->CheckPipeSizeRanges();
-    if (SolverStatus != 0) return AttemptEnd::ErrorPath;
+    status_ = optimizer_->CheckPipeSizeRanges();
+    if (status_ != 0) return AttemptEnd::ErrorPath;
     optimizer_->PrepareUniquePipeCosts();
     const float before = static_cast<float>(platform::Timer());
     net_.SortObjectIndicesByNumber();
-    SolverStatus = optimizer_->CheckPipeCostData();
-    if (SolverStatus == 0) SolverStatus = optimizer_->CheckJunctionCostData();
-    if (SolverStatus == 0 && optimizer_->CheckPipeLinks() != 0) SolverStatus = code(RunStatusCode::OptimizationSetup);
-    if (SolverStatus == 0) {
+    status_ = optimizer_->CheckPipeCostData();
+    if (status_ == 0) status_ = optimizer_->CheckJunctionCostData();
+    if (status_ == 0 && optimizer_->CheckPipeLinks() != 0) status_ = code(RunStatusCode::OptimizationSetup);
+    if (status_ == 0) {
         optimizer_->CheckLinkedPipeStart();
         optimizer_->SetupObjectiveOutput();
     }
-    RunStartTime += COMMON::SecondsSince(before);
-    return SolverStatus == 0 ? AttemptEnd::EndOfRun : AttemptEnd::ErrorPath;
+    record_.StartTime += COMMON::SecondsSince(before);
+    return status_ == 0 ? AttemptEnd::EndOfRun : AttemptEnd::ErrorPath;
 }
 
 AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
-    TrialLines lines;
+    TrialLines lines(record_);
     // Goal-seek passes: one pass when goal seek is not active.
     for (int pass = 1;; ++pass) {
-        if (GoalSeekActive) {
+        if (record_.GoalSeekActive) {
             StartTrialState();
             if (pass == 1) {
                 trialAction_ = 1;
@@ -551,19 +564,19 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
                 net_.ApplySetPressuresToJcts();
             }
         }
-        if (GoalSeekActive) lines.startTrial();
+        if (record_.GoalSeekActive) lines.startTrial();
         const int32_t solveMode = transient_ && k > 0 ? 4 : mode_;
         int16_t quiet = 0;
         std::string stepText;
-        SolverStatus = net_.SolveNetwork(solveMode, quiet, stepText, k, specialState);
+        status_ = net_.SolveNetwork(solveMode, quiet, stepText, k, specialState);
         ++solverCalls_;
-        if (SolverStatus == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
-        if (GoalSeekActive) {
-            auto failure = static_cast<int16_t>(SolverStatus);
+        if (status_ == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
+        if (record_.GoalSeekActive) {
+            auto failure = static_cast<int16_t>(status_);
             if (failure == 0 && net_.HasChokedLeg()) failure = 4;
             // The unchanged model's solution is the first good one: a failed second pass goes back to it, not to
             // a solution of an earlier step (or to none).
-            if (SolverStatus == 0) {
+            if (status_ == 0) {
                 net_.SaveAllRecentOutput();
                 lines.keep();
             }
@@ -574,24 +587,24 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
                 trialAction_ = trials_->EvaluateTrial(false, failure);
             }
             // A failed trial is scored, not fatal: the model goes back to the last good solution and its lines.
-            if (SolverStatus != 0) {
-                SolverStatus = 0;
+            if (status_ != 0) {
+                status_ = 0;
                 net_.RestoreAllRecentOutput();
                 lines.giveBack();
             }
             window_.SetSolverCalls(solverCalls_);
             if (trialAction_ == 3) return AttemptEnd::ErrorPath;
         }
-        if (!GoalSeekActive || trialAction_ <= 0) break;
+        if (!record_.GoalSeekActive || trialAction_ <= 0) break;
     }
-    if (GoalSeekActive) trials_->UpdateFinalValues();
+    if (record_.GoalSeekActive) trials_->UpdateFinalValues();
     return AttemptEnd::Returned;
 }
 
 AttemptEnd Driver::stepLoop() {
     int32_t stepsSinceWrite = 0;
     for (int32_t k = 0; k <= stepLimit_; ++k) {
-        if (GoalSeekActive) {
+        if (record_.GoalSeekActive) {
             trialAction_ = 0;
             trials_->ResetBestObjective();
         }
@@ -606,15 +619,15 @@ AttemptEnd Driver::stepLoop() {
         for (;;) {  // tank passes of this step
             const AttemptEnd solved = solveStep(k, specialState);
             if (solved != AttemptEnd::Returned) return solved;
-            if (SolverStatus > 0) return AttemptEnd::ErrorPath;  // a run-time error inside the solve
-            if (SolverStatus != 0) {
+            if (status_ > 0) return AttemptEnd::ErrorPath;  // a run-time error inside the solve
+            if (status_ != 0) {
                 closeFile(false);
                 return AttemptEnd::EndOfRun;
             }
             if (!steps_) break;
             const int16_t review = steps_->ReviewControlValveConditions(transient_ ? time : -1.0f);
             if (review != 0) {
-                SolverStatus = review;
+                status_ = review;
                 closeFile(false);
                 return AttemptEnd::EndOfRun;
             }
@@ -629,7 +642,7 @@ AttemptEnd Driver::stepLoop() {
                         continue;
                     }
                     closeFile(false);
-                    SolverStatus = code(RunStatusCode::TankPassesExhausted);
+                    status_ = code(RunStatusCode::TankPassesExhausted);
                     return AttemptEnd::EndOfRun;
                 }
             }
@@ -648,13 +661,13 @@ AttemptEnd Driver::stepLoop() {
         if (steps_) {
             if (steps_->EventTestsNeeded()) steps_->CheckTransientEvents(time);
             if (k < stepLimit_) {
-                SolverStatus = steps_->UpdateSpecialJunctionStates(time, k);
+                status_ = steps_->UpdateSpecialJunctionStates(time, k);
                 net_.ApplySetPressuresToJcts();
             }
             if (written && k > 0 && settings_.TankIteration && steps_->HasVariableTanks() && fileOpen_)
                 file_->UpdateReservoirOutput(k);
         }
-        if (SolverStatus != 0) {
+        if (status_ != 0) {
             closeFile(false);
             return AttemptEnd::EndOfRun;
         }
@@ -664,10 +677,10 @@ AttemptEnd Driver::stepLoop() {
 }
 
 void Driver::endOfRun() {
-    if (SolverStatus == 0) ElapsedRunTime() = COMMON::SecondsSince(RunStartTime);
+    if (status_ == 0) record_.ElapsedTime = COMMON::SecondsSince(record_.StartTime);
     ShowRunResult(window_);
-    const bool cancelled = SolverStatus == code(RunStatusCode::Cancelled);
-    if (!cancelled && SolverStatus == 0) {
+    const bool cancelled = status_ == code(RunStatusCode::Cancelled);
+    if (!cancelled && status_ == 0) {
         if (optimizing()) optimizer_->ApplyFinalDesign();
         net_.ComputePipeEndStateArrays();
         if (!writeResults()) {
@@ -677,9 +690,9 @@ void Driver::endOfRun() {
     }
     // A failure has already deleted the file; a cancel keeps the steps written before it.
     closeFile(true);
-    if (SolverStatus == 0 && settings_.AutoTransferResults && !cancelled && settings_.OptimizationType < 4)
+    if (status_ == 0 && settings_.AutoTransferResults && !cancelled && settings_.OptimizationType < 4)
         net_.TransferResultsToInitialGuesses(0);
-    RunPhase() = RunPhaseCode::SolverLoop;
+    record_.Phase = RunPhaseCode::SolverLoop;
     if (!cancelled) {
         if (batch_) window_.StartAutoCloseTimer(1);
         else if (settings_.OutputToPrinter || settings_.OutputToFile) window_.StartAutoCloseTimer(5);
@@ -689,18 +702,18 @@ void Driver::endOfRun() {
 
 void Driver::errorPath() {
     closeFile(false);
-    RunPhase() = RunPhaseCode::SolverLoop;
+    record_.Phase = RunPhaseCode::SolverLoop;
     if (optimizer_) optimizer_->CloseOptimizerOutput();
-    if (isWaitingStatus(SolverStatus)) {
+    if (isWaitingStatus(status_)) {
         // Interactively the window stays open for the user; a batch cannot wait: the message goes to the
         // batch log, the window closes and the batch goes on.
-        if (batch_ && SolverStatus != code(RunStatusCode::Cancelled)) {
+        if (batch_ && status_ != code(RunStatusCode::Cancelled)) {
             COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + errorText());
             window_.Unload();
         }
         return;
     }
-    ElapsedRunTime() = COMMON::SecondsSince(RunStartTime);
+    record_.ElapsedTime = COMMON::SecondsSince(record_.StartTime);
     platform::Beep();
     COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + errorText(),
                         platform::vbInformation);
@@ -710,14 +723,14 @@ void Driver::errorPath() {
     }
     window_.SetCaption("Error");
     window_.EnableButton(RunButton::Pause, false);
-    window_.EnableButton(RunButton::History, KeepIterationHistory == 1);
+    window_.EnableButton(RunButton::History, record_.KeepIterationHistory == 1);
     window_.EnableButton(RunButton::Help, true);
     window_.ProcessEvents();
 }
 
 void Driver::quietEnd() {
-    RunEndedQuietly = true;
-    RunPhase() = RunPhaseCode::SolverLoop;
+    record_.EndedQuietly = true;
+    record_.Phase = RunPhaseCode::SolverLoop;
     window_.Unload();
     closeFile(false);
     if (optimizer_) optimizer_->CloseOptimizerOutput();
@@ -725,11 +738,13 @@ void Driver::quietEnd() {
 
 }  // namespace
 
-void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
-    RunEndedQuietly = false;
+namespace {
+
+void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string& text) {
+    parts.record.EndedQuietly = false;
     NetworkSolver* net = Link<NetworkSolver>::get();
     if (net == nullptr) {
-        SolverStatus = code(RunStatusCode::GeneralError);
+        parts.flow.SolverStatus = code(RunStatusCode::GeneralError);
         // Without the network solve nothing can run: said as the error path says it, so a batch logs it.
         AddIterationMessage("Error occurred: no network solver is available.");
         COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
@@ -740,22 +755,33 @@ void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
             errorFlag = -1;
         } else {
             iterationWindow().SetCaption("Error");
-            if (BatchRun) iterationWindow().Unload();
+            if (parts.record.Batch) iterationWindow().Unload();
         }
         return;
     }
-    Driver driver(mode, errorFlag, text, *net);
+    Driver driver(parts, mode, errorFlag, text, *net);
     try {
         driver.run();
     } catch (const std::exception& error) {
         // A failure before the attempts began (settings, checks, goal-seek set-up): reported like the others.
-        SolverStatus = dynamic_cast<const std::out_of_range*>(&error) ? kErrorSubscriptOutOfRange : kErrorInvalidArgument;
+        parts.flow.SolverStatus = dynamic_cast<const std::out_of_range*>(&error) ? kErrorSubscriptOutOfRange : kErrorInvalidArgument;
         COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
                             platform::vbInformation);
         if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
-        else if (BatchRun) iterationWindow().Unload();
+        else if (parts.record.Batch) iterationWindow().Unload();
         else iterationWindow().SetCaption("Error");
     }
+}
+
+}  // namespace
+
+void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
+    runSolver({Flow(), DriverRecord()}, mode, errorFlag, text);
+}
+
+void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text) {
+    RunState::Use use(run);
+    runSolver({run.flow(), run.driver()}, mode, errorFlag, text);
 }
 
 void ShowTransientProgress(int32_t step, int32_t numberOfSteps) {
@@ -770,7 +796,17 @@ std::string ExportFileNameFor(const std::string& modelPath) {
     return modelPath.substr(0, modelPath.size() - 3) + "TXT";
 }
 
-RunOutcome RunModel(const RunRequest& request) {
+namespace {
+RunOutcome runModel(RunState* own, const RunRequest& request);
+}  // namespace
+
+RunOutcome RunModel(const RunRequest& request) { return runModel(nullptr, request); }
+
+RunOutcome RunModel(RunState& run, const RunRequest& request) { return runModel(&run, request); }
+
+namespace {
+
+RunOutcome runModel(RunState* own, const RunRequest& request) {
     RunOutcome outcome;
     RunShell* shell = Link<RunShell>::get();
     const std::string name = shell ? shell->ModelName() : ModelPathName;
@@ -778,9 +814,13 @@ RunOutcome RunModel(const RunRequest& request) {
         if (shell == nullptr || !shell->SaveModelAs()) return outcome;
     }
     // Nothing the run before wrote reaches this one: its network, flow, solve and loss data, report and
-    // progress display go, and this run writes into a fresh state.
-    StartRunState();
-    BatchRun = request.Batch;
+    // progress display go, and this run writes into a fresh state (the caller's own, when it handed one over).
+    std::optional<RunState::Use> use;
+    if (own != nullptr) use.emplace(*own);
+    RunState& run = own != nullptr ? *own : StartRunState();
+    int32_t& status = run.flow().SolverStatus;
+    RunDriverRecord& record = run.driver();
+    record.Batch = request.Batch;
     if (shell) shell->PrepareModelForRun();
     NetworkSolver* network = Link<NetworkSolver>::get();
     if (network) network->AllocateIterationHistory();
@@ -794,25 +834,25 @@ RunOutcome RunModel(const RunRequest& request) {
 
     IterationWindow& window = iterationWindow();
     window.Load();
-    RunDateText = platform::GeneralDateText(platform::Now());
-    SolverStatus = 0;
+    record.DateText = platform::GeneralDateText(platform::Now());
+    status = 0;
     outcome.Ran = true;
     int16_t errorFlag = 0;
     std::string text;
     window.ShowModal(errorFlag, text);
 
-    RunCancelled = window.Cancelled() || SolverStatus == code(RunStatusCode::Cancelled);
-    outcome.Status = SolverStatus;
-    outcome.Cancelled = RunCancelled;
-    outcome.EndedQuietly = RunEndedQuietly;
+    record.Cancelled = window.Cancelled() || status == code(RunStatusCode::Cancelled);
+    outcome.Status = status;
+    outcome.Cancelled = record.Cancelled;
+    outcome.EndedQuietly = record.EndedQuietly;
     const bool viewOutput = window.ViewOutputChosen();
     window.Unload();
     if (network) network->RestoreSolutionMethod();
-    if (!RunCancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
+    if (!record.Cancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
     // Every window and clearing after the run reads this flag, not the outcome. The flag is the program's, not the
     // run's: a scenario's restored results set it without a run, and it lasts until results are cleared.
     OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
-    if (RunCancelled || !outcome.OutputExists) {
+    if (record.Cancelled || !outcome.OutputExists) {
         if (shell) shell->ClearOutput();
         return outcome;
     }
@@ -822,5 +862,7 @@ RunOutcome RunModel(const RunRequest& request) {
     }
     return outcome;
 }
+
+}  // namespace
 
 }  // namespace SOLVMOD

@@ -7,6 +7,8 @@
 
 namespace SOLVMOD {
 
+class RunState;
+
 // Driver modes.
 enum class RunMode : int32_t { Resume = 0, Fresh = 1, RebuildLegs = 2, Silent = 3 };
 
@@ -37,10 +39,16 @@ struct RunRequest {
 
 // The run driver (called by the iteration window on its first activation with mode 1, by Continue with 0).
 void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text);
+// The same on a run the caller holds (current for the length of the call).
+void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text);
 // The Run command: one complete interactive or batch run, as the request says; the run keeps the request in its
 // record (BatchRun), so nothing of it reaches the next run. An interactive run sends the output its settings ask
 // for; a batch item's output is the batch driver's.
 RunOutcome RunModel(const RunRequest& request = {});
+// The same into a run the caller owns: the run writes into it (it is the current run for the run's length), and
+// it keeps what the run wrote for the caller's output, archive or next trial; the process's own run is left as
+// it was.
+RunOutcome RunModel(RunState& run, const RunRequest& request = {});
 
 // Progress of an extended-time run at step k (0..number of steps).
 void ShowTransientProgress(int32_t step, int32_t numberOfSteps);

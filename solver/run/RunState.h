@@ -65,36 +65,75 @@ inline constexpr CurrentRunValue<RunDriverRecord, bool> BatchRun{&RunDriverRecor
 inline constexpr CurrentRunList<RunDriverRecord, std::vector<std::string>> SpecialStateMessages{
     &RunDriverRecord::SpecialStateMessages};
 
+struct SetupNetwork;
+struct FlowSolverData;
+struct NetworkSolveData;
+struct JunctionLossData;
+struct JunctionSolverTables;
+struct SolverHandOverState;
+struct SolverConstants;
+struct RunReportRecord;
+struct IterationDisplayState;
+struct ModelConnectionRecord;
+struct StepJunctionsRecord;
+struct PipeEndLossValues;
+
 // Everything a run writes: the network view, the pipe-flow data, the network solve's data, the junction loss
 // tables, the junction tables and hand-over counts, the run's constants, the run report, the progress
-// display, the driver's record and the objects' number order. While it lives it is the current run's: Network(), Flow(), NetSolve() and the other accessors answer
-// from it (RunPart.h); at its end they answer from what was current before it.
+// display, the driver's record, the model connections' record, the extended-time junctions, the pipe-end
+// losses and the objects' number order. A value: any number of runs can exist side by side, each with its own
+// parts, and code that has a run reads its parts through it. Code not yet handed a run reads the current run's
+// parts through the accessors (Network(), Flow(), NetSolve(), ..., RunPart.h); a Use makes a run the current one
+// for its own life.
 class RunState {
 public:
     RunState();
+    // A run that is current when it goes hands the accessors back to their standby copies.
     ~RunState();
     RunState(const RunState&) = delete;
     RunState& operator=(const RunState&) = delete;
+
+    SetupNetwork& network();
+    FlowSolverData& flow();
+    NetworkSolveData& solve();
+    JunctionLossData& losses();
+    RunDriverRecord& driver();
+    ModelConnectionRecord& connection();
+    StepJunctionsRecord& stepJunctions();
+
+    // Makes the run the current one (every accessor answers from its parts) for the life of this object; what
+    // was current before comes back at its end. Uses nest: the inner one ends first.
+    class Use {
+    public:
+        explicit Use(RunState& run);
+        ~Use();
+        Use(const Use&) = delete;
+        Use& operator=(const Use&) = delete;
+
+    private:
+        struct Previous;
+        std::unique_ptr<Previous> previous_;
+    };
 
 private:
     struct Parts;
     std::unique_ptr<Parts> parts_;
 };
 
-// The start of a run (the Run command, steady or extended time): the state of the run before is dropped and a
-// fresh one becomes the current run's. It stays current after the run ends, since the Output window, the batch
-// output and Continue read it, until the next run starts.
-void StartRunState();
+// The start of a run (the Run command, steady or extended time) that was handed no run of its own: the state of
+// the run before is dropped and a fresh one becomes the current run's. It stays current after the run ends, since
+// the Output window, the batch output and Continue read it, until the next run starts. Answers the new run. The
+// process's run is made current by a Use of its own that lives until the next start, so a caller holding a Use
+// hands its run to RunModel(run) rather than starting the process's run inside it.
+RunState& StartRunState();
 
 // The start of one goal-seek or optimizer trial inside a run: the trial's state is made anew from what passes
 // from one trial to the next, and nothing else of the trial before reaches it. What passes: the run's set-up (the
 // network view with the trial's design as the driver applied it, the loss and junction tables, the hand-over, the
-// constants, the model connections' records with the kept solution, the extended-time junctions), the solution
-// the next trial starts from (junction and pipe states, section results), the solve's settings, tolerances,
-// relaxation and matrix pattern, the run's counts and iteration history, the driver's record and the run report.
-// What starts fresh: the solve's status, progress watch and failure texts, the local-iteration failures, the
-// concentrations last seen by the mixture test, the progress display and the pipe-end losses derived from a
-// solution (the run derives them again from the solution it keeps).
+// constants, the model connections' records with the kept solution, the extended-time junctions), the carried
+// halves of the flow and network solve data (FlowTrialCarried, NetworkSolveCarried), the driver's record and the
+// run report. What starts fresh: the fresh halves of the two (FlowTrialFresh, NetworkSolveFresh), the progress
+// display and the pipe-end losses derived from a solution (the run derives them again from the solution it keeps).
 void StartTrialState();
 
 // Adds a line to SpecialStateMessages and counts it.

@@ -4,6 +4,7 @@
 #include "platform/Prompt.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/network/NetworkTestSupport.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunDriver.h"
@@ -14,6 +15,7 @@
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/setup/TrialSplit.h"
 #include "testsupport/TempFolder.h"
 
 #include <gmock/gmock.h>
@@ -23,6 +25,7 @@
 #include <deque>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -87,22 +90,63 @@ void expectNothingOfTheRunBefore() {
     EXPECT_EQ(RunPart<PipeEndLossValues>::current().OutletEnthalpy, std::vector<double>(1, 0.0));
 }
 
-TEST(RunStateOwner, ItsPartsAreCurrentForItsLifeAndWhatWasCurrentBeforeComesBack) {
+TEST(RunStateOwner, AUseMakesARunCurrentForItsLifeAndWhatWasCurrentBeforeComesBack) {
     RunPart<FlowSolverData>::Fresh outer;
     Flow().propertyCalls = 5;
     {
         RunState run;
-        expectNothingOfTheRunBefore();
-        scribbleOnEveryPart();
-        EXPECT_EQ(Flow().propertyCalls, 123);
+        // A run of its own is not yet the current one.
+        EXPECT_EQ(&Flow(), &outer.get());
+        {
+            RunState::Use use(run);
+            EXPECT_EQ(&Flow(), &run.flow());
+            expectNothingOfTheRunBefore();
+            scribbleOnEveryPart();
+            EXPECT_EQ(Flow().propertyCalls, 123);
+        }
+        EXPECT_EQ(Flow().propertyCalls, 5);
+        EXPECT_EQ(run.flow().propertyCalls, 123);
     }
-    EXPECT_EQ(Flow().propertyCalls, 5);
     EXPECT_EQ(&Flow(), &outer.get());
+    {
+        auto gone = std::make_unique<RunState>();
+        RunState::Use use(*gone);
+        gone.reset();
+        // A run that goes while it is current leaves no accessor pointing at it: they answer from their standby
+        // copies until the use ends.
+        EXPECT_NE(&Flow(), &outer.get());
+        Flow().propertyCalls = 1;
+        Flow() = FlowSolverData{};
+    }
+    EXPECT_EQ(&Flow(), &outer.get());
+}
+
+// Two runs live side by side: each keeps what was written while it was current, and a use of one inside a use
+// of the other hands back the outer one.
+TEST(RunStateOwner, TwoRunsKeepTheirOwnPartsWhicheverIsCurrent) {
+    RunState a, b;
+    {
+        RunState::Use useA(a);
+        Flow().propertyCalls = 1;
+        NetSolve().TotalIterations = 10;
+        {
+            RunState::Use useB(b);
+            Flow().propertyCalls = 2;
+            NetSolve().TotalIterations = 20;
+        }
+        EXPECT_EQ(Flow().propertyCalls, 1);
+        EXPECT_EQ(NetSolve().TotalIterations, 10);
+    }
+    EXPECT_EQ(a.flow().propertyCalls, 1);
+    EXPECT_EQ(b.flow().propertyCalls, 2);
+    EXPECT_EQ(a.solve().TotalIterations, 10);
+    EXPECT_EQ(b.solve().TotalIterations, 20);
 }
 
 // The driver reads the status the solve sets while a run's own flow part is current, and the other way round.
 TEST(RunStateOwner, TheDriversStatusIsTheStatusTheSolveSetsInTheSameRun) {
     RunState run;
+    RunState::Use use(run);
     Flow().SolverStatus = -5;
     EXPECT_EQ(static_cast<int32_t>(SolverStatus), -5);
     SolverStatus = -3;
@@ -153,6 +197,25 @@ TEST_F(RunStateRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesIt
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("kept"));
 }
 
+// A run the caller hands to the Run command is the one it writes into, and stays the caller's after it; the
+// process's own run, and what was current before, are left as they were.
+TEST_F(RunStateRuns, ARunHandedToTheRunCommandIsTheOneItWritesAndTheProcesssRunIsLeftAsItWas) {
+    ASSERT_EQ(RunModel().Status, 0);
+    RunReport::RecordedMessages().push_back("a line of the process's run");
+    RunDateText = "the process's date";
+
+    RunState own;
+    ASSERT_EQ(RunModel(own).Status, 0);
+    EXPECT_THAT(RunReport::RecordedMessages(), Contains("a line of the process's run"));
+    EXPECT_EQ(RunDateText.get(), "the process's date");
+    EXPECT_FALSE(own.driver().DateText.empty());
+    EXPECT_NE(own.driver().DateText, "the process's date");
+    RunState::Use use(own);
+    const auto& messages = RunReport::RecordedMessages();
+    EXPECT_EQ(std::count(messages.begin(), messages.end(), "Running Solver..."), 1);
+    EXPECT_THAT(messages, Not(Contains("a line of the process's run")));
+}
+
 // The run's clock, date, goal-seek mode, end flags and history setting are its own: what one run left of them
 // (here a goal-seek run the user cancelled) is not what the next one sees, and two runs give the same in either
 // order.
@@ -194,6 +257,7 @@ TEST_F(RunStateRuns, TheClockDateGoalSeekModeEndFlagsAndHistorySettingOfARunAreI
 
 TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
     RunState before;
+    RunState::Use useBefore(before);
     RunStartTime = 12.5f;
     RunDateText = "the date of the run before";
     GoalSeekActive = true;
@@ -203,6 +267,7 @@ TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
     KeepIterationHistory = 1;
     StepJunctionsOfRun().StepBeingSolved = 9;
     RunState run;
+    RunState::Use use(run);
     EXPECT_EQ(RunStartTime.get(), 0.0f);
     EXPECT_TRUE(RunDateText.get().empty());
     EXPECT_FALSE(GoalSeekActive);
@@ -218,6 +283,7 @@ TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
 // driver's record and the report pass on.
 TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     RunState run;
+    RunState::Use use(run);
     Network().AddJct(4, SetupJctType::Branch);
     Flow().Pipes.resize(3);
     Flow().Pipes[2].OutputFlowPipe = 12.5;
@@ -276,6 +342,85 @@ TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     EXPECT_EQ(NetSolve().StartupChokeDependentPasses, 0);
     EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
     EXPECT_EQ(RunPart<PipeEndLossValues>::current().Inlet, std::vector<float>(1, 0.0f));
+}
+
+// The split itself: a part made of its two halves passes, a part with a field of its own (or a third half) does
+// not, so such a field stops the build instead of silently starting fresh or passing on in every trial.
+namespace split_check {
+struct Carried {
+    std::vector<double> solution;
+    int32_t count = 0;
+};
+struct Fresh {
+    std::string failure;
+    bool abandon = false;
+};
+struct Other {
+    int16_t flag = 0;
+};
+struct Whole : Carried, Fresh {};
+struct WithAFieldOfItsOwn : Carried, Fresh {
+    double left = 0.0;
+};
+struct WithAStringOfItsOwn : Carried, Fresh {
+    std::string left;
+};
+struct WithAThirdHalf : Carried, Fresh, Other {};
+static_assert(TrialSplit<Whole, Carried, Fresh>);
+static_assert(!TrialSplit<WithAFieldOfItsOwn, Carried, Fresh>);
+static_assert(!TrialSplit<WithAStringOfItsOwn, Carried, Fresh>);
+static_assert(!TrialSplit<WithAThirdHalf, Carried, Fresh>);
+static_assert(!TrialSplit<Carried, Carried, Fresh>);
+static_assert(TrialSplit<FlowSolverData, FlowTrialCarried, FlowTrialFresh>);
+static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFresh>);
+}  // namespace split_check
+
+// What each goal-seek trial's solve finds of the trial before: a value on the carried half reaches it, one on
+// the fresh half does not.
+class HandOverNetwork : public ScriptedNetwork {
+public:
+    struct Seen {
+        int64_t propertyCalls;
+        std::string relaxationCaption;
+        size_t historyRecords;
+        std::string matrixError;
+        size_t lastSeenConcentrations;
+        bool operator==(const Seen&) const = default;
+    };
+    std::vector<Seen> seen;
+
+    int16_t SolveNetwork(int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
+        seen.push_back({Flow().propertyCalls, NetSolve().RelaxationCaption, NetSolve().IterationHistory.size(),
+                        NetSolve().MatrixErrorDetail, Flow().LastSeenConcentrations.size()});
+        const auto solve = static_cast<int64_t>(seen.size());
+        Flow().propertyCalls = 10 * solve;
+        NetSolve().RelaxationCaption = "Fixed after solve " + std::to_string(solve);
+        NetSolve().IterationHistory.resize(static_cast<size_t>(solve));
+        NetSolve().MatrixErrorDetail = "singular in solve " + std::to_string(solve);
+        Flow().LastSeenConcentrations.assign(static_cast<size_t>(solve), 0.5);
+        return ScriptedNetwork::SolveNetwork(mode, quiet, text, step, special);
+    }
+};
+
+TEST_F(RunStateRuns, EachGoalSeekTrialGetsTheCarriedHalfOfTheTrialBeforeAndAFreshHalfOfItsOwn) {
+    HandOverNetwork handOver;
+    handOver.settings = net.settings;
+    handOver.settings.GoalSeekUsed = true;
+    Link<NetworkSolver>::Scoped handOverLink{&handOver};
+    ScriptedTrials trials;
+    trials.actions = {1, 1, 0};
+    Link<RunTrials>::Scoped trialsLink{&trials};
+    ASSERT_EQ(RunModel().Status, 0);
+    ASSERT_GE(handOver.seen.size(), 3u);
+    // The first solve starts from a fresh run; each later one from what the solve before it left on the carried
+    // half, and with nothing of it on the fresh half.
+    EXPECT_EQ(handOver.seen[0].relaxationCaption, NetworkSolveData{}.RelaxationCaption);
+    for (size_t i = 1; i < handOver.seen.size(); ++i) {
+        const std::string solveBefore = std::to_string(i);
+        EXPECT_EQ(handOver.seen[i], (HandOverNetwork::Seen{static_cast<int64_t>(10 * i), "Fixed after solve " +
+                                                           solveBefore, i, "", 0}))
+            << "solve " << i + 1;
+    }
 }
 
 // A solve whose answer is the trial's design plus whatever the trial before left in the solve's own state: the
@@ -387,6 +532,158 @@ TEST_F(TrialOrderRuns, GoalSeekTrialsGiveEachDesignTheSameAnswerInEitherOrder) {
         if (first.empty()) first = answers;
         EXPECT_EQ(answers, first);
     }
+}
+
+
+// Two networks, each solved in a run of its own, set up and solved step by step in turn in one process (set up
+// A, set up B, solve A, solve B) end as each ends when it is solved alone: the same pressures and flows, the
+// same iterations and the same count of property evaluations.
+class InterleavedRuns : public nettest::Network {
+public:
+    struct Answer {
+        int32_t status = 0;
+        std::vector<double> pressures, flows;
+        int32_t iterations = 0;
+        int64_t propertyCalls = 0;
+        bool operator==(const Answer&) const = default;
+    };
+    // A: tank 100 psia -P1- branch -P2- outflow of 2 lbm/s.
+    void buildA() {
+        const int16_t t = tank(1, 100.0);
+        const int16_t b = branch(2);
+        const int16_t o = outflow(3, 2.0);
+        pipe(1, t, b, 0.25, 300.0, 0.02);
+        pipe(2, b, o, 0.2, 200.0, 0.025);
+    }
+    // B: tank 50 psia -P1- branch, from which P2 feeds an outflow of 0.3 lbm/s and P3 one of 0.2 lbm/s.
+    void buildB() {
+        const int16_t t = tank(1, 50.0);
+        const int16_t b = branch(2);
+        const int16_t o1 = outflow(3, 0.3);
+        const int16_t o2 = outflow(4, 0.2);
+        pipe(1, t, b, 0.2, 150.0, 0.02);
+        pipe(2, b, o1, 0.1, 100.0, 0.02);
+        pipe(3, b, o2, 0.15, 250.0, 0.03);
+    }
+    // Sets up the current run's network; the fixture's shapes are free for the next network after it.
+    void setUp(void (InterleavedRuns::*build)()) {
+        giveAir();
+        (this->*build)();
+        ASSERT_EQ(setUpSolve(5), 0);
+        nextModelShapes();
+    }
+    // Solves the current run's network and reads its answer.
+    static Answer solveAndRead() {
+        Answer answer;
+        answer.status = solveSetUp();
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) answer.pressures.push_back(net().Jct(j).OutputPressureStag);
+        for (int32_t p = 1; p <= net().NumPipes(); ++p) answer.flows.push_back(net().Pipe(p).OutputFlowPipe);
+        answer.iterations = SOLVMOD::NetSolve().TotalIterations;
+        answer.propertyCalls = SOLVMOD::Flow().propertyCalls;
+        return answer;
+    }
+    Answer alone(void (InterleavedRuns::*build)()) {
+        RunState run;
+        RunState::Use use(run);
+        setUp(build);
+        return solveAndRead();
+    }
+    // Clears the fixture's record of the pipes and boundaries it built, not the run's network.
+    void nextModelShapes() {
+        RunState scratch;
+        RunState::Use use(scratch);
+        nextModel();
+    }
+};
+
+TEST_F(InterleavedRuns, TwoNetworksSolvedStepByStepInTurnEndAsEachAlone) {
+    const Answer aloneA = alone(&InterleavedRuns::buildA);
+    const Answer aloneB = alone(&InterleavedRuns::buildB);
+    ASSERT_EQ(aloneA.status, 0);
+    ASSERT_EQ(aloneB.status, 0);
+    // Real solves: the tank's pipe carries what the outflows take, each outflow's pipe its own.
+    EXPECT_NEAR(aloneA.flows[0], 2.0, 1e-4);
+    EXPECT_NEAR(aloneB.flows[0], 0.5, 1e-4);
+    EXPECT_NEAR(aloneB.flows[1], 0.3, 1e-4);
+    EXPECT_NEAR(aloneB.flows[2], 0.2, 1e-4);
+    EXPECT_GT(aloneA.iterations, 0);
+    EXPECT_NE(aloneA.pressures, aloneB.pressures);
+
+    RunState a, b;
+    {
+        RunState::Use use(a);
+        setUp(&InterleavedRuns::buildA);
+    }
+    {
+        RunState::Use use(b);
+        setUp(&InterleavedRuns::buildB);
+    }
+    Answer interleavedA, interleavedB;
+    {
+        RunState::Use use(a);
+        interleavedA = solveAndRead();
+    }
+    {
+        RunState::Use use(b);
+        interleavedB = solveAndRead();
+    }
+    EXPECT_EQ(interleavedA, aloneA);
+    EXPECT_EQ(interleavedB, aloneB);
+    // Each run's parts hold its own network after the other's steps.
+    EXPECT_EQ(a.network().NumPipes(), 2);
+    EXPECT_EQ(b.network().NumPipes(), 3);
+}
+
+
+// Two goal-seek trials of one network, each a run made from the carried halves of the run that set the network
+// up and solved it, with the tank pressure as the trial's design: set up trial 1, set up trial 2, solve 1, solve 2
+// ends each trial as it ends alone.
+TEST_F(InterleavedRuns, TwoTrialsOfOneGoalSeekSolvedStepByStepInTurnEndAsEachAlone) {
+    RunState base;
+    {
+        RunState::Use use(base);
+        setUp(&InterleavedRuns::buildA);
+        ASSERT_EQ(solveSetUp(), 0);
+    }
+    // What a trial starts from: the base run's network view, the loss tables and the carried halves.
+    const auto startTrial = [&](RunState& trial, double tankPsia) {
+        trial.network() = base.network();
+        trial.losses() = base.losses();
+        static_cast<FlowTrialCarried&>(trial.flow()) = static_cast<const FlowTrialCarried&>(base.flow());
+        static_cast<NetworkSolveCarried&>(trial.solve()) = static_cast<const NetworkSolveCarried&>(base.solve());
+        RunState::Use use(trial);
+        net().Jct(1).BoundaryPressure = tankPsia;
+        net().Jct(1).OutputPressureStag = tankPsia;
+    };
+    const auto alone = [&](double tankPsia) {
+        RunState trial;
+        startTrial(trial, tankPsia);
+        RunState::Use use(trial);
+        return solveAndRead();
+    };
+    const Answer aloneLow = alone(90.0);
+    const Answer aloneHigh = alone(120.0);
+    ASSERT_EQ(aloneLow.status, 0);
+    ASSERT_EQ(aloneHigh.status, 0);
+    EXPECT_NEAR(aloneLow.pressures[0], 90.0, 1e-9);
+    EXPECT_NEAR(aloneHigh.pressures[0], 120.0, 1e-9);
+    EXPECT_NEAR(aloneLow.flows[1], 2.0, 1e-4);
+    EXPECT_NEAR(aloneHigh.flows[1], 2.0, 1e-4);
+
+    RunState low, high;
+    startTrial(low, 90.0);
+    startTrial(high, 120.0);
+    Answer interleavedLow, interleavedHigh;
+    {
+        RunState::Use use(low);
+        interleavedLow = solveAndRead();
+    }
+    {
+        RunState::Use use(high);
+        interleavedHigh = solveAndRead();
+    }
+    EXPECT_EQ(interleavedLow, aloneLow);
+    EXPECT_EQ(interleavedHigh, aloneHigh);
 }
 
 }  // namespace runstate_test
