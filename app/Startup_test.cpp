@@ -392,6 +392,38 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     EXPECT_TRUE(otherRefersToNewSet);
 }
 
+// A scenario's compressor whose speed table differs from its parent's in one point: the scenario's line holds the
+// table as the scenario manager's table rule writes it (the column count, equal to the parent's, marked so; the
+// units and points whole, as they differ), merged back onto the parent's record it gives the scenario's record,
+// and an unchanged table is no difference at all.
+TEST(Startup, AScenariosRawDataTableIsADifferenceByTheScenarioManagersRule) {
+    LinksRestored restored;
+    Link<ScenarioRawDataMerge>::Scoped merge{Link<ScenarioRawDataMerge>::get()};
+    StartUp::ConnectLayers();
+    ASSERT_NE(dynamic_cast<ScenarioManagerRawDataMerge*>(Link<ScenarioRawDataMerge>::get()), nullptr);
+    auto savedScenarios = std::move(ScenarioManager);
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    auto record = [](float speedAtFourSeconds) {
+        std::shared_ptr<CJctCommon> jct = numberedJunction(4, code(JctTypeCode::CompressorFan));
+        auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
+        compressor.AddPumpConfig();
+        compressor.AddTransientData(0, 0.0f, 85.0f);
+        compressor.AddTransientData(0, 4.0f, speedAtFourSeconds);
+        compressor.AddTransientData(0, 8.0f, 40.0f);
+        return jct->BuildData(false);
+    };
+    const std::string parent = record(60.0f), child = record(65.0f);
+    const std::string difference = ScenarioManager->BuildJctScenarioData(2, parent, child, "Child");
+    const std::string rebuilt = ScenarioManager->BuildJctScenarioData(1, parent, difference, "");
+    const std::string same = ScenarioManager->BuildJctScenarioData(2, parent, parent, "Child");
+    ScenarioManager = std::move(savedScenarios);
+
+    // No key of its own, one column as the parent's ("-1"), three points: 0 s 85 %, 4 s 65 %, 8 s 40 %.
+    EXPECT_NE(difference.find(",,-1,3,seconds,None,0,85,4,65,8,40,"), std::string::npos) << difference;
+    EXPECT_EQ(rebuilt, child);
+    EXPECT_EQ(same, "");
+}
+
 // The junction dialogs' Show Graph has the quick graph window, and a long sort of an Output window table its
 // progress window.
 TEST(Startup, TheJunctionDialogsGraphAndTheSortsProgressHaveTheirWindows) {
