@@ -3,6 +3,7 @@
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "solver/connect/NetworkConnection.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
