@@ -345,6 +345,7 @@ void ConnectLayers() {
     static RawDataChangeOptionsQuestion rawDataChangeQuestion;
     static ScenarioRawDataModel scenarioRawDataModel;
     static WorkingJunctionRawData workingJunctionRawData;
+    static ScenarioManagerRawDataMerge scenarioRawDataMerge;
     static ScenarioJctDeltaTags scenarioJctDeltaTags;
     static WorkingModelObjects workingModelObjects;
     static ModelRecordLayouts modelRecordLayouts;
@@ -430,6 +431,7 @@ void ConnectLayers() {
     Link<ScenarioModel>::set(&scenarioRawDataModel);
     // the raw data manager reaches the junctions that share a data set through the scenario manager
     Link<RawDataJunctionSource>::set(&workingJunctionRawData);
+    Link<ScenarioRawDataMerge>::set(&scenarioRawDataMerge);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
     Link<ScenarioSolverServices>::set(&SOLVMOD::ScenarioSolverConnection::Instance());

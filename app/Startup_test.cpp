@@ -392,6 +392,88 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     EXPECT_TRUE(otherRefersToNewSet);
 }
 
+// The same edit made in a child scenario reaches the other compressor there and stays the child's: picked again
+// after its parent, the child's other compressor uses the new set and the parent's the old one.
+TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnly) {
+    LinksRestored restored;
+    StartUp::ConnectLayers();
+    WorkingJunctionsRestored junctionsRestored;
+    for (int16_t number : {2, 5}) {
+        std::shared_ptr<CJctCommon> jct = numberedJunction(number, code(JctTypeCode::CompressorFan));
+        auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
+        compressor.AddPumpConfig();
+        compressor.CompConfig(1)->RawDataFileName = "Curve A";
+        Junctions.push_back(jct);
+    }
+    NumJcts = 2;
+    auto savedScenarios = std::move(ScenarioManager);
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    ScenarioManager->CurrentPathName("Base Scenario");
+    ScenarioManager->UpdateCurrentScenario(true);
+    ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    std::string child = "Base Scenario/Child", base = "Base Scenario";
+    ScenarioManager->LoadNewScenario(child, false);
+    const int16_t childIndex = ScenarioManager->CurrentNumber();
+    auto savedSets = std::move(RawDataManager);
+    RawDataManager = std::make_unique<CRawDataManager>();
+    RawDataManager->CreateRawDataSet("Curve A");
+    RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) RawDataManager->AddRawDataReference("Curve A", number, childIndex, 1);
+
+    JctRawDataView edited(*Junctions[1]);
+    RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    ScenarioManager->UpdateCurrentScenario(false);
+    auto otherKey = [] {
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (Junctions[static_cast<size_t>(j)] && Junctions[static_cast<size_t>(j)]->Number() == 5)
+                return dynamic_cast<CJctCompressor&>(*Junctions[static_cast<size_t>(j)]->SpecificJunctionType())
+                    .CompConfig(1)->RawDataFileName;
+        return std::string("no junction 5");
+    };
+    ScenarioManager->LoadNewScenario(base, false);
+    const std::string inBase = otherKey();
+    ScenarioManager->LoadNewScenario(child, false);
+    const std::string inChild = otherKey();
+
+    RawDataManager = std::move(savedSets);
+    ScenarioManager = std::move(savedScenarios);
+    EXPECT_EQ(inBase, "Curve A");
+    EXPECT_EQ(inChild, "Curve B");
+}
+
+// A scenario's compressor whose speed table differs from its parent's in one point: the scenario's line holds the
+// table as the scenario manager's table rule writes it (the column count, equal to the parent's, marked so; the
+// units and points whole, as they differ), merged back onto the parent's record it gives the scenario's record,
+// and an unchanged table is no difference at all.
+TEST(Startup, AScenariosRawDataTableIsADifferenceByTheScenarioManagersRule) {
+    LinksRestored restored;
+    Link<ScenarioRawDataMerge>::Scoped merge{Link<ScenarioRawDataMerge>::get()};
+    StartUp::ConnectLayers();
+    ASSERT_NE(dynamic_cast<ScenarioManagerRawDataMerge*>(Link<ScenarioRawDataMerge>::get()), nullptr);
+    auto savedScenarios = std::move(ScenarioManager);
+    ScenarioManager = std::make_unique<CScenarioManager>();
+    auto record = [](float speedAtFourSeconds) {
+        std::shared_ptr<CJctCommon> jct = numberedJunction(4, code(JctTypeCode::CompressorFan));
+        auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
+        compressor.AddPumpConfig();
+        compressor.AddTransientData(0, 0.0f, 85.0f);
+        compressor.AddTransientData(0, 4.0f, speedAtFourSeconds);
+        compressor.AddTransientData(0, 8.0f, 40.0f);
+        return jct->BuildData(false);
+    };
+    const std::string parent = record(60.0f), child = record(65.0f);
+    const std::string difference = ScenarioManager->BuildJctScenarioData(2, parent, child, "Child");
+    const std::string rebuilt = ScenarioManager->BuildJctScenarioData(1, parent, difference, "");
+    const std::string same = ScenarioManager->BuildJctScenarioData(2, parent, parent, "Child");
+    ScenarioManager = std::move(savedScenarios);
+
+    // No key of its own, one column as the parent's ("-1"), three points: 0 s 85 %, 4 s 65 %, 8 s 40 %.
+    EXPECT_NE(difference.find(",,-1,3,seconds,None,0,85,4,65,8,40,"), std::string::npos) << difference;
+    EXPECT_EQ(rebuilt, child);
+    EXPECT_EQ(same, "");
+}
+
 // The junction dialogs' Show Graph has the quick graph window, and a long sort of an Output window table its
 // progress window.
 TEST(Startup, TheJunctionDialogsGraphAndTheSortsProgressHaveTheirWindows) {

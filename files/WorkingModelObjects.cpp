@@ -112,3 +112,15 @@ RawDataJunction* WorkingJunctionRawData::JunctionByNumber(int16_t number) {
     }
     return nullptr;
 }
+
+std::string ScenarioManagerRawDataMerge::BuildRawDataScenarioData(int16_t ActionType, int32_t& OwnPos,
+                                                                  const std::string& OwnText, int32_t& ParentPos,
+                                                                  const std::string& ParentText, int16_t SepType,
+                                                                  int16_t& Origin, int16_t& DataSource,
+                                                                  const std::string& ScenarioName) {
+    CScenarioManager scratch;
+    CScenarioManager& manager = ScenarioManager ? *ScenarioManager : scratch;
+    // The manager's text starts with the table's first field; the walk appends runs that start with a comma.
+    return "," + manager.BuildRawDataScenarioData(ActionType, OwnPos, OwnText, ParentPos, ParentText, SepType, Origin,
+                                                  DataSource, ScenarioName);
+}

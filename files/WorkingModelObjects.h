@@ -9,6 +9,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JctRawDataView.h"
+#include "model/junctions/JctScenarioWalk.h"
 
 #include <memory>
 
@@ -32,4 +33,14 @@ public:
 
 private:
     std::unique_ptr<JctRawDataView> template_, numbered_;
+};
+
+// The junction types' raw data sets in a scenario text go through the scenario manager's table rule, the rule
+// of every other table of a record: counts marked equal, units and points compared as lists.
+class ScenarioManagerRawDataMerge final : public ScenarioRawDataMerge {
+public:
+    std::string BuildRawDataScenarioData(int16_t ActionType, int32_t& OwnPos, const std::string& OwnText,
+                                         int32_t& ParentPos, const std::string& ParentText, int16_t SepType,
+                                         int16_t& Origin, int16_t& DataSource,
+                                         const std::string& ScenarioName) override;
 };

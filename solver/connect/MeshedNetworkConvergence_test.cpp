@@ -3,6 +3,7 @@
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "solver/connect/NetworkConnection.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
@@ -90,6 +91,48 @@ TEST_F(MeshedConvergence, AHotStartSettlesWithoutAnOuterIterationPerLegAndGivesT
             << "P" << p + 1;
     // Mass balance at the supply and the delivery: what leaves the first tank arrives at the second.
     EXPECT_NEAR(hot.flows.front(), hot.flows.back(), 1e-3 * std::fabs(hot.flows.front()));
+}
+
+// Tank J1 (100 psia) -P1-> compressor J2 -P2-> J3, two parallel pipes J3 -> J4 (P3 of 300 ft, P4 of 75 ft),
+// J4 -P5-> tank J5 (110 psia). The compressor rises 30 - 0.1 Q psid with Q in lbm/min: it runs on its curve,
+// pushing air uphill through a loop. Taken with its rise a pass behind, the flows moved a tenth of the way a
+// pass; with the curve's tangent in the leg's law the solve closes in as Newton's method does.
+TEST_F(MeshedConvergence, AMachineOnItsCurveInALoopConvergesInFewPassesOnItsCurve) {
+    airTank(1, 100.0f);
+    curveCompressor(2, 30.0f, -0.1f);
+    add(1, 3);
+    add(1, 4);
+    airTank(5, 110.0f);
+    frictionPipe(1, 1, 2, kDiameter, 100.0, kFriction);
+    frictionPipe(2, 2, 3, kDiameter, 100.0, kFriction);
+    frictionPipe(3, 3, 4, kDiameter, 300.0, kFriction);
+    frictionPipe(4, 3, 4, kDiameter, 75.0, kFriction);
+    frictionPipe(5, 4, 5, kDiameter, 100.0, kFriction);
+    const RunOutcome outcome = RunModel();
+    ASSERT_TRUE(outcome.Ran);
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+    EXPECT_LE(NetSolve().TotalIterations, 30) << "outer iterations";
+
+    auto flow = [](int32_t p) { return Network().Pipe(p).OutputFlowPipe; };  // lbm/sec
+    const double W = flow(1);
+    ASSERT_GT(W, 0.05);
+    // Mass balance at every junction.
+    EXPECT_NEAR(flow(2), W, 1e-4 * W);
+    EXPECT_NEAR(flow(3) + flow(4), W, 1e-4 * W);
+    EXPECT_NEAR(flow(5), W, 1e-4 * W);
+    // On its curve: the stagnation pressure the machine adds at the solved flow.
+    const double rise = PipeAt(2).OutputPressureStag[1] - PipeAt(1).OutputPressureStag[2];
+    const double curve = 30.0 - 0.1 * (W * 60.0);
+    EXPECT_NEAR(rise, curve, 1e-3 * curve);
+    // Two pipes of one size between the same junctions at low Mach number share the drop f (L/D) G² / (2 rho):
+    // their flows go as one over the root of their lengths.
+    EXPECT_NEAR(flow(4) / flow(3), std::sqrt(300.0 / 75.0), 0.01 * 2.0);
+    // The supply reaches the delivery tank 10 psi up: the machine's rise is the friction of the path plus 10 psi.
+    const double path = (PipeAt(1).OutputPressureStag[1] - PipeAt(1).OutputPressureStag[2]) +
+                        (PipeAt(2).OutputPressureStag[1] - PipeAt(2).OutputPressureStag[2]) +
+                        (PipeAt(4).OutputPressureStag[1] - PipeAt(4).OutputPressureStag[2]) +
+                        (PipeAt(5).OutputPressureStag[1] - PipeAt(5).OutputPressureStag[2]);
+    EXPECT_NEAR(rise - path, 10.0, 0.05);
 }
 
 }  // namespace

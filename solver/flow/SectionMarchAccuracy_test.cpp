@@ -170,28 +170,38 @@ protected:
         w.R = static_cast<float>(1.9858532979618 / 18.015);
         pipe().OutputRg[1] = w.R;
         SetSolverPropertyLimits();
+        fixedFriction(static_cast<float>(kFrictionFactor), kLength);
     }
-};
 
-TEST_F(SteamMachMarch, TakesTheRequestedSectionsAndTheFrictionDropOfTheSteamTables) {
-    constexpr double kFrictionFactor = 0.015, kLength = 2000.0, kFlow = 8.0, kP0 = 300.0, kT0 = 1100.0;
-    fixedFriction(static_cast<float>(kFrictionFactor), kLength);
-    for (const int16_t sections : {int16_t{100}, int16_t{1000}}) {
-        SCOPED_TRACE(sections);
+    static constexpr double kFrictionFactor = 0.015, kLength = 2000.0, kFlow = 8.0, kP0 = 300.0, kT0 = 1100.0;
+
+    // The line marched from its inlet's stagnation state with at least `sections` sections; the inlet state is
+    // kept in `inlet`.
+    PointState march(int16_t sections) {
         pipe().NumCompSectionsMin = sections;
         Flow().Settings.Method = 4;
         Flow().Settings.MachSize = 0.3f / static_cast<float>(sections);
-        PointState in;
-        in.P0 = kP0;
-        in.T0 = kT0;
-        in.h0 = ComputeEnthalpy(kT0, kP0, 1);
-        SolvePipeInletFromStagnation(1, kFlow, in.P0, in.T0, in.h0, in.P, in.T, in.M, in.Z, in.k);
-        ASSERT_EQ(Flow().SolverStatus, 0);
-        PointState out = in;
+        inlet = PointState{};
+        inlet.P0 = kP0;
+        inlet.T0 = kT0;
+        inlet.h0 = ComputeEnthalpy(kT0, kP0, 1);
+        SolvePipeInletFromStagnation(1, kFlow, inlet.P0, inlet.T0, inlet.h0, inlet.P, inlet.T, inlet.M, inlet.Z, inlet.k);
+        EXPECT_EQ(Flow().SolverStatus, 0);
+        PointState out = inlet;
         float cp = 0;
         double hydro = 0;
-        MarchLegWithHeatTransfer(1, kFlow, in, out, cp, hydro, 0.99, true);
-        ASSERT_EQ(Flow().SolverStatus, 0);
+        MarchLegWithHeatTransfer(1, kFlow, inlet, out, cp, hydro, 0.99, true);
+        EXPECT_EQ(Flow().SolverStatus, 0);
+        return out;
+    }
+
+    PointState inlet;
+};
+
+TEST_F(SteamMachMarch, TakesTheRequestedSectionsAndTheFrictionDropOfTheSteamTables) {
+    for (const int16_t sections : {int16_t{100}, int16_t{1000}}) {
+        SCOPED_TRACE(sections);
+        const PointState out = march(sections);
         EXPECT_GE(Flow().PipeSectionCount[1], sections);
         EXPECT_LE(Flow().PipeSectionCount[1], sections + sections / 10);
 
@@ -219,24 +229,10 @@ TEST_F(SteamMachMarch, TakesTheRequestedSectionsAndTheFrictionDropOfTheSteamTabl
 // the IF97 sonic velocity and k = cp / cv: for steam (k/2) M² P0 = (cp/cv) / (ρ a² / P) · ρ V² / 2 · P0 / P,
 // and ρ a² / P, the isentropic exponent of steam, is below cp / cv. Each section's drop is that ratio too high.
 TEST_F(SteamMachMarch, OverstatesTheSteamTableIntegrationByTheRatioOfItsFrictionTerm) {
-    constexpr double kFrictionFactor = 0.015, kLength = 2000.0, kFlow = 8.0, kP0 = 300.0, kT0 = 1100.0;
     constexpr double kGc = 32.174, kJoule = 778.169;
-    fixedFriction(static_cast<float>(kFrictionFactor), kLength);
-    pipe().NumCompSectionsMin = 1000;
-    Flow().Settings.Method = 4;
-    Flow().Settings.MachSize = 0.0003f;
-    const double h0 = ComputeEnthalpy(kT0, kP0, 1);
-    PointState in;
-    in.P0 = kP0;
-    in.T0 = kT0;
-    in.h0 = h0;
-    SolvePipeInletFromStagnation(1, kFlow, in.P0, in.T0, in.h0, in.P, in.T, in.M, in.Z, in.k);
-    ASSERT_EQ(Flow().SolverStatus, 0);
-    PointState out = in;
-    float cp = 0;
-    double hydro = 0;
-    MarchLegWithHeatTransfer(1, kFlow, in, out, cp, hydro, 0.99, true);
-    ASSERT_EQ(Flow().SolverStatus, 0);
+    const PointState out = march(1000);
+    const PointState& in = inlet;
+    const double h0 = in.h0;
 
     const double D = pipe().IDFeet, G = kFlow / pipe().Area;
     auto density = [](double P, double T) {

@@ -51,7 +51,7 @@ double LegFlowResolution(const SetupNetwork& net, int32_t leg) {
     }
     const double pFirst = net.Jct(first).OutputPressureStag, pLast = net.Jct(last).OutputPressureStag;
     const double unit = std::numeric_limits<double>::epsilon() * std::max(std::fabs(pFirst), std::fabs(pLast));
-    return UnchokedLegFlowSlope(L.RLeg, L.SLeg, pFirst - pLast + L.dPAddLeg()) * units * unit;
+    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), pFirst - pLast + L.dPAddLegWithCurve()) * units * unit;
 }
 
 double FlowBalanceBand(double largest) {

@@ -136,11 +136,11 @@ void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t legIndex, double& fl
         if (upstreamSetsItsOwnPressure(net, up)) {
             const int32_t pipe = forward ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
             const int16_t end = GetPipeEndAtJunction(net, pipe, up);
-            e = PipeAt(pipe).OutputPressureStag[end > 0 ? end : 1] - Pdown + L.dPAddLeg();
+            e = PipeAt(pipe).OutputPressureStag[end > 0 ? end : 1] - Pdown + L.dPAddLegWithCurve();
         } else {
-            e = forward ? Pup - Pdown + L.dPAddLeg() : Pup - Pdown - L.dPAddLeg();
+            e = forward ? Pup - Pdown + L.dPAddLegWithCurve() : Pup - Pdown - L.dPAddLegWithCurve();
         }
-        const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, L.SLeg, e));
+        const double magnitude = std::fabs(UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), e));
         flow = L.FlowLeg == 0.0 ? sgn(e) * magnitude : sgn(e * L.FlowLeg) * magnitude;
     }
     if (!L.BackFlowAllowedInLeg && flow < 0.0) flow = L.SmallFlow;
@@ -430,9 +430,9 @@ int32_t UpdateChokeDependentLegFlows(SetupNetwork& net) {
 
 void ClearLegCompressorRise(SetupNetwork& net, int32_t leg) {
     if (leg == -1) {
-        for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).CompressorDPArray = 0.0;
+        for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).CompressorDPArray = net.Leg(L).CompressorDPSlope = 0.0;
     } else if (leg > 0 && leg <= net.NumLegs()) {
-        net.Leg(leg).CompressorDPArray = 0.0;
+        net.Leg(leg).CompressorDPArray = net.Leg(leg).CompressorDPSlope = 0.0;
     }
 }
 
@@ -489,7 +489,14 @@ void UpdateCompressorLegPressureRise(SetupNetwork& net) {
         if (!jct.Is(T::CompressorFan) || jct.ControlState >= 4 || IsFlowSetCompressor(net, j)) continue;
         if (jct.JctInWhichLeg <= 0) continue;
         CLegObject& L = net.Leg(jct.JctInWhichLeg);
-        L.CompressorDPArray += CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, L.FlowLeg);
+        const double q = L.FlowLeg;
+        L.CompressorDPArray += CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, q);
+        // The tangent by a central difference: the curve is in whatever flow the machine's data use, the
+        // suction density between.
+        const double dq = std::max(1e-4 * std::fabs(q), 1e-6);
+        L.CompressorDPSlope += (CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, q + dq) -
+                                CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, q - dq)) / (2.0 * dq);
+        L.CompressorFlowAtRise = q;
     }
     // Every machine's power and efficiency at this iteration's state; a machine run from efficiency data
     // compresses at that efficiency in the next march.

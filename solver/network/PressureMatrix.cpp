@@ -54,7 +54,9 @@ void dischargeTerms(const SetupNetwork& net, int32_t jct, double& b, double& dbd
 
 bool unchoked(const CLegObject& L) { return L.ChokeStatus < 2 || L.CriticalPressureStatus == 1; }
 
-double unchokedLegSlope(const CLegObject& L, double dP) { return UnchokedLegFlowSlope(L.RLeg, L.SLeg, dP); }
+double unchokedLegSlope(const CLegObject& L, double dP) {
+    return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), dP);
+}
 
 // The other end of the leg seen from a junction at sign s (+1: the leg ends here).
 int32_t otherEnd(const CLegObject& L, int s) { return s > 0 ? L.FirstJctIndex() : L.LastJctIndex(); }
@@ -273,8 +275,8 @@ void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
             if (L.LegType != 0 || (L.ChokeStatus > 1 && d != -1 && L.CriticalPressureStatus != 1)) {
                 sum += s * L.FlowLeg;
             } else if (unchoked(L)) {
-                const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg();
-                sum += UnchokedLegFlow(L.RLeg, L.SLeg, dP);
+                const double dP = pressure(net, otherEnd(L, s)) - P + s * L.dPAddLegWithCurve();
+                sum += UnchokedLegFlow(L.RLeg, L.LinearResistanceWithCurve(), dP);
             } else if (L.RLegChoke != 0.0) {
                 sum -= P / L.RLegChoke;
             }
@@ -301,7 +303,7 @@ template <class Add> void visitDiagonalTerms(const SetupNetwork& net, int32_t e,
         if (L.LegType != 0) continue;
         const int s = sgn(signedLeg), d = s * sgn(L.FlowLeg);
         if (unchoked(L)) {
-            const double slope = unchokedLegSlope(L, pressure(net, otherEnd(L, s)) - P + s * L.dPAddLeg());
+            const double slope = unchokedLegSlope(L, pressure(net, otherEnd(L, s)) - P + s * L.dPAddLegWithCurve());
             if (slope != 0.0) add(-slope);
         } else if (d == -1 && std::fabs(L.RLegChoke) > 0) {
             add(-1.0 / L.RLegChoke);
@@ -327,7 +329,7 @@ template <class Add> void visitOffDiagonalTerms(const SetupNetwork& net, int32_t
         const int32_t h = K > 0 ? net.Jct(K).JctEqnNumber : 0;
         if (h <= 0) continue;
         if (unchoked(L)) {
-            const double slope = unchokedLegSlope(L, pressure(net, K) - P + s * L.dPAddLeg());
+            const double slope = unchokedLegSlope(L, pressure(net, K) - P + s * L.dPAddLegWithCurve());
             if (slope != 0.0) add(h, slope);
         } else if (d == 1 && std::fabs(L.RLegChoke) > 0) {
             add(h, 1.0 / L.RLegChoke);
@@ -488,7 +490,7 @@ int32_t SectionCountForLength(double lengthFeet) {
     return static_cast<int32_t>(std::nearbyint(s.Segments));
 }
 
-void ResetRelaxation(SetupNetwork& net, bool showLabel) {
+void ResetRelaxation(SetupNetwork&, bool showLabel) {
     NetworkSolveData& d = NetSolve();
     d.BestFlowAbsChange = d.BestFlowRelChange = 1e30;
     d.LastFlowAbsChange = 1e30;
@@ -498,16 +500,10 @@ void ResetRelaxation(SetupNetwork& net, bool showLabel) {
         d.PresRelaxSolver = d.Settings.PresRelaxation;
     } else {
         d.RelaxFixed = false;
+        // A machine running on its curve starts at 0.5 as well: its leg's law carries the curve's tangent, so
+        // its flow no longer swings against a rise a pass behind.
         d.PresRelaxSolver = 0.5;
         d.FlowRelaxSolver = 0.5;
-        for (int32_t j = 1; j <= net.NumJcts(); ++j) {
-            const SetupJct& jct = net.Jct(j);
-            if (!jct.Is(T::CompressorFan)) continue;
-            if (jct.ControlState <= 3 && jct.SpecialConditionSolver == 0 && !IsFlowSetCompressor(net, j)) {
-                d.FlowRelaxSolver = 0.1;
-                break;
-            }
-        }
         if (showLabel) {
             d.RelaxationCaption = "Automatic";
             ShowRelaxationCaption(d.RelaxationCaption);

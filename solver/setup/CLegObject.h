@@ -60,6 +60,16 @@ public:
     void AddPipe(int16_t pipeTag, int16_t pipeIndexSigned);
 
     double dPAddLeg() const { return CompressorDPArray + JetPumpDPArray + LegDP_Hydro + AddedTYPressureInLeg; }
+    // A machine running on its curve: the rise's slope against the leg's flow (psi per lbm/s, along the leg) at
+    // the flow CompressorFlowAtRise that CompressorDPArray was taken at. The leg's law takes the rise as the
+    // curve's tangent there, rise + slope (q - q0): a falling curve then acts as a linear resistance, and the
+    // pressures meet the curve's answer to the flows as Newton's method does instead of lagging a pass behind.
+    double CompressorDPSlope = 0.0;
+    double CompressorFlowAtRise = 0.0;
+    double CurveResistance() const { return CompressorDPSlope < 0.0 ? -CompressorDPSlope : 0.0; }
+    // The leg's law with the machine's tangent: R q|q| + (S + curve) q = dP + rise + curve q0.
+    double LinearResistanceWithCurve() const { return SLeg + CurveResistance(); }
+    double dPAddLegWithCurve() const { return dPAddLeg() + CurveResistance() * CompressorFlowAtRise; }
     int16_t FirstJctIndex() const;
     int16_t LastJctIndex() const;
     int32_t LocationInLeg(int16_t pipeIndex) const;

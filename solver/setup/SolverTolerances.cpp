@@ -33,7 +33,7 @@ int32_t nearestEven(double value) {
 
 }  // namespace
 
-void ResetRelaxation(const SolutionControlRecord& control, const SetupNetwork& net, SolverTolerances& t) {
+void ResetRelaxation(const SolutionControlRecord& control, const SetupNetwork&, SolverTolerances& t) {
     t.BestFlowAbsChange = t.BestFlowRelChange = 1e30;
     if (control.RelaxationType != 0) {
         t.RelaxFixed = true;
@@ -41,15 +41,8 @@ void ResetRelaxation(const SolutionControlRecord& control, const SetupNetwork& n
         t.PresRelaxSolver = control.PresRelaxation;
     } else {
         t.RelaxFixed = false;
+        // A machine running on its curve needs no slower start: its leg's law carries the curve's tangent.
         t.PresRelaxSolver = t.FlowRelaxSolver = 0.5f;
-        for (int32_t i = 1; i <= net.NumJcts(); ++i) {
-            const SetupJct& j = net.Jct(i);
-            if (j.Is(SetupJctType::CompressorFan) && j.ControlState <= 3 && j.SpecialConditionSolver == 0 &&
-                !IsFlowSetCompressor(net, static_cast<int16_t>(i))) {
-                t.FlowRelaxSolver = 0.1f;
-                break;
-            }
-        }
     }
     if (control.FlowTolType != 0) t.FlowRelTolSolver = control.FlowRelTol;
     t.NonProgressCount = 0;

@@ -50,8 +50,8 @@ struct SolverTolerances {
 void SetupSolverTolerances(SolutionControlRecord& control, const TolerancePreferences& preferences, SetupNetwork& net,
                            SolverTolerances& tolerances, RunSetupState& state);
 
-// Fixed relaxation takes the user's factors; automatic relaxation starts at 0.5, the flow at 0.1 when an
-// uncontrolled curve compressor is in the network.
+// Fixed relaxation takes the user's factors; automatic relaxation starts at 0.5, also with a compressor on its
+// curve, whose tangent its leg's law carries.
 void ResetRelaxation(const SolutionControlRecord& control, const SetupNetwork& net, SolverTolerances& tolerances);
 
 }  // namespace SOLVMOD

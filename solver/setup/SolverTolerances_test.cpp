@@ -116,23 +116,16 @@ TEST_F(SolverTolerancesTest, PressureToleranceFollowsTheFlowUnderAutomaticRelaxa
     EXPECT_FLOAT_EQ(t.PresRelTolSolver, 1e-4f);
 }
 
-TEST_F(SolverTolerancesTest, UncontrolledCurveCompressorSlowsTheFlowRelaxation) {
+// A curve compressor's tangent is in its leg's law: it starts at the same relaxation as any network.
+TEST_F(SolverTolerancesTest, UncontrolledCurveCompressorKeepsTheFlowRelaxation) {
     const int16_t a = net.AddJct(1, SetupJctType::Tank), c = net.AddJct(2, SetupJctType::CompressorFan),
                   b = net.AddJct(3, SetupJctType::Tank);
     net.AddPipe(1, a, c);
     net.AddPipe(2, c, b);
     net.Jct(c).ControlState = 1;
     run();
-    EXPECT_FLOAT_EQ(t.FlowRelaxSolver, 0.1f);
-    net.Jct(c).CompressorType = 1;  // a fixed volumetric flow sets its leg's flow
-    net.Jct(c).IsFixedFlowCompressor = true;
-    run();
     EXPECT_FLOAT_EQ(t.FlowRelaxSolver, 0.5f);
-    net.Jct(c).CompressorType = 0;
-    net.Jct(c).IsFixedFlowCompressor = false;
-    net.Jct(c).SpecialConditionSolver = 1;
-    run();
-    EXPECT_FLOAT_EQ(t.FlowRelaxSolver, 0.5f);
+    EXPECT_FLOAT_EQ(t.PresRelaxSolver, 0.5f);
 }
 
 TEST_F(SolverTolerancesTest, ComputationSectionsOfEachPipe) {
