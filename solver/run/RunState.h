@@ -67,8 +67,9 @@ inline constexpr CurrentRunList<RunDriverRecord, std::vector<std::string>> Speci
 
 // Everything a run writes: the network view, the pipe-flow data, the network solve's data, the junction loss
 // tables, the junction tables and hand-over counts, the run's constants, the run report, the progress
-// display, the driver's record and the objects' number order. While it lives it is the current run's: Network(), Flow(), NetSolve() and the other accessors answer
-// from it (RunPart.h); at its end they answer from what was current before it.
+// display, the driver's record and the objects' number order. While it lives it is the current run's:
+// Network(), Flow(), NetSolve() and the other accessors answer from it (RunPart.h); at its end they answer from
+// what was current before it.
 class RunState {
 public:
     RunState();
