@@ -64,8 +64,8 @@ void RenewAutoSave() { autoSaveSlot() = std::make_unique<CAutoSave>(); }
 
 void ReleaseAutoSave() { autoSaveSlot().reset(); }
 
-void RunCommonObjectSteps(bool batch) {
-    IOFILES::BuildCommonObjects(batch);
+void RunCommonObjectSteps() {
+    IOFILES::BuildCommonObjects(false);
     globalObjectsMade = true;
 }
 
