@@ -689,11 +689,14 @@ void ConnectMenuCommands() {
 }
 
 void ConnectOptimizerRuns() {
-    // a run whose optimization level sizes the model steps the optimizer engine
-    Link<SOLVMOD::RunOptimizer>::set(&Optimization::ModelOptimizer::Instance());
-    Link<Optimization::OptimizerState>::set(&Optimization::ModelOptimizer::Instance());
+    // a run whose optimization level sizes the model steps the optimizer engine (its run's state is the
+    // optimizer module's)
+    static Optimization::ModelOptimizer optimizer;
+    Link<SOLVMOD::RunOptimizer>::set(&optimizer);
+    Link<Optimization::OptimizerState>::set(&optimizer);
     // a run with goal seek and control in use drives its variables to its goals
-    Link<SOLVMOD::RunTrials>::set(&Optimization::GoalSeekTrials::Instance());
+    static Optimization::GoalSeekTrials trials;
+    Link<SOLVMOD::RunTrials>::set(&trials);
     // the junctions and the scenarios ask goal seek whether it is in use and take a run's final values
     Link<JctGoalSeek>::set(&GoalSeek::ModelGoalSeekServices::Instance());
     Link<ScenarioDesignResults>::set(&GoalSeek::ModelGoalSeekServices::Instance());
@@ -790,15 +793,18 @@ void ConnectGoalSeekWindows() {
 
 void ConnectGoalSeekOutput() {
     // the Output window lists goal seek's goal checks, goals and variables from the goal seek records
-    Link<SOLVMOD::GoalSeekOutputSource>::set(&GoalSeek::ModelGoalSeekOutput::Instance());
+    static GoalSeek::ModelGoalSeekOutput goalSeekOutput;
+    Link<SOLVMOD::GoalSeekOutputSource>::set(&goalSeekOutput);
 }
 
 void ConnectOptimizerResults() {
     // the result tables take the objective's unit factor, and the run summary archives the optimizer's state
-    Link<SOLVMOD::ObjectiveUnitsConverter>::set(&Optimization::OptimizerResults::Instance());
-    Link<SOLVMOD::OptimizerArchive>::set(&Optimization::OptimizerResults::Instance());
+    static Optimization::OptimizerResults optimizerResults;
+    Link<SOLVMOD::ObjectiveUnitsConverter>::set(&optimizerResults);
+    Link<SOLVMOD::OptimizerArchive>::set(&optimizerResults);
     // the output's general warnings list violated constraints and sizes left at an end of their range set
-    Link<SOLVMOD::DiscreteSizeCautions>::set(&Optimization::RangeEndCautionLines::Instance());
+    static Optimization::RangeEndCautionLines rangeEndCautions;
+    Link<SOLVMOD::DiscreteSizeCautions>::set(&rangeEndCautions);
 }
 
 void ConnectOutputLanguage() {
@@ -841,7 +847,8 @@ void ConnectGoalSeekModelServices() {
 
 void ConnectOptimizationOutput() {
     // the General area lists the optimization settings and checks the maximum initial cost
-    Link<SOLVMOD::OptimizationOutputSource>::set(&Optimization::OptimizationGeneralLines::Instance());
+    static Optimization::OptimizationGeneralLines optimizationLines;
+    Link<SOLVMOD::OptimizationOutputSource>::set(&optimizationLines);
 }
 
 }  // namespace StartUp

@@ -589,7 +589,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<Optimization::ConnectedCostReaders*>(Link<CostDatabaseReaders>::get()), nullptr);
     EXPECT_NE(Link<SOLVMOD::CostReportTable>::get(), nullptr);
     EXPECT_NE(dynamic_cast<Optimization::ConstraintOutputTexts*>(Link<SOLVMOD::OutputCostTexts>::get()), nullptr);
-    EXPECT_EQ(Link<SOLVMOD::OptimizationOutputSource>::get(), &Optimization::OptimizationGeneralLines::Instance());
+    EXPECT_NE(dynamic_cast<Optimization::OptimizationGeneralLines*>(Link<SOLVMOD::OptimizationOutputSource>::get()), nullptr);
     EXPECT_NE(dynamic_cast<Optimization::SolvedCostValues*>(Link<Optimization::CostSolvedValues>::get()), nullptr);
     EXPECT_NE(Link<CostSettingsServices>::get(), nullptr);
     EXPECT_NE(Link<CostApplication>::get(), nullptr);

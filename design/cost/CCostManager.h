@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "design/cost/CCostItem.h"
+#include "design/cost/ModelCosts.h"
 
 class CPipeMaterial;
 
@@ -162,6 +163,8 @@ struct CostModuleState {
     std::string CostOutputUnits = "None";
     // The cost debug file of this session exists: later writes append to it.
     bool CostDebugFileCreated = false;
+    // The maximum-cost groups of the last cost evaluation, made again by each evaluation.
+    std::vector<MaxCostGroupSetting> MaxCostGroups;
 };
 CostModuleState& CostState();
 

@@ -41,8 +41,6 @@ constexpr int16_t kControlValve = code(JctTypeCode::ControlValve);
 constexpr int16_t kPipeAmounts = 2;
 constexpr int16_t kFittingsAmounts = 5;
 
-std::vector<MaxCostGroupSetting> maxCostGroupSettings;
-
 bool isDefined(double value) { return value > kDefinedAbove && std::isfinite(value); }
 
 bool withinRatio(double a, double b) {
@@ -142,7 +140,7 @@ std::vector<int32_t> CostTypeList(int16_t count, const int32_t* oneBased) {
     return list;
 }
 
-const std::vector<MaxCostGroupSetting>& MaxCostGroupSettings() { return maxCostGroupSettings; }
+const std::vector<MaxCostGroupSetting>& MaxCostGroupSettings() { return CostState().MaxCostGroups; }
 
 double ConvertEngineeringObjectiveToDisplay(int32_t costType, double value, const std::string& unit) {
     switch (costType) {
@@ -507,7 +505,7 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
 bool included(int32_t level, bool includeReportOnly) { return level > 2 || (level == 2 && includeReportOnly); }
 
 double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeReportOnly) {
-    maxCostGroupSettings.clear();
+    CostState().MaxCostGroups.clear();
     const JctGroupManager* groups = Link<JctGroupManager>::get();
     if (!groups || costTypes.empty()) return 0.0;
     struct Max {
@@ -560,7 +558,7 @@ double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeRep
     for (const auto& [name, maxima] : byGroup) {
         MaxCostGroupSetting setting{name, costTypes, {}};
         for (const Max& max : maxima) setting.SetterJctIndex.push_back(max.setter);
-        maxCostGroupSettings.push_back(std::move(setting));
+        CostState().MaxCostGroups.push_back(std::move(setting));
     }
     return change;
 }
@@ -613,7 +611,7 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
     }
 
     if (n > 0 && category == kMonetaryCost) total += applyMaxCostGroups(costTypes, includeReportOnly);
-    else maxCostGroupSettings.clear();
+    else CostState().MaxCostGroups.clear();
 
     if (category == kMonetaryCost) {
         const double L = SystemLifeHours();

@@ -33,11 +33,6 @@ std::string objectText(const CvqkGoal& goal, const std::string& tag) {
 
 }  // namespace
 
-ModelGoalSeekOutput& ModelGoalSeekOutput::Instance() {
-    static ModelGoalSeekOutput instance;
-    return instance;
-}
-
 bool ModelGoalSeekOutput::GoalSeekInUse() const { return ModelGoalSeekServices::Instance().GoalSeekInUse(); }
 
 std::vector<SOLVMOD::GoalResult> ModelGoalSeekOutput::GoalResults() const {

@@ -8,8 +8,6 @@ namespace GoalSeek {
 
 class ModelGoalSeekOutput final : public SOLVMOD::GoalSeekOutputSource {
 public:
-    static ModelGoalSeekOutput& Instance();
-
     bool GoalSeekInUse() const override;
     std::vector<SOLVMOD::GoalResult> GoalResults() const override;
     std::vector<SOLVMOD::GoalTableEntry> GoalEntries() const override;

@@ -56,18 +56,13 @@ void tieSolveTolerancesToStep() {
 
 }  // namespace
 
-GoalSeekTrials& GoalSeekTrials::Instance() {
-    static GoalSeekTrials instance;
-    return instance;
-}
-
 std::vector<std::string> GoalSeekTrials::SetupSolver() {
     // A new run: the engine reads the goal seek record from here until the run's output is closed.
     OptimizationState().GoalSeekRunMode = true;
-    started_ = false;
-    solverCalls_ = 0;
-    traceStarted_ = false;
-    step_ = -1;
+    trial().Started = false;
+    trial().SolverCalls = 0;
+    trial().TraceStarted = false;
+    trial().Step = -1;
     if (!GoalSeek::GoalSeekState().VqkManager) return {};
     GoalSeek::SetupBoundsSolver(*GoalSeek::GoalSeekState().VqkManager);
     std::string text;
@@ -86,28 +81,28 @@ std::vector<std::string> GoalSeekTrials::CheckVariablesAndGoals() {
 
 void GoalSeekTrials::ResetBestObjective() {
     // Called at the start of every step: the goals are sought at that step's time.
-    ++step_;
+    ++trial().Step;
     if (GoalSeek::GoalSeekState().VqkManager)
         GoalSeek::GoalSeekState().VqkManager->RunTime = ::AnalysisType == 1 ? 0.0f
                                                             : TransientControl.StartTimeSeconds +
-                                                                  static_cast<float>(step_) * TransientControl.TimeStepSeconds;
-    if (!started_) {
+                                                                  static_cast<float>(trial().Step) * TransientControl.TimeStepSeconds;
+    if (!trial().Started) {
         OptimizationState().GoalSeekRunMode = true;
         InitOptimizerGoalSeek();
         Optimization::ScaleObjectiveConvergence();
         tieSolveTolerancesToStep();
-        started_ = true;
+        trial().Started = true;
     }
     Optimization::ResetBestObjective();
-    igoto_ = 0;
-    gradientMode_ = false;
+    trial().Igoto = 0;
+    trial().GradientMode = false;
 }
 
 void GoalSeekTrials::InitializeGoals() {
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::InitializeGoals(*GoalSeek::GoalSeekState().VqkManager);
 }
 
-int16_t GoalSeekTrials::StepContinuousOptimizer() { return Optimization::StepContinuousOptimizer(igoto_, gradientMode_); }
+int16_t GoalSeekTrials::StepContinuousOptimizer() { return Optimization::StepContinuousOptimizer(trial().Igoto, trial().GradientMode); }
 
 void GoalSeekTrials::ApplyDesignVariables() { Optimization::ApplyDesignVariables(); }
 
@@ -115,11 +110,11 @@ int32_t GoalSeekTrials::EvaluateTrial(bool firstCall, int16_t failureCode) {
     Engine().SolveFailureCode = failureCode;
     EvaluateConstraints();
     EvaluateObjective(firstCall);
-    ++solverCalls_;
+    ++trial().SolverCalls;
     writeTrace(firstCall);
     // The first solve of a time step is the model as set up; the library's steps follow when there is a variable.
     if (firstCall) return GetNumDesignVariables() > 0 ? 1 : 0;
-    return igoto_;
+    return trial().Igoto;
 }
 
 void GoalSeekTrials::UpdateFinalValues() {
@@ -135,7 +130,7 @@ void GoalSeekTrials::writeTrace(bool firstCall) {
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     SOLVMOD::GoalSeekTraceCall call;
     call.Setting = setting;
-    call.SolverCall = solverCalls_;
+    call.SolverCall = trial().SolverCalls;
     call.AcceptedDesignCount = GetDiscreteDesignCount();
     call.LastStepAccepted = e.DiscreteDesignFlag;
     call.Objective3 = e.Objective;
@@ -151,10 +146,10 @@ void GoalSeekTrials::writeTrace(bool firstCall) {
         if (goal.Apply) call.Goals.push_back({i, GoalSeek::GetCurrentSolverValue(goal)});
     }
     // The headings go with the run's first line, whichever trial writes it.
-    const bool first = firstCall || !traceStarted_;
+    const bool first = firstCall || !trial().TraceStarted;
     if (SOLVMOD::WriteGoalSeekTrace(CommonFiles::ResolveStandardPath(SOLVMOD::kOptimizationTraceFileName, CommonFiles::kModelFolder),
                                     first, call))
-        traceStarted_ = true;
+        trial().TraceStarted = true;
 }
 
 }  // namespace Optimization

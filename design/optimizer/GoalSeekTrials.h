@@ -2,6 +2,7 @@
 // in goal seek mode, and each trial's variables written and its goals scored.
 #pragma once
 
+#include "design/optimizer/OptimizationState.h"
 #include "solver/run/RunServices.h"
 
 #include <cstdint>
@@ -12,8 +13,6 @@ namespace Optimization {
 
 class GoalSeekTrials : public SOLVMOD::RunTrials {
 public:
-    static GoalSeekTrials& Instance();
-
     std::vector<std::string> SetupSolver() override;
     std::vector<std::string> CheckVariablesAndGoals() override;
     void ResetBestObjective() override;
@@ -25,13 +24,8 @@ public:
 
 private:
     void writeTrace(bool firstCall);
-
-    bool started_ = false;
-    int32_t solverCalls_ = 0;
-    bool traceStarted_ = false;
-    int32_t step_ = -1;
-    int32_t igoto_ = 0;
-    bool gradientMode_ = false;
+    // The trials' state, kept in the module's state.
+    static GoalSeekTrialState& trial() { return OptimizationState().GoalSeekTrial; }
 };
 
 }  // namespace Optimization

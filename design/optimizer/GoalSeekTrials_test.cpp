@@ -81,8 +81,10 @@ protected:
     }
 
     testsupport::TempFolder folder;
-    Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&ModelOptimizer::Instance()};
-    Link<SOLVMOD::RunTrials>::Scoped trialsLink{&GoalSeekTrials::Instance()};
+    ModelOptimizer optimizer;
+    GoalSeekTrials goalSeekTrials;
+    Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
+    Link<SOLVMOD::RunTrials>::Scoped trialsLink{&goalSeekTrials};
 
 private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
@@ -384,7 +386,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     g.ParseData(g.BuildData());
     g.Apply = true;
     GoalSeekControl.GradientInfo[24].Value = 1;  // absolute errors
-    GoalSeekTrials& trials = GoalSeekTrials::Instance();
+    GoalSeekTrials trials;
     trials.SetupSolver();
     trials.ResetBestObjective();  // step 0, 0 s
     trials.ResetBestObjective();  // step 1, 5 s
@@ -447,7 +449,8 @@ protected:
     Link<SOLVMOD::StepJunctions>::Scoped steps_{&SOLVMOD::NetworkStepJunctions::Instance()};
     Link<SOLVMOD::RunResultsFile>::Scoped file_{&SOLVMOD::ScenarioResultsFile::Instance()};
     Link<SOLVMOD::TransientOutputSource>::Scoped source_{&SOLVMOD::ModelResultsSource::Instance()};
-    Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekOutput_{&GoalSeek::ModelGoalSeekOutput::Instance()};
+    GoalSeek::ModelGoalSeekOutput goalSeekRecords_;
+    Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekOutput_{&goalSeekRecords_};
 };
 
 // The cell of a table's first data row under the heading that starts with `heading`.
@@ -474,7 +477,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         }
         return low;
     };
-    const GoalSeek::ModelGoalSeekOutput& records = GoalSeek::ModelGoalSeekOutput::Instance();
+    const GoalSeek::ModelGoalSeekOutput records{};
     const struct {
         int32_t step;
         double goal;

@@ -138,11 +138,6 @@ void ReadOptimizerState(const std::string& text, bool& initialFeasible, double& 
     if (e.Constraints.size() < std::max<size_t>(m, 2)) e.Constraints.assign(std::max<size_t>(m, 2), ConstraintRecord{});
 }
 
-OptimizerResults& OptimizerResults::Instance() {
-    static OptimizerResults instance;
-    return instance;
-}
-
 double OptimizerResults::ConvertObjectiveUnits(int32_t objectiveKind, const std::string& units) {
     std::string text = units;
     return Optimization::ConvertObjectiveUnits(objectiveKind, text);
@@ -152,16 +147,13 @@ bool OptimizerResults::OptimizationActive() const { return OptimizationControl.L
 
 std::string OptimizerResults::WriteOptimizerState() {
     if (!definedUnit(CostSettings.ObjectiveUnits)) SetObjectiveUnits(kCostSettingsObjective, 0);
-    const ModelOptimizer& optimizer = ModelOptimizer::Instance();
-    return Optimization::WriteOptimizerState(optimizer.InitialDesignFeasible(), optimizer.InitialDesignCost());
+    const OptimizerRunState& run = OptimizationState().OptimizerRun;
+    return Optimization::WriteOptimizerState(run.InitialFeasible, run.InitialDesignCost);
 }
 
 void OptimizerResults::ReadOptimizerState(const std::string& text) {
-    ModelOptimizer& optimizer = ModelOptimizer::Instance();
-    bool feasible = optimizer.InitialDesignFeasible();
-    double cost = optimizer.InitialDesignCost();
-    Optimization::ReadOptimizerState(text, feasible, cost);
-    optimizer.RestoreInitialDesign(feasible, cost);
+    OptimizerRunState& run = OptimizationState().OptimizerRun;
+    Optimization::ReadOptimizerState(text, run.InitialFeasible, run.InitialDesignCost);
 }
 
 }  // namespace Optimization

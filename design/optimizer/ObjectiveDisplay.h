@@ -39,7 +39,6 @@ void ReadOptimizerState(const std::string& text, bool& initialFeasible, double& 
 // The objective's unit factors for the result tables and the optimizer's part of the run summary archive.
 class OptimizerResults final : public SOLVMOD::ObjectiveUnitsConverter, public SOLVMOD::OptimizerArchive {
 public:
-    static OptimizerResults& Instance();
     double ConvertObjectiveUnits(int32_t objectiveKind, const std::string& units) override;
     bool OptimizationActive() const override;
     // The objective units are set first when they are still undefined.

@@ -85,9 +85,4 @@ SOLVMOD::InitialCostCheck MaximumInitialCostOfRun() {
     return check;
 }
 
-OptimizationGeneralLines& OptimizationGeneralLines::Instance() {
-    static OptimizationGeneralLines lines;
-    return lines;
-}
-
 }  // namespace Optimization

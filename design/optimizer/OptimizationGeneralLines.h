@@ -18,7 +18,6 @@ SOLVMOD::InitialCostCheck MaximumInitialCostOfRun();
 
 class OptimizationGeneralLines final : public SOLVMOD::OptimizationOutputSource {
 public:
-    static OptimizationGeneralLines& Instance();
     SOLVMOD::OptimizationSettingsListing SettingsListing(bool goalSeekInUse) override {
         return OptimizationSettingsOfRun(goalSeekInUse);
     }

@@ -91,8 +91,10 @@ protected:
     testsupport::TempFolder folder;
     ControlRecordObjective objective;
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&ModelOptimizer::Instance()};
-    Link<SOLVMOD::OptimizationOutputSource>::Scoped outputLink{&OptimizationGeneralLines::Instance()};
+    ModelOptimizer optimizer;
+    OptimizationGeneralLines lines;
+    Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
+    Link<SOLVMOD::OptimizationOutputSource>::Scoped outputLink{&lines};
 
 private:
     OptimizationControlRecord savedControl_ = OptimizationControl;

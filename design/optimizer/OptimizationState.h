@@ -4,9 +4,33 @@
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/PipeSizeRanges.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace Optimization {
+
+// The optimizer's run under way: its steps, its initial design and the solves it asked for; set again when a
+// run initializes the optimizer.
+struct OptimizerRunState {
+    bool FirstStep = true;
+    bool GradientMode = false;
+    int32_t MemberCounter = 0;
+    double InitialCost = 0.0;
+    bool InitialFeasible = false;
+    double InitialObjective = 0.0;
+    double InitialDesignCost = 0.0;
+    int32_t SolverCalls = 0;
+};
+
+// Goal seek's trials in the run under way; set again when a goal seek run sets up its solver.
+struct GoalSeekTrialState {
+    bool Started = false;
+    int32_t SolverCalls = 0;
+    bool TraceStarted = false;
+    int32_t Step = -1;
+    int32_t Igoto = 0;
+    bool GradientMode = false;
+};
 
 // The model's constraint managers (their tables made at start-up), pipe size range sets and component lists,
 // emptied by ClearOptimizationSets; and the kind of the run under way.
@@ -21,6 +45,8 @@ struct OptimizationModuleState {
     std::vector<ComponentList> JunctionLists;
     // The run is a goal seek run: set when goal seek prepares its run, cleared when the run's output is closed.
     bool GoalSeekRunMode = false;
+    OptimizerRunState OptimizerRun;
+    GoalSeekTrialState GoalSeekTrial;
 };
 OptimizationModuleState& OptimizationState();
 

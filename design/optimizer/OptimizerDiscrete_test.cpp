@@ -80,7 +80,8 @@ protected:
     testsupport::TempFolder folder;
     ControlRecordObjective objective;
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
-    Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&ModelOptimizer::Instance()};
+    ModelOptimizer optimizer;
+    Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
 
 private:
     OptimizationControlRecord savedControl_ = OptimizationControl;

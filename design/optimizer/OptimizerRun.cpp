@@ -64,11 +64,6 @@ void PrepareTrialPipeData() {
     }
 }
 
-ModelOptimizer& ModelOptimizer::Instance() {
-    static ModelOptimizer instance;
-    return instance;
-}
-
 std::vector<int16_t> ModelOptimizer::pipeOrder() const {
     return orderByNumber(NumPipes, [](int16_t p) { return Pipes[static_cast<size_t>(p)].Number(); });
 }
@@ -111,9 +106,9 @@ void ModelOptimizer::SetupObjectiveOutput() { Optimization::SetupObjectiveOutput
 
 int32_t ModelOptimizer::InitOptimizer() {
     OptimizationState().GoalSeekRunMode = false;  // an optimization run, even with goal seek in use
-    firstStep_ = true;
-    gradientMode_ = false;
-    solverCalls_ = 0;
+    run().FirstStep = true;
+    run().GradientMode = false;
+    run().SolverCalls = 0;
     Optimization::InitOptimizer();
     return GetNumDesignVariables();
 }
@@ -127,12 +122,12 @@ void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
     e.SolveFailureCode = failureCode;
     EvaluateConstraints();
     EvaluateObjective(firstCall);
-    ++solverCalls_;
+    ++run().SolverCalls;
     if (firstCall) {
         float largest = 0.0f;
-        initialFeasible_ = !Optimization::IsDesignInfeasible(largest, true);
-        initialObjective_ = e.LastObjectiveTotal;
-        initialDesignCost_ = Optimization::GetObjectiveValue(2, true);
+        run().InitialFeasible = !Optimization::IsDesignInfeasible(largest, true);
+        run().InitialObjective = e.LastObjectiveTotal;
+        run().InitialDesignCost = Optimization::GetObjectiveValue(2, true);
     }
     const std::string separator = SOLVMOD::TraceSeparator(static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true)));
     if (separator.empty()) return;
@@ -140,7 +135,7 @@ void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
     call.Setting = static_cast<int16_t>(CommonNumbers::RoundToLong(GradientValue(19), true));
     call.OptimizationType = RunRecord().Level;
     call.Phase = static_cast<int16_t>(SOLVMOD::RunPhase());
-    call.SolverCall = solverCalls_;
+    call.SolverCall = run().SolverCalls;
     call.DiscreteDesignCount = e.IterationDesignCount;
     call.LastStepAccepted = e.DiscreteDesignFlag;
     call.SizesDiscrete = AreSizesDiscrete(0);
@@ -176,20 +171,20 @@ std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimizat
 
 std::string ModelOptimizer::ObjectiveUnitText() { return CostSettings.ObjectiveUnits; }
 
-void ModelOptimizer::CalcInitialCost() { initialCost_ = Optimization::CalcInitialCost(); }
+void ModelOptimizer::CalcInitialCost() { run().InitialCost = Optimization::CalcInitialCost(); }
 
 int16_t ModelOptimizer::StepContinuousOptimizer(int32_t& action) {
-    if (firstStep_) {
+    if (run().FirstStep) {
         action = 0;
-        gradientMode_ = false;
-        firstStep_ = false;
+        run().GradientMode = false;
+        run().FirstStep = false;
     }
-    return Optimization::StepContinuousOptimizer(action, gradientMode_);
+    return Optimization::StepContinuousOptimizer(action, run().GradientMode);
 }
 
 int16_t ModelOptimizer::StepDiscreteOptimizer(int32_t& action, bool& continuousPartEnded) {
     continuousPartEnded = false;
-    const int16_t status = Optimization::StepDiscreteOptimizer(action, gradientMode_);
+    const int16_t status = Optimization::StepDiscreteOptimizer(action, run().GradientMode);
     // The penalty method's move to listed values, announced once by the driver.
     OptimizerEngineState& e = Engine();
     if (e.PenaltyDiscretePhase == 1) {
@@ -200,17 +195,17 @@ int16_t ModelOptimizer::StepDiscreteOptimizer(int32_t& action, bool& continuousP
 }
 
 int16_t ModelOptimizer::StepGeneticOptimizer(int32_t& action) {
-    return Optimization::StepGeneticOptimizer(action, memberCounter_);
+    return Optimization::StepGeneticOptimizer(action, run().MemberCounter);
 }
 
 void ModelOptimizer::SetupDiscreteSizes() {
-    memberCounter_ = 0;
-    gradientMode_ = false;
+    run().MemberCounter = 0;
+    run().GradientMode = false;
     SetupGeneticSearch();
 }
 
 void ModelOptimizer::SaveContinuousOptimum() {
-    gradientMode_ = false;
+    run().GradientMode = false;
     Optimization::SaveContinuousOptimum();
 }
 
@@ -235,7 +230,7 @@ bool ModelOptimizer::InContinuousPhase() const {
 double ModelOptimizer::GetObjectiveValue(int16_t which) const {
     const OptimizerEngineState& e = Engine();
     double value = e.LastObjectiveTotal;
-    if (which == 1) value = initialObjective_;
+    if (which == 1) value = run().InitialObjective;
     if (which == 2) value = e.BestContinuousObjective;
     const OptimizationControlRecord& r = RunRecord();
     if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(CostSettings.ObjectiveUnits);

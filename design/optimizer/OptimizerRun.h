@@ -3,6 +3,7 @@
 #pragma once
 
 #include "design/cost/ModelCosts.h"
+#include "design/optimizer/OptimizationState.h"
 #include "solver/run/RunServices.h"
 
 #include <cstdint>
@@ -18,8 +19,6 @@ void PrepareTrialPipeData();
 // Also the optimizer's state as the cost evaluation and the cost report read it.
 class ModelOptimizer : public SOLVMOD::RunOptimizer, public OptimizerState {
 public:
-    static ModelOptimizer& Instance();
-
     int16_t CheckPipeSizeRanges() override;
     void PrepareUniquePipeCosts() override;
     int16_t CheckPipeCostData() override;
@@ -48,32 +47,20 @@ public:
     void ClearOptimizerArrays() override;
 
     bool InContinuousPhase() const override;
-    bool InitialDesignFeasible() const override { return initialFeasible_; }
+    bool InitialDesignFeasible() const override { return run().InitialFeasible; }
     double GetObjectiveValue(int16_t which) const override;
     double BestContinuousObjective() const override;
 
-    double InitialCost() const { return initialCost_; }
-    // The initial design's objective in display units, and both initial-design values as a restored run
-    // summary gives them.
-    double InitialDesignCost() const { return initialDesignCost_; }
-    void RestoreInitialDesign(bool feasible, double cost) {
-        initialFeasible_ = feasible;
-        initialDesignCost_ = cost;
-    }
-    int32_t SolverCalls() const { return solverCalls_; }
+    double InitialCost() const { return run().InitialCost; }
+    // The initial design's objective in display units.
+    double InitialDesignCost() const { return run().InitialDesignCost; }
+    int32_t SolverCalls() const { return run().SolverCalls; }
 
 private:
     std::vector<int16_t> pipeOrder() const;
     std::vector<int16_t> junctionOrder() const;
-
-    bool firstStep_ = true;
-    bool gradientMode_ = false;
-    int32_t memberCounter_ = 0;
-    double initialCost_ = 0.0;
-    bool initialFeasible_ = false;
-    double initialObjective_ = 0.0;
-    double initialDesignCost_ = 0.0;
-    int32_t solverCalls_ = 0;
+    // The run's state, kept in the module's state.
+    static OptimizerRunState& run() { return OptimizationState().OptimizerRun; }
 };
 
 }  // namespace Optimization

@@ -40,11 +40,6 @@ void caution(std::vector<std::string>& lines, const CPipe& pipe, const PipeSizeR
 
 }  // namespace
 
-RangeEndCautionLines& RangeEndCautionLines::Instance() {
-    static RangeEndCautionLines instance;
-    return instance;
-}
-
 std::vector<std::string> RangeEndCautionLines::PipeConstraintWarnings(const std::vector<int32_t>& pipeOrder) {
     return BuildPipeConstraintTable(pipeOrder).WarningLines;
 }

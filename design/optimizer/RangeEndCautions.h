@@ -16,7 +16,6 @@ std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pi
 
 class RangeEndCautionLines final : public SOLVMOD::DiscreteSizeCautions {
 public:
-    static RangeEndCautionLines& Instance();
     std::vector<std::string> RangeEndCautions(const std::vector<int32_t>& pipeOrder) override {
         return DiscreteRangeEndCautions(pipeOrder);
     }
