@@ -30,10 +30,14 @@ public:
     virtual void sync();
     // One change of the control that its own widget did not cause; all of the widget follows by default.
     virtual void changed(const ui::Change& /*change*/) { sync(); }
+    // Runs when the loop is idle: a peer that follows many changes at once (a tree, a grid) catches up here.
+    virtual void idle() {}
     // The control is going away: let go of it without touching it again.
     void forget();
     // The control stays but its window goes: stop following it.
     void detach();
+    // After forget or detach: a widget that reads the control itself (a grid's table) lets go of it.
+    virtual void released() {}
 
 protected:
     // Runs a step of the person's input on the control, unless the control went away meanwhile; the widget then
@@ -62,6 +66,14 @@ wxPoint placeOf(const ui::Control& control);
 bool isShown(const ui::Control& control);
 // Painted on a picture box instead of having a widget.
 bool isPaintedOnBox(const ui::Control& control);
+
+// Keys go to the headless control first; `before` runs ahead of every key (a text box tells where the caret is).
+void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before = {});
+// The key codes of the forms for keys that are no characters; 0 for a key the forms do not name.
+int formKeyCode(int wxKey);
+int shiftOf(const wxKeyboardState& state);
+inline wxString fromUtf8(const std::string& text) { return wxString::FromUTF8(text.c_str()); }
+inline std::string toUtf8(const wxString& text) { return std::string(text.utf8_str()); }
 
 // The program's fonts, as the screen has them.
 wxFont screenFont(const ui::Font& font);

@@ -142,9 +142,22 @@ void FormWindow::syncAll() {
     for (auto& peer : peers_) {
         if (auto* surface = dynamic_cast<SurfacePeer*>(peer.get())) surface->repaintIfChanged();
         else if (auto* bar = dynamic_cast<CommandBarPeer*>(peer.get())) bar->rebuildIfChanged();
+        else peer->idle();
     }
     if (top_->GetLabel() != captionOf(*form_)) top_->SetLabel(captionOf(*form_));
     syncFocus();
+}
+
+void FormWindow::syncInside(const ui::Control& container) {
+    for (auto& peer : peers_) {
+        const ui::Control* c = peer->control();
+        if (!c || c == &container) continue;
+        for (const ui::Control* up = c->container(); up; up = up->container())
+            if (up == &container) {
+                peer->sync();
+                break;
+            }
+    }
 }
 
 void FormWindow::syncFocus() {
