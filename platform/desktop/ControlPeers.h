@@ -72,7 +72,12 @@ void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::fu
 // The key codes of the forms for keys that are no characters; 0 for a key the forms do not name.
 int formKeyCode(int wxKey);
 int shiftOf(const wxKeyboardState& state);
-inline wxString fromUtf8(const std::string& text) { return wxString::FromUTF8(text.c_str()); }
+// The program's texts are UTF-8 or, from older files, single-byte Latin-1 (the degree sign): either is shown.
+inline wxString fromUtf8(const std::string& text) {
+    wxString s = wxString::FromUTF8(text.c_str(), text.size());
+    if (s.empty() && !text.empty()) s = wxString(text.c_str(), wxConvISO8859_1, text.size());
+    return s;
+}
 inline std::string toUtf8(const wxString& text) { return std::string(text.utf8_str()); }
 
 // The program's fonts, as the screen has them.
