@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include <wx/checklst.h>
 #include <wx/scrolbar.h>
 #include <wx/statbox.h>
 
@@ -270,7 +271,22 @@ void fillItems(wxItemContainer& items, const ui::ListControl& list) {
 class ListBoxPeer : public ControlPeer {
 public:
     ListBoxPeer(FormWindow& window, ui::ListBox& list) : ControlPeer(window, list) {
-        list_ = new wxListBox(parentWidgetOf(window, list), wxID_ANY, placeOf(list));
+        const long select = list.multiSelect() == ui::vbMultiSelectSimple     ? wxLB_MULTIPLE
+                            : list.multiSelect() == ui::vbMultiSelectExtended ? wxLB_EXTENDED
+                                                                              : wxLB_SINGLE;
+        // A check-box list shows each entry's check; the current entry is the highlighted one.
+        if (list.style() == ui::vbListBoxCheckbox) {
+            auto* checks = new wxCheckListBox(parentWidgetOf(window, list), wxID_ANY, placeOf(list), wxDefaultSize, 0, nullptr,
+                                              wxLB_SINGLE);
+            checks->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent& e) {
+                if (window_.applying()) return;
+                const int index = e.GetInt();
+                act<ui::ListBox>([index](ui::ListBox& l) { ui::NativeInput::performed(l, [&] { l.user().toggleCheck(index); }); });
+            });
+            list_ = checks;
+        } else {
+            list_ = new wxListBox(parentWidgetOf(window, list), wxID_ANY, placeOf(list), wxDefaultSize, 0, nullptr, select);
+        }
         list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
             if (window_.applying()) return;
             const int index = e.GetSelection();
@@ -289,7 +305,16 @@ public:
         FormWindow::Applying applying(window_);
         syncCommon(list_);
         fillItems(*list_, *list);
-        if (list->listIndex() >= 0 && list->listIndex() < static_cast<int>(list_->GetCount())) list_->SetSelection(list->listIndex());
+        const int count = static_cast<int>(list_->GetCount());
+        if (auto* checks = dynamic_cast<wxCheckListBox*>(list_)) {
+            for (int i = 0; i < count; ++i)
+                if (checks->IsChecked(i) != list->selected(i)) checks->Check(i, list->selected(i));
+        } else if (list->multiSelect() != ui::vbMultiSelectNone) {
+            for (int i = 0; i < count; ++i)
+                if (list_->IsSelected(i) != list->selected(i)) list_->SetSelection(i, list->selected(i));
+            return;
+        }
+        if (list->listIndex() >= 0 && list->listIndex() < count) list_->SetSelection(list->listIndex());
         else list_->SetSelection(wxNOT_FOUND);
     }
 

@@ -166,7 +166,11 @@ void FormWindow::syncFocus() {
     if (!active) return;
     ControlPeer* peer = peerOf(*active);
     wxWindow* widget = peer ? peer->widget() : nullptr;
-    if (widget && widget->IsShownOnScreen() && wxWindow::FindFocus() != widget) {
+    // A widget's own part (a grid's cell editor) keeps the focus it has.
+    wxWindow* focused = wxWindow::FindFocus();
+    for (wxWindow* w = focused; w && widget; w = w->GetParent())
+        if (w == widget) return;
+    if (widget && widget->IsShownOnScreen() && focused != widget) {
         Applying a(*this);
         widget->SetFocus();
     }

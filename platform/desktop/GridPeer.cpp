@@ -3,6 +3,8 @@
 // the editing's steps (begin, validate, finish or cancel); the editor only shows the text and the list it asks for
 // and reports what the person did.
 #include <algorithm>
+#include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,6 @@ std::vector<std::string> listEntries(const std::string& list) {
     entries.push_back(current);
     return entries;
 }
-
-class GridPeer;
 
 // Answers per visible cell from the control.
 class CellTable : public wxGridTableBase {
@@ -128,7 +128,14 @@ public:
         });
         view_->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
             const int row = e.GetRow(), col = e.GetCol();
-            perform([row, col](ui::Grid& g) { g.user().doubleClick(row, col); });
+            // The first press of the double click was a click already.
+            perform([row, col](ui::Grid& g) {
+                if (g.currentRow() != row || g.currentCol() != col) g.user().click(row, col);
+                ui::EventArgs args;
+                args.row = row;
+                args.col = col;
+                g.raise(ui::Event::DblClick, args);
+            });
         });
         view_->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& e) {
             const int row = e.GetRow(), col = e.GetCol();
@@ -190,13 +197,6 @@ public:
         showCurrent(*grid);
         view_->ForceRefresh();
         showEditor();
-    }
-
-    // Where the cell stands on the screen, for the tests and a person's pointer.
-    wxRect cellScreenRect(int row, int col) const {
-        wxRect r = view_->CellToRect(row, col);
-        const wxPoint scrolled = view_->CalcScrolledPosition(r.GetPosition());
-        return wxRect(view_->GetGridWindow()->ClientToScreen(scrolled), r.GetSize());
     }
 
 private:
@@ -268,15 +268,16 @@ private:
         const bool wantsButton = list == "...";
         const int row = grid->currentRow(), col = grid->currentCol();
         if (editor_ && (editorRow_ != row || editorCol_ != col || hasCombo_ != hasList)) closeEditor();
-        wxRect cell = view_->CellToRect(row, col);
         view_->MakeCellVisible(row, col);
-        cell.SetPosition(view_->CalcScrolledPosition(cell.GetPosition()));
+        // The cell's own part of the grid: frozen rows and columns stand in windows of their own.
+        wxWindow* cellWindow = nullptr;
+        const wxRect cell = gridCellRect(*view_, row, col, cellWindow);
         FormWindow::Applying applying(window_);
         if (!editor_) {
             editorRow_ = row;
             editorCol_ = col;
             hasCombo_ = hasList;
-            wxWindow* parent = view_->GetGridWindow();
+            wxWindow* parent = cellWindow;
             if (hasList) {
                 wxArrayString entries;
                 for (const std::string& e : listEntries(list)) entries.Add(fromUtf8(e));
@@ -305,12 +306,23 @@ private:
                 });
             }
             editor_->SetFocus();
+            if (auto* box = dynamic_cast<wxTextCtrl*>(editor_.get())) {
+                box->SelectAll();
+                fresh_ = true;
+                // A click in the editor puts the caret where the person wants it.
+                box->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+                    fresh_ = false;
+                    e.Skip();
+                });
+            }
         }
         editor_->SetSize(cell);
         const wxString text = fromUtf8(grid->editText());
         if (auto* box = dynamic_cast<wxTextCtrl*>(editor_.get()); box && box->GetValue() != text) {
+            long from = 0, to = 0;
+            box->GetSelection(&from, &to);
             box->ChangeValue(text);
-            box->SetInsertionPointEnd();
+            box->SetSelection(std::min<long>(from, box->GetLastPosition()), std::min<long>(from, box->GetLastPosition()));
         }
         if (auto* combo = dynamic_cast<wxComboBox*>(editor_.get())) {
             if (combo->GetValue() != text) combo->ChangeValue(text);
@@ -321,10 +333,12 @@ private:
     }
 
     void bindEditorKeys(wxWindow* editor) {
-        editor->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+        // The editor is removed after the event under way and may still hear a key after the peer went.
+        editor->Bind(wxEVT_KEY_DOWN, [this, life = std::weak_ptr<int>(life_)](wxKeyEvent& e) {
+            if (life.expired()) return;
             const int code = formKeyCode(e.GetKeyCode());
             const bool editorKey = code == ui::vbKeyReturn || code == ui::vbKeyEscape || code == ui::vbKeyTab || code == ui::vbKeyUp ||
-                                   code == ui::vbKeyDown || code == ui::vbKeyF4;
+                                   code == ui::vbKeyDown || code == ui::vbKeyF4 || code == ui::vbKeyBack;
             if (!editorKey || !control_) {
                 e.Skip();
                 return;
@@ -335,32 +349,48 @@ private:
             });
             if (control_ && !static_cast<ui::Grid*>(control_)->isEditing()) view_->SetFocus();
         });
-        // Each typed character is offered to the form first (KeyPressEdit may swallow or replace it).
-        editor->Bind(wxEVT_CHAR, [this, editor](wxKeyEvent& e) {
+        // Each typed character is offered to the form first (KeyPressEdit may swallow or replace it); the control's
+        // edit text then changes once, with the character where the caret or the selection stands (the whole text is
+        // selected when the editor opens, so the first key replaces it as the headless editor does).
+        editor->Bind(wxEVT_CHAR, [this, editor, life = std::weak_ptr<int>(life_)](wxKeyEvent& e) {
+            if (life.expired()) return;
             const wxChar c = e.GetUnicodeKey();
+            auto* box = dynamic_cast<wxTextCtrl*>(editor);
             auto* grid = static_cast<ui::Grid*>(control_);
-            if (!grid || c == WXK_NONE || c < 32 || c >= 128) {
+            if (!grid || !box || c == WXK_NONE || c < 32 || c >= 128) {
                 e.Skip();
                 return;
             }
             int keyAscii = static_cast<int>(c);
-            perform([&keyAscii](ui::Grid& g) {
+            long from = 0, to = 0;
+            box->GetSelection(&from, &to);
+            // The first key replaces the whole text, whatever the toolkit did with the selection on focus.
+            if (fresh_) {
+                from = 0;
+                to = std::numeric_limits<long>::max();
+                fresh_ = false;
+            }
+            perform([&keyAscii, from, to](ui::Grid& g) {
                 ui::EventArgs press;
                 press.row = g.currentRow();
                 press.col = g.currentCol();
                 press.keyAscii = keyAscii;
                 g.raise(ui::Event::KeyPressEdit, press);
                 keyAscii = press.keyAscii;
+                if (keyAscii == 0 || !g.isEditing()) return;
+                std::string text = g.editText();
+                const std::size_t a = std::min<std::size_t>(static_cast<std::size_t>(from), text.size());
+                const std::size_t b = std::min<std::size_t>(static_cast<std::size_t>(to), text.size());
+                text.replace(a, b - a, 1, static_cast<char>(keyAscii));
+                g.setEditText(text);
             });
-            if (keyAscii == 0) return;
-            if (keyAscii == static_cast<int>(c)) {
-                e.Skip();
-                return;
-            }
-            if (auto* box = dynamic_cast<wxTextCtrl*>(editor)) box->WriteText(wxString(static_cast<wxChar>(keyAscii)));
+            if (!editor_) return;
+            // The caret stands behind what was typed.
+            const long caret = keyAscii == 0 ? to : from + 1;
+            box->SetSelection(caret, caret);
         });
-        editor->Bind(wxEVT_TEXT, [this, editor](wxCommandEvent&) {
-            if (window_.applying()) return;
+        editor->Bind(wxEVT_TEXT, [this, editor, life = std::weak_ptr<int>(life_)](wxCommandEvent&) {
+            if (life.expired() || window_.applying()) return;
             wxString value;
             if (auto* box = dynamic_cast<wxTextCtrl*>(editor)) value = box->GetValue();
             else if (auto* combo = dynamic_cast<wxComboBox*>(editor)) value = combo->GetValue();
@@ -371,14 +401,21 @@ private:
 
     void closeEditor() {
         const bool hadFocus = editor_ && wxWindow::FindFocus() == editor_.get();
-        if (editor_) editor_->Destroy();
-        if (button_) button_->Destroy();
+        // The editor may be closing inside its own key's handler: it goes once that event is over.
+        for (wxWindow* w : {static_cast<wxWindow*>(editor_.get()), static_cast<wxWindow*>(button_.get())}) {
+            if (!w) continue;
+            w->Hide();
+            wxTheApp->CallAfter([gone = wxWeakRef<wxWindow>(w)] {
+                if (gone) gone->Destroy();
+            });
+        }
         editor_ = nullptr;
         button_ = nullptr;
         droppedShown_ = false;
         if (hadFocus) view_->SetFocus();
     }
 
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
     wxWeakRef<wxGrid> view_;
     CellTable* table_;
     wxWeakRef<wxWindow> editor_;
@@ -386,11 +423,27 @@ private:
     int editorRow_ = -1, editorCol_ = -1;
     bool hasCombo_ = false;
     bool droppedShown_ = false;
+    bool fresh_ = false;
     bool layout_ = true;
     bool repaint_ = true;
 };
 
 }  // namespace
+
+wxRect gridCellRect(const wxGrid& grid, int row, int col, wxWindow*& window) {
+    const bool frozenRow = row < grid.GetNumberFrozenRows(), frozenCol = col < grid.GetNumberFrozenCols();
+    window = frozenRow && frozenCol ? grid.GetFrozenCornerGridWindow()
+             : frozenRow            ? grid.GetFrozenRowGridWindow()
+             : frozenCol            ? grid.GetFrozenColGridWindow()
+                                    : grid.GetGridWindow();
+    const wxRect r = grid.CellToRect(row, col);
+    // Each part scrolls only along the direction it is not frozen in, and stands at its own place in the grid.
+    wxPoint at = grid.CalcScrolledPosition(r.GetPosition());
+    if (frozenRow) at.y = r.y;
+    if (frozenCol) at.x = r.x;
+    at -= window->GetPosition() - wxPoint(grid.GetRowLabelSize(), grid.GetColLabelSize());
+    return wxRect(at, r.GetSize());
+}
 
 std::unique_ptr<ControlPeer> makeGridPeer(FormWindow& window, ui::Control& control) {
     if (auto* grid = dynamic_cast<ui::Grid*>(&control)) return std::make_unique<GridPeer>(window, *grid);

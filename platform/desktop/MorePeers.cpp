@@ -27,6 +27,8 @@ public:
                           wxEVT_SCROLL_TOP, wxEVT_SCROLL_BOTTOM})
             slider_->Bind(type, [this](wxScrollEvent& e) { movedTo(e.GetPosition()); });
         slider_->Bind(wxEVT_SLIDER, [this](wxCommandEvent& e) { movedTo(e.GetInt()); });
+        // Arrows and page keys step the control as its own keys do.
+        bindKeys(*this, slider_, false);
     }
     wxWindow* widget() const override { return slider_; }
     void sync() override {

@@ -35,9 +35,9 @@ public:
         if (!control_) return;
         FormWindow::Applying applying(window_);
         syncCommon(book_);
-        // Only the row of tabs: what stands below it are the form's own controls.
+        // Only the row of tabs (as high as the theme draws it): what stands below it are the form's own controls.
         const wxSize size = book_->GetSize();
-        const int rowHeight = std::max(1, toPixels(kRowTwips));
+        const int rowHeight = std::max(toPixels(kRowTwips), book_->GetBestSize().y);
         if (size.y != rowHeight) book_->SetSize(size.x, rowHeight);
         std::vector<int> wanted;
         std::vector<wxString> captions;

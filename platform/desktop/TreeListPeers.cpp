@@ -38,9 +38,15 @@ public:
         });
         tree_->Bind(wxEVT_TREE_ITEM_EXPANDING, [this](wxTreeEvent& e) { expandAsked(e, true); });
         tree_->Bind(wxEVT_TREE_ITEM_COLLAPSING, [this](wxTreeEvent& e) { expandAsked(e, false); });
+        // A double click's first press was a click already: the second one adds the double click alone.
         tree_->Bind(wxEVT_TREE_ITEM_ACTIVATED, [this](wxTreeEvent& e) {
             const int node = nodeOf(e.GetItem());
-            if (node > 0) perform([node](ui::TreeView& t) { t.user().doubleClick(node); });
+            if (node <= 0) return;
+            perform([node](ui::TreeView& t) {
+                if (t.selectedItem() != node) t.user().click(node);
+                t.raise(ui::Event::DblClick);
+                if (!t.children(node).empty()) t.setExpanded(node, !t.expanded(node));
+            });
         });
         tree_->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [this](wxTreeEvent& e) {
             auto* tree = static_cast<ui::TreeView*>(control_);
@@ -176,7 +182,11 @@ public:
         });
         list_->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& e) {
             const int item = static_cast<int>(e.GetIndex()) + 1;
-            perform([item](ui::ListView& v) { v.user().doubleClick(item); });
+            perform([item](ui::ListView& v) {
+                if (item < 1 || item > v.count()) return;
+                if (!v.item(item).selected) v.user().click(item);
+                v.raise(ui::Event::DblClick);
+            });
         });
         list_->Bind(wxEVT_LIST_COL_CLICK, [this](wxListEvent& e) {
             const int column = e.GetColumn() + 1;
