@@ -231,6 +231,8 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
         auto* dialog = new wxDialog(ownerWindow ? ownerWindow->top() : nullptr, wxID_ANY, captionOf(form), wxDefaultPosition,
                                     wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         bindClose(dialog, form);
+        // Escape goes to the form like any key (its cancel button decides), not to the toolkit's own closing.
+        dialog->SetEscapeId(wxID_NONE);
         client = new wxPanel(dialog);
         dialog->SetClientSize(clientSizeOf(form));
         top = dialog;

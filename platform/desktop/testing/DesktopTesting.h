@@ -56,12 +56,23 @@ void clickAt(int x, int y);
 void doubleClickAt(int x, int y);
 void typeText(const std::string& text);
 void pressKey(int wxKeyCode);
+// Keys by xdotool's names ("End", "alt+o", "Escape"), through the display server to the window with the focus.
+void pressKeys(const std::string& keys);
+// Keys for pressKey where no toolkit header is at hand (the toolkit's codes of these keys are their characters).
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyReturn = 13;
+inline constexpr int kKeyEscape = 27;
 // The close box of the form's window.
 void closeWindowOf(const ui::Form& form);
 // Runs `step` once the next modal message box stands, with its text; `step` answers it (pressButton).
 void whenMessageBoxShows(std::function<void(const std::string& text)> step);
 // Presses the button of that caption in the message box standing now, with the mouse.
 void pressMessageBoxButton(const std::string& caption);
+// Runs `step` once `ready` holds (a modal form stands, with its own loop running), from a timer of that loop.
+void whenReady(std::function<bool()> ready, std::function<void()> step);
+// Chooses the entry of a command bar's tool in the menus of the form's window, as the toolkit reports a person's
+// choice.
+void chooseMenuEntry(const ui::Form& form, int toolId);
 // Handles the events pending now.
 void settleScreen();
 
