@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"

@@ -27,22 +27,6 @@ int horizontalOf(int alignment) {
     return wxALIGN_LEFT;
 }
 
-// The entries of a cell list "a|b|c"; a leading "|" marks a list that also takes typed text.
-std::vector<std::string> listEntries(const std::string& list) {
-    std::vector<std::string> entries;
-    std::string current;
-    for (std::size_t i = (!list.empty() && list[0] == '|') ? 1 : 0; i < list.size(); ++i) {
-        if (list[i] == '|') {
-            entries.push_back(current);
-            current.clear();
-        } else {
-            current += list[i];
-        }
-    }
-    entries.push_back(current);
-    return entries;
-}
-
 // Answers per visible cell from the control.
 class CellTable : public wxGridTableBase {
 public:
@@ -280,7 +264,7 @@ private:
             wxWindow* parent = cellWindow;
             if (hasList) {
                 wxArrayString entries;
-                for (const std::string& e : listEntries(list)) entries.Add(fromUtf8(e));
+                for (const std::string& e : ui::Grid::listEntries(list)) entries.Add(fromUtf8(e));
                 const bool typed = list[0] == '|';
                 auto* combo = new wxComboBox(parent, wxID_ANY, fromUtf8(grid->editText()), cell.GetPosition(), cell.GetSize(), entries,
                                              typed ? 0 : wxCB_READONLY);

@@ -84,7 +84,8 @@ std::unique_ptr<ControlPeer> makeMorePeer(FormWindow& window, ui::Control& contr
     if (auto* bar = dynamic_cast<ui::ProgressBar*>(&control)) return std::make_unique<ProgressPeer>(window, *bar);
     if (auto peer = makeTabPeer(window, control)) return peer;
     if (auto peer = makeTreeListPeer(window, control)) return peer;
-    return makeGridPeer(window, control);
+    if (auto peer = makeGridPeer(window, control)) return peer;
+    return makeGraphPeer(window, control);
 }
 
 }  // namespace platform::desktop
