@@ -18,6 +18,11 @@
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/NativeInput.h"
 #include "testsupport/TempFolder.h"
+#include "model/pipes/CPipe.h"
+#include "platform/canvas/Canvas.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+#include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
@@ -107,6 +112,96 @@ TEST_F(ProgramWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) 
     platform::desktop::testing::closeWindowOf(*main);
     EXPECT_TRUE(WORKMOD::ProgramEnded());
     EXPECT_EQ(testsupport::readWholeFile(folder_.path() / "models" / "steam_line.svx"), before);
+}
+
+// The length field of a pipe's line in a saved model (the seventh field of the line that starts with its number).
+std::string savedPipeLength(const std::string& model, int pipe) {
+    std::istringstream lines(model);
+    std::string line;
+    bool inPipes = false;
+    while (std::getline(lines, line)) {
+        if (line.rfind("[PIPES", 0) == 0) inPipes = true;
+        else if (!line.empty() && line[0] == '[') inPipes = false;
+        if (!inPipes || line.rfind(std::to_string(pipe) + ",", 0) != 0) continue;
+        std::istringstream fields(line);
+        std::string field;
+        for (int i = 0; i < 7; ++i) std::getline(fields, field, ',');
+        return field;
+    }
+    return {};
+}
+
+// A person double-clicks pipe 1 of the bundled network where the program draws it, types a new length into the
+// pipe dialog and leaves the dialog with OK (or with Escape).
+void editPipeOneLength(const std::string& length, bool confirm, bool& dialogSeen) {
+    namespace testing = platform::desktop::testing;
+    WorkspaceForm* workspace = SHELL::WorkspaceWindow();
+    ASSERT_NE(workspace, nullptr);
+    CPipe* pipe = PipeAt(1);
+    ASSERT_NE(pipe, nullptr);
+    const platform::canvas::Canvas* surface = platform::canvas::surfaceOf(workspace->PIC_Workspace);
+    ASSERT_NE(surface, nullptr);
+    // A third of the way along the pipe: its label stands at the middle and its junctions at the ends.
+    const double x = pipe->Xwksp(1) + (pipe->Xwksp(2) - pipe->Xwksp(1)) / 3.0;
+    const double y = pipe->Ywksp(1) + (pipe->Ywksp(2) - pipe->Ywksp(1)) / 3.0;
+    const testing::ScreenRect box = testing::screenRectOf(workspace->PIC_Workspace);
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+    const int screenX = box.x + static_cast<int>(surface->toTwipsX(x)) / pixel;
+    const int screenY = box.y + static_cast<int>(surface->toTwipsY(y)) / pixel;
+    testing::whenReady([] {
+        auto* form = dynamic_cast<PipeForm*>(platform::ui::activeForm());
+        return form && form->isModal() && testing::screenRectOf(*form).width > 0;
+    }, [&dialogSeen, length, confirm] {
+        auto* form = dynamic_cast<PipeForm*>(platform::ui::activeForm());
+        dialogSeen = true;
+        // The length field takes the focus as the person's Tab would put it there (where the dialog places its
+        // fields is the layout's business); then the keys: End, the old length erased, the new one typed.
+        form->TXT_Length.SetFocus();
+        testing::settleScreen();
+        testing::pressKeys("End");
+        for (int i = 0; i < 12; ++i) testing::pressKey(testing::kKeyBackspace);
+        testing::typeText(length);
+        testing::keepForReview(testing::screenPictureOf(*form), confirm ? "pipe-dialog-new-length" : "pipe-dialog-before-escape");
+        // OK by its access key, Cancel by Escape.
+        testing::pressKeys(confirm ? "alt+o" : "Escape");
+    });
+    // The test's program folder has no pipe material database: the dialog says so first, and OK goes on.
+    testing::whenMessageBoxShows([](const std::string& text) {
+        EXPECT_THAT(text, HasSubstr("not found in pipe material database"));
+        testing::pressMessageBoxButton("OK");
+    });
+    testing::doubleClickAt(screenX, screenY);
+    testing::settleScreen();
+}
+
+TEST_F(ProgramWindow, APipesLengthTypedInItsDialogThroughTheScreenIsSavedWithOK) {
+    ASSERT_TRUE(open("gas_network.svx"));
+    MDI_Form* main = SHELL::MainWindow();
+    ASSERT_NE(main, nullptr);
+    platform::desktop::testing::settleScreen();
+    const fs::path model = folder_.path() / "models" / "gas_network.svx";
+    ASSERT_EQ(savedPipeLength(testsupport::readWholeFile(model), 1), "500");
+    bool dialogSeen = false;
+    editPipeOneLength("750", true, dialogSeen);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_FLOAT_EQ(PipeAt(1)->LengthTotal(), 750.0f);
+    // Saved by the File menu's command (the test's program folder holds no menu layout, so its bar has no entries).
+    main->MNU_FileSave();
+    EXPECT_EQ(savedPipeLength(testsupport::readWholeFile(model), 1), "750");
+}
+
+TEST_F(ProgramWindow, EscapeInThePipeDialogLeavesTheModelAndItsFileAsTheyWere) {
+    ASSERT_TRUE(open("gas_network.svx"));
+    platform::desktop::testing::settleScreen();
+    const fs::path model = folder_.path() / "models" / "gas_network.svx";
+    const std::string before = testsupport::readWholeFile(model);
+    bool dialogSeen = false;
+    editPipeOneLength("750", false, dialogSeen);
+    EXPECT_TRUE(dialogSeen);
+    EXPECT_FLOAT_EQ(PipeAt(1)->LengthTotal(), 500.0f);
+    EXPECT_EQ(platform::ui::activeForm() ? platform::ui::activeForm()->name() : std::string(), SHELL::MainWindow()->name())
+        << "the pipe dialog is closed";
+    EXPECT_EQ(testsupport::readWholeFile(model), before);
 }
 
 // The program itself, as a person starts it from a shell.

@@ -84,7 +84,8 @@ void CommandBarPeer::rebuildIfChanged() {
     if (dirty_ && !menuOpen_) build();
 }
 
-wxMenu* CommandBarPeer::menuOfBand(const ui::CommandBar& bar, const std::string& band, int depth) {
+wxMenu* bandMenu(const ui::CommandBar& bar, const std::string& band, int depth,
+                 const std::function<void(int toolId, wxMenuItem* entry)>& placed) {
     auto* menu = new wxMenu;
     const ui::Band* b = bar.findBand(band);
     // A band that opens itself again would never end.
@@ -93,24 +94,34 @@ wxMenu* CommandBarPeer::menuOfBand(const ui::CommandBar& bar, const std::string&
         if (!bar.hasTool(id)) continue;
         const ui::Tool& tool = bar.tool(id);
         if (!tool.visible) {
-            hidden_.insert(id);
+            placed(id, nullptr);
             continue;
         }
-        placed_.insert(id);
         if (tool.separator && menu->GetMenuItemCount() > 0) menu->AppendSeparator();
         wxMenuItem* item = nullptr;
         if (tool.kind == ui::ToolKind::SubBand) {
-            item = menu->AppendSubMenu(menuOfBand(bar, tool.subBand, depth + 1), entryLabel(tool));
+            item = menu->AppendSubMenu(bandMenu(bar, tool.subBand, depth + 1, placed), entryLabel(tool));
         } else if (tool.kind == ui::ToolKind::Button || tool.kind == ui::ToolKind::Label) {
-            item = menu->Append(entryId(id), entryLabel(tool), wxString::FromUTF8(tool.description.c_str()),
+            item = menu->Append(CommandBarPeer::entryId(id), entryLabel(tool), wxString::FromUTF8(tool.description.c_str()),
                                 tool.checked ? wxITEM_CHECK : wxITEM_NORMAL);
             if (tool.checked) item->Check(true);
         }
         if (!item) continue;
         item->Enable(tool.enabled && tool.kind != ui::ToolKind::Label);
-        entries_[id].push_back(item);
+        placed(id, item);
     }
     return menu;
+}
+
+wxMenu* CommandBarPeer::menuOfBand(const ui::CommandBar& bar, const std::string& band, int depth) {
+    return bandMenu(bar, band, depth, [this](int id, wxMenuItem* entry) {
+        if (!entry) {
+            hidden_.insert(id);
+            return;
+        }
+        placed_.insert(id);
+        entries_[id].push_back(entry);
+    });
 }
 
 void CommandBarPeer::build() {

@@ -2,6 +2,7 @@
 // visible tool bands one tool bar. A chosen entry clicks the tool as a person's click on the bar does.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -14,6 +15,10 @@
 #include "platform/ui/CommandBar.h"
 
 namespace platform::desktop {
+
+// The menu of a band with its sub-bands; `placed` hears of each tool's entry, or of a hidden tool with null.
+wxMenu* bandMenu(const ui::CommandBar& bar, const std::string& band, int depth,
+                 const std::function<void(int toolId, wxMenuItem* entry)>& placed);
 
 class CommandBarPeer : public ControlPeer {
 public:

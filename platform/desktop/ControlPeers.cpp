@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cctype>
 #include <functional>
+#include <set>
+#include <string>
 
+#include <wx/checklst.h>
 #include <wx/scrolbar.h>
 #include <wx/statbox.h>
 
 #include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/MorePeers.h"
 #include "platform/desktop/StatusBarPeer.h"
 #include "platform/desktop/SurfacePeer.h"
 #include "platform/ui/Buttons.h"
@@ -22,17 +26,11 @@
 
 namespace platform::desktop {
 
-namespace {
-
-wxString fromUtf8(const std::string& text) { return wxString::FromUTF8(text.c_str()); }
-std::string toUtf8(const wxString& text) { return std::string(text.utf8_str()); }
-
 int shiftOf(const wxKeyboardState& state) {
     return (state.ShiftDown() ? ui::vbShiftMask : 0) | (state.ControlDown() ? ui::vbCtrlMask : 0) |
            (state.AltDown() ? ui::vbAltMask : 0);
 }
 
-// The key codes of the forms for the keys that are no characters; 0 for a key the forms do not name.
 int formKeyCode(int wxKey) {
     switch (wxKey) {
     case WXK_BACK: return ui::vbKeyBack;
@@ -54,8 +52,9 @@ int formKeyCode(int wxKey) {
     return 0;
 }
 
-}  // namespace
-
+// Keys go to the headless control: it decides what they do (validation, default and cancel buttons, the focus),
+// and the widget then shows what the control has. `before` runs first on every key (a text box tells its control
+// where the caret stands).
 void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before) {
     widget->Bind(wxEVT_KEY_DOWN, [&peer, takesCharacters, before](wxKeyEvent& e) {
         ui::Control* control = peer.control();
@@ -272,7 +271,22 @@ void fillItems(wxItemContainer& items, const ui::ListControl& list) {
 class ListBoxPeer : public ControlPeer {
 public:
     ListBoxPeer(FormWindow& window, ui::ListBox& list) : ControlPeer(window, list) {
-        list_ = new wxListBox(parentWidgetOf(window, list), wxID_ANY, placeOf(list));
+        const long select = list.multiSelect() == ui::vbMultiSelectSimple     ? wxLB_MULTIPLE
+                            : list.multiSelect() == ui::vbMultiSelectExtended ? wxLB_EXTENDED
+                                                                              : wxLB_SINGLE;
+        // A check-box list shows each entry's check; the current entry is the highlighted one.
+        if (list.style() == ui::vbListBoxCheckbox) {
+            auto* checks = new wxCheckListBox(parentWidgetOf(window, list), wxID_ANY, placeOf(list), wxDefaultSize, 0, nullptr,
+                                              wxLB_SINGLE);
+            checks->Bind(wxEVT_CHECKLISTBOX, [this](wxCommandEvent& e) {
+                if (window_.applying()) return;
+                const int index = e.GetInt();
+                act<ui::ListBox>([index](ui::ListBox& l) { ui::NativeInput::performed(l, [&] { l.user().toggleCheck(index); }); });
+            });
+            list_ = checks;
+        } else {
+            list_ = new wxListBox(parentWidgetOf(window, list), wxID_ANY, placeOf(list), wxDefaultSize, 0, nullptr, select);
+        }
         list_->Bind(wxEVT_LISTBOX, [this](wxCommandEvent& e) {
             if (window_.applying()) return;
             const int index = e.GetSelection();
@@ -291,7 +305,16 @@ public:
         FormWindow::Applying applying(window_);
         syncCommon(list_);
         fillItems(*list_, *list);
-        if (list->listIndex() >= 0 && list->listIndex() < static_cast<int>(list_->GetCount())) list_->SetSelection(list->listIndex());
+        const int count = static_cast<int>(list_->GetCount());
+        if (auto* checks = dynamic_cast<wxCheckListBox*>(list_)) {
+            for (int i = 0; i < count; ++i)
+                if (checks->IsChecked(i) != list->selected(i)) checks->Check(i, list->selected(i));
+        } else if (list->multiSelect() != ui::vbMultiSelectNone) {
+            for (int i = 0; i < count; ++i)
+                if (list_->IsSelected(i) != list->selected(i)) list_->SetSelection(i, list->selected(i));
+            return;
+        }
+        if (list->listIndex() >= 0 && list->listIndex() < count) list_->SetSelection(list->listIndex());
         else list_->SetSelection(wxNOT_FOUND);
     }
 
@@ -375,6 +398,9 @@ ControlPeer::ControlPeer(FormWindow& window, ui::Control& control) : window_(win
             return;
         }
         if (control_ && !ui::NativeInput::isEcho(*control_)) changed(change);
+        // What a container holds is shown, placed and enabled with it (a tab dialog: with its current tab).
+        static const std::set<std::string, std::less<>> reachInside{"Visible", "Enabled", "Left", "Top", "Tab"};
+        if (control_ && reachInside.count(change.property)) window_.syncInside(*control_);
     }, true);
 }
 
@@ -385,11 +411,13 @@ ControlPeer::~ControlPeer() {
 void ControlPeer::forget() {
     control_ = nullptr;
     if (wxWindow* w = widget()) w->Hide();
+    released();
 }
 
 void ControlPeer::detach() {
     if (control_) control_->unsubscribe(ticket_);
     control_ = nullptr;
+    released();
 }
 
 void ControlPeer::sync() {
@@ -410,6 +438,17 @@ void ControlPeer::syncCommon(wxWindow* widget) {
     if (widget->GetToolTipText() != tip) widget->SetToolTip(tip);
     const wxFont font = screenFont(c.font());
     if (widget->GetFont() != font) widget->SetFont(font);
+    // A colour the form chose itself is shown; a system colour is the theme's own, which the widget has already.
+    if (c.backColor() >= 0) {
+        const wxColour back = screenColour(c.backColor());
+        if (widget->GetBackgroundColour() != back) widget->SetBackgroundColour(back);
+    } else if (widget->UseBgCol()) {
+        widget->SetBackgroundColour(wxNullColour);
+    }
+    if (c.foreColor() >= 0) {
+        const wxColour fore = screenColour(c.foreColor());
+        if (widget->GetForegroundColour() != fore) widget->SetForegroundColour(fore);
+    }
 }
 
 wxWindow* parentWidgetOf(FormWindow& window, const ui::Control& control) {
@@ -470,7 +509,7 @@ std::unique_ptr<ControlPeer> makePeer(FormWindow& window, ui::Control& control) 
     if (auto* list = dynamic_cast<ui::ListBox*>(&control)) return std::make_unique<ListBoxPeer>(window, *list);
     if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) return std::make_unique<ComboBoxPeer>(window, *combo);
     if (auto* bar = dynamic_cast<ui::ScrollBar*>(&control)) return std::make_unique<ScrollBarPeer>(window, *bar);
-    return nullptr;
+    return makeMorePeer(window, control);
 }
 
 }  // namespace platform::desktop

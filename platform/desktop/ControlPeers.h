@@ -30,10 +30,14 @@ public:
     virtual void sync();
     // One change of the control that its own widget did not cause; all of the widget follows by default.
     virtual void changed(const ui::Change& /*change*/) { sync(); }
+    // Runs when the loop is idle: a peer that follows many changes at once (a tree, a grid) catches up here.
+    virtual void idle() {}
     // The control is going away: let go of it without touching it again.
     void forget();
     // The control stays but its window goes: stop following it.
     void detach();
+    // After forget or detach: a widget that reads the control itself (a grid's table) lets go of it.
+    virtual void released() {}
 
 protected:
     // Runs a step of the person's input on the control, unless the control went away meanwhile; the widget then
@@ -63,9 +67,18 @@ bool isShown(const ui::Control& control);
 // Painted on a picture box instead of having a widget.
 bool isPaintedOnBox(const ui::Control& control);
 
-// Keys on a widget go to the headless control first: it decides what they do (validation, default and cancel
-// buttons, the focus), and the widget then shows what the control has. `before` runs first on every key.
+// Keys go to the headless control first; `before` runs ahead of every key (a text box tells where the caret is).
 void bindKeys(ControlPeer& peer, wxWindow* widget, bool takesCharacters, std::function<void()> before = {});
+// The key codes of the forms for keys that are no characters; 0 for a key the forms do not name.
+int formKeyCode(int wxKey);
+int shiftOf(const wxKeyboardState& state);
+// The program's texts are UTF-8 or, from older files, single-byte Latin-1 (the degree sign): either is shown.
+inline wxString fromUtf8(const std::string& text) {
+    wxString s = wxString::FromUTF8(text.c_str(), text.size());
+    if (s.empty() && !text.empty()) s = wxString(text.c_str(), wxConvISO8859_1, text.size());
+    return s;
+}
+inline std::string toUtf8(const wxString& text) { return std::string(text.utf8_str()); }
 
 // The program's fonts, as the screen has them.
 wxFont screenFont(const ui::Font& font);

@@ -20,8 +20,12 @@
 #include "platform/Events.h"
 #include "platform/FileRewrite.h"
 #include "platform/Prompt.h"
+#include "platform/desktop/Clipboard.h"
+#include "platform/desktop/CommonDialogs.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/ScreenMeasure.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Timer.h"
 #include "platform/ui/WindowSystem.h"
@@ -53,6 +57,8 @@ struct DesktopState {
     std::shared_ptr<ui::WindowSystem> previousWindows;
     std::shared_ptr<ui::ModalRunner> previousRunner;
     std::shared_ptr<platform::Answerer> previousAnswerer;
+    std::shared_ptr<ui::DialogAnswerer> previousDialogs;
+    ui::ScreenMetrics previousMetrics;
     std::function<void()> previousPump;
     std::vector<std::function<void()>> idleSteps;
     // The virtual clock follows real time from the moment the desktop opened.
@@ -86,6 +92,7 @@ void onIdle(wxIdleEvent& e) {
     e.Skip();
     followRealTime();
     if (s.windows) s.windows->syncIdle();
+    followClipboardPicture();
     if (!s.idleSteps.empty()) {
         std::vector<std::function<void()>> steps;
         steps.swap(s.idleSteps);
@@ -142,6 +149,17 @@ bool open(const std::string& programName, std::string& error) {
     s.previousRunner = ui::setModalRunner(std::make_shared<NestedLoopRunner>());
     s.previousAnswerer = platform::setAnswerer(std::make_shared<MessageBoxes>());
     s.previousPump = platform::setEventPump(pumpEvents);
+    s.previousDialogs = ui::setDialogs(std::make_shared<CommonDialogs>());
+    // The forms measure in the display's pixels and fonts while they are on it.
+    s.previousMetrics = ui::screen().metrics();
+    ui::screen().setMetrics(displayMetrics());
+    ui::screen().setTextMetrics(std::make_shared<ScreenTextMetrics>());
+    mirrorClipboard(true);
+    // Text another program copied is there when the person comes back.
+    wxTheApp->Bind(wxEVT_ACTIVATE_APP, [](wxActivateEvent& e) {
+        e.Skip();
+        if (e.GetActive()) pullClipboardText();
+    });
     s.started = std::chrono::steady_clock::now();
     s.clockAtStart = ui::virtualClock().now();
     s.timer = std::make_unique<wxTimer>();
@@ -155,6 +173,10 @@ void close() {
     if (!s.open) return;
     s.timer.reset();
     s.windows->removeAll();
+    mirrorClipboard(false);
+    ui::screen().setTextMetrics(std::make_shared<ui::FixedTextMetrics>());
+    ui::screen().setMetrics(s.previousMetrics);
+    ui::setDialogs(std::move(s.previousDialogs));
     platform::setEventPump(std::move(s.previousPump));
     platform::setAnswerer(std::move(s.previousAnswerer));
     ui::setModalRunner(std::move(s.previousRunner));

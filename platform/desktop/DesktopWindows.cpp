@@ -142,9 +142,22 @@ void FormWindow::syncAll() {
     for (auto& peer : peers_) {
         if (auto* surface = dynamic_cast<SurfacePeer*>(peer.get())) surface->repaintIfChanged();
         else if (auto* bar = dynamic_cast<CommandBarPeer*>(peer.get())) bar->rebuildIfChanged();
+        else peer->idle();
     }
     if (top_->GetLabel() != captionOf(*form_)) top_->SetLabel(captionOf(*form_));
     syncFocus();
+}
+
+void FormWindow::syncInside(const ui::Control& container) {
+    for (auto& peer : peers_) {
+        const ui::Control* c = peer->control();
+        if (!c || c == &container) continue;
+        for (const ui::Control* up = c->container(); up; up = up->container())
+            if (up == &container) {
+                peer->sync();
+                break;
+            }
+    }
 }
 
 void FormWindow::syncFocus() {
@@ -153,7 +166,11 @@ void FormWindow::syncFocus() {
     if (!active) return;
     ControlPeer* peer = peerOf(*active);
     wxWindow* widget = peer ? peer->widget() : nullptr;
-    if (widget && widget->IsShownOnScreen() && wxWindow::FindFocus() != widget) {
+    // A widget's own part (a grid's cell editor) keeps the focus it has.
+    wxWindow* focused = wxWindow::FindFocus();
+    for (wxWindow* w = focused; w && widget; w = w->GetParent())
+        if (w == widget) return;
+    if (widget && widget->IsShownOnScreen() && focused != widget) {
         Applying a(*this);
         widget->SetFocus();
     }
@@ -214,6 +231,8 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
         auto* dialog = new wxDialog(ownerWindow ? ownerWindow->top() : nullptr, wxID_ANY, captionOf(form), wxDefaultPosition,
                                     wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         bindClose(dialog, form);
+        // Escape goes to the form like any key (its cancel button decides), not to the toolkit's own closing.
+        dialog->SetEscapeId(wxID_NONE);
         client = new wxPanel(dialog);
         dialog->SetClientSize(clientSizeOf(form));
         top = dialog;

@@ -48,6 +48,8 @@ public:
     // Everything on screen as the headless form has it: geometry, captions, values, focus.
     void syncAll();
     void syncFocus();
+    // The peers of the controls a container holds, at any depth, follow it.
+    void syncInside(const ui::Control& container);
     // The form's size follows the window's when the person (or the frame) resized it.
     void windowResized();
     // The form object is going away: the window must not reach it again.

@@ -225,6 +225,10 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
         {platform::vbYesNoCancel, "No", platform::vbNo},
         {platform::vbOKOnly, "OK", platform::vbOK},
         {platform::vbRetryCancel + platform::vbCritical, "Retry", platform::vbRetry},
+        {platform::vbOKCancel + platform::vbExclamation, "OK", platform::vbOK},
+        {platform::vbYesNo + platform::vbInformation, "Yes", platform::vbYes},
+        {platform::vbAbortRetryIgnore, "Ignore", platform::vbIgnore},
+        {platform::vbAbortRetryIgnore, "Abort", platform::vbAbort},
     };
     for (const Case& c : cases) {
         std::string shown;

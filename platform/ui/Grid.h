@@ -189,6 +189,8 @@ public:
     void setEditText(std::string text);
     // The list of the cell being edited (set in BeforeEdit for one cell) or of its column.
     const std::string& comboList() const { return comboList_; }
+    // The entries of a list "a|b|c" (a leading "|" marks a list that also takes typed text).
+    static std::vector<std::string> listEntries(const std::string& list);
     void setComboList(std::string list) { comboList_ = std::move(list); }
     // Opens the editor on the current cell, as the program does: BeforeEdit, StartEdit.
     bool EditCell();

@@ -16,7 +16,9 @@ EventArgs cellArgs(int row, int col) {
     return args;
 }
 
-std::vector<std::string> listEntries(const std::string& list) {
+}  // namespace
+
+std::vector<std::string> Grid::listEntries(const std::string& list) {
     std::vector<std::string> entries;
     std::string current;
     // A leading "|" marks a list whose editor also takes typed text.
@@ -32,8 +34,6 @@ std::vector<std::string> listEntries(const std::string& list) {
     entries.push_back(current);
     return entries;
 }
-
-}  // namespace
 
 std::string Grid::currentList() const { return comboList_; }
 
@@ -184,7 +184,7 @@ bool GridUser::edit(int row, int col, const std::string& text) {
 bool GridUser::chooseListItem(int row, int col, const std::string& item) {
     if (grid_.row_ != row || grid_.col_ != col || !grid_.hasFocus()) click(row, col);
     if (!grid_.editing_ && !grid_.EditCell()) return false;
-    const auto entries = listEntries(grid_.currentList());
+    const auto entries = Grid::listEntries(grid_.currentList());
     if (grid_.currentList().empty() || grid_.currentList() == "...")
         throw UserActionError(grid_.name() + " cell (" + std::to_string(row) + ", " + std::to_string(col) + ") has no list");
     if (std::find(entries.begin(), entries.end(), item) == entries.end())

@@ -153,6 +153,8 @@ void resized(Form& form, int widthTwips, int heightTwips) {
     apply(form, [&] { form.user().resize(widthTwips, heightTwips); });
 }
 
+bool performed(Control& control, const std::function<void()>& step) { return NativeInput::apply(control, step); }
+
 bool isEcho(const Control& control) {
     const auto& controls = echoing();
     return std::find(controls.begin(), controls.end(), &control) != controls.end();

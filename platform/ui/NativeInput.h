@@ -3,6 +3,7 @@
 // control's observers can tell that the change is the widget's own echo and leave the widget alone.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace platform::ui {
@@ -54,6 +55,10 @@ bool toolChosen(CommandBar& bar, int toolId);
 bool closeBox(Form& form);
 // The form's window resized by the person, in twips.
 void resized(Form& form, int widthTwips, int heightTwips);
+
+// Any other step of the control's user() side that its widget reports (a node clicked, a tab chosen, a cell of a grid
+// edited): false when the control refused it.
+bool performed(Control& control, const std::function<void()>& step);
 
 // True while a step that came from this control's own widget is being applied.
 bool isEcho(const Control& control);

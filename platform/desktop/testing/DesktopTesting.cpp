@@ -10,6 +10,7 @@
 #include <wx/wx.h>
 
 #include "platform/canvas/Renderer.h"
+#include "platform/desktop/CommandBarPeer.h"
 #include "platform/desktop/ControlPeers.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopWindows.h"
@@ -184,6 +185,11 @@ void pressKey(int wxKeyCode, int modifiers) {
     pause(50);
 }
 
+void pressKeys(const std::string& keys) {
+    EXPECT_EQ(std::system(("xdotool key --delay 60 " + keys).c_str()), 0) << keys;
+    pause(80);
+}
+
 void closeWindowOf(const ui::Form& form) {
     if (wxWindow* top = widgetOf(form)) top->Close();
     settle();
@@ -218,6 +224,26 @@ void pressMessageBoxButton(const std::string& caption) {
         person.MouseClick();
         return;
     }
+}
+
+void whenReady(std::function<bool()> ready, std::function<void()> step) {
+    auto* timer = new wxTimer;
+    timer->Bind(wxEVT_TIMER, [timer, ready, step](wxTimerEvent&) {
+        if (!ready()) return;
+        timer->Stop();
+        wxTheApp->CallAfter([timer] { delete timer; });
+        step();
+    });
+    timer->Start(50);
+}
+
+void chooseMenuEntry(const ui::Form& form, int toolId) {
+    wxWindow* top = widgetOf(form);
+    if (!top) return;
+    wxCommandEvent pick(wxEVT_MENU, CommandBarPeer::entryId(toolId));
+    pick.SetEventObject(top);
+    top->GetEventHandler()->ProcessEvent(pick);
+    settle();
 }
 
 void settleScreen() { settle(); }

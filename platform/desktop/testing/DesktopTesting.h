@@ -61,7 +61,12 @@ void dragWithMouse(int fromX, int fromY, int toX, int toY, int modifiers = 0);
 void rightClickAt(int x, int y);
 void typeText(const std::string& text);
 void pressKey(int wxKeyCode, int modifiers = 0);
-// The toolkit's code of the Delete key, for tests that do not compile against the toolkit.
+// Keys by xdotool's names ("End", "alt+o", "Escape"), through the display server to the window with the focus.
+void pressKeys(const std::string& keys);
+// Keys for pressKey where no toolkit header is at hand (the toolkit's codes of these keys are their characters).
+inline constexpr int kKeyBackspace = 8;
+inline constexpr int kKeyReturn = 13;
+inline constexpr int kKeyEscape = 27;
 inline constexpr int kDeleteKey = 127;
 // The close box of the form's window.
 void closeWindowOf(const ui::Form& form);
@@ -69,6 +74,11 @@ void closeWindowOf(const ui::Form& form);
 void whenMessageBoxShows(std::function<void(const std::string& text)> step);
 // Presses the button of that caption in the message box standing now, with the mouse.
 void pressMessageBoxButton(const std::string& caption);
+// Runs `step` once `ready` holds (a modal form stands, with its own loop running), from a timer of that loop.
+void whenReady(std::function<bool()> ready, std::function<void()> step);
+// Chooses the entry of a command bar's tool in the menus of the form's window, as the toolkit reports a person's
+// choice.
+void chooseMenuEntry(const ui::Form& form, int toolId);
 // Handles the events pending now.
 void settleScreen();
 

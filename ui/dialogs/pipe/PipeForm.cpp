@@ -75,6 +75,8 @@ PipeForm::PipeForm() : Form("PipeForm", "Pipe Specifications") {
     BTN_Jump.setCaption("&Jump...");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
+    // Escape leaves the dialog as Cancel does.
+    BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
     LBL_ReadOnly.setCaption("READ-ONLY INFORMATION");
     LBL_ReadOnly.setVisible(false);

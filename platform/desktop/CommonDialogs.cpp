@@ -1,0 +1,160 @@
+// The common dialogs on the toolkit's dialogs.
+#include "platform/desktop/CommonDialogs.h"
+
+#include <wx/colordlg.h>
+#include <wx/dirdlg.h>
+#include <wx/filedlg.h>
+#include <wx/fontdlg.h>
+#include <wx/printdlg.h>
+#include <wx/wx.h>
+
+#include "platform/desktop/CommandBarPeer.h"
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/Form.h"
+
+namespace platform::desktop {
+
+namespace {
+
+// The window of the form the person works in, so that the dialog stands over it and keeps it waiting.
+wxWindow* ownerWindow() {
+    if (DesktopWindowSystem* windows = desktopWindows())
+        if (ui::Form* active = ui::activeForm())
+            if (FormWindow* window = windows->windowOf(*active); window && window->top()) return window->top();
+    return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+wxColour colourOf(int32_t bgr) { return screenColour(bgr); }
+int32_t bgrOf(const wxColour& c) { return static_cast<int32_t>(c.Red() | (c.Green() << 8) | (c.Blue() << 16)); }
+
+// The command bar that holds the band: the active form's, else any loaded form's.
+ui::CommandBar* barWithBand(const std::string& band) {
+    std::vector<ui::Form*> forms;
+    if (ui::Form* active = ui::activeForm()) forms.push_back(active);
+    for (ui::Form* f : ui::loadedForms()) forms.push_back(f);
+    for (ui::Form* f : forms)
+        for (ui::Control* c : f->controls())
+            if (auto* bar = dynamic_cast<ui::CommandBar*>(c); bar && bar->findBand(band)) return bar;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<ui::FileAnswer> CommonDialogs::file(const ui::FileRequest& request) {
+    // The common dialog checks an existing file, a missing one and the replace question itself, as it does without a
+    // screen, so the toolkit's dialog asks nothing of its own.
+    const long style = request.save ? wxFD_SAVE : wxFD_OPEN;
+    const wxString title = fromUtf8(request.title.empty() ? std::string(request.save ? "Save As" : "Open") : request.title);
+    // The forms' filters are the toolkit's wildcards already: "text|pattern|text|pattern".
+    wxFileDialog dialog(ownerWindow(), title, fromUtf8(request.initDir), fromUtf8(request.fileName),
+                        request.filter.empty() ? wxString(wxFileSelectorDefaultWildcardStr) : fromUtf8(request.filter), style);
+    if (!request.filter.empty()) dialog.SetFilterIndex(std::max(0, request.filterIndex - 1));
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    return ui::FileAnswer{toUtf8(dialog.GetPath()), dialog.GetFilterIndex() + 1};
+}
+
+std::optional<int32_t> CommonDialogs::color(const ui::ColorRequest& request) {
+    wxColourData data;
+    data.SetChooseFull(true);
+    data.SetColour(colourOf(request.color));
+    wxColourDialog dialog(ownerWindow(), &data);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    return bgrOf(dialog.GetColourData().GetColour());
+}
+
+std::optional<ui::FontAnswer> CommonDialogs::font(const ui::FontRequest& request) {
+    wxFontData data;
+    wxFont initial = screenFont(request.font);
+    if (!request.font.name.empty()) initial.SetFaceName(fromUtf8(request.font.name));
+    data.SetInitialFont(initial);
+    data.SetColour(colourOf(request.color));
+    if (request.minSize > 0 || request.maxSize > 0) data.SetRange(request.minSize, request.maxSize);
+    wxFontDialog dialog(ownerWindow(), data);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    const wxFontData& chosen = dialog.GetFontData();
+    const wxFont f = chosen.GetChosenFont();
+    ui::FontAnswer answer;
+    answer.font.name = toUtf8(f.GetFaceName());
+    answer.font.size = static_cast<float>(f.GetFractionalPointSize());
+    answer.font.bold = f.GetWeight() >= wxFONTWEIGHT_BOLD;
+    answer.font.italic = f.GetStyle() == wxFONTSTYLE_ITALIC;
+    answer.font.underline = f.GetUnderlined();
+    answer.color = bgrOf(chosen.GetColour());
+    return answer;
+}
+
+std::optional<ui::PrinterRequest> CommonDialogs::printer(const ui::PrinterRequest& request) {
+    ui::PrinterRequest answer = request;
+    if (request.pageSetup) {
+        wxPageSetupDialogData data;
+        data.GetPrintData().SetOrientation(request.orientation == 2 ? wxLANDSCAPE : wxPORTRAIT);
+        if (!request.deviceName.empty()) data.GetPrintData().SetPrinterName(fromUtf8(request.deviceName));
+        // Margins in millimetres on screen, twips in the forms.
+        const auto mm = [](double twips) { return static_cast<int>(twips * 25.4 / 1440.0 + 0.5); };
+        data.SetMarginTopLeft(wxPoint(mm(request.marginLeft), mm(request.marginTop)));
+        data.SetMarginBottomRight(wxPoint(mm(request.marginRight), mm(request.marginBottom)));
+        wxPageSetupDialog dialog(ownerWindow(), &data);
+        if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+        wxPageSetupDialogData& chosen = dialog.GetPageSetupDialogData();
+        answer.orientation = chosen.GetPrintData().GetOrientation() == wxLANDSCAPE ? 2 : 1;
+        answer.deviceName = toUtf8(chosen.GetPrintData().GetPrinterName());
+        answer.paperSize = static_cast<int>(chosen.GetPrintData().GetPaperId());
+        const auto twips = [](int millimetres) { return millimetres * 1440.0 / 25.4; };
+        answer.marginLeft = twips(chosen.GetMarginTopLeft().x);
+        answer.marginTop = twips(chosen.GetMarginTopLeft().y);
+        answer.marginRight = twips(chosen.GetMarginBottomRight().x);
+        answer.marginBottom = twips(chosen.GetMarginBottomRight().y);
+        return answer;
+    }
+    wxPrintDialogData data;
+    data.SetNoCopies(std::max(1, request.copies));
+    if (request.maxPage > 0) {
+        data.SetMinPage(request.minPage);
+        data.SetMaxPage(request.maxPage);
+        data.SetFromPage(request.fromPage);
+        data.SetToPage(request.toPage);
+        data.EnablePageNumbers(true);
+    }
+    data.GetPrintData().SetOrientation(request.orientation == 2 ? wxLANDSCAPE : wxPORTRAIT);
+    wxPrintDialog dialog(ownerWindow(), &data);
+    if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+    wxPrintDialogData& chosen = dialog.GetPrintDialogData();
+    answer.copies = chosen.GetNoCopies();
+    answer.fromPage = chosen.GetFromPage();
+    answer.toPage = chosen.GetToPage();
+    answer.orientation = chosen.GetPrintData().GetOrientation() == wxLANDSCAPE ? 2 : 1;
+    answer.deviceName = toUtf8(chosen.GetPrintData().GetPrinterName());
+    return answer;
+}
+
+std::optional<std::string> CommonDialogs::folder(ui::FolderBrowser& browser) {
+    browser.open();
+    // The program's own answer to the folder it starts in (its status text and whether OK may close) is asked
+    // again for the folder the person chose: a refused folder lets the person choose again.
+    for (;;) {
+        wxDirDialog dialog(ownerWindow(), fromUtf8(browser.title()), fromUtf8(browser.selection().path),
+                           wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        if (dialog.ShowModal() != wxID_OK) return std::nullopt;
+        const std::string path = toUtf8(dialog.GetPath());
+        browser.select({path, path});
+        if (browser.okEnabled()) return path;
+        wxMessageBox(fromUtf8(browser.statusText().empty() ? std::string("This folder cannot be chosen.") : browser.statusText()),
+                     fromUtf8(browser.title()), wxOK | wxICON_WARNING, ownerWindow());
+    }
+}
+
+int CommonDialogs::popup(const ui::PopupRequest& request) {
+    ui::CommandBar* bar = barWithBand(request.band);
+    wxWindow* owner = ownerWindow();
+    if (!bar || !owner) return 0;
+    wxMenu* menu = bandMenu(*bar, request.band, 0, [](int, wxMenuItem*) {});
+    // The menu opens where the person pressed: at the pointer.
+    const wxPoint at = owner->ScreenToClient(wxGetMousePosition());
+    const int chosen = owner->GetPopupMenuSelectionFromUser(*menu, at);
+    delete menu;
+    if (chosen == wxID_NONE || chosen < CommandBarPeer::entryId(0)) return 0;
+    return chosen - CommandBarPeer::entryId(0);
+}
+
+}  // namespace platform::desktop

@@ -1,0 +1,157 @@
+// The toolkit's dialogs behind the forms' common dialogs: the person's Cancel is the headless Cancel (the flag, or
+// the cancel error when the form asked for it), OK gives the chosen file; a pop-up menu gives the chosen tool.
+#include "platform/desktop/CommonDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+#include <wx/wx.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/ui/CommandBar.h"
+#include "platform/ui/CommonDialog.h"
+#include "platform/ui/Form.h"
+#include "testsupport/TempFolder.h"
+
+namespace platform::desktop {
+namespace {
+
+// Presses keys on the toolkit's dialog a while after it was asked for. The toolkit's dialogs are no windows of ours
+// to find, and without a window manager (Xvfb) nothing gives them the focus: xdotool focuses the visible window that
+// is none of the test's forms and presses the keys there, as a person's keyboard would.
+void soonPress(const std::string& keys) {
+    auto* timer = new wxTimer;
+    timer->Bind(wxEVT_TIMER, [timer, keys](wxTimerEvent&) {
+        wxTheApp->CallAfter([timer] { delete timer; });
+        const std::string command =
+            "for w in $(xdotool search --onlyvisible --name '.+'); do case \"$(xdotool getwindowname $w)\" in "
+            "Owner|Menus|Kinds|stravo-test) ;; *) xdotool windowfocus --sync $w key --delay 80 " + keys + "; exit 0;; esac; done";
+        EXPECT_EQ(std::system(command.c_str()), 0);
+    });
+    timer->StartOnce(1200);
+}
+
+class Owner : public ui::Form {
+public:
+    Owner() : Form("Owner", "Owner") { Move(0, 0, 4000, 3000); }
+    ui::CommonDialog CDL_Files{this, "CDL_Files"};
+};
+
+TEST(CommonDialogs, ThePersonsCancelInEachToolkitDialogIsTheHeadlessCancel) {
+    struct Case {
+        const char* name;
+        std::function<bool(ui::CommonDialog&)> show;
+    };
+    const Case cases[] = {
+        {"open", [](ui::CommonDialog& d) { return d.ShowOpen(); }},
+        {"save", [](ui::CommonDialog& d) { return d.ShowSave(); }},
+        {"colour", [](ui::CommonDialog& d) { return d.ShowColor(); }},
+        {"font", [](ui::CommonDialog& d) { return d.ShowFont(); }},
+    };
+    for (const Case& c : cases)
+        for (const bool cancelError : {false, true}) {
+            Owner owner;
+            owner.Show();
+            testing::settleScreen();
+            ui::CommonDialog& dialog = owner.CDL_Files;
+            dialog.Filter = "Models (*.svx)|*.svx|All files (*.*)|*.*";
+            dialog.FileName = "kept.svx";
+            dialog.Color = 0x123456;
+            dialog.CancelError = cancelError;
+            soonPress("Escape");
+            if (cancelError) {
+                try {
+                    c.show(dialog);
+                    ADD_FAILURE() << c.name << ": no cancel error";
+                } catch (const ui::CommonDialogError& error) {
+                    EXPECT_EQ(error.number(), ui::cdlCancel) << c.name;
+                }
+            } else {
+                EXPECT_FALSE(c.show(dialog)) << c.name;
+            }
+            EXPECT_EQ(dialog.FileName, "kept.svx") << c.name;
+            EXPECT_EQ(dialog.Color, 0x123456) << c.name;
+            owner.Unload();
+            testing::settleScreen();
+        }
+}
+
+TEST(CommonDialogs, ASaveDialogConfirmedWithEnterGivesTheFileInTheFolderItOpenedIn) {
+    testsupport::TempFolder folder("stravo-dialogs");
+    Owner owner;
+    owner.Show();
+    testing::settleScreen();
+    ui::CommonDialog& dialog = owner.CDL_Files;
+    dialog.Filter = "Models (*.svx)|*.svx";
+    dialog.InitDir = folder.path().string();
+    dialog.FileName = "network.svx";
+    soonPress("Return");
+    ASSERT_TRUE(dialog.ShowSave());
+    EXPECT_EQ(std::filesystem::path(dialog.FileName), folder.path() / "network.svx");
+    EXPECT_EQ(dialog.FileTitle, "network.svx");
+    EXPECT_EQ(dialog.FilterIndex, 1);
+    owner.Unload();
+    testing::settleScreen();
+}
+
+class Menus : public ui::Form {
+public:
+    Menus() : Form("Menus", "Menus") {
+        Move(0, 0, 6000, 4000);
+        Bar.addBand("Popup", ui::ddBTPopup);
+        Bar.addTool(11, "&Copy");
+        Bar.addTool(12, "&Paste");
+        Bar.addTool(13, "&Delete");
+        for (int id : {11, 12, 13}) Bar.addToolToBand("Popup", id);
+        Bar.setToolEnabled(12, false);
+        Bar.on(ui::Event::Click, [this](ui::EventArgs& e) { clicked.push_back(e.item); });
+    }
+    ui::CommandBar Bar{this, "Bar"};
+    std::vector<int> clicked;
+};
+
+TEST(CommonDialogs, APopupMenuGivesTheEntryThePersonChoseAndNothingWhenClosed) {
+    struct Case {
+        const char* name;
+        std::string keys;
+        int chosen;
+    };
+    // The disabled entry is passed over by the keys, as on any menu.
+    const Case cases[] = {
+        {"first entry", "Down Return", 11},
+        {"past the disabled one", "Down Down Return", 13},
+        {"closed", "Escape", 0},
+    };
+    for (const Case& c : cases) {
+        Menus form;
+        form.Show();
+        testing::settleScreen();
+        // The menu opens at the pointer.
+        const testing::ScreenRect window = testing::screenRectOf(form);
+        wxUIActionSimulator person;
+        person.MouseMove(window.centerX(), window.centerY());
+        testing::settleScreen();
+        // The open menu holds the keyboard: the display server's keys reach it wherever the focus was.
+        auto* timer = new wxTimer;
+        timer->Bind(wxEVT_TIMER, [timer, keys = c.keys](wxTimerEvent&) {
+            wxTheApp->CallAfter([timer] { delete timer; });
+            EXPECT_EQ(std::system(("xdotool key --delay 80 " + keys).c_str()), 0);
+        });
+        timer->StartOnce(600);
+        EXPECT_EQ(form.Bar.PopupMenu("Popup", 0, 0), c.chosen) << c.name;
+        EXPECT_EQ(form.clicked, c.chosen ? std::vector<int>{c.chosen} : std::vector<int>{}) << c.name;
+        form.Unload();
+        testing::settleScreen();
+    }
+}
+
+}  // namespace
+}  // namespace platform::desktop

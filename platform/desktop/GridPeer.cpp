@@ -1,0 +1,437 @@
+// The data grid on screen: a wxGrid whose table reads the control's cells as it paints them (a table of ten thousand
+// rows is not copied), and an editor shown over the cell while the control's own editing is open. The control keeps
+// the editing's steps (begin, validate, finish or cancel); the editor only shows the text and the list it asks for
+// and reports what the person did.
+#include <algorithm>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <wx/combobox.h>
+#include <wx/grid.h>
+#include <wx/weakref.h>
+
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/MorePeers.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/NativeInput.h"
+
+namespace platform::desktop {
+
+namespace {
+
+int horizontalOf(int alignment) {
+    if (alignment >= ui::flexAlignCenterTop && alignment <= ui::flexAlignCenterBottom) return wxALIGN_CENTRE;
+    if (alignment >= ui::flexAlignRightTop && alignment <= ui::flexAlignRightBottom) return wxALIGN_RIGHT;
+    return wxALIGN_LEFT;
+}
+
+// Answers per visible cell from the control.
+class CellTable : public wxGridTableBase {
+public:
+    explicit CellTable(const ui::Grid* grid) : grid_(grid) {}
+    void forget() { grid_ = nullptr; }
+    int GetNumberRows() override { return grid_ ? grid_->rows() : 0; }
+    int GetNumberCols() override { return grid_ ? grid_->cols() : 0; }
+    bool IsEmptyCell(int row, int col) override { return !inside(row, col) || grid_->textMatrix(row, col).empty(); }
+    wxString GetValue(int row, int col) override {
+        if (!inside(row, col)) return {};
+        const ui::GridCell& cell = grid_->cell(row, col);
+        if (cell.check != ui::flexNoCheckbox) return cell.check == ui::flexChecked ? "1" : "";
+        return fromUtf8(cell.text);
+    }
+    void SetValue(int, int, const wxString&) override {}
+    bool CanHaveAttributes() override { return true; }
+    wxGridCellAttr* GetAttr(int row, int col, wxGridCellAttr::wxAttrKind) override {
+        if (!inside(row, col)) return nullptr;
+        auto* attr = new wxGridCellAttr;
+        const ui::GridCell& cell = grid_->cell(row, col);
+        attr->SetBackgroundColour(screenColour(grid_->cellBackColor(row, col)));
+        attr->SetTextColour(screenColour(grid_->cellForeColor(row, col)));
+        if (cell.bold || grid_->font().bold) {
+            wxFont font = screenFont(grid_->font());
+            font.SetWeight(wxFONTWEIGHT_BOLD);
+            attr->SetFont(font);
+        }
+        const bool fixed = row < grid_->fixedRows() || col < grid_->fixedCols();
+        int alignment = grid_->cellAlignment(row, col);
+        if (fixed && grid_->column(col).fixedAlignment >= 0 && cell.alignment < 0) alignment = grid_->column(col).fixedAlignment;
+        attr->SetAlignment(horizontalOf(alignment), wxALIGN_CENTRE);
+        attr->SetReadOnly(true);
+        if (cell.check != ui::flexNoCheckbox) {
+            attr->SetRenderer(new wxGridCellBoolRenderer);
+            attr->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
+        }
+        if (grid_->wordWrap()) attr->SetRenderer(new wxGridCellAutoWrapStringRenderer);
+        if (grid_->mergeCells() && row < grid_->fixedRows()) mergeInRow(*attr, row, col);
+        return attr;
+    }
+
+private:
+    bool inside(int row, int col) const { return grid_ && row >= 0 && col >= 0 && row < grid_->rows() && col < grid_->cols(); }
+    // Neighbouring fixed cells of a heading row with the same text stand as one cell.
+    void mergeInRow(wxGridCellAttr& attr, int row, int col) const {
+        const std::string& text = grid_->textMatrix(row, col);
+        if (text.empty()) return;
+        int first = col;
+        while (first > 0 && grid_->textMatrix(row, first - 1) == text) --first;
+        if (first < col) {
+            attr.SetSize(1, first - col);
+            return;
+        }
+        int last = col;
+        while (last + 1 < grid_->cols() && grid_->textMatrix(row, last + 1) == text) ++last;
+        if (last > col) attr.SetSize(1, last - col + 1);
+    }
+    const ui::Grid* grid_;
+};
+
+class GridPeer : public ControlPeer {
+public:
+    GridPeer(FormWindow& window, ui::Grid& grid) : ControlPeer(window, grid) {
+        auto* view = new wxGrid(parentWidgetOf(window, grid), wxID_ANY, placeOf(grid), wxDefaultSize, wxWANTS_CHARS);
+        view_ = view;
+        table_ = new CellTable(&grid);
+        view_->SetTable(table_, true, wxGrid::wxGridSelectCells);
+        view_->SetRowLabelSize(0);
+        view_->SetColLabelSize(0);
+        view_->EnableEditing(false);
+        view_->EnableDragGridSize(false);
+        view_->DisableDragRowSize();
+        view_->DisableDragColSize();
+        view_->SetCellHighlightPenWidth(2);
+        // A click makes the cell current as the control says: the grid's own cursor move and selection are not used.
+        view_->Bind(wxEVT_GRID_CELL_LEFT_CLICK, [this](wxGridEvent& e) {
+            const int row = e.GetRow(), col = e.GetCol();
+            view_->SetFocus();
+            perform([row, col](ui::Grid& g) {
+                if (g.cellCheck(row, col) != ui::flexNoCheckbox) g.user().toggleCheck(row, col);
+                else g.user().click(row, col);
+            });
+        });
+        view_->Bind(wxEVT_GRID_CELL_LEFT_DCLICK, [this](wxGridEvent& e) {
+            const int row = e.GetRow(), col = e.GetCol();
+            // The first press of the double click was a click already.
+            perform([row, col](ui::Grid& g) {
+                if (g.currentRow() != row || g.currentCol() != col) g.user().click(row, col);
+                ui::EventArgs args;
+                args.row = row;
+                args.col = col;
+                g.raise(ui::Event::DblClick, args);
+            });
+        });
+        view_->Bind(wxEVT_GRID_CELL_RIGHT_CLICK, [this](wxGridEvent& e) {
+            const int row = e.GetRow(), col = e.GetCol();
+            perform([row, col](ui::Grid& g) {
+                g.user().click(row, col);
+                g.user().rightClick();
+            });
+        });
+        // Keys go to the control (arrows move its current cell, F2 and F4 open its editor).
+        view_->Bind(wxEVT_KEY_DOWN, [this](wxKeyEvent& e) {
+            ui::Control* grid = control_;
+            if (!grid) return;
+            const int code = formKeyCode(e.GetKeyCode());
+            if (code == 0 || code == ui::vbKeyBack) {
+                e.Skip();
+                return;
+            }
+            guarded([&] { ui::NativeInput::keyPressed(*grid, code, shiftOf(e)); });
+            if (control_) sync();
+        });
+        view_->Bind(wxEVT_CHAR, [this](wxKeyEvent& e) {
+            const wxChar c = e.GetUnicodeKey();
+            if (!control_ || c == WXK_NONE || c >= 128 || c < 32) return;
+            guarded([&] { ui::NativeInput::typed(*control_, static_cast<char>(c)); });
+            if (control_) sync();
+        });
+        view_->GetGridWindow()->Bind(wxEVT_SCROLLWIN_THUMBRELEASE, [](wxScrollWinEvent& e) { e.Skip(); });
+    }
+    ~GridPeer() override { released(); }
+    void released() override {
+        // The table belongs to the view, which may be gone already.
+        if (view_) table_->forget();
+    }
+    wxWindow* widget() const override { return view_; }
+    void changed(const ui::Change& change) override {
+        const std::string& p = change.property;
+        if (p == "Editing" || p == "EditText" || p == "DroppedDown") {
+            showEditor();
+            return;
+        }
+        if (p == "TextMatrix" || p == "Cells" || p == "Selection" || p == "IsSelected" || p == "Redraw" || p == "InactiveLook" ||
+            p == "BackColor" || p == "ForeColor" || p == "Font")
+            repaint_ = true;
+        else
+            layout_ = true;
+        if (p == "Enabled" || p == "Visible" || p == "Left" || p == "Top" || p == "Width" || p == "Height" || p == "ToolTipText") syncCommon(view_);
+    }
+    void idle() override {
+        if (layout_ || repaint_) sync();
+    }
+    void sync() override {
+        auto* grid = static_cast<ui::Grid*>(control_);
+        if (!grid || !view_) return;
+        FormWindow::Applying applying(window_);
+        syncCommon(view_);
+        if (!grid->redraw()) return;
+        if (layout_ || view_->GetNumberRows() != grid->rows() || view_->GetNumberCols() != grid->cols()) layOut(*grid);
+        layout_ = repaint_ = false;
+        showCurrent(*grid);
+        view_->ForceRefresh();
+        showEditor();
+    }
+
+private:
+    template <class Step>
+    void perform(Step step) {
+        act<ui::Grid>([&](ui::Grid& g) { ui::NativeInput::performed(g, [&] { step(g); }); });
+    }
+
+    void layOut(const ui::Grid& grid) {
+        // The table changed size: the view is told how (it reads the cells from the table, nothing is copied).
+        const int rows = grid.rows(), cols = grid.cols(), haveRows = view_->GetNumberRows(), haveCols = view_->GetNumberCols();
+        if (rows > haveRows) {
+            wxGridTableMessage added(table_, wxGRIDTABLE_NOTIFY_ROWS_APPENDED, rows - haveRows);
+            view_->ProcessTableMessage(added);
+        } else if (rows < haveRows) {
+            wxGridTableMessage removed(table_, wxGRIDTABLE_NOTIFY_ROWS_DELETED, rows, haveRows - rows);
+            view_->ProcessTableMessage(removed);
+        }
+        if (cols > haveCols) {
+            wxGridTableMessage added(table_, wxGRIDTABLE_NOTIFY_COLS_APPENDED, cols - haveCols);
+            view_->ProcessTableMessage(added);
+        } else if (cols < haveCols) {
+            wxGridTableMessage removed(table_, wxGRIDTABLE_NOTIFY_COLS_DELETED, cols, haveCols - cols);
+            view_->ProcessTableMessage(removed);
+        }
+        view_->SetDefaultRowSize(std::max(1, toPixels(240)), true);
+        view_->SetDefaultColSize(std::max(1, toPixels(960)), true);
+        for (int c = 0; c < grid.cols(); ++c) {
+            if (grid.colHidden(c)) {
+                if (view_->IsColShown(c)) view_->HideCol(c);
+                continue;
+            }
+            if (view_->GetColSize(c) != toPixels(grid.colWidth(c))) view_->SetColSize(c, std::max(1, toPixels(grid.colWidth(c))));
+        }
+        for (int r = 0; r < grid.rows(); ++r) {
+            if (!grid.isRowShown(r)) {
+                if (view_->IsRowShown(r)) view_->HideRow(r);
+                continue;
+            }
+            if (view_->GetRowSize(r) != toPixels(grid.rowHeight(r))) view_->SetRowSize(r, std::max(1, toPixels(grid.rowHeight(r))));
+        }
+        // The fixed rows and columns stay in place while the rest scrolls.
+        if (grid.fixedRows() < grid.rows() && grid.fixedCols() < grid.cols()) view_->FreezeTo(grid.fixedRows(), grid.fixedCols());
+        view_->SetDefaultCellBackgroundColour(screenColour(grid.backColor()));
+    }
+
+    void showCurrent(const ui::Grid& grid) {
+        const int row = grid.currentRow(), col = grid.currentCol();
+        if (row < 0 || col < 0 || row >= grid.rows() || col >= grid.cols()) return;
+        if (view_->GetGridCursorRow() != row || view_->GetGridCursorCol() != col) {
+            view_->SetGridCursor(row, col);
+            view_->MakeCellVisible(row, col);
+        }
+        view_->ClearSelection();
+        if (grid.rowSel() != row || grid.colSel() != col)
+            view_->SelectBlock(std::min(row, grid.rowSel()), std::min(col, grid.colSel()), std::max(row, grid.rowSel()),
+                               std::max(col, grid.colSel()));
+    }
+
+    // The editor stands over the current cell while the control's editing is open, with the text and list it has.
+    void showEditor() {
+        auto* grid = static_cast<ui::Grid*>(control_);
+        if (!grid || !grid->isEditing()) {
+            closeEditor();
+            return;
+        }
+        const std::string& list = grid->comboList();
+        const bool hasList = !list.empty() && list != "...";
+        const bool wantsButton = list == "...";
+        const int row = grid->currentRow(), col = grid->currentCol();
+        if (editor_ && (editorRow_ != row || editorCol_ != col || hasCombo_ != hasList)) closeEditor();
+        view_->MakeCellVisible(row, col);
+        // The cell's own part of the grid: frozen rows and columns stand in windows of their own.
+        wxWindow* cellWindow = nullptr;
+        const wxRect cell = gridCellRect(*view_, row, col, cellWindow);
+        FormWindow::Applying applying(window_);
+        if (!editor_) {
+            editorRow_ = row;
+            editorCol_ = col;
+            hasCombo_ = hasList;
+            wxWindow* parent = cellWindow;
+            if (hasList) {
+                wxArrayString entries;
+                for (const std::string& e : ui::Grid::listEntries(list)) entries.Add(fromUtf8(e));
+                const bool typed = list[0] == '|';
+                auto* combo = new wxComboBox(parent, wxID_ANY, fromUtf8(grid->editText()), cell.GetPosition(), cell.GetSize(), entries,
+                                             typed ? 0 : wxCB_READONLY);
+                combo->Bind(wxEVT_COMBOBOX, [this](wxCommandEvent& e) {
+                    if (window_.applying()) return;
+                    const std::string item = toUtf8(e.GetString());
+                    const int r = editorRow_, c = editorCol_;
+                    perform([r, c, item](ui::Grid& g) { g.user().chooseListItem(r, c, item); });
+                });
+                editor_ = combo;
+            } else {
+                editor_ = new wxTextCtrl(parent, wxID_ANY, fromUtf8(grid->editText()), cell.GetPosition(), cell.GetSize(),
+                                         wxTE_PROCESS_ENTER | wxTE_PROCESS_TAB | wxBORDER_NONE);
+            }
+            bindEditorKeys(editor_);
+            if (wantsButton) {
+                const int side = cell.GetHeight();
+                button_ = new wxButton(parent, wxID_ANY, "...", wxPoint(cell.GetRight() - side + 1, cell.GetTop()), wxSize(side, side),
+                                       wxBU_EXACTFIT);
+                button_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
+                    const int r = editorRow_, c = editorCol_;
+                    perform([r, c](ui::Grid& g) { g.user().clickCellButton(r, c); });
+                });
+            }
+            editor_->SetFocus();
+            if (auto* box = dynamic_cast<wxTextCtrl*>(editor_.get())) {
+                box->SelectAll();
+                fresh_ = true;
+                // A click in the editor puts the caret where the person wants it.
+                box->Bind(wxEVT_LEFT_DOWN, [this](wxMouseEvent& e) {
+                    fresh_ = false;
+                    e.Skip();
+                });
+            }
+        }
+        editor_->SetSize(cell);
+        const wxString text = fromUtf8(grid->editText());
+        if (auto* box = dynamic_cast<wxTextCtrl*>(editor_.get()); box && box->GetValue() != text) {
+            long from = 0, to = 0;
+            box->GetSelection(&from, &to);
+            box->ChangeValue(text);
+            box->SetSelection(std::min<long>(from, box->GetLastPosition()), std::min<long>(from, box->GetLastPosition()));
+        }
+        if (auto* combo = dynamic_cast<wxComboBox*>(editor_.get())) {
+            if (combo->GetValue() != text) combo->ChangeValue(text);
+            if (grid->droppedDown() && !droppedShown_) combo->Popup();
+            if (!grid->droppedDown() && droppedShown_) combo->Dismiss();
+            droppedShown_ = grid->droppedDown();
+        }
+    }
+
+    void bindEditorKeys(wxWindow* editor) {
+        // The editor is removed after the event under way and may still hear a key after the peer went.
+        editor->Bind(wxEVT_KEY_DOWN, [this, life = std::weak_ptr<int>(life_)](wxKeyEvent& e) {
+            if (life.expired()) return;
+            const int code = formKeyCode(e.GetKeyCode());
+            const bool editorKey = code == ui::vbKeyReturn || code == ui::vbKeyEscape || code == ui::vbKeyTab || code == ui::vbKeyUp ||
+                                   code == ui::vbKeyDown || code == ui::vbKeyF4 || code == ui::vbKeyBack;
+            if (!editorKey || !control_) {
+                e.Skip();
+                return;
+            }
+            const int shift = shiftOf(e);
+            perform([code, shift](ui::Grid& g) {
+                if (g.isEditing()) g.user().editorKey(code, shift);
+            });
+            if (control_ && !static_cast<ui::Grid*>(control_)->isEditing()) view_->SetFocus();
+        });
+        // Each typed character is offered to the form first (KeyPressEdit may swallow or replace it); the control's
+        // edit text then changes once, with the character where the caret or the selection stands (the whole text is
+        // selected when the editor opens, so the first key replaces it as the headless editor does).
+        editor->Bind(wxEVT_CHAR, [this, editor, life = std::weak_ptr<int>(life_)](wxKeyEvent& e) {
+            if (life.expired()) return;
+            const wxChar c = e.GetUnicodeKey();
+            auto* box = dynamic_cast<wxTextCtrl*>(editor);
+            auto* grid = static_cast<ui::Grid*>(control_);
+            if (!grid || !box || c == WXK_NONE || c < 32 || c >= 128) {
+                e.Skip();
+                return;
+            }
+            int keyAscii = static_cast<int>(c);
+            long from = 0, to = 0;
+            box->GetSelection(&from, &to);
+            // The first key replaces the whole text, whatever the toolkit did with the selection on focus.
+            if (fresh_) {
+                from = 0;
+                to = std::numeric_limits<long>::max();
+                fresh_ = false;
+            }
+            perform([&keyAscii, from, to](ui::Grid& g) {
+                ui::EventArgs press;
+                press.row = g.currentRow();
+                press.col = g.currentCol();
+                press.keyAscii = keyAscii;
+                g.raise(ui::Event::KeyPressEdit, press);
+                keyAscii = press.keyAscii;
+                if (keyAscii == 0 || !g.isEditing()) return;
+                std::string text = g.editText();
+                const std::size_t a = std::min<std::size_t>(static_cast<std::size_t>(from), text.size());
+                const std::size_t b = std::min<std::size_t>(static_cast<std::size_t>(to), text.size());
+                text.replace(a, b - a, 1, static_cast<char>(keyAscii));
+                g.setEditText(text);
+            });
+            if (!editor_) return;
+            // The caret stands behind what was typed.
+            const long caret = keyAscii == 0 ? to : from + 1;
+            box->SetSelection(caret, caret);
+        });
+        editor->Bind(wxEVT_TEXT, [this, editor, life = std::weak_ptr<int>(life_)](wxCommandEvent&) {
+            if (life.expired() || window_.applying()) return;
+            wxString value;
+            if (auto* box = dynamic_cast<wxTextCtrl*>(editor)) value = box->GetValue();
+            else if (auto* combo = dynamic_cast<wxComboBox*>(editor)) value = combo->GetValue();
+            const std::string text = toUtf8(value);
+            perform([text](ui::Grid& g) { g.setEditText(text); });
+        });
+    }
+
+    void closeEditor() {
+        const bool hadFocus = editor_ && wxWindow::FindFocus() == editor_.get();
+        // The editor may be closing inside its own key's handler: it goes once that event is over.
+        for (wxWindow* w : {static_cast<wxWindow*>(editor_.get()), static_cast<wxWindow*>(button_.get())}) {
+            if (!w) continue;
+            w->Hide();
+            wxTheApp->CallAfter([gone = wxWeakRef<wxWindow>(w)] {
+                if (gone) gone->Destroy();
+            });
+        }
+        editor_ = nullptr;
+        button_ = nullptr;
+        droppedShown_ = false;
+        if (hadFocus) view_->SetFocus();
+    }
+
+    std::shared_ptr<int> life_ = std::make_shared<int>(0);
+    wxWeakRef<wxGrid> view_;
+    CellTable* table_;
+    wxWeakRef<wxWindow> editor_;
+    wxWeakRef<wxButton> button_;
+    int editorRow_ = -1, editorCol_ = -1;
+    bool hasCombo_ = false;
+    bool droppedShown_ = false;
+    bool fresh_ = false;
+    bool layout_ = true;
+    bool repaint_ = true;
+};
+
+}  // namespace
+
+wxRect gridCellRect(const wxGrid& grid, int row, int col, wxWindow*& window) {
+    const bool frozenRow = row < grid.GetNumberFrozenRows(), frozenCol = col < grid.GetNumberFrozenCols();
+    window = frozenRow && frozenCol ? grid.GetFrozenCornerGridWindow()
+             : frozenRow            ? grid.GetFrozenRowGridWindow()
+             : frozenCol            ? grid.GetFrozenColGridWindow()
+                                    : grid.GetGridWindow();
+    const wxRect r = grid.CellToRect(row, col);
+    // Each part scrolls only along the direction it is not frozen in, and stands at its own place in the grid.
+    wxPoint at = grid.CalcScrolledPosition(r.GetPosition());
+    if (frozenRow) at.y = r.y;
+    if (frozenCol) at.x = r.x;
+    at -= window->GetPosition() - wxPoint(grid.GetRowLabelSize(), grid.GetColLabelSize());
+    return wxRect(at, r.GetSize());
+}
+
+std::unique_ptr<ControlPeer> makeGridPeer(FormWindow& window, ui::Control& control) {
+    if (auto* grid = dynamic_cast<ui::Grid*>(&control)) return std::make_unique<GridPeer>(window, *grid);
+    return nullptr;
+}
+
+}  // namespace platform::desktop

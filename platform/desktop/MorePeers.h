@@ -1,0 +1,25 @@
+// The peers of the control kinds beyond the basic ones: sliders and progress bars, tab strips and tab dialogs, the
+// tree and the list view, the grid and the graph.
+#pragma once
+
+#include <memory>
+
+#include "platform/desktop/ControlPeers.h"
+
+class wxGrid;
+
+namespace platform::desktop {
+
+// The peer of one of these kinds, or null for another kind.
+std::unique_ptr<ControlPeer> makeMorePeer(FormWindow& window, ui::Control& control);
+
+std::unique_ptr<ControlPeer> makeTabPeer(FormWindow& window, ui::Control& control);
+std::unique_ptr<ControlPeer> makeTreeListPeer(FormWindow& window, ui::Control& control);
+std::unique_ptr<ControlPeer> makeGridPeer(FormWindow& window, ui::Control& control);
+std::unique_ptr<ControlPeer> makeGraphPeer(FormWindow& window, ui::Control& control);
+
+// Where a cell of the grid stands, in the window of the grid's part that shows it (frozen rows and columns have
+// windows of their own).
+wxRect gridCellRect(const wxGrid& grid, int row, int col, wxWindow*& window);
+
+}  // namespace platform::desktop

@@ -1,0 +1,254 @@
+// Each of the larger control kinds on screen: a person's click, double click or keys on the widget give the same
+// events, in the same order, and the same end state as the same input through user().
+#include "platform/desktop/MorePeers.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/grid.h>
+#include <wx/checklst.h>
+#include <wx/listctrl.h>
+#include <wx/notebook.h>
+#include <wx/treectrl.h>
+#include <wx/uiaction.h>
+#include <wx/wx.h>
+
+#include <functional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/ui/Controls.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/ListControls.h"
+#include "platform/ui/ListView.h"
+#include "platform/ui/Tabs.h"
+#include "platform/ui/TreeView.h"
+
+namespace platform::desktop {
+namespace {
+
+using ui::Event;
+
+// A form with one control of each kind, every event written down with its item, row and column.
+class Kinds : public ui::Form {
+public:
+    Kinds() : Form("Kinds", "Kinds") {
+        Move(0, 0, 9600, 8400);
+        SLD_Level.Move(300, 300, 3000, 450);
+        SLD_Level.setMax(10);
+        SLD_Level.setValue(3);
+        TAB_Pages.Move(300, 900, 4200, 1200);
+        TAB_Pages.Add(-1, "a", "First");
+        TAB_Pages.Add(-1, "b", "Second");
+        DLG_Tabs.Move(300, 2250, 4200, 1200);
+        DLG_Tabs.setTabCaption(0, "General");
+        DLG_Tabs.setTabCaption(1, "Options");
+        DLG_Tabs.setTabCaption(2, "Notes");
+        TRV_Items.Move(4800, 300, 4200, 2100);
+        TRV_Items.Add("", ui::tvwLast, "r", "Root");
+        TRV_Items.Add("r", ui::tvwChild, "c1", "Child one");
+        TRV_Items.Add("r", ui::tvwChild, "c2", "Child two");
+        TRV_Items.setExpanded(1, true);
+        LVW_Rows.Move(300, 3600, 4200, 1500);
+        LVW_Rows.addColumn("Name", 1800);
+        LVW_Rows.addColumn("Value", 1800);
+        LVW_Rows.Add("k1", "Alpha");
+        LVW_Rows.Add("k2", "Beta");
+        LVW_Rows.setSubItem(2, 1, "7");
+        LST_Checks.setStyle(ui::vbListBoxCheckbox);
+        LST_Checks.Move(4800, 2700, 4200, 1200);
+        LST_Checks.AddItem("one");
+        LST_Checks.AddItem("two");
+        GRD_Data.Move(300, 5400, 7200, 1800);
+        GRD_Data.setRows(4);
+        GRD_Data.setCols(3);
+        GRD_Data.setEditable(true);
+        GRD_Data.setColWidth(0, 900);
+        GRD_Data.setColWidth(1, 2400);
+        GRD_Data.setColWidth(2, 2400);
+        GRD_Data.setTextMatrix(0, 1, "Length");
+        GRD_Data.setTextMatrix(0, 2, "Width");
+        for (int r = 1; r < 4; ++r) {
+            GRD_Data.setTextMatrix(r, 0, std::to_string(r));
+            GRD_Data.setTextMatrix(r, 1, std::to_string(r * 10));
+        }
+        // The form asks for the editor as the program's grids do: F2 opens it.
+        for (ui::Control* c : controls())
+            for (Event e : {Event::Click, Event::DblClick, Event::Change, Event::Scroll, Event::KeyDown, Event::KeyPress, Event::KeyUp,
+                            Event::MouseDown, Event::MouseUp, Event::NodeClick, Event::Expand, Event::Collapse, Event::ItemClick,
+                            Event::ColumnClick, Event::ItemCheck, Event::SelChange, Event::BeforeEdit, Event::StartEdit,
+                            Event::KeyPressEdit, Event::ChangeEdit, Event::KeyDownEdit, Event::ValidateEdit, Event::AfterEdit})
+                c->on(e, [this, c, e](ui::EventArgs& a) {
+                    std::ostringstream line;
+                    line << c->name() << ':' << static_cast<int>(e) << " item " << a.item << " row " << a.row << " col " << a.col
+                         << " key " << a.keyCode << '/' << a.keyAscii;
+                    log.push_back(line.str());
+                });
+    }
+    std::string state() const {
+        std::ostringstream s;
+        s << "slider " << SLD_Level.value() << " strip " << TAB_Pages.selectedItem() << " dialog " << DLG_Tabs.currentTab()
+          << " tree " << TRV_Items.selectedItem() << '/' << TRV_Items.expanded(1) << " list " << LVW_Rows.selectedItem() << " checks "
+          << LST_Checks.selected(0) << LST_Checks.selected(1) << " grid " << GRD_Data.currentRow() << ',' << GRD_Data.currentCol()
+          << ' ' << GRD_Data.textMatrix(2, 1) << " editing " << GRD_Data.isEditing();
+        return s.str();
+    }
+    ui::Slider SLD_Level{this, "SLD_Level"};
+    ui::TabStrip TAB_Pages{this, "TAB_Pages"};
+    ui::TabDialog DLG_Tabs{this, "DLG_Tabs"};
+    ui::TreeView TRV_Items{this, "TRV_Items"};
+    ui::ListView LVW_Rows{this, "LVW_Rows"};
+    ui::ListBox LST_Checks{this, "LST_Checks"};
+    ui::Grid GRD_Data{this, "GRD_Data"};
+    std::vector<std::string> log;
+};
+
+template <class Widget>
+Widget* widgetOf(const ui::Form& form, const ui::Control& control) {
+    FormWindow* window = desktopWindows()->windowOf(form);
+    ControlPeer* peer = window ? window->peerOf(control) : nullptr;
+    return peer ? dynamic_cast<Widget*>(peer->widget()) : nullptr;
+}
+
+wxPoint centre(wxWindow& widget, const wxRect& clientRect) {
+    return widget.ClientToScreen(wxPoint(clientRect.x + clientRect.width / 2, clientRect.y + clientRect.height / 2));
+}
+
+// The middle of a tab on screen: the notebook is asked which page lies under points along its row.
+wxPoint tabAt(wxNotebook& book, int page) {
+    const wxSize size = book.GetSize();
+    for (int x = 2; x < size.x; x += 2)
+        for (int y = 4; y < size.y; y += 4)
+            if (book.HitTest(wxPoint(x, y)) == page) return book.ClientToScreen(wxPoint(x + 12, y));
+    return book.ClientToScreen(wxPoint(-100, -100));
+}
+
+wxPoint nodeAt(wxTreeCtrl& tree, int node) {
+    // Nodes are added in order: the n-th item visited depth first is node n here.
+    std::vector<wxTreeItemId> items;
+    std::function<void(const wxTreeItemId&)> walk = [&](const wxTreeItemId& parent) {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId i = tree.GetFirstChild(parent, cookie); i.IsOk(); i = tree.GetNextChild(parent, cookie)) {
+            items.push_back(i);
+            walk(i);
+        }
+    };
+    walk(tree.GetRootItem());
+    wxRect r;
+    tree.GetBoundingRect(items.at(static_cast<std::size_t>(node - 1)), r, true);
+    return centre(tree, r);
+}
+
+wxPoint cellAt(wxGrid& grid, int row, int col) {
+    wxWindow* window = nullptr;
+    const wxRect r = gridCellRect(grid, row, col, window);
+    return window->ClientToScreen(wxPoint(r.x + r.width / 2, r.y + r.height / 2));
+}
+
+void click(const wxPoint& at) { testing::clickAt(at.x, at.y); }
+
+struct Case {
+    const char* name;
+    std::function<void(Kinds&)> throughUser;
+    std::function<void(Kinds&)> throughScreen;
+};
+
+TEST(ControlKinds, APersonsInputOnEachKindGivesTheEventsAndStateOfTheSameInputThroughUser) {
+    const Case cases[] = {
+        {"slider keys", [](Kinds& k) {
+             k.SLD_Level.SetFocus();
+             k.SLD_Level.user().key(ui::vbKeyRight);
+         },
+         [](Kinds& k) {
+             k.SLD_Level.SetFocus();
+             testing::settleScreen();
+             testing::pressKey(WXK_RIGHT);
+         }},
+        {"tab strip", [](Kinds& k) { k.TAB_Pages.user().choose(2); },
+         [](Kinds& k) { click(tabAt(*widgetOf<wxNotebook>(k, k.TAB_Pages), 1)); }},
+        {"tab dialog", [](Kinds& k) { k.DLG_Tabs.user().choose(2); },
+         [](Kinds& k) { click(tabAt(*widgetOf<wxNotebook>(k, k.DLG_Tabs), 2)); }},
+        {"tree node", [](Kinds& k) { k.TRV_Items.user().click(3); },
+         [](Kinds& k) { click(nodeAt(*widgetOf<wxTreeCtrl>(k, k.TRV_Items), 3)); }},
+        {"tree double click", [](Kinds& k) { k.TRV_Items.user().doubleClick(1); },
+         [](Kinds& k) {
+             const wxPoint at = nodeAt(*widgetOf<wxTreeCtrl>(k, k.TRV_Items), 1);
+             testing::doubleClickAt(at.x, at.y);
+         }},
+        {"list view item", [](Kinds& k) { k.LVW_Rows.user().click(2); },
+         [](Kinds& k) {
+             auto* list = widgetOf<wxListCtrl>(k, k.LVW_Rows);
+             wxRect r;
+             list->GetItemRect(1, r);
+             click(centre(*list, r));
+         }},
+        {"list view heading", [](Kinds& k) { k.LVW_Rows.user().clickColumn(2); },
+         [](Kinds& k) {
+             auto* list = widgetOf<wxListCtrl>(k, k.LVW_Rows);
+             click(list->ClientToScreen(wxPoint(list->GetColumnWidth(0) + list->GetColumnWidth(1) / 2, 8)));
+         }},
+        {"check list", [](Kinds& k) { k.LST_Checks.user().toggleCheck(1); },
+         [](Kinds& k) {
+             auto* list = widgetOf<wxCheckListBox>(k, k.LST_Checks);
+             // The check box stands at the entry's left.
+             int y = 2;
+             while (y < list->GetClientSize().y && list->HitTest(wxPoint(12, y)) != 1) y += 2;
+             click(list->ClientToScreen(wxPoint(12, y + 6)));
+         }},
+        {"grid cell", [](Kinds& k) { k.GRD_Data.user().click(2, 2); },
+         [](Kinds& k) { click(cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 2, 2)); }},
+        {"grid double click", [](Kinds& k) { k.GRD_Data.user().doubleClick(3, 1); },
+         [](Kinds& k) {
+             const wxPoint at = cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 3, 1);
+             testing::doubleClickAt(at.x, at.y);
+         }},
+        {"grid edit",
+         [](Kinds& k) {
+             k.GRD_Data.user().click(2, 1);
+             k.GRD_Data.user().key(ui::vbKeyF2);
+             k.GRD_Data.user().edit(2, 1, "42");
+         },
+         [](Kinds& k) {
+             click(cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 2, 1));
+             testing::pressKey(WXK_F2);
+             testing::typeText("42");
+             testing::pressKey(WXK_RETURN);
+         }},
+        {"grid edit cancelled",
+         [](Kinds& k) {
+             k.GRD_Data.user().click(2, 1);
+             k.GRD_Data.user().key(ui::vbKeyF2);
+             k.GRD_Data.user().editorKey(ui::vbKeyEscape);
+         },
+         [](Kinds& k) {
+             click(cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 2, 1));
+             testing::pressKey(WXK_F2);
+             testing::pressKey(WXK_ESCAPE);
+         }},
+    };
+    for (const Case& c : cases) {
+        Kinds byUser, byScreen;
+        byUser.Show();
+        byUser.log.clear();
+        c.throughUser(byUser);
+        const std::string expected = byUser.state();
+        byUser.Unload();
+        byScreen.Show();
+        testing::settleScreen();
+        byScreen.log.clear();
+        c.throughScreen(byScreen);
+        testing::settleScreen();
+        EXPECT_EQ(byScreen.log, byUser.log) << c.name;
+        EXPECT_EQ(byScreen.state(), expected) << c.name;
+        if (std::string(c.name) == "grid edit")
+            testing::keepForReview(testing::screenPictureOf(byScreen), "control-kinds");
+        byScreen.Unload();
+        testing::settleScreen();
+    }
+}
+
+}  // namespace
+}  // namespace platform::desktop

@@ -1,0 +1,23 @@
+// The display's real resolution and fonts behind the forms' screen metrics and text measure; the headless ones stay
+// fixed for the tests without a display.
+#pragma once
+
+#include <memory>
+
+#include "platform/ui/Screen.h"
+
+namespace platform::desktop {
+
+// Measures text in the font the screen shows for the form's font.
+class ScreenTextMetrics : public ui::TextMetrics {
+public:
+    int textWidth(const std::string& text, const ui::Font& font) const override;
+    int textHeight(const std::string& text, const ui::Font& font) const override;
+};
+
+// The display's size, twips per pixel from its resolution, and the toolkit's caption, scroll bar and double-click.
+ui::ScreenMetrics displayMetrics();
+// Twips per pixel for a resolution in pixels per inch, kept within what a screen can have.
+int twipsPerPixelAt(double pixelsPerInch);
+
+}  // namespace platform::desktop

@@ -1,0 +1,94 @@
+// Tab strips and tab dialogs: the row of tabs is a notebook without pages; the controls of the tabs stand on the
+// form as the headless form places them, shown while their tab is current.
+#include <vector>
+
+#include <wx/notebook.h>
+
+#include "platform/desktop/DesktopWindows.h"
+#include "platform/desktop/MorePeers.h"
+#include "platform/ui/NativeInput.h"
+#include "platform/ui/Tabs.h"
+
+namespace platform::desktop {
+
+namespace {
+
+// The tabs of a strip count from 1 and those of a dialog from 0; a hidden tab has no page on screen.
+class TabPeer : public ControlPeer {
+public:
+    TabPeer(FormWindow& window, ui::Control& control, int firstTab) : ControlPeer(window, control), first_(firstTab) {
+        book_ = new wxNotebook(parentWidgetOf(window, control), wxID_ANY, placeOf(control));
+        book_->Lower();
+        // The control decides whether the tab may be chosen; the row then shows the tab it has.
+        book_->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, [this](wxBookCtrlEvent& e) {
+            if (window_.applying()) return;
+            e.Veto();
+            const int page = e.GetSelection();
+            if (page < 0 || page >= static_cast<int>(shown_.size())) return;
+            const int tab = shown_[static_cast<std::size_t>(page)];
+            act<ui::Control>([this, tab](ui::Control& c) { ui::NativeInput::performed(c, [&] { choose(c, tab); }); });
+        });
+        bindKeys(*this, book_, false);
+    }
+    wxWindow* widget() const override { return book_; }
+    void sync() override {
+        if (!control_) return;
+        FormWindow::Applying applying(window_);
+        syncCommon(book_);
+        // Only the row of tabs (as high as the theme draws it): what stands below it are the form's own controls.
+        const wxSize size = book_->GetSize();
+        const int rowHeight = std::max(toPixels(kRowTwips), book_->GetBestSize().y);
+        if (size.y != rowHeight) book_->SetSize(size.x, rowHeight);
+        std::vector<int> wanted;
+        std::vector<wxString> captions;
+        for (int t = first_; t < first_ + count(); ++t) {
+            const ui::Tab& tab = tabOf(t);
+            if (!tab.visible) continue;
+            wanted.push_back(t);
+            captions.push_back(labelText(tab.caption));
+        }
+        if (wanted != shown_) {
+            book_->DeleteAllPages();
+            for (const wxString& caption : captions) book_->AddPage(new wxPanel(book_, wxID_ANY, wxDefaultPosition, wxSize(1, 1)), caption);
+            shown_ = wanted;
+        } else {
+            for (std::size_t i = 0; i < captions.size(); ++i)
+                if (book_->GetPageText(i) != captions[i]) book_->SetPageText(i, captions[i]);
+        }
+        for (std::size_t i = 0; i < shown_.size(); ++i)
+            if (shown_[i] == current() && book_->GetSelection() != static_cast<int>(i)) book_->ChangeSelection(i);
+    }
+
+private:
+    // The height of the tab row, as the headless strip keeps its client area below it.
+    static constexpr int kRowTwips = 360;
+    int count() const {
+        if (auto* strip = dynamic_cast<const ui::TabStrip*>(control_)) return strip->count();
+        return static_cast<const ui::TabDialog*>(control_)->tabs();
+    }
+    const ui::Tab& tabOf(int tab) const {
+        if (auto* strip = dynamic_cast<const ui::TabStrip*>(control_)) return strip->tab(tab);
+        return static_cast<const ui::TabDialog*>(control_)->tab(tab);
+    }
+    int current() const {
+        if (auto* strip = dynamic_cast<const ui::TabStrip*>(control_)) return strip->selectedItem();
+        return static_cast<const ui::TabDialog*>(control_)->currentTab();
+    }
+    static void choose(ui::Control& c, int tab) {
+        if (auto* strip = dynamic_cast<ui::TabStrip*>(&c)) strip->user().choose(tab);
+        else static_cast<ui::TabDialog&>(c).user().choose(tab);
+    }
+    int first_;
+    wxNotebook* book_;
+    std::vector<int> shown_;
+};
+
+}  // namespace
+
+std::unique_ptr<ControlPeer> makeTabPeer(FormWindow& window, ui::Control& control) {
+    if (dynamic_cast<ui::TabStrip*>(&control)) return std::make_unique<TabPeer>(window, control, 1);
+    if (dynamic_cast<ui::TabDialog*>(&control)) return std::make_unique<TabPeer>(window, control, 0);
+    return nullptr;
+}
+
+}  // namespace platform::desktop
