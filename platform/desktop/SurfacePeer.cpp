@@ -71,6 +71,7 @@ SurfacePeer::SurfacePeer(FormWindow& window, ui::PictureBox& box) : ControlPeer(
 SurfacePeer::~SurfacePeer() {
     surfacePeers().erase(panel_);
     if (kept_) cairo_surface_destroy(kept_);
+    if (overlaid_) cairo_surface_destroy(overlaid_);
 }
 
 SurfacePeer* SurfacePeer::of(wxWindow* window) {
@@ -123,15 +124,29 @@ void SurfacePeer::updateKeptPicture(int width, int height) {
     ++keptRenders_;
 }
 
-void SurfacePeer::paintOverlay(cairo_t* cr) {
+cairo_surface_t* SurfacePeer::withOverlay() {
     const canvas::Canvas* surface = canvas::surfaceOf(*control_);
-    if (!surface) return;
+    if (!surface) return kept_;
     canvas::DisplayList overlay;
     overlay.transparentBackground = true;
     for (const canvas::Primitive& p : surface->items())
         if (canvas::isXorMode(p.drawMode)) overlay.items.push_back(p);
-    if (overlay.items.empty()) return;
+    if (overlay.items.empty()) return kept_;
+    // Combined with the kept pixels in memory: the window's own surface need not know the exclusive-or's blend.
+    const int w = cairo_image_surface_get_width(kept_), h = cairo_image_surface_get_height(kept_);
+    if (!overlaid_ || cairo_image_surface_get_width(overlaid_) != w || cairo_image_surface_get_height(overlaid_) != h) {
+        if (overlaid_) cairo_surface_destroy(overlaid_);
+        overlaid_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    }
+    cairo_t* cr = cairo_create(overlaid_);
+    cairo_set_source_surface(cr, kept_, 0.0, 0.0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     canvas::renderOnRaster(cr, overlay, 1.0 / toTwips(1), canvas::ScreenLayer::Overlay);
+    cairo_destroy(cr);
+    cairo_surface_flush(overlaid_);
+    return overlaid_;
 }
 
 void SurfacePeer::paint() {
@@ -152,11 +167,10 @@ void SurfacePeer::paint() {
         return;
     }
     cairo_save(cr);
-    cairo_set_source_surface(cr, kept_, 0.0, 0.0);
+    cairo_set_source_surface(cr, withOverlay(), 0.0, 0.0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_restore(cr);
-    paintOverlay(cr);
 }
 
 ui::Control* SurfacePeer::paintedControlAt(int xTwips, int yTwips) const {

@@ -41,7 +41,8 @@ private:
     void paint();
     // Draws the picture anew into the kept pixels when anything but the drag feedback changed.
     void updateKeptPicture(int width, int height);
-    void paintOverlay(cairo_t* cr);
+    // The kept pixels with the drag feedback drawn over them (the kept pixels themselves when there is none).
+    cairo_surface_t* withOverlay();
     void mouse(wxMouseEvent& e);
     void wheel(wxMouseEvent& e);
     void showToolTipAt(const ui::Control* under);
@@ -59,6 +60,7 @@ private:
     int repaintsAsked_ = 0;
     // The picture without the drag feedback, as pixels, and what it was drawn from.
     cairo_surface_t* kept_ = nullptr;
+    cairo_surface_t* overlaid_ = nullptr;
     bool keptValid_ = false;
     std::uint64_t keptCount_ = 0;
     std::uint64_t keptSignature_ = 0;
