@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -186,6 +187,16 @@ ui::Control* SurfacePeer::paintedControlAt(int xTwips, int yTwips) const {
     return best;
 }
 
+std::pair<float, float> SurfacePeer::pointFor(const ui::Control& target, int xTwips, int yTwips) const {
+    // The box's events are in its surface's scale; a painted control's in twips from its own corner.
+    if (&target == control_) {
+        if (const canvas::Canvas* surface = canvas::surfaceOf(target))
+            return {static_cast<float>(surface->fromTwipsX(xTwips)), static_cast<float>(surface->fromTwipsY(yTwips))};
+        return {static_cast<float>(xTwips), static_cast<float>(yTwips)};
+    }
+    return {static_cast<float>(xTwips - target.left()), static_cast<float>(yTwips - target.top())};
+}
+
 bool SurfacePeer::stillThere(const ui::Control* control) const {
     if (!control || !control_) return false;
     if (control == control_) return true;
@@ -211,17 +222,7 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
     ui::Control* under = paintedControlAt(xTwips, yTwips);
     ui::Control* target = captured_ ? captured_ : under;
     if (!target) target = &box;
-    // The box's events are in its surface's scale; a painted control's in twips from its own corner.
-    float x = static_cast<float>(xTwips), y = static_cast<float>(yTwips);
-    if (target == &box) {
-        if (const canvas::Canvas* surface = canvas::surfaceOf(box)) {
-            x = static_cast<float>(surface->fromTwipsX(xTwips));
-            y = static_cast<float>(surface->fromTwipsY(yTwips));
-        }
-    } else {
-        x -= static_cast<float>(target->left());
-        y -= static_cast<float>(target->top());
-    }
+    const auto [x, y] = pointFor(*target, xTwips, yTwips);
     const int shift = shiftOf(e);
     if (e.ButtonDown()) {
         panel_->SetFocus();
@@ -275,18 +276,8 @@ void SurfacePeer::dropAt(const wxPoint& screenPoint) {
     const wxPoint local = peer->panel_->ScreenToClient(screenPoint);
     const int xTwips = toTwips(local.x), yTwips = toTwips(local.y);
     ui::Control* target = peer->paintedControlAt(xTwips, yTwips);
-    if (target == source) target = nullptr;
-    float x = static_cast<float>(xTwips), y = static_cast<float>(yTwips);
-    if (!target) {
-        target = &box;
-        if (const canvas::Canvas* surface = canvas::surfaceOf(box)) {
-            x = static_cast<float>(surface->fromTwipsX(xTwips));
-            y = static_cast<float>(surface->fromTwipsY(yTwips));
-        }
-    } else {
-        x -= static_cast<float>(target->left());
-        y -= static_cast<float>(target->top());
-    }
+    if (!target || target == source) target = &box;
+    const auto [x, y] = peer->pointFor(*target, xTwips, yTwips);
     guarded([&] { ui::NativeInput::dropped(*source, *target, x, y); });
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include <cairo.h>
 #include <wx/panel.h>
@@ -49,6 +50,8 @@ private:
     // The painted control under a point of the box (twips of the box), topmost first; null for the box itself.
     ui::Control* paintedControlAt(int xTwips, int yTwips) const;
     bool stillThere(const ui::Control* control) const;
+    // A point of the box (twips) in the scale of the box's or a painted control's events.
+    std::pair<float, float> pointFor(const ui::Control& target, int xTwips, int yTwips) const;
     // The drop of a control dragged from this box at a point of the screen: DragOver and DragDrop on the control
     // (or box) there, in its own scale.
     void dropAt(const wxPoint& screenPoint);
