@@ -309,5 +309,109 @@ TEST(Desktop, APictureBoxShowsWhatTheHeadlessRendererDrawsAndRepaintsAfterAChang
     canvas::setPictureNames(previous);
 }
 
+TEST(Desktop, TheDragFeedbackIsPaintedOverTheKeptPictureWhichIsDrawnAnewOnlyWhenItChanges) {
+    auto previous = canvas::setPictureNames(std::make_shared<SquareNames>());
+    testsupport::TempFolder folder;
+    Drawing drawing;
+    drawing.Show();
+    testing::settleScreen();
+    ASSERT_TRUE(paintNow(drawing.PIC_Surface));
+    auto* surface = dynamic_cast<SurfacePeer*>(desktopWindows()->windowOf(drawing)->peerOf(drawing.PIC_Surface));
+    ASSERT_NE(surface, nullptr);
+    const int rendered = surface->keptRenders(), painted = surface->paints();
+    // A rubber band drawn: painted, over the kept picture.
+    drawing.Surface.DrawMode(canvas::kDrawXorPen);
+    drawing.Surface.ForeColor(canvas::vbWhite);
+    drawing.Surface.Line(300, 1800, 5000, 1800);
+    testing::settleScreen();
+    ASSERT_TRUE(paintNow(drawing.PIC_Surface));
+    EXPECT_GT(surface->paints(), painted);
+    EXPECT_EQ(surface->keptRenders(), rendered);
+    testing::keepForReview(testing::screenPictureOf(drawing.PIC_Surface), "picture-box-xor-band");
+    // Erased by drawing it again: still the kept picture.
+    drawing.Surface.Line(300, 1800, 5000, 1800);
+    drawing.Surface.DrawMode(canvas::kDrawCopyPen);
+    testing::settleScreen();
+    ASSERT_TRUE(paintNow(drawing.PIC_Surface));
+    EXPECT_EQ(surface->keptRenders(), rendered);
+    // A label's new caption is a new picture.
+    drawing.LBL_Name.setCaption("Pipe 13");
+    testing::settleScreen();
+    ASSERT_TRUE(paintNow(drawing.PIC_Surface));
+    EXPECT_EQ(surface->keptRenders(), rendered + 1);
+    EXPECT_LE(testing::differingShare(testing::screenPictureOf(drawing.PIC_Surface),
+                                      testing::headlessPicture(canvas::BoxPicture(drawing.PIC_Surface), folder.path().string())),
+              0.005);
+    drawing.Unload();
+    canvas::setPictureNames(previous);
+}
+
+// A tool box beside a drawing: its image is dragged onto the drawing or its icon.
+class ToolDrop : public Drawing {
+public:
+    ToolDrop() {
+        Move(0, 0, 9000, 5500);
+        PIC_Tools.Move(6300, 0, 1500, 4500);
+        IMG_Tool.setContainer(&PIC_Tools);
+        IMG_Tool.Move(300, 300, 480, 480);
+        IMG_Tool.setPicture("square");
+        canvas::dragAutomatically(IMG_Tool, true);
+        for (ui::Control* target : std::initializer_list<ui::Control*>{&PIC_Surface, &IMG_Icon})
+            target->on(ui::Event::DragDrop, [this, target](ui::EventArgs& e) {
+                drops.push_back({target, e.source, e.x, e.y});
+            });
+        IMG_Tool.on(ui::Event::MouseDown, [this](ui::EventArgs&) { ++toolPresses; });
+        IMG_Tool.on(ui::Event::Click, [this](ui::EventArgs&) { ++toolClicks; });
+    }
+    ~ToolDrop() override { canvas::dragAutomatically(IMG_Tool, false); }
+    ui::PictureBox PIC_Tools{this, "PIC_Tools"};
+    ui::Image IMG_Tool{this, "IMG_Tool"};
+    struct Drop {
+        ui::Control* target;
+        ui::Control* source;
+        float x, y;
+    };
+    std::vector<Drop> drops;
+    int toolPresses = 0, toolClicks = 0;
+};
+
+TEST(Desktop, AToolDraggedWithTheMouseIsDroppedOnWhatLiesUnderThePointerInItsScale) {
+    auto previous = canvas::setPictureNames(std::make_shared<SquareNames>());
+    ToolDrop window;
+    window.Surface.ScaleMode(canvas::kScalePixels);
+    window.Show();
+    testing::settleScreen();
+    const testing::ScreenRect tools = testing::screenRectOf(window.PIC_Tools), box = testing::screenRectOf(window.PIC_Surface);
+    const int toolX = tools.x + (300 + 240) / 15, toolY = tools.y + (300 + 240) / 15;
+    struct Case {
+        const char* what;
+        int x, y;  // pixels of the drawing
+        ui::Control* target;
+        float dropX, dropY;
+    };
+    const Case cases[] = {
+        {"on the drawing, in its pixels", 100, 200, &window.PIC_Surface, 100, 200},
+        {"on the icon, in twips from its corner", (4000 + 150) / 15, (600 + 300) / 15, &window.IMG_Icon, 150, 300},
+    };
+    for (const Case& c : cases) {
+        window.drops.clear();
+        testing::dragWithMouse(toolX, toolY, box.x + c.x, box.y + c.y);
+        testing::settleScreen();
+        ASSERT_EQ(window.drops.size(), 1u) << c.what;
+        EXPECT_EQ(window.drops[0].target, c.target) << c.what;
+        EXPECT_EQ(window.drops[0].source, &window.IMG_Tool) << c.what;
+        EXPECT_NEAR(window.drops[0].x, c.dropX, 15) << c.what;
+        EXPECT_NEAR(window.drops[0].y, c.dropY, 15) << c.what;
+    }
+    // The drags pressed the tool; none ended in its click. A click without a move is a click.
+    EXPECT_EQ(window.toolPresses, 2);
+    EXPECT_EQ(window.toolClicks, 0);
+    testing::clickAt(toolX, toolY);
+    EXPECT_EQ(window.toolClicks, 1);
+    EXPECT_TRUE(window.drops.size() == 1u);
+    window.Unload();
+    canvas::setPictureNames(previous);
+}
+
 }  // namespace
 }  // namespace platform::desktop

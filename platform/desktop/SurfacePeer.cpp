@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/dcclient.h>
@@ -71,6 +72,7 @@ SurfacePeer::SurfacePeer(FormWindow& window, ui::PictureBox& box) : ControlPeer(
 SurfacePeer::~SurfacePeer() {
     surfacePeers().erase(panel_);
     if (kept_) cairo_surface_destroy(kept_);
+    if (overlaid_) cairo_surface_destroy(overlaid_);
 }
 
 SurfacePeer* SurfacePeer::of(wxWindow* window) {
@@ -123,15 +125,29 @@ void SurfacePeer::updateKeptPicture(int width, int height) {
     ++keptRenders_;
 }
 
-void SurfacePeer::paintOverlay(cairo_t* cr) {
+cairo_surface_t* SurfacePeer::withOverlay() {
     const canvas::Canvas* surface = canvas::surfaceOf(*control_);
-    if (!surface) return;
+    if (!surface) return kept_;
     canvas::DisplayList overlay;
     overlay.transparentBackground = true;
     for (const canvas::Primitive& p : surface->items())
         if (canvas::isXorMode(p.drawMode)) overlay.items.push_back(p);
-    if (overlay.items.empty()) return;
+    if (overlay.items.empty()) return kept_;
+    // Combined with the kept pixels in memory: the window's own surface need not know the exclusive-or's blend.
+    const int w = cairo_image_surface_get_width(kept_), h = cairo_image_surface_get_height(kept_);
+    if (!overlaid_ || cairo_image_surface_get_width(overlaid_) != w || cairo_image_surface_get_height(overlaid_) != h) {
+        if (overlaid_) cairo_surface_destroy(overlaid_);
+        overlaid_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    }
+    cairo_t* cr = cairo_create(overlaid_);
+    cairo_set_source_surface(cr, kept_, 0.0, 0.0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     canvas::renderOnRaster(cr, overlay, 1.0 / toTwips(1), canvas::ScreenLayer::Overlay);
+    cairo_destroy(cr);
+    cairo_surface_flush(overlaid_);
+    return overlaid_;
 }
 
 void SurfacePeer::paint() {
@@ -152,11 +168,10 @@ void SurfacePeer::paint() {
         return;
     }
     cairo_save(cr);
-    cairo_set_source_surface(cr, kept_, 0.0, 0.0);
+    cairo_set_source_surface(cr, withOverlay(), 0.0, 0.0);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
     cairo_restore(cr);
-    paintOverlay(cr);
 }
 
 ui::Control* SurfacePeer::paintedControlAt(int xTwips, int yTwips) const {
@@ -170,6 +185,16 @@ ui::Control* SurfacePeer::paintedControlAt(int xTwips, int yTwips) const {
         if (!best || c->zOrder() >= best->zOrder()) best = c;
     }
     return best;
+}
+
+std::pair<float, float> SurfacePeer::pointFor(const ui::Control& target, int xTwips, int yTwips) const {
+    // The box's events are in its surface's scale; a painted control's in twips from its own corner.
+    if (&target == control_) {
+        if (const canvas::Canvas* surface = canvas::surfaceOf(target))
+            return {static_cast<float>(surface->fromTwipsX(xTwips)), static_cast<float>(surface->fromTwipsY(yTwips))};
+        return {static_cast<float>(xTwips), static_cast<float>(yTwips)};
+    }
+    return {static_cast<float>(xTwips - target.left()), static_cast<float>(yTwips - target.top())};
 }
 
 bool SurfacePeer::stillThere(const ui::Control* control) const {
@@ -197,17 +222,7 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
     ui::Control* under = paintedControlAt(xTwips, yTwips);
     ui::Control* target = captured_ ? captured_ : under;
     if (!target) target = &box;
-    // The box's events are in its surface's scale; a painted control's in twips from its own corner.
-    float x = static_cast<float>(xTwips), y = static_cast<float>(yTwips);
-    if (target == &box) {
-        if (const canvas::Canvas* surface = canvas::surfaceOf(box)) {
-            x = static_cast<float>(surface->fromTwipsX(xTwips));
-            y = static_cast<float>(surface->fromTwipsY(yTwips));
-        }
-    } else {
-        x -= static_cast<float>(target->left());
-        y -= static_cast<float>(target->top());
-    }
+    const auto [x, y] = pointFor(*target, xTwips, yTwips);
     const int shift = shiftOf(e);
     if (e.ButtonDown()) {
         panel_->SetFocus();
@@ -261,18 +276,8 @@ void SurfacePeer::dropAt(const wxPoint& screenPoint) {
     const wxPoint local = peer->panel_->ScreenToClient(screenPoint);
     const int xTwips = toTwips(local.x), yTwips = toTwips(local.y);
     ui::Control* target = peer->paintedControlAt(xTwips, yTwips);
-    if (target == source) target = nullptr;
-    float x = static_cast<float>(xTwips), y = static_cast<float>(yTwips);
-    if (!target) {
-        target = &box;
-        if (const canvas::Canvas* surface = canvas::surfaceOf(box)) {
-            x = static_cast<float>(surface->fromTwipsX(xTwips));
-            y = static_cast<float>(surface->fromTwipsY(yTwips));
-        }
-    } else {
-        x -= static_cast<float>(target->left());
-        y -= static_cast<float>(target->top());
-    }
+    if (!target || target == source) target = &box;
+    const auto [x, y] = peer->pointFor(*target, xTwips, yTwips);
     guarded([&] { ui::NativeInput::dropped(*source, *target, x, y); });
 }
 

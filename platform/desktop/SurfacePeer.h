@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include <cairo.h>
 #include <wx/panel.h>
@@ -41,13 +42,16 @@ private:
     void paint();
     // Draws the picture anew into the kept pixels when anything but the drag feedback changed.
     void updateKeptPicture(int width, int height);
-    void paintOverlay(cairo_t* cr);
+    // The kept pixels with the drag feedback drawn over them (the kept pixels themselves when there is none).
+    cairo_surface_t* withOverlay();
     void mouse(wxMouseEvent& e);
     void wheel(wxMouseEvent& e);
     void showToolTipAt(const ui::Control* under);
     // The painted control under a point of the box (twips of the box), topmost first; null for the box itself.
     ui::Control* paintedControlAt(int xTwips, int yTwips) const;
     bool stillThere(const ui::Control* control) const;
+    // A point of the box (twips) in the scale of the box's or a painted control's events.
+    std::pair<float, float> pointFor(const ui::Control& target, int xTwips, int yTwips) const;
     // The drop of a control dragged from this box at a point of the screen: DragOver and DragDrop on the control
     // (or box) there, in its own scale.
     void dropAt(const wxPoint& screenPoint);
@@ -59,6 +63,7 @@ private:
     int repaintsAsked_ = 0;
     // The picture without the drag feedback, as pixels, and what it was drawn from.
     cairo_surface_t* kept_ = nullptr;
+    cairo_surface_t* overlaid_ = nullptr;
     bool keptValid_ = false;
     std::uint64_t keptCount_ = 0;
     std::uint64_t keptSignature_ = 0;
