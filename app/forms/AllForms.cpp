@@ -189,6 +189,23 @@ Entry junction(const char* name, int16_t type) {
             }};
 }
 
+// A primary window of the running program by its code.
+template <class W>
+W& primaryWindow(int code) {
+    auto* window = dynamic_cast<W*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(code)));
+    if (!window) throw std::runtime_error("no primary window of code " + std::to_string(code));
+    return *window;
+}
+
+// A dialog made over a primary window of the running program and shown modally.
+template <class F, class W>
+Entry over(const char* name, int code) {
+    return {name, [code](const Visit&) {
+                F form(primaryWindow<W>(code));
+                showOwn(form);
+            }};
+}
+
 std::vector<Entry> buildList() {
     std::vector<Entry> list;
     list.push_back({"MDI_Form", [](const Visit&) {
@@ -237,23 +254,14 @@ std::vector<Entry> buildList() {
     list.push_back(own<InputPreferenceForm>("InputPreferenceForm"));
     list.push_back(own<SolutionControlForm>("SolutionControlForm"));
     list.push_back({"GraphDataForm", [](const Visit&) {
-                        auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(4)));
-                        if (!graph) throw std::runtime_error("no Graph Results window");
-                        GraphDataForm form(graph->GRA_Data);
+                        GraphDataForm form(primaryWindow<GraphForm>(4).GRA_Data);
                         showOwn(form);
                     }});
     list.push_back({"GraphFormattingForm", [](const Visit&) {
-                        auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(4)));
-                        if (!graph) throw std::runtime_error("no Graph Results window");
-                        GraphFormattingForm form(graph->GRA_Data);
+                        GraphFormattingForm form(primaryWindow<GraphForm>(4).GRA_Data);
                         showOwn(form);
                     }});
-    list.push_back({"VisualOptionsForm", [](const Visit&) {
-                        auto* report = dynamic_cast<VisualForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(5)));
-                        if (!report) throw std::runtime_error("no Visual Report window");
-                        VisualOptionsForm form(*report);
-                        showOwn(form);
-                    }});
+    list.push_back(over<VisualOptionsForm, VisualForm>("VisualOptionsForm", 5));
     list.push_back(own<BatchManagerForm>("BatchManagerForm"));
     list.push_back(own<ScenarioMgrForm>("ScenarioMgrForm"));
     list.push_back(own<CostApplyMgrForm>("CostApplyMgrForm"));
@@ -284,18 +292,8 @@ std::vector<Entry> buildList() {
     list.push_back(own<ToolboxPreferenceForm>("ToolboxPreferenceForm"));
     list.push_back(own<ToolbarForm>("ToolbarForm"));
     list.push_back(own<ParameterPreferenceForm>("ParameterPreferenceForm"));
-    list.push_back({"SortOutputForm", [](const Visit&) {
-                        auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(3)));
-                        if (!output) throw std::runtime_error("no Output window");
-                        SortOutputForm form(*output);
-                        showOwn(form);
-                    }});
-    list.push_back({"UnitChangeForm", [](const Visit&) {
-                        auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(3)));
-                        if (!output) throw std::runtime_error("no Output window");
-                        UnitChangeForm form(*output);
-                        showOwn(form);
-                    }});
+    list.push_back(over<SortOutputForm, OutputForm>("SortOutputForm", 3));
+    list.push_back(over<UnitChangeForm, OutputForm>("UnitChangeForm", 3));
 
     list.push_back(own<GlobalPipeForm>("GlobalPipeForm"));
     list.push_back(own<GlobalJctForm>("GlobalJctForm"));

@@ -215,6 +215,9 @@ struct FormLayout {
     bool resizing = false;
     bool listening = false;
     bool mayResize = true;
+    bool done = false;
+    // The size the layout gave the form: a form its own code sized since keeps that size.
+    int givenWidth = 0, givenHeight = 0;
 };
 
 std::map<const Form*, FormLayout>& layouts() {
@@ -281,6 +284,7 @@ void reflow(Form& form) {
     auto found = layouts().find(&form);
     if (found == layouts().end() || found->second.resizing) return;
     FormLayout& layout = found->second;
+    if (form.width() != layout.givenWidth || form.height() != layout.givenHeight) layout.mayResize = false;
     layout.resizing = true;
     // A dialog grows to show what was opened in it; the person's own size is kept when it is larger.
     if (layout.mayResize && (layout.declared || layout.automatic)) {
@@ -292,6 +296,8 @@ void reflow(Form& form) {
                 needed.height = std::max(needed.height, s.height);
             }
         fitForm(form, needed, false);
+        layout.givenWidth = form.width();
+        layout.givenHeight = form.height();
     }
     placeRoot(form, layout);
     layout.resizing = false;
@@ -388,7 +394,10 @@ bool overlapping(const Control& a, int left, int top, int width, int height) {
 // its control widens it where the room beside it is free.
 void widenClippedCaptions(Form& form) {
     for (Control* c : form.controls()) {
-        if (!c || c == &form || takesNoRoom(*c) || dynamic_cast<PictureBox*>(c->container())) continue;
+        // Buttons keep the places their form arranged (centred rows of buttons).
+        if (!c || c == &form || takesNoRoom(*c) || dynamic_cast<PictureBox*>(c->container()) ||
+            dynamic_cast<CommandButton*>(c))
+            continue;
         const int room = captionRoom(*c);
         if (room <= c->width()) continue;
         if (const auto* label = dynamic_cast<Label*>(c); label && label->wordWrap() && c->height() >= 510) continue;
@@ -424,6 +433,9 @@ void placePicturesOnButtons(Form& form) {
 void layOut(Form& form, bool mayResize) {
     putFoldersOnTheirTabs(form);
     FormLayout& layout = layouts()[&form];
+    // A form that chose its own size keeps it; a declared layout sizes its form.
+    const bool sizedItself = form.width() != 4800 || form.height() != 3600;
+    mayResize = mayResize && (layout.declared || !sizedItself);
     layout.mayResize = mayResize;
     bool anyPlacedAtRoot = false;
     for (Control* c : childrenOf(form, nullptr, -1)) anyPlacedAtRoot = anyPlacedAtRoot || !atDefaultRectangle(*c);
@@ -460,6 +472,8 @@ void layOut(Form& form, bool mayResize) {
         return;
     }
     if (mayResize) fitForm(form, needed, !anyPlacedAtRoot);
+    layout.givenWidth = form.width();
+    layout.givenHeight = form.height();
     placeRoot(form, layout);
     widenClippedCaptions(form);
     placePicturesOnButtons(form);
@@ -472,7 +486,11 @@ void layOut(Form& form, bool mayResize) {
 
 void layOut(Form& form) { layOut(form, true); }
 
-void layOutOnFirstShow(Form& form, bool placesItself) { layOut(form, !placesItself); }
+void layOutOnFirstShow(Form& form, bool placesItself) {
+    if (layouts()[&form].done) return;
+    layouts()[&form].done = true;
+    layOut(form, !placesItself);
+}
 
 void forgetLayout(const Form& form) { layouts().erase(&form); }
 

@@ -106,6 +106,9 @@ void Form::Load() {
     notify("Loaded");
     windowSystem().formLoaded(*this);
     raise(Event::Load);
+    // Laid out once its lists and captions are filled, so that whoever places the form sees its real size. A form
+    // that places controls itself when it is sized is left to do so.
+    if (loaded_ && !shownOnce_ && !hasHandler(Event::Resize)) layOutOnFirstShow(*this, false);
 }
 
 bool Form::isActive() const { return activeForm() == this; }
@@ -150,14 +153,8 @@ void Form::Show(Modality modality, Form* owner) {
     else if (!owner_) owner_ = activeForm() != this ? activeForm() : nullptr;
     setVisible(true);
     if (!shownOnce_) {
-        // Lists and captions are filled by now, so the controls are sized to what they show; the size the layout
-        // gives the form is its first, not a resize. A form that places controls itself when it is sized does so
-        // first, and the layout takes only what it left.
-        const bool placesItself = hasHandler(Event::Resize);
-        if (!placesItself) layOutOnFirstShow(*this, false);
         shownOnce_ = true;
         raise(Event::Resize);
-        if (placesItself) layOutOnFirstShow(*this, true);
     }
     activate();
     const bool modal = modality == vbModal && loaded_ && visible();

@@ -106,8 +106,8 @@ Size layOutUnplaced(Form& form, Control* container);
 // The automatic layout of one container's unplaced controls as a declared layout would name them.
 LayoutNode automaticLayout(Form& form, Control* container, int heightLimit);
 
-// The form's first show lays it out; a form that places controls itself when it is sized keeps its size. The form's
-// end forgets its declared layout.
+// The form's first load lays it out once; a form that places controls itself when it is sized keeps its size. The
+// form's end forgets its declared layout.
 void layOutOnFirstShow(Form& form, bool placesItself);
 void forgetLayout(const Form& form);
 

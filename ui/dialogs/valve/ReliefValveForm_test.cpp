@@ -345,10 +345,12 @@ TEST_F(CvValveFormTest, ThePressureKindOfTheCurveTakesItsPreferredUnit) {
         Grid* constants = nullptr;
         if (type == 21) {
             auto f = open<ReliefValveForm>(1);
+            f->TAB_Curve.user().choose(2);  // the constants stand on their own tab
             constants = &f->GRD_Constants;
             holder = std::move(f);
         } else {
             auto f = open<CheckValveForm>(1);
+            f->TAB_Curve.user().choose(2);
             constants = &f->GRD_Constants;
             holder = std::move(f);
         }

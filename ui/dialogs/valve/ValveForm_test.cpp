@@ -545,6 +545,7 @@ TEST_F(ValveFormTest, EditingAConstantSetsTheGraphRangeAndRefusesWords) {
     v().CurveFitConstant(1, 2);
     v().MaxGraphX = -1;
     auto form = open<ValveForm>(1);
+    form->TAB_Curve.user().choose(2);  // the constants stand on their own tab
     const Grid& g = form->GRD_Constants;
     int row = -1;
     for (int r = 1; r < g.rows(); ++r)
