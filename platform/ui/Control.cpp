@@ -1,6 +1,8 @@
 // Common control properties, handlers and a person's basic actions.
 #include "platform/ui/Control.h"
 
+#include "platform/ui/Layout.h"
+
 #include "platform/ui/Form.h"
 
 #include <algorithm>
@@ -14,6 +16,7 @@ Control::Control(Form* form, std::string name, int index) : form_(form), name_(s
 Control::~Control() {
     // Whatever mirrors the control lets go of it now.
     tellEnd();
+    placedRectangles().erase(this);
     leaveContainer();
     releaseChildren();
     if (form_ && form_ != this) form_->forget(this);

@@ -17,7 +17,9 @@
 #include "platform/ui/TreeView.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <unordered_map>
 
 namespace platform::ui {
 
@@ -349,6 +351,16 @@ Size measureShown(LayoutNode& node) {
     return {};
 }
 
+}  // namespace
+
+std::unordered_map<const Control*, std::array<int, 4>>& placedRectangles() {
+    // Kept to the end of the program, as forms in static storage are destroyed after it.
+    static auto* rects = new std::unordered_map<const Control*, std::array<int, 4>>;
+    return *rects;
+}
+
+namespace {
+
 // Where the placed controls go: the container (null for the form) and, inside a tab dialog, the tab.
 struct Place {
     Control* container = nullptr;
@@ -365,9 +377,16 @@ void adopt(Control& control, const Place& place) {
 }
 
 void put(Control& control, const Place& place, int left, int top, int width, int height) {
+    // A control its form's code moved since the layout placed it stays where the code put it.
+    auto& rects = placedRectangles();
+    if (const auto found = rects.find(&control); found != rects.end()) {
+        const auto& r = found->second;
+        if (control.left() != r[0] || control.top() != r[1] || control.width() != r[2] || control.height() != r[3]) return;
+    }
     adopt(control, place);
     if (control.left() != left || control.top() != top || control.width() != width || control.height() != height)
         control.Move(left, top, std::max(0, width), std::max(0, height));
+    rects[&control] = {control.left(), control.top(), control.width(), control.height()};
 }
 
 // Small single-line controls sit in the middle of their row; blocks hang from its top.

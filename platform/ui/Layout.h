@@ -5,7 +5,9 @@
 
 #include "platform/ui/Control.h"
 
+#include <array>
 #include <memory>
+#include <unordered_map>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,9 @@ void layOut(Form& form);
 Size layOutUnplaced(Form& form, Control* container);
 // The automatic layout of one container's unplaced controls as a declared layout would name them.
 LayoutNode automaticLayout(Form& form, Control* container, int heightLimit);
+
+// The rectangle (left, top, width, height) the layout last gave each control.
+std::unordered_map<const Control*, std::array<int, 4>>& placedRectangles();
 
 // The form's first load lays it out once; a form that places controls itself when it is sized keeps its size. The
 // form's end forgets its declared layout.
