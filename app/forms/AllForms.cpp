@@ -391,7 +391,9 @@ int Open(const Entry& entry, const Visit& visit) {
 bool StartScratchProgram(const std::string& folder) {
     namespace fs = std::filesystem;
     const fs::path model = fs::path(folder) / "gas_network.svx";
-    fs::copy_file(fs::path(STRAVO_EXAMPLES_DIR) / "gas_network.svx", model, fs::copy_options::overwrite_existing);
+    // A fresh copy each time: the forms visited before may have saved into the last one.
+    fs::remove(model);
+    fs::copy_file(fs::path(STRAVO_EXAMPLES_DIR) / "gas_network.svx", model);
     WORKMOD::ResetProgramEnded();
     // A window the start-up waits on (the tip of the day) is closed as soon as it stands.
     struct CloseAtOnce : platform::ui::ModalRunner {

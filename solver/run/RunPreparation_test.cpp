@@ -36,9 +36,11 @@ TEST(SortObjectIndicesByNumber, EachRunKeepsItsOwnOrder) {
     second.AddPipe(1, 1, 2);
 
     RunState firstRun;
+    RunState::Use useFirst(firstRun);
     SortObjectIndicesByNumber(first);
     {
         RunState secondRun;
+        RunState::Use useSecond(secondRun);
         EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0})) << "nothing of the first run's order";
         SortObjectIndicesByNumber(second);
         EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0, 1}));

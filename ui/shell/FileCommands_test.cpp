@@ -166,6 +166,8 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     ASSERT_NE(before.find("Maximum Iterations= 1000000\r\n"), std::string::npos);
     SolutionControl.MaximumIterations = 4321;
     DIALOG::ModelSavedFlag = 0;
+    // A numbered backup, if an earlier test asked for them, would fail on the same limit with its own message.
+    DIALOG::NumberOfBackups = 0;
     answers->messages.clear();
 
     struct rlimit previous {};
