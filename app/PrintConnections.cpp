@@ -9,7 +9,7 @@
 #include "files/settings/PrinterFont.h"
 #include "platform/Link.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/Form.h"
 #include "ui/filedialogs/FileDialogs.h"

@@ -96,7 +96,7 @@
 #include "ui/workspace/dialogs/FindForm.h"
 #include "fluids/dialogs/NameForm.h"
 #include "ui/common/Junction.h"
-#include "model/workspace/CGroup.h"
+#include "workspace/CGroup.h"
 #include "ui/shell/ModelReadiness.h"
 
 #include <gtest/gtest.h>

@@ -9,7 +9,7 @@
 #include "files/CScenarioManager.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "foundation/SectionReader.h"
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/CBookmark.h"
-#include "model/workspace/CGroup.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/CBookmark.h"
+#include "workspace/CGroup.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"

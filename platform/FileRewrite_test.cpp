@@ -196,7 +196,7 @@ TEST(FileRewrite, NoOtherProductCodeOpensAFileForWritingWithTruncation) {
         // The output of a text file goes to a new file of its own making, which replaces the file on close.
         {"platform/TextFile.cpp", 1},
         // The debug dumps of the tag register, into the program's folder, never a file the user names.
-        {"model/workspace/CTagRegister.cpp", 2},
+        {"workspace/CTagRegister.cpp", 2},
         // The optimizer's own trace files and the cost debug table, started afresh on each run.
         {"platform/optim/OptimizerLibrary.cpp", 2},
         {"solver/run/OptimizationTrace.cpp", 5},

@@ -17,7 +17,7 @@
 #include "app/window/ProgramWindow.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"

@@ -5,8 +5,8 @@
 
 #include "platform/Link.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
 
 namespace Optimization {
 

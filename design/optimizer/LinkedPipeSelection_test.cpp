@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/pipes/PipeTestSupport.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 
 namespace linked_pipe_selection {
 namespace {

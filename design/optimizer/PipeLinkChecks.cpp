@@ -11,7 +11,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/EngineeringDatabases.h"
-#include "model/workspace/CGroup.h"
+#include "workspace/CGroup.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
 

@@ -10,7 +10,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/PipeTestSupport.h"
-#include "model/workspace/CGroup.h"
+#include "workspace/CGroup.h"
 #include "solver/run/InfoWindow.h"
 #include "design/optimizer/OptimizationState.h"
 

@@ -9,7 +9,7 @@
 #include "model/junctions/views/JctEditGrid.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/views/PipeEditGrid.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 

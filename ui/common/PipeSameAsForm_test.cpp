@@ -7,7 +7,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/JctTestTypes.h"
 #include "model/pipes/views/PipeEditGrid.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "units/Units.h"

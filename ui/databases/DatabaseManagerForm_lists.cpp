@@ -13,7 +13,7 @@
 #include "files/settings/SettingsFile.h"
 #include "files/settings/StartupSettings.h"
 #include "files/settings/ToolboxPreferences.h"
-#include "model/workspace/WorkspaceSnapping.h"
+#include "workspace/WorkspaceSnapping.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"

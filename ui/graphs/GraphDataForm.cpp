@@ -19,7 +19,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeLabelLinks.h"
-#include "model/workspace/CGroup.h"
+#include "workspace/CGroup.h"
 #include "platform/Prompt.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/HourglassPointer.h"

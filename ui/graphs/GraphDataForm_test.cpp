@@ -13,7 +13,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/junctions/JctRunSettings.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/TestScript.h"
 #include "solver/flow/FlowSolverData.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/workspace/CBookmark.h"
+#include "workspace/CBookmark.h"
 
 class CTransientOutput;
 

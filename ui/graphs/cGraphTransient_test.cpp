@@ -7,7 +7,7 @@
 
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/graph/GraphControl.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/results/CTransientOutput.h"

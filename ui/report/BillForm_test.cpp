@@ -13,7 +13,7 @@
 #include "model/pipes/FittingsTestCatalog.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"

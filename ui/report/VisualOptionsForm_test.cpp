@@ -12,7 +12,7 @@
 #include "files/VisualReportOptionFile.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
 #include "files/VisualReportOptionFile.h"

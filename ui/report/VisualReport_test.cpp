@@ -15,7 +15,7 @@
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "foundation/AppGlobals.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/DrawControl.h"
 #include "platform/canvas/Image.h"
@@ -29,7 +29,7 @@
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/VisualReportLinks.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 namespace visual_report_test {

@@ -7,7 +7,7 @@
 #include "ui/run/SolutionControlForm.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/WORKMOD.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 
 namespace shell_test {
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 
 #include "platform/Link.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "platform/ui/Form.h"
 #include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrinterMod.h"

@@ -6,8 +6,8 @@
 
 #include "foundation/Version.h"
 #include "model/junctions/ExcelChangeImport.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceEdit.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "ui/graphs/GraphForm.h"

@@ -15,7 +15,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
 #include "solver/results/CompressorOutputValues.h"

@@ -1,7 +1,7 @@
 // The File menu's print commands beside Print: Print Preview/Special, Print Setup and Bill of Materials.
 #include "ui/shell/MDIForm.h"
 
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/Form.h"
 #include "ui/report/BillForm.h"

@@ -1,7 +1,7 @@
 // The File menu's Print Preview/Special, Print Setup and Bill of Materials commands.
 #include <gtest/gtest.h>
 
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
 #include "ui/report/BillForm.h"

@@ -28,7 +28,7 @@
 #include "ui/modeldata/InputForm.h"
 #include "ui/output/OutputForm.h"
 #include "ui/workspace/ObjectSpecOpener.h"
-#include "model/workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceActions.h"
 
 namespace SHELL {
 

@@ -1,7 +1,7 @@
 // The Model Data window's calls reach the workspace's one undo state.
 #include <gtest/gtest.h>
 
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "ui/shell/ShellLinks.h"
 
 namespace shell_undo_state_test {

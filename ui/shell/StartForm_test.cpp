@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "files/CScenarioManager.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "ui/shell/ShellTestFixture.h"
 

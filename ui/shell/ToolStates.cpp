@@ -13,7 +13,7 @@
 #include "platform/ui/CommandBar.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/ModelReadiness.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 

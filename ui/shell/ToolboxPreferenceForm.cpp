@@ -15,7 +15,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"

@@ -9,7 +9,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/shell/ShellTestFixture.h"

@@ -31,7 +31,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "platform/Prompt.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "platform/system/Folders.h"

@@ -18,7 +18,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "ui/common/Junction.h"
 
 using namespace platform::ui;

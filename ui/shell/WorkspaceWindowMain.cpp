@@ -4,7 +4,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
 
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 
 namespace SHELL {
 

@@ -6,8 +6,8 @@
 
 #include "files/settings/ToolboxPreferences.h"
 
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceActions.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceActions.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/WORKMOD.h"

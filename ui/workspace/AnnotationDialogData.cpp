@@ -5,7 +5,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/ui/Grid.h"
 
 #include <algorithm>

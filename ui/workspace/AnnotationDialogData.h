@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/workspace/CAnnotation.h"
+#include "workspace/CAnnotation.h"
 
 namespace platform::ui {
 class Grid;

@@ -2,8 +2,8 @@
 #include "ui/workspace/AnnotationPrinting.h"
 
 #include "foundation/CommonStrings.h"
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/print/PrintControl.h"
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "ui/workspace/AnnotationPrinting.h"
 
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/print/PrintControl.h"
 #include "testsupport/TempFolder.h"
 

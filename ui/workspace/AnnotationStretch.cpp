@@ -1,6 +1,6 @@
 #include "ui/workspace/AnnotationStretch.h"
 
-#include "model/workspace/CAnnotation.h"
+#include "workspace/CAnnotation.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/CGroup.h"
+#include "workspace/CGroup.h"
 
 #include <string>
 

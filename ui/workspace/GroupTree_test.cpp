@@ -1,6 +1,6 @@
 #include "ui/workspace/GroupTree.h"
 
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/ui/Form.h"
 
 #include <gtest/gtest.h>

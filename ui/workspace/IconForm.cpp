@@ -6,7 +6,7 @@
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionPreferences.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"

@@ -5,7 +5,7 @@
 #include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"

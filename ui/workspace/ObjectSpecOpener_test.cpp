@@ -7,7 +7,7 @@
 
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "platform/ui/TestScript.h"
 

@@ -2,8 +2,8 @@
 #include "ui/workspace/ObjectStatusChecklist.h"
 
 #include "model/junctions/JunctionServices.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceEdit.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/ModelChange.h"
 

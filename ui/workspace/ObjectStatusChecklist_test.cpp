@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
-#include "model/workspace/WorkspaceEditTestSupport.h"
+#include "workspace/WorkspaceEditTestSupport.h"
 #include "ui/common/DialogLinks.h"
 
 namespace checklist_test {

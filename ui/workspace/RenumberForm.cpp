@@ -9,9 +9,9 @@
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
 #include "model/junctions/JunctionServices.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceEdit.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 

@@ -2,7 +2,7 @@
 // ticked rows name the property groups the dialog then copies to every annotation it edits.
 #include "ui/workspace/WorkspaceAtWork.h"
 
-#include "model/workspace/CAnnotation.h"
+#include "workspace/CAnnotation.h"
 #include "platform/ui/Grid.h"
 #include "ui/common/PipeSameAsForm.h"
 #include "ui/workspace/AnnotationDialogData.h"

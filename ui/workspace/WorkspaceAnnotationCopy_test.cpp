@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/workspace/CAnnotateMgr.h"
+#include "workspace/CAnnotateMgr.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/PipeSameAsForm.h"
 #include "ui/workspace/dialogs/AnnotationForm.h"

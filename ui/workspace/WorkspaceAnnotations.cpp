@@ -9,9 +9,9 @@
 #include "files/CScenarioManager.h"
 #include "foundation/CommonStrings.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceEdit.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceModule.h"
 
 #include <cmath>
 #include <string>

@@ -10,9 +10,9 @@
 #include "files/ScenarioLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceEdit.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/Clock.h"
 
 #include <cmath>

@@ -4,7 +4,7 @@
 // the selection text and duplication. The start-up installs one as Link<WorkspaceActions>.
 #pragma once
 
-#include "model/workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceActions.h"
 
 #include <cstdint>
 #include <iosfwd>

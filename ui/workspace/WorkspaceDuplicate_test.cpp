@@ -1,6 +1,6 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/DupSpecialForm.h"
 

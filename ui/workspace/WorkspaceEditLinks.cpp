@@ -2,7 +2,7 @@
 #include "ui/workspace/WorkspaceEditLinks.h"
 
 #include "files/ModelFile.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/ui/CommandBar.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/ModelChange.h"

@@ -3,7 +3,7 @@
 // app/Startup.cpp installs it.
 #pragma once
 
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 
 class WorkspaceEditLinks : public WorkspaceEditShell {
 public:

@@ -11,9 +11,9 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"

@@ -10,8 +10,8 @@
 #include "ui/common/PopupDisplayForm.h"
 #include "ui/workspace/CIconManager.h"
 
-#include "model/workspace/WorkspaceEdit.h"
-#include "model/workspace/CAnnotation.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/CAnnotation.h"
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/DrawControl.h"
@@ -103,7 +103,7 @@ public:
     int16_t WorkspaceJctIndexValue = 0;
     bool SaveLastViewFlag = true;
     float HPages = 1, VPages = 1, HPageMax = 1, VPageMax = 1;
-    // The one undo state of the workspace's edits (model/workspace/WorkspaceEdit.h), under the window's names.
+    // The one undo state of the workspace's edits (workspace/WorkspaceEdit.h), under the window's names.
     std::string& UndoString = WORKMOD::UndoString;
     int16_t& UndoFlag = WORKMOD::UndoFlag;
     int16_t& RedoFlag = WORKMOD::RedoFlag;

@@ -11,8 +11,8 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/valves/CJctValve.h"
-#include "model/workspace/WorkspaceModelLinks.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceTestSupport.h"
 
 #include <memory>
 #include <string>

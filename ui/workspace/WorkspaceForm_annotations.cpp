@@ -2,9 +2,9 @@
 // and the drops they refuse.
 #include "ui/workspace/WorkspaceForm.h"
 
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "platform/Prompt.h"
 

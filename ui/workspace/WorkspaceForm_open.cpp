@@ -8,8 +8,8 @@
 
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "foundation/Geometry.h"
 #include "foundation/TextBasics.h"

@@ -6,9 +6,9 @@
 
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceModelLinks.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "platform/Prompt.h"
 

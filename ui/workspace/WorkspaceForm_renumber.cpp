@@ -7,9 +7,9 @@
 
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceModelLinks.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "files/settings/ToolboxPreferences.h"
 #include "foundation/Version.h"

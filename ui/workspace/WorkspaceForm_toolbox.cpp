@@ -9,9 +9,9 @@
 #include "model/junctions/JunctionPreferences.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceModelLinks.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceModule.h"
 
 #include "files/settings/ToolboxPreferences.h"
 #include "foundation/Geometry.h"

@@ -13,8 +13,8 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
 
 namespace WORKMOD {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "foundation/AppGlobals.h"
-#include "model/workspace/WorkspaceEditTestSupport.h"
+#include "workspace/WorkspaceEditTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "platform/ui/Form.h"
 

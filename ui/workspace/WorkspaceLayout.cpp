@@ -9,8 +9,8 @@
 
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/WorkspaceEdit.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/Screen.h"
 

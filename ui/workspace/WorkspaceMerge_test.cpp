@@ -2,7 +2,7 @@
 
 #include "files/ModelFile.h"
 #include "foundation/Version.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>

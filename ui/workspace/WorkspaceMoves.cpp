@@ -13,10 +13,10 @@
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceEdit.h"
-#include "model/workspace/WorkspaceModule.h"
-#include "model/workspace/WorkspaceSnapping.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceSnapping.h"
 #include "platform/ui/Screen.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 
 #include <gtest/gtest.h>
 

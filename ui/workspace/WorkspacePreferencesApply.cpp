@@ -7,9 +7,9 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "model/pipes/CPipe.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceEdit.h"
-#include "model/workspace/WorkspaceSnapping.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceSnapping.h"
 #include "ui/workspace/WorkspaceLabels.h"
 
 namespace WORKMOD {

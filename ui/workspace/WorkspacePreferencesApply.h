@@ -21,7 +21,7 @@ public:
 namespace WORKMOD {
 
 // showWindow: shows the preferences window first. oldPreferences: a copy taken before. The grid's part and the
-// redraw are SnapAllToGrid's (model/workspace/WorkspaceSnapping.h).
+// redraw are SnapAllToGrid's (workspace/WorkspaceSnapping.h).
 void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldPreferences);
 
 }  // namespace WORKMOD

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JunctionPreferences.h"
-#include "model/workspace/WorkspaceEditTestSupport.h"
+#include "workspace/WorkspaceEditTestSupport.h"
 
 namespace preferences_apply_test {
 

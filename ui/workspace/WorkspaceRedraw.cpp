@@ -15,9 +15,9 @@
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/CAnnotateMgr.h"
-#include "model/workspace/WorkspaceEdit.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceModule.h"
 
 #include <algorithm>
 #include <cmath>

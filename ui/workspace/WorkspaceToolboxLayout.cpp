@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/Junction.h"
 #include "ui/workspace/WorkspaceForm.h"

@@ -3,7 +3,7 @@
 
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/Preferences.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceLabels.h"
 #include "ui/workspace/WorkspaceWindowShell.h"

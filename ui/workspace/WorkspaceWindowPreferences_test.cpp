@@ -4,7 +4,7 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "model/junctions/JunctionPreferences.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEdit.h"
 
 #include <gtest/gtest.h>
 

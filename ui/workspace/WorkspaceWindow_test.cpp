@@ -1,7 +1,7 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
 #include "foundation/AppGlobals.h"
-#include "model/workspace/CAnnotateMgr.h"
+#include "workspace/CAnnotateMgr.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
 #include "platform/canvas/Canvas.h"

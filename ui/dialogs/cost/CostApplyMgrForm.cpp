@@ -20,7 +20,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeSizingLinks.h"
-#include "model/workspace/CGroup.h"
+#include "workspace/CGroup.h"
 #include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"

@@ -16,7 +16,7 @@
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeSizingLinks.h"
-#include "model/workspace/CGroup.h"
+#include "workspace/CGroup.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"

@@ -20,7 +20,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
-#include "model/workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceActions.h"
 #include "platform/LineReading.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/JunctionDialog.h"

@@ -14,7 +14,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/views/AddLossCategoryViews.h"
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "ui/common/JunctionDialog.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/junctions/JunctionServices.h"
-#include "model/workspace/WorkspaceActions.h"
-#include "model/workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceEdit.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/InfoForm.h"
 #include "ui/workspace/ObjectStatusChecklist.h"

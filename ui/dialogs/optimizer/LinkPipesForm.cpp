@@ -6,7 +6,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "model/pipes/CPipe.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"

@@ -5,7 +5,7 @@
 
 #include "files/ModelFile.h"
 #include "model/pipes/PipeTestSupport.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"

@@ -6,7 +6,7 @@
 #include <map>
 
 #include "model/pipes/PipeTestSupport.h"
-#include "model/workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
 
 namespace pipe_segment_test {

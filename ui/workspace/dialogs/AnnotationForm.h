@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "model/workspace/CAnnotation.h"
+#include "workspace/CAnnotation.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 

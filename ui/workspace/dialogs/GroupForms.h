@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/workspace/CGroup.h"
+#include "workspace/CGroup.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
-#include "model/workspace/WorkspaceEditTestSupport.h"
+#include "workspace/WorkspaceEditTestSupport.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"

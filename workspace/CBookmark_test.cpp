@@ -1,0 +1,143 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "foundation/SectionReader.h"
+#include "workspace/WorkspaceTestSupport.h"
+
+namespace {
+
+using workspacetest::kBase;
+using workspacetest::WorkspaceTest;
+using BookmarksAndPaths = WorkspaceTest;
+
+void loadBookmarkSection(const std::string& text) {
+    std::istringstream file(text);
+    int32_t count = 0;
+    READMOD::LoadFileSection(file, "[BOOKMARKS]", count);
+}
+
+TEST_F(BookmarksAndPaths, ABookmarkIsKeptOncePerNumberAndKind) {
+    Bookmarks.AddBookmark(4, 1);
+    Bookmarks.AddBookmark(4, 1);
+    Bookmarks.AddBookmark(4, 2);
+    EXPECT_EQ(Bookmarks.NumBookmarks(), 2);
+    EXPECT_EQ(Bookmarks.GetBookmarkIndex(4, 2), 2);
+    Bookmarks.ChangeBookmarkTag(4, 40, 2);
+    EXPECT_EQ(Bookmarks.BookmarkTag(2), 40);
+    EXPECT_EQ(Bookmarks.BookmarkTag(1), 4);
+    Bookmarks.RemoveBookmark(1, 0);  // by position
+    EXPECT_EQ(Bookmarks.NumBookmarks(), 1);
+    EXPECT_EQ(Bookmarks.BookmarkObjType(1), 2);
+    Bookmarks.RemoveBookmark(40, 2);
+    Bookmarks.RemoveBookmark(5, 0);
+    EXPECT_EQ(Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(Bookmarks.BookmarkTag(1), 0);
+}
+
+TEST_F(BookmarksAndPaths, CyclingSkipsObjectsNotInTheModelAndSelectsTheNextOne) {
+    addJct(1, 0, 0);
+    const int16_t p = addPipe(2, {{0, 0}, {100, 0}});
+    Bookmarks.AddBookmark(9, 1);  // no such junction in this scenario
+    Bookmarks.AddBookmark(1, 1);
+    Bookmarks.AddBookmark(2, 2);
+    Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(Bookmarks.CurrentBookmark, 2);
+    EXPECT_TRUE(jct(1).Selected);
+    Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(Bookmarks.CurrentBookmark, 3);
+    EXPECT_TRUE(pipe(p).Selected);
+    EXPECT_FALSE(jct(1).Selected);
+    Bookmarks.CycleBookmark(1);  // past the missing one, round to the first
+    EXPECT_EQ(Bookmarks.CurrentBookmark, 2);
+    Bookmarks.CycleBookmark(-1);
+    EXPECT_EQ(Bookmarks.CurrentBookmark, 3);
+}
+
+TEST_F(BookmarksAndPaths, CyclingOverAbsentObjectsOnlyDoesNothing) {
+    Bookmarks.AddBookmark(9, 1);
+    Bookmarks.AddBookmark(8, 2);
+    Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
+    Bookmarks.ClearAllBookmarks();
+    Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(Bookmarks.CurrentBookmark, 0);
+    // After clearing and adding two, the next command goes to the first.
+    addJct(1, 0, 0);
+    addJct(2, 0, 0);
+    Bookmarks.AddBookmark(1, 1);
+    Bookmarks.AddBookmark(2, 1);
+    Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(Bookmarks.CurrentBookmark, 1);
+}
+
+TEST_F(BookmarksAndPaths, TheListShowsBookmarksOfTheCurrentScenario) {
+    const int16_t j = addJct(3, 0, 0);
+    jct(j).SetLoadFlagForObj(true);
+    jct(j).Name("Feed tank");
+    WORKMOD::JctTagRegister.AddTag(3, kBase, 0);
+    WORKMOD::PipeTagRegister.AddTag(3, kBase + "/Other", 0);
+    Bookmarks.AddBookmark(3, 2);
+    Bookmarks.AddBookmark(3, 1);
+    const auto list = Bookmarks.FillBookmarkList();
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].first, "J3\tFeed tank");
+    EXPECT_EQ(list[0].second, 2);
+}
+
+TEST_F(BookmarksAndPaths, TheSectionIsWrittenOnlyWithBookmarksAndReadBack) {
+    std::ostringstream none;
+    Bookmarks.SaveAllBookmarks(none);
+    EXPECT_EQ(none.str(), "");
+    Bookmarks.AddBookmark(12, 2);
+    Bookmarks.AddBookmark(5, 1);
+    std::ostringstream file;
+    Bookmarks.SaveAllBookmarks(file);
+    EXPECT_EQ(file.str(), " \r\n[BOOKMARKS]\r\nNumberOfBookmarks =2\r\nBookmark 1 =12,2\r\nBookmark 2 =5,1\r\n");
+    loadBookmarkSection(file.str() + "[NEXT]\r\n");
+    CBookmark read;
+    std::string error;
+    read.ReadAllBookmarks(error);
+    EXPECT_EQ(error, "");
+    ASSERT_EQ(read.NumBookmarks(), 2);
+    EXPECT_EQ(read.BookmarkTag(1), 12);
+    EXPECT_EQ(read.BookmarkObjType(2), 1);
+    // A missing key is skipped and named; a short record reads what it has.
+    loadBookmarkSection("[BOOKMARKS]\r\nNumberOfBookmarks =3\r\nBookmark 1 =7\r\nBookmark 3 =8,1,junk\r\n[NEXT]\r\n");
+    read.ReadAllBookmarks(error);
+    EXPECT_NE(error.find("Bookmark 2"), std::string::npos);
+    ASSERT_EQ(read.NumBookmarks(), 2);
+    EXPECT_EQ(read.BookmarkTag(2), 8);
+}
+
+TEST_F(BookmarksAndPaths, APathReversedTwiceIsUnchangedWithItsLength) {
+    for (int16_t n = 1; n <= 3; ++n) {
+        const int16_t p = addPipe(n, {{0, 0}, {100, 0}});
+        pipe(p).ClearAllLengthSegments();
+        pipe(p).LengthUnits("feet");
+        pipe(p).AddLengthSegment(10.0f * n, 0.0f);
+    }
+    for (int16_t n = 1; n <= 4; ++n) addJct(static_cast<int16_t>(10 + n), 0, 0);
+    cFlowPath path;
+    for (int16_t n = 1; n <= 3; ++n) path.AddPipe(n);
+    for (int16_t n = 11; n <= 14; ++n) path.AddJct(n);
+    const float length = path.PathLengthFeet();
+    EXPECT_GT(length, 0.0f);
+    path.ReverseObjects();
+    EXPECT_EQ(path.PipeTagFirst(), 3);
+    EXPECT_EQ(path.JctTag(1), 14);
+    EXPECT_EQ(path.JctIndex(1), 4);
+    path.ReverseObjects();
+    for (int16_t i = 1; i <= 3; ++i) EXPECT_EQ(path.PipeTag(i), i);
+    EXPECT_EQ(path.JctTag(4), 14);
+    EXPECT_EQ(path.JctTag(5), 0);
+    EXPECT_FLOAT_EQ(path.PathLengthFeet(), length);
+    path.PipeTagCommon(2);
+    EXPECT_EQ(path.PipeIndexCommon(), 2);
+    path.Clear();
+    EXPECT_EQ(path.NumPipes(), 0);
+    EXPECT_EQ(path.PipeTagLast(), 0);
+    EXPECT_FLOAT_EQ(path.PathLengthFeet(), 0);
+}
+
+}  // namespace

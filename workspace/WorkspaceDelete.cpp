@@ -1,0 +1,147 @@
+// Deleting the selection with undo data, and removing one junction with everything that refers to it.
+#include <algorithm>
+#include <new>
+#include <stdexcept>
+
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "foundation/CRawDataManager.h"
+#include "foundation/NumberText.h"
+#include "model/junctions/JunctionServices.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEditSupport.h"
+#include "workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+
+namespace WORKMOD {
+
+namespace {
+
+std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+
+void sortList(std::vector<int16_t>& list, int16_t count) {
+    if (count > 1 && list.size() > static_cast<size_t>(count))
+        std::sort(list.begin() + 1, list.begin() + count + 1);
+}
+
+bool askContinueWithoutUndo() {
+    return platform::MsgBox("Information to undo the delete operation exceeds available memory. Continue without undo?",
+                            platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes;
+}
+
+void showDeleteFailure(const std::string& description) {
+    platform::Beep();
+    platform::MsgBox("The following error occurred performing this operation:\n\n      " + description,
+                     platform::vbInformation, Version::AppTitle);
+}
+
+// One object still to be removed, named by what stays true while other removals move objects about: a
+// junction's or pipe's number; an annotation's number, removed from the highest down.
+struct PendingRemoval {
+    int16_t kind;  // 1 junction, 2 pipe, 4 annotation
+    int16_t id;
+};
+
+}  // namespace
+
+void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
+    CJctCommon* item = JunctionAt(index);
+    if (!item) return;
+    WorkspaceActions* a = edit::actions();
+    const int16_t number = item->Number();
+    if (item->SpecialCondition() > 0) statusChanged = true;
+    item->RemoveAllPipes();
+    if (a) a->ReleaseJctLabel(index);
+    item->WSLabelIndex = 0;
+    const std::string path = currentPath();
+    JctTagRegister.DeleteTag(number, path, !permanent);
+    if (ScenarioManager) {
+        if (CScenario* current = ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);
+        ScenarioManager->RemoveChildrenTags(1, path, number);
+    }
+    if (RawDataManager) {
+        const int16_t scenario = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{0};
+        std::vector<std::string> names;
+        if (item->JctType == 17) {
+            for (int16_t c = 1; c <= item->NumConfigs(); ++c) names.push_back(item->ConfigRawDataFileName(c));
+        } else {
+            names.push_back(item->RawDataFileName);
+        }
+        for (const std::string& name : names)
+            if (CommonStrings::IsStringDefined(name)) RawDataManager->RemoveRawDataReference(name, number, scenario);
+    }
+    if (a) a->ReleaseJctIconImage(index);
+    COMPDATA::RemoveJunctionFromTypeArray(index, false);
+}
+
+void DeleteSelection() {
+    WorkspaceEditShell* s = edit::shell();
+    if (s) s->ClearResultsAfterChange();
+    sortList(SelectedJcts, NumSelectedJcts);
+    sortList(SelectedPipes, NumSelectedPipes);
+    sortList(SelectedAnnotations, NumSelectedAnnotations);
+
+    std::string text;
+    int16_t error = 0;
+    BuildSelectionText(text, error);
+    if (error == 0) {
+        UndoString = text;
+        UndoFlag = 5;
+        RedoFlag = 0;
+    } else if (error == 14) {
+        if (!askContinueWithoutUndo()) return;
+    } else {
+        showDeleteFailure("The selection text could not be built.");
+        return;
+    }
+
+    std::vector<PendingRemoval> pending;
+    for (int16_t i = NumSelectedJcts; i >= 1; --i)
+        if (CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)])) pending.push_back({1, item->Number()});
+    for (int16_t i = NumSelectedPipes; i >= 1; --i)
+        if (CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)])) pending.push_back({2, item->Number()});
+    for (int16_t i = NumSelectedAnnotations; i >= 1; --i) pending.push_back({4, SelectedAnnotations[static_cast<size_t>(i)]});
+    const bool anyAnnotation = NumSelectedAnnotations > 0;
+
+    bool statusChanged = false;
+    size_t next = 0;
+    size_t failedAt = pending.size();
+    while (next < pending.size()) {
+        try {
+            for (; next < pending.size(); ++next) {
+                const PendingRemoval& item = pending[next];
+                // Found again by number each time: every removal moves the last object into the freed slot.
+                if (item.kind == 1) {
+                    const int16_t index = GetJctIndexByNumber(item.id);
+                    if (index > 0) DeleteJunction(index, statusChanged, false);
+                } else if (item.kind == 2) {
+                    const int16_t index = GetPipeIndexByNumber(item.id);
+                    if (index > 0 && RemovePipe(index)) statusChanged = true;
+                } else if (item.id >= 1 && item.id <= AnnotateMgr.NumAnnotations()) {
+                    AnnotateMgr.SwitchAndDeleteAnnotation(item.id, 0);
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            ClearUndoState();
+            if (!askContinueWithoutUndo()) return;
+            // An object that fails twice is left in place rather than tried for ever.
+            if (failedAt == next) ++next;
+            else failedAt = next;
+        } catch (const std::exception& failure) {
+            ClearUndoState();
+            showDeleteFailure(failure.what());
+            return;
+        }
+    }
+    if (anyAnnotation) AnnotationEditState = 0;
+
+    DeselectAllObjects(0);
+    if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
+    if (statusChanged) edit::updateModelStatus();
+    edit::markModelChanged(true);
+    edit::redraw();
+    UpdateEditMenus();
+}
+
+}  // namespace WORKMOD

@@ -1,0 +1,369 @@
+// Coordinates, zoom, grid and snapping, icon sizes, extents, fit and centring.
+#include <algorithm>
+#include <cmath>
+
+#include "model/junctions/JunctionPreferences.h"
+#include "model/pipes/Preferences.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
+
+namespace WORKMOD {
+
+namespace {
+
+WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
+
+float roundHalfEven(float value) { return std::nearbyint(value); }
+
+CJctCommon* jct(int16_t index) { return JunctionAt(index); }
+
+CPipe* pipe(int16_t index) { return PipeAt(index); }
+
+float snap(float value, float offset, float limit) {
+    const int16_t s = GetGridSpacing();
+    if (s == 0 || !WorkspacePrefs.GridOn) return value;
+    const float k = roundHalfEven((value + offset) / static_cast<float>(s));
+    const float r = static_cast<float>(s) * k - offset;
+    if (r <= 0) return static_cast<float>(s) / 2;
+    if (r >= limit) return r - static_cast<float>(s) / 2;
+    return r;
+}
+
+// The icon side for an ImageSize code and a base; 0 for a code outside the table.
+float iconSide(float imageSize, float base) {
+    if (imageSize < -1 || imageSize > 5 || std::trunc(imageSize) != imageSize) return 0;
+    switch (static_cast<int>(imageSize)) {
+    case -1: return base * static_cast<float>(WorkspacePrefs.IconSizePercent) / 100.0f;
+    case 0: return base;
+    case 1: return 0.75f * base;
+    case 2: return 0.5f * base;
+    case 3: return 0.25f * base;
+    case 4: return 2.0f * base;
+    case 5: return 1.5f * base;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void SetWorkspaceScaleFactor(int32_t factor) {
+    ScrollScale = factor > 1 ? 0.125f / static_cast<float>(factor) : 0.125f;
+    MaxWorkspaceWidth = 32767.0f / ScrollScale;
+    MaxWorkspaceHeight = MaxWorkspaceWidth;
+}
+
+int16_t GetGridSpacing() {
+    switch (WorkspacePrefs.GridSize) {
+    case 1: return 120;
+    case 2: return 480;
+    case 3: return 960;
+    default: return 0;
+    }
+}
+
+float SnapToGridX(float value, float offset) { return snap(value, offset, MaxWorkspaceWidth); }
+float SnapToGridY(float value, float offset) { return snap(value, offset, MaxWorkspaceHeight); }
+
+void SetSnapToGridState(bool on) {
+    WorkspacePrefs.GridOn = WorkspacePrefs.GridSize != 0 && on;
+    if (WorkspaceActions* a = actions()) a->SetToolChecked(1706, WorkspacePrefs.GridOn);
+}
+
+int32_t ZoomPercent(float zoom) {
+    const double percent = std::nearbyint(100.0 * static_cast<double>(zoom));
+    return static_cast<int32_t>(std::clamp(percent, -2147483647.0, 2147483647.0));
+}
+
+void SetWorkspaceZoom(int32_t oldPercent, int32_t newPercent) {
+    (void)oldPercent;
+    if (newPercent < 1) return;
+    WorkspaceView.Zoom = static_cast<float>(newPercent) / 100.0f;
+    if (WorkspaceActions* a = actions()) a->SizeWorkspace();
+    RelayoutWorkspaceAfterZoom();
+    if (NumSelectedPipes == 1 && NumSelectedJcts == 0 && NumSelectedAnnotations == 0)
+        if (WorkspaceActions* a = actions()) a->ShowPipeHandles(SelectedPipes[1]);
+    CenterViewOnObjects(1);
+}
+
+void RelayoutWorkspaceAfterZoom() {
+    WorkspaceActions* a = actions();
+    if (!a) return;
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        if (jct(j) && jct(j)->ImageIndex > 0) a->MoveJctPicture(j);
+        a->UpdateJctLabelPosition(j);
+    }
+    for (int16_t p = 1; p <= NumPipes; ++p) a->UpdatePipeLabelPosition(p);
+    a->UpdateObjectLabels(0, 0);
+    a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+}
+
+int16_t ZoomComboIndex(float zoom) {
+    if (zoom >= 0.999f && zoom <= 1.001f) return 0;
+    if (zoom >= 0.749f && zoom <= 0.751f) return 1;
+    if (zoom >= 0.499f && zoom <= 0.501f) return 2;
+    if (zoom >= 0.249f && zoom <= 0.251f) return 3;
+    return 5;
+}
+
+std::string ZoomCustomCaption(float zoom) {
+    if (ZoomComboIndex(zoom) != 5) return "Zoom Custom...";
+    return "Zoom Custom (" + std::to_string(ZoomPercent(zoom)) + "%)...";
+}
+
+void UpdateWorkspaceZoomCombo() {
+    WorkspaceActions* a = actions();
+    if (!a) return;
+    const int16_t index = ZoomComboIndex(WorkspaceView.Zoom);
+    for (int32_t tool = 1230; tool <= 1235; ++tool) a->SetToolChecked(tool, tool == 1230 + index);
+    a->SetToolCaption(1235, ZoomCustomCaption(WorkspaceView.Zoom));
+}
+
+int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float availableWidth, float availableHeight) {
+    // A direction in which the objects have no extent (collinear objects, one junction's square aside) does
+    // not limit the zoom; with neither, the largest zoom holds.
+    const bool hasWidth = maxX > minX;
+    const bool hasHeight = maxY > minY;
+    double ratio = 0;
+    if (hasWidth && hasHeight) {
+        ratio = std::min(availableWidth / static_cast<double>(maxX - minX), availableHeight / static_cast<double>(maxY - minY));
+    } else if (hasWidth) {
+        ratio = availableWidth / static_cast<double>(maxX - minX);
+    } else if (hasHeight) {
+        ratio = availableHeight / static_cast<double>(maxY - minY);
+    } else {
+        return 200;
+    }
+    const double percent = std::nearbyint(100.0 * ratio * 0.95);
+    if (percent > 200) return 200;
+    if (percent <= 1) return 2;
+    return static_cast<int32_t>(percent);
+}
+
+namespace {
+
+int32_t zoomToFit(int16_t mode, const WindowView& view, float availableWidth) {
+    if (NumPipes == 0 && NumJcts == 0 && AnnotateMgr.NumAnnotations() == 0) return 100;
+    std::vector<int16_t> pipes, jcts, annotations;
+    int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
+    BuildPipeIndexList(mode, pipes, numPipes, false);
+    BuildJctIndexList(mode, jcts, numJcts, false);
+    BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    GetObjectsExtents(pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY,
+                      mode == 6 ? int16_t{2} : int16_t{1}, true);
+    if (minX > maxX || minY > maxY) return 100;
+    return ZoomToFitPercent(minX, maxX, minY, maxY, availableWidth, view.Height - CaptionHeightTwips);
+}
+
+}  // namespace
+
+int32_t GetZoomToFitWorkspace() {
+    return zoomToFit(5, WorkspaceView, WorkspaceView.Width - WorkspaceView.ToolboxWidth);
+}
+
+int32_t GetZoomToFitVisualReport() { return zoomToFit(6, VisualReportView, VisualReportView.Width); }
+
+void CenterViewOnObjects(int16_t mode) {
+    std::vector<int16_t> pipes, jcts, annotations;
+    int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
+    BuildPipeIndexList(mode, pipes, numPipes, false);
+    BuildJctIndexList(mode, jcts, numJcts, false);
+    BuildAnnotationIndexList(mode, annotations, numAnnotations);
+    if (numPipes == 0 && numJcts == 0 && numAnnotations == 0) return;
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    GetObjectsExtents(pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY, 1, true);
+    const float cx = (minX + maxX) / 2;
+    const float cy = (minY + maxY) / 2;
+    const auto centre = [](ScrollBarState& bar, float c, float size) {
+        if (!bar.Visible) return;
+        const double v = static_cast<double>(ScrollScale) * c - static_cast<double>(ScrollScale) * size / 2 + bar.Min;
+        if (v > bar.Max) {
+            bar.Value = bar.Max;
+        } else if (c - size / 2 < 0) {
+            bar.Value = bar.Min;
+        } else {
+            bar.Value = static_cast<int32_t>(std::nearbyint(v));
+        }
+    };
+    centre(WorkspaceView.HScroll, cx, WorkspaceView.ScaleWidth);
+    centre(WorkspaceView.VScroll, cy, WorkspaceView.ScaleHeight);
+    if (WorkspaceActions* a = actions()) a->ScrollBarsChanged();
+}
+
+void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, const std::vector<int16_t>& jctList,
+                       int16_t numJcts, const std::vector<int16_t>& annotationList, int16_t numAnnotations,
+                       int16_t kinds, float& minX, float& maxX, float& minY, float& maxY, int16_t visibility,
+                       bool reset) {
+    if (reset) {
+        minX = MaxWorkspaceWidth;
+        maxX = 0;
+        minY = MaxWorkspaceHeight;
+        maxY = 0;
+    }
+    const auto widen = [&](float x, float y) {
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    };
+    const auto listed = [](const std::vector<int16_t>& list, int16_t count, int16_t i) {
+        return static_cast<size_t>(i) < list.size() && i <= count ? list[static_cast<size_t>(i)] : int16_t{0};
+    };
+    if (kinds == 0 || kinds == 1 || kinds == 13) {
+        for (int16_t i = 1; i <= numJcts; ++i) {
+            CJctCommon* j = jct(listed(jctList, numJcts, i));
+            if (!j) continue;
+            if (visibility == 1 && j->ShowOnWorkspace == 0) continue;
+            if (visibility == 2 && j->ShowOnVR == 0) continue;
+            const float size = j->JctIconSize();
+            widen(j->ImageLeft(), j->ImageTop());
+            widen(j->ImageLeft() + size, j->ImageTop() + size);
+        }
+    }
+    if (kinds == 0 || kinds == 2 || kinds == 13) {
+        for (int16_t i = 1; i <= numPipes; ++i) {
+            CPipe* p = pipe(listed(pipeList, numPipes, i));
+            if (!p) continue;
+            if (visibility == 1 && p->ShowOnWorkspace == 0) continue;
+            if (visibility == 2 && p->ShowOnVR == 0) continue;
+            for (int16_t v = 1; v <= p->NumVerticies(); ++v) widen(p->Xwksp(v), p->Ywksp(v));
+        }
+    }
+    if (kinds == 4 || kinds == 13) {
+        const std::string path = CurrentScenarioPath();
+        for (int16_t i = 1; i <= numAnnotations; ++i) {
+            const CAnnotation* a = AnnotateMgr.Annotation(listed(annotationList, numAnnotations, i));
+            if (!a) continue;
+            if (!a->IsAnnotationInScenario(visibility == 2 ? 2 : 1, path)) continue;
+            if (a->ShowText || a->ShowTextBox) {
+                minX = std::min(minX, a->TrueX1());
+                maxX = std::max(maxX, a->TrueX2());
+                minY = std::min(minY, a->TrueY1());
+                maxY = std::max(maxY, a->TrueY2());
+            }
+            if (a->ShowLine) {
+                widen(a->TrueLineX1(), a->TrueLineY1());
+                widen(a->TrueLineX2(), a->TrueLineY2());
+            }
+        }
+    }
+}
+
+void GetObjectsMaxRightAndBottom(float& right, float& bottom) {
+    right = 0, bottom = 0;
+    for (int16_t j = 1; j <= NumJcts; ++j)
+        if (CJctCommon* c = jct(j)) {
+            const float side = GetJctIconSize(j, kWorkspaceWindow, false);
+            right = std::max(right, c->ImageLeft() + side);
+            bottom = std::max(bottom, c->ImageTop() + side);
+        }
+    for (int16_t p = 1; p <= NumPipes; ++p) {
+        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
+            right = std::max(right, pipe.Xwksp(v));
+            bottom = std::max(bottom, pipe.Ywksp(v));
+        }
+    }
+}
+
+float GetObjectsMaxRight() {
+    float right = 0, bottom = 0;
+    GetObjectsMaxRightAndBottom(right, bottom);
+    return right;
+}
+
+float GetObjectsMaxBottom() {
+    float right = 0, bottom = 0;
+    GetObjectsMaxRightAndBottom(right, bottom);
+    return bottom;
+}
+
+void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pictureWidth, float pictureHeight,
+                              float& minX, float& maxX, float& minY, float& maxY) {
+    if (!printBackground || !pictureShown) return;
+    minX = std::min(minX, 0.0f);
+    minY = std::min(minY, 0.0f);
+    maxX = std::max(maxX, pictureWidth);
+    maxY = std::max(maxY, pictureHeight);
+}
+
+float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled) {
+    const WindowView* view = window == kWorkspaceWindow ? &WorkspaceView : window == kVisualReportWindow ? &VisualReportView : nullptr;
+    if (!view) return 0;
+    float base = window == kWorkspaceWindow ? JctPreferences.ToolboxImageWidth : view->BaseIconSize;
+    float size = base;
+    if (jctIndex != 0) {
+        CJctCommon* j = jct(jctIndex);
+        size = j ? iconSide(j->ImageSize(), base) : 0;
+    }
+    return scaled ? size * view->Zoom : size;
+}
+
+float GetQuarterIconSize() { return GetJctIconSize(0, kWorkspaceWindow, false) / 4; }
+
+std::array<float, 4> GetJctOutlineRect(int16_t jctIndex, float marginBefore, float marginAfter, float iconSize) {
+    CJctCommon* j = jct(jctIndex);
+    if (!j) return {0, 0, 0, 0};
+    return {j->ImageLeft() - marginBefore * kTwipsPerPixel, j->ImageTop() - marginBefore * kTwipsPerPixel,
+            j->ImageLeft() + iconSize + marginAfter * kTwipsPerPixel, j->ImageTop() + iconSize + marginAfter * kTwipsPerPixel};
+}
+
+std::array<float, 8> GetJctLinkLine(int16_t jct1, int16_t jct2) {
+    CJctCommon* a = jct(jct1);
+    CJctCommon* b = jct(jct2);
+    if (!a || !b) return {};
+    const float x1 = a->ImageCenterX(), y1 = a->ImageCenterY(), x2 = b->ImageCenterX(), y2 = b->ImageCenterY();
+    const float dx = 2 * kTwipsPerPixel, dy = 2 * kTwipsPerPixel;
+    if (y1 == y2 && x1 != x2) return {x1, y1 - dy, x2, y2 - dy, x1, y1 + dy, x2, y2 + dy};
+    if (x1 == x2) return {x1 - dx, y1, x2 - dx, y2, x1 + dx, y1, x2 + dx, y2};
+    if ((x1 < x2 && y1 < y2) || (x1 > x2 && y1 > y2))
+        return {x1 - dx, y1 + dy, x2 - dx, y2 + dy, x1 + dx, y1 - dy, x2 + dx, y2 - dy};
+    return {x1 - dx, y1 - dy, x2 - dx, y2 - dy, x1 + dx, y1 + dy, x2 + dx, y2 + dy};
+}
+
+void ClampJctToWorkspace(int16_t jctIndex) {
+    CJctCommon* j = jct(jctIndex);
+    if (!j) return;
+    const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
+    if (j->ImageLeft() < 0) j->ImageLeft(0);
+    if (j->ImageTop() < 0) j->ImageTop(0);
+    if (j->ImageLeft() + size > MaxWorkspaceWidth) j->ImageLeft(MaxWorkspaceWidth - size);
+    if (j->ImageTop() + size > MaxWorkspaceHeight) j->ImageTop(MaxWorkspaceHeight - size);
+}
+
+std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, float x2, float y2, int16_t window,
+                                                          int16_t style, float sizeFactor) {
+    const int16_t used = window == -1 ? style : WorkspacePrefs.FlowDirectionSymbol;
+    if (used == 0 && window != -1) return {};
+    if (sizeFactor < 1) sizeFactor = 1;
+    double theta = 0;
+    if (y1 != y2) {
+        if (x1 != x2) {
+            theta = std::atan((static_cast<double>(y1) - y2) / (static_cast<double>(x1) - x2));
+        } else {
+            theta = y1 < y2 ? 1.5707964 : -1.5707964;
+        }
+    }
+    const WindowView* view = window == kVisualReportWindow ? &VisualReportView : &WorkspaceView;
+    const double g = window == -1 ? 1.0 / kTwipsPerPixel : view->Zoom / kTwipsPerPixel;
+    static constexpr double kLengths[] = {0, 90, 120, 150, 120, 150, 180};
+    const double tableLength = used >= 1 && used <= 6 ? kLengths[used] : 0;
+    double length = tableLength * g * sizeFactor;
+    if (x1 > x2) length = -length;
+    const double width = used >= 1 && used <= 3 ? length : used >= 4 && used <= 6 ? length * 2.0 / 3.0 : 0;
+    const double scaleLeft = window == -1 ? 0 : view->ScaleLeft;
+    const double scaleTop = window == -1 ? 0 : view->ScaleTop;
+    const double h = ((static_cast<double>(x1) + x2) / 2 - scaleLeft) * g;
+    const double k = ((static_cast<double>(y1) + y2) / 2 - scaleTop) * g;
+    const double c = std::cos(theta), s = std::sin(theta);
+    const auto point = [](double x, double y) {
+        return std::array<int32_t, 2>{static_cast<int32_t>(std::nearbyint(std::clamp(x, -2e9, 2e9))),
+                                       static_cast<int32_t>(std::nearbyint(std::clamp(y, -2e9, 2e9)))};
+    };
+    return {point(h + length / 2 * c, k + length / 2 * s),
+            point(h - length / 2 * c + width / 2 * s, k - length / 2 * s - width / 2 * c),
+            point(h - length / 2 * c - width / 2 * s, k - length / 2 * s + width / 2 * c)};
+}
+
+}  // namespace WORKMOD

@@ -1,0 +1,240 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "workspace/WorkspaceTestSupport.h"
+
+namespace {
+
+using workspacetest::WorkspaceTest;
+using Geometry = WorkspaceTest;
+
+TEST_F(Geometry, TheScaleFactorFixesScrollScaleAndTheWorkspaceSize) {
+    EXPECT_FLOAT_EQ(WORKMOD::ScrollScale, 0.125f);
+    EXPECT_FLOAT_EQ(WORKMOD::MaxWorkspaceWidth, 262136.0f);
+    WORKMOD::SetWorkspaceScaleFactor(2);
+    EXPECT_FLOAT_EQ(WORKMOD::ScrollScale, 0.0625f);
+    EXPECT_FLOAT_EQ(WORKMOD::MaxWorkspaceHeight, 524272.0f);
+    WORKMOD::SetWorkspaceScaleFactor(0);
+    EXPECT_FLOAT_EQ(WORKMOD::ScrollScale, 0.125f);
+}
+
+TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
+    const struct {
+        int16_t gridSize;
+        bool on;
+        float value, offset, expected;
+    } cases[] = {
+        {0, true, 61, 0, 61},           // no grid
+        {1, false, 61, 0, 61},          // snapping off
+        {1, true, 60, 0, 60},           // 0.5 rounds to 0: r = 0 gives half the spacing
+        {1, true, 180, 0, 240},         // 1.5 rounds to 2
+        {1, true, 300, 0, 240},         // 2.5 rounds to 2, halves to even
+        {2, true, 300, 0, 480},         // medium
+        {3, true, 1500, 0, 1920},       // coarse
+        {1, true, 262190, 0, 262140},   // at the far edge: back by half a spacing
+        {1, true, 770, 240, 720},       // a junction by its centre: the centre 960 lies on the grid
+    };
+    for (const auto& c : cases) {
+        WorkspacePrefs.GridSize = c.gridSize;
+        WorkspacePrefs.GridOn = c.on;
+        EXPECT_FLOAT_EQ(WORKMOD::SnapToGridX(c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
+        EXPECT_FLOAT_EQ(WORKMOD::SnapToGridY(c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
+    }
+}
+
+TEST_F(Geometry, SnapStateFollowsTheGridSizeAndTheTool) {
+    WORKMOD::SetSnapToGridState(true);
+    EXPECT_FALSE(WorkspacePrefs.GridOn);
+    EXPECT_TRUE(actions.has("tool 1706 off"));
+    WorkspacePrefs.GridSize = 2;
+    WORKMOD::SetSnapToGridState(true);
+    EXPECT_TRUE(WorkspacePrefs.GridOn);
+    EXPECT_TRUE(actions.has("tool 1706 on"));
+}
+
+TEST_F(Geometry, TheZoomShowsAsAFixedToolOrAsACustomCaption) {
+    EXPECT_EQ(WORKMOD::ZoomComboIndex(0.7505f), 1);
+    EXPECT_EQ(WORKMOD::ZoomPercent(0.7505f), 75);
+    EXPECT_EQ(WORKMOD::ZoomCustomCaption(0.7505f), "Zoom Custom...");
+    EXPECT_EQ(WORKMOD::ZoomComboIndex(0.752f), 5);
+    EXPECT_EQ(WORKMOD::ZoomCustomCaption(0.752f), "Zoom Custom (75%)...");
+    EXPECT_EQ(WORKMOD::ZoomCustomCaption(1.5f), "Zoom Custom (150%)...");
+    EXPECT_EQ(WORKMOD::ZoomComboIndex(1.0f), 0);
+    EXPECT_EQ(WORKMOD::ZoomComboIndex(0.25f), 3);
+    EXPECT_EQ(WORKMOD::ZoomPercent(0.125f), 12);  // 12.5 goes to the even neighbour
+    WORKMOD::WorkspaceView.Zoom = 1.5f;
+    WORKMOD::UpdateWorkspaceZoomCombo();
+    EXPECT_TRUE(actions.has("tool 1235 on"));
+    EXPECT_TRUE(actions.has("tool 1230 off"));
+    EXPECT_TRUE(actions.has("caption 1235 Zoom Custom (150%)..."));
+}
+
+class ZoomToFit : public WorkspaceTest {
+protected:
+    ZoomToFit() {
+        WORKMOD::WorkspaceView.Width = 12000;
+        WORKMOD::WorkspaceView.ToolboxWidth = 1000;
+        WORKMOD::WorkspaceView.Height = 8375;  // 8000 below the caption
+    }
+};
+
+TEST_F(ZoomToFit, AnEmptyModelFitsAtOneHundredAndOneJunctionAtTwoHundred) {
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 100);
+    addJct(1, 5000, 5000);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 200);
+}
+
+TEST_F(ZoomToFit, ObjectsOnOneLineAreFittedInTheirOneDirection) {
+    // 11000 available across, 20000 of extent: 100 x 0.55 x 0.95 = 52.25.
+    addPipe(1, {{1000, 3000}, {21000, 3000}});
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 52);
+    // A vertical line: 8000 / 20000 x 95 = 38.
+    Pipes[1].Xwksp(2, 1000);
+    Pipes[1].Ywksp(2, 23000);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 38);
+}
+
+TEST_F(ZoomToFit, TheSmallerRatioWinsAndTheResultStaysBetweenTwoAndTwoHundred) {
+    addPipe(1, {{0, 0}, {20000, 4000}});
+    // min(11000 / 20000, 8000 / 4000) x 95 = 52.25.
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 52);
+    // Taller than wide: min(11000 / 2000, 8000 / 20000) x 95 = 38.
+    Pipes[1].Xwksp(2, 2000);
+    Pipes[1].Ywksp(2, 20000);
+    EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 38);
+    EXPECT_EQ(WORKMOD::ZoomToFitPercent(0, 250000, 0, 10, 1000, 1000), 2);
+    EXPECT_EQ(WORKMOD::ZoomToFitPercent(0, 10, 0, 10, 1000, 1000), 200);
+}
+
+TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
+    JctPreferences.ToolboxImageWidth = 480;
+    WorkspacePrefs.IconSizePercent = 50;
+    const struct {
+        float code;
+        float side;
+    } cases[] = {{-1, 240}, {0, 480}, {1, 360}, {2, 240}, {3, 120}, {4, 960}, {5, 720}};
+    for (const auto& c : cases) {
+        const int16_t j = addJct(static_cast<int16_t>(NumJcts + 1), 0, 0);
+        jct(j).ThisIsATempObj = true;
+        jct(j).ImageSize(c.code);
+        EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), c.side) << c.code;
+    }
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false), 480);
+    EXPECT_FLOAT_EQ(WORKMOD::GetQuarterIconSize(), 120);
+    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(6, WORKMOD::kWorkspaceWindow, true), 480);  // code 4 at half zoom
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(1, 3, false), 0);
+    WORKMOD::VisualReportView.BaseIconSize = 300;
+    EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(2, WORKMOD::kVisualReportWindow, false), 300);
+}
+
+TEST_F(Geometry, ExtentsCountIconSquaresVerticesAndOnlyShownObjectsWhenAsked) {
+    addJct(1, 1000, 2000);
+    addPipe(1, {{100, 5000}, {3000, 500}});
+    const int16_t hidden = addJct(2, 9000, 9000);
+    jct(hidden).ShowOnWorkspace = 0;
+    std::vector<int16_t> pipes{0, 1}, jcts{0, 1, 2};
+    float minX = 0, maxX = 0, minY = 0, maxY = 0;
+    WORKMOD::GetObjectsExtents(pipes, 1, jcts, 2, {}, 0, 13, minX, maxX, minY, maxY, 1, true);
+    EXPECT_FLOAT_EQ(minX, 100);
+    EXPECT_FLOAT_EQ(maxX, 3000);
+    EXPECT_FLOAT_EQ(minY, 500);
+    EXPECT_FLOAT_EQ(maxY, 5000);
+    WORKMOD::GetObjectsExtents(pipes, 1, jcts, 2, {}, 0, 1, minX, maxX, minY, maxY, 0, false);
+    EXPECT_FLOAT_EQ(maxX, 9480);  // the hidden junction counts with visibility 0
+    EXPECT_FLOAT_EQ(WORKMOD::GetObjectsMaxRight(), 9480);
+    EXPECT_FLOAT_EQ(WORKMOD::GetObjectsMaxBottom(), 9480);
+}
+
+TEST_F(Geometry, TheBackgroundPictureWidensAPrintedExtentOnlyWhenPrinted) {
+    float minX = 100, maxX = 200, minY = 300, maxY = 400;
+    WORKMOD::GetBackgroundPictureSize(false, true, 5000, 6000, minX, maxX, minY, maxY);
+    EXPECT_FLOAT_EQ(maxX, 200);
+    WORKMOD::GetBackgroundPictureSize(true, true, 5000, 6000, minX, maxX, minY, maxY);
+    EXPECT_FLOAT_EQ(minX, 0);
+    EXPECT_FLOAT_EQ(minY, 0);
+    EXPECT_FLOAT_EQ(maxX, 5000);
+    EXPECT_FLOAT_EQ(maxY, 6000);
+}
+
+TEST_F(Geometry, ClampingKeepsTheIconSquareOnTheWorkspace) {
+    const int16_t j = addJct(1, -50, 262000);
+    WORKMOD::ClampJctToWorkspace(j);
+    EXPECT_FLOAT_EQ(jct(j).ImageLeft(), 0);
+    EXPECT_FLOAT_EQ(jct(j).ImageTop(), 262136 - 480);
+}
+
+TEST_F(Geometry, OutlinesAndLinkLinesUseFixedScreenOffsets) {
+    const int16_t a = addJct(1, 1000, 1000);
+    const int16_t b = addJct(2, 3000, 1000);
+    const int16_t c = addJct(3, 3000, 3000);
+    const auto rect = WORKMOD::GetJctOutlineRect(a, 2, 3, 480);
+    EXPECT_EQ(rect, (std::array<float, 4>{970, 970, 1525, 1525}));
+    EXPECT_EQ(WORKMOD::GetJctLinkLine(a, b), (std::array<float, 8>{1240, 1210, 3240, 1210, 1240, 1270, 3240, 1270}));
+    EXPECT_EQ(WORKMOD::GetJctLinkLine(b, c), (std::array<float, 8>{3210, 1240, 3210, 3240, 3270, 1240, 3270, 3240}));
+    // Down to the right.
+    EXPECT_EQ(WORKMOD::GetJctLinkLine(a, c), (std::array<float, 8>{1210, 1270, 3210, 3270, 1270, 1210, 3270, 3210}));
+}
+
+TEST_F(Geometry, CentringScrollsTheVisibleBarsAndLeavesHiddenOnesAlone) {
+    auto& view = WORKMOD::WorkspaceView;
+    view.HScroll = {true, 0, 30000, 7};
+    view.VScroll = {false, 0, 30000, 9};
+    view.ScaleWidth = 10000;
+    view.ScaleHeight = 8000;
+    const int16_t p = addPipe(1, {{18000, 1000}, {22000, 1000}});
+    WORKMOD::SelectSingleObject(static_cast<int16_t>(-p), 0);
+    WORKMOD::CenterViewOnObjects(1);
+    EXPECT_EQ(view.HScroll.Value, 1875);  // 0.125 x 20000 - 0.125 x 5000
+    EXPECT_EQ(view.VScroll.Value, 9);
+    Pipes[1].Xwksp(1, 100);
+    Pipes[1].Xwksp(2, 300);
+    WORKMOD::CenterViewOnObjects(1);
+    EXPECT_EQ(view.HScroll.Value, 0);  // near the origin: the bar's minimum
+    EXPECT_TRUE(actions.has("scrolled"));
+}
+
+// The triangle of a pipe from (x1, y1) to (x2, y2) on the preference sample (1 pixel = 15 units, no scroll).
+TEST_F(Geometry, TheDirectionTrianglePointsAlongThePipe) {
+    // Downwards: theta = +pi/2, the tip below the middle.
+    auto down = WORKMOD::FlowDirectionTriangle(0, 0, 0, 3000, -1, 1, 1);
+    ASSERT_EQ(down.size(), 3u);
+    EXPECT_EQ(down[0], (std::array<int32_t, 2>{0, 103}));
+    // Right to left: the tip to the left of the middle.
+    auto left = WORKMOD::FlowDirectionTriangle(3000, 0, 0, 0, -1, 1, 1);
+    EXPECT_EQ(left[0], (std::array<int32_t, 2>{97, 0}));
+    // No symbol drawn on the workspace when the preference is 0.
+    WorkspacePrefs.FlowDirectionSymbol = 0;
+    EXPECT_TRUE(WORKMOD::FlowDirectionTriangle(0, 0, 3000, 0, 1, 0, 1).empty());
+}
+
+TEST_F(Geometry, TheSixStylesHaveTheirLengthsAndBaseWidths) {
+    // Left to right at ten times the size: tip (h + L/2, k), base corners (h - L/2, k -+ W/2), with h = 150.
+    const struct {
+        int16_t style;
+        double length, width;
+    } styles[] = {{1, 90, 90}, {2, 120, 120}, {3, 150, 150}, {4, 120, 80}, {5, 150, 100}, {6, 180, 120}};
+    for (const auto& s : styles) {
+        const auto t = WORKMOD::FlowDirectionTriangle(0, 0, 4500, 0, -1, s.style, 10);
+        const double l = s.length * 10 / 15, w = s.width * 10 / 15;
+        EXPECT_EQ(t[0][0], static_cast<int32_t>(std::nearbyint(150 + l / 2))) << s.style;
+        EXPECT_EQ(t[1][0], static_cast<int32_t>(std::nearbyint(150 - l / 2))) << s.style;
+        EXPECT_EQ(t[1][1], static_cast<int32_t>(std::nearbyint(-w / 2))) << s.style;
+        EXPECT_EQ(t[2][1], static_cast<int32_t>(std::nearbyint(w / 2))) << s.style;
+    }
+}
+
+TEST_F(Geometry, SettingTheZoomLaysTheViewOutAgain) {
+    addJct(1, 100, 100);
+    WORKMOD::SetWorkspaceZoom(100, 0);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, 1.0f);
+    EXPECT_TRUE(actions.calls.empty());
+    WORKMOD::SetWorkspaceZoom(100, 50);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, 0.5f);
+    EXPECT_TRUE(actions.has("size"));
+    EXPECT_TRUE(actions.has("jct label 1"));
+    EXPECT_TRUE(actions.has("redraw 0 0 0 status"));
+}
+
+}  // namespace

@@ -1,0 +1,372 @@
+#include "workspace/WorkspaceModelLinks.h"
+
+#include <algorithm>
+
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "foundation/CommonStrings.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/CBookmark.h"
+#include "workspace/CGroup.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
+
+namespace {
+
+const CPipe* pipeAt(int16_t index) {
+    if (index < 1 || index > ::NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
+    return &Pipes[static_cast<size_t>(index)];
+}
+
+const CJctCommon* jctAt(int16_t index) {
+    if (index < 1 || index > ::NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
+    return Junctions[static_cast<size_t>(index)].get();
+}
+
+CTagRegister& registerOf(int16_t objectKind) {
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    return objectKind == 2 ? WORKMOD::PipeTagRegister : WORKMOD::JctTagRegister;
+}
+
+std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+
+WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
+
+std::vector<int16_t> tagsOf(const CTagRegister& tags) {
+    std::vector<int16_t> result;
+    for (int16_t i = 1; i <= tags.NumTagsUsed(); ++i) result.push_back(tags.TagNode(i)->TagNumber);
+    return result;
+}
+
+std::vector<int16_t> listOf(const std::vector<int16_t>& list, int16_t count) {
+    std::vector<int16_t> result;
+    for (int16_t i = 1; i <= count && static_cast<size_t>(i) < list.size(); ++i) result.push_back(list[static_cast<size_t>(i)]);
+    return result;
+}
+
+}  // namespace
+
+WorkspaceModelLinks& WorkspaceModelLinks::Instance() {
+    static WorkspaceModelLinks links;
+    return links;
+}
+
+// --- WorkspaceModel ---
+
+int16_t WorkspaceModelLinks::PipeShowOnWorkspace(int16_t pipeIndex) const {
+    const CPipe* p = pipeAt(pipeIndex);
+    return p ? p->ShowOnWorkspace : int16_t{0};
+}
+
+int16_t WorkspaceModelLinks::PipeNumVerticies(int16_t pipeIndex) const {
+    const CPipe* p = pipeAt(pipeIndex);
+    return p ? p->NumVerticies() : int16_t{0};
+}
+
+float WorkspaceModelLinks::PipeXwksp(int16_t pipeIndex, int16_t vertex) const {
+    const CPipe* p = pipeAt(pipeIndex);
+    return p && vertex >= 1 && vertex <= p->NumVerticies() ? p->Xwksp(vertex) : 0.0f;
+}
+
+float WorkspaceModelLinks::PipeYwksp(int16_t pipeIndex, int16_t vertex) const {
+    const CPipe* p = pipeAt(pipeIndex);
+    return p && vertex >= 1 && vertex <= p->NumVerticies() ? p->Ywksp(vertex) : 0.0f;
+}
+
+int16_t WorkspaceModelLinks::NumJcts() const { return ::NumJcts; }
+int16_t WorkspaceModelLinks::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::GetPipeIndexByNumber(number); }
+int16_t WorkspaceModelLinks::GetJctIndexByNumber(int16_t number) const { return WORKMOD::GetJctIndexByNumber(number); }
+
+int16_t WorkspaceModelLinks::JctType(int16_t jctIndex) const {
+    const CJctCommon* j = jctAt(jctIndex);
+    return j ? j->JctType : int16_t{0};
+}
+
+int16_t WorkspaceModelLinks::GroupNumSubGroups(int16_t group) const {
+    const CGroup* g = GroupManager.Group(group);
+    return g ? g->NumSubGroups() : int16_t{0};
+}
+
+int16_t WorkspaceModelLinks::GroupNumPipes(int16_t group) const {
+    const CGroup* g = GroupManager.Group(group);
+    return g ? g->NumPipes() : int16_t{0};
+}
+
+int16_t WorkspaceModelLinks::GroupNumJcts(int16_t group) const {
+    const CGroup* g = GroupManager.Group(group);
+    return g ? g->NumJcts() : int16_t{0};
+}
+
+int16_t WorkspaceModelLinks::GroupPipeTag(int16_t group, int16_t j) const {
+    const CGroup* g = GroupManager.Group(group);
+    return g ? g->PipeTag(j) : int16_t{0};
+}
+
+int16_t WorkspaceModelLinks::GroupJctTag(int16_t group, int16_t j) const {
+    const CGroup* g = GroupManager.Group(group);
+    return g ? g->JctTag(j) : int16_t{0};
+}
+
+// --- the pipe tag register ---
+
+bool WorkspaceModelLinks::IsTagOKToUse(int16_t tag) const {
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    return WORKMOD::PipeTagRegister.IsTagOKToUse(tag);
+}
+
+void WorkspaceModelLinks::ChangeTag(int16_t oldTag, int16_t newTag, const std::string& scenarioPathName,
+                                    int16_t jctType) {
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::PipeTagRegister.ChangeTag(oldTag, newTag, scenarioPathName, jctType);
+}
+
+bool WorkspaceModelLinks::IsTagUsedInAParentScenario(int16_t tag) const {
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    return WORKMOD::PipeTagRegister.IsTagUsedInAParentScenario(tag);
+}
+
+// --- ModelScenarioTags ---
+
+std::string WorkspaceModelLinks::CurrentScenarioPathName() const { return currentPath(); }
+
+void WorkspaceModelLinks::ChangeTagInCurrentScenario(ModelObjectType type, int16_t oldTag, int16_t newTag) {
+    if (!ScenarioManager || oldTag == 0) return;
+    CScenario* current = ScenarioManager->ActiveScenario();
+    if (!current) return;
+    // The object still carries its old number while the holders are told.
+    const int16_t index = WORKMOD::GetPipeIndexByNumber(oldTag);
+    const std::string name = index > 0 ? Pipes[static_cast<size_t>(index)].Name() : std::string();
+    current->ChangeScenarioJctPipe(static_cast<int16_t>(type), oldTag, newTag, name, 0);
+}
+
+void WorkspaceModelLinks::ChangeTagInChildScenarios(ModelObjectType type, int16_t oldTag, int16_t newTag) {
+    if (!ScenarioManager || oldTag == 0) return;
+    const int16_t index = WORKMOD::GetPipeIndexByNumber(oldTag);
+    const std::string name = index > 0 ? Pipes[static_cast<size_t>(index)].Name() : std::string();
+    ScenarioManager->ChangeChildrenTags(static_cast<int16_t>(type), currentPath(), oldTag, newTag, name, 0);
+}
+
+void WorkspaceModelLinks::RegisterObjectInScenarios(ModelObjectType type, int16_t tag, const std::string& name) {
+    RenameInCurrent(static_cast<int16_t>(type), 0, tag, name, 0);
+    RenameInChildren(currentPath(), static_cast<int16_t>(type), 0, tag, name, 0);
+}
+
+// --- bookmarks and groups ---
+
+void WorkspaceModelLinks::ChangeBookmarkTag(int16_t oldTag, int16_t newTag, ModelObjectType type) {
+    Bookmarks.ChangeBookmarkTag(oldTag, newTag, static_cast<int16_t>(type));
+}
+
+void WorkspaceModelLinks::ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) {
+    GroupManager.ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
+}
+
+// --- PipeWorkspace ---
+
+float WorkspaceModelLinks::SnapToGridX(float x) const { return WORKMOD::SnapToGridX(x, 0); }
+float WorkspaceModelLinks::SnapToGridY(float y) const { return WORKMOD::SnapToGridY(y, 0); }
+
+void WorkspaceModelLinks::SnapPipeVerticesToGrid(int16_t pipeIndex) {
+    if (pipeIndex < 1 || pipeIndex > ::NumPipes) return;
+    CPipe& p = Pipes[static_cast<size_t>(pipeIndex)];
+    for (int16_t v = 1; v <= p.NumVerticies(); ++v) {
+        p.Xwksp(v, WORKMOD::SnapToGridX(p.Xwksp(v), 0));
+        p.Ywksp(v, WORKMOD::SnapToGridY(p.Ywksp(v), 0));
+    }
+}
+
+float WorkspaceModelLinks::DefaultJctIconSize() const {
+    return WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
+}
+
+// Label controls belong to the window; the model has none to tag.
+void WorkspaceModelLinks::SetLabelTag(int16_t labelIndex, int16_t signedNumber) {
+    (void)labelIndex;
+    (void)signedNumber;
+}
+
+void WorkspaceModelLinks::UpdateObjectLabels(int16_t signedIndex) {
+    if (WorkspaceActions* a = actions()) a->UpdateObjectLabels(signedIndex, 1);
+}
+
+// --- the object-status tool (a window tool: off without the window) ---
+
+bool WorkspaceModelLinks::IsShowObjectStatusChecked() const { return false; }
+void WorkspaceModelLinks::SetLabelStatusColour(const CPipe& pipe) { (void)pipe; }
+void WorkspaceModelLinks::SetLabelStatusColour(const CJctCommon& jct) { (void)jct; }
+
+// --- PipeSelectionWorkspace ---
+
+std::vector<int16_t> WorkspaceModelLinks::SelectedPipeIndexes() const {
+    return listOf(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes);
+}
+
+void WorkspaceModelLinks::SelectOnlyPipes(const std::vector<int16_t>& pipeIndexes) {
+    WORKMOD::DeselectAllObjects(0);
+    for (int16_t index : pipeIndexes) WORKMOD::AddPipeToSelection(index);
+    WORKMOD::BuildSelectionLists();
+}
+
+void WorkspaceModelLinks::DeleteSelection(bool withUndo) {
+    // Deleting with undo is the window's; without it the selected pipes go from the highest index down.
+    (void)withUndo;
+    std::vector<int16_t> selected = SelectedPipeIndexes();
+    std::sort(selected.rbegin(), selected.rend());
+    for (int16_t index : selected) WORKMOD::RemovePipe(index);
+    WORKMOD::DeselectAllObjects(-1);
+}
+
+void WorkspaceModelLinks::SetSelectionCount(int16_t count) { (void)count; }
+
+// --- the junction tag register ---
+
+void WorkspaceModelLinks::ChangeJctTag(int16_t oldTag, int16_t newTag, const std::string& pathName, int16_t jctType) {
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::JctTagRegister.ChangeTag(oldTag, newTag, pathName, jctType);
+}
+
+std::vector<int16_t> WorkspaceModelLinks::JctTags() const { return tagsOf(registerOf(1)); }
+std::vector<int16_t> WorkspaceModelLinks::PipeTags() const { return tagsOf(registerOf(2)); }
+
+bool WorkspaceModelLinks::IsTagInCurrentScenario(int16_t objectKind, int16_t tag) const {
+    return registerOf(objectKind).IsTagInCurrentScenario(tag);
+}
+
+// --- JctScenarios ---
+
+std::string WorkspaceModelLinks::CurrentPathName() const { return currentPath(); }
+int16_t WorkspaceModelLinks::CurrentScenarioIndex() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{0}; }
+int16_t WorkspaceModelLinks::NumScenarios() const { return ScenarioManager ? ScenarioManager->NumScenarios() : int16_t{0}; }
+
+void WorkspaceModelLinks::RenameInCurrent(int16_t objectKind, int16_t oldTag, int16_t newTag, const std::string& name,
+                                          int16_t jctType) {
+    if (!ScenarioManager) return;
+    CScenario* current = ScenarioManager->ActiveScenario();
+    if (!current) return;
+    if (oldTag == 0) {
+        if (current->FindScenarioArrayIndex(objectKind, newTag, 1) == 0) current->AddTagNameToList(objectKind, newTag, name, jctType);
+    } else {
+        current->ChangeScenarioJctPipe(objectKind, oldTag, newTag, name, jctType);
+    }
+}
+
+void WorkspaceModelLinks::RenameInChildren(const std::string& pathName, int16_t objectKind, int16_t oldTag,
+                                           int16_t newTag, const std::string& name, int16_t jctType) {
+    if (!ScenarioManager) return;
+    if (oldTag != 0) {
+        ScenarioManager->ChangeChildrenTags(objectKind, pathName, oldTag, newTag, name, jctType);
+        return;
+    }
+    for (int16_t i = 1; i <= ScenarioManager->NumScenarios(); ++i) {
+        CScenario* scenario = ScenarioManager->Scenario(i);
+        if (scenario && ScenarioManager->IsScenarioADescendantOf(scenario->FullPath, pathName) == -1 &&
+            scenario->FindScenarioArrayIndex(objectKind, newTag, 1) == 0)
+            scenario->AddTagNameToList(objectKind, newTag, name, jctType);
+    }
+}
+
+bool WorkspaceModelLinks::IsTagUsedInParents(int16_t objectKind, int16_t tag) const {
+    return registerOf(objectKind).IsTagUsedInAParentScenario(tag);
+}
+
+// --- JctWorkspace ---
+
+void WorkspaceModelLinks::UpdateJctLabel(const CJctCommon& jct, bool updateLocation) {
+    WorkspaceActions* a = actions();
+    if (!a || jct.JctIndex() < 1) return;
+    if (updateLocation) a->UpdateJctLabelPosition(jct.JctIndex());
+    a->UpdateObjectLabels(jct.JctIndex(), 1);
+}
+
+std::vector<int16_t> WorkspaceModelLinks::SelectedIndexes(int16_t objectKind) const {
+    return objectKind == kJunctionObjectKind ? listOf(WORKMOD::SelectedJcts, WORKMOD::NumSelectedJcts)
+                                             : listOf(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes);
+}
+
+// --- JctGroupManager ---
+
+int16_t WorkspaceModelLinks::GetGroupNameIndex(const std::string& groupName) const {
+    return GroupManager.GetGroupNameIndex(groupName);
+}
+
+int16_t WorkspaceModelLinks::GetObjIndexInGroup(int16_t groupIndex, int16_t jctNumber, bool searchSubgroups) const {
+    return GroupManager.GetObjIndexInGroup(groupIndex, 1, jctNumber, searchSubgroups, true);
+}
+
+// --- ScenarioWorkspaceLink ---
+
+void WorkspaceModelLinks::RemoveAllTagsForScenario(const std::string& path) {
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::JctTagRegister.RemoveAllTagsForScenario(path);
+    WORKMOD::PipeTagRegister.RemoveAllTagsForScenario(path);
+    AnnotateMgr.RemoveAllReferenceToScenario(path);
+}
+
+void WorkspaceModelLinks::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::JctTagRegister.ChangeScenarioName(oldPath, newPath);
+    WORKMOD::PipeTagRegister.ChangeScenarioName(oldPath, newPath);
+    AnnotateMgr.ChangeScenarioName(oldPath, newPath);
+}
+
+void WorkspaceModelLinks::DuplicateScenarioTags(const std::string& fromPath, const std::string& toPath) {
+    WORKMOD::KeepTagRegistersWithScenarioManager();
+    WORKMOD::JctTagRegister.DuplicateScenarioTags(fromPath, toPath);
+    WORKMOD::PipeTagRegister.DuplicateScenarioTags(fromPath, toPath);
+    AnnotateMgr.SetShownAnnotSameAsScenario(fromPath, toPath);
+}
+
+void WorkspaceModelLinks::RenameScenarioInWorkingModel(const std::string& oldPath, const std::string& newPath) {
+    for (int16_t p = 1; p <= ::NumPipes; ++p)
+        if (Pipes[static_cast<size_t>(p)].ScenarioName == oldPath) Pipes[static_cast<size_t>(p)].ScenarioName = newPath;
+    for (int16_t j = 1; j <= ::NumJcts; ++j) {
+        CJctCommon* jct = Junctions[static_cast<size_t>(j)].get();
+        if (jct && jct->ScenarioName == oldPath) jct->ScenarioName = newPath;
+    }
+}
+
+// The status bar is the main window's; the model shows nothing.
+void WorkspaceModelLinks::ShowCurrentScenario(const std::string& path, bool inScenarioManagerWindow) {
+    (void)path;
+    (void)inScenarioManagerWindow;
+}
+
+void WorkspaceModelLinks::ResetWorkspaceState() { WORKMOD::ClearSelectionState(); }
+
+// --- the model file's sections ---
+
+void WorkspaceModelLinks::WriteAnnotations(std::ostream& file) { AnnotateMgr.SaveAllAnnotations(file); }
+void WorkspaceModelLinks::WriteBookmarks(std::ostream& file) { Bookmarks.SaveAllBookmarks(file); }
+void WorkspaceModelLinks::WriteGroups(std::ostream& file) { GroupManager.SaveAllGroups(file); }
+
+std::string WorkspaceModelLinks::ReadAnnotations() {
+    std::string error;
+    AnnotateMgr.ReadAllAnnotations(error);
+    return error;
+}
+
+std::string WorkspaceModelLinks::ReadBookmarks() {
+    std::string error;
+    Bookmarks.ReadAllBookmarks(error);
+    return error;
+}
+
+std::string WorkspaceModelLinks::ReadGroups() {
+    std::string error;
+    GroupManager.ReadAllGroups(error);
+    return error;
+}
+
+void WorkspaceModelLinks::ClearWorkspaceSections() {
+    AnnotateMgr.ClearAllAnnotations();
+    Bookmarks.ClearAllBookmarks();
+    Bookmarks.CurrentBookmark = 0;
+    GroupManager.ClearAllGroups();
+    WORKMOD::ClearSelectionState();
+    WORKMOD::JctTagRegister.Clear();
+    WORKMOD::PipeTagRegister.Clear();
+}
+
+void WorkspaceModelLinks::ScenariosRead() { WORKMOD::RebuildTagRegisters(); }

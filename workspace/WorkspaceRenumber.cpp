@@ -1,0 +1,365 @@
+// New numbers for the selected pipes and junctions: in sequence along their flow chains, or shifted by an
+// increment. A number held by another object is swapped or skipped; numbers used in any scenario are never
+// taken. While renumbering, an object that got its number is marked done by negating its selection entry.
+#include <algorithm>
+#include <charconv>
+#include <cstdlib>
+
+#include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceEditSupport.h"
+#include "workspace/WorkspaceModule.h"
+
+namespace WORKMOD {
+
+namespace {
+
+bool isPending(const std::vector<int16_t>& list, int16_t count, int16_t index) {
+    if (index <= 0) return false;
+    for (int16_t i = 1; i <= count; ++i)
+        if (list[static_cast<size_t>(i)] == index) return true;
+    return false;
+}
+
+void markDone(std::vector<int16_t>& list, int16_t count, int16_t index) {
+    for (int16_t i = 1; i <= count; ++i)
+        if (list[static_cast<size_t>(i)] == index) list[static_cast<size_t>(i)] = static_cast<int16_t>(-index);
+}
+
+void clearDoneMarks() {
+    for (int16_t i = 1; i <= NumSelectedPipes; ++i)
+        SelectedPipes[static_cast<size_t>(i)] = static_cast<int16_t>(std::abs(SelectedPipes[static_cast<size_t>(i)]));
+    for (int16_t i = 1; i <= NumSelectedJcts; ++i)
+        SelectedJcts[static_cast<size_t>(i)] = static_cast<int16_t>(std::abs(SelectedJcts[static_cast<size_t>(i)]));
+}
+
+int16_t firstPendingJct() {
+    int16_t best = 0;
+    for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
+        const int16_t entry = SelectedJcts[static_cast<size_t>(i)];
+        if (entry > 0 && (best == 0 || entry < best)) best = entry;
+    }
+    return best;
+}
+
+// The pipe at a junction's connection position, by its number.
+int16_t jctPipe(int16_t jctIndex, int16_t position) {
+    const CJctCommon* item = JunctionAt(jctIndex);
+    if (!item || position > item->NumberOfPipes()) return 0;
+    const int16_t number = static_cast<int16_t>(std::abs(item->PipeNumber(position)));
+    return number == 0 ? int16_t{0} : GetPipeIndexByNumber(number);
+}
+
+class Renumbering {
+public:
+    explicit Renumbering(const RenumberRequest& request) : r_(request) {}
+
+    int16_t countPending() const {
+        int16_t count = 0;
+        if (r_.objects != 1)
+            for (int16_t i = 1; i <= NumSelectedPipes; ++i) count += SelectedPipes[static_cast<size_t>(i)] > 0;
+        if (r_.objects != 0)
+            for (int16_t i = 1; i <= NumSelectedJcts; ++i) count += SelectedJcts[static_cast<size_t>(i)] > 0;
+        return count;
+    }
+
+    void pipe(int16_t pipeIndex, int16_t& next) {
+        if (r_.objects == 1) {
+            markDone(SelectedPipes, NumSelectedPipes, pipeIndex);
+            return;
+        }
+        if (!isPending(SelectedPipes, NumSelectedPipes, pipeIndex)) return;
+        if (pipesExhausted_) {
+            pastLimit = true;
+            return;
+        }
+        CPipe& self = Pipes[static_cast<size_t>(pipeIndex)];
+        if (self.Number() == next) {
+            markDone(SelectedPipes, NumSelectedPipes, pipeIndex);
+            advance(next, pipesExhausted_);
+            return;
+        }
+        bool usable = false;
+        while (!usable && !pastLimit) {
+            const int16_t other = GetPipeIndexByNumber(next);
+            const int16_t old = self.Number();
+            if (other == 0) {
+                usable = PipeTagRegister.GetTagRegIndex(next) == 0;
+            } else if (isPending(SelectedPipes, NumSelectedPipes, other) || r_.forceSequential) {
+                usable = true;
+                Pipes[static_cast<size_t>(other)].Number(kTemporaryNumber);
+                Pipes[static_cast<size_t>(other)].SetConnectedJcts(true);
+            }
+            if (usable) {
+                self.Number(next);
+                self.SetConnectedJcts(true);
+                markDone(SelectedPipes, NumSelectedPipes, pipeIndex);
+                self.UpdateLabel(true);
+                if (other > 0) {
+                    CPipe& swapped = Pipes[static_cast<size_t>(other)];
+                    swapped.Number(old);
+                    swapped.SetConnectedJcts(true);
+                    swapped.UpdateLabel(true);
+                }
+            }
+            advance(next, pipesExhausted_);
+            if (!usable && pipesExhausted_) pastLimit = true;
+        }
+    }
+
+    void jct(int16_t jctIndex, int16_t& next) {
+        if (r_.objects == 0 || !isPending(SelectedJcts, NumSelectedJcts, jctIndex)) return;
+        if (jctsExhausted_) {
+            pastLimit = true;
+            return;
+        }
+        CJctCommon& self = *JunctionAt(jctIndex);
+        if (self.Number() == next) {
+            markDone(SelectedJcts, NumSelectedJcts, jctIndex);
+            advance(next, jctsExhausted_);
+            return;
+        }
+        bool usable = false;
+        while (!usable && !pastLimit) {
+            const int16_t other = GetJctIndexByNumber(next);
+            const int16_t old = self.Number();
+            if (other == 0) {
+                usable = JctTagRegister.GetTagRegIndex(next) == 0;
+            } else if (isPending(SelectedJcts, NumSelectedJcts, other) || r_.forceSequential) {
+                usable = true;
+                setJctNumber(other, kTemporaryNumber);
+            }
+            if (usable) {
+                setJctNumber(jctIndex, next);
+                markDone(SelectedJcts, NumSelectedJcts, jctIndex);
+                if (other > 0) setJctNumber(other, old);
+            }
+            advance(next, jctsExhausted_);
+            if (!usable && jctsExhausted_) pastLimit = true;
+        }
+    }
+
+    bool pastLimit = false;
+
+private:
+    // The next number; past the largest (or below 1) there is none, and the next object that needs one stops
+    // the renumbering.
+    void advance(int16_t& next, bool& exhausted) {
+        const int32_t after = static_cast<int32_t>(next) + r_.increment;
+        if (after > kMaxObjectNumber || after < 1) {
+            exhausted = true;
+            return;
+        }
+        next = static_cast<int16_t>(after);
+    }
+    bool pipesExhausted_ = false;
+    bool jctsExhausted_ = false;
+
+    static void setJctNumber(int16_t jctIndex, int16_t number) {
+        CJctCommon& item = *JunctionAt(jctIndex);
+        item.Number(number);
+        item.SetConnectedPipes(true);
+        // A tee or a three-way valve keeps its pipes at fixed positions: their end labels follow directly.
+        if (item.JctType == 7 || item.JctType == 27) {
+            for (int16_t k = 1; k <= 3; ++k) {
+                const int16_t tag = item.PipeNumber(k);
+                if (tag == 0) continue;
+                const int16_t p = GetPipeIndexByNumber(static_cast<int16_t>(std::abs(tag)));
+                if (p <= 0) continue;
+                if (tag < 0) Pipes[static_cast<size_t>(p)].UpstreamJctLabel = number;
+                else Pipes[static_cast<size_t>(p)].DownstreamJctLabel = number;
+            }
+        }
+        item.UpdateJctLabel(true);
+    }
+
+    const RenumberRequest& r_;
+};
+
+}  // namespace
+
+int16_t GetLowestNumberedSelectedPipe() {
+    int16_t best = 0;
+    for (int16_t i = 1; i <= NumSelectedPipes; ++i) {
+        const int16_t entry = SelectedPipes[static_cast<size_t>(i)];
+        const CPipe* item = PipeAt(entry);
+        if (entry <= 0 || !item || !item->Selected) continue;
+        if (best == 0 || item->Number() < Pipes[static_cast<size_t>(best)].Number()) best = entry;
+    }
+    return best;
+}
+
+int16_t GetLowestNumberedSelectedJct() {
+    int16_t best = 0;
+    for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
+        const int16_t entry = SelectedJcts[static_cast<size_t>(i)];
+        const CJctCommon* item = JunctionAt(entry);
+        if (entry <= 0 || !item || !item->Selected) continue;
+        if (best == 0 || item->Number() < JunctionAt(best)->Number()) best = entry;
+    }
+    return best;
+}
+
+RenumberOutcome RenumberSelection(const RenumberRequest& request) {
+    Renumbering work(request);
+    int16_t pipeNext = request.startNumber;
+    int16_t jctNext = request.startNumber;
+    if (!request.startWithNumber) {
+        if (const int16_t p = GetLowestNumberedSelectedPipe(); p > 0) pipeNext = Pipes[static_cast<size_t>(p)].Number();
+        if (const int16_t j = GetLowestNumberedSelectedJct(); j > 0) jctNext = JunctionAt(j)->Number();
+    }
+    int16_t curJct = GetLowestNumberedSelectedJct();
+    int16_t curPipe = 0;
+    int16_t remaining = work.countPending();
+    int16_t before = remaining;
+    do {
+        before = remaining;
+        int16_t chainPipe = 0, chainJct = 0;
+        const int16_t lowest = GetLowestNumberedSelectedPipe();
+        if (lowest >= 1) {
+            COMPDATA::FindSeriesChainStart(lowest, chainPipe, chainJct);
+        } else {
+            int16_t taken = 0;
+            const int16_t q = curJct > 0 ? jctPipe(curJct, 1) : int16_t{0};
+            if (q != curPipe) {
+                taken = q;
+            } else {
+                if (curJct > 0 && JunctionAt(curJct)->NumberOfPipes() >= 2) taken = jctPipe(curJct, 2);
+                if (taken == 0) {
+                    curJct = firstPendingJct();
+                    if (curJct > 0) taken = jctPipe(curJct, 1);
+                }
+            }
+            if (taken > 0) COMPDATA::FindSeriesChainStart(taken, chainPipe, chainJct);
+        }
+        const int16_t startPipe = chainPipe;
+        if (chainPipe == 0) chainJct = firstPendingJct();
+        work.jct(chainJct, jctNext);
+
+        int16_t j = chainJct;
+        int16_t p = chainPipe;
+        // A walk never takes more steps than there are objects; the bound guards against a malformed chain.
+        for (int32_t steps = 0; steps <= NumPipes + NumJcts + 1 && !work.pastLimit; ++steps) {
+            if (p > 0) work.pipe(p, pipeNext);
+            int16_t next = 0;
+            if (p <= 0) {
+                next = firstPendingJct();
+            } else {
+                const CPipe& item = Pipes[static_cast<size_t>(p)];
+                next = GetJctIndexByNumber(item.DownstreamJctLabel);
+                if (next == j) next = GetJctIndexByNumber(item.UpstreamJctLabel);
+            }
+            if (next == j) break;
+            j = next;
+            if (next == 0) break;
+            work.jct(j, jctNext);
+            if (JunctionAt(j)->NumberOfPipes() != 2) break;
+            int16_t other = jctPipe(j, 2);
+            if (other == p) other = jctPipe(j, 1);
+            if (other != p && other != startPipe && other > 0) p = other;
+            else break;
+        }
+        curJct = j;
+        curPipe = p;
+        remaining = work.countPending();
+    } while (remaining != 0 && remaining < before && !work.pastLimit);
+    clearDoneMarks();
+    if (work.pastLimit) return RenumberOutcome::PastLargestNumber;
+    if (remaining != 0 && remaining == before) return RenumberOutcome::NoProgress;
+    return RenumberOutcome::Done;
+}
+
+bool ReadNonZeroWholeNumber(const std::string& text, int16_t& value) {
+    size_t start = text.find_first_not_of(' ');
+    size_t end = text.find_last_not_of(' ');
+    if (start == std::string::npos) return false;
+    const std::string trimmed = text.substr(start, end - start + 1);
+    int32_t read = 0;
+    const char* first = trimmed.data();
+    if (*first == '+') ++first;
+    const auto [ptr, ec] = std::from_chars(first, trimmed.data() + trimmed.size(), read);
+    if (ec != std::errc() || ptr != trimmed.data() + trimmed.size()) return false;
+    if (read == 0 || read < -32768 || read > 32767) return false;
+    value = static_cast<int16_t>(read);
+    return true;
+}
+
+int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers) {
+    if (increment == 0) return 0;
+    const auto isSelectedPipeNumber = [](int32_t number) {
+        for (int16_t i = 1; i <= NumSelectedPipes; ++i)
+            if (const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]); item && item->Number() == number)
+                return true;
+        return false;
+    };
+    const auto isSelectedJctNumber = [](int32_t number) {
+        for (int16_t i = 1; i <= NumSelectedJcts; ++i)
+            if (const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)]); item && item->Number() == number)
+                return true;
+        return false;
+    };
+    const auto inRange = [](int32_t b) {
+        for (int16_t i = 1; i <= NumSelectedPipes; ++i)
+            if (const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)])) {
+                const int32_t n = item->Number() + b;
+                if (n < 1 || n > kMaxObjectNumber) return false;
+            }
+        for (int16_t i = 1; i <= NumSelectedJcts; ++i)
+            if (const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)])) {
+                const int32_t n = item->Number() + b;
+                if (n < 1 || n > kMaxObjectNumber) return false;
+            }
+        return true;
+    };
+    const auto works = [&](int32_t b) {
+        if (!inRange(b)) return false;
+        for (int16_t i = 1; i <= NumSelectedPipes; ++i) {
+            const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]);
+            if (!item) continue;
+            const auto n = static_cast<int16_t>(item->Number() + b);
+            if (!PipeTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedPipeNumber(n))) return false;
+        }
+        for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
+            const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)]);
+            if (!item) continue;
+            const auto n = static_cast<int16_t>(item->Number() + b);
+            if (!JctTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedJctNumber(n))) return false;
+        }
+        return true;
+    };
+    int32_t b = increment;
+    while (!works(b)) {
+        b += increment;
+        if (!inRange(b)) return 0;
+    }
+    return b == increment ? int16_t{-1} : static_cast<int16_t>(b);
+}
+
+void IncrementSelectedNumbers(int16_t increment) {
+    // The highest number moves first when going up, the lowest when going down, so that no object lands on a
+    // number that another selected object still holds.
+    std::vector<int16_t> pipes(SelectedPipes.begin() + (NumSelectedPipes > 0 ? 1 : 0),
+                               SelectedPipes.begin() + (NumSelectedPipes > 0 ? NumSelectedPipes + 1 : 0));
+    std::vector<int16_t> jcts(SelectedJcts.begin() + (NumSelectedJcts > 0 ? 1 : 0),
+                              SelectedJcts.begin() + (NumSelectedJcts > 0 ? NumSelectedJcts + 1 : 0));
+    std::sort(pipes.begin(), pipes.end(), [](int16_t a, int16_t b) {
+        return Pipes[static_cast<size_t>(a)].Number() < Pipes[static_cast<size_t>(b)].Number();
+    });
+    std::sort(jcts.begin(), jcts.end(),
+              [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });
+    if (increment > 0) {
+        std::reverse(pipes.begin(), pipes.end());
+        std::reverse(jcts.begin(), jcts.end());
+    }
+    for (size_t i = 0; i < pipes.size(); ++i) SelectedPipes[i + 1] = pipes[i];
+    for (size_t i = 0; i < jcts.size(); ++i) SelectedJcts[i + 1] = jcts[i];
+    for (int16_t p : pipes) {
+        CPipe& item = Pipes[static_cast<size_t>(p)];
+        item.Number(static_cast<int16_t>(item.Number() + increment));
+    }
+    for (int16_t j : jcts) {
+        CJctCommon& item = *JunctionAt(j);
+        item.Number(static_cast<int16_t>(item.Number() + increment));
+    }
+}
+
+}  // namespace WORKMOD

@@ -1,0 +1,438 @@
+// The selection lists, index lists by mode, the closed-by test and the series chain walk.
+#include <algorithm>
+#include <cctype>
+
+#include "foundation/CommonSort.h"
+#include "foundation/TextBasics.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/CGroup.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
+
+namespace WORKMOD {
+
+namespace {
+
+WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
+
+CJctCommon* jct(int16_t index) { return JunctionAt(index); }
+
+CPipe* pipe(int16_t index) { return PipeAt(index); }
+
+void append(std::vector<int16_t>& list, int16_t& count, int16_t value) {
+    if (list.empty()) list.push_back(0);
+    list.push_back(value);
+    ++count;
+}
+
+// A 1-based list trimmed to its count (emptied when 0).
+void trim(std::vector<int16_t>& list, int16_t count) {
+    if (count <= 0) {
+        list.clear();
+    } else {
+        list.resize(static_cast<size_t>(count) + 1);
+    }
+}
+
+// The criterion compared with a number: a number, or a text that holds one.
+bool criterionEquals(const IndexListCriterion& criterion, int32_t value) {
+    if (const int32_t* number = std::get_if<int32_t>(&criterion)) return *number == value;
+    if (const std::string* text = std::get_if<std::string>(&criterion))
+        return TextBasics::trimmed(*text) == std::to_string(value);
+    return false;
+}
+
+bool criterionAtMost(const IndexListCriterion& criterion, int32_t value) {
+    if (const int32_t* number = std::get_if<int32_t>(&criterion)) return value >= *number;
+    if (const std::string* text = std::get_if<std::string>(&criterion)) {
+        try {
+            return value >= std::stoi(*text);
+        } catch (...) {
+            return false;
+        }
+    }
+    return false;
+}
+
+std::string criterionText(const IndexListCriterion& criterion) {
+    if (const std::string* text = std::get_if<std::string>(&criterion)) return *text;
+    if (const int32_t* number = std::get_if<int32_t>(&criterion)) return std::to_string(*number);
+    return {};
+}
+
+bool isCostJunctionType(int16_t type) { return (type >= 2 && type <= 4) || (type >= 15 && type <= 17); }
+
+void sortByNumber(std::vector<int16_t>& list, int16_t count, bool pipes) {
+    if (count < 2) return;
+    std::vector<int16_t> keys(static_cast<size_t>(count) + 1);
+    for (int16_t i = 1; i <= count; ++i) {
+        const int16_t index = list[static_cast<size_t>(i)];
+        keys[static_cast<size_t>(i)] = pipes ? Pipes[static_cast<size_t>(index)].Number()
+                                             : Junctions[static_cast<size_t>(index)]->Number();
+    }
+    CommonSort::SortIntegersWithIndex(keys, list, count);
+}
+
+}  // namespace
+
+void ClearSelectionState() {
+    SelectedPipes.clear();
+    SelectedJcts.clear();
+    SelectedAnnotations.clear();
+    NumSelectedPipes = NumSelectedJcts = NumSelectedAnnotations = 0;
+    LockToolState = 0;
+}
+
+void ClearSelectionLists() {
+    SelectedPipes.clear();
+    SelectedJcts.clear();
+    SelectedAnnotations.clear();
+    NumSelectedPipes = NumSelectedJcts = NumSelectedAnnotations = 0;
+}
+
+void NotePipeSelection(int16_t p) {
+    CPipe& item = Pipes[static_cast<size_t>(p)];
+    if (!item.Selected) return;
+    if (item.ShowOnWorkspace == 5) {
+        append(SelectedPipes, NumSelectedPipes, p);
+    } else {
+        item.Selected = false;
+    }
+}
+
+void NoteJctSelection(int16_t j) {
+    CJctCommon* item = jct(j);
+    if (!item || !item->Selected) return;
+    if (item->ShowOnWorkspace > 0) {
+        append(SelectedJcts, NumSelectedJcts, j);
+    } else {
+        item->Selected = false;
+    }
+}
+
+void NoteAnnotationSelection(int16_t a) {
+    CAnnotation* item = AnnotateMgr.Annotation(a);
+    if (!item->Selected) return;
+    if (item->IsShownOnWorkspace()) {
+        append(SelectedAnnotations, NumSelectedAnnotations, a);
+    } else {
+        item->Selected = false;
+    }
+}
+
+void BuildSelectionLists() {
+    ClearSelectionLists();
+    for (int16_t p = 1; p <= NumPipes; ++p) NotePipeSelection(p);
+    for (int16_t j = 1; j <= NumJcts; ++j) NoteJctSelection(j);
+    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(a);
+}
+
+void DeselectAllObjects(int16_t redraw) {
+    SelectedPipes.clear();
+    SelectedJcts.clear();
+    SelectedAnnotations.clear();
+    NumSelectedPipes = NumSelectedJcts = NumSelectedAnnotations = 0;
+    WorkspaceActions* a = actions();
+    if (redraw != -1) {
+        for (int16_t p = 1; p <= NumPipes; ++p) {
+            if (!Pipes[static_cast<size_t>(p)].Selected) continue;
+            Pipes[static_cast<size_t>(p)].Selected = false;
+            if (a) a->UpdateWorkspaceGraphics(-1, 2, p, false, true);
+        }
+        for (int16_t j = 1; j <= NumJcts; ++j) {
+            CJctCommon* item = jct(j);
+            if (!item || !item->Selected) continue;
+            item->Selected = false;
+            if (a) a->UpdateWorkspaceGraphics(-1, 1, j, false, true);
+        }
+        for (int16_t n = 1; n <= AnnotateMgr.NumAnnotations(); ++n) {
+            CAnnotation* item = AnnotateMgr.Annotation(n);
+            if (!item->Selected) continue;
+            item->Selected = false;
+            if (a) a->UpdateWorkspaceGraphics(-1, 4, n, false, true);
+        }
+    }
+    if (a) {
+        a->SetToolCaption(1110, "Specia&l Conditions");
+        a->UpdateStatusBarObjectInfo();
+    }
+    UpdateSelectionToolStates(0, 0, true);
+    if (a) {
+        a->HidePipeHandles();
+        a->UpdateEditMenus();
+    }
+}
+
+void SelectSingleObject(int16_t object, int16_t keep) {
+    const int16_t lockState = LockToolState;
+    if (keep != -1) DeselectAllObjects(keep);
+    WorkspaceActions* a = actions();
+    if (object > 0) {
+        CJctCommon* item = jct(object);
+        if (!item) return;
+        SelectedJcts = {0, object};
+        NumSelectedJcts = 1;
+        item->Selected = true;
+        UpdateSelectionToolStates(1, object, true);
+        if (a) a->UpdateWorkspaceGraphics(-1, 1, object, false, false);
+    } else if (object < 0) {
+        const int16_t index = static_cast<int16_t>(-object);
+        CPipe* item = pipe(index);
+        if (!item) return;
+        UpdateSelectionToolStates(2, index, true);
+        SelectedPipes = {0, index};
+        NumSelectedPipes = 1;
+        item->Selected = true;
+        if (a) {
+            a->ShowPipeHandles(index);
+            a->UpdateWorkspaceGraphics(-1, 2, index, false, false);
+        }
+    }
+    if (lockState == 1) {
+        LockToolState = 1;
+        if (a) a->SetToolChecked(1608, true);
+    }
+}
+
+void AddJctToSelection(int16_t jctIndex) {
+    CJctCommon* item = jct(jctIndex);
+    if (!item) return;
+    item->Selected = true;
+    append(SelectedJcts, NumSelectedJcts, jctIndex);
+}
+
+void AddPipeToSelection(int16_t pipeIndex) {
+    CPipe* item = pipe(pipeIndex);
+    if (!item) return;
+    item->Selected = true;
+    append(SelectedPipes, NumSelectedPipes, pipeIndex);
+}
+
+void AddAnnotationToSelection(int16_t annotationNumber) {
+    if (!AnnotateMgr.Annotation(annotationNumber)) return;
+    append(SelectedAnnotations, NumSelectedAnnotations, annotationNumber);
+    AnnotateMgr.SelectAnnotation(1, annotationNumber);
+}
+
+void DeselectJct(int16_t jctIndex) {
+    if (CJctCommon* item = jct(jctIndex)) item->Selected = false;
+    BuildSelectionLists();
+}
+
+void DeselectPipe(int16_t pipeIndex) {
+    if (CPipe* item = pipe(pipeIndex)) item->Selected = false;
+    BuildSelectionLists();
+}
+
+void DeselectAnnotation(int16_t annotationNumber) {
+    if (CAnnotation* item = AnnotateMgr.Annotation(annotationNumber)) item->Selected = false;
+    BuildSelectionLists();
+}
+
+int16_t GetNumSelectedObjects() {
+    return static_cast<int16_t>(NumSelectedPipes + NumSelectedJcts + NumSelectedAnnotations);
+}
+
+void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
+    WorkspaceActions* a = actions();
+    const auto lock = [&](bool on) {
+        LockToolState = on ? 1 : 0;
+        if (a) a->SetToolChecked(1608, on);
+    };
+    const auto special = [&](bool on) {
+        if (a) a->SetToolChecked(1110, on);
+    };
+    if (index == 0) {
+        lock(false);
+        special(false);
+        return;
+    }
+    bool locked = false;
+    int16_t specialCondition = 0;
+    if (kind == 1) {
+        CJctCommon* item = jct(index);
+        if (!item) return;
+        locked = item->Locked;
+        specialCondition = item->SpecialCondition();
+    } else if (kind == 2) {
+        CPipe* item = pipe(static_cast<int16_t>(index < 0 ? -index : index));
+        if (!item) return;
+        locked = item->Locked;
+        specialCondition = item->SpecialCondition();
+    } else if (kind == 4) {
+        const CAnnotation* item = AnnotateMgr.Annotation(index);
+        if (!item) return;
+        if (item->Locked) lock(true);
+        else if (clear) lock(false);
+        return;
+    } else {
+        return;
+    }
+    if (locked) lock(true);
+    else if (clear) lock(false);
+    if (specialCondition > 0) special(true);
+    else if (clear) special(false);
+}
+
+void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
+                        const IndexListCriterion& criterion) {
+    count = 0;
+    if (NumPipes <= 0) return;
+    std::vector<int16_t> result{0};
+    if (mode == 1) {
+        for (int16_t i = 1; i <= NumSelectedPipes; ++i) append(result, count, SelectedPipes[static_cast<size_t>(i)]);
+    } else if (mode == 8) {
+        const int16_t g = GroupManager.GetGroupNameIndex(criterionText(criterion));
+        if (const CGroup* group = GroupManager.Group(g)) {
+            for (int16_t i = 1; i <= group->NumPipes(); ++i) {
+                const int16_t index = GetPipeIndexByNumber(group->PipeTag(i));
+                if (index > 0) append(result, count, index);
+            }
+        }
+    } else {
+        for (int16_t p = 1; p <= NumPipes; ++p) {
+            const CPipe& item = Pipes[static_cast<size_t>(p)];
+            bool take = false;
+            switch (mode) {
+            case 0: take = true; break;
+            case 2: take = item.OptimizeFlag > 0; break;
+            case 3: take = criterionEquals(criterion, item.KbaseComponentType); break;
+            case 4: take = criterionAtMost(criterion, item.KbaseComponentType); break;
+            case 5: take = item.ShowOnWorkspace > 0; break;
+            case 6: take = item.ShowOnVR > 0; break;
+            // Mode 7 (drawing ID) has no field to compare in this model: no pipe matches.
+            default: break;
+            }
+            if (take) append(result, count, p);
+        }
+    }
+    trim(result, count);
+    if (sort) sortByNumber(result, count, true);
+    list = std::move(result);
+}
+
+void BuildJctIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
+                       const IndexListCriterion& criterion, int16_t jctTypeFilter) {
+    count = 0;
+    if (NumJcts <= 0) return;
+    std::vector<int16_t> result{0};
+    const auto typeOk = [&](int16_t index) {
+        return jctTypeFilter == 0 || Junctions[static_cast<size_t>(index)]->JctType == jctTypeFilter;
+    };
+    if (mode == 8) {
+        const int16_t g = GroupManager.GetGroupNameIndex(criterionText(criterion));
+        if (const CGroup* group = GroupManager.Group(g)) {
+            for (int16_t i = 1; i <= group->NumJcts(); ++i) {
+                const int16_t index = GetJctIndexByNumber(group->JctTag(i));
+                if (index > 0 && typeOk(index)) append(result, count, index);
+            }
+        }
+    } else {
+        for (int16_t j = 1; j <= NumJcts; ++j) {
+            CJctCommon* item = jct(j);
+            if (!item || !typeOk(j)) continue;
+            bool take = false;
+            CJctType* type = item->SpecificJunctionType();
+            switch (mode) {
+            case 0: take = true; break;
+            case 1: take = item->Selected; break;
+            case 2: take = type && type->OptimizeFlag > 0; break;
+            case 3: take = isCostJunctionType(item->JctType) && criterionEquals(criterion, item->KbaseComponentType); break;
+            case 4: take = isCostJunctionType(item->JctType) && criterionAtMost(criterion, item->KbaseComponentType); break;
+            case 5: take = item->ShowOnWorkspace >= 1; break;
+            case 6: take = item->ShowOnVR > 0; break;
+            default: break;
+            }
+            if (take) append(result, count, j);
+        }
+    }
+    trim(result, count);
+    if (sort) sortByNumber(result, count, false);
+    list = std::move(result);
+}
+
+void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count) {
+    count = 0;
+    const int16_t n = AnnotateMgr.NumAnnotations();
+    if (n == 0) return;
+    std::vector<int16_t> result{0};
+    switch (mode) {
+    case 0:
+        for (int16_t i = 1; i <= n; ++i) append(result, count, i);
+        break;
+    case 1:
+        for (int16_t i = 1; i <= NumSelectedAnnotations; ++i) append(result, count, SelectedAnnotations[static_cast<size_t>(i)]);
+        break;
+    case 5:
+        for (int16_t i = 1; i <= n; ++i)
+            if (AnnotateMgr.Annotation(i)->IsShownOnWorkspace()) append(result, count, i);
+        break;
+    case 6:
+        for (int16_t i = 1; i <= n; ++i)
+            if (AnnotateMgr.Annotation(i)->IsShownOnVR()) append(result, count, i);
+        break;
+    default: return;
+    }
+    trim(result, count);
+    list = std::move(result);
+}
+
+bool IsClosedByObject(int16_t kind, int16_t number, const std::string& closedByText) {
+    // Whole tags only: pipe 1 is not closed by what closed pipe 12.
+    const std::string tag = (kind == 2 ? "P" : "J") + std::to_string(number);
+    const std::string text = TextBasics::upperCased(closedByText);
+    for (size_t at = text.find(tag); at != std::string::npos; at = text.find(tag, at + 1)) {
+        const bool startOk = at == 0 || !std::isalnum(static_cast<unsigned char>(text[at - 1]));
+        const size_t end = at + tag.size();
+        const bool endOk = end == text.size() || !std::isdigit(static_cast<unsigned char>(text[end]));
+        if (startOk && endOk) return true;
+    }
+    return false;
+}
+
+}  // namespace WORKMOD
+
+namespace COMPDATA {
+
+void FindSeriesChainStart(int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& jctIndex) {
+    firstPipeIndex = 0;
+    jctIndex = 0;
+    if (pipeIndex < 1 || pipeIndex > NumPipes) return;
+    const CPipe& start = Pipes[static_cast<size_t>(pipeIndex)];
+    if (start.UpstreamJctLabel == 0) {
+        firstPipeIndex = pipeIndex;
+        return;
+    }
+    int16_t c = pipeIndex;
+    int16_t j = WORKMOD::GetJctIndexByNumber(start.UpstreamJctLabel);
+    // A chain is never longer than the model's pipes; a damaged model cannot make the walk endless.
+    for (int32_t steps = 0; steps <= NumPipes + 1; ++steps) {
+        if (j < 1 || j > NumJcts) break;
+        const CJctCommon& junction = *Junctions[static_cast<size_t>(j)];
+        if (junction.NumberOfPipes() != 2 || junction.JctType == 2) {
+            firstPipeIndex = c;
+            jctIndex = j;
+            return;
+        }
+        int16_t n = WORKMOD::GetPipeIndexByNumber(junction.PipeNumber(1));
+        if (n == c) n = WORKMOD::GetPipeIndexByNumber(junction.PipeNumber(2));
+        if (n < 1) break;
+        if (n == pipeIndex) {
+            firstPipeIndex = pipeIndex;
+            jctIndex = WORKMOD::GetJctIndexByNumber(start.DownstreamJctLabel);
+            return;
+        }
+        const CPipe& next = Pipes[static_cast<size_t>(n)];
+        const int16_t d = next.UpstreamJctLabel == junction.Number() ? next.DownstreamJctLabel : next.UpstreamJctLabel;
+        if (d == 0) {
+            firstPipeIndex = n;
+            return;
+        }
+        c = n;
+        j = WORKMOD::GetJctIndexByNumber(d);
+    }
+    firstPipeIndex = c;
+    jctIndex = j;
+}
+
+}  // namespace COMPDATA

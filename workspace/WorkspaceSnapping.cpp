@@ -1,0 +1,92 @@
+// Snapping the whole model to the workspace grid.
+#include "workspace/WorkspaceSnapping.h"
+
+#include "platform/Link.h"
+#include "foundation/Version.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+
+namespace WORKMOD {
+
+namespace {
+
+void redrawWorkspace() {
+    if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, false, false);
+}
+
+CJctCommon* junctionAtIndex(int16_t index) {
+    if (index < 1 || index > NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
+    return Junctions[static_cast<size_t>(index)].get();
+}
+
+// A pipe end goes to its junction's icon centre, or onto the grid without a junction.
+void snapPipeEnd(CPipe& pipe, int16_t vertex, int16_t jctIndex) {
+    if (CJctCommon* jct = junctionAtIndex(jctIndex)) {
+        const float half = jct->JctIconSize() / 2;
+        pipe.Xwksp(vertex, jct->ImageLeft() + half);
+        pipe.Ywksp(vertex, jct->ImageTop() + half);
+    } else {
+        pipe.Xwksp(vertex, SnapToGridX(pipe.Xwksp(vertex), 0));
+        pipe.Ywksp(vertex, SnapToGridY(pipe.Ywksp(vertex), 0));
+    }
+}
+
+// Vertices 2 .. n-1 that lie exactly on another vertex are dropped: snapping can bring two onto one point.
+void removeDuplicateVertices(CPipe& pipe) {
+    for (int16_t t = static_cast<int16_t>(pipe.NumVerticies() - 1); t >= 2; --t) {
+        for (int16_t i = 1; i <= pipe.NumVerticies(); ++i) {
+            if (i == t || pipe.Xwksp(i) != pipe.Xwksp(t) || pipe.Ywksp(i) != pipe.Ywksp(t)) continue;
+            pipe.RemoveVertex(t);
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+void SnapSelectionToGrid(bool redraw, bool includeLocked) {
+    if (!WorkspacePrefs.GridOn) return;
+    bool skipped = false;
+    for (int16_t j = 1; j <= NumJcts; ++j) {
+        CJctCommon* jct = junctionAtIndex(j);
+        if (jct == nullptr) continue;
+        if (jct->Locked && !includeLocked) {
+            skipped = true;
+            continue;
+        }
+        const float half = jct->JctIconSize() / 2;
+        jct->ImageLeft(SnapToGridX(jct->ImageLeft(), half));
+        jct->ImageTop(SnapToGridY(jct->ImageTop(), half));
+        SeparateCoincidentJct(j, true, false);
+    }
+    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
+        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (pipe.Locked && !includeLocked) {
+            skipped = true;
+            continue;
+        }
+        const int16_t last = pipe.NumVerticies();
+        if (last < 2) continue;
+        snapPipeEnd(pipe, 1, pipe.UpstreamJctIndex);
+        snapPipeEnd(pipe, last, pipe.DownstreamJctIndex);
+        for (int16_t v = 2; v < last; ++v) {
+            pipe.Xwksp(v, SnapToGridX(pipe.Xwksp(v), 0));
+            pipe.Ywksp(v, SnapToGridY(pipe.Ywksp(v), 0));
+        }
+        removeDuplicateVertices(pipe);
+    }
+    if (skipped) platform::Beep();
+    if (redraw) redrawWorkspace();
+}
+
+void SnapAllToGrid(bool, const WorkspacePreferences& previous) {
+    const bool gridChanged = WorkspacePrefs.GridSize != previous.GridSize || WorkspacePrefs.GridOn != previous.GridOn;
+    if (gridChanged && WorkspacePrefs.GridSize != 0 && WorkspacePrefs.GridOn && (NumPipes > 0 || NumJcts > 0) &&
+        platform::MsgBox("Snap all current pipes and junctions to the grid?", platform::vbYesNo | platform::vbQuestion,
+                         Version::AppTitle) == platform::vbYes)
+        SnapSelectionToGrid(false, false);
+    redrawWorkspace();
+}
+
+}  // namespace WORKMOD

@@ -1,0 +1,308 @@
+#include <gtest/gtest.h>
+
+#include "files/CScenario.h"
+#include "workspace/WorkspaceEditTestSupport.h"
+
+namespace {
+
+using workspacetest::EditTest;
+using workspacetest::kBase;
+
+class ObjectStatus : public EditTest {};
+
+TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndTypesWithout) {
+    buildChain({1, 2, 3, 4}, {10});
+    Junctions[1]->InitializeJctType(27);
+    Junctions[1]->JctType = 27;
+    Junctions[2]->InitializeJctType(15);
+    Junctions[2]->JctType = 15;
+    Junctions[4]->InitializeJctType(11);
+    Junctions[4]->JctType = 11;
+    jct(1).SpecialCondition(3);  // a state of the three-way valve's own dialog
+    for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(j);
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::SetSpecialConditions();
+    EXPECT_EQ(jct(1).SpecialCondition(), 3);
+    EXPECT_EQ(jct(2).SpecialCondition(), 2);  // heat exchanger: "No Heat Transfer"
+    EXPECT_EQ(jct(3).SpecialCondition(), 1);
+    EXPECT_EQ(jct(4).SpecialCondition(), -1);
+    EXPECT_EQ(pipe(1).SpecialCondition(), 1);
+    EXPECT_TRUE(fake.has("tool 1110 on"));
+    EXPECT_TRUE(fake.has("labels 0 2"));
+    EXPECT_TRUE(fake.has("model status"));
+    EXPECT_TRUE(shell.has("model changed"));
+
+    shell.checkedTools = {WORKMOD::kToolSpecialConditions};
+    WORKMOD::SetSpecialConditions();
+    EXPECT_EQ(jct(1).SpecialCondition(), 3);
+    EXPECT_EQ(jct(2).SpecialCondition(), 0);
+    EXPECT_EQ(jct(3).SpecialCondition(), 0);
+    EXPECT_EQ(jct(4).SpecialCondition(), -1);
+    EXPECT_EQ(pipe(1).SpecialCondition(), 0);
+    EXPECT_TRUE(fake.has("tool 1110 off"));
+}
+
+TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
+    buildChain({1, 2}, {10});
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::RefreshSelectedObjects();
+    EXPECT_EQ(fake.calls.back(), "status bar");
+    EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (close pipe)"));
+    pipe(1).SpecialCondition(1);
+    WORKMOD::RefreshSelectedObjects();
+    EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (open pipe)"));
+    WORKMOD::DeselectAllObjects(-1);
+    WORKMOD::AddJctToSelection(1);
+    fake.calls.clear();
+    WORKMOD::RefreshSelectedObjects();
+    EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (turn off)"));
+    jct(1).SpecialCondition(1);
+    WORKMOD::RefreshSelectedObjects();
+    EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions (turn on)"));
+    WORKMOD::AddPipeToSelection(1);
+    fake.calls.clear();
+    WORKMOD::RefreshSelectedObjects();
+    EXPECT_TRUE(fake.has("caption 1110 Specia&l Conditions"));
+    EXPECT_TRUE(fake.has("redraw -1 1 1"));
+    EXPECT_TRUE(fake.has("redraw -1 2 1"));
+}
+
+TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
+    buildChain({1, 2}, {10});
+    AnnotateMgr.CreateNew();
+    WORKMOD::AddJctToSelection(2);
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddAnnotationToSelection(1);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+    WORKMOD::UndoFlag = 5;
+    WORKMOD::SetLockToolState(-1);
+    EXPECT_EQ(WORKMOD::LockToolState, 1);
+    WORKMOD::ToggleSelectionLock();
+    EXPECT_TRUE(jct(2).Locked);
+    EXPECT_FALSE(jct(1).Locked);
+    EXPECT_EQ(pipe(1).Locked, CPipe::kPipeLocked);
+    EXPECT_TRUE(AnnotateMgr.Annotation(1)->Locked);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
+    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    WORKMOD::SetLockToolState(0);
+    WORKMOD::ToggleSelectionLock();
+    EXPECT_FALSE(jct(2).Locked);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+    // With nothing selected the tool is never checked.
+    WORKMOD::DeselectAllObjects(-1);
+    WORKMOD::SetLockToolState(-1);
+    EXPECT_EQ(WORKMOD::LockToolState, 0);
+}
+
+TEST_F(ObjectStatus, APipeHeldByALockOfAnotherKindKeepsItAndDoesNotCheckTheTool) {
+    buildChain({1, 2, 3}, {10, 11});
+    pipe(1).Locked = 1;
+    WORKMOD::AddPipeToSelection(1);
+    WORKMOD::AddPipeToSelection(2);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+    WORKMOD::SetSelectionLocked(true);
+    EXPECT_EQ(pipe(1).Locked, 1);
+    EXPECT_EQ(pipe(2).Locked, CPipe::kPipeLocked);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
+    WORKMOD::SetSelectionLocked(false);
+    EXPECT_EQ(pipe(1).Locked, 1);
+    EXPECT_EQ(pipe(2).Locked, 0);
+    EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
+}
+
+TEST_F(ObjectStatus, AJunctionsOwnClosedStateFollowsItsTypeConditionAndValveState) {
+    buildChain({1, 2, 3, 4}, {});
+    Junctions[1]->InitializeJctType(11);
+    Junctions[1]->JctType = 11;
+    jct(2).SpecialCondition(2);
+    Junctions[3]->InitializeJctType(9);
+    Junctions[3]->JctType = 9;
+    jct(3).PutJctState(1);
+    WORKMOD::UpdateJctModelStatus(1);
+    EXPECT_EQ(jct(1).ModelStatus, 0);
+    EXPECT_EQ(jct(1).JctClosedBy, "J1");
+    WORKMOD::UpdateJctModelStatus(2);
+    EXPECT_EQ(jct(2).ModelStatus, 2);
+    EXPECT_EQ(jct(2).JctClosedBy, "");
+    EXPECT_FALSE(fake.has("model status"));
+    WORKMOD::UpdateJctModelStatus(3);
+    EXPECT_EQ(jct(3).JctClosedBy, "J3");
+    jct(4).SpecialCondition(1);
+    WORKMOD::AddJctToSelection(4);
+    WORKMOD::UpdateJctModelStatus(0);
+    EXPECT_EQ(jct(4).ModelStatus, 1);
+    EXPECT_EQ(jct(4).JctClosedBy, "J4");
+    EXPECT_TRUE(fake.has("model status"));
+}
+
+TEST_F(ObjectStatus, ClearingInitialGuessesResetsValvesAndGuesses) {
+    buildChain({1, 2, 3}, {10});
+    pipe(1).InitialFlow = 12;
+    pipe(1).InitialFlowUnits = "lbm/sec";
+    jct(1).InitialPressure = 100;
+    jct(1).InitialPressureUnits = "psia";
+    Junctions[2]->InitializeJctType(21);
+    Junctions[2]->JctType = 21;
+    Junctions[3]->InitializeJctType(10);
+    Junctions[3]->JctType = 10;
+    jct(3).PutJctState(1);
+    jct(3).ModelStatus = 1;
+    jct(1).SpecialCondition(1);
+    jct(1).SpecialConditionSolver = 0;
+    WORKMOD::ClearInitialConditions();
+    EXPECT_EQ(pipe(1).InitialFlow, 0);
+    EXPECT_EQ(pipe(1).InitialFlowUnits, "None");
+    EXPECT_EQ(jct(1).InitialPressure, 0);
+    EXPECT_EQ(jct(1).InitialPressureUnits, "None");
+    EXPECT_EQ(jct(3).ModelStatus, 0);
+    EXPECT_EQ(jct(1).SpecialConditionSolver, 1);
+    EXPECT_TRUE(fake.has("model status"));
+}
+
+TEST_F(ObjectStatus, MorphingIsAllowedAskedOrRefusedByTheScenariosHoldingTheJunction) {
+    buildChain({5}, {});
+    const std::string child = kBase + "/Case A";
+    const int16_t childIndex = addScenario(kBase, "Case A");
+
+    // No data anywhere, even with a child scenario: allowed without a question.
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 1);
+    EXPECT_TRUE(answers->messages.empty());
+
+    // The child holds data of the junction: refused.
+    ScenarioManager->Scenario(childIndex)->AddStoredLine(1, jct(1).BuildData(false));
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 0);
+    EXPECT_EQ(answers->lastMessage(), "This junction cannot be morphed because dependent child scenarios exist.");
+
+    // In the child, with data in the parent and no child of its own: asked; OK morphs, Cancel does not.
+    ScenarioManager->Scenario(1)->AddStoredLine(1, jct(1).BuildData(false));
+    ScenarioManager->CurrentPathName(child);
+    answers->answerMessage(platform::vbOK);
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 2);
+    EXPECT_EQ(answers->lastMessage(),
+              "This junction has data in an ancestor scenario. If you continue with the morphing this junction will "
+              "be permanently disconnected from any ancestor.\n\nDo you want to continue with the morph?");
+    EXPECT_EQ(answers->messages.back().style, platform::vbOKCancel + platform::vbQuestion + platform::vbDefaultButton2);
+    answers->answerMessage(platform::vbCancel);
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 0);
+
+    // The same with a grandchild below: refused.
+    addScenario(child, "Case B");
+    EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 0);
+    EXPECT_EQ(answers->lastMessage(), "This junction cannot be morphed because dependent child scenarios exist.");
+}
+
+TEST_F(ObjectStatus, TheLastJunctionAndPipeAllowedCanBeAddedNoMore) {
+    const int16_t saved = NumJcts;
+    NumJcts = 9998;
+    EXPECT_EQ(WORKMOD::CanAddJunction(), -1);
+    NumJcts = 9999;
+    EXPECT_EQ(WORKMOD::CanAddJunction(), 0);
+    NumJcts = saved;
+    EXPECT_EQ(answers->lastMessage(), "Cannot add new junction. Maximum number of junctions allowed is 9999.");
+    EXPECT_EQ(answers->beeps, 1);
+    NumPipes = 9999;
+    EXPECT_EQ(WORKMOD::CanAddPipe(), 0);
+    NumPipes = 0;
+    EXPECT_EQ(answers->lastMessage(), "Cannot add new pipe. Maximum number of pipes allowed is 9999.");
+}
+
+class Colours : public EditTest {};
+
+TEST_F(Colours, TheNextColourRunsThroughTheFixedListOrStepsEvenly) {
+    int32_t c = -1;
+    std::vector<int32_t> fixed;
+    for (int k = 0; k < 8; ++k) fixed.push_back(c = WORKMOD::GetNextColor(c, 0));
+    EXPECT_EQ(fixed, (std::vector<int32_t>{255, 65280, 65535, 16711680, 16711935, 16776960, 16777215, 0}));
+    EXPECT_EQ(WORKMOD::GetNextColor(-1, 8), 68);
+    EXPECT_EQ(WORKMOD::GetNextColor(68, 8), 68 + 2097151);
+    EXPECT_EQ(WORKMOD::GetNextColor(16777215 - 100, 8), 0);  // past white wraps to black
+}
+
+TEST_F(Colours, BasisPipesGetLinkColoursAndTheirLinkedPipesFollow) {
+    for (int16_t n = 1; n <= 5; ++n) addPipe(n, {{0, 0}, {100, 100}});
+    pipe(1).LinkData = -1;
+    pipe(2).LinkData = -1;
+    pipe(3).LinkData = -1;
+    pipe(4).LinkData = 2;
+    pipe(5).LinkData = 44;  // no such pipe
+    WORKMOD::SetLinkDisplayMode(1);
+    EXPECT_EQ(WORKMOD::LinkDisplayMode, 1);
+    EXPECT_EQ(pipe(1).WkspLinkPipeColor, 255);
+    EXPECT_EQ(pipe(2).WkspLinkPipeColor, 65280);
+    EXPECT_EQ(pipe(3).WkspLinkPipeColor, 65535);
+    EXPECT_EQ(pipe(4).WkspLinkPipeColor, 65280);
+    EXPECT_EQ(pipe(5).WkspLinkPipeColor, -1);
+    EXPECT_TRUE(fake.has("redraw 0 0 0 status"));
+    // The same mode again does nothing.
+    fake.calls.clear();
+    WORKMOD::SetLinkDisplayMode(5);
+    EXPECT_TRUE(fake.calls.empty());
+}
+
+TEST_F(Colours, ManyBasisPipesStepThroughTheColoursPassingOverThePipeColour) {
+    for (int16_t n = 1; n <= 8; ++n) {
+        addPipe(n, {{0, 0}, {100, 100}});
+        pipe(n).LinkData = -1;
+    }
+    WorkspacePrefs.PipeColor = 68 + 2097151;  // the second colour is passed over
+    WORKMOD::SetLinkDisplayMode(1);
+    EXPECT_EQ(pipe(1).WkspLinkPipeColor, 68);
+    EXPECT_EQ(pipe(2).WkspLinkPipeColor, 68 + 2 * 2097151);
+    EXPECT_EQ(pipe(3).WkspLinkPipeColor, 68 + 3 * 2097151);
+}
+
+TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
+    WorkspacePrefs.WorkspaceColor = 1;
+    WorkspacePrefs.WorkspaceChildColor = 2;
+    WorkspacePrefs.WorkspaceGrandChildColor = 3;
+    WorkspacePrefs.WorkspaceOptimizedColor = 4;
+    const struct {
+        int16_t generation;
+        int32_t colour;
+    } rows[] = {{0, 1}, {1, 2}, {2, 3}, {3, 3}};
+    for (const auto& row : rows) {
+        ScenarioManager->Generation(row.generation);
+        EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), row.colour) << row.generation;
+    }
+    ScenarioManager->Scenario(ScenarioManager->CurrentNumber())->DisconnectedFlag(true);
+    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), 4);
+    ScenarioManager.reset();
+    EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), 1);
+}
+
+TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
+    CAnnotation& note = AnnotateMgr.CreateNew();
+    note.X1 = note.X2 = 1000;
+    note.Y1 = 500;
+    note.Y2 = 2000;
+    note.LineX1 = note.LineX2 = 300;
+    note.LineY1 = note.LineY2 = 300;
+    WORKMOD::EnforceMinAnnotationSize(1);
+    const float half = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false) / 2;
+    EXPECT_FLOAT_EQ(note.X1, 1000 + half);  // X2 not above X1: X1 moves
+    EXPECT_FLOAT_EQ(note.Y2, 2000);
+    EXPECT_FLOAT_EQ(note.LineX2, 300 + half);
+    EXPECT_FLOAT_EQ(note.LineY2, 300 + half);
+}
+
+TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
+    CAnnotation& note = AnnotateMgr.CreateNew();
+    note.LineX1 = 100;
+    note.LineY1 = 100;
+    note.LineX2 = 900;
+    note.LineY2 = 300;
+    float dx = 0, dy = 0;
+    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 5, 900, 300, 1);  // wider than tall: horizontal
+    EXPECT_FLOAT_EQ(dy, -200);
+    EXPECT_FLOAT_EQ(dx, 0);
+    dx = -750;
+    dy = 0;
+    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 5, 900, 300, 1);  // now 50 across, 200 down: vertical
+    EXPECT_FLOAT_EQ(dx, -800);
+    dx = dy = 7;
+    WORKMOD::ConstrainLineHandleDrag(1, dx, dy, 2, 900, 300, 1);
+    EXPECT_FLOAT_EQ(dx, 7);
+    EXPECT_FLOAT_EQ(dy, 7);
+}
+
+}  // namespace

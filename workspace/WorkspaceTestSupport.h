@@ -1,0 +1,162 @@
+// A fresh model for each workspace test: no pipes or junctions, default preferences, empty managers and
+// registers, a scenario manager with the base scenario, and a recording fake of the workspace window.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "files/CScenarioManager.h"
+#include "foundation/CRawDataManager.h"
+#include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionPreferences.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/Preferences.h"
+#include "workspace/CAnnotateMgr.h"
+#include "workspace/CBookmark.h"
+#include "workspace/CGroup.h"
+#include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceModule.h"
+#include "platform/Prompt.h"
+
+namespace workspacetest {
+
+inline const std::string kBase = "Base Scenario";
+
+// Records every call the model makes on the window, one line each.
+class RecordingActions : public WorkspaceActions {
+public:
+    std::vector<std::string> calls;
+    bool editAnswer = true;
+
+    void UpdateWorkspaceGraphics(int16_t only, int16_t type, int16_t index, bool status, bool deselected) override {
+        calls.push_back("redraw " + std::to_string(only) + " " + std::to_string(type) + " " + std::to_string(index) +
+                        (status ? " status" : "") + (deselected ? " deselected" : ""));
+    }
+    void UpdateObjectLabels(int16_t object, int16_t mode) override {
+        calls.push_back("labels " + std::to_string(object) + " " + std::to_string(mode));
+    }
+    void UpdatePipeLabelPosition(int16_t p) override { calls.push_back("pipe label " + std::to_string(p)); }
+    void UpdateJctLabelPosition(int16_t j) override { calls.push_back("jct label " + std::to_string(j)); }
+    void SizeWorkspace() override { calls.push_back("size"); }
+    void DrawAnnotations() override { calls.push_back("draw annotations"); }
+    void SetToolChecked(int32_t id, bool on) override {
+        calls.push_back("tool " + std::to_string(id) + (on ? " on" : " off"));
+    }
+    void SetToolCaption(int32_t id, const std::string& caption) override {
+        calls.push_back("caption " + std::to_string(id) + " " + caption);
+    }
+    void UpdateStatusBarObjectInfo() override { calls.push_back("status bar"); }
+    void UpdateEditMenus() override { calls.push_back("edit menus"); }
+    void ShowPipeHandles(int16_t p) override { calls.push_back("handles " + std::to_string(p)); }
+    void HidePipeHandles() override { calls.push_back("hide handles"); }
+    void ScrollBarsChanged() override { calls.push_back("scrolled"); }
+    void UpdateModelStatus() override { calls.push_back("model status"); }
+    void MoveJctPicture(int16_t j) override { calls.push_back("picture " + std::to_string(j)); }
+    void SetWorkspacePipeIndex(int16_t p) override { calls.push_back("workspace pipe " + std::to_string(p)); }
+    void ReleaseObjectLabel(int16_t p) override { calls.push_back("release label " + std::to_string(p)); }
+    bool EditAnnotation(int16_t n) override {
+        calls.push_back("edit annotation " + std::to_string(n));
+        return editAnswer;
+    }
+    void AddObjectsFromText(std::string&, int16_t& status) override { status = 0; }
+    void PasteFromClipboard() override {}
+    void CutSelection() override {}
+    void DuplicateSelection(bool, int16_t, int16_t& status) override { status = 0; }
+    void UndoMoveOrRotation(int16_t) override {}
+    void ShowJunctionForm(bool, int16_t) override {}
+    void PositionPopupDisplay(int16_t, float, float) override {}
+
+    bool has(const std::string& call) const {
+        for (const std::string& c : calls)
+            if (c == call) return true;
+        return false;
+    }
+};
+
+class WorkspaceTest : public ::testing::Test {
+protected:
+    WorkspaceTest() : actionsLink_(&actions) { reset(); }
+    ~WorkspaceTest() override {
+        reset();
+        ScenarioManager.reset();
+        RawDataManager.reset();
+    }
+
+    static void reset() {
+        Pipes.assign(1, CPipe());
+        NumPipes = 0;
+        Junctions.assign(1, std::make_shared<CJctCommon>());
+        NumJcts = 0;
+        WorkspacePrefs = WorkspacePreferences{};
+        JctPreferences = JunctionPreferences{};
+        WORKMOD::WorkspaceView = WORKMOD::WindowView{};
+        WORKMOD::VisualReportView = WORKMOD::WindowView{};
+        WORKMOD::SetWorkspaceScaleFactor(1);
+        WORKMOD::ClearSelectionState();
+        WORKMOD::JctTagRegister.Clear();
+        WORKMOD::PipeTagRegister.Clear();
+        AnnotateMgr.ClearAllAnnotations();
+        GroupManager.ClearAllGroups();
+        Bookmarks.ClearAllBookmarks();
+        Bookmarks.CurrentBookmark = 0;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        RawDataManager = std::make_unique<CRawDataManager>();
+        WORKMOD::KeepTagRegistersWithScenarioManager();
+    }
+
+    // A junction at array index NumJcts + 1 with its icon corner.
+    static int16_t addJct(int16_t number, float left, float top, int16_t jctType = 0) {
+        auto jct = std::make_shared<CJctCommon>();
+        jct->SetLoadFlagForObj(true);
+        if (jctType != 0) jct->InitializeJctType(jctType);
+        jct->JctType = jctType;
+        const auto index = static_cast<int16_t>(NumJcts + 1);
+        jct->JctIndex(index);
+        jct->Number(number);
+        jct->ImageLeft(left);
+        jct->ImageTop(top);
+        jct->SetLoadFlagForObj(false);
+        Junctions.push_back(jct);
+        NumJcts = index;
+        return index;
+    }
+
+    // A pipe at array index NumPipes + 1 through the points.
+    static int16_t addPipe(int16_t number, const std::vector<std::pair<float, float>>& points) {
+        CPipe pipe;
+        while (pipe.NumVerticies() > 0 && pipe.NumVerticies() > static_cast<int16_t>(points.size()))
+            pipe.RemoveVertex(pipe.NumVerticies());
+        while (pipe.NumVerticies() < static_cast<int16_t>(points.size())) pipe.AddVertex(0, 0, 0, 0);
+        for (size_t i = 0; i < points.size(); ++i) {
+            pipe.Xwksp(static_cast<int16_t>(i + 1), points[i].first);
+            pipe.Ywksp(static_cast<int16_t>(i + 1), points[i].second);
+        }
+        const auto index = static_cast<int16_t>(NumPipes + 1);
+        pipe.PipeIndex = index;
+        Pipes.push_back(std::move(pipe));
+        NumPipes = index;
+        Pipes[static_cast<size_t>(index)].Number(number);
+        return index;
+    }
+
+    static CJctCommon& jct(int16_t index) { return *Junctions[static_cast<size_t>(index)]; }
+    static CPipe& pipe(int16_t index) { return Pipes[static_cast<size_t>(index)]; }
+
+    static int16_t addScenario(const std::string& parentPath, const std::string& name) {
+        ScenarioManager->AddScenario(name, parentPath + "/" + name, parentPath, "", false, false);
+        return ScenarioManager->GetScenarioIndex(parentPath + "/" + name);
+    }
+
+    RecordingActions actions;
+    std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer answererGuard{answers};
+
+private:
+    Link<WorkspaceActions>::Scoped actionsLink_;
+};
+
+}  // namespace workspacetest
