@@ -357,23 +357,33 @@ TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
     EXPECT_EQ(sized, (widest + 10) * pixel);
 }
 
+// Compressors 2 and 5 on curve set "Curve A", in a model of one base scenario, with the program's links.
+struct TwoCompressorsOnOneCurveSet {
+    LinksRestored restored;
+    WorkingJunctionsRestored junctionsRestored;
+    std::unique_ptr<CScenarioManager> savedScenarios;
+
+    TwoCompressorsOnOneCurveSet() {
+        StartUp::ConnectLayers();
+        for (int16_t number : {2, 5}) {
+            std::shared_ptr<CJctCommon> jct = numberedJunction(number, code(JctTypeCode::CompressorFan));
+            auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
+            compressor.AddPumpConfig();
+            compressor.CompConfig(1)->RawDataFileName = "Curve A";
+            Junctions.push_back(jct);
+        }
+        NumJcts = 2;
+        savedScenarios = std::move(ScenarioManager);
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        ScenarioManager->CurrentPathName("Base Scenario");
+    }
+    ~TwoCompressorsOnOneCurveSet() { ScenarioManager = std::move(savedScenarios); }
+};
+
 // Two compressors share a curve set; a changed set chosen for all its users reaches the other compressor too.
 TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
-    LinksRestored restored;
-    StartUp::ConnectLayers();
-    WorkingJunctionsRestored junctionsRestored;
-    for (int16_t number : {2, 5}) {
-        std::shared_ptr<CJctCommon> jct = numberedJunction(number, code(JctTypeCode::CompressorFan));
-        auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
-        compressor.AddPumpConfig();
-        compressor.CompConfig(1)->RawDataFileName = "Curve A";
-        Junctions.push_back(jct);
-    }
-    NumJcts = 2;
-    auto savedScenarios = std::move(ScenarioManager);
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-    ScenarioManager->CurrentPathName("Base Scenario");
+    TwoCompressorsOnOneCurveSet model;
     auto savedSets = std::move(RawDataManager);
     RawDataManager = std::make_unique<CRawDataManager>();
     RawDataManager->CreateRawDataSet("Curve A");
@@ -387,7 +397,6 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     const bool otherRefersToNewSet = RawDataManager->IsObjectReferenced("Curve B", 5);
 
     RawDataManager = std::move(savedSets);
-    ScenarioManager = std::move(savedScenarios);
     EXPECT_EQ(otherKey, "Curve B");
     EXPECT_TRUE(otherRefersToNewSet);
 }
@@ -395,21 +404,7 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
 // The same edit made in a child scenario reaches the other compressor there and stays the child's: picked again
 // after its parent, the child's other compressor uses the new set and the parent's the old one.
 TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnly) {
-    LinksRestored restored;
-    StartUp::ConnectLayers();
-    WorkingJunctionsRestored junctionsRestored;
-    for (int16_t number : {2, 5}) {
-        std::shared_ptr<CJctCommon> jct = numberedJunction(number, code(JctTypeCode::CompressorFan));
-        auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
-        compressor.AddPumpConfig();
-        compressor.CompConfig(1)->RawDataFileName = "Curve A";
-        Junctions.push_back(jct);
-    }
-    NumJcts = 2;
-    auto savedScenarios = std::move(ScenarioManager);
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-    ScenarioManager->CurrentPathName("Base Scenario");
+    TwoCompressorsOnOneCurveSet model;
     ScenarioManager->UpdateCurrentScenario(true);
     ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::string child = "Base Scenario/Child", base = "Base Scenario";
@@ -437,7 +432,6 @@ TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnl
     const std::string inChild = otherKey();
 
     RawDataManager = std::move(savedSets);
-    ScenarioManager = std::move(savedScenarios);
     EXPECT_EQ(inBase, "Curve A");
     EXPECT_EQ(inChild, "Curve B");
 }
