@@ -14,7 +14,21 @@
 
 namespace WORKMOD {
 
+namespace {
+
+// A fixed place whatever the size; 0 0 asks for the dialog's own place, as -1 -1 does.
+DialogPlacement atPlace(float left, float top) {
+    if (left == 0 && top == 0) left = top = -1;
+    return [left, top](float, float) { return std::pair{left, top}; };
+}
+
+}  // namespace
+
 void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int32_t formUsage) {
+    ShowObjectSpecifications(atPlace(formPositionLeft, formPositionTop), formUsage);
+}
+
+void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t formUsage) {
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
     WorkspaceWindowShell* shell = Link<WorkspaceWindowShell>::get();
     const bool workspaceActive = !shell || shell->WorkspaceIsActive();
@@ -41,9 +55,8 @@ void ShowObjectSpecifications(float formPositionLeft, float formPositionTop, int
         if (workspaceActive) SelectSingleObject(static_cast<int16_t>(-pipeIndex), 0);
         workspace.SetOpeningSpecWindow(true);
         dialog->Load();
-        // 0 0 asks for the dialog's own place, as -1 -1 does.
-        const bool ownPlace = formPositionLeft == 0 && formPositionTop == 0;
-        dialog->PositionForm(ownPlace ? -1.0f : formPositionLeft, ownPlace ? -1.0f : formPositionTop);
+        const auto [left, top] = placePipeDialog(static_cast<float>(dialog->width()), static_cast<float>(dialog->height()));
+        dialog->PositionForm(left, top);
         workspace.SetOpeningSpecWindow(false);
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
         dialog->Show(platform::ui::vbModal, platform::ui::mainForm());
@@ -110,11 +123,16 @@ private:
 
 void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, float formPositionLeft, float formPositionTop,
                                    int32_t formUsage) {
+    ShowObjectSpecificationsFrom(jctIndex, pipeIndex, atPlace(formPositionLeft, formPositionTop), formUsage);
+}
+
+void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, const DialogPlacement& placePipeDialog,
+                                   int32_t formUsage) {
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
     workspace.SetWorkspaceJctIndex(jctIndex);
     workspace.SetWorkspacePipeIndex(pipeIndex);
     if (workspace.WorkspaceJctIndex() == jctIndex && workspace.WorkspacePipeIndex() == pipeIndex) {
-        ShowObjectSpecifications(formPositionLeft, formPositionTop, formUsage);
+        ShowObjectSpecifications(placePipeDialog, formUsage);
         jctIndex = workspace.WorkspaceJctIndex();
         pipeIndex = workspace.WorkspacePipeIndex();
         return;
@@ -124,7 +142,7 @@ void ShowObjectSpecificationsFrom(int16_t& jctIndex, int16_t& pipeIndex, float f
     keeper.SetWorkspacePipeIndex(pipeIndex);
     {
         Link<DialogLinks::Workspace>::Scoped scope(&keeper);
-        ShowObjectSpecifications(formPositionLeft, formPositionTop, formUsage);
+        ShowObjectSpecifications(placePipeDialog, formUsage);
     }
     jctIndex = keeper.WorkspaceJctIndex();
     pipeIndex = keeper.WorkspacePipeIndex();

@@ -29,7 +29,6 @@ WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
 void redrawAll() {
     if (auto* a = actions()) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
-constexpr float kPipeDialogWidth = 11145, kPipeDialogHeight = 8085;
 
 }  // namespace
 
@@ -110,13 +109,18 @@ void WorkspaceForm::LIN_Pipe_DblClick(float x, float y, int16_t currentPipe) {
     const float screenX = (std::round(windowX / tx) + std::round(static_cast<float>(left()) / tx)) * tx;
     const float screenY = (std::round(windowY / ty) + std::round(static_cast<float>(top()) / ty)) * ty;
     const float iconHeight = static_cast<float>(IMG_Junction[0].height());
-    float formLeft = screenX - kPipeDialogWidth / 2;
-    float formTop = screenY > static_cast<float>(s.height()) / 2 ? screenY - kPipeDialogHeight - iconHeight : screenY + iconHeight;
-    formLeft = std::max(0.0f, formLeft);
-    if (formLeft + kPipeDialogWidth > static_cast<float>(s.width())) formLeft = static_cast<float>(s.width()) - kPipeDialogWidth;
-    formTop = std::max(0.0f, formTop);
-    if (formTop + kPipeDialogHeight > 0.95f * static_cast<float>(s.height())) formTop = 0.95f * static_cast<float>(s.height()) - kPipeDialogHeight;
-    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, formLeft, formTop, 0);
+    // The dialog stands centred over the pipe, above it in the lower half of the screen and below it in the upper,
+    // kept on the screen at the size it was laid out to.
+    const float screenWidth = static_cast<float>(s.width()), screenHeight = static_cast<float>(s.height());
+    const auto nearThePipe = [=](float width, float height) {
+        float formLeft = std::max(0.0f, screenX - width / 2);
+        if (formLeft + width > screenWidth) formLeft = screenWidth - width;
+        float formTop = screenY > screenHeight / 2 ? screenY - height - iconHeight : screenY + iconHeight;
+        formTop = std::max(0.0f, formTop);
+        if (formTop + height > 0.95f * screenHeight) formTop = 0.95f * screenHeight - height;
+        return std::pair{formLeft, formTop};
+    };
+    WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, nearThePipe, 0);
 }
 
 void WorkspaceForm::labelDblClick(int index) {

@@ -183,15 +183,20 @@ TEST_F(Opening, ThePipeDialogStandsAboveAPipeNearTheBottomAndEndsAtTheRightEdge)
     TestScript script;
     const Screen& s = screen();
     line(1, {{27000, 15000}, {29000, 15000}});
-    int placedLeft = -1, placedTop = -1;
+    int placedLeft = -1, placedTop = -1, width = 0, height = 0;
     script.onModal<PipeForm>([&](PipeForm& f) {
         placedLeft = f.left();
         placedTop = f.top();
+        width = f.width();
+        height = f.height();
         f.BTN_Cancel.user().click();
     });
     form->LIN_Pipe_DblClick(0, 0, 1);
-    EXPECT_EQ(placedLeft, s.width() - 11145);
-    EXPECT_EQ(placedTop, 15000 - 8085 - form->IMG_Junction[0].height());
+    // At the size the dialog was laid out to, not at a size fixed beforehand.
+    EXPECT_GT(width, 5000);
+    EXPECT_GT(height, 3000);
+    EXPECT_EQ(placedLeft, s.width() - width);
+    EXPECT_EQ(placedTop, 15000 - height - form->IMG_Junction[0].height());
     EXPECT_TRUE(script.done());
 }
 
