@@ -278,15 +278,8 @@ void OrificeForm::TXT_FlowArea_LostFocus() {
 void OrificeForm::CHK_ExitOrifice_Click() {
     const bool exit = CHK_ExitOrifice.value() == vbChecked;
     CommonControls::SetFrameControlsEnabled(*this, FRM_ExitOrifice, exit, false, true);
-    CMB_BackPressureUnits.Clear();
-    CMB_BackTemperatureUnits.Clear();
-    if (exit) {
-        Units::FillPressureUnitsList(CMB_BackPressureUnits);
-        Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
-    } else {
-        TXT_BackPressure.setText("");
-        TXT_BackTemperature.setText("");
-    }
+    exitPressure.offer(exit, Units::FillPressureUnitsList);
+    exitTemperature.offer(exit, Units::FillTemperatureUnitsList);
     UpdateAreaRatios();
     UpdateStandardLoss();
     RefreshHighlight();
@@ -356,8 +349,8 @@ void OrificeForm::AfterShowLoss() {
     TXT_BackPressure.setText("");
     TXT_BackTemperature.setText("");
     if (o.ExitType() == -1) {
-        ShowValue(TXT_BackPressure, CMB_BackPressureUnits, o.BackPressure, o.BackPressureUnits);
-        ShowValue(TXT_BackTemperature, CMB_BackTemperatureUnits, o.BackTemperature, o.BackTemperatureUnits);
+        exitPressure.show(o.BackPressure, o.BackPressureUnits);
+        exitTemperature.show(o.BackTemperature, o.BackTemperatureUnits);
     }
     UpdateStandardLoss();
 }
@@ -380,18 +373,8 @@ void OrificeForm::CollectOwnData() {
     o.BackPressureType = 1;
     if (exit) {
         o.ExitType(-1);
-        if (!TXT_BackPressure.text().empty()) {
-            o.BackPressure = numberOf(TXT_BackPressure);
-            o.BackPressureUnits = CMB_BackPressureUnits.text();
-        } else {
-            o.BackPressureUnits = "None";
-        }
-        if (!TXT_BackTemperature.text().empty()) {
-            o.BackTemperature = numberOf(TXT_BackTemperature);
-            o.BackTemperatureUnits = CMB_BackTemperatureUnits.text();
-        } else {
-            o.BackTemperatureUnits = "None";
-        }
+        exitPressure.read(o.BackPressure, o.BackPressureUnits);
+        exitTemperature.read(o.BackTemperature, o.BackTemperatureUnits);
     } else {
         o.ExitType(0);
         o.BackPressure = 0;

@@ -2,6 +2,7 @@
 // between two pipes or at the exit of one; the dialog computes the standard orifices' K from the area ratios.
 #pragma once
 
+#include "ui/common/NumberWithUnits.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
 
 class CJctOrifice;
@@ -32,6 +33,9 @@ public:
     platform::ui::Label LBL_BackTemperature{this, "LBL_BackTemperature"};
     platform::ui::TextBox TXT_BackTemperature{this, "TXT_BackTemperature"};
     platform::ui::ComboBox CMB_BackTemperatureUnits{this, "CMB_BackTemperatureUnits"};
+    // The exit's pressure and temperature, each a number with its unit.
+    NumberWithUnits exitPressure{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits};
+    NumberWithUnits exitTemperature{LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits};
 
     // The orifice area in ft2 from the dimension entry: an area, or a diameter as pi d^2 / 4.
     float OrificeAreaSqFt() const;

@@ -254,8 +254,8 @@ void SprayForm::ShowJctData() {
                          &TXT_SpargerHoles})
         box->setText("");
     ShowCustomName();
-    ShowValue(TXT_BackPressure, CMB_BackPressureUnits, s.ExitPressure, s.ExitPressureUnits);
-    ShowValue(TXT_BackTemperature, CMB_BackTemperatureUnits, s.ExitTemperature, s.ExitTemperatureUnits);
+    exitPressure.show(s.ExitPressure, s.ExitPressureUnits);
+    exitTemperature.show(s.ExitTemperature, s.ExitTemperatureUnits);
     SelectOption(OPT_Geometry, s.SprayType);
     SelectOption(OPT_Loss, s.LossType);
     unshownLossType_ = OPT_Loss.exists(s.LossType) ? int16_t{-1} : s.LossType;
@@ -311,18 +311,8 @@ void SprayForm::CollectJctData() {
     Junction::ApplyJctDialogCommonData(*this);
     CJctSpray& s = spray();
     s.ExitPressureType = 1;
-    if (!TXT_BackPressure.text().empty()) {
-        s.ExitPressure = numberOf(TXT_BackPressure);
-        s.ExitPressureUnits = CMB_BackPressureUnits.text();
-    } else {
-        s.ExitPressureUnits = "None";
-    }
-    if (!TXT_BackTemperature.text().empty()) {
-        s.ExitTemperature = numberOf(TXT_BackTemperature);
-        s.ExitTemperatureUnits = CMB_BackTemperatureUnits.text();
-    } else {
-        s.ExitTemperatureUnits = "None";
-    }
+    exitPressure.read(s.ExitPressure, s.ExitPressureUnits);
+    exitTemperature.read(s.ExitTemperature, s.ExitTemperatureUnits);
     const int option = LossIndex();
     // Without a chosen option the stored model stays: a sprinkler loss is not turned into "none".
     s.LossType = static_cast<int16_t>(option >= 0 ? option : unshownLossType_ >= 0 ? unshownLossType_ : s.LossType);

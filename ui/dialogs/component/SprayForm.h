@@ -3,6 +3,7 @@
 // factor into and out of each connected pipe, the CdA for sonic choking and the transient of its CdA.
 #pragma once
 
+#include "ui/common/NumberWithUnits.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
 #include "ui/dialogs/junction/OptimizationPanel.h"
@@ -35,6 +36,9 @@ public:
     platform::ui::Label LBL_BackTemperature{this, "LBL_BackTemperature"};
     platform::ui::TextBox TXT_BackTemperature{this, "TXT_BackTemperature"};
     platform::ui::ComboBox CMB_BackTemperatureUnits{this, "CMB_BackTemperatureUnits"};
+    // The exit's pressure and temperature, each a number with its unit.
+    NumberWithUnits exitPressure{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits};
+    NumberWithUnits exitTemperature{LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits};
     platform::ui::Frame FRM_RestrictedArea{this, "FRM_RestrictedArea"};
     platform::ui::TextBox TXT_RestrictedArea{this, "TXT_RestrictedArea"};
     platform::ui::ComboBox CMB_RestrictedAreaUnits{this, "CMB_RestrictedAreaUnits"};

@@ -5,6 +5,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/JctSameAsChooser.h"
 #include "ui/common/Junction.h"
+#include "ui/common/NumberWithUnits.h"
 
 #include "files/settings/OptionSections.h"
 #include "model/junctions/JunctionLinks.h"
@@ -713,18 +714,11 @@ bool JunctionForm::SelectText(ComboBox& combo, const std::string& text) {
 }
 
 void JunctionForm::ShowValue(TextBox& box, ComboBox& units, float value, const std::string& unit) {
-    box.setText("");
-    if (CommonStrings::IsStringDefined(unit) && SelectText(units, unit)) box.setText(CommonNumbers::textOfSingle(value));
+    showNumberInUnit(box, units, value, unit);
 }
 
 void JunctionForm::ReadValue(const TextBox& box, const ComboBox& units, float& value, std::string& unit) {
-    if (box.text().empty()) {
-        value = 0;
-        unit = "None";
-    } else {
-        value = CommonNumbers::ParseSingle(box.text());
-        unit = units.text();
-    }
+    readNumberInUnit(box, units, value, unit);
 }
 
 void JunctionForm::ReleaseReplacedCurveSetReference(const CJctCommon* model) {

@@ -416,19 +416,10 @@ void ValveForm::CHK_Special_Click() {
 
 void ValveForm::CHK_ExitValve_Click() {
     const bool exit = CHK_ExitValve.value() == vbChecked;
-    CMB_BackPressureUnits.Clear();
-    CMB_BackTemperatureUnits.Clear();
-    if (exit) {
-        Units::FillPressureUnitsList(CMB_BackPressureUnits);
-        Units::FillTemperatureUnitsList(CMB_BackTemperatureUnits);
-    } else {
-        TXT_BackPressure.setText("");
-        TXT_BackTemperature.setText("");
-    }
-    for (Control* c : std::initializer_list<Control*>{&LBL_BackPressure, &TXT_BackPressure, &CMB_BackPressureUnits,
-                                                       &LBL_BackTemperature, &TXT_BackTemperature,
-                                                       &CMB_BackTemperatureUnits})
-        c->setEnabled(exit);
+    exitPressure.offer(exit, Units::FillPressureUnitsList);
+    exitTemperature.offer(exit, Units::FillTemperatureUnitsList);
+    exitPressure.setEnabled(exit);
+    exitTemperature.setEnabled(exit);
     if (!Loading() && TXT_BackPressure.enabled() && TXT_BackPressure.visible()) TXT_BackPressure.SetFocus();
     if (HighlightOn()) RefreshHighlight();
     if (CurrentJctIndex > 0) ShowConnectedPipes();
@@ -525,8 +516,8 @@ void ValveForm::ShowJctData() {
         box->setText("");
     CMB_GenericValves.setListIndex(-1);
     if (v.ExitType) {
-        ShowValue(TXT_BackPressure, CMB_BackPressureUnits, v.BackPressure, v.BackPressureUnits);
-        ShowValue(TXT_BackTemperature, CMB_BackTemperatureUnits, v.BackTemperature, v.BackTemperatureUnits);
+        exitPressure.show(v.BackPressure, v.BackPressureUnits);
+        exitTemperature.show(v.BackTemperature, v.BackTemperatureUnits);
     }
     // The flow parameter box stands before the models so that option 0 is shown with its meaning.
     const auto* special = Link<SpecialValveCurve>::get();
@@ -674,18 +665,8 @@ void ValveForm::CollectJctData() {
     } else {
         v.ExitType = true;
         v.BackPressureType = 1;
-        if (!TXT_BackPressure.text().empty()) {
-            v.BackPressure = numberOf(TXT_BackPressure);
-            v.BackPressureUnits = CMB_BackPressureUnits.text();
-        } else {
-            v.BackPressureUnits = "None";
-        }
-        if (!TXT_BackTemperature.text().empty()) {
-            v.BackTemperature = numberOf(TXT_BackTemperature);
-            v.BackTemperatureUnits = CMB_BackTemperatureUnits.text();
-        } else {
-            v.BackTemperatureUnits = "None";
-        }
+        exitPressure.read(v.BackPressure, v.BackPressureUnits);
+        exitTemperature.read(v.BackTemperature, v.BackTemperatureUnits);
     }
     CollectBaseArea(v);
     if (v.LossType == kCvModel || v.LossType == kOpenPct) {

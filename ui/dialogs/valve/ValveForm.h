@@ -4,6 +4,7 @@
 // valve, the loss multipliers by diameter, the basis area, the constraint sets and the transient of its loss.
 #pragma once
 
+#include "ui/common/NumberWithUnits.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/dialogs/junction/LossModelPanel.h"
 #include "ui/dialogs/junction/OptimizationPanel.h"
@@ -58,6 +59,9 @@ public:
     platform::ui::Label LBL_BackTemperature{this, "LBL_BackTemperature"};
     platform::ui::TextBox TXT_BackTemperature{this, "TXT_BackTemperature"};
     platform::ui::ComboBox CMB_BackTemperatureUnits{this, "CMB_BackTemperatureUnits"};
+    // The exit's pressure and temperature, each a number with its unit.
+    NumberWithUnits exitPressure{LBL_BackPressure, TXT_BackPressure, CMB_BackPressureUnits};
+    NumberWithUnits exitTemperature{LBL_BackTemperature, TXT_BackTemperature, CMB_BackTemperatureUnits};
 
     // "Optional" tab: the open-percentage table.
     platform::ui::Frame FRM_OpenPct{this, "FRM_OpenPct"};
