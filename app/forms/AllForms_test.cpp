@@ -38,11 +38,11 @@ std::string joined(const std::vector<std::string>& lines) {
 // themselves when the main window sizes them, and do not pass yet. Their findings are printed; a form listed here
 // that passes fails the test, so that the list only shrinks.
 const std::set<std::string> kNotLaidOutYet = {
-    "AboutForm", "CheckListForm", "CurveFitConfigurationForm", "CustomUnitForm", "DatabaseManagerForm", "DiameterForm",
+    "AboutForm", "CheckListForm", "CurveFitConfigurationForm", "CustomUnitForm", "DiameterForm",
     "DupSpecialForm",
     "GeneralOptionsForm", "GraphDataForm", "GraphForm", "GraphFormattingForm", "InfoForm", "InputForm", "MDI_Form",
-    "OutputForm", "OutputPreferenceForm", "PrinterForm", "QuickGraphForm", "SizeForm", "SolutionControlForm",
-    "SupportForm", "ToolbarForm", "ToolboxPreferenceForm", "UnitChangeForm", "VQKForm", "VisualForm", "WorkspaceForm",
+    "OutputForm", "OutputPreferenceForm", "PrinterForm", "QuickGraphForm", "SizeForm",
+    "ToolbarForm", "ToolboxPreferenceForm", "UnitChangeForm", "VisualForm", "WorkspaceForm",
 };
 
 TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {

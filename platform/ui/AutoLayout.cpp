@@ -486,10 +486,55 @@ void layOut(Form& form, bool mayResize) {
 
 void layOut(Form& form) { layOut(form, true); }
 
+namespace {
+
+// A person reads a container line by line from the top and each line from the left: controls whose heights overlap
+// the shortest one of a line stand on that line.
+std::vector<Control*> inReadingOrder(std::vector<Control*> controls) {
+    std::stable_sort(controls.begin(), controls.end(), [](Control* a, Control* b) { return a->top() < b->top(); });
+    std::vector<Control*> ordered;
+    for (std::size_t start = 0; start < controls.size();) {
+        int lineBottom = controls[start]->top() + std::max(1, controls[start]->height());
+        std::size_t end = start + 1;
+        while (end < controls.size() && controls[end]->top() < lineBottom) {
+            lineBottom = std::min(lineBottom, controls[end]->top() + std::max(1, controls[end]->height()));
+            ++end;
+        }
+        std::vector<Control*> line(controls.begin() + static_cast<std::ptrdiff_t>(start),
+                                   controls.begin() + static_cast<std::ptrdiff_t>(end));
+        std::stable_sort(line.begin(), line.end(), [](Control* a, Control* b) { return a->left() < b->left(); });
+        ordered.insert(ordered.end(), line.begin(), line.end());
+        start = end;
+    }
+    return ordered;
+}
+
+void numberInReadingOrder(const Form& form, const Control* container, int tab, int& next) {
+    for (Control* c : inReadingOrder(childrenOf(form, container, tab))) {
+        c->setTabIndex(next++);
+        if (auto* dialog = dynamic_cast<TabDialog*>(c)) {
+            for (int t = 0; t < dialog->tabs(); ++t) numberInReadingOrder(form, dialog, t, next);
+        } else if (dynamic_cast<Frame*>(c) || dynamic_cast<PictureBox*>(c)) {
+            numberInReadingOrder(form, c, -1, next);
+        }
+    }
+}
+
+}  // namespace
+
+void orderTabsAsRead(Form& form) {
+    // A form whose code chose its tab order keeps it.
+    for (const Control* c : form.controls())
+        if (c && c != &form && c->tabIndex() != 0) return;
+    int next = 0;
+    numberInReadingOrder(form, nullptr, -1, next);
+}
+
 void layOutOnFirstShow(Form& form, bool placesItself) {
     if (layouts()[&form].done) return;
     layouts()[&form].done = true;
     layOut(form, !placesItself);
+    orderTabsAsRead(form);
 }
 
 void forgetLayout(const Form& form) { layouts().erase(&form); }

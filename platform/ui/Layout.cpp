@@ -44,6 +44,21 @@ int widestLine(const Control& control, const std::string& text) {
     return widest;
 }
 
+// The lines a caption takes when each of its lines is broken at the width, with room for the words that do not fill
+// a line.
+int wrappedLineCount(const Control& control, const std::string& text, int width) {
+    int rows = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find_first_of("\n", start);
+        if (end == std::string::npos) end = text.size();
+        const int w = screen().textWidth(text.substr(start, end - start), control.font()) * 10 / 9;
+        rows += std::max(1, (w + width - 1) / width);
+        start = end + 1;
+    }
+    return rows;
+}
+
 int lineCount(const std::string& text) {
     int lines = 1;
     for (std::size_t i = 0; i < text.size(); ++i)
@@ -96,16 +111,18 @@ bool atDefaultRectangle(const Control& control) {
     return control.left() == 0 && control.top() == 0 && control.width() == 1215 && control.height() == 375;
 }
 
+bool wrapsCaption(const Label& label) { return label.wordWrap() || label.height() >= 2 * lineHeight(label); }
+
 Size preferredSize(const Control& c) {
     const bool placed = !atDefaultRectangle(c);
     const int lines = lineHeight(c);
     if (const auto* label = as<Label>(c)) {
         const std::string shown = shownCaption(label->caption());
         const int text = std::max(240, captionRoom(c));
-        if (label->wordWrap() && text > 5400) {
-            const int rows = (text + 5399) / 5400;
-            return {5400, rows * lines + 60};
-        }
+        // A long explanation would stretch its form across the screen: it is broken into lines of a readable
+        // width instead.
+        const int wrapWidth = label->wordWrap() ? 5400 : 9000;
+        if (text > wrapWidth) return {wrapWidth, wrappedLineCount(c, shown, wrapWidth) * lines + 60};
         return {text, std::max(255, lineCount(shown) * lines + 60)};
     }
     if (as<CheckBox>(c) || as<OptionButton>(c)) return {std::max(600, captionRoom(c)), std::max(285, lines + 90)};

@@ -38,6 +38,9 @@ int captionWidth(const Control& control, const std::string& caption);
 // The width the control needs to show its caption in full (the box of a check box, a button's edges ...); 0 for a
 // control without a caption.
 int captionRoom(const Control& control);
+// Whether a label breaks its caption into lines at its width: asked to, or standing tall enough for two lines (as a
+// long explanation the layout gave a width of its own does).
+bool wrapsCaption(const Label& label);
 // The size the control asks for on its own, in twips.
 struct Size {
     int width = 0;
@@ -111,6 +114,10 @@ LayoutNode automaticLayout(Form& form, Control* container, int heightLimit);
 // The rectangle (left, top, width, height) the layout last gave each control.
 std::unordered_map<const Control*, std::array<int, 4>>& placedRectangles();
 
+// Where the form's code set no tab order, the focus moves through the controls as a person reads the form: each
+// container's controls line by line from the top and left to right within a line, a frame's or tab page's controls
+// right after the frame or the tab dialog.
+void orderTabsAsRead(Form& form);
 // The form's first load lays it out once; a form that places controls itself when it is sized keeps its size. The
 // form's end forgets its declared layout.
 void layOutOnFirstShow(Form& form, bool placesItself);

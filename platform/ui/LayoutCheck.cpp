@@ -66,7 +66,7 @@ std::vector<std::string> layoutProblems(const Form& form) {
             problems.push_back(prefix + nameOf(*c) + " leaves " + (box ? nameOf(*box) : std::string("the form")));
         const int room = captionRoom(*c);
         const auto* label = dynamic_cast<const Label*>(c);
-        if (room > c->width() + tolerance && !(label && label->wordWrap() && c->height() >= 2 * 255))
+        if (room > c->width() + tolerance && !(label && wrapsCaption(*label)))
             problems.push_back(prefix + "the caption of " + nameOf(*c) + " needs " + std::to_string(room) +
                                " twips, the control is " + std::to_string(c->width()) + " wide");
     }

@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
+#include <vector>
 
 namespace platform::ui {
 namespace {
@@ -208,6 +210,63 @@ TEST(Layout, CaptionsLoseTheirAccessKeyMarks) {
     EXPECT_EQ(shownCaption("&Length && Size"), "Length & Size");
     EXPECT_EQ(shownCaption("Plain"), "Plain");
     EXPECT_EQ(shownCaption("End&"), "End");
+}
+
+// The Tab key from a control on: the controls that take the focus, in the order they get it.
+std::vector<const Control*> tabbedFrom(Form& form, Control& first, int presses) {
+    first.SetFocus();
+    std::vector<const Control*> visited{form.activeControl()};
+    for (int i = 0; i < presses; ++i) {
+        form.user().key(vbKeyTab);
+        visited.push_back(form.activeControl());
+    }
+    return visited;
+}
+
+std::size_t positionOf(const std::vector<const Control*>& order, const Control& c) {
+    return static_cast<std::size_t>(std::find(order.begin(), order.end(), &c) - order.begin());
+}
+
+TEST(TabOrder, FollowsTheLayoutLineByLineWhereTheFormGivesNone) {
+    Undeclared form;
+    form.Show();
+    const auto order = tabbedFrom(form, form.TXT_Length, 10);
+    // Declared first, Help is still reached last; a frame's controls follow the controls above the frame.
+    const Control* expected[] = {&form.TXT_Length, &form.CMB_LengthUnits, &form.TXT_Name,  &form.CHK_Insulated,
+                                 &form.OPT_Kind[0], &form.OPT_Kind[1],    &form.BTN_OK,   &form.BTN_Cancel,
+                                 &form.BTN_Help};
+    for (std::size_t i = 0; i + 1 < std::size(expected); ++i)
+        EXPECT_LT(positionOf(order, *expected[i]), positionOf(order, *expected[i + 1]))
+            << expected[i]->name() << " before " << expected[i + 1]->name();
+    EXPECT_LT(positionOf(order, form.BTN_Help), order.size());
+}
+
+TEST(TabOrder, AFormThatSetsItsOwnOrderKeepsIt) {
+    Undeclared form;
+    form.BTN_Help.setTabIndex(1);
+    form.TXT_Name.setTabIndex(2);
+    form.TXT_Length.setTabIndex(3);
+    form.Show();
+    const auto order = tabbedFrom(form, form.BTN_Help, 2);
+    EXPECT_EQ(order[1], &form.TXT_Name);
+    EXPECT_EQ(order[2], &form.TXT_Length);
+}
+
+TEST(TabOrder, ALineHoldsTheControlsBesideEachOtherWhateverTheirHeight) {
+    Form form("Lines");
+    // A tall list at the left of two fields: the list first, then the fields from the top.
+    ListBox list(&form, "LST_Items");
+    TextBox second(&form, "TXT_Second");
+    TextBox first(&form, "TXT_First");
+    TextBox below(&form, "TXT_Below");
+    list.Move(120, 120, 2400, 3000);
+    first.Move(2700, 120, 1500, 345);
+    second.Move(2700, 600, 1500, 345);
+    below.Move(120, 3300, 1500, 345);
+    orderTabsAsRead(form);
+    EXPECT_LT(list.tabIndex(), first.tabIndex());
+    EXPECT_LT(first.tabIndex(), second.tabIndex());
+    EXPECT_LT(second.tabIndex(), below.tabIndex());
 }
 
 }  // namespace
