@@ -15,6 +15,8 @@ void PipeForm::LayOutDialog() {
                           automatic(TAB_Specs),
                           row({item(LBL_ReadOnly), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
 
+    FRM_Length.setCaption("&Length");
+
     Frame& fittings = FRM_TabFolder[1];
     for (Control* c : std::initializer_list<Control*>{&LBL_ComponentTitle[0], &LBL_KTitle[0], &LBL_QuantityTitle[0],
                                                        &LBL_TotalHeader})
