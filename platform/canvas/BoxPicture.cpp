@@ -2,6 +2,7 @@
 #include "platform/canvas/BoxPicture.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <map>
 #include <set>
@@ -177,6 +178,43 @@ DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
 }
 
 DisplayList BoxPicture(const ui::Control& box) { return BoxPicture(box, pictureNames()); }
+
+std::optional<ControlDrawing> DrawingOfControl(const ui::Control& control, const PictureNames& names) {
+    ControlDrawing drawn;
+    DisplayList& picture = drawn.picture;
+    if (const auto* image = dynamic_cast<const ui::Image*>(&control)) {
+        addImage(picture, *image, names);
+    } else if (const auto* line = dynamic_cast<const ui::Line*>(&control)) {
+        addLine(picture, *line);
+    } else if (const auto* shape = dynamic_cast<const ui::Shape*>(&control)) {
+        addShape(picture, *shape);
+    } else {
+        return std::nullopt;
+    }
+    if (const auto* line = dynamic_cast<const ui::Line*>(&control)) {
+        // The ends, with room for the pen on every side.
+        const int pen = std::max(1, line->borderWidth) * kTwipsPerPixel;
+        drawn.left = std::min(line->x1, line->x2) - pen;
+        drawn.top = std::min(line->y1, line->y2) - pen;
+        drawn.width = std::abs(line->x2 - line->x1) + 2 * pen;
+        drawn.height = std::abs(line->y2 - line->y1) + 2 * pen;
+    } else {
+        drawn.left = control.left();
+        drawn.top = control.top();
+        drawn.width = control.width();
+        drawn.height = control.height();
+    }
+    for (Primitive& item : picture.items)
+        for (auto& point : item.points) {
+            point.x -= drawn.left;
+            point.y -= drawn.top;
+        }
+    picture.width = drawn.width;
+    picture.height = drawn.height;
+    const ui::Control* behind = control.container() ? control.container() : control.form();
+    picture.background = ui::displayedColor(behind ? behind->backColor() : ui::vbButtonFace);
+    return drawn;
+}
 
 std::uint64_t BoxChangeCount(const ui::Control& box) {
     const Canvas* surface = surfaceOf(box);

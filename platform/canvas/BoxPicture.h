@@ -38,6 +38,15 @@ const Canvas* surfaceOf(const ui::Control& box);
 DisplayList BoxPicture(const ui::Control& box, const PictureNames& names);
 DisplayList BoxPicture(const ui::Control& box);
 
+// An image, line or shape that stands on a form or a frame, drawn on its own: the rectangle it takes in twips of its
+// container (a line's two ends and its pen) and its drawing in twips from that rectangle's corner, over the
+// container's back colour. Nothing for another kind of control.
+struct ControlDrawing {
+    int left = 0, top = 0, width = 0, height = 0;
+    DisplayList picture;
+};
+std::optional<ControlDrawing> DrawingOfControl(const ui::Control& control, const PictureNames& names);
+
 // A count that changes whenever what BoxPicture gives may have changed.
 std::uint64_t BoxChangeCount(const ui::Control& box);
 

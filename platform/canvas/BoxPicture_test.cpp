@@ -178,4 +178,51 @@ TEST(BoxPicture, ControlsDraggedOnTheirOwnAreHeldUntilLetGo) {
     EXPECT_FALSE(isDraggedAutomatically(w.IMG_Icon));
 }
 
+TEST(ControlDrawing, ALineOnAFormTakesItsEndsAndItsPenAndIsDrawnFromThatCorner) {
+    ui::Form form("Plain");
+    ui::Line line(&form, "LIN_Rule");
+    line.x1 = 600;
+    line.y1 = 900;
+    line.x2 = 300;
+    line.y2 = 900;
+    line.borderWidth = 2;
+    const auto drawn = DrawingOfControl(line, DotNames());
+    ASSERT_TRUE(drawn);
+    // Two pixels of pen on every side of the ends (15 twips a pixel).
+    EXPECT_EQ(drawn->left, 300 - 30);
+    EXPECT_EQ(drawn->top, 900 - 30);
+    EXPECT_EQ(drawn->width, 300 + 60);
+    EXPECT_EQ(drawn->height, 60);
+    ASSERT_EQ(drawn->picture.items.size(), 1u);
+    const auto& points = drawn->picture.items[0].points;
+    EXPECT_EQ(points[0].x, 330);
+    EXPECT_EQ(points[0].y, 30);
+    EXPECT_EQ(points[1].x, 30);
+}
+
+TEST(ControlDrawing, AnImageOrShapeTakesItsRectangleAndOtherControlsDrawNothingOfTheirOwn) {
+    ui::Form form("Plain");
+    ui::Frame frame(&form, "FRM_Group");
+    ui::Shape shape(&form, "SHP_Mark");
+    ui::Image image(&form, "IMG_Icon");
+    ui::Label label(&form, "LBL_Name");
+    shape.setContainer(&frame);
+    shape.Move(240, 360, 900, 600);
+    shape.filled = true;
+    image.setPicture("dot");
+    image.Move(1200, 1200, 480, 480);
+    const auto drawnShape = DrawingOfControl(shape, DotNames());
+    ASSERT_TRUE(drawnShape);
+    EXPECT_EQ(std::vector<int>({drawnShape->left, drawnShape->top, drawnShape->width, drawnShape->height}),
+              std::vector<int>({240, 360, 900, 600}));
+    ASSERT_EQ(drawnShape->picture.items.size(), 1u);
+    EXPECT_EQ(drawnShape->picture.items[0].points[1].x, 900);
+    EXPECT_EQ(drawnShape->picture.items[0].brush.style, kFillSolid);
+    const auto drawnImage = DrawingOfControl(image, DotNames());
+    ASSERT_TRUE(drawnImage);
+    ASSERT_EQ(drawnImage->picture.items.size(), 1u);
+    EXPECT_EQ(drawnImage->picture.items[0].points[0].x, 0);
+    EXPECT_FALSE(DrawingOfControl(label, DotNames()));
+}
+
 }  // namespace

@@ -13,11 +13,13 @@
 
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/MorePeers.h"
+#include "platform/desktop/PaintedPeers.h"
 #include "platform/desktop/StatusBarPeer.h"
 #include "platform/desktop/SurfacePeer.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/NativeInput.h"
 #include "platform/ui/Screen.h"
@@ -101,7 +103,7 @@ public:
         if (!label) return;
         syncCommon(text_);
         if (text_->GetLabel() != labelText(label->caption())) text_->SetLabel(labelText(label->caption()));
-        if (label->wordWrap()) text_->Wrap(toPixels(label->width()));
+        if (ui::wrapsCaption(*label)) text_->Wrap(toPixels(label->width()));
     }
 
 private:
@@ -509,6 +511,7 @@ std::unique_ptr<ControlPeer> makePeer(FormWindow& window, ui::Control& control) 
     if (auto* list = dynamic_cast<ui::ListBox*>(&control)) return std::make_unique<ListBoxPeer>(window, *list);
     if (auto* combo = dynamic_cast<ui::ComboBox*>(&control)) return std::make_unique<ComboBoxPeer>(window, *combo);
     if (auto* bar = dynamic_cast<ui::ScrollBar*>(&control)) return std::make_unique<ScrollBarPeer>(window, *bar);
+    if (auto peer = makePaintedPeer(window, control)) return peer;
     return makeMorePeer(window, control);
 }
 

@@ -309,6 +309,62 @@ TEST(Desktop, APictureBoxShowsWhatTheHeadlessRendererDrawsAndRepaintsAfterAChang
     canvas::setPictureNames(previous);
 }
 
+// A frame with a filled shape and a rule under it, and an icon on the form beside it: drawn by the form, not by a box.
+class Decorated : public ui::Form {
+public:
+    Decorated() : Form("Decorated", "Decorated") {
+        // Clear of the windows the other tests leave where the screen starts.
+        Move(13500, 6000, 6000, 4500);
+        FRM_Group.Move(300, 300, 3000, 2400);
+        SHP_Mark.setContainer(&FRM_Group);
+        SHP_Mark.Move(300, 450, 900, 600);
+        SHP_Mark.filled = true;
+        SHP_Mark.fillColor = canvas::RGB(200, 40, 40);
+        SHP_Mark.borderColor = canvas::RGB(200, 40, 40);
+        LIN_Rule.x1 = 300;
+        LIN_Rule.y1 = 3300;
+        LIN_Rule.x2 = 5400;
+        LIN_Rule.y2 = 3300;
+        LIN_Rule.borderWidth = 3;
+        LIN_Rule.borderColor = canvas::RGB(0, 0, 255);
+        IMG_Icon.Move(3900, 600, 480, 480);
+        IMG_Icon.setPicture("square");
+    }
+    ui::Frame FRM_Group{this, "FRM_Group"};
+    ui::Shape SHP_Mark{this, "SHP_Mark"};
+    ui::Line LIN_Rule{this, "LIN_Rule"};
+    ui::Image IMG_Icon{this, "IMG_Icon"};
+};
+
+TEST(Desktop, ImagesLinesAndShapesOnAFormOrFrameAreDrawnWhereTheyStand) {
+    auto previous = canvas::setPictureNames(std::make_shared<SquareNames>());
+    Decorated form;
+    form.Show();
+    testing::settleScreen();
+    testing::keepForReview(testing::screenPictureOf(form), "painted-controls");
+    // Each has a window of its own where the control says, as large as what it draws. (What the display server
+    // shows of a freshly painted child window lags behind in a long run of window tests, so the colours are left to
+    // the picture kept for review and to the drawing's own tests.)
+    const struct {
+        const ui::Control* control;
+        int left, top, width, height;  // pixels, in the window that holds it
+    } cases[] = {
+        {&form.SHP_Mark, (300 + 300) / 15, (300 + 450) / 15, 900 / 15, 600 / 15},
+        {&form.LIN_Rule, 300 / 15 - 3, 3300 / 15 - 3, 5100 / 15 + 6, 6},
+        {&form.IMG_Icon, 3900 / 15, 600 / 15, 480 / 15, 480 / 15},
+    };
+    const testing::ScreenRect window = testing::screenRectOf(form);
+    for (const auto& c : cases) {
+        const testing::ScreenRect at = testing::screenRectOf(*c.control);
+        EXPECT_EQ(std::vector<int>({at.width, at.height}), std::vector<int>({c.width, c.height})) << c.control->name();
+        // Within the window's edges (its frame on one side, its title bar at the top).
+        EXPECT_NEAR(at.x - window.x, c.left, 10) << c.control->name();
+        EXPECT_NEAR(at.y - window.y, c.top, 40) << c.control->name();
+    }
+    form.Unload();
+    canvas::setPictureNames(previous);
+}
+
 TEST(Desktop, TheDragFeedbackIsPaintedOverTheKeptPictureWhichIsDrawnAnewOnlyWhenItChanges) {
     auto previous = canvas::setPictureNames(std::make_shared<SquareNames>());
     testsupport::TempFolder folder;
