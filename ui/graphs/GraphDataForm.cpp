@@ -337,6 +337,7 @@ GraphDataForm::GraphDataForm(platform::graph::GraphControl& graph) : Form("Graph
     CHK_ValveStateChangesSystem.setCaption("Allow &Valve State Changes");
     LST_JunctionsSystemCurve.on(Event::Click, [this](EventArgs&) { SetSelectionState(-1); });
     wireCompressorTab();
+    LayOutDialog();
 }
 
 bool GraphDataForm::steadyOnly() const { return ModelAnalysisType() == 1; }

@@ -155,6 +155,8 @@ public:
     GraphLabelState Labels;
     CGraphSet FormGraphSet;
 
+    // The tabs beside the graph sets, the closing buttons below.
+    void LayOutDialog();
     void ShowGraphTypes(int16_t graphType);
     void SetSelectionState(int16_t state);
     // Builds the profile graph; with countOnly only checks the selection and sets up the plots.
