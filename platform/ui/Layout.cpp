@@ -143,7 +143,7 @@ Size preferredSize(const Control& c) {
     if (as<StatusBar>(c)) return {3600, 300};
     if (const auto* strip = as<TabStrip>(c)) {
         int width = 0;
-        for (int t = 1; t <= strip->count(); ++t) width += captionWidth(c, strip->tab(t).caption) + 300;
+        for (int t = 1; t <= strip->count(); ++t) width += captionWidth(c, strip->tab(t).caption) + kTabPadding;
         return {std::max(width, placed ? c.width() : 3600), placed ? c.height() : 1200};
     }
     if (as<Slider>(c)) return {2400, 450};
@@ -355,7 +355,7 @@ Size measureShown(LayoutNode& node) {
         }
         int headers = 0;
         for (int t = 0; t < dialog.tabs(); ++t)
-            if (dialog.tab(t).visible) headers += captionWidth(dialog, dialog.tab(t).caption) + 300;
+            if (dialog.tab(t).visible) headers += captionWidth(dialog, dialog.tab(t).caption) + kTabPadding;
         return {std::max(size.width + 2 * kMargin, headers + 120), size.height + kTabHeader + 2 * kMargin};
     }
     case K::Buttons: {

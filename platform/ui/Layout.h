@@ -26,6 +26,7 @@ inline constexpr int kGap = 90;          // between neighbours in a row or a col
 inline constexpr int kRowHeight = 345;   // a text box, combo box, button
 inline constexpr int kFrameCaption = 270;  // the band a frame's caption takes above its controls
 inline constexpr int kTabHeader = 390;   // the tabs above a tab dialog's page
+inline constexpr int kTabPadding = 600;  // the room a theme draws around each tab's caption
 // The largest form the screen must take: 1280 x 800 pixels.
 inline constexpr int kLargestFormWidth = 1280 * 15;
 inline constexpr int kLargestFormHeight = 800 * 15;
