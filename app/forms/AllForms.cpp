@@ -335,7 +335,21 @@ std::vector<Entry> buildList() {
     list.push_back(own<CancelForm>("CancelForm"));
     list.push_back(own<DataFormatForm>("DataFormatForm"));
     list.push_back(own<DiameterForm>("DiameterForm"));
-    list.push_back(own<GeneralOptionsForm>("GeneralOptionsForm"));
+    // The options window is arranged by its caller from what it asks: here with all it can show.
+    list.push_back({"GeneralOptionsForm", [](const Visit&) {
+                        GeneralOptionsForm form;
+                        form.Load();
+                        form.setCaption("Options");
+                        form.SetShowRemember(true);
+                        form.LBL_GeneralOptions.setCaption("The model has changed since it was last saved. What would "
+                                                           "you like to do with the changes?");
+                        form.NumOptions = 3;
+                        const char* const options[] = {"Save the changes", "Discard the changes", "Keep working"};
+                        for (int i = 0; i < 3; ++i) form.OPT_GeneralOptions[i].setCaption(options[i]);
+                        form.OPT_GeneralOptions[0].setValue(true);
+                        form.ArrangeForm(false);
+                        showOwn(form);
+                    }});
     list.push_back(own<InfoForm>("InfoForm"));
     list.push_back(own<PipeSameAsForm>("PipeSameAsForm"));
     list.push_back(own<PopupDisplayForm>("PopupDisplayForm"));

@@ -40,7 +40,7 @@ std::string joined(const std::vector<std::string>& lines) {
 const std::set<std::string> kNotLaidOutYet = {
     "AboutForm", "CheckListForm", "CurveFitConfigurationForm", "CustomUnitForm", "DiameterForm",
     "DupSpecialForm",
-    "GeneralOptionsForm", "GraphForm", "GraphFormattingForm", "InfoForm", "InputForm", "MDI_Form",
+    "GraphForm", "GraphFormattingForm", "InfoForm", "InputForm", "MDI_Form",
     "OutputForm", "OutputPreferenceForm", "PrinterForm", "QuickGraphForm", "SizeForm",
     "ToolbarForm", "ToolboxPreferenceForm", "UnitChangeForm", "VisualForm", "WorkspaceForm",
 };

@@ -125,7 +125,12 @@ void GeneralOptionsForm::ArrangeForm(bool makeFormOnTop) {
     if (showCancel_) buttons += BTN_Cancel.width() + buttonGap;
     if (showHelp_) buttons += BTN_Help.width() + buttonGap;
     w = std::max(w, buttons);
-    if (showRemember_) w = std::max(w, CHK_RememberSelection.width());
+    if (showRemember_) {
+        // The box keeps its whole caption in the screen's font, beside the square and its gap.
+        const int remember = captionWidth(CHK_RememberSelection.caption()) + 390;
+        CHK_RememberSelection.setWidth(std::max(CHK_RememberSelection.width(), remember));
+        w = std::max(w, CHK_RememberSelection.width());
+    }
 
     // The explanation wraps at its new width and takes the height of its lines.
     LBL_GeneralOptions.setWidth(w);
