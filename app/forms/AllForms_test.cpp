@@ -38,7 +38,7 @@ std::string joined(const std::vector<std::string>& lines) {
 // themselves when the main window sizes them, and do not pass yet. Their findings are printed; a form listed here
 // that passes fails the test, so that the list only shrinks.
 const std::set<std::string> kNotLaidOutYet = {
-    "AboutForm", "CheckListForm", "CurveFitConfigurationForm", "CustomUnitForm", "DiameterForm",
+    "AboutForm", "CheckListForm", "CurveFitConfigurationForm", "CustomUnitForm",
     "DupSpecialForm",
     "GraphForm", "GraphFormattingForm", "InfoForm", "InputForm", "MDI_Form",
     "OutputForm", "OutputPreferenceForm", "PrinterForm", "QuickGraphForm", "SizeForm",

@@ -15,6 +15,7 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 
 #include <cmath>
@@ -68,6 +69,12 @@ DiameterForm::DiameterForm() : Form("DiameterForm", "Nominal Diameter") {
     BTN_Help.on(Event::Click, [this](EventArgs&) {
         if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
     });
+    // The catalog choice from material to type, the section's dimensions, the flange when asked, the buttons below.
+    using namespace platform::ui;
+    declareLayout(*this, column({field(LBL_Material, CMB_Material), field(LBL_Size, CMB_Size), field(LBL_Type, CMB_Type),
+                                 field(LBL_Geometry, CMB_Geometry), innerDiameter.laidOut(), dimension1.laidOut(),
+                                 dimension2.laidOut(), field(LBL_Flange, TXT_FlangeName),
+                                 buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 }
 
 void DiameterForm::ShowDiameter(Form* owner) {

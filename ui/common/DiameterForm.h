@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/common/NonCircularGeometry.h"
+#include "ui/common/NumberWithUnits.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
@@ -45,6 +46,10 @@ public:
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Help{this, "BTN_Help"};
+    // The diameter and the two dimensions of a non-circular section, each a number with its unit.
+    NumberWithUnits innerDiameter{LBL_InnerDiameter, TXT_InnerDiameter, CMB_InnerDiameterUnits};
+    NumberWithUnits dimension1{LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units};
+    NumberWithUnits dimension2{LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units};
 
 private:
     void CMB_Material_Click();
