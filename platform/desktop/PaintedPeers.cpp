@@ -1,6 +1,7 @@
 #include "platform/desktop/PaintedPeers.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 
 #include <cairo.h>
@@ -13,6 +14,7 @@
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/NativeInput.h"
+#include "platform/ui/Observable.h"
 
 namespace platform::desktop {
 
@@ -36,19 +38,23 @@ public:
     void sync() override {
         if (!control_) return;
         syncCommon(panel_);
-        drawing_ = canvas::DrawingOfControl(*control_, canvas::pictureNames());
-        if (drawing_) {
-            drawing_->picture.transparentBackground = true;
-            // A line's panel covers its two ends, not the control's rectangle.
-            const wxPoint corner = placeOf(*control_);
-            const wxPoint at(corner.x + toPixels(drawing_->left - control_->left()),
-                             corner.y + toPixels(drawing_->top - control_->top()));
-            const wxSize size(std::max(1, toPixels(drawing_->width)), std::max(1, toPixels(drawing_->height)));
-            if (panel_->GetPosition() != at || panel_->GetSize() != size) panel_->SetSize(wxRect(at, size));
+        // The window is brought up to date after every command: nothing is drawn anew while nothing changed.
+        const std::uint64_t changes = ui::Observable::changeCount();
+        const bool anew = !drawing_ || changes != drawnAt_;
+        if (anew) {
+            drawnAt_ = changes;
+            drawing_ = canvas::DrawingOfControl(*control_, canvas::pictureNames());
+            if (drawing_) drawing_->picture.transparentBackground = true;
         }
-        panel_->Refresh(false);
+        if (!drawing_) return;
+        // A line's panel covers its two ends, not the control's rectangle.
+        const wxPoint corner = placeOf(*control_);
+        const wxPoint at(corner.x + toPixels(drawing_->left - control_->left()),
+                         corner.y + toPixels(drawing_->top - control_->top()));
+        const wxSize size(std::max(1, toPixels(drawing_->width)), std::max(1, toPixels(drawing_->height)));
+        if (panel_->GetPosition() != at || panel_->GetSize() != size) panel_->SetSize(wxRect(at, size));
+        if (anew) panel_->Refresh(false);
     }
-
 
 private:
     void paint() {
@@ -67,6 +73,7 @@ private:
 
     wxPanel* panel_;
     std::optional<canvas::ControlDrawing> drawing_;
+    std::uint64_t drawnAt_ = 0;
 };
 
 }  // namespace
