@@ -42,7 +42,7 @@ const std::set<std::string> kNotLaidOutYet = {
     "DupSpecialForm",
     "GraphForm", "GraphFormattingForm", "InfoForm", "InputForm", "MDI_Form",
     "OutputForm", "OutputPreferenceForm", "PrinterForm", "QuickGraphForm", "SizeForm",
-    "ToolbarForm", "ToolboxPreferenceForm", "UnitChangeForm", "VisualForm", "WorkspaceForm",
+    "ToolbarForm", "UnitChangeForm", "VisualForm", "WorkspaceForm",
 };
 
 TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {

@@ -18,6 +18,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
@@ -120,6 +121,14 @@ ToolboxPreferenceForm::ToolboxPreferenceForm() : Form("ToolboxPreferenceForm", "
             continue;
         c->on(Event::DragOver, overElsewhere);
     }
+    // The toolbox and the unused tools side by side, each under its caption (their sizes follow the tools when the
+    // form is loaded), the chosen tool's icon and the choices beside them, the closing buttons below.
+    declareLayout(*this, column({row({column({item(LBL_CurrentToolbox), item(PIC_CurrentToolbox)}),
+                                      column({item(LBL_UnusedTools), item(PIC_UnusedTools)}),
+                                      column({frame(FRM_Icon, {item(IMG_Icon), item(BTN_ChangeIcon), item(BTN_Rotate)}),
+                                              item(CHK_JunctionsSame), item(CHK_DB), item(BTN_AppDefaults),
+                                              item(BTN_UserDefaults), item(BTN_SetAsDefault)})}),
+                                 buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 }
 
 int16_t ToolboxPreferenceForm::tagOf(const Control& control) {
