@@ -1,0 +1,205 @@
+// A model whose gas is a mixture of the chemical library, run, saved and opened again: the scenario's stored
+// results come back as the run showed them, the mixture's molecular weight included.
+#include "app/BatchTestText.h"
+#include "app/ModelRunShell.h"
+#include "app/Startup.h"
+
+#include "files/CScenario.h"
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "files/databases/DatabaseTestFixture.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "solver/run/RunDriver.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace mixture_restore {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Molar masses, g/mol (IUPAC standard atomic weights: C 12.011, H 1.008, N 14.007, O 15.999).
+constexpr double kMethane = 12.011 + 4 * 1.008;      // 16.043
+constexpr double kEthane = 2 * 12.011 + 6 * 1.008;   // 30.070
+constexpr double kNitrogen = 2 * 14.007;             // 28.014
+constexpr double kOxygen = 2 * 15.999;               // 31.998
+
+struct Component {
+    const char* name;
+    int libraryNumber;
+    double fraction;
+    double molarMass;
+};
+
+struct MixtureCase {
+    const char* label;
+    int basis;  // fraction basis of the model: 1 mass, 2 mole
+    std::vector<Component> components;
+};
+
+// The mixture's molar mass from its fractions: Σ x M on a mole basis, 1 / Σ (w / M) on a mass basis.
+double molarMassOf(const MixtureCase& c) {
+    double sum = 0.0;
+    for (const Component& k : c.components) sum += c.basis == 2 ? k.fraction * k.molarMass : k.fraction / k.molarMass;
+    return c.basis == 2 ? sum : 1.0 / sum;
+}
+
+std::string fractionText(double fraction) {
+    std::string text = std::to_string(fraction);
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    return text;
+}
+
+// The bundled steam line (a tank feeding a fixed outflow through four pipes) carrying the mixture.
+std::string mixtureModel(const MixtureCase& c) {
+    std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx");
+    auto replaceAll = [&](const std::string& from, const std::string& to) {
+        size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        for (; at != std::string::npos; at = text.find(from, at + to.size())) text.replace(at, from.size(), to);
+    };
+    auto replaceLine = [&](const std::string& key, const std::string& value) {
+        const size_t at = text.find("\n" + key + "= ");
+        ASSERT_NE(at, std::string::npos) << key;
+        const size_t end = text.find('\r', at + 1);
+        text.replace(at + 1, end - at - 1, key + "= " + value);
+    };
+    std::string fluid = "Test Gas,2,0,0,None,1," + std::to_string(c.components.size());
+    for (const Component& k : c.components)
+        fluid += std::string(",") + k.name + "," + k.name + "," + std::to_string(k.libraryNumber) + "," +
+                 fractionText(k.fraction);
+    replaceAll(",ASME '97 Steam,", ",Test Gas,");
+    replaceLine("Fluid Database Source", "2");
+    replaceLine("Fluid 1", fluid);
+    replaceLine("StateModel", "5");
+    replaceLine("EnthalpyModel", "2");
+    replaceLine("Fraction Units Type", std::to_string(c.basis));
+    return text;
+}
+
+// The number after "<label> =" on the first line that holds it; -1 when there is none.
+double numberAfter(const std::string& text, const std::string& label) {
+    const size_t at = text.find(label + " =");
+    if (at == std::string::npos) return -1.0;
+    return std::strtod(text.c_str() + at + label.size() + 2, nullptr);
+}
+
+class MixtureScenarioRestore : public database_test::DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        StartUp::ConnectLayers();
+        DIALOG::SaveLastScenario = false;
+        DIALOG::PromptForScenario = false;
+        savedProperties_ = SystemProperties;
+        savedControl_ = SolutionControl;
+        fs::create_directories(models());
+    }
+    void TearDown() override {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        SystemProperties = savedProperties_;
+        SolutionControl = savedControl_;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        DIALOG::ModelFilePath.clear();
+        ModelPathName.clear();
+        OutputControl = savedOutput_;
+        BatchMode = false;
+        DatabaseFixture::TearDown();
+    }
+
+    fs::path models() const { return temp.path() / "models"; }
+
+    // Opens the model as the program does: read, then its current scenario loaded (which restores its results).
+    static void open(const fs::path& path) {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        DIALOG::ModelFilePath = path.string();
+        ModelPathName = path.string();
+        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
+        DIALOG::ModelName = path.filename().string();
+        std::string scenario = ScenarioManager->CurrentPathName();
+        ScenarioManager->LoadNewScenario(scenario, false);
+    }
+    static void save(const fs::path& path) {
+        DIALOG::ModelFilePath = path.string();
+        EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    }
+    // The Output window's text as Save Output writes it, without the lines that tell when and where.
+    std::string outputText(const std::string& name) const {
+        const fs::path file = temp.path() / name;
+        EXPECT_TRUE(StartUp::ModelRunShell::Instance().SaveOutputText(file.string()));
+        return StartUp::batchtest::maskedLines(testsupport::readWholeFile(file),
+                                               {"Analysis run on:", "Input File:", "Output File:", "Execution Time="});
+    }
+
+    // The output text the program writes when it runs the model alone in a batch.
+    std::string programRunOf(const fs::path& model) const {
+        const fs::path folder = temp.path() / "batch";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        fs::copy_file(model, folder / "model.svx");
+        std::ofstream(folder / "models.lst", std::ios::binary) << "model.svx\r\n";
+        const std::string command =
+            "cd '" + folder.string() + "' && '" + STRAVO_PROGRAM + "' --batch models.lst > printed.txt 2>&1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << testsupport::readWholeFile(folder / "printed.txt");
+        return StartUp::batchtest::maskedLines(testsupport::readWholeFile(folder / "model_1.dat"),
+                                               {"Analysis run on:", "Input File:", "Output File:", "Execution Time="});
+    }
+
+    SystemPropertiesRecord savedProperties_;
+    SolutionControlRecord savedControl_;
+    OutputControlRecord savedOutput_ = OutputControl;
+};
+
+TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMolecularWeight) {
+    const std::vector<MixtureCase> cases = {
+        {"methane-ethane by mole", 2, {{"Methane", 1, 0.9, kMethane}, {"Ethane", 2, 0.1, kEthane}}},
+        {"methane-ethane by mass", 1, {{"Methane", 1, 0.8, kMethane}, {"Ethane", 2, 0.2, kEthane}}},
+        {"air-like nitrogen-oxygen by mole", 2, {{"Nitrogen", 14, 0.79, kNitrogen}, {"Oxygen", 15, 0.21, kOxygen}}},
+    };
+    for (const MixtureCase& c : cases) {
+        SCOPED_TRACE(c.label);
+        const fs::path path = models() / "mixture.svx";
+        std::ofstream(path, std::ios::binary) << mixtureModel(c);
+        open(path);
+        BatchMode = true;
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(SOLVMOD::RunRequest{.Batch = true});
+        BatchMode = false;
+        ASSERT_TRUE(outcome.Ran);
+        ASSERT_EQ(outcome.Status, 0);
+        ASSERT_TRUE(outcome.OutputExists);
+        const std::string run = outputText("run.txt");
+        // The library's molecular weights differ from the standard atomic weights in the last digits.
+        const double expected = molarMassOf(c);
+        EXPECT_NEAR(numberAfter(run, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << run;
+
+        save(path);
+        open(path);
+        ASSERT_NE(OutputControl.OutputExists, 0);
+        const std::string restored = outputText("restored.txt");
+        EXPECT_NEAR(numberAfter(restored, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << restored;
+        // The program itself, with its databases, runs the saved model: what the reopened model shows is what
+        // that run writes.
+        EXPECT_EQ(restored, programRunOf(path));
+    }
+}
+
+}  // namespace
+}  // namespace mixture_restore
