@@ -12,6 +12,7 @@
 #include "files/databases/DatabaseTestFixture.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/run/RunDriver.h"
@@ -55,6 +56,14 @@ double molarMassOf(const MixtureCase& c) {
     double sum = 0.0;
     for (const Component& k : c.components) sum += c.basis == 2 ? k.fraction * k.molarMass : k.fraction / k.molarMass;
     return c.basis == 2 ? sum : 1.0 / sum;
+}
+
+// Component k's mass fraction: x M / Σ x M on a mole basis, the fraction itself on a mass basis.
+double massFractionOf(const MixtureCase& c, size_t k) {
+    if (c.basis != 2) return c.components[k].fraction;
+    double sum = 0.0;
+    for (const Component& m : c.components) sum += m.fraction * m.molarMass;
+    return c.components[k].fraction * c.components[k].molarMass / sum;
 }
 
 std::string fractionText(double fraction) {
@@ -195,6 +204,13 @@ TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMo
         ASSERT_NE(OutputControl.OutputExists, 0);
         const std::string restored = outputText("restored.txt");
         EXPECT_NEAR(numberAfter(restored, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << restored;
+        // Every junction of the reopened model holds the mixture it solved to, the interior ones included.
+        for (int16_t j = 1; j <= NumJcts; ++j) {
+            const CJctCommon& jct = *Junctions[static_cast<size_t>(j)];
+            ASSERT_EQ(jct.NumOutputConcs(), static_cast<int16_t>(c.components.size())) << jct.Number();
+            for (size_t k = 0; k < c.components.size(); ++k)
+                EXPECT_NEAR(jct.OutputConc(static_cast<int16_t>(k + 1)), massFractionOf(c, k), 1e-3) << jct.Number();
+        }
         // The program itself, with its databases, runs the saved model: what the reopened model shows is what
         // that run writes.
         EXPECT_EQ(restored, programRunOf(path));
