@@ -99,6 +99,31 @@ std::string mixtureModel(const MixtureCase& c) {
     return text;
 }
 
+// The bundled gas network on the chemical library: its supply tank holds methane, and the plant's delivery
+// becomes an inflow of 1200 kg/hr of ethane at the town gate, where 3000 kg/hr leave for the town.
+std::string twoGasModel() {
+    std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx");
+    auto replaceLine = [&](const std::string& key, const std::string& value) {
+        const size_t at = text.find("\n" + key + "= ");
+        ASSERT_NE(at, std::string::npos) << key;
+        const size_t end = text.find('\r', at + 1);
+        text.replace(at + 1, end - at - 1, key + "= " + value);
+    };
+    replaceLine("Fluid Database Source", "2");
+    replaceLine("Number of Fluids", "2");
+    replaceLine("Fluid 1", "Methane,2,0,0,None,0,1,Methane,Methane,1,1\r\nFluid 2= Ethane,2,0,0,None,0,1,Ethane,Ethane,2,1");
+    replaceLine("StateModel", "5");
+    replaceLine("EnthalpyModel", "2");
+    replaceLine("ConcentrationBalance", "-1");
+    const size_t plant = text.find("Delivery Plant");
+    EXPECT_NE(plant, std::string::npos);
+    const std::string outflow = ",1,1200,kg/hr,1,0,None,0,Methane,", inflow = ",1,1200,kg/hr,0,15,deg. C,0,Ethane,";
+    const size_t at = text.find(outflow, plant);
+    EXPECT_LT(at, text.find('\r', plant));
+    text.replace(at, outflow.size(), inflow);
+    return text;
+}
+
 // The number after "<label> =" on the first line that holds it; -1 when there is none.
 double numberAfter(const std::string& text, const std::string& label) {
     const size_t at = text.find(label + " =");
@@ -172,6 +197,31 @@ protected:
                                                {"Analysis run on:", "Input File:", "Output File:", "Execution Time="});
     }
 
+    // Runs the model as the Run command does, saves it with its results and opens it again; gives the output of
+    // the run and the restored output.
+    std::pair<std::string, std::string> runSaveAndReopen(const std::string& model) {
+        const fs::path path = models() / "model.svx";
+        std::ofstream(path, std::ios::binary) << model;
+        open(path);
+        BatchMode = true;
+        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(SOLVMOD::RunRequest{.Batch = true});
+        BatchMode = false;
+        EXPECT_TRUE(outcome.Ran);
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_TRUE(outcome.OutputExists);
+        const std::string run = outputText("run.txt");
+        save(path);
+        open(path);
+        EXPECT_NE(OutputControl.OutputExists, 0);
+        return {run, outputText("restored.txt")};
+    }
+    static const CJctCommon* junctionNumbered(int16_t number) {
+        for (int16_t j = 1; j <= NumJcts; ++j)
+            if (Junctions[static_cast<size_t>(j)] && Junctions[static_cast<size_t>(j)]->Number() == number)
+                return Junctions[static_cast<size_t>(j)].get();
+        return nullptr;
+    }
+
     SystemPropertiesRecord savedProperties_;
     SolutionControlRecord savedControl_;
     OutputControlRecord savedOutput_ = OutputControl;
@@ -185,24 +235,10 @@ TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMo
     };
     for (const MixtureCase& c : cases) {
         SCOPED_TRACE(c.label);
-        const fs::path path = models() / "mixture.svx";
-        std::ofstream(path, std::ios::binary) << mixtureModel(c);
-        open(path);
-        BatchMode = true;
-        const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(SOLVMOD::RunRequest{.Batch = true});
-        BatchMode = false;
-        ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0);
-        ASSERT_TRUE(outcome.OutputExists);
-        const std::string run = outputText("run.txt");
+        const auto [run, restored] = runSaveAndReopen(mixtureModel(c));
         // The library's molecular weights differ from the standard atomic weights in the last digits.
         const double expected = molarMassOf(c);
         EXPECT_NEAR(numberAfter(run, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << run;
-
-        save(path);
-        open(path);
-        ASSERT_NE(OutputControl.OutputExists, 0);
-        const std::string restored = outputText("restored.txt");
         EXPECT_NEAR(numberAfter(restored, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << restored;
         // Every junction of the reopened model holds the mixture it solved to, the interior ones included.
         for (int16_t j = 1; j <= NumJcts; ++j) {
@@ -213,8 +249,27 @@ TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMo
         }
         // The program itself, with its databases, runs the saved model: what the reopened model shows is what
         // that run writes.
-        EXPECT_EQ(restored, programRunOf(path));
+        EXPECT_EQ(restored, programRunOf(models() / "model.svx"));
     }
+}
+
+// Two gases meet at the town gate: the town takes 1200 kg/hr of ethane in its 3000 kg/hr (0.4 by mass), the
+// ring's junctions carry methane alone; the reopened model holds these mixtures and shows the program's run.
+TEST_F(MixtureScenarioRestore, TwoGasesMixedByTheRunComeBackMixedTheSameWay) {
+    const auto [run, restored] = runSaveAndReopen(twoGasModel());
+    const struct {
+        int16_t junction;
+        double ethane;
+    } expected[] = {{1, 0.0}, {3, 0.0}, {8, 0.4}, {9, 0.4}, {10, 1.0}};
+    for (const auto& e : expected) {
+        const CJctCommon* jct = junctionNumbered(e.junction);
+        ASSERT_NE(jct, nullptr) << e.junction;
+        ASSERT_EQ(jct->NumOutputConcs(), 2) << e.junction;
+        EXPECT_NEAR(jct->OutputConc(2), e.ethane, 1e-4) << e.junction;
+        EXPECT_NEAR(jct->OutputConc(1), 1.0 - e.ethane, 1e-4) << e.junction;
+    }
+    EXPECT_EQ(restored, run);
+    EXPECT_EQ(restored, programRunOf(models() / "model.svx"));
 }
 
 }  // namespace
