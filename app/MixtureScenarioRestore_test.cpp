@@ -2,19 +2,14 @@
 // results come back as the run showed them, the mixture's molecular weight included.
 #include "app/BatchTestText.h"
 #include "app/ModelRunShell.h"
-#include "app/Startup.h"
+#include "app/OpenedModelTest.h"
 
-#include "files/CScenario.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
-#include "files/SettingsRecords.h"
-#include "files/databases/DatabaseTestFixture.h"
-#include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
-#include "model/pipes/CPipe.h"
 #include "solver/run/RunDriver.h"
 #include "testsupport/TempFolder.h"
 
@@ -131,50 +126,8 @@ double numberAfter(const std::string& text, const std::string& label) {
     return std::strtod(text.c_str() + at + label.size() + 2, nullptr);
 }
 
-class MixtureScenarioRestore : public database_test::DatabaseFixture {
+class MixtureScenarioRestore : public opened_model_test::OpenedModelTest {
 protected:
-    void SetUp() override {
-        DatabaseFixture::SetUp();
-        StartUp::ConnectLayers();
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
-        savedProperties_ = SystemProperties;
-        savedControl_ = SolutionControl;
-        fs::create_directories(models());
-    }
-    void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath.clear();
-        ModelPathName.clear();
-        OutputControl = savedOutput_;
-        BatchMode = false;
-        DatabaseFixture::TearDown();
-    }
-
-    fs::path models() const { return temp.path() / "models"; }
-
-    // Opens the model as the program does: read, then its current scenario loaded (which restores its results).
-    static void open(const fs::path& path) {
-        COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath = path.string();
-        ModelPathName = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
-        DIALOG::ModelName = path.filename().string();
-        std::string scenario = ScenarioManager->CurrentPathName();
-        ScenarioManager->LoadNewScenario(scenario, false);
-    }
-    static void save(const fs::path& path) {
-        DIALOG::ModelFilePath = path.string();
-        EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    }
     // The Output window's text as Save Output writes it, without the lines that tell when and where.
     std::string outputText(const std::string& name) const {
         const fs::path file = temp.path() / name;
@@ -222,9 +175,6 @@ protected:
         return nullptr;
     }
 
-    SystemPropertiesRecord savedProperties_;
-    SolutionControlRecord savedControl_;
-    OutputControlRecord savedOutput_ = OutputControl;
 };
 
 TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMolecularWeight) {

@@ -1,22 +1,16 @@
 // A model with a compressor opened, and a child scenario of it loaded, while the user's settings file stores its
 // extended-time units with no text: the scenarios take the unit they would have had, and no unknown-unit warning
 // is shown.
-#include "app/Startup.h"
+#include "app/OpenedModelTest.h"
 
 #include "files/CScenarioManager.h"
-#include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
-#include "files/databases/DatabaseTestFixture.h"
-#include "foundation/AppGlobals.h"
 #include "foundation/TextBasics.h"
-#include "model/junctions/JunctionList.h"
-#include "model/pipes/CPipe.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -25,41 +19,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ScenarioTimeUnits : public database_test::DatabaseFixture {
-protected:
-    void SetUp() override {
-        DatabaseFixture::SetUp();
-        StartUp::ConnectLayers();
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
-    }
-    void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath.clear();
-        ModelPathName.clear();
-        TransientControl = savedTransient_;
-        DatabaseFixture::TearDown();
-    }
-
-    TransientControlRecord savedTransient_ = TransientControl;
-};
+using ScenarioTimeUnits = opened_model_test::OpenedModelTest;
 
 TEST_F(ScenarioTimeUnits, BlankStoredTimeUnitsLoadAsTheUnitTheScenarioWouldHaveWithoutAWarning) {
     writeSettings(testsupport::readWholeFile(fs::path(STRAVO_TESTDATA_DIR) / "settings" / "blank_time_units.ini"));
-    const fs::path path = temp.path() / "gas_network.svx";
+    const fs::path path = models() / "gas_network.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", path);
-    COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    DIALOG::ModelFilePath = path.string();
-    ModelPathName = path.string();
-    ASSERT_EQ(DIALOG::ReadModelFile(), 0);
+    open(path);
     std::string base = ScenarioManager->CurrentPathName();
-    ScenarioManager->LoadNewScenario(base, false);
     ScenarioManager->UpdateCurrentScenario(true);
     ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false);
     std::string child = base + "/Child";
