@@ -1,6 +1,6 @@
 // Whole model files opened and saved again by the connected program: what a model stores comes back unchanged,
 // its database connections included.
-#include "app/Startup.h"
+#include "app/OpenedModelTest.h"
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
@@ -34,58 +34,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class ModelRoundTrip : public database_test::DatabaseFixture {
+class ModelRoundTrip : public opened_model_test::OpenedModelTest {
 protected:
-    void SetUp() override {
-        DatabaseFixture::SetUp();
-        StartUp::ConnectLayers();
-        // A program run earlier in the process applies the general preferences, whose default opens a model at
-        // the scenario it was saved in; these models open at their base scenario.
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
-        savedProperties_ = SystemProperties;
-        savedControl_ = SolutionControl;
-        fs::create_directories(models());
-    }
     void TearDown() override {
-        COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath.clear();
-        ModelPathName.clear();
         ToolboxTools = ToolboxToolsRecord{};
         WorkspacePrefs = WorkspacePreferences{};
         ParameterPrefs = savedParameters_;
         COMPDATA::LoadMDDefaults();
         IOFILES::PrinterFontName.clear();
         IOFILES::PrinterFontSize = 10.0f;
-        OutputControl = savedOutput_;
         VisualReportControl = savedVisualReport_;
-        DatabaseFixture::TearDown();
+        OpenedModelTest::TearDown();
     }
 
-    fs::path models() const { return temp.path() / "models"; }
-
-    // Opens the model as the program does: read, then its current scenario loaded.
-    static void open(const fs::path& path) {
-        COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath = path.string();
-        ModelPathName = path.string();
-        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
-        DIALOG::ModelName = path.filename().string();
-        std::string scenario = ScenarioManager->CurrentPathName();
-        ScenarioManager->LoadNewScenario(scenario, false);
-    }
     // Saves the open model under the path and returns the text written.
     static std::string saveAs(const fs::path& path) {
-        DIALOG::ModelFilePath = path.string();
-        EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+        save(path);
         return testsupport::readWholeFile(path);
     }
     // The section from its heading to the next heading.
@@ -96,10 +60,7 @@ protected:
         return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
     }
 
-    SystemPropertiesRecord savedProperties_;
-    SolutionControlRecord savedControl_;
     ParameterPreferences savedParameters_ = ParameterPrefs;
-    OutputControlRecord savedOutput_ = OutputControl;
     VisualReportControlRecord savedVisualReport_ = VisualReportControl;
 };
 

@@ -319,7 +319,21 @@ void ReadTransientControlPreferenceValues(TransientControlRecord& record, std::s
     const std::vector<KeyRule<TC>> times(keys.begin(), keys.begin() + 5);
     const std::vector<KeyRule<TC>> rest(keys.begin() + 5, keys.end());
     KeyLineReader reader;
+    const std::string keptTimeUnits = record.TimeUnits, keptStepUnits = record.TimeStepUnits;
     ApplyKeyRules(reader, times, record, errorText);
+    // A unit key stored with no text stores no unit: the unit the record held stands (its parent's or the
+    // built-in default), and without one the preferred time unit. Converting the blank would warn of an
+    // unknown unit the user never typed, once per scenario load.
+    auto keepWhenBlank = [](std::string& unit, const std::string& kept) {
+        if (!TextBasics::trimmed(unit).empty()) return;
+        unit = kept;
+        if (!TextBasics::trimmed(unit).empty()) return;
+        TransientControlRecord defaults;
+        COMPDATA::SetTimeControlDefaults(defaults);
+        unit = defaults.TimeUnits;
+    };
+    keepWhenBlank(record.TimeUnits, keptTimeUnits);
+    keepWhenBlank(record.TimeStepUnits, keptStepUnits);
     SetTransientTimesInSeconds(record);
     ApplyKeyRules(reader, rest, record, errorText);
 }

@@ -5,7 +5,9 @@
 
 #include "files/OutputControl.h"
 #include "foundation/SectionReader.h"
+#include "foundation/TextBasics.h"
 #include "platform/Locale.h"
+#include "platform/Prompt.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 
@@ -113,6 +115,45 @@ TEST(TransientControlPreferenceValues, TimesInSecondsFollowTheirUnits) {
     EXPECT_EQ(record.StartTimeSeconds, 3600.0f);
     EXPECT_EQ(record.StopTimeSeconds, 10800.0f);
     EXPECT_EQ(record.Relaxation, 0.5f);
+}
+
+// A time unit stored with no text is no unit: the record's own unit stands (the parent's, or the preferred time
+// unit when it has none), and nothing is said; a unit the program does not know is still warned about.
+TEST(TransientControlPreferenceValues, ABlankTimeUnitKeepsTheUnitTheRecordHeld) {
+    ParameterUnitPreferences& preferences = Units::ActiveParameterPreferences();
+    const std::string savedTimeUnit = preferences.PreferredUnits[Units::TimeUnits];
+    preferences.PreferredUnits[Units::TimeUnits] = "minutes";
+    struct Case {
+        const char* label;
+        std::string heldUnit;  // the record's unit before the keys are read
+        const char* storedUnit;
+        float stepSeconds;     // Time Step 2 in the unit that stands
+        size_t warnings;       // one per key that holds an unknown unit
+    };
+    const Case cases[] = {
+        {"blank over hours", "hours", "", 7200.0f, 0},
+        {"blanks over hours", "hours", "   ", 7200.0f, 0},
+        {"blank over nothing", "", "", 120.0f, 0},
+        {"a stored unit", "hours", "seconds", 2.0f, 0},
+        {"an unknown unit, once for each key", "hours", "fortnights", 2.0f, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        auto answers = std::make_shared<platform::ScriptedAnswerer>();
+        platform::ScopedAnswerer answerGuard{answers};
+        TransientControlRecord record;
+        COMPDATA::SetTimeControlDefaults(record);
+        record.TimeUnits = record.TimeStepUnits = c.heldUnit;
+        std::string error;
+        KeyLineReader loaded(sectionOf({{"Time Step", "2"}, {"TimeUnits", c.storedUnit}, {"TimeStepUnits", c.storedUnit}}));
+        IOFILES::ReadTransientControlPreferenceValues(record, error);
+        EXPECT_EQ(record.TimeStepSeconds, c.stepSeconds);
+        EXPECT_EQ(answers->messages.size(), c.warnings);
+        if (c.warnings == 0) {
+            EXPECT_FALSE(TextBasics::trimmed(record.TimeStepUnits).empty());
+        }
+    }
+    preferences.PreferredUnits[Units::TimeUnits] = savedTimeUnit;
 }
 
 OptimizationControlRecord goalSeekDefaults() {

@@ -30,6 +30,7 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverPipeFromModel.h"
+#include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunPreparation.h"
@@ -183,6 +184,14 @@ void copyJunctionStatesToSolver() {
         s.OutputTemperatureStag = jct->OutputTemperatureStag;
         s.OutputTemperatureStatic = jct->OutputTemperatureStatic;
         s.OutputPressureStatic = jct->OutputPressureStatic;
+        // A supplying junction's mixture, as the set-up gave it (mass fractions): without it the solve starts
+        // every junction with no composition and takes the first species' gas constant for the mixture's.
+        if (jct->NumOutputConcs() > 0) {
+            s.OutputConc.assign(std::max(s.OutputConc.size(), static_cast<size_t>(jct->NumOutputConcs()) + 1), 0.0);
+            for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) s.OutputConc[static_cast<size_t>(k)] = jct->OutputConc(k);
+            const double R = MixtureGasConstant(s.OutputConc);
+            if (R > 0.0) s.OutputRg = R;
+        }
         // Without this the solve holds every set pressure as a stagnation pressure, whatever the junction says.
         s.Stagnation = setup.Stagnation;
         if (jct->OutputPressureStag > 0.0) setup.OutputPressureStag = jct->OutputPressureStag;

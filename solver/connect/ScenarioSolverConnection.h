@@ -41,7 +41,8 @@ private:
     void RebuildLegs() override;
     // The goal seek records take back their stored results (set 1).
     void UnarchiveGoalSeekResults() override;
-    // The archived values are the mixture's solved values: no species set-up is made for a restored output.
+    // The restored output's table set-up gives the junctions their mixtures and gas constants as a run's
+    // does (GenerateOutput below), from the archived solved values: nothing is set up before it.
     bool ModelHasChemicalComponents() const override { return false; }
     void SetupSpeciesAndCompressorData() override {}
     // The optimizer's objective columns and units, as before an optimization run.

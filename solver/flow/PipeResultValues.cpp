@@ -183,21 +183,30 @@ double GetPipeHeatRate(int32_t pipe) {
     const double m = p.OutputFlowPipe;
     if (p.SinePipe == 0.0f || SystemProperties.Gravity == 0.0f)
         return m * (p.OutputEnthalpyStag[2] - p.OutputEnthalpyStag[1]);
+    // The body force (g's) at a height along the pipe: gravity, or the centripetal force of a turning model.
+    auto bodyForce = [&p](double height) {
+        if (SystemProperties.AccelerationSource == 0) return static_cast<double>(SystemProperties.Gravity);
+        if (SystemProperties.AccelerationSource != 1) return 0.0;
+        const double r = p.ElevationFeetAt[1] + height;
+        const double w = 6.2831854 * std::fabs(SystemProperties.Gravity) / 60.0;
+        return -(r / kGc * w * w);
+    };
     const auto* sections = SectionsOf(pipe);
-    if (!sections) return 0.0;
-    const int32_t last = std::min<int32_t>(SectionCountOf(pipe), static_cast<int32_t>(sections->size()) - 1);
+    const int32_t last =
+        sections ? std::min<int32_t>(SectionCountOf(pipe), static_cast<int32_t>(sections->size()) - 1) : 0;
+    if (last < 1) {
+        // Stored results put back into the solver hold the pipe's ends and no sections: the rise is counted
+        // from end to end, at the body force of mid-height (exact for the linear force of a turning model), and
+        // with the ends' enthalpies as the sections hold them (single precision), so that the figure is the run's.
+        const double rise = p.LengthTotalFeet * p.SinePipe;
+        const double h1 = static_cast<float>(p.OutputEnthalpyStag[1]), h2 = static_cast<float>(p.OutputEnthalpyStag[2]);
+        return m * ((h2 - h1) + bodyForce(rise / 2.0) * rise * kGc / kGcJ);
+    }
     double sum = 0.0;
     for (int32_t i = 0; i < last; ++i) {
         const auto& a = (*sections)[static_cast<size_t>(i)];
         const auto& b = (*sections)[static_cast<size_t>(i + 1)];
-        double g = 0.0;
-        if (SystemProperties.AccelerationSource == 0) {
-            g = SystemProperties.Gravity;
-        } else if (SystemProperties.AccelerationSource == 1) {
-            const double r = p.ElevationFeetAt[1] + (static_cast<double>(a.Length) + b.Length) / 2.0 * p.SinePipe;
-            const double w = 6.2831854 * std::fabs(SystemProperties.Gravity) / 60.0;
-            g = -(r / kGc * w * w);
-        }
+        const double g = bodyForce((static_cast<double>(a.Length) + b.Length) / 2.0 * p.SinePipe);
         sum += m * ((static_cast<double>(b.EnthalpyStagnation) - a.EnthalpyStagnation) +
                     g * (static_cast<double>(b.Length) - a.Length) * p.SinePipe * kGc / kGcJ);
     }

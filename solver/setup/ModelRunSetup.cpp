@@ -657,6 +657,18 @@ void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName) {
     } else {
         jct.OutputConc(position(fluid->Fluidname), 1.0);
     }
+    // The solve tracks mass fractions; a mixture given by mole fractions becomes x M / Σ x M. The run's component
+    // table is filled after this set-up, so the weights come from the library, which has loaded the species.
+    if (SystemProperties.FractionUnitsType == 2 && n > 1) {
+        double total = 0.0;
+        std::vector<double> mass(static_cast<size_t>(n) + 1, 0.0);
+        for (int16_t k = 1; k <= n; ++k) {
+            mass[static_cast<size_t>(k)] = jct.OutputConc(k) * ChemLib::GetChemComponentValue(9, k);
+            total += mass[static_cast<size_t>(k)];
+        }
+        if (total > 0.0)
+            for (int16_t k = 1; k <= n; ++k) jct.OutputConc(k, mass[static_cast<size_t>(k)] / total);
+    }
     if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) jct.OutputRg = physics->ComputeJctGasConstant(jctIndex);
 }
 

@@ -1,0 +1,79 @@
+// For the tests that open and save whole model files through the connected program: a folder for the models,
+// opening as the program does (read, then the current scenario loaded) and saving, with the model and the records
+// an open model replaces put back after each test.
+#pragma once
+
+#include "app/Startup.h"
+
+#include "files/CScenarioManager.h"
+#include "files/ModelFile.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "files/databases/DatabaseTestFixture.h"
+#include "fluids/SystemProperties.h"
+#include "foundation/AppGlobals.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace opened_model_test {
+
+class OpenedModelTest : public database_test::DatabaseFixture {
+protected:
+    void SetUp() override {
+        DatabaseFixture::SetUp();
+        StartUp::ConnectLayers();
+        // A program run earlier in the process applies the general preferences, whose default opens a model at
+        // the scenario it was saved in; these models open at their base scenario.
+        DIALOG::SaveLastScenario = false;
+        DIALOG::PromptForScenario = false;
+        std::filesystem::create_directories(models());
+    }
+    void TearDown() override {
+        clearModel();
+        SystemProperties = savedProperties_;
+        SolutionControl = savedControl_;
+        TransientControl = savedTransient_;
+        OutputControl = savedOutput_;
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        DIALOG::ModelFilePath.clear();
+        ModelPathName.clear();
+        BatchMode = false;
+        DatabaseFixture::TearDown();
+    }
+
+    std::filesystem::path models() const { return temp.path() / "models"; }
+
+    static void clearModel() {
+        COMPDATA::ClearJunctionTypeArrays();
+        Pipes.assign(1, CPipe{});
+        NumPipes = 0;
+    }
+    // Opens the model as the program does: read, then its current scenario loaded (which restores its results).
+    static void open(const std::filesystem::path& path) {
+        clearModel();
+        ScenarioManager = std::make_unique<CScenarioManager>();
+        DIALOG::ModelFilePath = path.string();
+        ModelPathName = path.string();
+        ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
+        DIALOG::ModelName = path.filename().string();
+        std::string scenario = ScenarioManager->CurrentPathName();
+        ScenarioManager->LoadNewScenario(scenario, false);
+    }
+    static void save(const std::filesystem::path& path) {
+        DIALOG::ModelFilePath = path.string();
+        EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
+    }
+
+    SystemPropertiesRecord savedProperties_ = SystemProperties;
+    SolutionControlRecord savedControl_ = SolutionControl;
+    TransientControlRecord savedTransient_ = TransientControl;
+    OutputControlRecord savedOutput_ = OutputControl;
+};
+
+}  // namespace opened_model_test
