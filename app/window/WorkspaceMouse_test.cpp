@@ -84,6 +84,12 @@ protected:
         ADD_FAILURE() << "no icon of junction " << jctNumber;
         return {0, 0};
     }
+    // Half the side of a junction's icon on the screen, in pixels.
+    int iconHalf(int16_t jctNumber) const {
+        for (auto& [index, icon] : workspace_->IMG_Junction)
+            if (icon->tag() == std::to_string(jctNumber)) return icon->width() / 15 / 2;
+        return 0;
+    }
     // The middle of a toolbox image on the screen.
     std::pair<int, int> toolOf(platform::ui::Image& tool) const {
         const auto box = screen::screenRectOf(workspace_->PIC_ToolboxBckgrnd);
@@ -235,6 +241,74 @@ TEST_F(WorkspaceMouse, APageScrolledShowsWhatTheHeadlessRenderingOfTheScrolledVi
         EXPECT_LE(screen::differingShare(shown, headless), 0.005) << bar->name();
     }
     EXPECT_EQ(scrolled, 2) << "zoomed in, the network is larger than the window both ways";
+}
+
+// The share of the pixels along a line of the screen (a row or a column, each pixel with its two neighbours across
+// the line) that differ from an earlier picture of the same place: what a drawing over it changed.
+double changedAlong(const screen::Picture& before, const screen::Picture& now, int x0, int y0, int x1, int y1) {
+    const bool row = y0 == y1;
+    const int from = row ? std::min(x0, x1) : std::min(y0, y1), to = row ? std::max(x0, x1) : std::max(y0, y1);
+    int changed = 0, seen = 0;
+    for (int i = from; i <= to; ++i) {
+        bool differs = false;
+        for (int across = -1; across <= 1; ++across) {
+            const int x = row ? i : x0 + across, y = row ? y0 + across : i;
+            if (x < 0 || y < 0 || x >= std::min(before.width, now.width) || y >= std::min(before.height, now.height)) continue;
+            differs = differs || before.at(x, y) != now.at(x, y);
+        }
+        ++seen;
+        changed += differs;
+    }
+    return seen == 0 ? 0.0 : static_cast<double>(changed) / seen;
+}
+
+TEST_F(WorkspaceMouse, WhileTheButtonIsHeldTheScreenShowsTheRubberBandThePipeBeingDrawnAndTheMovedOutlines) {
+    zoom(kZoom100);
+    const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
+    struct Case {
+        const char* what;
+        std::function<void()> tool;  // the tool chosen first, if any
+        std::function<std::pair<int, int>()> from;
+        int dx, dy;
+    };
+    const Case cases[] = {
+        {"the rubber band", [this] { platform::ui::NativeInput::clicked(workspace_->IMG_Toolbox_SelectionTool[0]); },
+         [box] { return std::pair<int, int>{box.x + 40, box.y + 40}; }, 150, 90},
+        {"the outline of the junction moved", nullptr, [this] { return iconOf(1); }, 120, 0},
+        {"the pipe being drawn", [this] { platform::ui::NativeInput::clicked(workspace_->IMG_Toolbox_PipeTool[0]); },
+         [this] { return iconOf(1); }, 0, 140},
+    };
+    for (const Case& c : cases) {
+        if (c.tool) c.tool();
+        screen::settleScreen();
+        const auto [x, y] = c.from();
+        const auto before = screen::screenPictureOf(workspace_->PIC_Workspace);
+        screen::pressMouseAt(x, y);
+        for (int step = 1; step <= 5; ++step) screen::moveMouseTo(x + c.dx * step / 5, y + c.dy * step / 5);
+        screen::settleScreen();
+        const auto during = screen::screenPictureOf(workspace_->PIC_Workspace);
+        screen::keepForReview(during, std::string("workspace-during-") + c.what);
+        const int px = x - box.x, py = y - box.y;
+        if (c.dx != 0 && c.dy != 0) {
+            // The band's four sides, dotted.
+            EXPECT_GT(changedAlong(before, during, px, py, px + c.dx, py), 0.3) << c.what << ": top";
+            EXPECT_GT(changedAlong(before, during, px, py + c.dy, px + c.dx, py + c.dy), 0.3) << c.what << ": bottom";
+            EXPECT_GT(changedAlong(before, during, px, py, px, py + c.dy), 0.3) << c.what << ": left";
+            EXPECT_GT(changedAlong(before, during, px + c.dx, py, px + c.dx, py + c.dy), 0.3) << c.what << ": right";
+        } else if (c.dx == 0) {
+            // The line from the icon down to the pointer.
+            EXPECT_GT(changedAlong(before, during, px, py + 20, px, py + c.dy - 2), 0.3) << c.what;
+        } else {
+            // The moved icon's square around the pointer: its top and bottom sides, dotted.
+            const int half = iconHalf(1);
+            EXPECT_GT(changedAlong(before, during, px + c.dx - half + 2, py - half, px + c.dx + half - 2, py - half), 0.3) << c.what;
+            EXPECT_GT(changedAlong(before, during, px + c.dx - half + 2, py + half, px + c.dx + half - 2, py + half), 0.3) << c.what;
+        }
+        // Escape ends the drag (a pipe being drawn is finished where it is).
+        screen::pressKey(screen::kKeyEscape);
+        screen::releaseMouse();
+        screen::settleScreen();
+    }
 }
 
 // Not passing yet on screen: the double click on an icon opens no dialog and the right click shows no pop-up.
