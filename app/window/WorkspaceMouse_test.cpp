@@ -38,6 +38,8 @@ namespace screen = platform::desktop::testing;
 // The View menu's zoom entries.
 constexpr int16_t kZoom100 = 0, kZoom50 = 2;
 constexpr int16_t kBranchTool = 1;
+// The Edit menu's Delete.
+constexpr int kEditDeleteTool = 1105;
 
 // The program with the bundled gas network in its window (the desktop is opened once for the test program by the
 // program window's tests).
@@ -48,6 +50,9 @@ protected:
         fs::create_directories(folder_.path() / "models");
         model_ = folder_.path() / "models" / "gas_network.svx";
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model_, fs::copy_options::overwrite_existing);
+        // The shipped menu and tool layout: the View menu's zoom entries work through their checked states.
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "data" / "Stravo4.tb", folder_.path() / "program" / "Stravo4.tb",
+                      fs::copy_options::overwrite_existing);
         platform::desktop::whenIdle([] {
             if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
                 platform::ui::NativeInput::closeBox(*waiting);
@@ -192,12 +197,12 @@ TEST_F(WorkspaceMouse, DISABLED_APipeDrawnFromAJunctionAndABranchDroppedAtItsEnd
     EXPECT_EQ(NumPipes, pipesBefore);
 }
 
-// Not passing yet on screen: with the selection tool on, the band drawn with the real mouse selects nothing.
-TEST_F(WorkspaceMouse, DISABLED_ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndUndoWorkOnThem) {
+TEST_F(WorkspaceMouse, ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndUndoWorkOnThem) {
+    // Junctions 1, 2 and 3 stand in a row at the left of the window, apart from the rest; the band around them
+    // reaches no other icon.
     zoom(kZoom100);
-    // Junctions 6, 9 and 10 stand at the right of the network, apart from the rest.
     int left = 1 << 30, top = 1 << 30, right = 0, bottom = 0;
-    for (int16_t j : {6, 9, 10}) {
+    for (int16_t j : {1, 2, 3}) {
         const auto [x, y] = iconOf(j);
         left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
     }
@@ -210,9 +215,10 @@ TEST_F(WorkspaceMouse, DISABLED_ARubberBandOverThreeIconsSelectsExactlyThoseAndD
     std::vector<int16_t> selected;
     for (int16_t j = 1; j <= NumJcts; ++j)
         if (JunctionAt(j)->Selected) selected.push_back(JunctionAt(j)->Number());
-    EXPECT_EQ(selected, (std::vector<int16_t>{6, 9, 10}));
+    EXPECT_EQ(selected, (std::vector<int16_t>{1, 2, 3}));
     keep("workspace-rubber-band-selection");
-    screen::pressKey(screen::kDeleteKey);
+    // Edit > Delete, chosen in the menu bar (the shipped layout gives the Delete key to no command).
+    screen::chooseMenuEntry(*main_, kEditDeleteTool);
     screen::settleScreen();
     EXPECT_EQ(NumJcts, jctsBefore - 3);
     main_->MNU_EditUndo();
