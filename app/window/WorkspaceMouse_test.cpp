@@ -23,6 +23,7 @@
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/NativeInput.h"
 #include "testsupport/TempFolder.h"
+#include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
@@ -317,34 +318,41 @@ TEST_F(WorkspaceMouse, WhileTheButtonIsHeldTheScreenShowsTheRubberBandThePipeBei
     }
 }
 
-// Not passing yet on screen: the double click on an icon opens no dialog and the right click shows no pop-up.
-TEST_F(WorkspaceMouse, DISABLED_ADoubleClickOnAnIconOpensItsJunctionsDialogAndARightClickItsDataPopUp) {
+TEST_F(WorkspaceMouse, ADoubleClickOnAnIconOpensItsJunctionsDialogAndTheRightButtonHeldOnItShowsItsDataPopUp) {
     zoom(kZoom100);
     const auto [x, y] = iconOf(1);
     // The dialog is modal: it is seen, named and closed from its own loop.
-    std::string opened;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::function<void()> closeTheDialog = [&] {
-        if (platform::ui::Form* dialog = platform::ui::activeForm(); dialog && dialog->isModal()) {
-            opened = dialog->name();
-            platform::ui::NativeInput::closeBox(*dialog);
-        } else if (std::chrono::steady_clock::now() < giveUp) {
-            platform::desktop::whenIdle(closeTheDialog);
-        }
-    };
-    platform::desktop::whenIdle(closeTheDialog);
+    std::string opened, shownNumber;
+    screen::whenReady([] {
+        platform::ui::Form* dialog = platform::ui::activeForm();
+        return dialog && dialog->isModal() && screen::screenRectOf(*dialog).width > 0;
+    }, [&] {
+        platform::ui::Form* dialog = platform::ui::activeForm();
+        opened = dialog->name();
+        if (auto* junction = dynamic_cast<JunctionForm*>(dialog)) shownNumber = junction->TXT_JctNumber.text();
+        screen::keepForReview(screen::screenPictureOf(*dialog), "junction-dialog-from-double-click");
+        platform::ui::NativeInput::closeBox(*dialog);
+    });
     screen::doubleClickAt(x, y);
     screen::settleScreen();
-    EXPECT_FALSE(opened.empty()) << "no dialog opened";
-    EXPECT_EQ(workspace_->WorkspaceJctIndexValue, 1);
+    EXPECT_EQ(opened, "TankForm") << "the dialog of junction 1, a tank";
+    EXPECT_EQ(shownNumber, "1");
 
-    screen::rightClickAt(x, y);
+    // The data pop-up stands while the right button is held on the icon and goes when it is let go.
+    screen::pressMouseAt(x, y, screen::kRightButton);
     screen::settleScreen();
     EXPECT_TRUE(workspace_->Popup().visible());
+    EXPECT_GT(screen::screenRectOf(workspace_->Popup()).width, 0) << "on screen";
     ASSERT_FALSE(workspace_->Popup().printed().empty());
-    EXPECT_NE(workspace_->Popup().printed().front().text.find("Gas Supply"), std::string::npos)
-        << workspace_->Popup().printed().front().text;
+    std::string shown;
+    for (const auto& line : workspace_->Popup().printed()) shown += line.text + "\n";
+    EXPECT_EQ(workspace_->Popup().printed().front().text, " Junction 1");
+    EXPECT_NE(shown.find("Name: Gas Supply"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Pressure= 20 barG"), std::string::npos) << shown;
     screen::keepForReview(screen::screenPictureOf(*main_), "main-window-junction-popup");
+    screen::releaseMouse(screen::kRightButton);
+    screen::settleScreen();
+    EXPECT_FALSE(workspace_->Popup().visible());
 }
 
 }  // namespace
