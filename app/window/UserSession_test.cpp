@@ -95,18 +95,23 @@ protected:
     }
 
     bool start(const std::vector<std::string>& arguments) {
-        // The tip of the day a new user gets at the start is closed by its close box, whenever it comes.
-        screen::whenReady([] {
+        // The tip of the day a new user gets at the start is closed by its close box, if it comes before the start
+        // is over; after that the watch ends without closing anything.
+        auto starting = std::make_shared<bool>(true);
+        screen::whenReady([starting] {
             platform::ui::Form* waiting = platform::ui::activeForm();
-            return waiting && waiting->isModal();
-        }, [] {
+            return !*starting || (waiting && waiting->isModal());
+        }, [starting] {
             platform::ui::Form* waiting = platform::ui::activeForm();
-            platform::ui::NativeInput::closeBox(*waiting);
+            if (*starting && waiting && waiting->isModal()) platform::ui::NativeInput::closeBox(*waiting);
         });
-        if (!StartUp::OpenProgramWindow(arguments)) return false;
+        const bool opened = StartUp::OpenProgramWindow(arguments);
+        screen::settleScreen();
+        *starting = false;
+        screen::settleScreen();
+        if (!opened) return false;
         main_ = SHELL::MainWindow();
         workspace_ = SHELL::WorkspaceWindow();
-        screen::settleScreen();
         return main_ && workspace_;
     }
     void step(const std::string& name) {
@@ -188,11 +193,11 @@ struct Drawn {
     float left, top;
 };
 
-// Not passing yet: the tanks, the branch and the pipes are drawn, joined and saved through the dialog as they should
-// be, but the double click on tank 1 right after the pipes were drawn opens no dialog (tank 2's opens), and the saved
-// model, with tank 1's pressure still undefined, reopens with the message "An incorrect set of units was passed to
-// the pressure conversion routine ... None". The pipes' data, the fluid, the run and the results read from the
-// Output window's grid against a closed form are still to come.
+// Not passing yet: the tanks, the branch and the pipes are drawn and joined and both tanks' dialogs take their data,
+// but the save through the toolkit's save dialog that follows does not come back (it did before the tank dialogs
+// were used); a model saved with a tank's pressure undefined reopens with the message "An incorrect set of units was
+// passed to the pressure conversion routine ... None". The pipes' data, the fluid, the run and the results read from
+// the Output window's grid against a closed form are still to come.
 TEST_F(UserSession, DISABLED_ANewUserDrawsTwoTanksABranchAndThreePipesSavesAndFindsTheSameNetworkAfterARestart) {
     ASSERT_TRUE(start({}));
     std::cout << "Screenshots of each step: " << shots_ << std::endl;
