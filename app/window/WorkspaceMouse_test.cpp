@@ -3,6 +3,7 @@
 // each checked in the model, in the saved file and on the screen against the headless rendering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
