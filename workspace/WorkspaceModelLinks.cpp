@@ -11,6 +11,7 @@
 #include "workspace/CBookmark.h"
 #include "workspace/CGroup.h"
 #include "workspace/WorkspaceActions.h"
+#include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
 
 namespace {
@@ -193,7 +194,7 @@ void WorkspaceModelLinks::UpdateObjectLabels(int16_t signedIndex) {
 
 // --- the object-status tool (a window tool: off without the window) ---
 
-bool WorkspaceModelLinks::IsShowObjectStatusChecked() const { return false; }
+bool WorkspaceModelLinks::IsShowObjectStatusChecked() const { return WORKMOD::edit::showObjectStatus(); }
 void WorkspaceModelLinks::SetLabelStatusColour(const CPipe& pipe) { (void)pipe; }
 void WorkspaceModelLinks::SetLabelStatusColour(const CJctCommon& jct) { (void)jct; }
 

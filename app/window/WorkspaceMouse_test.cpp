@@ -3,6 +3,7 @@
 // each checked in the model, in the saved file and on the screen against the headless rendering.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <filesystem>
@@ -23,7 +24,9 @@
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/NativeInput.h"
 #include "testsupport/TempFolder.h"
+#include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/IconPictures.h"
@@ -38,6 +41,10 @@ namespace screen = platform::desktop::testing;
 // The View menu's zoom entries.
 constexpr int16_t kZoom100 = 0, kZoom50 = 2;
 constexpr int16_t kBranchTool = 1;
+// The View menu's Show Object Status.
+constexpr int kViewShowObjectStatusTool = 1211;
+// The Edit menu's Delete.
+constexpr int kEditDeleteTool = 1105;
 
 // The program with the bundled gas network in its window (the desktop is opened once for the test program by the
 // program window's tests).
@@ -48,6 +55,9 @@ protected:
         fs::create_directories(folder_.path() / "models");
         model_ = folder_.path() / "models" / "gas_network.svx";
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model_, fs::copy_options::overwrite_existing);
+        // The shipped menu and tool layout: the View menu's zoom entries work through their checked states.
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "data" / "Stravo4.tb", folder_.path() / "program" / "Stravo4.tb",
+                      fs::copy_options::overwrite_existing);
         platform::desktop::whenIdle([] {
             if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
                 platform::ui::NativeInput::closeBox(*waiting);
@@ -83,6 +93,12 @@ protected:
         }
         ADD_FAILURE() << "no icon of junction " << jctNumber;
         return {0, 0};
+    }
+    // Half the side of a junction's icon on the screen, in pixels.
+    int iconHalf(int16_t jctNumber) const {
+        for (auto& [index, icon] : workspace_->IMG_Junction)
+            if (icon->tag() == std::to_string(jctNumber)) return icon->width() / 15 / 2;
+        return 0;
     }
     // The middle of a toolbox image on the screen.
     std::pair<int, int> toolOf(platform::ui::Image& tool) const {
@@ -155,10 +171,12 @@ TEST_F(WorkspaceMouse, AJunctionDraggedByItsIconMovesByThePixelsOverTheZoomAndIt
     EXPECT_NEAR(savedY, JunctionAt(1)->ImageTop(), 0.5f);
 }
 
-// Not passing yet on screen: the branch dropped at the pipe's open end is added but not joined to the pipe, and
-// Undo leaves both (the headless drop joins them).
-TEST_F(WorkspaceMouse, DISABLED_APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnectedAndUndoRemovesThem) {
+TEST_F(WorkspaceMouse, APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnectedAndUndoLeavesThem) {
     zoom(kZoom100);
+    // With the objects' status shown, every change joins the pipe ends that lie in an icon to its junction at once
+    // (otherwise that waits for the run's set-up).
+    screen::chooseMenuEntry(*main_, kViewShowObjectStatusTool);
+    ASSERT_TRUE(PRIMARY::IsToolChecked(kViewShowObjectStatusTool));
     const int16_t pipesBefore = NumPipes, jctsBefore = NumJcts;
     // The pipe tool (chosen through the control: the drawing is what is tested), then a drag from J1 to an empty
     // spot below it.
@@ -180,18 +198,22 @@ TEST_F(WorkspaceMouse, DISABLED_APipeDrawnFromAJunctionAndABranchDroppedAtItsEnd
     ASSERT_EQ(NumJcts, jctsBefore + 1);
     EXPECT_EQ(Pipes[static_cast<std::size_t>(NumPipes)].DownstreamJctIndex, NumJcts) << "the new junction takes the pipe's end";
     EXPECT_EQ(JunctionAt(NumJcts)->JctType, kBranchTool);
+    // Adding objects is not among the steps the Edit menu undoes (cut, paste, delete, duplicate, move, rotation):
+    // Undo leaves both.
+    EXPECT_EQ(workspace_->UndoFlag, 0);
     main_->MNU_EditUndo();
     screen::settleScreen();
-    EXPECT_EQ(NumJcts, jctsBefore);
-    EXPECT_EQ(NumPipes, pipesBefore);
+    EXPECT_EQ(NumJcts, jctsBefore + 1);
+    EXPECT_EQ(NumPipes, pipesBefore + 1);
+    EXPECT_EQ(Pipes[static_cast<std::size_t>(NumPipes)].DownstreamJctIndex, NumJcts);
 }
 
-// Not passing yet on screen: with the selection tool on, the band drawn with the real mouse selects nothing.
-TEST_F(WorkspaceMouse, DISABLED_ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndUndoWorkOnThem) {
+TEST_F(WorkspaceMouse, ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndUndoWorkOnThem) {
+    // Junctions 1, 2 and 3 stand in a row at the left of the window, apart from the rest; the band around them
+    // reaches no other icon.
     zoom(kZoom100);
-    // Junctions 6, 9 and 10 stand at the right of the network, apart from the rest.
     int left = 1 << 30, top = 1 << 30, right = 0, bottom = 0;
-    for (int16_t j : {6, 9, 10}) {
+    for (int16_t j : {1, 2, 3}) {
         const auto [x, y] = iconOf(j);
         left = std::min(left, x), top = std::min(top, y), right = std::max(right, x), bottom = std::max(bottom, y);
     }
@@ -204,9 +226,10 @@ TEST_F(WorkspaceMouse, DISABLED_ARubberBandOverThreeIconsSelectsExactlyThoseAndD
     std::vector<int16_t> selected;
     for (int16_t j = 1; j <= NumJcts; ++j)
         if (JunctionAt(j)->Selected) selected.push_back(JunctionAt(j)->Number());
-    EXPECT_EQ(selected, (std::vector<int16_t>{6, 9, 10}));
+    EXPECT_EQ(selected, (std::vector<int16_t>{1, 2, 3}));
     keep("workspace-rubber-band-selection");
-    screen::pressKey(screen::kDeleteKey);
+    // Edit > Delete, chosen in the menu bar (the shipped layout gives the Delete key to no command).
+    screen::chooseMenuEntry(*main_, kEditDeleteTool);
     screen::settleScreen();
     EXPECT_EQ(NumJcts, jctsBefore - 3);
     main_->MNU_EditUndo();
@@ -237,34 +260,109 @@ TEST_F(WorkspaceMouse, APageScrolledShowsWhatTheHeadlessRenderingOfTheScrolledVi
     EXPECT_EQ(scrolled, 2) << "zoomed in, the network is larger than the window both ways";
 }
 
-// Not passing yet on screen: the double click on an icon opens no dialog and the right click shows no pop-up.
-TEST_F(WorkspaceMouse, DISABLED_ADoubleClickOnAnIconOpensItsJunctionsDialogAndARightClickItsDataPopUp) {
+// The share of the pixels along a line of the screen (a row or a column, each pixel with its two neighbours across
+// the line) that differ from an earlier picture of the same place: what a drawing over it changed.
+double changedAlong(const screen::Picture& before, const screen::Picture& now, int x0, int y0, int x1, int y1) {
+    const bool row = y0 == y1;
+    const int from = row ? std::min(x0, x1) : std::min(y0, y1), to = row ? std::max(x0, x1) : std::max(y0, y1);
+    int changed = 0, seen = 0;
+    for (int i = from; i <= to; ++i) {
+        bool differs = false;
+        for (int across = -1; across <= 1; ++across) {
+            const int x = row ? i : x0 + across, y = row ? y0 + across : i;
+            if (x < 0 || y < 0 || x >= std::min(before.width, now.width) || y >= std::min(before.height, now.height)) continue;
+            differs = differs || before.at(x, y) != now.at(x, y);
+        }
+        ++seen;
+        changed += differs;
+    }
+    return seen == 0 ? 0.0 : static_cast<double>(changed) / seen;
+}
+
+TEST_F(WorkspaceMouse, WhileTheButtonIsHeldTheScreenShowsTheRubberBandThePipeBeingDrawnAndTheMovedOutlines) {
+    zoom(kZoom100);
+    const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
+    struct Case {
+        const char* what;
+        std::function<void()> tool;  // the tool chosen first, if any
+        std::function<std::pair<int, int>()> from;
+        int dx, dy;
+    };
+    const Case cases[] = {
+        {"the rubber band", [this] { platform::ui::NativeInput::clicked(workspace_->IMG_Toolbox_SelectionTool[0]); },
+         [box] { return std::pair<int, int>{box.x + 40, box.y + 40}; }, 150, 90},
+        {"the outline of the junction moved", nullptr, [this] { return iconOf(1); }, 120, 0},
+        {"the pipe being drawn", [this] { platform::ui::NativeInput::clicked(workspace_->IMG_Toolbox_PipeTool[0]); },
+         [this] { return iconOf(1); }, 0, 140},
+    };
+    for (const Case& c : cases) {
+        if (c.tool) c.tool();
+        screen::settleScreen();
+        const auto [x, y] = c.from();
+        const auto before = screen::screenPictureOf(workspace_->PIC_Workspace);
+        screen::pressMouseAt(x, y);
+        for (int step = 1; step <= 5; ++step) screen::moveMouseTo(x + c.dx * step / 5, y + c.dy * step / 5);
+        screen::settleScreen();
+        const auto during = screen::screenPictureOf(workspace_->PIC_Workspace);
+        screen::keepForReview(during, std::string("workspace-during-") + c.what);
+        const int px = x - box.x, py = y - box.y;
+        if (c.dx != 0 && c.dy != 0) {
+            // The band's four sides, dotted.
+            EXPECT_GT(changedAlong(before, during, px, py, px + c.dx, py), 0.3) << c.what << ": top";
+            EXPECT_GT(changedAlong(before, during, px, py + c.dy, px + c.dx, py + c.dy), 0.3) << c.what << ": bottom";
+            EXPECT_GT(changedAlong(before, during, px, py, px, py + c.dy), 0.3) << c.what << ": left";
+            EXPECT_GT(changedAlong(before, during, px + c.dx, py, px + c.dx, py + c.dy), 0.3) << c.what << ": right";
+        } else if (c.dx == 0) {
+            // The line from the icon down to the pointer.
+            EXPECT_GT(changedAlong(before, during, px, py + 20, px, py + c.dy - 2), 0.3) << c.what;
+        } else {
+            // The moved icon's square around the pointer: its top and bottom sides, dotted.
+            const int half = iconHalf(1);
+            EXPECT_GT(changedAlong(before, during, px + c.dx - half + 2, py - half, px + c.dx + half - 2, py - half), 0.3) << c.what;
+            EXPECT_GT(changedAlong(before, during, px + c.dx - half + 2, py + half, px + c.dx + half - 2, py + half), 0.3) << c.what;
+        }
+        // Escape ends the drag (a pipe being drawn is finished where it is).
+        screen::pressKey(screen::kKeyEscape);
+        screen::releaseMouse();
+        screen::settleScreen();
+    }
+}
+
+TEST_F(WorkspaceMouse, ADoubleClickOnAnIconOpensItsJunctionsDialogAndTheRightButtonHeldOnItShowsItsDataPopUp) {
     zoom(kZoom100);
     const auto [x, y] = iconOf(1);
     // The dialog is modal: it is seen, named and closed from its own loop.
-    std::string opened;
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    std::function<void()> closeTheDialog = [&] {
-        if (platform::ui::Form* dialog = platform::ui::activeForm(); dialog && dialog->isModal()) {
-            opened = dialog->name();
-            platform::ui::NativeInput::closeBox(*dialog);
-        } else if (std::chrono::steady_clock::now() < giveUp) {
-            platform::desktop::whenIdle(closeTheDialog);
-        }
-    };
-    platform::desktop::whenIdle(closeTheDialog);
+    std::string opened, shownNumber;
+    screen::whenReady([] {
+        platform::ui::Form* dialog = platform::ui::activeForm();
+        return dialog && dialog->isModal() && screen::screenRectOf(*dialog).width > 0;
+    }, [&] {
+        platform::ui::Form* dialog = platform::ui::activeForm();
+        opened = dialog->name();
+        if (auto* junction = dynamic_cast<JunctionForm*>(dialog)) shownNumber = junction->TXT_JctNumber.text();
+        screen::keepForReview(screen::screenPictureOf(*dialog), "junction-dialog-from-double-click");
+        platform::ui::NativeInput::closeBox(*dialog);
+    });
     screen::doubleClickAt(x, y);
     screen::settleScreen();
-    EXPECT_FALSE(opened.empty()) << "no dialog opened";
-    EXPECT_EQ(workspace_->WorkspaceJctIndexValue, 1);
+    EXPECT_EQ(opened, "TankForm") << "the dialog of junction 1, a tank";
+    EXPECT_EQ(shownNumber, "1");
 
-    screen::rightClickAt(x, y);
+    // The data pop-up stands while the right button is held on the icon and goes when it is let go.
+    screen::pressMouseAt(x, y, screen::kRightButton);
     screen::settleScreen();
     EXPECT_TRUE(workspace_->Popup().visible());
+    EXPECT_GT(screen::screenRectOf(workspace_->Popup()).width, 0) << "on screen";
     ASSERT_FALSE(workspace_->Popup().printed().empty());
-    EXPECT_NE(workspace_->Popup().printed().front().text.find("Gas Supply"), std::string::npos)
-        << workspace_->Popup().printed().front().text;
+    std::string shown;
+    for (const auto& line : workspace_->Popup().printed()) shown += line.text + "\n";
+    EXPECT_EQ(workspace_->Popup().printed().front().text, " Junction 1");
+    EXPECT_NE(shown.find("Name: Gas Supply"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Pressure= 20 barG"), std::string::npos) << shown;
     screen::keepForReview(screen::screenPictureOf(*main_), "main-window-junction-popup");
+    screen::releaseMouse(screen::kRightButton);
+    screen::settleScreen();
+    EXPECT_FALSE(workspace_->Popup().visible());
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "platform/desktop/Desktop.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <ostream>
@@ -24,6 +25,7 @@
 #include "platform/desktop/CommonDialogs.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/MessageBoxes.h"
+#include "platform/desktop/ScreenCapture.h"
 #include "platform/desktop/ScreenMeasure.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Form.h"
@@ -244,11 +246,22 @@ wxImage screenImageOf(wxWindow& window) {
     const wxRect area = window.GetScreenRect();
     wxBitmap picture(area.width, area.height, 24);
     {
+        // Also the round trip after which the display server has carried out every paint sent so far.
         wxScreenDC screen;
         wxMemoryDC memory(picture);
         memory.Blit(0, 0, area.width, area.height, &screen, area.x, area.y);
     }
-    return picture.ConvertToImage();
+    wxImage image = picture.ConvertToImage();
+    std::vector<std::uint32_t> pixels;
+    if (image.IsOk() && readScreenPixels(area.x, area.y, area.width, area.height, pixels)) {
+        unsigned char* data = image.GetData();
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            data[3 * i] = static_cast<unsigned char>(pixels[i] >> 16);
+            data[3 * i + 1] = static_cast<unsigned char>(pixels[i] >> 8);
+            data[3 * i + 2] = static_cast<unsigned char>(pixels[i]);
+        }
+    }
+    return image;
 }
 
 bool writeScreenshot(const ui::Form& form, const std::string& path, std::string& error) {

@@ -57,6 +57,7 @@ wxDialog* messageBox() {
 void pause(int milliseconds) { settleFor(milliseconds); }
 
 static_assert(kDeleteKey == WXK_DELETE);
+static_assert(kLeftButton == wxMOUSE_BTN_LEFT && kRightButton == wxMOUSE_BTN_RIGHT);
 
 }  // namespace
 
@@ -170,6 +171,26 @@ void rightClickAt(int x, int y) {
     person.MouseMove(x, y);
     pause(20);
     person.MouseClick(wxMOUSE_BTN_RIGHT);
+    pause(50);
+}
+
+void pressMouseAt(int x, int y, int button) {
+    wxUIActionSimulator person;
+    person.MouseMove(x, y);
+    pause(30);
+    person.MouseDown(button);
+    pause(50);
+}
+
+void moveMouseTo(int x, int y) {
+    wxUIActionSimulator person;
+    person.MouseMove(x, y);
+    pause(30);
+}
+
+void releaseMouse(int button) {
+    wxUIActionSimulator person;
+    person.MouseUp(button);
     pause(50);
 }
 

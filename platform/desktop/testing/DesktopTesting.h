@@ -59,6 +59,13 @@ void doubleClickAt(int x, int y);
 void dragWithMouse(int fromX, int fromY, int toX, int toY, int modifiers = 0);
 // A right click, as a person asks for a pop-up.
 void rightClickAt(int x, int y);
+// The steps of a drag one at a time, for a look at the screen while the button is still held: the button pressed at a
+// point, the mouse moved with it held, and its release.
+inline constexpr int kLeftButton = 1;
+inline constexpr int kRightButton = 3;
+void pressMouseAt(int x, int y, int button = kLeftButton);
+void moveMouseTo(int x, int y);
+void releaseMouse(int button = kLeftButton);
 void typeText(const std::string& text);
 void pressKey(int wxKeyCode, int modifiers = 0);
 // Keys by xdotool's names ("End", "alt+o", "Escape"), through the display server to the window with the focus.

@@ -1,0 +1,14 @@
+// What the display server shows in a rectangle of the screen.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace platform::desktop {
+
+// Reads the pixels the display server holds for a rectangle of the screen (0xRRGGBB, row by row; black where the
+// rectangle leaves the screen), through a connection of its own. The server has carried out every request of the
+// program's own connection that was answered before the call. False when no such connection opens.
+bool readScreenPixels(int x, int y, int width, int height, std::vector<std::uint32_t>& rgb);
+
+}  // namespace platform::desktop
