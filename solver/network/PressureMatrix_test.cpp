@@ -1,5 +1,6 @@
 #include "solver/network/NetworkTestSupport.h"
 
+#include <cmath>
 #include <functional>
 #include <vector>
 
