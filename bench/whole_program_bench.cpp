@@ -10,6 +10,7 @@
 // outer and Newton iterations those of the run's last solve.
 //
 // usage: whole_program_bench <models folder> [--program=<stravo binary>]... [--only=<file name part>]
+//                             [--model=<file name>]...   (these files of the folder instead of the generated ones)
 #include <sys/resource.h>
 #include <time.h>
 
@@ -188,16 +189,19 @@ std::pair<double, double> programSeconds(const std::string& program, const fs::p
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: whole_program_bench <models folder> [--program=<stravo>]... [--only=<name part>]\n";
+        std::cerr << "usage: whole_program_bench <models folder> [--program=<stravo>]... [--only=<name part>] "
+                     "[--model=<file name>]...\n";
         return 2;
     }
     const fs::path folder = fs::absolute(argv[1]);
     std::vector<std::string> programs;
     std::string only;
+    std::vector<std::string> names;
     for (int i = 2; i < argc; ++i) {
         const std::string argument = argv[i];
         if (argument.rfind("--program=", 0) == 0) programs.push_back(argument.substr(10));
         else if (argument.rfind("--only=", 0) == 0) only = argument.substr(7);
+        else if (argument.rfind("--model=", 0) == 0) names.push_back(argument.substr(8));
     }
     // The heap as the program sets it up at its start.
     platform::ReserveHugePageHeap(std::size_t{1} << 30);
@@ -225,12 +229,13 @@ int main(int argc, char** argv) {
     for (size_t p = 0; p < programs.size(); ++p) std::printf("  program%zu wall/cpu", p + 1);
     std::printf("   (CPU seconds but for wall)\n");
     // The lattices without starting pressures, as a user draws them; the two "_started" ones with them.
-    const char* names[] = {"tree_1000.svx", "tree_2000.svx", "tree_10000.svx", "tree_30000.svx",
-                           "lattice_20x20.svx", "lattice_32x32.svx", "lattice_40x40.svx", "lattice_50x50.svx",
-                           "lattice_70x70.svx", "lattice_100x100.svx", "lattice_128x128.svx",
-                           "lattice_40x40_started.svx", "lattice_50x50_started.svx"};
-    for (const char* name : names) {
-        if (!only.empty() && std::string(name).find(only) == std::string::npos) continue;
+    if (names.empty())
+        names = {"tree_1000.svx", "tree_2000.svx", "tree_10000.svx", "tree_30000.svx",
+                 "lattice_20x20.svx", "lattice_32x32.svx", "lattice_40x40.svx", "lattice_50x50.svx",
+                 "lattice_70x70.svx", "lattice_100x100.svx", "lattice_128x128.svx",
+                 "lattice_40x40_started.svx", "lattice_50x50_started.svx"};
+    for (const std::string& name : names) {
+        if (!only.empty() && name.find(only) == std::string::npos) continue;
         const fs::path model = folder / name;
         if (!fs::exists(model)) {
             std::cerr << "missing " << model << " (make_large_models writes it)\n";
@@ -250,8 +255,8 @@ int main(int argc, char** argv) {
         if (status != 0) std::cerr << name << ": batch status " << status << "\n" << err.str();
         const double write = total - phases.read - phases.setUp - phases.solve;
         const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
-        std::printf("%-22s %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6d %6d", name, getline, phases.read,
-                    phases.setUp, phases.solve, write, phases.resultsFile, total, wall, solve.TotalIterations,
+        std::printf("%-22s %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6d %6d", name.c_str(), getline,
+                    phases.read, phases.setUp, phases.solve, write, phases.resultsFile, total, wall, solve.TotalIterations,
                     solve.TotalPressureIterations);
         for (const std::string& program : programs) {
             const auto [programWall, programCpu] = programSeconds(program, copy, work);

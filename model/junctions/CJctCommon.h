@@ -47,27 +47,6 @@ public:
     int16_t IconIndex = 1;
     bool Defined = false;
     bool Locked = false;
-    // Beside Locked, with the icon's place and the special condition: the rubber band and the selection lists read
-    // these of every junction in one pass.
-    bool Selected = false;
-    int16_t ShowOnWorkspace = 5;
-
-private:
-    float imageLeftBase_ = 0.0f;
-    float imageTopBase_ = 0.0f;
-    float imageOffset_ = 0.0f;
-    float imageSize_ = -1.0f;
-    int16_t specialCondition_ = -1;
-
-public:
-    // What a redraw of the workspace reads of every junction, with the fields above: kept on the junction's first
-    // few cache lines, since on a large model each further line is one more read from main memory per junction.
-    int16_t ModelStatus = 0;
-    int16_t ShowNameNum = 1;
-    bool IsVQKGoal = false, IsVQKVariable = false;
-    int16_t ImageIndex = 0, VRIndex = 0, WSLabelIndex = 0;
-    float LabelX = -999999.0f, LabelY = -999999.0f, VRLabelX = -999999.0f, VRLabelY = -999999.0f;
-    std::string LabelText, FirstNameLine, SecondNameLine;
     bool SecondElevationUsed = false;
     float XActual = 0.0f, YActual = 0.0f, ZActual = 0.0f;
     std::string ActualXYZUnits = "None";
@@ -77,6 +56,9 @@ public:
     std::string RawDataFileName = "None";
     std::string JctClosedBy;
     int16_t WorkspaceID = 1;
+    float LabelX = -999999.0f, LabelY = -999999.0f, VRLabelX = -999999.0f, VRLabelY = -999999.0f;
+    int16_t ShowNameNum = 1;
+    int16_t ShowOnWorkspace = 5;
     bool ShowInModelData = true;
     bool ShowInOutput = true;
     int16_t ShowOnVR = 0;
@@ -91,7 +73,9 @@ public:
     float ServiceStart = -9999.0f;
     float ServiceEnd = -9999.0f;
     int16_t JctTypeIndex = 0;
-    std::string ScenarioName;
+    bool Selected = false;
+    int16_t ImageIndex = 0, VRIndex = 0, WSLabelIndex = 0;
+    std::string LabelText, FirstNameLine, SecondNameLine, ScenarioName;
     int16_t SourceJctNumber = 0, CustomJctStatusFlag = 0, JctDoneStatus = 0, OutputGridRow = 0;
     int16_t NumDiscreteCostInfo = 0;
     bool CostNeeded = false, CostDataAvailable = false;
@@ -116,6 +100,7 @@ public:
     std::string InitialPressureUnits = "None";
     double InitialTemperature = 0.0;
     std::string InitialTemperatureUnits = "None";
+    int16_t ModelStatus = 0;
     int16_t SolutionStatus = 0;
     std::string Notes;
 
@@ -385,6 +370,7 @@ public:
     int16_t StartIndex = 0;
     bool TransEventFlag = false;
     std::shared_ptr<CRawDataSet> TransientData0, TransientData1;
+    bool IsVQKGoal = false, IsVQKVariable = false;
     float StoredCdAUser = 0.0f;
     // The count of constraint status parameters of the archive.
     int16_t NumConstraintStatusParams = 0;
@@ -487,11 +473,16 @@ private:
     std::string name_;
     int16_t jctIndex_ = 0;
     bool loadFlag_ = false;
+    float imageLeftBase_ = 0.0f;
+    float imageTopBase_ = 0.0f;
+    float imageOffset_ = 0.0f;
+    float imageSize_ = -1.0f;
     float elevation_ = 0.0f;
     float elevationOut_ = 1e31f;
     std::string elevationUnits_ = "None";
     float elevationFeet_ = 0.0f;
     float elevationOutFeet_ = 0.0f;
+    int16_t specialCondition_ = -1;
     int16_t maxNumPipes_ = 0;
     double cdASolverStored_ = 0.0;
 

@@ -49,9 +49,7 @@ inline constexpr int32_t SolverReduced = 3;
 
 class SquareGrid;
 
-// Aligned so that the fields a pass over every pipe reads first (the rubber band's flags and vertex box) never
-// straddle two cache lines in the pipe list; a stride of 64 was tried and crowded a few cache sets.
-class alignas(32) CPipe {
+class CPipe {
 public:
     CPipe();
 
@@ -63,104 +61,8 @@ public:
     int16_t Locked = 0;
     static constexpr int16_t kPipeLocked = -1;
     bool Selected = false;
-    // Beside Selected: the rubber band and the selection lists read both of every pipe in one pass.
-    int16_t ShowOnWorkspace = 5;
-    // Every vertex lies in the closed box [x1, x2] x [y1, y2] (false without vertices or with a vertex that is not a
-    // number). Read from the vertices' bounding box, kept with the pipe, so that a test of every pipe stays in the
-    // pipe list instead of visiting each pipe's vertex lists.
-    bool VerticesInBox(float x1, float x2, float y1, float y2) const;
-
-private:
-    void verticesChanged() { vertexBoxStale_ = true; }
-    // minX, maxX, minY, maxY of the vertices; worked out again on the first test after a vertex changed.
-    mutable std::array<float, 4> vertexBox_{};
-    mutable bool vertexBoxStale_ = true;
-
-public:
     bool ThisIsATempObj = false;
     int16_t ModelStatus = 0;
-    // What a redraw of the workspace reads of every pipe, with the fields above: kept on the pipe's first few cache
-    // lines, since on a large model each further line is one more read from main memory per pipe and redraw.
-    bool IsVQKGoal = false;
-    int16_t WSLabelIndex = 0;
-    int16_t ShowNameNum = 1;
-    int16_t PipeThickness = -1;
-    int32_t PipeColor = -1;
-    int32_t WkspLinkPipeColor = 0;
-    float LabelX = -999999, LabelY = -999999, VRLabelX = -999999, VRLabelY = -999999;
-
-private:
-    int16_t specialCondition_ = 0;
-    std::vector<float> xwksp_, ywksp_;
-    std::string name_ = "Pipe";
-
-    // What the definedness check reads of every pipe, which a move or a reconnection repeats for all of them:
-    // kept side by side after the redraw's fields, a few cache lines of each pipe instead of one for each field.
-    std::string lengthUnits_ = "None";
-    std::string idUnits_ = "None";
-    std::string roughnessUnits_ = "None";
-    int16_t roughnessType_ = 0;
-    int16_t geometry_ = 0;
-    float roughness_ = 0;
-    bool internalLayersApplied_ = false;
-
-public:
-    int16_t HeatTransferModel = 0;
-    int16_t OptimizeFlag = 0;
-
-private:
-    static std::array<CHTResistance, 6> NewHTLayers();
-    // The wall layers are built on first change: most pipes keep fresh ones, which were a fifth of the pipe's
-    // size and of the time to make one. Until then every slot reads as a fresh layer of its kind, the wall and
-    // insulation layers (slots 2 to 5) in the thickness units last given.
-    class WallLayers {
-    public:
-        WallLayers() = default;
-        WallLayers(const WallLayers& other)
-            : built_(other.built_ ? std::make_unique<Built>(*other.built_) : nullptr), freshUnits_(other.freshUnits_) {}
-        WallLayers(WallLayers&&) noexcept = default;
-        WallLayers& operator=(const WallLayers& other) {
-            if (this != &other) {
-                built_ = other.built_ ? std::make_unique<Built>(*other.built_) : nullptr;
-                freshUnits_ = other.freshUnits_;
-            }
-            return *this;
-        }
-        WallLayers& operator=(WallLayers&&) noexcept = default;
-        ~WallLayers() = default;
-        const std::array<CHTResistance, 6>& view() const { return built_ ? built_->slots : fresh(freshUnits_); }
-        std::array<CHTResistance, 6>& edit() { return built().slots; }
-        CHTResistance& spare() { return built().spare; }
-        // Slots 2 to 5 take these thickness units.
-        void thicknessUnits(const std::string& units);
-        void reset() {
-            built_.reset();
-            freshUnits_ = "None";
-        }
-
-    private:
-        struct Built {
-            std::array<CHTResistance, 6> slots;
-            CHTResistance spare;
-        };
-        // Fresh layers of every kind, slots 2 to 5 in the units given.
-        static const std::array<CHTResistance, 6>& fresh(const std::string& units);
-        Built& built() {
-            if (!built_) built_ = std::make_unique<Built>(Built{fresh(freshUnits_), CHTResistance{}});
-            return *built_;
-        }
-        std::unique_ptr<Built> built_;
-        std::string freshUnits_ = "None";
-    };
-    WallLayers htLayers_;
-    struct DefinedItem {
-        const char* text = "";  // always a literal: the list is rebuilt on every check without allocating
-        int16_t state = 0;  // 1 defined, 0 undefined
-    };
-    std::vector<DefinedItem> definedItems_;
-
-public:
-    std::string LabelText;
     int16_t SolutionStatus = 0;
     int16_t SpecialConditionSolver = 0;
     std::string PipeClosedBy;
@@ -168,6 +70,7 @@ public:
     int16_t WorkspaceID = 1;
     int16_t KbaseComponentType = -1;
     bool IsKBasePipe = false;
+    bool IsVQKGoal = false;
 
     int16_t Number() const { return number_; }
     // Renumbering: checks the tag register and updates every holder of the old tag.
@@ -201,13 +104,25 @@ public:
     void CopyMeFromMST(const CPipe& OtherPipe, bool UpdateArea);
 
     // --- drawing and labels ---
+    // Every vertex lies in the closed box [x1, x2] x [y1, y2] (false without vertices or with a vertex that is not a
+    // number). Read from the vertices' bounding box, kept with the pipe, so that a test of every pipe stays in the
+    // pipe list instead of visiting each pipe's vertex lists.
+    bool VerticesInBox(float x1, float x2, float y1, float y2) const;
     int16_t VertexType = 0;
     std::string ActualXYZUnits = "None";
+    float LabelX = -999999, LabelY = -999999, VRLabelX = -999999, VRLabelY = -999999;
+    std::string LabelText;
+    int16_t WSLabelIndex = 0;
     int16_t VRIndex = 0;
+    int16_t ShowNameNum = 1;
+    int16_t ShowOnWorkspace = 5;
     bool ShowInModelData = true;
     bool ShowInOutput = true;
     int16_t ShowOnVR = 0;
+    int32_t PipeColor = -1;
     int16_t PipeStyle = -1;
+    int16_t PipeThickness = -1;
+    int32_t WkspLinkPipeColor = 0;
     bool WSLabelDefaultLocation = true;
     std::string WSLabelFontName;
     float WSLabelFontSize = 0;
@@ -350,6 +265,7 @@ public:
     bool MomentumMixingLossUpstream = false;
 
     // --- heat transfer (the wall layers belong to their own code) ---
+    int16_t HeatTransferModel = 0;
     float U = 0;
     std::string U_Units = "None";
     int16_t Internal_hc = 0;
@@ -370,6 +286,7 @@ public:
     float Losses = 0;
 
     // --- design limits, constraints and sizing ---
+    int16_t OptimizeFlag = 0;
     std::string PipeSizeRangeName = "None";
     int16_t LinkData = 0;
     std::vector<std::string> ConstraintNames;
@@ -715,11 +632,18 @@ private:
 
     ListEntryWatch listEntryWatch_;
     int16_t number_ = 0;
+    std::string name_ = "Pipe";
+    int16_t specialCondition_ = 0;
     int32_t numParallelPipes_ = 1;
     bool updatesSuspended_ = false;
 
-    std::vector<float> zwksp_, xactual_, yactual_, zactual_;
+    std::vector<float> xwksp_, ywksp_, zwksp_, xactual_, yactual_, zactual_;
+    void verticesChanged() { vertexBoxStale_ = true; }
+    // minX, maxX, minY, maxY of the vertices; worked out again on the first test after a vertex changed.
+    mutable std::array<float, 4> vertexBox_{};
+    mutable bool vertexBoxStale_ = true;
 
+    std::string lengthUnits_ = "None";
     std::string elevationUnits_ = "None";
     float beginElevation_ = 0;
     float beginElevFeet_ = 0;
@@ -727,11 +651,16 @@ private:
     float lengthTotalFeet_ = 0;
     float sinePipe_ = 0;
 
+    int16_t geometry_ = 0;
     float id_ = 0;
+    std::string idUnits_ = "None";
     float dim1_ = 0, dim2_ = 0;
     std::string dim1Units_ = "None", dim2Units_ = "None";
 
     std::string roughnessDB_ = "None";
+    int16_t roughnessType_ = 0;
+    float roughness_ = 0;
+    std::string roughnessUnits_ = "None";
     std::string roughnessDBSolver_ = "None";
     int16_t roughnessTypeSolver_ = 0;
     float roughnessSolver_ = 0;
@@ -745,9 +674,59 @@ private:
     float areaFeet2Solver_ = 0, areaFeet2LinedSolver_ = 0;
     float widthFeetSolver_ = 0, heightFeetSolver_ = 0;
     float widthFeetLinedSolver_ = 0, heightFeetLinedSolver_ = 0;
+    bool internalLayersApplied_ = false;
     float coilDRatio_ = 0;
 
+    static std::array<CHTResistance, 6> NewHTLayers();
+    // The wall layers are built on first change: most pipes keep fresh ones, which were a fifth of the pipe's
+    // size and of the time to make one. Until then every slot reads as a fresh layer of its kind, the wall and
+    // insulation layers (slots 2 to 5) in the thickness units last given.
+    class WallLayers {
+    public:
+        WallLayers() = default;
+        WallLayers(const WallLayers& other)
+            : built_(other.built_ ? std::make_unique<Built>(*other.built_) : nullptr), freshUnits_(other.freshUnits_) {}
+        WallLayers(WallLayers&&) noexcept = default;
+        WallLayers& operator=(const WallLayers& other) {
+            if (this != &other) {
+                built_ = other.built_ ? std::make_unique<Built>(*other.built_) : nullptr;
+                freshUnits_ = other.freshUnits_;
+            }
+            return *this;
+        }
+        WallLayers& operator=(WallLayers&&) noexcept = default;
+        ~WallLayers() = default;
+        const std::array<CHTResistance, 6>& view() const { return built_ ? built_->slots : fresh(freshUnits_); }
+        std::array<CHTResistance, 6>& edit() { return built().slots; }
+        CHTResistance& spare() { return built().spare; }
+        // Slots 2 to 5 take these thickness units.
+        void thicknessUnits(const std::string& units);
+        void reset() {
+            built_.reset();
+            freshUnits_ = "None";
+        }
+
+    private:
+        struct Built {
+            std::array<CHTResistance, 6> slots;
+            CHTResistance spare;
+        };
+        // Fresh layers of every kind, slots 2 to 5 in the units given.
+        static const std::array<CHTResistance, 6>& fresh(const std::string& units);
+        Built& built() {
+            if (!built_) built_ = std::make_unique<Built>(Built{fresh(freshUnits_), CHTResistance{}});
+            return *built_;
+        }
+        std::unique_ptr<Built> built_;
+        std::string freshUnits_ = "None";
+    };
+    WallLayers htLayers_;
     std::vector<CDesignLimit> designLimits_;
+    struct DefinedItem {
+        const char* text = "";  // always a literal: the list is rebuilt on every check without allocating
+        int16_t state = 0;  // 1 defined, 0 undefined
+    };
+    std::vector<DefinedItem> definedItems_;
     std::string errorString_;
     std::vector<std::pair<int16_t, std::string>> dataOrigins_;
 

@@ -67,6 +67,7 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
               float machLimit) {
     choked = false;
     CLegObject& leg = net.Leg(legIndex);
+    ++leg.Marches;
     leg.AddedTYPressureInLeg = 0.0;
     leg.LegDP_Hydro = 0.0;
     const int32_t n = leg.NumPipes();

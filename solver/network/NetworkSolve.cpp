@@ -88,6 +88,8 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
     failed = 0;
     d.FailureMessage.clear();
     BindSolverPipes(net);
+    // The pipes, the settings or the boundaries may have changed since the last solve.
+    ForgetResistanceMarches(net);
     const bool silentMode = mode == 3;
     auto silent = [&]() { return d.OptimizerPhase > 0 || silentMode || (d.GoalSeekInUse && d.OptimizerIteration > 0); };
     auto reportFailure = [&](const std::string& text) {

@@ -34,7 +34,12 @@ double UnchokedLegFlowSlope(double rLeg, double e);
 // law above.
 double UnchokedLegFlow(double rLeg, double sLeg, double e);
 double UnchokedLegFlowSlope(double rLeg, double sLeg, double e);
+// Each variable leg's law from a march at its present flow. A leg whose loss depends only on its flow and its
+// upstream junction's state, both unchanged since its last march here but for rounding (a relative 1e-10),
+// keeps that march's law instead of marching once more.
 void ComputeLegResistances(SetupNetwork& net, double& maxRelChange);
+// Forgets the marches ComputeLegResistances may take again: a solve starts with every leg marched.
+void ForgetResistanceMarches(SetupNetwork& net);
 // The starting state of a network with junctions the model gives no starting pressure: each variable leg marched
 // once at a nominal flow for its resistance, the square-law network of those resistances solved (sparse) for the
 // junction pressures, and the leg flows from them. Junctions with a starting pressure keep it, legs with a

@@ -69,6 +69,57 @@ bool upstreamSetsItsOwnPressure(const SetupNetwork& net, int32_t jct) {
 
 // The square law's least share of a leg's loss.
 constexpr double kLeastSquarePart = 1e-3;
+
+// How near a start must come to the last one for that march's loss to stand. The march itself resolves its states
+// to a relative 1e-6, but a law kept over flow changes of that size leaves the junction balances off by as much
+// (2.5e-7 of a 1 lbm/s flow on a ladder of next-to-no-flow rungs), beyond the rounding a settled solve carries:
+// the loss stands only for starts that differ by rounding.
+constexpr double kSameStart = 1e-10;
+
+bool sameStart(double now, double then, double scale) { return std::fabs(now - then) <= kSameStart * scale; }
+
+// The leg's loss depends on nothing but its flow and its upstream junction's state: every junction on it a
+// branch, tank or boundary of set pressure or flow (no valve, machine, tee or discharge whose state or other
+// flows enter the loss), the leg not choked, and no composition moving with the concentration balance.
+bool lossFollowsItsStart(const SetupNetwork& net, const CLegObject& leg) {
+    if (leg.ChokeStatus != 0 || NetSolve().Settings.ConcentrationBalance) return false;
+    for (int32_t i = 1; i <= leg.NumPipes(); ++i) {
+        const int32_t pipe = leg.PipeIndex(i);
+        for (int16_t end = 1; end <= 2; ++end) {
+            const int32_t J = PipeAt(pipe).JctIndexAtPipeEnd[end];
+            if (J <= 0) continue;
+            const SetupJct& j = net.Jct(J);
+            if (!(j.Is(T::Branch) || j.Is(T::Tank) || j.Is(T::AssignedPressure) || j.Is(T::AssignedFlow))) return false;
+        }
+    }
+    return true;
+}
+
+// The start of a march for the leg's resistance at the flow from the upstream junction, as it stands now.
+CLegObject::ResistanceMarch marchStart(const SetupNetwork& net, const CLegObject& leg, double flow, int32_t up) {
+    CLegObject::ResistanceMarch start;
+    start.Method = Flow().Settings.Method;
+    start.Flow = flow;
+    if (up > 0) {
+        const SolverJct& s = NetSolve().Jcts[static_cast<size_t>(up)];
+        start.P0 = net.Jct(up).OutputPressureStag;
+        start.T0 = s.OutputTemperatureStag;
+        start.h0 = s.OutputEnthalpyStag;
+    }
+    start.Marches = leg.Marches;
+    return start;
+}
+
+// The last march for the leg's resistance started where this one would, but for rounding, and nothing has
+// marched the leg since: its loss stands.
+bool lastMarchStands(const CLegObject& leg, const CLegObject::ResistanceMarch& now) {
+    const CLegObject::ResistanceMarch& then = leg.LastResistanceMarch;
+    return then.Valid && then.Marches == now.Marches && then.Method == now.Method && then.Flow * now.Flow > 0.0 &&
+           sameStart(now.Flow, then.Flow, std::fabs(then.Flow)) && sameStart(now.P0, then.P0, then.P0) &&
+           sameStart(now.T0, then.T0, then.T0) &&
+           sameStart(now.h0, then.h0, std::max(std::fabs(then.h0), 1.0));
+}
+
 // The least flow relaxation under which a leg's law follows the growth of its loss.
 constexpr double kLeastRelaxationForGrowth = 0.5;
 
@@ -164,18 +215,34 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
         const double previous = leg.RLeg;
         const bool small = std::fabs(leg.FlowLeg) < kSmallLegFlow;
         const bool keep = small && previous > 0.0;
-        const double marchFlow = small && !keep ? (forward ? kSmallLegFlow : -kSmallLegFlow) : leg.FlowLeg;
+        double marchFlow = small && !keep ? (forward ? kSmallLegFlow : -kSmallLegFlow) : leg.FlowLeg;
         const int32_t up = forward ? leg.FirstJctIndex() : leg.LastJctIndex();
         const int32_t upPipe = forward ? leg.PipeIndex(1) : leg.PipeIndex(leg.NumPipes());
         double Pend = 0.0;
         bool choked = false;
-        int32_t pipe = 0;
-        MarchLeg(net, L, marchFlow, Pend, choked, pipe, 0.99f);
-        if (Flow().SolverStatus <= -5) return;
+        const bool reusable = lossFollowsItsStart(net, leg);
+        const bool stands = reusable && lastMarchStands(leg, marchStart(net, leg, marchFlow, up));
+        if (!stands) {
+            int32_t pipe = 0;
+            MarchLeg(net, L, marchFlow, Pend, choked, pipe, 0.99f);
+            if (Flow().SolverStatus <= -5) return;
+            leg.LastResistanceMarch.Valid = false;
+        }
         double P0 = pressure(net, up);
         if (forward && upstreamSetsItsOwnPressure(net, up)) {
             const int16_t end = GetPipeEndAtJunction(net, upPipe, up);
             P0 = PipeAt(upPipe).OutputPressureStag[end > 0 ? end : 1];
+        }
+        if (stands) {
+            // The law is that march's own, met at the flow it was made at: a law from its loss at another flow,
+            // however near, would be off by twice the difference, as much as the flow test allows.
+            marchFlow = leg.LastResistanceMarch.Flow;
+            Pend = P0 - leg.LastResistanceMarch.Loss;
+        } else if (reusable && !choked && Pend > 0.0) {
+            // Taken after the march: a boundary of set static pressure or flow has its stagnation state from it.
+            leg.LastResistanceMarch = marchStart(net, leg, marchFlow, up);
+            leg.LastResistanceMarch.Valid = true;
+            leg.LastResistanceMarch.Loss = P0 - Pend;
         }
         const double e = forward ? P0 + leg.dPAddLeg() - Pend : P0 - leg.dPAddLeg() - Pend;
         bool frictionless = std::fabs(e) / P0 < 1e-6 && std::fabs(leg.dPAddLeg()) < 1e-6;
@@ -222,6 +289,10 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
         if (PollPauseCancel()) return;
         ShowRunTimeThrottled();
     }
+}
+
+void ForgetResistanceMarches(SetupNetwork& net) {
+    for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).LastResistanceMarch.Valid = false;
 }
 
 bool CheckZeroFrictionLegs(SetupNetwork& net) {

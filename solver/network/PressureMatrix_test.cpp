@@ -1,5 +1,9 @@
 #include "solver/network/NetworkTestSupport.h"
 
+#include <cmath>
+#include <functional>
+#include <vector>
+
 using namespace SOLVMOD;
 
 class PressureMatrix : public nettest::Network {
@@ -325,4 +329,58 @@ TEST_F(PressureMatrix, LegBelowTheSmallFlowKeepsItsResistance) {
     leg.FlowLeg = -0.5 * kSmallLegFlow;
     ComputeLegResistances(net(), change);
     EXPECT_EQ(leg.RLeg, R);
+}
+
+// A leg is marched again for its resistance only when its flow or its upstream state moved by more than rounding,
+// or another march went through it since; otherwise the last march's loss stands, and the leg's law is the one a
+// fresh march gives.
+TEST_F(PressureMatrix, ALegIsMarchedAgainOnlyWhenItsStartChanged) {
+    struct Case {
+        const char* name;
+        std::function<void(CLegObject&)> change;
+        bool marches;
+    };
+    const std::vector<Case> cases = {
+        {"nothing changed", [](CLegObject&) {}, false},
+        {"flow by 1e-12 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 1e-12; }, false},
+        {"upstream pressure by 1e-12", [](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-12; }, false},
+        {"flow by 1e-8 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 1e-8; }, true},
+        {"upstream pressure by 1e-8", [](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-8; }, true},
+        {"upstream temperature by 1e-8", [](CLegObject&) { sj(1).OutputTemperatureStag *= 1.0 + 1e-8; }, true},
+        {"flow reversed", [](CLegObject& L) { L.FlowLeg = -L.FlowLeg; }, true},
+        {"another march of the leg since",
+         [](CLegObject& L) {
+             double end = 0.0;
+             bool choked = false;
+             int32_t pipe = 0;
+             MarchLeg(net(), 1, 0.5 * L.FlowLeg, end, choked, pipe, 0.99f);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nextModel();
+        tank(1, 100);
+        tank(2, 99);
+        pipe(1, 1, 2, 0.5, 100, 0.02);
+        ASSERT_EQ(solve(5), 0);
+        ASSERT_EQ(net().NumLegs(), 1);
+        CLegObject& leg = net().Leg(1);
+        ASSERT_EQ(leg.FirstJctIndex(), 1);
+        // Unrelaxed, so that each law is the march's alone.
+        NetSolve().Settings.ResistRelaxation = 0.0;
+        double change = 0.0;
+        ForgetResistanceMarches(net());
+        ComputeLegResistances(net(), change);
+        c.change(leg);
+        const uint32_t afterChange = leg.Marches;
+        ComputeLegResistances(net(), change);
+        EXPECT_EQ(leg.Marches - afterChange, c.marches ? 1u : 0u);
+        const double R = leg.RLeg, S = leg.SLeg;
+        // The same pass with every leg marched: the same law, within what a march resolves.
+        ForgetResistanceMarches(net());
+        ComputeLegResistances(net(), change);
+        EXPECT_NEAR(leg.RLeg, R, 1e-6 * R);
+        EXPECT_NEAR(leg.SLeg, S, 1e-6 * R * std::fabs(leg.FlowLeg));
+    }
 }

@@ -38,6 +38,20 @@ public:
     double LossExponent = 2.0;
     // The flow of the leg's last march of all its pipes, whose states the pipe ends now hold (lbm/s, signed).
     double StatesMarchedAt = 0.0;
+    // The leg's marches so far: each leaves its states in the leg's pipes and inner junctions.
+    uint32_t Marches = 0;
+    // What the last march for the leg's resistance started from (the solution method, the flow in lbm/s, the
+    // upstream junction's stagnation pressure in psia, temperature in °R and enthalpy in Btu/lbm) and the loss
+    // it found along the leg (psi), with the leg's march count after it. A pass whose start differs from it only
+    // by rounding, with no other march of the leg since, takes that loss again instead of marching.
+    struct ResistanceMarch {
+        bool Valid = false;
+        int16_t Method = 0;
+        double Flow = 0.0, P0 = 0.0, T0 = 0.0, h0 = 0.0;
+        double Loss = 0.0;
+        uint32_t Marches = 0;
+    };
+    ResistanceMarch LastResistanceMarch;
     double RLegChoke = 0.0;
     double FlowLeg = 0.0;
     float FlowLegUserUnits = 0.0f;
