@@ -41,8 +41,10 @@ const FluidComponent& Component(int32_t i) {
     return c[static_cast<size_t>(i)];
 }
 
-SolverPipe& PipeAt(int32_t index) {
-    auto& pipes = Flow().Pipes;
+SolverPipe& PipeAt(int32_t index) { return Flow().pipe(index); }
+
+SolverPipe& FlowSolverData::pipe(int32_t index) {
+    auto& pipes = Pipes;
     if (pipes.empty()) pipes.resize(1);
     if (index >= 1 && index < static_cast<int32_t>(pipes.size())) return pipes[static_cast<size_t>(index)];
     return pipes.size() > 1 ? pipes[1] : pipes[0];

@@ -239,7 +239,10 @@ struct FlowTrialFresh {
 
 // Everything above for one run, in one place: a part of the run's state (RunPart.h). It holds no field of its
 // own (TrialSplit.h checks it).
-struct FlowSolverData : FlowTrialCarried, FlowTrialFresh {};
+struct FlowSolverData : FlowTrialCarried, FlowTrialFresh {
+    // The pipe at an index; indexes at or below 0, or beyond the array, give pipe 1 (the scratch pipe when none).
+    SolverPipe& pipe(int32_t index);
+};
 static_assert(TrialSplit<FlowSolverData, FlowTrialCarried, FlowTrialFresh>,
               "a field of the flow data belongs to what a trial carries or to what it starts fresh");
 

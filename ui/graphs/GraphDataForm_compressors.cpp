@@ -238,7 +238,7 @@ void GraphDataForm::FillCompressorFlows() {
         if (config == nullptr || !CommonStrings::IsStringDefined(config->RunoutFlowUnits)) continue;
         const int16_t index = WORKMOD::GetJctIndexByNumber(e.Number);
         const double speed = index >= 1 && index <= SOLVMOD::Network().NumJcts()
-                                 ? SOLVMOD::GetCompressorSpeedRatio(SOLVMOD::Network(), index)
+                                 ? SOLVMOD::GetCompressorSpeedRatio(SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()}, index)
                                  : 1.0;
         double flow = config->RunoutFlow * speed;
         if (!TextBasics::equalsIgnoringCase(config->RunoutFlowUnits, u)) {
