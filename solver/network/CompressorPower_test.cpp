@@ -255,7 +255,7 @@ TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
         EXPECT_NEAR(valve.CdASolver, c.CdA, 1e-5 * c.CdA + 1e-12) << c.Pin;
         // The march's restriction takes that area, and the valve's loss factor at its inlet flow is kept.
         EXPECT_FLOAT_EQ(valve.JctLossCoefficients[0], static_cast<float>(valve.CdASolver)) << c.Pin;
-        EXPECT_DOUBLE_EQ(valve.JctLossFactorResult, ComputeRestrictionLossFactor(v, pipeFlow(1), 1)) << c.Pin;
+        EXPECT_DOUBLE_EQ(valve.JctLossFactorResult, ComputeRestrictionLossFactor(run(), v, pipeFlow(1), 1)) << c.Pin;
         if (c.CdA > 0.0) EXPECT_GT(valve.JctLossFactorResult, 0.0) << c.Pin;
         else EXPECT_EQ(valve.JctLossFactorResult, 0.0) << c.Pin;
         EXPECT_EQ(net().Leg(net().Jct(v).JctInWhichLeg).ChokeStatus, 2);

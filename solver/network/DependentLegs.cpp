@@ -103,7 +103,7 @@ void SetLegEndStateFromChoking(const NetworkRun& run, int32_t legIndex, int16_t 
                 const int e = GetPipeEndAtJunction(run.net, q, outlet);
                 SolverPipe& sp = run.flow.pipe(q);
                 float Cp = 0.0f;
-                const double P = ComputeStagnationPressure(q, SJ(run, outlet).OutputPressureStatic, sp.OutputMachNumber[e], sp.OutputGamma[e],
+                const double P = ComputeStagnationPressure(run, q, SJ(run, outlet).OutputPressureStatic, sp.OutputMachNumber[e], sp.OutputGamma[e],
                                                            sp.OutputTemperatureStag[e], sp.OutputTemperatureStatic[e], Cp);
                 if (run.flow.SolverStatus != 0) return;
                 out.OutputPressureStag += 0.5 * (P - out.OutputPressureStag);
@@ -233,7 +233,7 @@ bool UpdateDependentLegStates(const NetworkRun& run, int32_t g1, int32_t g2) {
             }
         }
     }
-    if (solvedAny && passes >= limit) RecordLocalIterationFailure(0, "Dependent Leg States", 221, 0.0, 1e-4);
+    if (solvedAny && passes >= limit) RecordLocalIterationFailure(run, 0, "Dependent Leg States", 221, 0.0, 1e-4);
     if (n == 1) processed = false;
     if (run.solve.Settings.ConcentrationBalance) UpdateDynamicMixtureFlags(run);
     return processed;
@@ -289,11 +289,11 @@ void SetNoFlowPipeState(const NetworkRun& run, int32_t jct, int32_t pipe, double
         sp.OutputMachNumber[e] = 0.0;
         float Cp = 0, visc = 0, cond = 0, Re = 0;
         double k = sp.OutputGamma[e], Z = sp.OutputZ[e], a = 0;
-        EvaluateFluidState(pipe, T0, Pe, Cp, k, Z, a, false, 0.0, visc, cond, Re, false, false);
+        EvaluateFluidState(run, pipe, T0, Pe, Cp, k, Z, a, false, 0.0, visc, cond, Re, false, false);
         if (run.flow.SolverStatus == Status::kPropertyFailure) return;
         sp.OutputGamma[e] = k, sp.OutputZ[e] = Z, sp.OutputASonic[e] = a;
         double R = sp.OutputRg[e];
-        sp.OutputRhoStatic[e] = ComputeDensity(pipe, Pe, T0, R, Z);
+        sp.OutputRhoStatic[e] = ComputeDensity(run, pipe, Pe, T0, R, Z);
     };
     const int near = sp.JctIndexAtPipeEnd[1] == jct ? 1 : 2, far = 3 - near;
     setEnd(near, P + addedPressure);
@@ -507,9 +507,9 @@ void SetLumpedPipeSections(const NetworkRun& run) {
         const double theta0 = (k + 1) / (2 + (k - 1) * M0 * M0);
         double density = 0, kk = k, a = 0;
         float visc = 0;
-        const float Re = ComputeReynoldsNumber(p, sp.OutputFlowPipe, T0s, P0s, 0, 0, density, kk, a, visc);
+        const float Re = ComputeReynoldsNumber(run, p, sp.OutputFlowPipe, T0s, P0s, 0, 0, density, kk, a, visc);
         const double D = sp.IDFeet, L = sp.LengthTotalFeet;
-        const double F = ComputeFrictionFactor(p, Re) + (p < static_cast<int32_t>(run.flow.PipeLossFactors.size())
+        const double F = ComputeFrictionFactor(run, p, Re) + (p < static_cast<int32_t>(run.flow.PipeLossFactors.size())
                                                              ? run.flow.PipeLossFactors[static_cast<size_t>(p)] : 0.0) * D / L;
         const int32_t N = sp.NumCompSections;
         for (int32_t j = 1; j < N; ++j) {
@@ -518,24 +518,24 @@ void SetLumpedPipeSections(const NetworkRun& run) {
             bool choked = false;
             double Mu = 0, M, Ts, Ps, Tt = Tt0, ht = ht0;
             if (method == 6) {
-                M = SolveAdiabaticMachNumber(M0, 2, k, static_cast<float>(phi), choked, Mu);
+                M = SolveAdiabaticMachNumber(run, M0, 2, k, static_cast<float>(phi), choked, Mu);
                 const double theta = (k + 1) / (2 + (k - 1) * M * M);
                 Ps = P0s * M0 / M * std::sqrt(theta / theta0);
                 Ts = T0s * theta / theta0;
             } else {
-                M = SolveIsothermalMachNumber(M0, 2, k, static_cast<float>(phi), choked, Mu, 1.0 / std::sqrt(k));
+                M = SolveIsothermalMachNumber(run, M0, 2, k, static_cast<float>(phi), choked, Mu, 1.0 / std::sqrt(k));
                 Ts = T0s;
-                Tt = ComputeStagnationTemperature(p, Ts, P0s * M0 / M, M, k, Tt0);
+                Tt = ComputeStagnationTemperature(run, p, Ts, P0s * M0 / M, M, k, Tt0);
                 Ps = P0s * M0 / M;
-                const double h = ComputeEnthalpy(Ts, Ps, p);
-                const double av = ComputeSonicVelocity(p, Ts, Ps, sp.OutputZ[e], k, sp.OutputRg[e]);
+                const double h = ComputeEnthalpy(run, Ts, Ps, p);
+                const double av = ComputeSonicVelocity(run, p, Ts, Ps, sp.OutputZ[e], k, sp.OutputRg[e]);
                 if (run.flow.SolverStatus == Status::kPropertyFailure) return;
                 ht = h + 0.5 * (av * M) * (av * M) / kGcJ;
             }
             float Cp = 0;
-            const double Pt = ComputeStagnationPressure(p, Ps, M, k, Tt, Ts, Cp);
+            const double Pt = ComputeStagnationPressure(run, p, Ps, M, k, Tt, Ts, Cp);
             double Z = sp.OutputZ[e];
-            RecordPipeSectionResults(j, x, p, sp.OutputFlowPipe, Pt, Tt, ht, M, Ts, Ps, Z, 0.0, static_cast<float>(F), 0.0, 0.0);
+            RecordPipeSectionResults(run, j, x, p, sp.OutputFlowPipe, Pt, Tt, ht, M, Ts, Ps, Z, 0.0, static_cast<float>(F), 0.0, 0.0);
         }
     }
 }

@@ -135,7 +135,7 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
             const int32_t fluidPipe = lastPipe > 0 ? lastPipe : (j.Pipes.empty() ? 0 : std::abs(j.Pipes.front()));
             const double h = SJ(run, J).BoundaryIsEnthalpy
                                  ? SJ(run, J).BoundaryEnthalpy
-                                 : ComputeEnthalpy(SJ(run, J).BoundaryTemperature, j.OutputPressureStag, fluidPipe);
+                                 : ComputeEnthalpy(run, SJ(run, J).BoundaryTemperature, j.OutputPressureStag, fluidPipe);
             sum += j.FlowJct * h;
         }
         if (mass == 0.0) {
@@ -166,7 +166,7 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
         if (count == 1 && lastPipe > 0 && shifted == 0.0) {
             SJ(run, J).OutputTemperatureStag = run.flow.pipe(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(run.net, lastPipe, J)];
         } else {
-            SJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(SJ(run, J).OutputEnthalpyStag, j.OutputPressureStag,
+            SJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(run, SJ(run, J).OutputEnthalpyStag, j.OutputPressureStag,
                                                                          lastPipe > 0 ? lastPipe : 1);
         }
         return moved;

@@ -92,18 +92,18 @@ int32_t SetStaticBoundaryStagnationPressure(const NetworkRun& run, int32_t jct, 
     double k = sp.OutputGamma[end] > 1 ? sp.OutputGamma[end] : 1.4;
     const double h0 = sp.OutputEnthalpyStag[end];
     const double flow = run.net.Leg(leg).FlowLeg;
-    SolvePipeEndStaticState(pipe, flow, P0, T0, h0, s.OutputPressureStatic, T, M, Z, k);
+    SolvePipeEndStaticState(run, pipe, flow, P0, T0, h0, s.OutputPressureStatic, T, M, Z, k);
     if (run.flow.SolverStatus != 0) return run.flow.SolverStatus;
     const bool isothermal = sp.HeatTransferModel == 1 || run.flow.Settings.Method == 7 || run.solve.AllPipesIsothermal;
     const double limit = isothermal ? 0.99 / std::sqrt(k) : 0.99;
     if (M < limit) {
-        const double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(1).R;
-        const double a = ComputeSonicVelocity(pipe, T, s.OutputPressureStatic, Z, k, R);
-        const double h = ComputeEnthalpy(T, s.OutputPressureStatic, pipe);
+        const double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(run, 1).R;
+        const double a = ComputeSonicVelocity(run, pipe, T, s.OutputPressureStatic, Z, k, R);
+        const double h = ComputeEnthalpy(run, T, s.OutputPressureStatic, pipe);
         if (run.flow.SolverStatus == Status::kPropertyFailure) return run.flow.SolverStatus;
         run.net.Jct(jct).OutputPressureStag = P0;
         s.OutputEnthalpyStag = h + (M * a) * (M * a) / 2.0 / kGcJ;
-        s.OutputTemperatureStag = ComputeStagnationTemperature(pipe, T, s.OutputPressureStatic, M, k, T0);
+        s.OutputTemperatureStag = ComputeStagnationTemperature(run, pipe, T, s.OutputPressureStatic, M, k, T0);
     }
     return run.flow.SolverStatus;
 }
@@ -424,7 +424,7 @@ int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
         if (statusChanged) settleBy = kMaxChangePasses;
         else if (settleBy == kMaxChangePasses) settleBy = std::min(kMaxChangePasses, passes + 2 + dependentLegs());
     }
-    if (changed && passes >= settleBy) RecordLocalIterationFailure(0, "Choke Dependent Flow", 220, 0.0, 1.00001);
+    if (changed && passes >= settleBy) RecordLocalIterationFailure(run, 0, "Choke Dependent Flow", 220, 0.0, 1.00001);
     return passes;
 }
 
@@ -466,13 +466,13 @@ void UpdateValveCurveCdA(const NetworkRun& run) {
             const double x = CommonNumbers::SolvePolynomialNewton(c, static_cast<float>(r));
             const double k = in.OutputGamma[2] > 1.0 ? in.OutputGamma[2] : 1.4;
             const double Z = in.OutputZ[2] > 0.0 ? in.OutputZ[2] : 1.0;
-            const double F = GetIsentropicFlowParameter(1.0, k, Z, in.OutputRg[2] > 0.0 ? in.OutputRg[2] : Component(1).R);
+            const double F = GetIsentropicFlowParameter(1.0, k, Z, in.OutputRg[2] > 0.0 ? in.OutputRg[2] : Component(run, 1).R);
             CdA = F != 0.0 ? std::fabs(x / r / F) : 0.0;
         }
         valve.CdASolver = CdA;
         // The march takes the valve's loss as that of a restriction of this area.
         valve.JctLossCoefficients[0] = static_cast<float>(CdA);
-        valve.JctLossFactorResult = ComputeRestrictionLossFactor(j, run.net.Pipe(pipes[0]).OutputFlowPipe, pipes[0]);
+        valve.JctLossFactorResult = ComputeRestrictionLossFactor(run, j, run.net.Pipe(pipes[0]).OutputFlowPipe, pipes[0]);
         // The curve holds the valve's choking: its leg is no longer choked on its own account.
         const int32_t leg = exitValve ? (jct.NumLegsAtJct() > 0 ? std::abs(jct.LegsAtJctSigned[0]) : 0) : jct.JctInWhichLeg;
         if (leg > 0 && leg <= run.net.NumLegs()) {

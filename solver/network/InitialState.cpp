@@ -70,7 +70,7 @@ double ComputePipeHydrostaticDP(const NetworkRun& run, int32_t pipe) {
         b = -h / kGc * w * w;
     }
     if (sine == 0.0 || b == 0.0) return 0.0;
-    const double rho = ComputePipeDensity(pipe, 0);
+    const double rho = ComputePipeDensity(run, pipe, 0);
     return -rho / 144.0 * sine * L * b;
 }
 
@@ -131,25 +131,25 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
         if (j.Is(T::Tank) || j.Is(T::AssignedPressure) || (j.Is(T::AssignedFlow) && j.FlowPosition == 0)) {
             tsum += meanWithStatic(s.OutputTemperatureStag, s.OutputTemperatureStatic), ++tcount;
         } else if (j.Is(T::Branch) && s.InitialTemperatureDefined) {
-            s.OutputTemperatureStag = s.OutputTemperatureStatic = ClampTemperatureToPropertyRange(s.InitialTemperature);
+            s.OutputTemperatureStag = s.OutputTemperatureStatic = ClampTemperatureToPropertyRange(run, s.InitialTemperature);
             tsum += s.OutputTemperatureStag, ++tcount;
         } else if (j.Is(T::Branch) && j.FlowJct > 0.0 && !s.BoundaryIsEnthalpy) {
-            s.OutputTemperatureStag = s.OutputTemperatureStatic = ClampTemperatureToPropertyRange(s.BoundaryTemperature);
+            s.OutputTemperatureStag = s.OutputTemperatureStatic = ClampTemperatureToPropertyRange(run, s.BoundaryTemperature);
             tsum += s.OutputTemperatureStag, ++tcount;
         }
     }
     if (tcount > 0) {
-        const double meanT = ClampTemperatureToPropertyRange(tsum / tcount);
+        const double meanT = ClampTemperatureToPropertyRange(run, tsum / tcount);
         for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
             const SetupJct& j = run.net.Jct(J);
             if (j.Is(T::Tank) || j.Is(T::AssignedFlow) || j.Is(T::AssignedPressure)) continue;
             SJ(run, J).OutputTemperatureStag = SJ(run, J).InitialTemperatureDefined
-                                              ? ClampTemperatureToPropertyRange(SJ(run, J).InitialTemperature)
+                                              ? ClampTemperatureToPropertyRange(run, SJ(run, J).InitialTemperature)
                                               : meanT;
         }
     }
     // Pipe concentrations.
-    const int32_t nConc = NumberOfComponents();
+    const int32_t nConc = NumberOfComponents(run);
     for (int32_t p = 1; p <= run.net.NumPipes(); ++p) {
         auto& c = run.flow.pipe(p).OutputConc;
         c.assign(static_cast<size_t>(nConc) + 1, nConc == 1 ? 1.0 : 1.0 / nConc);
@@ -163,14 +163,14 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
         auto outflowEnd = [&](int32_t a, int32_t b) {
             const SetupJct& ja = run.net.Jct(a);
             if (!(ja.Is(T::AssignedFlow) && ja.FlowPosition == 1)) return false;
-            if (SJ(run, a).OutputTemperatureStag == 0.0) SJ(run, a).OutputTemperatureStag = ClampTemperatureToPropertyRange(SJ(run, b).OutputTemperatureStag);
+            if (SJ(run, a).OutputTemperatureStag == 0.0) SJ(run, a).OutputTemperatureStag = ClampTemperatureToPropertyRange(run, SJ(run, b).OutputTemperatureStag);
             if (run.net.Jct(a).OutputPressureStag == 0.0) run.net.Jct(a).OutputPressureStag = run.net.Jct(b).OutputPressureStag - 0.1;
             return true;
         };
         if (!outflowEnd(first, last)) outflowEnd(last, first);
         const double Pf = run.net.Jct(first).OutputPressureStag, Pl = run.net.Jct(last).OutputPressureStag;
         const double Tf = SJ(run, first).OutputTemperatureStag, Tl = SJ(run, last).OutputTemperatureStag;
-        const double legT = ClampTemperatureToPropertyRange(0.5 * (Tf + Tl));
+        const double legT = ClampTemperatureToPropertyRange(run, 0.5 * (Tf + Tl));
         for (int32_t i = 1; i <= L.NumPipes(); ++i) {
             const int32_t p = L.PipeIndex(i);
             SolverPipe& sp = run.flow.pipe(p);
@@ -179,29 +179,29 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
                 const double f = L.PercentLengthAlongLeg(i, [&](int16_t q) { return run.net.Pipe(q).LengthTotalFeet; });
                 if (K > 0) {
                     if (run.net.Jct(K).OutputPressureStag == 0.0) run.net.Jct(K).OutputPressureStag = Pf + f * (Pl - Pf);
-                    if (SJ(run, K).OutputTemperatureStag == 0.0) SJ(run, K).OutputTemperatureStag = ClampTemperatureToPropertyRange(Tf + f * (Tl - Tf));
+                    if (SJ(run, K).OutputTemperatureStag == 0.0) SJ(run, K).OutputTemperatureStag = ClampTemperatureToPropertyRange(run, Tf + f * (Tl - Tf));
                     if (SJ(run, K).OutputEnthalpyStag == 0.0)
-                        SJ(run, K).OutputEnthalpyStag = ComputeEnthalpy(SJ(run, K).OutputTemperatureStag, run.net.Jct(K).OutputPressureStag, p);
+                        SJ(run, K).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, K).OutputTemperatureStag, run.net.Jct(K).OutputPressureStag, p);
                     if (propertyFailed(run)) return;
                 }
             }
             const int32_t j1 = sp.JctIndexAtPipeEnd[1], j2 = sp.JctIndexAtPipeEnd[2];
             const double P1 = j1 > 0 ? run.net.Jct(j1).OutputPressureStag : Pf, P2 = j2 > 0 ? run.net.Jct(j2).OutputPressureStag : Pl;
-            const double T1 = ClampTemperatureToPropertyRange(j1 > 0 ? SJ(run, j1).OutputTemperatureStag : legT);
+            const double T1 = ClampTemperatureToPropertyRange(run, j1 > 0 ? SJ(run, j1).OutputTemperatureStag : legT);
             const double T2 = (j2 > 0 && run.net.Jct(j2).JctEqnNumber > 0) || j2 <= 0
-                                  ? T1 : ClampTemperatureToPropertyRange(SJ(run, j2).OutputTemperatureStag);
+                                  ? T1 : ClampTemperatureToPropertyRange(run, SJ(run, j2).OutputTemperatureStag);
             sp.OutputPressureStag[1] = P1, sp.OutputPressureStag[2] = P2;
             sp.OutputTemperatureStag[1] = T1, sp.OutputTemperatureStag[2] = T2;
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = 0.1;
-            sp.OutputEnthalpyStag[1] = ComputeEnthalpy(T1, P1, p);
-            sp.OutputEnthalpyStag[2] = ComputeEnthalpy(T2, P2, p);
+            sp.OutputEnthalpyStag[1] = ComputeEnthalpy(run, T1, P1, p);
+            sp.OutputEnthalpyStag[2] = ComputeEnthalpy(run, T2, P2, p);
             if (propertyFailed(run)) return;
-            if (!(sp.OutputRg[1] > 0)) sp.OutputRg[1] = sp.OutputRg[2] = Component(1).R;
+            if (!(sp.OutputRg[1] > 0)) sp.OutputRg[1] = sp.OutputRg[2] = Component(run, 1).R;
             double Zg = 1.0;
-            const double Z = GetCompressibilityFactor(p, P1, T1, Zg);
+            const double Z = GetCompressibilityFactor(run, p, P1, T1, Zg);
             sp.OutputZ[1] = sp.OutputZ[2] = Z;
-            const float Cp = ComputeSpecificHeat(p, legT, P1 > 0 ? P1 : 15.0);
-            const double k = ComputeSpecificHeatRatio(p, T1, P1, Cp, false);
+            const float Cp = ComputeSpecificHeat(run, p, legT, P1 > 0 ? P1 : 15.0);
+            const double k = ComputeSpecificHeatRatio(run, p, T1, P1, Cp, false);
             if (propertyFailed(run)) return;
             sp.OutputGamma[1] = sp.OutputGamma[2] = k;
             const double flow = (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * P1 * sp.Area *
@@ -211,7 +211,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
             for (int32_t e = 1; e <= 2; ++e) {
                 const int32_t J = sp.JctIndexAtPipeEnd[e];
                 if (J > 0 && SJ(run, J).OutputEnthalpyStag == 0.0)
-                    SJ(run, J).OutputEnthalpyStag = ComputeEnthalpy(SJ(run, J).OutputTemperatureStag, run.net.Jct(J).OutputPressureStag, p);
+                    SJ(run, J).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, run.net.Jct(J).OutputPressureStag, p);
             }
             if (propertyFailed(run)) return;
         }
@@ -255,13 +255,13 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
                 sp.OutputASonic = {0, 0, 0};
                 continue;
             }
-            double M = ComputeMachFromFlowParameter(ComputeFlowParameter(sp.OutputPressureStag[1], sp.OutputTemperatureStag[1],
+            double M = ComputeMachFromFlowParameter(run, ComputeFlowParameter(sp.OutputPressureStag[1], sp.OutputTemperatureStag[1],
                                                                          std::fabs(flow), sp.Area),
                                                     sp.OutputZ[1], sp.OutputGamma[1], sp.OutputRg[1]);
             if (M == 1.0 || M == 0.0) M = 0.1;
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = M;
             double R = sp.OutputRg[1], Z = sp.OutputZ[1];
-            const double rho = ComputeDensity(p, sp.OutputPressureStag[1], sp.OutputTemperatureStag[1], R, Z);
+            const double rho = ComputeDensity(run, p, sp.OutputPressureStag[1], sp.OutputTemperatureStag[1], R, Z);
             if (propertyFailed(run)) return;
             sp.OutputASonic[1] = sp.OutputASonic[2] = rho > 0 ? std::fabs(flow) / (sp.Area * rho) / M : 0.0;
         }
@@ -303,7 +303,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
         int32_t p = 0;
         for (int16_t q : j.Pipes)
             if (q != 0 && p == 0) p = std::abs(q);
-        SJ(run, J).OutputEnthalpyStag = ComputeEnthalpy(SJ(run, J).OutputTemperatureStag, j.OutputPressureStag, p > 0 ? p : 1);
+        SJ(run, J).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, j.OutputPressureStag, p > 0 ? p : 1);
         if (propertyFailed(run)) return;
     }
     if (nConc >= 2) {

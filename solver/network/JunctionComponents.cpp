@@ -42,10 +42,10 @@ CompressorSuction suctionState(const NetworkRun& run, int32_t jct, int32_t sucti
         s.T = p.OutputTemperatureStatic[end];
         s.Z = p.OutputZ[end] > 0 ? p.OutputZ[end] : 1.0;
         s.k = p.OutputGamma[end] > 1 ? p.OutputGamma[end] : 1.4;
-        s.Rg = (p.OutputRg[end] > 0 ? p.OutputRg[end] : Component(1).R) / kInverseJ;
-        if (flow != 0.0) s.D1 = ComputePipeEndDynamicPressure(jct, suction, flow, 0, 0);
+        s.Rg = (p.OutputRg[end] > 0 ? p.OutputRg[end] : Component(run, 1).R) / kInverseJ;
+        if (flow != 0.0) s.D1 = ComputePipeEndDynamicPressure(run, jct, suction, flow, 0, 0);
     }
-    if (discharge > 0 && flow != 0.0) s.D2 = ComputePipeEndDynamicPressure(jct, discharge, flow, 0, 0);
+    if (discharge > 0 && flow != 0.0) s.D2 = ComputePipeEndDynamicPressure(run, jct, discharge, flow, 0, 0);
     if (!(s.Density > 0.0) && s.T > 0.0) s.Density = s.P / (s.Z * s.Rg * kInverseJ * s.T * kDensityFactor);
     return s;
 }
@@ -60,7 +60,7 @@ double JunctionLossFactor(const NetworkRun& run, int32_t jct, int32_t pipe, doub
     if (static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct) return 0.0;
     JctAt(jct).OutputTemperatureStag = SJ(run, jct).OutputTemperatureStag;
     double unscaled = 0.0;
-    return ComputeJunctionLoss(jct, pipe, legFlow, -1, unscaled);
+    return ComputeJunctionLoss(run, jct, pipe, legFlow, -1, unscaled);
 }
 
 double CompressorRiseAt(const NetworkRun& run, int32_t jct, double massFlow) {
@@ -103,7 +103,7 @@ SuctionInlet suctionInlet(const NetworkRun& run, int32_t jct, int32_t suction, d
         in.h0 = sp.OutputEnthalpyStag[end];
         in.Z = sp.OutputZ[end] > 0 ? sp.OutputZ[end] : 1.0;
         in.k = sp.OutputGamma[end] > 1 ? sp.OutputGamma[end] : 1.4;
-        ComputeStaticState(suction, P0in, T0in, sp.OutputMachNumber[end], in.k, in.P, in.T,
+        ComputeStaticState(run, suction, P0in, T0in, sp.OutputMachNumber[end], in.k, in.P, in.T,
                            sp.OutputTemperatureStatic[end]);
     } else {
         in.P = P0in, in.T = T0in;
@@ -121,23 +121,23 @@ void compressTo(const NetworkRun& run, int32_t jct, int32_t suction, int32_t pip
                 double T0in, bool toStatic, CompressorMachine& machine, double& P0, double& T0, double& h0,
                 double& P, double& T, double& M, double& Z, double& k) {
     if (!(in.P > 0.0) || !(in.T > 0.0)) {
-        SolvePipeInletFromStagnation(pipe, flow, P0, T0in, h0, P, T, M, Z, k);
+        SolvePipeInletFromStagnation(run, pipe, flow, P0, T0in, h0, P, T, M, Z, k);
         return;
     }
     M = run.flow.pipe(pipe).OutputMachNumber[GetPipeEndAtJunction(run.net, pipe, jct)];
     if (toStatic && flow != 0.0) {
-        SolveCompressorOutletToStaticPressure(machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T,
+        SolveCompressorOutletToStaticPressure(run, machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T,
                                               M, Z, k);
     } else {
         if (toStatic) P0 = P;  // without flow the static and stagnation pressures are one
         P = 0.0;
-        SolveCompressorOutletFromStagnation(machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T, M,
+        SolveCompressorOutletFromStagnation(run, machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T, M,
                                             Z, k);
     }
     if (run.flow.SolverStatus <= -5) return;
     if (run.flow.pipe(pipe).HeatTransferModel == 1) {
-        const double R = suction > 0 && run.flow.pipe(suction).OutputRg[1] > 0 ? run.flow.pipe(suction).OutputRg[1] : Component(1).R;
-        SetIsothermalDischargeState(pipe, flow, R, P0, T0, h0, P, T, M, Z, k);
+        const double R = suction > 0 && run.flow.pipe(suction).OutputRg[1] > 0 ? run.flow.pipe(suction).OutputRg[1] : Component(run, 1).R;
+        SetIsothermalDischargeState(run, pipe, flow, R, P0, T0, h0, P, T, M, Z, k);
     }
 }
 
@@ -162,17 +162,17 @@ double SolveCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pi
     // pressure.
     bool toStatic = false;
     if (j.ControlState > 4 && j.IsControlDischargePressure) {
-        const double set = ClampPressureToPropertyRange(j.CompressorControlPressure);
+        const double set = ClampPressureToPropertyRange(run, j.CompressorControlPressure);
         toStatic = SJ(run, jct).Stagnation == 1;
         (toStatic ? P : P0) = set;
     } else if (machine.Stagnation == 1) {
         // A curve on the static basis adds its rise to the suction static pressure.
         const int32_t discharge = pipeAtPosition(run.net, jct, flow >= 0.0 ? 2 : 1);
         const CompressorSuction s = suctionState(run, jct, suction, discharge, std::fabs(flow));
-        P = ClampPressureToPropertyRange(in.P + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
+        P = ClampPressureToPropertyRange(run, in.P + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
         toStatic = true;
     } else {
-        P0 = ClampPressureToPropertyRange(P0in + CompressorRiseAt(run, jct, std::fabs(flow)));
+        P0 = ClampPressureToPropertyRange(run, P0in + CompressorRiseAt(run, jct, std::fabs(flow)));
     }
     machine.IdealPower = 0.0;
     compressTo(run, jct, suction, pipe, flow, in, T0in, toStatic, machine, P0, T0, h0, P, T, M, Z, k);
@@ -226,7 +226,7 @@ double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, boo
     if (!holdsDischarge && !holdsSuction) return 0.0;
     // The set point is on the stagnation basis: a static one gains the dynamic pressure at the side it holds.
     const int32_t side = holdsDischarge && discharge > 0 ? discharge : suction;
-    const double D = side > 0 && Wu != 0.0 ? ComputePipeEndDynamicPressure(jct, side, Wu, 0, 0) : 0.0;
+    const double D = side > 0 && Wu != 0.0 ? ComputePipeEndDynamicPressure(run, jct, side, Wu, 0, 0) : 0.0;
     double set = j.CompressorControlPressure + (SJ(run, jct).Stagnation == 1 ? D : 0.0);
     if (staticBasis) set -= D;
     if (holdsDischarge) return set - GetCompressorSuctionPressure(run, jct, staticBasis);
@@ -282,7 +282,7 @@ void ComputeCompressorPower(const NetworkRun& run, int32_t jct) {
             if (suction > 0) {
                 const int16_t end = GetPipeEndAtJunction(run.net, suction, jct);
                 rho = run.flow.pipe(suction).OutputRhoStatic[end];
-                if (!(rho > 0.0)) rho = ComputePipeDensity(suction, end);
+                if (!(rho > 0.0)) rho = ComputePipeDensity(run, suction, end);
             }
             const int32_t leg = suction > 0 ? run.net.Pipe(suction).PipeInWhichLeg : 0;
             const double W = leg > 0 ? run.net.Leg(leg).FlowLeg : (suction > 0 ? run.net.Pipe(suction).OutputFlowPipe : 0.0);
@@ -337,7 +337,7 @@ void SetLinkedExchangerStreams(const NetworkRun& run, int32_t jct) {
         if (inlet <= 0 || outlet <= 0) continue;
         const SolverPipe& in = run.flow.pipe(inlet);
         const SolverPipe& out = run.flow.pipe(outlet);
-        const double Cp = ComputeSpecificHeat(inlet, 0.5 * (in.OutputTemperatureStatic[1] + out.OutputTemperatureStatic[2]),
+        const double Cp = ComputeSpecificHeat(run, inlet, 0.5 * (in.OutputTemperatureStatic[1] + out.OutputTemperatureStatic[2]),
                                               0.5 * (in.OutputPressureStatic[1] + out.OutputPressureStatic[2]));
         hex.HexCSecond = in.OutputFlowPipe * Cp;
         hex.HexInletTemp = in.OutputTemperatureStag[1];
@@ -350,13 +350,13 @@ void ComputeHeatExchangerHeatRate(const NetworkRun& run, int32_t jct, int32_t pi
     const double T0in = SJ(run, jct).OutputTemperatureStag;
     T0 = T0in;
     // Static state entering the exchanger from its stagnation state.
-    SolvePipeInletFromEnthalpy(pipe, flow, P0, T0, h0, P, T, M, Z, k);
+    SolvePipeInletFromEnthalpy(run, pipe, flow, P0, T0, h0, P, T, M, Z, k);
     const int32_t upstream = pipeAtPosition(run.net, jct, flow >= 0.0 ? 1 : 2);
     const double density = upstream > 0 ? run.flow.pipe(upstream).OutputRhoStatic[GetPipeEndAtJunction(run.net, upstream, jct)] : 0.0;
     HeatExchangerData& hex = SJ(run, jct).HeatExchanger;
     hex.SpecialConditionSolver = run.net.Jct(jct).SpecialConditionSolver;
     hex.RelativeTemperatureTest = run.solve.Settings.EnthTolType == 1;
-    SOLVMOD::ComputeHeatExchangerHeatRate(hex, pipe, flow, P0, T0, h0, P, T, M, Z, k, P0, density);
+    SOLVMOD::ComputeHeatExchangerHeatRate(run, hex, pipe, flow, P0, T0, h0, P, T, M, Z, k, P0, density);
 }
 
 double ComputeCompressorControlSpeed(const NetworkRun& run, int32_t jct) {
@@ -385,11 +385,11 @@ double GetCompressorSpeedRatio(const NetworkRun& run, int32_t jct) {
     return std::isfinite(s) && s >= 0.0 ? s : 1.0;
 }
 
-double MixtureGasConstant(const std::vector<double>& conc) {
+double MixtureGasConstant(const NetworkRun& run, const std::vector<double>& conc) {
     double sum = 0.0, total = 0.0;
-    for (size_t i = 1; i < conc.size() && static_cast<int32_t>(i) <= NumberOfComponents(); ++i) {
+    for (size_t i = 1; i < conc.size() && static_cast<int32_t>(i) <= NumberOfComponents(run); ++i) {
         if (conc[i] <= 0.0) continue;
-        const double mw = Component(static_cast<int32_t>(i)).MW;
+        const double mw = Component(run, static_cast<int32_t>(i)).MW;
         if (mw <= 0.0) continue;
         sum += conc[i] / mw;
         total += conc[i];
@@ -409,7 +409,9 @@ NetworkRun NetworkJunctionPhysics::run() const {
     return run_ ? *run_ : NetworkRun{Network(), Flow(), NetSolve()};
 }
 
-double NetworkJunctionPhysics::ComputeValveLoss(int32_t jct, double flow) { return SOLVMOD::ComputeValveLoss(jct, flow); }
+double NetworkJunctionPhysics::ComputeValveLoss(int32_t jct, double flow) {
+    return SOLVMOD::ComputeValveLoss(run(), jct, flow);
+}
 
 double NetworkJunctionPhysics::GetCompressorCurveValue(int32_t jct, double volumetricFlow) {
     const NetworkRun r = run();
@@ -443,8 +445,8 @@ double NetworkJunctionPhysics::ComputeCompressorControlFlow(int32_t jct) {
         MarchLeg(r, legIndex, leg.FlowLeg, endP0, choked, pipe, 0.99f);
         if (r.flow.SolverStatus <= -5) return start;
         SolverPipe& sp = r.flow.pipe(suction);
-        double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(1).R, Z = sp.OutputZ[end];
-        const double rho = ComputeDensity(suction, sp.OutputPressureStatic[end], sp.OutputTemperatureStatic[end], R, Z);
+        double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(r, 1).R, Z = sp.OutputZ[end];
+        const double rho = ComputeDensity(r, suction, sp.OutputPressureStatic[end], sp.OutputTemperatureStatic[end], R, Z);
         const double old = leg.FlowLeg;
         leg.FlowLeg = old + (rho * target - old) * 0.5;
         const double change = old != 0.0 ? std::fabs((leg.FlowLeg - old) / old) : std::fabs(leg.FlowLeg - old);
@@ -457,7 +459,7 @@ double NetworkJunctionPhysics::ComputeCompressorControlFlow(int32_t jct) {
 double NetworkJunctionPhysics::ComputeJctGasConstant(int32_t jct) {
     const NetworkRun r = run();
     if (jct <= 0 || static_cast<int32_t>(r.solve.Jcts.size()) <= jct) return 0.0;
-    return MixtureGasConstant(SJ(r, jct).OutputConc) / kInverseJ;  // ft·lbf/(lbm·°R)
+    return MixtureGasConstant(r, SJ(r, jct).OutputConc) / kInverseJ;  // ft·lbf/(lbm·°R)
 }
 
 }  // namespace SOLVMOD

@@ -72,7 +72,7 @@ double GetCompressorSpeedRatio(const NetworkRun& run, int32_t jct);
 
 // Gas constant (Btu/(lbm·°R)) of a mixture of the run's components at the mass fractions conc(1..n); 0 when
 // the fractions are all 0.
-double MixtureGasConstant(const std::vector<double>& conc);
+double MixtureGasConstant(const NetworkRun& run, const std::vector<double>& conc);
 
 // The junction models of the network solve, for the set-up's physics link. The flow routines call it without a
 // run in hand, so one made without a run answers for the current one (RunState::Use); one made with a run answers

@@ -96,7 +96,7 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
         const int16_t inletEnd = GetPipeEndAtJunction(run.net, pipe, inlet);
         bool choked = false;
         const SolverJct& in = run.solve.Jcts[static_cast<size_t>(inlet)];
-        const double q = SolveLumpedPipeFlow(pipe, inletEnd, Pj(run.net, inlet), Pj(run.net, outlet), in.OutputTemperatureStag,
+        const double q = SolveLumpedPipeFlow(run, pipe, inletEnd, Pj(run.net, inlet), Pj(run.net, outlet), in.OutputTemperatureStag,
                                              in.OutputEnthalpyStag, choked);
         L.ChokeStatus = choked ? 2 : 0;
         SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
@@ -156,7 +156,7 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
             if (run.solve.MinLegFlow > std::fabs(Q)) Q = run.solve.MinLegFlow;
         }
         if (e < 100 * tol) {
-            CheckLocalConvergenceProgress(inlet, "Flow Rate", 308, e, tol, counter, best);
+            CheckLocalConvergenceProgress(run, inlet, "Flow Rate", 308, e, tol, counter, best);
             if (run.flow.SolverStatus <= -5) return sign * Q;
         }
         if (e < tol) {
@@ -166,7 +166,7 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
         if (Q < 0.0 && !L.BackFlowAllowedInLeg) Q = L.SmallFlow;
         if (PollPauseCancel(run)) return sign * Q;
     }
-    if (!converged) RecordLocalIterationFailure(inlet, "Flow Rate", 208, 0.0, tol);
+    if (!converged) RecordLocalIterationFailure(run, inlet, "Flow Rate", 208, 0.0, tol);
     const double result = (Pj(run.net, last) <= Pj(run.net, first) + L.dPAddLeg() || !L.BackFlowAllowedInLeg) ? Q : -Q;
     int32_t status = Qchoke != 0.0 ? 2 : 0;
     if (!lastChoked && haveHi && status == 2) status = 0;
@@ -233,7 +233,7 @@ void SolveLegBeyondChoke(const NetworkRun& run, double Q, int32_t legIndex, int3
             }
             const double e = std::fabs((Pprev - PS) / PS);
             if (e < 100 * tol) {
-                CheckLocalConvergenceProgress(S, "Stagnation Pressure", 319, e, tol, counter, best);
+                CheckLocalConvergenceProgress(run, S, "Stagnation Pressure", 319, e, tol, counter, best);
                 if (run.flow.SolverStatus <= -5) return;
             }
             if (e < tol) {
@@ -259,7 +259,7 @@ void SolveLegBeyondChoke(const NetworkRun& run, double Q, int32_t legIndex, int3
         const int32_t outletPipe = Q >= 0 ? L.PipeIndex(L.NumPipes()) : L.PipeIndex(1);
         p = c == outletPipe ? 0 : c;
     }
-    if (!converged) RecordLocalIterationFailure(S, "Stagnation Pressure", 219, 0.0, tol);
+    if (!converged) RecordLocalIterationFailure(run, S, "Stagnation Pressure", 219, 0.0, tol);
 }
 
 void CheckLegChoking(const NetworkRun& run, int32_t legIndex, double& flow, bool& changed, float machThreshold) {

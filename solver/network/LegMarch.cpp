@@ -44,10 +44,10 @@ void storeEnd(const NetworkRun& run, int32_t pipe, int end, double P0, double T0
 }
 
 // The junction's restriction (area or valve) passes no more than its critical flow.
-bool isRestrictionFlowChoked(int32_t jct, int32_t pipe, double flow, double T0, double P0, double k, double Z,
+bool isRestrictionFlowChoked(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0, double k, double Z,
                              double R, double M) {
     if (jct <= 0 || static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct || P0 <= 0.0 || T0 <= 0.0) return false;
-    return IsRestrictionFlowChoked(jct, pipe, flow, T0, P0, JctAt(jct).CdASolver, k, Z, R, M);
+    return IsRestrictionFlowChoked(run, jct, pipe, flow, T0, P0, JctAt(jct).CdASolver, k, Z, R, M);
 }
 
 }  // namespace
@@ -58,9 +58,9 @@ double JunctionPressureLoss(const NetworkRun& run, int32_t jct, int32_t pipe, do
     if (K == 0.0) return 0.0;
     int32_t reference = pipe;
     int16_t referenceEnd = 0;
-    GetLossReferencePipe(pipe, jct, reference, referenceEnd);
+    GetLossReferencePipe(run, pipe, jct, reference, referenceEnd);
     if (reference <= 0) reference = pipe;
-    return K * ComputePipeEndDynamicPressure(jct, reference, legFlow, 0, -1);
+    return K * ComputePipeEndDynamicPressure(run, jct, reference, legFlow, 0, -1);
 }
 
 void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
@@ -71,7 +71,7 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
     leg.LegDP_Hydro = 0.0;
     const int32_t n = leg.NumPipes();
     if (n < 1) return;
-    const double R = P(run, leg.PipeIndex(1)).OutputRg[1] > 0 ? P(run, leg.PipeIndex(1)).OutputRg[1] : Component(1).R;
+    const double R = P(run, leg.PipeIndex(1)).OutputRg[1] > 0 ? P(run, leg.PipeIndex(1)).OutputRg[1] : Component(run, 1).R;
     const int32_t entry = pipeIndex;
     int32_t start, end, d;
     if (legFlow >= 0.0) {
@@ -112,13 +112,13 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
                 Ts = method(run) == 7 ? isothermalTemperature(run, pipe) : SJ(run, J).OutputTemperatureStatic;
                 if (!(Ts > 0)) Ts = SJ(run, J).OutputTemperatureStag;
                 P0 = j.OutputPressureStag;
-                SolveFixedTemperaturePipeEnd(pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+                SolveFixedTemperaturePipeEnd(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
                 SJ(run, J).OutputTemperatureStag = T0;
                 SJ(run, J).OutputEnthalpyStag = h0;
             } else if (j.Is(T::AssignedPressure) && SJ(run, J).Stagnation == 1) {
                 Ps = SJ(run, J).OutputPressureStatic;
                 Ts = method(run) == 7 ? isothermalTemperature(run, pipe) : SJ(run, J).OutputTemperatureStatic;
-                ComputeStagnationFromStatic(pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+                ComputeStagnationFromStatic(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
                 run.net.Jct(J).OutputPressureStag = P0;
                 SJ(run, J).OutputTemperatureStag = T0;
                 SJ(run, J).OutputEnthalpyStag = h0;
@@ -137,13 +137,13 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         } else if (j.Is(T::ControlValve) && j.ValveType == kControlValvePRV && j.State == 0 && legFlow >= 0.0) {
             P0 = j.PrSet;
             if (SJ(run, J).Stagnation == 1)
-                P0 = ComputeStagnationPressure(pipe, j.PrSet, sp.OutputMachNumber[inEnd], k, T0,
+                P0 = ComputeStagnationPressure(run, pipe, j.PrSet, sp.OutputMachNumber[inEnd], k, T0,
                                                sp.OutputTemperatureStatic[inEnd], Cp);
             run.net.Jct(J).OutputPressureStag = P0;
         } else if (j.Is(T::CompressorFan) && j.ControlState > 4 && j.IsControlDischargePressure) {
             P0 = j.CompressorControlPressure;
             if (SJ(run, J).Stagnation == 1)
-                P0 = ComputeStagnationPressure(pipe, j.CompressorControlPressure, sp.OutputMachNumber[inEnd], k, T0,
+                P0 = ComputeStagnationPressure(run, pipe, j.CompressorControlPressure, sp.OutputMachNumber[inEnd], k, T0,
                                                sp.OutputTemperatureStatic[inEnd], Cp);
             run.net.Jct(J).OutputPressureStag = P0;
         } else if (entry > 0 && i == leg.LocationInLeg(static_cast<int16_t>(entry)) + 1) {
@@ -162,12 +162,12 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         // Inlet state.
         const double Mlim0 = isIsothermalPipe(run, pipe) ? machLimit / std::sqrt(k) : machLimit;
         if (entry < 0) {
-            M = ComputeMachFromFlowParameter(ComputeFlowParameter(P0, T0, absFlow, sp.Area), Z, k, R);
+            M = ComputeMachFromFlowParameter(run, ComputeFlowParameter(P0, T0, absFlow, sp.Area), Z, k, R);
             if (method(run) == 7) {
                 Ts = isothermalTemperature(run, pipe);
-                Ps = ComputeStaticPressure(pipe, P0, M, k, T0, Ts, Cp);
+                Ps = ComputeStaticPressure(run, pipe, P0, M, k, T0, Ts, Cp);
             } else {
-                ComputeStaticState(pipe, P0, T0, M, k, Ps, Ts, sp.OutputTemperatureStatic[inEnd]);
+                ComputeStaticState(run, pipe, P0, T0, M, k, Ps, Ts, sp.OutputTemperatureStatic[inEnd]);
             }
         } else if (j.Is(T::CompressorFan) && J > 0) {
             SolveCompressorOutletState(run, J, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k, true);
@@ -175,9 +175,9 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         } else if (j.Is(T::HeatExchanger) && j.SpecialCondition == 0 && J > 0) {
             ComputeHeatExchangerHeatRate(run, J, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
         } else {
-            if (boundary) SolvePipeInletFromStagnation(pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
-            else SolvePipeInletFromEnthalpy(pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
-            const double aStar = ComputeSonicFlowArea(pipe, absFlow, T0, P0, Z, k, R);
+            if (boundary) SolvePipeInletFromStagnation(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+            else SolvePipeInletFromEnthalpy(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+            const double aStar = ComputeSonicFlowArea(run, pipe, absFlow, T0, P0, Z, k, R);
             if (M > 1.0 || aStar > sp.Area) {
                 choked = true;
                 endP0 = P0 + leg.dPAddLeg();
@@ -190,7 +190,7 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         if (isIsothermalPipe(run, pipe) && entry >= 0) {
             const double Tfix = isothermalTemperature(run, pipe);
             double Pkeep = Ps, Mkeep = M;
-            SolveFixedTemperaturePipeEnd(pipe, pipeFlow, P0, T0, h0, Ps, Tfix, M, Z, k);
+            SolveFixedTemperaturePipeEnd(run, pipe, pipeFlow, P0, T0, h0, Ps, Tfix, M, Z, k);
             Ps = Pkeep;
             M = Mkeep;
             Ts = Tfix;
@@ -199,10 +199,10 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         // Store the inlet end.
         double kk = k, ZZ = Z, a = 0;
         float visc = 0, cond = 0, re = 0;
-        EvaluateFluidState(pipe, Ts, Ps, Cp, kk, ZZ, a, false, pipeFlow, visc, cond, re, false, false);
+        EvaluateFluidState(run, pipe, Ts, Ps, Cp, kk, ZZ, a, false, pipeFlow, visc, cond, re, false, false);
         if (status == Status::kPropertyFailure) return;
         double Rr = R, Zr = Z;
-        const double rho = ComputeDensity(pipe, Ps, Ts, Rr, Zr);
+        const double rho = ComputeDensity(run, pipe, Ps, Ts, Rr, Zr);
         if (status == Status::kPropertyFailure) return;
         storeEnd(run, pipe, inEnd, P0, T0, h0, M, Z, kk, a, rho, Ts, Ps);
         k = kk;
@@ -220,28 +220,28 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         if (method(run) == 6) {
             leg.LegDP_Hydro = 0.0;
             Mlim = machLimit;
-            MarchLumpedAdiabaticPipe(pipe, pipeFlow, in, out, Cp, !run.flow.Settings.UseLumpedMethodToInitialize);
+            MarchLumpedAdiabaticPipe(run, pipe, pipeFlow, in, out, Cp, !run.flow.Settings.UseLumpedMethodToInitialize);
         } else if (method(run) == 7) {
             leg.LegDP_Hydro = 0.0;
             Mlim = 0.99 / std::sqrt(k);
-            MarchLumpedIsothermalPipe(pipe, pipeFlow, in, out, Cp, !run.flow.Settings.UseLumpedMethodToInitialize);
+            MarchLumpedIsothermalPipe(run, pipe, pipeFlow, in, out, Cp, !run.flow.Settings.UseLumpedMethodToInitialize);
         } else {
             Mlim = isIsothermalPipe(run, pipe) ? machLimit / std::sqrt(k) : machLimit;
             double hydro = 0.0;
-            MarchLegWithHeatTransfer(pipe, pipeFlow, in, out, Cp, hydro, Mlim, true);
+            MarchLegWithHeatTransfer(run, pipe, pipeFlow, in, out, Cp, hydro, Mlim, true);
             leg.LegDP_Hydro -= s * d * hydro;
         }
         if (status != 0) return;
         double R2 = R, Z2 = out.Z;
-        const double a2 = ComputeSonicVelocity(pipe, out.T, out.P, out.Z, out.k, R);
-        const double rho2 = ComputeDensity(pipe, out.P, out.T, R2, Z2);
+        const double a2 = ComputeSonicVelocity(run, pipe, out.T, out.P, out.Z, out.k, R);
+        const double rho2 = ComputeDensity(run, pipe, out.P, out.T, R2, Z2);
         if (status == Status::kPropertyFailure) return;
         storeEnd(run, pipe, outEnd, out.P0, out.T0, out.h0, out.M, out.Z, out.k, a2, rho2, out.T, out.P);
         carriedH0 = out.h0;
         if (out.M >= Mlim) {
             choked = true;
             float cp2 = Cp;
-            endP0 = ComputeStagnationPressure(pipe, out.P, Mlim, out.k, out.T0, out.T, cp2);
+            endP0 = ComputeStagnationPressure(run, pipe, out.P, Mlim, out.k, out.T0, out.T, cp2);
             sp.OutputMachNumber[outEnd] = Mlim;
             pipeIndex = pipe;
             for (int32_t r = i + d; d > 0 ? r <= end : r >= end; r += d) {
@@ -263,7 +263,7 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
                 run.net.Jct(K).OutputPressureStag = run.solve.MinPressureSolver;
                 return;
             }
-            if (isRestrictionFlowChoked(K, pipe, absFlow, SJ(run, K).OutputTemperatureStag, out.P0, out.k, out.Z, R, out.M)) {
+            if (isRestrictionFlowChoked(run, K, pipe, absFlow, SJ(run, K).OutputTemperatureStag, out.P0, out.k, out.Z, R, out.M)) {
                 choked = true;
                 endP0 = out.P0;
                 pipeIndex = pipe;
@@ -291,7 +291,7 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
             }
             const bool discharge = K > 0 && (kj.Is(T::SprayDischarge) || (kj.Is(T::ReliefValve) && kj.ValveType == 3)) &&
                                    kj.NumOpenLegsAtJct() > 1 && IsJunctionOpen(run.net, K);
-            if (K > 0 && !discharge && isRestrictionFlowChoked(K, pipe, absFlow, out.T0, out.P0, out.k, out.Z, R, out.M)) {
+            if (K > 0 && !discharge && isRestrictionFlowChoked(run, K, pipe, absFlow, out.T0, out.P0, out.k, out.Z, R, out.M)) {
                 choked = true;
                 return;
             }

@@ -216,10 +216,10 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                     }
                 }
                 if (s.FlowBalance) {
-                    UpdateDischargeJunctionResistance();
+                    UpdateDischargeJunctionResistance(run);
                     bool chokedSeen = false;
                     UpdateLegFlows(run, flowOk, k, iter, chokedSeen, !silentMode, !silentMode);
-                    UpdateDischargeJunctionResistance();
+                    UpdateDischargeJunctionResistance(run);
                     if (status != 0) {
                         d.TotalIterations += iter;
                         quietOrTime();

@@ -40,7 +40,7 @@ IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, char kin
 void BindSolverPipes(const NetworkRun& run) {
     NetworkSolveData& d = run.solve;
     d.Jcts.resize(static_cast<size_t>(run.net.NumJcts()) + 1);
-    if (static_cast<int32_t>(run.flow.Pipes.size()) - 1 < run.net.NumPipes()) SetPipeCount(run.net.NumPipes());
+    if (static_cast<int32_t>(run.flow.Pipes.size()) - 1 < run.net.NumPipes()) SetPipeCount(run, run.net.NumPipes());
     for (int32_t p = 1; p <= run.net.NumPipes(); ++p) {
         SolverPipe& pipe = run.flow.Pipes[static_cast<size_t>(p)];
         pipe.Number = run.net.Pipe(p).Number;
@@ -54,7 +54,7 @@ void BindSolverPipes(const NetworkRun& run) {
     std::vector<int16_t>& numbers = run.flow.JunctionNumbers;
     numbers.assign(static_cast<size_t>(run.net.NumJcts()) + 1, 0);
     for (int32_t j = 1; j <= run.net.NumJcts(); ++j) numbers[static_cast<size_t>(j)] = run.net.Jct(j).Number;
-    const size_t nc = static_cast<size_t>(NumberOfComponents()) + 1;
+    const size_t nc = static_cast<size_t>(NumberOfComponents(run)) + 1;
     for (SolverJct& j : d.Jcts)
         if (j.OutputConc.size() < nc) j.OutputConc.resize(nc, 0.0);
 }

@@ -168,14 +168,13 @@ static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFres
 
 inline NetworkSolveData& NetSolve() { return RunPart<NetworkSolveData>::current(); }
 
-// The parts of one run the network solve works on: its network view, its pipe-flow data and its solve data. The
-// solve is handed them (the run driver from its run, a test from the parts it set up) and reaches the run
-// through them alone, so two runs can be set up and solved side by side.
-struct NetworkRun {
-    SetupNetwork& net;
-    FlowSolverData& flow;
+// The parts of one run the network solve works on: its network view, its pipe-flow data (a FlowRun, handed on to
+// the flow routines) and its solve data. The solve is handed them (the run driver from its run, a test from the
+// parts it set up) and reaches the run through them alone, so two runs can be set up and solved side by side.
+struct NetworkRun : FlowRun {
     NetworkSolveData& solve;
 };
+
 void ResetNetworkSolveData(const NetworkRun& run);
 
 // Advances the iteration history ring and writes a pass's record into its new slot: its kind, the counts it

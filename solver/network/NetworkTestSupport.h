@@ -65,7 +65,7 @@ protected:
         air.Viscosity.c[0] = 1.2e-5f;
         air.Conductivity.c[0] = 0.0149f;
         flow().FluidComponentData = {SOLVMOD::FluidComponent{}, air};
-        SOLVMOD::SetSolverPropertyLimits();
+        SOLVMOD::SetSolverPropertyLimits(run());
     }
 
     // The test's own run: the network view, flow data and solve data it sets up, handed to every solve routine.
@@ -123,7 +123,7 @@ protected:
     int32_t setUpSolve(int16_t method, int16_t heatTransferModel = 0) {
         using namespace SOLVMOD;
         SetupNetwork& n = net();
-        StartFlowRun(n.NumPipes());
+        StartFlowRun(run(), n.NumPipes());
         for (const PipeShape& s : pipes_) {
             SolverPipe& p = sp(s.index);
             p.Number = n.Pipe(s.index).Number;

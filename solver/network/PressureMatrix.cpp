@@ -544,7 +544,7 @@ void SetupSolverTolerances(const NetworkRun& run) {
         run.flow.Pipes[static_cast<size_t>(p)].NumCompSections = static_cast<int16_t>(std::min(n, 32767));
         run.net.Pipe(p).NumCompSections = n;
     }
-    SetSolverPropertyLimits();
+    SetSolverPropertyLimits(run);
     d.SolverMaxIterations = s.MaximumIterations;
 }
 

@@ -234,7 +234,7 @@ TEST_F(SolveLoop, AModelSolvesAlikeBeforeAndAfterAnother) {
     pipe(4, source, b, 0.1, 300, 0.02);
     settings_.Segments = 10;
     ASSERT_EQ(solve(5), 0);
-    RecordLocalIterationFailure(-2, "Mach Number", 306, 1e-3, 5e-5);
+    RecordLocalIterationFailure(run(), -2, "Mach Number", 306, 1e-3, 5e-5);
 
     nextModel();
     const Outcome again = solveA();
@@ -252,7 +252,7 @@ TEST_F(SolveLoop, FailuresMadeBeforeTheSolveDoNotOutliveIt) {
     tank(1, 100);
     const int16_t out = outflow(2, 1.0);
     pipe(1, 1, out, 0.5, 2000, 0.02);
-    beforeInitialize = [] { RecordLocalIterationFailure(0, "Leg March", 321, -0.9e30, -0.9e30); };
+    beforeInitialize = [this] { RecordLocalIterationFailure(run(), 0, "Leg March", 321, -0.9e30, -0.9e30); };
     ASSERT_EQ(solve(5), 0);
     EXPECT_TRUE(flow().LocalIterationFailures.empty());
     EXPECT_FALSE(recorded("A local iteration parameter did not meet required tolerance. Retry #1."));

@@ -23,17 +23,17 @@ using T = SetupJctType;
 
 int sgn(double x) { return (x > 0) - (x < 0); }
 SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
-size_t nc() { return static_cast<size_t>(NumberOfComponents()) + 1; }
+size_t nc(const NetworkRun& run) { return static_cast<size_t>(NumberOfComponents(run)) + 1; }
 
 std::vector<double>& pipeConc(const NetworkRun& run, int32_t pipe) {
     auto& c = run.flow.pipe(pipe).OutputConc;
-    if (c.size() < nc()) c.resize(nc(), 0.0);
+    if (c.size() < nc(run)) c.resize(nc(run), 0.0);
     return c;
 }
 
 std::vector<double>& jctConc(const NetworkRun& run, int32_t jct) {
     auto& c = SJ(run, jct).OutputConc;
-    if (c.size() < nc()) c.resize(nc(), 0.0);
+    if (c.size() < nc(run)) c.resize(nc(run), 0.0);
     return c;
 }
 
@@ -54,7 +54,7 @@ bool balancesConcentrations(int32_t J) {
 bool takeFirstLegWithoutInflow(const NetworkRun& run, int32_t J) {
     const SetupJct& j = run.net.Jct(J);
     double a = 0.0;
-    std::vector<double> b(nc(), 0.0);
+    std::vector<double> b(nc(run), 0.0);
     int32_t first = 0;
     for (int32_t signedLeg : j.LegsAtJctSigned) {
         const CLegObject& L = run.net.Leg(std::abs(signedLeg));
@@ -63,20 +63,20 @@ bool takeFirstLegWithoutInflow(const NetworkRun& run, int32_t J) {
         if (first == 0) first = p;
         a += L.FlowLeg;
         const auto& c = pipeConc(run, p);
-        for (size_t i = 1; i < nc(); ++i) b[i] += std::fabs(L.FlowLeg) * c[i];
+        for (size_t i = 1; i < nc(run); ++i) b[i] += std::fabs(L.FlowLeg) * c[i];
     }
     if (first == 0) return false;
     auto& conc = jctConc(run, J);
     if (a == 0.0) conc = pipeConc(run, first);
     else
-        for (size_t i = 1; i < nc(); ++i) conc[i] = std::min(std::fabs(b[i] / a), 1.0);
+        for (size_t i = 1; i < nc(run); ++i) conc[i] = std::min(std::fabs(b[i] / a), 1.0);
     return true;
 }
 
 // Mixes the junction's concentrations from its inflows; false when it has no open leg to take them from.
 bool mixAt(const NetworkRun& run, int32_t J) {
     SetupJct& j = run.net.Jct(J);
-    std::vector<double> sum(nc(), 0.0);
+    std::vector<double> sum(nc(run), 0.0);
     double S = 0.0;
     for (int32_t signedLeg : j.LegsAtJctSigned) {
         const CLegObject& L = run.net.Leg(std::abs(signedLeg));
@@ -84,21 +84,21 @@ bool mixAt(const NetworkRun& run, int32_t J) {
         const int32_t p = signedLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
         const double w = std::fabs(L.FlowLeg);
         const auto& c = pipeConc(run, p);
-        for (size_t i = 1; i < nc(); ++i) sum[i] += w * c[i];
+        for (size_t i = 1; i < nc(run); ++i) sum[i] += w * c[i];
         S += w;
     }
-    if (j.Is(T::Branch) && j.FlowJct > 0.0 && SJ(run, J).BoundaryConc.size() >= nc()) {
-        for (size_t i = 1; i < nc(); ++i) sum[i] += j.FlowJct * SJ(run, J).BoundaryConc[i];
+    if (j.Is(T::Branch) && j.FlowJct > 0.0 && SJ(run, J).BoundaryConc.size() >= nc(run)) {
+        for (size_t i = 1; i < nc(run); ++i) sum[i] += j.FlowJct * SJ(run, J).BoundaryConc[i];
         S += j.FlowJct;
     }
     auto& conc = jctConc(run, J);
     // A source that mixes its inflows keeps its own composition while nothing flows into it.
     if (S <= 0.0) return isConcentrationSource(run.net, J) ? false : takeFirstLegWithoutInflow(run, J);
-    for (size_t i = 1; i < nc(); ++i) conc[i] = std::min(sum[i] / S, 1.0);
+    for (size_t i = 1; i < nc(run); ++i) conc[i] = std::min(sum[i] / S, 1.0);
     if (j.Is(T::Separator) && j.SpecialConditionSolver == 0) {
         j.FlowJct = 0.0;
         const auto& removal = SJ(run, J).SeparatorRemoval;
-        for (size_t i = 1; i < nc() && i < removal.size(); ++i) {
+        for (size_t i = 1; i < nc(run) && i < removal.size(); ++i) {
             const double r = removal[i];
             if (r == 0.0) continue;
             if (r < 0.0 || r >= conc[i] * S) {
@@ -110,7 +110,7 @@ bool mixAt(const NetworkRun& run, int32_t J) {
             }
         }
         const double remaining = S + j.FlowJct;
-        for (size_t i = 1; i < nc(); ++i)
+        for (size_t i = 1; i < nc(run); ++i)
             if (conc[i] > 0.0) conc[i] = remaining > 0.0 ? std::min(conc[i] * S / remaining, 1.0) : 0.0;
     }
     return true;
@@ -131,7 +131,7 @@ void carryAlongLeg(const NetworkRun& run, int32_t leg) {
 }  // namespace
 
 bool ConvertStandardFlowSettings(const NetworkRun& run) {
-    if (NumberOfComponents() <= 0) return false;
+    if (NumberOfComponents(run) <= 0) return false;
     const double airDensity = Units::AirStandardDensity();
     const JunctionLossData& losses = JunctionLosses();
     const double normalOverStandard =
@@ -168,7 +168,7 @@ bool ConvertStandardFlowSettings(const NetworkRun& run) {
                 break;
             }
         const std::vector<double>& conc = j.Is(T::Branch) || firstPipe == 0 ? jctConc(run, J) : pipeConc(run, firstPipe);
-        const double R = MixtureGasConstant(conc);
+        const double R = MixtureGasConstant(run, conc);
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         // Ideal gas at the standard state: the density goes with the molar mass.
         const double molarMass = kUniversalGasConstant / R;
@@ -195,12 +195,12 @@ bool ConvertStandardFlowSettings(const NetworkRun& run) {
 void UpdateGasConstantsFromConcentrations(const NetworkRun& run) {
     double last = 100.0 * kInverseJ;
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
-        const double R = MixtureGasConstant(jctConc(run, J));
+        const double R = MixtureGasConstant(run, jctConc(run, J));
         if (R > 0.0) last = R;
         SJ(run, J).OutputRg = R > 0.0 ? R : last;
     }
     for (int32_t p = 1; p <= run.net.NumPipes(); ++p) {
-        const double R = MixtureGasConstant(pipeConc(run, p));
+        const double R = MixtureGasConstant(run, pipeConc(run, p));
         if (R > 0.0) run.flow.pipe(p).OutputRg[1] = run.flow.pipe(p).OutputRg[2] = R;
     }
 }
@@ -222,11 +222,11 @@ void UpdateDynamicMixtureFlags(const NetworkRun& run) {
                 first = &c;
                 continue;
             }
-            for (size_t i = 1; i < nc(); ++i)
+            for (size_t i = 1; i < nc(run); ++i)
                 if (differs(c[i], (*first)[i])) SJ(run, J).IsDynamicMixture = true;
         }
-        if (j.Is(T::Branch) && j.FlowJct > 0.0 && first && SJ(run, J).BoundaryConc.size() >= nc())
-            for (size_t i = 1; i < nc(); ++i)
+        if (j.Is(T::Branch) && j.FlowJct > 0.0 && first && SJ(run, J).BoundaryConc.size() >= nc(run))
+            for (size_t i = 1; i < nc(run); ++i)
                 if (differs((*first)[i], SJ(run, J).BoundaryConc[i])) SJ(run, J).IsDynamicMixture = true;
     }
 }
@@ -255,7 +255,7 @@ void SolveConcentrationBalance(const NetworkRun& run, bool& converged, int32_t i
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         const auto& now = jctConc(run, J);
         const auto& was = old[static_cast<size_t>(J)];
-        for (size_t i = 1; i < nc(); ++i) {
+        for (size_t i = 1; i < nc(run); ++i) {
             const double o = i < was.size() ? was[i] : 0.0, change = std::fabs(now[i] - o);
             const double rel = o != 0.0 ? change / std::fabs(o) : change;
             if (change > d.ConsAbsTolSolver) absFailed = true;

@@ -595,7 +595,7 @@ std::vector<SetFlowJunction> SolvedSetFlows() {
         // The flow the first pipe brings in: along it when it ends here.
         row.SolvedFlow = signedPipe > 0 ? net.Pipe(p).OutputFlowPipe : -net.Pipe(p).OutputFlowPipe;
         // Without a composition in the pipe or a standard state there is no mass to compare with.
-        const double R = MixtureGasConstant(PipeAt(p).OutputConc);
+        const double R = MixtureGasConstant(NetworkRun{Network(), Flow(), NetSolve()}, PipeAt(p).OutputConc);
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         {
             const float savedStandard = Units::StandardDensity, savedNormal = Units::NormalDensity;
