@@ -404,9 +404,9 @@ NetworkJunctionPhysics& NetworkJunctionPhysics::Instance() {
     return physics;
 }
 
-NetworkRun NetworkJunctionPhysics::run() const {
+NetworkRun NetworkJunctionPhysics::run() {
     // The link's bridge for callers without a run: the current run's parts.
-    return run_ ? *run_ : NetworkRun{Network(), Flow(), NetSolve()};
+    return NetworkRun{Network(), Flow(), NetSolve()};
 }
 
 double NetworkJunctionPhysics::ComputeValveLoss(int32_t jct, double flow) {

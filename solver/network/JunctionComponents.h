@@ -7,7 +7,6 @@
 #include "solver/setup/SolverPhysics.h"
 
 #include <cstdint>
-#include <optional>
 
 namespace SOLVMOD {
 
@@ -75,12 +74,9 @@ double GetCompressorSpeedRatio(const NetworkRun& run, int32_t jct);
 double MixtureGasConstant(const NetworkRun& run, const std::vector<double>& conc);
 
 // The junction models of the network solve, for the set-up's physics link. The flow routines call it without a
-// run in hand, so one made without a run answers for the current one (RunState::Use); one made with a run answers
-// for that run alone.
+// run in hand, so it answers for the current run (RunState::Use).
 class NetworkJunctionPhysics : public JunctionPhysics {
 public:
-    NetworkJunctionPhysics() = default;
-    explicit NetworkJunctionPhysics(const NetworkRun& run) : run_(run) {}
     // The instance registered at start-up for the run's network.
     static NetworkJunctionPhysics& Instance();
     double ComputeValveLoss(int32_t jct, double flow) override;
@@ -89,8 +85,7 @@ public:
     double ComputeJctGasConstant(int32_t jct) override;
 
 private:
-    NetworkRun run() const;
-    std::optional<NetworkRun> run_;
+    static NetworkRun run();
 };
 
 }  // namespace SOLVMOD

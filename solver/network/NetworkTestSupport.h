@@ -206,7 +206,8 @@ protected:
     std::optional<SOLVMOD::NetworkRun> handed_;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};
-    SOLVMOD::NetworkJunctionPhysics junctionPhysics_{run()};
+    // Answers for the current run: the fixture's own parts, or the run a test made current with its Use.
+    SOLVMOD::NetworkJunctionPhysics junctionPhysics_;
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionLink_{&junctionPhysics_};
     Link<SOLVMOD::FlowPhysics>::Scoped flowLink_{&SOLVMOD::FlowPhysicsAdapter::Instance()};
 
