@@ -201,7 +201,9 @@ double NetworkStateSolution::TransientValue(const SpecialJct& j, float t, double
     return steadyValue;
 }
 
-void NetworkStateSolution::SetJctSolutionStatus() { SOLVMOD::SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()}); }
+void NetworkStateSolution::SetJctSolutionStatus() {
+    SOLVMOD::SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()});
+}
 
 NetworkSpecialStates& NetworkSpecialStates::Instance() {
     static NetworkSpecialStates states;

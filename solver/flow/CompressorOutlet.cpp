@@ -8,9 +8,9 @@
 
 namespace SOLVMOD {
 
-void SolveCompressorOutletFromStaticPressure(const FlowRun& run, int32_t pipe, double W, double Pin, double Tin, double Zin, double kin,
-                                             double n, double& P0, double& T0, double& h0, double P, double& T,
-                                             double& M, double& Z, double& k) {
+void SolveCompressorOutletFromStaticPressure(const FlowRun& run, int32_t pipe, double W, double Pin, double Tin,
+                                             double Zin, double kin, double n, double& P0, double& T0, double& h0,
+                                             double P, double& T, double& M, double& Z, double& k) {
     W = std::fabs(W);
     k = kin;
     Z = Zin;
@@ -36,9 +36,10 @@ void SolveCompressorOutletFromStaticPressure(const FlowRun& run, int32_t pipe, d
     if (pass >= limit) RecordLocalIterationFailure(run, -pipe, "Compressor Mach Number", 209, change, 1e-6);
 }
 
-void SolveCompressorOutletToStaticPressure(const FlowRun& run, CompressorMachine& c, int32_t pipe, double W, double h0in, double Pin,
-                                           double Tin, double Zin, double kin, double& P0, double& T0, double& h0,
-                                           double P, double& T, double& M, double& Z, double& k) {
+void SolveCompressorOutletToStaticPressure(const FlowRun& run, CompressorMachine& c, int32_t pipe, double W,
+                                           double h0in, double Pin, double Tin, double Zin, double kin, double& P0,
+                                           double& T0, double& h0, double P, double& T, double& M, double& Z,
+                                           double& k) {
     W = std::fabs(W);
     SolveCompressorOutletFromStaticPressure(run, pipe, W, Pin, Tin, Zin, kin, 0.0, P0, T0, h0, P, T, M, Z, k);
     if (run.flow.SolverStatus <= -5) return;
@@ -52,8 +53,8 @@ void SolveCompressorOutletToStaticPressure(const FlowRun& run, CompressorMachine
         [&] { SolvePipeEndStaticState(run, pipe, W, P0, T0, h0, P, T, M, Z, k); });
 }
 
-void SetIsothermalDischargeState(const FlowRun& run, int32_t pipe, double W, double R, double P0, double& T0, double& h0, double& P,
-                                 double& T, double& M, double& Z, double k) {
+void SetIsothermalDischargeState(const FlowRun& run, int32_t pipe, double W, double R, double P0, double& T0,
+                                 double& h0, double& P, double& T, double& M, double& Z, double k) {
     float Cp = 0.0f;
     SolveAmbientTemperaturePipeEnd(run, pipe, T, P0, T0, std::fabs(W), P, M, Z, R, Cp, k);
     if (detail::PropertyFailed(run)) return;

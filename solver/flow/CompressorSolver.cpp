@@ -46,8 +46,8 @@ double GetCompressorCurveValue(const CompressorMachine& c, double W, double spee
 namespace {
 
 // One compression path to the discharge stagnation pressure; n 0 is isentropic with the mean k.
-void compress(const FlowRun& run, int32_t pipe, double W, double Pin, double Tin, double Zin, double kin, double n, double P0,
-              double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k) {
+void compress(const FlowRun& run, int32_t pipe, double W, double Pin, double Tin, double Zin, double kin, double n,
+              double P0, double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k) {
     k = kin;
     Z = Zin;
     double prevT = -1.0;
@@ -67,15 +67,14 @@ void compress(const FlowRun& run, int32_t pipe, double W, double Pin, double Tin
         const double change = M != 0.0 ? std::fabs((M - Mold) / M) : std::fabs(M - Mold);
         if (change < 1e-6) break;
     }
-    if (pass >= limit)
-        RecordLocalIterationFailure(run, pipe, "Compressor Mach Number", 209, 0.0, 1e-6);
+    if (pass >= limit) RecordLocalIterationFailure(run, pipe, "Compressor Mach Number", 209, 0.0, 1e-6);
 }
 
 }  // namespace
 
-void SolveCompressorOutletFromStagnation(const FlowRun& run, CompressorMachine& c, int32_t pipe, double W, double h0in, double Pin,
-                                         double Tin, double Zin, double kin, double P0, double& T0, double& h0,
-                                         double& P, double& T, double& M, double& Z, double& k) {
+void SolveCompressorOutletFromStagnation(const FlowRun& run, CompressorMachine& c, int32_t pipe, double W, double h0in,
+                                         double Pin, double Tin, double Zin, double kin, double P0, double& T0,
+                                         double& h0, double& P, double& T, double& M, double& Z, double& k) {
     W = std::fabs(W);
     compress(run, pipe, W, Pin, Tin, Zin, kin, 0.0, P0, T0, h0, P, T, M, Z, k);
     if (run.flow.SolverStatus <= -5) return;

@@ -36,7 +36,8 @@ double FullyOpenK(const FlowRun& run, int32_t jct, double flow) {
     switch (j.LossType) {
     case 1: return j.FullOpenLoss;
     case 0:
-    case -2: return ComputeValveLoss(run, jct, flow, j.FullOpenLoss, j.FullOpenXt);
+    case -2:
+        return ComputeValveLoss(run, jct, flow, j.FullOpenLoss, j.FullOpenXt);
     default: return 0.0;
     }
 }
@@ -95,7 +96,8 @@ double GetControlValveLossFactor(const FlowRun& run, int32_t jct) {
     return A3 != 0.0 ? K * (A1 / A3) * (A1 / A3) : K;
 }
 
-bool CheckControlValveLossOfControl(const FlowRun& run, int32_t jct, int16_t& side, int16_t& reason, double& shortfall) {
+bool CheckControlValveLossOfControl(const FlowRun& run, int32_t jct, int16_t& side, int16_t& reason,
+                                    double& shortfall) {
     shortfall = 0.0;
     if (!IsControlValve(run, jct)) return false;
     const SetupJct& t = JctTopology(run, jct);
@@ -137,9 +139,9 @@ bool CheckControlValveLossOfControl(const FlowRun& run, int32_t jct, int16_t& si
     SetupJct& mutableTopology = run.net.Jct(jct);
     const int16_t saved = mutableTopology.ModelStatus;
     mutableTopology.ModelStatus = code(ModelStatusCode::FailedOpen);
-    const bool choked = IsRestrictionFlowChoked(run, jct, p1, W, a.OutputTemperatureStag[e1], a.OutputPressureStag[e1],
-                                                j.CdASolver, a.OutputGamma[e1], a.OutputZ[e1], a.OutputRg[e1],
-                                                a.OutputMachNumber[e1]);
+    const bool choked =
+        IsRestrictionFlowChoked(run, jct, p1, W, a.OutputTemperatureStag[e1], a.OutputPressureStag[e1], j.CdASolver,
+                                a.OutputGamma[e1], a.OutputZ[e1], a.OutputRg[e1], a.OutputMachNumber[e1]);
     mutableTopology.ModelStatus = saved;
     if (choked) return fail(1, 7);
     return false;

@@ -52,7 +52,8 @@ TEST_F(ControlValveTestFixture, LossFactorTakenAtTheSolvedState) {
     EXPECT_NEAR(GetControlValveLossFactor(flowtest::testRun(), J), 4.5, 1e-6);
     topo(J).State = 0;
     pipeAt(pIn).OutputFlowPipe = 0;
-    EXPECT_EQ(GetControlValveLossFactor(flowtest::testRun(), J), 0.0);  // a controlling PRV takes no loss in the dispatch
+    EXPECT_EQ(GetControlValveLossFactor(flowtest::testRun(), J),
+              0.0);  // a controlling PRV takes no loss in the dispatch
     topo(J).JctType = static_cast<int16_t>(T::Valve);
     EXPECT_EQ(GetControlValveLossFactor(flowtest::testRun(), J), 0.0);
 }

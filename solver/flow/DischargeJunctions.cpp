@@ -212,9 +212,13 @@ void UpdateReliefValve(const FlowRun& run, int32_t jct) {
 
 }  // namespace
 
-double GetJunctionCompressibility(const FlowRun& run, int32_t jct) { return JunctionEndValue(run, jct, &SolverPipe::OutputZ, 1.0); }
+double GetJunctionCompressibility(const FlowRun& run, int32_t jct) {
+    return JunctionEndValue(run, jct, &SolverPipe::OutputZ, 1.0);
+}
 
-double GetJunctionSpecificHeatRatio(const FlowRun& run, int32_t jct) { return JunctionEndValue(run, jct, &SolverPipe::OutputGamma, 1.4); }
+double GetJunctionSpecificHeatRatio(const FlowRun& run, int32_t jct) {
+    return JunctionEndValue(run, jct, &SolverPipe::OutputGamma, 1.4);
+}
 
 double ComputeDischargeJunctionDensity(const FlowRun& run, int32_t jct) {
     double P0 = 0.0, T0 = 0.0, M = 0.0;
@@ -251,8 +255,10 @@ double ComputeDischargeJunctionDensity(const FlowRun& run, int32_t jct) {
 
 void UpdateDischargeJunctionResistance(const FlowRun& run) {
     for (int32_t jct = 1; jct <= run.net.NumJcts(); ++jct) {
-        if (IsType(run, jct, SetupJctType::SprayDischarge)) UpdateSpray(run, jct);
-        else if (IsType(run, jct, SetupJctType::ReliefValve)) UpdateReliefValve(run, jct);
+        if (IsType(run, jct, SetupJctType::SprayDischarge))
+            UpdateSpray(run, jct);
+        else if (IsType(run, jct, SetupJctType::ReliefValve))
+            UpdateReliefValve(run, jct);
     }
 }
 

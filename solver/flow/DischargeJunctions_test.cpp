@@ -158,8 +158,8 @@ TEST_F(DischargeTest, InlineReliefValveByCvChokesAtTheValvesChokedFlow) {
     jct(J).LossValueRun = jct(J).LossValueUser = 50;
     jct(J).XtSolver = 0.7f;
     const SolverPipe& q = pipeAt(p);
-    const double Wc = ComputeValveChokedFlow(flowtest::testRun(), J, p, q.OutputTemperatureStag[2], q.OutputPressureStag[2], 1.4, 1,
-                                             flowtest::kAirR, q.OutputMachNumber[2]);
+    const double Wc = ComputeValveChokedFlow(flowtest::testRun(), J, p, q.OutputTemperatureStag[2],
+                                             q.OutputPressureStag[2], 1.4, 1, flowtest::kAirR, q.OutputMachNumber[2]);
     ASSERT_GT(Wc, 0);
     pipeAt(p).OutputFlowPipe = 1.01 * Wc;
     UpdateDischargeJunctionResistance(flowtest::testRun());
@@ -193,12 +193,14 @@ TEST_F(DischargeTest, DischargeDensityFromTheUnchokedPipes) {
     setEnd(p, 2, 100, 530, 0.3);
     const double b = 1 + 0.2 * 0.09;
     const double P = 100 * std::pow(b, -3.5), Tm = 530 / b;
-    EXPECT_NEAR(ComputeDischargeJunctionDensity(flowtest::testRun(), J), P / (flowtest::kAirR * Tm * 5.40395279239963), 1e-9);
+    EXPECT_NEAR(ComputeDischargeJunctionDensity(flowtest::testRun(), J), P / (flowtest::kAirR * Tm * 5.40395279239963),
+                1e-9);
     // A choked second pipe does not count.
     const int16_t other = addPipe(J, addJct(T::Branch), 3);
     setEnd(other, 1, 40, 700, 0.9);
     net().Pipe(other).ChokeStatus = 2;
-    EXPECT_NEAR(ComputeDischargeJunctionDensity(flowtest::testRun(), J), P / (flowtest::kAirR * Tm * 5.40395279239963), 1e-9);
+    EXPECT_NEAR(ComputeDischargeJunctionDensity(flowtest::testRun(), J), P / (flowtest::kAirR * Tm * 5.40395279239963),
+                1e-9);
 }
 
 namespace {

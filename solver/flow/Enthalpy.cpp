@@ -83,17 +83,22 @@ double ComputeEnthalpy(const FlowRun& run, double T, double P, int32_t object) {
     switch (Source()) {
     case FluidSource::BuiltIn:
         switch (static_cast<EnthalpyModelCode>(SystemProperties.EnthalpyModel)) {
-        case EnthalpyModelCode::Reference: return ComputeReferenceEnthalpy(run, T, pipe);
-        case EnthalpyModelCode::Generalized: return ComputeGeneralizedEnthalpy(run, T, P, pipe);
-        case EnthalpyModelCode::Table: return ComputeTableEnthalpy(run, T, P);
-        default: return 0.0;
+            case EnthalpyModelCode::Reference:
+                return ComputeReferenceEnthalpy(run, T, pipe);
+            case EnthalpyModelCode::Generalized:
+                return ComputeGeneralizedEnthalpy(run, T, P, pipe);
+            case EnthalpyModelCode::Table:
+                return ComputeTableEnthalpy(run, T, P);
+            default:
+                return 0.0;
         }
     case FluidSource::ChemicalLibrary: {
         RefreshMixture(run, object);
         int16_t err = 0;
         return LibraryProperty(run, 3, P, T, err);
     }
-    case FluidSource::Steam: return GetSteamPropertyValue(run, 1, 2, 3, P, T);
+    case FluidSource::Steam:
+        return GetSteamPropertyValue(run, 1, 2, 3, P, T);
     default: return 0.0;
     }
 }
@@ -178,16 +183,21 @@ double ComputeTemperatureFromEnthalpy(const FlowRun& run, double h, double P, in
     switch (Source()) {
     case FluidSource::BuiltIn:
         switch (static_cast<EnthalpyModelCode>(SystemProperties.EnthalpyModel)) {
-        case EnthalpyModelCode::Reference: return ComputeReferenceTemperatureFromEnthalpy(run, h, P, pipe);
-        case EnthalpyModelCode::Generalized: return ComputeGeneralizedTemperatureFromEnthalpy(run, h, P, pipe);
-        case EnthalpyModelCode::Table:
-            return ComputeTableTemperatureFromEnthalpy(run, ComputeReferenceTemperatureFromEnthalpy(run, h, P, pipe), h, P);
-        default: return 0.0;
+            case EnthalpyModelCode::Reference:
+                return ComputeReferenceTemperatureFromEnthalpy(run, h, P, pipe);
+            case EnthalpyModelCode::Generalized:
+                return ComputeGeneralizedTemperatureFromEnthalpy(run, h, P, pipe);
+            case EnthalpyModelCode::Table:
+                return ComputeTableTemperatureFromEnthalpy(
+                    run, ComputeReferenceTemperatureFromEnthalpy(run, h, P, pipe), h, P);
+            default:
+                return 0.0;
         }
     case FluidSource::ChemicalLibrary:
         RefreshMixture(run, object);
         return SolveLibraryTemperature(run, 3, h, P);
-    case FluidSource::Steam: return GetSteamPropertyValue(run, 1, 3, 2, P, h);
+    case FluidSource::Steam:
+        return GetSteamPropertyValue(run, 1, 3, 2, P, h);
     default: return 0.0;
     }
 }

@@ -33,8 +33,10 @@ TEST_F(EnthalpyTest, ReferenceModelWithAPolynomialCpIteratesToTheInverse) {
 TEST_F(EnthalpyTest, GeneralizedDepartureGrowsWithPressure) {
     SystemProperties.EnthalpyModel = 2;
     const double T = 530;
-    const double d100 = ComputeEnthalpy(flowtest::testRun(), T, 100, 1) - ComputeReferenceEnthalpy(flowtest::testRun(), T, 1);
-    const double d200 = ComputeEnthalpy(flowtest::testRun(), T, 200, 1) - ComputeReferenceEnthalpy(flowtest::testRun(), T, 1);
+    const double d100 =
+        ComputeEnthalpy(flowtest::testRun(), T, 100, 1) - ComputeReferenceEnthalpy(flowtest::testRun(), T, 1);
+    const double d200 =
+        ComputeEnthalpy(flowtest::testRun(), T, 200, 1) - ComputeReferenceEnthalpy(flowtest::testRun(), T, 1);
     EXPECT_NE(d100, 0.0);
     EXPECT_NEAR(d200 / d100, 2.0, 1e-5);
     const double h = ComputeEnthalpy(flowtest::testRun(), T, 500, 1);
@@ -50,7 +52,8 @@ TEST_F(EnthalpyTest, TableEnthalpyAndItsInverse) {
     one.curve.n = 2;
     c.EnthalpyTable = {one};
     // One level: the pressure is not used.
-    EXPECT_DOUBLE_EQ(ComputeEnthalpy(flowtest::testRun(), 600, 10, 1), ComputeEnthalpy(flowtest::testRun(), 600, 1000, 1));
+    EXPECT_DOUBLE_EQ(ComputeEnthalpy(flowtest::testRun(), 600, 10, 1),
+                     ComputeEnthalpy(flowtest::testRun(), 600, 1000, 1));
     const double h = 10 + 0.25 * 600 + 1e-5 * 600 * 600;
     EXPECT_NEAR(ComputeEnthalpy(flowtest::testRun(), 600, 10, 1), h, 1e-3);
     EXPECT_NEAR(ComputeTemperatureFromEnthalpy(flowtest::testRun(), h, 10, 1), 600, 1e-2);

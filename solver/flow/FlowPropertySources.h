@@ -18,7 +18,8 @@ double PipeGasConstant(const FlowRun& run, int32_t pipe);
 // Rebuilds the library's mixture from a pipe (positive index) or junction (negative index) when needed.
 void RefreshMixture(const FlowRun& run, int32_t object);
 // One library property; status 5 (no usable component) sets −50 and gives 0. err receives the status.
-double LibraryProperty(const FlowRun& run, int16_t selector, double P, double T, int16_t& err, int32_t saturationMode = 0);
+double LibraryProperty(const FlowRun& run, int16_t selector, double P, double T, int16_t& err,
+                       int32_t saturationMode = 0);
 // The relative change |(x − xp)/x|, 0 when both are 0 and 1 when only x is 0.
 double RelativeChange(double x, double xp);
 

@@ -29,7 +29,8 @@ bool RealGasFormApplies(const FlowRun& run, int32_t object) {
 }
 
 // c of 1 + c M²: (k − 1)/2, or (k/2)(1 − 1/k′) with the uncorrected ratio k′ at the mean temperature.
-double StagnationFactor(const FlowRun& run, int32_t object, double k, bool realGas, double Tmean, double P, float* cpOut) {
+double StagnationFactor(const FlowRun& run, int32_t object, double k, bool realGas, double Tmean, double P,
+                        float* cpOut) {
     if (!realGas) return (k - 1.0) / 2.0;
     float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
     double kPrime = 0.0, Z = 0.0, a = 0.0;
@@ -67,7 +68,8 @@ float ComputeMachFromFlowParameter(const FlowRun& run, float flowParameter, doub
     return Mnew;
 }
 
-double ComputeStaticTemperature(const FlowRun& run, int32_t object, double T0, double P, double M, double k, double Tguess) {
+double ComputeStaticTemperature(const FlowRun& run, int32_t object, double T0, double P, double M, double k,
+                                double Tguess) {
     const bool real = RealGasFormApplies(run, object);
     double c = (k - 1.0) / 2.0;
     if (real) {
@@ -77,7 +79,8 @@ double ComputeStaticTemperature(const FlowRun& run, int32_t object, double T0, d
     return ClampTemperatureToPropertyRange(run, T0 / (1.0 + c * M * M));
 }
 
-double ComputeStagnationTemperature(const FlowRun& run, int32_t object, double T, double P, double M, double k, double T0guess) {
+double ComputeStagnationTemperature(const FlowRun& run, int32_t object, double T, double P, double M, double k,
+                                    double T0guess) {
     const bool real = RealGasFormApplies(run, object);
     double c = (k - 1.0) / 2.0;
     if (real) {
@@ -96,20 +99,22 @@ double MeanOfPositive(double T0, double T) {
 
 }  // namespace
 
-double ComputeStaticPressure(const FlowRun& run, int32_t object, double P0, double M, double k, double T0, double T, float& Cp) {
+double ComputeStaticPressure(const FlowRun& run, int32_t object, double P0, double M, double k, double T0, double T,
+                             float& Cp) {
     const bool real = RealGasFormApplies(run, object) && (T0 > 0.0 || T > 0.0);
     const double c = StagnationFactor(run, object, k, real, MeanOfPositive(T0, T), P0, &Cp);
     return ClampPressureToPropertyRange(run, P0 * std::pow(1.0 + c * M * M, -PressureExponent(k)));
 }
 
-double ComputeStagnationPressure(const FlowRun& run, int32_t object, double P, double M, double k, double T0, double T, float& Cp) {
+double ComputeStagnationPressure(const FlowRun& run, int32_t object, double P, double M, double k, double T0, double T,
+                                 float& Cp) {
     const bool real = RealGasFormApplies(run, object) && (T0 > 0.0 || T > 0.0);
     const double c = StagnationFactor(run, object, k, real, MeanOfPositive(T0, T), P, &Cp);
     return ClampPressureToPropertyRange(run, P * std::pow(1.0 + c * M * M, PressureExponent(k)));
 }
 
-void ComputeStaticState(const FlowRun& run, int32_t object, double P0, double T0, double M, double k, double& P, double& T,
-                        double Tguess) {
+void ComputeStaticState(const FlowRun& run, int32_t object, double P0, double T0, double M, double k, double& P,
+                        double& T, double Tguess) {
     const bool real = RealGasFormApplies(run, object);
     double c = (k - 1.0) / 2.0;
     if (real) {
@@ -121,8 +126,8 @@ void ComputeStaticState(const FlowRun& run, int32_t object, double P0, double T0
     P = ClampPressureToPropertyRange(run, P0 * std::pow(b, -PressureExponent(k)));
 }
 
-void ComputeStagnationState(const FlowRun& run, int32_t object, double P, double T, double M, double k, double& P0, double& T0,
-                            double T0guess) {
+void ComputeStagnationState(const FlowRun& run, int32_t object, double P, double T, double M, double k, double& P0,
+                            double& T0, double T0guess) {
     const bool real = RealGasFormApplies(run, object);
     double c = (k - 1.0) / 2.0;
     if (real) {
@@ -134,8 +139,8 @@ void ComputeStagnationState(const FlowRun& run, int32_t object, double P, double
     P0 = ClampPressureToPropertyRange(run, P * std::pow(b, PressureExponent(k)));
 }
 
-void ComputeStagnationFromStatic(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& h0, double P, double T,
-                                 double& M, double& Z, double& k) {
+void ComputeStagnationFromStatic(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& h0,
+                                 double P, double T, double& M, double& Z, double& k) {
     double R = PipeGasConstant(run, pipe);
     float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
     double a = 0.0;
@@ -153,7 +158,8 @@ void ComputeStagnationFromStatic(const FlowRun& run, int32_t pipe, double flow, 
     h0 = h + V * V / 2.0 / kGcJ;
 }
 
-double ComputeSonicFlowArea(const FlowRun& run, int32_t pipe, double flow, double T0, double P0, double Zguess, double k, double R) {
+double ComputeSonicFlowArea(const FlowRun& run, int32_t pipe, double flow, double T0, double P0, double Zguess,
+                            double k, double R) {
     const double Pstar = P0 * std::pow(1.0 + (k - 1.0) / 2.0, -PressureExponent(k));
     const double Tstar = ComputeStaticTemperature(run, pipe, T0, Pstar, 1.0, k, -1.0);
     const double Zstar = ComputeCompressibilityFactor(run, 1, Pstar, Tstar, Zguess, 0);
@@ -191,8 +197,8 @@ namespace {
 
 using Parameter = double (*)(double, double);
 
-double SolveFrictionMach(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu, double limit,
-                         Parameter parameter, Parameter slope, int32_t failureStatus) {
+double SolveFrictionMach(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu,
+                         double limit, Parameter parameter, Parameter slope, int32_t failureStatus) {
     const float Pk = static_cast<float>(parameter(Mk, k));
     float target;
     if (mode == 2) {
@@ -229,19 +235,20 @@ double SolveFrictionMach(const FlowRun& run, double Mk, int16_t mode, double k, 
 
 }  // namespace
 
-double SolveAdiabaticMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu) {
+double SolveAdiabaticMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked,
+                                double& Mu) {
     return SolveFrictionMach(run, Mk, mode, k, fLD, choked, Mu, 1.0, ComputeFannoParameter, ComputeFannoParameterSlope,
                              Status::kAdiabaticMach);
 }
 
-double SolveIsothermalMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu,
-                                 double limit) {
+double SolveIsothermalMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked,
+                                 double& Mu, double limit) {
     return SolveFrictionMach(run, Mk, mode, k, fLD, choked, Mu, limit, ComputeIsothermalParameter,
                              ComputeIsothermalParameterSlope, Status::kIsothermalMach);
 }
 
-float ComputeReynoldsNumber(const FlowRun& run, int32_t pipe, double flow, double T, double P, int16_t flag1, int16_t flag2,
-                            double& density, double& k, double& a, float& viscosity) {
+float ComputeReynoldsNumber(const FlowRun& run, int32_t pipe, double flow, double T, double P, int16_t flag1,
+                            int16_t flag2, double& density, double& k, double& a, float& viscosity) {
     const double m = std::fabs(flow);
     SolverPipe& p = run.flow.pipe(pipe);
     if (!(flag1 == -1 && flag2 == -1)) {

@@ -68,7 +68,8 @@ TEST_F(FlowRelationsTest, IsothermalMachSolve) {
     bool choked = true;
     double Mu = 0;
     const double fLD = ComputeIsothermalParameter(0.3, 1.4) - ComputeIsothermalParameter(0.5, 1.4);
-    EXPECT_NEAR(SolveIsothermalMachNumber(flowtest::testRun(), 0.3, 2, 1.4, static_cast<float>(fLD), choked, Mu, 1), 0.5, 1e-4);
+    EXPECT_NEAR(SolveIsothermalMachNumber(flowtest::testRun(), 0.3, 2, 1.4, static_cast<float>(fLD), choked, Mu, 1),
+                0.5, 1e-4);
     EXPECT_FALSE(choked);
     Mu = -1;
     SolveIsothermalMachNumber(flowtest::testRun(), 1 / std::sqrt(1.4), 1, 1.4, 0.5f, choked, Mu, 1);
@@ -186,8 +187,10 @@ TEST_F(FlowRelationsTest, RealGasStagnationFormUsesTheUncorrectedRatio) {
     // No pipe: the base form.
     EXPECT_NEAR(ComputeStaticTemperature(flowtest::testRun(), -1, T0, 100, M, k, -1), T0 / (1 + 0.2 * M * M), 1e-9);
     float cp = -1;
-    EXPECT_NEAR(ComputeStaticPressure(flowtest::testRun(), 1, 100, M, k, T0, 0, cp), 100 * std::pow(1 + c * M * M, -3.5), 1e-9);
+    EXPECT_NEAR(ComputeStaticPressure(flowtest::testRun(), 1, 100, M, k, T0, 0, cp),
+                100 * std::pow(1 + c * M * M, -3.5), 1e-9);
     EXPECT_FLOAT_EQ(cp, 0.24f);
     // Neither temperature known: the base form.
-    EXPECT_NEAR(ComputeStaticPressure(flowtest::testRun(), 1, 100, M, k, 0, 0, cp), 100 * std::pow(1 + 0.2 * M * M, -3.5), 1e-9);
+    EXPECT_NEAR(ComputeStaticPressure(flowtest::testRun(), 1, 100, M, k, 0, 0, cp),
+                100 * std::pow(1 + 0.2 * M * M, -3.5), 1e-9);
 }

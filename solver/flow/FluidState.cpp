@@ -93,7 +93,8 @@ double SteamZ(double P, double T, double rho, double R) {
 }
 
 // A built-in curve at T: polynomial or raw data column, in the fluid's curve unit, then its unit factor.
-float BuiltInCurve(const FlowRun& run, int16_t type, const PropertyPolynomial& poly, int32_t rawColumn, float unitFactor, double T) {
+float BuiltInCurve(const FlowRun& run, int16_t type, const PropertyPolynomial& poly, int32_t rawColumn,
+                   float unitFactor, double T) {
     const FluidComponent& c = Component(run, 1);
     const float x = ConvertFromRankine(T, c.TemperatureUnitCode);
     if (type == kCurvePolynomial) return poly.value(x);
@@ -154,7 +155,8 @@ int16_t GetTemperatureUnitsIndex(const std::string& unit) {
     return 4;
 }
 
-double GetSteamPropertyValue(const FlowRun& run, int16_t code1, int16_t code2, int16_t wanted, double value1, double value2) {
+double GetSteamPropertyValue(const FlowRun& run, int16_t code1, int16_t code2, int16_t wanted, double value1,
+                             double value2) {
     // The steam tables count their wanted codes and results from 1.
     std::vector<double> results(2, 0.0);
     int16_t err = 0;
@@ -256,7 +258,8 @@ double ComputeTableDensity(const FlowRun& run, double& T, double P) {
                              static_cast<float>(levelValue(i - 1)), static_cast<float>(levelValue(i)));
 }
 
-double ComputeCompressibilityFactor(const FlowRun& run, int32_t component, double P, double T, double Zguess, int16_t noClamp) {
+double ComputeCompressibilityFactor(const FlowRun& run, int32_t component, double P, double T, double Zguess,
+                                    int16_t noClamp) {
     if (noClamp != -1) {
         P = ClampPressureToPropertyRange(run, P);
         T = ClampTemperatureToPropertyRange(run, T);
@@ -267,7 +270,9 @@ double ComputeCompressibilityFactor(const FlowRun& run, int32_t component, doubl
     case FluidSource::BuiltIn:
         switch (static_cast<StateModelCode>(SystemProperties.StateModel)) {
         case StateModelCode::ConstantZ: Z = SystemProperties.ZUser; break;
-        case StateModelCode::RedlichKwong: Z = SolveRedlichKwongZ(run, Zguess, component, P, T, noClamp); break;
+        case StateModelCode::RedlichKwong:
+            Z = SolveRedlichKwongZ(run, Zguess, component, P, T, noClamp);
+            break;
         case StateModelCode::ThreeParameter: {
             const double Tr = T / c.Tc, Pr = P / c.Pc;
             const double B0 = 0.083 - 0.422 / std::pow(Tr, 1.6);
@@ -330,7 +335,8 @@ double ComputeDensity(const FlowRun& run, int32_t object, double P, double T, do
         int16_t err = 0;
         return LibraryProperty(run, 2, P, T, err);
     }
-    case FluidSource::Steam: return GetSteamPropertyValue(run, 1, 2, 4, P, T);
+    case FluidSource::Steam:
+        return GetSteamPropertyValue(run, 1, 2, 4, P, T);
     default: return 0.0;
     }
 }
@@ -386,7 +392,9 @@ double ComputeSpecificHeatRatio(const FlowRun& run, int32_t pipe, double T, doub
         k0 = LibraryProperty(run, 11, P, T, err);
         break;
     }
-    case FluidSource::Steam: k0 = GetSteamPropertyValue(run, 1, 2, 17, P, T); break;
+    case FluidSource::Steam:
+        k0 = GetSteamPropertyValue(run, 1, 2, 17, P, T);
+        break;
     default: break;
     }
     double k = k0;
@@ -429,7 +437,8 @@ float TransportProperty(const FlowRun& run, int32_t pipe, double T, double P, bo
     case FluidSource::BuiltIn: {
         const FluidComponent& c = Component(run, 1);
         return viscosity ? BuiltInCurve(run, c.ViscosityCurveFitType, c.Viscosity, 2, c.ViscosityUnitFactor, T)
-                         : BuiltInCurve(run, c.ThermalConductivityCurveFitType, c.Conductivity, 4, c.ConductivityUnitFactor, T);
+                         : BuiltInCurve(run, c.ThermalConductivityCurveFitType, c.Conductivity, 4,
+                                        c.ConductivityUnitFactor, T);
     }
     case FluidSource::ChemicalLibrary: {
         P = ClampPressureToPropertyRange(run, P);
@@ -438,19 +447,24 @@ float TransportProperty(const FlowRun& run, int32_t pipe, double T, double P, bo
         return static_cast<float>(LibraryProperty(run, viscosity ? 6 : 7, P, T, err));
     }
     case FluidSource::Steam:
-        return static_cast<float>(GetSteamPropertyValue(run, 1, 2, viscosity ? 13 : 12, ClampPressureToPropertyRange(run, P), T));
+        return static_cast<float>(
+            GetSteamPropertyValue(run, 1, 2, viscosity ? 13 : 12, ClampPressureToPropertyRange(run, P), T));
     default: return 0.0f;
     }
 }
 
 }  // namespace
 
-float ComputeViscosity(const FlowRun& run, int32_t pipe, double T, double P) { return TransportProperty(run, pipe, T, P, true); }
-float ComputeThermalConductivity(const FlowRun& run, int32_t pipe, double T, double P) { return TransportProperty(run, pipe, T, P, false); }
+float ComputeViscosity(const FlowRun& run, int32_t pipe, double T, double P) {
+    return TransportProperty(run, pipe, T, P, true);
+}
+float ComputeThermalConductivity(const FlowRun& run, int32_t pipe, double T, double P) {
+    return TransportProperty(run, pipe, T, P, false);
+}
 
-void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, float& Cp, double& k, double& Z, double& a,
-                        bool wantTransport, double flow, float& viscosity, float& conductivity, float& reynolds,
-                        bool reynoldsFlag, bool skipCorrection) {
+void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, float& Cp, double& k, double& Z,
+                        double& a, bool wantTransport, double flow, float& viscosity, float& conductivity,
+                        float& reynolds, bool reynoldsFlag, bool skipCorrection) {
     ++run.flow.propertyCalls;
     T = ClampTemperatureToPropertyRange(run, T);
     P = ClampPressureToPropertyRange(run, P);

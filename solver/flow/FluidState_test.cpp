@@ -29,7 +29,8 @@ TEST_F(FluidStateTest, SpecificHeatRatioIsLimitedTo1Point0001And3) {
     // Cp chosen so that Cp/(Cp - R) is the wanted uncorrected ratio.
     for (const Case c : {Case{0.9, 1.0001}, Case{3.5, 3.0}, Case{1.00005, 1.00005}, Case{1.4, 1.4}}) {
         const float cp = static_cast<float>(c.kWanted * kAirR / (c.kWanted - 1.0));
-        EXPECT_NEAR(ComputeSpecificHeatRatio(flowtest::testRun(), 1, 530, 100, cp, false), c.kExpected, 2e-6) << c.kWanted;
+        EXPECT_NEAR(ComputeSpecificHeatRatio(flowtest::testRun(), 1, 530, 100, cp, false), c.kExpected, 2e-6)
+            << c.kWanted;
     }
 }
 
@@ -45,7 +46,8 @@ TEST_F(FluidStateTest, DensityWithAGivenZUsesTheEquationOfStateForEverySource) {
     for (int16_t source : {1, 4}) {
         SystemProperties.FluidDatabaseSource = source;
         double R = kAirR, Z = 0.9;
-        EXPECT_NEAR(ComputeDensity(flowtest::testRun(), 1, 100, 600, R, Z), 100 / (0.9 * kAirR * 600 * 5.40395279239963), 1e-12);
+        EXPECT_NEAR(ComputeDensity(flowtest::testRun(), 1, 100, 600, R, Z),
+                    100 / (0.9 * kAirR * 600 * 5.40395279239963), 1e-12);
     }
 }
 
@@ -209,8 +211,10 @@ TEST_F(SteamStateTest, SuperheatedSteamIsAlmostIdeal) {
 }
 
 TEST_F(SteamStateTest, ViscosityAtZeroPressureIsTakenAt15Psia) {
-    EXPECT_FLOAT_EQ(ComputeViscosity(flowtest::testRun(), 1, 800, 0), ComputeViscosity(flowtest::testRun(), 1, 800, 15));
-    EXPECT_FLOAT_EQ(ComputeThermalConductivity(flowtest::testRun(), 1, 800, 0), ComputeThermalConductivity(flowtest::testRun(), 1, 800, 15));
+    EXPECT_FLOAT_EQ(ComputeViscosity(flowtest::testRun(), 1, 800, 0),
+                    ComputeViscosity(flowtest::testRun(), 1, 800, 15));
+    EXPECT_FLOAT_EQ(ComputeThermalConductivity(flowtest::testRun(), 1, 800, 0),
+                    ComputeThermalConductivity(flowtest::testRun(), 1, 800, 15));
 }
 
 TEST_F(SteamStateTest, AFailedSteamCallSetsStatusMinus50AndReturns) {

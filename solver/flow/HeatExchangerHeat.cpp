@@ -49,8 +49,8 @@ bool isEffectivenessType(int16_t t) { return (t >= 1 && t <= 6) || t == 9; }
 
 }  // namespace
 
-void ComputeHeatExchangerHeatRate(const FlowRun& run, HeatExchangerData& hex, int32_t pipe, double flow, double& P0, double& T0,
-                                  double& H0, double& P, double& T, double& M, double& Z, double& k,
+void ComputeHeatExchangerHeatRate(const FlowRun& run, HeatExchangerData& hex, int32_t pipe, double flow, double& P0,
+                                  double& T0, double& H0, double& P, double& T, double& M, double& Z, double& k,
                                   double downstreamP0, double upstreamDensity) {
     if (hex.SpecialConditionSolver == 2 || flow == 0.0) return;
     const double m = std::fabs(flow);

@@ -57,7 +57,9 @@ double PipeArea1(const FlowRun& run, int32_t pipe) {
     return a > 0.0 ? a : run.flow.pipe(pipe).Area;
 }
 
-int16_t EndOf(const FlowRun& run, int32_t pipe, int32_t jct) { return GetPipeEndAtJunction(run, pipe, jct) == 2 ? 2 : 1; }
+int16_t EndOf(const FlowRun& run, int32_t pipe, int32_t jct) {
+    return GetPipeEndAtJunction(run, pipe, jct) == 2 ? 2 : 1;
+}
 
 double StaticPressureAt(const FlowRun& run, int32_t pipe, int16_t end) {
     const SolverPipe& p = run.flow.pipe(pipe);
@@ -89,7 +91,8 @@ double ValveCv(const FlowRun& run, int32_t jct, double flow) { return ComputeVal
 double UpstreamBoundaryTerm(const FlowRun& run, int32_t pipe, double flow) {
     const SolverPipeLossData& d = PipeLossAt(pipe);
     if (!JunctionLosses().StaticPressure || !(d.StaticBoundaryAngle > 0.0f)) return 0.0;
-    return d.MomentumMixingLossUpstream ? ComputeMomentumMixingLoss(run, pipe, flow) : ComputeStaticBoundaryLoss(run, pipe, flow);
+    return d.MomentumMixingLossUpstream ? ComputeMomentumMixingLoss(run, pipe, flow)
+                                        : ComputeStaticBoundaryLoss(run, pipe, flow);
 }
 
 double DownstreamBoundaryTerm(const FlowRun& run, int32_t pipe, double flow) {
@@ -112,7 +115,8 @@ double SprayTerm(const FlowRun& run, int32_t jct, double flow, int32_t ref) {
 
 enum class FlowCase { A, B, C, D };
 
-double DispatchLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet, int32_t ref, FlowCase fc) {
+double DispatchLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet, int32_t ref,
+                    FlowCase fc) {
     const SetupJct& t = JctTopology(run, jct);
     const SolverJunction& j = JctAt(jct);
     const double c0 = j.JctLossCoefficients[0];
@@ -130,11 +134,14 @@ double DispatchLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, 
     switch (static_cast<SetupJctType>(t.JctType)) {
     case SetupJctType::Branch:
     case SetupJctType::Tank:
-        return entering ? factorOf() + UpstreamBoundaryTerm(run, pipe, flow) : factorOf() - DownstreamBoundaryTerm(run, pipe, flow);
+        return entering ? factorOf() + UpstreamBoundaryTerm(run, pipe, flow)
+                        : factorOf() - DownstreamBoundaryTerm(run, pipe, flow);
     case SetupJctType::AssignedPressure: return factorOf();
-    case SetupJctType::SprayDischarge: return factorOf() + SprayTerm(run, jct, flow, ref);
+    case SetupJctType::SprayDischarge:
+        return factorOf() + SprayTerm(run, jct, flow, ref);
     case SetupJctType::AssignedFlow: return entering || j.Position == 1 ? c0 : 0.0;
-    case SetupJctType::TeeWye: return ComputeTeeLossFactor(run, jct, pipe, teeFlowSet);
+    case SetupJctType::TeeWye:
+        return ComputeTeeLossFactor(run, jct, pipe, teeFlowSet);
     case SetupJctType::ThreeWayValve: {
         if (fc == FlowCase::B) return 0.0;
         if (pipe == PipeAtPosition(run, jct, 2)) return j.K1Solver;
@@ -190,7 +197,8 @@ double DispatchLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, 
         return j.LossType != 0 ? Variable(run, jct, flow, ref) : ComputeRestrictionLossFactor(run, jct, flow, ref);
     case SetupJctType::Screen:
     case SetupJctType::HeatExchanger:
-    case SetupJctType::GeneralComponent: return entering ? Variable(run, jct, flow, ref) : 0.0;
+    case SetupJctType::GeneralComponent:
+        return entering ? Variable(run, jct, flow, ref) : 0.0;
     case SetupJctType::CompressorFan: return 0.0;
     default: return entering ? c0 : 0.0;
     }
@@ -222,7 +230,8 @@ void ResetChokeStatus(const FlowRun& run) {
     for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = 0;
 }
 
-void GetLossReferencePipe(const FlowRun& run, int32_t pipe, int32_t jct, int32_t& referencePipe, int16_t& referenceEnd) {
+void GetLossReferencePipe(const FlowRun& run, int32_t pipe, int32_t jct, int32_t& referencePipe,
+                          int16_t& referenceEnd) {
     const SetupJct& t = JctTopology(run, jct);
     using T = SetupJctType;
     if (t.NumLegsAtJct() == 1 || t.Is(T::Branch) || t.Is(T::Tank) || t.Is(T::AssignedFlow) ||
@@ -236,7 +245,8 @@ void GetLossReferencePipe(const FlowRun& run, int32_t pipe, int32_t jct, int32_t
     referenceEnd = SignedPipeAtPosition(run, jct, position) <= 0 ? 1 : 2;
 }
 
-double ComputeJunctionLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet, double& unscaledK) {
+double ComputeJunctionLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet,
+                           double& unscaledK) {
     try {
         int32_t ref = 0;
         int16_t refEnd = 0;
@@ -261,8 +271,8 @@ double ComputeJunctionLoss(const FlowRun& run, int32_t jct, int32_t pipe, double
     }
 }
 
-double ComputePipeEndDynamicPressure(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int16_t useSolvedVelocity,
-                                     int16_t stateSelector) {
+double ComputePipeEndDynamicPressure(const FlowRun& run, int32_t jct, int32_t pipe, double flow,
+                                     int16_t useSolvedVelocity, int16_t stateSelector) {
     const SolverPipe& p = run.flow.pipe(pipe);
     const int16_t end = EndOf(run, pipe, jct);
     const double Rg = p.OutputRg[end];
@@ -293,12 +303,14 @@ double ComputePipeEndDynamicPressure(const FlowRun& run, int32_t jct, int32_t pi
     return std::fabs(q / A) * 0.5 * kMomentumToPsi;
 }
 
-void FindPairedPipeAtJunction(const FlowRun& run, int16_t mode, int32_t pipe, int32_t jct, int32_t& pairedPipe, int32_t& thirdPipe) {
+void FindPairedPipeAtJunction(const FlowRun& run, int16_t mode, int32_t pipe, int32_t jct, int32_t& pairedPipe,
+                              int32_t& thirdPipe) {
     pairedPipe = 0;
     thirdPipe = 0;
     const SetupNetwork& net = run.net;
     auto feeds = [&](int32_t q) {
-        return q >= 1 && q <= net.NumPipes() && net.Pipe(q).DownstreamJctIndex == jct && run.flow.pipe(q).OutputFlowPipe > 0.0;
+        return q >= 1 && q <= net.NumPipes() && net.Pipe(q).DownstreamJctIndex == jct &&
+               run.flow.pipe(q).OutputFlowPipe > 0.0;
     };
     const int32_t n = PositionCount(run, jct);
     if (mode == 2) {
@@ -452,8 +464,8 @@ double EvaluateLossPolynomial(const std::array<float, 5>& c, double x) {
     return c[0] + x * (c[1] + x * (c[2] + x * (c[3] + x * c[4])));
 }
 
-double GetLossCurveIndependentValue(const FlowRun& run, int32_t jct, int32_t pipe, int16_t flowType, double flow, double area,
-                                    double density) {
+double GetLossCurveIndependentValue(const FlowRun& run, int32_t jct, int32_t pipe, int16_t flowType, double flow,
+                                    double area, double density) {
     if (flow == 0.0) return 0.0;
     const int16_t end = EndOf(run, pipe, jct);
     const double rho = density > 0.0 ? density : GetPipeEndDensity(run, pipe, end, flow);
@@ -471,8 +483,8 @@ double GetLossCurveIndependentValue(const FlowRun& run, int32_t jct, int32_t pip
     }
 }
 
-double ComputeVariableLossFactor(const FlowRun& run, int32_t jct, int16_t lossModel, int16_t flowType, double flow, int32_t referencePipe,
-                                 double areaForLoss) {
+double ComputeVariableLossFactor(const FlowRun& run, int32_t jct, int16_t lossModel, int16_t flowType, double flow,
+                                 int32_t referencePipe, double areaForLoss) {
     const SolverJunction& j = JctAt(jct);
     const double area = areaForLoss < 0.0 ? run.flow.pipe(referencePipe).Area : areaForLoss;
     const double ratio2 = static_cast<double>(j.BaseAreaRatio) * j.BaseAreaRatio;

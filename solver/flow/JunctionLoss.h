@@ -16,16 +16,18 @@ namespace SOLVMOD {
 // K × the junction's DesignFactor at pipe `pipe`'s end on `jct` for `flow` (lbm/s, signed in the pipe's
 // direction). teeFlowSet below 0 uses the current flows for a tee, else the stored time step's. unscaledK
 // receives K before the design factor. A failure inside gives 1e-10 (also in unscaledK) and is recorded.
-double ComputeJunctionLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet, double& unscaledK);
+double ComputeJunctionLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet,
+                           double& unscaledK);
 void GetLossReferencePipe(const FlowRun& run, int32_t pipe, int32_t jct, int32_t& referencePipe, int16_t& referenceEnd);
-double ComputePipeEndDynamicPressure(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int16_t useSolvedVelocity,
-                                     int16_t stateSelector);
-void FindPairedPipeAtJunction(const FlowRun& run, int16_t mode, int32_t pipe, int32_t jct, int32_t& pairedPipe, int32_t& thirdPipe);
+double ComputePipeEndDynamicPressure(const FlowRun& run, int32_t jct, int32_t pipe, double flow,
+                                     int16_t useSolvedVelocity, int16_t stateSelector);
+void FindPairedPipeAtJunction(const FlowRun& run, int16_t mode, int32_t pipe, int32_t jct, int32_t& pairedPipe,
+                              int32_t& thirdPipe);
 double ComputeRestrictionLossFactor(const FlowRun& run, int32_t jct, double flow, int32_t referencePipe);
-double ComputeVariableLossFactor(const FlowRun& run, int32_t jct, int16_t lossModel, int16_t flowType, double flow, int32_t referencePipe,
-                                 double areaForLoss);
-double GetLossCurveIndependentValue(const FlowRun& run, int32_t jct, int32_t pipe, int16_t flowType, double flow, double area,
-                                    double density);
+double ComputeVariableLossFactor(const FlowRun& run, int32_t jct, int16_t lossModel, int16_t flowType, double flow,
+                                 int32_t referencePipe, double areaForLoss);
+double GetLossCurveIndependentValue(const FlowRun& run, int32_t jct, int32_t pipe, int16_t flowType, double flow,
+                                    double area, double density);
 double EvaluateLossFactorCurve(const std::array<float, 5>& c, double x);
 double EvaluateLossPolynomial(const std::array<float, 5>& c, double x);
 double ComputeStaticBoundaryLoss(const FlowRun& run, int32_t pipe, double flow);
@@ -46,10 +48,10 @@ double ComputeValveFlowFromCv(const FlowRun& run, int32_t jct, double Cv, double
 float GetValveCvFromOpenPercentTable(const FlowRun& run, int32_t jct);
 // computedFlag 0: the valve's given Cv; -1: derived from the flow.
 double GetValveCv(const FlowRun& run, int32_t jct, double xT, int16_t& computedFlag);
-bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0, double CdA, double k,
-                             double Z, double Rg, double M);
-double ComputeValveChokedFlow(const FlowRun& run, int32_t jct, int32_t pipe, double T0, double P0, double k, double Z, double Rg,
-                              double M);
+bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0,
+                             double CdA, double k, double Z, double Rg, double M);
+double ComputeValveChokedFlow(const FlowRun& run, int32_t jct, int32_t pipe, double T0, double P0, double k, double Z,
+                              double Rg, double M);
 // The Newton steps of the last turbulent ComputeValveLoss (benchmarks read it).
 int64_t LastValveLossNewtonSteps();
 
@@ -77,14 +79,14 @@ bool CheckControlValveLossOfControl(const FlowRun& run, int32_t jct, int16_t& si
 // ---- tees and wyes ----
 double ComputeTeeLossFactor(const FlowRun& run, int32_t jct, int32_t pipe, int32_t teeFlowSet);
 // m: arm flow magnitudes a, b, c (the routine's own copy may be floored); s: directions; angle in degrees.
-double ComputeSharpTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& s, int16_t pattern,
-                                 int32_t jct, int32_t pipe, double angle);
-double ComputeRoundedTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& s, int16_t pattern,
-                                   int32_t jct, int32_t pipe, double angle);
-double ComputeAreaChangeTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& s, int16_t pattern,
-                                      int32_t jct, int32_t pipe, double angle);
-double ComputeSymmetricalWyeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& s, int16_t pattern,
-                                       int32_t jct, int32_t pipe, double angle);
+double ComputeSharpTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& s,
+                                 int16_t pattern, int32_t jct, int32_t pipe, double angle);
+double ComputeRoundedTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& s,
+                                   int16_t pattern, int32_t jct, int32_t pipe, double angle);
+double ComputeAreaChangeTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& s,
+                                      int16_t pattern, int32_t jct, int32_t pipe, double angle);
+double ComputeSymmetricalWyeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& s,
+                                       int16_t pattern, int32_t jct, int32_t pipe, double angle);
 // The flow pattern 0..6 of the arm directions.
 int16_t GetTeeFlowPattern(const std::array<int16_t, 3>& s);
 double TeeLossFactorA(double r, double F);

@@ -285,8 +285,8 @@ TEST_F(JunctionLossTest, LossCurvesByModelAndVariable) {
     j.JctLossCoefficients = {1.0f, 0.5f, 0.25f, 2.0f, 1.5f};
     // Model 2: K against the mass flow, the power term left out at x = 0.
     const double x = 10;
-    EXPECT_NEAR(ComputeVariableLossFactor(flowtest::testRun(), J, 2, 1, 10, pIn, -1), 1 + 0.5 * x + 0.25 * x * x + 2 * std::pow(x, 1.5),
-                1e-4);
+    EXPECT_NEAR(ComputeVariableLossFactor(flowtest::testRun(), J, 2, 1, 10, pIn, -1),
+                1 + 0.5 * x + 0.25 * x * x + 2 * std::pow(x, 1.5), 1e-4);
     EXPECT_DOUBLE_EQ(EvaluateLossFactorCurve(j.JctLossCoefficients, 0), 1.0);
     // Model 3 (polynomial): a pressure drop turned into K on the reference pipe's dynamic pressure.
     j.JctLossCoefficients = {3.0f, 0, 0, 0, 0};
@@ -300,7 +300,8 @@ TEST_F(JunctionLossTest, LossCurvesByModelAndVariable) {
     EXPECT_NEAR(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 0, 10, 0.1, -1), 10 / rho, 1e-9);
     EXPECT_DOUBLE_EQ(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 1, -10, 0.1, -1), 10.0);
     EXPECT_NEAR(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 2, 10, 0.1, 2.0), 10 / (2.0 * 0.1), 1e-12);
-    EXPECT_GT(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 3, 10, 0.1, -1), 1e5);  // a turbulent Reynolds number
+    EXPECT_GT(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 3, 10, 0.1, -1),
+              1e5);  // a turbulent Reynolds number
     EXPECT_EQ(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 7, 10, 0.1, -1), 0.0);
     EXPECT_EQ(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 1, 0, 0.1, -1), 0.0);
     // Model 1 is the prepared constant, an unknown model no loss.

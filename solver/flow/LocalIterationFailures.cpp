@@ -28,8 +28,8 @@ std::string ObjectText(const FlowRun& run, int32_t object) {
 
 }  // namespace
 
-void RecordLocalIterationFailure(const FlowRun& run, int32_t object, const std::string& text, int16_t code, double errorValue,
-                                 double tolerance) {
+void RecordLocalIterationFailure(const FlowRun& run, int32_t object, const std::string& text, int16_t code,
+                                 double errorValue, double tolerance) {
     auto& list = run.flow.LocalIterationFailures;
     LocalIterationFailure* record = nullptr;
     for (auto& r : list) {
@@ -55,8 +55,8 @@ void RecordLocalIterationFailure(const FlowRun& run, int32_t object, const std::
     record->tolerance = static_cast<float>(tolerance);
 }
 
-void CheckLocalConvergenceProgress(const FlowRun& run, int32_t object, const std::string& text, int16_t code, double change,
-                                   double tolerance, int32_t& counter, double& best) {
+void CheckLocalConvergenceProgress(const FlowRun& run, int32_t object, const std::string& text, int16_t code,
+                                   double change, double tolerance, int32_t& counter, double& best) {
     if (counter < 0 || change < best) {
         best = change;
         counter = 0;

@@ -41,7 +41,8 @@ TEST_F(FailureRecordTest, NoObjectStartsWithABlankAndAnUnsetToleranceHasNoValues
 TEST_F(FailureRecordTest, ProgressWatchGivesUpAfter20PassesWithoutImprovement) {
     int32_t counter = -1;
     double best = 0;
-    for (double e = 1e-5; e > 1e-9; e /= 2) CheckLocalConvergenceProgress(flowtest::testRun(), -1, "Mach Number", 302, e, 1e-6, counter, best);
+    for (double e = 1e-5; e > 1e-9; e /= 2)
+        CheckLocalConvergenceProgress(flowtest::testRun(), -1, "Mach Number", 302, e, 1e-6, counter, best);
     EXPECT_TRUE(Flow().LocalIterationFailures.empty());
     EXPECT_EQ(counter, 0);
     int passes = 0;

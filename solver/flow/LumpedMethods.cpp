@@ -29,18 +29,19 @@ float ComputeLumpedResistance(const FlowRun& run, int32_t pipe, double flow, dou
 
 namespace {
 
-void RecordLumpedEnds(const FlowRun& run, int32_t pipe, double flow, const PointState& in, const PointState& out, float fe) {
+void RecordLumpedEnds(const FlowRun& run, int32_t pipe, double flow, const PointState& in, const PointState& out,
+                      float fe) {
     PointState a = in, b = out;
     RecordPipeSectionResults(run, 0, 0.0, pipe, flow, a.P0, a.T0, a.h0, a.M, a.T, a.P, a.Z, 0.0, fe, 0.0, 0.0);
     if (PropertyFailed(run)) return;
-    RecordPipeSectionResults(run, 10, run.flow.pipe(pipe).LengthTotalFeet, pipe, flow, b.P0, b.T0, b.h0, b.M, b.T, b.P, b.Z, 0.0,
-                             fe, 0.0, 0.0);
+    RecordPipeSectionResults(run, 10, run.flow.pipe(pipe).LengthTotalFeet, pipe, flow, b.P0, b.T0, b.h0, b.M, b.T, b.P,
+                             b.Z, 0.0, fe, 0.0, 0.0);
 }
 
 }  // namespace
 
-void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float,
-                              bool recordSections) {
+void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                              float, bool recordSections) {
     if (!(in.M > 0.0)) {
         out = in;
         return;
@@ -52,7 +53,8 @@ void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, con
     double Mu = in.M;
     double M2 = SolveAdiabaticMachNumber(run, in.M, 2, in.k, fLD, choked, Mu);
     if (choked) M2 = 1.0;
-    else if (run.flow.SolverStatus != 0) return;
+    else if (run.flow.SolverStatus != 0)
+        return;
     const double k = in.k;
     out.M = M2;
     out.k = k;
@@ -68,8 +70,8 @@ void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, con
     if (recordSections) RecordLumpedEnds(run, pipe, flow, in, out, fe);
 }
 
-void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float,
-                               bool recordSections) {
+void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                               float, bool recordSections) {
     if (!(in.M > 0.0)) {
         out = in;
         return;
@@ -81,7 +83,8 @@ void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, co
     double Mu = in.M;
     double M2 = SolveIsothermalMachNumber(run, in.M, 2, in.k, fLD, choked, Mu, 1.0);
     if (choked) M2 = 1.0 / std::sqrt(in.k);
-    else if (run.flow.SolverStatus != 0) return;
+    else if (run.flow.SolverStatus != 0)
+        return;
     out.M = M2;
     out.k = in.k;
     out.Z = in.Z;
@@ -95,8 +98,8 @@ void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, co
     if (recordSections) RecordLumpedEnds(run, pipe, flow, in, out, fe);
 }
 
-double SolveLumpedPipeFlow(const FlowRun& run, int32_t pipe, int16_t inletEnd, double P01, double P02, double T0, double h01,
-                           bool& choked) {
+double SolveLumpedPipeFlow(const FlowRun& run, int32_t pipe, int16_t inletEnd, double P01, double P02, double T0,
+                           double h01, bool& choked) {
     SolverPipe& p = run.flow.pipe(pipe);
     const bool isothermal = run.flow.Settings.Method == 7;
     const int in = inletEnd == 2 ? 2 : 1, out = 3 - in;
@@ -107,7 +110,9 @@ double SolveLumpedPipeFlow(const FlowRun& run, int32_t pipe, int16_t inletEnd, d
     const double rootT0 = std::sqrt(std::fabs(T0));
     auto F = [&](double M) { return GetIsentropicFlowParameter(M, k, Z, R); };
     auto parameter = [&](double M) { return isothermal ? ComputeIsothermalParameter(M, k) : ComputeFannoParameter(M, k); };
-    auto mach = [&](double m, double P0) { return static_cast<double>(ComputeMachFromFlowParameter(run, ComputeFlowParameter(P0, T0, m, A), Z, k, R)); };
+    auto mach = [&](double m, double P0) {
+        return static_cast<double>(ComputeMachFromFlowParameter(run, ComputeFlowParameter(P0, T0, m, A), Z, k, R));
+    };
     auto resistance = [&](double m, double T, double P) {
         float fe = 0.0f;
         return ComputeLumpedResistance(run, pipe, m, T, P, fe);

@@ -13,7 +13,8 @@ namespace SOLVMOD {
 
 using namespace detail;
 
-void ConvertConcentrationBasis(const FlowRun& run, int16_t direction, const std::vector<double>& in, std::vector<double>& out) {
+void ConvertConcentrationBasis(const FlowRun& run, int16_t direction, const std::vector<double>& in,
+                               std::vector<double>& out) {
     const int32_t n = NumberOfComponents(run);
     out.assign(static_cast<size_t>(n) + 1, 0.0);
     float sum = 0.0f;
@@ -33,7 +34,8 @@ bool HasConcentrationChanged(const FlowRun& run, int32_t object, int16_t kind) {
     const int32_t n = NumberOfComponents(run);
     auto& seen = run.flow.LastSeenConcentrations;
     if (static_cast<int32_t>(seen.size()) < n + 1) seen.resize(static_cast<size_t>(n) + 1, 0.0);
-    const std::vector<double>* conc = kind == 2 ? &run.flow.pipe(object).OutputConc : &JctAt(std::abs(object)).OutputConc;
+    const std::vector<double>* conc =
+        kind == 2 ? &run.flow.pipe(object).OutputConc : &JctAt(std::abs(object)).OutputConc;
     bool changed = false;
     for (int32_t i = 1; i <= n; ++i) {
         const double a = conc && i < static_cast<int32_t>(conc->size()) ? (*conc)[static_cast<size_t>(i)] : 0.0;
@@ -78,7 +80,8 @@ int32_t GetSingleInflowPipe(const FlowRun& run, int32_t jct) {
     return inflows == 1 ? found : 0;
 }
 
-float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t component, int16_t location, double& partialPressure) {
+float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t component, int16_t location,
+                                   double& partialPressure) {
     const SolverPipe& p = run.flow.pipe(pipe);
     // A pipe in a leg that carries no flow has no saturation temperature.
     {
@@ -104,8 +107,9 @@ float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t com
         if (!(mole[static_cast<size_t>(i)] > 0.0)) continue;
         SetPipePureFluidConc(run, pipe, i);
         float cp = -1.0f;
-        const double P = ComputeStaticPressure(run, pipe, p.OutputPressureStag[e], p.OutputMachNumber[e], p.OutputGamma[e],
-                                               p.OutputTemperatureStag[e], p.OutputTemperatureStatic[e], cp);
+        const double P =
+            ComputeStaticPressure(run, pipe, p.OutputPressureStag[e], p.OutputMachNumber[e], p.OutputGamma[e],
+                                  p.OutputTemperatureStag[e], p.OutputTemperatureStatic[e], cp);
         partialPressure = P * mole[static_cast<size_t>(i)];
         if (n > 1)
             ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);

@@ -52,8 +52,8 @@ TEST_F(MixturesTest, JunctionConcentrationsTakePartInTheChangeTest) {
     ResetJunctionLossData(2, 2);
     SetJunctionPureFluidConc(flowtest::testRun(), 2, 1);
     EXPECT_EQ(JctAt(2).OutputConc, (std::vector<double>{0, 1, 0}));
-    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 1, 2));   // pipe 1: half and half
-    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 2, 1));   // junction 2: pure component 1
+    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 1, 2));  // pipe 1: half and half
+    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 2, 1));  // junction 2: pure component 1
     EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 2, 1));
     EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 2, 2));  // pipe 2 holds the same pure component
     SolverChemLibConcentrations answers;

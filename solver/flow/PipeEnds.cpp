@@ -21,7 +21,11 @@ public:
 
     EndIteration(const FlowRun& run, int32_t pipe, const char* text, int16_t limitCode, int16_t progressCode,
                  bool endOnlyOnMinusFive)
-        : run_(run), pipe_(pipe), text_(text), limitCode_(limitCode), progressCode_(progressCode),
+        : run_(run),
+          pipe_(pipe),
+          text_(text),
+          limitCode_(limitCode),
+          progressCode_(progressCode),
           endOnlyOnMinusFive_(endOnlyOnMinusFive) {}
 
     // After a pass that moved the iterated value from previous to value.
@@ -85,13 +89,15 @@ struct Fluid {
 
 double MachFromFlow(const FlowRun& run, int32_t pipe, double P0, double T0, double flow, double Z, double k) {
     const SolverPipe& p = run.flow.pipe(pipe);
-    return ComputeMachFromFlowParameter(run, ComputeFlowParameter(P0, T0, flow, p.Area), Z, k, PipeGasConstant(run, pipe));
+    return ComputeMachFromFlowParameter(run, ComputeFlowParameter(P0, T0, flow, p.Area), Z, k,
+                                        PipeGasConstant(run, pipe));
 }
 
 bool IsIsothermal(const FlowRun& run, int32_t pipe) { return run.flow.pipe(pipe).HeatTransferModel == 1; }
 
 // The Mach number as the section march takes it: the velocity over the sonic velocity at the static state.
-double MachFromDensityAndSonicVelocity(const FlowRun& run, int32_t pipe, double flow, double P, double T, double Z, double a) {
+double MachFromDensityAndSonicVelocity(const FlowRun& run, int32_t pipe, double flow, double P, double T, double Z,
+                                       double a) {
     const SolverPipe& p = run.flow.pipe(pipe);
     double R = PipeGasConstant(run, pipe);
     const double rho = ComputeDensity(run, pipe, P, T, R, Z);
@@ -106,8 +112,8 @@ bool MachFromSonicVelocity() { return detail::IsSteam(); }
 
 }  // namespace
 
-void SolvePipeInletFromStagnation(const FlowRun& run, int32_t pipe, double flow, double P0, double T0, double& h0, double& P, double& T,
-                                  double& M, double& Z, double& k) {
+void SolvePipeInletFromStagnation(const FlowRun& run, int32_t pipe, double flow, double P0, double T0, double& h0,
+                                  double& P, double& T, double& M, double& Z, double& k) {
     const double eP = P, eT = T, eM = M, eZ = Z, eK = k;
     EndIteration it(run, pipe, "Mach Number", 218, 318, false);
     Fluid fluid{run};
@@ -154,8 +160,8 @@ void SolvePipeInletFromStagnation(const FlowRun& run, int32_t pipe, double flow,
     }
 }
 
-void SolvePipeInletFromEnthalpy(const FlowRun& run, int32_t pipe, double flow, double P0, double& T0, double h0, double& P, double& T,
-                                double& M, double& Z, double& k) {
+void SolvePipeInletFromEnthalpy(const FlowRun& run, int32_t pipe, double flow, double P0, double& T0, double h0,
+                                double& P, double& T, double& M, double& Z, double& k) {
     const double eT0 = T0, eP = P, eT = T, eM = M, eZ = Z, eK = k;
     const SolverPipe& p = run.flow.pipe(pipe);
     double R = PipeGasConstant(run, pipe);
@@ -215,8 +221,8 @@ void SolvePipeInletFromEnthalpy(const FlowRun& run, int32_t pipe, double flow, d
     }
 }
 
-void SolvePipeEndStaticState(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double h0, double P, double& T,
-                             double& M, double& Z, double& k) {
+void SolvePipeEndStaticState(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double h0, double P,
+                             double& T, double& M, double& Z, double& k) {
     const double eP0 = P0, eT0 = T0, eT = T, eM = M, eZ = Z, eK = k;
     const SolverPipe& p = run.flow.pipe(pipe);
     double R = PipeGasConstant(run, pipe);
@@ -263,8 +269,8 @@ void SolvePipeEndStaticState(const FlowRun& run, int32_t pipe, double flow, doub
     }
 }
 
-void SolveFixedTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double flow, double P0, double& T0, double& h0, double& P, double T,
-                                  double& M, double& Z, double& k) {
+void SolveFixedTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double flow, double P0, double& T0, double& h0,
+                                  double& P, double T, double& M, double& Z, double& k) {
     const double eP = P, eT0 = T0, eM = M, eZ = Z, eK = k;
     EndIteration it(run, pipe, "Static Pressure", 217, 317, false);
     Fluid fluid{run};
@@ -294,8 +300,8 @@ void SolveFixedTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double flow,
     }
 }
 
-void SolveAmbientTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double& T, double P0, double& T0, double flow, double& P,
-                                    double& M, double& Z, double R, float& Cp, double k) {
+void SolveAmbientTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double& T, double P0, double& T0, double flow,
+                                    double& P, double& M, double& Z, double R, float& Cp, double k) {
     const SolverPipe& p = run.flow.pipe(pipe);
     EndIteration it(run, pipe, "Mach Number", 215, 315, false);
     T = p.AmbientTemperatureDegR;

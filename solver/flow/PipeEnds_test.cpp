@@ -34,7 +34,8 @@ TEST_F(PipeEndsTest, AnUnchangedStateReturnsBitForBit) {
     End e;
     SolvePipeInletFromStagnation(flowtest::testRun(), 1, flowRate, e.P0, e.T0, e.h0, e.P, e.T, e.M, e.Z, e.k);
     End again = e;
-    SolvePipeInletFromStagnation(flowtest::testRun(), 1, flowRate, again.P0, again.T0, again.h0, again.P, again.T, again.M, again.Z, again.k);
+    SolvePipeInletFromStagnation(flowtest::testRun(), 1, flowRate, again.P0, again.T0, again.h0, again.P, again.T,
+                                 again.M, again.Z, again.k);
     EXPECT_EQ(again.M, e.M);
     EXPECT_EQ(again.P, e.P);
     EXPECT_EQ(again.T, e.T);

@@ -19,7 +19,8 @@ double EndSpeed(const FlowRun& run, int32_t pipe, int e) {
     double P = 0.0, T = 0.0;
     ComputeStaticState(run, pipe, p.OutputPressureStag[e], p.OutputTemperatureStag[e], p.OutputMachNumber[e],
                        p.OutputGamma[e], P, T, -1.0);
-    const float a = static_cast<float>(ComputeSonicVelocity(run, pipe, T, P, p.OutputZ[e], p.OutputGamma[e], p.OutputRg[1]));
+    const float a =
+        static_cast<float>(ComputeSonicVelocity(run, pipe, T, P, p.OutputZ[e], p.OutputGamma[e], p.OutputRg[1]));
     return p.OutputMachNumber[e] * a;
 }
 
@@ -48,8 +49,10 @@ double GetPipeEndDensity(const FlowRun& run, int32_t pipe, int16_t location, dou
     const SolverPipe& p = run.flow.pipe(pipe);
     const double m = flow > -1.2157665459056929e19 ? std::fabs(flow) : p.OutputFlowPipe;
     double v;
-    if (location == 1 || location == 2) v = std::fabs(GetPipeEndVelocity(run, pipe, location));
-    else v = std::fabs(0.5 * (GetPipeEndVelocity(run, pipe, 1) + GetPipeEndVelocity(run, pipe, 2)));
+    if (location == 1 || location == 2)
+        v = std::fabs(GetPipeEndVelocity(run, pipe, location));
+    else
+        v = std::fabs(0.5 * (GetPipeEndVelocity(run, pipe, 1) + GetPipeEndVelocity(run, pipe, 2)));
     if (v < 1e-4 || m <= 0.0 || !(p.Area > 0.0)) return ComputePipeDensity(run, pipe, location);
     return std::fabs(m / (p.Area * v));
 }
@@ -73,8 +76,10 @@ double GetPipeStaticPressure(const FlowRun& run, int32_t pipe, int16_t location)
         return ComputeStaticPressure(run, pipe, p.OutputPressureStag[location], p.OutputMachNumber[location],
                                      p.OutputGamma[location], p.OutputTemperatureStag[location],
                                      p.OutputTemperatureStatic[location], cp);
-    const double P1 = ComputeStaticPressure(run, -1, p.OutputPressureStag[1], p.OutputMachNumber[1], p.OutputGamma[1], 0, 0, cp);
-    const double P2 = ComputeStaticPressure(run, -1, p.OutputPressureStag[2], p.OutputMachNumber[2], p.OutputGamma[2], 0, 0, cp);
+    const double P1 =
+        ComputeStaticPressure(run, -1, p.OutputPressureStag[1], p.OutputMachNumber[1], p.OutputGamma[1], 0, 0, cp);
+    const double P2 =
+        ComputeStaticPressure(run, -1, p.OutputPressureStag[2], p.OutputMachNumber[2], p.OutputGamma[2], 0, 0, cp);
     return 0.5 * (P1 + P2);
 }
 
@@ -103,10 +108,12 @@ double GetPipePressure(const FlowRun& run, int32_t pipe, int16_t kind) {
     const float P01 = static_cast<float>(p.OutputPressureStag[1]);
     const float P02 = static_cast<float>(p.OutputPressureStag[2]);
     float cp = -1.0f;
-    const float Ps1 = static_cast<float>(ComputeStaticPressure(run, pipe, P01, p.OutputMachNumber[1], p.OutputGamma[1],
-                                                               p.OutputTemperatureStag[1], p.OutputTemperatureStatic[1], cp));
-    const float Ps2 = static_cast<float>(ComputeStaticPressure(run, pipe, P02, p.OutputMachNumber[2], p.OutputGamma[2],
-                                                               p.OutputTemperatureStag[2], p.OutputTemperatureStatic[2], cp));
+    const float Ps1 =
+        static_cast<float>(ComputeStaticPressure(run, pipe, P01, p.OutputMachNumber[1], p.OutputGamma[1],
+                                                 p.OutputTemperatureStag[1], p.OutputTemperatureStatic[1], cp));
+    const float Ps2 =
+        static_cast<float>(ComputeStaticPressure(run, pipe, P02, p.OutputMachNumber[2], p.OutputGamma[2],
+                                                 p.OutputTemperatureStag[2], p.OutputTemperatureStatic[2], cp));
     const int16_t status = p.SolutionStatus;
     const bool noInlet = status == 8 || status == 10;
     const bool noOutlet = status == 8 || status == 9;

@@ -29,8 +29,10 @@ protected:
 TEST_F(PipeResultsTest, ZeroFlowHasNoVelocityAndEquationOfStateDensities) {
     solvedPipe(0.0, 0.0, 0.0);
     for (int16_t location : {0, 1, 2}) EXPECT_EQ(GetPipeEndVelocity(flowtest::testRun(), 1, location), 0.0);
-    EXPECT_NEAR(GetPipeEndDensity(flowtest::testRun(), 1, 1, kNoFlowGiven), 0.18504972755908966 * 100 / (600 * kAirR), 1e-9);
-    EXPECT_NEAR(GetPipeEndDensity(flowtest::testRun(), 1, 2, kNoFlowGiven), 0.18504972755908966 * 90 / (600 * kAirR), 1e-9);
+    EXPECT_NEAR(GetPipeEndDensity(flowtest::testRun(), 1, 1, kNoFlowGiven), 0.18504972755908966 * 100 / (600 * kAirR),
+                1e-9);
+    EXPECT_NEAR(GetPipeEndDensity(flowtest::testRun(), 1, 2, kNoFlowGiven), 0.18504972755908966 * 90 / (600 * kAirR),
+                1e-9);
 }
 
 TEST_F(PipeResultsTest, NegativeFlowHasNegativeVelocitiesAndLossTowardsTheInlet) {

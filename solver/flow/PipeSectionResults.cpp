@@ -10,8 +10,9 @@ namespace SOLVMOD {
 
 using namespace detail;
 
-void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32_t pipe, double flow, double P0, double& T0, double h0,
-                              double M, double& T, double& P, double& Z, double g, float fe, double U, double hi) {
+void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32_t pipe, double flow, double P0,
+                              double& T0, double h0, double M, double& T, double& P, double& Z, double g, float fe,
+                              double U, double hi) {
     FlowSolverData& f = run.flow;
     if (pipe < 1) return;
     if (static_cast<int32_t>(f.PipeSectionResults.size()) <= pipe) f.PipeSectionResults.resize(static_cast<size_t>(pipe) + 1);

@@ -11,15 +11,16 @@
 namespace SOLVMOD {
 
 // ---- fluid state at a point ----
-void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, float& Cp, double& k, double& Z, double& a,
-                        bool wantTransport, double flow, float& viscosity, float& conductivity, float& reynolds,
-                        bool reynoldsFlag, bool skipCorrection);
+void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, float& Cp, double& k, double& Z,
+                        double& a, bool wantTransport, double flow, float& viscosity, float& conductivity,
+                        float& reynolds, bool reynoldsFlag, bool skipCorrection);
 double ClampTemperatureToPropertyRange(const FlowRun& run, double T);
 double ClampPressureToPropertyRange(const FlowRun& run, double P);
 void SetSolverPropertyLimits(const FlowRun& run);
 double GetCompressibilityFactor(const FlowRun& run, int32_t pipe, double P, double T, double& Zguess);
 // noClamp −1 skips the clamps.
-double ComputeCompressibilityFactor(const FlowRun& run, int32_t component, double P, double T, double Zguess, int16_t noClamp);
+double ComputeCompressibilityFactor(const FlowRun& run, int32_t component, double P, double T, double Zguess,
+                                    int16_t noClamp);
 double SolveRedlichKwongZ(const FlowRun& run, double Zguess, int32_t component, double& P, double& T, int16_t noClamp);
 double ComputeTableDensity(const FlowRun& run, double& T, double P);
 double ComputeDensity(const FlowRun& run, int32_t object, double P, double T, double& R, double& Z);
@@ -30,7 +31,8 @@ double ComputeSonicVelocity(const FlowRun& run, int32_t pipe, double T, double P
 double ComputeIdealGasSonicVelocity(double T, double Z, double k, double R);
 float ComputeViscosity(const FlowRun& run, int32_t pipe, double T, double P);
 float ComputeThermalConductivity(const FlowRun& run, int32_t pipe, double T, double P);
-double GetSteamPropertyValue(const FlowRun& run, int16_t code1, int16_t code2, int16_t wanted, double value1, double value2);
+double GetSteamPropertyValue(const FlowRun& run, int16_t code1, int16_t code2, int16_t wanted, double value1,
+                             double value2);
 float ConvertFromRankine(double T, int16_t unitCode);
 int16_t GetTemperatureUnitsIndex(const std::string& unit);
 // The isentropic flow parameter m sqrt(T0)/(A P0) at Mach M (M above 1 counts as 1).
@@ -49,82 +51,91 @@ double SolveLibraryTemperature(const FlowRun& run, int16_t selector, double targ
 double GetLibraryPropertyAtPressure(const FlowRun& run, int16_t wanted, int16_t givenKind, double P, double value);
 
 // ---- mixtures ----
-void ConvertConcentrationBasis(const FlowRun& run, int16_t direction, const std::vector<double>& in, std::vector<double>& out);
+void ConvertConcentrationBasis(const FlowRun& run, int16_t direction, const std::vector<double>& in,
+                               std::vector<double>& out);
 bool HasConcentrationChanged(const FlowRun& run, int32_t object, int16_t kind);
 void SetPipePureFluidConc(const FlowRun& run, int32_t pipe, int32_t component);
 void SetJunctionPureFluidConc(const FlowRun& run, int32_t jct, int32_t component);
 // The one pipe that feeds a junction through the only leg flowing into it; 0 for none or several.
 int32_t GetSingleInflowPipe(const FlowRun& run, int32_t jct);
-float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t component, int16_t location, double& partialPressure);
+float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t component, int16_t location,
+                                   double& partialPressure);
 
 // ---- local iteration failures ----
-void RecordLocalIterationFailure(const FlowRun& run, int32_t object, const std::string& text, int16_t code, double errorValue,
-                                 double tolerance);
-void CheckLocalConvergenceProgress(const FlowRun& run, int32_t object, const std::string& text, int16_t code, double change,
-                                   double tolerance, int32_t& counter, double& best);
+void RecordLocalIterationFailure(const FlowRun& run, int32_t object, const std::string& text, int16_t code,
+                                 double errorValue, double tolerance);
+void CheckLocalConvergenceProgress(const FlowRun& run, int32_t object, const std::string& text, int16_t code,
+                                   double change, double tolerance, int32_t& counter, double& best);
 
 // ---- compressible-flow relations ----
 float ComputeFlowParameter(double P0, double T0, double flow, double area);
 float ComputeMachFromFlowParameter(const FlowRun& run, float flowParameter, double Z, double k, double R);
-double ComputeStaticTemperature(const FlowRun& run, int32_t object, double T0, double P, double M, double k, double Tguess);
-double ComputeStagnationTemperature(const FlowRun& run, int32_t object, double T, double P, double M, double k, double T0guess);
-double ComputeStaticPressure(const FlowRun& run, int32_t object, double P0, double M, double k, double T0, double T, float& Cp);
-double ComputeStagnationPressure(const FlowRun& run, int32_t object, double P, double M, double k, double T0, double T, float& Cp);
-void ComputeStaticState(const FlowRun& run, int32_t object, double P0, double T0, double M, double k, double& P, double& T,
-                        double Tguess);
-void ComputeStagnationState(const FlowRun& run, int32_t object, double P, double T, double M, double k, double& P0, double& T0,
-                            double T0guess);
-void ComputeStagnationFromStatic(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& h0, double P, double T,
-                                 double& M, double& Z, double& k);
-double ComputeSonicFlowArea(const FlowRun& run, int32_t pipe, double flow, double T0, double P0, double Zguess, double k, double R);
+double ComputeStaticTemperature(const FlowRun& run, int32_t object, double T0, double P, double M, double k,
+                                double Tguess);
+double ComputeStagnationTemperature(const FlowRun& run, int32_t object, double T, double P, double M, double k,
+                                    double T0guess);
+double ComputeStaticPressure(const FlowRun& run, int32_t object, double P0, double M, double k, double T0, double T,
+                             float& Cp);
+double ComputeStagnationPressure(const FlowRun& run, int32_t object, double P, double M, double k, double T0, double T,
+                                 float& Cp);
+void ComputeStaticState(const FlowRun& run, int32_t object, double P0, double T0, double M, double k, double& P,
+                        double& T, double Tguess);
+void ComputeStagnationState(const FlowRun& run, int32_t object, double P, double T, double M, double k, double& P0,
+                            double& T0, double T0guess);
+void ComputeStagnationFromStatic(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& h0,
+                                 double P, double T, double& M, double& Z, double& k);
+double ComputeSonicFlowArea(const FlowRun& run, int32_t pipe, double flow, double T0, double P0, double Zguess,
+                            double k, double R);
 double ComputeFannoParameter(double M, double k);
 double ComputeFannoParameterSlope(double M, double k);
 double ComputeIsothermalParameter(double M, double k);
 double ComputeIsothermalParameterSlope(double M, double k);
 // mode 2: Mk is the inlet Mach and the outlet is sought; mode 1 the reverse.
-double SolveAdiabaticMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu);
-double SolveIsothermalMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu,
-                                 double limit);
-float ComputeReynoldsNumber(const FlowRun& run, int32_t pipe, double flow, double T, double P, int16_t flag1, int16_t flag2,
-                            double& density, double& k, double& a, float& viscosity);
+double SolveAdiabaticMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked,
+                                double& Mu);
+double SolveIsothermalMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked,
+                                 double& Mu, double limit);
+float ComputeReynoldsNumber(const FlowRun& run, int32_t pipe, double flow, double T, double P, int16_t flag1,
+                            int16_t flag2, double& density, double& k, double& a, float& viscosity);
 float ComputeFrictionFactor(const FlowRun& run, int32_t pipe, float reynolds);
 double ComputePipeDensity(const FlowRun& run, int32_t pipe, int16_t location);
 double ComputePipeStagnationEnthalpy(const FlowRun& run, int32_t pipe, int16_t location);
 
 // ---- pipe-end states ----
-void SolvePipeInletFromStagnation(const FlowRun& run, int32_t pipe, double flow, double P0, double T0, double& h0, double& P, double& T,
-                                  double& M, double& Z, double& k);
-void SolvePipeInletFromEnthalpy(const FlowRun& run, int32_t pipe, double flow, double P0, double& T0, double h0, double& P, double& T,
-                                double& M, double& Z, double& k);
-void SolvePipeEndStaticState(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double h0, double P, double& T,
-                             double& M, double& Z, double& k);
-void SolveFixedTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double flow, double P0, double& T0, double& h0, double& P, double T,
-                                  double& M, double& Z, double& k);
-void SolveAmbientTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double& T, double P0, double& T0, double flow, double& P,
-                                    double& M, double& Z, double R, float& Cp, double k);
+void SolvePipeInletFromStagnation(const FlowRun& run, int32_t pipe, double flow, double P0, double T0, double& h0,
+                                  double& P, double& T, double& M, double& Z, double& k);
+void SolvePipeInletFromEnthalpy(const FlowRun& run, int32_t pipe, double flow, double P0, double& T0, double h0,
+                                double& P, double& T, double& M, double& Z, double& k);
+void SolvePipeEndStaticState(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double h0, double P,
+                             double& T, double& M, double& Z, double& k);
+void SolveFixedTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double flow, double P0, double& T0, double& h0,
+                                  double& P, double T, double& M, double& Z, double& k);
+void SolveAmbientTemperaturePipeEnd(const FlowRun& run, int32_t pipe, double& T, double P0, double& T0, double flow,
+                                    double& P, double& M, double& Z, double R, float& Cp, double k);
 
 // ---- section results ----
-void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32_t pipe, double flow, double P0, double& T0, double h0,
-                              double M, double& T, double& P, double& Z, double g, float fe, double U, double hi);
+void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32_t pipe, double flow, double P0,
+                              double& T0, double h0, double M, double& T, double& P, double& Z, double g, float fe,
+                              double U, double hi);
 
 // ---- lumped methods ----
 struct PointState {
     double M = 0, k = 1.4, Z = 1, P0 = 0, T0 = 0, h0 = 0, T = 0, P = 0;
 };
-void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float Cp,
-                              bool recordSections);
-void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float Cp,
-                               bool recordSections);
+void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                              float Cp, bool recordSections);
+void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                               float Cp, bool recordSections);
 // The single-pipe leg: the flow that the stagnation pressures P01 (inlet junction) and P02 (outlet junction)
 // drive through the pipe from its inlet end, with the inlet stagnation temperature T0 and enthalpy h0.
-double SolveLumpedPipeFlow(const FlowRun& run, int32_t pipe, int16_t inletEnd, double P01, double P02, double T0, double h01,
-                           bool& choked);
+double SolveLumpedPipeFlow(const FlowRun& run, int32_t pipe, int16_t inletEnd, double P01, double P02, double T0,
+                           double h01, bool& choked);
 // fL/D of a pipe's lumped resistance at a static state and flow, in 4-byte reals; fe out.
 float ComputeLumpedResistance(const FlowRun& run, int32_t pipe, double flow, double T, double P, float& fe);
 
 // ---- wall heat transfer ----
-void ComputeWallHeatTransfer(const FlowRun& run, int32_t pipe, double flow, double Tf, double P, double Ta, std::array<double, 7>& faces,
-                             double& U, double& hi);
+void ComputeWallHeatTransfer(const FlowRun& run, int32_t pipe, double flow, double Tf, double P, double Ta,
+                             std::array<double, 7>& faces, double& U, double& hi);
 double ComputeInternalConvectionCoefficient(const FlowRun& run, int32_t pipe, double flow, double Tf, double P);
 double ComputeConvectionCorrelation(double Re, double mu, double Cp, double k, double D, double n, double a,
                                     double C);
@@ -136,16 +147,18 @@ struct SectionTransfer {
     float feff = 0;
     double U = 0, hi = 0;
 };
-void ComputeSectionOutletAtPressure(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                    double dL, SectionTransfer& transfer, double dz, double accel);
-void ComputeSectionOutletAtMach(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                double dL, SectionTransfer& transfer, double dz, double accel);
-void ComputeHeatedSectionLength(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                double& dL, SectionTransfer& transfer, double dz, bool bodyForce, double accel);
-void ComputeStateFromMachAndEnthalpy(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double H0, double& P,
-                                     double& T, double M, double& Z, double& k);
-void ComputeIsothermalStateFromMach(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& H0, double& P,
-                                    double T, double M, double& Z, double& k);
+void ComputeSectionOutletAtPressure(const FlowRun& run, int32_t pipe, double flow, const PointState& in,
+                                    PointState& out, float& Cp, double dL, SectionTransfer& transfer, double dz,
+                                    double accel);
+void ComputeSectionOutletAtMach(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                                float& Cp, double dL, SectionTransfer& transfer, double dz, double accel);
+void ComputeHeatedSectionLength(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                                float& Cp, double& dL, SectionTransfer& transfer, double dz, bool bodyForce,
+                                double accel);
+void ComputeStateFromMachAndEnthalpy(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double H0,
+                                     double& P, double& T, double M, double& Z, double& k);
+void ComputeIsothermalStateFromMach(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& H0,
+                                    double& P, double T, double M, double& Z, double& k);
 double MachCoefficientTemperature(double M1, double M2, double k);
 double MachCoefficientFriction(double M1, double M2, double k);
 double MachCoefficientGamma(double M1, double M2, double k);
@@ -183,8 +196,7 @@ float ComputeSaturationTemperature(int32_t pipe, int32_t component, int16_t loca
 float ComputeMachFromFlowParameter(float flowParameter, double Z, double k, double R);
 double ComputeStaticTemperature(int32_t object, double T0, double P, double M, double k, double Tguess);
 double ComputeStaticPressure(int32_t object, double P0, double M, double k, double T0, double T, float& Cp);
-void ComputeStaticState(int32_t object, double P0, double T0, double M, double k, double& P, double& T,
-                        double Tguess);
+void ComputeStaticState(int32_t object, double P0, double T0, double M, double k, double& P, double& T, double Tguess);
 double ComputeSonicFlowArea(int32_t pipe, double flow, double T0, double P0, double Zguess, double k, double R);
 float ComputeReynoldsNumber(int32_t pipe, double flow, double T, double P, int16_t flag1, int16_t flag2,
                             double& density, double& k, double& a, float& viscosity);

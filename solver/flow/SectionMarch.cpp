@@ -64,8 +64,15 @@ void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, Poi
     FlowSolverData& fd = run.flow;
     const FlowRunSettings& settings = fd.Settings;
     SolverPipe& p = run.flow.pipe(pipe);
-    March mk{run, pipe, flow, p, p.LengthTotalFeet, p.IDFeet, PipeGasConstant(run, pipe),
-             p.SinePipe != 0.0f && SystemProperties.Gravity != 0.0f, flow >= 0.0 ? 1.0 : -1.0};
+    March mk{run,
+             pipe,
+             flow,
+             p,
+             p.LengthTotalFeet,
+             p.IDFeet,
+             PipeGasConstant(run, pipe),
+             p.SinePipe != 0.0f && SystemProperties.Gravity != 0.0f,
+             flow >= 0.0 ? 1.0 : -1.0};
     const double L = mk.L, D = mk.D, R = mk.R;
     const bool isothermal = p.HeatTransferModel == 1;
     const int32_t maxLocal = settings.MaximumLocalIterations;
@@ -360,8 +367,8 @@ void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, Poi
         }
         if (record) {
             PointState r = in;
-            RecordPipeSectionResults(run, j, x, pipe, flow, r.P0, r.T0, r.h0, r.M, r.T, r.P, r.Z, sectionHydrostatic, feff, U,
-                                     hi);
+            RecordPipeSectionResults(run, j, x, pipe, flow, r.P0, r.T0, r.h0, r.M, r.T, r.P, r.Z, sectionHydrostatic,
+                                     feff, U, hi);
             if (PropertyFailed(run)) return;
         }
         if ((work == 3 || work == 5) && x + dL > L / kEndFraction) dL = L - x;

@@ -185,7 +185,8 @@ protected:
         inlet.P0 = kP0;
         inlet.T0 = kT0;
         inlet.h0 = ComputeEnthalpy(flowtest::testRun(), kT0, kP0, 1);
-        SolvePipeInletFromStagnation(flowtest::testRun(), 1, kFlow, inlet.P0, inlet.T0, inlet.h0, inlet.P, inlet.T, inlet.M, inlet.Z, inlet.k);
+        SolvePipeInletFromStagnation(flowtest::testRun(), 1, kFlow, inlet.P0, inlet.T0, inlet.h0, inlet.P, inlet.T,
+                                     inlet.M, inlet.Z, inlet.k);
         EXPECT_EQ(Flow().SolverStatus, 0);
         PointState out = inlet;
         float cp = 0;

@@ -36,8 +36,10 @@ protected:
     }
     PointState lumped(const PointState& in, double flow, bool isothermal) {
         PointState out;
-        if (isothermal) MarchLumpedIsothermalPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
-        else MarchLumpedAdiabaticPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
+        if (isothermal)
+            MarchLumpedIsothermalPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
+        else
+            MarchLumpedAdiabaticPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
         return out;
     }
 };

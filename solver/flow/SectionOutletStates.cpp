@@ -38,8 +38,8 @@ double BodyEnergy(double dz, double accel) { return dz * accel * kInverseJ; }
 
 // The enthalpy and stagnation temperature at a section outlet from the heat transfer model; false when the
 // model is not one of the four.
-bool OutletEnergy(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp, double dL,
-                  SectionTransfer& t, double dz, double accel) {
+bool OutletEnergy(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
+                  double dL, SectionTransfer& t, double dz, double accel) {
     const SolverPipe& p = run.flow.pipe(pipe);
     const double m = std::fabs(flow);
     switch (p.HeatTransferModel) {
@@ -89,8 +89,8 @@ double MachCoefficientBodyForce(double M1, double M2, double k) {
     return 2.0 * B / (1.0 - M * M);
 }
 
-void ComputeStateFromMachAndEnthalpy(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double H0, double& P,
-                                     double& T, double M, double& Z, double& k) {
+void ComputeStateFromMachAndEnthalpy(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double H0,
+                                     double& P, double& T, double M, double& Z, double& k) {
     const double eT0 = T0, eP = P, eT = T, eZ = Z, eK = k;
     if (P == 0.0) P = 15.0;
     const SolverPipe& p = run.flow.pipe(pipe);
@@ -131,8 +131,8 @@ void ComputeStateFromMachAndEnthalpy(const FlowRun& run, int32_t pipe, double fl
         RecordLocalIterationFailure(run, -pipe, "Stagnation Temperature", 201, c, kTolerance);
 }
 
-void ComputeIsothermalStateFromMach(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& H0, double& P,
-                                    double T, double M, double& Z, double& k) {
+void ComputeIsothermalStateFromMach(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& H0,
+                                    double& P, double T, double M, double& Z, double& k) {
     const double eT0 = T0, eP = P, eZ = Z, eK = k;
     if (P == 0.0) P = 15.0;
     const SolverPipe& p = run.flow.pipe(pipe);
@@ -175,8 +175,9 @@ void ComputeIsothermalStateFromMach(const FlowRun& run, int32_t pipe, double flo
         RecordLocalIterationFailure(run, -pipe, "Static Pressure", 216, c, kTolerance);
 }
 
-void ComputeSectionOutletAtPressure(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                    double dL, SectionTransfer& t, double dz, double accel) {
+void ComputeSectionOutletAtPressure(const FlowRun& run, int32_t pipe, double flow, const PointState& in,
+                                    PointState& out, float& Cp, double dL, SectionTransfer& t, double dz,
+                                    double accel) {
     t.U = t.hi = 0.0;
     const SolverPipe& p = run.flow.pipe(pipe);
     if (p.HeatTransferModel == 1) {
@@ -192,8 +193,8 @@ void ComputeSectionOutletAtPressure(const FlowRun& run, int32_t pipe, double flo
     t.feff = EffectiveFriction(run, pipe, flow, (in.T + out.T) / 2.0, (in.P + out.P) / 2.0);
 }
 
-void ComputeSectionOutletAtMach(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                double dL, SectionTransfer& t, double dz, double accel) {
+void ComputeSectionOutletAtMach(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                                float& Cp, double dL, SectionTransfer& t, double dz, double accel) {
     t.U = t.hi = 0.0;
     const SolverPipe& p = run.flow.pipe(pipe);
     if (p.HeatTransferModel == 1) {
@@ -208,8 +209,8 @@ void ComputeSectionOutletAtMach(const FlowRun& run, int32_t pipe, double flow, c
     t.feff = EffectiveFriction(run, pipe, flow, (in.T + out.T) / 2.0, (in.P + out.P) / 2.0);
 }
 
-void ComputeHeatedSectionLength(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                double& dL, SectionTransfer& t, double dz, bool bodyForce, double accel) {
+void ComputeHeatedSectionLength(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                                float& Cp, double& dL, SectionTransfer& t, double dz, bool bodyForce, double accel) {
     const SolverPipe& p = run.flow.pipe(pipe);
     const double m = std::fabs(flow);
     const double kbar = (in.k + out.k) / 2.0;

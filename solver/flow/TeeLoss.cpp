@@ -173,8 +173,8 @@ int16_t GetTeeFlowPattern(const std::array<int16_t, 3>& s) {
     return 0;
 }
 
-double ComputeSharpTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/, int16_t pattern,
-                                 int32_t jct, int32_t pipe, double angle) {
+double ComputeSharpTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
+                                 int16_t pattern, int32_t jct, int32_t pipe, double angle) {
     if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
     const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
@@ -190,8 +190,8 @@ double ComputeSharpTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, c
     return CombiningFactor(branch, straight, g, a, m, jct);
 }
 
-double ComputeRoundedTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/, int16_t pattern,
-                                   int32_t jct, int32_t pipe, double angle) {
+double ComputeRoundedTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
+                                   int16_t pattern, int32_t jct, int32_t pipe, double angle) {
     if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
     const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
@@ -202,8 +202,8 @@ double ComputeRoundedTeeLossFactor(const FlowRun& run, std::array<double, 3>& m,
     return CombiningFactor(TEEMod::GetTeeLossFactorC(r, F, th), TEEMod::GetTeeLossFactorB(r, F, th), g, a, m, jct);
 }
 
-double ComputeAreaChangeTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/, int16_t pattern,
-                                      int32_t jct, int32_t pipe, double angle) {
+double ComputeAreaChangeTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
+                                      int16_t pattern, int32_t jct, int32_t pipe, double angle) {
     if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
     const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
@@ -222,8 +222,9 @@ double ComputeAreaChangeTeeLossFactor(const FlowRun& run, std::array<double, 3>&
     return CombiningFactor(branch, straight, g, a, m, jct);
 }
 
-double ComputeSymmetricalWyeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/, int16_t pattern,
-                                       int32_t jct, int32_t pipe, double angle) {
+double ComputeSymmetricalWyeLossFactor(const FlowRun& run, std::array<double, 3>& m,
+                                       const std::array<int16_t, 3>& /*s*/, int16_t pattern, int32_t jct, int32_t pipe,
+                                       double angle) {
     if (LossTypeOf(jct) == 2 || pattern < 5) return 0.0;
     const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
@@ -298,11 +299,20 @@ double ComputeTeeLossFactor(const FlowRun& run, int32_t jct, int32_t pipe, int32
     const double angle = JctAt(jct).Angle;
     double factor = 0.0;
     switch (JctAt(jct).TYType) {
-    case 0: factor = ComputeSharpTeeLossFactor(run, m, s, pattern, jct, pipe, angle); break;
-    case 1: factor = ComputeRoundedTeeLossFactor(run, m, s, pattern, jct, pipe, angle); break;
-    case 2: factor = ComputeAreaChangeTeeLossFactor(run, m, s, pattern, jct, pipe, angle); break;
-    case 3: factor = ComputeSymmetricalWyeLossFactor(run, m, s, pattern, jct, pipe, angle); break;
-    default: return 0.0;
+        case 0:
+            factor = ComputeSharpTeeLossFactor(run, m, s, pattern, jct, pipe, angle);
+            break;
+        case 1:
+            factor = ComputeRoundedTeeLossFactor(run, m, s, pattern, jct, pipe, angle);
+            break;
+        case 2:
+            factor = ComputeAreaChangeTeeLossFactor(run, m, s, pattern, jct, pipe, angle);
+            break;
+        case 3:
+            factor = ComputeSymmetricalWyeLossFactor(run, m, s, pattern, jct, pipe, angle);
+            break;
+        default:
+            return 0.0;
     }
     if (factor < 0.0 && (s[0] == 0 || s[1] == 0 || s[2] == 0)) return 0.0;
     return factor;

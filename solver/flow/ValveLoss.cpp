@@ -102,8 +102,8 @@ void PipeSideDownstream(const FlowRun& run, int32_t pipe, int16_t end, ValveStat
     s.downstreamEnd = end;
     s.P02 = p.OutputPressureStag[end];
     float Cp = 0.0f;
-    s.P2 = ComputeStaticPressure(run, pipe, s.P02, p.OutputMachNumber[end], p.OutputGamma[end], p.OutputTemperatureStag[end],
-                                 -1.0, Cp);
+    s.P2 = ComputeStaticPressure(run, pipe, s.P02, p.OutputMachNumber[end], p.OutputGamma[end],
+                                 p.OutputTemperatureStag[end], -1.0, Cp);
 }
 
 ValveStates StatesFor(const FlowRun& run, int32_t jct, bool positive) {
@@ -363,8 +363,8 @@ double GetValveCv(const FlowRun& run, int32_t jct, double xT, int16_t& computedF
                 return 0.0;
             P1 = StaticPressureAt(run, up, e);
             float Cp = 0.0f;
-            Pstar = ComputeStaticPressure(run, up, u.OutputPressureStag[e], 1.0, u.OutputGamma[e], u.OutputTemperatureStag[e],
-                                          -1.0, Cp);
+            Pstar = ComputeStaticPressure(run, up, u.OutputPressureStag[e], 1.0, u.OutputGamma[e],
+                                          u.OutputTemperatureStag[e], -1.0, Cp);
             rho1 = ComputePipeDensity(run, up, e);
             Fg = u.OutputGamma[e] / 1.4;
             W = u.OutputFlowPipe * 3600.0;
@@ -392,8 +392,8 @@ double GetValveCv(const FlowRun& run, int32_t jct, double xT, int16_t& computedF
     }
 }
 
-bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0, double CdA, double k,
-                             double Z, double Rg, double M) {
+bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0,
+                             double CdA, double k, double Z, double Rg, double M) {
     if (!IsCvValve(run, jct)) {
         if (!(CdA > 9.99999993922529e-9)) return false;
         return std::fabs(flow) > 0.999 * CdA * P0 / std::sqrt(std::fabs(T0)) * GetIsentropicFlowParameter(1.0, k, Z, Rg);
@@ -432,8 +432,8 @@ bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, doub
            0.999 * v.Cv * kChokedY * kTurbulentN * v.FP * std::sqrt(Fg * v.xT * P * rho) / 3600.0;
 }
 
-double ComputeValveChokedFlow(const FlowRun& run, int32_t jct, int32_t pipe, double T0, double P0, double k, double Z, double Rg,
-                              double M) {
+double ComputeValveChokedFlow(const FlowRun& run, int32_t jct, int32_t pipe, double T0, double P0, double k, double Z,
+                              double Rg, double M) {
     if (!IsCvValve(run, jct)) return -1.0;
     const ValveData v = ValveDataOf(run, jct);
     double P = 0.0, T = 0.0;

@@ -90,7 +90,8 @@ TEST_F(ValveLossTest, IecCarbonDioxideExample) {
 TEST_F(ValveLossTest, ChokedExpansionFactorIsTwoThirdsAndFlowIsContinuous) {
     const SolverPipe& u = pipeAt(pIn);
     double P1 = 0, T1 = 0;
-    ComputeStaticState(flowtest::testRun(), pIn, u.OutputPressureStag[2], u.OutputTemperatureStag[2], u.OutputMachNumber[2], 1.3, P1, T1, -1);
+    ComputeStaticState(flowtest::testRun(), pIn, u.OutputPressureStag[2], u.OutputTemperatureStag[2],
+                       u.OutputMachNumber[2], 1.3, P1, T1, -1);
     const double k = 1.3 / 1.4 * static_cast<double>(0.6f);
     const double rho1 = ComputePipeDensity(flowtest::testRun(), pIn, 2);
     const double choked = 72.4 * 63.3 * (2.0 / 3.0) * std::sqrt(k * P1 * rho1) / 3600;
@@ -101,13 +102,13 @@ TEST_F(ValveLossTest, ChokedExpansionFactorIsTwoThirdsAndFlowIsContinuous) {
     // Far beyond the choking ratio the flow stays the choked flow, which the choke routines share.
     setEnd(pOut, 1, 0.2 * P1, 779.4, 0, 1.3, 0.988, kCO2R);
     EXPECT_NEAR(ComputeValveFlowFromCv(flowtest::testRun(), J, 72.4, -1), choked, 1e-9 * choked);
-    EXPECT_NEAR(ComputeValveChokedFlow(flowtest::testRun(), J, pIn, u.OutputTemperatureStag[2], u.OutputPressureStag[2], 1.3, 0.988, kCO2R,
-                                       u.OutputMachNumber[2]),
+    EXPECT_NEAR(ComputeValveChokedFlow(flowtest::testRun(), J, pIn, u.OutputTemperatureStag[2], u.OutputPressureStag[2],
+                                       1.3, 0.988, kCO2R, u.OutputMachNumber[2]),
                 choked, 1e-6 * choked);
-    EXPECT_FALSE(IsRestrictionFlowChoked(flowtest::testRun(), J, pIn, 0.998 * choked, u.OutputTemperatureStag[2], u.OutputPressureStag[2],
-                                         0, 1.3, 0.988, kCO2R, u.OutputMachNumber[2]));
-    EXPECT_TRUE(IsRestrictionFlowChoked(flowtest::testRun(), J, pIn, 0.9995 * choked, u.OutputTemperatureStag[2], u.OutputPressureStag[2],
-                                        0, 1.3, 0.988, kCO2R, u.OutputMachNumber[2]));
+    EXPECT_FALSE(IsRestrictionFlowChoked(flowtest::testRun(), J, pIn, 0.998 * choked, u.OutputTemperatureStag[2],
+                                         u.OutputPressureStag[2], 0, 1.3, 0.988, kCO2R, u.OutputMachNumber[2]));
+    EXPECT_TRUE(IsRestrictionFlowChoked(flowtest::testRun(), J, pIn, 0.9995 * choked, u.OutputTemperatureStag[2],
+                                        u.OutputPressureStag[2], 0, 1.3, 0.988, kCO2R, u.OutputMachNumber[2]));
     // The loss (as a pressure drop) just below and just above the choked flow: beyond it the outlet static
     // pressure holds at P1 (1 − Fγ xT), below it the turbulent relation reaches the same pressure.
     setFlow(choked * (1 + 1e-7));
@@ -130,10 +131,12 @@ TEST_F(ValveLossTest, ZeroFlowAndReversedPressuresGiveNoLoss) {
 TEST_F(ValveLossTest, TurbulentAtTenThousandOnlyForTheFlowRoutine) {
     const SolverPipe& u = pipeAt(pIn);
     double P1 = 0, T1 = 0;
-    ComputeStaticState(flowtest::testRun(), pIn, u.OutputPressureStag[2], u.OutputTemperatureStag[2], u.OutputMachNumber[2], 1.3, P1, T1, -1);
+    ComputeStaticState(flowtest::testRun(), pIn, u.OutputPressureStag[2], u.OutputTemperatureStag[2],
+                       u.OutputMachNumber[2], 1.3, P1, T1, -1);
     const double P2 = pipeAt(pOut).OutputPressureStatic[1];
     const double x = (P1 - P2) / P1, k = 1.3 / 1.4 * static_cast<double>(0.6f);
-    const double turbulent = 72.4 * 63.3 * (1 - x / (3 * k)) * std::sqrt(P1 * x * ComputePipeDensity(flowtest::testRun(), pIn, 2)) / 3600;
+    const double turbulent =
+        72.4 * 63.3 * (1 - x / (3 * k)) * std::sqrt(P1 * x * ComputePipeDensity(flowtest::testRun(), pIn, 2)) / 3600;
     // Tune the normal density until the valve Reynolds number at that flow is exactly 10000 in single precision.
     double lo = 1e-6, hi = 100;
     float Re = 0;
@@ -252,7 +255,8 @@ TEST_F(ValveLossTest, ChokedRestrictionMatchesFliegner) {
     // 0.998 and 1.000 of it.
     EXPECT_FALSE(choked(0.998 * fliegner * (1 - 1e-6)));
     EXPECT_TRUE(choked(1.000 * fliegner * (1 + 1e-6)));
-    EXPECT_FALSE(IsRestrictionFlowChoked(flowtest::testRun(), J, pIn, 100, T0, P0, 1e-9, 1.4, 1.0, flowtest::kAirR, 0.1));
+    EXPECT_FALSE(
+        IsRestrictionFlowChoked(flowtest::testRun(), J, pIn, 100, T0, P0, 1e-9, 1.4, 1.0, flowtest::kAirR, 0.1));
     EXPECT_EQ(ComputeValveChokedFlow(flowtest::testRun(), J, pIn, T0, P0, 1.4, 1, flowtest::kAirR, 0.1), -1.0);
 }
 

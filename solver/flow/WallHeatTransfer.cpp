@@ -81,8 +81,8 @@ double ComputeInternalConvectionCoefficient(const FlowRun& run, int32_t pipe, do
     return std::fabs(h) * p.DesignFactorHeatTransfer;
 }
 
-void ComputeWallHeatTransfer(const FlowRun& run, int32_t pipe, double flow, double Tf, double P, double Ta, std::array<double, 7>& faces,
-                             double& U, double& hi) {
+void ComputeWallHeatTransfer(const FlowRun& run, int32_t pipe, double flow, double Tf, double P, double Ta,
+                             std::array<double, 7>& faces, double& U, double& hi) {
     const SolverPipe& p = run.flow.pipe(pipe);
     const double dfht = p.DesignFactorHeatTransfer;
     const double ho = p.AmbientConvectionCoef;

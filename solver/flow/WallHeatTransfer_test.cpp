@@ -77,9 +77,12 @@ TEST_F(WallHeatTest, PrandtlExponentFollowsTheDirectionOfHeatFlow) {
         pipe().AmbientTemperatureDegR = c.Ta;
         float cp = 0, mu = 0, cond = 0, re = 0;
         double k = 0, Z = 0, a = 0;
-        EvaluateFluidState(flowtest::testRun(), 1, (c.Tf + c.Ta) / 2, P, cp, k, Z, a, true, flow, mu, cond, re, false, false);
+        EvaluateFluidState(flowtest::testRun(), 1, (c.Tf + c.Ta) / 2, P, cp, k, Z, a, true, flow, mu, cond, re, false,
+                           false);
         const double expected = ComputeConvectionCorrelation(re, mu, cp, cond, 0.5, c.n, 0.8, 0.023);
-        EXPECT_NEAR(ComputeInternalConvectionCoefficient(flowtest::testRun(), 1, flow, c.Tf, P), expected, expected * 1e-6) << c.Tf;
+        EXPECT_NEAR(ComputeInternalConvectionCoefficient(flowtest::testRun(), 1, flow, c.Tf, P), expected,
+                    expected * 1e-6)
+            << c.Tf;
     }
 }
 

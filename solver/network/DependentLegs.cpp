@@ -67,7 +67,8 @@ void SetLegEndStateFromChoking(const NetworkRun& run, int32_t legIndex, int16_t 
         // The leg's body-force difference runs from its first junction to its last.
         const double hydro = mode == 0 && toLast ? -L.LegDP_Hydro : L.LegDP_Hydro;
         run.net.Jct(target).OutputPressureStag = run.net.Jct(source).OutputPressureStag - hydro;
-        run.flow.pipe(targetPipe).OutputPressureStag[GetPipeEndAtJunction(run.net, targetPipe, target)] = run.net.Jct(target).OutputPressureStag;
+        run.flow.pipe(targetPipe).OutputPressureStag[GetPipeEndAtJunction(run.net, targetPipe, target)] =
+            run.net.Jct(target).OutputPressureStag;
         return;
     }
     const bool forward = L.FlowLeg >= 0.0;
@@ -75,10 +76,12 @@ void SetLegEndStateFromChoking(const NetworkRun& run, int32_t legIndex, int16_t 
     const int32_t outlet = forward ? L.LastJctIndex() : L.FirstJctIndex();
     double endPressure = 0.0;
     if (mode == 1 || (mode == 0 && d == inlet)) {
-        if ((IsControllingPSV(run.net, inlet) && run.net.Jct(inlet).State == 0) || IsSuctionControlCompressorAt(run.net, inlet)) {
+        if ((IsControllingPSV(run.net, inlet) && run.net.Jct(inlet).State == 0) ||
+            IsSuctionControlCompressorAt(run.net, inlet)) {
             const int32_t first = run.net.Jct(inlet).Pipes.empty() ? 0 : std::abs(run.net.Jct(inlet).Pipes[0]);
             if (first > 0)
-                SetStagnationFromStaticSetting(run, inlet, first, static_cast<int16_t>(GetPipeEndAtJunction(run.net, first, inlet)));
+                SetStagnationFromStaticSetting(run, inlet, first,
+                                               static_cast<int16_t>(GetPipeEndAtJunction(run.net, first, inlet)));
         }
         const double remembered = run.net.Jct(inlet).OutputPressureStag;
         SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
@@ -103,8 +106,9 @@ void SetLegEndStateFromChoking(const NetworkRun& run, int32_t legIndex, int16_t 
                 const int e = GetPipeEndAtJunction(run.net, q, outlet);
                 SolverPipe& sp = run.flow.pipe(q);
                 float Cp = 0.0f;
-                const double P = ComputeStagnationPressure(run, q, SJ(run, outlet).OutputPressureStatic, sp.OutputMachNumber[e], sp.OutputGamma[e],
-                                                           sp.OutputTemperatureStag[e], sp.OutputTemperatureStatic[e], Cp);
+                const double P = ComputeStagnationPressure(
+                    run, q, SJ(run, outlet).OutputPressureStatic, sp.OutputMachNumber[e], sp.OutputGamma[e],
+                    sp.OutputTemperatureStag[e], sp.OutputTemperatureStatic[e], Cp);
                 if (run.flow.SolverStatus != 0) return;
                 out.OutputPressureStag += 0.5 * (P - out.OutputPressureStag);
             }
@@ -132,7 +136,8 @@ void SetLegEndStateFromChoking(const NetworkRun& run, int32_t legIndex, int16_t 
     if (IsControllingFCV(run.net, inlet) || IsFlowSetCompressor(run.net, inlet)) {
         int found = 0;
         for (int16_t p : run.net.Jct(inlet).Pipes)
-            if (p != 0 && ++found == 2) Pin = run.flow.pipe(std::abs(p)).OutputPressureStag[GetPipeEndAtJunction(run.net, std::abs(p), inlet)];
+            if (p != 0 && ++found == 2)
+                Pin = run.flow.pipe(std::abs(p)).OutputPressureStag[GetPipeEndAtJunction(run.net, std::abs(p), inlet)];
     }
     L.RLeg = (Pin + L.dPAddLeg() - endPressure) / (L.FlowLeg * L.FlowLeg);
     L.SLeg = 0.0;
@@ -510,7 +515,9 @@ void SetLumpedPipeSections(const NetworkRun& run) {
         const float Re = ComputeReynoldsNumber(run, p, sp.OutputFlowPipe, T0s, P0s, 0, 0, density, kk, a, visc);
         const double D = sp.IDFeet, L = sp.LengthTotalFeet;
         const double F = ComputeFrictionFactor(run, p, Re) + (p < static_cast<int32_t>(run.flow.PipeLossFactors.size())
-                                                             ? run.flow.PipeLossFactors[static_cast<size_t>(p)] : 0.0) * D / L;
+                                                                  ? run.flow.PipeLossFactors[static_cast<size_t>(p)]
+                                                                  : 0.0) *
+                                                                 D / L;
         const int32_t N = sp.NumCompSections;
         for (int32_t j = 1; j < N; ++j) {
             const double x = static_cast<double>(j) / N * L;
@@ -535,7 +542,8 @@ void SetLumpedPipeSections(const NetworkRun& run) {
             float Cp = 0;
             const double Pt = ComputeStagnationPressure(run, p, Ps, M, k, Tt, Ts, Cp);
             double Z = sp.OutputZ[e];
-            RecordPipeSectionResults(run, j, x, p, sp.OutputFlowPipe, Pt, Tt, ht, M, Ts, Ps, Z, 0.0, static_cast<float>(F), 0.0, 0.0);
+            RecordPipeSectionResults(run, j, x, p, sp.OutputFlowPipe, Pt, Tt, ht, M, Ts, Ps, Z, 0.0,
+                                     static_cast<float>(F), 0.0, 0.0);
         }
     }
 }

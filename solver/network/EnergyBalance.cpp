@@ -73,7 +73,9 @@ bool CheckEnergyBalanceJct(const NetworkRun& run, int32_t jct) {
     const int16_t e1 = GetPipeEndAtJunction(run.net, p1, jct), e2 = GetPipeEndAtJunction(run.net, p2, jct);
     if ((j.Is(T::Tank) || j.Is(T::AssignedPressure)) && (!j.BalanceEnergy || e1 == e2)) return true;
     if (run.flow.pipe(p2).HeatTransferModel == 1) return true;
-    if (CommonNumbers::IsWithinRatio(run.flow.pipe(p1).OutputEnthalpyStag[e1], run.flow.pipe(p2).OutputEnthalpyStag[e2], 0.999)) return true;
+    if (CommonNumbers::IsWithinRatio(run.flow.pipe(p1).OutputEnthalpyStag[e1], run.flow.pipe(p2).OutputEnthalpyStag[e2],
+                                     0.999))
+        return true;
     // A leg that passes its choked flow has no energy balance of its own to keep.
     const int32_t leg = run.net.Pipe(p1).PipeInWhichLeg;
     return leg >= 1 && leg <= run.net.NumLegs() &&
@@ -114,14 +116,16 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
     // Mixes junction J; the temperature only when asked. Returns whether the enthalpy moved beyond rounding.
     auto mix = [&](int32_t J, bool withTemperature) {
         const SetupJct& j = run.net.Jct(J);
-        if (j.NumOpenLegsAtJct() < 2 || SJ(run, J).IsDynamicMixture || isTempSourceOtherThanBranch(run.net, J)) return false;
+        if (j.NumOpenLegsAtJct() < 2 || SJ(run, J).IsDynamicMixture || isTempSourceOtherThanBranch(run.net, J))
+            return false;
         double sum = 0.0, mass = 0.0, shifted = 0.0;
         int32_t count = 0, lastPipe = 0;
         for (int32_t signedLeg : j.LegsAtJctSigned) {
             const CLegObject& L = run.net.Leg(std::abs(signedLeg));
             if (L.LegType >= 6 || !legFlowsInto(run.net, signedLeg)) continue;
             const int32_t p = endPipeAt(run.net, signedLeg);
-            const double w = std::fabs(run.flow.pipe(p).OutputFlowPipe != 0.0 ? run.flow.pipe(p).OutputFlowPipe : L.FlowLeg);
+            const double w =
+                std::fabs(run.flow.pipe(p).OutputFlowPipe != 0.0 ? run.flow.pipe(p).OutputFlowPipe : L.FlowLeg);
             const double shift = shiftOf(signedLeg);
             sum += w * (run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)] + shift);
             mass += w;
@@ -133,9 +137,9 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
             mass += j.FlowJct;
             ++count;
             const int32_t fluidPipe = lastPipe > 0 ? lastPipe : (j.Pipes.empty() ? 0 : std::abs(j.Pipes.front()));
-            const double h = SJ(run, J).BoundaryIsEnthalpy
-                                 ? SJ(run, J).BoundaryEnthalpy
-                                 : ComputeEnthalpy(run, SJ(run, J).BoundaryTemperature, j.OutputPressureStag, fluidPipe);
+            const double h = SJ(run, J).BoundaryIsEnthalpy ? SJ(run, J).BoundaryEnthalpy
+                                                           : ComputeEnthalpy(run, SJ(run, J).BoundaryTemperature,
+                                                                             j.OutputPressureStag, fluidPipe);
             sum += j.FlowJct * h;
         }
         if (mass == 0.0) {
@@ -146,13 +150,16 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
                 if (L.LegType >= 6) continue;
                 const int32_t p = endPipeAt(run.net, signedLeg);
                 a += std::fabs(L.FlowLeg);
-                b += std::fabs(run.flow.pipe(p).OutputFlowPipe) * run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
+                b += std::fabs(run.flow.pipe(p).OutputFlowPipe) *
+                     run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
             }
             if (a == 0.0) {
                 const int32_t first = j.LegsAtJctSigned.front();
                 if (run.net.Leg(std::abs(first)).LegType != 6) {
                     const int32_t p = endPipeAt(run.net, first);
-                    if (p > 0) SJ(run, J).OutputEnthalpyStag = run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
+                    if (p > 0)
+                        SJ(run, J).OutputEnthalpyStag =
+                            run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
                 }
             } else {
                 SJ(run, J).OutputEnthalpyStag = std::fabs(b / a);
@@ -164,10 +171,11 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
         const bool moved = std::fabs(SJ(run, J).OutputEnthalpyStag - before) > 1e-12 * (std::fabs(before) + 1.0);
         if (!withTemperature || j.Is(T::ControlValve)) return moved;
         if (count == 1 && lastPipe > 0 && shifted == 0.0) {
-            SJ(run, J).OutputTemperatureStag = run.flow.pipe(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(run.net, lastPipe, J)];
+            SJ(run, J).OutputTemperatureStag =
+                run.flow.pipe(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(run.net, lastPipe, J)];
         } else {
-            SJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(run, SJ(run, J).OutputEnthalpyStag, j.OutputPressureStag,
-                                                                         lastPipe > 0 ? lastPipe : 1);
+            SJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(
+                run, SJ(run, J).OutputEnthalpyStag, j.OutputPressureStag, lastPipe > 0 ? lastPipe : 1);
         }
         return moved;
     };

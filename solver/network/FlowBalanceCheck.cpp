@@ -72,7 +72,8 @@ double MatrixImbalanceRatio(const NetworkRun& run) {
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
         const SetupJct& j = run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]);
         double largest = std::fabs(j.FlowJct);
-        for (int32_t signedLeg : j.LegsAtJctSigned) largest = std::max(largest, std::fabs(run.net.Leg(std::abs(signedLeg)).FlowLeg));
+        for (int32_t signedLeg : j.LegsAtJctSigned)
+            largest = std::max(largest, std::fabs(run.net.Leg(std::abs(signedLeg)).FlowLeg));
         const double band = 0.1 * FlowBalanceBand(run, largest);
         const double off = std::fabs(residual[static_cast<size_t>(e)]);
         worst = std::max(worst, band > 0.0 ? off / band : (off > 0.0 ? 1e30 : 0.0));
@@ -100,7 +101,8 @@ FlowImbalance FindFlowImbalance(const NetworkRun& run) {
         // no pressure sets) is no answer, however little its pressures can say.
         if (networkLargest < 0.0) {
             networkLargest = 0.0;
-            for (int32_t L = 1; L <= run.net.NumLegs(); ++L) networkLargest = std::max(networkLargest, std::fabs(run.net.Leg(L).FlowLeg));
+            for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
+                networkLargest = std::max(networkLargest, std::fabs(run.net.Leg(L).FlowLeg));
         }
         if (std::fabs(sum) <= band + std::min(FlowResolution(run, j), FlowBalanceBand(run, networkLargest))) continue;
         if (worst.Junction == 0 || std::fabs(sum) > std::fabs(worst.NetInflow)) {

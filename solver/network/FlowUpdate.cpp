@@ -121,8 +121,8 @@ void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t legIndex, double
         flow = L.FlowLeg;
         return;
     }
-    if (down > 0 && run.net.Jct(down).Is(T::AssignedPressure) && run.solve.Jcts[static_cast<size_t>(down)].Stagnation == 1 &&
-        L.FlowLeg != 0.0) {
+    if (down > 0 && run.net.Jct(down).Is(T::AssignedPressure) &&
+        run.solve.Jcts[static_cast<size_t>(down)].Stagnation == 1 && L.FlowLeg != 0.0) {
         if (SetStaticBoundaryStagnationPressure(run, down, legIndex) != 0) {
             flow = L.FlowLeg;
             return;
@@ -244,7 +244,8 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
         } else {
             L.FlowLeg = q;
         }
-        if (L.LegType == 0 && !(skipFarFromSonic && L.ChokeStatus == 0 && machBoundAtFlow(run, L, L.FlowLeg) < kFarFromSonic)) {
+        if (L.LegType == 0 &&
+            !(skipFarFromSonic && L.ChokeStatus == 0 && machBoundAtFlow(run, L, L.FlowLeg) < kFarFromSonic)) {
             double q2 = L.FlowLeg;
             bool changed = false;
             CheckLegChoking(run, Li, q2, changed, 0.99f);
@@ -271,7 +272,8 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
         // between two nearly equal pressures) has a flow set by differences of its end pressures far below the
         // pressure loop's tolerance: it changes by a large part of itself from pass to pass while the flows it
         // joins have long settled. Its change is held to a tenth of the flow tolerance of those flows.
-        if (relativeChange && std::fabs(change) <= 0.1 * d.FlowRelTolSolver * flowThroughEnds(run.net, L)) relativeChange = false;
+        if (relativeChange && std::fabs(change) <= 0.1 * d.FlowRelTolSolver * flowThroughEnds(run.net, L))
+            relativeChange = false;
         // Below the small flow a march's loss is under the march's own tolerance: a flow that stays there (a line
         // that carries nothing, flipping sign with the rounding of its end pressures) has no relative change
         // the iterations could remove.
@@ -466,13 +468,15 @@ void UpdateValveCurveCdA(const NetworkRun& run) {
             const double x = CommonNumbers::SolvePolynomialNewton(c, static_cast<float>(r));
             const double k = in.OutputGamma[2] > 1.0 ? in.OutputGamma[2] : 1.4;
             const double Z = in.OutputZ[2] > 0.0 ? in.OutputZ[2] : 1.0;
-            const double F = GetIsentropicFlowParameter(1.0, k, Z, in.OutputRg[2] > 0.0 ? in.OutputRg[2] : Component(run, 1).R);
+            const double F =
+                GetIsentropicFlowParameter(1.0, k, Z, in.OutputRg[2] > 0.0 ? in.OutputRg[2] : Component(run, 1).R);
             CdA = F != 0.0 ? std::fabs(x / r / F) : 0.0;
         }
         valve.CdASolver = CdA;
         // The march takes the valve's loss as that of a restriction of this area.
         valve.JctLossCoefficients[0] = static_cast<float>(CdA);
-        valve.JctLossFactorResult = ComputeRestrictionLossFactor(run, j, run.net.Pipe(pipes[0]).OutputFlowPipe, pipes[0]);
+        valve.JctLossFactorResult =
+            ComputeRestrictionLossFactor(run, j, run.net.Pipe(pipes[0]).OutputFlowPipe, pipes[0]);
         // The curve holds the valve's choking: its leg is no longer choked on its own account.
         const int32_t leg = exitValve ? (jct.NumLegsAtJct() > 0 ? std::abs(jct.LegsAtJctSigned[0]) : 0) : jct.JctInWhichLeg;
         if (leg > 0 && leg <= run.net.NumLegs()) {
@@ -495,13 +499,15 @@ void UpdateCompressorLegPressureRise(const NetworkRun& run) {
         // suction density between.
         const double dq = std::max(1e-4 * std::fabs(q), 1e-6);
         L.CompressorDPSlope += (CompressorRiseAlongLeg(run, j, jct.JctInWhichLeg, q + dq) -
-                                CompressorRiseAlongLeg(run, j, jct.JctInWhichLeg, q - dq)) / (2.0 * dq);
+                                CompressorRiseAlongLeg(run, j, jct.JctInWhichLeg, q - dq)) /
+                               (2.0 * dq);
         L.CompressorFlowAtRise = q;
     }
     // Every machine's power and efficiency at this iteration's state; a machine run from efficiency data
     // compresses at that efficiency in the next march.
     for (int32_t j = 1; j <= run.net.NumJcts(); ++j)
-        if (run.net.Jct(j).Is(T::CompressorFan) && static_cast<int32_t>(run.solve.Jcts.size()) > j) ComputeCompressorPower(run, j);
+        if (run.net.Jct(j).Is(T::CompressorFan) && static_cast<int32_t>(run.solve.Jcts.size()) > j)
+            ComputeCompressorPower(run, j);
 }
 
 }  // namespace SOLVMOD

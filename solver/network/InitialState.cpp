@@ -89,14 +89,17 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         SetupJct& j = run.net.Jct(J);
         const double P = j.OutputPressureStag;
-        if (j.Is(T::Tank)) sum += meanWithStatic(P, SJ(run, J).OutputPressureStatic), ++count;
+        if (j.Is(T::Tank))
+            sum += meanWithStatic(P, SJ(run, J).OutputPressureStatic), ++count;
         else if (j.Is(T::AssignedPressure)) sum += P, ++count;
-        else if ((j.Is(T::Valve) || j.Is(T::Orifice)) && IsExitJct(run.net, J)) sum += P, ++count;
+        else if ((j.Is(T::Valve) || j.Is(T::Orifice)) && IsExitJct(run.net, J))
+            sum += P, ++count;
         else if (j.Is(T::ControlValve) && (IsControllingPRV(run.net, J) || IsControllingPSV(run.net, J)))
             sum += meanWithStatic(P, SJ(run, J).OutputPressureStatic), ++count;
         else if (j.Is(T::SprayDischarge)) sum += JctAt(J).JctExitPressure, ++count;
         else if (j.Is(T::CompressorFan) && (j.ControlState == 5 || j.ControlState == 6)) sum += j.CompressorControlPressure, ++count;
-        else if (j.Is(T::ReliefValve) && IsExitJct(run.net, J) && (j.ValveType == 2 || j.ValveType == 3)) sum += P, ++count;
+        else if (j.Is(T::ReliefValve) && IsExitJct(run.net, J) && (j.ValveType == 2 || j.ValveType == 3))
+            sum += P, ++count;
         if (j.ModelStatus == 1 || j.ModelStatus == 3 || j.ModelStatus == 4) j.FlowJct = 0.0;
     }
     if (run.net.NumJctEqns >= run.net.NumJcts() || count == 0) {
@@ -131,10 +134,12 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
         if (j.Is(T::Tank) || j.Is(T::AssignedPressure) || (j.Is(T::AssignedFlow) && j.FlowPosition == 0)) {
             tsum += meanWithStatic(s.OutputTemperatureStag, s.OutputTemperatureStatic), ++tcount;
         } else if (j.Is(T::Branch) && s.InitialTemperatureDefined) {
-            s.OutputTemperatureStag = s.OutputTemperatureStatic = ClampTemperatureToPropertyRange(run, s.InitialTemperature);
+            s.OutputTemperatureStag = s.OutputTemperatureStatic =
+                ClampTemperatureToPropertyRange(run, s.InitialTemperature);
             tsum += s.OutputTemperatureStag, ++tcount;
         } else if (j.Is(T::Branch) && j.FlowJct > 0.0 && !s.BoundaryIsEnthalpy) {
-            s.OutputTemperatureStag = s.OutputTemperatureStatic = ClampTemperatureToPropertyRange(run, s.BoundaryTemperature);
+            s.OutputTemperatureStag = s.OutputTemperatureStatic =
+                ClampTemperatureToPropertyRange(run, s.BoundaryTemperature);
             tsum += s.OutputTemperatureStag, ++tcount;
         }
     }
@@ -144,8 +149,8 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
             const SetupJct& j = run.net.Jct(J);
             if (j.Is(T::Tank) || j.Is(T::AssignedFlow) || j.Is(T::AssignedPressure)) continue;
             SJ(run, J).OutputTemperatureStag = SJ(run, J).InitialTemperatureDefined
-                                              ? ClampTemperatureToPropertyRange(run, SJ(run, J).InitialTemperature)
-                                              : meanT;
+                                                   ? ClampTemperatureToPropertyRange(run, SJ(run, J).InitialTemperature)
+                                                   : meanT;
         }
     }
     // Pipe concentrations.
@@ -163,8 +168,11 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
         auto outflowEnd = [&](int32_t a, int32_t b) {
             const SetupJct& ja = run.net.Jct(a);
             if (!(ja.Is(T::AssignedFlow) && ja.FlowPosition == 1)) return false;
-            if (SJ(run, a).OutputTemperatureStag == 0.0) SJ(run, a).OutputTemperatureStag = ClampTemperatureToPropertyRange(run, SJ(run, b).OutputTemperatureStag);
-            if (run.net.Jct(a).OutputPressureStag == 0.0) run.net.Jct(a).OutputPressureStag = run.net.Jct(b).OutputPressureStag - 0.1;
+            if (SJ(run, a).OutputTemperatureStag == 0.0)
+                SJ(run, a).OutputTemperatureStag =
+                    ClampTemperatureToPropertyRange(run, SJ(run, b).OutputTemperatureStag);
+            if (run.net.Jct(a).OutputPressureStag == 0.0)
+                run.net.Jct(a).OutputPressureStag = run.net.Jct(b).OutputPressureStag - 0.1;
             return true;
         };
         if (!outflowEnd(first, last)) outflowEnd(last, first);
@@ -178,18 +186,23 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
                 const int32_t K = sp.JctIndexAtPipeEnd[L.PipeIndexSigned(i) > 0 ? 2 : 1];
                 const double f = L.PercentLengthAlongLeg(i, [&](int16_t q) { return run.net.Pipe(q).LengthTotalFeet; });
                 if (K > 0) {
-                    if (run.net.Jct(K).OutputPressureStag == 0.0) run.net.Jct(K).OutputPressureStag = Pf + f * (Pl - Pf);
-                    if (SJ(run, K).OutputTemperatureStag == 0.0) SJ(run, K).OutputTemperatureStag = ClampTemperatureToPropertyRange(run, Tf + f * (Tl - Tf));
+                    if (run.net.Jct(K).OutputPressureStag == 0.0)
+                        run.net.Jct(K).OutputPressureStag = Pf + f * (Pl - Pf);
+                    if (SJ(run, K).OutputTemperatureStag == 0.0)
+                        SJ(run, K).OutputTemperatureStag = ClampTemperatureToPropertyRange(run, Tf + f * (Tl - Tf));
                     if (SJ(run, K).OutputEnthalpyStag == 0.0)
-                        SJ(run, K).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, K).OutputTemperatureStag, run.net.Jct(K).OutputPressureStag, p);
+                        SJ(run, K).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, K).OutputTemperatureStag,
+                                                                        run.net.Jct(K).OutputPressureStag, p);
                     if (propertyFailed(run)) return;
                 }
             }
             const int32_t j1 = sp.JctIndexAtPipeEnd[1], j2 = sp.JctIndexAtPipeEnd[2];
-            const double P1 = j1 > 0 ? run.net.Jct(j1).OutputPressureStag : Pf, P2 = j2 > 0 ? run.net.Jct(j2).OutputPressureStag : Pl;
+            const double P1 = j1 > 0 ? run.net.Jct(j1).OutputPressureStag : Pf,
+                         P2 = j2 > 0 ? run.net.Jct(j2).OutputPressureStag : Pl;
             const double T1 = ClampTemperatureToPropertyRange(run, j1 > 0 ? SJ(run, j1).OutputTemperatureStag : legT);
             const double T2 = (j2 > 0 && run.net.Jct(j2).JctEqnNumber > 0) || j2 <= 0
-                                  ? T1 : ClampTemperatureToPropertyRange(run, SJ(run, j2).OutputTemperatureStag);
+                                  ? T1
+                                  : ClampTemperatureToPropertyRange(run, SJ(run, j2).OutputTemperatureStag);
             sp.OutputPressureStag[1] = P1, sp.OutputPressureStag[2] = P2;
             sp.OutputTemperatureStag[1] = T1, sp.OutputTemperatureStag[2] = T2;
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = 0.1;
@@ -211,7 +224,8 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
             for (int32_t e = 1; e <= 2; ++e) {
                 const int32_t J = sp.JctIndexAtPipeEnd[e];
                 if (J > 0 && SJ(run, J).OutputEnthalpyStag == 0.0)
-                    SJ(run, J).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, run.net.Jct(J).OutputPressureStag, p);
+                    SJ(run, J).OutputEnthalpyStag =
+                        ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, run.net.Jct(J).OutputPressureStag, p);
             }
             if (propertyFailed(run)) return;
         }
@@ -234,8 +248,9 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
                 const double w = (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * sp.InitialFlow;
                 if (std::fabs(w) > std::fabs(guess)) guess = w;
             }
-            L.FlowLeg = guess != 0.0 ? guess
-                                     : run.net.Pipe(L.PipeIndex(1)).OutputFlowPipe * (L.PipeIndexSigned(1) >= 0 ? 1.0 : -1.0);
+            L.FlowLeg = guess != 0.0
+                            ? guess
+                            : run.net.Pipe(L.PipeIndex(1)).OutputFlowPipe * (L.PipeIndexSigned(1) >= 0 ? 1.0 : -1.0);
         }
     }
     // The leg types are worked out afresh, which clears the flow groups; they are assigned again.
@@ -255,9 +270,10 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
                 sp.OutputASonic = {0, 0, 0};
                 continue;
             }
-            double M = ComputeMachFromFlowParameter(run, ComputeFlowParameter(sp.OutputPressureStag[1], sp.OutputTemperatureStag[1],
-                                                                         std::fabs(flow), sp.Area),
-                                                    sp.OutputZ[1], sp.OutputGamma[1], sp.OutputRg[1]);
+            double M = ComputeMachFromFlowParameter(
+                run,
+                ComputeFlowParameter(sp.OutputPressureStag[1], sp.OutputTemperatureStag[1], std::fabs(flow), sp.Area),
+                sp.OutputZ[1], sp.OutputGamma[1], sp.OutputRg[1]);
             if (M == 1.0 || M == 0.0) M = 0.1;
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = M;
             double R = sp.OutputRg[1], Z = sp.OutputZ[1];
@@ -270,14 +286,16 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     ClearLegCompressorRise(run.net, -1);
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         const SetupJct& j = run.net.Jct(J);
-        if (!j.Is(T::CompressorFan) || j.ControlState >= 4 || IsFlowSetCompressor(run.net, J) || j.JctInWhichLeg <= 0) continue;
+        if (!j.Is(T::CompressorFan) || j.ControlState >= 4 || IsFlowSetCompressor(run.net, J) || j.JctInWhichLeg <= 0)
+            continue;
         CLegObject& L = run.net.Leg(j.JctInWhichLeg);
         const double z = zeroRiseFlow(run, J);
         if (L.FlowLeg > z && z > 0.0 && L.LegType < 3) L.FlowLeg = z / 2.0;
         L.CompressorDPArray += CompressorRiseAlongLeg(run, J, j.JctInWhichLeg, L.FlowLeg);
     }
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J)
-        if (run.net.Jct(J).Is(T::CompressorFan) && static_cast<int32_t>(run.solve.Jcts.size()) > J) ComputeCompressorPower(run, J);
+        if (run.net.Jct(J).Is(T::CompressorFan) && static_cast<int32_t>(run.solve.Jcts.size()) > J)
+            ComputeCompressorPower(run, J);
     // Body-force pressure changes, for the first march's pressure estimate.
     for (int32_t p = 1; p <= run.net.NumPipes(); ++p) run.flow.pipe(p).PipeDP_Hydro = ComputePipeHydrostaticDP(run, p);
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
@@ -303,7 +321,8 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
         int32_t p = 0;
         for (int16_t q : j.Pipes)
             if (q != 0 && p == 0) p = std::abs(q);
-        SJ(run, J).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, j.OutputPressureStag, p > 0 ? p : 1);
+        SJ(run, J).OutputEnthalpyStag =
+            ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, j.OutputPressureStag, p > 0 ? p : 1);
         if (propertyFailed(run)) return;
     }
     if (nConc >= 2) {

@@ -118,8 +118,8 @@ bool isCompressorControlling(const SetupJct& j) {
 // The compression to a discharge stagnation pressure or, toStatic, a discharge static pressure; an isothermal
 // discharge pipe then takes its ambient temperature.
 void compressTo(const NetworkRun& run, int32_t jct, int32_t suction, int32_t pipe, double flow, const SuctionInlet& in,
-                double T0in, bool toStatic, CompressorMachine& machine, double& P0, double& T0, double& h0,
-                double& P, double& T, double& M, double& Z, double& k) {
+                double T0in, bool toStatic, CompressorMachine& machine, double& P0, double& T0, double& h0, double& P,
+                double& T, double& M, double& Z, double& k) {
     if (!(in.P > 0.0) || !(in.T > 0.0)) {
         SolvePipeInletFromStagnation(run, pipe, flow, P0, T0in, h0, P, T, M, Z, k);
         return;
@@ -131,12 +131,13 @@ void compressTo(const NetworkRun& run, int32_t jct, int32_t suction, int32_t pip
     } else {
         if (toStatic) P0 = P;  // without flow the static and stagnation pressures are one
         P = 0.0;
-        SolveCompressorOutletFromStagnation(run, machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T, M,
-                                            Z, k);
+        SolveCompressorOutletFromStagnation(run, machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T,
+                                            M, Z, k);
     }
     if (run.flow.SolverStatus <= -5) return;
     if (run.flow.pipe(pipe).HeatTransferModel == 1) {
-        const double R = suction > 0 && run.flow.pipe(suction).OutputRg[1] > 0 ? run.flow.pipe(suction).OutputRg[1] : Component(run, 1).R;
+        const double R = suction > 0 && run.flow.pipe(suction).OutputRg[1] > 0 ? run.flow.pipe(suction).OutputRg[1]
+                                                                               : Component(run, 1).R;
         SetIsothermalDischargeState(run, pipe, flow, R, P0, T0, h0, P, T, M, Z, k);
     }
 }
@@ -169,7 +170,8 @@ double SolveCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pi
         // A curve on the static basis adds its rise to the suction static pressure.
         const int32_t discharge = pipeAtPosition(run.net, jct, flow >= 0.0 ? 2 : 1);
         const CompressorSuction s = suctionState(run, jct, suction, discharge, std::fabs(flow));
-        P = ClampPressureToPropertyRange(run, in.P + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
+        P = ClampPressureToPropertyRange(
+            run, in.P + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
         toStatic = true;
     } else {
         P0 = ClampPressureToPropertyRange(run, P0in + CompressorRiseAt(run, jct, std::fabs(flow)));
@@ -180,8 +182,8 @@ double SolveCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pi
 }
 
 double SolveFlowSetCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double P0,
-                                         double& T0, double& h0, double& P, double& T, double& M, double& Z,
-                                         double& k, bool store) {
+                                         double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k,
+                                         bool store) {
     const int32_t suction = pipeAtPosition(run.net, jct, 1);
     CompressorMachine scratch = SJ(run, jct).Compressor;
     CompressorMachine& machine = store ? SJ(run, jct).Compressor : scratch;
@@ -209,8 +211,8 @@ double GetCompressorDischargePressure(const NetworkRun& run, int32_t jct, bool s
     return staticPressure ? p.OutputPressureStatic[end] : p.OutputPressureStag[end];
 }
 
-double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, bool force, double speed,
-                               bool staticBasis, bool allowNegative, double density) {
+double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, bool force, double speed, bool staticBasis,
+                               bool allowNegative, double density) {
     const SetupJct& j = run.net.Jct(jct);
     const CompressorMachine& c = SJ(run, jct).Compressor;
     const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
@@ -239,7 +241,8 @@ double GetCompressorRunoutFlow(const NetworkRun& run, int32_t jct) {
     const double s = GetCompressorSpeedRatio(run, jct);
     if (c.RunoutFlowType != 0) return s * c.RunoutFlow * Units::GetMassFlowFactorToLbmPerSec(c.RunoutFlowUnits);
     const int32_t suction = pipeAtPosition(run.net, jct, 1);
-    const double rho = suction > 0 ? run.flow.pipe(suction).OutputRhoStatic[GetPipeEndAtJunction(run.net, suction, jct)] : 0.0;
+    const double rho =
+        suction > 0 ? run.flow.pipe(suction).OutputRhoStatic[GetPipeEndAtJunction(run.net, suction, jct)] : 0.0;
     return s * c.RunoutFlow * rho * Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.RunoutFlowUnits);
 }
 
@@ -285,7 +288,8 @@ void ComputeCompressorPower(const NetworkRun& run, int32_t jct) {
                 if (!(rho > 0.0)) rho = ComputePipeDensity(run, suction, end);
             }
             const int32_t leg = suction > 0 ? run.net.Pipe(suction).PipeInWhichLeg : 0;
-            const double W = leg > 0 ? run.net.Leg(leg).FlowLeg : (suction > 0 ? run.net.Pipe(suction).OutputFlowPipe : 0.0);
+            const double W =
+                leg > 0 ? run.net.Leg(leg).FlowLeg : (suction > 0 ? run.net.Pipe(suction).OutputFlowPipe : 0.0);
             double x = c.FlowType == 1 ? W : (rho > 0.0 ? W / rho : 0.0);
             // The equivalent flow of one machine at the curve's own speed.
             if (s > 0.0) x /= s;
@@ -313,7 +317,8 @@ void UpdateCompressorBEP(const NetworkRun& run, int32_t jct) {
         const CompressorMachine& c = SJ(run, j).Compressor;
         if (c.CompressorType != static_cast<int16_t>(CompressorTypeCode::Curve) || c.PowerType != 1) continue;
         const int32_t suction = pipeAtPosition(run.net, j, 1);
-        const double rho = suction > 0 ? run.flow.pipe(suction).OutputRhoStatic[GetPipeEndAtJunction(run.net, suction, j)] : 0.0;
+        const double rho =
+            suction > 0 ? run.flow.pipe(suction).OutputRhoStatic[GetPipeEndAtJunction(run.net, suction, j)] : 0.0;
         curves->UpdateBEP(j, rho, 100);
     }
 }
@@ -337,8 +342,9 @@ void SetLinkedExchangerStreams(const NetworkRun& run, int32_t jct) {
         if (inlet <= 0 || outlet <= 0) continue;
         const SolverPipe& in = run.flow.pipe(inlet);
         const SolverPipe& out = run.flow.pipe(outlet);
-        const double Cp = ComputeSpecificHeat(run, inlet, 0.5 * (in.OutputTemperatureStatic[1] + out.OutputTemperatureStatic[2]),
-                                              0.5 * (in.OutputPressureStatic[1] + out.OutputPressureStatic[2]));
+        const double Cp =
+            ComputeSpecificHeat(run, inlet, 0.5 * (in.OutputTemperatureStatic[1] + out.OutputTemperatureStatic[2]),
+                                0.5 * (in.OutputPressureStatic[1] + out.OutputPressureStatic[2]));
         hex.HexCSecond = in.OutputFlowPipe * Cp;
         hex.HexInletTemp = in.OutputTemperatureStag[1];
     }
@@ -352,7 +358,8 @@ void ComputeHeatExchangerHeatRate(const NetworkRun& run, int32_t jct, int32_t pi
     // Static state entering the exchanger from its stagnation state.
     SolvePipeInletFromEnthalpy(run, pipe, flow, P0, T0, h0, P, T, M, Z, k);
     const int32_t upstream = pipeAtPosition(run.net, jct, flow >= 0.0 ? 1 : 2);
-    const double density = upstream > 0 ? run.flow.pipe(upstream).OutputRhoStatic[GetPipeEndAtJunction(run.net, upstream, jct)] : 0.0;
+    const double density =
+        upstream > 0 ? run.flow.pipe(upstream).OutputRhoStatic[GetPipeEndAtJunction(run.net, upstream, jct)] : 0.0;
     HeatExchangerData& hex = SJ(run, jct).HeatExchanger;
     hex.SpecialConditionSolver = run.net.Jct(jct).SpecialConditionSolver;
     hex.RelativeTemperatureTest = run.solve.Settings.EnthTolType == 1;
@@ -446,7 +453,8 @@ double NetworkJunctionPhysics::ComputeCompressorControlFlow(int32_t jct) {
         if (r.flow.SolverStatus <= -5) return start;
         SolverPipe& sp = r.flow.pipe(suction);
         double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(r, 1).R, Z = sp.OutputZ[end];
-        const double rho = ComputeDensity(r, suction, sp.OutputPressureStatic[end], sp.OutputTemperatureStatic[end], R, Z);
+        const double rho =
+            ComputeDensity(r, suction, sp.OutputPressureStatic[end], sp.OutputTemperatureStatic[end], R, Z);
         const double old = leg.FlowLeg;
         leg.FlowLeg = old + (rho * target - old) * 0.5;
         const double change = old != 0.0 ? std::fabs((leg.FlowLeg - old) / old) : std::fabs(leg.FlowLeg - old);

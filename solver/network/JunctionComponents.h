@@ -22,8 +22,8 @@ double SolveCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pi
 // The same for a machine that sets the flow or holds its suction pressure: the discharge stagnation pressure P0
 // comes from the march, the suction is the first pipe.
 double SolveFlowSetCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double P0,
-                                         double& T0, double& h0, double& P, double& T, double& M, double& Z,
-                                         double& k, bool store);
+                                         double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k,
+                                         bool store);
 
 // The suction pipe's outlet pressure (static or stagnation); it keeps the stagnation value as the junction's.
 double GetCompressorSuctionPressure(const NetworkRun& run, int32_t jct, bool staticPressure);
@@ -31,8 +31,8 @@ double GetCompressorSuctionPressure(const NetworkRun& run, int32_t jct, bool sta
 double GetCompressorDischargePressure(const NetworkRun& run, int32_t jct, bool staticPressure);
 // The rise (psid) at mass flow W: the machine's own (speed ≤ 0 the run's, density ≤ 0 the suction pipe's) or,
 // for a machine holding a pressure and not forced onto its curve, the rise its set point demands.
-double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, bool force, double speed,
-                               bool staticBasis, bool allowNegative, double density);
+double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, bool force, double speed, bool staticBasis,
+                               bool allowNegative, double density);
 // Runout mass flow (lbm/s) of the configuration in use at the current speed; 1e30 without runout units.
 double GetCompressorRunoutFlow(const NetworkRun& run, int32_t jct);
 // Ideal power (Btu/s) of the compression at the flow; with takeLegFlow the flow becomes the suction leg's.

@@ -84,7 +84,8 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
     CLegObject& L = run.net.Leg(legIndex);
     const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
     const double A = L.dPAddLeg();
-    const bool forward = Pj(run.net, last) <= Pj(run.net, first) + A || (L.LegType > 0 && L.FlowLeg > 0) || !L.BackFlowAllowedInLeg;
+    const bool forward =
+        Pj(run.net, last) <= Pj(run.net, first) + A || (L.LegType > 0 && L.FlowLeg > 0) || !L.BackFlowAllowedInLeg;
     const int32_t inlet = forward ? first : last, outlet = forward ? last : first;
     const double sign = forward ? 1.0 : -1.0;
     const double D0 = Pj(run.net, inlet) - Pj(run.net, outlet);
@@ -96,8 +97,8 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
         const int16_t inletEnd = GetPipeEndAtJunction(run.net, pipe, inlet);
         bool choked = false;
         const SolverJct& in = run.solve.Jcts[static_cast<size_t>(inlet)];
-        const double q = SolveLumpedPipeFlow(run, pipe, inletEnd, Pj(run.net, inlet), Pj(run.net, outlet), in.OutputTemperatureStag,
-                                             in.OutputEnthalpyStag, choked);
+        const double q = SolveLumpedPipeFlow(run, pipe, inletEnd, Pj(run.net, inlet), Pj(run.net, outlet),
+                                             in.OutputTemperatureStag, in.OutputEnthalpyStag, choked);
         L.ChokeStatus = choked ? 2 : 0;
         SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
         if (choked) run.net.Pipe(pipe).ChokeStatus = 2;
@@ -184,7 +185,9 @@ void SolveLegBeyondChoke(const NetworkRun& run, double Q, int32_t legIndex, int3
     CLegObject& L = run.net.Leg(legIndex);
     const int32_t outlet = Q >= 0 ? L.LastJctIndex() : L.FirstJctIndex();
     int32_t S = Q >= 0 ? L.FirstJctIndex() : L.LastJctIndex();
-    if (p > 0) S = run.flow.pipe(p).JctIndexAtPipeEnd[(Q >= 0) == (L.GetPipeDirectionSign(static_cast<int16_t>(p)) > 0) ? 2 : 1];
+    if (p > 0)
+        S = run.flow.pipe(p)
+                .JctIndexAtPipeEnd[(Q >= 0) == (L.GetPipeDirectionSign(static_cast<int16_t>(p)) > 0) ? 2 : 1];
     if (S == outlet || S <= 0) {
         p = 0;
         return;

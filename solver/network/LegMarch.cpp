@@ -28,8 +28,8 @@ bool isIsothermalPipe(const NetworkRun& run, int32_t pipe) {
 }
 
 // Stores the state of a pipe end.
-void storeEnd(const NetworkRun& run, int32_t pipe, int end, double P0, double T0, double h0, double M, double Z, double k, double a,
-              double rho, double Ts, double Ps) {
+void storeEnd(const NetworkRun& run, int32_t pipe, int end, double P0, double T0, double h0, double M, double Z,
+              double k, double a, double rho, double Ts, double Ps) {
     SolverPipe& p = P(run, pipe);
     p.OutputPressureStag[end] = P0;
     p.OutputTemperatureStag[end] = T0;
@@ -44,8 +44,8 @@ void storeEnd(const NetworkRun& run, int32_t pipe, int end, double P0, double T0
 }
 
 // The junction's restriction (area or valve) passes no more than its critical flow.
-bool isRestrictionFlowChoked(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0, double k, double Z,
-                             double R, double M) {
+bool isRestrictionFlowChoked(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0,
+                             double k, double Z, double R, double M) {
     if (jct <= 0 || static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct || P0 <= 0.0 || T0 <= 0.0) return false;
     return IsRestrictionFlowChoked(run, jct, pipe, flow, T0, P0, JctAt(jct).CdASolver, k, Z, R, M);
 }
@@ -71,7 +71,8 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
     leg.LegDP_Hydro = 0.0;
     const int32_t n = leg.NumPipes();
     if (n < 1) return;
-    const double R = P(run, leg.PipeIndex(1)).OutputRg[1] > 0 ? P(run, leg.PipeIndex(1)).OutputRg[1] : Component(run, 1).R;
+    const double R =
+        P(run, leg.PipeIndex(1)).OutputRg[1] > 0 ? P(run, leg.PipeIndex(1)).OutputRg[1] : Component(run, 1).R;
     const int32_t entry = pipeIndex;
     int32_t start, end, d;
     if (legFlow >= 0.0) {
@@ -127,7 +128,8 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         if (status <= -5) return;
         P0 = j.OutputPressureStag;
         T0 = SJ(run, J).OutputTemperatureStag;
-        h0 = (j.Is(T::Separator) && j.SpecialCondition == 0 && carriedH0 != 0.0) ? carriedH0 : SJ(run, J).OutputEnthalpyStag;
+        h0 = (j.Is(T::Separator) && j.SpecialCondition == 0 && carriedH0 != 0.0) ? carriedH0
+                                                                                 : SJ(run, J).OutputEnthalpyStag;
         bool boundary = j.Is(T::Tank) || j.Is(T::AssignedFlow) || j.Is(T::AssignedPressure);
         float Cp = 0.24f;
         if (entry < 0) {
@@ -143,8 +145,8 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         } else if (j.Is(T::CompressorFan) && j.ControlState > 4 && j.IsControlDischargePressure) {
             P0 = j.CompressorControlPressure;
             if (SJ(run, J).Stagnation == 1)
-                P0 = ComputeStagnationPressure(run, pipe, j.CompressorControlPressure, sp.OutputMachNumber[inEnd], k, T0,
-                                               sp.OutputTemperatureStatic[inEnd], Cp);
+                P0 = ComputeStagnationPressure(run, pipe, j.CompressorControlPressure, sp.OutputMachNumber[inEnd], k,
+                                               T0, sp.OutputTemperatureStatic[inEnd], Cp);
             run.net.Jct(J).OutputPressureStag = P0;
         } else if (entry > 0 && i == leg.LocationInLeg(static_cast<int16_t>(entry)) + 1) {
             P0 = j.OutputPressureStag;
@@ -175,8 +177,10 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
         } else if (j.Is(T::HeatExchanger) && j.SpecialCondition == 0 && J > 0) {
             ComputeHeatExchangerHeatRate(run, J, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
         } else {
-            if (boundary) SolvePipeInletFromStagnation(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
-            else SolvePipeInletFromEnthalpy(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+            if (boundary)
+                SolvePipeInletFromStagnation(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+            else
+                SolvePipeInletFromEnthalpy(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
             const double aStar = ComputeSonicFlowArea(run, pipe, absFlow, T0, P0, Z, k, R);
             if (M > 1.0 || aStar > sp.Area) {
                 choked = true;
@@ -263,7 +267,8 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
                 run.net.Jct(K).OutputPressureStag = run.solve.MinPressureSolver;
                 return;
             }
-            if (isRestrictionFlowChoked(run, K, pipe, absFlow, SJ(run, K).OutputTemperatureStag, out.P0, out.k, out.Z, R, out.M)) {
+            if (isRestrictionFlowChoked(run, K, pipe, absFlow, SJ(run, K).OutputTemperatureStag, out.P0, out.k, out.Z,
+                                        R, out.M)) {
                 choked = true;
                 endP0 = out.P0;
                 pipeIndex = pipe;
@@ -289,9 +294,11 @@ void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& e
                     run.net.Jct(K).OutputPressureStag = run.solve.MinPressureSolver;
                 return;
             }
-            const bool discharge = K > 0 && (kj.Is(T::SprayDischarge) || (kj.Is(T::ReliefValve) && kj.ValveType == 3)) &&
+            const bool discharge = K > 0 &&
+                                   (kj.Is(T::SprayDischarge) || (kj.Is(T::ReliefValve) && kj.ValveType == 3)) &&
                                    kj.NumOpenLegsAtJct() > 1 && IsJunctionOpen(run.net, K);
-            if (K > 0 && !discharge && isRestrictionFlowChoked(run, K, pipe, absFlow, out.T0, out.P0, out.k, out.Z, R, out.M)) {
+            if (K > 0 && !discharge &&
+                isRestrictionFlowChoked(run, K, pipe, absFlow, out.T0, out.P0, out.k, out.Z, R, out.M)) {
                 choked = true;
                 return;
             }

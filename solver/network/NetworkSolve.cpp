@@ -127,8 +127,10 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
             CopyLegFlowsToPipes(run.net, 0);
             SyncPipeFlows(run);
         } else {
-            for (int32_t L = 1; L <= run.net.NumLegs(); ++L) run.net.Leg(L).ChokeStatus = legChoke[static_cast<size_t>(L - 1)];
-            for (int32_t p = 1; p <= run.net.NumPipes(); ++p) run.net.Pipe(p).ChokeStatus = pipeChoke[static_cast<size_t>(p - 1)];
+            for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
+                run.net.Leg(L).ChokeStatus = legChoke[static_cast<size_t>(L - 1)];
+            for (int32_t p = 1; p <= run.net.NumPipes(); ++p)
+                run.net.Pipe(p).ChokeStatus = pipeChoke[static_cast<size_t>(p - 1)];
         }
         if (status <= -5) {
             quietOrTime();
@@ -147,7 +149,8 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
     // earlier iterations went with the flows they were made at.
     auto failureCount = [&]() { return static_cast<int32_t>(run.flow.LocalIterationFailures.size()); };
     auto cutFailures = [&](int32_t keep) {
-        run.flow.LocalIterationFailures.resize(std::min(run.flow.LocalIterationFailures.size(), static_cast<size_t>(std::max(keep, 0))));
+        run.flow.LocalIterationFailures.resize(
+            std::min(run.flow.LocalIterationFailures.size(), static_cast<size_t>(std::max(keep, 0))));
     };
     try {
         for (int32_t restarts = 0;; ++restarts) {
@@ -370,11 +373,13 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                 }
                 ApplySetPressuresToJcts(run.net);
                 for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
-                    if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5) run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L);
+                    if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5)
+                        run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L);
                 resetChokeStatus(run.net);
                 SetLegTypes(run.net);
                 AssignLegFlowGroups(run.net);
-                if (countJunctionsOfType(run.net, T::ControlValve) > 0 || AnyFlowSettingCompressor(run.net)) UpdateDependentLegFlows(run.net);
+                if (countJunctionsOfType(run.net, T::ControlValve) > 0 || AnyFlowSettingCompressor(run.net))
+                    UpdateDependentLegFlows(run.net);
                 NumberJunctionEquations(run.net);
                 if (!CheckUndefinedPressures(run.net, false, shown, false, false) && status != 0) {
                     restore();
@@ -389,7 +394,8 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                 // The march could not pass the set flow: its outlet stands at the pressure floor, which is no answer.
                 const CLegObject& L = run.net.Leg(exceeded);
                 const int32_t outlet = L.FlowLeg >= 0.0 ? L.LastJctIndex() : L.FirstJctIndex();
-                const std::string where = outlet > 0 ? "junction " + std::to_string(run.net.Jct(outlet).Number) : "a leg";
+                const std::string where =
+                    outlet > 0 ? "junction " + std::to_string(run.net.Jct(outlet).Number) : "a leg";
                 reportFailure("The flow set through " + where +
                               " exceeds the sonic (choked) flow the pipes can carry, so no pressure there can pass it."
                               " Lower the flow or enlarge the pipes.");
@@ -406,8 +412,10 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                 char flow[32];
                 std::snprintf(flow, sizeof flow, "%.6g", off.NetInflow);
                 reportFailure("Flow does not balance at junction " + std::to_string(run.net.Jct(off.Junction).Number) +
-                              " (" + flow + " lbm/sec left over), although the iterations settled. Check the pipes"
-                              " without friction and the machines in its loop." + suffix);
+                              " (" + flow +
+                              " lbm/sec left over), although the iterations settled. Check the pipes"
+                              " without friction and the machines in its loop." +
+                              suffix);
                 status = -1;
             } else {
                 if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorBEP(run, 0);

@@ -140,7 +140,8 @@ void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, in
 // Mixes every junction's stagnation enthalpy from the streams that arrive. Given the junction enthalpies the
 // marches started from, each stream also carries what its inlet junction has moved since, sweep after sweep,
 // so a change crosses the network within one call.
-void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std::vector<double>* marchedFrom = nullptr);
+void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal,
+                           const std::vector<double>* marchedFrom = nullptr);
 // A two-pipe junction's pipes meet at one stagnation enthalpy (within 0.1 %), or the test does not apply: a closed
 // junction or pipe, a junction closed by the user, no energy pass, a pressure boundary that does not balance
 // energy or meets both pipes at the same end, an isothermal second pipe, or a first pipe's leg beyond choking.

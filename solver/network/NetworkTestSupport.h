@@ -70,7 +70,9 @@ protected:
 
     // The test's own run: the network view, flow data and solve data it sets up, handed to every solve routine.
     // A test that runs several runs hands the fixture the one it works on (handRun); the answer is the one before.
-    SOLVMOD::NetworkRun run() { return handed_ ? *handed_ : SOLVMOD::NetworkRun{network_.get(), flow_.get(), solve_.get()}; }
+    SOLVMOD::NetworkRun run() {
+        return handed_ ? *handed_ : SOLVMOD::NetworkRun{network_.get(), flow_.get(), solve_.get()};
+    }
     std::optional<SOLVMOD::NetworkRun> handRun(const std::optional<SOLVMOD::NetworkRun>& other) {
         std::optional<SOLVMOD::NetworkRun> previous = handed_;
         handed_.reset();

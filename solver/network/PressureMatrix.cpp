@@ -181,7 +181,8 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         bool frictionless = std::fabs(e) / P0 < 1e-6 && std::fabs(leg.dPAddLeg()) < 1e-6;
         for (int32_t i = 1; frictionless && i <= leg.NumPipes(); ++i) {
             const int32_t p = leg.PipeIndex(i);
-            if (run.flow.pipe(p).RoughnessTypeSelect != static_cast<int16_t>(RoughnessTypeCode::Frictionless)) frictionless = false;
+            if (run.flow.pipe(p).RoughnessTypeSelect != static_cast<int16_t>(RoughnessTypeCode::Frictionless))
+                frictionless = false;
             for (int16_t end = 1; frictionless && end <= 2; ++end) {
                 const int32_t j = run.flow.pipe(p).JctIndexAtPipeEnd[end];
                 if (j > 0 && JunctionLossFactor(run, j, p, marchFlow) != 0.0) frictionless = false;
@@ -520,12 +521,14 @@ void SetupSolverTolerances(const NetworkRun& run) {
     d.EnthAbsTolSolver = d.EnthRelTolSolver = d.ConsAbsTolSolver = d.ConsRelTolSolver = 1e30;
     d.PresAbsDisplayFactor = d.FlowAbsDisplayFactor = d.EnthAbsDisplayFactor = 1.0;
     if (s.FlowTolType != 1 && s.FlowAbsTol < 1e30) {
-        if (s.FlowAbsTol <= 0.0) run.flow.SolverStatus = -57;
+        if (s.FlowAbsTol <= 0.0)
+            run.flow.SolverStatus = -57;
         else d.FlowAbsTolSolver = s.FlowAbsTol;
     }
     if (s.FlowTolType != 0) d.FlowRelTolSolver = s.FlowRelTol;
     if (s.PresTolType != 1 && s.PresAbsTol < 1e30) {
-        if (s.PresAbsTol <= 0.0) run.flow.SolverStatus = -57;
+        if (s.PresAbsTol <= 0.0)
+            run.flow.SolverStatus = -57;
         else d.PresAbsTolSolver = s.PresAbsTol;
     }
     if (s.PresTolType != 0) d.PresRelTolSolver = s.PresRelTol;

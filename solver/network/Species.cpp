@@ -67,7 +67,8 @@ bool takeFirstLegWithoutInflow(const NetworkRun& run, int32_t J) {
     }
     if (first == 0) return false;
     auto& conc = jctConc(run, J);
-    if (a == 0.0) conc = pipeConc(run, first);
+    if (a == 0.0)
+        conc = pipeConc(run, first);
     else
         for (size_t i = 1; i < nc(run); ++i) conc[i] = std::min(std::fabs(b[i] / a), 1.0);
     return true;
@@ -167,7 +168,8 @@ bool ConvertStandardFlowSettings(const NetworkRun& run) {
                 firstPipe = std::abs(p);
                 break;
             }
-        const std::vector<double>& conc = j.Is(T::Branch) || firstPipe == 0 ? jctConc(run, J) : pipeConc(run, firstPipe);
+        const std::vector<double>& conc =
+            j.Is(T::Branch) || firstPipe == 0 ? jctConc(run, J) : pipeConc(run, firstPipe);
         const double R = MixtureGasConstant(run, conc);
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         // Ideal gas at the standard state: the density goes with the molar mass.
@@ -184,7 +186,8 @@ bool ConvertStandardFlowSettings(const NetworkRun& run) {
     Units::NormalDensity = savedNormal;
     if (changed) {
         for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
-            if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5) run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L);
+            if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5)
+                run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L);
         UpdateDependentLegFlows(run.net);
         CopyLegFlowsToPipes(run.net, 0);
         SyncPipeFlows(run);

@@ -105,7 +105,8 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure) {
     if (run.net.NumJctEqns <= 0 || !(meanKnownPressure > 0.0)) return false;
     bool anyUnknown = false;
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e)
-        if (!run.solve.Jcts[static_cast<size_t>(run.net.EqnJctIndex[static_cast<size_t>(e)])].InitialPressureDefined) anyUnknown = true;
+        if (!run.solve.Jcts[static_cast<size_t>(run.net.EqnJctIndex[static_cast<size_t>(e)])].InitialPressureDefined)
+            anyUnknown = true;
     if (!anyUnknown) return false;
     const SavedState before = save(run.net);
     auto giveUp = [&]() {
@@ -116,7 +117,8 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure) {
     };
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
         const int32_t J = run.net.EqnJctIndex[static_cast<size_t>(e)];
-        if (!run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined) run.net.Jct(J).OutputPressureStag = meanKnownPressure;
+        if (!run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined)
+            run.net.Jct(J).OutputPressureStag = meanKnownPressure;
     }
     // Each variable leg first follows the linear law through its nominal point, which has an answer from any
     // start in one step, then the square law through the same point.
@@ -143,7 +145,8 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure) {
     // a starting flow.
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
         const int32_t J = run.net.EqnJctIndex[static_cast<size_t>(e)];
-        if (run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined) run.net.Jct(J).OutputPressureStag = before.pressure[static_cast<size_t>(J)];
+        if (run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined)
+            run.net.Jct(J).OutputPressureStag = before.pressure[static_cast<size_t>(J)];
     }
     for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         CLegObject& L = run.net.Leg(Li);
@@ -151,7 +154,8 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure) {
         bool userFlow = false;
         for (int32_t i = 1; i <= L.NumPipes(); ++i)
             if (run.flow.pipe(L.PipeIndex(i)).InitialFlowDefined) userFlow = true;
-        const double driving = run.net.Jct(L.FirstJctIndex()).OutputPressureStag - run.net.Jct(L.LastJctIndex()).OutputPressureStag + L.dPAddLeg();
+        const double driving = run.net.Jct(L.FirstJctIndex()).OutputPressureStag -
+                               run.net.Jct(L.LastJctIndex()).OutputPressureStag + L.dPAddLeg();
         const double flow = UnchokedLegFlow(L.RLeg, 0.0, driving);
         if (!userFlow && finite(flow) && flow != 0.0 && (flow > 0.0 || L.BackFlowAllowedInLeg)) L.FlowLeg = flow;
         // The next march starts the leg's loss exponent afresh.

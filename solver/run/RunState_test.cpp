@@ -570,7 +570,8 @@ public:
     // solve, for the scope.
     class Using {
     public:
-        Using(InterleavedRuns& test, RunState& run) : use_(run), test_(test), previous_(test.handRun(run.solveParts())) {}
+        Using(InterleavedRuns& test, RunState& run)
+            : use_(run), test_(test), previous_(test.handRun(run.solveParts())) {}
         ~Using() { test_.handRun(previous_); }
         Using(const Using&) = delete;
         Using& operator=(const Using&) = delete;
