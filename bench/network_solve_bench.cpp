@@ -162,7 +162,8 @@ void prepareAndSolve(benchmark::State& state) {
     SetLegTypes(net);
     AssignLegFlowGroups(net);
     NetSolve() = NetworkSolveData{};
-    ResetNetworkSolveData(net);
+    const NetworkRun run{net, Flow(), NetSolve()};
+    ResetNetworkSolveData(run);
     // The user's starting pressure at every branch: the default guesses spread 0.1 % per junction index around
     // the mean boundary pressure, which for tens of thousands of junctions is no guess at all. The guesses
     // differ a little from junction to junction: a Newton step between equal pressures has no derivative.
@@ -174,13 +175,13 @@ void prepareAndSolve(benchmark::State& state) {
             s.InitialPressure = 99.0 + 0.2 * ((j * 7919) % 101) / 101.0;
         }
     }
-    SetupSolverTolerances(net);
+    SetupSolverTolerances(run);
     const auto begin = std::chrono::steady_clock::now();
-    InitializeModel(net, false);
+    InitializeModel(run, false);
     const auto start = std::chrono::steady_clock::now();
     int32_t mode = 1;
     int16_t failed = 0;
-    SolveNetwork(net, mode, failed, "");
+    SolveNetwork(run, mode, failed, "");
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     state.counters["init_s"] = std::chrono::duration<double>(start - begin).count();

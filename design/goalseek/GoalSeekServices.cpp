@@ -124,7 +124,8 @@ bool ModelGoalSeekServices::IsVQKVariableTypeUsed(const CJctCompressor& compress
 float ModelGoalSeekServices::ComputeCompressorControlSpeed(const CJctCompressor& compressor) const {
     const int16_t jct = junctionIndexOf(compressor);
     if (jct < 1 || jct > SOLVMOD::Network().NumJcts()) return 1.0f;
-    const double speed = SOLVMOD::ComputeCompressorControlSpeed(SOLVMOD::Network(), jct);
+    const double speed = SOLVMOD::ComputeCompressorControlSpeed(
+        SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()}, jct);
     return std::isfinite(speed) && speed >= 0.0 ? static_cast<float>(speed) : 1.0f;
 }
 

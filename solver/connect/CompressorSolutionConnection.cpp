@@ -33,7 +33,7 @@ double CompressorSolutionConnection::GetCompressorIdealPower(const CJctCompresso
     const int32_t jct = JunctionIndexOf(compressor);
     if (jct <= 0) return 0.0;
     double flow = massFlowLbmPerSec;
-    return ComputeCompressorIdealPower(Network(), jct, false, flow);
+    return ComputeCompressorIdealPower(NetworkRun{Network(), Flow(), NetSolve()}, jct, false, flow);
 }
 
 float CompressorSolutionConnection::PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const {

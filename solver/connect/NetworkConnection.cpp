@@ -77,6 +77,8 @@ std::vector<PressureLevel> levels(const FluidComponentData::PressureTable& table
 double solverTolerance(float value) { return value >= kToleranceNotUsed ? 1e30 : static_cast<double>(value); }
 
 SetupNetwork& net() { return Network(); }
+// The current run's parts for the network solve.
+NetworkRun solveRun() { return {Network(), Flow(), NetSolve()}; }
 
 // The Mach number at which a march stops a pipe as choked, as the solve marches.
 constexpr float kMarchMachLimit = 0.99f;
@@ -524,7 +526,7 @@ int16_t ModelNetworkSolver::ShowSolutionControlValues() {
         d.Settings.ConcentrationBalance = keptSettings.ConcentrationBalance;
         // The sections are those of the method chosen, as at the start of the run.
         f.SolverStatus = 0;
-        SOLVMOD::SetupSolverTolerances(n);
+        SOLVMOD::SetupSolverTolerances(solveRun());
         status = static_cast<int16_t>(f.SolverStatus);
         // A solve that paused in its lumped start goes on as method 6 and then marches with the method now chosen.
         if (status == 0 && keptSavedMethod >= 0) {
@@ -543,7 +545,7 @@ int16_t ModelNetworkSolver::ShowSolutionControlValues() {
         d.SavedSolutionMethod = keptSavedMethod;
         if (keptSavedMethod >= 0) f.Settings.Method = static_cast<int16_t>(keptSavedMethod);
         f.SolverStatus = 0;
-        SOLVMOD::SetupSolverTolerances(n);
+        SOLVMOD::SetupSolverTolerances(solveRun());
         f.Settings.Method = keptFlow.Method;
     }
     f.SolverStatus = runStatus;
@@ -570,21 +572,21 @@ bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
 int16_t ModelNetworkSolver::SetupTablesForRestoredResults() {
     const int16_t status = SetupModel(false);
     if (status != 0) return status;
-    ResetNetworkSolveData(net());
+    ResetNetworkSolveData(solveRun());
     copyJunctionStatesToSolver();
     // The General section's checks compare the run's relaxation with its tolerances in solver units.
-    SOLVMOD::SetupSolverTolerances(net());
+    SOLVMOD::SetupSolverTolerances(solveRun());
     return static_cast<int16_t>(Flow().SolverStatus);
 }
 
 int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
     Flow().SolverStatus = 0;
-    ResetNetworkSolveData(net());
+    ResetNetworkSolveData(solveRun());
     // The set-up found the junctions that may change state after a solve; without this the solve never asks.
     NetSolve().SpecialStatesPossible = SolverTables().SpecialStatesPossible;
     copyJunctionStatesToSolver();
-    SOLVMOD::SetupSolverTolerances(net());
-    if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(net(), showMessages);
+    SOLVMOD::SetupSolverTolerances(solveRun());
+    if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(solveRun(), showMessages);
     // Before the first solve: discharge resistances at the initial state, the junctions' loss data from their
     // raw data sets, and every pipe's fittings loss times its loss design factor.
     if (Flow().SolverStatus == 0) ApplyPipeLossDesignFactors();
@@ -627,10 +629,10 @@ void ModelNetworkSolver::RebuildLegs() {
             double endP0 = 0.0;
             bool choked = false;
             int32_t alone = -pipe;
-            MarchLeg(n, L, leg.FlowLeg, endP0, choked, alone, kMarchMachLimit);
+            MarchLeg(solveRun(), L, leg.FlowLeg, endP0, choked, alone, kMarchMachLimit);
         }
     }
-    SOLVMOD::SetJctSolutionStatus(n);
+    SOLVMOD::SetJctSolutionStatus(solveRun());
 }
 
 void ModelNetworkSolver::SortObjectIndicesByNumber() { SOLVMOD::SortObjectIndicesByNumber(net()); }
@@ -645,7 +647,7 @@ void ModelNetworkSolver::ClearRunData() {
 
 void ModelNetworkSolver::ResetValveStates(bool clearClosedBy) { SOLVMOD::ResetValveStates(net(), clearClosedBy); }
 
-void ModelNetworkSolver::ResetRelaxation(bool) { SOLVMOD::ResetRelaxation(net(), false); }
+void ModelNetworkSolver::ResetRelaxation(bool) { SOLVMOD::ResetRelaxation(solveRun(), false); }
 
 void ModelNetworkSolver::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(); }
 
@@ -654,7 +656,7 @@ void ModelNetworkSolver::ApplySetPressuresToJcts() { SOLVMOD::ApplySetPressuresT
 int16_t ModelNetworkSolver::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
                                          int16_t& specialState) {
     int32_t m = mode;
-    SOLVMOD::SolveNetwork(net(), m, quietFailure, text, timeStep, &specialState);
+    SOLVMOD::SolveNetwork(solveRun(), m, quietFailure, text, timeStep, &specialState);
     // The output of a solve that failed shows where it stopped, for finding the fault: its derived values are
     // those of that state. A converged run makes them when its results are handed back.
     if (Flow().SolverStatus != 0) ComputeSolvedResults();

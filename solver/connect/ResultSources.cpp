@@ -96,7 +96,8 @@ double NetworkComponentResults::CompressorCurveValue(int32_t jct, double massFlo
     SetupNetwork& net = Network();
     if (jct <= 0 || jct > net.NumJcts() || !solvedJunction(jct)) return 0.0;
     // The machine's own curve at the run's speed and its suction density, never the rise a set point demands.
-    return GetCompressorCurveValue(net, jct, std::max(massFlow, 0.0), true, -1.0, staticBasis, false, -1.0);
+    return GetCompressorCurveValue(NetworkRun{net, Flow(), NetSolve()}, jct, std::max(massFlow, 0.0), true, -1.0,
+                                   staticBasis, false, -1.0);
 }
 
 }  // namespace SOLVMOD

@@ -36,7 +36,7 @@ TEST(IterationWindowFlags, CancelReachesTheSolve) {
     Link<IterationWindow>::Scoped registered(&window);
     Link<RunPauseCancel>::Scoped flags(&IterationWindowFlags::Instance());
     const int32_t saved = Flow().SolverStatus;
-    EXPECT_EQ(PollPauseCancel(), -1);
+    EXPECT_EQ(PollPauseCancel(NetworkRun{Network(), Flow(), NetSolve()}), -1);
     EXPECT_EQ(Flow().SolverStatus, -3);
     Flow().SolverStatus = saved;
 }

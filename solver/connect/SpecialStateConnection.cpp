@@ -173,7 +173,7 @@ double NetworkStateSolution::CompressorCurveRise(const SpecialJct& j) {
     const int16_t suction = pipeAt(j, 1);
     if (suction == 0) return 0.0;
     const double flow = net_.Pipe(static_cast<int16_t>(std::abs(suction))).OutputFlowPipe;
-    return CompressorRiseAt(net_, j.Index, suction > 0 ? flow : -flow);
+    return CompressorRiseAt(NetworkRun{net_, Flow(), NetSolve()}, j.Index, suction > 0 ? flow : -flow);
 }
 
 double NetworkStateSolution::CompressorControlPressure(const SpecialJct& j, double dynamicPressure) {
@@ -201,7 +201,9 @@ double NetworkStateSolution::TransientValue(const SpecialJct& j, float t, double
     return steadyValue;
 }
 
-void NetworkStateSolution::SetJctSolutionStatus() { SOLVMOD::SetJctSolutionStatus(net_); }
+void NetworkStateSolution::SetJctSolutionStatus() {
+    SOLVMOD::SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()});
+}
 
 NetworkSpecialStates& NetworkSpecialStates::Instance() {
     static NetworkSpecialStates states;

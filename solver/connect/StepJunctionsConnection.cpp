@@ -571,7 +571,7 @@ void NetworkStateRefresh::RebuildAfterStateChange() {
     // run has given its junctions.
     UpdateModelStatus(net_, false, false, false);
     UpdateModelStatus(net_, true, false, true);
-    SetJctSolutionStatus(net_);
+    SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()});
     ApplySetPressuresToJcts(net_);
     takeFixedFlows(net_);
     SetLegTypes(net_);
@@ -580,7 +580,7 @@ void NetworkStateRefresh::RebuildAfterStateChange() {
 }
 
 void NetworkStateRefresh::RefreshAfterDataChange(bool fixedFlow, bool setPressure) {
-    SetJctSolutionStatus(net_);
+    SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()});
     if (fixedFlow) {
         takeFixedFlows(net_);
         // Legs whose type followed from the fixed flows are worked out again.

@@ -46,12 +46,12 @@ double GetCompressorCurveValue(const CompressorMachine& c, double W, double spee
 namespace {
 
 // One compression path to the discharge stagnation pressure; n 0 is isentropic with the mean k.
-void compress(int32_t pipe, double W, double Pin, double Tin, double Zin, double kin, double n, double P0,
-              double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k) {
+void compress(const FlowRun& run, int32_t pipe, double W, double Pin, double Tin, double Zin, double kin, double n,
+              double P0, double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k) {
     k = kin;
     Z = Zin;
     double prevT = -1.0;
-    const int32_t limit = std::max<int32_t>(Flow().Settings.MaximumLocalIterations, 1);
+    const int32_t limit = std::max<int32_t>(run.flow.Settings.MaximumLocalIterations, 1);
     if (!(P > 0.0) || P > P0) P = P0;
     int32_t pass = 0;
     for (; pass < limit; ++pass) {
@@ -59,34 +59,33 @@ void compress(int32_t pipe, double W, double Pin, double Tin, double Zin, double
         const double Tnew = Zin * Tin * std::pow(P / Pin, e) / Z;
         const double ratio = Z != 0.0 ? Zin / Z : 1.0;
         T = (ratio < 0.99 || ratio > 1.01) && prevT > 0.0 ? prevT + 0.5 * (Tnew - prevT) : Tnew;
-        T = ClampTemperatureToPropertyRange(T);
+        T = ClampTemperatureToPropertyRange(run, T);
         prevT = T;
         const double Mold = M;
-        SolveFixedTemperaturePipeEnd(pipe, W, P0, T0, h0, P, T, M, Z, k);
-        if (Flow().SolverStatus <= -5) return;
+        SolveFixedTemperaturePipeEnd(run, pipe, W, P0, T0, h0, P, T, M, Z, k);
+        if (run.flow.SolverStatus <= -5) return;
         const double change = M != 0.0 ? std::fabs((M - Mold) / M) : std::fabs(M - Mold);
         if (change < 1e-6) break;
     }
-    if (pass >= limit)
-        RecordLocalIterationFailure(pipe, "Compressor Mach Number", 209, 0.0, 1e-6);
+    if (pass >= limit) RecordLocalIterationFailure(run, pipe, "Compressor Mach Number", 209, 0.0, 1e-6);
 }
 
 }  // namespace
 
-void SolveCompressorOutletFromStagnation(CompressorMachine& c, int32_t pipe, double W, double h0in, double Pin,
-                                         double Tin, double Zin, double kin, double P0, double& T0, double& h0,
-                                         double& P, double& T, double& M, double& Z, double& k) {
+void SolveCompressorOutletFromStagnation(const FlowRun& run, CompressorMachine& c, int32_t pipe, double W, double h0in,
+                                         double Pin, double Tin, double Zin, double kin, double P0, double& T0,
+                                         double& h0, double& P, double& T, double& M, double& Z, double& k) {
     W = std::fabs(W);
-    compress(pipe, W, Pin, Tin, Zin, kin, 0.0, P0, T0, h0, P, T, M, Z, k);
-    if (Flow().SolverStatus <= -5) return;
+    compress(run, pipe, W, Pin, Tin, Zin, kin, 0.0, P0, T0, h0, P, T, M, Z, k);
+    if (run.flow.SolverStatus <= -5) return;
     const double dhs = h0 - h0in;
     ApplyCompressorThermalModel(
         c, W, h0in, dhs, h0,
         [&](double n) {
-            compress(pipe, W, Pin, Tin, Zin, kin, n, P0, T0, h0, P, T, M, Z, k);
-            return Flow().SolverStatus > -5;
+            compress(run, pipe, W, Pin, Tin, Zin, kin, n, P0, T0, h0, P, T, M, Z, k);
+            return run.flow.SolverStatus > -5;
         },
-        [&] { SolvePipeInletFromEnthalpy(pipe, W, P0, T0, h0, P, T, M, Z, k); });
+        [&] { SolvePipeInletFromEnthalpy(run, pipe, W, P0, T0, h0, P, T, M, Z, k); });
 }
 
 }  // namespace SOLVMOD

@@ -3,6 +3,7 @@
 // discharge state the compression gives the discharge pipe.
 #pragma once
 
+#include "solver/flow/FlowSolverData.h"
 #include <array>
 #include <cstdint>
 #include <string>
@@ -80,8 +81,8 @@ void ApplyCompressorThermalModel(CompressorMachine& c, double W, double h0in, do
 // Zin, kin) to the discharge stagnation pressure P0 for the discharge pipe at flow W: T0, h0, static P and T,
 // M, Z, k. Isentropic with the mean k, polytropic with the machine's constant, or isentropic divided by the
 // efficiency. Stores the ideal enthalpy rise and power and the efficiency used.
-void SolveCompressorOutletFromStagnation(CompressorMachine& c, int32_t dischargePipe, double W, double h0in,
-                                         double Pin, double Tin, double Zin, double kin, double P0, double& T0,
-                                         double& h0, double& P, double& T, double& M, double& Z, double& k);
+void SolveCompressorOutletFromStagnation(const FlowRun& run, CompressorMachine& c, int32_t dischargePipe, double W,
+                                         double h0in, double Pin, double Tin, double Zin, double kin, double P0,
+                                         double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k);
 
 }  // namespace SOLVMOD

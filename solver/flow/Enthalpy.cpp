@@ -19,11 +19,11 @@ double DepartureBracket(float Tr, float omega) {
            omega * ((0.139f - 0.172f / std::pow(Tr, 4.2f)) - Tr * 0.722f / std::pow(Tr, 5.2f));
 }
 
-int32_t MaxLocal() { return Flow().Settings.MaximumLocalIterations; }
+int32_t MaxLocal(const FlowRun& run) { return run.flow.Settings.MaximumLocalIterations; }
 
 // The enthalpy table at x (already in the data unit), with its levels chosen for P.
-double TableEnthalpyAt(float x, double P, bool polynomialsOnly) {
-    const FluidComponent& c = Component(1);
+double TableEnthalpyAt(const FlowRun& run, float x, double P, bool polynomialsOnly) {
+    const FluidComponent& c = Component(run, 1);
     const auto& levels = c.EnthalpyTable;
     const bool raw = !polynomialsOnly && c.EnthalpyCurveFitType == kCurveRawData;
     auto levelValue = [&](size_t i) -> double {
@@ -51,87 +51,92 @@ double TableEnthalpyAt(float x, double P, bool polynomialsOnly) {
 
 }  // namespace
 
-double ComputeReferenceEnthalpy(double T, int32_t pipe) {
-    const FluidComponent& c = Component(1);
+double ComputeReferenceEnthalpy(const FlowRun& run, double T, int32_t pipe) {
+    const FluidComponent& c = Component(run, 1);
     double cp = c.SpecificHeat.c[0];
     if (c.SpecificHeat.n > 0) {
-        const double Tm = ClampTemperatureToPropertyRange((T + c.Tref) / 2.0);
-        cp = ComputeSpecificHeat(pipe, Tm, 0.0);
-        if (PropertyFailed()) return 0.0;
+        const double Tm = ClampTemperatureToPropertyRange(run, (T + c.Tref) / 2.0);
+        cp = ComputeSpecificHeat(run, pipe, Tm, 0.0);
+        if (PropertyFailed(run)) return 0.0;
     }
     return c.href + cp * (T - c.Tref);
 }
 
-double ComputeGeneralizedEnthalpy(double T, double P, int32_t pipe) {
-    const FluidComponent& c = Component(1);
-    const double hIdeal = ComputeReferenceEnthalpy(T, pipe);
+double ComputeGeneralizedEnthalpy(const FlowRun& run, double T, double P, int32_t pipe) {
+    const FluidComponent& c = Component(run, 1);
+    const double hIdeal = ComputeReferenceEnthalpy(run, T, pipe);
     const float Tr = static_cast<float>(T / c.Tc);
     const float Pr = static_cast<float>(P / c.Pc);
     return hIdeal + static_cast<double>(c.R) * c.Tc * Pr * DepartureBracket(Tr, c.AcentricFactor);
 }
 
-double ComputeTableEnthalpy(double& T, double P) {
-    T = ClampTemperatureToPropertyRange(T);
-    const float x = ConvertFromRankine(T, Component(1).TemperatureUnitCode);
-    return TableEnthalpyAt(x, P, false);
+double ComputeTableEnthalpy(const FlowRun& run, double& T, double P) {
+    T = ClampTemperatureToPropertyRange(run, T);
+    const float x = ConvertFromRankine(T, Component(run, 1).TemperatureUnitCode);
+    return TableEnthalpyAt(run, x, P, false);
 }
 
-double ComputeEnthalpy(double T, double P, int32_t object) {
-    P = ClampPressureToPropertyRange(P);
-    T = ClampTemperatureToPropertyRange(T);
+double ComputeEnthalpy(const FlowRun& run, double T, double P, int32_t object) {
+    P = ClampPressureToPropertyRange(run, P);
+    T = ClampTemperatureToPropertyRange(run, T);
     const int32_t pipe = object > 0 ? object : 1;
     switch (Source()) {
     case FluidSource::BuiltIn:
         switch (static_cast<EnthalpyModelCode>(SystemProperties.EnthalpyModel)) {
-        case EnthalpyModelCode::Reference: return ComputeReferenceEnthalpy(T, pipe);
-        case EnthalpyModelCode::Generalized: return ComputeGeneralizedEnthalpy(T, P, pipe);
-        case EnthalpyModelCode::Table: return ComputeTableEnthalpy(T, P);
-        default: return 0.0;
+            case EnthalpyModelCode::Reference:
+                return ComputeReferenceEnthalpy(run, T, pipe);
+            case EnthalpyModelCode::Generalized:
+                return ComputeGeneralizedEnthalpy(run, T, P, pipe);
+            case EnthalpyModelCode::Table:
+                return ComputeTableEnthalpy(run, T, P);
+            default:
+                return 0.0;
         }
     case FluidSource::ChemicalLibrary: {
-        RefreshMixture(object);
+        RefreshMixture(run, object);
         int16_t err = 0;
-        return LibraryProperty(3, P, T, err);
+        return LibraryProperty(run, 3, P, T, err);
     }
-    case FluidSource::Steam: return GetSteamPropertyValue(1, 2, 3, P, T);
+    case FluidSource::Steam:
+        return GetSteamPropertyValue(run, 1, 2, 3, P, T);
     default: return 0.0;
     }
 }
 
-double ComputeReferenceTemperatureFromEnthalpy(double h, double P, int32_t pipe) {
-    const FluidComponent& c = Component(1);
+double ComputeReferenceTemperatureFromEnthalpy(const FlowRun& run, double h, double P, int32_t pipe) {
+    const FluidComponent& c = Component(run, 1);
     if (IsBuiltIn() && c.SpecificHeatCurveFitType == kCurvePolynomial && c.SpecificHeat.n == 0 && c.SpecificHeat.c[0] != 0.0f)
         return (h - c.href) / c.SpecificHeat.c[0] + c.Tref;
     double cStart = c.Tref != 0.0f ? c.href / c.Tref : 0.0;
     if (!(cStart > 0.0)) cStart = 0.25;
-    double T = ClampTemperatureToPropertyRange((h - c.href) / cStart + c.Tref);
+    double T = ClampTemperatureToPropertyRange(run, (h - c.href) / cStart + c.Tref);
     double Tprev = 1.001 * T;
     if (Tprev == 0.0) Tprev = 2.0;
-    Tprev = ClampTemperatureToPropertyRange(Tprev);
+    Tprev = ClampTemperatureToPropertyRange(run, Tprev);
     int32_t counter = 0;
     for (;;) {
         if (T != 0.0 && std::fabs((Tprev - T) / T) < 0.0001f) break;
-        if (counter > MaxLocal()) break;
+        if (counter > MaxLocal(run)) break;
         ++counter;
         Tprev = T;
-        const float cp = ComputeSpecificHeat(pipe, ClampTemperatureToPropertyRange((T + c.Tref) / 2.0), P);
-        if (PropertyFailed()) return 0.0;
+        const float cp = ComputeSpecificHeat(run, pipe, ClampTemperatureToPropertyRange(run, (T + c.Tref) / 2.0), P);
+        if (PropertyFailed(run)) return 0.0;
         if (cp == 0.0f) break;
-        T = ClampTemperatureToPropertyRange((h - c.href) / cp + c.Tref);
+        T = ClampTemperatureToPropertyRange(run, (h - c.href) / cp + c.Tref);
         if (!(T > 0.0)) T = 0.001;
     }
-    if (counter > MaxLocal()) Flow().SolverStatus = Status::kReferenceTemperature;
-    return ClampTemperatureToPropertyRange(T);
+    if (counter > MaxLocal(run)) run.flow.SolverStatus = Status::kReferenceTemperature;
+    return ClampTemperatureToPropertyRange(run, T);
 }
 
-double ComputeGeneralizedTemperatureFromEnthalpy(double h, double P, int32_t pipe) {
-    const FluidComponent& c = Component(1);
+double ComputeGeneralizedTemperatureFromEnthalpy(const FlowRun& run, double h, double P, int32_t pipe) {
+    const FluidComponent& c = Component(run, 1);
     double cIdeal = h;
     double T = 0.0;
     double e = 0.0, tol = 1e-6;
     for (int32_t pass = 1;; ++pass) {
-        T = ComputeReferenceTemperatureFromEnthalpy(cIdeal, P, pipe);
-        if (Flow().SolverStatus != 0) return 0.0;
+        T = ComputeReferenceTemperatureFromEnthalpy(run, cIdeal, P, pipe);
+        if (run.flow.SolverStatus != 0) return 0.0;
         const float Tr = static_cast<float>(T / c.Tc);
         const double cNew = h - static_cast<double>(c.R) * c.Tc * (P / c.Pc) * DepartureBracket(Tr, c.AcentricFactor);
         if (cNew < 1.0) {
@@ -143,96 +148,101 @@ double ComputeGeneralizedTemperatureFromEnthalpy(double h, double P, int32_t pip
         }
         cIdeal = cNew;
         if (e < tol) break;
-        if (pass > MaxLocal()) {
-            if (e > 10.0 * tol) Flow().SolverStatus = Status::kGeneralizedEnthalpy;
+        if (pass > MaxLocal(run)) {
+            if (e > 10.0 * tol) run.flow.SolverStatus = Status::kGeneralizedEnthalpy;
             break;
         }
     }
     return T;
 }
 
-double ComputeTableTemperatureFromEnthalpy(double Tguess, double h, double P) {
-    const FluidComponent& c = Component(1);
-    double T = ClampTemperatureToPropertyRange(Tguess);
+double ComputeTableTemperatureFromEnthalpy(const FlowRun& run, double Tguess, double h, double P) {
+    const FluidComponent& c = Component(run, 1);
+    double T = ClampTemperatureToPropertyRange(run, Tguess);
     double d = 1.0;
     int32_t pass = 0;
-    while (d >= 1e-6 && pass <= MaxLocal()) {
+    while (d >= 1e-6 && pass <= MaxLocal(run)) {
         ++pass;
         const double Tprev = T;
         const float x = ConvertFromRankine(T, c.TemperatureUnitCode);
         const float xo = ConvertFromRankine(T + 0.0099999998, c.TemperatureUnitCode);
-        const double g = TableEnthalpyAt(x, P, true);
-        const double o = TableEnthalpyAt(xo, P, true);
+        const double g = TableEnthalpyAt(run, x, P, true);
+        const double o = TableEnthalpyAt(run, xo, P, true);
         const double slope = (o - g) / 0.0099999998;
         if (slope == 0.0 || !std::isfinite(slope)) break;
-        T = ClampTemperatureToPropertyRange(T + (h - g) / slope);
+        T = ClampTemperatureToPropertyRange(run, T + (h - g) / slope);
         d = T != 0.0 ? std::fabs((T - Tprev) / T) : 0.0;
     }
-    if (pass > MaxLocal() && d > 1e-5) Flow().SolverStatus = Status::kTableEnthalpy;
-    return ClampTemperatureToPropertyRange(T);
+    if (pass > MaxLocal(run) && d > 1e-5) run.flow.SolverStatus = Status::kTableEnthalpy;
+    return ClampTemperatureToPropertyRange(run, T);
 }
 
-double ComputeTemperatureFromEnthalpy(double h, double P, int32_t object) {
-    P = ClampPressureToPropertyRange(P);
+double ComputeTemperatureFromEnthalpy(const FlowRun& run, double h, double P, int32_t object) {
+    P = ClampPressureToPropertyRange(run, P);
     const int32_t pipe = object > 0 ? object : 1;
     switch (Source()) {
     case FluidSource::BuiltIn:
         switch (static_cast<EnthalpyModelCode>(SystemProperties.EnthalpyModel)) {
-        case EnthalpyModelCode::Reference: return ComputeReferenceTemperatureFromEnthalpy(h, P, pipe);
-        case EnthalpyModelCode::Generalized: return ComputeGeneralizedTemperatureFromEnthalpy(h, P, pipe);
-        case EnthalpyModelCode::Table:
-            return ComputeTableTemperatureFromEnthalpy(ComputeReferenceTemperatureFromEnthalpy(h, P, pipe), h, P);
-        default: return 0.0;
+            case EnthalpyModelCode::Reference:
+                return ComputeReferenceTemperatureFromEnthalpy(run, h, P, pipe);
+            case EnthalpyModelCode::Generalized:
+                return ComputeGeneralizedTemperatureFromEnthalpy(run, h, P, pipe);
+            case EnthalpyModelCode::Table:
+                return ComputeTableTemperatureFromEnthalpy(
+                    run, ComputeReferenceTemperatureFromEnthalpy(run, h, P, pipe), h, P);
+            default:
+                return 0.0;
         }
     case FluidSource::ChemicalLibrary:
-        RefreshMixture(object);
-        return SolveLibraryTemperature(3, h, P);
-    case FluidSource::Steam: return GetSteamPropertyValue(1, 3, 2, P, h);
+        RefreshMixture(run, object);
+        return SolveLibraryTemperature(run, 3, h, P);
+    case FluidSource::Steam:
+        return GetSteamPropertyValue(run, 1, 3, 2, P, h);
     default: return 0.0;
     }
 }
 
-double SolveLibraryTemperature(int16_t selector, double target, double P) {
+double SolveLibraryTemperature(const FlowRun& run, int16_t selector, double target, double P) {
     if (!(P > 0.0)) P = 14.7;
     const float tol = SystemProperties.InterpolationType == 2 ? 1e-4f : 1e-5f;
-    auto property = [&](double T, int16_t& err) { return LibraryProperty(selector, P, T, err); };
+    auto property = [&](double T, int16_t& err) { return LibraryProperty(run, selector, P, T, err); };
     int16_t err = 0;
-    const double Ts = LibraryProperty(1, P, 0.0, err, -1);
-    if (PropertyFailed()) return 100.0;
+    const double Ts = LibraryProperty(run, 1, P, 0.0, err, -1);
+    if (PropertyFailed(run)) return 100.0;
     double Tstart = 750.0;
     double f0 = 0.0;
     if (err == 0) {
         Tstart = Ts;
-        f0 = LibraryProperty(selector, P, Ts, err, -1);
+        f0 = LibraryProperty(run, selector, P, Ts, err, -1);
     } else {
         Tstart = err == 4 ? 560.0 : 750.0;
         f0 = property(Tstart, err);
     }
-    if (PropertyFailed()) return 100.0;
-    const double Tg = ClampTemperatureToPropertyRange(Tstart);
+    if (PropertyFailed(run)) return 100.0;
+    const double Tg = ClampTemperatureToPropertyRange(run, Tstart);
     std::array<double, 4> t{}, y{};  // points 1..3
     if (f0 > target) {
         t[3] = Tg;
         t[1] = Tg - 10.0;
         if (!(t[1] > 0.0)) {
-            Flow().SolverStatus = Status::kTemperatureFromEnthalpy;
+            run.flow.SolverStatus = Status::kTemperatureFromEnthalpy;
             return 100.0;
         }
-        t[1] = ClampTemperatureToPropertyRange(t[1]);
-        t[2] = ClampTemperatureToPropertyRange((t[1] + t[3]) / 2.0);
+        t[1] = ClampTemperatureToPropertyRange(run, t[1]);
+        t[2] = ClampTemperatureToPropertyRange(run, (t[1] + t[3]) / 2.0);
         for (int i = 1; i <= 3; ++i) y[i] = property(t[i], err);
         int moves = 0;
         while (target < y[1]) {
             t[3] = t[1];
             y[3] = y[1];
-            t[1] = ClampTemperatureToPropertyRange(t[1] - 10.0);
+            t[1] = ClampTemperatureToPropertyRange(run, t[1] - 10.0);
             y[1] = property(t[1], err);
-            if (++moves >= 1000 || err != 0 || PropertyFailed()) return Tg;
+            if (++moves >= 1000 || err != 0 || PropertyFailed(run)) return Tg;
         }
     } else {
-        t[1] = ClampTemperatureToPropertyRange(Tg + 10.0);
-        t[3] = ClampTemperatureToPropertyRange(t[1] + 25.0);
-        t[2] = ClampTemperatureToPropertyRange((t[1] + t[3]) / 2.0);
+        t[1] = ClampTemperatureToPropertyRange(run, Tg + 10.0);
+        t[3] = ClampTemperatureToPropertyRange(run, t[1] + 25.0);
+        t[2] = ClampTemperatureToPropertyRange(run, (t[1] + t[3]) / 2.0);
         for (int i = 1; i <= 3; ++i) y[i] = property(t[i], err);
         if (target < y[1]) {
             t[3] = t[1];
@@ -244,11 +254,11 @@ double SolveLibraryTemperature(int16_t selector, double target, double P) {
             while (target >= y[3]) {
                 t[1] = t[3];
                 y[1] = y[3];
-                t[3] = ClampTemperatureToPropertyRange(t[3] + 25.0);
+                t[3] = ClampTemperatureToPropertyRange(run, t[3] + 25.0);
                 y[3] = property(t[3], err);
-                if (PropertyFailed()) return 100.0;
+                if (PropertyFailed(run)) return 100.0;
                 if (++moves >= 1000) {
-                    Flow().SolverStatus = Status::kTemperatureFromEnthalpy;
+                    run.flow.SolverStatus = Status::kTemperatureFromEnthalpy;
                     return 100.0;
                 }
             }
@@ -260,7 +270,7 @@ double SolveLibraryTemperature(int16_t selector, double target, double P) {
     double T = t[2], Tprev = T, tv = y[2];
     for (int pass = 1;; ++pass) {
         if (pass > 1000) {
-            Flow().SolverStatus = Status::kTemperatureFromEnthalpy;
+            run.flow.SolverStatus = Status::kTemperatureFromEnthalpy;
             break;
         }
         // T as a quadratic of the property value through the three points, evaluated at the target.
@@ -270,9 +280,9 @@ double SolveLibraryTemperature(int16_t selector, double target, double P) {
         double Tfit = l1 * t[1] + l2 * t[2] + l3 * t[3];
         if (!std::isfinite(Tfit) || Tfit < t[1] || Tfit > t[3]) Tfit = (t[1] + t[3]) / 2.0;
         Tprev = T;
-        T = ClampTemperatureToPropertyRange(Tfit);
+        T = ClampTemperatureToPropertyRange(run, Tfit);
         tv = property(T, err);
-        if (PropertyFailed()) return 100.0;
+        if (PropertyFailed(run)) return 100.0;
         if (tv < y[2]) {
             t[3] = t[2];
             y[3] = y[2];
@@ -299,15 +309,15 @@ double SolveLibraryTemperature(int16_t selector, double target, double P) {
         const bool valueMet = (target != 0.0 && std::fabs((target - tv) / target) < tol) || std::fabs(target - tv) < 0.01;
         if (valueMet && T != 0.0 && std::fabs((T - Tprev) / T) < tol) break;
     }
-    return ClampTemperatureToPropertyRange(T);
+    return ClampTemperatureToPropertyRange(run, T);
 }
 
-double GetLibraryPropertyAtPressure(int16_t wanted, int16_t givenKind, double P, double value) {
-    const double T = givenKind == 1 ? value : SolveLibraryTemperature(givenKind, value, P);
+double GetLibraryPropertyAtPressure(const FlowRun& run, int16_t wanted, int16_t givenKind, double P, double value) {
+    const double T = givenKind == 1 ? value : SolveLibraryTemperature(run, givenKind, value, P);
     if (wanted == 1) return T;
     if (wanted < 1) return 0.0;
     int16_t err = 0;
-    return LibraryProperty(wanted, P, T, err);
+    return LibraryProperty(run, wanted, P, T, err);
 }
 
 }  // namespace SOLVMOD

@@ -1,8 +1,14 @@
 #include "solver/flow/FlowPhysicsAdapter.h"
 
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {
+
+namespace {
+// The link is called without a run in hand: it answers for the current run.
+FlowRun currentRun() { return {Network(), Flow()}; }
+}  // namespace
 
 FlowPhysicsAdapter& FlowPhysicsAdapter::Instance() {
     static FlowPhysicsAdapter adapter;
@@ -15,13 +21,13 @@ double FlowPhysicsAdapter::GetIsentropicFlowParameter(double M, double k, double
 
 double FlowPhysicsAdapter::ComputeCompressibilityFactor(int32_t component, double P, double T, double Zguess,
                                                         int16_t noClamp) {
-    return SOLVMOD::ComputeCompressibilityFactor(component, P, T, Zguess, noClamp);
+    return SOLVMOD::ComputeCompressibilityFactor(currentRun(), component, P, T, Zguess, noClamp);
 }
 
 double FlowPhysicsAdapter::ClampTemperatureToPropertyRange(double T) {
-    return SOLVMOD::ClampTemperatureToPropertyRange(T);
+    return SOLVMOD::ClampTemperatureToPropertyRange(currentRun(), T);
 }
 
-void FlowPhysicsAdapter::SetSolverPropertyLimits() { SOLVMOD::SetSolverPropertyLimits(); }
+void FlowPhysicsAdapter::SetSolverPropertyLimits() { SOLVMOD::SetSolverPropertyLimits(currentRun()); }
 
 }  // namespace SOLVMOD

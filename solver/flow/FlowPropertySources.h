@@ -12,13 +12,14 @@ FluidSource Source();
 bool IsBuiltIn();
 bool IsLibrary();
 bool IsSteam();
-bool PropertyFailed();  // status −50 is set
+bool PropertyFailed(const FlowRun& run);  // status −50 is set
 // The gas constant stored at end 1 of a pipe (pipe 1 for an index at or below 0); component 1's when unset.
-double PipeGasConstant(int32_t pipe);
+double PipeGasConstant(const FlowRun& run, int32_t pipe);
 // Rebuilds the library's mixture from a pipe (positive index) or junction (negative index) when needed.
-void RefreshMixture(int32_t object);
+void RefreshMixture(const FlowRun& run, int32_t object);
 // One library property; status 5 (no usable component) sets −50 and gives 0. err receives the status.
-double LibraryProperty(int16_t selector, double P, double T, int16_t& err, int32_t saturationMode = 0);
+double LibraryProperty(const FlowRun& run, int16_t selector, double P, double T, int16_t& err,
+                       int32_t saturationMode = 0);
 // The relative change |(x − xp)/x|, 0 when both are 0 and 1 when only x is 0.
 double RelativeChange(double x, double xp);
 

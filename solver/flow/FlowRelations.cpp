@@ -14,7 +14,7 @@ using namespace detail;
 
 namespace {
 
-int32_t MaxLocal() { return Flow().Settings.MaximumLocalIterations; }
+int32_t MaxLocal(const FlowRun& run) { return run.flow.Settings.MaximumLocalIterations; }
 
 // k/(k − 1) kept finite when k reaches 1.
 double PressureExponent(double k) {
@@ -22,18 +22,19 @@ double PressureExponent(double k) {
     return kk / (kk - 1.0);
 }
 
-bool RealGasFormApplies(int32_t object) {
-    if (!Flow().Settings.UseImprovedStagStaticMethod) return false;
+bool RealGasFormApplies(const FlowRun& run, int32_t object) {
+    if (!run.flow.Settings.UseImprovedStagStaticMethod) return false;
     if (SystemProperties.GammaAccuracy != 1) return false;
     return object > 0 || (object == 0 && !IsLibrary());
 }
 
 // c of 1 + c M²: (k − 1)/2, or (k/2)(1 − 1/k′) with the uncorrected ratio k′ at the mean temperature.
-double StagnationFactor(int32_t object, double k, bool realGas, double Tmean, double P, float* cpOut) {
+double StagnationFactor(const FlowRun& run, int32_t object, double k, bool realGas, double Tmean, double P,
+                        float* cpOut) {
     if (!realGas) return (k - 1.0) / 2.0;
     float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
     double kPrime = 0.0, Z = 0.0, a = 0.0;
-    EvaluateFluidState(object, Tmean, P, cp, kPrime, Z, a, false, 0.0, mu, cond, re, false, true);
+    EvaluateFluidState(run, object, Tmean, P, cp, kPrime, Z, a, false, 0.0, mu, cond, re, false, true);
     if (cpOut) *cpOut = cp;
     if (!(kPrime > 0.0)) return (k - 1.0) / 2.0;
     return (k / 2.0) * (1.0 - 1.0 / kPrime);
@@ -46,7 +47,7 @@ float ComputeFlowParameter(double P0, double T0, double flow, double area) {
     return static_cast<float>(std::fabs(flow) * std::sqrt(std::fabs(T0)) / (area * P0));
 }
 
-float ComputeMachFromFlowParameter(float flowParameter, double Z, double k, double R) {
+float ComputeMachFromFlowParameter(const FlowRun& run, float flowParameter, double Z, double k, double R) {
     if (flowParameter <= 9.99999993922529e-9f) return 0.0f;
     const float sonic = static_cast<float>(GetIsentropicFlowParameter(1.0, k, Z, R));
     if (!(sonic > 0.0f)) return 1.0f;
@@ -58,8 +59,8 @@ float ComputeMachFromFlowParameter(float flowParameter, double Z, double k, doub
         Mnew = F > 0.0f ? flowParameter * M / F : 1.0f;
         if (Mnew > 0.99f && M > 0.99f && std::fabs(Mnew - M) < 1e-4f) break;
         if (std::fabs(Mnew - M) / Mnew < 1e-6f) break;
-        if (pass >= MaxLocal() + 1) {
-            Flow().SolverStatus = Status::kMachFromFlowParameter;
+        if (pass >= MaxLocal(run) + 1) {
+            run.flow.SolverStatus = Status::kMachFromFlowParameter;
             break;
         }
         M = Mnew;
@@ -67,24 +68,26 @@ float ComputeMachFromFlowParameter(float flowParameter, double Z, double k, doub
     return Mnew;
 }
 
-double ComputeStaticTemperature(int32_t object, double T0, double P, double M, double k, double Tguess) {
-    const bool real = RealGasFormApplies(object);
+double ComputeStaticTemperature(const FlowRun& run, int32_t object, double T0, double P, double M, double k,
+                                double Tguess) {
+    const bool real = RealGasFormApplies(run, object);
     double c = (k - 1.0) / 2.0;
     if (real) {
         const double Tg = Tguess >= 0.0 ? Tguess : T0 / (1.0 + (k - 1.0) / 2.0 * M * M);
-        c = StagnationFactor(object, k, true, (T0 + Tg) / 2.0, P, nullptr);
+        c = StagnationFactor(run, object, k, true, (T0 + Tg) / 2.0, P, nullptr);
     }
-    return ClampTemperatureToPropertyRange(T0 / (1.0 + c * M * M));
+    return ClampTemperatureToPropertyRange(run, T0 / (1.0 + c * M * M));
 }
 
-double ComputeStagnationTemperature(int32_t object, double T, double P, double M, double k, double T0guess) {
-    const bool real = RealGasFormApplies(object);
+double ComputeStagnationTemperature(const FlowRun& run, int32_t object, double T, double P, double M, double k,
+                                    double T0guess) {
+    const bool real = RealGasFormApplies(run, object);
     double c = (k - 1.0) / 2.0;
     if (real) {
         const double T0g = T0guess >= 0.0 ? T0guess : T * (1.0 + (k - 1.0) / 2.0 * M * M);
-        c = StagnationFactor(object, k, true, (T + T0g) / 2.0, P, nullptr);
+        c = StagnationFactor(run, object, k, true, (T + T0g) / 2.0, P, nullptr);
     }
-    return ClampTemperatureToPropertyRange(T * (1.0 + c * M * M));
+    return ClampTemperatureToPropertyRange(run, T * (1.0 + c * M * M));
 }
 
 namespace {
@@ -96,67 +99,70 @@ double MeanOfPositive(double T0, double T) {
 
 }  // namespace
 
-double ComputeStaticPressure(int32_t object, double P0, double M, double k, double T0, double T, float& Cp) {
-    const bool real = RealGasFormApplies(object) && (T0 > 0.0 || T > 0.0);
-    const double c = StagnationFactor(object, k, real, MeanOfPositive(T0, T), P0, &Cp);
-    return ClampPressureToPropertyRange(P0 * std::pow(1.0 + c * M * M, -PressureExponent(k)));
+double ComputeStaticPressure(const FlowRun& run, int32_t object, double P0, double M, double k, double T0, double T,
+                             float& Cp) {
+    const bool real = RealGasFormApplies(run, object) && (T0 > 0.0 || T > 0.0);
+    const double c = StagnationFactor(run, object, k, real, MeanOfPositive(T0, T), P0, &Cp);
+    return ClampPressureToPropertyRange(run, P0 * std::pow(1.0 + c * M * M, -PressureExponent(k)));
 }
 
-double ComputeStagnationPressure(int32_t object, double P, double M, double k, double T0, double T, float& Cp) {
-    const bool real = RealGasFormApplies(object) && (T0 > 0.0 || T > 0.0);
-    const double c = StagnationFactor(object, k, real, MeanOfPositive(T0, T), P, &Cp);
-    return ClampPressureToPropertyRange(P * std::pow(1.0 + c * M * M, PressureExponent(k)));
+double ComputeStagnationPressure(const FlowRun& run, int32_t object, double P, double M, double k, double T0, double T,
+                                 float& Cp) {
+    const bool real = RealGasFormApplies(run, object) && (T0 > 0.0 || T > 0.0);
+    const double c = StagnationFactor(run, object, k, real, MeanOfPositive(T0, T), P, &Cp);
+    return ClampPressureToPropertyRange(run, P * std::pow(1.0 + c * M * M, PressureExponent(k)));
 }
 
-void ComputeStaticState(int32_t object, double P0, double T0, double M, double k, double& P, double& T,
-                        double Tguess) {
-    const bool real = RealGasFormApplies(object);
+void ComputeStaticState(const FlowRun& run, int32_t object, double P0, double T0, double M, double k, double& P,
+                        double& T, double Tguess) {
+    const bool real = RealGasFormApplies(run, object);
     double c = (k - 1.0) / 2.0;
     if (real) {
         const double Tg = Tguess >= 0.0 ? Tguess : T0 / (1.0 + (k - 1.0) / 2.0 * M * M);
-        c = StagnationFactor(object, k, true, (T0 + Tg) / 2.0, P0, nullptr);
+        c = StagnationFactor(run, object, k, true, (T0 + Tg) / 2.0, P0, nullptr);
     }
     const double b = 1.0 + c * M * M;
-    T = ClampTemperatureToPropertyRange(T0 / b);
-    P = ClampPressureToPropertyRange(P0 * std::pow(b, -PressureExponent(k)));
+    T = ClampTemperatureToPropertyRange(run, T0 / b);
+    P = ClampPressureToPropertyRange(run, P0 * std::pow(b, -PressureExponent(k)));
 }
 
-void ComputeStagnationState(int32_t object, double P, double T, double M, double k, double& P0, double& T0,
-                            double T0guess) {
-    const bool real = RealGasFormApplies(object);
+void ComputeStagnationState(const FlowRun& run, int32_t object, double P, double T, double M, double k, double& P0,
+                            double& T0, double T0guess) {
+    const bool real = RealGasFormApplies(run, object);
     double c = (k - 1.0) / 2.0;
     if (real) {
         const double T0g = T0guess >= 0.0 ? T0guess : T * (1.0 + (k - 1.0) / 2.0 * M * M);
-        c = StagnationFactor(object, k, true, (T + T0g) / 2.0, P, nullptr);
+        c = StagnationFactor(run, object, k, true, (T + T0g) / 2.0, P, nullptr);
     }
     const double b = 1.0 + c * M * M;
-    T0 = ClampTemperatureToPropertyRange(T * b);
-    P0 = ClampPressureToPropertyRange(P * std::pow(b, PressureExponent(k)));
+    T0 = ClampTemperatureToPropertyRange(run, T * b);
+    P0 = ClampPressureToPropertyRange(run, P * std::pow(b, PressureExponent(k)));
 }
 
-void ComputeStagnationFromStatic(int32_t pipe, double flow, double& P0, double& T0, double& h0, double P, double T,
-                                 double& M, double& Z, double& k) {
-    double R = PipeGasConstant(pipe);
+void ComputeStagnationFromStatic(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& h0,
+                                 double P, double T, double& M, double& Z, double& k) {
+    double R = PipeGasConstant(run, pipe);
     float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
     double a = 0.0;
-    EvaluateFluidState(pipe, T, P, cp, k, Z, a, false, flow, mu, cond, re, false, false);
-    if (PropertyFailed()) return;
-    const double rho = ComputeDensity(pipe, P, T, R, Z);
-    if (PropertyFailed()) return;
-    const double A = PipeAt(pipe).Area;
+    EvaluateFluidState(run, pipe, T, P, cp, k, Z, a, false, flow, mu, cond, re, false, false);
+    if (PropertyFailed(run)) return;
+    const double rho = ComputeDensity(run, pipe, P, T, R, Z);
+    if (PropertyFailed(run)) return;
+    const double A = run.flow.pipe(pipe).Area;
     const double V = (rho > 0.0 && A > 0.0) ? std::fabs(flow) / (A * rho) : 0.0;
     M = a > 0.0 ? V / a : 0.0;
     if (M > 1.0) M = 0.999;
-    ComputeStagnationState(pipe, P, T, M, k, P0, T0, -1.0);
-    const double h = ComputeEnthalpy(T, P, pipe);
-    if (PropertyFailed()) return;
+    ComputeStagnationState(run, pipe, P, T, M, k, P0, T0, -1.0);
+    const double h = ComputeEnthalpy(run, T, P, pipe);
+    if (PropertyFailed(run)) return;
     h0 = h + V * V / 2.0 / kGcJ;
 }
 
-double ComputeSonicFlowArea(int32_t pipe, double flow, double T0, double P0, double Zguess, double k, double R) {
+double ComputeSonicFlowArea(const FlowRun& run, int32_t pipe, double flow, double T0, double P0, double Zguess,
+                            double k, double R) {
     const double Pstar = P0 * std::pow(1.0 + (k - 1.0) / 2.0, -PressureExponent(k));
-    const double Tstar = ComputeStaticTemperature(pipe, T0, Pstar, 1.0, k, -1.0);
-    const double Zstar = ComputeCompressibilityFactor(1, Pstar, Tstar, Zguess, 0);
+    const double Tstar = ComputeStaticTemperature(run, pipe, T0, Pstar, 1.0, k, -1.0);
+    const double Zstar = ComputeCompressibilityFactor(run, 1, Pstar, Tstar, Zguess, 0);
     const double F1 = GetIsentropicFlowParameter(1.0, k, Zstar, R);
     if (!(P0 * F1 > 0.0)) return 0.0;
     return std::fabs(flow) * std::sqrt(std::fabs(T0)) / (P0 * F1);
@@ -191,8 +197,8 @@ namespace {
 
 using Parameter = double (*)(double, double);
 
-double SolveFrictionMach(double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu, double limit,
-                         Parameter parameter, Parameter slope, int32_t failureStatus) {
+double SolveFrictionMach(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu,
+                         double limit, Parameter parameter, Parameter slope, int32_t failureStatus) {
     const float Pk = static_cast<float>(parameter(Mk, k));
     float target;
     if (mode == 2) {
@@ -223,46 +229,47 @@ double SolveFrictionMach(double Mk, int16_t mode, double k, float fLD, bool& cho
         }
         if (std::fabs(Mu - Mold) < 9.999999747378752e-6) return Mu;
     }
-    Flow().SolverStatus = failureStatus;
+    run.flow.SolverStatus = failureStatus;
     return 0.0;
 }
 
 }  // namespace
 
-double SolveAdiabaticMachNumber(double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu) {
-    return SolveFrictionMach(Mk, mode, k, fLD, choked, Mu, 1.0, ComputeFannoParameter, ComputeFannoParameterSlope,
+double SolveAdiabaticMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked,
+                                double& Mu) {
+    return SolveFrictionMach(run, Mk, mode, k, fLD, choked, Mu, 1.0, ComputeFannoParameter, ComputeFannoParameterSlope,
                              Status::kAdiabaticMach);
 }
 
-double SolveIsothermalMachNumber(double Mk, int16_t mode, double k, float fLD, bool& choked, double& Mu,
-                                 double limit) {
-    return SolveFrictionMach(Mk, mode, k, fLD, choked, Mu, limit, ComputeIsothermalParameter,
+double SolveIsothermalMachNumber(const FlowRun& run, double Mk, int16_t mode, double k, float fLD, bool& choked,
+                                 double& Mu, double limit) {
+    return SolveFrictionMach(run, Mk, mode, k, fLD, choked, Mu, limit, ComputeIsothermalParameter,
                              ComputeIsothermalParameterSlope, Status::kIsothermalMach);
 }
 
-float ComputeReynoldsNumber(int32_t pipe, double flow, double T, double P, int16_t flag1, int16_t flag2,
-                            double& density, double& k, double& a, float& viscosity) {
+float ComputeReynoldsNumber(const FlowRun& run, int32_t pipe, double flow, double T, double P, int16_t flag1,
+                            int16_t flag2, double& density, double& k, double& a, float& viscosity) {
     const double m = std::fabs(flow);
-    SolverPipe& p = PipeAt(pipe);
+    SolverPipe& p = run.flow.pipe(pipe);
     if (!(flag1 == -1 && flag2 == -1)) {
-        if (Flow().Settings.UseFilmReynolds && p.HeatTransferModel == 2 && flag1 == 0) {
-            double R = p.OutputRg[1] > 0 ? p.OutputRg[1] : Component(1).R;
+        if (run.flow.Settings.UseFilmReynolds && p.HeatTransferModel == 2 && flag1 == 0) {
+            double R = p.OutputRg[1] > 0 ? p.OutputRg[1] : Component(run, 1).R;
             double Z = p.OutputZ[1];
             if (flag2 != -1) {
                 float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
                 double z = Z;
-                EvaluateFluidState(pipe, T, P, cp, k, z, a, false, flow, mu, cond, re, false, false);
-                if (PropertyFailed()) return 0.0f;
-                density = ComputeDensity(pipe, P, T, R, Z);
-                if (PropertyFailed()) return 0.0f;
+                EvaluateFluidState(run, pipe, T, P, cp, k, z, a, false, flow, mu, cond, re, false, false);
+                if (PropertyFailed(run)) return 0.0f;
+                density = ComputeDensity(run, pipe, P, T, R, Z);
+                if (PropertyFailed(run)) return 0.0f;
             }
             const double V = (density > 0.0 && p.Area > 0.0) ? m / density / p.Area : 0.0;
-            const double Tfilm = ComputeStagnationTemperature(pipe, T, P, a > 0.0 ? V / a : 0.0, k, -1.0);
-            viscosity = ComputeViscosity(pipe, Tfilm, P);
+            const double Tfilm = ComputeStagnationTemperature(run, pipe, T, P, a > 0.0 ? V / a : 0.0, k, -1.0);
+            viscosity = ComputeViscosity(run, pipe, Tfilm, P);
         } else {
-            viscosity = ComputeViscosity(pipe, T, P);
+            viscosity = ComputeViscosity(run, pipe, T, P);
         }
-        if (PropertyFailed()) return 0.0f;
+        if (PropertyFailed(run)) return 0.0f;
     }
     // A fluid without viscosity data has no Reynolds number; 0 keeps the friction factor finite.
     if (!(viscosity > 0.0f) || !(p.Area > 0.0)) return 0.0f;
@@ -284,9 +291,9 @@ float ColebrookTurbulent(float Rc, float relativeRoughness) {
 
 }  // namespace
 
-float ComputeFrictionFactor(int32_t pipe, float reynolds) {
+float ComputeFrictionFactor(const FlowRun& run, int32_t pipe, float reynolds) {
     if (std::fabs(reynolds) < 9.9999998245167e-14f) return 1.0f;
-    const SolverPipe& p = PipeAt(pipe);
+    const SolverPipe& p = run.flow.pipe(pipe);
     const float D = static_cast<float>(p.IDFeet);
     const float df = p.DesignFactor;
     const auto type = static_cast<RoughnessTypeCode>(p.RoughnessTypeSelect);
@@ -294,7 +301,7 @@ float ComputeFrictionFactor(int32_t pipe, float reynolds) {
     case RoughnessTypeCode::ExplicitFrictionFactor: return df * p.RoughnessSelect;
     case RoughnessTypeCode::Weymouth: return df * 0.032f / std::cbrt(12.0f * D);
     case RoughnessTypeCode::Panhandle: {
-        const float R = static_cast<float>(p.OutputRg[1] > 0 ? p.OutputRg[1] : Component(1).R);
+        const float R = static_cast<float>(p.OutputRg[1] > 0 ? p.OutputRg[1] : Component(run, 1).R);
         // Standard volume uses the run's standard density; the factor is 0 while that density is not set.
         const double toLbmPerSec = Units::standardFlowFactorToLbmPerSec("scfh");
         const float Q = toLbmPerSec > 0.0 ? static_cast<float>(std::fabs(p.OutputFlowPipe) / toLbmPerSec) : 0.0f;
@@ -311,7 +318,7 @@ float ComputeFrictionFactor(int32_t pipe, float reynolds) {
     const float R = std::fabs(reynolds);
     if (R < ReL) return df * 64.0f / R;
     const float Rc = R < ReT ? ReT : R;
-    if (type == RoughnessTypeCode::HydraulicallySmooth && Flow().Settings.UseAlternateSmoothFriction)
+    if (type == RoughnessTypeCode::HydraulicallySmooth && run.flow.Settings.UseAlternateSmoothFriction)
         return Rc <= 2e4f ? df * 0.3164f / std::pow(Rc, 0.25f) : df * 0.184f / std::pow(Rc, 0.2f);
     const float relative = D > 0.0f ? static_cast<float>(p.eps) / D : 0.0f;
     float f = ColebrookTurbulent(Rc, relative);
@@ -320,17 +327,17 @@ float ComputeFrictionFactor(int32_t pipe, float reynolds) {
     return f * df;
 }
 
-double ComputePipeDensity(int32_t pipe, int16_t location) {
-    const SolverPipe& p = PipeAt(pipe);
+double ComputePipeDensity(const FlowRun& run, int32_t pipe, int16_t location) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     const double R = p.OutputRg[1];
     auto staticDensity = [&](int e) {
         double P = 0.0, T = 0.0;
-        ComputeStaticState(pipe, p.OutputPressureStag[e], p.OutputTemperatureStag[e], p.OutputMachNumber[e],
+        ComputeStaticState(run, pipe, p.OutputPressureStag[e], p.OutputTemperatureStag[e], p.OutputMachNumber[e],
                            p.OutputGamma[e], P, T, -1.0);
         const double d = T * p.OutputZ[e] * R;
         return d != 0.0 ? P / d : 0.0;
     };
-    if (GetPipeEndVelocity(pipe, location) == 0.0) {
+    if (GetPipeEndVelocity(run, pipe, location) == 0.0) {
         const int e = location == 2 ? 2 : 1;
         const double d = p.OutputTemperatureStag[e] * p.OutputZ[e] * R;
         return d != 0.0 ? 0.18504972755908966 * p.OutputPressureStag[e] / d : 0.0;
@@ -339,25 +346,25 @@ double ComputePipeDensity(int32_t pipe, int16_t location) {
     return 0.09252486377954483 * (staticDensity(1) + staticDensity(2));
 }
 
-double ComputePipeStagnationEnthalpy(int32_t pipe, int16_t location) {
-    const SolverPipe& p = PipeAt(pipe);
+double ComputePipeStagnationEnthalpy(const FlowRun& run, int32_t pipe, int16_t location) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     auto staticAt = [&](int e, double& P, double& T) {
-        ComputeStaticState(pipe, p.OutputPressureStag[e], p.OutputTemperatureStag[e], p.OutputMachNumber[e],
+        ComputeStaticState(run, pipe, p.OutputPressureStag[e], p.OutputTemperatureStag[e], p.OutputMachNumber[e],
                            p.OutputGamma[e], P, T, -1.0);
     };
     if (location == 1 || location == 2) {
         double P = 0.0, T = 0.0;
         staticAt(location, P, T);
-        const double h = ComputeEnthalpy(T, P, pipe);
-        if (PropertyFailed()) return 0.0;
+        const double h = ComputeEnthalpy(run, T, P, pipe);
+        if (PropertyFailed(run)) return 0.0;
         const double V = p.OutputASonic[location] * p.OutputMachNumber[location];
         return h + V * V / 2.0 / kGcJ;
     }
     double P1 = 0.0, T1 = 0.0, P2 = 0.0, T2 = 0.0;
     staticAt(1, P1, T1);
     staticAt(2, P2, T2);
-    const double h = ComputeEnthalpy((T1 + T2) / 2.0, (P1 + P2) / 2.0, pipe);
-    if (PropertyFailed()) return 0.0;
+    const double h = ComputeEnthalpy(run, (T1 + T2) / 2.0, (P1 + P2) / 2.0, pipe);
+    if (PropertyFailed(run)) return 0.0;
     const double V = (p.OutputASonic[1] * p.OutputMachNumber[1] + p.OutputASonic[2] * p.OutputMachNumber[2]) / 2.0;
     return h + V * V / 2.0 / kGcJ;
 }

@@ -32,24 +32,26 @@ double SolverPipe::WallConductivity(int16_t layer, double temperatureDegR) const
     return 0.0;
 }
 
-int32_t NumberOfComponents() { return static_cast<int32_t>(Flow().FluidComponentData.size()) - 1; }
+int32_t NumberOfComponents(const FlowRun& run) { return static_cast<int32_t>(run.flow.FluidComponentData.size()) - 1; }
 
-const FluidComponent& Component(int32_t i) {
-    auto& c = Flow().FluidComponentData;
+const FluidComponent& Component(const FlowRun& run, int32_t i) {
+    auto& c = run.flow.FluidComponentData;
     if (c.size() < 2) c.resize(2);
     if (i < 1 || i >= static_cast<int32_t>(c.size())) return c[1];
     return c[static_cast<size_t>(i)];
 }
 
-SolverPipe& PipeAt(int32_t index) {
-    auto& pipes = Flow().Pipes;
+SolverPipe& PipeAt(int32_t index) { return Flow().pipe(index); }
+
+SolverPipe& FlowSolverData::pipe(int32_t index) {
+    auto& pipes = Pipes;
     if (pipes.empty()) pipes.resize(1);
     if (index >= 1 && index < static_cast<int32_t>(pipes.size())) return pipes[static_cast<size_t>(index)];
     return pipes.size() > 1 ? pipes[1] : pipes[0];
 }
 
-void StartFlowRun(int32_t n) {
-    FlowSolverData& f = Flow();
+void StartFlowRun(const FlowRun& run, int32_t n) {
+    FlowSolverData& f = run.flow;
     f.SolverStatus = 0;
     f.Pipes.clear();
     f.PipeLossFactors.clear();
@@ -57,11 +59,11 @@ void StartFlowRun(int32_t n) {
     f.PipeSectionCount.clear();
     f.LocalIterationFailures.clear();
     f.LastSeenConcentrations.clear();
-    SetPipeCount(n);
+    SetPipeCount(run, n);
 }
 
-void SetPipeCount(int32_t n) {
-    FlowSolverData& f = Flow();
+void SetPipeCount(const FlowRun& run, int32_t n) {
+    FlowSolverData& f = run.flow;
     const size_t size = static_cast<size_t>(n < 0 ? 0 : n) + 1;
     f.Pipes.resize(size);
     f.PipeLossFactors.resize(size, 0.0f);

@@ -239,22 +239,38 @@ struct FlowTrialFresh {
 
 // Everything above for one run, in one place: a part of the run's state (RunPart.h). It holds no field of its
 // own (TrialSplit.h checks it).
-struct FlowSolverData : FlowTrialCarried, FlowTrialFresh {};
+struct FlowSolverData : FlowTrialCarried, FlowTrialFresh {
+    // The pipe at an index; indexes at or below 0, or beyond the array, give pipe 1 (the scratch pipe when none).
+    SolverPipe& pipe(int32_t index);
+};
 static_assert(TrialSplit<FlowSolverData, FlowTrialCarried, FlowTrialFresh>,
               "a field of the flow data belongs to what a trial carries or to what it starts fresh");
+
+struct SetupNetwork;
+
+// The parts of one run the flow routines work on: its network view and its pipe-flow data. The routines are
+// handed them (the network solve passes its own NetworkRun, which is one) and reach the run through them alone.
+struct FlowRun {
+    SetupNetwork& net;
+    FlowSolverData& flow;
+};
 
 // Inline: the flow routines reach it on every property evaluation and every pass of their local iterations.
 inline FlowSolverData& Flow() { return RunPart<FlowSolverData>::current(); }
 
-int32_t NumberOfComponents();
-const FluidComponent& Component(int32_t i);
-// The pipe at an index; indexes at or below 0, or beyond the array, give pipe 1 (the scratch pipe when none).
+int32_t NumberOfComponents(const FlowRun& run);
+const FluidComponent& Component(const FlowRun& run, int32_t i);
+// The current run's pipe at an index (FlowSolverData::pipe), for code not yet handed a run.
 SolverPipe& PipeAt(int32_t index);
 // Sizes the pipe tables for n pipes (section results, counts and loss factors follow).
-void SetPipeCount(int32_t n);
+void SetPipeCount(const FlowRun& run, int32_t n);
 // The start of a run: n pipes with nothing of an earlier run in them (stored end states, section results, wall
 // profiles, concentrations), no failure records and a clear status. The run settings, the fluid components and
 // the property range stay, since the run's set-up gives them before the pipes are loaded.
-void StartFlowRun(int32_t n);
+void StartFlowRun(const FlowRun& run, int32_t n);
+
+// For code not yet handed a run: the same on the current run (RunState::Use), until no caller is left.
+int32_t NumberOfComponents();
+void SetPipeCount(int32_t n);
 
 }  // namespace SOLVMOD

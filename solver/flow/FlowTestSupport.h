@@ -5,8 +5,13 @@
 
 #include "fluids/SystemProperties.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace flowtest {
+
+// The run the flow routines are handed in these tests: the network view and flow data the fixture set up (the
+// current run's, reset for every test).
+inline SOLVMOD::FlowRun testRun() { return {SOLVMOD::Network(), SOLVMOD::Flow()}; }
 
 inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
 

@@ -24,28 +24,28 @@ FluidSource Source() { return static_cast<FluidSource>(SystemProperties.FluidDat
 bool IsBuiltIn() { return Source() == FluidSource::BuiltIn; }
 bool IsLibrary() { return Source() == FluidSource::ChemicalLibrary; }
 bool IsSteam() { return Source() == FluidSource::Steam; }
-bool PropertyFailed() { return Flow().SolverStatus == Status::kPropertyFailure; }
+bool PropertyFailed(const FlowRun& run) { return run.flow.SolverStatus == Status::kPropertyFailure; }
 
-double PipeGasConstant(int32_t pipe) {
-    const double R = PipeAt(pipe).OutputRg[1];
-    return R > 0 ? R : Component(1).R;
+double PipeGasConstant(const FlowRun& run, int32_t pipe) {
+    const double R = run.flow.pipe(pipe).OutputRg[1];
+    return R > 0 ? R : Component(run, 1).R;
 }
 
-void RefreshMixture(int32_t object) {
+void RefreshMixture(const FlowRun& run, int32_t object) {
     if (!IsLibrary()) return;
     const int16_t kind = object < 0 ? 1 : 2;
     const int32_t index = object < 0 ? -object : object;
-    ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(NumberOfComponents()), static_cast<int16_t>(index),
-                                             kind, Flow().Settings.ConcentrationBalance ? -1 : 0);
+    ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(NumberOfComponents(run)), static_cast<int16_t>(index),
+                                             kind, run.flow.Settings.ConcentrationBalance ? -1 : 0);
 }
 
-double LibraryProperty(int16_t selector, double P, double T, int16_t& err, int32_t saturationMode) {
+double LibraryProperty(const FlowRun& run, int16_t selector, double P, double T, int16_t& err, int32_t saturationMode) {
     double p = P, t = T;
     err = 0;
     const double value = ChemLib::GetChemProperty(selector, p, t, saturationMode, err);
     if (err == 5) {
         // No usable component: a failed property source, never a property of 0.
-        Flow().SolverStatus = Status::kPropertyFailure;
+        run.flow.SolverStatus = Status::kPropertyFailure;
         return 0.0;
     }
     return value;
@@ -93,8 +93,9 @@ double SteamZ(double P, double T, double rho, double R) {
 }
 
 // A built-in curve at T: polynomial or raw data column, in the fluid's curve unit, then its unit factor.
-float BuiltInCurve(int16_t type, const PropertyPolynomial& poly, int32_t rawColumn, float unitFactor, double T) {
-    const FluidComponent& c = Component(1);
+float BuiltInCurve(const FlowRun& run, int16_t type, const PropertyPolynomial& poly, int32_t rawColumn,
+                   float unitFactor, double T) {
+    const FluidComponent& c = Component(run, 1);
     const float x = ConvertFromRankine(T, c.TemperatureUnitCode);
     if (type == kCurvePolynomial) return poly.value(x);
     if (type == kCurveRawData && c.RawData) return c.RawData->GetInterpolatedValue(x, rawColumn, true) * unitFactor;
@@ -103,24 +104,24 @@ float BuiltInCurve(int16_t type, const PropertyPolynomial& poly, int32_t rawColu
 
 }  // namespace
 
-double ClampTemperatureToPropertyRange(double T) {
-    const FlowSolverData& f = Flow();
+double ClampTemperatureToPropertyRange(const FlowRun& run, double T) {
+    const FlowSolverData& f = run.flow;
     if (!f.rangeCheckOn) return T;
     if (T < f.lowerTemperature) return f.lowerTemperature;
     if (T > f.upperTemperature) return f.upperTemperature;
     return T;
 }
 
-double ClampPressureToPropertyRange(double P) {
-    const FlowSolverData& f = Flow();
+double ClampPressureToPropertyRange(const FlowRun& run, double P) {
+    const FlowSolverData& f = run.flow;
     if (!f.rangeCheckOn) return P;
     if (P < f.lowerPressure) return f.lowerPressure;
     if (P > f.upperPressure) return f.upperPressure;
     return P;
 }
 
-void SetSolverPropertyLimits() {
-    FlowSolverData& f = Flow();
+void SetSolverPropertyLimits(const FlowRun& run) {
+    FlowSolverData& f = run.flow;
     f.upperTemperature = 10000;
     f.lowerTemperature = 1e-5;
     f.upperPressure = 100000;
@@ -154,14 +155,15 @@ int16_t GetTemperatureUnitsIndex(const std::string& unit) {
     return 4;
 }
 
-double GetSteamPropertyValue(int16_t code1, int16_t code2, int16_t wanted, double value1, double value2) {
+double GetSteamPropertyValue(const FlowRun& run, int16_t code1, int16_t code2, int16_t wanted, double value1,
+                             double value2) {
     // The steam tables count their wanted codes and results from 1.
     std::vector<double> results(2, 0.0);
     int16_t err = 0;
     ASMEMod97::GetSteamProperties(code1, value1, SteamUnitText(code1), code2, value2, SteamUnitText(code2), 1,
                                   {0, wanted}, results, 2, err);
     if (err == 0) return results.size() > 1 ? results[1] : 0.0;
-    if (err != 3 && err != 4) Flow().SolverStatus = Status::kPropertyFailure;
+    if (err != 3 && err != 4) run.flow.SolverStatus = Status::kPropertyFailure;
     return 0.0;
 }
 
@@ -196,18 +198,18 @@ double redlichKwongLargestRoot(double A, double B) {
 
 }  // namespace
 
-double SolveRedlichKwongZ(double Zguess, int32_t component, double& P, double& T, int16_t noClamp) {
+double SolveRedlichKwongZ(const FlowRun& run, double Zguess, int32_t component, double& P, double& T, int16_t noClamp) {
     if (noClamp != -1) {
-        P = ClampPressureToPropertyRange(P);
-        T = ClampTemperatureToPropertyRange(T);
+        P = ClampPressureToPropertyRange(run, P);
+        T = ClampTemperatureToPropertyRange(run, T);
     }
-    const FluidComponent& c = Component(component);
+    const FluidComponent& c = Component(run, component);
     const double Pr = P / c.Pc;
     const double Tr = T / c.Tc;
     const double b = 4.934 / std::pow(Tr, 1.5);
     double Z = Zguess == 0.0 ? 1.0 : Zguess;
     double Znew = Z;
-    const int32_t limit = Flow().Settings.MaximumLocalIterations;
+    const int32_t limit = run.flow.Settings.MaximumLocalIterations;
     bool converged = false;
     for (int32_t pass = 1; pass <= limit + 1; ++pass) {
         const double h = 0.08664 * Pr / (Z * Tr);
@@ -224,13 +226,13 @@ double SolveRedlichKwongZ(double Zguess, int32_t component, double& P, double& T
     // 307 psia and 277 deg. R swings about 0.46 between its roots 0.444 and 0.478): the cubic gives the root.
     const double root = redlichKwongLargestRoot(0.08664 * Pr / Tr * b, 0.08664 * Pr / Tr);
     if (std::isfinite(root)) return root;
-    Flow().SolverStatus = Status::kRedlichKwong;
+    run.flow.SolverStatus = Status::kRedlichKwong;
     return Znew;
 }
 
-double ComputeTableDensity(double& T, double P) {
-    T = ClampTemperatureToPropertyRange(T);
-    const FluidComponent& c = Component(1);
+double ComputeTableDensity(const FlowRun& run, double& T, double P) {
+    T = ClampTemperatureToPropertyRange(run, T);
+    const FluidComponent& c = Component(run, 1);
     const float x = ConvertFromRankine(T, c.TemperatureUnitCode);
     const auto& levels = c.DensityTable;
     const bool raw = c.DensityTableCurveFitType == kCurveRawData;
@@ -256,18 +258,21 @@ double ComputeTableDensity(double& T, double P) {
                              static_cast<float>(levelValue(i - 1)), static_cast<float>(levelValue(i)));
 }
 
-double ComputeCompressibilityFactor(int32_t component, double P, double T, double Zguess, int16_t noClamp) {
+double ComputeCompressibilityFactor(const FlowRun& run, int32_t component, double P, double T, double Zguess,
+                                    int16_t noClamp) {
     if (noClamp != -1) {
-        P = ClampPressureToPropertyRange(P);
-        T = ClampTemperatureToPropertyRange(T);
+        P = ClampPressureToPropertyRange(run, P);
+        T = ClampTemperatureToPropertyRange(run, T);
     }
-    const FluidComponent& c = Component(component);
+    const FluidComponent& c = Component(run, component);
     double Z = 1.0;
     switch (Source()) {
     case FluidSource::BuiltIn:
         switch (static_cast<StateModelCode>(SystemProperties.StateModel)) {
         case StateModelCode::ConstantZ: Z = SystemProperties.ZUser; break;
-        case StateModelCode::RedlichKwong: Z = SolveRedlichKwongZ(Zguess, component, P, T, noClamp); break;
+        case StateModelCode::RedlichKwong:
+            Z = SolveRedlichKwongZ(run, Zguess, component, P, T, noClamp);
+            break;
         case StateModelCode::ThreeParameter: {
             const double Tr = T / c.Tc, Pr = P / c.Pc;
             const double B0 = 0.083 - 0.422 / std::pow(Tr, 1.6);
@@ -277,7 +282,7 @@ double ComputeCompressibilityFactor(int32_t component, double P, double T, doubl
         }
         case StateModelCode::Table: {
             double t = T;
-            const double rho = ComputeTableDensity(t, P);
+            const double rho = ComputeTableDensity(run, t, P);
             Z = rho > 0.0 ? P / (rho * c.R * T * kDensityFactor) : 1.0;
             break;
         }
@@ -287,83 +292,84 @@ double ComputeCompressibilityFactor(int32_t component, double P, double T, doubl
         return Z;
     case FluidSource::ChemicalLibrary: {
         int16_t err = 0;
-        Z = LibraryProperty(8, P, T, err);
+        Z = LibraryProperty(run, 8, P, T, err);
         return (err != 0 || !(Z > 0.0)) ? 1.0 : Z;
     }
     case FluidSource::Steam: {
-        const double rho = GetSteamPropertyValue(1, 2, 4, P, T);
+        const double rho = GetSteamPropertyValue(run, 1, 2, 4, P, T);
         return SteamZ(P, T, rho, c.R);
     }
     default: return 1.0;
     }
 }
 
-double GetCompressibilityFactor(int32_t pipe, double P, double T, double& Zguess) {
+double GetCompressibilityFactor(const FlowRun& run, int32_t pipe, double P, double T, double& Zguess) {
     if (Zguess == 0.0) Zguess = 1.0;
-    P = ClampPressureToPropertyRange(P);
-    T = ClampTemperatureToPropertyRange(T);
+    P = ClampPressureToPropertyRange(run, P);
+    T = ClampTemperatureToPropertyRange(run, T);
     double Z = 0.0;
     if (IsBuiltIn() || IsSteam()) {
-        Z = ComputeCompressibilityFactor(1, P, T, Zguess, 0);
+        Z = ComputeCompressibilityFactor(run, 1, P, T, Zguess, 0);
     } else if (IsLibrary()) {
-        RefreshMixture(pipe);
+        RefreshMixture(run, pipe);
         int16_t err = 0;
-        Z = LibraryProperty(8, P, T, err);
+        Z = LibraryProperty(run, 8, P, T, err);
         if (err != 0 || !(Z > 0.0)) Z = 1.0;
     }
     return Z > 0.0 ? Z : 0.01;
 }
 
-double ComputeDensity(int32_t object, double P, double T, double& R, double& Z) {
-    if (R < 0.0) R = Component(1).R;
-    P = ClampPressureToPropertyRange(P);
-    T = ClampTemperatureToPropertyRange(T);
+double ComputeDensity(const FlowRun& run, int32_t object, double P, double T, double& R, double& Z) {
+    if (R < 0.0) R = Component(run, 1).R;
+    P = ClampPressureToPropertyRange(run, P);
+    T = ClampTemperatureToPropertyRange(run, T);
     if (Z > 0.0) return P / (T * Z * R * kDensityFactor);
     switch (Source()) {
     case FluidSource::BuiltIn: {
         Z = 1.0;
-        Z = GetCompressibilityFactor(object, P, T, Z);
+        Z = GetCompressibilityFactor(run, object, P, T, Z);
         return P / (T * Z * R * kDensityFactor);
     }
     case FluidSource::ChemicalLibrary: {
-        RefreshMixture(object);
+        RefreshMixture(run, object);
         int16_t err = 0;
-        return LibraryProperty(2, P, T, err);
+        return LibraryProperty(run, 2, P, T, err);
     }
-    case FluidSource::Steam: return GetSteamPropertyValue(1, 2, 4, P, T);
+    case FluidSource::Steam:
+        return GetSteamPropertyValue(run, 1, 2, 4, P, T);
     default: return 0.0;
     }
 }
 
-float ComputeSpecificHeat(int32_t pipe, double T, double P) {
-    T = ClampTemperatureToPropertyRange(T);
+float ComputeSpecificHeat(const FlowRun& run, int32_t pipe, double T, double P) {
+    T = ClampTemperatureToPropertyRange(run, T);
     switch (Source()) {
     case FluidSource::BuiltIn: {
-        const FluidComponent& c = Component(1);
-        return BuiltInCurve(c.SpecificHeatCurveFitType, c.SpecificHeat, 3, c.SpecificHeatUnitFactor, T);
+        const FluidComponent& c = Component(run, 1);
+        return BuiltInCurve(run, c.SpecificHeatCurveFitType, c.SpecificHeat, 3, c.SpecificHeatUnitFactor, T);
     }
     case FluidSource::ChemicalLibrary: {
-        P = ClampPressureToPropertyRange(P);
-        RefreshMixture(pipe);
+        P = ClampPressureToPropertyRange(run, P);
+        RefreshMixture(run, pipe);
         int16_t err = 0;
-        return static_cast<float>(LibraryProperty(5, P, T, err));
+        return static_cast<float>(LibraryProperty(run, 5, P, T, err));
     }
     case FluidSource::Steam:
-        return static_cast<float>(GetSteamPropertyValue(1, 2, 14, ClampPressureToPropertyRange(P), T));
+        return static_cast<float>(GetSteamPropertyValue(run, 1, 2, 14, ClampPressureToPropertyRange(run, P), T));
     default: return 0.0f;
     }
 }
 
-double ComputeRealGasGammaFactor(int32_t object, double P, double T, double& R) {
+double ComputeRealGasGammaFactor(const FlowRun& run, int32_t object, double P, double T, double& R) {
     if (SystemProperties.GammaAccuracy == 2) return 1.0;
-    if (R < 0.0) R = PipeGasConstant(object);
+    if (R < 0.0) R = PipeGasConstant(run, object);
     double Z0 = 0.0;
-    const double rho0 = ComputeDensity(object, P, T, R, Z0);
-    if (PropertyFailed()) return 0.0;
+    const double rho0 = ComputeDensity(run, object, P, T, R, Z0);
+    if (PropertyFailed(run)) return 0.0;
     const float delta = static_cast<float>(0.01 * P);
     double Zp = 0.0, Zm = 0.0;
-    const double rhoPlus = ComputeDensity(object, P + delta, T, R, Zp);
-    const double rhoMinus = ComputeDensity(object, P - delta, T, R, Zm);
+    const double rhoPlus = ComputeDensity(run, object, P + delta, T, R, Zp);
+    const double rhoMinus = ComputeDensity(run, object, P - delta, T, R, Zm);
     if (!(rho0 > 0.0) || !(rhoPlus > 0.0) || !(rhoMinus > 0.0)) return 1.0;
     const double dv = 1.0 / rhoPlus - 1.0 / rhoMinus;
     if (dv == 0.0 || P == 0.0) return 1.0;
@@ -371,28 +377,30 @@ double ComputeRealGasGammaFactor(int32_t object, double P, double T, double& R) 
     return std::isfinite(factor) ? factor : 1.0;
 }
 
-double ComputeSpecificHeatRatio(int32_t pipe, double T, double P, float Cp, bool skipCorrection) {
+double ComputeSpecificHeatRatio(const FlowRun& run, int32_t pipe, double T, double P, float Cp, bool skipCorrection) {
     if (UserGammaApplies()) return SystemProperties.GammaUser;
     double k0 = 0.0;
     switch (Source()) {
     case FluidSource::BuiltIn: {
-        const double R = PipeAt(1).OutputRg[1] > 0 ? PipeAt(1).OutputRg[1] : Component(1).R;
+        const double R = run.flow.pipe(1).OutputRg[1] > 0 ? run.flow.pipe(1).OutputRg[1] : Component(run, 1).R;
         k0 = Cp / (Cp - R);
         break;
     }
     case FluidSource::ChemicalLibrary: {
-        RefreshMixture(pipe);
+        RefreshMixture(run, pipe);
         int16_t err = 0;
-        k0 = LibraryProperty(11, P, T, err);
+        k0 = LibraryProperty(run, 11, P, T, err);
         break;
     }
-    case FluidSource::Steam: k0 = GetSteamPropertyValue(1, 2, 17, P, T); break;
+    case FluidSource::Steam:
+        k0 = GetSteamPropertyValue(run, 1, 2, 17, P, T);
+        break;
     default: break;
     }
     double k = k0;
     if (!skipCorrection) {
         double R = -1.0;
-        k = k0 * ComputeRealGasGammaFactor(pipe, P, T, R);
+        k = k0 * ComputeRealGasGammaFactor(run, pipe, P, T, R);
     }
     if (!std::isfinite(k)) k = 3.0;
     return LimitGamma(k);
@@ -402,95 +410,101 @@ double ComputeIdealGasSonicVelocity(double T, double Z, double k, double R) {
     return std::sqrt(std::fabs(k * Z * R * T * kGcJ));
 }
 
-double ComputeSonicVelocity(int32_t pipe, double T, double P, double Z, double k, double R) {
-    if (IsSteam()) return GetSteamPropertyValue(1, 2, 16, ClampPressureToPropertyRange(P), T);
+double ComputeSonicVelocity(const FlowRun& run, int32_t pipe, double T, double P, double Z, double k, double R) {
+    if (IsSteam()) return GetSteamPropertyValue(run, 1, 2, 16, ClampPressureToPropertyRange(run, P), T);
     // The isentropic derivative needs the library's entropy; the other sources keep the ideal-gas form.
     if (SystemProperties.SonicAccuracy != 1 || !IsLibrary()) return ComputeIdealGasSonicVelocity(T, Z, k, R);
-    P = ClampPressureToPropertyRange(P);
-    RefreshMixture(pipe);
+    P = ClampPressureToPropertyRange(run, P);
+    RefreshMixture(run, pipe);
     int16_t err = 0;
-    const double s = LibraryProperty(4, P, T, err);
-    if (PropertyFailed()) return 0.0;
+    const double s = LibraryProperty(run, 4, P, T, err);
+    if (PropertyFailed(run)) return 0.0;
     const double Pm = P - 0.01, Pp = P + 0.01;
-    const double Tm = SolveLibraryTemperature(4, s, Pm);
-    const double Tp = SolveLibraryTemperature(4, s, Pp);
-    const double rhoM = LibraryProperty(2, Pm, Tm, err);
-    const double rhoP = LibraryProperty(2, Pp, Tp, err);
-    if (PropertyFailed() || rhoP == rhoM) return ComputeIdealGasSonicVelocity(T, Z, k, R);
+    const double Tm = SolveLibraryTemperature(run, 4, s, Pm);
+    const double Tp = SolveLibraryTemperature(run, 4, s, Pp);
+    const double rhoM = LibraryProperty(run, 2, Pm, Tm, err);
+    const double rhoP = LibraryProperty(run, 2, Pp, Tp, err);
+    if (PropertyFailed(run) || rhoP == rhoM) return ComputeIdealGasSonicVelocity(T, Z, k, R);
     return std::sqrt(std::fabs((Pp - Pm) / kMomentumToPsi / (rhoP - rhoM)));
 }
 
 namespace {
 
-float TransportProperty(int32_t pipe, double T, double P, bool viscosity) {
+float TransportProperty(const FlowRun& run, int32_t pipe, double T, double P, bool viscosity) {
     if (P == 0.0) P = 15.0;
-    T = ClampTemperatureToPropertyRange(T);
+    T = ClampTemperatureToPropertyRange(run, T);
     switch (Source()) {
     case FluidSource::BuiltIn: {
-        const FluidComponent& c = Component(1);
-        return viscosity ? BuiltInCurve(c.ViscosityCurveFitType, c.Viscosity, 2, c.ViscosityUnitFactor, T)
-                         : BuiltInCurve(c.ThermalConductivityCurveFitType, c.Conductivity, 4, c.ConductivityUnitFactor, T);
+        const FluidComponent& c = Component(run, 1);
+        return viscosity ? BuiltInCurve(run, c.ViscosityCurveFitType, c.Viscosity, 2, c.ViscosityUnitFactor, T)
+                         : BuiltInCurve(run, c.ThermalConductivityCurveFitType, c.Conductivity, 4,
+                                        c.ConductivityUnitFactor, T);
     }
     case FluidSource::ChemicalLibrary: {
-        P = ClampPressureToPropertyRange(P);
-        RefreshMixture(pipe);
+        P = ClampPressureToPropertyRange(run, P);
+        RefreshMixture(run, pipe);
         int16_t err = 0;
-        return static_cast<float>(LibraryProperty(viscosity ? 6 : 7, P, T, err));
+        return static_cast<float>(LibraryProperty(run, viscosity ? 6 : 7, P, T, err));
     }
     case FluidSource::Steam:
-        return static_cast<float>(GetSteamPropertyValue(1, 2, viscosity ? 13 : 12, ClampPressureToPropertyRange(P), T));
+        return static_cast<float>(
+            GetSteamPropertyValue(run, 1, 2, viscosity ? 13 : 12, ClampPressureToPropertyRange(run, P), T));
     default: return 0.0f;
     }
 }
 
 }  // namespace
 
-float ComputeViscosity(int32_t pipe, double T, double P) { return TransportProperty(pipe, T, P, true); }
-float ComputeThermalConductivity(int32_t pipe, double T, double P) { return TransportProperty(pipe, T, P, false); }
+float ComputeViscosity(const FlowRun& run, int32_t pipe, double T, double P) {
+    return TransportProperty(run, pipe, T, P, true);
+}
+float ComputeThermalConductivity(const FlowRun& run, int32_t pipe, double T, double P) {
+    return TransportProperty(run, pipe, T, P, false);
+}
 
-void EvaluateFluidState(int32_t pipe, double T, double P, float& Cp, double& k, double& Z, double& a,
-                        bool wantTransport, double flow, float& viscosity, float& conductivity, float& reynolds,
-                        bool reynoldsFlag, bool skipCorrection) {
-    ++Flow().propertyCalls;
-    T = ClampTemperatureToPropertyRange(T);
-    P = ClampPressureToPropertyRange(P);
-    double R = PipeGasConstant(pipe);
+void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, float& Cp, double& k, double& Z,
+                        double& a, bool wantTransport, double flow, float& viscosity, float& conductivity,
+                        float& reynolds, bool reynoldsFlag, bool skipCorrection) {
+    ++run.flow.propertyCalls;
+    T = ClampTemperatureToPropertyRange(run, T);
+    P = ClampPressureToPropertyRange(run, P);
+    double R = PipeGasConstant(run, pipe);
     double density = 0.0;
     switch (Source()) {
     case FluidSource::BuiltIn:
-        Cp = ComputeSpecificHeat(pipe, T, P);
-        Z = GetCompressibilityFactor(pipe, P, T, Z);
-        k = ComputeSpecificHeatRatio(pipe, T, P, Cp, skipCorrection);
-        a = ComputeSonicVelocity(pipe, T, P, Z, k, R);
+        Cp = ComputeSpecificHeat(run, pipe, T, P);
+        Z = GetCompressibilityFactor(run, pipe, P, T, Z);
+        k = ComputeSpecificHeatRatio(run, pipe, T, P, Cp, skipCorrection);
+        a = ComputeSonicVelocity(run, pipe, T, P, Z, k, R);
         if (!wantTransport) return;
-        viscosity = ComputeViscosity(pipe, T, P);
-        conductivity = ComputeThermalConductivity(pipe, T, P);
+        viscosity = ComputeViscosity(run, pipe, T, P);
+        conductivity = ComputeThermalConductivity(run, pipe, T, P);
         {
             double z = Z;
-            density = ComputeDensity(pipe, P, T, R, z);
+            density = ComputeDensity(run, pipe, P, T, R, z);
         }
         break;
     case FluidSource::ChemicalLibrary: {
-        RefreshMixture(pipe);
+        RefreshMixture(run, pipe);
         int16_t err = 0;
-        Cp = static_cast<float>(LibraryProperty(5, P, T, err));
-        Z = LibraryProperty(8, P, T, err);
-        if (PropertyFailed()) return;
+        Cp = static_cast<float>(LibraryProperty(run, 5, P, T, err));
+        Z = LibraryProperty(run, 8, P, T, err);
+        if (PropertyFailed(run)) return;
         if (err != 0 || !(Z > 0.0)) Z = 1.0;
         if (UserGammaApplies()) {
             k = SystemProperties.GammaUser;
         } else {
-            const double ratio = LibraryProperty(11, P, T, err);
+            const double ratio = LibraryProperty(run, 11, P, T, err);
             double r = -1.0;
-            k = LimitGamma(ratio * ComputeRealGasGammaFactor(pipe, P, T, r));
+            k = LimitGamma(ratio * ComputeRealGasGammaFactor(run, pipe, P, T, r));
         }
-        if (PropertyFailed()) return;
-        a = ComputeSonicVelocity(pipe, T, P, Z, k, R);
+        if (PropertyFailed(run)) return;
+        a = ComputeSonicVelocity(run, pipe, T, P, Z, k, R);
         if (!wantTransport) return;
-        viscosity = static_cast<float>(LibraryProperty(6, P, T, err));
-        conductivity = static_cast<float>(LibraryProperty(7, P, T, err));
-        density = LibraryProperty(2, P, T, err);
-        if (PropertyFailed()) return;
+        viscosity = static_cast<float>(LibraryProperty(run, 6, P, T, err));
+        conductivity = static_cast<float>(LibraryProperty(run, 7, P, T, err));
+        density = LibraryProperty(run, 2, P, T, err);
+        if (PropertyFailed(run)) return;
         break;
     }
     case FluidSource::Steam: {
@@ -504,7 +518,7 @@ void EvaluateFluidState(int32_t pipe, double T, double P, float& Cp, double& k, 
         ASMEMod97::GetSteamProperties(1, P, "psia", 2, T, "deg. R", static_cast<int16_t>(wanted.size() - 1), wanted,
                                       results, 2, err);
         if (err != 0 || results.size() < wanted.size()) {
-            Flow().SolverStatus = Status::kPropertyFailure;
+            run.flow.SolverStatus = Status::kPropertyFailure;
             return;
         }
         density = results[1];
@@ -519,15 +533,15 @@ void EvaluateFluidState(int32_t pipe, double T, double P, float& Cp, double& k, 
             k = SystemProperties.GammaUser;
         } else {
             double r = -1.0;
-            k = LimitGamma(results[3] * ComputeRealGasGammaFactor(pipe, P, T, r));
+            k = LimitGamma(results[3] * ComputeRealGasGammaFactor(run, pipe, P, T, r));
         }
-        if (PropertyFailed()) return;
+        if (PropertyFailed(run)) return;
         if (!wantTransport) return;
         break;
     }
     default: return;
     }
-    reynolds = ComputeReynoldsNumber(pipe, flow, T, P, reynoldsFlag ? -1 : 0, -1, density, k, a, viscosity);
+    reynolds = ComputeReynoldsNumber(run, pipe, flow, T, P, reynoldsFlag ? -1 : 0, -1, density, k, a, viscosity);
 }
 
 double GetIsentropicFlowParameter(double M, double k, double Z, double R) {

@@ -10,18 +10,18 @@ using flowtest::kAirR;
 class FluidStateTest : public flowtest::AirPipe {};
 
 TEST_F(FluidStateTest, PropertyRangeClampsAndUserLimits) {
-    EXPECT_EQ(ClampTemperatureToPropertyRange(20000), 10000);
-    EXPECT_EQ(ClampPressureToPropertyRange(0), 0.001);
-    EXPECT_EQ(ClampTemperatureToPropertyRange(530), 530);
+    EXPECT_EQ(ClampTemperatureToPropertyRange(flowtest::testRun(), 20000), 10000);
+    EXPECT_EQ(ClampPressureToPropertyRange(flowtest::testRun(), 0), 0.001);
+    EXPECT_EQ(ClampTemperatureToPropertyRange(flowtest::testRun(), 530), 530);
     Flow().Settings.TempLimitUnits = "deg. F";
     Flow().Settings.TempLimitUpper = 2000;
     Flow().Settings.TempLimitLower = -10000;  // not given: the default stays
-    SetSolverPropertyLimits();
-    EXPECT_NEAR(ClampTemperatureToPropertyRange(5000), 2459.67, 1e-2);
-    EXPECT_EQ(ClampTemperatureToPropertyRange(1e-9), 1e-5);
+    SetSolverPropertyLimits(flowtest::testRun());
+    EXPECT_NEAR(ClampTemperatureToPropertyRange(flowtest::testRun(), 5000), 2459.67, 1e-2);
+    EXPECT_EQ(ClampTemperatureToPropertyRange(flowtest::testRun(), 1e-9), 1e-5);
     Flow().rangeCheckOn = false;  // as while the standard densities are computed
-    EXPECT_EQ(ClampTemperatureToPropertyRange(20000), 20000);
-    EXPECT_EQ(ClampPressureToPropertyRange(0), 0);
+    EXPECT_EQ(ClampTemperatureToPropertyRange(flowtest::testRun(), 20000), 20000);
+    EXPECT_EQ(ClampPressureToPropertyRange(flowtest::testRun(), 0), 0);
 }
 
 TEST_F(FluidStateTest, SpecificHeatRatioIsLimitedTo1Point0001And3) {
@@ -29,30 +29,32 @@ TEST_F(FluidStateTest, SpecificHeatRatioIsLimitedTo1Point0001And3) {
     // Cp chosen so that Cp/(Cp - R) is the wanted uncorrected ratio.
     for (const Case c : {Case{0.9, 1.0001}, Case{3.5, 3.0}, Case{1.00005, 1.00005}, Case{1.4, 1.4}}) {
         const float cp = static_cast<float>(c.kWanted * kAirR / (c.kWanted - 1.0));
-        EXPECT_NEAR(ComputeSpecificHeatRatio(1, 530, 100, cp, false), c.kExpected, 2e-6) << c.kWanted;
+        EXPECT_NEAR(ComputeSpecificHeatRatio(flowtest::testRun(), 1, 530, 100, cp, false), c.kExpected, 2e-6)
+            << c.kWanted;
     }
 }
 
 TEST_F(FluidStateTest, UserGammaOfExactly1FallsBackToTheDatabase) {
     SystemProperties.GammaSource = 1;
     SystemProperties.GammaUser = 1.0f;
-    EXPECT_NEAR(ComputeSpecificHeatRatio(1, 530, 100, 0.24f, false), 0.24 / (0.24 - kAirR), 1e-6);
+    EXPECT_NEAR(ComputeSpecificHeatRatio(flowtest::testRun(), 1, 530, 100, 0.24f, false), 0.24 / (0.24 - kAirR), 1e-6);
     SystemProperties.GammaUser = 1.3f;
-    EXPECT_FLOAT_EQ(ComputeSpecificHeatRatio(1, 530, 100, 0.24f, false), 1.3f);
+    EXPECT_FLOAT_EQ(ComputeSpecificHeatRatio(flowtest::testRun(), 1, 530, 100, 0.24f, false), 1.3f);
 }
 
 TEST_F(FluidStateTest, DensityWithAGivenZUsesTheEquationOfStateForEverySource) {
     for (int16_t source : {1, 4}) {
         SystemProperties.FluidDatabaseSource = source;
         double R = kAirR, Z = 0.9;
-        EXPECT_NEAR(ComputeDensity(1, 100, 600, R, Z), 100 / (0.9 * kAirR * 600 * 5.40395279239963), 1e-12);
+        EXPECT_NEAR(ComputeDensity(flowtest::testRun(), 1, 100, 600, R, Z),
+                    100 / (0.9 * kAirR * 600 * 5.40395279239963), 1e-12);
     }
 }
 
 TEST_F(FluidStateTest, SonicVelocityOfAirAt530R) {
     // a = sqrt(k R T gc J) = 1128.5 ft/s for k 1.4, Z 1, MW 28.97 (ideal-gas speed of sound).
     const double R = 1.9858532979618 / 28.97;
-    EXPECT_NEAR(ComputeSonicVelocity(1, 530, 14.7, 1.0, 1.4, R), 1128.5, 1128.5 * 1e-3);
+    EXPECT_NEAR(ComputeSonicVelocity(flowtest::testRun(), 1, 530, 14.7, 1.0, 1.4, R), 1128.5, 1128.5 * 1e-3);
     EXPECT_NEAR(ComputeIdealGasSonicVelocity(530, 1.0, 1.4, R), std::sqrt(1.4 * R * 530 * 25036.849038259825), 1e-9);
 }
 
@@ -60,7 +62,7 @@ TEST_F(FluidStateTest, EvaluateFluidStateOfAnIdealGasIsConsistent) {
     float cp = 0, mu = 0, cond = 0, re = 0;
     double k = 0, Z = 0, a = 0;
     const double flow = 2.0;
-    EvaluateFluidState(1, 530, 100, cp, k, Z, a, true, flow, mu, cond, re, false, false);
+    EvaluateFluidState(flowtest::testRun(), 1, 530, 100, cp, k, Z, a, true, flow, mu, cond, re, false, false);
     EXPECT_EQ(Flow().SolverStatus, 0);
     EXPECT_FLOAT_EQ(cp, 0.24f);
     EXPECT_DOUBLE_EQ(Z, 1.0);
@@ -88,7 +90,7 @@ TEST_F(FluidStateTest, RedlichKwongMatchesTheCubicForm) {
             z -= g / d;
         }
         double Zguess = 0;
-        EXPECT_NEAR(GetCompressibilityFactor(1, P, T, Zguess), z, 2e-4) << P;
+        EXPECT_NEAR(GetCompressibilityFactor(flowtest::testRun(), 1, P, T, Zguess), z, 2e-4) << P;
         EXPECT_EQ(Zguess, 1.0);
     }
 }
@@ -125,7 +127,7 @@ TEST_F(FluidStateTest, RedlichKwongTakesTheCubicsGasRootWhereTheSubstitutionCann
         Flow().SolverStatus = 0;
         Flow().Settings.MaximumLocalIterations = c.passes;
         double P = c.P, T = c.T;
-        const double Z = SolveRedlichKwongZ(1.0, 1, P, T, 0);
+        const double Z = SolveRedlichKwongZ(flowtest::testRun(), 1.0, 1, P, T, 0);
         EXPECT_EQ(Flow().SolverStatus, 0) << c.P;
         // The program's a/b of 4.934 rounds 0.42748 / 0.08664 (4.93398); near the meeting of the two upper
         // roots that moves the root by 4e-5.
@@ -136,7 +138,7 @@ TEST_F(FluidStateTest, RedlichKwongTakesTheCubicsGasRootWhereTheSubstitutionCann
     for (const double T : {std::nan(""), 1e-9}) {
         Flow().SolverStatus = 0;
         double P = 304.5, t = T;
-        SolveRedlichKwongZ(1.0, 1, P, t, 0);
+        SolveRedlichKwongZ(flowtest::testRun(), 1.0, 1, P, t, 0);
         EXPECT_EQ(Flow().SolverStatus, Status::kRedlichKwong) << T;
     }
 }
@@ -145,13 +147,13 @@ TEST_F(FluidStateTest, ConstantZOfZeroGivesOneAndUnknownSourceGivesDocumentedVal
     SystemProperties.StateModel = 2;
     SystemProperties.ZUser = 0;
     double guess = 1;
-    EXPECT_EQ(GetCompressibilityFactor(1, 100, 530, guess), 1.0);
+    EXPECT_EQ(GetCompressibilityFactor(flowtest::testRun(), 1, 100, 530, guess), 1.0);
     SystemProperties.ZUser = 0.8f;
-    EXPECT_FLOAT_EQ(GetCompressibilityFactor(1, 100, 530, guess), 0.8f);
+    EXPECT_FLOAT_EQ(GetCompressibilityFactor(flowtest::testRun(), 1, 100, 530, guess), 0.8f);
     SystemProperties.FluidDatabaseSource = 3;
-    EXPECT_EQ(ComputeCompressibilityFactor(1, 100, 530, 1, 0), 1.0);
-    EXPECT_EQ(GetCompressibilityFactor(1, 100, 530, guess), 0.01);
-    EXPECT_EQ(ComputeSpecificHeat(1, 530, 100), 0.0f);
+    EXPECT_EQ(ComputeCompressibilityFactor(flowtest::testRun(), 1, 100, 530, 1, 0), 1.0);
+    EXPECT_EQ(GetCompressibilityFactor(flowtest::testRun(), 1, 100, 530, guess), 0.01);
+    EXPECT_EQ(ComputeSpecificHeat(flowtest::testRun(), 1, 530, 100), 0.0f);
 }
 
 TEST_F(FluidStateTest, ThreeParameterAndTableZ) {
@@ -161,7 +163,7 @@ TEST_F(FluidStateTest, ThreeParameterAndTableZ) {
     const double Tr = 530 / 238.5, Pr = 500 / 546.9;
     const double expected = 1 + (0.083 - 0.422 / std::pow(Tr, 1.6)) * Pr / Tr +
                             0.035 * (0.139 - 0.172 / std::pow(Tr, 4.2)) * Pr / Tr;
-    EXPECT_NEAR(ComputeCompressibilityFactor(1, 500, 530, 1, 0), expected, 1e-5);
+    EXPECT_NEAR(ComputeCompressibilityFactor(flowtest::testRun(), 1, 500, 530, 1, 0), expected, 1e-5);
     // A density table of two levels whose densities are those of Z = 0.95.
     SystemProperties.StateModel = 7;
     for (float p : {100.0f, 200.0f}) {
@@ -170,7 +172,7 @@ TEST_F(FluidStateTest, ThreeParameterAndTableZ) {
         level.curve.c[0] = static_cast<float>(p / (0.95 * kAirR * 530 * 5.40395279239963));
         c.DensityTable.push_back(level);
     }
-    EXPECT_NEAR(ComputeCompressibilityFactor(1, 150, 530, 1, 0), 0.95, 1e-5);
+    EXPECT_NEAR(ComputeCompressibilityFactor(flowtest::testRun(), 1, 150, 530, 1, 0), 0.95, 1e-5);
 }
 
 TEST_F(FluidStateTest, ConvertFromRankineByUnitCode) {
@@ -198,7 +200,7 @@ protected:
 TEST_F(SteamStateTest, SuperheatedSteamIsAlmostIdeal) {
     float cp = 0, mu = 0, cond = 0, re = 0;
     double k = 0, Z = 0, a = 0;
-    EvaluateFluidState(1, 1000, 100, cp, k, Z, a, true, 1.0, mu, cond, re, false, false);
+    EvaluateFluidState(flowtest::testRun(), 1, 1000, 100, cp, k, Z, a, true, 1.0, mu, cond, re, false, false);
     ASSERT_EQ(Flow().SolverStatus, 0);
     // Steam at 100 psia and 540 deg. F: Z about 0.97, Cp about 0.52 Btu/lbm-R, k about 1.3 (steam tables).
     EXPECT_NEAR(Z, 0.97, 0.02);
@@ -209,14 +211,16 @@ TEST_F(SteamStateTest, SuperheatedSteamIsAlmostIdeal) {
 }
 
 TEST_F(SteamStateTest, ViscosityAtZeroPressureIsTakenAt15Psia) {
-    EXPECT_FLOAT_EQ(ComputeViscosity(1, 800, 0), ComputeViscosity(1, 800, 15));
-    EXPECT_FLOAT_EQ(ComputeThermalConductivity(1, 800, 0), ComputeThermalConductivity(1, 800, 15));
+    EXPECT_FLOAT_EQ(ComputeViscosity(flowtest::testRun(), 1, 800, 0),
+                    ComputeViscosity(flowtest::testRun(), 1, 800, 15));
+    EXPECT_FLOAT_EQ(ComputeThermalConductivity(flowtest::testRun(), 1, 800, 0),
+                    ComputeThermalConductivity(flowtest::testRun(), 1, 800, 15));
 }
 
 TEST_F(SteamStateTest, AFailedSteamCallSetsStatusMinus50AndReturns) {
     Flow().rangeCheckOn = false;  // lets a state far outside the tables through
     float cp = 0, mu = 0, cond = 0, re = 0;
     double k = 0, Z = 0, a = 0;
-    EvaluateFluidState(1, 1e6, 1e7, cp, k, Z, a, false, 1.0, mu, cond, re, false, false);
+    EvaluateFluidState(flowtest::testRun(), 1, 1e6, 1e7, cp, k, Z, a, false, 1.0, mu, cond, re, false, false);
     EXPECT_EQ(Flow().SolverStatus, Status::kPropertyFailure);
 }

@@ -49,8 +49,8 @@ bool isEffectivenessType(int16_t t) { return (t >= 1 && t <= 6) || t == 9; }
 
 }  // namespace
 
-void ComputeHeatExchangerHeatRate(HeatExchangerData& hex, int32_t pipe, double flow, double& P0, double& T0,
-                                  double& H0, double& P, double& T, double& M, double& Z, double& k,
+void ComputeHeatExchangerHeatRate(const FlowRun& run, HeatExchangerData& hex, int32_t pipe, double flow, double& P0,
+                                  double& T0, double& H0, double& P, double& T, double& M, double& Z, double& k,
                                   double downstreamP0, double upstreamDensity) {
     if (hex.SpecialConditionSolver == 2 || flow == 0.0) return;
     const double m = std::fabs(flow);
@@ -60,14 +60,14 @@ void ComputeHeatExchangerHeatRate(HeatExchangerData& hex, int32_t pipe, double f
     if (t == 0) {
         Q = hex.HexHeatRate * hex.DesignFactorHeatTransfer;
         H0 += Q / m;
-        SolvePipeInletFromEnthalpy(pipe, flow, P0, T0, H0, P, T, M, Z, k);
+        SolvePipeInletFromEnthalpy(run, pipe, flow, P0, T0, H0, P, T, M, Z, k);
     } else if (isEffectivenessType(t)) {
         const double P0d = downstreamP0 > 0.0 ? downstreamP0 : P0;
         const double Tin = T, Pin = P;
         double Tout = T, Pout = P;
         for (int pass = 0; pass < 500; ++pass) {
-            const double Cp = ComputeSpecificHeat(pipe, 0.5 * (Tin + Tout), 0.5 * (Pin + Pout));
-            if (Flow().SolverStatus == Status::kPropertyFailure) return;
+            const double Cp = ComputeSpecificHeat(run, pipe, 0.5 * (Tin + Tout), 0.5 * (Pin + Pout));
+            if (run.flow.SolverStatus == Status::kPropertyFailure) return;
             const double Csys = m * Cp;
             const double Cmin0 = hex.HexCSecond > Csys ? Csys : hex.HexCSecond;
             if (!(Cmin0 > 0.0)) break;
@@ -76,9 +76,9 @@ void ComputeHeatExchangerHeatRate(HeatExchangerData& hex, int32_t pipe, double f
             const double eps = ComputeHeatExchangerEffectiveness(t, NTU, Csys, hex.HexCSecond, Cmax, Cmin);
             Q = eps * Cmin * (hex.HexInletTemp - T0in) * hex.DesignFactorHeatTransfer;
             H0 = H0in + Q / m;
-            SolvePipeInletFromEnthalpy(pipe, flow, P0d, T0, H0, P, T, M, Z, k);
-            if (Flow().SolverStatus == Status::kPropertyFailure) return;
-            const double Tnew = ClampTemperatureToPropertyRange(T);
+            SolvePipeInletFromEnthalpy(run, pipe, flow, P0d, T0, H0, P, T, M, Z, k);
+            if (run.flow.SolverStatus == Status::kPropertyFailure) return;
+            const double Tnew = ClampTemperatureToPropertyRange(run, T);
             const double change = (hex.RelativeTemperatureTest && Tnew != 0.0) ? std::fabs((Tnew - Tout) / Tnew)
                                                                                 : std::fabs(Tnew - Tout);
             Tout = Tnew;
@@ -87,20 +87,20 @@ void ComputeHeatExchangerHeatRate(HeatExchangerData& hex, int32_t pipe, double f
         }
     } else if (t == 7 || t == 8 || t == 10) {
         if (t == 7) {
-            const double Ts = ClampTemperatureToPropertyRange(hex.DischargeTemperatureR);
-            T0 = ComputeStagnationTemperature(pipe, Ts, P, M, k, T0);
+            const double Ts = ClampTemperatureToPropertyRange(run, hex.DischargeTemperatureR);
+            T0 = ComputeStagnationTemperature(run, pipe, Ts, P, M, k, T0);
         } else if (t == 8) {
             T0 = hex.DischargeTemperatureR;
         } else {
             T0 = T0in + hex.TemperatureRiseR * hex.DesignFactorHeatTransfer;
         }
-        T0 = ClampTemperatureToPropertyRange(T0);
-        SolvePipeInletFromStagnation(pipe, flow, P0, T0, H0, P, T, M, Z, k);
+        T0 = ClampTemperatureToPropertyRange(run, T0);
+        SolvePipeInletFromStagnation(run, pipe, flow, P0, T0, H0, P, T, M, Z, k);
         // The stream's own enthalpy change is the heat it received.
         Q = (H0 - H0in) * m;
     } else if (t == 11) {
         H0 += hex.EnthalpyRise * hex.DesignFactorHeatTransfer;
-        SolvePipeInletFromEnthalpy(pipe, flow, P0, T0, H0, P, T, M, Z, k);
+        SolvePipeInletFromEnthalpy(run, pipe, flow, P0, T0, H0, P, T, M, Z, k);
         Q = hex.EnthalpyRise * m * hex.DesignFactorHeatTransfer;
     } else if (t == 12) {
         const double x = hex.HeatRateFlowType == 0 ? (upstreamDensity > 0.0 ? m / upstreamDensity : 0.0) : m;
@@ -116,7 +116,7 @@ void ComputeHeatExchangerHeatRate(HeatExchangerData& hex, int32_t pipe, double f
         }
         Q *= hex.DesignFactorHeatTransfer;
         H0 += Q / m;
-        SolvePipeInletFromEnthalpy(pipe, flow, P0, T0, H0, P, T, M, Z, k);
+        SolvePipeInletFromEnthalpy(run, pipe, flow, P0, T0, H0, P, T, M, Z, k);
     } else {
         return;
     }

@@ -3,6 +3,7 @@
 // given temperature or enthalpy rise, or a heat rate curve against the flow.
 #pragma once
 
+#include "solver/flow/FlowSolverData.h"
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -52,8 +53,8 @@ double ComputeHeatExchangerEffectiveness(int16_t configuration, double NTU, doub
 // stagnation state is given in P0, T0, H0; downstreamP0 is the downstream pipe's stagnation pressure at the
 // exchanger (the effectiveness-NTU passes use it) and upstreamDensity the upstream stream's density (lbm/ft³,
 // for a heat rate curve against volumetric flow). Each exchanger records the heat rate its stream received.
-void ComputeHeatExchangerHeatRate(HeatExchangerData& hex, int32_t pipe, double flow, double& P0, double& T0,
-                                  double& H0, double& P, double& T, double& M, double& Z, double& k,
+void ComputeHeatExchangerHeatRate(const FlowRun& run, HeatExchangerData& hex, int32_t pipe, double flow, double& P0,
+                                  double& T0, double& H0, double& P, double& T, double& M, double& Z, double& k,
                                   double downstreamP0, double upstreamDensity);
 
 }  // namespace SOLVMOD

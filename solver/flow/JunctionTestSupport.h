@@ -16,7 +16,7 @@ protected:
         AirPipe::SetUp();
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         SOLVMOD::ResetJunctionLossData(0, 0);
-        SOLVMOD::SetPipeCount(0);
+        SOLVMOD::SetPipeCount(flowtest::testRun(), 0);
     }
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
@@ -101,7 +101,7 @@ protected:
 
 private:
     static void resize() {
-        SOLVMOD::SetPipeCount(net().NumPipes());
+        SOLVMOD::SetPipeCount(flowtest::testRun(), net().NumPipes());
         auto& d = SOLVMOD::JunctionLosses();
         d.Jcts.resize(static_cast<size_t>(net().NumJcts() + 1));
         d.Pipes.resize(static_cast<size_t>(net().NumPipes() + 1));

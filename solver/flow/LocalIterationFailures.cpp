@@ -16,10 +16,10 @@ std::string FiveDigits(double value) {
     return CommonNumbers::FormatSignificantDigits(text, 5, 0);
 }
 
-std::string ObjectText(int32_t object) {
-    if (object < 0) return "Pipe " + std::to_string(PipeAt(-object).Number);
+std::string ObjectText(const FlowRun& run, int32_t object) {
+    if (object < 0) return "Pipe " + std::to_string(run.flow.pipe(-object).Number);
     if (object > 0) {
-        const auto& numbers = Flow().JunctionNumbers;
+        const auto& numbers = run.flow.JunctionNumbers;
         const int32_t number = object < static_cast<int32_t>(numbers.size()) ? numbers[static_cast<size_t>(object)] : object;
         return "Junction " + std::to_string(number);
     }
@@ -28,9 +28,9 @@ std::string ObjectText(int32_t object) {
 
 }  // namespace
 
-void RecordLocalIterationFailure(int32_t object, const std::string& text, int16_t code, double errorValue,
-                                 double tolerance) {
-    auto& list = Flow().LocalIterationFailures;
+void RecordLocalIterationFailure(const FlowRun& run, int32_t object, const std::string& text, int16_t code,
+                                 double errorValue, double tolerance) {
+    auto& list = run.flow.LocalIterationFailures;
     LocalIterationFailure* record = nullptr;
     for (auto& r : list) {
         if (r.object == object && r.code == code) {
@@ -39,7 +39,7 @@ void RecordLocalIterationFailure(int32_t object, const std::string& text, int16_
         }
     }
     if (record && record->errorValue > static_cast<float>(errorValue)) return;
-    std::string message = ObjectText(object) + " " + text + " calculation";
+    std::string message = ObjectText(run, object) + " " + text + " calculation";
     message += code >= 300 ? " failed to continue towards convergence." : " exceeded maximum local iteration limit.";
     if (tolerance > COMMON::GetSentinelValue(0, true))
         message += " Error value = " + FiveDigits(errorValue) + ", Tolerance = " + FiveDigits(tolerance);
@@ -55,15 +55,15 @@ void RecordLocalIterationFailure(int32_t object, const std::string& text, int16_
     record->tolerance = static_cast<float>(tolerance);
 }
 
-void CheckLocalConvergenceProgress(int32_t object, const std::string& text, int16_t code, double change,
-                                   double tolerance, int32_t& counter, double& best) {
+void CheckLocalConvergenceProgress(const FlowRun& run, int32_t object, const std::string& text, int16_t code,
+                                   double change, double tolerance, int32_t& counter, double& best) {
     if (counter < 0 || change < best) {
         best = change;
         counter = 0;
     } else if (counter < 20) {
         ++counter;
     } else {
-        RecordLocalIterationFailure(object, text, code, change, tolerance);
+        RecordLocalIterationFailure(run, object, text, code, change, tolerance);
         counter = -2;
     }
 }

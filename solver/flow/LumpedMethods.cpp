@@ -10,13 +10,13 @@ namespace SOLVMOD {
 
 using namespace detail;
 
-float ComputeLumpedResistance(int32_t pipe, double flow, double T, double P, float& fe) {
-    const SolverPipe& p = PipeAt(pipe);
+float ComputeLumpedResistance(const FlowRun& run, int32_t pipe, double flow, double T, double P, float& fe) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     double rho = 0.0, k = 0.0, a = 0.0;
     float mu = 0.0f;
-    const float re = ComputeReynoldsNumber(pipe, flow, T, P, 0, 0, rho, k, a, mu);
-    const float f = ComputeFrictionFactor(pipe, re);
-    const auto& losses = Flow().PipeLossFactors;
+    const float re = ComputeReynoldsNumber(run, pipe, flow, T, P, 0, 0, rho, k, a, mu);
+    const float f = ComputeFrictionFactor(run, pipe, re);
+    const auto& losses = run.flow.PipeLossFactors;
     const float Kp = pipe >= 0 && pipe < static_cast<int32_t>(losses.size()) ? losses[static_cast<size_t>(pipe)] : 0.0f;
     const float D = static_cast<float>(p.IDFeet), L = static_cast<float>(p.LengthTotalFeet);
     if (!(L > 0.0f) || !(D > 0.0f)) {
@@ -29,30 +29,32 @@ float ComputeLumpedResistance(int32_t pipe, double flow, double T, double P, flo
 
 namespace {
 
-void RecordLumpedEnds(int32_t pipe, double flow, const PointState& in, const PointState& out, float fe) {
+void RecordLumpedEnds(const FlowRun& run, int32_t pipe, double flow, const PointState& in, const PointState& out,
+                      float fe) {
     PointState a = in, b = out;
-    RecordPipeSectionResults(0, 0.0, pipe, flow, a.P0, a.T0, a.h0, a.M, a.T, a.P, a.Z, 0.0, fe, 0.0, 0.0);
-    if (PropertyFailed()) return;
-    RecordPipeSectionResults(10, PipeAt(pipe).LengthTotalFeet, pipe, flow, b.P0, b.T0, b.h0, b.M, b.T, b.P, b.Z, 0.0,
-                             fe, 0.0, 0.0);
+    RecordPipeSectionResults(run, 0, 0.0, pipe, flow, a.P0, a.T0, a.h0, a.M, a.T, a.P, a.Z, 0.0, fe, 0.0, 0.0);
+    if (PropertyFailed(run)) return;
+    RecordPipeSectionResults(run, 10, run.flow.pipe(pipe).LengthTotalFeet, pipe, flow, b.P0, b.T0, b.h0, b.M, b.T, b.P,
+                             b.Z, 0.0, fe, 0.0, 0.0);
 }
 
 }  // namespace
 
-void MarchLumpedAdiabaticPipe(int32_t pipe, double flow, const PointState& in, PointState& out, float,
-                              bool recordSections) {
+void MarchLumpedAdiabaticPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                              float, bool recordSections) {
     if (!(in.M > 0.0)) {
         out = in;
         return;
     }
     float fe = 0.0f;
-    const float fLD = ComputeLumpedResistance(pipe, flow, in.T, in.P, fe);
-    if (PropertyFailed()) return;
+    const float fLD = ComputeLumpedResistance(run, pipe, flow, in.T, in.P, fe);
+    if (PropertyFailed(run)) return;
     bool choked = false;
     double Mu = in.M;
-    double M2 = SolveAdiabaticMachNumber(in.M, 2, in.k, fLD, choked, Mu);
+    double M2 = SolveAdiabaticMachNumber(run, in.M, 2, in.k, fLD, choked, Mu);
     if (choked) M2 = 1.0;
-    else if (Flow().SolverStatus != 0) return;
+    else if (run.flow.SolverStatus != 0)
+        return;
     const double k = in.k;
     out.M = M2;
     out.k = k;
@@ -64,53 +66,56 @@ void MarchLumpedAdiabaticPipe(int32_t pipe, double flow, const PointState& in, P
     out.T = in.T * E / D1;
     out.P = in.P * (in.M / M2) * std::sqrt(E / D1);
     float cp = -1.0f;
-    out.P0 = ComputeStagnationPressure(pipe, out.P, M2, k, out.T0, out.T, cp);
-    if (recordSections) RecordLumpedEnds(pipe, flow, in, out, fe);
+    out.P0 = ComputeStagnationPressure(run, pipe, out.P, M2, k, out.T0, out.T, cp);
+    if (recordSections) RecordLumpedEnds(run, pipe, flow, in, out, fe);
 }
 
-void MarchLumpedIsothermalPipe(int32_t pipe, double flow, const PointState& in, PointState& out, float,
-                               bool recordSections) {
+void MarchLumpedIsothermalPipe(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                               float, bool recordSections) {
     if (!(in.M > 0.0)) {
         out = in;
         return;
     }
     float fe = 0.0f;
-    const float fLD = ComputeLumpedResistance(pipe, flow, in.T, in.P, fe);
-    if (PropertyFailed()) return;
+    const float fLD = ComputeLumpedResistance(run, pipe, flow, in.T, in.P, fe);
+    if (PropertyFailed(run)) return;
     bool choked = false;
     double Mu = in.M;
-    double M2 = SolveIsothermalMachNumber(in.M, 2, in.k, fLD, choked, Mu, 1.0);
+    double M2 = SolveIsothermalMachNumber(run, in.M, 2, in.k, fLD, choked, Mu, 1.0);
     if (choked) M2 = 1.0 / std::sqrt(in.k);
-    else if (Flow().SolverStatus != 0) return;
+    else if (run.flow.SolverStatus != 0)
+        return;
     out.M = M2;
     out.k = in.k;
     out.Z = in.Z;
     out.T = in.T;
     out.P = in.P * in.M / M2;
-    ComputeStagnationState(pipe, out.P, out.T, M2, out.k, out.P0, out.T0, -1.0);
-    const double a2 = ComputeSonicVelocity(pipe, out.T, out.P, in.Z, in.k, PipeGasConstant(pipe));
-    const double h = ComputeEnthalpy(out.T, out.P, pipe);
-    if (PropertyFailed()) return;
+    ComputeStagnationState(run, pipe, out.P, out.T, M2, out.k, out.P0, out.T0, -1.0);
+    const double a2 = ComputeSonicVelocity(run, pipe, out.T, out.P, in.Z, in.k, PipeGasConstant(run, pipe));
+    const double h = ComputeEnthalpy(run, out.T, out.P, pipe);
+    if (PropertyFailed(run)) return;
     out.h0 = h + (a2 * M2) * (a2 * M2) / 2.0 / kGcJ;
-    if (recordSections) RecordLumpedEnds(pipe, flow, in, out, fe);
+    if (recordSections) RecordLumpedEnds(run, pipe, flow, in, out, fe);
 }
 
-double SolveLumpedPipeFlow(int32_t pipe, int16_t inletEnd, double P01, double P02, double T0, double h01,
-                           bool& choked) {
-    SolverPipe& p = PipeAt(pipe);
-    const bool isothermal = Flow().Settings.Method == 7;
+double SolveLumpedPipeFlow(const FlowRun& run, int32_t pipe, int16_t inletEnd, double P01, double P02, double T0,
+                           double h01, bool& choked) {
+    SolverPipe& p = run.flow.pipe(pipe);
+    const bool isothermal = run.flow.Settings.Method == 7;
     const int in = inletEnd == 2 ? 2 : 1, out = 3 - in;
     const double k = p.OutputGamma[in] > 1.0 ? p.OutputGamma[in] : 1.4;
     const double Z = p.OutputZ[in] > 0.0 ? p.OutputZ[in] : 1.0;
-    const double R = PipeGasConstant(pipe);
+    const double R = PipeGasConstant(run, pipe);
     const double A = p.Area;
     const double rootT0 = std::sqrt(std::fabs(T0));
     auto F = [&](double M) { return GetIsentropicFlowParameter(M, k, Z, R); };
     auto parameter = [&](double M) { return isothermal ? ComputeIsothermalParameter(M, k) : ComputeFannoParameter(M, k); };
-    auto mach = [&](double m, double P0) { return static_cast<double>(ComputeMachFromFlowParameter(ComputeFlowParameter(P0, T0, m, A), Z, k, R)); };
+    auto mach = [&](double m, double P0) {
+        return static_cast<double>(ComputeMachFromFlowParameter(run, ComputeFlowParameter(P0, T0, m, A), Z, k, R));
+    };
     auto resistance = [&](double m, double T, double P) {
         float fe = 0.0f;
-        return ComputeLumpedResistance(pipe, m, T, P, fe);
+        return ComputeLumpedResistance(run, pipe, m, T, P, fe);
     };
 
     const double Fstar = F(1.0);
@@ -118,7 +123,7 @@ double SolveLumpedPipeFlow(int32_t pipe, int16_t inletEnd, double P01, double P0
     const double estimate = mach(mc, P01);
     const double Dc = parameter(estimate);
     double P2 = 0.0, T2 = 0.0;
-    ComputeStaticState(pipe, P02, T0, 1.0, k, P2, T2, -1.0);
+    ComputeStaticState(run, pipe, P02, T0, 1.0, k, P2, T2, -1.0);
     float fLD = resistance(mc, T2, P2);
     double M1 = p.OutputMachNumber[in] <= estimate ? p.OutputMachNumber[in] : estimate / 2.0;
     if (M1 == 0.0) M1 = 0.1;
@@ -130,13 +135,13 @@ double SolveLumpedPipeFlow(int32_t pipe, int16_t inletEnd, double P01, double P0
         for (int pass = 1; pass <= 501; ++pass) {
             m = rootT0 > 0.0 ? A * P01 * F(M1) / rootT0 : 0.0;
             double P1 = 0.0, T1 = 0.0;
-            ComputeStaticState(pipe, P01, T0, M1, k, P1, T1, -1.0);
+            ComputeStaticState(run, pipe, P01, T0, M1, k, P1, T1, -1.0);
             fLD = resistance(m, T1, P1);
-            if (PropertyFailed()) return m;
+            if (PropertyFailed(run)) return m;
             bool c = false;
             double guess = M1;
-            const double Mnew = isothermal ? SolveIsothermalMachNumber(M2, 1, k, fLD, c, guess, 1.0)
-                                           : SolveAdiabaticMachNumber(M2, 1, k, fLD, c, guess);
+            const double Mnew = isothermal ? SolveIsothermalMachNumber(run, M2, 1, k, fLD, c, guess, 1.0)
+                                           : SolveAdiabaticMachNumber(run, M2, 1, k, fLD, c, guess);
             change = std::fabs(Mnew - M1);
             M1 = Mnew;
             if (change < 9.999999747378752e-6) break;
@@ -149,9 +154,9 @@ double SolveLumpedPipeFlow(int32_t pipe, int16_t inletEnd, double P01, double P0
         M2 = mach(m, P02);
         for (int pass = 1; pass <= 501; ++pass) {
             double P1 = 0.0, T1 = 0.0;
-            ComputeStaticState(pipe, P01, T0, M1, k, P1, T1, -1.0);
+            ComputeStaticState(run, pipe, P01, T0, M1, k, P1, T1, -1.0);
             fLD = resistance(m, T1, P1);
-            if (PropertyFailed()) return m;
+            if (PropertyFailed(run)) return m;
             const double drive = parameter(M1) - parameter(M2);
             // Without resistance or without a drive the flow of the last pass stands.
             const double mnew = (fLD > 0.0f && drive > 0.0) ? m * std::sqrt(drive / fLD) : m;
@@ -164,10 +169,10 @@ double SolveLumpedPipeFlow(int32_t pipe, int16_t inletEnd, double P01, double P0
         }
     }
     if (change >= 9.999999747378752e-6 && change > 1e-4) {
-        Flow().SolverStatus = isothermal ? Status::kIsothermalMach : Status::kAdiabaticMach;
+        run.flow.SolverStatus = isothermal ? Status::kIsothermalMach : Status::kAdiabaticMach;
         return m;
     }
-    ComputeStaticState(pipe, P02, T0, M2, k, P2, T2, -1.0);
+    ComputeStaticState(run, pipe, P02, T0, M2, k, P2, T2, -1.0);
     p.OutputMachNumber[in] = M1;
     p.OutputMachNumber[out] = M2;
     p.OutputTemperatureStag[out] = T0;
@@ -176,9 +181,9 @@ double SolveLumpedPipeFlow(int32_t pipe, int16_t inletEnd, double P01, double P0
     p.OutputZ[out] = Z;
     p.OutputGamma[out] = k;
     double Rg = R, z = Z;
-    p.OutputASonic[out] = ComputeSonicVelocity(pipe, T2, P2, Z, k, R);
-    p.OutputRhoStatic[out] = ComputeDensity(pipe, P2, T2, Rg, z);
-    if (PropertyFailed()) return m;
+    p.OutputASonic[out] = ComputeSonicVelocity(run, pipe, T2, P2, Z, k, R);
+    p.OutputRhoStatic[out] = ComputeDensity(run, pipe, P2, T2, Rg, z);
+    if (PropertyFailed(run)) return m;
     p.OutputTemperatureStatic[out] = T2;
     p.OutputPressureStatic[out] = P2;
     return m;

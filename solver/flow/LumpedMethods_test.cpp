@@ -35,7 +35,7 @@ TEST_F(LumpedTest, AdiabaticOutletFromTheFannoRelations) {
         double flow = 0;
         const PointState in = inlet(c.M1, 100, 600, 1.4, flow);
         PointState out;
-        MarchLumpedAdiabaticPipe(1, flow, in, out, 0.24f, false);
+        MarchLumpedAdiabaticPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
         EXPECT_NEAR(out.M, c.M2, 2e-4) << c.M1;
         EXPECT_NEAR(out.T / in.T, c.T2overT1, 1e-4);
         EXPECT_NEAR(out.P / in.P, c.P2overP1, 2e-4);
@@ -52,9 +52,9 @@ TEST_F(LumpedTest, NoFlowReturnsTheInletState) {
     in.T = 530;
     PointState out;
     out.P = 1;
-    MarchLumpedAdiabaticPipe(1, 0, in, out, 0.24f, true);
+    MarchLumpedAdiabaticPipe(flowtest::testRun(), 1, 0, in, out, 0.24f, true);
     EXPECT_EQ(out.P, 50);
-    MarchLumpedIsothermalPipe(1, 0, in, out, 0.24f, true);
+    MarchLumpedIsothermalPipe(flowtest::testRun(), 1, 0, in, out, 0.24f, true);
     EXPECT_EQ(out.T, 530);
 }
 
@@ -63,7 +63,7 @@ TEST_F(LumpedTest, IsothermalPipeChokesAtOneOverRootK) {
     double flow = 0;
     const PointState in = inlet(0.5, 100, 530, 1.4, flow);
     PointState out;
-    MarchLumpedIsothermalPipe(1, flow, in, out, 0.24f, false);
+    MarchLumpedIsothermalPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
     EXPECT_NEAR(out.M, 1 / std::sqrt(1.4), 1e-9);
     EXPECT_EQ(out.T, in.T);
 }
@@ -77,7 +77,7 @@ TEST_F(LumpedTest, IsothermalPipeAgainstTheAnalyticRelation) {
     double flow = 0;
     const PointState in = inlet(0.02, 300, 530, k, flow);
     PointState out;
-    MarchLumpedIsothermalPipe(1, flow, in, out, 0.24f, true);
+    MarchLumpedIsothermalPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, true);
     ASSERT_EQ(Flow().SolverStatus, 0);
     const double G = flow / pipe().Area;
     const double RT = kAirR * 530 * 25036.849038259825 / 32.17404;  // ft-lbf/lbm
@@ -99,7 +99,7 @@ TEST_F(LumpedTest, SinglePipeLegFlowMatchesTheAnalyticIsothermalFlow) {
     pipe().OutputMachNumber[1] = 0.01;
     const double P01 = 300, P02 = 200, T0 = 530;
     bool choked = true;
-    const double m = SolveLumpedPipeFlow(1, 1, P01, P02, T0, 0.24 * T0, choked);
+    const double m = SolveLumpedPipeFlow(flowtest::testRun(), 1, 1, P01, P02, T0, 0.24 * T0, choked);
     ASSERT_EQ(Flow().SolverStatus, 0);
     EXPECT_FALSE(choked);
     const double RT = kAirR * T0 * 25036.849038259825 / 32.17404;
@@ -114,7 +114,7 @@ TEST_F(LumpedTest, SinglePipeLegAgainstZeroOutletPressureIsChoked) {
     pipe().OutputGamma[1] = 1.4;
     pipe().OutputZ[1] = 1;
     bool choked = false;
-    const double m = SolveLumpedPipeFlow(1, 1, 100, 0, 530, 0.24 * 530, choked);
+    const double m = SolveLumpedPipeFlow(flowtest::testRun(), 1, 1, 100, 0, 530, 0.24 * 530, choked);
     EXPECT_TRUE(choked);
     EXPECT_GT(m, 0);
     EXPECT_DOUBLE_EQ(pipe().OutputMachNumber[2], 1.0);

@@ -13,12 +13,13 @@ namespace SOLVMOD {
 
 using namespace detail;
 
-void ConvertConcentrationBasis(int16_t direction, const std::vector<double>& in, std::vector<double>& out) {
-    const int32_t n = NumberOfComponents();
+void ConvertConcentrationBasis(const FlowRun& run, int16_t direction, const std::vector<double>& in,
+                               std::vector<double>& out) {
+    const int32_t n = NumberOfComponents(run);
     out.assign(static_cast<size_t>(n) + 1, 0.0);
     float sum = 0.0f;
     for (int32_t i = 1; i <= n && i < static_cast<int32_t>(in.size()); ++i) {
-        const float mw = Component(i).MW;
+        const float mw = Component(run, i).MW;
         float v = 0.0f;
         if (direction == 1) v = mw != 0.0f ? static_cast<float>(in[static_cast<size_t>(i)]) / mw : 0.0f;
         if (direction == 2) v = static_cast<float>(in[static_cast<size_t>(i)]) * mw;
@@ -29,11 +30,12 @@ void ConvertConcentrationBasis(int16_t direction, const std::vector<double>& in,
         for (int32_t i = 1; i <= n; ++i) out[static_cast<size_t>(i)] = static_cast<float>(out[static_cast<size_t>(i)]) / sum;
 }
 
-bool HasConcentrationChanged(int32_t object, int16_t kind) {
-    const int32_t n = NumberOfComponents();
-    auto& seen = Flow().LastSeenConcentrations;
+bool HasConcentrationChanged(const FlowRun& run, int32_t object, int16_t kind) {
+    const int32_t n = NumberOfComponents(run);
+    auto& seen = run.flow.LastSeenConcentrations;
     if (static_cast<int32_t>(seen.size()) < n + 1) seen.resize(static_cast<size_t>(n) + 1, 0.0);
-    const std::vector<double>* conc = kind == 2 ? &PipeAt(object).OutputConc : &JctAt(std::abs(object)).OutputConc;
+    const std::vector<double>* conc =
+        kind == 2 ? &run.flow.pipe(object).OutputConc : &JctAt(std::abs(object)).OutputConc;
     bool changed = false;
     for (int32_t i = 1; i <= n; ++i) {
         const double a = conc && i < static_cast<int32_t>(conc->size()) ? (*conc)[static_cast<size_t>(i)] : 0.0;
@@ -48,22 +50,22 @@ bool HasConcentrationChanged(int32_t object, int16_t kind) {
     return changed;
 }
 
-void SetPipePureFluidConc(int32_t pipe, int32_t component) {
-    const int32_t n = NumberOfComponents();
-    auto& conc = PipeAt(pipe).OutputConc;
+void SetPipePureFluidConc(const FlowRun& run, int32_t pipe, int32_t component) {
+    const int32_t n = NumberOfComponents(run);
+    auto& conc = run.flow.pipe(pipe).OutputConc;
     conc.assign(static_cast<size_t>(n) + 1, 0.0);
     if (component >= 1 && component <= n) conc[static_cast<size_t>(component)] = 1.0;
 }
 
-void SetJunctionPureFluidConc(int32_t jct, int32_t component) {
-    const int32_t n = NumberOfComponents();
+void SetJunctionPureFluidConc(const FlowRun& run, int32_t jct, int32_t component) {
+    const int32_t n = NumberOfComponents(run);
     auto& conc = JctAt(jct).OutputConc;
     conc.assign(static_cast<size_t>(n) + 1, 0.0);
     if (component >= 1 && component <= n) conc[static_cast<size_t>(component)] = 1.0;
 }
 
-int32_t GetSingleInflowPipe(int32_t jct) {
-    SetupNetwork& net = Network();
+int32_t GetSingleInflowPipe(const FlowRun& run, int32_t jct) {
+    SetupNetwork& net = run.net;
     if (jct < 1 || jct > net.NumJcts()) return 0;
     int32_t found = 0, inflows = 0;
     for (int32_t signedLeg : net.Jct(jct).LegsAtJctSigned) {
@@ -78,43 +80,45 @@ int32_t GetSingleInflowPipe(int32_t jct) {
     return inflows == 1 ? found : 0;
 }
 
-float ComputeSaturationTemperature(int32_t pipe, int32_t component, int16_t location, double& partialPressure) {
-    const SolverPipe& p = PipeAt(pipe);
+float ComputeSaturationTemperature(const FlowRun& run, int32_t pipe, int32_t component, int16_t location,
+                                   double& partialPressure) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     // A pipe in a leg that carries no flow has no saturation temperature.
     {
-        SetupNetwork& net = Network();
+        SetupNetwork& net = run.net;
         const int32_t leg = pipe >= 1 && pipe <= net.NumPipes() ? net.Pipe(pipe).PipeInWhichLeg : 0;
         if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType == code(LegTypeCode::Cls))
             return static_cast<float>(COMMON::GetSentinelValue(3, false));
     }
     const int e = location == 2 ? 2 : 1;
     if (IsSteam()) {
-        const double P = ClampPressureToPropertyRange(p.OutputPressureStatic[static_cast<size_t>(e)]);
-        const double T = GetSteamPropertyValue(1, 10, 2, P, 0.0);
+        const double P = ClampPressureToPropertyRange(run, p.OutputPressureStatic[static_cast<size_t>(e)]);
+        const double T = GetSteamPropertyValue(run, 1, 10, 2, P, 0.0);
         return T > 0.0 ? static_cast<float>(T) : static_cast<float>(COMMON::GetSentinelValue(4, false));
     }
     if (!IsLibrary()) return static_cast<float>(COMMON::GetSentinelValue(3, false));
-    const int32_t n = NumberOfComponents();
-    const std::vector<double> saved = PipeAt(pipe).OutputConc;
+    const int32_t n = NumberOfComponents(run);
+    const std::vector<double> saved = run.flow.pipe(pipe).OutputConc;
     std::vector<double> mole;
-    ConvertConcentrationBasis(1, saved, mole);
+    ConvertConcentrationBasis(run, 1, saved, mole);
     double result = 0.0;
     for (int32_t i = 1; i <= n; ++i) {
         if (component != 0 && i != component) continue;
         if (!(mole[static_cast<size_t>(i)] > 0.0)) continue;
-        SetPipePureFluidConc(pipe, i);
+        SetPipePureFluidConc(run, pipe, i);
         float cp = -1.0f;
-        const double P = ComputeStaticPressure(pipe, p.OutputPressureStag[e], p.OutputMachNumber[e], p.OutputGamma[e],
-                                               p.OutputTemperatureStag[e], p.OutputTemperatureStatic[e], cp);
+        const double P =
+            ComputeStaticPressure(run, pipe, p.OutputPressureStag[e], p.OutputMachNumber[e], p.OutputGamma[e],
+                                  p.OutputTemperatureStag[e], p.OutputTemperatureStatic[e], cp);
         partialPressure = P * mole[static_cast<size_t>(i)];
         if (n > 1)
             ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
         int16_t err = 0;
-        const double Ti = LibraryProperty(1, partialPressure, 0.0, err, -1);
-        if (PropertyFailed()) break;
+        const double Ti = LibraryProperty(run, 1, partialPressure, 0.0, err, -1);
+        if (PropertyFailed(run)) break;
         if (Ti > result) result = Ti;
     }
-    PipeAt(pipe).OutputConc = saved;
+    run.flow.pipe(pipe).OutputConc = saved;
     if (n > 1) ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(n), static_cast<int16_t>(pipe), 2, -1);
     return static_cast<float>(result);
 }

@@ -15,7 +15,7 @@ protected:
         methane.MW = 16.043f;
         ethane.MW = 30.069f;
         Flow().FluidComponentData = {FluidComponent{}, methane, ethane};
-        SetPipeCount(2);
+        SetPipeCount(flowtest::testRun(), 2);
         Flow().Pipes[1].OutputConc = {0, 0.5, 0.5};
         Flow().Pipes[2].OutputConc = {0, 1.0, 0.0};
     }
@@ -23,17 +23,17 @@ protected:
 
 TEST_F(MixturesTest, MassAndMoleFractionsConvertBothWays) {
     std::vector<double> mole, mass;
-    ConvertConcentrationBasis(1, Flow().Pipes[1].OutputConc, mole);
+    ConvertConcentrationBasis(flowtest::testRun(), 1, Flow().Pipes[1].OutputConc, mole);
     EXPECT_NEAR(mole[1], (0.5 / 16.043) / (0.5 / 16.043 + 0.5 / 30.069), 1e-6);
     EXPECT_NEAR(mole[1] + mole[2], 1.0, 1e-6);
-    ConvertConcentrationBasis(2, mole, mass);
+    ConvertConcentrationBasis(flowtest::testRun(), 2, mole, mass);
     EXPECT_NEAR(mass[1], 0.5, 1e-6);
 }
 
 TEST_F(MixturesTest, ConcentrationChangeTestRemembersTheLastObject) {
-    EXPECT_TRUE(HasConcentrationChanged(1, 2));
-    EXPECT_FALSE(HasConcentrationChanged(1, 2));
-    EXPECT_TRUE(HasConcentrationChanged(2, 2));
+    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 1, 2));
+    EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 1, 2));
+    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 2, 2));
     SolverChemLibConcentrations answers;
     EXPECT_TRUE(answers.ConcentrationChanged(1, 2));
     EXPECT_DOUBLE_EQ(answers.OutputConcentration(1, 2, 2), 0.5);
@@ -42,24 +42,24 @@ TEST_F(MixturesTest, ConcentrationChangeTestRemembersTheLastObject) {
 }
 
 TEST_F(MixturesTest, PureComponentAndSaturationOutsideTheLibrary) {
-    SetPipePureFluidConc(1, 2);
+    SetPipePureFluidConc(flowtest::testRun(), 1, 2);
     EXPECT_EQ(Flow().Pipes[1].OutputConc, (std::vector<double>{0, 0, 1}));
     double partial = 0;
-    EXPECT_EQ(ComputeSaturationTemperature(1, 0, 1, partial), static_cast<float>(-0.9e30));
+    EXPECT_EQ(ComputeSaturationTemperature(flowtest::testRun(), 1, 0, 1, partial), static_cast<float>(-0.9e30));
 }
 
 TEST_F(MixturesTest, JunctionConcentrationsTakePartInTheChangeTest) {
     ResetJunctionLossData(2, 2);
-    SetJunctionPureFluidConc(2, 1);
+    SetJunctionPureFluidConc(flowtest::testRun(), 2, 1);
     EXPECT_EQ(JctAt(2).OutputConc, (std::vector<double>{0, 1, 0}));
-    EXPECT_TRUE(HasConcentrationChanged(1, 2));   // pipe 1: half and half
-    EXPECT_TRUE(HasConcentrationChanged(2, 1));   // junction 2: pure component 1
-    EXPECT_FALSE(HasConcentrationChanged(2, 1));
-    EXPECT_FALSE(HasConcentrationChanged(2, 2));  // pipe 2 holds the same pure component
+    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 1, 2));  // pipe 1: half and half
+    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 2, 1));  // junction 2: pure component 1
+    EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 2, 1));
+    EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 2, 2));  // pipe 2 holds the same pure component
     SolverChemLibConcentrations answers;
     EXPECT_EQ(answers.OutputConcentration(2, 1, 1), 1.0);
     EXPECT_EQ(answers.OutputConcentration(2, 1, 2), 0.0);
-    SetJunctionPureFluidConc(2, 9);  // no such component: nothing pure
+    SetJunctionPureFluidConc(flowtest::testRun(), 2, 9);  // no such component: nothing pure
     EXPECT_EQ(JctAt(2).OutputConc, (std::vector<double>{0, 0, 0}));
     ResetJunctionLossData(0, 0);
 }
@@ -91,15 +91,15 @@ protected:
 };
 
 TEST_F(SingleInflowTest, OnlyOneLegFlowingInNamesItsPipe) {
-    EXPECT_EQ(GetSingleInflowPipe(1), 0);  // legs 1 and 2 both flow in
+    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 1), 0);  // legs 1 and 2 both flow in
     leg(2).FlowLeg = 3;                    // leg 2 now leaves
-    EXPECT_EQ(GetSingleInflowPipe(1), 2);  // the last pipe of the leg ending here
+    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 1), 2);  // the last pipe of the leg ending here
     leg(1).FlowLeg = 0;                    // a still leg never counts
     leg(2).FlowLeg = -3;
-    EXPECT_EQ(GetSingleInflowPipe(1), 3);  // the first pipe of the leg starting here
+    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 1), 3);  // the first pipe of the leg starting here
     leg(2).LegType = 6;                    // a closed leg does not feed
-    EXPECT_EQ(GetSingleInflowPipe(1), 0);
-    EXPECT_EQ(GetSingleInflowPipe(7), 0);
+    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 1), 0);
+    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 7), 0);
 }
 
 TEST_F(SingleInflowTest, APipeInAClosedLegHasNoSaturationTemperature) {
@@ -108,9 +108,9 @@ TEST_F(SingleInflowTest, APipeInAClosedLegHasNoSaturationTemperature) {
     Network().Pipe(1).PipeInWhichLeg = 1;
     pipe().OutputPressureStatic[1] = 100;
     double partial = 0;
-    EXPECT_GT(ComputeSaturationTemperature(1, 0, 1, partial), 0.0f);
+    EXPECT_GT(ComputeSaturationTemperature(flowtest::testRun(), 1, 0, 1, partial), 0.0f);
     leg(1).LegType = 6;
-    EXPECT_EQ(ComputeSaturationTemperature(1, 0, 1, partial), static_cast<float>(-0.9e30));
+    EXPECT_EQ(ComputeSaturationTemperature(flowtest::testRun(), 1, 0, 1, partial), static_cast<float>(-0.9e30));
 }
 
 #include "fluids/chemlib/ChemLib.h"
@@ -140,24 +140,24 @@ TEST_F(LibraryStateTest, MethaneFromTheLibraryIsAlmostIdealAtLowPressure) {
     ASSERT_EQ(ChemLib::LastLoadError(), "");
     float cp = 0, mu = 0, cond = 0, re = 0;
     double k = 0, Z = 0, a = 0;
-    EvaluateFluidState(1, 530, 14.7, cp, k, Z, a, true, 1.0, mu, cond, re, false, false);
+    EvaluateFluidState(flowtest::testRun(), 1, 530, 14.7, cp, k, Z, a, true, 1.0, mu, cond, re, false, false);
     ASSERT_EQ(Flow().SolverStatus, 0);
     // Methane at 70 deg. F and 1 atm: Z 0.998, Cp 0.53 Btu/lbm-R, k 1.31 (NIST webbook values, rounded).
     EXPECT_NEAR(Z, 0.998, 0.005);
     EXPECT_NEAR(cp, 0.53, 0.02);
     EXPECT_NEAR(k, 1.31, 0.02);
     EXPECT_GT(mu, 0.0f);
-    const double h = ComputeEnthalpy(530, 14.7, 1);
-    EXPECT_NEAR(ComputeTemperatureFromEnthalpy(h, 14.7, 1), 530, 0.1);
+    const double h = ComputeEnthalpy(flowtest::testRun(), 530, 14.7, 1);
+    EXPECT_NEAR(ComputeTemperatureFromEnthalpy(flowtest::testRun(), h, 14.7, 1), 530, 0.1);
 }
 
 TEST_F(LibraryStateTest, NoUsableComponentIsAPropertyFailureNotAZeroProperty) {
     float cp = 1, mu = 0, cond = 0, re = 0;
     double k = 0, Z = 0, a = 0;
-    EvaluateFluidState(1, 530, 14.7, cp, k, Z, a, false, 1.0, mu, cond, re, false, false);
+    EvaluateFluidState(flowtest::testRun(), 1, 530, 14.7, cp, k, Z, a, false, 1.0, mu, cond, re, false, false);
     EXPECT_EQ(Flow().SolverStatus, Status::kPropertyFailure);
     Flow().SolverStatus = 0;
     double R = 0.1, z = 0;
-    ComputeDensity(1, 14.7, 530, R, z);
+    ComputeDensity(flowtest::testRun(), 1, 14.7, 530, R, z);
     EXPECT_EQ(Flow().SolverStatus, Status::kPropertyFailure);
 }

@@ -10,9 +10,10 @@ namespace SOLVMOD {
 
 using namespace detail;
 
-void RecordPipeSectionResults(int32_t point, double x, int32_t pipe, double flow, double P0, double& T0, double h0,
-                              double M, double& T, double& P, double& Z, double g, float fe, double U, double hi) {
-    FlowSolverData& f = Flow();
+void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32_t pipe, double flow, double P0,
+                              double& T0, double h0, double M, double& T, double& P, double& Z, double g, float fe,
+                              double U, double hi) {
+    FlowSolverData& f = run.flow;
     if (pipe < 1) return;
     if (static_cast<int32_t>(f.PipeSectionResults.size()) <= pipe) f.PipeSectionResults.resize(static_cast<size_t>(pipe) + 1);
     if (static_cast<int32_t>(f.PipeSectionCount.size()) <= pipe) f.PipeSectionCount.resize(static_cast<size_t>(pipe) + 1, 0);
@@ -21,17 +22,17 @@ void RecordPipeSectionResults(int32_t point, double x, int32_t pipe, double flow
     int32_t& count = f.PipeSectionCount[static_cast<size_t>(pipe)];
     if (point == 0) count = 0;
 
-    P0 = ClampPressureToPropertyRange(P0);
-    P = ClampPressureToPropertyRange(P);
-    T0 = ClampTemperatureToPropertyRange(T0);
-    T = ClampTemperatureToPropertyRange(T);
+    P0 = ClampPressureToPropertyRange(run, P0);
+    P = ClampPressureToPropertyRange(run, P);
+    T0 = ClampTemperatureToPropertyRange(run, T0);
+    T = ClampTemperatureToPropertyRange(run, T);
 
     float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
     double k = 0.0, a = 0.0;
-    EvaluateFluidState(pipe, T, P, cp, k, Z, a, true, flow, mu, cond, re, false, false);
-    if (PropertyFailed()) return;
+    EvaluateFluidState(run, pipe, T, P, cp, k, Z, a, true, flow, mu, cond, re, false, false);
+    if (PropertyFailed(run)) return;
 
-    const SolverPipe& p = PipeAt(pipe);
+    const SolverPipe& p = run.flow.pipe(pipe);
     PipeSectionRecord& r = records[static_cast<size_t>(point)];
     r.Length = static_cast<float>(x);
     r.TemperatureStatic = static_cast<float>(T);
@@ -56,9 +57,9 @@ void RecordPipeSectionResults(int32_t point, double x, int32_t pipe, double flow
     r.VolumetricFlowRate = static_cast<float>(volume);
     double rho, rho0;
     if (flow == 0.0 || volume == 0.0) {
-        double R = p.OutputRg[1] > 0 ? p.OutputRg[1] : Component(1).R;
+        double R = p.OutputRg[1] > 0 ? p.OutputRg[1] : Component(run, 1).R;
         double z = 0.0;
-        rho = ComputeDensity(pipe, P, T, R, z);
+        rho = ComputeDensity(run, pipe, P, T, R, z);
         rho0 = rho;
     } else {
         rho = std::fabs(flow / volume);
@@ -72,7 +73,7 @@ void RecordPipeSectionResults(int32_t point, double x, int32_t pipe, double flow
     if (x == 0.0) {
         r.PressureLossGravity = r.PressureLossStaticAcceleration = 0.0f;
         r.PressureLossStaticFriction = r.PressureLossStaticComponent = 0.0f;
-        r.FrictionFactor = ComputeFrictionFactor(pipe, re);
+        r.FrictionFactor = ComputeFrictionFactor(run, pipe, re);
         r.ConvectionCoefficientOverall = marchMethod ? static_cast<float>(U) : 0.0f;
         r.ConvectionCoefficientInternal = marchMethod ? static_cast<float>(hi) : 0.0f;
     } else {

@@ -11,7 +11,7 @@ class SectionResultsTest : public flowtest::AirPipe {
 protected:
     void point(int32_t j, double x, double flow, double P, double M, float fe, double g = 0) {
         double T0 = 600, T = 600 / (1 + 0.2 * M * M), Pp = P, Z = 1;
-        RecordPipeSectionResults(j, x, 1, flow, P * 1.01, T0, 144.0, M, T, Pp, Z, g, fe, 3.0, 4.0);
+        RecordPipeSectionResults(flowtest::testRun(), j, x, 1, flow, P * 1.01, T0, 144.0, M, T, Pp, Z, g, fe, 3.0, 4.0);
     }
 };
 

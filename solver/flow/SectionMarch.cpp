@@ -28,6 +28,7 @@ double TemperatureLogRatio(double T02, double T01) {
 }
 
 struct March {
+    const FlowRun& run;
     int32_t pipe;
     double flow;
     SolverPipe& p;
@@ -49,8 +50,8 @@ struct March {
     void fillWallSection(int32_t j, const PointState& s, double& U, double& hi) {
         std::array<double, 7> faces{};
         faces.fill(-1.0);
-        ComputeWallHeatTransfer(pipe, flow, s.T, s.P, p.AmbientTemperatureDegR, faces, U, hi);
-        faces[0] = ClampTemperatureToPropertyRange(s.T);
+        ComputeWallHeatTransfer(run, pipe, flow, s.T, s.P, p.AmbientTemperatureDegR, faces, U, hi);
+        faces[0] = ClampTemperatureToPropertyRange(run, s.T);
         faces[6] = p.AmbientTemperatureDegR;
         for (int i = 0; i <= 6; ++i) p.PipeWallHT.TempProfile(i, j, faces[static_cast<size_t>(i)]);
     }
@@ -58,13 +59,20 @@ struct March {
 
 }  // namespace
 
-void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
+void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
                               double& hydrostatic, double machLimit, bool record) {
-    FlowSolverData& fd = Flow();
+    FlowSolverData& fd = run.flow;
     const FlowRunSettings& settings = fd.Settings;
-    SolverPipe& p = PipeAt(pipe);
-    March mk{pipe, flow, p, p.LengthTotalFeet, p.IDFeet, PipeGasConstant(pipe),
-             p.SinePipe != 0.0f && SystemProperties.Gravity != 0.0f, flow >= 0.0 ? 1.0 : -1.0};
+    SolverPipe& p = run.flow.pipe(pipe);
+    March mk{run,
+             pipe,
+             flow,
+             p,
+             p.LengthTotalFeet,
+             p.IDFeet,
+             PipeGasConstant(run, pipe),
+             p.SinePipe != 0.0f && SystemProperties.Gravity != 0.0f,
+             flow >= 0.0 ? 1.0 : -1.0};
     const double L = mk.L, D = mk.D, R = mk.R;
     const bool isothermal = p.HeatTransferModel == 1;
     const int32_t maxLocal = settings.MaximumLocalIterations;
@@ -73,14 +81,14 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
     double Mlim = machLimit;
     if (!(out.M > 0.0) || out.M >= Mlim) out = in;
 
-    RefreshMixture(pipe);
+    RefreshMixture(run, pipe);
     float feff;
     {
         double rho = 0.0, k = 0.0, a = 0.0;
         float mu = 0.0f;
-        const float re = ComputeReynoldsNumber(pipe, flow, in.T, in.P, 0, 0, rho, k, a, mu);
-        if (PropertyFailed()) return;
-        feff = ComputeFrictionFactor(pipe, re) + (L > 0.0 ? static_cast<float>(kfit * D / L) : 0.0f);
+        const float re = ComputeReynoldsNumber(run, pipe, flow, in.T, in.P, 0, 0, rho, k, a, mu);
+        if (PropertyFailed(run)) return;
+        feff = ComputeFrictionFactor(run, pipe, re) + (L > 0.0 ? static_cast<float>(kfit * D / L) : 0.0f);
     }
     const int16_t method = settings.Method;
     int16_t work = method;
@@ -119,12 +127,12 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
     double U = 0.0, hi = 0.0;
     if (p.HeatTransferModel == 2) {
         mk.fillWallSection(0, in, U, hi);
-        if (PropertyFailed()) return;
+        if (PropertyFailed(run)) return;
     }
     if (record) {
         PointState s = in;
-        RecordPipeSectionResults(0, 0.0, pipe, flow, s.P0, s.T0, s.h0, s.M, s.T, s.P, s.Z, 0.0, feff, U, hi);
-        if (PropertyFailed()) return;
+        RecordPipeSectionResults(run, 0, 0.0, pipe, flow, s.P0, s.T0, s.h0, s.M, s.T, s.P, s.Z, 0.0, feff, U, hi);
+        if (PropertyFailed(run)) return;
     }
 
     double x = 0.0;
@@ -163,8 +171,8 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
             if ((work == 3 || work == 5) && in.M < Mlim - 0.01 - dM && (work != 5 || m < 10)) {
                 if (out.P0 < kMinimumPressure) out.P0 = kMinimumPressure;
                 const double dPprev = dP;
-                ComputeSectionOutletAtPressure(pipe, flow, in, out, Cp, dL, transfer, dz, a);
-                if (PropertyFailed() || fd.SolverStatus < 0) return;
+                ComputeSectionOutletAtPressure(run, pipe, flow, in, out, Cp, dL, transfer, dz, a);
+                if (PropertyFailed(run) || fd.SolverStatus < 0) return;
                 if (isothermal) Mlim = 0.99 / std::sqrt(out.k);
                 const double kbar = (in.k + out.k) / 2.0, Mbar = (in.M + out.M) / 2.0;
                 const double X = -(kbar / 2.0) * Mbar * Mbar *
@@ -178,15 +186,15 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
                 lastCode = 304;
                 lastChange = c;
                 if (c < 100.0 * tol && settings.AutoDetectLocal) {
-                    CheckLocalConvergenceProgress(-pipe, lastName, 304, c, tol, counter, best);
+                    CheckLocalConvergenceProgress(run, -pipe, lastName, 304, c, tol, counter, best);
                     gaveUp = counter == -2;
                 }
                 converged = c < tol || std::fabs(dP - dPprev) < N;
             } else if (work == 3 || work == 5) {
                 if (out.M == 0.0) out.M = in.M;
                 const double Mprev = out.M;
-                ComputeSectionOutletAtMach(pipe, flow, in, out, Cp, dL, transfer, dz, a);
-                if (PropertyFailed() || fd.SolverStatus <= -5) return;
+                ComputeSectionOutletAtMach(run, pipe, flow, in, out, Cp, dL, transfer, dz, a);
+                if (PropertyFailed(run) || fd.SolverStatus <= -5) return;
                 if (isothermal) Mlim = 0.99 / std::sqrt(out.k);
                 const double kbar = (in.k + out.k) / 2.0;
                 const double G = MachCoefficientBodyForce(in.M, out.M, kbar) * E;
@@ -201,14 +209,14 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
                 lastCode = 306;
                 lastChange = c;
                 if (c < 100.0 * tol && settings.AutoDetectLocal) {
-                    CheckLocalConvergenceProgress(-pipe, lastName, 306, c, tol, counter, best);
+                    CheckLocalConvergenceProgress(run, -pipe, lastName, 306, c, tol, counter, best);
                     gaveUp = counter == -2;
                 }
                 converged = c < tol;
             } else {
                 if (p.HeatTransferModel == 0 || p.HeatTransferModel == 1) {
-                    ComputeSectionOutletAtMach(pipe, flow, in, out, Cp, dL, transfer, dz, a);
-                    if (PropertyFailed() || fd.SolverStatus <= -5) return;
+                    ComputeSectionOutletAtMach(run, pipe, flow, in, out, Cp, dL, transfer, dz, a);
+                    if (PropertyFailed(run) || fd.SolverStatus <= -5) return;
                     if (isothermal) Mlim = 0.99 / std::sqrt(out.k);
                     const double kb = (in.k + out.k) / 2.0;
                     const double Gp = mk.bodyOn && TZ * R != 0.0
@@ -220,8 +228,8 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
                     const double den = transfer.feff != 0.0f ? MachCoefficientFriction(in.M, out.M, kb) * transfer.feff / D + Gp : Gp;
                     dL = den != 0.0 ? num / den : L - x;
                 } else {
-                    ComputeHeatedSectionLength(pipe, flow, in, out, Cp, dL, transfer, dz, mk.bodyOn, a);
-                    if (PropertyFailed() || fd.SolverStatus <= -5) return;
+                    ComputeHeatedSectionLength(run, pipe, flow, in, out, Cp, dL, transfer, dz, mk.bodyOn, a);
+                    if (PropertyFailed(run) || fd.SolverStatus <= -5) return;
                 }
                 if (dL < 0.0 || !std::isfinite(dL)) {
                     dL = dLprev > 0.0 ? dLprev / 2.0 : std::fabs(std::isfinite(dL) ? dL : L) / 2.0;
@@ -231,7 +239,7 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
                     lastCode = 305;
                     lastChange = c;
                     if (c < 100.0 * tol && settings.AutoDetectLocal) {
-                        CheckLocalConvergenceProgress(-pipe, lastName, 305, c, tol, counter, best);
+                        CheckLocalConvergenceProgress(run, -pipe, lastName, 305, c, tol, counter, best);
                         gaveUp = counter == -2;
                     }
                     converged = c < tol || std::fabs(dL - dLprev) < N;
@@ -328,19 +336,19 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
                     restartWatch();
                 }
             }
-            if (m == 50) RecordLocalIterationFailure(0, "Leg March", 321, -0.9e30, -0.9e30);
+            if (m == 50) RecordLocalIterationFailure(run, 0, "Leg March", 321, -0.9e30, -0.9e30);
             if (m >= 50 && !switched) break;
             if (gaveUp) break;
         }
-        if (kpass > maxLocal) RecordLocalIterationFailure(-pipe, lastName, lastCode, lastChange, tol);
+        if (kpass > maxLocal) RecordLocalIterationFailure(run, -pipe, lastName, lastCode, lastChange, tol);
         if ((isothermal && out.M > 1.0 / std::sqrt(out.k)) || (!isothermal && out.M > 1.0)) break;
 
         double sectionHydrostatic = 0.0;
         if (mk.bodyOn) {
             double Ri = R, Ro = R, zi = in.Z, zo = out.Z;
-            const double rhoIn = ComputeDensity(pipe, in.P, in.T, Ri, zi);
-            const double rhoOut = ComputeDensity(pipe, out.P, out.T, Ro, zo);
-            if (PropertyFailed()) return;
+            const double rhoIn = ComputeDensity(run, pipe, in.P, in.T, Ri, zi);
+            const double rhoOut = ComputeDensity(run, pipe, out.P, out.T, Ro, zo);
+            if (PropertyFailed(run)) return;
             sectionHydrostatic = (rhoIn + rhoOut) / 2.0 * dL * p.SinePipe * 0.08333333 * 0.08333333 * mk.acceleration(x, dL);
             hydrostatic += sectionHydrostatic;
         }
@@ -355,13 +363,13 @@ void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointSt
             if (p.PipeWallHT.NumSections() < j) p.PipeWallHT.CreateSections(j, true);
             double wallU = 0.0, wallHi = 0.0;
             mk.fillWallSection(j, in, wallU, wallHi);
-            if (PropertyFailed()) return;
+            if (PropertyFailed(run)) return;
         }
         if (record) {
             PointState r = in;
-            RecordPipeSectionResults(j, x, pipe, flow, r.P0, r.T0, r.h0, r.M, r.T, r.P, r.Z, sectionHydrostatic, feff, U,
-                                     hi);
-            if (PropertyFailed()) return;
+            RecordPipeSectionResults(run, j, x, pipe, flow, r.P0, r.T0, r.h0, r.M, r.T, r.P, r.Z, sectionHydrostatic,
+                                     feff, U, hi);
+            if (PropertyFailed(run)) return;
         }
         if ((work == 3 || work == 5) && x + dL > L / kEndFraction) dL = L - x;
         if (!(dL > 0.0)) break;

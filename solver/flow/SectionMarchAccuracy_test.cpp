@@ -93,7 +93,7 @@ protected:
         PointState out = in;
         float cp = 0.24f;
         double hydro = 0;
-        MarchLegWithHeatTransfer(1, flow, in, out, cp, hydro, 0.99, true);
+        MarchLegWithHeatTransfer(flowtest::testRun(), 1, flow, in, out, cp, hydro, 0.99, true);
         EXPECT_EQ(Flow().SolverStatus, 0);
         return out;
     }
@@ -169,7 +169,7 @@ protected:
         w.MW = 18.015f;
         w.R = static_cast<float>(1.9858532979618 / 18.015);
         pipe().OutputRg[1] = w.R;
-        SetSolverPropertyLimits();
+        SetSolverPropertyLimits(flowtest::testRun());
         fixedFriction(static_cast<float>(kFrictionFactor), kLength);
     }
 
@@ -184,13 +184,14 @@ protected:
         inlet = PointState{};
         inlet.P0 = kP0;
         inlet.T0 = kT0;
-        inlet.h0 = ComputeEnthalpy(kT0, kP0, 1);
-        SolvePipeInletFromStagnation(1, kFlow, inlet.P0, inlet.T0, inlet.h0, inlet.P, inlet.T, inlet.M, inlet.Z, inlet.k);
+        inlet.h0 = ComputeEnthalpy(flowtest::testRun(), kT0, kP0, 1);
+        SolvePipeInletFromStagnation(flowtest::testRun(), 1, kFlow, inlet.P0, inlet.T0, inlet.h0, inlet.P, inlet.T,
+                                     inlet.M, inlet.Z, inlet.k);
         EXPECT_EQ(Flow().SolverStatus, 0);
         PointState out = inlet;
         float cp = 0;
         double hydro = 0;
-        MarchLegWithHeatTransfer(1, kFlow, inlet, out, cp, hydro, 0.99, true);
+        MarchLegWithHeatTransfer(flowtest::testRun(), 1, kFlow, inlet, out, cp, hydro, 0.99, true);
         EXPECT_EQ(Flow().SolverStatus, 0);
         return out;
     }
@@ -237,13 +238,13 @@ TEST_F(SteamMachMarch, OverstatesTheSteamTableIntegrationByTheRatioOfItsFriction
     const double D = pipe().IDFeet, G = kFlow / pipe().Area;
     auto density = [](double P, double T) {
         double R = 0.0, Z = 0.0;
-        return ComputeDensity(1, P, T, R, Z);
+        return ComputeDensity(flowtest::testRun(), 1, P, T, R, Z);
     };
     // The static temperature at P that keeps the stagnation enthalpy, by secant on the table's enthalpy.
     auto temperatureAt = [&](double P, double guess) {
         auto residual = [&](double T) {
             const double V = G / density(P, T);
-            return ComputeEnthalpy(T, P, 1) + V * V / (2.0 * kGc * kJoule) - h0;
+            return ComputeEnthalpy(flowtest::testRun(), T, P, 1) + V * V / (2.0 * kGc * kJoule) - h0;
         };
         double a = guess, b = guess - 1.0, fa = residual(a), fb = residual(b);
         for (int i = 0; i < 30 && std::fabs(fb) > 1e-9 && fb != fa; ++i) {

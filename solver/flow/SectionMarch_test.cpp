@@ -30,14 +30,16 @@ protected:
         PointState out = in;
         float cp = 0.24f;
         double hydro = 0;
-        MarchLegWithHeatTransfer(1, flow, in, out, cp, hydro, 0.99, true);
+        MarchLegWithHeatTransfer(flowtest::testRun(), 1, flow, in, out, cp, hydro, 0.99, true);
         EXPECT_EQ(Flow().SolverStatus, 0) << method;
         return out;
     }
     PointState lumped(const PointState& in, double flow, bool isothermal) {
         PointState out;
-        if (isothermal) MarchLumpedIsothermalPipe(1, flow, in, out, 0.24f, false);
-        else MarchLumpedAdiabaticPipe(1, flow, in, out, 0.24f, false);
+        if (isothermal)
+            MarchLumpedIsothermalPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
+        else
+            MarchLumpedAdiabaticPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
         return out;
     }
 };
@@ -159,13 +161,13 @@ TEST_F(SectionMarchTest, PointStateStartsAtFifteenPsiaWhenNoPressureIsGuessed) {
     PointState a = in, b = in;
     a.P = 0;
     b.P = 15;
-    ComputeStateFromMachAndEnthalpy(1, flow, a.P0, a.T0, in.h0, a.P, a.T, in.M, a.Z, a.k);
-    ComputeStateFromMachAndEnthalpy(1, flow, b.P0, b.T0, in.h0, b.P, b.T, in.M, b.Z, b.k);
+    ComputeStateFromMachAndEnthalpy(flowtest::testRun(), 1, flow, a.P0, a.T0, in.h0, a.P, a.T, in.M, a.Z, a.k);
+    ComputeStateFromMachAndEnthalpy(flowtest::testRun(), 1, flow, b.P0, b.T0, in.h0, b.P, b.T, in.M, b.Z, b.k);
     EXPECT_EQ(a.P, b.P);
     EXPECT_NEAR(a.P, in.P, in.P * 1e-5);  // the state that carries this flow at this Mach number
     PointState c = in;
     c.P = 0;
-    ComputeIsothermalStateFromMach(1, flow, c.P0, c.T0, c.h0, c.P, in.T, in.M, c.Z, c.k);
+    ComputeIsothermalStateFromMach(flowtest::testRun(), 1, flow, c.P0, c.T0, c.h0, c.P, in.T, in.M, c.Z, c.k);
     EXPECT_NEAR(c.P, in.P, in.P * 1e-5);
 }
 
@@ -179,7 +181,7 @@ TEST_F(SectionMarchTest, BadStateRequestsEndWithAStatus) {
         Flow().rangeCheckOn = c.rangeCheck;
         SystemProperties.FluidDatabaseSource = c.source;
         double h0 = 0, P = 0, T = 0, M = 0, Z = 0, k = 0;
-        SolvePipeInletFromStagnation(1, c.flow, c.P, c.T, h0, P, T, M, Z, k);
+        SolvePipeInletFromStagnation(flowtest::testRun(), 1, c.flow, c.P, c.T, h0, P, T, M, Z, k);
         EXPECT_EQ(Flow().SolverStatus, c.status) << c.P << " " << c.T << " " << c.source;
         EXPECT_FALSE(std::isnan(M)) << c.P << " " << c.T;
     }
@@ -200,7 +202,7 @@ TEST_F(SectionMarchTest, RiserFollowsTheBarometricColumn) {
     PointState inletCopy = in, out = in;
     float cp = 0;
     double hydro = 0;
-    MarchLegWithHeatTransfer(1, flow, inletCopy, out, cp, hydro, 0.99, true);
+    MarchLegWithHeatTransfer(flowtest::testRun(), 1, flow, inletCopy, out, cp, hydro, 0.99, true);
     ASSERT_EQ(Flow().SolverStatus, 0);
     const double RT = kAirR * in.T * 778.169;  // ft-lbf/lbm, J = 25036.85/32.174
     const double expected = in.P * std::exp(-2000 / RT);

@@ -13,19 +13,19 @@ namespace {
 
 constexpr double kTolerance = 1e-6;
 
-double Kfit(int32_t pipe) {
-    const auto& losses = Flow().PipeLossFactors;
+double Kfit(const FlowRun& run, int32_t pipe) {
+    const auto& losses = run.flow.PipeLossFactors;
     return pipe >= 0 && pipe < static_cast<int32_t>(losses.size()) ? losses[static_cast<size_t>(pipe)] : 0.0;
 }
 
 // f_eff at the mean static state of the section.
-float EffectiveFriction(int32_t pipe, double flow, double T, double P) {
-    const SolverPipe& p = PipeAt(pipe);
+float EffectiveFriction(const FlowRun& run, int32_t pipe, double flow, double T, double P) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     double rho = 0.0, k = 0.0, a = 0.0;
     float mu = 0.0f;
-    const float re = ComputeReynoldsNumber(pipe, flow, T, P, 0, 0, rho, k, a, mu);
-    const float f = ComputeFrictionFactor(pipe, re);
-    return p.LengthTotalFeet > 0.0 ? static_cast<float>(f + Kfit(pipe) * p.IDFeet / p.LengthTotalFeet) : f;
+    const float re = ComputeReynoldsNumber(run, pipe, flow, T, P, 0, 0, rho, k, a, mu);
+    const float f = ComputeFrictionFactor(run, pipe, re);
+    return p.LengthTotalFeet > 0.0 ? static_cast<float>(f + Kfit(run, pipe) * p.IDFeet / p.LengthTotalFeet) : f;
 }
 
 void TakeInletWhereUnset(const PointState& in, PointState& out) {
@@ -38,9 +38,9 @@ double BodyEnergy(double dz, double accel) { return dz * accel * kInverseJ; }
 
 // The enthalpy and stagnation temperature at a section outlet from the heat transfer model; false when the
 // model is not one of the four.
-bool OutletEnergy(int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp, double dL,
-                  SectionTransfer& t, double dz, double accel) {
-    const SolverPipe& p = PipeAt(pipe);
+bool OutletEnergy(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
+                  double dL, SectionTransfer& t, double dz, double accel) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     const double m = std::fabs(flow);
     switch (p.HeatTransferModel) {
     case 0: out.h0 = in.h0 - BodyEnergy(dz, accel); return true;
@@ -54,12 +54,12 @@ bool OutletEnergy(int32_t pipe, double flow, const PointState& in, PointState& o
     case 2: {
         TakeInletWhereUnset(in, out);
         const double Tm = (in.T + out.T) / 2.0, Pm = (in.P + out.P) / 2.0;
-        Cp = ComputeSpecificHeat(pipe, Tm, Pm);
-        if (PropertyFailed()) return true;
+        Cp = ComputeSpecificHeat(run, pipe, Tm, Pm);
+        if (PropertyFailed(run)) return true;
         std::array<double, 7> faces{};
         faces.fill(-1.0);
-        ComputeWallHeatTransfer(pipe, flow, Tm, Pm, p.AmbientTemperatureDegR, faces, t.U, t.hi);
-        if (PropertyFailed()) return true;
+        ComputeWallHeatTransfer(run, pipe, flow, Tm, Pm, p.AmbientTemperatureDegR, faces, t.U, t.hi);
+        if (PropertyFailed(run)) return true;
         const double Ta = p.AmbientTemperatureDegR;
         const double exponent = (m > 0.0 && Cp > 0.0f) ? -dL * t.U * p.Perimeter / (3600.0 * m * Cp) : 0.0;
         out.T0 = Ta + (in.T0 - Ta) * std::exp(exponent);
@@ -89,12 +89,12 @@ double MachCoefficientBodyForce(double M1, double M2, double k) {
     return 2.0 * B / (1.0 - M * M);
 }
 
-void ComputeStateFromMachAndEnthalpy(int32_t pipe, double flow, double& P0, double& T0, double H0, double& P,
-                                     double& T, double M, double& Z, double& k) {
+void ComputeStateFromMachAndEnthalpy(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double H0,
+                                     double& P, double& T, double M, double& Z, double& k) {
     const double eT0 = T0, eP = P, eT = T, eZ = Z, eK = k;
     if (P == 0.0) P = 15.0;
-    const SolverPipe& p = PipeAt(pipe);
-    const double R = PipeGasConstant(pipe);
+    const SolverPipe& p = run.flow.pipe(pipe);
+    const double R = PipeGasConstant(run, pipe);
     int32_t counter = -1, passes = 0;
     double best = 0.0, c = 1.0;
     for (;;) {
@@ -102,22 +102,22 @@ void ComputeStateFromMachAndEnthalpy(int32_t pipe, double flow, double& P0, doub
         const double T0prev = T0;
         float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
         double a = 0.0;
-        EvaluateFluidState(pipe, T, P, cp, k, Z, a, false, flow, mu, cond, re, false, false);
-        if (PropertyFailed()) return;
+        EvaluateFluidState(run, pipe, T, P, cp, k, Z, a, false, flow, mu, cond, re, false, false);
+        if (PropertyFailed(run)) return;
         const double h = H0 - 0.5 * a * a * M * M / kGcJ;
         double V = M * a;
         if (!(V > 0.0)) V = 1e-6;
         const double rho = p.Area > 0.0 ? std::fabs(flow) / (p.Area * V) : 0.0;
-        T = ComputeTemperatureFromEnthalpy(h, P, pipe);
+        T = ComputeTemperatureFromEnthalpy(run, h, P, pipe);
         P = Z * rho * R * T * kDensityFactor;
-        ComputeStagnationState(pipe, P, T, M, k, P0, T0, -1.0);
+        ComputeStagnationState(run, pipe, P, T, M, k, P0, T0, -1.0);
         if (P <= kMinimumPressure) P = kMinimumPressure;
         c = T0 != 0.0 ? std::fabs((T0 - T0prev) / T0) : 0.0;
-        if (c < 100.0 * kTolerance && Flow().Settings.AutoDetectLocal) {
-            CheckLocalConvergenceProgress(-pipe, "Stagnation Temperature", 301, c, kTolerance, counter, best);
-            if (counter == -2 || Flow().SolverStatus <= -5) break;
+        if (c < 100.0 * kTolerance && run.flow.Settings.AutoDetectLocal) {
+            CheckLocalConvergenceProgress(run, -pipe, "Stagnation Temperature", 301, c, kTolerance, counter, best);
+            if (counter == -2 || run.flow.SolverStatus <= -5) break;
         }
-        if (c < kTolerance || passes > Flow().Settings.MaximumLocalIterations) break;
+        if (c < kTolerance || passes > run.flow.Settings.MaximumLocalIterations) break;
     }
     if (passes == 1 && c < kTolerance) {
         if (eT > 0.0) T = eT;
@@ -127,20 +127,20 @@ void ComputeStateFromMachAndEnthalpy(int32_t pipe, double flow, double& P0, doub
         restore(Z, eZ);
         restore(k, eK);
     }
-    if (passes > Flow().Settings.MaximumLocalIterations)
-        RecordLocalIterationFailure(-pipe, "Stagnation Temperature", 201, c, kTolerance);
+    if (passes > run.flow.Settings.MaximumLocalIterations)
+        RecordLocalIterationFailure(run, -pipe, "Stagnation Temperature", 201, c, kTolerance);
 }
 
-void ComputeIsothermalStateFromMach(int32_t pipe, double flow, double& P0, double& T0, double& H0, double& P,
-                                    double T, double M, double& Z, double& k) {
+void ComputeIsothermalStateFromMach(const FlowRun& run, int32_t pipe, double flow, double& P0, double& T0, double& H0,
+                                    double& P, double T, double M, double& Z, double& k) {
     const double eT0 = T0, eP = P, eZ = Z, eK = k;
     if (P == 0.0) P = 15.0;
-    const SolverPipe& p = PipeAt(pipe);
-    const double R = PipeGasConstant(pipe);
+    const SolverPipe& p = run.flow.pipe(pipe);
+    const double R = PipeGasConstant(run, pipe);
     float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
     double a = 0.0;
-    EvaluateFluidState(pipe, T, P, cp, k, Z, a, false, flow, mu, cond, re, false, false);
-    if (PropertyFailed()) return;
+    EvaluateFluidState(run, pipe, T, P, cp, k, Z, a, false, flow, mu, cond, re, false, false);
+    if (PropertyFailed(run)) return;
     int32_t counter = -1, passes = 0;
     double best = 0.0, c = 1.0;
     for (;;) {
@@ -151,18 +151,18 @@ void ComputeIsothermalStateFromMach(int32_t pipe, double flow, double& P0, doubl
         const double rho = p.Area > 0.0 ? std::fabs(flow) / (p.Area * V) : 0.0;
         P = Z * rho * R * T * kDensityFactor;
         if (!(P > 0.0)) P = 1e-6;
-        EvaluateFluidState(pipe, T, P, cp, k, Z, a, false, flow, mu, cond, re, false, false);
-        if (PropertyFailed()) return;
+        EvaluateFluidState(run, pipe, T, P, cp, k, Z, a, false, flow, mu, cond, re, false, false);
+        if (PropertyFailed(run)) return;
         c = std::fabs((P - Pprev) / P);
-        if (c < 100.0 * kTolerance && Flow().Settings.AutoDetectLocal) {
-            CheckLocalConvergenceProgress(-pipe, "Static Pressure", 316, c, kTolerance, counter, best);
-            if (counter == -2 || Flow().SolverStatus <= -5) break;
+        if (c < 100.0 * kTolerance && run.flow.Settings.AutoDetectLocal) {
+            CheckLocalConvergenceProgress(run, -pipe, "Static Pressure", 316, c, kTolerance, counter, best);
+            if (counter == -2 || run.flow.SolverStatus <= -5) break;
         }
-        if (c < kTolerance || passes > Flow().Settings.MaximumLocalIterations) break;
+        if (c < kTolerance || passes > run.flow.Settings.MaximumLocalIterations) break;
     }
-    ComputeStagnationState(pipe, P, T, M, k, P0, T0, -1.0);
-    const double h = ComputeEnthalpy(T, P, pipe);
-    if (PropertyFailed()) return;
+    ComputeStagnationState(run, pipe, P, T, M, k, P0, T0, -1.0);
+    const double h = ComputeEnthalpy(run, T, P, pipe);
+    if (PropertyFailed(run)) return;
     H0 = h + 0.5 * a * a * M * M / kGcJ;
     if (passes == 1 && c < kTolerance) {
         if (eP > 0.0) P = eP;
@@ -171,61 +171,62 @@ void ComputeIsothermalStateFromMach(int32_t pipe, double flow, double& P0, doubl
         restore(Z, eZ);
         restore(k, eK);
     }
-    if (passes > Flow().Settings.MaximumLocalIterations)
-        RecordLocalIterationFailure(-pipe, "Static Pressure", 216, c, kTolerance);
+    if (passes > run.flow.Settings.MaximumLocalIterations)
+        RecordLocalIterationFailure(run, -pipe, "Static Pressure", 216, c, kTolerance);
 }
 
-void ComputeSectionOutletAtPressure(int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                    double dL, SectionTransfer& t, double dz, double accel) {
+void ComputeSectionOutletAtPressure(const FlowRun& run, int32_t pipe, double flow, const PointState& in,
+                                    PointState& out, float& Cp, double dL, SectionTransfer& t, double dz,
+                                    double accel) {
     t.U = t.hi = 0.0;
-    const SolverPipe& p = PipeAt(pipe);
+    const SolverPipe& p = run.flow.pipe(pipe);
     if (p.HeatTransferModel == 1) {
         out.T = in.T;
-        SolveFixedTemperaturePipeEnd(pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
+        SolveFixedTemperaturePipeEnd(run, pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
         out.h0 -= BodyEnergy(dz, accel);
         out.T = in.T;
-    } else if (OutletEnergy(pipe, flow, in, out, Cp, dL, t, dz, accel)) {
-        if (PropertyFailed()) return;
-        SolvePipeInletFromEnthalpy(pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
+    } else if (OutletEnergy(run, pipe, flow, in, out, Cp, dL, t, dz, accel)) {
+        if (PropertyFailed(run)) return;
+        SolvePipeInletFromEnthalpy(run, pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
     }
-    if (PropertyFailed() || Flow().SolverStatus <= -5) return;
-    t.feff = EffectiveFriction(pipe, flow, (in.T + out.T) / 2.0, (in.P + out.P) / 2.0);
+    if (PropertyFailed(run) || run.flow.SolverStatus <= -5) return;
+    t.feff = EffectiveFriction(run, pipe, flow, (in.T + out.T) / 2.0, (in.P + out.P) / 2.0);
 }
 
-void ComputeSectionOutletAtMach(int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                double dL, SectionTransfer& t, double dz, double accel) {
+void ComputeSectionOutletAtMach(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                                float& Cp, double dL, SectionTransfer& t, double dz, double accel) {
     t.U = t.hi = 0.0;
-    const SolverPipe& p = PipeAt(pipe);
+    const SolverPipe& p = run.flow.pipe(pipe);
     if (p.HeatTransferModel == 1) {
         out.T = in.T;
-        ComputeIsothermalStateFromMach(pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
+        ComputeIsothermalStateFromMach(run, pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
         out.h0 -= BodyEnergy(dz, accel);
-    } else if (OutletEnergy(pipe, flow, in, out, Cp, dL, t, dz, accel)) {
-        if (PropertyFailed()) return;
-        ComputeStateFromMachAndEnthalpy(pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
+    } else if (OutletEnergy(run, pipe, flow, in, out, Cp, dL, t, dz, accel)) {
+        if (PropertyFailed(run)) return;
+        ComputeStateFromMachAndEnthalpy(run, pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
     }
-    if (PropertyFailed() || Flow().SolverStatus <= -5) return;
-    t.feff = EffectiveFriction(pipe, flow, (in.T + out.T) / 2.0, (in.P + out.P) / 2.0);
+    if (PropertyFailed(run) || run.flow.SolverStatus <= -5) return;
+    t.feff = EffectiveFriction(run, pipe, flow, (in.T + out.T) / 2.0, (in.P + out.P) / 2.0);
 }
 
-void ComputeHeatedSectionLength(int32_t pipe, double flow, const PointState& in, PointState& out, float& Cp,
-                                double& dL, SectionTransfer& t, double dz, bool bodyForce, double accel) {
-    const SolverPipe& p = PipeAt(pipe);
+void ComputeHeatedSectionLength(const FlowRun& run, int32_t pipe, double flow, const PointState& in, PointState& out,
+                                float& Cp, double& dL, SectionTransfer& t, double dz, bool bodyForce, double accel) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     const double m = std::fabs(flow);
     const double kbar = (in.k + out.k) / 2.0;
     const double CT = MachCoefficientTemperature(in.M, out.M, kbar);
     const double Cf = MachCoefficientFriction(in.M, out.M, kbar);
     const double Ck = MachCoefficientGamma(in.M, out.M, kbar);
     TakeInletWhereUnset(in, out);
-    const double R = PipeGasConstant(pipe);
+    const double R = PipeGasConstant(run, pipe);
     const double TZ = (in.T * in.Z + out.T * out.Z) / 2.0;
     const double sign = flow >= 0.0 ? 1.0 : -1.0;
     const double Gp = bodyForce && TZ * R != 0.0
                           ? MachCoefficientBodyForce(in.M, out.M, kbar) * accel * sign * p.SinePipe / (TZ * R) * kInverseJ
                           : 0.0;
     const double Tm = (in.T + out.T) / 2.0, Pm = (in.P + out.P) / 2.0, T0m = (in.T0 + out.T0) / 2.0;
-    Cp = ComputeSpecificHeat(pipe, Tm, Pm);
-    if (PropertyFailed()) return;
+    Cp = ComputeSpecificHeat(run, pipe, Tm, Pm);
+    if (PropertyFailed(run)) return;
     const double D = p.IDFeet;
     const double numerator = 2.0 * std::log(out.M / in.M) - CT * std::log(out.Z / in.Z) - Ck * std::log(out.k / in.k);
     if (p.HeatTransferModel == 3) {
@@ -236,12 +237,12 @@ void ComputeHeatedSectionLength(int32_t pipe, double flow, const PointState& in,
         out.h0 = dL < 0.0 || m == 0.0 ? in.h0 : in.h0 + p.PipeHeatFlux * length * p.Perimeter * p.HTAreaRatio / m;
         out.h0 -= BodyEnergy(dz, accel);
     } else {
-        t.feff = EffectiveFriction(pipe, flow, Tm, Pm);
+        t.feff = EffectiveFriction(run, pipe, flow, Tm, Pm);
         std::array<double, 7> faces{};
         faces.fill(-1.0);
         const double Ta = p.AmbientTemperatureDegR;
-        ComputeWallHeatTransfer(pipe, flow, Tm, Pm, Ta, faces, t.U, t.hi);
-        if (PropertyFailed()) return;
+        ComputeWallHeatTransfer(run, pipe, flow, Tm, Pm, Ta, faces, t.U, t.hi);
+        if (PropertyFailed(run)) return;
         const double V = (m > 0.0 && Cp > 0.0f) ? t.U * p.Perimeter1 / (3600.0 * m * Cp) : 0.0;
         dL = numerator / (CT * V * (T0m > 0.0 ? Ta / T0m - 1.0 : 0.0) + Cf * t.feff / D + Gp);
         if (dL > 0.0) {
@@ -252,7 +253,7 @@ void ComputeHeatedSectionLength(int32_t pipe, double flow, const PointState& in,
             out.h0 = in.h0;
         }
     }
-    ComputeStateFromMachAndEnthalpy(pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
+    ComputeStateFromMachAndEnthalpy(run, pipe, flow, out.P0, out.T0, out.h0, out.P, out.T, out.M, out.Z, out.k);
 }
 
 }  // namespace SOLVMOD

@@ -5,11 +5,13 @@
 
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {
 
 bool SolverChemLibConcentrations::ConcentrationChanged(int16_t objectIndex, int16_t objectKind) {
-    return HasConcentrationChanged(objectIndex, objectKind);
+    // The library asks without a run in hand: the answer is the current run's.
+    return HasConcentrationChanged(FlowRun{Network(), Flow()}, objectIndex, objectKind);
 }
 
 double SolverChemLibConcentrations::OutputConcentration(int16_t objectIndex, int16_t objectKind, int component) {

@@ -29,7 +29,7 @@ TEST_F(SolverPipeFromModelTest, CopiesTheInputsTheFlowRoutinesRead) {
     m.HeatTransferModel = 2;
     m.AmbientTemperature = 70;
     m.AmbientTemperatureUnits = "deg. F";
-    LoadSolverPipesFromModel();
+    LoadSolverPipesFromModel(flowtest::testRun());
     ASSERT_EQ(Flow().Pipes.size(), 2u);
     const SolverPipe& s = Flow().Pipes[1];
     EXPECT_EQ(s.Number, m.Number());
@@ -47,7 +47,7 @@ TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUn
     Pipes[1].InitialFlow = -180.0;
     Pipes[1].InitialFlowUnits = "lbm/min";
     Pipes[2].InitialFlow = 5.0;  // no units: not a guess
-    LoadSolverPipesFromModel();
+    LoadSolverPipesFromModel(flowtest::testRun());
     EXPECT_TRUE(Flow().Pipes[1].InitialFlowDefined);
     EXPECT_NEAR(Flow().Pipes[1].InitialFlow, -3.0, 1e-5);
     EXPECT_FALSE(Flow().Pipes[2].InitialFlowDefined);
@@ -72,7 +72,7 @@ TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
     outside.Applied = true;
     outside.ConvectionCoeff = 10.0f;
     m.SetHTResistance(HTLayerKind::ExternalConvection, outside);
-    LoadSolverPipesFromModel();
+    LoadSolverPipesFromModel(flowtest::testRun());
     const SolverPipe& s = Flow().Pipes[1];
     const auto& layer = s.HTResistance[HTLayerKind::Insulation1];
     EXPECT_TRUE(layer.Applied);
@@ -123,14 +123,14 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
         insulation.SolverConductivitySourceName = layer.insulation;
         m.SetHTResistance(HTLayerKind::Insulation1, insulation);
         MatInsThermalProps.SetupObj();
-        LoadSolverPipesFromModel();
+        LoadSolverPipesFromModel(flowtest::testRun());
         SolverPipe& s = Flow().Pipes[1];
         s.IDFeet = 0.5;
         std::array<double, 7> faces{};
         faces.fill(-1);
         double U = 0, hi = 0;
         const double mean = layer.meanFahrenheit + 459.67;
-        ComputeWallHeatTransfer(1, 5, mean + 60, 100, mean - 60, faces, U, hi);
+        ComputeWallHeatTransfer(flowtest::testRun(), 1, 5, mean + 60, 100, mean - 60, faces, U, hi);
         const double k = layer.btuInch / 12;  // Btu/hr-ft-R
         const double ri = 0.25, ro = ri + 0.050 * 3.28084;
         EXPECT_NEAR(U, k / (ri * std::log(ro / ri)), 0.005 * U);
@@ -141,7 +141,7 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
 // march takes as guesses, section results, wall profiles) and its failure records are no part of the new run.
 TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
     Pipes.assign(3, CPipe{});
-    LoadSolverPipesFromModel();
+    LoadSolverPipesFromModel(flowtest::testRun());
     SolverPipe& earlier = Flow().Pipes[1];
     earlier.OutputMachNumber[2] = 0.4;
     earlier.OutputZ[1] = 0.8;
@@ -152,11 +152,11 @@ TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
     earlier.OutputConc = {0.0, 1.0};
     Flow().PipeSectionResults[1].resize(5);
     Flow().PipeSectionCount[1] = 5;
-    RecordLocalIterationFailure(-1, "Leg March", 321, -0.9e30, -0.9e30);
+    RecordLocalIterationFailure(flowtest::testRun(), -1, "Leg March", 321, -0.9e30, -0.9e30);
     Flow().SolverStatus = -2;
 
     Pipes.assign(2, CPipe{});
-    LoadSolverPipesFromModel();
+    LoadSolverPipesFromModel(flowtest::testRun());
     ASSERT_EQ(Flow().Pipes.size(), 2u);
     const SolverPipe fresh;
     const SolverPipe& now = Flow().Pipes[1];

@@ -23,16 +23,16 @@ struct Arms {
     int arm = -1;  // which arm the asked pipe is
 };
 
-Arms ArmsOf(int32_t jct, int32_t q, const std::array<double, 3>& m) {
+Arms ArmsOf(const FlowRun& run, int32_t jct, int32_t q, const std::array<double, 3>& m) {
     Arms a;
     for (int i = 0; i < 3; ++i) {
-        const int32_t p = PipeAtPosition(jct, i + 1);
+        const int32_t p = PipeAtPosition(run, jct, i + 1);
         a.pipe[i] = p;
         if (p == 0) continue;
-        const int16_t end = EndOf(p, jct);
-        a.area[i] = PipeAt(p).Area;
-        a.rho[i] = GetPipeEndDensity(p, end, m[i]);
-        a.dynamic[i] = ComputePipeEndDynamicPressure(jct, p, 0.0, 1, -1);
+        const int16_t end = EndOf(run, p, jct);
+        a.area[i] = run.flow.pipe(p).Area;
+        a.rho[i] = GetPipeEndDensity(run, p, end, m[i]);
+        a.dynamic[i] = ComputePipeEndDynamicPressure(run, jct, p, 0.0, 1, -1);
         if (p == q) a.arm = i;
     }
     return a;
@@ -173,10 +173,10 @@ int16_t GetTeeFlowPattern(const std::array<int16_t, 3>& s) {
     return 0;
 }
 
-double ComputeSharpTeeLossFactor(std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/, int16_t pattern,
-                                 int32_t jct, int32_t pipe, double angle) {
+double ComputeSharpTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
+                                 int16_t pattern, int32_t jct, int32_t pipe, double angle) {
     if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
-    const Arms a = ArmsOf(jct, pipe, m);
+    const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
     if (pattern >= 5) return BranchPatterns(m, a, pattern, jct, 1, 3, true);
     const RunGeometry g = RunGeometryOf(m, a, pattern, angle);
@@ -190,10 +190,10 @@ double ComputeSharpTeeLossFactor(std::array<double, 3>& m, const std::array<int1
     return CombiningFactor(branch, straight, g, a, m, jct);
 }
 
-double ComputeRoundedTeeLossFactor(std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/, int16_t pattern,
-                                   int32_t jct, int32_t pipe, double angle) {
+double ComputeRoundedTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
+                                   int16_t pattern, int32_t jct, int32_t pipe, double angle) {
     if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
-    const Arms a = ArmsOf(jct, pipe, m);
+    const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
     if (pattern >= 5) return BranchPatterns(m, a, pattern, jct, 2, 4, false);
     const RunGeometry g = RunGeometryOf(m, a, pattern, angle);
@@ -202,10 +202,10 @@ double ComputeRoundedTeeLossFactor(std::array<double, 3>& m, const std::array<in
     return CombiningFactor(TEEMod::GetTeeLossFactorC(r, F, th), TEEMod::GetTeeLossFactorB(r, F, th), g, a, m, jct);
 }
 
-double ComputeAreaChangeTeeLossFactor(std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/, int16_t pattern,
-                                      int32_t jct, int32_t pipe, double angle) {
+double ComputeAreaChangeTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
+                                      int16_t pattern, int32_t jct, int32_t pipe, double angle) {
     if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
-    const Arms a = ArmsOf(jct, pipe, m);
+    const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
     if (pattern >= 5) return BranchPatterns(m, a, pattern, jct, 1, 3, false);
     const RunGeometry g = RunGeometryOf(m, a, pattern, angle);
@@ -222,10 +222,11 @@ double ComputeAreaChangeTeeLossFactor(std::array<double, 3>& m, const std::array
     return CombiningFactor(branch, straight, g, a, m, jct);
 }
 
-double ComputeSymmetricalWyeLossFactor(std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/, int16_t pattern,
-                                       int32_t jct, int32_t pipe, double angle) {
+double ComputeSymmetricalWyeLossFactor(const FlowRun& run, std::array<double, 3>& m,
+                                       const std::array<int16_t, 3>& /*s*/, int16_t pattern, int32_t jct, int32_t pipe,
+                                       double angle) {
     if (LossTypeOf(jct) == 2 || pattern < 5) return 0.0;
-    const Arms a = ArmsOf(jct, pipe, m);
+    const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
     const double beta = angle / 2.0;
     std::array<double, 3> r{}, F{};
@@ -262,14 +263,14 @@ double ComputeSymmetricalWyeLossFactor(std::array<double, 3>& m, const std::arra
     return ByDynamicPressure(Kof(q), a, m, kC, q);
 }
 
-double ComputeTeeLossFactor(int32_t jct, int32_t pipe, int32_t teeFlowSet) {
+double ComputeTeeLossFactor(const FlowRun& run, int32_t jct, int32_t pipe, int32_t teeFlowSet) {
     std::array<double, 3> m{};
     std::array<int16_t, 3> s{};
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run.net;
     const auto& stored = JunctionLosses().StoredPipeFlows;
     auto sign = [](double v) -> int16_t { return v > 0.0 ? 1 : v < 0.0 ? -1 : 0; };
     for (int i = 0; i < 3; ++i) {
-        const int32_t signedPipe = SignedPipeAtPosition(jct, i + 1);
+        const int32_t signedPipe = SignedPipeAtPosition(run, jct, i + 1);
         const int32_t p = std::abs(signedPipe);
         if (p == 0 || p > net.NumPipes()) continue;
         if (teeFlowSet < 0) {
@@ -281,7 +282,7 @@ double ComputeTeeLossFactor(int32_t jct, int32_t pipe, int32_t teeFlowSet) {
                                             sign(L.FlowLeg));
             } else {
                 // A pipe outside any leg (a network being built): its own solved flow.
-                const double w = PipeAt(p).OutputFlowPipe;
+                const double w = run.flow.pipe(p).OutputFlowPipe;
                 m[i] = std::fabs(w);
                 s[i] = static_cast<int16_t>((signedPipe > 0 ? 1 : -1) * sign(w));
             }
@@ -291,18 +292,27 @@ double ComputeTeeLossFactor(int32_t jct, int32_t pipe, int32_t teeFlowSet) {
                                  ? stored[step][static_cast<size_t>(p)]
                                  : 0.0;
             m[i] = std::fabs(w);
-            s[i] = static_cast<int16_t>(GetPipeEndAtJunction(p, jct) == 2 ? sign(w) : -sign(w));
+            s[i] = static_cast<int16_t>(GetPipeEndAtJunction(run, p, jct) == 2 ? sign(w) : -sign(w));
         }
     }
     const int16_t pattern = GetTeeFlowPattern(s);
     const double angle = JctAt(jct).Angle;
     double factor = 0.0;
     switch (JctAt(jct).TYType) {
-    case 0: factor = ComputeSharpTeeLossFactor(m, s, pattern, jct, pipe, angle); break;
-    case 1: factor = ComputeRoundedTeeLossFactor(m, s, pattern, jct, pipe, angle); break;
-    case 2: factor = ComputeAreaChangeTeeLossFactor(m, s, pattern, jct, pipe, angle); break;
-    case 3: factor = ComputeSymmetricalWyeLossFactor(m, s, pattern, jct, pipe, angle); break;
-    default: return 0.0;
+        case 0:
+            factor = ComputeSharpTeeLossFactor(run, m, s, pattern, jct, pipe, angle);
+            break;
+        case 1:
+            factor = ComputeRoundedTeeLossFactor(run, m, s, pattern, jct, pipe, angle);
+            break;
+        case 2:
+            factor = ComputeAreaChangeTeeLossFactor(run, m, s, pattern, jct, pipe, angle);
+            break;
+        case 3:
+            factor = ComputeSymmetricalWyeLossFactor(run, m, s, pattern, jct, pipe, angle);
+            break;
+        default:
+            return 0.0;
     }
     if (factor < 0.0 && (s[0] == 0 || s[1] == 0 || s[2] == 0)) return 0.0;
     return factor;

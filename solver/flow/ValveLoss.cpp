@@ -28,45 +28,45 @@ struct ValveData {
     double Cv = 0, xT = 0, FP = 1, FD = 1, FL = 1, dInches = 0;
 };
 
-bool IsValveType(int32_t jct, SetupJctType t) { return IsType(jct, t); }
+bool IsValveType(const FlowRun& run, int32_t jct, SetupJctType t) { return IsType(run, jct, t); }
 
 // The diameter of a valve without its own: the pipe feeding it, else the one it feeds.
-double ValveInletDiameterFeet(int32_t jct) {
+double ValveInletDiameterFeet(const FlowRun& run, int32_t jct) {
     int32_t upstream = 0, downstream = 0;
-    for (int32_t i = 1; i <= PositionCount(jct); ++i) {
-        const int32_t s = SignedPipeAtPosition(jct, i);
+    for (int32_t i = 1; i <= PositionCount(run, jct); ++i) {
+        const int32_t s = SignedPipeAtPosition(run, jct, i);
         if (s > 0 && upstream == 0) upstream = s;
         if (s < 0 && downstream == 0) downstream = -s;
     }
-    if (upstream != 0) return PipeAt(upstream).IDFeet;
-    if (downstream != 0) return PipeAt(downstream).IDFeet;
+    if (upstream != 0) return run.flow.pipe(upstream).IDFeet;
+    if (downstream != 0) return run.flow.pipe(downstream).IDFeet;
     return 0.0;
 }
 
-ValveData ValveDataOf(int32_t jct) {
+ValveData ValveDataOf(const FlowRun& run, int32_t jct) {
     const SolverJunction& j = JctAt(jct);
     ValveData v;
     v.FP = j.FP;
-    const bool control = IsValveType(jct, SetupJctType::ControlValve);
+    const bool control = IsValveType(run, jct, SetupJctType::ControlValve);
     if (control) {
         v.Cv = j.FullOpenLoss;
         v.xT = j.FullOpenXt;
     } else {
         v.Cv = j.LossValueRun * j.LossMultiplierValue;
-        v.xT = IsValveType(jct, SetupJctType::Valve) ? j.XT : j.XtSolver;
+        v.xT = IsValveType(run, jct, SetupJctType::Valve) ? j.XT : j.XtSolver;
         v.FD = j.FD;
         v.FL = j.FL * j.FLMultiplier;
     }
     if (v.FP != 1.0) v.xT = j.XtpSolver;
     if (v.FD == 0.0) v.FD = 1.0;
     double d = control ? j.IDSolver : j.IDSolver * j.IDMultiplier;
-    if (!(d > 0.0)) d = ValveInletDiameterFeet(jct);
+    if (!(d > 0.0)) d = ValveInletDiameterFeet(run, jct);
     v.dInches = d / kFeetPerInch;
     return v;
 }
 
-bool IsCvValve(int32_t jct) {
-    const SetupJct& t = JctTopology(jct);
+bool IsCvValve(const FlowRun& run, int32_t jct) {
+    const SetupJct& t = JctTopology(run, jct);
     const int16_t lt = JctAt(jct).LossType;
     switch (static_cast<SetupJctType>(t.JctType)) {
     case SetupJctType::Valve: return lt == 0 || lt == 6;
@@ -85,60 +85,60 @@ struct ValveStates {
     int16_t upstreamEnd = 1, downstreamEnd = 1;
 };
 
-void PipeSideUpstream(int32_t pipe, int16_t end, ValveStates& s) {
-    const SolverPipe& p = PipeAt(pipe);
+void PipeSideUpstream(const FlowRun& run, int32_t pipe, int16_t end, ValveStates& s) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     s.upstreamPipe = pipe;
     s.upstreamEnd = end;
     s.P01 = p.OutputPressureStag[end];
     s.T01 = p.OutputTemperatureStag[end];
-    ComputeStaticState(pipe, s.P01, s.T01, p.OutputMachNumber[end], p.OutputGamma[end], s.P1, s.T1, -1.0);
-    s.rho1 = ComputePipeDensity(pipe, end);
+    ComputeStaticState(run, pipe, s.P01, s.T01, p.OutputMachNumber[end], p.OutputGamma[end], s.P1, s.T1, -1.0);
+    s.rho1 = ComputePipeDensity(run, pipe, end);
     s.Fg = p.OutputGamma[end] / 1.4;
 }
 
-void PipeSideDownstream(int32_t pipe, int16_t end, ValveStates& s) {
-    const SolverPipe& p = PipeAt(pipe);
+void PipeSideDownstream(const FlowRun& run, int32_t pipe, int16_t end, ValveStates& s) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     s.downstreamPipe = pipe;
     s.downstreamEnd = end;
     s.P02 = p.OutputPressureStag[end];
     float Cp = 0.0f;
-    s.P2 = ComputeStaticPressure(pipe, s.P02, p.OutputMachNumber[end], p.OutputGamma[end], p.OutputTemperatureStag[end],
-                                 -1.0, Cp);
+    s.P2 = ComputeStaticPressure(run, pipe, s.P02, p.OutputMachNumber[end], p.OutputGamma[end],
+                                 p.OutputTemperatureStag[end], -1.0, Cp);
 }
 
-ValveStates StatesFor(int32_t jct, bool positive) {
+ValveStates StatesFor(const FlowRun& run, int32_t jct, bool positive) {
     ValveStates s;
-    const int32_t p1 = PipeAtPosition(jct, 1), p2 = PipeAtPosition(jct, 2);
+    const int32_t p1 = PipeAtPosition(run, jct, 1), p2 = PipeAtPosition(run, jct, 2);
     const bool twoPipes = p1 != 0 && p2 != 0;
     const int32_t only = p1 != 0 ? p1 : p2;
     if (positive) {
-        PipeSideUpstream(only, EndOf(only, jct), s);
-        if (GetReliefValveType(jct) == 3) {
+        PipeSideUpstream(run, only, EndOf(run, only, jct), s);
+        if (GetReliefValveType(run, jct) == 3) {
             s.P02 = s.P2 = JctAt(jct).JctExitPressure;
             if (twoPipes) {
                 s.downstreamPipe = p2;
-                s.downstreamEnd = EndOf(p2, jct);
+                s.downstreamEnd = EndOf(run, p2, jct);
             }
         } else if (twoPipes) {
-            PipeSideDownstream(p2, EndOf(p2, jct), s);
+            PipeSideDownstream(run, p2, EndOf(run, p2, jct), s);
         } else {
-            s.P02 = s.P2 = JctPressureStag(jct);
+            s.P02 = s.P2 = JctPressureStag(run, jct);
         }
         return s;
     }
     if (twoPipes) {
-        PipeSideUpstream(p2, EndOf(p2, jct), s);
-        PipeSideDownstream(p1, EndOf(p1, jct), s);
+        PipeSideUpstream(run, p2, EndOf(run, p2, jct), s);
+        PipeSideDownstream(run, p1, EndOf(run, p1, jct), s);
         return s;
     }
-    const SolverPipe& p = PipeAt(only);
-    const int16_t e = EndOf(only, jct);
-    s.P01 = s.P1 = JctPressureStag(jct);
+    const SolverPipe& p = run.flow.pipe(only);
+    const int16_t e = EndOf(run, only, jct);
+    s.P01 = s.P1 = JctPressureStag(run, jct);
     s.T01 = s.T1 = JctAt(jct).OutputTemperatureStag;
     double R = p.OutputRg[e], Z = p.OutputZ[e];
-    s.rho1 = ComputeDensity(only, s.P1, s.T1, R, Z);
+    s.rho1 = ComputeDensity(run, only, s.P1, s.T1, R, Z);
     s.Fg = p.OutputGamma[e] / 1.4;
-    PipeSideDownstream(only, e, s);
+    PipeSideDownstream(run, only, e, s);
     return s;
 }
 
@@ -151,10 +151,10 @@ double ReynoldsFactor(const ValveData& v, double Re) {
     return FR;
 }
 
-double MolarMass(const ValveStates& s) {
+double MolarMass(const FlowRun& run, const ValveStates& s) {
     const int32_t pipe = s.downstreamPipe != 0 ? s.downstreamPipe : s.upstreamPipe;
     const int16_t end = s.downstreamPipe != 0 ? s.downstreamEnd : s.upstreamEnd;
-    return kUniversalGasConstant / PipeAt(pipe).OutputRg[end];
+    return kUniversalGasConstant / run.flow.pipe(pipe).OutputRg[end];
 }
 
 // One damped Newton pass on the turbulent relation in P2; true when it converged.
@@ -185,28 +185,28 @@ bool TurbulentPass(double start, double P1, double rhoC2, double W2, double k, d
 
 int64_t LastValveLossNewtonSteps() { return JunctionLosses().ValveNewtonSteps; }
 
-float ComputeValveReynoldsNumber(int32_t jct, double flow) {
-    const bool twoPipes = PipeAtPosition(jct, 1) != 0 && PipeAtPosition(jct, 2) != 0;
-    const int32_t pipe = twoPipes && flow < 0.0 ? PipeAtPosition(jct, 2) : PipeAtPosition(jct, 1);
+float ComputeValveReynoldsNumber(const FlowRun& run, int32_t jct, double flow) {
+    const bool twoPipes = PipeAtPosition(run, jct, 1) != 0 && PipeAtPosition(run, jct, 2) != 0;
+    const int32_t pipe = twoPipes && flow < 0.0 ? PipeAtPosition(run, jct, 2) : PipeAtPosition(run, jct, 1);
     const int16_t end = twoPipes && flow < 0.0 ? 1 : 2;
-    const SolverPipe& p = PipeAt(pipe);
+    const SolverPipe& p = run.flow.pipe(pipe);
     double T = p.OutputTemperatureStatic[end], P = p.OutputPressureStatic[end];
     if (!(T > 0.0) || !(P > 0.0))
-        ComputeStaticState(pipe, p.OutputPressureStag[end], p.OutputTemperatureStag[end], p.OutputMachNumber[end],
+        ComputeStaticState(run, pipe, p.OutputPressureStag[end], p.OutputTemperatureStag[end], p.OutputMachNumber[end],
                            p.OutputGamma[end], P, T, -1.0);
     const SolverJunction& j = JctAt(jct);
     double FD = 1.0, FL = 1.0, Cv = 0.0;
-    if (IsValveType(jct, SetupJctType::ControlValve)) {
+    if (IsValveType(run, jct, SetupJctType::ControlValve)) {
         Cv = j.FullOpenLoss;
-    } else if (IsValveType(jct, SetupJctType::Valve) || IsValveType(jct, SetupJctType::CheckValve) ||
-               IsValveType(jct, SetupJctType::ReliefValve)) {
+    } else if (IsValveType(run, jct, SetupJctType::Valve) || IsValveType(run, jct, SetupJctType::CheckValve) ||
+               IsValveType(run, jct, SetupJctType::ReliefValve)) {
         FD = j.FD > 0.0f ? j.FD : 1.0;
         FL = j.FL * j.FLMultiplier;
         if (!(FL > 0.0)) FL = 1.0;
         Cv = j.LossValueUser * j.LossMultiplierValue;
     }
-    const double mu = ComputeViscosity(pipe, T, P);
-    if (PropertyFailed()) return 0.0f;
+    const double mu = ComputeViscosity(run, pipe, T, P);
+    if (PropertyFailed(run)) return 0.0f;
     const JunctionLossData& d = JunctionLosses();
     const double Q = std::fabs(flow) / (d.NormalDensitySolver / 0.06242796548856326 * 0.0006123952777777778);
     const double nu = mu / d.StdDensitySolver / (3.28084 * 3.28084);
@@ -216,17 +216,17 @@ float ComputeValveReynoldsNumber(int32_t jct, double flow) {
     return static_cast<float>(Re);
 }
 
-double ComputeValveLoss(int32_t jct, double flow, double Cv, double xT) {
+double ComputeValveLoss(const FlowRun& run, int32_t jct, double flow, double Cv, double xT) {
     JunctionLosses().ValveNewtonSteps = 0;
     if (flow == 0.0) return 0.0;
-    const ValveStates s = StatesFor(jct, flow > 0.0);
-    if (PropertyFailed()) return 0.0;
+    const ValveStates s = StatesFor(run, jct, flow > 0.0);
+    if (PropertyFailed(run)) return 0.0;
     if (s.P01 == 0.0 || s.P02 == 0.0) return 0.0;
-    ValveData v = ValveDataOf(jct);
+    ValveData v = ValveDataOf(run, jct);
     // Values a caller gives stand for the valve's own (the control valve's fully open Cv and xT).
     if (Cv > 0.0) v.Cv = Cv;
     if (xT > 0.0) v.xT = xT;
-    const float Re = ComputeValveReynoldsNumber(jct, flow);
+    const float Re = ComputeValveReynoldsNumber(run, jct, flow);
     const double W = std::fabs(flow) * 3600.0;
     double P1 = s.P1, P2 = s.P2, P02 = s.P02, FR = 0.0;
     bool cannotPass = false;
@@ -240,7 +240,7 @@ double ComputeValveLoss(int32_t jct, double flow, double Cv, double xT) {
         if (!std::isfinite(P2) || (P1 - P2) / P1 > k) P2 = P1 * (1.0 - k);
     } else {
         FR = ReynoldsFactor(v, Re);
-        const double M = MolarMass(s);
+        const double M = MolarMass(run, s);
         const double t = W / (kNonTurbulentN * v.Cv * FR);
         const double P2sq = P1 * P1 - (s.T1 / M) * t * t;
         if (P2sq > 0.0) {
@@ -253,23 +253,23 @@ double ComputeValveLoss(int32_t jct, double flow, double Cv, double xT) {
     if (!cannotPass) {
         const int32_t pipe = s.downstreamPipe != 0 ? s.downstreamPipe : s.upstreamPipe;
         const int16_t end = s.downstreamPipe != 0 ? s.downstreamEnd : s.upstreamEnd;
-        const SolverPipe& p = PipeAt(pipe);
+        const SolverPipe& p = run.flow.pipe(pipe);
         double T0 = p.OutputTemperatureStag[end], M = p.OutputMachNumber[end], Z = p.OutputZ[end],
                k = p.OutputGamma[end];
-        const double h0 = ComputePipeStagnationEnthalpy(pipe, end);
-        double T = ComputeStaticTemperature(pipe, T0, P2, M, k, -1.0);
+        const double h0 = ComputePipeStagnationEnthalpy(run, pipe, end);
+        double T = ComputeStaticTemperature(run, pipe, T0, P2, M, k, -1.0);
         P02 = p.OutputPressureStag[end];
-        SolvePipeEndStaticState(pipe, std::fabs(flow), P02, T0, h0, P2, T, M, Z, k);
+        SolvePipeEndStaticState(run, pipe, std::fabs(flow), P02, T0, h0, P2, T, M, Z, k);
     }
-    if (IsValveType(jct, SetupJctType::Valve) || IsValveType(jct, SetupJctType::CheckValve) ||
-        IsValveType(jct, SetupJctType::ReliefValve)) {
+    if (IsValveType(run, jct, SetupJctType::Valve) || IsValveType(run, jct, SetupJctType::CheckValve) ||
+        IsValveType(run, jct, SetupJctType::ReliefValve)) {
         JctAt(jct).FR = static_cast<float>(FR);
         JctAt(jct).ReV = Re;
     }
     int32_t ref = 0;
     int16_t refEnd = 0;
-    GetLossReferencePipe(s.downstreamPipe != 0 ? s.downstreamPipe : s.upstreamPipe, jct, ref, refEnd);
-    const double A = PipeAt(ref).Area;
+    GetLossReferencePipe(run, s.downstreamPipe != 0 ? s.downstreamPipe : s.upstreamPipe, jct, ref, refEnd);
+    const double A = run.flow.pipe(ref).Area;
     double dP0;
     if (!(P02 > 0.0)) {
         dP0 = s.P01;  // the whole upstream pressure: drives the solver's flow down
@@ -281,10 +281,10 @@ double ComputeValveLoss(int32_t jct, double flow, double Cv, double xT) {
     return 2.0 * s.rho1 * A * A * dP0 / (flow * flow) / kMomentumToPsi;
 }
 
-double ComputeValveFlowFromCv(int32_t jct, double Cv, double xT) {
-    const ValveStates s = StatesFor(jct, PipeAt(PipeAtPosition(jct, 1)).OutputFlowPipe >= 0.0);
+double ComputeValveFlowFromCv(const FlowRun& run, int32_t jct, double Cv, double xT) {
+    const ValveStates s = StatesFor(run, jct, run.flow.pipe(PipeAtPosition(run, jct, 1)).OutputFlowPipe >= 0.0);
     if (s.P01 == 0.0 || s.P02 == 0.0 || !(s.P1 > s.P2)) return 0.0;
-    ValveData v = ValveDataOf(jct);
+    ValveData v = ValveDataOf(run, jct);
     v.Cv = Cv;
     if (xT > 0.0) v.xT = xT;
     const double k = s.Fg * v.xT;
@@ -296,20 +296,20 @@ double ComputeValveFlowFromCv(int32_t jct, double Cv, double xT) {
         x = k;
     }
     double W = Cv * kTurbulentN * v.FP * Y * std::sqrt(s.P1 * x * s.rho1) / 3600.0;
-    const float Re = ComputeValveReynoldsNumber(jct, W);
+    const float Re = ComputeValveReynoldsNumber(run, jct, W);
     if (Re < 10000.0f) {
         const double FR = ReynoldsFactor(v, Re);
-        W = Cv * kNonTurbulentN * FR * std::sqrt((s.P1 - s.P2) * (s.P1 + s.P2) * MolarMass(s) / s.T1) / 3600.0;
+        W = Cv * kNonTurbulentN * FR * std::sqrt((s.P1 - s.P2) * (s.P1 + s.P2) * MolarMass(run, s) / s.T1) / 3600.0;
     }
     return W;
 }
 
-float GetValveCvFromOpenPercentTable(int32_t jct) {
-    if (!IsValveType(jct, SetupJctType::Valve) && !IsValveType(jct, SetupJctType::ControlValve)) return 0.0f;
+float GetValveCvFromOpenPercentTable(const FlowRun& run, int32_t jct) {
+    if (!IsValveType(run, jct, SetupJctType::Valve) && !IsValveType(run, jct, SetupJctType::ControlValve)) return 0.0f;
     const SolverJunction& j = JctAt(jct);
     if (!j.OpenPctInfo || j.OpenPctInfo->NumValidYDataPoints(1) < 2) return 0.0f;
     const CRawDataSet& table = *j.OpenPctInfo;
-    const double W = std::fabs(PipeAt(PipeAtPosition(jct, 1)).OutputFlowPipe);
+    const double W = std::fabs(run.flow.pipe(PipeAtPosition(run, jct, 1)).OutputFlowPipe);
     double prevCv = 0, prevFlow = 0, cv = 0, flow = 0;
     int32_t rows = 0;
     for (int32_t i = 1; i <= table.NumDataPoints(); ++i) {
@@ -325,7 +325,7 @@ float GetValveCvFromOpenPercentTable(int32_t jct) {
                 xt = static_cast<double>(table.YValue(i, 3)) * j.XtpSolver / j.XtSolver;
                 if (!(xt > 0.0)) xt = -1.0;
             }
-            flow = ComputeValveFlowFromCv(jct, cv, xt);
+            flow = ComputeValveFlowFromCv(run, jct, cv, xt);
         }
         ++rows;
         if (rows > 1 && flow > W) break;
@@ -334,15 +334,15 @@ float GetValveCvFromOpenPercentTable(int32_t jct) {
     return static_cast<float>(prevCv + (W - prevFlow) * (cv - prevCv) / (flow - prevFlow));
 }
 
-double GetValveCv(int32_t jct, double xT, int16_t& computedFlag) {
-    if (IsCvValve(jct)) {
+double GetValveCv(const FlowRun& run, int32_t jct, double xT, int16_t& computedFlag) {
+    if (IsCvValve(run, jct)) {
         computedFlag = 0;
-        return ValveDataOf(jct).Cv;
+        return ValveDataOf(run, jct).Cv;
     }
     computedFlag = -1;
     try {
-        const int32_t p1 = PipeAtPosition(jct, 1), p2 = PipeAtPosition(jct, 2);
-        const double flow = PipeAt(p1).OutputFlowPipe;
+        const int32_t p1 = PipeAtPosition(run, jct, 1), p2 = PipeAtPosition(run, jct, 2);
+        const double flow = run.flow.pipe(p1).OutputFlowPipe;
         if (flow == 0.0) return -0.9e30;
         const bool twoPipes = p1 != 0 && p2 != 0;
         int32_t up = 0, down = 0;
@@ -356,31 +356,31 @@ double GetValveCv(int32_t jct, double xT, int16_t& computedFlag) {
         }
         double P1, Pstar, rho1, Fg, P2, W;
         if (up != 0) {
-            const SolverPipe& u = PipeAt(up);
-            const int16_t e = EndOf(up, jct);
-            if (IsRestrictionFlowChoked(jct, up, flow, u.OutputTemperatureStag[e], u.OutputPressureStag[e], u.Area,
+            const SolverPipe& u = run.flow.pipe(up);
+            const int16_t e = EndOf(run, up, jct);
+            if (IsRestrictionFlowChoked(run, jct, up, flow, u.OutputTemperatureStag[e], u.OutputPressureStag[e], u.Area,
                                         u.OutputGamma[e], u.OutputZ[e], u.OutputRg[e], u.OutputMachNumber[e]))
                 return 0.0;
-            P1 = StaticPressureAt(up, e);
+            P1 = StaticPressureAt(run, up, e);
             float Cp = 0.0f;
-            Pstar = ComputeStaticPressure(up, u.OutputPressureStag[e], 1.0, u.OutputGamma[e], u.OutputTemperatureStag[e],
-                                          -1.0, Cp);
-            rho1 = ComputePipeDensity(up, e);
+            Pstar = ComputeStaticPressure(run, up, u.OutputPressureStag[e], 1.0, u.OutputGamma[e],
+                                          u.OutputTemperatureStag[e], -1.0, Cp);
+            rho1 = ComputePipeDensity(run, up, e);
             Fg = u.OutputGamma[e] / 1.4;
             W = u.OutputFlowPipe * 3600.0;
         } else {
-            const SolverPipe& d = PipeAt(down);
-            const int16_t e = EndOf(down, jct);
-            P1 = JctPressureStag(jct);
+            const SolverPipe& d = run.flow.pipe(down);
+            const int16_t e = EndOf(run, down, jct);
+            P1 = JctPressureStag(run, jct);
             const double T0 = JctAt(jct).OutputTemperatureStag;
             float Cp = 0.0f;
-            Pstar = ComputeStaticPressure(-jct, P1, 1.0, d.OutputGamma[e], T0, -1.0, Cp);
+            Pstar = ComputeStaticPressure(run, -jct, P1, 1.0, d.OutputGamma[e], T0, -1.0, Cp);
             double R = JctAt(jct).OutputRg, Z = d.OutputZ[e];
-            rho1 = ComputeDensity(-jct, P1, T0, R, Z);
+            rho1 = ComputeDensity(run, -jct, P1, T0, R, Z);
             Fg = d.OutputGamma[e] / 1.4;
             W = d.OutputFlowPipe * 3600.0;
         }
-        P2 = down != 0 ? StaticPressureAt(down, EndOf(down, jct)) : JctPressureStag(jct);
+        P2 = down != 0 ? StaticPressureAt(run, down, EndOf(run, down, jct)) : JctPressureStag(run, jct);
         const double xt = xT > 0.0 ? xT : (P1 - Pstar) / P1 / Fg;
         const double x = std::fabs((P1 - P2) / P1);
         double Cv;
@@ -392,55 +392,55 @@ double GetValveCv(int32_t jct, double xT, int16_t& computedFlag) {
     }
 }
 
-bool IsRestrictionFlowChoked(int32_t jct, int32_t pipe, double flow, double T0, double P0, double CdA, double k,
-                             double Z, double Rg, double M) {
-    if (!IsCvValve(jct)) {
+bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0,
+                             double CdA, double k, double Z, double Rg, double M) {
+    if (!IsCvValve(run, jct)) {
         if (!(CdA > 9.99999993922529e-9)) return false;
         return std::fabs(flow) > 0.999 * CdA * P0 / std::sqrt(std::fabs(T0)) * GetIsentropicFlowParameter(1.0, k, Z, Rg);
     }
-    ValveData v = ValveDataOf(jct);
-    if (IsValveType(jct, SetupJctType::ControlValve)) v.Cv = JctAt(jct).FullyOpenCV;
+    ValveData v = ValveDataOf(run, jct);
+    if (IsValveType(run, jct, SetupJctType::ControlValve)) v.Cv = JctAt(jct).FullyOpenCV;
     const double Fg = k / 1.4;
     if (!(v.xT > 0.0)) {
-        const int32_t p1 = PipeAtPosition(jct, 1);
+        const int32_t p1 = PipeAtPosition(run, jct, 1);
         double P1, P0ref, T0ref, kref;
         int32_t object;
         if (p1 != 0) {
-            const SolverPipe& a = PipeAt(p1);
+            const SolverPipe& a = run.flow.pipe(p1);
             object = p1;
             P0ref = a.OutputPressureStag[2];
             T0ref = a.OutputTemperatureStag[2];
             kref = a.OutputGamma[2];
-            P1 = StaticPressureAt(p1, 2);
+            P1 = StaticPressureAt(run, p1, 2);
         } else {
-            const int32_t p2 = PipeAtPosition(jct, 2);
+            const int32_t p2 = PipeAtPosition(run, jct, 2);
             object = p2;
-            P0ref = P1 = JctPressureStag(jct);
+            P0ref = P1 = JctPressureStag(run, jct);
             T0ref = JctAt(jct).OutputTemperatureStag;
-            kref = PipeAt(p2).OutputGamma[1];
+            kref = run.flow.pipe(p2).OutputGamma[1];
         }
         float Cp = 0.0f;
-        const double Pstar = ComputeStaticPressure(object, P0ref, 1.0, kref, T0ref, -1.0, Cp);
+        const double Pstar = ComputeStaticPressure(run, object, P0ref, 1.0, kref, T0ref, -1.0, Cp);
         v.xT = (P1 - Pstar) / P1 / Fg;
     }
     double P = 0.0, T = 0.0;
-    ComputeStaticState(pipe, P0, T0, M, k, P, T, -1.0);
+    ComputeStaticState(run, pipe, P0, T0, M, k, P, T, -1.0);
     double R = Rg, z = Z;
-    const double rho = ComputeDensity(pipe, P, T, R, z);
-    if (PropertyFailed()) return false;
+    const double rho = ComputeDensity(run, pipe, P, T, R, z);
+    if (PropertyFailed(run)) return false;
     return std::fabs(flow) >
            0.999 * v.Cv * kChokedY * kTurbulentN * v.FP * std::sqrt(Fg * v.xT * P * rho) / 3600.0;
 }
 
-double ComputeValveChokedFlow(int32_t jct, int32_t pipe, double T0, double P0, double k, double Z, double Rg,
-                              double M) {
-    if (!IsCvValve(jct)) return -1.0;
-    const ValveData v = ValveDataOf(jct);
+double ComputeValveChokedFlow(const FlowRun& run, int32_t jct, int32_t pipe, double T0, double P0, double k, double Z,
+                              double Rg, double M) {
+    if (!IsCvValve(run, jct)) return -1.0;
+    const ValveData v = ValveDataOf(run, jct);
     double P = 0.0, T = 0.0;
-    ComputeStaticState(pipe, P0, T0, M, k, P, T, -1.0);
+    ComputeStaticState(run, pipe, P0, T0, M, k, P, T, -1.0);
     double R = Rg, z = Z;
-    const double rho = ComputeDensity(pipe, P, T, R, z);
-    if (PropertyFailed()) return -1.0;
+    const double rho = ComputeDensity(run, pipe, P, T, R, z);
+    if (PropertyFailed(run)) return -1.0;
     return v.Cv * kChokedY * kTurbulentN * v.FP * std::sqrt((k / 1.4) * v.xT * P * rho) / 3600.0;
 }
 

@@ -33,21 +33,21 @@ double ComputeConvectionCorrelation(double Re, double mu, double Cp, double k, d
     return -1.0;  // limits crossed over and Re between them
 }
 
-double ComputeInternalConvectionCoefficient(int32_t pipe, double flow, double Tf, double P) {
-    const SolverPipe& p = PipeAt(pipe);
+double ComputeInternalConvectionCoefficient(const FlowRun& run, int32_t pipe, double flow, double Tf, double P) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     if (!LayerAt(p, 1).Applied) return -1.0;
     if (p.InternalConvectionCoefUser > 0.0f) return static_cast<double>(p.InternalConvectionCoefUser) * p.DesignFactorHeatTransfer;
     double Tlow = 0.0;
     if (IsLibrary()) {
-        RefreshMixture(pipe);
+        RefreshMixture(run, pipe);
         int16_t err = 0;
-        Tlow = LibraryProperty(1, P, 0.0, err, -1);
-        if (PropertyFailed()) return 0.0;
+        Tlow = LibraryProperty(run, 1, P, 0.0, err, -1);
+        if (PropertyFailed(run)) return 0.0;
     }
     const double Ta = p.AmbientTemperatureDegR;
     const double D = p.IDFeet;
     double C = 0.023, a = 0.8, n = 0.35 + 0.05 * (Ta - Tf) / 5.0;
-    if (Flow().Settings.NusseltCorrelation == 1) {
+    if (run.flow.Settings.NusseltCorrelation == 1) {
         C = 0.021;
         n = 0.5;
     } else if (Ta > Tf + 5.0) {
@@ -56,14 +56,14 @@ double ComputeInternalConvectionCoefficient(int32_t pipe, double flow, double Tf
         n = 0.3;
     }
     auto correlationAt = [&](double Tfilm) {
-        Tfilm = ClampTemperatureToPropertyRange(std::max(Tfilm, Tlow));
+        Tfilm = ClampTemperatureToPropertyRange(run, std::max(Tfilm, Tlow));
         float cp = 0.0f, mu = 0.0f, cond = 0.0f, re = 0.0f;
         double k = 0.0, Z = 0.0, sonic = 0.0;
-        EvaluateFluidState(pipe, Tfilm, P, cp, k, Z, sonic, true, std::fabs(flow), mu, cond, re, false, false);
+        EvaluateFluidState(run, pipe, Tfilm, P, cp, k, Z, sonic, true, std::fabs(flow), mu, cond, re, false, false);
         return ComputeConvectionCorrelation(re, mu, cp, cond, D, n, a, C);
     };
     double h = correlationAt((Tf + Ta) / 2.0);
-    if (PropertyFailed()) return 0.0;
+    if (PropertyFailed(run)) return 0.0;
     const double ho = p.AmbientConvectionCoef;
     if (ho > 0.0) {
         for (int pass = 1; pass <= 500; ++pass) {
@@ -73,7 +73,7 @@ double ComputeInternalConvectionCoefficient(int32_t pipe, double flow, double Tf
             else if (h < ho) Tw = (Tf * h / ho + Ta) / (h / ho + 1.0);
             else Tw = (Tf + Ta * ho / h) / (1.0 + ho / h);
             const double hNew = correlationAt((Tw + Tf) / 2.0);
-            if (PropertyFailed()) return 0.0;
+            if (PropertyFailed(run)) return 0.0;
             h = (hNew + hPrev) / 2.0;
             if (h == 0.0 || std::fabs((h - hPrev) / h) < 0.0005) break;
         }
@@ -81,9 +81,9 @@ double ComputeInternalConvectionCoefficient(int32_t pipe, double flow, double Tf
     return std::fabs(h) * p.DesignFactorHeatTransfer;
 }
 
-void ComputeWallHeatTransfer(int32_t pipe, double flow, double Tf, double P, double Ta, std::array<double, 7>& faces,
-                             double& U, double& hi) {
-    const SolverPipe& p = PipeAt(pipe);
+void ComputeWallHeatTransfer(const FlowRun& run, int32_t pipe, double flow, double Tf, double P, double Ta,
+                             std::array<double, 7>& faces, double& U, double& hi) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     const double dfht = p.DesignFactorHeatTransfer;
     const double ho = p.AmbientConvectionCoef;
     double qPrev = 1.0;
@@ -92,8 +92,8 @@ void ComputeWallHeatTransfer(int32_t pipe, double flow, double Tf, double P, dou
         std::array<double, 7> R{};
         double S = 0.0;
         if (LayerAt(p, 1).Applied) {
-            hi = ComputeInternalConvectionCoefficient(pipe, std::fabs(flow), Tf, P);
-            if (PropertyFailed()) return;
+            hi = ComputeInternalConvectionCoefficient(run, pipe, std::fabs(flow), Tf, P);
+            if (PropertyFailed(run)) return;
             if (hi > 0.0) {
                 R[1] = 1.0 / hi / LayerAt(p, 1).HTAreaRatio;
                 S = R[1];
@@ -156,7 +156,7 @@ void ComputeWallHeatTransfer(int32_t pipe, double flow, double Tf, double P, dou
         qPrev = q;
         if (change < 1e-4) break;
     }
-    if (pass > 1000) Flow().SolverStatus = Status::kHeatFlux;
+    if (pass > 1000) run.flow.SolverStatus = Status::kHeatFlux;
 }
 
 }  // namespace SOLVMOD

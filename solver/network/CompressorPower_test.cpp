@@ -60,12 +60,12 @@ protected:
             c.Curve = {10.0, 0.0, -0.02, 0.0, 0.0};
             c.NumberParallelPumps = 2;
         };
-        ASSERT_EQ(solve(6), 0) << NetSolve().FailureMessage;
+        ASSERT_EQ(solve(6), 0) << solveData().FailureMessage;
         ASSERT_GT(pipeFlow(1), 0.5);
     }
     // Isentropic power (Btu/s) of an ideal gas of the fixture's air from the junction's stagnation state by the
     // rise: W cp T0 ((P0 + dP)/P0)^((k-1)/k) - 1).
-    double handIdealPower(double dP) const {
+    double handIdealPower(double dP) {
         const double cp = 0.24, k = cp / (cp - nettest::kAirR);
         const double P0 = net().Jct(fan).OutputPressureStag, T0 = sj(fan).OutputTemperatureStag;
         return pipeFlow(1) * cp * T0 * (std::pow((P0 + dP) / P0, (k - 1.0) / k) - 1.0);
@@ -85,7 +85,7 @@ TEST_F(CompressorPower, PowerIsIdealPowerOverNominalEfficiency) {
         CompressorMachine& m = sj(fan).Compressor;
         m.ThermalEffType = 2;
         m.NominalEfficiencyDecimal = c.nominal;
-        ComputeCompressorPower(net(), fan);
+        ComputeCompressorPower(run(), fan);
         EXPECT_NEAR(m.IdealPower, ideal, 0.01 * ideal) << c.nominal;
         EXPECT_DOUBLE_EQ(m.EfficiencyDecimal, c.eta) << c.nominal;
         EXPECT_NEAR(m.PowerBtups, m.IdealPower / c.eta, 1e-12) << c.nominal;
@@ -94,7 +94,7 @@ TEST_F(CompressorPower, PowerIsIdealPowerOverNominalEfficiency) {
     CompressorMachine& m = sj(fan).Compressor;
     m.ThermalEffType = 0;
     m.EfficiencyDecimal = 0.5;
-    ComputeCompressorPower(net(), fan);
+    ComputeCompressorPower(run(), fan);
     EXPECT_NEAR(m.PowerBtups, 2.0 * m.IdealPower, 1e-12);
 }
 
@@ -113,7 +113,7 @@ TEST_F(CompressorPower, PowerAndEfficiencyCurvesAtTheEquivalentFlow) {
     for (double speed : {1.0, 2.0}) {
         m.SpeedSolver = speed;
         curves.asked.clear();
-        ComputeCompressorPower(net(), fan);
+        ComputeCompressorPower(run(), fan);
         ASSERT_EQ(curves.asked.size(), 1u);
         EXPECT_NEAR(curves.asked[0].flow, W / speed / 2.0, 1e-12);
         EXPECT_DOUBLE_EQ(curves.asked[0].density, rho);
@@ -123,14 +123,14 @@ TEST_F(CompressorPower, PowerAndEfficiencyCurvesAtTheEquivalentFlow) {
     }
     m.SpeedSolver = 1.0;
     m.PowerType = 0;
-    ComputeCompressorPower(net(), fan);
+    ComputeCompressorPower(run(), fan);
     EXPECT_DOUBLE_EQ(m.EfficiencyDecimal, 0.8);
     EXPECT_NEAR(m.PowerBtups, m.IdealPower / 0.8, 1e-12);
     // Only curve machines with power curves get a new best-efficiency point, at their suction density.
-    UpdateCompressorBEP(net(), 0);
+    UpdateCompressorBEP(run(), 0);
     EXPECT_TRUE(curves.bep.empty());
     m.PowerType = 1;
-    UpdateCompressorBEP(net(), 0);
+    UpdateCompressorBEP(run(), 0);
     ASSERT_EQ(curves.bep.size(), 1u);
     EXPECT_EQ(curves.bep[0].jct, fan);
     EXPECT_DOUBLE_EQ(curves.bep[0].density, rho);
@@ -154,12 +154,12 @@ TEST_F(CompressorPower, RunoutFlowByUnitsAndSpeed) {
         m.RunoutFlowUnits = c.units;
         m.RunoutFlowType = c.type;
         m.SpeedSolver = c.speed;
-        EXPECT_NEAR(GetCompressorRunoutFlow(net(), fan), c.expected, 1e-9 * c.expected) << c.units;
+        EXPECT_NEAR(GetCompressorRunoutFlow(run(), fan), c.expected, 1e-9 * c.expected) << c.units;
     }
     // A machine switched off runs at no speed.
     net().Jct(fan).SpecialConditionSolver = 1;
     m.RunoutFlowUnits = "lbm/sec";
-    EXPECT_EQ(GetCompressorRunoutFlow(net(), fan), 0.0);
+    EXPECT_EQ(GetCompressorRunoutFlow(run(), fan), 0.0);
 }
 
 // A machine holding a pressure asks for the rise its set point demands from the pipes' pressures; forced, it
@@ -172,28 +172,28 @@ TEST_F(CompressorPower, SetPointRiseFromThePipePressures) {
     ASSERT_GT(Ps0, Ps);
     const double W = pipeFlow(1);
     net().Jct(fan).OutputPressureStag = 0.0;
-    EXPECT_DOUBLE_EQ(GetCompressorSuctionPressure(net(), fan, true), Ps);
+    EXPECT_DOUBLE_EQ(GetCompressorSuctionPressure(run(), fan, true), Ps);
     EXPECT_DOUBLE_EQ(net().Jct(fan).OutputPressureStag, Ps0);
-    EXPECT_DOUBLE_EQ(GetCompressorDischargePressure(net(), fan, false), Pd0);
-    EXPECT_DOUBLE_EQ(GetCompressorDischargePressure(net(), fan, true), Pd);
+    EXPECT_DOUBLE_EQ(GetCompressorDischargePressure(run(), fan, false), Pd0);
+    EXPECT_DOUBLE_EQ(GetCompressorDischargePressure(run(), fan, true), Pd);
 
     SetupJct& j = net().Jct(fan);
     j.ControlState = 5;
     j.IsControlDischargePressure = true;
     j.CompressorControlPressure = 120.0;
-    EXPECT_NEAR(GetCompressorCurveValue(net(), fan, W, false, -1, false, false, -1), 120.0 - Ps0, 1e-9);
+    EXPECT_NEAR(GetCompressorCurveValue(run(), fan, W, false, -1, false, false, -1), 120.0 - Ps0, 1e-9);
     // The static rise takes the discharge dynamic pressure off the set point.
     const double D = ComputePipeEndDynamicPressure(fan, 2, W / 2.0, 0, 0);
-    EXPECT_NEAR(GetCompressorCurveValue(net(), fan, W, false, -1, true, false, -1), 120.0 - D - Ps, 1e-9);
+    EXPECT_NEAR(GetCompressorCurveValue(run(), fan, W, false, -1, true, false, -1), 120.0 - D - Ps, 1e-9);
     const double curve = 10.0 - 0.02 * (W / 2.0) * (W / 2.0);
-    EXPECT_NEAR(GetCompressorCurveValue(net(), fan, W, true, -1, false, false, -1), curve, 1e-9);
+    EXPECT_NEAR(GetCompressorCurveValue(run(), fan, W, true, -1, false, false, -1), curve, 1e-9);
     j.IsControlDischargePressure = false;
     j.IsControlSuctionPressure = true;
     j.CompressorControlPressure = 90.0;
-    EXPECT_NEAR(GetCompressorCurveValue(net(), fan, W, false, -1, false, false, -1), Pd0 - 90.0, 1e-9);
+    EXPECT_NEAR(GetCompressorCurveValue(run(), fan, W, false, -1, false, false, -1), Pd0 - 90.0, 1e-9);
     // Switched off, no rise at all.
     j.SpecialConditionSolver = 1;
-    EXPECT_EQ(GetCompressorCurveValue(net(), fan, W, true, -1, false, false, -1), 0.0);
+    EXPECT_EQ(GetCompressorCurveValue(run(), fan, W, true, -1, false, false, -1), 0.0);
 }
 
 // A flow-setting machine compresses to the discharge pressure the march brings: an efficiency of 0.8 raises the
@@ -209,8 +209,8 @@ TEST_F(CompressorPower, FlowSetOutletEfficiencyRaisesTheRise) {
         m.ThermalEffType = i == 0 ? 0 : 2;
         m.EfficiencyDecimal = 0.8;
         double T0 = 0, h0 = 0, P = 0, T = 0, M = 0, Z = 1, k = 1.4;
-        ideal[i] = SolveFlowSetCompressorOutletState(net(), fan, 2, -W, P0, T0, h0, P, T, M, Z, k, true);
-        ASSERT_EQ(Flow().SolverStatus, 0);
+        ideal[i] = SolveFlowSetCompressorOutletState(run(), fan, 2, -W, P0, T0, h0, P, T, M, Z, k, true);
+        ASSERT_EQ(flow().SolverStatus, 0);
         rise[i] = h0 - h0in;
         EXPECT_DOUBLE_EQ(m.IdealPower, ideal[i]);
     }
@@ -231,7 +231,7 @@ TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
     tank(3, 100);
     pipe(1, 1, v, 0.5, 100, 0.02);
     pipe(2, v, 3, 0.5, 100, 0.02);
-    ASSERT_EQ(solve(6), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(6), 0) << solveData().FailureMessage;
     SolverJunction& valve = JctAt(v);
     valve.LossType = 0;
     valve.SpecialLossType = 1;
@@ -251,18 +251,18 @@ TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
         sp(2).OutputPressureStag[1] = c.Pout;
         valve.CdASolver = 7.0;
         net().Leg(net().Jct(v).JctInWhichLeg).ChokeStatus = 3;
-        UpdateValveCurveCdA(net());
+        UpdateValveCurveCdA(run());
         EXPECT_NEAR(valve.CdASolver, c.CdA, 1e-5 * c.CdA + 1e-12) << c.Pin;
         // The march's restriction takes that area, and the valve's loss factor at its inlet flow is kept.
         EXPECT_FLOAT_EQ(valve.JctLossCoefficients[0], static_cast<float>(valve.CdASolver)) << c.Pin;
-        EXPECT_DOUBLE_EQ(valve.JctLossFactorResult, ComputeRestrictionLossFactor(v, pipeFlow(1), 1)) << c.Pin;
+        EXPECT_DOUBLE_EQ(valve.JctLossFactorResult, ComputeRestrictionLossFactor(run(), v, pipeFlow(1), 1)) << c.Pin;
         if (c.CdA > 0.0) EXPECT_GT(valve.JctLossFactorResult, 0.0) << c.Pin;
         else EXPECT_EQ(valve.JctLossFactorResult, 0.0) << c.Pin;
         EXPECT_EQ(net().Leg(net().Jct(v).JctInWhichLeg).ChokeStatus, 2);
     }
     valve.LossType = 1;
     valve.CdASolver = 7.0;
-    UpdateValveCurveCdA(net());
+    UpdateValveCurveCdA(run());
     EXPECT_EQ(valve.CdASolver, 7.0);
 }
 
@@ -282,6 +282,6 @@ TEST_F(CompressorPower, ControlSpeedMeetsTheSetPointOnEitherBasis) {
     for (int16_t basis : {0, 1}) {
         sj(fan).Stagnation = basis;
         const double e = 12.0 + (basis == 1 ? D : 0.0);
-        EXPECT_NEAR(GetCompressorSpeedRatio(net(), fan), std::sqrt((e + 0.02 * Wu * Wu) / 10.0), 1e-4) << basis;
+        EXPECT_NEAR(GetCompressorSpeedRatio(run(), fan), std::sqrt((e + 0.02 * Wu * Wu) / 10.0), 1e-4) << basis;
     }
 }

@@ -18,7 +18,7 @@ namespace {
 
 using T = SetupJctType;
 
-SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
+SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 
 bool isLegClosedByJct(const SetupNetwork& net, int32_t leg) {
     const CLegObject& L = net.Leg(leg);
@@ -36,25 +36,25 @@ int32_t passLimit(const SetupNetwork& net) { return 10 * net.NumLegs() + 100; }
 
 }  // namespace
 
-void SetStagnationFromStaticSetting(SetupNetwork& net, int32_t jct, int32_t pipe, int16_t end) {
-    if (jct <= 0 || pipe <= 0 || SJ(jct).Stagnation != 1) return;
-    const SolverPipe& sp = PipeAt(pipe);
+void SetStagnationFromStaticSetting(const NetworkRun& run, int32_t jct, int32_t pipe, int16_t end) {
+    if (jct <= 0 || pipe <= 0 || SJ(run, jct).Stagnation != 1) return;
+    const SolverPipe& sp = run.flow.pipe(pipe);
     const double k = sp.OutputGamma[end] > 1.0 ? sp.OutputGamma[end] : 1.4, M = sp.OutputMachNumber[end];
     const double F = 1.0 + (k - 1.0) / 2.0 * M * M;
     const double pressureRatio = std::pow(F, k / (k - 1.0));
-    SetupJct& j = net.Jct(jct);
+    SetupJct& j = run.net.Jct(jct);
     if (j.Is(T::AssignedPressure)) {
-        j.OutputPressureStag = SJ(jct).OutputPressureStatic * pressureRatio;
-        SJ(jct).OutputTemperatureStag = SJ(jct).OutputTemperatureStatic * F;
-    } else if (IsControllingPSV(net, jct)) {
+        j.OutputPressureStag = SJ(run, jct).OutputPressureStatic * pressureRatio;
+        SJ(run, jct).OutputTemperatureStag = SJ(run, jct).OutputTemperatureStatic * F;
+    } else if (IsControllingPSV(run.net, jct)) {
         j.OutputPressureStag = j.PrSet * pressureRatio;
-    } else if (IsSuctionControlCompressorAt(net, jct)) {
+    } else if (IsSuctionControlCompressorAt(run.net, jct)) {
         j.OutputPressureStag = j.CompressorControlPressure * pressureRatio;
     }
 }
 
-void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode, int32_t d) {
-    CLegObject& L = net.Leg(legIndex);
+void SetLegEndStateFromChoking(const NetworkRun& run, int32_t legIndex, int16_t mode, int32_t d) {
+    CLegObject& L = run.net.Leg(legIndex);
     if (L.LegType == 0 || L.LegType == 6 || L.NumPipes() < 1) return;
     if (L.FlowLeg == 0.0) {
         // Without flow the end asked for (d, under mode 0) takes the other end's pressure: a dead-end spur's far
@@ -66,8 +66,9 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
         if (source <= 0 || target <= 0) return;
         // The leg's body-force difference runs from its first junction to its last.
         const double hydro = mode == 0 && toLast ? -L.LegDP_Hydro : L.LegDP_Hydro;
-        net.Jct(target).OutputPressureStag = net.Jct(source).OutputPressureStag - hydro;
-        PipeAt(targetPipe).OutputPressureStag[GetPipeEndAtJunction(net, targetPipe, target)] = net.Jct(target).OutputPressureStag;
+        run.net.Jct(target).OutputPressureStag = run.net.Jct(source).OutputPressureStag - hydro;
+        run.flow.pipe(targetPipe).OutputPressureStag[GetPipeEndAtJunction(run.net, targetPipe, target)] =
+            run.net.Jct(target).OutputPressureStag;
         return;
     }
     const bool forward = L.FlowLeg >= 0.0;
@@ -75,64 +76,68 @@ void SetLegEndStateFromChoking(SetupNetwork& net, int32_t legIndex, int16_t mode
     const int32_t outlet = forward ? L.LastJctIndex() : L.FirstJctIndex();
     double endPressure = 0.0;
     if (mode == 1 || (mode == 0 && d == inlet)) {
-        if ((IsControllingPSV(net, inlet) && net.Jct(inlet).State == 0) || IsSuctionControlCompressorAt(net, inlet)) {
-            const int32_t first = net.Jct(inlet).Pipes.empty() ? 0 : std::abs(net.Jct(inlet).Pipes[0]);
+        if ((IsControllingPSV(run.net, inlet) && run.net.Jct(inlet).State == 0) ||
+            IsSuctionControlCompressorAt(run.net, inlet)) {
+            const int32_t first = run.net.Jct(inlet).Pipes.empty() ? 0 : std::abs(run.net.Jct(inlet).Pipes[0]);
             if (first > 0)
-                SetStagnationFromStaticSetting(net, inlet, first, static_cast<int16_t>(GetPipeEndAtJunction(net, first, inlet)));
+                SetStagnationFromStaticSetting(run, inlet, first,
+                                               static_cast<int16_t>(GetPipeEndAtJunction(run.net, first, inlet)));
         }
-        const double remembered = net.Jct(inlet).OutputPressureStag;
-        SetLegPipeChokeStatus(net, legIndex, 0, 0);
+        const double remembered = run.net.Jct(inlet).OutputPressureStag;
+        SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
         int32_t pipe = 0;
         for (int32_t guard = 0; guard <= L.NumPipes(); ++guard) {
-            SolveLegBeyondChoke(net, L.FlowLeg, legIndex, pipe);
-            if (Flow().SolverStatus != 0) return;
+            SolveLegBeyondChoke(run, L.FlowLeg, legIndex, pipe);
+            if (run.flow.SolverStatus != 0) return;
             if (pipe == 0) break;
         }
-        const SetupJct& in = net.Jct(inlet);
-        if (IsFlowSetCompressor(net, inlet) ||
-            (forward && in.State == 0 && (IsControllingPSV(net, inlet) || IsControllingFCV(net, inlet))) ||
-            (forward && IsSuctionControlCompressorAt(net, inlet)))
-            net.Jct(inlet).OutputPressureStag = remembered;
+        const SetupJct& in = run.net.Jct(inlet);
+        if (IsFlowSetCompressor(run.net, inlet) ||
+            (forward && in.State == 0 && (IsControllingPSV(run.net, inlet) || IsControllingFCV(run.net, inlet))) ||
+            (forward && IsSuctionControlCompressorAt(run.net, inlet)))
+            run.net.Jct(inlet).OutputPressureStag = remembered;
         // An outlet held at a static pressure moves halfway towards the stagnation pressure that gives it.
-        SetupJct& out = net.Jct(outlet);
-        if (out.Is(T::AssignedPressure) && SJ(outlet).Stagnation == 1) {
+        SetupJct& out = run.net.Jct(outlet);
+        if (out.Is(T::AssignedPressure) && SJ(run, outlet).Stagnation == 1) {
             int32_t q = 0;
             for (int16_t signedPipe : out.Pipes)
                 if (q == 0 && signedPipe != 0) q = std::abs(signedPipe);
             if (q > 0) {
-                const int e = GetPipeEndAtJunction(net, q, outlet);
-                SolverPipe& sp = PipeAt(q);
+                const int e = GetPipeEndAtJunction(run.net, q, outlet);
+                SolverPipe& sp = run.flow.pipe(q);
                 float Cp = 0.0f;
-                const double P = ComputeStagnationPressure(q, SJ(outlet).OutputPressureStatic, sp.OutputMachNumber[e], sp.OutputGamma[e],
-                                                           sp.OutputTemperatureStag[e], sp.OutputTemperatureStatic[e], Cp);
-                if (Flow().SolverStatus != 0) return;
+                const double P = ComputeStagnationPressure(
+                    run, q, SJ(run, outlet).OutputPressureStatic, sp.OutputMachNumber[e], sp.OutputGamma[e],
+                    sp.OutputTemperatureStag[e], sp.OutputTemperatureStatic[e], Cp);
+                if (run.flow.SolverStatus != 0) return;
                 out.OutputPressureStag += 0.5 * (P - out.OutputPressureStag);
             }
         }
-        endPressure = net.Jct(outlet).OutputPressureStag;
+        endPressure = run.net.Jct(outlet).OutputPressureStag;
     } else if (mode == 2 || (mode == 0 && d == outlet)) {
-        SetLegPipeChokeStatus(net, legIndex, 0, 0);
+        SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
         L.ChokeStatus = 0;
         double Pout = 0.0;
         bool choked = false;
         int32_t pipe = 0;
-        MarchLeg(net, legIndex, L.FlowLeg, Pout, choked, pipe, 0.99f);
-        if (Flow().SolverStatus <= -5) return;
-        const SetupJct& out = net.Jct(outlet);
-        const bool keeps = IsControllingPRV(net, outlet) || (out.Is(T::CompressorFan) && out.ControlState >= 5);
+        MarchLeg(run, legIndex, L.FlowLeg, Pout, choked, pipe, 0.99f);
+        if (run.flow.SolverStatus <= -5) return;
+        const SetupJct& out = run.net.Jct(outlet);
+        const bool keeps = IsControllingPRV(run.net, outlet) || (out.Is(T::CompressorFan) && out.ControlState >= 5);
         if (Pout > 0.0 && !choked) {
-            if (!keeps) net.Jct(outlet).OutputPressureStag = Pout;
+            if (!keeps) run.net.Jct(outlet).OutputPressureStag = Pout;
         } else {
-            if (!keeps) net.Jct(outlet).OutputPressureStag = NetSolve().MinPressureSolver;
+            if (!keeps) run.net.Jct(outlet).OutputPressureStag = run.solve.MinPressureSolver;
             L.ChokeStatus = 4;
         }
         endPressure = Pout;
     }
-    double Pin = net.Jct(inlet).OutputPressureStag;
-    if (IsControllingFCV(net, inlet) || IsFlowSetCompressor(net, inlet)) {
+    double Pin = run.net.Jct(inlet).OutputPressureStag;
+    if (IsControllingFCV(run.net, inlet) || IsFlowSetCompressor(run.net, inlet)) {
         int found = 0;
-        for (int16_t p : net.Jct(inlet).Pipes)
-            if (p != 0 && ++found == 2) Pin = PipeAt(std::abs(p)).OutputPressureStag[GetPipeEndAtJunction(net, std::abs(p), inlet)];
+        for (int16_t p : run.net.Jct(inlet).Pipes)
+            if (p != 0 && ++found == 2)
+                Pin = run.flow.pipe(std::abs(p)).OutputPressureStag[GetPipeEndAtJunction(run.net, std::abs(p), inlet)];
     }
     L.RLeg = (Pin + L.dPAddLeg() - endPressure) / (L.FlowLeg * L.FlowLeg);
     L.SLeg = 0.0;
@@ -171,12 +176,12 @@ int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t k, int32_t endPoi
     return other;
 }
 
-bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
-    const int32_t n = net.NumLegs();
+bool UpdateDependentLegStates(const NetworkRun& run, int32_t g1, int32_t g2) {
+    const int32_t n = run.net.NumLegs();
     std::vector<int16_t> mark(static_cast<size_t>(n) + 1, 1);
     bool processed = false;
     for (int32_t k = 1; k <= n; ++k) {
-        const CLegObject& L = net.Leg(k);
+        const CLegObject& L = run.net.Leg(k);
         if ((L.LegType >= 1 && L.LegType <= 5 && L.FlowGroup >= g1 && L.FlowGroup <= g2) || L.ChokeStatus == 1) {
             mark[static_cast<size_t>(k)] = 0;
             processed = true;
@@ -186,56 +191,56 @@ bool UpdateDependentLegStates(SetupNetwork& net, int32_t g1, int32_t g2) {
     }
     if (!processed) return false;
     auto solveEnd = [&](int32_t k, int endPoint, double& dp, double& dh) {
-        const CLegObject& L = net.Leg(k);
+        const CLegObject& L = run.net.Leg(k);
         const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
         const int32_t pipe = endPoint == 1 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
-        const int16_t end = GetPipeEndAtJunction(net, pipe, J);
-        const double oldP = PipeAt(pipe).OutputPressureStag[end > 0 ? end : 1];
-        const double oldH = PipeAt(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
-        SetLegEndStateFromChoking(net, k, 0, J);
-        const double newP = PipeAt(pipe).OutputPressureStag[end > 0 ? end : 1];
-        const double newH = PipeAt(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
+        const int16_t end = GetPipeEndAtJunction(run.net, pipe, J);
+        const double oldP = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1];
+        const double oldH = run.flow.pipe(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
+        SetLegEndStateFromChoking(run, k, 0, J);
+        const double newP = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1];
+        const double newH = run.flow.pipe(pipe).OutputEnthalpyStag[end > 0 ? end : 1];
         dp = newP != 0.0 ? std::fabs((newP - oldP) / newP) : 0.0;
         dh = newH != 0.0 ? std::fabs((newH - oldH) / newH) : (oldH != 0.0 ? 1.0 : 0.0);
-        if (J > 0 && net.Jct(J).NumOpenLegsAtJct() == 1) dp = dh = 0.0;
+        if (J > 0 && run.net.Jct(J).NumOpenLegsAtJct() == 1) dp = dh = 0.0;
     };
     bool solvedAny = true;
     int32_t passes = 0;
-    const int32_t limit = passLimit(net);
+    const int32_t limit = passLimit(run.net);
     for (; solvedAny && passes < limit; ++passes) {
         solvedAny = false;
         for (int32_t k = 1; k <= n; ++k) {
-            CLegObject& L = net.Leg(k);
+            CLegObject& L = run.net.Leg(k);
             if (mark[static_cast<size_t>(k)] != 0 || (L.LegType == 0 && L.ChokeStatus != 1) || L.NumPipes() < 1) continue;
             for (int endPoint = 1; endPoint <= 2 && mark[static_cast<size_t>(k)] == 0; ++endPoint) {
                 const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
                 if (J <= 0) continue;
                 double dp = 0, dh = 0;
-                if (IsPressureKnownForLeg(net, k, J) && !isLegClosedByJct(net, k)) {
+                if (IsPressureKnownForLeg(run.net, k, J) && !isLegClosedByJct(run.net, k)) {
                     solveEnd(k, endPoint == 1 ? 2 : 1, dp, dh);
-                    if (Flow().SolverStatus != 0) return processed;
+                    if (run.flow.SolverStatus != 0) return processed;
                     solvedAny = true;
                     if (dp < 1e-4 && dh < 1e-4) mark[static_cast<size_t>(k)] = -1;
                     break;
                 }
                 bool settledNeighbour = false;
-                for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
+                for (int32_t signedLeg : run.net.Jct(J).LegsAtJctSigned) {
                     const int32_t M = std::abs(signedLeg);
                     if (M != k && mark[static_cast<size_t>(M)] == -1) settledNeighbour = true;
                 }
                 if (!settledNeighbour) continue;
                 bool maySettle = true;
-                const int32_t solve = SelectDependentLegEnd(net, k, endPoint, maySettle);
+                const int32_t solve = SelectDependentLegEnd(run.net, k, endPoint, maySettle);
                 solveEnd(k, solve, dp, dh);
-                if (Flow().SolverStatus != 0) return processed;
+                if (run.flow.SolverStatus != 0) return processed;
                 solvedAny = true;
                 if (maySettle && dp < 1e-4 && dh < 1e-4) mark[static_cast<size_t>(k)] = -1;
             }
         }
     }
-    if (solvedAny && passes >= limit) RecordLocalIterationFailure(0, "Dependent Leg States", 221, 0.0, 1e-4);
+    if (solvedAny && passes >= limit) RecordLocalIterationFailure(run, 0, "Dependent Leg States", 221, 0.0, 1e-4);
     if (n == 1) processed = false;
-    if (NetSolve().Settings.ConcentrationBalance) UpdateDynamicMixtureFlags(net);
+    if (run.solve.Settings.ConcentrationBalance) UpdateDynamicMixtureFlags(run);
     return processed;
 }
 
@@ -262,19 +267,19 @@ bool IsPassableJct(const SetupNetwork& net, int32_t jct) {
     return j.SpecialConditionSolver != 1 && j.ModelStatus != 5 && j.State != 1;
 }
 
-void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
+void SetNoFlowPipeState(const NetworkRun& run, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
                         bool nearEndOnly) {
-    SolverPipe& sp = PipeAt(pipe);
-    double P = net.Jct(jct).OutputPressureStag;
-    double T0 = SJ(jct).OutputTemperatureStag, h0 = SJ(jct).OutputEnthalpyStag;
-    const SetupJct& source = net.Jct(jct);
+    SolverPipe& sp = run.flow.pipe(pipe);
+    double P = run.net.Jct(jct).OutputPressureStag;
+    double T0 = SJ(run, jct).OutputTemperatureStag, h0 = SJ(run, jct).OutputEnthalpyStag;
+    const SetupJct& source = run.net.Jct(jct);
     if (source.Is(T::SprayDischarge) && source.NumOpenLegsAtJct() == 1) {
         // A spray left with one open leg discharges nothing: what stands in front of it is the state in its
         // first open pipe, not the back pressure it would discharge to.
         for (int16_t signedPipe : source.Pipes) {
             const int32_t q = std::abs(signedPipe);
-            if (q <= 0 || !net.Pipe(q).PipeClosedBy.empty()) continue;
-            const SolverPipe& from = PipeAt(q);
+            if (q <= 0 || !run.net.Pipe(q).PipeClosedBy.empty()) continue;
+            const SolverPipe& from = run.flow.pipe(q);
             const int e = from.JctIndexAtPipeEnd[1] == jct ? 1 : 2;
             P = from.OutputPressureStag[e];
             T0 = from.OutputTemperatureStag[e];
@@ -289,35 +294,35 @@ void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double add
         sp.OutputMachNumber[e] = 0.0;
         float Cp = 0, visc = 0, cond = 0, Re = 0;
         double k = sp.OutputGamma[e], Z = sp.OutputZ[e], a = 0;
-        EvaluateFluidState(pipe, T0, Pe, Cp, k, Z, a, false, 0.0, visc, cond, Re, false, false);
-        if (Flow().SolverStatus == Status::kPropertyFailure) return;
+        EvaluateFluidState(run, pipe, T0, Pe, Cp, k, Z, a, false, 0.0, visc, cond, Re, false, false);
+        if (run.flow.SolverStatus == Status::kPropertyFailure) return;
         sp.OutputGamma[e] = k, sp.OutputZ[e] = Z, sp.OutputASonic[e] = a;
         double R = sp.OutputRg[e];
-        sp.OutputRhoStatic[e] = ComputeDensity(pipe, Pe, T0, R, Z);
+        sp.OutputRhoStatic[e] = ComputeDensity(run, pipe, Pe, T0, R, Z);
     };
     const int near = sp.JctIndexAtPipeEnd[1] == jct ? 1 : 2, far = 3 - near;
     setEnd(near, P + addedPressure);
-    if (nearEndOnly || Flow().SolverStatus == Status::kPropertyFailure) return;
+    if (nearEndOnly || run.flow.SolverStatus == Status::kPropertyFailure) return;
     // The mean density the body-force term needs comes from both ends at the source state.
     setEnd(far, P + addedPressure);
-    if (Flow().SolverStatus == Status::kPropertyFailure) return;
-    sp.PipeDP_Hydro = ComputePipeHydrostaticDP(pipe);
+    if (run.flow.SolverStatus == Status::kPropertyFailure) return;
+    sp.PipeDP_Hydro = ComputePipeHydrostaticDP(run, pipe);
     const double Pfar = (near == 1 ? P + sp.PipeDP_Hydro : P - sp.PipeDP_Hydro) + addedPressure;
     setEnd(far, Pfar);
-    if (Flow().SolverStatus == Status::kPropertyFailure) return;
+    if (run.flow.SolverStatus == Status::kPropertyFailure) return;
     const int32_t K = sp.JctIndexAtPipeEnd[far];
     if (setFarJct && K > 0) {
-        net.Jct(K).OutputPressureStag = Pfar;
-        SJ(K).OutputTemperatureStag = T0;
-        SJ(K).OutputEnthalpyStag = h0;
+        run.net.Jct(K).OutputPressureStag = Pfar;
+        SJ(run, K).OutputTemperatureStag = T0;
+        SJ(run, K).OutputEnthalpyStag = h0;
     }
 }
 
-void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end, int16_t& done) {
-    const CLegObject& L = net.Leg(leg);
-    NetworkSolveData& d = NetSolve();
-    if (d.ClosedEndPressureDiff.size() < static_cast<size_t>(net.NumPipes()) + 1)
-        d.ClosedEndPressureDiff.resize(static_cast<size_t>(net.NumPipes()) + 1, 0.0f);
+void SetNoFlowLegState(const NetworkRun& run, int32_t leg, int32_t jct, int16_t end, int16_t& done) {
+    const CLegObject& L = run.net.Leg(leg);
+    NetworkSolveData& d = run.solve;
+    if (d.ClosedEndPressureDiff.size() < static_cast<size_t>(run.net.NumPipes()) + 1)
+        d.ClosedEndPressureDiff.resize(static_cast<size_t>(run.net.NumPipes()) + 1, 0.0f);
     const int32_t stop = end == 1 ? L.LastJctIndex() : L.FirstJctIndex();
     const int32_t n = L.NumPipes();
     int32_t cur = jct;
@@ -326,9 +331,9 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
     done = 0;
     for (int32_t step = 0; step < n; ++step) {
         const int32_t p = L.PipeIndex(end == 1 ? step + 1 : n - step);
-        SetupPipe& pipe = net.Pipe(p);
+        SetupPipe& pipe = run.net.Pipe(p);
         const int32_t N = pipe.GetOtherJctIndex(static_cast<int16_t>(cur));
-        const SetupJct& c = net.Jct(cur);
+        const SetupJct& c = run.net.Jct(cur);
         if (((c.Is(T::ControlValve) || c.Is(T::CheckValve) || c.Is(T::ReliefValve)) && c.State == 1) ||
             (c.Is(T::CompressorFan) && c.SpecialConditionSolver == 1)) {
             stoppedAtPipe = true;
@@ -338,10 +343,10 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
         double added = 0.0;
         if (c.Is(T::CompressorFan)) {
             if (c.ControlState > 3) {
-                added = -GetJctToPipePressureDifference(net, cur);
+                added = -GetJctToPipePressureDifference(run.net, cur);
             } else {
-                const double w = PipeAt(p).OutputFlowPipe;
-                added = CompressorRiseAt(net, cur, std::fabs(w)) * CommonNumbers::GetFlowDirectionSign(w, true);
+                const double w = run.flow.pipe(p).OutputFlowPipe;
+                added = CompressorRiseAt(run, cur, std::fabs(w)) * CommonNumbers::GetFlowDirectionSign(w, true);
                 if (pipe.DownstreamJctIndex == cur) added = -added;
             }
         }
@@ -353,18 +358,18 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
                 st = 0;
                 legDone = true;
             }
-            SetNoFlowPipeState(net, cur, p, added, false, true);
+            SetNoFlowPipeState(run, cur, p, added, false, true);
             stoppedAtPipe = true;
             break;
         }
         pipe.SolutionStatus = 0;
-        SetupJct& nj = net.Jct(N);
-        const bool passable = IsPassableJct(net, N);
+        SetupJct& nj = run.net.Jct(N);
+        const bool passable = IsPassableJct(run.net, N);
         const bool nInlet = pipe.UpstreamJctIndex == N;  // the pipe's end at N is its inlet
-        if (passable && IsKnownPressureJct(net, N)) {
-            SetNoFlowPipeState(net, cur, p, added, false, true);
+        if (passable && IsKnownPressureJct(run.net, N)) {
+            SetNoFlowPipeState(run, cur, p, added, false, true);
         } else if (passable) {
-            SetNoFlowPipeState(net, cur, p, added, true, false);
+            SetNoFlowPipeState(run, cur, p, added, true, false);
             if (!(nj.Is(T::ThreeWayValve) && L.LegType == 6)) {
                 if (end == 2 && N == stop) {
                     if (nj.SolutionStatus == 9) nj.SolutionStatus = 0, legDone = true;
@@ -376,15 +381,15 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
             }
         } else if (nj.NumLegsAtJct() <= 1) {
             nj.SolutionStatus = 0;
-            SetNoFlowPipeState(net, cur, p, added, true, false);
+            SetNoFlowPipeState(run, cur, p, added, true, false);
         } else if (end == 1) {
-            SetNoFlowPipeState(net, cur, p, added, true, false);
+            SetNoFlowPipeState(run, cur, p, added, true, false);
             if (nj.Pipes.size() == 2 && nj.SolutionStatus == 8) nj.SolutionStatus = nj.Pipes[1] < 1 ? 10 : 9;
             else if (nj.SolutionStatus == 10) nj.SolutionStatus = 0, legDone = true;
         } else {
-            SetNoFlowPipeState(net, cur, p, added, false, false);
+            SetNoFlowPipeState(run, cur, p, added, false, false);
             // The pipe's end at N stands where the walk put it; the closed junction holds the rest.
-            const double endAtN = PipeAt(p).OutputPressureStag[nInlet ? 1 : 2];
+            const double endAtN = run.flow.pipe(p).OutputPressureStag[nInlet ? 1 : 2];
             if (nj.SolutionStatus == 9) {
                 d.ClosedEndPressureDiff[static_cast<size_t>(p)] = static_cast<float>(nj.OutputPressureStag - endAtN);
                 nj.SolutionStatus = 0;
@@ -394,12 +399,12 @@ void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end,
                 nj.SolutionStatus = nInlet ? 10 : 9;
             }
         }
-        if (Flow().SolverStatus == Status::kPropertyFailure) return;
+        if (run.flow.SolverStatus == Status::kPropertyFailure) return;
         if (!passable && (nj.SpecialConditionSolver == 1 || nj.ModelStatus == 5 || nj.State == 1)) break;
         cur = N;
         if (N == stop) break;
     }
-    const bool clean = !stoppedAtPipe && (lastPipe == 0 || net.Pipe(lastPipe).SolutionStatus == 0);
+    const bool clean = !stoppedAtPipe && (lastPipe == 0 || run.net.Pipe(lastPipe).SolutionStatus == 0);
     done = legDone || clean ? -1 : 0;
 }
 
@@ -423,21 +428,21 @@ bool controlValvePassesPressure(const SetupJct& j) {
 
 }  // namespace
 
-void SetJctSolutionStatus(SetupNetwork& net) {
+void SetJctSolutionStatus(const NetworkRun& run) {
     // Flowing legs are solved; legs without flow stand at the pressure of a source at one of their ends.
-    const int32_t n = net.NumLegs();
+    const int32_t n = run.net.NumLegs();
     const auto size = static_cast<size_t>(n) + 1;
     std::vector<bool> done(size, false);
     std::vector<std::array<bool, 3>> used(size, {false, false, false});
     for (int32_t k = 1; k <= n; ++k) {
-        const CLegObject& L = net.Leg(k);
+        const CLegObject& L = run.net.Leg(k);
         done[static_cast<size_t>(k)] = !(L.LegType == 6 || L.LegType == 7 || (L.LegType == 3 && L.FlowLeg == 0.0));
     }
     auto joinsFlowingLeg = [&](int32_t J, int32_t k) {
-        for (int32_t s : net.Jct(J).LegsAtJctSigned) {
+        for (int32_t s : run.net.Jct(J).LegsAtJctSigned) {
             const int32_t M = std::abs(s);
             if (M != k && M >= 1 && M <= n && done[static_cast<size_t>(M)] &&
-                !(net.Leg(M).LegType == 6 || net.Leg(M).LegType == 7))
+                !(run.net.Leg(M).LegType == 6 || run.net.Leg(M).LegType == 7))
                 return true;
         }
         return false;
@@ -448,21 +453,21 @@ void SetJctSolutionStatus(SetupNetwork& net) {
         changed = false;
         for (int32_t k = 1; k <= n; ++k) {
             for (int16_t endPoint = 1; endPoint <= 2 && !done[static_cast<size_t>(k)]; ++endPoint) {
-                const int32_t J = net.Leg(k).JctIndexAtEndPoint(endPoint);
+                const int32_t J = run.net.Leg(k).JctIndexAtEndPoint(endPoint);
                 if (J <= 0 || used[static_cast<size_t>(k)][static_cast<size_t>(endPoint)]) continue;
-                const SetupJct& j = net.Jct(J);
-                bool source = IsPressureKnownForLeg(net, k, J) || j.SolutionStatus == 0 ||
+                const SetupJct& j = run.net.Jct(J);
+                bool source = IsPressureKnownForLeg(run.net, k, J) || j.SolutionStatus == 0 ||
                               (j.Is(T::SprayDischarge) && j.SpecialConditionSolver == 0) || joinsFlowingLeg(J, k);
                 if (j.SpecialConditionSolver == 1) source = false;
                 if (j.Is(T::CompressorFan) && j.SpecialConditionSolver != 2) source = false;
                 if (j.Is(T::ControlValve) && j.ValveType != kControlValvePDCV && !controlValvePassesPressure(j))
                     source = false;
-                if (IsThreeWayPathClosedForLeg(net, k, endPoint)) source = false;
+                if (IsThreeWayPathClosedForLeg(run.net, k, endPoint)) source = false;
                 if (!source) continue;
-                net.Jct(J).SolutionStatus = 0;
+                run.net.Jct(J).SolutionStatus = 0;
                 int16_t walked = 0;
-                SetNoFlowLegState(net, k, J, endPoint, walked);
-                if (Flow().SolverStatus == Status::kPropertyFailure) return;
+                SetNoFlowLegState(run, k, J, endPoint, walked);
+                if (run.flow.SolverStatus == Status::kPropertyFailure) return;
                 const bool otherEndWalked = used[static_cast<size_t>(k)][static_cast<size_t>(3 - endPoint)];
                 used[static_cast<size_t>(k)][static_cast<size_t>(endPoint)] = true;
                 if (walked != 0 || otherEndWalked) done[static_cast<size_t>(k)] = true;
@@ -472,11 +477,11 @@ void SetJctSolutionStatus(SetupNetwork& net) {
     }
 }
 
-void UpdatePipeWallTemperatureProfiles(SetupNetwork& net) {
+void UpdatePipeWallTemperatureProfiles(const NetworkRun& run) {
     // The march records a pipe in the direction of its flow; results are read in the pipe's own direction.
-    FlowSolverData& f = Flow();
-    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
-        SolverPipe& sp = PipeAt(p);
+    FlowSolverData& f = run.flow;
+    for (int32_t p = 1; p <= run.net.NumPipes(); ++p) {
+        SolverPipe& sp = run.flow.pipe(p);
         if (!(sp.OutputFlowPipe < 0.0)) continue;
         if (p < static_cast<int32_t>(f.PipeSectionResults.size()) && p < static_cast<int32_t>(f.PipeSectionCount.size())) {
             auto& records = f.PipeSectionResults[static_cast<size_t>(p)];
@@ -491,11 +496,11 @@ void UpdatePipeWallTemperatureProfiles(SetupNetwork& net) {
     }
 }
 
-void SetLumpedPipeSections(SetupNetwork& net) {
-    const int16_t method = Flow().Settings.Method;
+void SetLumpedPipeSections(const NetworkRun& run) {
+    const int16_t method = run.flow.Settings.Method;
     if (method != 6 && method != 7) return;
-    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
-        SolverPipe& sp = PipeAt(p);
+    for (int32_t p = 1; p <= run.net.NumPipes(); ++p) {
+        SolverPipe& sp = run.flow.pipe(p);
         if (sp.OutputFlowPipe == 0.0) {
             sp.NumCompSections = 1;
             continue;
@@ -507,10 +512,12 @@ void SetLumpedPipeSections(SetupNetwork& net) {
         const double theta0 = (k + 1) / (2 + (k - 1) * M0 * M0);
         double density = 0, kk = k, a = 0;
         float visc = 0;
-        const float Re = ComputeReynoldsNumber(p, sp.OutputFlowPipe, T0s, P0s, 0, 0, density, kk, a, visc);
+        const float Re = ComputeReynoldsNumber(run, p, sp.OutputFlowPipe, T0s, P0s, 0, 0, density, kk, a, visc);
         const double D = sp.IDFeet, L = sp.LengthTotalFeet;
-        const double F = ComputeFrictionFactor(p, Re) + (p < static_cast<int32_t>(Flow().PipeLossFactors.size())
-                                                             ? Flow().PipeLossFactors[static_cast<size_t>(p)] : 0.0) * D / L;
+        const double F = ComputeFrictionFactor(run, p, Re) + (p < static_cast<int32_t>(run.flow.PipeLossFactors.size())
+                                                                  ? run.flow.PipeLossFactors[static_cast<size_t>(p)]
+                                                                  : 0.0) *
+                                                                 D / L;
         const int32_t N = sp.NumCompSections;
         for (int32_t j = 1; j < N; ++j) {
             const double x = static_cast<double>(j) / N * L;
@@ -518,24 +525,25 @@ void SetLumpedPipeSections(SetupNetwork& net) {
             bool choked = false;
             double Mu = 0, M, Ts, Ps, Tt = Tt0, ht = ht0;
             if (method == 6) {
-                M = SolveAdiabaticMachNumber(M0, 2, k, static_cast<float>(phi), choked, Mu);
+                M = SolveAdiabaticMachNumber(run, M0, 2, k, static_cast<float>(phi), choked, Mu);
                 const double theta = (k + 1) / (2 + (k - 1) * M * M);
                 Ps = P0s * M0 / M * std::sqrt(theta / theta0);
                 Ts = T0s * theta / theta0;
             } else {
-                M = SolveIsothermalMachNumber(M0, 2, k, static_cast<float>(phi), choked, Mu, 1.0 / std::sqrt(k));
+                M = SolveIsothermalMachNumber(run, M0, 2, k, static_cast<float>(phi), choked, Mu, 1.0 / std::sqrt(k));
                 Ts = T0s;
-                Tt = ComputeStagnationTemperature(p, Ts, P0s * M0 / M, M, k, Tt0);
+                Tt = ComputeStagnationTemperature(run, p, Ts, P0s * M0 / M, M, k, Tt0);
                 Ps = P0s * M0 / M;
-                const double h = ComputeEnthalpy(Ts, Ps, p);
-                const double av = ComputeSonicVelocity(p, Ts, Ps, sp.OutputZ[e], k, sp.OutputRg[e]);
-                if (Flow().SolverStatus == Status::kPropertyFailure) return;
+                const double h = ComputeEnthalpy(run, Ts, Ps, p);
+                const double av = ComputeSonicVelocity(run, p, Ts, Ps, sp.OutputZ[e], k, sp.OutputRg[e]);
+                if (run.flow.SolverStatus == Status::kPropertyFailure) return;
                 ht = h + 0.5 * (av * M) * (av * M) / kGcJ;
             }
             float Cp = 0;
-            const double Pt = ComputeStagnationPressure(p, Ps, M, k, Tt, Ts, Cp);
+            const double Pt = ComputeStagnationPressure(run, p, Ps, M, k, Tt, Ts, Cp);
             double Z = sp.OutputZ[e];
-            RecordPipeSectionResults(j, x, p, sp.OutputFlowPipe, Pt, Tt, ht, M, Ts, Ps, Z, 0.0, static_cast<float>(F), 0.0, 0.0);
+            RecordPipeSectionResults(run, j, x, p, sp.OutputFlowPipe, Pt, Tt, ht, M, Ts, Ps, Z, 0.0,
+                                     static_cast<float>(F), 0.0, 0.0);
         }
     }
 }

@@ -11,7 +11,7 @@ TEST_F(EndStates, ClosedLegStandsAtItsSourceState) {
     const int16_t dead = net().AddJct(3, SetupJctType::DeadEnd);
     pipe(1, 1, out, 0.5, 500, 0.02);
     pipe(2, 1, dead, 0.5, 300, 0.02);
-    ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(7), 0) << solveData().FailureMessage;
     EXPECT_EQ(net().Leg(net().Pipe(2).PipeInWhichLeg).LegType, 6);
     EXPECT_EQ(pipeFlow(2), 0.0);
     for (int e = 1; e <= 2; ++e) {
@@ -39,7 +39,7 @@ TEST_F(EndStates, StaticAssignedPressureGetsItsStagnationState) {
     double endP0 = 0;
     bool choked = false;
     int32_t p = 0;
-    MarchLeg(net(), 1, net().Leg(1).FlowLeg, endP0, choked, p, 0.99f);
+    MarchLeg(run(), 1, net().Leg(1).FlowLeg, endP0, choked, p, 0.99f);
     ASSERT_FALSE(choked);
     const double M = sp(1).OutputMachNumber[1], k = sp(1).OutputGamma[1];
     ASSERT_GT(M, 0.1);
@@ -59,7 +59,7 @@ TEST_F(EndStates, ZeroFlowMarchesForwardAndKeepsThePressure) {
     double endP0 = 0;
     bool choked = true;
     int32_t p = 0;
-    MarchLeg(net(), 1, 0.0, endP0, choked, p, 0.99f);
+    MarchLeg(run(), 1, 0.0, endP0, choked, p, 0.99f);
     EXPECT_FALSE(choked);
     const CLegObject& L = net().Leg(1);
     EXPECT_EQ(p, L.PipeIndex(L.NumPipes()));  // the last pipe in the forward direction
@@ -75,7 +75,7 @@ TEST_F(EndStates, LumpedSectionsAreFilledAlongThePipe) {
     pipe(1, 1, out, 0.5, 1000, 0.02);
     ASSERT_EQ(solve(6), 0);
     ASSERT_EQ(sp(1).NumCompSections, 10);
-    const auto& records = Flow().PipeSectionResults.at(1);
+    const auto& records = flow().PipeSectionResults.at(1);
     ASSERT_GE(records.size(), 10u);
     float previous = 1e9f;
     for (int j = 1; j <= 9; ++j) {
@@ -107,8 +107,8 @@ TEST_F(EndStates, StaticBackPressureTakesTheArrivingDynamicPressure) {
     sj(ap2).OutputPressureStatic = 80.0;
     int32_t mode = 1;
     int16_t failed = 0;
-    SolveNetwork(net(), mode, failed, "");
-    ASSERT_EQ(Flow().SolverStatus, 0);
+    SolveNetwork(run(), mode, failed, "");
+    ASSERT_EQ(flow().SolverStatus, 0);
     const double M = sp(1).OutputMachNumber[2], k = sp(1).OutputGamma[2];
     ASSERT_GT(M, 0.05);
     const double expected = 80.0 * std::pow(1 + (k - 1) / 2 * M * M, k / (k - 1));
@@ -129,7 +129,7 @@ TEST_F(EndStates, MarchingAPipeOutsideTheLegMarchesNothing) {
     double endP0 = 0;
     bool choked = false;
     int32_t p = -2;
-    MarchLeg(net(), leg, 1.0, endP0, choked, p, 0.99f);
+    MarchLeg(run(), leg, 1.0, endP0, choked, p, 0.99f);
     EXPECT_EQ(endP0, -1.0);
     EXPECT_EQ(sp(2).OutputPressureStag[2], before);
 }

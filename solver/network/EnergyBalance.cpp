@@ -19,7 +19,7 @@ using T = SetupJctType;
 
 int sgn(double x) { return (x > 0) - (x < 0); }
 
-SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
+SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 
 // The leg's pipe at the junction: its first pipe where the leg starts (signed number not positive), else its last.
 int32_t endPipeAt(const SetupNetwork& net, int32_t signedLeg) {
@@ -42,8 +42,8 @@ bool isTempSourceOtherThanBranch(const SetupNetwork& net, int32_t jct) {
 }
 
 // Both pipes of a two-pipe junction carry one stagnation enthalpy within the enthalpy tolerance.
-bool checkEnergyBalanceJct(const SetupNetwork& net, int32_t jct) {
-    const SetupJct& j = net.Jct(jct);
+bool checkEnergyBalanceJct(const NetworkRun& run, int32_t jct) {
+    const SetupJct& j = run.net.Jct(jct);
     if (!j.JctClosedBy.empty()) return true;
     int32_t pipes[2]{}, found = 0;
     for (int16_t p : j.Pipes)
@@ -51,10 +51,10 @@ bool checkEnergyBalanceJct(const SetupNetwork& net, int32_t jct) {
     if (found < 2) return true;
     double h[2];
     for (int i = 0; i < 2; ++i) {
-        if (!net.Pipe(pipes[i]).PipeClosedBy.empty()) return true;
-        h[i] = PipeAt(pipes[i]).OutputEnthalpyStag[GetPipeEndAtJunction(net, pipes[i], jct)];
+        if (!run.net.Pipe(pipes[i]).PipeClosedBy.empty()) return true;
+        h[i] = run.flow.pipe(pipes[i]).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, pipes[i], jct)];
     }
-    const NetworkSolveData& d = NetSolve();
+    const NetworkSolveData& d = run.solve;
     const double diff = std::fabs(h[0] - h[1]);
     const bool absFailed = diff > d.EnthAbsTolSolver;
     const bool relFailed = h[0] != 0.0 ? diff / std::fabs(h[0]) > d.EnthRelTolSolver : diff > d.EnthRelTolSolver;
@@ -63,21 +63,23 @@ bool checkEnergyBalanceJct(const SetupNetwork& net, int32_t jct) {
 
 }  // namespace
 
-bool CheckEnergyBalanceJct(const SetupNetwork& net, int32_t jct) {
-    const SetupJct& j = net.Jct(jct);
-    if (!j.JctClosedBy.empty() || j.SpecialCondition == 1 || !NetSolve().Settings.EnergyBalance) return true;
+bool CheckEnergyBalanceJct(const NetworkRun& run, int32_t jct) {
+    const SetupJct& j = run.net.Jct(jct);
+    if (!j.JctClosedBy.empty() || j.SpecialCondition == 1 || !run.solve.Settings.EnergyBalance) return true;
     const auto pipeAt = [&](size_t slot) { return slot < j.Pipes.size() ? std::abs(j.Pipes[slot]) : 0; };
     const int32_t p1 = pipeAt(0), p2 = pipeAt(1);
-    if (p1 < 1 || p2 < 1 || p1 > net.NumPipes() || p2 > net.NumPipes()) return true;
-    if (!net.Pipe(p1).PipeClosedBy.empty() || !net.Pipe(p2).PipeClosedBy.empty()) return true;
-    const int16_t e1 = GetPipeEndAtJunction(net, p1, jct), e2 = GetPipeEndAtJunction(net, p2, jct);
+    if (p1 < 1 || p2 < 1 || p1 > run.net.NumPipes() || p2 > run.net.NumPipes()) return true;
+    if (!run.net.Pipe(p1).PipeClosedBy.empty() || !run.net.Pipe(p2).PipeClosedBy.empty()) return true;
+    const int16_t e1 = GetPipeEndAtJunction(run.net, p1, jct), e2 = GetPipeEndAtJunction(run.net, p2, jct);
     if ((j.Is(T::Tank) || j.Is(T::AssignedPressure)) && (!j.BalanceEnergy || e1 == e2)) return true;
-    if (PipeAt(p2).HeatTransferModel == 1) return true;
-    if (CommonNumbers::IsWithinRatio(PipeAt(p1).OutputEnthalpyStag[e1], PipeAt(p2).OutputEnthalpyStag[e2], 0.999)) return true;
+    if (run.flow.pipe(p2).HeatTransferModel == 1) return true;
+    if (CommonNumbers::IsWithinRatio(run.flow.pipe(p1).OutputEnthalpyStag[e1], run.flow.pipe(p2).OutputEnthalpyStag[e2],
+                                     0.999))
+        return true;
     // A leg that passes its choked flow has no energy balance of its own to keep.
-    const int32_t leg = net.Pipe(p1).PipeInWhichLeg;
-    return leg >= 1 && leg <= net.NumLegs() &&
-           net.Leg(leg).ChokeStatus == static_cast<int32_t>(LegChokeStatus::ChokeExceed);
+    const int32_t leg = run.net.Pipe(p1).PipeInWhichLeg;
+    return leg >= 1 && leg <= run.net.NumLegs() &&
+           run.net.Leg(leg).ChokeStatus == static_cast<int32_t>(LegChokeStatus::ChokeExceed);
 }
 
 int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct) {
@@ -88,8 +90,8 @@ int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct) {
     return lowest;
 }
 
-void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal, const std::vector<double>* marchedFrom) {
-    if (NetSolve().AllPipesIsothermal && skipIsothermal) return;
+void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std::vector<double>* marchedFrom) {
+    if (run.solve.AllPipesIsothermal && skipIsothermal) return;
     // What the inlet junction of a stream has moved since the march that gave the stream's enthalpy. The march
     // carries a leg's stagnation enthalpy from its inlet junction (adding what its walls and fittings add), so a
     // change at the inlet reaches the outlet with it; a machine or heat exchanger inside the leg sets its own
@@ -97,33 +99,35 @@ void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal, const std::ve
     // energy balance of a 50 x 50 lattice took as many iterations as its diagonal has legs.
     std::vector<char> carries;
     if (marchedFrom) {
-        carries.assign(static_cast<size_t>(net.NumLegs()) + 1, 1);
-        for (int32_t Li = 1; Li <= net.NumLegs(); ++Li)
-            for (int32_t K : LegJunctions(net, Li))
-                if (K > 0 && K != net.Leg(Li).FirstJctIndex() && K != net.Leg(Li).LastJctIndex() &&
-                    (net.Jct(K).Is(T::CompressorFan) || net.Jct(K).Is(T::HeatExchanger)))
+        carries.assign(static_cast<size_t>(run.net.NumLegs()) + 1, 1);
+        for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li)
+            for (int32_t K : LegJunctions(run.net, Li))
+                if (K > 0 && K != run.net.Leg(Li).FirstJctIndex() && K != run.net.Leg(Li).LastJctIndex() &&
+                    (run.net.Jct(K).Is(T::CompressorFan) || run.net.Jct(K).Is(T::HeatExchanger)))
                     carries[static_cast<size_t>(Li)] = 0;
     }
     auto shiftOf = [&](int32_t signedLeg) {
         if (!marchedFrom || !carries[static_cast<size_t>(std::abs(signedLeg))]) return 0.0;
-        const CLegObject& L = net.Leg(std::abs(signedLeg));
+        const CLegObject& L = run.net.Leg(std::abs(signedLeg));
         const int32_t inlet = signedLeg > 0 ? L.FirstJctIndex() : L.LastJctIndex();
         if (inlet <= 0 || static_cast<size_t>(inlet) >= marchedFrom->size()) return 0.0;
-        return SJ(inlet).OutputEnthalpyStag - (*marchedFrom)[static_cast<size_t>(inlet)];
+        return SJ(run, inlet).OutputEnthalpyStag - (*marchedFrom)[static_cast<size_t>(inlet)];
     };
     // Mixes junction J; the temperature only when asked. Returns whether the enthalpy moved beyond rounding.
     auto mix = [&](int32_t J, bool withTemperature) {
-        const SetupJct& j = net.Jct(J);
-        if (j.NumOpenLegsAtJct() < 2 || SJ(J).IsDynamicMixture || isTempSourceOtherThanBranch(net, J)) return false;
+        const SetupJct& j = run.net.Jct(J);
+        if (j.NumOpenLegsAtJct() < 2 || SJ(run, J).IsDynamicMixture || isTempSourceOtherThanBranch(run.net, J))
+            return false;
         double sum = 0.0, mass = 0.0, shifted = 0.0;
         int32_t count = 0, lastPipe = 0;
         for (int32_t signedLeg : j.LegsAtJctSigned) {
-            const CLegObject& L = net.Leg(std::abs(signedLeg));
-            if (L.LegType >= 6 || !legFlowsInto(net, signedLeg)) continue;
-            const int32_t p = endPipeAt(net, signedLeg);
-            const double w = std::fabs(PipeAt(p).OutputFlowPipe != 0.0 ? PipeAt(p).OutputFlowPipe : L.FlowLeg);
+            const CLegObject& L = run.net.Leg(std::abs(signedLeg));
+            if (L.LegType >= 6 || !legFlowsInto(run.net, signedLeg)) continue;
+            const int32_t p = endPipeAt(run.net, signedLeg);
+            const double w =
+                std::fabs(run.flow.pipe(p).OutputFlowPipe != 0.0 ? run.flow.pipe(p).OutputFlowPipe : L.FlowLeg);
             const double shift = shiftOf(signedLeg);
-            sum += w * (PipeAt(p).OutputEnthalpyStag[GetPipeEndAtJunction(net, p, J)] + shift);
+            sum += w * (run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)] + shift);
             mass += w;
             ++count;
             lastPipe = p;
@@ -133,101 +137,105 @@ void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal, const std::ve
             mass += j.FlowJct;
             ++count;
             const int32_t fluidPipe = lastPipe > 0 ? lastPipe : (j.Pipes.empty() ? 0 : std::abs(j.Pipes.front()));
-            const double h = SJ(J).BoundaryIsEnthalpy
-                                 ? SJ(J).BoundaryEnthalpy
-                                 : ComputeEnthalpy(SJ(J).BoundaryTemperature, j.OutputPressureStag, fluidPipe);
+            const double h = SJ(run, J).BoundaryIsEnthalpy ? SJ(run, J).BoundaryEnthalpy
+                                                           : ComputeEnthalpy(run, SJ(run, J).BoundaryTemperature,
+                                                                             j.OutputPressureStag, fluidPipe);
             sum += j.FlowJct * h;
         }
         if (mass == 0.0) {
             if (!withTemperature || j.Is(T::DeadEnd)) return false;
             double a = 0.0, b = 0.0;
             for (int32_t signedLeg : j.LegsAtJctSigned) {
-                const CLegObject& L = net.Leg(std::abs(signedLeg));
+                const CLegObject& L = run.net.Leg(std::abs(signedLeg));
                 if (L.LegType >= 6) continue;
-                const int32_t p = endPipeAt(net, signedLeg);
+                const int32_t p = endPipeAt(run.net, signedLeg);
                 a += std::fabs(L.FlowLeg);
-                b += std::fabs(PipeAt(p).OutputFlowPipe) * PipeAt(p).OutputEnthalpyStag[GetPipeEndAtJunction(net, p, J)];
+                b += std::fabs(run.flow.pipe(p).OutputFlowPipe) *
+                     run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
             }
             if (a == 0.0) {
                 const int32_t first = j.LegsAtJctSigned.front();
-                if (net.Leg(std::abs(first)).LegType != 6) {
-                    const int32_t p = endPipeAt(net, first);
-                    if (p > 0) SJ(J).OutputEnthalpyStag = PipeAt(p).OutputEnthalpyStag[GetPipeEndAtJunction(net, p, J)];
+                if (run.net.Leg(std::abs(first)).LegType != 6) {
+                    const int32_t p = endPipeAt(run.net, first);
+                    if (p > 0)
+                        SJ(run, J).OutputEnthalpyStag =
+                            run.flow.pipe(p).OutputEnthalpyStag[GetPipeEndAtJunction(run.net, p, J)];
                 }
             } else {
-                SJ(J).OutputEnthalpyStag = std::fabs(b / a);
+                SJ(run, J).OutputEnthalpyStag = std::fabs(b / a);
             }
             return false;
         }
-        const double before = SJ(J).OutputEnthalpyStag;
-        SJ(J).OutputEnthalpyStag = sum / mass;
-        const bool moved = std::fabs(SJ(J).OutputEnthalpyStag - before) > 1e-12 * (std::fabs(before) + 1.0);
+        const double before = SJ(run, J).OutputEnthalpyStag;
+        SJ(run, J).OutputEnthalpyStag = sum / mass;
+        const bool moved = std::fabs(SJ(run, J).OutputEnthalpyStag - before) > 1e-12 * (std::fabs(before) + 1.0);
         if (!withTemperature || j.Is(T::ControlValve)) return moved;
         if (count == 1 && lastPipe > 0 && shifted == 0.0) {
-            SJ(J).OutputTemperatureStag = PipeAt(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(net, lastPipe, J)];
+            SJ(run, J).OutputTemperatureStag =
+                run.flow.pipe(lastPipe).OutputTemperatureStag[GetPipeEndAtJunction(run.net, lastPipe, J)];
         } else {
-            SJ(J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(SJ(J).OutputEnthalpyStag, j.OutputPressureStag,
-                                                                         lastPipe > 0 ? lastPipe : 1);
+            SJ(run, J).OutputTemperatureStag = ComputeTemperatureFromEnthalpy(
+                run, SJ(run, J).OutputEnthalpyStag, j.OutputPressureStag, lastPipe > 0 ? lastPipe : 1);
         }
         return moved;
     };
     if (marchedFrom) {
         // Sweeps carry a change downstream through as many legs as they need; a loop that keeps stirring stops
         // at the limit, and the outer iterations finish the work.
-        const int32_t limit = std::min<int32_t>(net.NumJcts() + 1, 1000);
+        const int32_t limit = std::min<int32_t>(run.net.NumJcts() + 1, 1000);
         for (int32_t sweep = 0; sweep < limit; ++sweep) {
             bool moved = false;
-            for (int32_t J = 1; J <= net.NumJcts(); ++J) moved = mix(J, false) || moved;
+            for (int32_t J = 1; J <= run.net.NumJcts(); ++J) moved = mix(J, false) || moved;
             if (!moved) break;
         }
     }
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
         mix(J, true);
-        if (Flow().SolverStatus == Status::kPropertyFailure) return;
+        if (run.flow.SolverStatus == Status::kPropertyFailure) return;
     }
 }
 
-void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_t highestGroup, bool show,
+void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, int32_t highestGroup, bool show,
                         bool skipIsothermal, bool carry) {
     (void)iter;
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = run.solve;
     if (d.AllPipesIsothermal && skipIsothermal) {
         converged = true;
         return;
     }
-    std::vector<double> old(static_cast<size_t>(net.NumJcts()) + 1);
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) old[static_cast<size_t>(J)] = SJ(J).OutputEnthalpyStag;
+    std::vector<double> old(static_cast<size_t>(run.net.NumJcts()) + 1);
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) old[static_cast<size_t>(J)] = SJ(run, J).OutputEnthalpyStag;
     // The pass is tested on the plain mixing of what the marches delivered. Only a pass that fails carries the
     // changes on through the network, and only when asked: the answer then always ends on streams marched from
     // the enthalpies their junctions hold, not on changes carried past the marches (a valve would show an
     // enthalpy change across it), and a network whose flows still move solves as it did without the carrying.
-    MixJunctionEnthalpies(net, skipIsothermal);
-    if (Flow().SolverStatus != 0) return;
+    MixJunctionEnthalpies(run, skipIsothermal);
+    if (run.flow.SolverStatus != 0) return;
     bool absFailed = false, relFailed = false;
     double maxAbs = 0.0, maxRel = 0.0;
     int32_t absJct = 0, relJct = 0;
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-        if (!net.Jct(J).JctClosedBy.empty() || GetJctLowestFlowGroup(net, J) > highestGroup) continue;
-        const double o = old[static_cast<size_t>(J)], now = SJ(J).OutputEnthalpyStag, change = std::fabs(now - o);
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+        if (!run.net.Jct(J).JctClosedBy.empty() || GetJctLowestFlowGroup(run.net, J) > highestGroup) continue;
+        const double o = old[static_cast<size_t>(J)], now = SJ(run, J).OutputEnthalpyStag, change = std::fabs(now - o);
         if (change > d.EnthAbsTolSolver) absFailed = true;
         const double rel = o != 0.0 ? change / std::fabs(o) : change;
         if (rel > d.EnthRelTolSolver) relFailed = true;
-        if (change > maxAbs) maxAbs = change, absJct = net.Jct(J).Number;
-        if (rel > maxRel) maxRel = rel, relJct = net.Jct(J).Number;
+        if (change > maxAbs) maxAbs = change, absJct = run.net.Jct(J).Number;
+        if (rel > maxRel) maxRel = rel, relJct = run.net.Jct(J).Number;
     }
     converged = PassesByToleranceType(d.Settings.EnthTolType, absFailed, relFailed);
     if (converged) {
-        for (int32_t J = 1; J <= net.NumJcts() && converged; ++J) {
-            const SetupJct& j = net.Jct(J);
+        for (int32_t J = 1; J <= run.net.NumJcts() && converged; ++J) {
+            const SetupJct& j = run.net.Jct(J);
             if (j.NumberOfPipes() != 2 || j.Is(T::CompressorFan) || j.Is(T::HeatExchanger) || j.Is(T::Separator) ||
                 (j.Is(T::Branch) && j.FlowJct != 0.0))
                 continue;
-            if (!checkEnergyBalanceJct(net, J)) converged = false;
+            if (!checkEnergyBalanceJct(run, J)) converged = false;
         }
     }
     if (!converged && carry) {
-        MixJunctionEnthalpies(net, skipIsothermal, &old);
-        if (Flow().SolverStatus != 0) return;
+        MixJunctionEnthalpies(run, skipIsothermal, &old);
+        if (run.flow.SolverStatus != 0) return;
     }
     if (show) {
         const IterationValues counts =
@@ -235,7 +243,7 @@ void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_
                             d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
                             d.Settings.ConcentrationBalance);
         ShowIterationValues(ChangeKind::Enthalpy, counts, maxRel, maxAbs * d.EnthAbsDisplayFactor);
-        if (PollPauseCancel()) return;
+        if (PollPauseCancel(run)) return;
         if (d.Settings.KeepIterationHistory)
             NextIterationHistoryRecord(d, 'H', counts, maxRel, maxAbs * d.EnthAbsDisplayFactor, absJct, relJct);
     }

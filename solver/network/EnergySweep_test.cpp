@@ -32,13 +32,13 @@ TEST_F(EnergySweep, TheTanksEnthalpyCrossesTheCombInFewOuterIterations) {
     beforeInitialize = [&] {
         for (int16_t j : a) sj(j).InitialTemperatureDefined = true, sj(j).InitialTemperature = start;
     };
-    ASSERT_EQ(solve(5), 0) << NetSolve().FailureMessage;
-    EXPECT_LT(NetSolve().TotalIterations, settings_.AutoDetect) << "outer iterations";
+    ASSERT_EQ(solve(5), 0) << solveData().FailureMessage;
+    EXPECT_LT(solveData().TotalIterations, settings_.AutoDetect) << "outer iterations";
     // The energy passes in the order they ran, up to the first whose largest change met the enthalpy tolerance.
     int32_t energyPasses = 0;
     bool settled = false;
-    for (int32_t i = 0; i < NetSolve().IterationHistoryIndex && !settled; ++i) {
-        const IterationHistoryRecord& r = NetSolve().IterationHistory[static_cast<size_t>(i)];
+    for (int32_t i = 0; i < solveData().IterationHistoryIndex && !settled; ++i) {
+        const IterationHistoryRecord& r = solveData().IterationHistory[static_cast<size_t>(i)];
         if (r.Kind != 'H') continue;
         ++energyPasses;
         settled = r.MaxRelChange < settings_.EnthRelTol;

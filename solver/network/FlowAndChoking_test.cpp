@@ -9,15 +9,15 @@ class FlowUpdate : public nettest::Network {};
 // With automatic relaxation and 101 flow passes without a smaller change the flow relaxation falls from 0.5
 // to 0.1 and the caption tells why; a relative tolerance of 1e-4, below 0.1/100, stays.
 TEST_F(FlowUpdate, RelaxationFallsAfterPassesWithoutProgress) {
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = solveData();
     d.Settings.FlowTolType = 1;
     d.Settings.AutoDetect = 100;
     d.FlowRelaxSolver = 0.5;
     d.FlowRelTolSolver = 1e-4;
-    CheckFlowProgress(net(), 1.0, 0.5, true);  // the first pass is the best so far
-    for (int pass = 0; pass < 100; ++pass) CheckFlowProgress(net(), 1.0, 0.5, true);
+    CheckFlowProgress(run(), 1.0, 0.5, true);  // the first pass is the best so far
+    for (int pass = 0; pass < 100; ++pass) CheckFlowProgress(run(), 1.0, 0.5, true);
     EXPECT_EQ(d.FlowRelaxSolver, 0.5);
-    CheckFlowProgress(net(), 1.0, 0.5, true);
+    CheckFlowProgress(run(), 1.0, 0.5, true);
     EXPECT_EQ(d.FlowRelaxSolver, 0.1);
     EXPECT_EQ(d.RelaxationCaption, "Automatic: Flow rate relaxation lowered to 0.1");
     EXPECT_EQ(d.FlowRelTolSolver, 1e-4);
@@ -25,7 +25,7 @@ TEST_F(FlowUpdate, RelaxationFallsAfterPassesWithoutProgress) {
     // Fixed relaxation without the automatic reduction never changes.
     d.Settings.RelaxationType = 1;
     d.Settings.AutoRelax = false;
-    for (int pass = 0; pass < 300; ++pass) CheckFlowProgress(net(), 1.0, 0.5, true);
+    for (int pass = 0; pass < 300; ++pass) CheckFlowProgress(run(), 1.0, 0.5, true);
     EXPECT_EQ(d.FlowRelaxSolver, 0.1);
 }
 
@@ -40,13 +40,13 @@ TEST_F(FlowUpdate, LegFlowFromPressuresResistanceAndChoke) {
     L.RLeg = 2.5;
     L.ChokeStatus = 0;
     double q = 0.0;
-    ComputeLegFlowFromPressures(net(), 1, q);
+    ComputeLegFlowFromPressures(run(), 1, q);
     EXPECT_NEAR(q, sign * 2.0, 1e-12);  // sqrt(10 / 2.5)
     // Choked: the upstream pressure over RLegChoke, whatever the downstream pressure.
     L.ChokeStatus = 2;
     L.RLegChoke = 40.0;
     net().Jct(2).OutputPressureStag = 10.0;
-    ComputeLegFlowFromPressures(net(), 1, q);
+    ComputeLegFlowFromPressures(run(), 1, q);
     EXPECT_NEAR(q, sign * 2.5, 1e-12);
     // Back flow not allowed: a negative flow becomes the leg's small flow.
     L.ChokeStatus = 0;
@@ -54,7 +54,7 @@ TEST_F(FlowUpdate, LegFlowFromPressuresResistanceAndChoke) {
     L.BackFlowAllowedInLeg = false;
     net().Jct(L.FirstJctIndex()).OutputPressureStag = 80.0;
     net().Jct(L.LastJctIndex()).OutputPressureStag = 90.0;
-    ComputeLegFlowFromPressures(net(), 1, q);
+    ComputeLegFlowFromPressures(run(), 1, q);
     EXPECT_EQ(q, static_cast<double>(L.SmallFlow));
 }
 
@@ -67,7 +67,7 @@ TEST_F(Choking, EqualPressuresWithoutAddedPressureGiveNoFlow) {
     ASSERT_EQ(solve(7), 0);
     EXPECT_EQ(pipeFlow(1), 0.0);
     net().Leg(1).FlowLeg = 3.0;
-    EXPECT_EQ(SolveLegFlow(net(), 1), 0.0);
+    EXPECT_EQ(SolveLegFlow(run(), 1), 0.0);
 }
 
 // Three pipes, the middle one narrow: the flow chokes at its outlet, inside the leg; the leg is choked, that
@@ -80,7 +80,7 @@ TEST_F(Choking, ChokeInsideTheLegMarksItsPipe) {
     pipe(2, a, b, 0.25, 50, 0.02);
     pipe(3, b, 4, 1.0, 10, 0.02);
     settings_.Segments = 20;
-    ASSERT_EQ(solve(5), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(5), 0) << solveData().FailureMessage;
     ASSERT_EQ(net().NumLegs(), 1);
     const CLegObject& L = net().Leg(1);
     EXPECT_GE(L.ChokeStatus, 2);
@@ -92,7 +92,7 @@ TEST_F(Choking, ChokeInsideTheLegMarksItsPipe) {
     const double flow = std::fabs(pipeFlow(2));
     net().Jct(4).OutputPressureStag = 5.0;
     net().Leg(1).FlowLeg = flow;
-    const double lower = std::fabs(SolveLegFlow(net(), 1));
+    const double lower = std::fabs(SolveLegFlow(run(), 1));
     EXPECT_NEAR(lower, flow, 1e-3 * flow);
 }
 
@@ -117,7 +117,7 @@ TEST_F(InitialState, GuessesAlternateAroundTheMeanAndFollowTheLength) {
     DetermineJunctionStatus(net(), false);
     SetLegTypes(net());
     AssignLegFlowGroups(net());
-    ResetNetworkSolveData(net());
+    ResetNetworkSolveData(run());
     sj(1).OutputTemperatureStag = sj(4).OutputTemperatureStag = 530;
     for (int16_t p = 1; p <= 4; ++p) {
         sp(p).Area = 0.196;
@@ -125,8 +125,8 @@ TEST_F(InitialState, GuessesAlternateAroundTheMeanAndFollowTheLength) {
         sp(p).LengthTotalFeet = net().Pipe(p).LengthTotalFeet;
         sp(p).OutputRg[1] = sp(p).OutputRg[2] = nettest::kAirR;
     }
-    InitializeModel(net(), true);
-    ASSERT_EQ(Flow().SolverStatus, 0);
+    InitializeModel(run(), true);
+    ASSERT_EQ(flow().SolverStatus, 0);
     const double mean = 75.0;
     EXPECT_NEAR(net().Jct(a).OutputPressureStag, mean * (1 - 0.002), 1e-9);
     EXPECT_NEAR(net().Jct(b).OutputPressureStag, mean * (1 + 0.003), 1e-9);
@@ -145,7 +145,7 @@ TEST_F(InitialState, NoJunctionOutsideTheMatrixIsAnInitializationFailure) {
     pipe(2, b, c, 0.5, 100, 0.02);
     pipe(3, c, a, 0.5, 100, 0.02);
     EXPECT_EQ(solve(7), -5);
-    EXPECT_EQ(NetSolve().FailureMessage, "The following error occurred during initialization:\r\n\r\n      ");
+    EXPECT_EQ(solveData().FailureMessage, "The following error occurred during initialization:\r\n\r\n      ");
 }
 
 class CompressorLeg : public nettest::Network, public ::testing::WithParamInterface<bool> {};
@@ -170,9 +170,9 @@ TEST_P(CompressorLeg, FanRunsWhereItsRiseMeetsThePipeLosses) {
     c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};  // 2 psid at no flow, none at 10 lbm/s
     int32_t mode = 1;
     int16_t failed = 0;
-    UpdateCompressorLegPressureRise(net());
-    SolveNetwork(net(), mode, failed, "");
-    ASSERT_EQ(Flow().SolverStatus, 0) << NetSolve().FailureMessage;
+    UpdateCompressorLegPressureRise(run());
+    SolveNetwork(run(), mode, failed, "");
+    ASSERT_EQ(flow().SolverStatus, 0) << solveData().FailureMessage;
     const double W = pipeFlow(1);
     ASSERT_GT(W, 0.5);
     EXPECT_NEAR(pipeFlow(2), W, 1e-6 * W);
@@ -230,12 +230,12 @@ TEST_F(CompressorLeg, PhysicsLinkGivesTheCurveAtTheSuctionDensity) {
 // Below the relaxation's hundredth the relative flow tolerance is lowered, and the line says so in the program's
 // number form.
 TEST_F(FlowUpdate, ToleranceFollowsTheLoweredRelaxationWithItsMessage) {
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = solveData();
     d.Settings.FlowTolType = 1;
     d.Settings.AutoDetect = 2;
     d.FlowRelaxSolver = 0.1;
     d.FlowRelTolSolver = 1e-2;
-    for (int pass = 0; pass < 4; ++pass) CheckFlowProgress(net(), 1.0, 0.5, true);
+    for (int pass = 0; pass < 4; ++pass) CheckFlowProgress(run(), 1.0, 0.5, true);
     EXPECT_EQ(d.FlowRelaxSolver, 0.05);
     EXPECT_DOUBLE_EQ(d.FlowRelTolSolver, 5e-4);
     const auto& lines = RunReport::RecordedMessages();
@@ -268,7 +268,7 @@ protected:
         B.ChokeStatus = 0;
         B.FlowLeg = B.FirstJctIndex() == j ? 1.0 : -1.0;
     }
-    double flowB() const {
+    double flowB() {
         const CLegObject& B = net().Leg(legB);
         return B.FirstJctIndex() == j ? B.FlowLeg : -B.FlowLeg;
     }
@@ -279,7 +279,7 @@ protected:
 TEST_F(ChokeDependentLeg, TakesTheBalanceOfItsChokedNeighbour) {
     build(0.3);
     // One pass takes the balance, a second finds nothing more to change.
-    EXPECT_EQ(UpdateChokeDependentLegFlows(net()), 2);
+    EXPECT_EQ(UpdateChokeDependentLegFlows(run()), 2);
     EXPECT_NEAR(flowB(), 5.5, 1e-12);
     EXPECT_EQ(net().Leg(legB).ChokeStatus, 1);
     EXPECT_NEAR(std::fabs(net().Pipe(2).OutputFlowPipe), 5.5, 1e-12);
@@ -287,11 +287,11 @@ TEST_F(ChokeDependentLeg, TakesTheBalanceOfItsChokedNeighbour) {
 
 TEST_F(ChokeDependentLeg, IsBoundedByItsOwnChokedFlow) {
     build(0.08);
-    const double own = std::fabs(SolveLegFlow(net(), legB));
+    const double own = std::fabs(SolveLegFlow(run(), legB));
     ASSERT_GT(own, 0.0);
     ASSERT_LT(own, 5.5);
     net().Leg(legB).ChokeStatus = 0;
-    UpdateChokeDependentLegFlows(net());
+    UpdateChokeDependentLegFlows(run());
     EXPECT_LE(flowB(), own * (1 + 1e-6));
     EXPECT_GT(flowB(), 0.9 * own);
     EXPECT_GE(net().Leg(legB).ChokeStatus, 1);
@@ -311,9 +311,9 @@ TEST_F(CompressorLeg, SpeedRatioByControl) {
     c.FlowType = 1;
     c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};
     c.SpeedSolver = 0.8;
-    EXPECT_EQ(GetCompressorSpeedRatio(net(), fan), 0.8);
+    EXPECT_EQ(GetCompressorSpeedRatio(run(), fan), 0.8);
     net().Jct(fan).SpecialConditionSolver = 1;
-    EXPECT_EQ(GetCompressorSpeedRatio(net(), fan), 0.0);
+    EXPECT_EQ(GetCompressorSpeedRatio(run(), fan), 0.0);
     net().Jct(fan).SpecialConditionSolver = 0;
     net().Pipe(1).OutputFlowPipe = 4.0;
     const double suction = sp(1).OutputPressureStag[GetPipeEndAtJunction(net(), 1, fan)];
@@ -321,7 +321,7 @@ TEST_F(CompressorLeg, SpeedRatioByControl) {
     net().Jct(fan).IsControlDischargePressure = true;
     net().Jct(fan).CompressorControlPressure = suction + 1.5;
     // 2 s² − 0.02 W² = 1.5 at W = 4.
-    EXPECT_NEAR(GetCompressorSpeedRatio(net(), fan), std::sqrt((1.5 + 0.02 * 16.0) / 2.0), 1e-4);
+    EXPECT_NEAR(GetCompressorSpeedRatio(run(), fan), std::sqrt((1.5 + 0.02 * 16.0) / 2.0), 1e-4);
 }
 
 // A curve given on the static basis adds its rise between the static pressures at the machine.
@@ -338,7 +338,7 @@ TEST_F(CompressorLeg, StaticBasisCurveRaisesTheStaticPressure) {
         c.Stagnation = 1;
         c.Curve = {2.0, 0.0, -0.02, 0.0, 0.0};
     };
-    ASSERT_EQ(solve(5), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(5), 0) << solveData().FailureMessage;
     const double W = std::fabs(pipeFlow(1));
     ASSERT_GT(W, 0.5);
     const double rise = 2.0 - 0.02 * W * W;

@@ -31,32 +31,32 @@ bool exchangesWithOutside(const SetupNetwork& net, int32_t J) {
 // flow the pressures cannot fix more closely than this, and no further iteration can: what such legs leave over
 // at a junction is no imbalance. A leg of fixed flow, a choked leg and a leg without resistance add nothing, so a
 // frictionless loop's leftover is still found.
-double FlowResolution(const SetupNetwork& net, const SetupJct& j) {
+double FlowResolution(const NetworkRun& run, const SetupJct& j) {
     double resolution = 0.0;
-    for (int32_t signedLeg : j.LegsAtJctSigned) resolution += LegFlowResolution(net, std::abs(signedLeg));
+    for (int32_t signedLeg : j.LegsAtJctSigned) resolution += LegFlowResolution(run, std::abs(signedLeg));
     return resolution;
 }
 
 }  // namespace
 
-double LegFlowResolution(const SetupNetwork& net, int32_t leg) {
-    const CLegObject& L = net.Leg(leg);
+double LegFlowResolution(const NetworkRun& run, int32_t leg) {
+    const CLegObject& L = run.net.Leg(leg);
     if (L.LegType != 0 || !(L.ChokeStatus < 2 || L.CriticalPressureStatus == 1)) return 0.0;
     const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
     if (first <= 0 || last <= 0) return 0.0;
     double units = 4.0;
     for (int32_t i = 1; i <= L.NumPipes(); ++i) {
         const int32_t pipe = L.PipeIndex(i);
-        if (pipe > 0) units += SectionCountForLength(net.Pipe(pipe).LengthTotalFeet);
+        if (pipe > 0) units += SectionCountForLength(run, run.net.Pipe(pipe).LengthTotalFeet);
     }
-    const double pFirst = net.Jct(first).OutputPressureStag, pLast = net.Jct(last).OutputPressureStag;
+    const double pFirst = run.net.Jct(first).OutputPressureStag, pLast = run.net.Jct(last).OutputPressureStag;
     const double unit = std::numeric_limits<double>::epsilon() * std::max(std::fabs(pFirst), std::fabs(pLast));
     return UnchokedLegFlowSlope(L.RLeg, L.LinearResistanceWithCurve(), pFirst - pLast + L.dPAddLegWithCurve()) * units * unit;
 }
 
-double FlowBalanceBand(double largest) {
+double FlowBalanceBand(const NetworkRun& run, double largest) {
     // The same band the output's flow balance warning allows: ten times the flow tolerance in use.
-    const NetworkSolveData& d = NetSolve();
+    const NetworkSolveData& d = run.solve;
     const bool relative = d.FlowRelTolSolver < 1e29, absolute = d.FlowAbsTolSolver < 1e29;
     double band = 0.0;
     if (relative) band = std::max(band, 10.0 * d.FlowRelTolSolver * largest);
@@ -65,44 +65,46 @@ double FlowBalanceBand(double largest) {
     return band;
 }
 
-double MatrixImbalanceRatio(const SetupNetwork& net) {
+double MatrixImbalanceRatio(const NetworkRun& run) {
     std::vector<double> residual;
-    BuildMassImbalance(net, residual);
+    BuildMassImbalance(run.net, residual);
     double worst = 0.0;
-    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
-        const SetupJct& j = net.Jct(net.EqnJctIndex[static_cast<size_t>(e)]);
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+        const SetupJct& j = run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]);
         double largest = std::fabs(j.FlowJct);
-        for (int32_t signedLeg : j.LegsAtJctSigned) largest = std::max(largest, std::fabs(net.Leg(std::abs(signedLeg)).FlowLeg));
-        const double band = 0.1 * FlowBalanceBand(largest);
+        for (int32_t signedLeg : j.LegsAtJctSigned)
+            largest = std::max(largest, std::fabs(run.net.Leg(std::abs(signedLeg)).FlowLeg));
+        const double band = 0.1 * FlowBalanceBand(run, largest);
         const double off = std::fabs(residual[static_cast<size_t>(e)]);
         worst = std::max(worst, band > 0.0 ? off / band : (off > 0.0 ? 1e30 : 0.0));
     }
     return worst;
 }
 
-FlowImbalance FindFlowImbalance(const SetupNetwork& net) {
+FlowImbalance FindFlowImbalance(const NetworkRun& run) {
     FlowImbalance worst;
     double networkLargest = -1.0;  // found on the first junction that needs it
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-        const SetupJct& j = net.Jct(J);
-        if (j.LegsAtJctSigned.empty() || exchangesWithOutside(net, J)) continue;
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+        const SetupJct& j = run.net.Jct(J);
+        if (j.LegsAtJctSigned.empty() || exchangesWithOutside(run.net, J)) continue;
         double sum = (j.Is(T::Branch) || j.Is(T::Separator)) ? j.FlowJct : 0.0;
         double largest = std::fabs(sum);
         for (int32_t signedLeg : j.LegsAtJctSigned) {
-            const double flow = net.Leg(std::abs(signedLeg)).FlowLeg;
+            const double flow = run.net.Leg(std::abs(signedLeg)).FlowLeg;
             sum += (signedLeg > 0 ? 1.0 : -1.0) * flow;
             largest = std::max(largest, std::fabs(flow));
         }
-        const double band = FlowBalanceBand(largest);
+        const double band = FlowBalanceBand(run, largest);
         if (std::fabs(sum) <= band) continue;
         // What the pressures cannot resolve is excused only while it is lost in the network's own flows: a
         // leftover beyond the band of its largest flow (a loop of pipes with next to no friction, whose flows
         // no pressure sets) is no answer, however little its pressures can say.
         if (networkLargest < 0.0) {
             networkLargest = 0.0;
-            for (int32_t L = 1; L <= net.NumLegs(); ++L) networkLargest = std::max(networkLargest, std::fabs(net.Leg(L).FlowLeg));
+            for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
+                networkLargest = std::max(networkLargest, std::fabs(run.net.Leg(L).FlowLeg));
         }
-        if (std::fabs(sum) <= band + std::min(FlowResolution(net, j), FlowBalanceBand(networkLargest))) continue;
+        if (std::fabs(sum) <= band + std::min(FlowResolution(run, j), FlowBalanceBand(run, networkLargest))) continue;
         if (worst.Junction == 0 || std::fabs(sum) > std::fabs(worst.NetInflow)) {
             worst.Junction = J;
             worst.NetInflow = sum;

@@ -24,20 +24,20 @@ protected:
         ASSERT_EQ(solve(5), 0);
     }
     // The leg holding the pipe, and its flow signed along the leg.
-    static CLegObject& legOf(int16_t pipe) { return net().Leg(net().Pipe(pipe).PipeInWhichLeg); }
+    CLegObject& legOf(int16_t pipe) { return net().Leg(net().Pipe(pipe).PipeInWhichLeg); }
 };
 
 TEST_F(FlowBalanceOfTheAnswer, ASolvedNetworkBalancesAtEveryJunction) {
     solveTee();
     EXPECT_NEAR(pipeFlow(1), 1.5, 1e-6);
-    EXPECT_EQ(FindFlowImbalance(net()).Junction, 0);
+    EXPECT_EQ(FindFlowImbalance(run()).Junction, 0);
 }
 
 // Leg flows that leave flow over at the branch: the branch is named with what is left over, beyond ten times
 // the flow tolerance of the largest flow there, and not within it.
 TEST_F(FlowBalanceOfTheAnswer, FlowLeftOverAtABranchBeyondTenTimesTheToleranceIsFound) {
     solveTee();
-    const double tolerance = NetSolve().FlowRelTolSolver;
+    const double tolerance = solveData().FlowRelTolSolver;
     ASSERT_GT(tolerance, 0.0);
     ASSERT_LT(tolerance, 1e-3);
     CLegObject& supply = legOf(1);
@@ -50,7 +50,7 @@ TEST_F(FlowBalanceOfTheAnswer, FlowLeftOverAtABranchBeyondTenTimesTheToleranceIs
     for (const auto& c : cases) {
         SCOPED_TRACE(c.extraIntoBranch);
         supply.FlowLeg = solved + sign * c.extraIntoBranch;
-        const FlowImbalance off = FindFlowImbalance(net());
+        const FlowImbalance off = FindFlowImbalance(run());
         if (!c.found) {
             EXPECT_EQ(off.Junction, 0);
             continue;
@@ -65,13 +65,13 @@ TEST_F(FlowBalanceOfTheAnswer, FlowLeftOverAtABranchBeyondTenTimesTheToleranceIs
 TEST_F(FlowBalanceOfTheAnswer, ABranchsOwnFlowCountsAndBoundariesAreNotChecked) {
     solveTee();
     net().Jct(2).FlowJct = 0.25;
-    FlowImbalance off = FindFlowImbalance(net());
+    FlowImbalance off = FindFlowImbalance(run());
     EXPECT_EQ(off.Junction, 2);
     EXPECT_NEAR(off.NetInflow, 0.25, 1e-9);
     net().Jct(2).FlowJct = 0.0;
     // The outflow's leg carrying less than the junction lets out leaves the outflow junction alone.
     legOf(2).FlowLeg *= 1.5;
-    off = FindFlowImbalance(net());
+    off = FindFlowImbalance(run());
     EXPECT_EQ(off.Junction, 2);
 }
 
@@ -88,7 +88,7 @@ TEST_F(FlowBalanceOfTheAnswer, MatrixImbalanceRatioMeasuresWhatThePressuresLeave
     pipe(2, 2, 3, 0.5, 300, 0.02);
     pipe(3, 2, 4, 0.5, 300, 0.02);
     ASSERT_EQ(solve(5), 0);
-    EXPECT_LT(MatrixImbalanceRatio(net()), 1.0);
+    EXPECT_LT(MatrixImbalanceRatio(run()), 1.0);
     net().Jct(2).OutputPressureStag += 1e-3;
     std::vector<double> residual;
     BuildMassImbalance(net(), residual);
@@ -96,9 +96,9 @@ TEST_F(FlowBalanceOfTheAnswer, MatrixImbalanceRatioMeasuresWhatThePressuresLeave
     double largest = 0.0;
     for (int32_t signedLeg : net().Jct(2).LegsAtJctSigned)
         largest = std::max(largest, std::fabs(net().Leg(std::abs(signedLeg)).FlowLeg));
-    const double tenth = 0.1 * FlowBalanceBand(largest);
+    const double tenth = 0.1 * FlowBalanceBand(run(), largest);
     EXPECT_GT(std::fabs(residual[1]), tenth);
-    EXPECT_NEAR(MatrixImbalanceRatio(net()), std::fabs(residual[1]) / tenth, 1e-6 * std::fabs(residual[1]) / tenth);
+    EXPECT_NEAR(MatrixImbalanceRatio(run()), std::fabs(residual[1]) / tenth, 1e-6 * std::fabs(residual[1]) / tenth);
     net().Jct(2).OutputPressureStag -= 1e-3;
 }
 
@@ -138,7 +138,7 @@ TEST_F(TinyLegLadder, RungsOfNextToNoFlowSolveWithoutAFalseImbalance) {
         SCOPED_TRACE(W2);
         nextModel();
         build(1.0, W2);
-        ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
+        ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
         // The flows out of the tank make up both outflows, and the rungs carry less than the outflows differ by.
         EXPECT_NEAR(pipeFlow(1) + pipeFlow(2), 1.0 + W2, 1e-5);
         for (int16_t rung : {5, 6, 7, 8, 9}) {
@@ -155,7 +155,7 @@ TEST_F(TinyLegLadder, RungsOfNextToNoFlowSolveWithoutAFalseImbalance) {
 // network's largest flow.
 TEST_F(TinyLegLadder, ALeftoverBelowOneUnitOfThePressureIsNoImbalanceButARealOneIsFound) {
     build(1.0, 1.000001);
-    ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
     double leftover = 0.0;
     for (int16_t signedLeg : net().Jct(e).LegsAtJctSigned)
         leftover += (signedLeg > 0 ? 1.0 : -1.0) * net().Leg(std::abs(signedLeg)).FlowLeg;
@@ -170,14 +170,14 @@ TEST_F(TinyLegLadder, ALeftoverBelowOneUnitOfThePressureIsNoImbalanceButARealOne
     const double oneUnitMoves = std::fabs(oneUnitUp[eq] - atSolved[eq]);
     EXPECT_GT(std::fabs(leftover), 1e-3 * std::fabs(pipeFlow(7)));  // far beyond ten times the flow tolerance
     EXPECT_LT(std::fabs(leftover), oneUnitMoves);
-    EXPECT_EQ(FindFlowImbalance(net()).Junction, 0);
+    EXPECT_EQ(FindFlowImbalance(run()).Junction, 0);
 
     CLegObject& rung = net().Leg(net().Pipe(9).PipeInWhichLeg);
     const double solved = rung.FlowLeg;
     const double added = 30.0 * oneUnitMoves;
-    ASSERT_LT(added, 10.0 * NetSolve().FlowRelTolSolver * pipeFlow(1));
+    ASSERT_LT(added, 10.0 * solveData().FlowRelTolSolver * pipeFlow(1));
     rung.FlowLeg += added;
-    const FlowImbalance off = FindFlowImbalance(net());
+    const FlowImbalance off = FindFlowImbalance(run());
     EXPECT_TRUE(off.Junction == c || off.Junction == e) << off.Junction;
     EXPECT_NEAR(std::fabs(off.NetInflow), added, 0.01 * oneUnitMoves);
     rung.FlowLeg = solved;

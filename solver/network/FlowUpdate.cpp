@@ -48,11 +48,11 @@ constexpr double kFarFromSonic = 0.3;
 // A bound on the Mach number of the leg's pipe ends at the flow: the last march's, scaled by the flow and by the
 // fall of the lower end pressure since (at one temperature the Mach number goes with the flow over the
 // pressure). Infinite when no march of the whole leg in this direction gives one.
-double machBoundAtFlow(const SetupNetwork& net, const CLegObject& L, double flow) {
+double machBoundAtFlow(const NetworkRun& run, const CLegObject& L, double flow) {
     if (L.StatesMarchedAt == 0.0 || flow * L.StatesMarchedAt <= 0.0) return 1e30;
     double largestMach = 0.0, lowestMarched = 1e30;
     for (int32_t i = 1; i <= L.NumPipes(); ++i) {
-        const SolverPipe& p = Flow().Pipes[static_cast<size_t>(L.PipeIndex(i))];
+        const SolverPipe& p = run.flow.Pipes[static_cast<size_t>(L.PipeIndex(i))];
         for (int end = 1; end <= 2; ++end) {
             largestMach = std::max(largestMach, p.OutputMachNumber[static_cast<size_t>(end)]);
             lowestMarched = std::min(lowestMarched, p.OutputPressureStag[static_cast<size_t>(end)]);
@@ -60,7 +60,7 @@ double machBoundAtFlow(const SetupNetwork& net, const CLegObject& L, double flow
     }
     const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
     if (first <= 0 || last <= 0) return 1e30;
-    const double lowestNow = std::min(net.Jct(first).OutputPressureStag, net.Jct(last).OutputPressureStag);
+    const double lowestNow = std::min(run.net.Jct(first).OutputPressureStag, run.net.Jct(last).OutputPressureStag);
     if (!(lowestNow > 0.0) || !(lowestMarched > 0.0) || lowestMarched >= 1e30) return 1e30;
     return largestMach * std::fabs(flow / L.StatesMarchedAt) * std::max(1.0, lowestMarched / lowestNow);
 }
@@ -79,37 +79,37 @@ double flowThroughEnds(const SetupNetwork& net, const CLegObject& L) {
 
 }  // namespace
 
-int32_t SetStaticBoundaryStagnationPressure(SetupNetwork& net, int32_t jct, int32_t leg) {
+int32_t SetStaticBoundaryStagnationPressure(const NetworkRun& run, int32_t jct, int32_t leg) {
     int32_t pipe = 0;
-    for (int16_t q : net.Jct(jct).Pipes)
+    for (int16_t q : run.net.Jct(jct).Pipes)
         if (q != 0 && pipe == 0) pipe = std::abs(q);
-    if (pipe <= 0) return Flow().SolverStatus;
-    const int16_t end = GetPipeEndAtJunction(net, pipe, jct);
-    SolverPipe& sp = PipeAt(pipe);
-    SolverJct& s = NetSolve().Jcts[static_cast<size_t>(jct)];
+    if (pipe <= 0) return run.flow.SolverStatus;
+    const int16_t end = GetPipeEndAtJunction(run.net, pipe, jct);
+    SolverPipe& sp = run.flow.pipe(pipe);
+    SolverJct& s = run.solve.Jcts[static_cast<size_t>(jct)];
     double P0 = sp.OutputPressureStag[end], T0 = sp.OutputTemperatureStag[end], T = sp.OutputTemperatureStatic[end];
     double M = sp.OutputMachNumber[end], Z = sp.OutputZ[end] > 0 ? sp.OutputZ[end] : 1.0;
     double k = sp.OutputGamma[end] > 1 ? sp.OutputGamma[end] : 1.4;
     const double h0 = sp.OutputEnthalpyStag[end];
-    const double flow = net.Leg(leg).FlowLeg;
-    SolvePipeEndStaticState(pipe, flow, P0, T0, h0, s.OutputPressureStatic, T, M, Z, k);
-    if (Flow().SolverStatus != 0) return Flow().SolverStatus;
-    const bool isothermal = sp.HeatTransferModel == 1 || Flow().Settings.Method == 7 || NetSolve().AllPipesIsothermal;
+    const double flow = run.net.Leg(leg).FlowLeg;
+    SolvePipeEndStaticState(run, pipe, flow, P0, T0, h0, s.OutputPressureStatic, T, M, Z, k);
+    if (run.flow.SolverStatus != 0) return run.flow.SolverStatus;
+    const bool isothermal = sp.HeatTransferModel == 1 || run.flow.Settings.Method == 7 || run.solve.AllPipesIsothermal;
     const double limit = isothermal ? 0.99 / std::sqrt(k) : 0.99;
     if (M < limit) {
-        const double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(1).R;
-        const double a = ComputeSonicVelocity(pipe, T, s.OutputPressureStatic, Z, k, R);
-        const double h = ComputeEnthalpy(T, s.OutputPressureStatic, pipe);
-        if (Flow().SolverStatus == Status::kPropertyFailure) return Flow().SolverStatus;
-        net.Jct(jct).OutputPressureStag = P0;
+        const double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(run, 1).R;
+        const double a = ComputeSonicVelocity(run, pipe, T, s.OutputPressureStatic, Z, k, R);
+        const double h = ComputeEnthalpy(run, T, s.OutputPressureStatic, pipe);
+        if (run.flow.SolverStatus == Status::kPropertyFailure) return run.flow.SolverStatus;
+        run.net.Jct(jct).OutputPressureStag = P0;
         s.OutputEnthalpyStag = h + (M * a) * (M * a) / 2.0 / kGcJ;
-        s.OutputTemperatureStag = ComputeStagnationTemperature(pipe, T, s.OutputPressureStatic, M, k, T0);
+        s.OutputTemperatureStag = ComputeStagnationTemperature(run, pipe, T, s.OutputPressureStatic, M, k, T0);
     }
-    return Flow().SolverStatus;
+    return run.flow.SolverStatus;
 }
 
-void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t legIndex, double& flow) {
-    CLegObject& L = net.Leg(legIndex);
+void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t legIndex, double& flow) {
+    CLegObject& L = run.net.Leg(legIndex);
     const bool forward = L.FlowLeg >= 0.0;
     const int32_t up = forward ? L.FirstJctIndex() : L.LastJctIndex();
     const int32_t down = forward ? L.LastJctIndex() : L.FirstJctIndex();
@@ -121,22 +121,22 @@ void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t legIndex, double& fl
         flow = L.FlowLeg;
         return;
     }
-    if (down > 0 && net.Jct(down).Is(T::AssignedPressure) && NetSolve().Jcts[static_cast<size_t>(down)].Stagnation == 1 &&
-        L.FlowLeg != 0.0) {
-        if (SetStaticBoundaryStagnationPressure(net, down, legIndex) != 0) {
+    if (down > 0 && run.net.Jct(down).Is(T::AssignedPressure) &&
+        run.solve.Jcts[static_cast<size_t>(down)].Stagnation == 1 && L.FlowLeg != 0.0) {
+        if (SetStaticBoundaryStagnationPressure(run, down, legIndex) != 0) {
             flow = L.FlowLeg;
             return;
         }
     }
-    const double Pup = net.Jct(up).OutputPressureStag, Pdown = net.Jct(down).OutputPressureStag;
+    const double Pup = run.net.Jct(up).OutputPressureStag, Pdown = run.net.Jct(down).OutputPressureStag;
     if (L.ChokeStatus == 2) {
         flow = L.RLegChoke != 0.0 ? sgn(L.FlowLeg == 0 ? 1.0 : L.FlowLeg) * Pup / L.RLegChoke : L.FlowLeg;
     } else {
         double e;
-        if (upstreamSetsItsOwnPressure(net, up)) {
+        if (upstreamSetsItsOwnPressure(run.net, up)) {
             const int32_t pipe = forward ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
-            const int16_t end = GetPipeEndAtJunction(net, pipe, up);
-            e = PipeAt(pipe).OutputPressureStag[end > 0 ? end : 1] - Pdown + L.dPAddLegWithCurve();
+            const int16_t end = GetPipeEndAtJunction(run.net, pipe, up);
+            e = run.flow.pipe(pipe).OutputPressureStag[end > 0 ? end : 1] - Pdown + L.dPAddLegWithCurve();
         } else {
             e = forward ? Pup - Pdown + L.dPAddLegWithCurve() : Pup - Pdown - L.dPAddLegWithCurve();
         }
@@ -146,8 +146,8 @@ void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t legIndex, double& fl
     if (!L.BackFlowAllowedInLeg && flow < 0.0) flow = L.SmallFlow;
 }
 
-void FollowFlowChangeWithRelaxation(double maxAbs, bool chokedSeen) {
-    NetworkSolveData& d = NetSolve();
+void FollowFlowChangeWithRelaxation(const NetworkRun& run, double maxAbs, bool chokedSeen) {
+    NetworkSolveData& d = run.solve;
     const double last = d.LastFlowAbsChange;
     d.LastFlowAbsChange = maxAbs;
     if (d.RelaxFixed || d.Settings.RelaxationType != 0 || d.FlowRelaxSolver < kAutomaticFlowRelaxation) return;
@@ -158,9 +158,9 @@ void FollowFlowChangeWithRelaxation(double maxAbs, bool chokedSeen) {
     d.PresRelaxSolver = d.FlowRelaxSolver;
 }
 
-void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool showLabels) {
-    (void)net;
-    NetworkSolveData& d = NetSolve();
+void CheckFlowProgress(const NetworkRun& run, double maxAbs, double maxRel, bool showLabels) {
+    (void)run.net;
+    NetworkSolveData& d = run.solve;
     const NetworkSolveSettings& s = d.Settings;
     ++d.NonProgressCount;
     if ((s.FlowTolType != 1 && maxAbs < d.BestFlowAbsChange) || (s.FlowTolType != 0 && maxRel < d.BestFlowRelChange)) {
@@ -194,8 +194,8 @@ void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool sho
             if (d.OptimizationMethod == 5 || (d.OptimizerPhase == 2 && d.OptimizationMethod >= 6 && d.OptimizationMethod <= 9))
                 d.AbandonSolve = true;
             if (d.NonProgressCount > s.SolverNonProgress && d.OptimizerPhase > 0) {
-                Flow().SolverStatus = -106;
-                ResetRelaxation(net, true);
+                run.flow.SolverStatus = -106;
+                ResetRelaxation(run, true);
             }
         }
         if (s.FlowTolType != 0 && d.FlowRelTolSolver > d.FlowRelaxSolver / 100.0) {
@@ -208,22 +208,22 @@ void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool sho
             }
         }
     } else if (d.NonProgressCount > s.SolverNonProgress && d.OptimizerPhase > 0) {
-        Flow().SolverStatus = -106;
+        run.flow.SolverStatus = -106;
     }
 }
 
-void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
+void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
                     bool showLabels) {
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = run.solve;
     chokedSeen = false;
-    const int32_t n = net.NumLegs();
+    const int32_t n = run.net.NumLegs();
     std::vector<double> old(static_cast<size_t>(n) + 1);
-    for (int32_t L = 1; L <= n; ++L) old[static_cast<size_t>(L)] = net.Leg(L).FlowLeg;
-    if (UpdateVolumetricCompressorLegFlows(net)) {
-        ResetSumLegTypes(net);
-        SetLegTypes(net);
-        AssignLegFlowGroups(net);
-        UpdateDependentLegFlows(net);
+    for (int32_t L = 1; L <= n; ++L) old[static_cast<size_t>(L)] = run.net.Leg(L).FlowLeg;
+    if (UpdateVolumetricCompressorLegFlows(run.net)) {
+        ResetSumLegTypes(run.net);
+        SetLegTypes(run.net);
+        AssignLegFlowGroups(run.net);
+        UpdateDependentLegFlows(run.net);
     }
     bool absFailed = false, relFailed = false;
     double maxAbs = 0.0, maxRel = 0.0;
@@ -234,21 +234,22 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
     // as the flow tolerance, so every leg is marched again there.
     const bool skipFarFromSonic = c >= kAutomaticFlowRelaxation;
     for (int32_t Li = 1; Li <= n; ++Li) {
-        CLegObject& L = net.Leg(Li);
+        CLegObject& L = run.net.Leg(Li);
         const double o = old[static_cast<size_t>(Li)];
         double q = 0.0;
-        ComputeLegFlowFromPressures(net, Li, q);
+        ComputeLegFlowFromPressures(run, Li, q);
         if (L.LegType < 1) {
             if (q == 0.0 || L.ChokeStatus > 1) L.FlowLeg = q;
             else L.FlowLeg = q + (1.0 - c) * (o - q);
         } else {
             L.FlowLeg = q;
         }
-        if (L.LegType == 0 && !(skipFarFromSonic && L.ChokeStatus == 0 && machBoundAtFlow(net, L, L.FlowLeg) < kFarFromSonic)) {
+        if (L.LegType == 0 &&
+            !(skipFarFromSonic && L.ChokeStatus == 0 && machBoundAtFlow(run, L, L.FlowLeg) < kFarFromSonic)) {
             double q2 = L.FlowLeg;
             bool changed = false;
-            CheckLegChoking(net, Li, q2, changed, 0.99f);
-            if (Flow().SolverStatus != 0) return;
+            CheckLegChoking(run, Li, q2, changed, 0.99f);
+            if (run.flow.SolverStatus != 0) return;
             if (changed) {
                 chokedSeen = true;
                 ShowRunTime();
@@ -266,12 +267,13 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         // (one unit of either pressure can move it by a tenth). Such a change is no change the iterations can
         // remove, and its relative size says nothing of how far the solve still has to go.
         bool relativeChange = o != 0.0 ? std::fabs(change / o) > d.FlowRelTolSolver : std::fabs(change) > d.FlowRelTolSolver;
-        if (relativeChange && std::fabs(change) <= LegFlowResolution(net, Li)) relativeChange = false;
+        if (relativeChange && std::fabs(change) <= LegFlowResolution(run, Li)) relativeChange = false;
         // A leg that carries next to nothing of what flows through its end junctions (in a lattice, a line
         // between two nearly equal pressures) has a flow set by differences of its end pressures far below the
         // pressure loop's tolerance: it changes by a large part of itself from pass to pass while the flows it
         // joins have long settled. Its change is held to a tenth of the flow tolerance of those flows.
-        if (relativeChange && std::fabs(change) <= 0.1 * d.FlowRelTolSolver * flowThroughEnds(net, L)) relativeChange = false;
+        if (relativeChange && std::fabs(change) <= 0.1 * d.FlowRelTolSolver * flowThroughEnds(run.net, L))
+            relativeChange = false;
         // Below the small flow a march's loss is under the march's own tolerance: a flow that stays there (a line
         // that carries nothing, flipping sign with the rounding of its end pressures) has no relative change
         // the iterations could remove.
@@ -280,27 +282,27 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
         if (std::fabs(change) >= maxAbs) maxAbs = std::fabs(change), absLeg = Li;
         const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);
         if ((relativeChange || rel <= d.FlowRelTolSolver) && rel >= maxRel) maxRel = rel, relLeg = Li;
-        if (PollPauseCancel()) return;
+        if (PollPauseCancel(run)) return;
         ShowRunTimeThrottled();
     }
     converged = PassesByToleranceType(d.Settings.FlowTolType, absFailed, relFailed) && !chokedSeen;
-    FollowFlowChangeWithRelaxation(maxAbs, chokedSeen);
-    UpdateDependentLegFlows(net);
-    UpdateChokeDependentLegFlows(net);
-    CopyLegFlowsToPipes(net, 0);
-    for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p)
-        Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
-    UpdateValveCurveCdA(net);
-    CheckFlowProgress(net, maxAbs * d.FlowAbsDisplayFactor, maxRel, showLabels);
+    FollowFlowChangeWithRelaxation(run, maxAbs, chokedSeen);
+    UpdateDependentLegFlows(run.net);
+    UpdateChokeDependentLegFlows(run);
+    CopyLegFlowsToPipes(run.net, 0);
+    for (int32_t p = 1; p <= run.net.NumPipes() && p < static_cast<int32_t>(run.flow.Pipes.size()); ++p)
+        run.flow.Pipes[static_cast<size_t>(p)].OutputFlowPipe = run.net.Pipe(p).OutputFlowPipe;
+    UpdateValveCurveCdA(run);
+    CheckFlowProgress(run, maxAbs * d.FlowAbsDisplayFactor, maxRel, showLabels);
     const IterationValues counts =
         IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
                         d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
                         d.Settings.ConcentrationBalance);
     if (show) ShowIterationValues(ChangeKind::Flow, counts, maxRel, maxAbs * d.FlowAbsDisplayFactor);
-    if (show && d.Settings.KeepIterationHistory && !PollPauseCancel()) {
+    if (show && d.Settings.KeepIterationHistory && !PollPauseCancel(run)) {
         // A leg is named by its first pipe.
         const auto pipeOf = [&](int32_t leg) {
-            return leg > 0 && net.Leg(leg).NumPipes() > 0 ? net.Pipe(net.Leg(leg).PipeIndex(1)).Number : 0;
+            return leg > 0 && run.net.Leg(leg).NumPipes() > 0 ? run.net.Pipe(run.net.Leg(leg).PipeIndex(1)).Number : 0;
         };
         const bool first = d.IterationHistoryIndex == 0;
         IterationHistoryRecord& r = NextIterationHistoryRecord(d, 'F', counts, maxRel, maxAbs * d.FlowAbsDisplayFactor,
@@ -309,23 +311,23 @@ void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter,
     }
 }
 
-int32_t UpdateChokeDependentLegFlows(SetupNetwork& net) {
-    const int32_t n = net.NumLegs();
+int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
+    const int32_t n = run.net.NumLegs();
     std::vector<double> old(static_cast<size_t>(n) + 1), upper(static_cast<size_t>(n) + 1, 1e30),
         lower(static_cast<size_t>(n) + 1, -1e30);
     bool anyChoked = false;
     for (int32_t L = 1; L <= n; ++L) {
-        old[static_cast<size_t>(L)] = net.Leg(L).FlowLeg;
-        if (net.Leg(L).ChokeStatus == 1) net.Leg(L).ChokeStatus = 0;
-        if (net.Leg(L).LegType == 0 && net.Leg(L).ChokeStatus >= 1) anyChoked = true;
+        old[static_cast<size_t>(L)] = run.net.Leg(L).FlowLeg;
+        if (run.net.Leg(L).ChokeStatus == 1) run.net.Leg(L).ChokeStatus = 0;
+        if (run.net.Leg(L).LegType == 0 && run.net.Leg(L).ChokeStatus >= 1) anyChoked = true;
     }
     if (!anyChoked) return 0;
     // The flow a junction adds of its own: a branch's or separator's, less what a spray or relief valve lets out.
-    auto ownFlow = [&net](int32_t J) {
-        const SetupJct& j = net.Jct(J);
+    auto ownFlow = [&run](int32_t J) {
+        const SetupJct& j = run.net.Jct(J);
         if ((j.Is(T::Branch) || j.Is(T::Separator)) && j.FlowJct != 0.0) return j.FlowJct;
-        if (j.Is(T::SprayDischarge) && IsJunctionOpen(net, J)) return -JctAt(J).FlowOut;
-        if (j.Is(T::ReliefValve) && j.ValveType == 3 && IsJunctionOpen(net, J)) return -JctAt(J).MDotSpray;
+        if (j.Is(T::SprayDischarge) && IsJunctionOpen(run.net, J)) return -JctAt(J).FlowOut;
+        if (j.Is(T::ReliefValve) && j.ValveType == 3 && IsJunctionOpen(run.net, J)) return -JctAt(J).MDotSpray;
         return 0.0;
     };
     // The largest flow each leg was marched at without choking: with its inlet pressure fixed during the update,
@@ -338,7 +340,7 @@ int32_t UpdateChokeDependentLegFlows(SetupNetwork& net) {
     auto dependentLegs = [&]() {
         int32_t count = 0;
         for (int32_t Li = 1; Li <= n; ++Li)
-            if (net.Leg(Li).LegType == 0 && net.Leg(Li).ChokeStatus == 1) ++count;
+            if (run.net.Leg(Li).LegType == 0 && run.net.Leg(Li).ChokeStatus == 1) ++count;
         return count;
     };
     int32_t settleBy = kMaxChangePasses;
@@ -348,23 +350,23 @@ int32_t UpdateChokeDependentLegFlows(SetupNetwork& net) {
         changed = false;
         bool statusChanged = false;
         for (int32_t Li = 1; Li <= n; ++Li) {
-            CLegObject& L = net.Leg(Li);
+            CLegObject& L = run.net.Leg(Li);
             if (L.LegType != 0) continue;
             bool fixed = false;
             double fixedFlow = 0.0;
             for (int endPoint = 1; endPoint <= 2; ++endPoint) {
                 const int32_t J = L.JctIndexAtEndPoint(static_cast<int16_t>(endPoint));
-                if (J <= 0 || IsPressureKnownForLeg(net, Li, J)) continue;
-                const SetupJct& j = net.Jct(J);
+                if (J <= 0 || IsPressureKnownForLeg(run.net, Li, J)) continue;
+                const SetupJct& j = run.net.Jct(J);
                 // Behind a valve or machine that holds a pressure, no neighbour's flow can be taken as settled.
-                const bool holdsPressure = IsControllingPRV(net, J) || IsControllingPSV(net, J) ||
+                const bool holdsPressure = IsControllingPRV(run.net, J) || IsControllingPSV(run.net, J) ||
                                            (j.Is(T::CompressorFan) && j.ControlState > 4);
                 double q = ownFlow(J);
                 bool chokedNeighbour = false, undetermined = false;
                 for (int32_t signedLeg : j.LegsAtJctSigned) {
                     const int32_t M = std::abs(signedLeg);
                     if (M == Li) continue;
-                    const CLegObject& other = net.Leg(M);
+                    const CLegObject& other = run.net.Leg(M);
                     q += (signedLeg > 0 ? 1.0 : -1.0) * other.FlowLeg;
                     if (other.LegType == 0 || holdsPressure) {
                         if (other.LegType == 0 && other.ChokeStatus >= 1) chokedNeighbour = true;
@@ -393,11 +395,11 @@ int32_t UpdateChokeDependentLegFlows(SetupNetwork& net) {
                     double endP0 = 0.0;
                     bool choked = false;
                     int32_t pipe = 0;
-                    MarchLeg(net, Li, L.FlowLeg, endP0, choked, pipe, kMarchMachLimit);
-                    if (Flow().SolverStatus != 0) return passes + 1;
+                    MarchLeg(run, Li, L.FlowLeg, endP0, choked, pipe, kMarchMachLimit);
+                    if (run.flow.SolverStatus != 0) return passes + 1;
                     if (choked) {
-                        const double c = SolveLegFlow(net, Li);
-                        if (Flow().SolverStatus != 0) return passes + 1;
+                        const double c = SolveLegFlow(run, Li);
+                        if (run.flow.SolverStatus != 0) return passes + 1;
                         if (c > 0.0) upper[i] = 0.99 * c;
                         else lower[i] = 0.99 * c;
                         if (L.ChokeStatus >= 2) L.FlowLeg = c;
@@ -415,7 +417,7 @@ int32_t UpdateChokeDependentLegFlows(SetupNetwork& net) {
                 } else if (before != L.FlowLeg) {
                     changed = true;
                 }
-                CopyLegFlowsToPipes(net, Li);
+                CopyLegFlowsToPipes(run.net, Li);
             } else if (L.ChokeStatus == 1) {
                 L.ChokeStatus = 0;
                 changed = statusChanged = true;
@@ -424,7 +426,7 @@ int32_t UpdateChokeDependentLegFlows(SetupNetwork& net) {
         if (statusChanged) settleBy = kMaxChangePasses;
         else if (settleBy == kMaxChangePasses) settleBy = std::min(kMaxChangePasses, passes + 2 + dependentLegs());
     }
-    if (changed && passes >= settleBy) RecordLocalIterationFailure(0, "Choke Dependent Flow", 220, 0.0, 1.00001);
+    if (changed && passes >= settleBy) RecordLocalIterationFailure(run, 0, "Choke Dependent Flow", 220, 0.0, 1.00001);
     return passes;
 }
 
@@ -436,27 +438,27 @@ void ClearLegCompressorRise(SetupNetwork& net, int32_t leg) {
     }
 }
 
-void UpdateValveCurveCdA(SetupNetwork& net) {
+void UpdateValveCurveCdA(const NetworkRun& run) {
     const JunctionLossData& losses = JunctionLosses();
     const auto usesCurve = [&](int32_t j) {
-        return net.Jct(j).Is(T::Valve) && static_cast<int32_t>(losses.Jcts.size()) > j &&
+        return run.net.Jct(j).Is(T::Valve) && static_cast<int32_t>(losses.Jcts.size()) > j &&
                losses.Jcts[static_cast<size_t>(j)].LossType == 0 &&
                losses.Jcts[static_cast<size_t>(j)].SpecialLossType != 0;
     };
-    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
+    for (int32_t j = 1; j <= run.net.NumJcts(); ++j) {
         if (!usesCurve(j)) continue;
-        SetupJct& jct = net.Jct(j);
+        SetupJct& jct = run.net.Jct(j);
         SolverJunction& valve = JctAt(j);
         int32_t pipes[2] = {0, 0};
         int found = 0;
         for (int16_t p : jct.Pipes)
             if (p != 0 && found < 2) pipes[found++] = std::abs(p);
         if (pipes[0] <= 0) continue;
-        const bool exitValve = IsExitJct(net, j);
-        const SolverPipe& in = PipeAt(pipes[0]);
+        const bool exitValve = IsExitJct(run.net, j);
+        const SolverPipe& in = run.flow.pipe(pipes[0]);
         const double Pin = in.OutputPressureStag[2];
         double Pout = jct.OutputPressureStag;
-        if (!exitValve) Pout = pipes[1] > 0 ? PipeAt(pipes[1]).OutputPressureStag[1] : 0.0;
+        if (!exitValve) Pout = pipes[1] > 0 ? run.flow.pipe(pipes[1]).OutputPressureStag[1] : 0.0;
         double CdA = 0.0;
         const double r = Pout > 0.0 ? Pin / Pout : 0.0;
         if (r > 1.0) {
@@ -466,42 +468,46 @@ void UpdateValveCurveCdA(SetupNetwork& net) {
             const double x = CommonNumbers::SolvePolynomialNewton(c, static_cast<float>(r));
             const double k = in.OutputGamma[2] > 1.0 ? in.OutputGamma[2] : 1.4;
             const double Z = in.OutputZ[2] > 0.0 ? in.OutputZ[2] : 1.0;
-            const double F = GetIsentropicFlowParameter(1.0, k, Z, in.OutputRg[2] > 0.0 ? in.OutputRg[2] : Component(1).R);
+            const double F =
+                GetIsentropicFlowParameter(1.0, k, Z, in.OutputRg[2] > 0.0 ? in.OutputRg[2] : Component(run, 1).R);
             CdA = F != 0.0 ? std::fabs(x / r / F) : 0.0;
         }
         valve.CdASolver = CdA;
         // The march takes the valve's loss as that of a restriction of this area.
         valve.JctLossCoefficients[0] = static_cast<float>(CdA);
-        valve.JctLossFactorResult = ComputeRestrictionLossFactor(j, net.Pipe(pipes[0]).OutputFlowPipe, pipes[0]);
+        valve.JctLossFactorResult =
+            ComputeRestrictionLossFactor(run, j, run.net.Pipe(pipes[0]).OutputFlowPipe, pipes[0]);
         // The curve holds the valve's choking: its leg is no longer choked on its own account.
         const int32_t leg = exitValve ? (jct.NumLegsAtJct() > 0 ? std::abs(jct.LegsAtJctSigned[0]) : 0) : jct.JctInWhichLeg;
-        if (leg > 0 && leg <= net.NumLegs()) {
-            CLegObject& L = net.Leg(leg);
+        if (leg > 0 && leg <= run.net.NumLegs()) {
+            CLegObject& L = run.net.Leg(leg);
             if (L.ChokeStatus == 3 || L.ChokeStatus == 4) L.ChokeStatus = 2;
         }
     }
 }
 
-void UpdateCompressorLegPressureRise(SetupNetwork& net) {
-    ClearLegCompressorRise(net, -1);
-    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
-        const SetupJct& jct = net.Jct(j);
-        if (!jct.Is(T::CompressorFan) || jct.ControlState >= 4 || IsFlowSetCompressor(net, j)) continue;
+void UpdateCompressorLegPressureRise(const NetworkRun& run) {
+    ClearLegCompressorRise(run.net, -1);
+    for (int32_t j = 1; j <= run.net.NumJcts(); ++j) {
+        const SetupJct& jct = run.net.Jct(j);
+        if (!jct.Is(T::CompressorFan) || jct.ControlState >= 4 || IsFlowSetCompressor(run.net, j)) continue;
         if (jct.JctInWhichLeg <= 0) continue;
-        CLegObject& L = net.Leg(jct.JctInWhichLeg);
+        CLegObject& L = run.net.Leg(jct.JctInWhichLeg);
         const double q = L.FlowLeg;
-        L.CompressorDPArray += CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, q);
+        L.CompressorDPArray += CompressorRiseAlongLeg(run, j, jct.JctInWhichLeg, q);
         // The tangent by a central difference: the curve is in whatever flow the machine's data use, the
         // suction density between.
         const double dq = std::max(1e-4 * std::fabs(q), 1e-6);
-        L.CompressorDPSlope += (CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, q + dq) -
-                                CompressorRiseAlongLeg(net, j, jct.JctInWhichLeg, q - dq)) / (2.0 * dq);
+        L.CompressorDPSlope += (CompressorRiseAlongLeg(run, j, jct.JctInWhichLeg, q + dq) -
+                                CompressorRiseAlongLeg(run, j, jct.JctInWhichLeg, q - dq)) /
+                               (2.0 * dq);
         L.CompressorFlowAtRise = q;
     }
     // Every machine's power and efficiency at this iteration's state; a machine run from efficiency data
     // compresses at that efficiency in the next march.
-    for (int32_t j = 1; j <= net.NumJcts(); ++j)
-        if (net.Jct(j).Is(T::CompressorFan) && static_cast<int32_t>(NetSolve().Jcts.size()) > j) ComputeCompressorPower(net, j);
+    for (int32_t j = 1; j <= run.net.NumJcts(); ++j)
+        if (run.net.Jct(j).Is(T::CompressorFan) && static_cast<int32_t>(run.solve.Jcts.size()) > j)
+            ComputeCompressorPower(run, j);
 }
 
 }  // namespace SOLVMOD

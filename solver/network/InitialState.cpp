@@ -20,7 +20,7 @@ namespace {
 
 using T = SetupJctType;
 
-SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
+SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 
 double meanWithStatic(double stag, double stat) { return stat > 0.0 ? 0.5 * (stag + stat) : stag; }
 
@@ -30,34 +30,34 @@ bool isDeadHeadedEndJct(const SetupNetwork& net, int32_t jct) {
     return false;
 }
 
-void fail(const std::string& text) {
-    Flow().SolverStatus = -5;
-    NetSolve().FailureMessage = "The following error occurred during initialization:\r\n\r\n      " + text;
-    COMMON::ShowMessage(NetSolve().FailureMessage, 48);
+void fail(const NetworkRun& run, const std::string& text) {
+    run.flow.SolverStatus = -5;
+    run.solve.FailureMessage = "The following error occurred during initialization:\r\n\r\n      " + text;
+    COMMON::ShowMessage(run.solve.FailureMessage, 48);
 }
 
 // The flow at which the machine's curve falls to zero rise (lbm/s); 0 when it never does within reach.
-double zeroRiseFlow(SetupNetwork& net, int32_t jct) {
-    const CompressorMachine& c = SJ(jct).Compressor;
+double zeroRiseFlow(const NetworkRun& run, int32_t jct) {
+    const CompressorMachine& c = SJ(run, jct).Compressor;
     if (c.CompressorType != 0 || (c.Curve[0] == 0 && c.Curve[1] == 0 && c.Curve[2] == 0 && c.Curve[3] == 0 && c.Curve[4] == 0))
         return 0.0;
     double lo = 0.0, hi = 1.0;
-    if (CompressorRiseAt(net, jct, lo) <= 0.0) return 0.0;
-    for (int i = 0; i < 60 && CompressorRiseAt(net, jct, hi) > 0.0; ++i) hi *= 2.0;
-    if (CompressorRiseAt(net, jct, hi) > 0.0) return 0.0;
+    if (CompressorRiseAt(run, jct, lo) <= 0.0) return 0.0;
+    for (int i = 0; i < 60 && CompressorRiseAt(run, jct, hi) > 0.0; ++i) hi *= 2.0;
+    if (CompressorRiseAt(run, jct, hi) > 0.0) return 0.0;
     for (int i = 0; i < 100; ++i) {
         const double mid = 0.5 * (lo + hi);
-        (CompressorRiseAt(net, jct, mid) > 0.0 ? lo : hi) = mid;
+        (CompressorRiseAt(run, jct, mid) > 0.0 ? lo : hi) = mid;
     }
     return 0.5 * (lo + hi);
 }
 
-bool propertyFailed() { return Flow().SolverStatus == Status::kPropertyFailure; }
+bool propertyFailed(const NetworkRun& run) { return run.flow.SolverStatus == Status::kPropertyFailure; }
 
 }  // namespace
 
-double ComputePipeHydrostaticDP(int32_t pipe) {
-    const SolverPipe& p = PipeAt(pipe);
+double ComputePipeHydrostaticDP(const NetworkRun& run, int32_t pipe) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     const double sine = p.SinePipe, L = p.LengthTotalFeet;
     double b = 0.0;
     if (SystemProperties.AccelerationSource == 0) {
@@ -70,37 +70,40 @@ double ComputePipeHydrostaticDP(int32_t pipe) {
         b = -h / kGc * w * w;
     }
     if (sine == 0.0 || b == 0.0) return 0.0;
-    const double rho = ComputePipeDensity(pipe, 0);
+    const double rho = ComputePipeDensity(run, pipe, 0);
     return -rho / 144.0 * sine * L * b;
 }
 
-void InitializeModel(SetupNetwork& net, bool showProgress) {
-    NetworkSolveData& d = NetSolve();
-    BindSolverPipes(net);
+void InitializeModel(const NetworkRun& run, bool showProgress) {
+    NetworkSolveData& d = run.solve;
+    BindSolverPipes(run);
     d.TotalPressureIterations = d.TotalEnergyIterations = d.TotalIterations = 0;
     d.StartupChokeDependentPasses = 0;
     d.IterationHistoryIndex = 0;
     d.MinLegFlow = 0.0;
     if (showProgress) RunReport::AddMessage("Initializing model...");
-    NumberJunctionEquations(net);
+    NumberJunctionEquations(run.net);
     // Mean known pressure.
     double sum = 0.0;
     int32_t count = 0;
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-        SetupJct& j = net.Jct(J);
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+        SetupJct& j = run.net.Jct(J);
         const double P = j.OutputPressureStag;
-        if (j.Is(T::Tank)) sum += meanWithStatic(P, SJ(J).OutputPressureStatic), ++count;
+        if (j.Is(T::Tank))
+            sum += meanWithStatic(P, SJ(run, J).OutputPressureStatic), ++count;
         else if (j.Is(T::AssignedPressure)) sum += P, ++count;
-        else if ((j.Is(T::Valve) || j.Is(T::Orifice)) && IsExitJct(net, J)) sum += P, ++count;
-        else if (j.Is(T::ControlValve) && (IsControllingPRV(net, J) || IsControllingPSV(net, J)))
-            sum += meanWithStatic(P, SJ(J).OutputPressureStatic), ++count;
+        else if ((j.Is(T::Valve) || j.Is(T::Orifice)) && IsExitJct(run.net, J))
+            sum += P, ++count;
+        else if (j.Is(T::ControlValve) && (IsControllingPRV(run.net, J) || IsControllingPSV(run.net, J)))
+            sum += meanWithStatic(P, SJ(run, J).OutputPressureStatic), ++count;
         else if (j.Is(T::SprayDischarge)) sum += JctAt(J).JctExitPressure, ++count;
         else if (j.Is(T::CompressorFan) && (j.ControlState == 5 || j.ControlState == 6)) sum += j.CompressorControlPressure, ++count;
-        else if (j.Is(T::ReliefValve) && IsExitJct(net, J) && (j.ValveType == 2 || j.ValveType == 3)) sum += P, ++count;
+        else if (j.Is(T::ReliefValve) && IsExitJct(run.net, J) && (j.ValveType == 2 || j.ValveType == 3))
+            sum += P, ++count;
         if (j.ModelStatus == 1 || j.ModelStatus == 3 || j.ModelStatus == 4) j.FlowJct = 0.0;
     }
-    if (net.NumJctEqns >= net.NumJcts() || count == 0) {
-        fail("");
+    if (run.net.NumJctEqns >= run.net.NumJcts() || count == 0) {
+        fail(run, "");
         return;
     }
     const double meanP = sum / count;
@@ -108,13 +111,13 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
     d.MeanKnownPressure = meanP;
     d.StartingEstimateDue = true;
     double sign = 1.0;
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-        SetupJct& j = net.Jct(J);
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+        SetupJct& j = run.net.Jct(J);
         if (((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && j.JctEqnNumber == 0) ||
-            IsKnownPressureJct(net, J) || isDeadHeadedEndJct(net, J))
+            IsKnownPressureJct(run.net, J) || isDeadHeadedEndJct(run.net, J))
             continue;
-        if (SJ(J).InitialPressureDefined) {
-            j.OutputPressureStag = SJ(J).InitialPressure;
+        if (SJ(run, J).InitialPressureDefined) {
+            j.OutputPressureStag = SJ(run, J).InitialPressure;
         } else {
             sign = -sign;
             double v = meanP * (1.0 + sign * 0.001 * J);
@@ -125,103 +128,114 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
     // Mean known temperature.
     double tsum = 0.0;
     int32_t tcount = 0;
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-        const SetupJct& j = net.Jct(J);
-        SolverJct& s = SJ(J);
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+        const SetupJct& j = run.net.Jct(J);
+        SolverJct& s = SJ(run, J);
         if (j.Is(T::Tank) || j.Is(T::AssignedPressure) || (j.Is(T::AssignedFlow) && j.FlowPosition == 0)) {
             tsum += meanWithStatic(s.OutputTemperatureStag, s.OutputTemperatureStatic), ++tcount;
         } else if (j.Is(T::Branch) && s.InitialTemperatureDefined) {
-            s.OutputTemperatureStag = s.OutputTemperatureStatic = ClampTemperatureToPropertyRange(s.InitialTemperature);
+            s.OutputTemperatureStag = s.OutputTemperatureStatic =
+                ClampTemperatureToPropertyRange(run, s.InitialTemperature);
             tsum += s.OutputTemperatureStag, ++tcount;
         } else if (j.Is(T::Branch) && j.FlowJct > 0.0 && !s.BoundaryIsEnthalpy) {
-            s.OutputTemperatureStag = s.OutputTemperatureStatic = ClampTemperatureToPropertyRange(s.BoundaryTemperature);
+            s.OutputTemperatureStag = s.OutputTemperatureStatic =
+                ClampTemperatureToPropertyRange(run, s.BoundaryTemperature);
             tsum += s.OutputTemperatureStag, ++tcount;
         }
     }
     if (tcount > 0) {
-        const double meanT = ClampTemperatureToPropertyRange(tsum / tcount);
-        for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-            const SetupJct& j = net.Jct(J);
+        const double meanT = ClampTemperatureToPropertyRange(run, tsum / tcount);
+        for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+            const SetupJct& j = run.net.Jct(J);
             if (j.Is(T::Tank) || j.Is(T::AssignedFlow) || j.Is(T::AssignedPressure)) continue;
-            SJ(J).OutputTemperatureStag = SJ(J).InitialTemperatureDefined
-                                              ? ClampTemperatureToPropertyRange(SJ(J).InitialTemperature)
-                                              : meanT;
+            SJ(run, J).OutputTemperatureStag = SJ(run, J).InitialTemperatureDefined
+                                                   ? ClampTemperatureToPropertyRange(run, SJ(run, J).InitialTemperature)
+                                                   : meanT;
         }
     }
     // Pipe concentrations.
-    const int32_t nConc = NumberOfComponents();
-    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
-        auto& c = PipeAt(p).OutputConc;
+    const int32_t nConc = NumberOfComponents(run);
+    for (int32_t p = 1; p <= run.net.NumPipes(); ++p) {
+        auto& c = run.flow.pipe(p).OutputConc;
         c.assign(static_cast<size_t>(nConc) + 1, nConc == 1 ? 1.0 : 1.0 / nConc);
         c[0] = 0.0;
     }
     // Leg interiors and pipe ends.
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
-        CLegObject& L = net.Leg(Li);
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
+        CLegObject& L = run.net.Leg(Li);
         const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
         if (first <= 0 || last <= 0) continue;
         auto outflowEnd = [&](int32_t a, int32_t b) {
-            const SetupJct& ja = net.Jct(a);
+            const SetupJct& ja = run.net.Jct(a);
             if (!(ja.Is(T::AssignedFlow) && ja.FlowPosition == 1)) return false;
-            if (SJ(a).OutputTemperatureStag == 0.0) SJ(a).OutputTemperatureStag = ClampTemperatureToPropertyRange(SJ(b).OutputTemperatureStag);
-            if (net.Jct(a).OutputPressureStag == 0.0) net.Jct(a).OutputPressureStag = net.Jct(b).OutputPressureStag - 0.1;
+            if (SJ(run, a).OutputTemperatureStag == 0.0)
+                SJ(run, a).OutputTemperatureStag =
+                    ClampTemperatureToPropertyRange(run, SJ(run, b).OutputTemperatureStag);
+            if (run.net.Jct(a).OutputPressureStag == 0.0)
+                run.net.Jct(a).OutputPressureStag = run.net.Jct(b).OutputPressureStag - 0.1;
             return true;
         };
         if (!outflowEnd(first, last)) outflowEnd(last, first);
-        const double Pf = net.Jct(first).OutputPressureStag, Pl = net.Jct(last).OutputPressureStag;
-        const double Tf = SJ(first).OutputTemperatureStag, Tl = SJ(last).OutputTemperatureStag;
-        const double legT = ClampTemperatureToPropertyRange(0.5 * (Tf + Tl));
+        const double Pf = run.net.Jct(first).OutputPressureStag, Pl = run.net.Jct(last).OutputPressureStag;
+        const double Tf = SJ(run, first).OutputTemperatureStag, Tl = SJ(run, last).OutputTemperatureStag;
+        const double legT = ClampTemperatureToPropertyRange(run, 0.5 * (Tf + Tl));
         for (int32_t i = 1; i <= L.NumPipes(); ++i) {
             const int32_t p = L.PipeIndex(i);
-            SolverPipe& sp = PipeAt(p);
+            SolverPipe& sp = run.flow.pipe(p);
             if (i < L.NumPipes()) {
                 const int32_t K = sp.JctIndexAtPipeEnd[L.PipeIndexSigned(i) > 0 ? 2 : 1];
-                const double f = L.PercentLengthAlongLeg(i, [&](int16_t q) { return net.Pipe(q).LengthTotalFeet; });
+                const double f = L.PercentLengthAlongLeg(i, [&](int16_t q) { return run.net.Pipe(q).LengthTotalFeet; });
                 if (K > 0) {
-                    if (net.Jct(K).OutputPressureStag == 0.0) net.Jct(K).OutputPressureStag = Pf + f * (Pl - Pf);
-                    if (SJ(K).OutputTemperatureStag == 0.0) SJ(K).OutputTemperatureStag = ClampTemperatureToPropertyRange(Tf + f * (Tl - Tf));
-                    if (SJ(K).OutputEnthalpyStag == 0.0)
-                        SJ(K).OutputEnthalpyStag = ComputeEnthalpy(SJ(K).OutputTemperatureStag, net.Jct(K).OutputPressureStag, p);
-                    if (propertyFailed()) return;
+                    if (run.net.Jct(K).OutputPressureStag == 0.0)
+                        run.net.Jct(K).OutputPressureStag = Pf + f * (Pl - Pf);
+                    if (SJ(run, K).OutputTemperatureStag == 0.0)
+                        SJ(run, K).OutputTemperatureStag = ClampTemperatureToPropertyRange(run, Tf + f * (Tl - Tf));
+                    if (SJ(run, K).OutputEnthalpyStag == 0.0)
+                        SJ(run, K).OutputEnthalpyStag = ComputeEnthalpy(run, SJ(run, K).OutputTemperatureStag,
+                                                                        run.net.Jct(K).OutputPressureStag, p);
+                    if (propertyFailed(run)) return;
                 }
             }
             const int32_t j1 = sp.JctIndexAtPipeEnd[1], j2 = sp.JctIndexAtPipeEnd[2];
-            const double P1 = j1 > 0 ? net.Jct(j1).OutputPressureStag : Pf, P2 = j2 > 0 ? net.Jct(j2).OutputPressureStag : Pl;
-            const double T1 = ClampTemperatureToPropertyRange(j1 > 0 ? SJ(j1).OutputTemperatureStag : legT);
-            const double T2 = (j2 > 0 && net.Jct(j2).JctEqnNumber > 0) || j2 <= 0
-                                  ? T1 : ClampTemperatureToPropertyRange(SJ(j2).OutputTemperatureStag);
+            const double P1 = j1 > 0 ? run.net.Jct(j1).OutputPressureStag : Pf,
+                         P2 = j2 > 0 ? run.net.Jct(j2).OutputPressureStag : Pl;
+            const double T1 = ClampTemperatureToPropertyRange(run, j1 > 0 ? SJ(run, j1).OutputTemperatureStag : legT);
+            const double T2 = (j2 > 0 && run.net.Jct(j2).JctEqnNumber > 0) || j2 <= 0
+                                  ? T1
+                                  : ClampTemperatureToPropertyRange(run, SJ(run, j2).OutputTemperatureStag);
             sp.OutputPressureStag[1] = P1, sp.OutputPressureStag[2] = P2;
             sp.OutputTemperatureStag[1] = T1, sp.OutputTemperatureStag[2] = T2;
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = 0.1;
-            sp.OutputEnthalpyStag[1] = ComputeEnthalpy(T1, P1, p);
-            sp.OutputEnthalpyStag[2] = ComputeEnthalpy(T2, P2, p);
-            if (propertyFailed()) return;
-            if (!(sp.OutputRg[1] > 0)) sp.OutputRg[1] = sp.OutputRg[2] = Component(1).R;
+            sp.OutputEnthalpyStag[1] = ComputeEnthalpy(run, T1, P1, p);
+            sp.OutputEnthalpyStag[2] = ComputeEnthalpy(run, T2, P2, p);
+            if (propertyFailed(run)) return;
+            if (!(sp.OutputRg[1] > 0)) sp.OutputRg[1] = sp.OutputRg[2] = Component(run, 1).R;
             double Zg = 1.0;
-            const double Z = GetCompressibilityFactor(p, P1, T1, Zg);
+            const double Z = GetCompressibilityFactor(run, p, P1, T1, Zg);
             sp.OutputZ[1] = sp.OutputZ[2] = Z;
-            const float Cp = ComputeSpecificHeat(p, legT, P1 > 0 ? P1 : 15.0);
-            const double k = ComputeSpecificHeatRatio(p, T1, P1, Cp, false);
-            if (propertyFailed()) return;
+            const float Cp = ComputeSpecificHeat(run, p, legT, P1 > 0 ? P1 : 15.0);
+            const double k = ComputeSpecificHeatRatio(run, p, T1, P1, Cp, false);
+            if (propertyFailed(run)) return;
             sp.OutputGamma[1] = sp.OutputGamma[2] = k;
             const double flow = (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * P1 * sp.Area *
                                 GetIsentropicFlowParameter(0.1, k, Z, sp.OutputRg[1]) / std::sqrt(std::fabs(T1));
             sp.OutputFlowPipe = flow;
-            net.Pipe(p).OutputFlowPipe = flow;
+            run.net.Pipe(p).OutputFlowPipe = flow;
             for (int32_t e = 1; e <= 2; ++e) {
                 const int32_t J = sp.JctIndexAtPipeEnd[e];
-                if (J > 0 && SJ(J).OutputEnthalpyStag == 0.0)
-                    SJ(J).OutputEnthalpyStag = ComputeEnthalpy(SJ(J).OutputTemperatureStag, net.Jct(J).OutputPressureStag, p);
+                if (J > 0 && SJ(run, J).OutputEnthalpyStag == 0.0)
+                    SJ(run, J).OutputEnthalpyStag =
+                        ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, run.net.Jct(J).OutputPressureStag, p);
             }
-            if (propertyFailed()) return;
+            if (propertyFailed(run)) return;
         }
     }
     // Leg flows.
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
-        CLegObject& L = net.Leg(Li);
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
+        CLegObject& L = run.net.Leg(Li);
         if (L.LegType == 4 || L.LegType == 5) {
-            L.FlowLeg = GetFixedLegFlow(net, Li);
-            L.FlowLegUserUnits = GetLegSetFlowUserValue(net, Li);
+            L.FlowLeg = GetFixedLegFlow(run.net, Li);
+            L.FlowLegUserUnits = GetLegSetFlowUserValue(run.net, Li);
         } else if (L.LegType == 6) {
             L.FlowLeg = 0.0;
             L.FlowLegUserUnits = 0.0f;
@@ -229,113 +243,118 @@ void InitializeModel(SetupNetwork& net, bool showProgress) {
             // The user's largest starting guess along the leg wins; the first of equal guesses is kept.
             double guess = 0.0;
             for (int32_t i = 1; i <= L.NumPipes(); ++i) {
-                const SolverPipe& sp = PipeAt(L.PipeIndex(i));
+                const SolverPipe& sp = run.flow.pipe(L.PipeIndex(i));
                 if (!sp.InitialFlowDefined) continue;
                 const double w = (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * sp.InitialFlow;
                 if (std::fabs(w) > std::fabs(guess)) guess = w;
             }
-            L.FlowLeg = guess != 0.0 ? guess
-                                     : net.Pipe(L.PipeIndex(1)).OutputFlowPipe * (L.PipeIndexSigned(1) >= 0 ? 1.0 : -1.0);
+            L.FlowLeg = guess != 0.0
+                            ? guess
+                            : run.net.Pipe(L.PipeIndex(1)).OutputFlowPipe * (L.PipeIndexSigned(1) >= 0 ? 1.0 : -1.0);
         }
     }
     // The leg types are worked out afresh, which clears the flow groups; they are assigned again.
-    SetLegTypes(net);
-    AssignLegFlowGroups(net);
-    UpdateDependentLegFlows(net);
-    CopyLegFlowsToPipes(net, 0);
-    SyncPipeFlows(net);
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
-        const CLegObject& L = net.Leg(Li);
+    SetLegTypes(run.net);
+    AssignLegFlowGroups(run.net);
+    UpdateDependentLegFlows(run.net);
+    CopyLegFlowsToPipes(run.net, 0);
+    SyncPipeFlows(run);
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
+        const CLegObject& L = run.net.Leg(Li);
         for (int32_t i = 1; i <= L.NumPipes(); ++i) {
             const int32_t p = L.PipeIndex(i);
-            SolverPipe& sp = PipeAt(p);
+            SolverPipe& sp = run.flow.pipe(p);
             const double flow = sp.OutputFlowPipe;
             if (flow == 0.0) {
                 sp.OutputMachNumber = {0, 0, 0};
                 sp.OutputASonic = {0, 0, 0};
                 continue;
             }
-            double M = ComputeMachFromFlowParameter(ComputeFlowParameter(sp.OutputPressureStag[1], sp.OutputTemperatureStag[1],
-                                                                         std::fabs(flow), sp.Area),
-                                                    sp.OutputZ[1], sp.OutputGamma[1], sp.OutputRg[1]);
+            double M = ComputeMachFromFlowParameter(
+                run,
+                ComputeFlowParameter(sp.OutputPressureStag[1], sp.OutputTemperatureStag[1], std::fabs(flow), sp.Area),
+                sp.OutputZ[1], sp.OutputGamma[1], sp.OutputRg[1]);
             if (M == 1.0 || M == 0.0) M = 0.1;
             sp.OutputMachNumber[1] = sp.OutputMachNumber[2] = M;
             double R = sp.OutputRg[1], Z = sp.OutputZ[1];
-            const double rho = ComputeDensity(p, sp.OutputPressureStag[1], sp.OutputTemperatureStag[1], R, Z);
-            if (propertyFailed()) return;
+            const double rho = ComputeDensity(run, p, sp.OutputPressureStag[1], sp.OutputTemperatureStag[1], R, Z);
+            if (propertyFailed(run)) return;
             sp.OutputASonic[1] = sp.OutputASonic[2] = rho > 0 ? std::fabs(flow) / (sp.Area * rho) / M : 0.0;
         }
     }
     // Compressors.
-    ClearLegCompressorRise(net, -1);
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-        const SetupJct& j = net.Jct(J);
-        if (!j.Is(T::CompressorFan) || j.ControlState >= 4 || IsFlowSetCompressor(net, J) || j.JctInWhichLeg <= 0) continue;
-        CLegObject& L = net.Leg(j.JctInWhichLeg);
-        const double z = zeroRiseFlow(net, J);
+    ClearLegCompressorRise(run.net, -1);
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+        const SetupJct& j = run.net.Jct(J);
+        if (!j.Is(T::CompressorFan) || j.ControlState >= 4 || IsFlowSetCompressor(run.net, J) || j.JctInWhichLeg <= 0)
+            continue;
+        CLegObject& L = run.net.Leg(j.JctInWhichLeg);
+        const double z = zeroRiseFlow(run, J);
         if (L.FlowLeg > z && z > 0.0 && L.LegType < 3) L.FlowLeg = z / 2.0;
-        L.CompressorDPArray += CompressorRiseAlongLeg(net, J, j.JctInWhichLeg, L.FlowLeg);
+        L.CompressorDPArray += CompressorRiseAlongLeg(run, J, j.JctInWhichLeg, L.FlowLeg);
     }
-    for (int32_t J = 1; J <= net.NumJcts(); ++J)
-        if (net.Jct(J).Is(T::CompressorFan) && static_cast<int32_t>(NetSolve().Jcts.size()) > J) ComputeCompressorPower(net, J);
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J)
+        if (run.net.Jct(J).Is(T::CompressorFan) && static_cast<int32_t>(run.solve.Jcts.size()) > J)
+            ComputeCompressorPower(run, J);
     // Body-force pressure changes, for the first march's pressure estimate.
-    for (int32_t p = 1; p <= net.NumPipes(); ++p) PipeAt(p).PipeDP_Hydro = ComputePipeHydrostaticDP(p);
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
-        CLegObject& L = net.Leg(Li);
+    for (int32_t p = 1; p <= run.net.NumPipes(); ++p) run.flow.pipe(p).PipeDP_Hydro = ComputePipeHydrostaticDP(run, p);
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
+        CLegObject& L = run.net.Leg(Li);
         L.LegDP_Hydro = 0.0;
         for (int32_t i = 1; i <= L.NumPipes(); ++i)
-            L.LegDP_Hydro += (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * PipeAt(L.PipeIndex(i)).PipeDP_Hydro;
+            L.LegDP_Hydro += (L.PipeIndexSigned(i) >= 0 ? 1.0 : -1.0) * run.flow.pipe(L.PipeIndex(i)).PipeDP_Hydro;
     }
     // Isothermal runs.
-    d.AllPipesIsothermal = Flow().Settings.Method == 7;
-    if (!d.AllPipesIsothermal && net.NumPipes() > 0) {
+    d.AllPipesIsothermal = run.flow.Settings.Method == 7;
+    if (!d.AllPipesIsothermal && run.net.NumPipes() > 0) {
         d.AllPipesIsothermal = true;
-        for (int32_t p = 1; p <= net.NumPipes(); ++p)
-            if (PipeAt(p).HeatTransferModel != 1) d.AllPipesIsothermal = false;
+        for (int32_t p = 1; p <= run.net.NumPipes(); ++p)
+            if (run.flow.pipe(p).HeatTransferModel != 1) d.AllPipesIsothermal = false;
     }
     // Junction enthalpies and concentrations.
-    for (int32_t J = 1; J <= net.NumJcts(); ++J) {
-        const SetupJct& j = net.Jct(J);
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+        const SetupJct& j = run.net.Jct(J);
         if (nConc < 2) {
-            SJ(J).OutputConc.assign(static_cast<size_t>(nConc) + 1, 1.0);
-            SJ(J).OutputConc[0] = 0.0;
+            SJ(run, J).OutputConc.assign(static_cast<size_t>(nConc) + 1, 1.0);
+            SJ(run, J).OutputConc[0] = 0.0;
         }
         int32_t p = 0;
         for (int16_t q : j.Pipes)
             if (q != 0 && p == 0) p = std::abs(q);
-        SJ(J).OutputEnthalpyStag = ComputeEnthalpy(SJ(J).OutputTemperatureStag, j.OutputPressureStag, p > 0 ? p : 1);
-        if (propertyFailed()) return;
+        SJ(run, J).OutputEnthalpyStag =
+            ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, j.OutputPressureStag, p > 0 ? p : 1);
+        if (propertyFailed(run)) return;
     }
     if (nConc >= 2) {
         bool converged = false;
         const bool saved = d.Settings.ConcentrationBalance;
         d.Settings.ConcentrationBalance = true;
-        SolveConcentrationBalance(net, converged, 0, false);
+        SolveConcentrationBalance(run, converged, 0, false);
         d.Settings.ConcentrationBalance = saved;
     }
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li)
-        if (net.Leg(Li).LegType == 3) net.Leg(Li).LegType = 0;
-    SetLegTypes(net);
-    AssignLegFlowGroups(net);
-    UpdateDependentLegFlows(net);
-    MixJunctionEnthalpies(net, true);
-    UpdateValveCurveCdA(net);
-    if (Flow().SolverStatus != 0) return;
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li)
+        if (run.net.Leg(Li).LegType == 3) run.net.Leg(Li).LegType = 0;
+    SetLegTypes(run.net);
+    AssignLegFlowGroups(run.net);
+    UpdateDependentLegFlows(run.net);
+    MixJunctionEnthalpies(run, true);
+    UpdateValveCurveCdA(run);
+    if (run.flow.SolverStatus != 0) return;
     RunReport::AddMessage("Checking if sonic choking exists based on initial guesses...");
     bool anyChanged = false;
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
-        double flow = net.Leg(Li).FlowLeg;
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
+        double flow = run.net.Leg(Li).FlowLeg;
         bool changed = false;
-        CheckLegChoking(net, Li, flow, changed, 0.8f);
-        net.Leg(Li).FlowLeg = flow;
-        if (Flow().SolverStatus != 0) return;
+        CheckLegChoking(run, Li, flow, changed, 0.8f);
+        run.net.Leg(Li).FlowLeg = flow;
+        if (run.flow.SolverStatus != 0) return;
         if (changed) anyChanged = true;
-        if (PollPauseCancel()) return;
+        if (PollPauseCancel(run)) return;
         ShowRunTimeThrottled();
     }
-    d.StartupChokeDependentPasses = anyChanged ? UpdateChokeDependentLegFlows(net) : 0;
-    CopyLegFlowsToPipes(net, 0);
-    SyncPipeFlows(net);
+    d.StartupChokeDependentPasses = anyChanged ? UpdateChokeDependentLegFlows(run) : 0;
+    CopyLegFlowsToPipes(run.net, 0);
+    SyncPipeFlows(run);
 }
 
 }  // namespace SOLVMOD

@@ -20,7 +20,7 @@ namespace {
 
 using T = SetupJctType;
 
-SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
+SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
 
 // The junction's pipe at a connection position (1 suction or upstream, 2 discharge or downstream); 0 if none.
 int32_t pipeAtPosition(const SetupNetwork& net, int32_t jct, int position) {
@@ -32,41 +32,41 @@ int32_t pipeAtPosition(const SetupNetwork& net, int32_t jct, int position) {
     return 0;
 }
 
-CompressorSuction suctionState(SetupNetwork& net, int32_t jct, int32_t suction, int32_t discharge, double flow) {
+CompressorSuction suctionState(const NetworkRun& run, int32_t jct, int32_t suction, int32_t discharge, double flow) {
     CompressorSuction s;
     if (suction > 0) {
-        const int16_t end = GetPipeEndAtJunction(net, suction, jct);
-        SolverPipe& p = PipeAt(suction);
+        const int16_t end = GetPipeEndAtJunction(run.net, suction, jct);
+        SolverPipe& p = run.flow.pipe(suction);
         s.Density = p.OutputRhoStatic[end];
         s.P = p.OutputPressureStatic[end];
         s.T = p.OutputTemperatureStatic[end];
         s.Z = p.OutputZ[end] > 0 ? p.OutputZ[end] : 1.0;
         s.k = p.OutputGamma[end] > 1 ? p.OutputGamma[end] : 1.4;
-        s.Rg = (p.OutputRg[end] > 0 ? p.OutputRg[end] : Component(1).R) / kInverseJ;
-        if (flow != 0.0) s.D1 = ComputePipeEndDynamicPressure(jct, suction, flow, 0, 0);
+        s.Rg = (p.OutputRg[end] > 0 ? p.OutputRg[end] : Component(run, 1).R) / kInverseJ;
+        if (flow != 0.0) s.D1 = ComputePipeEndDynamicPressure(run, jct, suction, flow, 0, 0);
     }
-    if (discharge > 0 && flow != 0.0) s.D2 = ComputePipeEndDynamicPressure(jct, discharge, flow, 0, 0);
+    if (discharge > 0 && flow != 0.0) s.D2 = ComputePipeEndDynamicPressure(run, jct, discharge, flow, 0, 0);
     if (!(s.Density > 0.0) && s.T > 0.0) s.Density = s.P / (s.Z * s.Rg * kInverseJ * s.T * kDensityFactor);
     return s;
 }
 
 }  // namespace
 
-double JunctionLossFactor(SetupNetwork& net, int32_t jct, int32_t pipe, double legFlow) {
-    if (jct <= 0 || jct > net.NumJcts()) return 0.0;
-    const SetupJct& j = net.Jct(jct);
+double JunctionLossFactor(const NetworkRun& run, int32_t jct, int32_t pipe, double legFlow) {
+    if (jct <= 0 || jct > run.net.NumJcts()) return 0.0;
+    const SetupJct& j = run.net.Jct(jct);
     // Machines add pressure through the leg; they take no loss factor.
     if (j.Is(T::CompressorFan)) return 0.0;
     if (static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct) return 0.0;
-    JctAt(jct).OutputTemperatureStag = SJ(jct).OutputTemperatureStag;
+    JctAt(jct).OutputTemperatureStag = SJ(run, jct).OutputTemperatureStag;
     double unscaled = 0.0;
-    return ComputeJunctionLoss(jct, pipe, legFlow, -1, unscaled);
+    return ComputeJunctionLoss(run, jct, pipe, legFlow, -1, unscaled);
 }
 
-double CompressorRiseAt(SetupNetwork& net, int32_t jct, double massFlow) {
-    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
-    const CompressorSuction s = suctionState(net, jct, suction, discharge, massFlow);
-    return GetCompressorCurveValue(SJ(jct).Compressor, massFlow, -1.0, false, false, s);
+double CompressorRiseAt(const NetworkRun& run, int32_t jct, double massFlow) {
+    const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
+    const CompressorSuction s = suctionState(run, jct, suction, discharge, massFlow);
+    return GetCompressorCurveValue(SJ(run, jct).Compressor, massFlow, -1.0, false, false, s);
 }
 
 int CompressorDirectionInLeg(const SetupNetwork& net, int32_t jct, int32_t leg) {
@@ -81,9 +81,9 @@ int CompressorDirectionInLeg(const SetupNetwork& net, int32_t jct, int32_t leg) 
     return 1;
 }
 
-double CompressorRiseAlongLeg(SetupNetwork& net, int32_t jct, int32_t leg, double legFlow) {
-    const int direction = CompressorDirectionInLeg(net, jct, leg);
-    return direction * CompressorRiseAt(net, jct, direction * legFlow);
+double CompressorRiseAlongLeg(const NetworkRun& run, int32_t jct, int32_t leg, double legFlow) {
+    const int direction = CompressorDirectionInLeg(run.net, jct, leg);
+    return direction * CompressorRiseAt(run, jct, direction * legFlow);
 }
 
 namespace {
@@ -94,16 +94,16 @@ struct SuctionInlet {
     double h0 = 0.0, P = 0.0, T = 0.0, Z = 1.0, k = 1.4;
 };
 
-SuctionInlet suctionInlet(SetupNetwork& net, int32_t jct, int32_t suction, double P0in, double T0in, double h0,
+SuctionInlet suctionInlet(const NetworkRun& run, int32_t jct, int32_t suction, double P0in, double T0in, double h0,
                           double P, double T, double Z, double k) {
     SuctionInlet in{h0, P, T, Z, k};
     if (suction > 0) {
-        const int16_t end = GetPipeEndAtJunction(net, suction, jct);
-        SolverPipe& sp = PipeAt(suction);
+        const int16_t end = GetPipeEndAtJunction(run.net, suction, jct);
+        SolverPipe& sp = run.flow.pipe(suction);
         in.h0 = sp.OutputEnthalpyStag[end];
         in.Z = sp.OutputZ[end] > 0 ? sp.OutputZ[end] : 1.0;
         in.k = sp.OutputGamma[end] > 1 ? sp.OutputGamma[end] : 1.4;
-        ComputeStaticState(suction, P0in, T0in, sp.OutputMachNumber[end], in.k, in.P, in.T,
+        ComputeStaticState(run, suction, P0in, T0in, sp.OutputMachNumber[end], in.k, in.P, in.T,
                            sp.OutputTemperatureStatic[end]);
     } else {
         in.P = P0in, in.T = T0in;
@@ -117,107 +117,109 @@ bool isCompressorControlling(const SetupJct& j) {
 
 // The compression to a discharge stagnation pressure or, toStatic, a discharge static pressure; an isothermal
 // discharge pipe then takes its ambient temperature.
-void compressTo(SetupNetwork& net, int32_t jct, int32_t suction, int32_t pipe, double flow, const SuctionInlet& in,
-                double T0in, bool toStatic, CompressorMachine& machine, double& P0, double& T0, double& h0,
-                double& P, double& T, double& M, double& Z, double& k) {
+void compressTo(const NetworkRun& run, int32_t jct, int32_t suction, int32_t pipe, double flow, const SuctionInlet& in,
+                double T0in, bool toStatic, CompressorMachine& machine, double& P0, double& T0, double& h0, double& P,
+                double& T, double& M, double& Z, double& k) {
     if (!(in.P > 0.0) || !(in.T > 0.0)) {
-        SolvePipeInletFromStagnation(pipe, flow, P0, T0in, h0, P, T, M, Z, k);
+        SolvePipeInletFromStagnation(run, pipe, flow, P0, T0in, h0, P, T, M, Z, k);
         return;
     }
-    M = PipeAt(pipe).OutputMachNumber[GetPipeEndAtJunction(net, pipe, jct)];
+    M = run.flow.pipe(pipe).OutputMachNumber[GetPipeEndAtJunction(run.net, pipe, jct)];
     if (toStatic && flow != 0.0) {
-        SolveCompressorOutletToStaticPressure(machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T,
+        SolveCompressorOutletToStaticPressure(run, machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T,
                                               M, Z, k);
     } else {
         if (toStatic) P0 = P;  // without flow the static and stagnation pressures are one
         P = 0.0;
-        SolveCompressorOutletFromStagnation(machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T, M,
-                                            Z, k);
+        SolveCompressorOutletFromStagnation(run, machine, pipe, flow, in.h0, in.P, in.T, in.Z, in.k, P0, T0, h0, P, T,
+                                            M, Z, k);
     }
-    if (Flow().SolverStatus <= -5) return;
-    if (PipeAt(pipe).HeatTransferModel == 1) {
-        const double R = suction > 0 && PipeAt(suction).OutputRg[1] > 0 ? PipeAt(suction).OutputRg[1] : Component(1).R;
-        SetIsothermalDischargeState(pipe, flow, R, P0, T0, h0, P, T, M, Z, k);
+    if (run.flow.SolverStatus <= -5) return;
+    if (run.flow.pipe(pipe).HeatTransferModel == 1) {
+        const double R = suction > 0 && run.flow.pipe(suction).OutputRg[1] > 0 ? run.flow.pipe(suction).OutputRg[1]
+                                                                               : Component(run, 1).R;
+        SetIsothermalDischargeState(run, pipe, flow, R, P0, T0, h0, P, T, M, Z, k);
     }
 }
 
 }  // namespace
 
-double SolveCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
+double SolveCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
                                   double& h0, double& P, double& T, double& M, double& Z, double& k, bool store) {
-    const SetupJct& j = net.Jct(jct);
+    const SetupJct& j = run.net.Jct(jct);
     // The flow-setting and suction-holding machines take the pressure the march brings: the junction's.
     if (j.IsFixedFlowCompressor || j.ControlState > 3) {
         if (!(j.ControlState > 4 && j.IsControlDischargePressure)) {
             P0 = j.OutputPressureStag;
-            return SolveFlowSetCompressorOutletState(net, jct, pipe, flow, P0, T0, h0, P, T, M, Z, k, store);
+            return SolveFlowSetCompressorOutletState(run, jct, pipe, flow, P0, T0, h0, P, T, M, Z, k, store);
         }
     }
-    const int32_t suction = pipeAtPosition(net, jct, flow >= 0.0 ? 1 : 2);
-    CompressorMachine scratch = SJ(jct).Compressor;
-    CompressorMachine& machine = store ? SJ(jct).Compressor : scratch;
-    const double P0in = j.OutputPressureStag, T0in = SJ(jct).OutputTemperatureStag;
-    const SuctionInlet in = suctionInlet(net, jct, suction, P0in, T0in, h0, P, T, Z, k);
+    const int32_t suction = pipeAtPosition(run.net, jct, flow >= 0.0 ? 1 : 2);
+    CompressorMachine scratch = SJ(run, jct).Compressor;
+    CompressorMachine& machine = store ? SJ(run, jct).Compressor : scratch;
+    const double P0in = j.OutputPressureStag, T0in = SJ(run, jct).OutputTemperatureStag;
+    const SuctionInlet in = suctionInlet(run, jct, suction, P0in, T0in, h0, P, T, Z, k);
     // Where the machine fixes the discharge static pressure the compression runs to it; otherwise to a stagnation
     // pressure.
     bool toStatic = false;
     if (j.ControlState > 4 && j.IsControlDischargePressure) {
-        const double set = ClampPressureToPropertyRange(j.CompressorControlPressure);
-        toStatic = SJ(jct).Stagnation == 1;
+        const double set = ClampPressureToPropertyRange(run, j.CompressorControlPressure);
+        toStatic = SJ(run, jct).Stagnation == 1;
         (toStatic ? P : P0) = set;
     } else if (machine.Stagnation == 1) {
         // A curve on the static basis adds its rise to the suction static pressure.
-        const int32_t discharge = pipeAtPosition(net, jct, flow >= 0.0 ? 2 : 1);
-        const CompressorSuction s = suctionState(net, jct, suction, discharge, std::fabs(flow));
-        P = ClampPressureToPropertyRange(in.P + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
+        const int32_t discharge = pipeAtPosition(run.net, jct, flow >= 0.0 ? 2 : 1);
+        const CompressorSuction s = suctionState(run, jct, suction, discharge, std::fabs(flow));
+        P = ClampPressureToPropertyRange(
+            run, in.P + GetCompressorCurveValue(machine, std::fabs(flow), -1.0, true, false, s));
         toStatic = true;
     } else {
-        P0 = ClampPressureToPropertyRange(P0in + CompressorRiseAt(net, jct, std::fabs(flow)));
+        P0 = ClampPressureToPropertyRange(run, P0in + CompressorRiseAt(run, jct, std::fabs(flow)));
     }
     machine.IdealPower = 0.0;
-    compressTo(net, jct, suction, pipe, flow, in, T0in, toStatic, machine, P0, T0, h0, P, T, M, Z, k);
+    compressTo(run, jct, suction, pipe, flow, in, T0in, toStatic, machine, P0, T0, h0, P, T, M, Z, k);
     return machine.IdealPower;
 }
 
-double SolveFlowSetCompressorOutletState(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double P0,
-                                         double& T0, double& h0, double& P, double& T, double& M, double& Z,
-                                         double& k, bool store) {
-    const int32_t suction = pipeAtPosition(net, jct, 1);
-    CompressorMachine scratch = SJ(jct).Compressor;
-    CompressorMachine& machine = store ? SJ(jct).Compressor : scratch;
-    const double T0in = SJ(jct).OutputTemperatureStag;
-    const SuctionInlet in = suctionInlet(net, jct, suction, net.Jct(jct).OutputPressureStag, T0in, h0, P, T, Z, k);
+double SolveFlowSetCompressorOutletState(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double P0,
+                                         double& T0, double& h0, double& P, double& T, double& M, double& Z, double& k,
+                                         bool store) {
+    const int32_t suction = pipeAtPosition(run.net, jct, 1);
+    CompressorMachine scratch = SJ(run, jct).Compressor;
+    CompressorMachine& machine = store ? SJ(run, jct).Compressor : scratch;
+    const double T0in = SJ(run, jct).OutputTemperatureStag;
+    const SuctionInlet in = suctionInlet(run, jct, suction, run.net.Jct(jct).OutputPressureStag, T0in, h0, P, T, Z, k);
     machine.IdealPower = 0.0;
-    compressTo(net, jct, suction, pipe, std::fabs(flow), in, T0in, false, machine, P0, T0, h0, P, T, M, Z, k);
+    compressTo(run, jct, suction, pipe, std::fabs(flow), in, T0in, false, machine, P0, T0, h0, P, T, M, Z, k);
     return machine.IdealPower;
 }
 
-double GetCompressorSuctionPressure(SetupNetwork& net, int32_t jct, bool staticPressure) {
-    const int32_t suction = pipeAtPosition(net, jct, 1);
+double GetCompressorSuctionPressure(const NetworkRun& run, int32_t jct, bool staticPressure) {
+    const int32_t suction = pipeAtPosition(run.net, jct, 1);
     if (suction <= 0) return 0.0;
-    const SolverPipe& p = PipeAt(suction);
-    const int16_t end = GetPipeEndAtJunction(net, suction, jct);
-    net.Jct(jct).OutputPressureStag = p.OutputPressureStag[end];
+    const SolverPipe& p = run.flow.pipe(suction);
+    const int16_t end = GetPipeEndAtJunction(run.net, suction, jct);
+    run.net.Jct(jct).OutputPressureStag = p.OutputPressureStag[end];
     return staticPressure ? p.OutputPressureStatic[end] : p.OutputPressureStag[end];
 }
 
-double GetCompressorDischargePressure(SetupNetwork& net, int32_t jct, bool staticPressure) {
-    const int32_t discharge = pipeAtPosition(net, jct, 2);
+double GetCompressorDischargePressure(const NetworkRun& run, int32_t jct, bool staticPressure) {
+    const int32_t discharge = pipeAtPosition(run.net, jct, 2);
     if (discharge <= 0) return 0.0;
-    const SolverPipe& p = PipeAt(discharge);
-    const int16_t end = GetPipeEndAtJunction(net, discharge, jct);
+    const SolverPipe& p = run.flow.pipe(discharge);
+    const int16_t end = GetPipeEndAtJunction(run.net, discharge, jct);
     return staticPressure ? p.OutputPressureStatic[end] : p.OutputPressureStag[end];
 }
 
-double GetCompressorCurveValue(SetupNetwork& net, int32_t jct, double W, bool force, double speed,
-                               bool staticBasis, bool allowNegative, double density) {
-    const SetupJct& j = net.Jct(jct);
-    const CompressorMachine& c = SJ(jct).Compressor;
-    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
+double GetCompressorCurveValue(const NetworkRun& run, int32_t jct, double W, bool force, double speed, bool staticBasis,
+                               bool allowNegative, double density) {
+    const SetupJct& j = run.net.Jct(jct);
+    const CompressorMachine& c = SJ(run, jct).Compressor;
+    const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
     const double Wu = std::max(W, 0.0) / std::max<int16_t>(c.NumberParallelPumps, 1);
     if (j.SpecialConditionSolver >= 1) return 0.0;
     if (!isCompressorControlling(j) || force) {
-        CompressorSuction s = suctionState(net, jct, suction, discharge, Wu);
+        CompressorSuction s = suctionState(run, jct, suction, discharge, Wu);
         if (density > 0.0) s.Density = density;
         return SOLVMOD::GetCompressorCurveValue(c, W, speed, staticBasis, allowNegative, s);
     }
@@ -226,66 +228,68 @@ double GetCompressorCurveValue(SetupNetwork& net, int32_t jct, double W, bool fo
     if (!holdsDischarge && !holdsSuction) return 0.0;
     // The set point is on the stagnation basis: a static one gains the dynamic pressure at the side it holds.
     const int32_t side = holdsDischarge && discharge > 0 ? discharge : suction;
-    const double D = side > 0 && Wu != 0.0 ? ComputePipeEndDynamicPressure(jct, side, Wu, 0, 0) : 0.0;
-    double set = j.CompressorControlPressure + (SJ(jct).Stagnation == 1 ? D : 0.0);
+    const double D = side > 0 && Wu != 0.0 ? ComputePipeEndDynamicPressure(run, jct, side, Wu, 0, 0) : 0.0;
+    double set = j.CompressorControlPressure + (SJ(run, jct).Stagnation == 1 ? D : 0.0);
     if (staticBasis) set -= D;
-    if (holdsDischarge) return set - GetCompressorSuctionPressure(net, jct, staticBasis);
-    return GetCompressorDischargePressure(net, jct, staticBasis) - set;
+    if (holdsDischarge) return set - GetCompressorSuctionPressure(run, jct, staticBasis);
+    return GetCompressorDischargePressure(run, jct, staticBasis) - set;
 }
 
-double GetCompressorRunoutFlow(SetupNetwork& net, int32_t jct) {
-    const CompressorMachine& c = SJ(jct).Compressor;
+double GetCompressorRunoutFlow(const NetworkRun& run, int32_t jct) {
+    const CompressorMachine& c = SJ(run, jct).Compressor;
     if (!CommonStrings::IsStringDefined(c.RunoutFlowUnits)) return 1e30;
-    const double s = GetCompressorSpeedRatio(net, jct);
+    const double s = GetCompressorSpeedRatio(run, jct);
     if (c.RunoutFlowType != 0) return s * c.RunoutFlow * Units::GetMassFlowFactorToLbmPerSec(c.RunoutFlowUnits);
-    const int32_t suction = pipeAtPosition(net, jct, 1);
-    const double rho = suction > 0 ? PipeAt(suction).OutputRhoStatic[GetPipeEndAtJunction(net, suction, jct)] : 0.0;
+    const int32_t suction = pipeAtPosition(run.net, jct, 1);
+    const double rho =
+        suction > 0 ? run.flow.pipe(suction).OutputRhoStatic[GetPipeEndAtJunction(run.net, suction, jct)] : 0.0;
     return s * c.RunoutFlow * rho * Units::GetVolumetricFlowFactorToCubicFeetPerSec(c.RunoutFlowUnits);
 }
 
-double ComputeCompressorIdealPower(SetupNetwork& net, int32_t jct, bool takeLegFlow, double& flow) {
-    if (jct <= 0 || jct > net.NumJcts()) return 0.0;
-    const SetupJct& j = net.Jct(jct);
-    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
+double ComputeCompressorIdealPower(const NetworkRun& run, int32_t jct, bool takeLegFlow, double& flow) {
+    if (jct <= 0 || jct > run.net.NumJcts()) return 0.0;
+    const SetupJct& j = run.net.Jct(jct);
+    const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
     if (!j.Is(T::CompressorFan) || j.SpecialConditionSolver != 0 || suction <= 0 || discharge <= 0) return 0.0;
     if (takeLegFlow) {
-        const int32_t leg = net.Pipe(suction).PipeInWhichLeg;
-        flow = leg > 0 ? net.Leg(leg).FlowLeg : net.Pipe(suction).OutputFlowPipe;
+        const int32_t leg = run.net.Pipe(suction).PipeInWhichLeg;
+        flow = leg > 0 ? run.net.Leg(leg).FlowLeg : run.net.Pipe(suction).OutputFlowPipe;
         if (flow == 0.0) return 0.0;
     }
-    const SolverPipe& d = PipeAt(discharge);
-    const int16_t dEnd = GetPipeEndAtJunction(net, discharge, jct);
+    const SolverPipe& d = run.flow.pipe(discharge);
+    const int16_t dEnd = GetPipeEndAtJunction(run.net, discharge, jct);
     double P0 = d.OutputPressureStag[dEnd], T0 = 0.0, h0 = 0.0, P = d.OutputPressureStatic[dEnd], T = 0.0;
     double M = 0.0, Z = 1.0, k = 1.4;
     const bool knownDischarge = (isCompressorControlling(j) && (j.IsControlFlowCompressor || j.IsControlSuctionPressure)) ||
                                 j.CompressorType == 1 || j.CompressorType == 2;
     if (knownDischarge)
-        return P0 > 0.0 ? SolveFlowSetCompressorOutletState(net, jct, discharge, flow, P0, T0, h0, P, T, M, Z, k, false)
+        return P0 > 0.0 ? SolveFlowSetCompressorOutletState(run, jct, discharge, flow, P0, T0, h0, P, T, M, Z, k, false)
                         : 0.0;
-    const SolverPipe& s = PipeAt(suction);
-    if (!(s.OutputPressureStag[GetPipeEndAtJunction(net, suction, jct)] > 0.0)) return 0.0;
-    return SolveCompressorOutletState(net, jct, discharge, std::fabs(flow), P0, T0, h0, P, T, M, Z, k, false);
+    const SolverPipe& s = run.flow.pipe(suction);
+    if (!(s.OutputPressureStag[GetPipeEndAtJunction(run.net, suction, jct)] > 0.0)) return 0.0;
+    return SolveCompressorOutletState(run, jct, discharge, std::fabs(flow), P0, T0, h0, P, T, M, Z, k, false);
 }
 
-void ComputeCompressorPower(SetupNetwork& net, int32_t jct) {
-    CompressorMachine& c = SJ(jct).Compressor;
+void ComputeCompressorPower(const NetworkRun& run, int32_t jct) {
+    CompressorMachine& c = SJ(run, jct).Compressor;
     double flow = 0.0;
-    c.IdealPower = ComputeCompressorIdealPower(net, jct, true, flow);
-    const double s = GetCompressorSpeedRatio(net, jct);
+    c.IdealPower = ComputeCompressorIdealPower(run, jct, true, flow);
+    const double s = GetCompressorSpeedRatio(run, jct);
     bool fromPowerCurve = false;
     if (c.ThermalEffType == static_cast<int16_t>(ThermalEfficiencyType::FromEfficiency)) {
         double eta = c.NominalEfficiencyDecimal;
         CompressorPerformance* curves = Link<CompressorPerformance>::get();
         if (c.CompressorType == static_cast<int16_t>(CompressorTypeCode::Curve) && curves != nullptr) {
-            const int32_t suction = pipeAtPosition(net, jct, 1);
+            const int32_t suction = pipeAtPosition(run.net, jct, 1);
             double rho = 0.0;
             if (suction > 0) {
-                const int16_t end = GetPipeEndAtJunction(net, suction, jct);
-                rho = PipeAt(suction).OutputRhoStatic[end];
-                if (!(rho > 0.0)) rho = ComputePipeDensity(suction, end);
+                const int16_t end = GetPipeEndAtJunction(run.net, suction, jct);
+                rho = run.flow.pipe(suction).OutputRhoStatic[end];
+                if (!(rho > 0.0)) rho = ComputePipeDensity(run, suction, end);
             }
-            const int32_t leg = suction > 0 ? net.Pipe(suction).PipeInWhichLeg : 0;
-            const double W = leg > 0 ? net.Leg(leg).FlowLeg : (suction > 0 ? net.Pipe(suction).OutputFlowPipe : 0.0);
+            const int32_t leg = suction > 0 ? run.net.Pipe(suction).PipeInWhichLeg : 0;
+            const double W =
+                leg > 0 ? run.net.Leg(leg).FlowLeg : (suction > 0 ? run.net.Pipe(suction).OutputFlowPipe : 0.0);
             double x = c.FlowType == 1 ? W : (rho > 0.0 ? W / rho : 0.0);
             // The equivalent flow of one machine at the curve's own speed.
             if (s > 0.0) x /= s;
@@ -304,92 +308,95 @@ void ComputeCompressorPower(SetupNetwork& net, int32_t jct) {
     if (!fromPowerCurve) c.PowerBtups = c.IdealPower / c.EfficiencyDecimal;
 }
 
-void UpdateCompressorBEP(SetupNetwork& net, int32_t jct) {
+void UpdateCompressorBEP(const NetworkRun& run, int32_t jct) {
     CompressorPerformance* curves = Link<CompressorPerformance>::get();
     if (curves == nullptr) return;
-    const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : net.NumJcts();
-    for (int32_t j = first; j <= last && j <= net.NumJcts(); ++j) {
-        if (!net.Jct(j).Is(T::CompressorFan) || static_cast<int32_t>(NetSolve().Jcts.size()) <= j) continue;
-        const CompressorMachine& c = SJ(j).Compressor;
+    const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : run.net.NumJcts();
+    for (int32_t j = first; j <= last && j <= run.net.NumJcts(); ++j) {
+        if (!run.net.Jct(j).Is(T::CompressorFan) || static_cast<int32_t>(run.solve.Jcts.size()) <= j) continue;
+        const CompressorMachine& c = SJ(run, j).Compressor;
         if (c.CompressorType != static_cast<int16_t>(CompressorTypeCode::Curve) || c.PowerType != 1) continue;
-        const int32_t suction = pipeAtPosition(net, j, 1);
-        const double rho = suction > 0 ? PipeAt(suction).OutputRhoStatic[GetPipeEndAtJunction(net, suction, j)] : 0.0;
+        const int32_t suction = pipeAtPosition(run.net, j, 1);
+        const double rho =
+            suction > 0 ? run.flow.pipe(suction).OutputRhoStatic[GetPipeEndAtJunction(run.net, suction, j)] : 0.0;
         curves->UpdateBEP(j, rho, 100);
     }
 }
 
-void SetLinkedExchangerStreams(SetupNetwork& net, int32_t jct) {
+void SetLinkedExchangerStreams(const NetworkRun& run, int32_t jct) {
     int exchangers = 0;
-    for (int32_t j = 1; j <= net.NumJcts(); ++j)
-        if (net.Jct(j).Is(T::HeatExchanger)) ++exchangers;
+    for (int32_t j = 1; j <= run.net.NumJcts(); ++j)
+        if (run.net.Jct(j).Is(T::HeatExchanger)) ++exchangers;
     if (exchangers < 2) return;
-    const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : net.NumJcts();
-    for (int32_t j = first; j <= last && j <= net.NumJcts(); ++j) {
-        if (!net.Jct(j).Is(T::HeatExchanger) || static_cast<int32_t>(NetSolve().Jcts.size()) <= j) continue;
-        HeatExchangerData& hex = SJ(j).HeatExchanger;
-        if (hex.LinkThermalToHexNumber <= 0 || net.Jct(j).SpecialConditionSolver != 0) continue;
+    const int32_t first = jct > 0 ? jct : 1, last = jct > 0 ? jct : run.net.NumJcts();
+    for (int32_t j = first; j <= last && j <= run.net.NumJcts(); ++j) {
+        if (!run.net.Jct(j).Is(T::HeatExchanger) || static_cast<int32_t>(run.solve.Jcts.size()) <= j) continue;
+        HeatExchangerData& hex = SJ(run, j).HeatExchanger;
+        if (hex.LinkThermalToHexNumber <= 0 || run.net.Jct(j).SpecialConditionSolver != 0) continue;
         if (hex.LinkThermalToHexIndex <= 0)
-            for (int32_t k = 1; k <= net.NumJcts(); ++k)
-                if (net.Jct(k).Number == hex.LinkThermalToHexNumber) hex.LinkThermalToHexIndex = k;
+            for (int32_t k = 1; k <= run.net.NumJcts(); ++k)
+                if (run.net.Jct(k).Number == hex.LinkThermalToHexNumber) hex.LinkThermalToHexIndex = k;
         const int32_t partner = hex.LinkThermalToHexIndex;
-        if (partner <= 0 || partner > net.NumJcts() || net.Jct(partner).SpecialConditionSolver != 0) continue;
-        const int32_t inlet = pipeAtPosition(net, partner, 1), outlet = pipeAtPosition(net, partner, 2);
+        if (partner <= 0 || partner > run.net.NumJcts() || run.net.Jct(partner).SpecialConditionSolver != 0) continue;
+        const int32_t inlet = pipeAtPosition(run.net, partner, 1), outlet = pipeAtPosition(run.net, partner, 2);
         if (inlet <= 0 || outlet <= 0) continue;
-        const SolverPipe& in = PipeAt(inlet);
-        const SolverPipe& out = PipeAt(outlet);
-        const double Cp = ComputeSpecificHeat(inlet, 0.5 * (in.OutputTemperatureStatic[1] + out.OutputTemperatureStatic[2]),
-                                              0.5 * (in.OutputPressureStatic[1] + out.OutputPressureStatic[2]));
+        const SolverPipe& in = run.flow.pipe(inlet);
+        const SolverPipe& out = run.flow.pipe(outlet);
+        const double Cp =
+            ComputeSpecificHeat(run, inlet, 0.5 * (in.OutputTemperatureStatic[1] + out.OutputTemperatureStatic[2]),
+                                0.5 * (in.OutputPressureStatic[1] + out.OutputPressureStatic[2]));
         hex.HexCSecond = in.OutputFlowPipe * Cp;
         hex.HexInletTemp = in.OutputTemperatureStag[1];
     }
 }
 
-void ComputeHeatExchangerHeatRate(SetupNetwork& net, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
+void ComputeHeatExchangerHeatRate(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double& P0, double& T0,
                                   double& h0, double& P, double& T, double& M, double& Z, double& k) {
-    SetLinkedExchangerStreams(net, jct);
-    const double T0in = SJ(jct).OutputTemperatureStag;
+    SetLinkedExchangerStreams(run, jct);
+    const double T0in = SJ(run, jct).OutputTemperatureStag;
     T0 = T0in;
     // Static state entering the exchanger from its stagnation state.
-    SolvePipeInletFromEnthalpy(pipe, flow, P0, T0, h0, P, T, M, Z, k);
-    const int32_t upstream = pipeAtPosition(net, jct, flow >= 0.0 ? 1 : 2);
-    const double density = upstream > 0 ? PipeAt(upstream).OutputRhoStatic[GetPipeEndAtJunction(net, upstream, jct)] : 0.0;
-    HeatExchangerData& hex = SJ(jct).HeatExchanger;
-    hex.SpecialConditionSolver = net.Jct(jct).SpecialConditionSolver;
-    hex.RelativeTemperatureTest = NetSolve().Settings.EnthTolType == 1;
-    SOLVMOD::ComputeHeatExchangerHeatRate(hex, pipe, flow, P0, T0, h0, P, T, M, Z, k, P0, density);
+    SolvePipeInletFromEnthalpy(run, pipe, flow, P0, T0, h0, P, T, M, Z, k);
+    const int32_t upstream = pipeAtPosition(run.net, jct, flow >= 0.0 ? 1 : 2);
+    const double density =
+        upstream > 0 ? run.flow.pipe(upstream).OutputRhoStatic[GetPipeEndAtJunction(run.net, upstream, jct)] : 0.0;
+    HeatExchangerData& hex = SJ(run, jct).HeatExchanger;
+    hex.SpecialConditionSolver = run.net.Jct(jct).SpecialConditionSolver;
+    hex.RelativeTemperatureTest = run.solve.Settings.EnthTolType == 1;
+    SOLVMOD::ComputeHeatExchangerHeatRate(run, hex, pipe, flow, P0, T0, h0, P, T, M, Z, k, P0, density);
 }
 
-double ComputeCompressorControlSpeed(SetupNetwork& net, int32_t jct) {
-    const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
-    const SetupJct& j = net.Jct(jct);
-    const double W = suction > 0 ? net.Pipe(suction).OutputFlowPipe : 0.0;
+double ComputeCompressorControlSpeed(const NetworkRun& run, int32_t jct) {
+    const int32_t suction = pipeAtPosition(run.net, jct, 1), discharge = pipeAtPosition(run.net, jct, 2);
+    const SetupJct& j = run.net.Jct(jct);
+    const double W = suction > 0 ? run.net.Pipe(suction).OutputFlowPipe : 0.0;
     auto stagnationAt = [&](int32_t pipe) {
-        return pipe > 0 ? PipeAt(pipe).OutputPressureStag[GetPipeEndAtJunction(net, pipe, jct)] : 0.0;
+        return pipe > 0 ? run.flow.pipe(pipe).OutputPressureStag[GetPipeEndAtJunction(run.net, pipe, jct)] : 0.0;
     };
     // A pressure holder's target is the rise its set point demands (a static set point counting the dynamic
     // pressure on its side); a flow controller's the rise the network asks across it.
     double e;
     if (j.ControlState > 4 && (j.IsControlDischargePressure || j.IsControlSuctionPressure))
-        e = GetCompressorCurveValue(net, jct, W, false, -1.0, false, false, -1.0);
+        e = GetCompressorCurveValue(run, jct, W, false, -1.0, false, false, -1.0);
     else e = stagnationAt(discharge) - j.OutputPressureStag;
-    const CompressorSuction s = suctionState(net, jct, suction, discharge, W);
-    return SOLVMOD::ComputeCompressorControlSpeed(SJ(jct).Compressor, W, e, s);
+    const CompressorSuction s = suctionState(run, jct, suction, discharge, W);
+    return SOLVMOD::ComputeCompressorControlSpeed(SJ(run, jct).Compressor, W, e, s);
 }
 
-double GetCompressorSpeedRatio(SetupNetwork& net, int32_t jct) {
-    const SetupJct& j = net.Jct(jct);
+double GetCompressorSpeedRatio(const NetworkRun& run, int32_t jct) {
+    const SetupJct& j = run.net.Jct(jct);
     if (j.SpecialConditionSolver > 0) return 0.0;
-    if (j.IsFixedFlowCompressor && !CommonStrings::IsStringDefined(SJ(jct).Compressor.RunoutFlowUnits)) return 1.0;
+    if (j.IsFixedFlowCompressor && !CommonStrings::IsStringDefined(SJ(run, jct).Compressor.RunoutFlowUnits)) return 1.0;
     const bool controlling = isCompressorControlling(j);
-    const double s = controlling ? ComputeCompressorControlSpeed(net, jct) : SJ(jct).Compressor.SpeedSolver;
+    const double s = controlling ? ComputeCompressorControlSpeed(run, jct) : SJ(run, jct).Compressor.SpeedSolver;
     return std::isfinite(s) && s >= 0.0 ? s : 1.0;
 }
 
-double MixtureGasConstant(const std::vector<double>& conc) {
+double MixtureGasConstant(const NetworkRun& run, const std::vector<double>& conc) {
     double sum = 0.0, total = 0.0;
-    for (size_t i = 1; i < conc.size() && static_cast<int32_t>(i) <= NumberOfComponents(); ++i) {
+    for (size_t i = 1; i < conc.size() && static_cast<int32_t>(i) <= NumberOfComponents(run); ++i) {
         if (conc[i] <= 0.0) continue;
-        const double mw = Component(static_cast<int32_t>(i)).MW;
+        const double mw = Component(run, static_cast<int32_t>(i)).MW;
         if (mw <= 0.0) continue;
         sum += conc[i] / mw;
         total += conc[i];
@@ -404,19 +411,28 @@ NetworkJunctionPhysics& NetworkJunctionPhysics::Instance() {
     return physics;
 }
 
-double NetworkJunctionPhysics::ComputeValveLoss(int32_t jct, double flow) { return SOLVMOD::ComputeValveLoss(jct, flow); }
+NetworkRun NetworkJunctionPhysics::run() {
+    // The link's bridge for callers without a run: the current run's parts.
+    return NetworkRun{Network(), Flow(), NetSolve()};
+}
+
+double NetworkJunctionPhysics::ComputeValveLoss(int32_t jct, double flow) {
+    return SOLVMOD::ComputeValveLoss(run(), jct, flow);
+}
 
 double NetworkJunctionPhysics::GetCompressorCurveValue(int32_t jct, double volumetricFlow) {
-    SetupNetwork& net = network_();
-    if (jct <= 0 || jct > net.NumJcts() || static_cast<int32_t>(NetSolve().Jcts.size()) <= jct) return 0.0;
+    const NetworkRun r = run();
+    SetupNetwork& net = r.net;
+    if (jct <= 0 || jct > net.NumJcts() || static_cast<int32_t>(r.solve.Jcts.size()) <= jct) return 0.0;
     const int32_t suction = pipeAtPosition(net, jct, 1), discharge = pipeAtPosition(net, jct, 2);
-    CompressorSuction s = suctionState(net, jct, suction, discharge, 0.0);
+    CompressorSuction s = suctionState(r, jct, suction, discharge, 0.0);
     const double density = s.Density > 0.0 ? s.Density : 1.0;
-    return SOLVMOD::GetCompressorCurveValue(SJ(jct).Compressor, volumetricFlow * density, -1.0, false, false, s);
+    return SOLVMOD::GetCompressorCurveValue(SJ(r, jct).Compressor, volumetricFlow * density, -1.0, false, false, s);
 }
 
 double NetworkJunctionPhysics::ComputeCompressorControlFlow(int32_t jct) {
-    SetupNetwork& net = network_();
+    const NetworkRun r = run();
+    SetupNetwork& net = r.net;
     if (jct <= 0 || jct > net.NumJcts() || !net.Jct(jct).Is(T::CompressorFan)) return 0.0;
     const SetupJct& j = net.Jct(jct);
     if (j.LegsAtJctSigned.empty()) return 0.0;
@@ -433,23 +449,25 @@ double NetworkJunctionPhysics::ComputeCompressorControlFlow(int32_t jct) {
         double endP0 = 0.0;
         bool choked = false;
         int32_t pipe = 0;
-        MarchLeg(net, legIndex, leg.FlowLeg, endP0, choked, pipe, 0.99f);
-        if (Flow().SolverStatus <= -5) return start;
-        SolverPipe& sp = PipeAt(suction);
-        double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(1).R, Z = sp.OutputZ[end];
-        const double rho = ComputeDensity(suction, sp.OutputPressureStatic[end], sp.OutputTemperatureStatic[end], R, Z);
+        MarchLeg(r, legIndex, leg.FlowLeg, endP0, choked, pipe, 0.99f);
+        if (r.flow.SolverStatus <= -5) return start;
+        SolverPipe& sp = r.flow.pipe(suction);
+        double R = sp.OutputRg[end] > 0 ? sp.OutputRg[end] : Component(r, 1).R, Z = sp.OutputZ[end];
+        const double rho =
+            ComputeDensity(r, suction, sp.OutputPressureStatic[end], sp.OutputTemperatureStatic[end], R, Z);
         const double old = leg.FlowLeg;
         leg.FlowLeg = old + (rho * target - old) * 0.5;
         const double change = old != 0.0 ? std::fabs((leg.FlowLeg - old) / old) : std::fabs(leg.FlowLeg - old);
         if (change < 1e-4) return leg.FlowLeg;
     }
-    Flow().SolverStatus = -18;
+    r.flow.SolverStatus = -18;
     return start;
 }
 
 double NetworkJunctionPhysics::ComputeJctGasConstant(int32_t jct) {
-    if (jct <= 0 || static_cast<int32_t>(NetSolve().Jcts.size()) <= jct) return 0.0;
-    return MixtureGasConstant(SJ(jct).OutputConc) / kInverseJ;  // ft·lbf/(lbm·°R)
+    const NetworkRun r = run();
+    if (jct <= 0 || static_cast<int32_t>(r.solve.Jcts.size()) <= jct) return 0.0;
+    return MixtureGasConstant(r, SJ(r, jct).OutputConc) / kInverseJ;  // ft·lbf/(lbm·°R)
 }
 
 }  // namespace SOLVMOD

@@ -18,7 +18,7 @@ using T = SetupJctType;
 
 double& Pj(SetupNetwork& net, int32_t jct) { return net.Jct(jct).OutputPressureStag; }
 
-int32_t localLimit() { return std::max<int32_t>(Flow().Settings.MaximumLocalIterations, 1); }
+int32_t localLimit(const NetworkRun& run) { return std::max<int32_t>(run.flow.Settings.MaximumLocalIterations, 1); }
 
 // The quadratic through three points (x, y), evaluated at x; linear or the middle point where it degenerates.
 double quadraticThrough(double x1, double y1, double x2, double y2, double x3, double y3, double x) {
@@ -68,39 +68,40 @@ void SetLegPipeChokeStatus(SetupNetwork& net, int32_t leg, int32_t fromPipe, int
     }
 }
 
-double GetLegCompressorRise(SetupNetwork& net, int32_t leg, double flow) {
-    const CLegObject& L = net.Leg(leg);
+double GetLegCompressorRise(const NetworkRun& run, int32_t leg, double flow) {
+    const CLegObject& L = run.net.Leg(leg);
     double rise = 0.0;
     (void)L;
-    for (int32_t j : LegJunctions(net, leg)) {
-        if (!net.Jct(j).Is(T::CompressorFan)) continue;
-        if (net.Jct(j).ControlState >= 4 || IsFlowSetCompressor(net, j)) continue;
-        rise += CompressorRiseAlongLeg(net, j, leg, flow);
+    for (int32_t j : LegJunctions(run.net, leg)) {
+        if (!run.net.Jct(j).Is(T::CompressorFan)) continue;
+        if (run.net.Jct(j).ControlState >= 4 || IsFlowSetCompressor(run.net, j)) continue;
+        rise += CompressorRiseAlongLeg(run, j, leg, flow);
     }
     return rise;
 }
 
-double SolveLegFlow(SetupNetwork& net, int32_t legIndex) {
-    CLegObject& L = net.Leg(legIndex);
+double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
+    CLegObject& L = run.net.Leg(legIndex);
     const int32_t first = L.FirstJctIndex(), last = L.LastJctIndex();
     const double A = L.dPAddLeg();
-    const bool forward = Pj(net, last) <= Pj(net, first) + A || (L.LegType > 0 && L.FlowLeg > 0) || !L.BackFlowAllowedInLeg;
+    const bool forward =
+        Pj(run.net, last) <= Pj(run.net, first) + A || (L.LegType > 0 && L.FlowLeg > 0) || !L.BackFlowAllowedInLeg;
     const int32_t inlet = forward ? first : last, outlet = forward ? last : first;
     const double sign = forward ? 1.0 : -1.0;
-    const double D0 = Pj(net, inlet) - Pj(net, outlet);
+    const double D0 = Pj(run.net, inlet) - Pj(run.net, outlet);
     double available = D0 + A * sign;
     if (available == 0.0) return 0.0;
-    const int16_t method = Flow().Settings.Method;
+    const int16_t method = run.flow.Settings.Method;
     if ((method == 6 || method == 7) && L.NumPipes() == 1 && JctAt(outlet).CdASolver <= 0.0) {
         const int32_t pipe = L.PipeIndex(1);
-        const int16_t inletEnd = GetPipeEndAtJunction(net, pipe, inlet);
+        const int16_t inletEnd = GetPipeEndAtJunction(run.net, pipe, inlet);
         bool choked = false;
-        const SolverJct& in = NetSolve().Jcts[static_cast<size_t>(inlet)];
-        const double q = SolveLumpedPipeFlow(pipe, inletEnd, Pj(net, inlet), Pj(net, outlet), in.OutputTemperatureStag,
-                                             in.OutputEnthalpyStag, choked);
+        const SolverJct& in = run.solve.Jcts[static_cast<size_t>(inlet)];
+        const double q = SolveLumpedPipeFlow(run, pipe, inletEnd, Pj(run.net, inlet), Pj(run.net, outlet),
+                                             in.OutputTemperatureStag, in.OutputEnthalpyStag, choked);
         L.ChokeStatus = choked ? 2 : 0;
-        SetLegPipeChokeStatus(net, legIndex, 0, 0);
-        if (choked) net.Pipe(pipe).ChokeStatus = 2;
+        SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
+        if (choked) run.net.Pipe(pipe).ChokeStatus = 2;
         // The lumped flow runs from the pipe's inlet end; the leg's sign follows the leg's direction.
         return sign * std::fabs(q);
     }
@@ -113,15 +114,15 @@ double SolveLegFlow(SetupNetwork& net, int32_t legIndex) {
     int32_t counter = 0;
     double best = 1e30;
     bool converged = false;
-    const int32_t limit = localLimit();
+    const int32_t limit = localLimit(run);
     for (int32_t it = 0; it < limit; ++it) {
         double Pout = 0.0;
         bool choked = false;
         int32_t pipe = 0;
-        MarchLeg(net, legIndex, sign * Q, Pout, choked, pipe, 0.99f);
-        if (Flow().SolverStatus != 0) return sign * Q;
+        MarchLeg(run, legIndex, sign * Q, Pout, choked, pipe, 0.99f);
+        if (run.flow.SolverStatus != 0) return sign * Q;
         available = D0 + sign * (L.LegDP_Hydro + L.AddedTYPressureInLeg);
-        if (L.IsAPumpInLeg) available += sign * GetLegCompressorRise(net, legIndex, sign * Q);
+        if (L.IsAPumpInLeg) available += sign * GetLegCompressorRise(run, legIndex, sign * Q);
         if (choked && pipe > 0) chokingPipe = pipe;
         lastChoked = choked;
         double e;
@@ -132,7 +133,7 @@ double SolveLegFlow(SetupNetwork& net, int32_t legIndex) {
             e = std::fabs((old - Q) / Q);
             if (Q == 0.0) break;
         } else {
-            const double needed = Pj(net, inlet) - Pout + sign * (L.LegDP_Hydro + L.AddedTYPressureInLeg);
+            const double needed = Pj(run.net, inlet) - Pout + sign * (L.LegDP_Hydro + L.AddedTYPressureInLeg);
             e = std::fabs((Qprev - Q) / Q);
             if (e < tol) {
                 converged = true;
@@ -153,60 +154,62 @@ double SolveLegFlow(SetupNetwork& net, int32_t legIndex) {
             } else {
                 Q = needed < 0 ? 1.3 * Q : Q / 2.0;
             }
-            if (NetSolve().MinLegFlow > std::fabs(Q)) Q = NetSolve().MinLegFlow;
+            if (run.solve.MinLegFlow > std::fabs(Q)) Q = run.solve.MinLegFlow;
         }
         if (e < 100 * tol) {
-            CheckLocalConvergenceProgress(inlet, "Flow Rate", 308, e, tol, counter, best);
-            if (Flow().SolverStatus <= -5) return sign * Q;
+            CheckLocalConvergenceProgress(run, inlet, "Flow Rate", 308, e, tol, counter, best);
+            if (run.flow.SolverStatus <= -5) return sign * Q;
         }
         if (e < tol) {
             converged = true;
             break;
         }
         if (Q < 0.0 && !L.BackFlowAllowedInLeg) Q = L.SmallFlow;
-        if (PollPauseCancel()) return sign * Q;
+        if (PollPauseCancel(run)) return sign * Q;
     }
-    if (!converged) RecordLocalIterationFailure(inlet, "Flow Rate", 208, 0.0, tol);
-    const double result = (Pj(net, last) <= Pj(net, first) + L.dPAddLeg() || !L.BackFlowAllowedInLeg) ? Q : -Q;
+    if (!converged) RecordLocalIterationFailure(run, inlet, "Flow Rate", 208, 0.0, tol);
+    const double result = (Pj(run.net, last) <= Pj(run.net, first) + L.dPAddLeg() || !L.BackFlowAllowedInLeg) ? Q : -Q;
     int32_t status = Qchoke != 0.0 ? 2 : 0;
     if (!lastChoked && haveHi && status == 2) status = 0;
     L.ChokeStatus = status;
     if (chokingPipe == 0 || status < 2) {
-        SetLegPipeChokeStatus(net, legIndex, 0, 0);
+        SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
         L.ChokeStatus = 0;
     } else {
-        SetLegPipeChokeStatus(net, legIndex, chokingPipe, 0);
+        SetLegPipeChokeStatus(run.net, legIndex, chokingPipe, 0);
     }
     return result;
 }
 
-void SolveLegBeyondChoke(SetupNetwork& net, double Q, int32_t legIndex, int32_t& p) {
-    CLegObject& L = net.Leg(legIndex);
+void SolveLegBeyondChoke(const NetworkRun& run, double Q, int32_t legIndex, int32_t& p) {
+    CLegObject& L = run.net.Leg(legIndex);
     const int32_t outlet = Q >= 0 ? L.LastJctIndex() : L.FirstJctIndex();
     int32_t S = Q >= 0 ? L.FirstJctIndex() : L.LastJctIndex();
-    if (p > 0) S = PipeAt(p).JctIndexAtPipeEnd[(Q >= 0) == (L.GetPipeDirectionSign(static_cast<int16_t>(p)) > 0) ? 2 : 1];
+    if (p > 0)
+        S = run.flow.pipe(p)
+                .JctIndexAtPipeEnd[(Q >= 0) == (L.GetPipeDirectionSign(static_cast<int16_t>(p)) > 0) ? 2 : 1];
     if (S == outlet || S <= 0) {
         p = 0;
         return;
     }
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = run.solve;
     double tol = 1e-5;
     if (d.Settings.PresTolType != 0 && d.PresRelTolSolver < tol) tol = d.PresRelTolSolver;
-    const double target = Pj(net, outlet), entry = Pj(net, S);
+    const double target = Pj(run.net, outlet), entry = Pj(run.net, S);
     const double add = Q >= 0 ? L.dPAddLeg() : -L.dPAddLeg();
-    const size_t failuresAtEntry = Flow().LocalIterationFailures.size();
-    double& PS = Pj(net, S);
+    const size_t failuresAtEntry = run.flow.LocalIterationFailures.size();
+    double& PS = Pj(run.net, S);
     if (PS <= target - add) PS = 1.000001 * (target - add);
     double Pchoke = 0, Plo = 0, outLo = 0, Phi = 0, outHi = 0, Pout = 0;
     bool lastChoked = false, converged = false;
     int32_t c = 0, sincePoll = 0, counter = 0;
     double best = 1e30;
-    const int32_t limit = localLimit();
+    const int32_t limit = localLimit(run);
     for (int32_t it = 0; it < limit; ++it) {
         bool choked = false;
         int32_t q = p;
-        MarchLeg(net, legIndex, Q, Pout, choked, q, 0.99f);
-        if (Flow().SolverStatus <= -5) return;
+        MarchLeg(run, legIndex, Q, Pout, choked, q, 0.99f);
+        if (run.flow.SolverStatus <= -5) return;
         if (choked && q > 0) c = q;
         lastChoked = choked;
         if ((Pout > target || Pout < 0) && choked) {
@@ -233,61 +236,61 @@ void SolveLegBeyondChoke(SetupNetwork& net, double Q, int32_t legIndex, int32_t&
             }
             const double e = std::fabs((Pprev - PS) / PS);
             if (e < 100 * tol) {
-                CheckLocalConvergenceProgress(S, "Stagnation Pressure", 319, e, tol, counter, best);
-                if (Flow().SolverStatus <= -5) return;
+                CheckLocalConvergenceProgress(run, S, "Stagnation Pressure", 319, e, tol, counter, best);
+                if (run.flow.SolverStatus <= -5) return;
             }
             if (e < tol) {
                 converged = true;
                 break;
             }
-            Flow().LocalIterationFailures.resize(std::min(Flow().LocalIterationFailures.size(), failuresAtEntry));
+            run.flow.LocalIterationFailures.resize(std::min(run.flow.LocalIterationFailures.size(), failuresAtEntry));
         }
         if (it == 0 || ++sincePoll > 5) {
             sincePoll = 0;
-            if (PollPauseCancel()) return;
+            if (PollPauseCancel(run)) return;
         }
     }
     if (Pchoke == 0 && withinRatio(Pout, target, 0.999) && lastChoked) Pchoke = 1;
     L.ChokeStatus = (Pchoke == 0 || (!lastChoked && Plo > 0)) ? 0 : 2;
     if (p > 0) PS = entry;
     if (c == 0 || L.ChokeStatus < 2) {
-        SetLegPipeChokeStatus(net, legIndex, p, 0);
-        L.ChokeStatus = FindChokedPipeInLeg(net, legIndex) > 0 ? 2 : 0;
+        SetLegPipeChokeStatus(run.net, legIndex, p, 0);
+        L.ChokeStatus = FindChokedPipeInLeg(run.net, legIndex) > 0 ? 2 : 0;
         p = 0;
     } else {
-        SetLegPipeChokeStatus(net, legIndex, c, 0);
+        SetLegPipeChokeStatus(run.net, legIndex, c, 0);
         const int32_t outletPipe = Q >= 0 ? L.PipeIndex(L.NumPipes()) : L.PipeIndex(1);
         p = c == outletPipe ? 0 : c;
     }
-    if (!converged) RecordLocalIterationFailure(S, "Stagnation Pressure", 219, 0.0, tol);
+    if (!converged) RecordLocalIterationFailure(run, S, "Stagnation Pressure", 219, 0.0, tol);
 }
 
-void CheckLegChoking(SetupNetwork& net, int32_t legIndex, double& flow, bool& changed, float machThreshold) {
+void CheckLegChoking(const NetworkRun& run, int32_t legIndex, double& flow, bool& changed, float machThreshold) {
     changed = false;
-    CLegObject& L = net.Leg(legIndex);
+    CLegObject& L = run.net.Leg(legIndex);
     if (L.LegType != 0) return;
     const bool forward = flow >= 0.0;
     const int32_t inlet = forward ? L.FirstJctIndex() : L.LastJctIndex();
     const int32_t outlet = forward ? L.LastJctIndex() : L.FirstJctIndex();
     const int32_t outletPipe = forward ? L.PipeIndex(L.NumPipes()) : L.PipeIndex(1);
-    const int16_t outletEnd = GetPipeEndAtJunction(net, outletPipe, outlet);
+    const int16_t outletEnd = GetPipeEndAtJunction(run.net, outletPipe, outlet);
     auto chokedAtOutlet = [&]() {
-        const SetupJct& in = net.Jct(inlet);
+        const SetupJct& in = run.net.Jct(inlet);
         if (in.Is(T::Tank) || in.Is(T::AssignedPressure) ||
-            (in.NumOpenLegsAtJct() == 1 && (IsExitJct(net, inlet) || in.Is(T::SprayDischarge))))
+            (in.NumOpenLegsAtJct() == 1 && (IsExitJct(run.net, inlet) || in.Is(T::SprayDischarge))))
             L.ChokeStatus = 3;
     };
     bool solveChoked = false;
     if (L.ChokeStatus == 3) {
         flow = L.FlowLeg;
-        const SetupJct& out = net.Jct(outlet);
+        const SetupJct& out = run.net.Jct(outlet);
         bool stays = false;
         if (out.Is(T::SprayDischarge) && out.NumOpenLegsAtJct() == 1 && JctAt(outlet).CdASolver > 0)
             stays = JctAt(outlet).IsChoked;
-        else if (IsExitJct(net, outlet) && out.NumOpenLegsAtJct() == 1)
-            stays = PipeAt(outletPipe).OutputMachNumber[outletEnd > 0 ? outletEnd : 2] > machThreshold;
+        else if (IsExitJct(run.net, outlet) && out.NumOpenLegsAtJct() == 1)
+            stays = run.flow.pipe(outletPipe).OutputMachNumber[outletEnd > 0 ? outletEnd : 2] > machThreshold;
         else
-            stays = PipeAt(outletPipe).OutputPressureStag[outletEnd > 0 ? outletEnd : 2] > Pj(net, outlet);
+            stays = run.flow.pipe(outletPipe).OutputPressureStag[outletEnd > 0 ? outletEnd : 2] > Pj(run.net, outlet);
         if (!stays) {
             L.ChokeStatus = 0;
             changed = true;
@@ -295,19 +298,19 @@ void CheckLegChoking(SetupNetwork& net, int32_t legIndex, double& flow, bool& ch
         return;
     }
     if (L.ChokeStatus == 2) {
-        SetLegPipeChokeStatus(net, legIndex, 0, 0);
-        flow = SolveLegFlow(net, legIndex);
-        if (Flow().SolverStatus != 0) return;
+        SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
+        flow = SolveLegFlow(run, legIndex);
+        if (run.flow.SolverStatus != 0) return;
         if (L.ChokeStatus != 2) {
             L.ChokeStatus = 0;
             changed = true;
             return;
         }
-        int32_t pipe = FindChokedPipeInLeg(net, legIndex);
+        int32_t pipe = FindChokedPipeInLeg(run.net, legIndex);
         if (pipe != outletPipe) {
             for (int32_t guard = 0; pipe != 0 && guard <= L.NumPipes(); ++guard) {
                 ShowRunTime();
-                SolveLegBeyondChoke(net, flow, legIndex, pipe);
+                SolveLegBeyondChoke(run, flow, legIndex, pipe);
             }
             return;
         }
@@ -316,12 +319,12 @@ void CheckLegChoking(SetupNetwork& net, int32_t legIndex, double& flow, bool& ch
         double Pout = 0.0;
         bool choked = false;
         int32_t pipe = 0;
-        MarchLeg(net, legIndex, flow, Pout, choked, pipe, machThreshold);
-        SetLegPipeChokeStatus(net, legIndex, 0, 0);
-        if (Flow().SolverStatus != 0 || !choked) return;
-        flow = SolveLegFlow(net, legIndex);
+        MarchLeg(run, legIndex, flow, Pout, choked, pipe, machThreshold);
+        SetLegPipeChokeStatus(run.net, legIndex, 0, 0);
+        if (run.flow.SolverStatus != 0 || !choked) return;
+        flow = SolveLegFlow(run, legIndex);
         changed = true;
-        solveChoked = L.ChokeStatus == 2 && FindChokedPipeInLeg(net, legIndex) == outletPipe;
+        solveChoked = L.ChokeStatus == 2 && FindChokedPipeInLeg(run.net, legIndex) == outletPipe;
     }
     if (solveChoked) chokedAtOutlet();
 }

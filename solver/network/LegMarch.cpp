@@ -15,22 +15,22 @@ namespace {
 
 using T = SetupJctType;
 
-SolverPipe& P(int32_t pipe) { return Flow().Pipes[static_cast<size_t>(pipe)]; }
-SolverJct& SJ(int32_t jct) { return NetSolve().Jcts[static_cast<size_t>(jct)]; }
-int16_t method() { return Flow().Settings.Method; }
+SolverPipe& P(const NetworkRun& run, int32_t pipe) { return run.flow.Pipes[static_cast<size_t>(pipe)]; }
+SolverJct& SJ(const NetworkRun& run, int32_t jct) { return run.solve.Jcts[static_cast<size_t>(jct)]; }
+int16_t method(const NetworkRun& run) { return run.flow.Settings.Method; }
 
-double isothermalTemperature(int32_t pipe) {
-    return method() == 7 ? NetSolve().Settings.IsothermalTempSolver : P(pipe).AmbientTemperatureDegR;
+double isothermalTemperature(const NetworkRun& run, int32_t pipe) {
+    return method(run) == 7 ? run.solve.Settings.IsothermalTempSolver : P(run, pipe).AmbientTemperatureDegR;
 }
 
-bool isIsothermalPipe(int32_t pipe) {
-    return NetSolve().AllPipesIsothermal || method() == 7 || P(pipe).HeatTransferModel == 1;
+bool isIsothermalPipe(const NetworkRun& run, int32_t pipe) {
+    return run.solve.AllPipesIsothermal || method(run) == 7 || P(run, pipe).HeatTransferModel == 1;
 }
 
 // Stores the state of a pipe end.
-void storeEnd(int32_t pipe, int end, double P0, double T0, double h0, double M, double Z, double k, double a,
-              double rho, double Ts, double Ps) {
-    SolverPipe& p = P(pipe);
+void storeEnd(const NetworkRun& run, int32_t pipe, int end, double P0, double T0, double h0, double M, double Z,
+              double k, double a, double rho, double Ts, double Ps) {
+    SolverPipe& p = P(run, pipe);
     p.OutputPressureStag[end] = P0;
     p.OutputTemperatureStag[end] = T0;
     p.OutputEnthalpyStag[end] = h0;
@@ -44,35 +44,36 @@ void storeEnd(int32_t pipe, int end, double P0, double T0, double h0, double M, 
 }
 
 // The junction's restriction (area or valve) passes no more than its critical flow.
-bool isRestrictionFlowChoked(int32_t jct, int32_t pipe, double flow, double T0, double P0, double k, double Z,
-                             double R, double M) {
+bool isRestrictionFlowChoked(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0,
+                             double k, double Z, double R, double M) {
     if (jct <= 0 || static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct || P0 <= 0.0 || T0 <= 0.0) return false;
-    return IsRestrictionFlowChoked(jct, pipe, flow, T0, P0, JctAt(jct).CdASolver, k, Z, R, M);
+    return IsRestrictionFlowChoked(run, jct, pipe, flow, T0, P0, JctAt(jct).CdASolver, k, Z, R, M);
 }
 
 }  // namespace
 
-double JunctionPressureLoss(SetupNetwork& net, int32_t jct, int32_t pipe, double legFlow) {
+double JunctionPressureLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double legFlow) {
     if (jct <= 0 || pipe <= 0 || legFlow == 0.0) return 0.0;
-    const double K = JunctionLossFactor(net, jct, pipe, legFlow);
+    const double K = JunctionLossFactor(run, jct, pipe, legFlow);
     if (K == 0.0) return 0.0;
     int32_t reference = pipe;
     int16_t referenceEnd = 0;
-    GetLossReferencePipe(pipe, jct, reference, referenceEnd);
+    GetLossReferencePipe(run, pipe, jct, reference, referenceEnd);
     if (reference <= 0) reference = pipe;
-    return K * ComputePipeEndDynamicPressure(jct, reference, legFlow, 0, -1);
+    return K * ComputePipeEndDynamicPressure(run, jct, reference, legFlow, 0, -1);
 }
 
-void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
+void MarchLeg(const NetworkRun& run, int32_t legIndex, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
               float machLimit) {
     choked = false;
-    CLegObject& leg = net.Leg(legIndex);
+    CLegObject& leg = run.net.Leg(legIndex);
     ++leg.Marches;
     leg.AddedTYPressureInLeg = 0.0;
     leg.LegDP_Hydro = 0.0;
     const int32_t n = leg.NumPipes();
     if (n < 1) return;
-    const double R = P(leg.PipeIndex(1)).OutputRg[1] > 0 ? P(leg.PipeIndex(1)).OutputRg[1] : Component(1).R;
+    const double R =
+        P(run, leg.PipeIndex(1)).OutputRg[1] > 0 ? P(run, leg.PipeIndex(1)).OutputRg[1] : Component(run, 1).R;
     const int32_t entry = pipeIndex;
     int32_t start, end, d;
     if (legFlow >= 0.0) {
@@ -93,42 +94,43 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
     }
     if (entry == 0) leg.StatesMarchedAt = legFlow;
     const double absFlow = std::fabs(legFlow);
-    int32_t& status = Flow().SolverStatus;
+    int32_t& status = run.flow.SolverStatus;
     double carriedH0 = 0.0;
     for (int32_t i = start;; i += d) {
         const int32_t pipe = leg.PipeIndex(i);
         pipeIndex = pipe;
-        SolverPipe& sp = P(pipe);
+        SolverPipe& sp = P(run, pipe);
         const int s = d * leg.PipeIndexSigned(i) < 0 ? -1 : 1;
         const int inEnd = s > 0 ? 1 : 2, outEnd = s > 0 ? 2 : 1;
         const int32_t J = sp.JctIndexAtPipeEnd[inEnd], K = sp.JctIndexAtPipeEnd[outEnd];
         const double pipeFlow = s * absFlow;
-        const SetupJct& j = net.Jct(J);
+        const SetupJct& j = run.net.Jct(J);
         const bool legStart = i == (d > 0 ? 1 : n);
         double P0 = 0, T0 = 0, h0 = 0, Ps = 0, Ts = 0, M = 0, Z = sp.OutputZ[inEnd] > 0 ? sp.OutputZ[inEnd] : 1.0,
                k = sp.OutputGamma[inEnd] > 1 ? sp.OutputGamma[inEnd] : 1.4;
         // Boundary set-up at the leg's first pipe.
         if (legStart && J > 0 && entry >= 0) {
             if (j.Is(T::AssignedFlow)) {
-                Ts = method() == 7 ? isothermalTemperature(pipe) : SJ(J).OutputTemperatureStatic;
-                if (!(Ts > 0)) Ts = SJ(J).OutputTemperatureStag;
+                Ts = method(run) == 7 ? isothermalTemperature(run, pipe) : SJ(run, J).OutputTemperatureStatic;
+                if (!(Ts > 0)) Ts = SJ(run, J).OutputTemperatureStag;
                 P0 = j.OutputPressureStag;
-                SolveFixedTemperaturePipeEnd(pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
-                SJ(J).OutputTemperatureStag = T0;
-                SJ(J).OutputEnthalpyStag = h0;
-            } else if (j.Is(T::AssignedPressure) && SJ(J).Stagnation == 1) {
-                Ps = SJ(J).OutputPressureStatic;
-                Ts = method() == 7 ? isothermalTemperature(pipe) : SJ(J).OutputTemperatureStatic;
-                ComputeStagnationFromStatic(pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
-                net.Jct(J).OutputPressureStag = P0;
-                SJ(J).OutputTemperatureStag = T0;
-                SJ(J).OutputEnthalpyStag = h0;
+                SolveFixedTemperaturePipeEnd(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+                SJ(run, J).OutputTemperatureStag = T0;
+                SJ(run, J).OutputEnthalpyStag = h0;
+            } else if (j.Is(T::AssignedPressure) && SJ(run, J).Stagnation == 1) {
+                Ps = SJ(run, J).OutputPressureStatic;
+                Ts = method(run) == 7 ? isothermalTemperature(run, pipe) : SJ(run, J).OutputTemperatureStatic;
+                ComputeStagnationFromStatic(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+                run.net.Jct(J).OutputPressureStag = P0;
+                SJ(run, J).OutputTemperatureStag = T0;
+                SJ(run, J).OutputEnthalpyStag = h0;
             }
         }
         if (status <= -5) return;
         P0 = j.OutputPressureStag;
-        T0 = SJ(J).OutputTemperatureStag;
-        h0 = (j.Is(T::Separator) && j.SpecialCondition == 0 && carriedH0 != 0.0) ? carriedH0 : SJ(J).OutputEnthalpyStag;
+        T0 = SJ(run, J).OutputTemperatureStag;
+        h0 = (j.Is(T::Separator) && j.SpecialCondition == 0 && carriedH0 != 0.0) ? carriedH0
+                                                                                 : SJ(run, J).OutputEnthalpyStag;
         bool boundary = j.Is(T::Tank) || j.Is(T::AssignedFlow) || j.Is(T::AssignedPressure);
         float Cp = 0.24f;
         if (entry < 0) {
@@ -137,20 +139,20 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
             h0 = sp.OutputEnthalpyStag[inEnd];
         } else if (j.Is(T::ControlValve) && j.ValveType == kControlValvePRV && j.State == 0 && legFlow >= 0.0) {
             P0 = j.PrSet;
-            if (SJ(J).Stagnation == 1)
-                P0 = ComputeStagnationPressure(pipe, j.PrSet, sp.OutputMachNumber[inEnd], k, T0,
+            if (SJ(run, J).Stagnation == 1)
+                P0 = ComputeStagnationPressure(run, pipe, j.PrSet, sp.OutputMachNumber[inEnd], k, T0,
                                                sp.OutputTemperatureStatic[inEnd], Cp);
-            net.Jct(J).OutputPressureStag = P0;
+            run.net.Jct(J).OutputPressureStag = P0;
         } else if (j.Is(T::CompressorFan) && j.ControlState > 4 && j.IsControlDischargePressure) {
             P0 = j.CompressorControlPressure;
-            if (SJ(J).Stagnation == 1)
-                P0 = ComputeStagnationPressure(pipe, j.CompressorControlPressure, sp.OutputMachNumber[inEnd], k, T0,
-                                               sp.OutputTemperatureStatic[inEnd], Cp);
-            net.Jct(J).OutputPressureStag = P0;
+            if (SJ(run, J).Stagnation == 1)
+                P0 = ComputeStagnationPressure(run, pipe, j.CompressorControlPressure, sp.OutputMachNumber[inEnd], k,
+                                               T0, sp.OutputTemperatureStatic[inEnd], Cp);
+            run.net.Jct(J).OutputPressureStag = P0;
         } else if (entry > 0 && i == leg.LocationInLeg(static_cast<int16_t>(entry)) + 1) {
             P0 = j.OutputPressureStag;
         } else {
-            const double dP = JunctionPressureLoss(net, J, pipe, s * absFlow);
+            const double dP = JunctionPressureLoss(run, J, pipe, s * absFlow);
             if (dP < 0.0) leg.AddedTYPressureInLeg += dP;
             P0 = j.OutputPressureStag - dP;
             if (dP != 0.0) boundary = false;
@@ -161,24 +163,26 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
             return;
         }
         // Inlet state.
-        const double Mlim0 = isIsothermalPipe(pipe) ? machLimit / std::sqrt(k) : machLimit;
+        const double Mlim0 = isIsothermalPipe(run, pipe) ? machLimit / std::sqrt(k) : machLimit;
         if (entry < 0) {
-            M = ComputeMachFromFlowParameter(ComputeFlowParameter(P0, T0, absFlow, sp.Area), Z, k, R);
-            if (method() == 7) {
-                Ts = isothermalTemperature(pipe);
-                Ps = ComputeStaticPressure(pipe, P0, M, k, T0, Ts, Cp);
+            M = ComputeMachFromFlowParameter(run, ComputeFlowParameter(P0, T0, absFlow, sp.Area), Z, k, R);
+            if (method(run) == 7) {
+                Ts = isothermalTemperature(run, pipe);
+                Ps = ComputeStaticPressure(run, pipe, P0, M, k, T0, Ts, Cp);
             } else {
-                ComputeStaticState(pipe, P0, T0, M, k, Ps, Ts, sp.OutputTemperatureStatic[inEnd]);
+                ComputeStaticState(run, pipe, P0, T0, M, k, Ps, Ts, sp.OutputTemperatureStatic[inEnd]);
             }
         } else if (j.Is(T::CompressorFan) && J > 0) {
-            SolveCompressorOutletState(net, J, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k, true);
-            if (j.ControlState > 4 && j.IsControlDischargePressure) net.Jct(J).OutputPressureStag = P0;
+            SolveCompressorOutletState(run, J, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k, true);
+            if (j.ControlState > 4 && j.IsControlDischargePressure) run.net.Jct(J).OutputPressureStag = P0;
         } else if (j.Is(T::HeatExchanger) && j.SpecialCondition == 0 && J > 0) {
-            ComputeHeatExchangerHeatRate(net, J, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+            ComputeHeatExchangerHeatRate(run, J, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
         } else {
-            if (boundary) SolvePipeInletFromStagnation(pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
-            else SolvePipeInletFromEnthalpy(pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
-            const double aStar = ComputeSonicFlowArea(pipe, absFlow, T0, P0, Z, k, R);
+            if (boundary)
+                SolvePipeInletFromStagnation(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+            else
+                SolvePipeInletFromEnthalpy(run, pipe, pipeFlow, P0, T0, h0, Ps, Ts, M, Z, k);
+            const double aStar = ComputeSonicFlowArea(run, pipe, absFlow, T0, P0, Z, k, R);
             if (M > 1.0 || aStar > sp.Area) {
                 choked = true;
                 endP0 = P0 + leg.dPAddLeg();
@@ -188,10 +192,10 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
             }
         }
         (void)Mlim0;
-        if (isIsothermalPipe(pipe) && entry >= 0) {
-            const double Tfix = isothermalTemperature(pipe);
+        if (isIsothermalPipe(run, pipe) && entry >= 0) {
+            const double Tfix = isothermalTemperature(run, pipe);
             double Pkeep = Ps, Mkeep = M;
-            SolveFixedTemperaturePipeEnd(pipe, pipeFlow, P0, T0, h0, Ps, Tfix, M, Z, k);
+            SolveFixedTemperaturePipeEnd(run, pipe, pipeFlow, P0, T0, h0, Ps, Tfix, M, Z, k);
             Ps = Pkeep;
             M = Mkeep;
             Ts = Tfix;
@@ -200,12 +204,12 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
         // Store the inlet end.
         double kk = k, ZZ = Z, a = 0;
         float visc = 0, cond = 0, re = 0;
-        EvaluateFluidState(pipe, Ts, Ps, Cp, kk, ZZ, a, false, pipeFlow, visc, cond, re, false, false);
+        EvaluateFluidState(run, pipe, Ts, Ps, Cp, kk, ZZ, a, false, pipeFlow, visc, cond, re, false, false);
         if (status == Status::kPropertyFailure) return;
         double Rr = R, Zr = Z;
-        const double rho = ComputeDensity(pipe, Ps, Ts, Rr, Zr);
+        const double rho = ComputeDensity(run, pipe, Ps, Ts, Rr, Zr);
         if (status == Status::kPropertyFailure) return;
-        storeEnd(pipe, inEnd, P0, T0, h0, M, Z, kk, a, rho, Ts, Ps);
+        storeEnd(run, pipe, inEnd, P0, T0, h0, M, Z, kk, a, rho, Ts, Ps);
         k = kk;
         if (M >= 1.0) {
             choked = true;
@@ -218,81 +222,84 @@ void MarchLeg(SetupNetwork& net, int32_t legIndex, double legFlow, double& endP0
         in.M = M, in.k = k, in.Z = Z, in.P0 = P0, in.T0 = T0, in.h0 = h0, in.T = Ts, in.P = Ps;
         PointState out = in;
         double Mlim;
-        if (method() == 6) {
+        if (method(run) == 6) {
             leg.LegDP_Hydro = 0.0;
             Mlim = machLimit;
-            MarchLumpedAdiabaticPipe(pipe, pipeFlow, in, out, Cp, !Flow().Settings.UseLumpedMethodToInitialize);
-        } else if (method() == 7) {
+            MarchLumpedAdiabaticPipe(run, pipe, pipeFlow, in, out, Cp, !run.flow.Settings.UseLumpedMethodToInitialize);
+        } else if (method(run) == 7) {
             leg.LegDP_Hydro = 0.0;
             Mlim = 0.99 / std::sqrt(k);
-            MarchLumpedIsothermalPipe(pipe, pipeFlow, in, out, Cp, !Flow().Settings.UseLumpedMethodToInitialize);
+            MarchLumpedIsothermalPipe(run, pipe, pipeFlow, in, out, Cp, !run.flow.Settings.UseLumpedMethodToInitialize);
         } else {
-            Mlim = isIsothermalPipe(pipe) ? machLimit / std::sqrt(k) : machLimit;
+            Mlim = isIsothermalPipe(run, pipe) ? machLimit / std::sqrt(k) : machLimit;
             double hydro = 0.0;
-            MarchLegWithHeatTransfer(pipe, pipeFlow, in, out, Cp, hydro, Mlim, true);
+            MarchLegWithHeatTransfer(run, pipe, pipeFlow, in, out, Cp, hydro, Mlim, true);
             leg.LegDP_Hydro -= s * d * hydro;
         }
         if (status != 0) return;
         double R2 = R, Z2 = out.Z;
-        const double a2 = ComputeSonicVelocity(pipe, out.T, out.P, out.Z, out.k, R);
-        const double rho2 = ComputeDensity(pipe, out.P, out.T, R2, Z2);
+        const double a2 = ComputeSonicVelocity(run, pipe, out.T, out.P, out.Z, out.k, R);
+        const double rho2 = ComputeDensity(run, pipe, out.P, out.T, R2, Z2);
         if (status == Status::kPropertyFailure) return;
-        storeEnd(pipe, outEnd, out.P0, out.T0, out.h0, out.M, out.Z, out.k, a2, rho2, out.T, out.P);
+        storeEnd(run, pipe, outEnd, out.P0, out.T0, out.h0, out.M, out.Z, out.k, a2, rho2, out.T, out.P);
         carriedH0 = out.h0;
         if (out.M >= Mlim) {
             choked = true;
             float cp2 = Cp;
-            endP0 = ComputeStagnationPressure(pipe, out.P, Mlim, out.k, out.T0, out.T, cp2);
+            endP0 = ComputeStagnationPressure(run, pipe, out.P, Mlim, out.k, out.T0, out.T, cp2);
             sp.OutputMachNumber[outEnd] = Mlim;
             pipeIndex = pipe;
             for (int32_t r = i + d; d > 0 ? r <= end : r >= end; r += d) {
                 const int32_t later = leg.PipeIndex(r);
                 for (int e = 1; e <= 2; ++e)
-                    storeEnd(later, e, endP0, out.T0, out.h0, Mlim, out.Z, out.k, a2, rho2, out.T, out.P);
+                    storeEnd(run, later, e, endP0, out.T0, out.h0, Mlim, out.Z, out.k, a2, rho2, out.T, out.P);
             }
             return;
         }
         if (i != end) {
-            SJ(K).OutputTemperatureStag = out.T0;
-            SJ(K).OutputEnthalpyStag = out.h0;
-            const double dP = JunctionPressureLoss(net, K, pipe, s * absFlow);
+            SJ(run, K).OutputTemperatureStag = out.T0;
+            SJ(run, K).OutputEnthalpyStag = out.h0;
+            const double dP = JunctionPressureLoss(run, K, pipe, s * absFlow);
             if (dP < 0.0) leg.AddedTYPressureInLeg += dP;
-            net.Jct(K).OutputPressureStag = out.P0 - dP;
-            if (net.Jct(K).OutputPressureStag < NetSolve().MinPressureSolver) {
+            run.net.Jct(K).OutputPressureStag = out.P0 - dP;
+            if (run.net.Jct(K).OutputPressureStag < run.solve.MinPressureSolver) {
                 choked = true;
                 endP0 = -1.0;
-                net.Jct(K).OutputPressureStag = NetSolve().MinPressureSolver;
+                run.net.Jct(K).OutputPressureStag = run.solve.MinPressureSolver;
                 return;
             }
-            if (isRestrictionFlowChoked(K, pipe, absFlow, SJ(K).OutputTemperatureStag, out.P0, out.k, out.Z, R, out.M)) {
+            if (isRestrictionFlowChoked(run, K, pipe, absFlow, SJ(run, K).OutputTemperatureStag, out.P0, out.k, out.Z,
+                                        R, out.M)) {
                 choked = true;
                 endP0 = out.P0;
                 pipeIndex = pipe;
                 return;
             }
         } else {
-            const double dP = JunctionPressureLoss(net, K, pipe, s * absFlow);
+            const double dP = JunctionPressureLoss(run, K, pipe, s * absFlow);
             if (dP < 0.0) leg.AddedTYPressureInLeg += std::fabs(dP);
             endP0 = out.P0 - dP;
-            const SetupJct& kj = net.Jct(K);
+            const SetupJct& kj = run.net.Jct(K);
             if (K > 0 && kj.Is(T::AssignedFlow)) {
-                SJ(K).OutputTemperatureStag = out.T0;
-                SJ(K).OutputEnthalpyStag = out.h0;
-                net.Jct(K).OutputPressureStag = endP0;
+                SJ(run, K).OutputTemperatureStag = out.T0;
+                SJ(run, K).OutputEnthalpyStag = out.h0;
+                run.net.Jct(K).OutputPressureStag = endP0;
             } else if (K > 0 && (kj.Is(T::Valve) || kj.Is(T::ControlValve) || kj.Is(T::CheckValve))) {
-                SJ(K).OutputTemperatureStag = out.T0;
-                SJ(K).OutputEnthalpyStag = out.h0;
+                SJ(run, K).OutputTemperatureStag = out.T0;
+                SJ(run, K).OutputEnthalpyStag = out.h0;
             }
-            if (endP0 < NetSolve().MinPressureSolver) {
+            if (endP0 < run.solve.MinPressureSolver) {
                 choked = true;
                 endP0 = -1.0;
-                if (K > 0 && net.Jct(K).OutputPressureStag < NetSolve().MinPressureSolver)
-                    net.Jct(K).OutputPressureStag = NetSolve().MinPressureSolver;
+                if (K > 0 && run.net.Jct(K).OutputPressureStag < run.solve.MinPressureSolver)
+                    run.net.Jct(K).OutputPressureStag = run.solve.MinPressureSolver;
                 return;
             }
-            const bool discharge = K > 0 && (kj.Is(T::SprayDischarge) || (kj.Is(T::ReliefValve) && kj.ValveType == 3)) &&
-                                   kj.NumOpenLegsAtJct() > 1 && IsJunctionOpen(net, K);
-            if (K > 0 && !discharge && isRestrictionFlowChoked(K, pipe, absFlow, out.T0, out.P0, out.k, out.Z, R, out.M)) {
+            const bool discharge = K > 0 &&
+                                   (kj.Is(T::SprayDischarge) || (kj.Is(T::ReliefValve) && kj.ValveType == 3)) &&
+                                   kj.NumOpenLegsAtJct() > 1 && IsJunctionOpen(run.net, K);
+            if (K > 0 && !discharge &&
+                isRestrictionFlowChoked(run, K, pipe, absFlow, out.T0, out.P0, out.k, out.Z, R, out.M)) {
                 choked = true;
                 return;
             }

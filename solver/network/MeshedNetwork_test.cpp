@@ -156,8 +156,8 @@ TEST_F(MeshedNetwork, SuppliesAtDifferentPressuresConvergeInAFewPasses) {
     const Mesh m = lattice(side, {{0, 100.0}, {side - 1, 99.0}, {last - side + 1, 99.5}, {last, 98.5}, {mid, 99.5},
                                   {mid * side, 99.7}, {mid * side + side - 1, 99.2}, {last - side + 1 + mid, 99.0}},
                            outflow);
-    ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
-    EXPECT_LE(NetSolve().TotalIterations, kMostOuterIterations);
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    EXPECT_LE(solveData().TotalIterations, kMostOuterIterations);
     expectAnswer(m);
 }
 
@@ -166,8 +166,8 @@ TEST_F(MeshedNetwork, SuppliesAtDifferentPressuresConvergeInAFewPasses) {
 TEST_F(MeshedNetwork, LinesOfNoFlowConvergeInAFewPasses) {
     const int side = 8, last = side * side - 1;
     const Mesh m = lattice(side, {{0, 100.0}, {side - 1, 100.0}, {last - side + 1, 100.0}, {last, 100.0}}, 0.03);
-    ASSERT_EQ(solve(5, 1), 0) << NetSolve().FailureMessage;
-    EXPECT_LE(NetSolve().TotalIterations, kMostOuterIterations);
+    ASSERT_EQ(solve(5, 1), 0) << solveData().FailureMessage;
+    EXPECT_LE(solveData().TotalIterations, kMostOuterIterations);
     expectAnswer(m);
     for (size_t i = 0; i < m.pipes.size(); ++i) {
         const int from = m.pipes[i].from, to = m.pipes[i].to;

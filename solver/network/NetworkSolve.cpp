@@ -58,8 +58,8 @@ void resetChokeStatus(SetupNetwork& net) {
 // The flows have come within a hundred times their tolerance and the last flow pass did not close in on it
 // further: what still moves them is the energy, whose changes travel one leg per outer iteration unless carried.
 // A network whose flows still close in pass by pass (a machine on its curve, slowly relaxed) is left as it was.
-bool flowsHeldByEnergy() {
-    const NetworkSolveData& d = NetSolve();
+bool flowsHeldByEnergy(const NetworkRun& run) {
+    const NetworkSolveData& d = run.solve;
     if (d.NonProgressCount < 1) return false;
     const int16_t type = d.Settings.FlowTolType;
     const bool relativeNear = type != 0 && d.BestFlowRelChange < 100.0 * d.FlowRelTolSolver;
@@ -78,18 +78,18 @@ public:
 
 }  // namespace
 
-void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::string& suffix, int32_t timeStep,
+void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const std::string& suffix, int32_t timeStep,
                   int16_t* specialStates) {
     (void)timeStep;
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = run.solve;
     const NetworkSolveSettings& s = d.Settings;
-    int32_t& status = Flow().SolverStatus;
+    int32_t& status = run.flow.SolverStatus;
     status = 0;
     failed = 0;
     d.FailureMessage.clear();
-    BindSolverPipes(net);
+    BindSolverPipes(run);
     // The pipes, the settings or the boundaries may have changed since the last solve.
-    ForgetResistanceMarches(net);
+    ForgetResistanceMarches(run.net);
     const bool silentMode = mode == 3;
     auto silent = [&]() { return d.OptimizerPhase > 0 || silentMode || (d.GoalSeekInUse && d.OptimizerIteration > 0); };
     auto reportFailure = [&](const std::string& text) {
@@ -106,13 +106,13 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
     const bool ordinaryMessages = d.OptimizationType < 3 && !silentMode;
     std::vector<std::vector<double>> A;
     std::vector<double> b;
-    if (Flow().Settings.UseLumpedMethodToInitialize && Flow().Settings.Method < 6) {
-        d.SavedSolutionMethod = Flow().Settings.Method;
-        Flow().Settings.Method = 6;
+    if (run.flow.Settings.UseLumpedMethodToInitialize && run.flow.Settings.Method < 6) {
+        d.SavedSolutionMethod = run.flow.Settings.Method;
+        run.flow.Settings.Method = 6;
     } else {
         d.SavedSolutionMethod = -1;
     }
-    UpdateDynamicMixtureFlags(net);
+    UpdateDynamicMixtureFlags(run);
     const bool estimateDue = d.StartingEstimateDue;
     d.StartingEstimateDue = false;
     if (estimateDue && d.FlowRelaxSolver >= 0.5) {
@@ -122,15 +122,17 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
         // running on its curve) a pass's change is a tenth of the distance still to go, and where the flow test
         // stops depends on the side the flows come from: such a network keeps the start it always had.
         std::vector<int32_t> legChoke, pipeChoke;
-        for (int32_t L = 1; L <= net.NumLegs(); ++L) legChoke.push_back(net.Leg(L).ChokeStatus);
-        for (int32_t p = 1; p <= net.NumPipes(); ++p) pipeChoke.push_back(net.Pipe(p).ChokeStatus);
-        resetChokeStatus(net);
-        if (EstimateStartingState(net, d.MeanKnownPressure)) {
-            CopyLegFlowsToPipes(net, 0);
-            SyncPipeFlows(net);
+        for (int32_t L = 1; L <= run.net.NumLegs(); ++L) legChoke.push_back(run.net.Leg(L).ChokeStatus);
+        for (int32_t p = 1; p <= run.net.NumPipes(); ++p) pipeChoke.push_back(run.net.Pipe(p).ChokeStatus);
+        resetChokeStatus(run.net);
+        if (EstimateStartingState(run, d.MeanKnownPressure)) {
+            CopyLegFlowsToPipes(run.net, 0);
+            SyncPipeFlows(run);
         } else {
-            for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).ChokeStatus = legChoke[static_cast<size_t>(L - 1)];
-            for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = pipeChoke[static_cast<size_t>(p - 1)];
+            for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
+                run.net.Leg(L).ChokeStatus = legChoke[static_cast<size_t>(L - 1)];
+            for (int32_t p = 1; p <= run.net.NumPipes(); ++p)
+                run.net.Pipe(p).ChokeStatus = pipeChoke[static_cast<size_t>(p - 1)];
         }
         if (status <= -5) {
             quietOrTime();
@@ -147,9 +149,10 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
     };
     // Only the last outer iteration's failures describe the answer: those of the starting-state checks and of
     // earlier iterations went with the flows they were made at.
-    auto failureCount = [&]() { return static_cast<int32_t>(Flow().LocalIterationFailures.size()); };
+    auto failureCount = [&]() { return static_cast<int32_t>(run.flow.LocalIterationFailures.size()); };
     auto cutFailures = [&](int32_t keep) {
-        Flow().LocalIterationFailures.resize(std::min(Flow().LocalIterationFailures.size(), static_cast<size_t>(std::max(keep, 0))));
+        run.flow.LocalIterationFailures.resize(
+            std::min(run.flow.LocalIterationFailures.size(), static_cast<size_t>(std::max(keep, 0))));
     };
     try {
         for (int32_t restarts = 0;; ++restarts) {
@@ -163,8 +166,8 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                 ++iter;
                 int32_t k = 0;
                 double R = 0.0;
-                ComputeLegResistances(net, R);
-                if (iter == 1 && CheckZeroFrictionLegs(net)) {
+                ComputeLegResistances(run, R);
+                if (iter == 1 && CheckZeroFrictionLegs(run)) {
                     // A leg without any resistance has no flow to solve for; the solve stops as failed.
                     status = -5;
                     d.TotalIterations += iter;
@@ -179,17 +182,17 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                 }
                 pressureOk = true;
                 energyOk = concOk = false;
-                if (net.NumJctEqns > 0) {
+                if (run.net.NumJctEqns > 0) {
                     pressureOk = false;
-                    SetLegCriticalPressureStatus(net);
-                    if (s.Exhaustive) SaveOldJunctionPressures(net, false);
+                    SetLegCriticalPressureStatus(run.net);
+                    if (s.Exhaustive) SaveOldJunctionPressures(run, false);
                     double imbalance = 1e300;
                     while (!pressureOk && k <= d.SolverMaxIterations) {
                         ++k;
                         std::string message;
-                        if (SolvePressureStep(net, s.MatrixMethod, A, b, message) != 0) throw MatrixError(message);
-                        UpdateJunctionPressures(net, b, pressureOk, k, iter, !silentMode);
-                        SetLegCriticalPressureStatus(net);
+                        if (SolvePressureStep(run, s.MatrixMethod, A, b, message) != 0) throw MatrixError(message);
+                        UpdateJunctionPressures(run, b, pressureOk, k, iter, !silentMode);
+                        SetLegCriticalPressureStatus(run.net);
                         if (status != 0) {
                             quietOrTime();
                             restore();
@@ -201,34 +204,34 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                         // pressures. Once the flows have passed their test out of balance, the loop goes on while it
                         // still closes in on the balance the answer must meet.
                         if (pressureOk && balancePressures && k < d.SolverMaxIterations) {
-                            const double now = MatrixImbalanceRatio(net);
+                            const double now = MatrixImbalanceRatio(run);
                             if (now > 1.0 && now < 0.9 * imbalance) pressureOk = false;
                             imbalance = now;
                         }
                     }
-                    if (s.Exhaustive) CheckExhaustivePressureChange(net, pressureOk, true);
+                    if (s.Exhaustive) CheckExhaustivePressureChange(run, pressureOk, true);
                     d.TotalPressureIterations += k;
                     if (k > d.SolverMaxIterations) {
                         reportFailure("Did not converge on pressure solution in " + formatCount(d.SolverMaxIterations) +
                                       " iterations." + suffix);
-                        ApplySetPressuresToJcts(net);
+                        ApplySetPressuresToJcts(run.net);
                         status = -2;
                         restore();
                         return;
                     }
                 }
                 if (s.FlowBalance) {
-                    UpdateDischargeJunctionResistance();
+                    UpdateDischargeJunctionResistance(run);
                     bool chokedSeen = false;
-                    UpdateLegFlows(net, flowOk, k, iter, chokedSeen, !silentMode, !silentMode);
-                    UpdateDischargeJunctionResistance();
+                    UpdateLegFlows(run, flowOk, k, iter, chokedSeen, !silentMode, !silentMode);
+                    UpdateDischargeJunctionResistance(run);
                     if (status != 0) {
                         d.TotalIterations += iter;
                         quietOrTime();
                         restore();
                         return;
                     }
-                    UpdateDependentLegStates(net, 1, 2);
+                    UpdateDependentLegStates(run, 1, 2);
                     if (status != 0) {
                         d.TotalIterations += iter;
                         quietOrTime();
@@ -240,7 +243,7 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                     // no answer yet: the iterations go on while the imbalance still falls, and once it stops falling
                     // the answer settles out of balance and fails below.
                     if (flowOk) {
-                        if (const FlowImbalance off = FindFlowImbalance(net); off.Junction > 0) {
+                        if (const FlowImbalance off = FindFlowImbalance(run); off.Junction > 0) {
                             const double left = std::fabs(off.NetInflow);
                             if (left < 0.99 * leastImbalance) leastImbalance = left, balanceStalled = 0;
                             else ++balanceStalled;
@@ -253,7 +256,7 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                 }
                 if (s.ConcentrationBalance) {
                     d.TotalConcIterations += 1;
-                    SolveConcentrationBalance(net, concOk, iter, !silentMode);
+                    SolveConcentrationBalance(run, concOk, iter, !silentMode);
                     if (status != 0) {
                         d.TotalIterations += iter;
                         quietOrTime();
@@ -263,13 +266,13 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                 } else {
                     concOk = true;
                 }
-                if (s.EnergyBalance && Flow().Settings.Method != 7) {
+                if (s.EnergyBalance && run.flow.Settings.Method != 7) {
                     // A change at a junction reaches the next one with the next marches: one leg per outer
                     // iteration. Once the flows have passed their test, or have come close to it and stopped
                     // closing in, only the energy holds the loop: each failing pass then also carries its changes
                     // through the network.
-                    SolveEnergyBalance(net, energyOk, iter, 2, !silentMode, true,
-                                       iter > 1 && (flowOk || flowsHeldByEnergy()));
+                    SolveEnergyBalance(run, energyOk, iter, 2, !silentMode, true,
+                                       iter > 1 && (flowOk || flowsHeldByEnergy(run)));
                     d.TotalEnergyIterations += 1;
                     if (status != 0) {
                         d.TotalIterations += iter;
@@ -280,7 +283,7 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                 } else {
                     energyOk = true;
                 }
-                if (countJunctionsOfType(net, T::CompressorFan) > 0) UpdateCompressorLegPressureRise(net);
+                if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorLegPressureRise(run);
                 if (iter == 1) flowOk = false;
                 if (allOk() && failureCount() > 0 && retries < s.MaxLocalIterationRetries) {
                     flowOk = false;
@@ -293,7 +296,7 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
             }
             const int32_t saved = failureCount();
             if (s.FlowBalance) {
-                const bool toSolve = UpdateDependentLegStates(net, 3, 3);
+                const bool toSolve = UpdateDependentLegStates(run, 3, 3);
                 if (status != 0) {
                     d.TotalIterations += iter;
                     restore();
@@ -305,23 +308,23 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                     while (!(eOk && cOk) && ePasses <= d.SolverMaxIterations && cPasses <= d.SolverMaxIterations) {
                         cutFailures(saved);
                         d.TotalIterations += 1;
-                        if (UpdateVolumetricCompressorLegFlows(net)) {
-                            ResetSumLegTypes(net);
-                            SetLegTypes(net);
-                            AssignLegFlowGroups(net);
-                            UpdateDependentLegFlows(net);
+                        if (UpdateVolumetricCompressorLegFlows(run.net)) {
+                            ResetSumLegTypes(run.net);
+                            SetLegTypes(run.net);
+                            AssignLegFlowGroups(run.net);
+                            UpdateDependentLegFlows(run.net);
                         }
-                        if (++n > 1) UpdateDependentLegStates(net, 3, 3);
+                        if (++n > 1) UpdateDependentLegStates(run, 3, 3);
                         if (s.ConcentrationBalance) {
                             d.TotalConcIterations += 1;
                             ++cPasses;
-                            SolveConcentrationBalance(net, cOk, iter, !silentMode);
+                            SolveConcentrationBalance(run, cOk, iter, !silentMode);
                         } else {
                             cOk = true;
                         }
-                        if (s.EnergyBalance && Flow().Settings.Method != 7) {
+                        if (s.EnergyBalance && run.flow.Settings.Method != 7) {
                             ++ePasses;
-                            SolveEnergyBalance(net, eOk, iter, 3, !silentMode, true);
+                            SolveEnergyBalance(run, eOk, iter, 3, !silentMode, true);
                         } else {
                             eOk = true;
                         }
@@ -341,44 +344,46 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                     }
                 }
             }
-            SetJctSolutionStatus(net);
+            SetJctSolutionStatus(run);
             d.TotalIterations += iter;
-            if (d.SavedSolutionMethod >= 0 && Flow().Settings.UseLumpedMethodToInitialize) {
-                Flow().Settings.Method = static_cast<int16_t>(d.SavedSolutionMethod);
+            if (d.SavedSolutionMethod >= 0 && run.flow.Settings.UseLumpedMethodToInitialize) {
+                run.flow.Settings.Method = static_cast<int16_t>(d.SavedSolutionMethod);
                 d.SavedSolutionMethod = -1;
                 if (ordinaryMessages) RunReport::AddMessage("Model converged using Lumped Adiabatic method");
-                resetUniqueChokeStatus(net);
+                resetUniqueChokeStatus(run.net);
                 continue;
             }
             int16_t unchanged = -1;
-            if (d.SpecialStatesPossible && d.OptimizationType < 3 && noLegExceedsChoke(net)) {
+            if (d.SpecialStatesPossible && d.OptimizationType < 3 && noLegExceedsChoke(run.net)) {
                 if (!silentMode && !d.GoalSeekInUse) RunReport::AddMessage("Checking for special junction states...");
                 if (!(silentMode && !d.AllowValveStateChanges)) {
                     if (SpecialJunctionStates* checker = Link<SpecialJunctionStates>::get())
-                        unchanged = checker->CheckControlAndReliefValves(net, mode, -1);
+                        unchanged = checker->CheckControlAndReliefValves(run.net, mode, -1);
                 }
             }
             if (specialStates) *specialStates = unchanged;
             if (unchanged == 0 && restarts < d.SolverMaxIterations) {
-                UpdateModelStatus(net, false, false, false);
-                UpdateModelStatus(net, true, false, true);
-                DetermineJunctionStatus(net, false);
-                CheckReliefValvePaths(net);
+                UpdateModelStatus(run.net, false, false, false);
+                UpdateModelStatus(run.net, true, false, true);
+                DetermineJunctionStatus(run.net, false);
+                CheckReliefValvePaths(run.net);
                 bool shown = false;
-                if (!CheckUndefinedPressures(net, true, shown, false, false)) {
+                if (!CheckUndefinedPressures(run.net, true, shown, false, false)) {
                     status = -56;
                     restore();
                     return;
                 }
-                ApplySetPressuresToJcts(net);
-                for (int32_t L = 1; L <= net.NumLegs(); ++L)
-                    if (net.Leg(L).LegType == 4 || net.Leg(L).LegType == 5) net.Leg(L).FlowLeg = GetFixedLegFlow(net, L);
-                resetChokeStatus(net);
-                SetLegTypes(net);
-                AssignLegFlowGroups(net);
-                if (countJunctionsOfType(net, T::ControlValve) > 0 || AnyFlowSettingCompressor(net)) UpdateDependentLegFlows(net);
-                NumberJunctionEquations(net);
-                if (!CheckUndefinedPressures(net, false, shown, false, false) && status != 0) {
+                ApplySetPressuresToJcts(run.net);
+                for (int32_t L = 1; L <= run.net.NumLegs(); ++L)
+                    if (run.net.Leg(L).LegType == 4 || run.net.Leg(L).LegType == 5)
+                        run.net.Leg(L).FlowLeg = GetFixedLegFlow(run.net, L);
+                resetChokeStatus(run.net);
+                SetLegTypes(run.net);
+                AssignLegFlowGroups(run.net);
+                if (countJunctionsOfType(run.net, T::ControlValve) > 0 || AnyFlowSettingCompressor(run.net))
+                    UpdateDependentLegFlows(run.net);
+                NumberJunctionEquations(run.net);
+                if (!CheckUndefinedPressures(run.net, false, shown, false, false) && status != 0) {
                     restore();
                     return;
                 }
@@ -386,12 +391,13 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
                     RunReport::AddMessage("Re-running Solver because one or more special junction states changed...");
                 continue;
             }
-            SetLumpedPipeSections(net);
-            if (const int32_t exceeded = legBeyondSonicLimit(net); exceeded > 0 && iter <= d.SolverMaxIterations) {
+            SetLumpedPipeSections(run);
+            if (const int32_t exceeded = legBeyondSonicLimit(run.net); exceeded > 0 && iter <= d.SolverMaxIterations) {
                 // The march could not pass the set flow: its outlet stands at the pressure floor, which is no answer.
-                const CLegObject& L = net.Leg(exceeded);
+                const CLegObject& L = run.net.Leg(exceeded);
                 const int32_t outlet = L.FlowLeg >= 0.0 ? L.LastJctIndex() : L.FirstJctIndex();
-                const std::string where = outlet > 0 ? "junction " + std::to_string(net.Jct(outlet).Number) : "a leg";
+                const std::string where =
+                    outlet > 0 ? "junction " + std::to_string(run.net.Jct(outlet).Number) : "a leg";
                 reportFailure("The flow set through " + where +
                               " exceeds the sonic (choked) flow the pipes can carry, so no pressure there can pass it."
                               " Lower the flow or enlarge the pipes.");
@@ -402,18 +408,20 @@ void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::
             if (iter > d.SolverMaxIterations) {
                 reportFailure("Did not converge on Flow solution in " + formatCount(d.SolverMaxIterations) + " iterations.");
                 status = -1;
-            } else if (const FlowImbalance off = s.FlowBalance ? FindFlowImbalance(net) : FlowImbalance{};
+            } else if (const FlowImbalance off = s.FlowBalance ? FindFlowImbalance(run) : FlowImbalance{};
                        off.Junction > 0) {
                 // The iterations stopped changing without balancing the flows: that is no answer.
                 char flow[32];
                 std::snprintf(flow, sizeof flow, "%.6g", off.NetInflow);
-                reportFailure("Flow does not balance at junction " + std::to_string(net.Jct(off.Junction).Number) +
-                              " (" + flow + " lbm/sec left over), although the iterations settled. Check the pipes"
-                              " without friction and the machines in its loop." + suffix);
+                reportFailure("Flow does not balance at junction " + std::to_string(run.net.Jct(off.Junction).Number) +
+                              " (" + flow +
+                              " lbm/sec left over), although the iterations settled. Check the pipes"
+                              " without friction and the machines in its loop." +
+                              suffix);
                 status = -1;
             } else {
-                if (countJunctionsOfType(net, T::CompressorFan) > 0) UpdateCompressorBEP(net, 0);
-                UpdatePipeWallTemperatureProfiles(net);
+                if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorBEP(run, 0);
+                UpdatePipeWallTemperatureProfiles(run);
             }
             restore();
             return;

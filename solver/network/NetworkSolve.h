@@ -14,10 +14,10 @@ namespace SOLVMOD {
 // Marches the leg at the signed flow: pipeIndex 0 the whole leg, p > 0 from the pipe after p, −p pipe p alone.
 // endP0 is the stagnation pressure at the end of the range (−1 when the march failed); pipeIndex returns the
 // last pipe marched (the choked pipe after a choke).
-void MarchLeg(SetupNetwork& net, int32_t leg, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
+void MarchLeg(const NetworkRun& run, int32_t leg, double legFlow, double& endP0, bool& choked, int32_t& pipeIndex,
               float machLimit);
 // The pressure loss (psi) of the junction for the pipe at the signed leg flow; gains are negative.
-double JunctionPressureLoss(SetupNetwork& net, int32_t jct, int32_t pipe, double legFlow);
+double JunctionPressureLoss(const NetworkRun& run, int32_t jct, int32_t pipe, double legFlow);
 
 // ---- resistances, pressure matrix and pressure update ----
 // Below this flow (lbm/s) an unchoked leg follows the linear law of laminar flow instead of the square-root
@@ -37,40 +37,40 @@ double UnchokedLegFlowSlope(double rLeg, double sLeg, double e);
 // Each variable leg's law from a march at its present flow. A leg whose loss depends only on its flow and its
 // upstream junction's state, both unchanged since its last march here but for rounding (a relative 1e-10),
 // keeps that march's law instead of marching once more.
-void ComputeLegResistances(SetupNetwork& net, double& maxRelChange);
+void ComputeLegResistances(const NetworkRun& run, double& maxRelChange);
 // Forgets the marches ComputeLegResistances may take again: a solve starts with every leg marched.
 void ForgetResistanceMarches(SetupNetwork& net);
 // The starting state of a network with junctions the model gives no starting pressure: each variable leg marched
 // once at a nominal flow for its resistance, the square-law network of those resistances solved (sparse) for the
 // junction pressures, and the leg flows from them. Junctions with a starting pressure keep it, legs with a
 // starting flow keep it. False (everything left as it was) when every junction has one or the estimate fails.
-bool EstimateStartingState(SetupNetwork& net, double meanKnownPressure);
+bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure);
 // True (after its warning) when a variable leg has no resistance.
-bool CheckZeroFrictionLegs(SetupNetwork& net);
+bool CheckZeroFrictionLegs(const NetworkRun& run);
 void SetLegCriticalPressureStatus(SetupNetwork& net);
-void SaveOldJunctionPressures(SetupNetwork& net, bool matrixOnly);
+void SaveOldJunctionPressures(const NetworkRun& run, bool matrixOnly);
 void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b);
 void BuildMatrixDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A);
 void BuildMatrixOffDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A);
-void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bool& converged, int32_t k,
+void UpdateJunctionPressures(const NetworkRun& run, const std::vector<double>& x, bool& converged, int32_t k,
                              int32_t iter, bool show);
-void CheckExhaustivePressureChange(SetupNetwork& net, bool& converged, bool show);
+void CheckExhaustivePressureChange(const NetworkRun& run, bool& converged, bool show);
 // Solves the system by the matrix method; x replaces b. Method 0 solves large systems (from
 // SparseFromEquations on) by the sparse entry, assembling straight into the pattern when A is left empty;
 // otherwise A holds the assembled dense matrix. Returns 0 or −20 with the reason in message.
-int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,
                             std::vector<double>& b, std::string& message);
 // One Newton step's system: the imbalance in b and the matrix (dense or straight into the sparse pattern),
 // solved by the method; x replaces b.
-int32_t SolvePressureStep(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+int32_t SolvePressureStep(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,
                           std::vector<double>& b, std::string& message);
 // Tolerances, relaxation, section counts and the iteration limit from the settings; may set −57 or −5.
-void SetupSolverTolerances(SetupNetwork& net);
-void ResetRelaxation(SetupNetwork& net, bool showLabel);
+void SetupSolverTolerances(const NetworkRun& run);
+void ResetRelaxation(const NetworkRun& run, bool showLabel);
 // −1 when the run was cancelled (status −3), else 0.
-int16_t PollPauseCancel();
+int16_t PollPauseCancel(const NetworkRun& run);
 // Sections of a pipe of the given length under the settings' section count or segment length.
-int32_t SectionCountForLength(double lengthFeet);
+int32_t SectionCountForLength(const NetworkRun& run, double lengthFeet);
 // Whether a set of tests passed, by tolerance type: 0 absolute, 1 relative, 2 either, 3 both.
 bool PassesByToleranceType(int16_t type, bool absoluteFailed, bool relativeFailed);
 
@@ -83,90 +83,91 @@ struct FlowImbalance {
 // times the flow tolerance and beyond what the rounding of its legs' losses moves their flows by (that rounding
 // excused only up to the band of the network's largest flow); junctions at which flow enters or leaves the
 // network by their own rule are skipped.
-FlowImbalance FindFlowImbalance(const SetupNetwork& net);
+FlowImbalance FindFlowImbalance(const NetworkRun& run);
 // The flow by which the rounding of a leg's loss moves it: the slope of its flow law times four units in the last
 // place of its end pressures and one a section its march crosses. 0 for a leg of fixed flow, a choked leg and a
 // leg without resistance, whose flows do not follow from their end pressures.
-double LegFlowResolution(const SetupNetwork& net, int32_t leg);
+double LegFlowResolution(const NetworkRun& run, int32_t leg);
 // The band within which a junction's flows count as balanced, for the largest flow there: ten times the flow
 // tolerance in use.
-double FlowBalanceBand(double largest);
+double FlowBalanceBand(const NetworkRun& run, double largest);
 // How far the junction pressures leave the matrix junctions out of balance at the present leg resistances and
 // rises: the largest mass balance residual over a tenth of its junction's balance band.
-double MatrixImbalanceRatio(const SetupNetwork& net);
+double MatrixImbalanceRatio(const NetworkRun& run);
 
 // ---- flow update ----
-void ComputeLegFlowFromPressures(SetupNetwork& net, int32_t leg, double& flow);
+void ComputeLegFlowFromPressures(const NetworkRun& run, int32_t leg, double& flow);
 // An assigned pressure given as static pressure at the end of the leg: its stagnation state from the pipe end's
 // Mach number at the leg flow. Returns the solver status.
-int32_t SetStaticBoundaryStagnationPressure(SetupNetwork& net, int32_t jct, int32_t leg);
-void UpdateLegFlows(SetupNetwork& net, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
+int32_t SetStaticBoundaryStagnationPressure(const NetworkRun& run, int32_t jct, int32_t leg);
+void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t iter, bool& chokedSeen, bool show,
                     bool showLabels);
-void CheckFlowProgress(SetupNetwork& net, double maxAbs, double maxRel, bool showLabels);
+void CheckFlowProgress(const NetworkRun& run, double maxAbs, double maxRel, bool showLabels);
 // Under automatic relaxation (while the progress watch has not lowered it): the flow relaxation grows by half up
 // to 1 after each flow pass whose largest change fell below 0.7 of the last one, and goes back to 0.5 when the
 // change grew by half or a leg choked. Each pass takes the flows the pressures give once they close in steadily. The
 // pressure relaxation follows the flow relaxation.
-void FollowFlowChangeWithRelaxation(double maxAbs, bool chokedSeen);
+void FollowFlowChangeWithRelaxation(const NetworkRun& run, double maxAbs, bool chokedSeen);
 // Flows of the legs a junction balance with choked neighbours fixes; returns the passes over the legs it made.
-int32_t UpdateChokeDependentLegFlows(SetupNetwork& net);
-void UpdateCompressorLegPressureRise(SetupNetwork& net);
+int32_t UpdateChokeDependentLegFlows(const NetworkRun& run);
+void UpdateCompressorLegPressureRise(const NetworkRun& run);
 // The effective discharge area of every valve taken by its flow-parameter curve, from the stagnation pressure
 // ratio across it (none without a drop); such a valve's leg counts as choked only through the curve.
-void UpdateValveCurveCdA(SetupNetwork& net);
+void UpdateValveCurveCdA(const NetworkRun& run);
 // Flow settings given in standard or normal volumes, as mass flows at the standard density of the mixture that
 // flows there now; set-flow legs take the new flows. True when any flow changed.
-bool ConvertStandardFlowSettings(SetupNetwork& net);
+bool ConvertStandardFlowSettings(const NetworkRun& run);
 void ClearLegCompressorRise(SetupNetwork& net, int32_t leg);
 
 // ---- choking ----
-void CheckLegChoking(SetupNetwork& net, int32_t leg, double& flow, bool& changed, float machThreshold);
-double SolveLegFlow(SetupNetwork& net, int32_t leg);
-void SolveLegBeyondChoke(SetupNetwork& net, double flow, int32_t leg, int32_t& pipe);
+void CheckLegChoking(const NetworkRun& run, int32_t leg, double& flow, bool& changed, float machThreshold);
+double SolveLegFlow(const NetworkRun& run, int32_t leg);
+void SolveLegBeyondChoke(const NetworkRun& run, double flow, int32_t leg, int32_t& pipe);
 void SetLegPipeChokeStatus(SetupNetwork& net, int32_t leg, int32_t fromPipe, int32_t toPipe);
 int32_t FindChokedPipeInLeg(const SetupNetwork& net, int32_t leg);
-double GetLegCompressorRise(SetupNetwork& net, int32_t leg, double flow);
+double GetLegCompressorRise(const NetworkRun& run, int32_t leg, double flow);
 
 // ---- dependent and set-flow legs ----
 // Re-marches the legs of the flow groups up to highest for their end states; returns whether any was solved.
-bool UpdateDependentLegStates(SetupNetwork& net, int32_t lowestGroup, int32_t highestGroup);
+bool UpdateDependentLegStates(const NetworkRun& run, int32_t lowestGroup, int32_t highestGroup);
 // The end point (1 or 2) of the dependent leg to solve when a settled leg meets it at the given end point;
 // maySettle tells whether that solution can settle the leg.
 int32_t SelectDependentLegEnd(const SetupNetwork& net, int32_t leg, int32_t endPoint, bool& maySettle);
 // Marches a leg whose flow is known and sets the end being solved (mode 0 the end at jct, 1 the inlet, 2 the
 // outlet), its choke status when the march fails, and its resistance.
-void SetLegEndStateFromChoking(SetupNetwork& net, int32_t leg, int16_t mode, int32_t jct);
+void SetLegEndStateFromChoking(const NetworkRun& run, int32_t leg, int16_t mode, int32_t jct);
 
 // ---- energy ----
 // With carry, a pass that fails its test also carries each change on downstream through the network (see
 // MixJunctionEnthalpies); the loop asks for it once the flows have passed theirs and only the energy holds it.
-void SolveEnergyBalance(SetupNetwork& net, bool& converged, int32_t iter, int32_t highestGroup, bool show,
+void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, int32_t highestGroup, bool show,
                         bool skipIsothermal, bool carry = false);
 // Mixes every junction's stagnation enthalpy from the streams that arrive. Given the junction enthalpies the
 // marches started from, each stream also carries what its inlet junction has moved since, sweep after sweep,
 // so a change crosses the network within one call.
-void MixJunctionEnthalpies(SetupNetwork& net, bool skipIsothermal, const std::vector<double>* marchedFrom = nullptr);
+void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal,
+                           const std::vector<double>* marchedFrom = nullptr);
 // A two-pipe junction's pipes meet at one stagnation enthalpy (within 0.1 %), or the test does not apply: a closed
 // junction or pipe, a junction closed by the user, no energy pass, a pressure boundary that does not balance
 // energy or meets both pipes at the same end, an isothermal second pipe, or a first pipe's leg beyond choking.
-bool CheckEnergyBalanceJct(const SetupNetwork& net, int32_t jct);
+bool CheckEnergyBalanceJct(const NetworkRun& run, int32_t jct);
 int32_t GetJctLowestFlowGroup(const SetupNetwork& net, int32_t jct);
 
 // ---- species ----
 // One concentration pass: mixes the concentrations where streams meet, removes what separators take out and
 // carries the mixtures along the legs; converged when no concentration moved beyond its tolerance. `iter` is
 // the outer iteration under way, for the progress figures.
-void SolveConcentrationBalance(SetupNetwork& net, bool& converged, int32_t iter, bool show);
+void SolveConcentrationBalance(const NetworkRun& run, bool& converged, int32_t iter, bool show);
 // The gas constants of junctions and pipes from their concentrations.
-void UpdateGasConstantsFromConcentrations(SetupNetwork& net);
-void UpdateDynamicMixtureFlags(SetupNetwork& net);
+void UpdateGasConstantsFromConcentrations(const NetworkRun& run);
+void UpdateDynamicMixtureFlags(const NetworkRun& run);
 
 // ---- solution status and lumped sections ----
-void SetJctSolutionStatus(SetupNetwork& net);
+void SetJctSolutionStatus(const NetworkRun& run);
 // Legs without flow: one leg walked from the junction at its end 1 (first) or 2 (last); done −1 when finished.
-void SetNoFlowLegState(SetupNetwork& net, int32_t leg, int32_t jct, int16_t end, int16_t& done);
+void SetNoFlowLegState(const NetworkRun& run, int32_t leg, int32_t jct, int16_t end, int16_t& done);
 // The static state of one pipe from a junction, with a pressure added at the junction's end.
-void SetNoFlowPipeState(SetupNetwork& net, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
+void SetNoFlowPipeState(const NetworkRun& run, int32_t jct, int32_t pipe, double addedPressure, bool setFarJct,
                         bool nearEndOnly);
 bool IsPassableJct(const SetupNetwork& net, int32_t jct);
 // Whether the leg's end point lies on a path of a three-way valve that the valve's special condition shuts; such a
@@ -174,21 +175,21 @@ bool IsPassableJct(const SetupNetwork& net, int32_t jct);
 bool IsThreeWayPathClosedForLeg(const SetupNetwork& net, int32_t leg, int16_t endPoint);
 // A junction set to a static pressure (assigned pressure, sustaining valve, suction-controlling compressor) gets
 // the stagnation pressure that gives it at the Mach number of the pipe end beside it.
-void SetStagnationFromStaticSetting(SetupNetwork& net, int32_t jct, int32_t pipe, int16_t end);
+void SetStagnationFromStaticSetting(const NetworkRun& run, int32_t jct, int32_t pipe, int16_t end);
 // After a converged solve: section results and wall profiles of pipes with negative flow in the pipe's direction.
-void UpdatePipeWallTemperatureProfiles(SetupNetwork& net);
-void SetLumpedPipeSections(SetupNetwork& net);
+void UpdatePipeWallTemperatureProfiles(const NetworkRun& run);
+void SetLumpedPipeSections(const NetworkRun& run);
 
 // ---- initial state ----
 // Pressure change (psi) from end 1 to end 2 of a pipe by the body force: gravity, or the rotation of the system.
-double ComputePipeHydrostaticDP(int32_t pipe);
-void InitializeModel(SetupNetwork& net, bool showProgress);
+double ComputePipeHydrostaticDP(const NetworkRun& run, int32_t pipe);
+void InitializeModel(const NetworkRun& run, bool showProgress);
 
 // ---- the solve ----
 // mode 3 silent (system-curve point), 4 a later extended-time step, anything else an ordinary solve; failed
 // is set to −1 when a failure was reported silently; suffix ends the pressure message. timeStep and
 // specialStates are carried for the run layer.
-void SolveNetwork(SetupNetwork& net, int32_t& mode, int16_t& failed, const std::string& suffix,
+void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const std::string& suffix,
                   int32_t timeStep = 0, int16_t* specialStates = nullptr);
 
 }  // namespace SOLVMOD

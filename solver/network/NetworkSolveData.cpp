@@ -5,11 +5,11 @@
 
 namespace SOLVMOD {
 
-void ResetNetworkSolveData(const SetupNetwork& net) {
-    const NetworkSolveSettings settings = NetSolve().Settings;
-    NetSolve() = NetworkSolveData{};
-    NetSolve().Settings = settings;
-    BindSolverPipes(net);
+void ResetNetworkSolveData(const NetworkRun& run) {
+    const NetworkSolveSettings settings = run.solve.Settings;
+    run.solve = NetworkSolveData{};
+    run.solve.Settings = settings;
+    BindSolverPipes(run);
 }
 
 IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, char kind, const IterationValues& counts,
@@ -37,24 +37,24 @@ IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, char kin
     return r;
 }
 
-void BindSolverPipes(const SetupNetwork& net) {
-    NetworkSolveData& d = NetSolve();
-    d.Jcts.resize(static_cast<size_t>(net.NumJcts()) + 1);
-    if (static_cast<int32_t>(Flow().Pipes.size()) - 1 < net.NumPipes()) SetPipeCount(net.NumPipes());
-    for (int32_t p = 1; p <= net.NumPipes(); ++p) {
-        SolverPipe& pipe = Flow().Pipes[static_cast<size_t>(p)];
-        pipe.Number = net.Pipe(p).Number;
-        pipe.JctIndexAtPipeEnd[1] = net.Pipe(p).UpstreamJctIndex;
-        pipe.JctIndexAtPipeEnd[2] = net.Pipe(p).DownstreamJctIndex;
+void BindSolverPipes(const NetworkRun& run) {
+    NetworkSolveData& d = run.solve;
+    d.Jcts.resize(static_cast<size_t>(run.net.NumJcts()) + 1);
+    if (static_cast<int32_t>(run.flow.Pipes.size()) - 1 < run.net.NumPipes()) SetPipeCount(run, run.net.NumPipes());
+    for (int32_t p = 1; p <= run.net.NumPipes(); ++p) {
+        SolverPipe& pipe = run.flow.Pipes[static_cast<size_t>(p)];
+        pipe.Number = run.net.Pipe(p).Number;
+        pipe.JctIndexAtPipeEnd[1] = run.net.Pipe(p).UpstreamJctIndex;
+        pipe.JctIndexAtPipeEnd[2] = run.net.Pipe(p).DownstreamJctIndex;
     }
-    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) != net.NumJcts() + 1 ||
-        static_cast<int32_t>(JunctionLosses().Pipes.size()) != net.NumPipes() + 1)
-        ResetJunctionLossData(net.NumJcts(), net.NumPipes());
+    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) != run.net.NumJcts() + 1 ||
+        static_cast<int32_t>(JunctionLosses().Pipes.size()) != run.net.NumPipes() + 1)
+        ResetJunctionLossData(run.net.NumJcts(), run.net.NumPipes());
     // Failure records name junctions by the user's numbers.
-    std::vector<int16_t>& numbers = Flow().JunctionNumbers;
-    numbers.assign(static_cast<size_t>(net.NumJcts()) + 1, 0);
-    for (int32_t j = 1; j <= net.NumJcts(); ++j) numbers[static_cast<size_t>(j)] = net.Jct(j).Number;
-    const size_t nc = static_cast<size_t>(NumberOfComponents()) + 1;
+    std::vector<int16_t>& numbers = run.flow.JunctionNumbers;
+    numbers.assign(static_cast<size_t>(run.net.NumJcts()) + 1, 0);
+    for (int32_t j = 1; j <= run.net.NumJcts(); ++j) numbers[static_cast<size_t>(j)] = run.net.Jct(j).Number;
+    const size_t nc = static_cast<size_t>(NumberOfComponents(run)) + 1;
     for (SolverJct& j : d.Jcts)
         if (j.OutputConc.size() < nc) j.OutputConc.resize(nc, 0.0);
 }
@@ -78,9 +78,9 @@ std::vector<int32_t> LegJunctions(const SetupNetwork& net, int32_t leg) {
     return all;
 }
 
-void SyncPipeFlows(const SetupNetwork& net) {
-    for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p)
-        Flow().Pipes[static_cast<size_t>(p)].OutputFlowPipe = net.Pipe(p).OutputFlowPipe;
+void SyncPipeFlows(const NetworkRun& run) {
+    for (int32_t p = 1; p <= run.net.NumPipes() && p < static_cast<int32_t>(run.flow.Pipes.size()); ++p)
+        run.flow.Pipes[static_cast<size_t>(p)].OutputFlowPipe = run.net.Pipe(p).OutputFlowPipe;
 }
 
 int16_t GetPipeEndAtJunction(const SetupNetwork& net, int32_t pipe, int32_t jct) {

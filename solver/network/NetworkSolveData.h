@@ -7,6 +7,7 @@
 #include "platform/Link.h"
 #include "platform/matrix/LinearSystemSolver.h"
 #include "solver/flow/CompressorSolver.h"
+#include "solver/flow/FlowSolverData.h"
 #include "solver/flow/HeatExchangerHeat.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/SetupNetwork.h"
@@ -166,7 +167,15 @@ static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFres
               "a field of the network solve's data belongs to what a trial carries or to what it starts fresh");
 
 inline NetworkSolveData& NetSolve() { return RunPart<NetworkSolveData>::current(); }
-void ResetNetworkSolveData(const SetupNetwork& net);
+
+// The parts of one run the network solve works on: its network view, its pipe-flow data (a FlowRun, handed on to
+// the flow routines) and its solve data. The solve is handed them (the run driver from its run, a test from the
+// parts it set up) and reaches the run through them alone, so two runs can be set up and solved side by side.
+struct NetworkRun : FlowRun {
+    NetworkSolveData& solve;
+};
+
+void ResetNetworkSolveData(const NetworkRun& run);
 
 // Advances the iteration history ring and writes a pass's record into its new slot: its kind, the counts it
 // showed, its largest changes and the objects that made them. The local and remaining counts carry over from
@@ -177,7 +186,7 @@ IterationHistoryRecord& NextIterationHistoryRecord(NetworkSolveData& d, char kin
 
 // The number of equations, solver pipes and junction states sized for the network; the solver pipes learn
 // their end junctions and numbers.
-void BindSolverPipes(const SetupNetwork& net);
+void BindSolverPipes(const NetworkRun& run);
 
 // The junctions between the leg's pipes, in leg order (the end junctions not included).
 std::vector<int32_t> InteriorJunctions(const SetupNetwork& net, int32_t leg);
@@ -185,7 +194,7 @@ std::vector<int32_t> InteriorJunctions(const SetupNetwork& net, int32_t leg);
 std::vector<int32_t> LegJunctions(const SetupNetwork& net, int32_t leg);
 
 // Copies the set-up view's pipe flows into the solver pipes.
-void SyncPipeFlows(const SetupNetwork& net);
+void SyncPipeFlows(const NetworkRun& run);
 
 // The end (1 or 2) of the pipe at the junction; 0 when the pipe does not touch it.
 int16_t GetPipeEndAtJunction(const SetupNetwork& net, int32_t pipe, int32_t jct);

@@ -27,7 +27,7 @@ TEST_P(IsothermalPipe, OutflowPressureAndFlowMatchTheAnalyticRelation) {
     tank(1, p1);
     const int16_t out = outflow(2, W);
     pipe(1, 1, out, D, L, lambda);
-    ASSERT_EQ(solve(method, model), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(method, model), 0) << solveData().FailureMessage;
     const double p2 = net().Jct(out).OutputPressureStag;
     EXPECT_NEAR(p2, expected, 0.01 * expected);
     EXPECT_NEAR(pipeFlow(1), W, 1e-9);
@@ -36,7 +36,7 @@ TEST_P(IsothermalPipe, OutflowPressureAndFlowMatchTheAnalyticRelation) {
     tank(1, p1);
     tank(2, p2);
     pipe(1, 1, 2, D, L, lambda);
-    ASSERT_EQ(solve(method, model), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(method, model), 0) << solveData().FailureMessage;
     EXPECT_NEAR(pipeFlow(1), W, 0.01 * W);
 }
 
@@ -54,7 +54,7 @@ TEST_P(FannoPipe, ChokedFlowIsTheMachHalfFlowOfTheSupply) {
     tank(1, P0, T0);
     tank(2, backRatio * P0, T0);
     pipe(1, 1, 2, D, 1.06906 * D / f, f);
-    ASSERT_EQ(solve(method), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(method), 0) << solveData().FailureMessage;
     const double A = 3.14159265358979 * D * D / 4.0;
     const double expected = A * P0 * 144.0 * std::sqrt(1.4 * nettest::kGc / (kAirRft * T0)) * 0.431919;
     EXPECT_NEAR(pipeFlow(1), expected, tolerance * expected);
@@ -155,7 +155,7 @@ protected:
 TEST_F(LoopedNetwork, MatchesTheIncompressibleSolutionOfTheSameResistances) {
     build();
     settings_.Segments = 10;
-    ASSERT_EQ(solve(5), 0) << NetSolve().FailureMessage;
+    ASSERT_EQ(solve(5), 0) << solveData().FailureMessage;
     IncompressibleNet ref;
     ref.P = {100.0, 99.6, 99.8, 99.7, 99.5, 0.0};
     ref.fixed = {true, true, false, false, false, true};
@@ -191,10 +191,10 @@ TEST_F(LoopedNetwork, MatrixMethodsAgreeWithinThePressureTolerance) {
         ASSERT_EQ(solve(6), 0) << c.method;
         if (c.sparseFrom == 1) {
             // One analysis of the pattern for the one leg structure, kept for every later pressure iteration.
-            EXPECT_EQ(NetSolve().PatternAnalyses, 1);
-            EXPECT_GT(NetSolve().SparsePatternReuses, 0);
+            EXPECT_EQ(solveData().PatternAnalyses, 1);
+            EXPECT_GT(solveData().SparsePatternReuses, 0);
         } else {
-            EXPECT_EQ(NetSolve().PatternAnalyses, 0);
+            EXPECT_EQ(solveData().PatternAnalyses, 0);
         }
         std::vector<double> P;
         for (int16_t j = 3; j <= 5; ++j) P.push_back(net().Jct(j).OutputPressureStag);
@@ -216,14 +216,14 @@ TEST_F(SetFlowBeyondChoke, EndsAsAFlowFailureNamingTheOutlet) {
     pipe(1, 1, out, 0.1, 100.0, 0.02);
     EXPECT_EQ(solve(5), -1);
     EXPECT_EQ(net().Leg(1).ChokeStatus, 4);
-    EXPECT_NE(NetSolve().FailureMessage.find("junction 7 exceeds the sonic (choked) flow"), std::string::npos)
-        << NetSolve().FailureMessage;
+    EXPECT_NE(solveData().FailureMessage.find("junction 7 exceeds the sonic (choked) flow"), std::string::npos)
+        << solveData().FailureMessage;
 
     // Within the choked flow the same pipe solves.
     SetUp();
     tank(1, 100.0);
     const int16_t within = outflow(7, 0.3);
     pipe(1, 1, within, 0.1, 100.0, 0.02);
-    EXPECT_EQ(solve(5), 0) << NetSolve().FailureMessage;
+    EXPECT_EQ(solve(5), 0) << solveData().FailureMessage;
     EXPECT_GT(net().Jct(within).OutputPressureStag, 50.0);
 }

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace nettest {
 
@@ -44,21 +45,17 @@ protected:
         SystemProperties.GammaSource = 0;
         SystemProperties.ReTransLam = 2300;
         SystemProperties.ReTransTurb = 4000;
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
+        // A test may set up a second network on the same run: each set-up starts from empty parts.
+        flow() = SOLVMOD::FlowSolverData{};
+        net() = SOLVMOD::SetupNetwork{};
+        solveData() = SOLVMOD::NetworkSolveData{};
         giveAir();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
         SOLVMOD::RunReport::ClearRecorded();
     }
-    void TearDown() override {
-        SystemProperties = saved_;
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
-    }
+    void TearDown() override { SystemProperties = saved_; }
 
     // The current run's fluid: air alone, with the property limits of the solver.
-    static void giveAir() {
+    void giveAir() {
         SOLVMOD::FluidComponent air;
         air.MW = 28.97f;
         air.R = static_cast<float>(kAirR);
@@ -67,13 +64,26 @@ protected:
         air.SpecificHeat.c[0] = 0.24f;
         air.Viscosity.c[0] = 1.2e-5f;
         air.Conductivity.c[0] = 0.0149f;
-        SOLVMOD::Flow().FluidComponentData = {SOLVMOD::FluidComponent{}, air};
-        SOLVMOD::SetSolverPropertyLimits();
+        flow().FluidComponentData = {SOLVMOD::FluidComponent{}, air};
+        SOLVMOD::SetSolverPropertyLimits(run());
     }
 
-    static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
-    static SOLVMOD::SolverJct& sj(int32_t j) { return SOLVMOD::NetSolve().Jcts[static_cast<size_t>(j)]; }
-    static SOLVMOD::SolverPipe& sp(int32_t p) { return SOLVMOD::Flow().Pipes[static_cast<size_t>(p)]; }
+    // The test's own run: the network view, flow data and solve data it sets up, handed to every solve routine.
+    // A test that runs several runs hands the fixture the one it works on (handRun); the answer is the one before.
+    SOLVMOD::NetworkRun run() {
+        return handed_ ? *handed_ : SOLVMOD::NetworkRun{network_.get(), flow_.get(), solve_.get()};
+    }
+    std::optional<SOLVMOD::NetworkRun> handRun(const std::optional<SOLVMOD::NetworkRun>& other) {
+        std::optional<SOLVMOD::NetworkRun> previous = handed_;
+        handed_.reset();
+        if (other) handed_.emplace(*other);
+        return previous;
+    }
+    SOLVMOD::SetupNetwork& net() { return run().net; }
+    SOLVMOD::FlowSolverData& flow() { return run().flow; }
+    SOLVMOD::NetworkSolveData& solveData() { return run().solve; }
+    SOLVMOD::SolverJct& sj(int32_t j) { return solveData().Jcts[static_cast<size_t>(j)]; }
+    SOLVMOD::SolverPipe& sp(int32_t p) { return flow().Pipes[static_cast<size_t>(p)]; }
 
     int16_t tank(int16_t number, double P0, double T0 = 530.0) {
         const int16_t j = net().AddJct(number, SOLVMOD::SetupJctType::Tank);
@@ -104,18 +114,18 @@ protected:
         return solveSetUp();
     }
     // The network solve of what setUpSolve set up; returns the solver status.
-    static int32_t solveSetUp() {
+    int32_t solveSetUp() {
         using namespace SOLVMOD;
         int32_t mode = 1;
         int16_t failed = 0;
-        SolveNetwork(net(), mode, failed, "");
-        return Flow().SolverStatus;
+        SolveNetwork(run(), mode, failed, "");
+        return flow().SolverStatus;
     }
     // Sets up the legs and the solver data and the starting state; returns the solver status.
     int32_t setUpSolve(int16_t method, int16_t heatTransferModel = 0) {
         using namespace SOLVMOD;
         SetupNetwork& n = net();
-        StartFlowRun(n.NumPipes());
+        StartFlowRun(run(), n.NumPipes());
         for (const PipeShape& s : pipes_) {
             SolverPipe& p = sp(s.index);
             p.Number = n.Pipe(s.index).Number;
@@ -129,17 +139,17 @@ protected:
             p.AmbientTemperatureDegR = isothermalT;
             p.OutputRg[1] = p.OutputRg[2] = kAirR;
         }
-        Flow().Settings.Method = method;
+        flow().Settings.Method = method;
         UpdateModelStatus(n, true, false, true);
         DetermineJunctionStatus(n, false);
         SetLegTypes(n);
         AssignLegFlowGroups(n);
         NetworkSolveSettings settings = settings_;
         settings.IsothermalTempSolver = isothermalT;
-        NetSolve() = NetworkSolveData{};
-        NetSolve().Settings = settings;
-        ResetNetworkSolveData(n);
-        NetSolve().SparseFromEquations = sparseFromEquations;
+        solveData() = NetworkSolveData{};
+        solveData().Settings = settings;
+        ResetNetworkSolveData(run());
+        solveData().SparseFromEquations = sparseFromEquations;
         for (auto [j, T] : boundaryT_) sj(j).OutputTemperatureStag = sj(j).OutputTemperatureStatic = T;
         for (int32_t j = 1; j <= n.NumJcts(); ++j)
             if (initialPressure > 0 && n.Jct(j).Is(SetupJctType::Branch)) {
@@ -149,35 +159,35 @@ protected:
         for (int32_t j = 1; j <= n.NumJcts(); ++j)
             if (n.Jct(j).Is(SetupJctType::AssignedFlow)) sj(j).OutputTemperatureStag = isothermalT;
         if (beforeInitialize) beforeInitialize();
-        SetupSolverTolerances(n);
-        if (Flow().SolverStatus != 0) return Flow().SolverStatus;
-        InitializeModel(n, false);
-        return Flow().SolverStatus;
+        SetupSolverTolerances(run());
+        if (flow().SolverStatus != 0) return flow().SolverStatus;
+        InitializeModel(run(), false);
+        return flow().SolverStatus;
     }
 
     // Another model in the same process, as a batch runs its list: the network and the fixture's shapes go,
     // the solver data stay as the last run left them.
     void nextModel() {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::NetSolve() = SOLVMOD::NetworkSolveData{};
+        net() = SOLVMOD::SetupNetwork{};
+        solveData() = SOLVMOD::NetworkSolveData{};
         pipes_.clear();
         boundaryT_.clear();
     }
 
     // Air (component 1) and a heavier gas (component 2, molecular weight 44).
-    static void twoComponents() {
-        SOLVMOD::FluidComponent heavy = SOLVMOD::Flow().FluidComponentData[1];
+    void twoComponents() {
+        SOLVMOD::FluidComponent heavy = flow().FluidComponentData[1];
         heavy.MW = 44.0f;
         heavy.R = static_cast<float>(1.9858532979618 / 44.0);
-        SOLVMOD::Flow().FluidComponentData.push_back(heavy);
+        flow().FluidComponentData.push_back(heavy);
     }
     // Gives the leg holding the pipe the flow w along the pipe's own direction.
-    static void setPipeFlow(int16_t p, double w) {
+    void setPipeFlow(int16_t p, double w) {
         SOLVMOD::CLegObject& L = net().Leg(net().Pipe(p).PipeInWhichLeg);
         L.FlowLeg = L.PipeIndexSigned(L.LocationInLeg(p)) >= 0 ? w : -w;
     }
     // Leg flow of the leg holding the pipe, signed along the pipe.
-    static double pipeFlow(int16_t p) { return net().Pipe(p).OutputFlowPipe; }
+    double pipeFlow(int16_t p) { return net().Pipe(p).OutputFlowPipe; }
 
     SOLVMOD::NetworkSolveSettings settings_ = [] {
         SOLVMOD::NetworkSolveSettings s;
@@ -191,8 +201,14 @@ protected:
     double initialPressure = 0.0;  // the user's guess at every branch when above 0
     std::function<void()> beforeInitialize;  // junction data the start state needs
     bool initializeOnly = false;
+    // The parts are the test's own and, while the flow routines still read the current run, current for its life.
+    SOLVMOD::RunPart<SOLVMOD::SetupNetwork>::Fresh network_;
+    SOLVMOD::RunPart<SOLVMOD::FlowSolverData>::Fresh flow_;
+    SOLVMOD::RunPart<SOLVMOD::NetworkSolveData>::Fresh solve_;
+    std::optional<SOLVMOD::NetworkRun> handed_;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};
+    // Answers for the current run: the fixture's own parts, or the run a test made current with its Use.
     SOLVMOD::NetworkJunctionPhysics junctionPhysics_;
     Link<SOLVMOD::JunctionPhysics>::Scoped junctionLink_{&junctionPhysics_};
     Link<SOLVMOD::FlowPhysics>::Scoped flowLink_{&SOLVMOD::FlowPhysicsAdapter::Instance()};

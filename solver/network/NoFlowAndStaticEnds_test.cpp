@@ -30,7 +30,7 @@ TEST_F(NoFlowLegs, ClosedPipeSidesTakeTheirSourcesAndTheColumn) {
     // Walked from the supply only, the closed pipe is solved on its near side alone.
     int16_t done = 0;
     const int32_t fromFirst = net().Leg(1).FirstJctIndex() == 1 ? 1 : 2;
-    SetNoFlowLegState(net(), 1, 1, static_cast<int16_t>(fromFirst), done);
+    SetNoFlowLegState(run(), 1, 1, static_cast<int16_t>(fromFirst), done);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(net().Pipe(closed).SolutionStatus, 9);  // reached at its inlet: the outlet side is still open
     EXPECT_EQ(net().Jct(2).SolutionStatus, 0);
@@ -40,7 +40,7 @@ TEST_F(NoFlowLegs, ClosedPipeSidesTakeTheirSourcesAndTheColumn) {
     EXPECT_NEAR(sp(closed).OutputPressureStag[1], net().Jct(2).OutputPressureStag, 1e-12);
     // The full pass walks the closed pipe from the other tank too.
     net().Pipe(closed).SolutionStatus = 8;
-    SetJctSolutionStatus(net());
+    SetJctSolutionStatus(run());
     EXPECT_EQ(net().Pipe(closed).SolutionStatus, 0);
     EXPECT_NEAR(sp(closed).OutputPressureStag[2], 50.0, 1e-12);
     EXPECT_NEAR(net().Jct(2).OutputPressureStag, 100.0 - rho * 200.0 / 144.0, 2e-3);
@@ -70,7 +70,7 @@ TEST_F(NoFlowLegs, SprayWithOneOpenLegTakesItsPipesState) {
         sj(spray).OutputTemperatureStag = 500.0, sj(spray).OutputEnthalpyStag = 110.0;
         sp(1).OutputPressureStag[2] = 77.0, sp(1).OutputTemperatureStag[2] = 600.0, sp(1).OutputEnthalpyStag[2] = 123.0;
         sp(2).OutputPressureStag[1] = 55.0, sp(2).OutputTemperatureStag[1] = 610.0, sp(2).OutputEnthalpyStag[1] = 130.0;
-        SetNoFlowPipeState(net(), spray, 2, 0.5, false, true);
+        SetNoFlowPipeState(run(), spray, 2, 0.5, false, true);
         EXPECT_DOUBLE_EQ(sp(2).OutputPressureStag[1], c.P + 0.5) << c.closedLegs << c.firstPipeClosed;
         EXPECT_DOUBLE_EQ(sp(2).OutputTemperatureStag[1], c.T) << c.closedLegs << c.firstPipeClosed;
         EXPECT_DOUBLE_EQ(sp(2).OutputEnthalpyStag[1], c.h) << c.closedLegs << c.firstPipeClosed;
@@ -120,24 +120,24 @@ TEST_F(SectionDirection, BackwardPipesAreTurnedIntoTheirOwnDirection) {
     pipe(2, 1, 2, 0.5, 100, 0.02);
     pipe(3, 1, 2, 0.5, 100, 0.02);
     SetPipeCount(3);
-    Flow().PipeSectionResults.assign(4, {});
-    Flow().PipeSectionCount.assign(4, 2);
+    flow().PipeSectionResults.assign(4, {});
+    flow().PipeSectionCount.assign(4, 2);
     const double flows[] = {0.0, -1.0, -1.0, 1.0};
     const int16_t models[] = {0, 2, 0, 2};
     for (int32_t p = 1; p <= 3; ++p) {
         sp(p).LengthTotalFeet = 100.0;
         sp(p).OutputFlowPipe = flows[p];
         sp(p).HeatTransferModel = models[p];
-        auto& r = Flow().PipeSectionResults[static_cast<size_t>(p)];
+        auto& r = flow().PipeSectionResults[static_cast<size_t>(p)];
         r.resize(4);  // one record beyond the count stays where it is
         const float x[] = {0.0f, 40.0f, 100.0f, 7.0f};
         for (size_t i = 0; i < 4; ++i) r[i].Length = x[i], r[i].PressureStagnation = 10.0f + static_cast<float>(i);
         sp(p).PipeWallHT.profile.assign(3, {});
         for (size_t j = 0; j < 3; ++j) sp(p).PipeWallHT.profile[j].fill(500.0 + static_cast<double>(j));
     }
-    UpdatePipeWallTemperatureProfiles(net());
+    UpdatePipeWallTemperatureProfiles(run());
     for (int32_t p = 1; p <= 3; ++p) {
-        const auto& r = Flow().PipeSectionResults[static_cast<size_t>(p)];
+        const auto& r = flow().PipeSectionResults[static_cast<size_t>(p)];
         const bool back = flows[p] < 0.0;
         const float expectLength[] = {0.0f, back ? 60.0f : 40.0f, 100.0f, 7.0f};
         const float expectP[] = {back ? 12.0f : 10.0f, 11.0f, back ? 10.0f : 12.0f, 13.0f};
@@ -188,14 +188,14 @@ TEST_F(StaticSettings, BecomeStagnationPressuresAtThePipeEndsMachNumber) {
         const int16_t far = net().AddJct(number++, SetupJctType::Tank);
         const int16_t p = net().AddPipe(j, j, far);
         SetPipeCount(net().NumPipes());
-        ResetNetworkSolveData(net());
+        ResetNetworkSolveData(run());
         sj(j).Stagnation = c.stagnation;
         sj(j).OutputPressureStatic = 100.0;
         sj(j).OutputTemperatureStatic = 500.0;
         sj(j).OutputTemperatureStag = 480.0;
         sp(p).OutputGamma[1] = 1.4;
         sp(p).OutputMachNumber[1] = 0.5;
-        SetStagnationFromStaticSetting(net(), j, p, 1);
+        SetStagnationFromStaticSetting(run(), j, p, 1);
         const double expected = c.converted ? 100.0 * std::pow(1.05, 3.5) : 90.0;
         EXPECT_NEAR(net().Jct(j).OutputPressureStag, expected, 1e-9) << static_cast<int>(c.type) << " " << c.valveType;
         const bool temperatureToo = c.converted && c.type == SetupJctType::AssignedPressure;
@@ -225,8 +225,8 @@ TEST_F(StaticOutlet, MovesHalfwayToTheStagnationValue) {
     sj(out).Stagnation = 1;
     sj(out).OutputPressureStatic = 90.0;
     const double before = net().Jct(out).OutputPressureStag;
-    SetLegEndStateFromChoking(net(), 1, 1, 0);
-    ASSERT_EQ(Flow().SolverStatus, 0);
+    SetLegEndStateFromChoking(run(), 1, 1, 0);
+    ASSERT_EQ(flow().SolverStatus, 0);
     const int e = GetPipeEndAtJunction(net(), 1, out);
     const double k = sp(1).OutputGamma[e], M = sp(1).OutputMachNumber[e];
     ASSERT_GT(M, 0.03);  // the move is then well above the tolerance
@@ -274,7 +274,7 @@ TEST_F(NoFlowLegs, ControlValveIsASourceOnlyWhereItStandsOpen) {
         net().Leg(behind).FlowLeg = 0.0;
         net().Pipe(2).SolutionStatus = 8;
         sp(2).OutputPressureStag[1] = sp(2).OutputPressureStag[2] = 1.0;
-        SetJctSolutionStatus(net());
+        SetJctSolutionStatus(run());
         const int16_t near = GetPipeEndAtJunction(net(), 2, valve);
         EXPECT_EQ(net().Pipe(2).SolutionStatus == 0, c.source) << c.modelStatus << c.closedBy << c.failureAction;
         EXPECT_EQ(sp(2).OutputPressureStag[near] != 1.0, c.source) << c.modelStatus << c.closedBy << c.failureAction;

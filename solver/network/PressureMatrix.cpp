@@ -196,11 +196,11 @@ bool PassesByToleranceType(int16_t type, bool absoluteFailed, bool relativeFaile
     }
 }
 
-void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
+void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
     maxRelChange = 0.0;
-    const double relax = NetSolve().Settings.ResistRelaxation;
-    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
-        CLegObject& leg = net.Leg(L);
+    const double relax = run.solve.Settings.ResistRelaxation;
+    for (int32_t L = 1; L <= run.net.NumLegs(); ++L) {
+        CLegObject& leg = run.net.Leg(L);
         double r0 = 0.0, c = 1.0;
         if (leg.RLeg > 0.0 && relax > 0.0) r0 = leg.RLeg, c = relax;
         if (leg.LegType != 0) {
@@ -220,18 +220,18 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
         const int32_t upPipe = forward ? leg.PipeIndex(1) : leg.PipeIndex(leg.NumPipes());
         double Pend = 0.0;
         bool choked = false;
-        const bool reusable = lossFollowsItsStart(net, leg);
-        const bool stands = reusable && lastMarchStands(leg, marchStart(net, leg, marchFlow, up));
+        const bool reusable = lossFollowsItsStart(run.net, leg);
+        const bool stands = reusable && lastMarchStands(leg, marchStart(run.net, leg, marchFlow, up));
         if (!stands) {
             int32_t pipe = 0;
-            MarchLeg(net, L, marchFlow, Pend, choked, pipe, 0.99f);
-            if (Flow().SolverStatus <= -5) return;
+            MarchLeg(run, L, marchFlow, Pend, choked, pipe, 0.99f);
+            if (run.flow.SolverStatus <= -5) return;
             leg.LastResistanceMarch.Valid = false;
         }
-        double P0 = pressure(net, up);
-        if (forward && upstreamSetsItsOwnPressure(net, up)) {
-            const int16_t end = GetPipeEndAtJunction(net, upPipe, up);
-            P0 = PipeAt(upPipe).OutputPressureStag[end > 0 ? end : 1];
+        double P0 = pressure(run.net, up);
+        if (forward && upstreamSetsItsOwnPressure(run.net, up)) {
+            const int16_t end = GetPipeEndAtJunction(run.net, upPipe, up);
+            P0 = run.flow.pipe(upPipe).OutputPressureStag[end > 0 ? end : 1];
         }
         if (stands) {
             // The law is that march's own, met at the flow it was made at: a law from its loss at another flow,
@@ -240,7 +240,7 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
             Pend = P0 - leg.LastResistanceMarch.Loss;
         } else if (reusable && !choked && Pend > 0.0) {
             // Taken after the march: a boundary of set static pressure or flow has its stagnation state from it.
-            leg.LastResistanceMarch = marchStart(net, leg, marchFlow, up);
+            leg.LastResistanceMarch = marchStart(run.net, leg, marchFlow, up);
             leg.LastResistanceMarch.Valid = true;
             leg.LastResistanceMarch.Loss = P0 - Pend;
         }
@@ -248,10 +248,11 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
         bool frictionless = std::fabs(e) / P0 < 1e-6 && std::fabs(leg.dPAddLeg()) < 1e-6;
         for (int32_t i = 1; frictionless && i <= leg.NumPipes(); ++i) {
             const int32_t p = leg.PipeIndex(i);
-            if (PipeAt(p).RoughnessTypeSelect != static_cast<int16_t>(RoughnessTypeCode::Frictionless)) frictionless = false;
+            if (run.flow.pipe(p).RoughnessTypeSelect != static_cast<int16_t>(RoughnessTypeCode::Frictionless))
+                frictionless = false;
             for (int16_t end = 1; frictionless && end <= 2; ++end) {
-                const int32_t j = PipeAt(p).JctIndexAtPipeEnd[end];
-                if (j > 0 && JunctionLossFactor(net, j, p, marchFlow) != 0.0) frictionless = false;
+                const int32_t j = run.flow.pipe(p).JctIndexAtPipeEnd[end];
+                if (j > 0 && JunctionLossFactor(run, j, p, marchFlow) != 0.0) frictionless = false;
             }
         }
         if (frictionless) {
@@ -264,7 +265,7 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
             const double r = std::fabs(e / (marchFlow * marchFlow));
             // Under a small flow relaxation (a machine running on its curve) the flows move a tenth of the way a
             // pass and where the flow test stops depends on the path they take: such a network keeps the square law.
-            const double exponent = NetSolve().FlowRelaxSolver >= kLeastRelaxationForGrowth
+            const double exponent = run.solve.FlowRelaxSolver >= kLeastRelaxationForGrowth
                                         ? lossExponentAlongEnd(leg, marchFlow, std::fabs(e), P0, Pend)
                                         : 2.0;
             // Split so that the law meets the march's loss at this flow exactly (the answer stays the march's)
@@ -286,7 +287,7 @@ void ComputeLegResistances(SetupNetwork& net, double& maxRelChange) {
         }
         leg.RLegChoke = 1.0;
         if (leg.ChokeStatus > 1 && std::fabs(leg.FlowLeg) > 1e-6) leg.RLegChoke = std::fabs(P0 / leg.FlowLeg);
-        if (PollPauseCancel()) return;
+        if (PollPauseCancel(run)) return;
         ShowRunTimeThrottled();
     }
 }
@@ -295,17 +296,17 @@ void ForgetResistanceMarches(SetupNetwork& net) {
     for (int32_t L = 1; L <= net.NumLegs(); ++L) net.Leg(L).LastResistanceMarch.Valid = false;
 }
 
-bool CheckZeroFrictionLegs(SetupNetwork& net) {
+bool CheckZeroFrictionLegs(const NetworkRun& run) {
     std::vector<std::string> entries;
     auto number = [&](int32_t pipe) {
-        const int16_t n = net.Pipe(pipe).Number;
+        const int16_t n = run.net.Pipe(pipe).Number;
         return (n >= 0 ? " " : "") + std::to_string(n);
     };
-    for (int32_t L = 1; L <= net.NumLegs(); ++L) {
-        const CLegObject& leg = net.Leg(L);
+    for (int32_t L = 1; L <= run.net.NumLegs(); ++L) {
+        const CLegObject& leg = run.net.Leg(L);
         if (leg.LegType != 0 || leg.RLeg > 0.0 || leg.NumPipes() < 1) continue;
         const int32_t first = leg.PipeIndex(1), last = leg.PipeIndex(leg.NumPipes());
-        if (net.Pipe(first).Number == net.Pipe(last).Number)
+        if (run.net.Pipe(first).Number == run.net.Pipe(last).Number)
             entries.push_back("Pipe " + number(first) + " has zero friction." +
                               " The flowrate cannot be calculated. In this context a friction model for the pipe is required.");
         else
@@ -317,7 +318,7 @@ bool CheckZeroFrictionLegs(SetupNetwork& net) {
     if (entries.empty()) return false;
     std::string text;
     for (size_t i = 0; i < entries.size() && i < 10; ++i) text += (i ? "\r\n" : "") + entries[i];
-    NetSolve().FailureMessage = text;
+    run.solve.FailureMessage = text;
     COMMON::ShowMessage(text, 48);
     return true;
 }
@@ -328,10 +329,10 @@ void SetLegCriticalPressureStatus(SetupNetwork& net) {
                                              [&](int16_t j) { return j > 0 ? net.Jct(j).JctEqnNumber : 0; });
 }
 
-void SaveOldJunctionPressures(SetupNetwork& net, bool matrixOnly) {
-    for (int32_t j = 1; j <= net.NumJcts(); ++j)
-        if (!matrixOnly || net.Jct(j).JctEqnNumber > 0)
-            NetSolve().Jcts[static_cast<size_t>(j)].OldOutputPressureStag = net.Jct(j).OutputPressureStag;
+void SaveOldJunctionPressures(const NetworkRun& run, bool matrixOnly) {
+    for (int32_t j = 1; j <= run.net.NumJcts(); ++j)
+        if (!matrixOnly || run.net.Jct(j).JctEqnNumber > 0)
+            run.solve.Jcts[static_cast<size_t>(j)].OldOutputPressureStag = run.net.Jct(j).OutputPressureStag;
 }
 
 void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
@@ -427,25 +428,25 @@ void BuildMatrixOffDiagonal(const SetupNetwork& net, std::vector<std::vector<dou
         visitOffDiagonalTerms(net, e, [&](int32_t h, double v) { A[static_cast<size_t>(e)][static_cast<size_t>(h)] += v; });
 }
 
-int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,
                             std::vector<double>& b, std::string& message) {
-    const int32_t n = net.NumJctEqns;
-    NetworkSolveData& d = NetSolve();
+    const int32_t n = run.net.NumJctEqns;
+    NetworkSolveData& d = run.solve;
     if (method != 0 || n < d.SparseFromEquations) return GaussElimMod::SolveLinearSystem(method, A, b, n, message);
     // The pattern holds every entry a variable leg can fill, so a choked leg that drops an entry keeps its slot
     // as an explicit zero and the ordering is analysed once per leg structure.
-    const uint64_t key = structureKey(net);
+    const uint64_t key = structureKey(run.net);
     if (!d.PatternValid || d.PatternKey != key) {
         std::vector<std::vector<int32_t>> columns(static_cast<size_t>(n));
         for (int32_t e = 1; e <= n; ++e) {
             auto& row = columns[static_cast<size_t>(e - 1)];
             row.push_back(e - 1);
-            const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
-            for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
-                const CLegObject& L = net.Leg(std::abs(signedLeg));
+            const int32_t J = run.net.EqnJctIndex[static_cast<size_t>(e)];
+            for (int32_t signedLeg : run.net.Jct(J).LegsAtJctSigned) {
+                const CLegObject& L = run.net.Leg(std::abs(signedLeg));
                 if (L.LegType != 0) continue;
                 const int32_t K = otherEnd(L, sgn(signedLeg));
-                if (K > 0 && net.Jct(K).JctEqnNumber > 0) row.push_back(net.Jct(K).JctEqnNumber - 1);
+                if (K > 0 && run.net.Jct(K).JctEqnNumber > 0) row.push_back(run.net.Jct(K).JctEqnNumber - 1);
             }
             std::sort(row.begin(), row.end());
             row.erase(std::unique(row.begin(), row.end()), row.end());
@@ -475,9 +476,9 @@ int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector
                 return static_cast<size_t>(std::lower_bound(rowBegin, rowEnd, column) - d.Pattern.column.begin());
             };
             double diag = 0.0;
-            visitDiagonalTerms(net, e, [&](double v) { diag += v; });
+            visitDiagonalTerms(run.net, e, [&](double v) { diag += v; });
             values[slotOf(e - 1)] = diag == 0.0 ? 1.0 : diag;
-            visitOffDiagonalTerms(net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
+            visitOffDiagonalTerms(run.net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
         }
     }
     platform::LinearSolveReport report;
@@ -486,35 +487,35 @@ int32_t SolvePressureSystem(const SetupNetwork& net, int32_t method, std::vector
     return status;
 }
 
-int32_t SolvePressureStep(const SetupNetwork& net, int32_t method, std::vector<std::vector<double>>& A,
+int32_t SolvePressureStep(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,
                           std::vector<double>& b, std::string& message) {
-    BuildMassImbalance(net, b);
-    if (method == 0 && net.NumJctEqns >= NetSolve().SparseFromEquations) {
+    BuildMassImbalance(run.net, b);
+    if (method == 0 && run.net.NumJctEqns >= run.solve.SparseFromEquations) {
         A.clear();
     } else {
-        BuildMatrixDiagonal(net, A);
-        BuildMatrixOffDiagonal(net, A);
+        BuildMatrixDiagonal(run.net, A);
+        BuildMatrixOffDiagonal(run.net, A);
     }
-    return SolvePressureSystem(net, method, A, b, message);
+    return SolvePressureSystem(run, method, A, b, message);
 }
 
-void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bool& converged, int32_t k,
+void UpdateJunctionPressures(const NetworkRun& run, const std::vector<double>& x, bool& converged, int32_t k,
                              int32_t iter, bool show) {
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = run.solve;
     const double t = d.Settings.Exhaustive ? d.PresRelTolSolver * 0.01 : d.PresRelTolSolver;
     bool absFailed = false, relFailed = false;
     double maxAbs = 0.0, maxRel = 0.0;
     int32_t absJct = 0, relJct = 0;
-    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
-        const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
-        double& P = net.Jct(J).OutputPressureStag;
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+        const int32_t J = run.net.EqnJctIndex[static_cast<size_t>(e)];
+        double& P = run.net.Jct(J).OutputPressureStag;
         const double delta = d.PresRelaxSolver * x[static_cast<size_t>(e)];
         P -= delta;
         if (P < d.MinPressureSolver) P = d.MinPressureSolver;
         if (std::fabs(delta) > d.PresAbsTolSolver) absFailed = true;
         if (std::fabs(delta / P) > t) relFailed = true;
-        if (std::fabs(delta) > maxAbs) maxAbs = std::fabs(delta), absJct = net.Jct(J).Number;
-        if (std::fabs(delta / P) > maxRel) maxRel = std::fabs(delta / P), relJct = net.Jct(J).Number;
+        if (std::fabs(delta) > maxAbs) maxAbs = std::fabs(delta), absJct = run.net.Jct(J).Number;
+        if (std::fabs(delta / P) > maxRel) maxRel = std::fabs(delta / P), relJct = run.net.Jct(J).Number;
     }
     converged = PassesByToleranceType(d.Settings.PresTolType, absFailed, relFailed);
     if (!show) return;
@@ -524,7 +525,7 @@ void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bo
                         d.Settings.ConcentrationBalance);
     if (PressureRefreshDue(k, converged))
         ShowIterationValues(ChangeKind::Pressure, counts, maxRel, maxAbs * d.PresAbsDisplayFactor);
-    if (PollPauseCancel()) return;
+    if (PollPauseCancel(run)) return;
     if (d.Settings.KeepIterationHistory) {
         // The pressure loop counts its own passes; nothing remains of another loop's count.
         IterationHistoryRecord& r =
@@ -534,11 +535,11 @@ void UpdateJunctionPressures(SetupNetwork& net, const std::vector<double>& x, bo
     }
 }
 
-void CheckExhaustivePressureChange(SetupNetwork& net, bool& converged, bool show) {
-    NetworkSolveData& d = NetSolve();
+void CheckExhaustivePressureChange(const NetworkRun& run, bool& converged, bool show) {
+    NetworkSolveData& d = run.solve;
     bool absFailed = false, relFailed = false;
-    for (int32_t j = 1; j <= net.NumJcts(); ++j) {
-        double& P = net.Jct(j).OutputPressureStag;
+    for (int32_t j = 1; j <= run.net.NumJcts(); ++j) {
+        double& P = run.net.Jct(j).OutputPressureStag;
         const double old = d.Jcts[static_cast<size_t>(j)].OldOutputPressureStag;
         if (d.Settings.RelaxationType == 1) P = P + (1.0 - d.PresRelaxSolver) * (old - P);
         const double D = std::fabs(old - P);
@@ -546,12 +547,12 @@ void CheckExhaustivePressureChange(SetupNetwork& net, bool& converged, bool show
         if (P != 0.0 ? D / std::fabs(P) > d.PresRelTolSolver : D > d.PresRelTolSolver) relFailed = true;
     }
     converged = PassesByToleranceType(d.Settings.PresTolType, absFailed, relFailed);
-    if (show) PollPauseCancel();
+    if (show) PollPauseCancel(run);
 }
 
-int32_t SectionCountForLength(double lengthFeet) {
-    const NetworkSolveSettings& s = NetSolve().Settings;
-    const int16_t method = Flow().Settings.Method;
+int32_t SectionCountForLength(const NetworkRun& run, double lengthFeet) {
+    const NetworkSolveSettings& s = run.solve.Settings;
+    const int16_t method = run.flow.Settings.Method;
     if (method == 6 || method == 7) return s.NumInternalSectionsSimplied;
     // nearbyint rounds ties to even under the default rounding mode.
     if (s.SegmentLengthFeet != 0.0) {
@@ -561,8 +562,8 @@ int32_t SectionCountForLength(double lengthFeet) {
     return static_cast<int32_t>(std::nearbyint(s.Segments));
 }
 
-void ResetRelaxation(SetupNetwork&, bool showLabel) {
-    NetworkSolveData& d = NetSolve();
+void ResetRelaxation(const NetworkRun& run, bool showLabel) {
+    NetworkSolveData& d = run.solve;
     d.BestFlowAbsChange = d.BestFlowRelChange = 1e30;
     d.LastFlowAbsChange = 1e30;
     if (d.Settings.RelaxationType != 0) {
@@ -584,19 +585,21 @@ void ResetRelaxation(SetupNetwork&, bool showLabel) {
     d.NonProgressCount = 0;
 }
 
-void SetupSolverTolerances(SetupNetwork& net) {
-    NetworkSolveData& d = NetSolve();
+void SetupSolverTolerances(const NetworkRun& run) {
+    NetworkSolveData& d = run.solve;
     const NetworkSolveSettings& s = d.Settings;
     d.PresAbsTolSolver = d.PresRelTolSolver = d.FlowAbsTolSolver = d.FlowRelTolSolver = 1e30;
     d.EnthAbsTolSolver = d.EnthRelTolSolver = d.ConsAbsTolSolver = d.ConsRelTolSolver = 1e30;
     d.PresAbsDisplayFactor = d.FlowAbsDisplayFactor = d.EnthAbsDisplayFactor = 1.0;
     if (s.FlowTolType != 1 && s.FlowAbsTol < 1e30) {
-        if (s.FlowAbsTol <= 0.0) Flow().SolverStatus = -57;
+        if (s.FlowAbsTol <= 0.0)
+            run.flow.SolverStatus = -57;
         else d.FlowAbsTolSolver = s.FlowAbsTol;
     }
     if (s.FlowTolType != 0) d.FlowRelTolSolver = s.FlowRelTol;
     if (s.PresTolType != 1 && s.PresAbsTol < 1e30) {
-        if (s.PresAbsTol <= 0.0) Flow().SolverStatus = -57;
+        if (s.PresAbsTol <= 0.0)
+            run.flow.SolverStatus = -57;
         else d.PresAbsTolSolver = s.PresAbsTol;
     }
     if (s.PresTolType != 0) d.PresRelTolSolver = s.PresRelTol;
@@ -604,34 +607,34 @@ void SetupSolverTolerances(SetupNetwork& net) {
     if (s.EnthTolType != 0) d.EnthRelTolSolver = s.EnthRelTol;
     if (s.ConsTolType != 1) d.ConsAbsTolSolver = s.ConsAbsTol;
     if (s.ConsTolType != 0) d.ConsRelTolSolver = s.ConsRelTol;
-    ResetRelaxation(net, false);
+    ResetRelaxation(run, false);
     if (!s.Exhaustive && d.PresRelTolSolver > 0 && d.FlowRelTolSolver > 0 && d.PresRelTolSolver >= d.FlowRelTolSolver &&
         d.PresRelaxSolver < 1)
         d.PresRelTolSolver = 0.01 * d.FlowRelTolSolver * d.PresRelaxSolver;
-    if (Flow().Settings.Method == 7 && !s.IsothermalTempDefined) Flow().SolverStatus = -5;
-    for (int32_t p = 1; p <= net.NumPipes() && p < static_cast<int32_t>(Flow().Pipes.size()); ++p) {
-        const int32_t n = std::max(1, SectionCountForLength(net.Pipe(p).LengthTotalFeet));
-        Flow().Pipes[static_cast<size_t>(p)].NumCompSectionsMin = static_cast<int16_t>(std::min(n, 32767));
-        Flow().Pipes[static_cast<size_t>(p)].NumCompSections = static_cast<int16_t>(std::min(n, 32767));
-        net.Pipe(p).NumCompSections = n;
+    if (run.flow.Settings.Method == 7 && !s.IsothermalTempDefined) run.flow.SolverStatus = -5;
+    for (int32_t p = 1; p <= run.net.NumPipes() && p < static_cast<int32_t>(run.flow.Pipes.size()); ++p) {
+        const int32_t n = std::max(1, SectionCountForLength(run, run.net.Pipe(p).LengthTotalFeet));
+        run.flow.Pipes[static_cast<size_t>(p)].NumCompSectionsMin = static_cast<int16_t>(std::min(n, 32767));
+        run.flow.Pipes[static_cast<size_t>(p)].NumCompSections = static_cast<int16_t>(std::min(n, 32767));
+        run.net.Pipe(p).NumCompSections = n;
     }
-    SetSolverPropertyLimits();
+    SetSolverPropertyLimits(run);
     d.SolverMaxIterations = s.MaximumIterations;
 }
 
-int16_t PollPauseCancel() {
+int16_t PollPauseCancel(const NetworkRun& run) {
     platform::DoEvents();
     RunPauseCancel* flags = Link<RunPauseCancel>::get();
     if (!flags) return 0;
     if (flags->Cancelled()) {
-        Flow().SolverStatus = -3;
+        run.flow.SolverStatus = -3;
         return -1;
     }
     // A paused run waits here; the bound only keeps a window that never answers from holding the run forever.
     for (int64_t spins = 0; flags->Paused() && spins < 100000000; ++spins) {
         platform::DoEvents();
         if (flags->Cancelled()) {
-            Flow().SolverStatus = -3;
+            run.flow.SolverStatus = -3;
             return -1;
         }
     }

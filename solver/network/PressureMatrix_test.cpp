@@ -23,7 +23,7 @@ protected:
         DetermineJunctionStatus(net(), false);
         SetLegTypes(net());
         NumberJunctionEquations(net());
-        ResetNetworkSolveData(net());
+        ResetNetworkSolveData(run());
         const double P[] = {0, 100, 96, 93, 91, 90};
         for (int16_t j = 1; j <= 5; ++j) net().Jct(j).OutputPressureStag = P[j];
         for (int32_t L = 1; L <= net().NumLegs(); ++L) {
@@ -32,8 +32,8 @@ protected:
         }
         net().Leg(legOfPipe(2)).RLeg = 4.0;
     }
-    static int32_t legOfPipe(int16_t p) { return net().Pipe(p).PipeInWhichLeg; }
-    static int32_t eq(int16_t j) { return net().Jct(j).JctEqnNumber; }
+    int32_t legOfPipe(int16_t p) { return net().Pipe(p).PipeInWhichLeg; }
+    int32_t eq(int16_t j) { return net().Jct(j).JctEqnNumber; }
 };
 
 // Net inflows sqrt(ΔP/R) and their derivatives ∓0.5/sqrt(ΔP R) worked by hand for pressures 100, 96, 93, 91,
@@ -63,16 +63,16 @@ TEST_F(PressureMatrix, HandWorkedNewtonStepOnThreeJunctions) {
     const std::vector<std::vector<double>> A0 = A;
     const std::vector<double> b0 = b;
     std::string message;
-    ASSERT_EQ(SolvePressureSystem(net(), 1, A, b, message), 0) << message;
+    ASSERT_EQ(SolvePressureSystem(run(), 1, A, b, message), 0) << message;
     for (int e = 1; e <= 3; ++e) {
         double row = 0.0;
         for (int c = 1; c <= 3; ++c) row += A0[e][c] * b[c];
         EXPECT_NEAR(row, b0[e], 1e-12);
     }
-    NetSolve().PresRelaxSolver = 0.5;
-    NetSolve().PresRelTolSolver = 1e-6;
+    solveData().PresRelaxSolver = 0.5;
+    solveData().PresRelTolSolver = 1e-6;
     bool converged = true;
-    UpdateJunctionPressures(net(), b, converged, 1, 1, false);
+    UpdateJunctionPressures(run(), b, converged, 1, 1, false);
     EXPECT_NEAR(net().Jct(3).OutputPressureStag, 93.0 - 0.5 * b[eq(3)], 1e-12);
     EXPECT_FALSE(converged);
 }
@@ -93,9 +93,9 @@ TEST_F(PressureMatrix, FixedFlowLegsAndTheFloor) {
     // A correction that would drive a pressure negative leaves it at 1e-4 psia.
     std::vector<double> x(4, 0.0);
     x[eq(4)] = 500.0;
-    NetSolve().PresRelaxSolver = 1.0;
+    solveData().PresRelaxSolver = 1.0;
     bool converged = false;
-    UpdateJunctionPressures(net(), x, converged, 1, 1, false);
+    UpdateJunctionPressures(run(), x, converged, 1, 1, false);
     EXPECT_EQ(net().Jct(4).OutputPressureStag, 1e-4);
 }
 
@@ -130,26 +130,26 @@ TEST_F(PressureMatrix, ToleranceTypes) {
 }
 
 TEST_F(PressureMatrix, SectionCountsAndTheLoweredPressureTolerance) {
-    NetSolve().Settings.SegmentLengthFeet = 10.0;
-    EXPECT_EQ(SectionCountForLength(85.0), 9);
-    EXPECT_EQ(SectionCountForLength(7.0), 1);
-    NetSolve().Settings.SegmentLengthFeet = 0.0;
-    NetSolve().Settings.Segments = 2.5;
-    EXPECT_EQ(SectionCountForLength(85.0), 2);
-    NetSolve().Settings.Segments = 3.5;
-    EXPECT_EQ(SectionCountForLength(85.0), 4);
+    solveData().Settings.SegmentLengthFeet = 10.0;
+    EXPECT_EQ(SectionCountForLength(run(), 85.0), 9);
+    EXPECT_EQ(SectionCountForLength(run(), 7.0), 1);
+    solveData().Settings.SegmentLengthFeet = 0.0;
+    solveData().Settings.Segments = 2.5;
+    EXPECT_EQ(SectionCountForLength(run(), 85.0), 2);
+    solveData().Settings.Segments = 3.5;
+    EXPECT_EQ(SectionCountForLength(run(), 85.0), 4);
     // Automatic relaxation (pressure 0.5) and equal relative tolerances 1e-4: pressures are held to 5e-7.
-    NetSolve().Settings.PresRelTol = 1e-4;
-    NetSolve().Settings.FlowRelTol = 1e-4;
-    SetupSolverTolerances(net());
-    EXPECT_NEAR(NetSolve().PresRelTolSolver, 5e-7, 1e-20);
-    NetSolve().Settings.Exhaustive = true;
-    SetupSolverTolerances(net());
-    EXPECT_NEAR(NetSolve().PresRelTolSolver, 1e-4, 1e-12);
-    NetSolve().Settings.PresTolType = 0;
-    NetSolve().Settings.PresAbsTol = 0.0;
-    SetupSolverTolerances(net());
-    EXPECT_EQ(Flow().SolverStatus, -57);
+    solveData().Settings.PresRelTol = 1e-4;
+    solveData().Settings.FlowRelTol = 1e-4;
+    SetupSolverTolerances(run());
+    EXPECT_NEAR(solveData().PresRelTolSolver, 5e-7, 1e-20);
+    solveData().Settings.Exhaustive = true;
+    SetupSolverTolerances(run());
+    EXPECT_NEAR(solveData().PresRelTolSolver, 1e-4, 1e-12);
+    solveData().Settings.PresTolType = 0;
+    solveData().Settings.PresAbsTol = 0.0;
+    SetupSolverTolerances(run());
+    EXPECT_EQ(flow().SolverStatus, -57);
 }
 
 // A variable leg that comes down to zero flow keeps the resistance it had, where the linear law continues the
@@ -172,7 +172,7 @@ TEST_F(PressureMatrix, ResistancePlaceholders) {
         net().Leg(L).FlowLeg = net().Leg(L).LegType == 0 ? 0.0 : 1.0;
     }
     double change = -1.0;
-    ComputeLegResistances(net(), change);
+    ComputeLegResistances(run(), change);
     EXPECT_EQ(change, 0.0);
     for (int32_t L = 1; L <= net().NumLegs(); ++L) {
         EXPECT_EQ(net().Leg(L).RLeg, net().Leg(L).LegType == 0 ? solved[static_cast<size_t>(L)] : 1.0) << L;
@@ -184,7 +184,7 @@ TEST_F(PressureMatrix, ResistancePlaceholders) {
 // over the whole outer iteration is then held to the full tolerance, with fixed relaxation pulling back.
 TEST_F(PressureMatrix, ExhaustiveCriterion) {
     chain();
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = solveData();
     d.PresRelTolSolver = 1e-4;
     d.PresRelaxSolver = 1.0;
     d.Settings.PresTolType = 1;
@@ -194,22 +194,22 @@ TEST_F(PressureMatrix, ExhaustiveCriterion) {
         d.Settings.Exhaustive = exhaustive;
         net().Jct(3).OutputPressureStag = 93.0;
         bool converged = !exhaustive;
-        UpdateJunctionPressures(net(), x, converged, 1, 1, false);
+        UpdateJunctionPressures(run(), x, converged, 1, 1, false);
         EXPECT_EQ(converged, !exhaustive);
     }
     net().Jct(3).OutputPressureStag = 93.0;
-    SaveOldJunctionPressures(net(), false);
+    SaveOldJunctionPressures(run(), false);
     net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-4);
     d.Settings.RelaxationType = 1;
     d.PresRelaxSolver = 0.5;
     bool converged = true;
-    CheckExhaustivePressureChange(net(), converged, false);
+    CheckExhaustivePressureChange(run(), converged, false);
     EXPECT_FALSE(converged);
     EXPECT_NEAR(net().Jct(3).OutputPressureStag, 93.0 * (1 + 2.5e-4), 1e-9);
     net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-5);
-    SaveOldJunctionPressures(net(), false);
+    SaveOldJunctionPressures(run(), false);
     net().Jct(3).OutputPressureStag = 93.0 * (1 + 5e-5) * (1 + 1e-4);
-    CheckExhaustivePressureChange(net(), converged, false);
+    CheckExhaustivePressureChange(run(), converged, false);
     EXPECT_TRUE(converged);
 }
 
@@ -224,7 +224,7 @@ TEST_F(PressureMatrix, LegsBetweenEqualPressuresKeepTheMatrixSolvable) {
         SCOPED_TRACE(testing::Message() << "method " << c.method << ", sparse from " << c.sparseFrom);
         net() = SetupNetwork{};
         chain();
-        NetSolve().SparseFromEquations = c.sparseFrom;
+        solveData().SparseFromEquations = c.sparseFrom;
         const double P[] = {0, 100, 100, 95, 95, 90};
         for (int16_t j = 1; j <= 5; ++j) net().Jct(j).OutputPressureStag = P[j];
         net().Leg(legOfPipe(3)).FlowLeg = -2.0;
@@ -243,22 +243,22 @@ TEST_F(PressureMatrix, LegsBetweenEqualPressuresKeepTheMatrixSolvable) {
         const std::vector<std::vector<double>> A0 = A;
         const std::vector<double> b0 = b;
         std::string message;
-        ASSERT_EQ(SolvePressureStep(net(), c.method, A, b, message), 0) << message;
+        ASSERT_EQ(SolvePressureStep(run(), c.method, A, b, message), 0) << message;
         for (int e = 1; e <= 3; ++e) {
             double row = 0.0;
             for (int k = 1; k <= 3; ++k) row += A0[e][k] * b[k];
             EXPECT_NEAR(row, b0[e], 1e-12 * s) << e;
         }
         // The loop ends where one flow sqrt(10/7) passes all four legs (resistances 1, 4, 1, 1).
-        NetSolve().PresRelaxSolver = 0.5;
-        NetSolve().PresRelTolSolver = 1e-12;
-        NetSolve().Settings.PresTolType = 1;
+        solveData().PresRelaxSolver = 0.5;
+        solveData().PresRelTolSolver = 1e-12;
+        solveData().Settings.PresTolType = 1;
         bool converged = false;
         for (int32_t k = 1; k <= 200 && !converged; ++k) {
             if (k > 1) {
-                ASSERT_EQ(SolvePressureStep(net(), c.method, A, b, message), 0) << message << " at step " << k;
+                ASSERT_EQ(SolvePressureStep(run(), c.method, A, b, message), 0) << message << " at step " << k;
             }
-            UpdateJunctionPressures(net(), b, converged, k, 1, false);
+            UpdateJunctionPressures(run(), b, converged, k, 1, false);
         }
         EXPECT_TRUE(converged);
         const double W2 = 10.0 / 7.0;
@@ -282,7 +282,7 @@ TEST_F(PressureMatrix, ZeroFlowLegBetweenEqualPressures) {
     EXPECT_NEAR(A[eq(3)][eq(4)], 1.0 / kSmallLegFlow, 1e-6);
     EXPECT_NEAR(A[eq(4)][eq(3)], 1.0 / kSmallLegFlow, 1e-6);
     std::string message;
-    ASSERT_EQ(SolvePressureStep(net(), 1, A, b, message), 0) << message;
+    ASSERT_EQ(SolvePressureStep(run(), 1, A, b, message), 0) << message;
     // The stiff leg moves both ends together.
     EXPECT_NEAR(b[eq(3)], b[eq(4)], 1e-4 * std::fabs(b[eq(3)]));
     EXPECT_GT(std::fabs(b[eq(3)]), 0.1);
@@ -324,10 +324,10 @@ TEST_F(PressureMatrix, LegBelowTheSmallFlowKeepsItsResistance) {
     ASSERT_NE(R, 1.0);
     leg.FlowLeg = 0.5 * kSmallLegFlow;
     double change = -1.0;
-    ComputeLegResistances(net(), change);
+    ComputeLegResistances(run(), change);
     EXPECT_EQ(leg.RLeg, R);
     leg.FlowLeg = -0.5 * kSmallLegFlow;
-    ComputeLegResistances(net(), change);
+    ComputeLegResistances(run(), change);
     EXPECT_EQ(leg.RLeg, R);
 }
 

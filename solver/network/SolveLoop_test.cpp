@@ -22,7 +22,7 @@ TEST_F(SolveLoop, ZeroFrictionLegStopsWithAFailureStatus) {
     tank(2, 99);
     pipe(7, 1, 2, 0.5, 100, 0.0);
     EXPECT_EQ(solve(5), -5);
-    EXPECT_EQ(NetSolve().FailureMessage,
+    EXPECT_EQ(solveData().FailureMessage,
               "Pipe  7 has zero friction. The flowrate cannot be calculated. In this context a friction model for the "
               "pipe is required.");
 }
@@ -38,7 +38,7 @@ TEST_F(SolveLoop, IterationLimitsEndWithTheirMessages) {
     settings_.FlowRelaxation = 0.05;
     settings_.PresRelaxation = 1.0;
     EXPECT_EQ(solve(7), -1);
-    EXPECT_EQ(NetSolve().FailureMessage, "Did not converge on Flow solution in 10 iterations.");
+    EXPECT_EQ(solveData().FailureMessage, "Did not converge on Flow solution in 10 iterations.");
     // With a junction to solve for, three Newton steps are not enough for its pressure.
     SetUp();
     tank(1, 100);
@@ -50,7 +50,7 @@ TEST_F(SolveLoop, IterationLimitsEndWithTheirMessages) {
     settings_.MaximumIterations = 3;
     settings_.RelaxationType = 0;
     EXPECT_EQ(solve(7), -2);
-    EXPECT_EQ(NetSolve().FailureMessage, "Did not converge on pressure solution in 3 iterations.");
+    EXPECT_EQ(solveData().FailureMessage, "Did not converge on pressure solution in 3 iterations.");
     // With room to converge the same network succeeds and balances.
     SetUp();
     tank(1, 100);
@@ -62,7 +62,7 @@ TEST_F(SolveLoop, IterationLimitsEndWithTheirMessages) {
     settings_.MaximumIterations = 1000;
     EXPECT_EQ(solve(7), 0);
     EXPECT_NEAR(pipeFlow(1), pipeFlow(2), 1e-5 * pipeFlow(1));
-    EXPECT_GT(NetSolve().TotalIterations, 3);
+    EXPECT_GT(solveData().TotalIterations, 3);
 }
 
 // The lumped start solves with the lumped adiabatic method first, says so, and solves again with the method
@@ -81,10 +81,10 @@ TEST_F(SolveLoop, LumpedStartThenTheChosenMethod) {
     EXPECT_FALSE(recorded("Model converged using Lumped Adiabatic method"));
     SetUp();
     out = build();
-    Flow().Settings.UseLumpedMethodToInitialize = true;
+    flow().Settings.UseLumpedMethodToInitialize = true;
     ASSERT_EQ(solve(5), 0);
     EXPECT_TRUE(recorded("Model converged using Lumped Adiabatic method"));
-    EXPECT_EQ(Flow().Settings.Method, 5);
+    EXPECT_EQ(flow().Settings.Method, 5);
     EXPECT_NEAR(net().Jct(out).OutputPressureStag, direct, 1e-6 * direct);
 }
 
@@ -97,14 +97,14 @@ TEST_F(SolveLoop, SilentRunKeepsTheCounters) {
     pipe(1, 1, a, 0.5, 500, 0.02);
     pipe(2, a, 2, 0.5, 500, 0.02);
     ASSERT_EQ(solve(7), 0);
-    const int32_t total = NetSolve().TotalIterations, pressure = NetSolve().TotalPressureIterations;
+    const int32_t total = solveData().TotalIterations, pressure = solveData().TotalPressureIterations;
     int32_t mode = 3;
     int16_t failed = 0;
     net().Jct(1).OutputPressureStag = 110;
-    SolveNetwork(net(), mode, failed, "");
-    EXPECT_EQ(Flow().SolverStatus, 0);
-    EXPECT_EQ(NetSolve().TotalIterations, total);
-    EXPECT_EQ(NetSolve().TotalPressureIterations, pressure);
+    SolveNetwork(run(), mode, failed, "");
+    EXPECT_EQ(flow().SolverStatus, 0);
+    EXPECT_EQ(solveData().TotalIterations, total);
+    EXPECT_EQ(solveData().TotalPressureIterations, pressure);
     EXPECT_GT(pipeFlow(1), 0.0);
 }
 
@@ -131,14 +131,14 @@ TEST_F(SolveLoop, SpecialStateChangeRestartsTheSolve) {
     pipe(2, a, 2, 0.5, 500, 0.02);
     ChangesOnce checker;
     Link<SpecialJunctionStates>::Scoped link(&checker);
-    NetSolve().SpecialStatesPossible = true;
+    solveData().SpecialStatesPossible = true;
     ASSERT_EQ(solve(7), 0);
     EXPECT_EQ(checker.calls, 0);  // the fixture's reset cleared the flag: nothing is checked
-    NetSolve().SpecialStatesPossible = true;
+    solveData().SpecialStatesPossible = true;
     int32_t mode = 1;
     int16_t failed = 0;
-    SolveNetwork(net(), mode, failed, "");
-    EXPECT_EQ(Flow().SolverStatus, 0);
+    SolveNetwork(run(), mode, failed, "");
+    EXPECT_EQ(flow().SolverStatus, 0);
     EXPECT_EQ(checker.calls, 2);
     EXPECT_TRUE(recorded("Checking for special junction states..."));
     EXPECT_TRUE(recorded("Re-running Solver because one or more special junction states changed..."));
@@ -157,11 +157,11 @@ TEST_F(SolveLoop, MixingWeighsTheInflowsByTheirFlows) {
     setPipeFlow(1, 1.0);
     setPipeFlow(2, 3.0);
     CopyLegFlowsToPipes(net(), 0);
-    SyncPipeFlows(net());
+    SyncPipeFlows(run());
     sp(1).OutputEnthalpyStag[2] = 100.0;
     sp(2).OutputEnthalpyStag[2] = 200.0;
-    NetSolve().AllPipesIsothermal = false;
-    MixJunctionEnthalpies(net(), true);
+    solveData().AllPipesIsothermal = false;
+    MixJunctionEnthalpies(run(), true);
     EXPECT_NEAR(sj(a).OutputEnthalpyStag, 175.0, 1e-12);
 }
 
@@ -192,9 +192,9 @@ TEST_F(SolveLoop, CancelEndsTheSolveWithItsStatus) {
     net().Jct(1).OutputPressureStag = 120;
     int32_t mode = 1;
     int16_t failed = 0;
-    SolveNetwork(net(), mode, failed, "");
-    EXPECT_EQ(Flow().SolverStatus, -3);
-    EXPECT_EQ(PollPauseCancel(), -1);
+    SolveNetwork(run(), mode, failed, "");
+    EXPECT_EQ(flow().SolverStatus, -3);
+    EXPECT_EQ(PollPauseCancel(run()), -1);
 }
 
 // A model solved after others in one process solves exactly as it does alone: the same iterations and the same
@@ -214,7 +214,7 @@ TEST_F(SolveLoop, AModelSolvesAlikeBeforeAndAfterAnother) {
         pipe(2, a, out, 0.3, 800, 0.02);
         pipe(3, a, receiver, 0.3, 1200, 0.02);
         settings_.Segments = 4;
-        Outcome o{solve(5), NetSolve().TotalIterations, NetSolve().TotalPressureIterations, {}, {}};
+        Outcome o{solve(5), solveData().TotalIterations, solveData().TotalPressureIterations, {}, {}};
         for (int32_t j = 1; j <= net().NumJcts(); ++j) o.pressures.push_back(net().Jct(j).OutputPressureStag);
         for (int16_t p = 1; p <= net().NumPipes(); ++p) o.flows.push_back(pipeFlow(p));
         return o;
@@ -234,7 +234,7 @@ TEST_F(SolveLoop, AModelSolvesAlikeBeforeAndAfterAnother) {
     pipe(4, source, b, 0.1, 300, 0.02);
     settings_.Segments = 10;
     ASSERT_EQ(solve(5), 0);
-    RecordLocalIterationFailure(-2, "Mach Number", 306, 1e-3, 5e-5);
+    RecordLocalIterationFailure(run(), -2, "Mach Number", 306, 1e-3, 5e-5);
 
     nextModel();
     const Outcome again = solveA();
@@ -243,7 +243,7 @@ TEST_F(SolveLoop, AModelSolvesAlikeBeforeAndAfterAnother) {
     EXPECT_EQ(again.pressure, first.pressure);
     EXPECT_EQ(again.pressures, first.pressures);
     EXPECT_EQ(again.flows, first.flows);
-    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
+    EXPECT_TRUE(flow().LocalIterationFailures.empty());
 }
 
 // Failure records made before the solve (by the starting-state choke check at guessed flows, or left by an earlier
@@ -252,8 +252,8 @@ TEST_F(SolveLoop, FailuresMadeBeforeTheSolveDoNotOutliveIt) {
     tank(1, 100);
     const int16_t out = outflow(2, 1.0);
     pipe(1, 1, out, 0.5, 2000, 0.02);
-    beforeInitialize = [] { RecordLocalIterationFailure(0, "Leg March", 321, -0.9e30, -0.9e30); };
+    beforeInitialize = [this] { RecordLocalIterationFailure(run(), 0, "Leg March", 321, -0.9e30, -0.9e30); };
     ASSERT_EQ(solve(5), 0);
-    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
+    EXPECT_TRUE(flow().LocalIterationFailures.empty());
     EXPECT_FALSE(recorded("A local iteration parameter did not meet required tolerance. Retry #1."));
 }

@@ -52,8 +52,8 @@ TEST_F(SolveProgress, ASolveShowsItsIterationCountsAndRunTime) {
     ASSERT_EQ(solve(7), 0);
     ASSERT_FALSE(window_.shown.empty());
     const IterationValues& last = window_.shown.back();
-    EXPECT_EQ(last.PressureIterations, NetSolve().TotalPressureIterations);
-    EXPECT_EQ(last.TotalIterations, NetSolve().TotalIterations);
+    EXPECT_EQ(last.PressureIterations, solveData().TotalPressureIterations);
+    EXPECT_EQ(last.TotalIterations, solveData().TotalIterations);
     EXPECT_GT(last.TotalIterations, 0);
     EXPECT_TRUE(last.FlowBalance);
     EXPECT_FLOAT_EQ(last.RunSeconds, 0.5f);
@@ -82,8 +82,8 @@ TEST_F(SolveProgress, SilentSolveShowsNothing) {
     net().Jct(1).OutputPressureStag = 110;
     int32_t mode = 3;
     int16_t failed = 0;
-    SolveNetwork(net(), mode, failed, "");
-    EXPECT_EQ(Flow().SolverStatus, 0);
+    SolveNetwork(run(), mode, failed, "");
+    EXPECT_EQ(flow().SolverStatus, 0);
     EXPECT_TRUE(window_.shown.empty());
 }
 
@@ -93,14 +93,14 @@ TEST_F(SolveProgress, LoweredRelaxationAndToleranceReachTheWindowsCaptions) {
     for (const bool showLabels : {true, false}) {
         window_.lowered.clear();
         window_.relaxation.clear();
-        NetworkSolveData& d = NetSolve();
+        NetworkSolveData& d = solveData();
         d.Settings.FlowTolType = 1;
         d.Settings.AutoDetect = 2;
         d.NonProgressCount = 0;
         d.BestFlowAbsChange = d.BestFlowRelChange = 1e30;
         d.FlowRelaxSolver = 0.1;
         d.FlowRelTolSolver = 1e-2;
-        for (int pass = 0; pass < 4; ++pass) CheckFlowProgress(net(), 1.0, 0.5, showLabels);
+        for (int pass = 0; pass < 4; ++pass) CheckFlowProgress(run(), 1.0, 0.5, showLabels);
         ASSERT_EQ(d.FlowRelaxSolver, 0.05) << showLabels;
         ASSERT_EQ(window_.lowered.size(), 1u) << showLabels;
         EXPECT_DOUBLE_EQ(window_.lowered.front(), 5e-4);
@@ -119,7 +119,7 @@ TEST_F(SolveProgress, KeptHistoryRecordsEveryPassInOrder) {
     twoTanksAndABranch();
     settings_.KeepIterationHistory = true;
     ASSERT_EQ(solve(7), 0);
-    const NetworkSolveData& d = NetSolve();
+    const NetworkSolveData& d = solveData();
     const int32_t n = d.IterationHistoryIndex;
     ASSERT_GT(n, 1);
     std::string kinds;

@@ -28,7 +28,7 @@ protected:
         setPipeFlow(2, w2);
         setPipeFlow(3, w1 + w2);
         CopyLegFlowsToPipes(net(), 0);
-        SyncPipeFlows(net());
+        SyncPipeFlows(run());
         sj(1).OutputConc = {0, 1, 0};
         sj(2).OutputConc = {0, 0, 1};
         for (int16_t p = 1; p <= 2; ++p) sp(p).OutputConc = sj(p).OutputConc;
@@ -40,7 +40,7 @@ TEST_F(Species, InflowsMixByMassAndTheMixtureTravelsDownstream) {
     ASSERT_EQ(solve(7), 0);
     setFlows(1.0, 3.0);
     bool converged = false;
-    SolveConcentrationBalance(net(), converged, 0, false);
+    SolveConcentrationBalance(run(), converged, 0, false);
     EXPECT_NEAR(sj(3).OutputConc[1], 0.25, 1e-12);
     EXPECT_NEAR(sj(3).OutputConc[2], 0.75, 1e-12);
     for (int16_t p = 3; p <= 4; ++p) {
@@ -52,7 +52,7 @@ TEST_F(Species, InflowsMixByMassAndTheMixtureTravelsDownstream) {
     EXPECT_NEAR(sp(3).OutputRg[1], 1.9858532979618 / M, 1e-6);
     EXPECT_NEAR(NetworkJunctionPhysics().ComputeJctGasConstant(3), 1.9858532979618 / M / 0.00128506746, 1e-3);
     // A second pass changes nothing.
-    SolveConcentrationBalance(net(), converged, 0, false);
+    SolveConcentrationBalance(run(), converged, 0, false);
     EXPECT_TRUE(converged);
 }
 
@@ -72,14 +72,14 @@ TEST_F(Species, SeparatorRemovesAtMostWhatArrives) {
     sp(1).OutputConc = {0, 0.5, 0.5};
     sj(sep).SeparatorRemoval = {0, 0, 10.0};
     bool converged = false;
-    SolveConcentrationBalance(net(), converged, 0, false);
+    SolveConcentrationBalance(run(), converged, 0, false);
     EXPECT_NEAR(net().Jct(sep).FlowJct, -2.0, 1e-12);
     EXPECT_NEAR(sj(sep).OutputConc[1], 1.0, 1e-12);
     EXPECT_EQ(sj(sep).OutputConc[2], 0.0);
     EXPECT_NEAR(sp(2).OutputConc[1], 1.0, 1e-12);
     // Half of what arrives: 1 of the 2 lbm/s.
     sj(sep).SeparatorRemoval = {0, 0, 1.0};
-    SolveConcentrationBalance(net(), converged, 0, false);
+    SolveConcentrationBalance(run(), converged, 0, false);
     EXPECT_NEAR(net().Jct(sep).FlowJct, -1.0, 1e-12);
     EXPECT_NEAR(sj(sep).OutputConc[1], 2.0 / 3.0, 1e-12);
     EXPECT_NEAR(sj(sep).OutputConc[2], 1.0 / 3.0, 1e-12);
@@ -89,12 +89,12 @@ TEST_F(Species, DynamicMixtureOnlyWhereDifferentStreamsMeet) {
     mixingTee();
     ASSERT_EQ(solve(7), 0);
     setFlows(1.0, 3.0);
-    NetSolve().Settings.ConcentrationBalance = true;
-    UpdateDynamicMixtureFlags(net());
+    solveData().Settings.ConcentrationBalance = true;
+    UpdateDynamicMixtureFlags(run());
     EXPECT_TRUE(sj(3).IsDynamicMixture);
     EXPECT_FALSE(sj(4).IsDynamicMixture);
-    NetSolve().Settings.ConcentrationBalance = false;
-    UpdateDynamicMixtureFlags(net());
+    solveData().Settings.ConcentrationBalance = false;
+    UpdateDynamicMixtureFlags(run());
     EXPECT_FALSE(sj(3).IsDynamicMixture);
 }
 
@@ -104,7 +104,7 @@ TEST_F(Species, JunctionWithoutFlowTakesItsFirstLegsEnd) {
     ASSERT_EQ(solve(7), 0);
     setFlows(1.0, 3.0);
     bool converged = false;
-    SolveConcentrationBalance(net(), converged, 0, false);
+    SolveConcentrationBalance(run(), converged, 0, false);
     ASSERT_NEAR(sj(3).OutputConc[1], 0.25, 1e-12);
     for (int32_t L = 1; L <= net().NumLegs(); ++L) net().Leg(L).FlowLeg = 0.0;
     CopyLegFlowsToPipes(net(), 0);
@@ -112,7 +112,7 @@ TEST_F(Species, JunctionWithoutFlowTakesItsFirstLegsEnd) {
     const CLegObject& L = net().Leg(std::abs(firstLeg));
     const int16_t endPipe = firstLeg <= 0 ? L.PipeIndex(1) : L.PipeIndex(L.NumPipes());
     sp(endPipe).OutputConc = {0, 0.6, 0.4};
-    SolveConcentrationBalance(net(), converged, 0, false);
+    SolveConcentrationBalance(run(), converged, 0, false);
     // Whichever leg comes first, the junction holds exactly that leg's end, not the mixture of the last flows.
     EXPECT_EQ(sj(3).OutputConc, sp(endPipe).OutputConc);
     EXPECT_GT(std::fabs(sj(3).OutputConc[1] - 0.25), 0.1);
@@ -142,13 +142,13 @@ TEST_F(Species, ShownPassReportsItsLargestChanges) {
     RunPart<IterationDisplayState>::current() = IterationDisplayState{};
     ConcentrationWindow window;
     Link<IterationProgressWindow>::Scoped link{&window};
-    NetworkSolveData& d = NetSolve();
+    NetworkSolveData& d = solveData();
     d.Settings.KeepIterationHistory = true;
     d.IterationHistoryIndex = 0;
     d.TotalConcIterations = 4;
     const IterationValues flowShown = ShownIterationValues();
     bool converged = true;
-    SolveConcentrationBalance(net(), converged, 2, true);
+    SolveConcentrationBalance(run(), converged, 2, true);
     EXPECT_FALSE(converged);
     ASSERT_EQ(window.shown.size(), 1u);
     const IterationValues& v = window.shown.back();
@@ -166,7 +166,7 @@ TEST_F(Species, ShownPassReportsItsLargestChanges) {
     EXPECT_EQ(r.RelObject, 3);
     EXPECT_EQ(r.Pipe1, -1);
     // Nothing moves in the next pass.
-    SolveConcentrationBalance(net(), converged, 3, true);
+    SolveConcentrationBalance(run(), converged, 3, true);
     EXPECT_TRUE(converged);
     EXPECT_EQ(window.shown.back().Concentration.Abs, 0.0f);
     EXPECT_EQ(d.IterationHistory[1].AbsObject, 0);

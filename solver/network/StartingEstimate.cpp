@@ -27,8 +27,8 @@ bool finite(double x) { return std::isfinite(x); }
 
 // Marches the variable leg at its nominal flow (its present flow, halved while the march chokes or fails) and
 // gives it the resistance of that march; false when no flow gives a usable loss.
-bool resistanceAtNominalFlow(SetupNetwork& net, int32_t legIndex, double& lossAtNominal, double& nominal) {
-    CLegObject& L = net.Leg(legIndex);
+bool resistanceAtNominalFlow(const NetworkRun& run, int32_t legIndex, double& lossAtNominal, double& nominal) {
+    CLegObject& L = run.net.Leg(legIndex);
     const bool forward = L.FlowLeg >= 0.0;
     const int32_t up = forward ? L.FirstJctIndex() : L.LastJctIndex();
     if (up <= 0) return false;
@@ -37,10 +37,10 @@ bool resistanceAtNominalFlow(SetupNetwork& net, int32_t legIndex, double& lossAt
         double Pend = 0.0;
         bool choked = false;
         int32_t pipe = 0;
-        MarchLeg(net, legIndex, forward ? flow : -flow, Pend, choked, pipe, 0.99f);
-        if (Flow().SolverStatus != 0) return false;
+        MarchLeg(run, legIndex, forward ? flow : -flow, Pend, choked, pipe, 0.99f);
+        if (run.flow.SolverStatus != 0) return false;
         if (choked || !(Pend > 0.0)) continue;
-        const double P0 = net.Jct(up).OutputPressureStag;
+        const double P0 = run.net.Jct(up).OutputPressureStag;
         const double loss = forward ? P0 + L.dPAddLeg() - Pend : P0 - L.dPAddLeg() - Pend;
         if (!(loss > 0.0) || !finite(loss)) continue;
         lossAtNominal = loss;
@@ -75,21 +75,21 @@ void restore(SetupNetwork& net, const SavedState& s) {
 }
 
 // Newton steps on the junction pressures under the legs' present laws; false when a step fails.
-bool solvePressures(SetupNetwork& net, int32_t steps) {
+bool solvePressures(const NetworkRun& run, int32_t steps) {
     std::vector<std::vector<double>> A;
     std::vector<double> b;
     std::string message;
     for (int32_t k = 0; k < steps; ++k) {
-        if (SolvePressureStep(net, NetSolve().Settings.MatrixMethod, A, b, message) != 0) return false;
+        if (SolvePressureStep(run, run.solve.Settings.MatrixMethod, A, b, message) != 0) return false;
         double scale = 1.0, largest = 0.0;
-        for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
-            const double P = net.Jct(net.EqnJctIndex[static_cast<size_t>(e)]).OutputPressureStag;
+        for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+            const double P = run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]).OutputPressureStag;
             const double x = b[static_cast<size_t>(e)];
             if (!finite(x)) return false;
             if (x > kLargestFall * P) scale = std::min(scale, kLargestFall * P / x);
         }
-        for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
-            double& P = net.Jct(net.EqnJctIndex[static_cast<size_t>(e)]).OutputPressureStag;
+        for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+            double& P = run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]).OutputPressureStag;
             const double x = scale * b[static_cast<size_t>(e)];
             P -= x;
             largest = std::max(largest, std::fabs(x) / P);
@@ -101,64 +101,68 @@ bool solvePressures(SetupNetwork& net, int32_t steps) {
 
 }  // namespace
 
-bool EstimateStartingState(SetupNetwork& net, double meanKnownPressure) {
-    if (net.NumJctEqns <= 0 || !(meanKnownPressure > 0.0)) return false;
+bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure) {
+    if (run.net.NumJctEqns <= 0 || !(meanKnownPressure > 0.0)) return false;
     bool anyUnknown = false;
-    for (int32_t e = 1; e <= net.NumJctEqns; ++e)
-        if (!NetSolve().Jcts[static_cast<size_t>(net.EqnJctIndex[static_cast<size_t>(e)])].InitialPressureDefined) anyUnknown = true;
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e)
+        if (!run.solve.Jcts[static_cast<size_t>(run.net.EqnJctIndex[static_cast<size_t>(e)])].InitialPressureDefined)
+            anyUnknown = true;
     if (!anyUnknown) return false;
-    const SavedState before = save(net);
+    const SavedState before = save(run.net);
     auto giveUp = [&]() {
-        restore(net, before);
-        if (Flow().SolverStatus > -5) Flow().SolverStatus = 0;
-        Flow().LocalIterationFailures.clear();
+        restore(run.net, before);
+        if (run.flow.SolverStatus > -5) run.flow.SolverStatus = 0;
+        run.flow.LocalIterationFailures.clear();
         return false;
     };
-    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
-        const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
-        if (!NetSolve().Jcts[static_cast<size_t>(J)].InitialPressureDefined) net.Jct(J).OutputPressureStag = meanKnownPressure;
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+        const int32_t J = run.net.EqnJctIndex[static_cast<size_t>(e)];
+        if (!run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined)
+            run.net.Jct(J).OutputPressureStag = meanKnownPressure;
     }
     // Each variable leg first follows the linear law through its nominal point, which has an answer from any
     // start in one step, then the square law through the same point.
-    std::vector<double> squareLaw(static_cast<size_t>(net.NumLegs()) + 1, 0.0);
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
-        CLegObject& L = net.Leg(Li);
+    std::vector<double> squareLaw(static_cast<size_t>(run.net.NumLegs()) + 1, 0.0);
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
+        CLegObject& L = run.net.Leg(Li);
         if (L.LegType != 0 || L.NumPipes() < 1) continue;
         double loss = 0.0, nominal = 0.0;
-        if (!resistanceAtNominalFlow(net, Li, loss, nominal)) return giveUp();
+        if (!resistanceAtNominalFlow(run, Li, loss, nominal)) return giveUp();
         squareLaw[static_cast<size_t>(Li)] = loss / (nominal * nominal);
         L.RLeg = 1e-6 * squareLaw[static_cast<size_t>(Li)];
         L.SLeg = loss / nominal;
     }
-    if (!solvePressures(net, 2)) return giveUp();
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
+    if (!solvePressures(run, 2)) return giveUp();
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
         if (squareLaw[static_cast<size_t>(Li)] <= 0.0) continue;
-        net.Leg(Li).RLeg = squareLaw[static_cast<size_t>(Li)];
-        net.Leg(Li).SLeg = 0.0;
+        run.net.Leg(Li).RLeg = squareLaw[static_cast<size_t>(Li)];
+        run.net.Leg(Li).SLeg = 0.0;
     }
-    if (!solvePressures(net, kEstimateSteps)) return giveUp();
-    for (int32_t J = 1; J <= net.NumJcts(); ++J)
-        if (!finite(net.Jct(J).OutputPressureStag) || net.Jct(J).OutputPressureStag <= 0.0) return giveUp();
+    if (!solvePressures(run, kEstimateSteps)) return giveUp();
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J)
+        if (!finite(run.net.Jct(J).OutputPressureStag) || run.net.Jct(J).OutputPressureStag <= 0.0) return giveUp();
     // The user's starting pressures stand; the flows follow the estimate's pressures, but for a leg the user gave
     // a starting flow.
-    for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
-        const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
-        if (NetSolve().Jcts[static_cast<size_t>(J)].InitialPressureDefined) net.Jct(J).OutputPressureStag = before.pressure[static_cast<size_t>(J)];
+    for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
+        const int32_t J = run.net.EqnJctIndex[static_cast<size_t>(e)];
+        if (run.solve.Jcts[static_cast<size_t>(J)].InitialPressureDefined)
+            run.net.Jct(J).OutputPressureStag = before.pressure[static_cast<size_t>(J)];
     }
-    for (int32_t Li = 1; Li <= net.NumLegs(); ++Li) {
-        CLegObject& L = net.Leg(Li);
+    for (int32_t Li = 1; Li <= run.net.NumLegs(); ++Li) {
+        CLegObject& L = run.net.Leg(Li);
         if (squareLaw[static_cast<size_t>(Li)] <= 0.0) continue;
         bool userFlow = false;
         for (int32_t i = 1; i <= L.NumPipes(); ++i)
-            if (PipeAt(L.PipeIndex(i)).InitialFlowDefined) userFlow = true;
-        const double driving = net.Jct(L.FirstJctIndex()).OutputPressureStag - net.Jct(L.LastJctIndex()).OutputPressureStag + L.dPAddLeg();
+            if (run.flow.pipe(L.PipeIndex(i)).InitialFlowDefined) userFlow = true;
+        const double driving = run.net.Jct(L.FirstJctIndex()).OutputPressureStag -
+                               run.net.Jct(L.LastJctIndex()).OutputPressureStag + L.dPAddLeg();
         const double flow = UnchokedLegFlow(L.RLeg, 0.0, driving);
         if (!userFlow && finite(flow) && flow != 0.0 && (flow > 0.0 || L.BackFlowAllowedInLeg)) L.FlowLeg = flow;
         // The next march starts the leg's loss exponent afresh.
         L.MarchedFlow = L.MarchedSquareLoss = 0.0;
         L.LossExponent = 2.0;
     }
-    Flow().LocalIterationFailures.clear();
+    run.flow.LocalIterationFailures.clear();
     return true;
 }
 

@@ -33,13 +33,13 @@ TEST_F(TankMixing, InflowsMixWhenTheTankIsSetToAndPassOn) {
         setPipeFlow(2, c.w2);
         setPipeFlow(3, 1.0);
         CopyLegFlowsToPipes(net(), 0);
-        SyncPipeFlows(net());
+        SyncPipeFlows(run());
         sj(1).OutputConc = {0, 1, 0};
         sj(2).OutputConc = {0, 0, 1};
         sj(mixer).OutputConc = {0, 0.6, 0.4};
         for (int16_t p = 1; p <= 2; ++p) sp(p).OutputConc = sj(p).OutputConc;
         bool converged = false;
-        SolveConcentrationBalance(net(), converged, 0, false);
+        SolveConcentrationBalance(run(), converged, 0, false);
         EXPECT_NEAR(sj(mixer).OutputConc[1], c.c1, 1e-12) << c.balances << c.w1;
         EXPECT_NEAR(sj(mixer).OutputConc[2], 1.0 - c.c1, 1e-12) << c.balances << c.w1;
         EXPECT_NEAR(sp(3).OutputConc[1], c.c1, 1e-12) << c.balances << c.w1;
@@ -68,13 +68,13 @@ TEST_F(TankMixing, StandardVolumeSettingFollowsTheMixture) {
         sp(1).OutputConc = {0, c.c1, c.c2};
         const double M = 1.0 / (c.c1 / 28.97 + c.c2 / 44.0);
         const double expected = 10.0 * air * M / 28.9647;
-        EXPECT_TRUE(ConvertStandardFlowSettings(net()));
+        EXPECT_TRUE(ConvertStandardFlowSettings(run()));
         EXPECT_NEAR(j.FlowJct, -expected, 1e-5 * expected) << c.c1;
         EXPECT_NEAR(std::fabs(net().Leg(1).FlowLeg), expected, 1e-5 * expected) << c.c1;
         EXPECT_EQ(Units::StandardDensity, savedDensity);
     }
     j.UserFlowUnits = "lbm/sec";
     j.FlowJct = -3.0;
-    EXPECT_FALSE(ConvertStandardFlowSettings(net()));
+    EXPECT_FALSE(ConvertStandardFlowSettings(run()));
     EXPECT_EQ(j.FlowJct, -3.0);
 }

@@ -31,8 +31,8 @@ TEST_P(ZeroFlowLine, ConvergesWithinTheProgressWatchToTheIsothermalAnswer) {
         sj(A).InitialPressure = 99.0;
         sj(B).InitialPressure = 97.0;
     };
-    ASSERT_EQ(solve(method, model), 0) << NetSolve().FailureMessage;
-    EXPECT_LT(NetSolve().TotalIterations, settings_.AutoDetect);
+    ASSERT_EQ(solve(method, model), 0) << solveData().FailureMessage;
+    EXPECT_LT(solveData().TotalIterations, settings_.AutoDetect);
 
     // The independent answer: the cross flow w (A to B) that makes B's pressure the same by both ways,
     // pB² = P0² − k (W2 − w)² = pA² − k w|w| with pA² = P0² − k (W1 + w)², found by bisection.

@@ -373,7 +373,8 @@ std::vector<SeparatorCheck> SolvedSeparatorChecks() {
 }
 
 std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
-    SetupNetwork& net = Network();
+    const NetworkRun run{Network(), Flow(), NetSolve()};
+    SetupNetwork& net = run.net;
     const auto& solved = NetSolve().Jcts;
     std::vector<CompressorCheck> compressors;
     for (int32_t j : jctIndexesByNumber(net)) {
@@ -391,8 +392,8 @@ std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
                          std::any_of(machine.Curve.begin(), machine.Curve.end(), [](double c) { return c != 0.0; });
         row.RunoutUnitsDefined = CommonStrings::IsStringDefined(machine.RunoutFlowUnits);
         if (row.RunoutUnitsDefined) {
-            row.RunoutMassFlow = GetCompressorRunoutFlow(net, j);
-            const double runout = machine.RunoutFlow * GetCompressorSpeedRatio(net, j);
+            row.RunoutMassFlow = GetCompressorRunoutFlow(run, j);
+            const double runout = machine.RunoutFlow * GetCompressorSpeedRatio(run, j);
             row.RunoutFlowText = CommonNumbers::FormatNumberSignificant(runout, runout, runout, digits) + " " +
                                  machine.RunoutFlowUnits;
         }
@@ -412,7 +413,8 @@ std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
 }
 
 std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions() {
-    const SetupNetwork& net = Network();
+    const NetworkRun run{Network(), Flow(), NetSolve()};
+    const SetupNetwork& net = run.net;
     const auto& solved = NetSolve().Jcts;
     std::vector<EnergyBalanceJunction> junctions;
     for (int32_t j = 1; j <= net.NumJcts() && static_cast<size_t>(j) < solved.size(); ++j) {
@@ -437,7 +439,7 @@ std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions() {
             row.LargestPipeFlow = std::max(row.LargestPipeFlow, std::abs(w));
             row.LargestEnergyFlow = std::max(row.LargestEnergyFlow, std::abs(energy));
         }
-        if (row.NumPipes == 2) row.PipesShareStagnationEnthalpy = CheckEnergyBalanceJct(net, j);
+        if (row.NumPipes == 2) row.PipesShareStagnationEnthalpy = CheckEnergyBalanceJct(run, j);
         if (is(jct, JctTypeCode::Branch) && jct.IsThereBoundaryFlow && jct.BoundaryFlow != 0.0) {
             row.ExternalFlow = -jct.BoundaryFlow;
             row.InflowEnergyBoundary = jct.BoundaryFlow > 0.0;
@@ -593,7 +595,7 @@ std::vector<SetFlowJunction> SolvedSetFlows() {
         // The flow the first pipe brings in: along it when it ends here.
         row.SolvedFlow = signedPipe > 0 ? net.Pipe(p).OutputFlowPipe : -net.Pipe(p).OutputFlowPipe;
         // Without a composition in the pipe or a standard state there is no mass to compare with.
-        const double R = MixtureGasConstant(PipeAt(p).OutputConc);
+        const double R = MixtureGasConstant(NetworkRun{Network(), Flow(), NetSolve()}, PipeAt(p).OutputConc);
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         {
             const float savedStandard = Units::StandardDensity, savedNormal = Units::NormalDensity;

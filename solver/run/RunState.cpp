@@ -101,6 +101,7 @@ JunctionLossData& RunState::losses() { return std::get<JunctionLossData>(parts_-
 RunDriverRecord& RunState::driver() { return std::get<RunDriverRecord>(parts_->all); }
 ModelConnectionRecord& RunState::connection() { return std::get<ModelConnectionRecord>(parts_->all); }
 StepJunctionsRecord& RunState::stepJunctions() { return std::get<StepJunctionsRecord>(parts_->all); }
+NetworkRun RunState::solveParts() { return {network(), flow(), solve()}; }
 
 RunState& StartRunState() {
     ProcessRun& current = processRun();

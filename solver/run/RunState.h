@@ -68,6 +68,7 @@ inline constexpr CurrentRunList<RunDriverRecord, std::vector<std::string>> Speci
 struct SetupNetwork;
 struct FlowSolverData;
 struct NetworkSolveData;
+struct NetworkRun;
 struct JunctionLossData;
 struct JunctionSolverTables;
 struct SolverHandOverState;
@@ -100,6 +101,8 @@ public:
     RunDriverRecord& driver();
     ModelConnectionRecord& connection();
     StepJunctionsRecord& stepJunctions();
+    // The parts the network solve works on (network view, flow data, solve data), to hand to it.
+    NetworkRun solveParts();
 
     // Makes the run the current one (every accessor answers from its parts) for the life of this object; what
     // was current before comes back at its end. Uses nest: the inner one ends first.

@@ -26,6 +26,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -565,33 +566,48 @@ public:
         pipe(2, b, o1, 0.1, 100.0, 0.02);
         pipe(3, b, o2, 0.15, 250.0, 0.03);
     }
-    // Sets up the current run's network; the fixture's shapes are free for the next network after it.
+    // The run current (for the routines that still read the current run) and handed to the fixture's set-up and
+    // solve, for the scope.
+    class Using {
+    public:
+        Using(InterleavedRuns& test, RunState& run)
+            : use_(run), test_(test), previous_(test.handRun(run.solveParts())) {}
+        ~Using() { test_.handRun(previous_); }
+        Using(const Using&) = delete;
+        Using& operator=(const Using&) = delete;
+
+    private:
+        RunState::Use use_;
+        InterleavedRuns& test_;
+        std::optional<NetworkRun> previous_;
+    };
+    // Sets up the handed run's network; the fixture's shapes are free for the next network after it.
     void setUp(void (InterleavedRuns::*build)()) {
         giveAir();
         (this->*build)();
         ASSERT_EQ(setUpSolve(5), 0);
         nextModelShapes();
     }
-    // Solves the current run's network and reads its answer.
-    static Answer solveAndRead() {
+    // Solves the handed run's network and reads its answer.
+    Answer solveAndRead() {
         Answer answer;
         answer.status = solveSetUp();
         for (int32_t j = 1; j <= net().NumJcts(); ++j) answer.pressures.push_back(net().Jct(j).OutputPressureStag);
         for (int32_t p = 1; p <= net().NumPipes(); ++p) answer.flows.push_back(net().Pipe(p).OutputFlowPipe);
-        answer.iterations = SOLVMOD::NetSolve().TotalIterations;
-        answer.propertyCalls = SOLVMOD::Flow().propertyCalls;
+        answer.iterations = solveData().TotalIterations;
+        answer.propertyCalls = flow().propertyCalls;
         return answer;
     }
     Answer alone(void (InterleavedRuns::*build)()) {
         RunState run;
-        RunState::Use use(run);
+        Using use(*this, run);
         setUp(build);
         return solveAndRead();
     }
     // Clears the fixture's record of the pipes and boundaries it built, not the run's network.
     void nextModelShapes() {
         RunState scratch;
-        RunState::Use use(scratch);
+        Using use(*this, scratch);
         nextModel();
     }
 };
@@ -611,20 +627,20 @@ TEST_F(InterleavedRuns, TwoNetworksSolvedStepByStepInTurnEndAsEachAlone) {
 
     RunState a, b;
     {
-        RunState::Use use(a);
+        Using use(*this, a);
         setUp(&InterleavedRuns::buildA);
     }
     {
-        RunState::Use use(b);
+        Using use(*this, b);
         setUp(&InterleavedRuns::buildB);
     }
     Answer interleavedA, interleavedB;
     {
-        RunState::Use use(a);
+        Using use(*this, a);
         interleavedA = solveAndRead();
     }
     {
-        RunState::Use use(b);
+        Using use(*this, b);
         interleavedB = solveAndRead();
     }
     EXPECT_EQ(interleavedA, aloneA);
@@ -641,7 +657,7 @@ TEST_F(InterleavedRuns, TwoNetworksSolvedStepByStepInTurnEndAsEachAlone) {
 TEST_F(InterleavedRuns, TwoTrialsOfOneGoalSeekSolvedStepByStepInTurnEndAsEachAlone) {
     RunState base;
     {
-        RunState::Use use(base);
+        Using use(*this, base);
         setUp(&InterleavedRuns::buildA);
         ASSERT_EQ(solveSetUp(), 0);
     }
@@ -651,14 +667,14 @@ TEST_F(InterleavedRuns, TwoTrialsOfOneGoalSeekSolvedStepByStepInTurnEndAsEachAlo
         trial.losses() = base.losses();
         static_cast<FlowTrialCarried&>(trial.flow()) = static_cast<const FlowTrialCarried&>(base.flow());
         static_cast<NetworkSolveCarried&>(trial.solve()) = static_cast<const NetworkSolveCarried&>(base.solve());
-        RunState::Use use(trial);
+        Using use(*this, trial);
         net().Jct(1).BoundaryPressure = tankPsia;
         net().Jct(1).OutputPressureStag = tankPsia;
     };
     const auto alone = [&](double tankPsia) {
         RunState trial;
         startTrial(trial, tankPsia);
-        RunState::Use use(trial);
+        Using use(*this, trial);
         return solveAndRead();
     };
     const Answer aloneLow = alone(90.0);
@@ -675,11 +691,11 @@ TEST_F(InterleavedRuns, TwoTrialsOfOneGoalSeekSolvedStepByStepInTurnEndAsEachAlo
     startTrial(high, 120.0);
     Answer interleavedLow, interleavedHigh;
     {
-        RunState::Use use(low);
+        Using use(*this, low);
         interleavedLow = solveAndRead();
     }
     {
-        RunState::Use use(high);
+        Using use(*this, high);
         interleavedHigh = solveAndRead();
     }
     EXPECT_EQ(interleavedLow, aloneLow);

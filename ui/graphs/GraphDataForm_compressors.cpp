@@ -237,9 +237,11 @@ void GraphDataForm::FillCompressorFlows() {
         const CCompressorConfiguration* config = c ? c->CompConfig(c->CurrentConfig) : nullptr;
         if (config == nullptr || !CommonStrings::IsStringDefined(config->RunoutFlowUnits)) continue;
         const int16_t index = WORKMOD::GetJctIndexByNumber(e.Number);
-        const double speed = index >= 1 && index <= SOLVMOD::Network().NumJcts()
-                                 ? SOLVMOD::GetCompressorSpeedRatio(SOLVMOD::Network(), index)
-                                 : 1.0;
+        const double speed =
+            index >= 1 && index <= SOLVMOD::Network().NumJcts()
+                ? SOLVMOD::GetCompressorSpeedRatio(
+                      SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()}, index)
+                : 1.0;
         double flow = config->RunoutFlow * speed;
         if (!TextBasics::equalsIgnoringCase(config->RunoutFlowUnits, u)) {
             if (config->RunoutFlowType == 0) {

@@ -193,7 +193,8 @@ double SolverSystemCurveModel::SpeedFactor(int16_t number) {
     const CJctCompressor* c = compressor(number);
     const int16_t index = indexOf(number);
     if (c == nullptr || !c->IsCompressorControlling() || index < 1 || index > SOLVMOD::Network().NumJcts()) return 1.0;
-    return SOLVMOD::GetCompressorSpeedRatio(SOLVMOD::Network(), index);
+    return SOLVMOD::GetCompressorSpeedRatio(
+        SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()}, index);
 }
 
 double SolverSystemCurveModel::RunoutPlotFlow(int16_t number, double massFactor, double density, double speedFactor) {
@@ -221,8 +222,9 @@ double SolverSystemCurveModel::CurveRise(int16_t number, double massFlow, double
     const auto found = keptCurves_.find(number);
     const SOLVMOD::CompressorMachine running = j->Compressor;
     if (found != keptCurves_.end()) j->Compressor = found->second;
-    const double rise = SOLVMOD::GetCompressorCurveValue(SOLVMOD::Network(), index, massFlow, true, speed, false, false,
-                                                         density);
+    const double rise =
+        SOLVMOD::GetCompressorCurveValue(SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()},
+                                         index, massFlow, true, speed, false, false, density);
     j->Compressor = running;
     return rise;
 }
