@@ -353,7 +353,7 @@ TEST_F(PressureMatrix, ALegIsMarchedAgainOnlyWhenItsStartChanged) {
              double end = 0.0;
              bool choked = false;
              int32_t pipe = 0;
-             MarchLeg(net(), 1, 0.5 * L.FlowLeg, end, choked, pipe, 0.99f);
+             MarchLeg(run(), 1, 0.5 * L.FlowLeg, end, choked, pipe, 0.99f);
          },
          true},
     };
@@ -371,15 +371,15 @@ TEST_F(PressureMatrix, ALegIsMarchedAgainOnlyWhenItsStartChanged) {
         NetSolve().Settings.ResistRelaxation = 0.0;
         double change = 0.0;
         ForgetResistanceMarches(net());
-        ComputeLegResistances(net(), change);
+        ComputeLegResistances(run(), change);
         c.change(leg);
         const uint32_t afterChange = leg.Marches;
-        ComputeLegResistances(net(), change);
+        ComputeLegResistances(run(), change);
         EXPECT_EQ(leg.Marches - afterChange, c.marches ? 1u : 0u);
         const double R = leg.RLeg, S = leg.SLeg;
         // The same pass with every leg marched: the same law, within what a march resolves.
         ForgetResistanceMarches(net());
-        ComputeLegResistances(net(), change);
+        ComputeLegResistances(run(), change);
         EXPECT_NEAR(leg.RLeg, R, 1e-6 * R);
         EXPECT_NEAR(leg.SLeg, S, 1e-6 * R * std::fabs(leg.FlowLeg));
     }
