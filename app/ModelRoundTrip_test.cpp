@@ -4,16 +4,19 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "files/databases/DatabaseEdits.h"
 #include "files/databases/DatabaseTestFixture.h"
 #include "files/databases/Databases.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
@@ -22,6 +25,7 @@
 #include "model/pipes/Preferences.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "testsupport/TempFolder.h"
+#include "ui/modeldata/ModelDataState.h"
 
 #include <gtest/gtest.h>
 
@@ -41,8 +45,8 @@ protected:
         StartUp::ConnectLayers();
         // A program run earlier in the process applies the general preferences, whose default opens a model at
         // the scenario it was saved in; these models open at their base scenario.
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
+        FilesState().SaveLastScenario = false;
+        FilesState().PromptForScenario = false;
         savedProperties_ = SystemProperties;
         savedControl_ = SolutionControl;
         fs::create_directories(models());
@@ -54,14 +58,14 @@ protected:
         SystemProperties = savedProperties_;
         SolutionControl = savedControl_;
         ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath.clear();
-        ModelPathName.clear();
-        ToolboxTools = ToolboxToolsRecord{};
+        Document().ModelFilePath.clear();
+        Document().ModelFilePath.clear();
+        IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
         WorkspacePrefs = WorkspacePreferences{};
         ParameterPrefs = savedParameters_;
         COMPDATA::LoadMDDefaults();
-        IOFILES::PrinterFontName.clear();
-        IOFILES::PrinterFontSize = 10.0f;
+        IOFILES::SettingsState().PrinterFontName.clear();
+        IOFILES::SettingsState().PrinterFontSize = 10.0f;
         OutputControl = savedOutput_;
         VisualReportControl = savedVisualReport_;
         DatabaseFixture::TearDown();
@@ -75,16 +79,16 @@ protected:
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath = path.string();
-        ModelPathName = path.string();
+        Document().ModelFilePath = path.string();
+        Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
-        DIALOG::ModelName = path.filename().string();
+        Document().ModelName = path.filename().string();
         std::string scenario = ScenarioManager->CurrentPathName();
         ScenarioManager->LoadNewScenario(scenario, false);
     }
     // Saves the open model under the path and returns the text written.
     static std::string saveAs(const fs::path& path) {
-        DIALOG::ModelFilePath = path.string();
+        Document().ModelFilePath = path.string();
         EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
         return testsupport::readWholeFile(path);
     }
@@ -158,14 +162,14 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "changed.svx");
     open(models() / "changed.svx");
     COMPDATA::LoadToolboxPrefDefaults();
-    ToolboxTools.Tools[3].IconRotation = 2;
-    ToolboxTools.ShowShortcutLabel = false;
+    IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
     WorkspacePrefs.ThicknessMinDiameter = 0.5f, WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
     WorkspacePrefs.ThicknessMinWidth = 1, WorkspacePrefs.ThicknessMaxWidth = 7, WorkspacePrefs.VaryThickness = 2;
     WorkspacePrefs.WorkspaceChildColor = 123, WorkspacePrefs.LabelFontSize = 10.5f, WorkspacePrefs.FlowMarkDown = "+";
     ParameterPrefs.DefaultElevation = 3.75f, ParameterPrefs.LossModel = 2;
-    ModelDataPrefs.MDChangeColor = 77, ModelDataPrefs.MDDisplayType = 1;
-    IOFILES::PrinterFontName = "Courier New";
+    ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
+    IOFILES::SettingsState().PrinterFontName = "Courier New";
     OutputControl.Digits = 6;
     OutputControl.AnalysisTitle = "Ring main, winter peak";
     VisualReportControl.NumDigits = 5;
@@ -184,11 +188,11 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_NE(first.find("Digits= 6\r\n"), std::string::npos);
     EXPECT_NE(first.find("Font Name= Courier New\r\n"), std::string::npos);
     const WorkspacePreferences workspace = WorkspacePrefs;
-    const ToolboxToolsRecord toolbox = ToolboxTools;
+    const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
     const ParameterPreferences parameters = ParameterPrefs;
 
     WorkspacePrefs = WorkspacePreferences{};
-    ToolboxTools = ToolboxToolsRecord{};
+    IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
     open(models() / "changed.svx");
     // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
     EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
@@ -202,9 +206,9 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_EQ(OutputControl.Digits, 6);
     EXPECT_EQ(VisualReportControl.NumDigits, 5);
     EXPECT_EQ(WorkspacePrefs, workspace);
-    EXPECT_EQ(ToolboxTools, toolbox);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
     EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
-    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 77);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 77);
     // Saved from the base scenario, the child's blocks are written as they were read, their keys in the
     // capitals of the section reader: nothing else differs, and from then on the file stays as it is.
     const std::string second = saveAs(models() / "changed.svx");

@@ -203,11 +203,6 @@ double NetworkStateSolution::TransientValue(const SpecialJct& j, float t, double
 
 void NetworkStateSolution::SetJctSolutionStatus() { SOLVMOD::SetJctSolutionStatus(net_); }
 
-NetworkSpecialStates& NetworkSpecialStates::Instance() {
-    static NetworkSpecialStates states;
-    return states;
-}
-
 int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) {
     std::vector<SpecialJct> jcts;
     for (int32_t i = 1; i <= net.NumJcts(); ++i)
