@@ -8,7 +8,6 @@ namespace StartUp {
 
 class AdvancedFeatureSwitches final : public SpecialValveCurve {
 public:
-    static AdvancedFeatureSwitches& Instance();
     bool SpecialValveCurveSwitch() const override { return specialValveCurve_; }
     void SetSpecialValveCurveSwitch(bool on) override { specialValveCurve_ = on; }
 

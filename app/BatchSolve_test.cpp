@@ -8,6 +8,7 @@
 #include "files/CScenarioManager.h"
 #include "files/CScenario.h"
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
@@ -119,8 +120,8 @@ protected:
         SolutionControl = savedControl_;
         OutputControl = savedOutputControl_;
         ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath.clear();
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
+        Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
     }
 
@@ -203,13 +204,13 @@ protected:
         Junctions[2]->AddPipe(1, false, false);
         if (changePipe) changePipe(pipe);
 
-        DIALOG::ModelFilePath = (folder_ / "tiny.svx").string();
+        Document().ModelFilePath = (folder_ / "tiny.svx").string();
         EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
         // The batch must solve what the file holds, not what is left in memory.
         COMPDATA::ClearJunctionTypeArrays();
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
-        return DIALOG::ModelFilePath;
+        return Document().ModelFilePath;
     }
 
     // The model and its run gone from memory, as in another session of the program.
@@ -224,9 +225,9 @@ protected:
     }
     // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
     static void openModel(const fs::path& path) {
-        DIALOG::ModelFilePath = path.string();
+        Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(), 0);
-        DIALOG::ModelName = path.string();
+        Document().ModelName = path.string();
         std::string scenario = ScenarioManager->CurrentPathName();
         ScenarioManager->LoadNewScenario(scenario, false);
     }
@@ -356,7 +357,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
     ASSERT_NE(OutputControl.OutputExists, 0);
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     Link<OutputControlSurroundings>::get()->MarkModelChanged();
     Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged();
     Link<ModelDataControlSurroundings>::get()->MarkModelChanged();
@@ -365,7 +366,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     Link<VisualReportSurroundings>::get()->MarkModelChanged();
     EXPECT_NE(OutputControl.OutputExists, 0);
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     // An object's dialog changed the model: the results are gone.
     DialogLinks::shell().MarkModelChanged(true);
     EXPECT_EQ(OutputControl.OutputExists, 0);
@@ -583,22 +584,22 @@ TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToT
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
-    DIALOG::OutputFilePath.clear();
+    DIALOG::FileDialogsState().OutputFilePath.clear();
     const fs::path chosen = folder_ / "saved.dat";
     script.expectFileDialog("Save Output As").choose(chosen.string());
     DIALOG::SaveOutputToLastFile();
     ASSERT_TRUE(fs::exists(chosen));
     EXPECT_EQ(lineStarting(linesOf(testsupport::readWholeFile(chosen)), "Total Inflow= "), "Total Inflow= 1.000 lbm/sec");
-    EXPECT_EQ(DIALOG::OutputFilePath, chosen.string());
+    EXPECT_EQ(DIALOG::FileDialogsState().OutputFilePath, chosen.string());
     EXPECT_EQ(ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "saved.dat");
     fs::remove(chosen);
     DIALOG::SaveOutputToLastFile();  // no dialog the second time
     EXPECT_TRUE(fs::exists(chosen));
-    DIALOG::OutputFilePath = (folder_ / "no such folder" / "saved.dat").string();
+    DIALOG::FileDialogsState().OutputFilePath = (folder_ / "no such folder" / "saved.dat").string();
     script.expectMessage("could not be written completely");
     DIALOG::SaveOutputToLastFile();
     EXPECT_TRUE(script.done());
-    DIALOG::OutputFilePath.clear();
+    DIALOG::FileDialogsState().OutputFilePath.clear();
 }
 
 // Changed solution control settings outdate the run's results: OK in Solution Control empties the Output window.

@@ -15,6 +15,7 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
 #include "units/Units.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ protected:
         designUnits_ = machine().DesignFlowHeadUnits();
     }
 
-    Link<ScenarioSolverServices>::Scoped archive{&ScenarioSolverConnection::Instance()};
+    Link<ScenarioSolverServices>::Scoped archive{&testsupport::Own<ScenarioSolverConnection>()};
     // The runs here are the driver's own and headless, whatever shell and window earlier tests left installed.
     Link<RunShell>::Scoped noShell{nullptr};
     Link<IterationWindow>::Scoped headlessRun{nullptr};

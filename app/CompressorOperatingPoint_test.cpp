@@ -11,6 +11,7 @@
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
 
     std::filesystem::path previousFolder = std::filesystem::current_path();
     testsupport::TempFolder folder{"stravo-operating-point"};
-    Link<CompressorSolution>::Scoped solution{&CompressorSolutionConnection::Instance()};
+    Link<CompressorSolution>::Scoped solution{&testsupport::Own<CompressorSolutionConnection>()};
     // The run without the program's windows and files, which other tests of this program connect: its shell
     // would ask to name the model first, its iteration window would wait for a user and its results file would
     // be written where an earlier test's model lay.

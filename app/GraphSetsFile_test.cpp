@@ -4,6 +4,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -11,6 +12,7 @@
 #include "platform/graph/GraphControl.h"
 #include "testsupport/TempFolder.h"
 #include "ui/graphs/CGraphSet.h"
+#include "ui/graphs/GraphsState.h"
 
 #include <gtest/gtest.h>
 
@@ -38,17 +40,17 @@ protected:
     }
     void TearDown() override {
         DIALOG::ForgetKeptSections();
-        GraphSets.ClearAllSets();
+        GraphsState().GraphSets.ClearAllSets();
         COMPDATA::ClearJunctionTypeArrays();
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath.clear();
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
+        Document().ModelFilePath.clear();
     }
     void open() {
         DIALOG::ForgetKeptSections();
-        DIALOG::ModelFilePath = model_.string();
+        Document().ModelFilePath = model_.string();
         ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers_->lastMessage();
     }
     testsupport::TempFolder folder_{"stravo-graph-sets"};
@@ -59,7 +61,7 @@ protected:
 
 TEST_F(GraphSetsFile, SetsSurviveSaveAndReopenByteForByte) {
     open();
-    EXPECT_EQ(GraphSets.NumGraphSets(), 0);
+    EXPECT_EQ(GraphsState().GraphSets.NumGraphSets(), 0);
     platform::graph::GraphControl graph;
     graph.GraphTitle = "Pressure along the main";
     CGraphSet selection;
@@ -68,31 +70,31 @@ TEST_F(GraphSetsFile, SetsSurviveSaveAndReopenByteForByte) {
     selection.SelectedPipes(1, 1);
     selection.SelectedPipes(2, 2);
     selection.YUnits = "psig";
-    ASSERT_EQ(GraphSets.AddSet("Main, north", selection, graph), 1);
-    ASSERT_EQ(GraphSets.AddSet("Flows", CGraphSet{}, graph), 2);
+    ASSERT_EQ(GraphsState().GraphSets.AddSet("Main, north", selection, graph), 1);
+    ASSERT_EQ(GraphsState().GraphSets.AddSet("Flows", CGraphSet{}, graph), 2);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     const std::string first = graphSetsOf(testsupport::readWholeFile(model_));
     EXPECT_NE(first.find("Number of Graph Sets=2\r\n"), std::string::npos);
 
-    GraphSets.ClearAllSets();
+    GraphsState().GraphSets.ClearAllSets();
     open();
-    ASSERT_EQ(GraphSets.NumGraphSets(), 2);
-    EXPECT_EQ(GraphSets.GraphSetName(1), "Main, north");
-    EXPECT_EQ(GraphSets.RecentSet, "Flows");
+    ASSERT_EQ(GraphsState().GraphSets.NumGraphSets(), 2);
+    EXPECT_EQ(GraphsState().GraphSets.GraphSetName(1), "Main, north");
+    EXPECT_EQ(GraphsState().GraphSets.RecentSet, "Flows");
     // Saved again unchanged, the section is the same to the byte.
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(graphSetsOf(testsupport::readWholeFile(model_)), first);
     platform::graph::GraphControl shown;
     CGraphSet window;
-    ASSERT_TRUE(GraphSets.LoadSet("Main, north", window, shown));
+    ASSERT_TRUE(GraphsState().GraphSets.LoadSet("Main, north", window, shown));
     EXPECT_EQ(shown.GraphTitle, "Pressure along the main");
     EXPECT_EQ(window.SelectedPipes(2), 2);
     EXPECT_EQ(window.YUnits, "psig");
-    EXPECT_EQ(GraphSets.RecentSet, "Main, north");
+    EXPECT_EQ(GraphsState().GraphSets.RecentSet, "Main, north");
     // A new model starts without sets.
     DIALOG::ForgetKeptSections();
-    EXPECT_EQ(GraphSets.NumGraphSets(), 0);
-    EXPECT_EQ(GraphSets.RecentSet, "None");
+    EXPECT_EQ(GraphsState().GraphSets.NumGraphSets(), 0);
+    EXPECT_EQ(GraphsState().GraphSets.RecentSet, "None");
 }
 
 TEST_F(GraphSetsFile, ADamagedSectionWarnsAndKeepsTheReadableSets) {
@@ -107,9 +109,9 @@ TEST_F(GraphSetsFile, ADamagedSectionWarnsAndKeepsTheReadableSets) {
     model_ = other.write("damaged.svx", text);
     open();
     EXPECT_NE(answers_->lastMessage().find("Can't find variable name Graph Set #1 Template"), std::string::npos);
-    ASSERT_EQ(GraphSets.NumGraphSets(), 1);
-    EXPECT_EQ(GraphSets.GraphSetName(1), "Kept");
-    EXPECT_EQ(GraphSets.GraphSetTemplate(1), "GraphTitle=kept");
+    ASSERT_EQ(GraphsState().GraphSets.NumGraphSets(), 1);
+    EXPECT_EQ(GraphsState().GraphSets.GraphSetName(1), "Kept");
+    EXPECT_EQ(GraphsState().GraphSets.GraphSetTemplate(1), "GraphTitle=kept");
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "foundation/SectionReader.h"
 #include "ui/modeldata/ModelDataPreferences.h"
@@ -90,7 +91,7 @@ void ModelPreferenceSections::LoadUnitDefaults() { COMPDATA::LoadDefaultUnitsFor
 void ModelPreferenceSections::LoadModelDataDefaults() { COMPDATA::LoadMDDefaults(); }
 
 void ModelPreferenceSections::InsertReliefValveTool() {
-    auto& tools = ToolboxTools.Tools;
+    auto& tools = IOFILES::SettingsState().ToolboxTools.Tools;
     ToolboxTool& relief = tools[kReliefValveType];
     const int16_t check = tools[kCheckValveType].Position;
     if (check < 1) return;

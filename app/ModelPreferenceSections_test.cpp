@@ -7,6 +7,7 @@
 #include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/Preferences.h"
@@ -14,21 +15,22 @@
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "foundation/SectionReader.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
 class ModelPreferenceSectionsTest : public ::testing::Test {
 protected:
     void TearDown() override {
-        ToolboxTools = ToolboxToolsRecord{};
+        IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
         WorkspacePrefs = WorkspacePreferences{};
         NewObjectPrefs = NewObjectPreferences{};
         ParameterPrefs = ParameterPreferences{};
         COMPDATA::LoadMDDefaults();
-        IOFILES::PrinterFontName.clear();
-        IOFILES::PrinterFontSize = 10.0f;
-        IOFILES::PrinterFontBold = 0;
-        IOFILES::PrinterFontItalic = 0;
+        IOFILES::SettingsState().PrinterFontName.clear();
+        IOFILES::SettingsState().PrinterFontSize = 10.0f;
+        IOFILES::SettingsState().PrinterFontBold = 0;
+        IOFILES::SettingsState().PrinterFontItalic = 0;
     }
     StartUp::ModelPreferenceSections sections;
 };
@@ -85,19 +87,19 @@ TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSav
     ParameterPrefs.UnitSystem = 2;
     sections.LoadUnitDefaults();
     sections.LoadParameterDefaults();
-    ToolboxTools.Tools[8].Position = -1;
-    for (ToolboxTool& tool : ToolboxTools.Tools)
+    IOFILES::SettingsState().ToolboxTools.Tools[8].Position = -1;
+    for (ToolboxTool& tool : IOFILES::SettingsState().ToolboxTools.Tools)
         if (tool.Position > 8) --tool.Position;
-    ToolboxTools.Tools[3].IconRotation = 2;
-    ToolboxTools.ShowShortcutLabel = false;
+    IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
     WorkspacePrefs.ThicknessMinDiameter = 0.5f, WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
     WorkspacePrefs.ThicknessMinWidth = 1, WorkspacePrefs.ThicknessMaxWidth = 7, WorkspacePrefs.VaryThickness = 2;
     WorkspacePrefs.WorkspaceChildColor = 123, WorkspacePrefs.LabelFontSize = 10.5f, WorkspacePrefs.FlowMarkDown = "+";
     ParameterPrefs.DefaultElevation = 3.75f, ParameterPrefs.LossModel = 2;
     NewObjectPrefs.DefaultMaterial = "Copper", NewObjectPrefs.JctDesign = 1.5f;
-    ModelDataPrefs.MDChangeColor = 77, ModelDataPrefs.MDDisplayType = 1;
+    ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     const WorkspacePreferences workspace = WorkspacePrefs;
-    const ToolboxToolsRecord toolbox = ToolboxTools;
+    const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
     const std::string first = writtenGroupSections(sections);
 
     WorkspacePrefs = WorkspacePreferences{};
@@ -107,27 +109,27 @@ TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSav
     ParameterPrefs.UnitSystem = 0;
     readGroupSections(sections, first);
     EXPECT_EQ(WorkspacePrefs, workspace);
-    EXPECT_EQ(ToolboxTools, toolbox);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
     EXPECT_EQ(ParameterPrefs.UnitSystem, 2);
     EXPECT_EQ(writtenGroupSections(sections), first);
 }
 
 TEST_F(ModelPreferenceSectionsTest, TheReliefValveToolOfAnOlderFileGoesRightAfterTheCheckValve) {
     sections.LoadToolboxDefaults();
-    const ToolboxToolsRecord defaults = ToolboxTools;
+    const ToolboxToolsRecord defaults = IOFILES::SettingsState().ToolboxTools;
     // Version-3 toolboxes had no relief valve: reading appended it after the last tool.
-    for (ToolboxTool& tool : ToolboxTools.Tools)
+    for (ToolboxTool& tool : IOFILES::SettingsState().ToolboxTools.Tools)
         if (tool.Position > 11) --tool.Position;
-    ToolboxTools.Tools[21].Position = 20;
+    IOFILES::SettingsState().ToolboxTools.Tools[21].Position = 20;
     sections.InsertReliefValveTool();
-    EXPECT_EQ(ToolboxTools.Tools[21].Position, ToolboxTools.Tools[10].Position + 1);
-    EXPECT_EQ(ToolboxTools, defaults);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[21].Position, IOFILES::SettingsState().ToolboxTools.Tools[10].Position + 1);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, defaults);
 }
 
 TEST_F(ModelPreferenceSectionsTest, ThePrintFontGoesRoundThroughTheModelFileSection) {
-    IOFILES::PrinterFontName = "Courier New";
-    IOFILES::PrinterFontSize = 24.0f;
-    IOFILES::PrinterFontBold = -1;
+    IOFILES::SettingsState().PrinterFontName = "Courier New";
+    IOFILES::SettingsState().PrinterFontSize = 24.0f;
+    IOFILES::SettingsState().PrinterFontBold = -1;
     std::ostringstream out;
     sections.WriteFontPreferences(out);
     EXPECT_EQ(out.str(), "Font Name= Courier New\r\nFont Size= 24\r\nFont Bold= -1\r\nFont Italic=  0\r\n");
@@ -135,12 +137,12 @@ TEST_F(ModelPreferenceSectionsTest, ThePrintFontGoesRoundThroughTheModelFileSect
     std::istringstream file("[FONT PREFERENCES]\r\n" + out.str());
     int32_t count = 0;
     READMOD::LoadFileSection(file, "[FONT PREFERENCES]", count);
-    IOFILES::PrinterFontSize = 10.0f;
-    IOFILES::PrinterFontBold = 0;
+    IOFILES::SettingsState().PrinterFontSize = 10.0f;
+    IOFILES::SettingsState().PrinterFontBold = 0;
     EXPECT_EQ(sections.ReadFontPreferences(), "");
-    EXPECT_EQ(IOFILES::PrinterFontName, "Courier New");
-    EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, 14.0f);
-    EXPECT_EQ(IOFILES::PrinterFontBold, -1);
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontName, "Courier New");
+    EXPECT_FLOAT_EQ(IOFILES::SettingsState().PrinterFontSize, 14.0f);
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontBold, -1);
 }
 
 }  // namespace

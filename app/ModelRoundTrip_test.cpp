@@ -4,16 +4,19 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "files/databases/DatabaseEdits.h"
 #include "files/databases/DatabaseTestFixture.h"
 #include "files/databases/Databases.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
@@ -22,6 +25,7 @@
 #include "model/pipes/Preferences.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "testsupport/TempFolder.h"
+#include "ui/modeldata/ModelDataState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,12 +41,12 @@ namespace fs = std::filesystem;
 class ModelRoundTrip : public opened_model_test::OpenedModelTest {
 protected:
     void TearDown() override {
-        ToolboxTools = ToolboxToolsRecord{};
+        IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
         WorkspacePrefs = WorkspacePreferences{};
         ParameterPrefs = savedParameters_;
         COMPDATA::LoadMDDefaults();
-        IOFILES::PrinterFontName.clear();
-        IOFILES::PrinterFontSize = 10.0f;
+        IOFILES::SettingsState().PrinterFontName.clear();
+        IOFILES::SettingsState().PrinterFontSize = 10.0f;
         VisualReportControl = savedVisualReport_;
         OpenedModelTest::TearDown();
     }
@@ -119,14 +123,14 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "changed.svx");
     open(models() / "changed.svx");
     COMPDATA::LoadToolboxPrefDefaults();
-    ToolboxTools.Tools[3].IconRotation = 2;
-    ToolboxTools.ShowShortcutLabel = false;
+    IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
     WorkspacePrefs.ThicknessMinDiameter = 0.5f, WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
     WorkspacePrefs.ThicknessMinWidth = 1, WorkspacePrefs.ThicknessMaxWidth = 7, WorkspacePrefs.VaryThickness = 2;
     WorkspacePrefs.WorkspaceChildColor = 123, WorkspacePrefs.LabelFontSize = 10.5f, WorkspacePrefs.FlowMarkDown = "+";
     ParameterPrefs.DefaultElevation = 3.75f, ParameterPrefs.LossModel = 2;
-    ModelDataPrefs.MDChangeColor = 77, ModelDataPrefs.MDDisplayType = 1;
-    IOFILES::PrinterFontName = "Courier New";
+    ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
+    IOFILES::SettingsState().PrinterFontName = "Courier New";
     OutputControl.Digits = 6;
     OutputControl.AnalysisTitle = "Ring main, winter peak";
     VisualReportControl.NumDigits = 5;
@@ -145,11 +149,11 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_NE(first.find("Digits= 6\r\n"), std::string::npos);
     EXPECT_NE(first.find("Font Name= Courier New\r\n"), std::string::npos);
     const WorkspacePreferences workspace = WorkspacePrefs;
-    const ToolboxToolsRecord toolbox = ToolboxTools;
+    const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
     const ParameterPreferences parameters = ParameterPrefs;
 
     WorkspacePrefs = WorkspacePreferences{};
-    ToolboxTools = ToolboxToolsRecord{};
+    IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
     open(models() / "changed.svx");
     // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
     EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
@@ -163,9 +167,9 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_EQ(OutputControl.Digits, 6);
     EXPECT_EQ(VisualReportControl.NumDigits, 5);
     EXPECT_EQ(WorkspacePrefs, workspace);
-    EXPECT_EQ(ToolboxTools, toolbox);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
     EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
-    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 77);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 77);
     // Saved from the base scenario, the child's blocks are written as they were read, their keys in the
     // capitals of the section reader: nothing else differs, and from then on the file stays as it is.
     const std::string second = saveAs(models() / "changed.svx");

@@ -8,6 +8,7 @@
 #include "files/OutputControl.h"
 #include "files/OutputFileNames.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "ui/output/SolvedOutputTables.h"
 
 #include <ostream>
@@ -19,7 +20,7 @@ ModelRunShell& ModelRunShell::Instance() {
     return shell;
 }
 
-std::string ModelRunShell::ModelName() { return DIALOG::ModelName; }
+std::string ModelRunShell::ModelName() { return Document().ModelName; }
 
 void ModelRunShell::PrepareModelForRun() {
     // The output of an earlier run must not pass for this one's.
@@ -82,11 +83,6 @@ void ModelRunShell::SetScenarioOutputFileName(const std::string& name) {
 
 std::string ModelRunShell::DefaultOutputFileName(const std::string& extension) {
     return OUTPUT::GetDefaultOutputFileName(extension, programOutputFileName_);
-}
-
-OutputWindowText& OutputWindowText::Instance() {
-    static OutputWindowText text;
-    return text;
 }
 
 bool OutputWindowText::SaveWindowTextToFile(const std::string& path, PrimaryWindow window) {

@@ -66,7 +66,6 @@ private:
 // the run shell, so its text is what Save Output writes.
 class OutputWindowText final : public WindowTextFiles {
 public:
-    static OutputWindowText& Instance();
     PrimaryWindow ActiveWindow() override { return PrimaryWindow::Output; }
     // False for a window the program does not have.
     bool SaveWindowTextToFile(const std::string& path, PrimaryWindow window) override;

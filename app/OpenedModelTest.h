@@ -6,12 +6,14 @@
 #include "app/Startup.h"
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/databases/DatabaseTestFixture.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 
@@ -30,8 +32,8 @@ protected:
         StartUp::ConnectLayers();
         // A program run earlier in the process applies the general preferences, whose default opens a model at
         // the scenario it was saved in; these models open at their base scenario.
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
+        FilesState().SaveLastScenario = false;
+        FilesState().PromptForScenario = false;
         std::filesystem::create_directories(models());
     }
     void TearDown() override {
@@ -41,8 +43,8 @@ protected:
         TransientControl = savedTransient_;
         OutputControl = savedOutput_;
         ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath.clear();
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
+        Document().ModelFilePath.clear();
         BatchMode = false;
         DatabaseFixture::TearDown();
     }
@@ -58,15 +60,15 @@ protected:
     static void open(const std::filesystem::path& path) {
         clearModel();
         ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath = path.string();
-        ModelPathName = path.string();
+        Document().ModelFilePath = path.string();
+        Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
-        DIALOG::ModelName = path.filename().string();
+        Document().ModelName = path.filename().string();
         std::string scenario = ScenarioManager->CurrentPathName();
         ScenarioManager->LoadNewScenario(scenario, false);
     }
     static void save(const std::filesystem::path& path) {
-        DIALOG::ModelFilePath = path.string();
+        Document().ModelFilePath = path.string();
         EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     }
 

@@ -13,12 +13,15 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "files/databases/Databases.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
+#include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/Preferences.h"
 #include "platform/ui/TestScript.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
@@ -29,27 +32,27 @@ class PreferenceWindowsTest : public settings_test::SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        SHELL::ShellState().INIFile = IOFILES::SettingsFilePath;
+        SHELL::ShellState().INIFile = IOFILES::SettingsState().SettingsFilePath;
         Units::BuildUnitFamilies();
         ParameterPrefs = ParameterPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
         OUTPUT::BuildOutputParameterCatalogue();
         OutputControl = OutputControlRecord{};
-        ModelDataPrefs = ModelDataPreferences{};
+        ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     }
     void TearDown() override {
         OutputControl = savedOutput_;
         ParameterPrefs = savedParameters_;
-        ModelDataPrefs = savedModelData_;
+        ModelDataState().ModelDataPrefs = savedModelData_;
         TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::ShellState().INIFile = savedIniFile_;
-        DIALOG::ModelSavedFlag = savedModelSaved_;
+        Document().ModelSavedFlag = savedModelSaved_;
         OUTPUT::BuildOutputParameterCatalogue();
         SettingsFixture::TearDown();
     }
     std::string missingFileMessage() const {
-        return IOFILES::SettingsFilePath +
+        return IOFILES::SettingsState().SettingsFilePath +
                " file not found. Defaults must first be Set before they can be recalled as User defaults.";
     }
 
@@ -65,10 +68,10 @@ protected:
 private:
     OutputControlRecord savedOutput_ = OutputControl;
     ParameterPreferences savedParameters_ = ParameterPrefs;
-    ModelDataPreferences savedModelData_ = ModelDataPrefs;
+    ModelDataPreferences savedModelData_ = ModelDataState().ModelDataPrefs;
     std::string savedColumns_ = TemplatePipe.BuildMDParams();
     std::string savedIniFile_ = SHELL::ShellState().INIFile;
-    int16_t savedModelSaved_ = DIALOG::ModelSavedFlag;
+    int16_t savedModelSaved_ = Document().ModelSavedFlag;
 };
 
 TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirFiles) {
@@ -130,7 +133,7 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     output.JctAvgParams = savedAverage;
     EXPECT_EQ(OutputControl.Digits, 5);
     EXPECT_EQ(Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     Databases.Clear();
     EXPECT_TRUE(script.done());
 }

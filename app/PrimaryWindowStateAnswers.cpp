@@ -17,6 +17,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace StartUp {
 
@@ -30,17 +31,17 @@ VisualForm* reportWindow() {
 
 }  // namespace
 
-int PrimaryWindowStateAnswers::SelectedPipes() const { return WORKMOD::NumSelectedPipes; }
+int PrimaryWindowStateAnswers::SelectedPipes() const { return WORKMOD::WorkspaceState().NumSelectedPipes; }
 
-int PrimaryWindowStateAnswers::SelectedJunctions() const { return WORKMOD::NumSelectedJcts; }
+int PrimaryWindowStateAnswers::SelectedJunctions() const { return WORKMOD::WorkspaceState().NumSelectedJcts; }
 
-int PrimaryWindowStateAnswers::SelectedAnnotations() const { return WORKMOD::NumSelectedAnnotations; }
+int PrimaryWindowStateAnswers::SelectedAnnotations() const { return WORKMOD::WorkspaceState().NumSelectedAnnotations; }
 
-int PrimaryWindowStateAnswers::Annotations() const { return AnnotateMgr.NumAnnotations(); }
+int PrimaryWindowStateAnswers::Annotations() const { return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); }
 
-int PrimaryWindowStateAnswers::Groups() const { return GroupManager.NumGroups(); }
+int PrimaryWindowStateAnswers::Groups() const { return WORKMOD::WorkspaceState().GroupManager.NumGroups(); }
 
-int PrimaryWindowStateAnswers::Bookmarks() const { return ::Bookmarks.NumBookmarks(); }
+int PrimaryWindowStateAnswers::Bookmarks() const { return WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(); }
 
 bool PrimaryWindowStateAnswers::GraphDrawn() const {
     const GraphForm* graph = graphWindow();
@@ -48,7 +49,7 @@ bool PrimaryWindowStateAnswers::GraphDrawn() const {
     return graph != nullptr && graph->GRA_Data.DrawMode() != platform::graph::kDrawClear;
 }
 
-float PrimaryWindowStateAnswers::WorkspaceZoom() const { return WORKMOD::WorkspaceView.Zoom; }
+float PrimaryWindowStateAnswers::WorkspaceZoom() const { return WORKMOD::WorkspaceState().WorkspaceView.Zoom; }
 
 float PrimaryWindowStateAnswers::ReportZoom() const {
     const VisualForm* report = reportWindow();

@@ -6,6 +6,7 @@
 #include "workspace/CBookmark.h"
 #include "workspace/CGroup.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "ui/report/PrinterMod.h"
 #include "ui/report/VisualForm.h"
@@ -28,21 +29,21 @@ namespace {
 class WindowStateAnswers : public ::testing::Test {
 protected:
     void TearDown() override {
-        WORKMOD::NumSelectedPipes = 0;
-        WORKMOD::NumSelectedJcts = 0;
-        WORKMOD::NumSelectedAnnotations = 0;
-        AnnotateMgr.ClearAllAnnotations();
-        GroupManager.ClearAllGroups();
-        Bookmarks.ClearAllBookmarks();
+        WORKMOD::WorkspaceState().NumSelectedPipes = 0;
+        WORKMOD::WorkspaceState().NumSelectedJcts = 0;
+        WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
+        WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+        WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+        WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)] = savedGraph_;
         PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = savedReport_;
-        WORKMOD::WorkspaceView.Zoom = savedZoom_;
+        WORKMOD::WorkspaceState().WorkspaceView.Zoom = savedZoom_;
     }
 
     Link<SHELL::PrimaryWindowStates>::Scoped savedStates_{Link<SHELL::PrimaryWindowStates>::get()};
     platform::ui::Form* savedGraph_ = PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::Graph)];
     platform::ui::Form* savedReport_ = PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)];
-    float savedZoom_ = WORKMOD::WorkspaceView.Zoom;
+    float savedZoom_ = WORKMOD::WorkspaceState().WorkspaceView.Zoom;
 };
 
 // The shell reads the installed answers: the selection and the counts the workspace model keeps, so that tools
@@ -53,18 +54,18 @@ TEST_F(WindowStateAnswers, TheShellReadsTheWorkspaceModelsSelectionAndCounts) {
     const SHELL::PrimaryWindowStates& states = SHELL::WindowStates();
     EXPECT_EQ(states.SelectedPipes() + states.SelectedJunctions() + states.SelectedAnnotations(), 0);
 
-    WORKMOD::NumSelectedPipes = 2;
-    WORKMOD::NumSelectedJcts = 1;
-    WORKMOD::NumSelectedAnnotations = 3;
+    WORKMOD::WorkspaceState().NumSelectedPipes = 2;
+    WORKMOD::WorkspaceState().NumSelectedJcts = 1;
+    WORKMOD::WorkspaceState().NumSelectedAnnotations = 3;
     const SHELL::WorkspaceSelectionCounts selected = SHELL::SelectedObjectCounts();
     EXPECT_EQ(selected.Pipes, 2);
     EXPECT_EQ(selected.Junctions, 1);
     EXPECT_EQ(selected.Annotations, 3);
 
-    AnnotateMgr.CreateNew();
-    AnnotateMgr.CreateNew();
-    ASSERT_TRUE(GroupManager.AddGroup("Suction side"));
-    Bookmarks.AddBookmark(4, 1);
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Suction side"));
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 1);
     EXPECT_EQ(states.Annotations(), 2);
     EXPECT_EQ(states.Groups(), 1);
     EXPECT_EQ(states.Bookmarks(), 1);
@@ -90,7 +91,7 @@ TEST_F(WindowStateAnswers, TheGraphIsDrawnUntilItIsCleared) {
 TEST_F(WindowStateAnswers, ZoomAndReportStateComeFromTheirWindows) {
     StartUp::PrimaryWindowStateAnswers states;
     PRIMARY::PrimaryWindowForms()[static_cast<size_t>(PrimaryWindow::VisualReport)] = nullptr;
-    WORKMOD::WorkspaceView.Zoom = 0.02f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.02f;
     EXPECT_FLOAT_EQ(states.WorkspaceZoom(), 0.02f);
     EXPECT_FLOAT_EQ(states.ReportZoom(), 1.0f);
     EXPECT_FALSE(states.ReportDrawn());

@@ -5,10 +5,12 @@
 #include "app/ModelRunShell.h"
 #include "app/VisualReportWindow.h"
 #include "files/OutputControl.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "files/settings/PrinterFont.h"
 #include "platform/Link.h"
 #include "model/pipes/CPipe.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/Form.h"
@@ -24,6 +26,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceState.h"
 
 #include <filesystem>
 
@@ -84,10 +87,10 @@ SectionControls ModelDataSections::sectionControls(int16_t kind, int index) {
 std::string ModelDataSections::referenceText() const { return OutputControl.AnalysisReference; }
 
 void ModelDataSections::refreshIfNeeded() {
-    if (!ModelDataRefreshNeeded) return;
+    if (!ModelDataState().ModelDataRefreshNeeded) return;
     INPUTMOD::RefreshModelDataWindow(form_);
     INPUTMOD::ArrangeModelDataWindow(form_);
-    ModelDataRefreshNeeded = false;
+    ModelDataState().ModelDataRefreshNeeded = false;
 }
 
 namespace {
@@ -157,7 +160,7 @@ public:
     PrinterMod::PicturePrinter* Pictures() override {
         pictures_.Report = &VisualReportWindow();
         pictures_.ReportZoom = VisualReportWindow().Zoom;
-        pictures_.WorkspaceZoom = WORKMOD::WorkspaceView.Zoom > 0 ? WORKMOD::WorkspaceView.Zoom : 1.0;
+        pictures_.WorkspaceZoom = WORKMOD::WorkspaceState().WorkspaceView.Zoom > 0 ? WORKMOD::WorkspaceState().WorkspaceView.Zoom : 1.0;
         return &pictures_;
     }
 
@@ -341,10 +344,10 @@ public:
     }
     platform::ui::Font PrinterFont() override {
         platform::ui::Font font;
-        if (!IOFILES::PrinterFontName.empty()) font.name = IOFILES::PrinterFontName;
-        font.size = IOFILES::PrinterFontSize;
-        font.bold = IOFILES::PrinterFontBold != 0;
-        font.italic = IOFILES::PrinterFontItalic != 0;
+        if (!IOFILES::SettingsState().PrinterFontName.empty()) font.name = IOFILES::SettingsState().PrinterFontName;
+        font.size = IOFILES::SettingsState().PrinterFontSize;
+        font.bold = IOFILES::SettingsState().PrinterFontBold != 0;
+        font.italic = IOFILES::SettingsState().PrinterFontItalic != 0;
         return font;
     }
     // The printer takes the font first; what it accepted is kept and stored.
@@ -356,10 +359,10 @@ public:
             printer->SetFontBold(font.bold);
             printer->SetFontItalic(font.italic);
         }
-        IOFILES::PrinterFontName = printer != nullptr ? printer->FontName() : font.name;
-        IOFILES::PrinterFontSize = printer != nullptr ? printer->FontSize() : static_cast<float>(font.size);
-        IOFILES::PrinterFontBold = (printer != nullptr ? printer->FontBold() : font.bold) ? int16_t{-1} : int16_t{0};
-        IOFILES::PrinterFontItalic = (printer != nullptr ? printer->FontItalic() : font.italic) ? int16_t{-1} : int16_t{0};
+        IOFILES::SettingsState().PrinterFontName = printer != nullptr ? printer->FontName() : font.name;
+        IOFILES::SettingsState().PrinterFontSize = printer != nullptr ? printer->FontSize() : static_cast<float>(font.size);
+        IOFILES::SettingsState().PrinterFontBold = (printer != nullptr ? printer->FontBold() : font.bold) ? int16_t{-1} : int16_t{0};
+        IOFILES::SettingsState().PrinterFontItalic = (printer != nullptr ? printer->FontItalic() : font.italic) ? int16_t{-1} : int16_t{0};
         IOFILES::WritePrinterFont();
     }
 

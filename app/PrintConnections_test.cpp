@@ -17,6 +17,7 @@
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/PrinterFont.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "platform/Link.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/print/PrintSystem.h"
@@ -24,6 +25,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/modeldata/InputForm.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/output/OutputForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "foundation/AppGlobals.h"
@@ -172,8 +174,8 @@ TEST_F(PrintConnectionsTest, TheSettingsFilesPrintSetUpsAreTheWindowsOwn) {
 }
 
 TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeepTheDefaults) {
-    const std::string before = IOFILES::SettingsFilePath;
-    IOFILES::SettingsFilePath = folder.write("Stravo4.ini", "[Primary]\r\n0.NumToolbars= 0\r\n"
+    const std::string before = IOFILES::SettingsState().SettingsFilePath;
+    IOFILES::SettingsState().SettingsFilePath = folder.write("Stravo4.ini", "[Primary]\r\n0.NumToolbars= 0\r\n"
                                                             "WS PRINT=True,False,2,True,False,100,200\r\n"
                                                             "MD PRINT=abc,,300\r\n")
                                     .string();
@@ -191,58 +193,58 @@ TEST_F(PrintConnectionsTest, PrimaryPrintLinesRoundTripAndMissingOrBadFieldsKeep
     EXPECT_EQ(md.MarginRight, -1);
     EXPECT_EQ(md.MarginTop, 300);
     ASSERT_TRUE(IOFILES::WriteToolbarAndPrintSettings());
-    const std::string written = testsupport::readWholeFile(IOFILES::SettingsFilePath);
+    const std::string written = testsupport::readWholeFile(IOFILES::SettingsState().SettingsFilePath);
     EXPECT_NE(written.find("WS PRINT=True,False,2,True,False,100,200,-1,-1,0,0,False,False"), std::string::npos) << written;
     EXPECT_NE(written.find("MD PRINT=-1,-1,300,-1,0,0"), std::string::npos) << written;
     PrinterMod::ResetWindowSetups();
     IOFILES::ReadToolbarAndPrintSettings();
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kWorkspace).FitToPage, 2);
     EXPECT_EQ(PrinterMod::WindowSetup(PrinterMod::kModelData).MarginTop, 300);
-    IOFILES::SettingsFilePath = before;
+    IOFILES::SettingsState().SettingsFilePath = before;
 }
 
 TEST_F(PrintConnectionsTest, ModelDataSectionsAreRebuiltBeforePrintingOnlyAfterAModelChange) {
     InputForm window;
     window.Load();
     ModelDataSections sections(window);
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     ASSERT_EQ(window.LST_GeneralNotes.listCount(), 0);
     sections.refreshIfNeeded();
-    EXPECT_FALSE(ModelDataRefreshNeeded);
+    EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
     const int notes = window.LST_GeneralNotes.listCount();
     EXPECT_GT(notes, 0);
     // Nothing changed since: the tables are printed as they stand.
     window.LST_GeneralNotes.Clear();
     sections.refreshIfNeeded();
     EXPECT_EQ(window.LST_GeneralNotes.listCount(), 0);
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     sections.refreshIfNeeded();
     EXPECT_EQ(window.LST_GeneralNotes.listCount(), notes);
 }
 
 TEST_F(PrintConnectionsTest, ThePrinterFontIsWhatThePrinterAcceptedAndIsStored) {
-    const std::string before = IOFILES::SettingsFilePath;
-    IOFILES::SettingsFilePath = folder.write("Stravo4.ini", "[Printer Font]\r\n").string();
-    const std::string name = IOFILES::PrinterFontName;
-    const float size = IOFILES::PrinterFontSize;
+    const std::string before = IOFILES::SettingsState().SettingsFilePath;
+    IOFILES::SettingsState().SettingsFilePath = folder.write("Stravo4.ini", "[Printer Font]\r\n").string();
+    const std::string name = IOFILES::SettingsState().PrinterFontName;
+    const float size = IOFILES::SettingsState().PrinterFontSize;
     platform::ui::TestScript script;
     script.expectFontDialog().choose(platform::ui::Font{"Consolas", 12, true, false});
     DIALOG::ShowPrinterFontDialog();
-    EXPECT_EQ(IOFILES::PrinterFontName, "Consolas");
-    EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, 12.0f);
-    EXPECT_EQ(IOFILES::PrinterFontBold, -1);
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontName, "Consolas");
+    EXPECT_FLOAT_EQ(IOFILES::SettingsState().PrinterFontSize, 12.0f);
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontBold, -1);
     // A name the printer refuses leaves the one it has.
     script.expectFontDialog().choose(platform::ui::Font{std::string(40, 'N'), 9, false, false});
     DIALOG::ShowPrinterFontDialog();
-    EXPECT_EQ(IOFILES::PrinterFontName, "Consolas");
-    EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, 9.0f);
-    const std::string written = testsupport::readWholeFile(IOFILES::SettingsFilePath);
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontName, "Consolas");
+    EXPECT_FLOAT_EQ(IOFILES::SettingsState().PrinterFontSize, 9.0f);
+    const std::string written = testsupport::readWholeFile(IOFILES::SettingsState().SettingsFilePath);
     EXPECT_NE(written.find("Consolas"), std::string::npos) << written;
     EXPECT_EQ(written.find(std::string(40, 'N')), std::string::npos) << written;
-    IOFILES::SettingsFilePath = before;
-    IOFILES::PrinterFontName = name;
-    IOFILES::PrinterFontSize = size;
-    IOFILES::PrinterFontBold = 0;
+    IOFILES::SettingsState().SettingsFilePath = before;
+    IOFILES::SettingsState().PrinterFontName = name;
+    IOFILES::SettingsState().PrinterFontSize = size;
+    IOFILES::SettingsState().PrinterFontBold = 0;
 }
 
 }  // namespace printconnections_test

@@ -8,12 +8,15 @@
 #include <string>
 
 #include "app/Startup.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/system/Folders.h"
 #include "testsupport/TempFolder.h"
 
@@ -40,15 +43,15 @@ public:
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
-        IOFILES::PathObjs.clear();
-        IOFILES::SettingsFilePath.clear();
-        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+        IOFILES::SettingsState().PathObjs.clear();
+        IOFILES::SettingsState().SettingsFilePath.clear();
+        IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         // The general preferences the file code keeps apart: a later test opens models at their base scenario.
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
-        DIALOG::NumberOfBackups = 0;
-        DIALOG::ModelName = UntitledName;
-        DIALOG::ModelFilePath.clear();
+        FilesState().SaveLastScenario = false;
+        FilesState().PromptForScenario = false;
+        FilesState().NumberOfBackups = 0;
+        Document().ModelName = UntitledName;
+        Document().ModelFilePath.clear();
         // The shutdown released the program's global objects: the next test gets them again.
         ConnectLayers();
     }

@@ -10,6 +10,7 @@
 #include "ui/common/InfoForm.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/shell/ClearResults.h"
 #include "ui/shell/MDIForm.h"
 #include "files/SettingsRecords.h"
@@ -109,7 +110,7 @@ void SolutionControlScenario::RefreshModelDataGeneral() {
     if (ModelDataWindow && shell && shell->PrimaryWindowActive() == kModelDataWindowCode)
         INPUTMOD::FillModelDataGeneral(ModelDataWindow->LST_GeneralInput);
     else
-        ModelDataRefreshNeeded = true;
+        ModelDataState().ModelDataRefreshNeeded = true;
 }
 
 void RunWindowSurroundings::ShowVisualReportResults() {

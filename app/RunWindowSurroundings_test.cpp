@@ -3,6 +3,7 @@
 #include "app/ModelRunShell.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
+#include "files/settings/SettingsState.h"
 #include "ui/common/InfoForm.h"
 
 #include "files/CScenarioManager.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/TestScript.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/RunReport.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "units/ParameterUnitPreferences.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/GeneralOptionsForm.h"
@@ -187,12 +189,12 @@ protected:
         savedTitle_ = OutputControl.AnalysisTitle;
         COMPDATA::SetSolutionControlDefaults(SolutionControl);
         OutputControl.AnalysisTitle = "  Compressor station  ";
-        ModelDataRefreshNeeded = false;
+        ModelDataState().ModelDataRefreshNeeded = false;
         SolutionControlScenario::Instance().ModelDataWindow = &window_;
     }
     void TearDown() override {
         SolutionControlScenario::Instance().ModelDataWindow = nullptr;
-        ModelDataRefreshNeeded = false;
+        ModelDataState().ModelDataRefreshNeeded = false;
         OutputControl.AnalysisTitle = savedTitle_;
         SolutionControl = savedControl_;
     }
@@ -221,7 +223,7 @@ TEST_F(SolutionControlModelData, TheGeneralListIsRefilledWhileTheWindowIsInFront
     closeWithOk();
     ASSERT_GT(window_.LST_GeneralInput.listCount(), 1);
     EXPECT_EQ(window_.LST_GeneralInput.list(0), "Title: Compressor station");
-    EXPECT_FALSE(ModelDataRefreshNeeded);
+    EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
 }
 
 TEST_F(SolutionControlModelData, BehindAnotherWindowItIsRebuiltOnItsNextActivation) {
@@ -231,7 +233,7 @@ TEST_F(SolutionControlModelData, BehindAnotherWindowItIsRebuiltOnItsNextActivati
     closeWithOk();
     ASSERT_EQ(window_.LST_GeneralInput.listCount(), 1);
     EXPECT_EQ(window_.LST_GeneralInput.list(0), "stale");
-    EXPECT_TRUE(ModelDataRefreshNeeded);
+    EXPECT_TRUE(ModelDataState().ModelDataRefreshNeeded);
 }
 
 }  // namespace
@@ -241,7 +243,7 @@ namespace {
 
 TEST(SolutionControlUserDefaults, StoredAndReadBackThroughTheSettingsFile) {
     testsupport::TempFolder temp{"stravo-solution-defaults"};
-    IOFILES::SettingsFilePath = (temp.path() / "Stravo4.ini").string();
+    IOFILES::SettingsState().SettingsFilePath = (temp.path() / "Stravo4.ini").string();
     StartUp::SolutionControlScenario& surroundings = StartUp::SolutionControlScenario::Instance();
     SolutionControlRecord record;
     EXPECT_FALSE(surroundings.ReadUserDefaults(record));  // no settings file yet
@@ -254,7 +256,7 @@ TEST(SolutionControlUserDefaults, StoredAndReadBackThroughTheSettingsFile) {
     COMPDATA::SetSolutionControlDefaults(read);
     EXPECT_TRUE(surroundings.ReadUserDefaults(read));
     EXPECT_EQ(read, record);
-    IOFILES::SettingsFilePath.clear();
+    IOFILES::SettingsState().SettingsFilePath.clear();
 }
 
 // New solution settings make the run's output stale: the shell's one clearing empties the Output window (the
@@ -264,8 +266,8 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
     auto& forms = PRIMARY::PrimaryWindowForms();
     platform::ui::Form* const savedForm = forms[static_cast<size_t>(PrimaryWindow::Output)];
     forms[static_cast<size_t>(PrimaryWindow::Output)] = &window;
-    const int16_t savedConfirm = IOFILES::GeneralPreferences.ConfirmClear;
-    IOFILES::GeneralPreferences.ConfirmClear = -1;
+    const int16_t savedConfirm = IOFILES::SettingsState().GeneralPreferences.ConfirmClear;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     StartUp::SolutionControlScenario& surroundings = StartUp::SolutionControlScenario::Instance();
     platform::ui::TestScript script;
 
@@ -280,7 +282,7 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
     EXPECT_EQ(OutputControl.OutputExists, 0);
 
-    IOFILES::GeneralPreferences.ConfirmClear = savedConfirm;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirm;
     forms[static_cast<size_t>(PrimaryWindow::Output)] = savedForm;
 }
 

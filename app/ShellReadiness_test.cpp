@@ -12,7 +12,9 @@
 #include "files/settings/PathObjs.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/system/Folders.h"
 #include "testsupport/TempFolder.h"
 #include "ui/shell/MDIForm.h"
@@ -42,11 +44,11 @@ protected:
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
-        IOFILES::PathObjs.clear();
-        IOFILES::SettingsFilePath.clear();
-        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
-        DIALOG::ModelName = UntitledName;
-        DIALOG::ModelFilePath.clear();
+        IOFILES::SettingsState().PathObjs.clear();
+        IOFILES::SettingsState().SettingsFilePath.clear();
+        IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
+        Document().ModelName = UntitledName;
+        Document().ModelFilePath.clear();
         ConnectLayers();
     }
     testsupport::TempFolder folder_{"stravo-readiness"};

@@ -18,11 +18,6 @@ SOLVMOD::ProgramSolverSettings ProgramSolverSettingsFrom(const INIControlsRecord
     return s;
 }
 
-SolverOptionsHandOver& SolverOptionsHandOver::Instance() {
-    static SolverOptionsHandOver handOver;
-    return handOver;
-}
-
 void SolverOptionsHandOver::TakeSolverOptions(const INIControlsRecord& controls, const AdvancedFeaturesRecord& features,
                                               bool autoDetectLocal) {
     SOLVMOD::ModelNetworkSolver::Instance().SetProgramSettings(

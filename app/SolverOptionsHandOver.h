@@ -12,7 +12,6 @@ SOLVMOD::ProgramSolverSettings ProgramSolverSettingsFrom(const INIControlsRecord
 
 class SolverOptionsHandOver final : public IOFILES::SolverOptionsTarget {
 public:
-    static SolverOptionsHandOver& Instance();
     void TakeSolverOptions(const INIControlsRecord& controls, const AdvancedFeaturesRecord& features,
                            bool autoDetectLocal) override;
 };

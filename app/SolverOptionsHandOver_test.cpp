@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/controls/CommonControls.h"
 #include "platform/Link.h"
 #include "solver/connect/NetworkConnection.h"
+#include "testsupport/OwnObject.h"
 
 namespace solver_options_test {
 
@@ -17,20 +19,20 @@ class SolverOptionsFromSettings : public settings_test::SettingsFixture {
 protected:
     void TearDown() override {
         ModelNetworkSolver::Instance().SetProgramSettings(ProgramSolverSettings{});
-        IOFILES::INIControls = INIControlsRecord{};
-        IOFILES::AdvancedFeatures = AdvancedFeaturesRecord{};
-        IOFILES::AutoDetectLocal = true;
+        IOFILES::SettingsState().INIControls = INIControlsRecord{};
+        IOFILES::SettingsState().AdvancedFeatures = AdvancedFeaturesRecord{};
+        IOFILES::SettingsState().AutoDetectLocal = true;
         CommonControls::State().alwaysCenterOwner = false;
         settings_test::SettingsFixture::TearDown();
     }
-    Link<IOFILES::SolverOptionsTarget>::Scoped link{&StartUp::SolverOptionsHandOver::Instance()};
+    Link<IOFILES::SolverOptionsTarget>::Scoped link{&testsupport::Own<StartUp::SolverOptionsHandOver>()};
 };
 
 TEST_F(SolverOptionsFromSettings, ValuesReadFromTheSettingsFileReachTheSolver) {
     writeSettings("[INI Controls]\r\nCheckRelaxResistance=0\r\nResistanceTol=0.05\r\n"
                   "UseImprovedStagStaticMethod=True\r\n \r\n[Advanced Features]\r\nNusseltCorrelation=1\r\n"
                   "UseFilmReynolds=True\r\nUseAlternateSmoothFriction=True\r\n \r\n");
-    IOFILES::AutoDetectLocal = false;
+    IOFILES::SettingsState().AutoDetectLocal = false;
     IOFILES::Read_INI_INIControls();
     IOFILES::ReadAdvancedFeatures();
     const ProgramSolverSettings& s = ModelNetworkSolver::Instance().ProgramSettings();

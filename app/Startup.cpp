@@ -130,7 +130,9 @@
 #include "ui/shell/CLanguage.h"
 #include "ui/shell/WorkspacePreferenceForm.h"
 #include "ui/shell/PRIMARY.h"
+#include "foundation/ModelDocument.h"
 #include "ui/shell/ShellLinks.h"
+#include "ui/shell/WORKMOD.h"
 #include "ui/workspace/IconPictures.h"
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
@@ -434,7 +436,8 @@ void ConnectLayers() {
     Link<ScenarioRawDataMerge>::set(&scenarioRawDataMerge);
     Link<JctDeltaTagChanger>::set(&scenarioJctDeltaTags);
     Link<ScenarioWorkingObjects>::set(&workingModelObjects);
-    Link<ScenarioSolverServices>::set(&SOLVMOD::ScenarioSolverConnection::Instance());
+    static SOLVMOD::ScenarioSolverConnection scenarioSolverConnection;
+    Link<ScenarioSolverServices>::set(&scenarioSolverConnection);
     Link<ScenarioRecordModel>::set(&modelRecordLayouts);
     // File Open hands a superfile to its extraction; the Batch Run window picks scenarios in their tree
     static SuperfileCommands superfileCommands;
@@ -468,7 +471,8 @@ void ConnectLayers() {
     Link<SOLVMOD::JunctionPhysics>::set(&SOLVMOD::NetworkJunctionPhysics::Instance());
     // the run driver solves the working model through the network solve
     Link<SOLVMOD::NetworkSolver>::set(&SOLVMOD::ModelNetworkSolver::Instance());
-    Link<SOLVMOD::RunPauseCancel>::set(&SOLVMOD::IterationWindowFlags::Instance());
+    static SOLVMOD::IterationWindowFlags iterationWindowFlags;
+    Link<SOLVMOD::RunPauseCancel>::set(&iterationWindowFlags);
     // every run, interactive or batch, happens inside the iteration window, which also lists the run's messages;
     // a batch run's window closes itself
     static IterateForm iterateForm;
@@ -483,35 +487,51 @@ void ConnectLayers() {
     Link<SOLVMOD::ReferencePressureWindow>::set(&referencePressureWindow);
     // after a converged solve control, relief and check valves and curve compressors with conditional pressure
     // control take the states the solution asks for
-    Link<SOLVMOD::SpecialJunctionStates>::set(&SOLVMOD::NetworkSpecialStates::Instance());
+    static SOLVMOD::NetworkSpecialStates networkSpecialStates;
+    Link<SOLVMOD::SpecialJunctionStates>::set(&networkSpecialStates);
     // an extended-time run moves the boundary junctions along their tables between the steps
-    Link<SOLVMOD::StepJunctions>::set(&SOLVMOD::NetworkStepJunctions::Instance());
+    static SOLVMOD::NetworkStepJunctions networkStepJunctions;
+    Link<SOLVMOD::StepJunctions>::set(&networkStepJunctions);
     // a run keeps its results file, written from the solved model
-    Link<SOLVMOD::RunResultsFile>::set(&SOLVMOD::ScenarioResultsFile::Instance());
-    Link<SOLVMOD::TransientOutputSource>::set(&SOLVMOD::ModelResultsSource::Instance());
+    static SOLVMOD::ScenarioResultsFile scenarioResultsFile;
+    Link<SOLVMOD::RunResultsFile>::set(&scenarioResultsFile);
+    static SOLVMOD::ModelResultsSource modelResultsSource;
+    Link<SOLVMOD::TransientOutputSource>::set(&modelResultsSource);
     // a run's output is built into the Output window and written from it
     Link<SOLVMOD::RunShell>::set(&ModelRunShell::Instance());
     // `stravo --batch` prints each solved model's summary from that output build
     Link<BatchRunSummaries>::set(&ModelRunShell::Instance());
     // Save Output writes that Output window's text
-    Link<WindowTextFiles>::set(&OutputWindowText::Instance());
+    static OutputWindowText outputWindowText;
+    Link<WindowTextFiles>::set(&outputWindowText);
     // the results read the solved network's flow tolerances and junction losses
-    Link<SOLVMOD::FlowBalanceSource>::set(&SOLVMOD::NetworkFlowBalance::Instance());
-    Link<SOLVMOD::JunctionLossValues>::set(&SOLVMOD::NetworkJunctionLosses::Instance());
-    Link<SOLVMOD::ComponentResultData>::set(&SOLVMOD::NetworkComponentResults::Instance());
+    static SOLVMOD::NetworkFlowBalance networkFlowBalance;
+    Link<SOLVMOD::FlowBalanceSource>::set(&networkFlowBalance);
+    static SOLVMOD::NetworkJunctionLosses networkJunctionLosses;
+    Link<SOLVMOD::JunctionLossValues>::set(&networkJunctionLosses);
+    static SOLVMOD::NetworkComponentResults networkComponentResults;
+    Link<SOLVMOD::ComponentResultData>::set(&networkComponentResults);
     // the junction types read the solved pipes, the valve loss relations and the model's analysis settings
-    Link<JctSolverFlow>::set(&SOLVMOD::NetworkJctSolverFlow::Instance());
-    Link<ValveLossServices>::set(&SOLVMOD::NetworkValveLosses::Instance());
+    static SOLVMOD::NetworkJctSolverFlow networkJctSolverFlow;
+    Link<JctSolverFlow>::set(&networkJctSolverFlow);
+    static SOLVMOD::NetworkValveLosses networkValveLosses;
+    Link<ValveLossServices>::set(&networkValveLosses);
     // the run's set-up prepares the junctions' loss data again from their raw data sets
-    Link<SOLVMOD::LossDataPreparation>::set(&SOLVMOD::ModelLossDataPreparation::Instance());
-    Link<JctRunSettings>::set(&SOLVMOD::ModelRunSettings::Instance());
-    Link<SpecialValveCurve>::set(&AdvancedFeatureSwitches::Instance());
+    static SOLVMOD::ModelLossDataPreparation modelLossDataPreparation;
+    Link<SOLVMOD::LossDataPreparation>::set(&modelLossDataPreparation);
+    static SOLVMOD::ModelRunSettings modelRunSettings;
+    Link<JctRunSettings>::set(&modelRunSettings);
+    static AdvancedFeatureSwitches advancedFeatureSwitches;
+    Link<SpecialValveCurve>::set(&advancedFeatureSwitches);
     // the solver switches of the settings file's option sections reach every run set up after they are read
-    Link<IOFILES::SolverOptionsTarget>::set(&SolverOptionsHandOver::Instance());
+    static SolverOptionsHandOver solverOptionsHandOver;
+    Link<IOFILES::SolverOptionsTarget>::set(&solverOptionsHandOver);
     // the compressors' power and efficiency come from the model compressors' curves
-    Link<SOLVMOD::CompressorPerformance>::set(&SOLVMOD::CompressorPerformanceConnection::Instance());
+    static SOLVMOD::CompressorPerformanceConnection compressorPerformanceConnection;
+    Link<SOLVMOD::CompressorPerformance>::set(&compressorPerformanceConnection);
     // and the model compressors read their ideal power and pipe states from the solved network
-    Link<CompressorSolution>::set(&SOLVMOD::CompressorSolutionConnection::Instance());
+    static SOLVMOD::CompressorSolutionConnection compressorSolutionConnection;
+    Link<CompressorSolution>::set(&compressorSolutionConnection);
     ConnectWorkspaceModel();
     ConnectWorkspaceWindowParts();
     ConnectCostLayer();
@@ -565,7 +585,8 @@ void ConnectVisualReport() {
 
 void ConnectWorkspaceEditing() {
     // the workspace's edits reach the shell: the clearing of results, the model-change routine and the tools
-    Link<WorkspaceEditShell>::set(&WorkspaceEditLinks::Instance());
+    static WorkspaceEditLinks workspaceEditLinks;
+    Link<WorkspaceEditShell>::set(&workspaceEditLinks);
 }
 
 void ConnectCostEvaluation() {
@@ -630,6 +651,9 @@ void ConnectShell() {
     Link<ScenarioResultsClearing>::set(&scenarioResultsClearing);
     Link<FLUID::SearchResultsWindow>::set(&searchResults);
     Link<SOLVMOD::InfoWindow>::set(&infoWindow);
+    // Open, New and Close replace the open document with every part the modules keep of it
+    static WORKMOD::ModelDocumentParts documentParts;
+    Link<DocumentParts>::set(&documentParts);
     // a batch opens each model as the start-up opens one; its readiness is the command line's check list
     static SHELL::BatchShell batchShell;
     batchShell.Readiness = &CommandLineBatch();

@@ -2,6 +2,7 @@
 
 #include "app/AdvancedFeatureSwitches.h"
 #include "design/goalseek/GoalSeekServices.h"
+#include "files/FilesState.h"
 #include "ui/output/OutputForm.h"
 
 #include "files/OutputControl.h"
@@ -98,6 +99,7 @@
 #include "ui/common/Junction.h"
 #include "workspace/CGroup.h"
 #include "ui/shell/ModelReadiness.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -316,13 +318,13 @@ TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
     WorkingJunctionsRestored junctionsRestored;
     for (int16_t number : {3, 7}) Junctions.push_back(numberedJunction(number, 0));
     NumJcts = 2;
-    JctDeltas.clear();
-    JctDeltas.resize(2);
-    JctDeltas.Entries[1] = {1, "psid", 3, -7};
-    JctDeltas.Entries[2] = {1, "psid", 3, 5};
+    FilesState().JctDeltas.clear();
+    FilesState().JctDeltas.resize(2);
+    FilesState().JctDeltas.Entries[1] = {1, "psid", 3, -7};
+    FilesState().JctDeltas.Entries[2] = {1, "psid", 3, 5};
     OUTPUT::RemoveDeltasWithMissingObjects();
-    const JctDeltaList kept = JctDeltas;
-    JctDeltas.clear();
+    const JctDeltaList kept = FilesState().JctDeltas;
+    FilesState().JctDeltas.clear();
     ASSERT_EQ(kept.NumJctDeltas, 1);
     EXPECT_EQ(kept.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
 }
@@ -546,7 +548,7 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
     Link<GroupFromSelection>::Scoped groups{Link<GroupFromSelection>::get()};
     StartUp::ConnectWorkspaceWindowParts();
     ASSERT_NE(Link<GroupFromSelection>::get(), nullptr);
-    const int16_t before = GroupManager.NumGroups();
+    const int16_t before = WORKMOD::WorkspaceState().GroupManager.NumGroups();
     platform::ui::TestScript script;
     script.onModal<NameForm>([](NameForm& prompt) {
         EXPECT_EQ(prompt.caption(), "New Group");
@@ -554,7 +556,7 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
     });
     Link<GroupFromSelection>::get()->CreateGroupFromSelection();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(GroupManager.NumGroups(), before);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), before);
 }
 
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
@@ -596,7 +598,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
     EXPECT_EQ(Link<SOLVMOD::NetworkSolver>::get(), &SOLVMOD::ModelNetworkSolver::Instance());
-    EXPECT_EQ(Link<SOLVMOD::RunPauseCancel>::get(), &SOLVMOD::IterationWindowFlags::Instance());
+    EXPECT_NE(dynamic_cast<SOLVMOD::IterationWindowFlags*>(Link<SOLVMOD::RunPauseCancel>::get()), nullptr);
     // Runs happen inside the iteration window, which is also the run's message list.
     auto* iterateForm = dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get());
     ASSERT_NE(iterateForm, nullptr);
@@ -609,20 +611,20 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_EQ(Link<SOLVMOD::RunShell>::get(), &StartUp::ModelRunShell::Instance());
     EXPECT_EQ(Link<StartUp::BatchRunSummaries>::get(),
               static_cast<StartUp::BatchRunSummaries*>(&StartUp::ModelRunShell::Instance()));
-    EXPECT_EQ(Link<WindowTextFiles>::get(), &StartUp::OutputWindowText::Instance());
-    EXPECT_EQ(Link<SOLVMOD::RunResultsFile>::get(), &SOLVMOD::ScenarioResultsFile::Instance());
-    EXPECT_EQ(Link<SOLVMOD::TransientOutputSource>::get(), &SOLVMOD::ModelResultsSource::Instance());
-    EXPECT_EQ(Link<SOLVMOD::SpecialJunctionStates>::get(), &SOLVMOD::NetworkSpecialStates::Instance());
-    EXPECT_EQ(Link<SOLVMOD::StepJunctions>::get(), &SOLVMOD::NetworkStepJunctions::Instance());
-    EXPECT_EQ(Link<SOLVMOD::FlowBalanceSource>::get(), &SOLVMOD::NetworkFlowBalance::Instance());
-    EXPECT_EQ(Link<SOLVMOD::JunctionLossValues>::get(), &SOLVMOD::NetworkJunctionLosses::Instance());
-    EXPECT_EQ(Link<SOLVMOD::ComponentResultData>::get(), &SOLVMOD::NetworkComponentResults::Instance());
-    EXPECT_EQ(Link<JctSolverFlow>::get(), &SOLVMOD::NetworkJctSolverFlow::Instance());
-    EXPECT_EQ(Link<ValveLossServices>::get(), &SOLVMOD::NetworkValveLosses::Instance());
-    EXPECT_EQ(Link<JctRunSettings>::get(), &SOLVMOD::ModelRunSettings::Instance());
-    EXPECT_EQ(Link<SpecialValveCurve>::get(), &StartUp::AdvancedFeatureSwitches::Instance());
-    EXPECT_EQ(Link<SOLVMOD::CompressorPerformance>::get(), &SOLVMOD::CompressorPerformanceConnection::Instance());
-    EXPECT_EQ(Link<CompressorSolution>::get(), &SOLVMOD::CompressorSolutionConnection::Instance());
+    EXPECT_NE(dynamic_cast<StartUp::OutputWindowText*>(Link<WindowTextFiles>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::ScenarioResultsFile*>(Link<SOLVMOD::RunResultsFile>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::ModelResultsSource*>(Link<SOLVMOD::TransientOutputSource>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkSpecialStates*>(Link<SOLVMOD::SpecialJunctionStates>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkStepJunctions*>(Link<SOLVMOD::StepJunctions>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkFlowBalance*>(Link<SOLVMOD::FlowBalanceSource>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkJunctionLosses*>(Link<SOLVMOD::JunctionLossValues>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkComponentResults*>(Link<SOLVMOD::ComponentResultData>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkJctSolverFlow*>(Link<JctSolverFlow>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::NetworkValveLosses*>(Link<ValveLossServices>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::ModelRunSettings*>(Link<JctRunSettings>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<StartUp::AdvancedFeatureSwitches*>(Link<SpecialValveCurve>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::CompressorPerformanceConnection*>(Link<SOLVMOD::CompressorPerformance>::get()), nullptr);
+    EXPECT_NE(dynamic_cast<SOLVMOD::CompressorSolutionConnection*>(Link<CompressorSolution>::get()), nullptr);
     // Every junction type with a class today can be created, so the template junction holds them.
     for (JctTypeCode type : kTypesWithClasses) EXPECT_NE(JctTypeFactory::Create(code(type)), nullptr) << code(type);
     EXPECT_NE(Link<SystemPropertiesFormLinks::ModelJunctions>::get(), nullptr);

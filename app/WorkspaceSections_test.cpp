@@ -6,6 +6,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -18,6 +19,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +57,11 @@ std::map<int16_t, std::vector<std::string>> tagsOf(const CTagRegister& tags) {
 
 WorkspaceSnapshot snapshot() {
     WorkspaceSnapshot s;
-    for (int16_t i = 1; i <= AnnotateMgr.NumAnnotations(); ++i) s.annotations.push_back(AnnotateMgr.Annotation(i)->BuildData());
-    for (int16_t i = 1; i <= GroupManager.NumGroups(); ++i) s.groups.push_back(GroupManager.Group(i)->BuildData());
-    for (int16_t i = 1; i <= Bookmarks.NumBookmarks(); ++i) s.bookmarks.emplace_back(Bookmarks.BookmarkTag(i), Bookmarks.BookmarkObjType(i));
-    s.jctTags = tagsOf(WORKMOD::JctTagRegister);
-    s.pipeTags = tagsOf(WORKMOD::PipeTagRegister);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++i) s.annotations.push_back(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->BuildData());
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++i) s.groups.push_back(WORKMOD::WorkspaceState().GroupManager.Group(i)->BuildData());
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(); ++i) s.bookmarks.emplace_back(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(i), WORKMOD::WorkspaceState().Bookmarks.BookmarkObjType(i));
+    s.jctTags = tagsOf(WORKMOD::WorkspaceState().JctTagRegister);
+    s.pipeTags = tagsOf(WORKMOD::WorkspaceState().PipeTagRegister);
     return s;
 }
 
@@ -92,13 +94,13 @@ protected:
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         ScenarioManager = std::make_unique<CScenarioManager>();
-        DIALOG::ModelFilePath.clear();
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
+        Document().ModelFilePath.clear();
     }
 
     void open(const fs::path& path) {
         DIALOG::ForgetKeptSections();
-        DIALOG::ModelFilePath = path.string();
+        Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(), 0);
         std::string scenario = ScenarioManager->CurrentPathName();
         ScenarioManager->LoadNewScenario(scenario, false);
@@ -116,8 +118,8 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     ASSERT_GE(NumJcts, 2);
     const std::string base = ScenarioManager->CurrentPathName();
     // The example's numbers are registered for its scenario.
-    EXPECT_TRUE(WORKMOD::PipeTagRegister.IsTagInCurrentScenario(Pipes[1].Number()));
-    EXPECT_TRUE(WORKMOD::JctTagRegister.IsTagInCurrentScenario(Junctions[1]->Number()));
+    EXPECT_TRUE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(Pipes[1].Number()));
+    EXPECT_TRUE(WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(Junctions[1]->Number()));
 
     ASSERT_NE(ScenarioManager->AddScenario("Case A", base + "/Case A", base, "", false, false), -1);
     ASSERT_NE(ScenarioManager->AddScenario("Case A1", base + "/Case A/Case A1", base + "/Case A", "", false, false), -1);
@@ -125,24 +127,24 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     // As the scenario manager's Create Child does: each child starts as a copy of its parent.
     ScenarioManager->Scenario(2)->CopyMeFrom(*ScenarioManager->Scenario(1), false);
     ScenarioManager->Scenario(3)->CopyMeFrom(*ScenarioManager->Scenario(2), false);
-    EXPECT_EQ(WORKMOD::PipeTagRegister.TagNode(1)->NumScenarios(), 3);
+    EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->NumScenarios(), 3);
     // Renumbering a bookmarked and grouped pipe in the base scenario carries the number everywhere.
     const int16_t oldNumber = Pipes[1].Number();
-    Bookmarks.AddBookmark(oldNumber, 2);
-    Bookmarks.AddBookmark(Junctions[1]->Number(), 1);
-    ASSERT_TRUE(GroupManager.AddGroup("Main, Line"));
-    GroupManager.Group(1)->AddPipe(oldNumber);
-    GroupManager.Group(1)->AddJct(Junctions[2]->Number());
-    ASSERT_TRUE(GroupManager.AddGroup("Plant"));
-    GroupManager.Group(2)->AddSubGroup("Main, Line");
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(oldNumber, 2);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(Junctions[1]->Number(), 1);
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Main, Line"));
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(oldNumber);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(Junctions[2]->Number());
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Plant"));
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Main, Line");
     const int16_t newNumber = WORKMOD::GetNextFreePipeNumber(500);
     ASSERT_EQ(newNumber, 500);
     Pipes[1].Number(newNumber);
-    EXPECT_EQ(Bookmarks.BookmarkTag(1), newNumber);
-    EXPECT_EQ(GroupManager.Group(1)->PipeTag(1), newNumber);
-    EXPECT_FALSE(WORKMOD::PipeTagRegister.IsTagOKToUse(newNumber));
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), newNumber);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), newNumber);
+    EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(newNumber));
 
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.ShowText = note.ShowLine = true;
     note.Text = std::string("Compressor, station") + '\x14' + "north";
     note.X1 = 100;
@@ -151,7 +153,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     note.Y2 = 500;
     note.AnchorType = 2;
     note.AnchorObjTag = newNumber;
-    CAnnotation& onlyInA = AnnotateMgr.CreateNew();
+    CAnnotation& onlyInA = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     onlyInA.ShowInAllScenarios = false;
     onlyInA.AddScenario(base + "/Case A");
     onlyInA.ShowTextBox = true;
@@ -165,9 +167,9 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     EXPECT_NE(sections.find("[GROUPS]\r\nNumberOfGroups =2"), std::string::npos);
 
     // Another session: the same model read from the file.
-    AnnotateMgr.ClearAllAnnotations();
-    GroupManager.ClearAllGroups();
-    Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
     open(model_);
     EXPECT_EQ(ScenarioManager->NumScenarios(), 3);
     expectSame(snapshot(), written);
@@ -178,19 +180,19 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     std::ostringstream out, err;
     RunBatchCommandLine({model_.string()}, out, err);
     expectSame(snapshot(), written);
-    DIALOG::ModelFilePath = (folder_ / "after-batch.svx").string();
+    Document().ModelFilePath = (folder_ / "after-batch.svx").string();
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(sectionsOf(testsupport::readWholeFile(folder_ / "after-batch.svx")), sections);
 }
 
 TEST_F(WorkspaceFileSections, AModelWithoutTheSectionsLeavesNoneAndWritesNone) {
-    Bookmarks.AddBookmark(1, 1);  // left over from another model
-    GroupManager.AddGroup("Old");
-    AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);  // left over from another model
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("Old");
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     open(model_);
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 0);
-    EXPECT_EQ(GroupManager.NumGroups(), 0);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     const std::string text = testsupport::readWholeFile(model_);
     for (const char* heading : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]"}) EXPECT_EQ(text.find(heading), std::string::npos);
@@ -205,12 +207,12 @@ TEST_F(WorkspaceFileSections, DamagedSectionsWarnAndKeepWhatIsReadable) {
                     "NumberOfGroups =2\r\nGroup 2 =,2,5\r\n");
     folder_.write("network.svx", text);
     open(model_);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 2);
-    EXPECT_FLOAT_EQ(AnnotateMgr.Annotation(1)->X2, 2);
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 0);
-    ASSERT_EQ(GroupManager.NumGroups(), 1);
-    EXPECT_EQ(GroupManager.Group(1)->GroupName, "Group 1");
-    EXPECT_EQ(GroupManager.Group(1)->PipeTag(1), 5);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->X2, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
+    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->GroupName, "Group 1");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), 5);
     bool warned = false;
     for (const auto& m : answers_->messages) warned = warned || m.text.find("Annotation 2") != std::string::npos;
     for (const auto& t : answers_->loggedTexts) warned = warned || t.find("Annotation 2") != std::string::npos;
@@ -266,7 +268,7 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     EXPECT_FALSE(Pipes[1].Selected);
     DialogLinks::workspace().SelectObject(true, 1, true);
     EXPECT_TRUE(Pipes[1].Selected);
-    EXPECT_EQ(WORKMOD::NumSelectedPipes, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     WORKMOD::ClearSelectionState();
     // The base scenario has no parent; a child finds the parent's junction in the parent's list.
     ScenarioManager = std::make_unique<CScenarioManager>();

@@ -11,6 +11,7 @@
 #include "files/CScenarioManager.h"
 #include "foundation/AppGlobals.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
@@ -98,8 +99,8 @@ BENCHMARK(ScrollVisualReport)->Arg(1000)->Arg(10000)->Unit(benchmark::kMilliseco
 void OpenResultsFile(benchmark::State& state) {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "stravo-visual-report-bench";
     std::filesystem::create_directories(folder);
-    const std::string savedPath = ModelPathName;
-    ModelPathName = (folder / "model.sfm").string();
+    const std::string savedPath = Document().ModelFilePath;
+    Document().ModelFilePath = (folder / "model.sfm").string();
     ScenarioManager = std::make_unique<CScenarioManager>();
     CScenario& scenario = *ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
@@ -112,7 +113,7 @@ void OpenResultsFile(benchmark::State& state) {
     }
     TransientOutput.CloseFile(true);
     ScenarioManager.reset();
-    ModelPathName = savedPath;
+    Document().ModelFilePath = savedPath;
     std::filesystem::remove_all(folder);
 }
 BENCHMARK(OpenResultsFile)->Unit(benchmark::kMicrosecond);

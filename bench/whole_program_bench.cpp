@@ -31,6 +31,7 @@
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
@@ -131,12 +132,12 @@ public:
     bool OpenStartupProject(const std::string& path) override {
         releaseModel();
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
-        DIALOG::ModelFilePath = path;
+        Document().ModelFilePath = path;
         {
             Timed t(phases.read);
             if (DIALOG::ReadModelFile() != 0) return false;
         }
-        DIALOG::ModelName = path;
+        Document().ModelName = path;
         Timed t(phases.setUp);
         if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
             std::string scenario = ScenarioManager->CurrentPathName();

@@ -15,6 +15,7 @@
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModelLinks.h"
 #include "workspace/WorkspaceModule.h"
@@ -23,6 +24,7 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceLabels.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ struct Workspace {
 // A fresh model of n junctions and n pipes, nothing selected.
 void generate(int32_t n) {
     // each run has a window of its own, whose label array starts empty
-    WORKMOD::NumObjectLabels = 0;
+    WorkspaceWindowState().NumObjectLabels = 0;
     COMPDATA::ClearJunctionTypeArrays();
     Pipes.assign(1, CPipe{});
     // The pipe list as a model's reading makes it: reserved whole and faulted in huge pages.
@@ -56,8 +58,8 @@ void generate(int32_t n) {
     ScenarioManager = std::make_unique<CScenarioManager>();
     RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    WORKMOD::JctTagRegister.Clear();
-    WORKMOD::PipeTagRegister.Clear();
+    WORKMOD::WorkspaceState().JctTagRegister.Clear();
+    WORKMOD::WorkspaceState().PipeTagRegister.Clear();
     WORKMOD::ClearSelectionState();
     const std::string base = ScenarioManager->CurrentPathName();
     for (int32_t i = 1; i <= n; ++i) {
@@ -70,7 +72,7 @@ void generate(int32_t n) {
         jct.ShowOnWorkspace = 8;
         jct.ImageLeft(static_cast<float>((i - 1) % kPerRow) * kSpacing + 600);
         jct.ImageTop(static_cast<float>((i - 1) / kPerRow) * kSpacing + 600);
-        WORKMOD::JctTagRegister.AddTag(static_cast<int16_t>(i), base, type);
+        WORKMOD::WorkspaceState().JctTagRegister.AddTag(static_cast<int16_t>(i), base, type);
     }
     for (int32_t i = 1; i <= n; ++i) {
         Pipes.emplace_back();
@@ -84,7 +86,7 @@ void generate(int32_t n) {
         pipe.Ywksp(1, from.ImageTop() + 240);
         pipe.Xwksp(2, to.ImageLeft() + 240);
         pipe.Ywksp(2, to.ImageTop() + 240);
-        WORKMOD::PipeTagRegister.AddTag(static_cast<int16_t>(i), base, 0);
+        WORKMOD::WorkspaceState().PipeTagRegister.AddTag(static_cast<int16_t>(i), base, 0);
     }
 }
 
@@ -108,7 +110,7 @@ BENCHMARK(FullRedraw)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Compl
 void SelectObjectsInBox(benchmark::State& state) {
     Workspace w;
     generate(static_cast<int32_t>(state.range(0)));
-    for (auto _ : state) w.work.SelectObjectsInBox(0, 0, WORKMOD::MaxWorkspaceWidth, WORKMOD::MaxWorkspaceHeight, 2);
+    for (auto _ : state) w.work.SelectObjectsInBox(0, 0, WORKMOD::WorkspaceState().MaxWorkspaceWidth, WORKMOD::WorkspaceState().MaxWorkspaceHeight, 2);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(SelectObjectsInBox)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->Complexity();

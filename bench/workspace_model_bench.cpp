@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ int16_t numberAt(int32_t i, int32_t n) { return static_cast<int16_t>((static_cas
 void BuildRegisters(benchmark::State& state) {
     const auto n = static_cast<int32_t>(state.range(0));
     for (auto _ : state) {
-        WORKMOD::JctTagRegister.Clear();
-        WORKMOD::PipeTagRegister.Clear();
+        WORKMOD::WorkspaceState().JctTagRegister.Clear();
+        WORKMOD::WorkspaceState().PipeTagRegister.Clear();
         for (const std::string& path : kScenarios)
             for (int32_t i = 0; i < n; ++i) {
-                WORKMOD::PipeTagRegister.AddTag(numberAt(i, n), path, 0);
-                WORKMOD::JctTagRegister.AddTag(numberAt(i, n), path, 1);
+                WORKMOD::WorkspaceState().PipeTagRegister.AddTag(numberAt(i, n), path, 0);
+                WORKMOD::WorkspaceState().JctTagRegister.AddTag(numberAt(i, n), path, 1);
             }
-        benchmark::DoNotOptimize(WORKMOD::PipeTagRegister.NumTagsUsed());
+        benchmark::DoNotOptimize(WORKMOD::WorkspaceState().PipeTagRegister.NumTagsUsed());
     }
     state.SetComplexityN(n);
 }
@@ -37,9 +38,9 @@ BENCHMARK(BuildRegisters)->Arg(999)->Arg(9999)->Unit(benchmark::kMillisecond)->C
 
 void FindNextTag(benchmark::State& state) {
     const auto n = static_cast<int32_t>(state.range(0));
-    WORKMOD::PipeTagRegister.Clear();
-    for (int32_t i = 0; i < n; ++i) WORKMOD::PipeTagRegister.AddTag(numberAt(i, n), kScenarios[0], 0);
-    for (auto _ : state) benchmark::DoNotOptimize(WORKMOD::PipeTagRegister.FindNextTag(static_cast<int16_t>(n / 2)));
+    WORKMOD::WorkspaceState().PipeTagRegister.Clear();
+    for (int32_t i = 0; i < n; ++i) WORKMOD::WorkspaceState().PipeTagRegister.AddTag(numberAt(i, n), kScenarios[0], 0);
+    for (auto _ : state) benchmark::DoNotOptimize(WORKMOD::WorkspaceState().PipeTagRegister.FindNextTag(static_cast<int16_t>(n / 2)));
 }
 BENCHMARK(FindNextTag)->Arg(999)->Arg(9999);
 

@@ -1,5 +1,6 @@
 // A scenario's identity, file names, stored pipe and junction lines and the full lists of its objects.
 #include "files/CScenario.h"
+#include "foundation/ModelDocument.h"
 #include "platform/LineReading.h"
 
 #include "files/CScenarioManager.h"
@@ -26,9 +27,9 @@ std::string trimmed(const std::string& text) {
 // The path of a file of that name in the current model file's folder.
 std::string besideModelFile(const std::string& name) {
     // The folder's own separator, so that the path opens on this system.
-    const auto slash = ModelPathName.find_last_of("\\/");
+    const auto slash = Document().ModelFilePath.find_last_of("\\/");
     if (slash == std::string::npos) return name;
-    return ModelPathName.substr(0, slash + 1) + name;
+    return Document().ModelFilePath.substr(0, slash + 1) + name;
 }
 
 }  // namespace

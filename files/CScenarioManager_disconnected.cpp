@@ -4,6 +4,7 @@
 #include "files/ModelFile.h"
 #include "files/ScenarioLinks.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JunctionList.h"
@@ -57,5 +58,5 @@ void CScenarioManager::MakeDisconnectedScenario(std::string& newScenarioName) {
     current->UpdateScenario(true);
     if (ScenarioWorkspaceLink* workspace = Link<ScenarioWorkspaceLink>::get()) workspace->ResetWorkspaceState();
     SetScenario(currentPath);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/OutputFileNames.h"
 #include "files/ScenarioDifferences.h"
@@ -308,7 +309,7 @@ int16_t CScenarioManager::ReadAllScenarios(std::istream& file, int16_t OrigFileA
         RegisterScenarioTags(1, SD::kJunction, {});
     }
     // The object states of a converted model are not this version's: the first change resets them.
-    OutputConverted = converted ? int16_t{-1} : int16_t{0};
+    FilesState().OutputConverted = converted ? int16_t{-1} : int16_t{0};
     return 0;
 }
 
@@ -347,7 +348,7 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t
         loadParentListsFromFullData(0);
     }
     for (int16_t i = 1; i <= n; ++i) Scenario(i)->BuildScenarioUDTs(true);
-    OutputConverted = -1;
+    FilesState().OutputConverted = -1;
     return 0;
 }
 

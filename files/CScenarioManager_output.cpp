@@ -8,6 +8,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputFileNames.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "platform/FileOperations.h"
 
@@ -27,7 +28,7 @@ void removeFile(const std::string& path) {
 
 // The path beside the model file, written the way the scenarios write their full paths.
 std::string modelFolderPath(const std::string& name) {
-    const std::string& model = DIALOG::ModelFilePath;
+    const std::string& model = Document().ModelFilePath;
     const auto slash = model.find_last_of("\\/");
     return slash == std::string::npos ? name : model.substr(0, slash + 1) + name;
 }

@@ -7,6 +7,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/CostSettingsLink.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "model/junctions/JunctionServices.h"
 #include "files/ScenarioLinks.h"
@@ -69,7 +70,7 @@ std::string CScenario::LoadScenario(bool DoObjcts) {
     // (below, with the objects) shows output again. Whatever results it shows come from that archive, which the
     // next change must clear too.
     OutputControl.OutputExists = 0;
-    OutputFromArchive = -1;
+    FilesState().OutputFromArchive = -1;
     // An energy cost kept in an older cost database becomes the scenario's fixed energy cost.
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->ReadEnergyCostFromDatabases();
     if (!DoObjcts) return {};

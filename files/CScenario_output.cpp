@@ -2,6 +2,7 @@
 #include "files/CScenario.h"
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/PreferenceValues.h"
 #include "files/OutputPreferenceKeys.h"
 #include "foundation/Fields.h"
@@ -252,7 +253,7 @@ void CScenario::SetOutputDataSameAsParent(int16_t level) const {
         for (const SwitchKey& s : kFormatSwitches) w.*(s.field) = p.*(s.field);
         w.TimeFormat = p.TimeFormat;
     }
-    if (doLevel(13)) DeltaOutputEntries = ParentJctDeltas;
+    if (doLevel(13)) FilesState().JctDeltas = ParentJctDeltas;
     if (level == 0) w.MultiScenOutput = p.MultiScenOutput;
 }
 

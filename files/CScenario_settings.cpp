@@ -3,6 +3,7 @@
 #include "files/CScenario.h"
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/InternalResultColumns.h"
 #include "files/PreferenceValues.h"
 #include "files/ScenarioKeyRules.h"
@@ -176,7 +177,7 @@ void CScenario::RecordSettingsFromWorkingModel() {
     ScenarioSolutionControl = SolutionControl;
     ScenarioSysProps = SystemPropertiesData::DeepCopy(SystemProperties);
     ScenarioOutputControl = OutputControl;
-    ScenarioJctDeltas = DeltaOutputEntries;
+    ScenarioJctDeltas = FilesState().JctDeltas;
     ScenarioTransientControl = TransientControl;
     ScenarioVRControl = VisualReportControl;
     ScenarioOptControl = OptimizationControl;
@@ -202,7 +203,7 @@ void CScenario::LoadSettingsIntoWorkingModel() const {
     OutputControl = ScenarioOutputControl;
     // The internal results' columns follow the pipe table of the output control now in force.
     OUTPUT::SetupInternalResultColumns();
-    DeltaOutputEntries = ScenarioJctDeltas;
+    FilesState().JctDeltas = ScenarioJctDeltas;
     TransientControl = ScenarioTransientControl;
     VisualReportControl = ScenarioVRControl;
     OptimizationControl = ScenarioOptControl;

@@ -9,6 +9,7 @@
 #include "foundation/AppGlobals.h"
 #include "files/ScenarioTestNames.h"
 #include "files/ScenarioLinks.h"
+#include "foundation/ModelDocument.h"
 
 #include <algorithm>
 #include <map>
@@ -175,7 +176,7 @@ TEST_F(ScenarioObject, DisconnectingChangesTheRunSettingsOnlyOnce) {
 }
 
 TEST_F(ScenarioObject, FileNamesAndTheirFullPaths) {
-    ModelPathName = "/models/plant/Plant.sfm";
+    Document().ModelFilePath = "/models/plant/Plant.sfm";
     CScenario& s = scenario(kBase);
     s.TransientOutputFileName("Plant_1.out");
     EXPECT_EQ(s.TransientOutputFileNameFullPath(), "/models/plant/Plant_1.out");
@@ -185,7 +186,7 @@ TEST_F(ScenarioObject, FileNamesAndTheirFullPaths) {
     EXPECT_EQ(s.KBaseOutputFileNameFullPath(), "");
     s.KBaseOutputFileName("k1.kbc");
     EXPECT_EQ(s.KBaseOutputFileNameFullPath(), "/models/plant/k1.kbc");
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(ScenarioObject, FluidDescriptions) {

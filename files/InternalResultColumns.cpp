@@ -1,6 +1,7 @@
 // The columns of the internal pipe results.
 #include "files/InternalResultColumns.h"
 
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/OutputParameters.h"
 #include "units/ParameterUnitPreferences.h"
@@ -10,8 +11,6 @@
 
 namespace OUTPUT {
 
-std::vector<int16_t> InternalColumnOrder(kNumInternalParams + 1, 0);
-int16_t NumInternalColumns = 1;
 
 namespace {
 
@@ -44,9 +43,9 @@ int16_t InternalParameterOfPipeParameter(int16_t pipeParamId) {
 }
 
 void SetupInternalResultColumns() {
-    InternalColumnOrder.assign(kNumInternalParams + 1, 0);
-    NumInternalColumns = 1;
-    InternalColumnOrder[1] = 1;
+    FilesState().InternalColumnOrder.assign(kNumInternalParams + 1, 0);
+    FilesState().NumInternalColumns = 1;
+    FilesState().InternalColumnOrder[1] = 1;
     if (COutputParam* length = PipeSectionOutputParams.param(1)) {
         const COutputParam* pipeLength = PipeOutputParams.param(kPipeLengthParam);
         if (pipeLength && IsPipeParameterShown(kPipeLengthParam))
@@ -58,15 +57,15 @@ void SetupInternalResultColumns() {
     for (int16_t pipeId : OutputControl.PipeTableParams.ids()) {
         const int16_t k = InternalParameterOfPipeParameter(pipeId);
         if (k == 0) continue;
-        const auto placed = InternalColumnOrder.begin() + 1;
-        if (std::find(placed, placed + NumInternalColumns, k) != placed + NumInternalColumns) continue;
-        ++NumInternalColumns;
-        InternalColumnOrder[static_cast<size_t>(NumInternalColumns)] = k;
+        const auto placed = FilesState().InternalColumnOrder.begin() + 1;
+        if (std::find(placed, placed + FilesState().NumInternalColumns, k) != placed + FilesState().NumInternalColumns) continue;
+        ++FilesState().NumInternalColumns;
+        FilesState().InternalColumnOrder[static_cast<size_t>(FilesState().NumInternalColumns)] = k;
         COutputParam* internal = PipeSectionOutputParams.param(k);
         const COutputParam* source = PipeOutputParams.param(pipeId);
         if (!internal) continue;
         if (source) internal->Units = source->Units;
-        internal->DisplayOrder = NumInternalColumns;
+        internal->DisplayOrder = FilesState().NumInternalColumns;
     }
 }
 

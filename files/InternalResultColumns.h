@@ -12,9 +12,6 @@ inline constexpr int16_t kNumInternalParams = 28;
 inline constexpr int16_t kInternalReynoldsNumber = 16;
 inline constexpr int16_t kInternalMassFlow = 18;
 
-// Column order of the internal table: ids 1..NumInternalColumns (element 0 unused); the first is always Length.
-extern std::vector<int16_t> InternalColumnOrder;
-extern int16_t NumInternalColumns;
 
 // The internal parameter that follows a pipe output parameter id; 0 for an id without internal column.
 int16_t InternalParameterOfPipeParameter(int16_t pipeParamId);

@@ -4,8 +4,10 @@
 #include <fstream>
 
 #include "files/ModelFile.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctTank.h"
@@ -31,20 +33,20 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        DIALOG::SaveLastScenario = true;
-        DIALOG::PromptForScenario = false;
-        DIALOG::ModelSavedFlag = -1;
+        FilesState().SaveLastScenario = true;
+        FilesState().PromptForScenario = false;
+        Document().ModelSavedFlag = -1;
     }
     void TearDown() override {
-        DIALOG::ModelFilePath.clear();
-        DIALOG::SaveLastScenario = false;
+        Document().ModelFilePath.clear();
+        FilesState().SaveLastScenario = false;
         ScenarioTest::TearDown();
     }
     // A copy of the fixture in a folder of its own, opened.
     int16_t open(const std::string& name) {
         std::filesystem::copy_file(kFixtures + name, folder / name);
-        DIALOG::ModelFilePath = (folder / name).string();
-        DIALOG::ModelName = name;
+        Document().ModelFilePath = (folder / name).string();
+        Document().ModelName = name;
         return DIALOG::ReadModelFile();
     }
     // Every scenario's stored pipe and junction lines, in order.
@@ -68,9 +70,9 @@ protected:
             ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
             EXPECT_EQ(storedLines(), before);
         }
-        const std::string saved = testsupport::readWholeFile(DIALOG::ModelFilePath);
+        const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
         ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-        EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), saved);
+        EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), saved);
     }
     testsupport::TempFolder folder;
     // The junction types the fixtures hold, registered as the program registers them at start-up.
@@ -101,8 +103,8 @@ TEST_F(LegacyFileTest, NorielFileAsksConvertsAndOpensOnTheBaseScenario) {
     for (size_t i = 0; i < child.size(); ++i)
         EXPECT_EQ(child[i], i == 0 ? "1" : i == 4 ? "5" : "") << "field " << i + 1;
     EXPECT_EQ(manager().Scenario(1)->ScenarioOutputControl.AnalysisReference, "Pump station study");
-    EXPECT_EQ(DIALOG::ModelName, "noriel-5.0.svx");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelName, "noriel-5.0.svx");
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST(LegacyJunctionLines, NorielFiveLinesGetTheirHeaderFields) {
@@ -182,7 +184,7 @@ TEST_F(LegacyFileTest, PalvineFiveFileGetsItsHeaderFieldsAndOpensOnTheBaseScenar
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(1, false).rfind("1,12,16,2,Header,1,1,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,14,16,2,Drain,", 0), 0u);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,14,Drain");
-    EXPECT_EQ(DIALOG::ModelName, "palvine-5.0.pvx");
+    EXPECT_EQ(Document().ModelName, "palvine-5.0.pvx");
     expectSaveReopenReproduces();
 }
 
@@ -264,20 +266,20 @@ TEST_F(LegacyFileTest, BriselFileOpensAndOffersTheRename) {
     EXPECT_EQ(manager().Scenario(1)->ScenarioJctData(2, false).rfind("1,2,16,2,Outlet,", 0), 0u);
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(1, false).rfind("1,P1,feet,feet,0,1,100,0,", 0), 0u);
     EXPECT_EQ(answers->lastMessage().rfind("When the file is saved it will be in Corvane Stravo", 0), 0u);
-    EXPECT_EQ(DIALOG::ModelName, "brisel-2.0.bln");
+    EXPECT_EQ(Document().ModelName, "brisel-2.0.bln");
 }
 
 TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
     std::string text = testsupport::readWholeFile(kFixtures + "stravo-3.2.svx");
     text.replace(text.find("[JUNCTIONS -- SCENARIO #1"), 0, "[SETTINGS]\r\nMethod= 3\r\n\r\n");
-    DIALOG::ModelFilePath = (folder / "settings.svx").string();
-    DIALOG::ModelName = "settings.svx";
-    std::ofstream(DIALOG::ModelFilePath, std::ios::binary) << text;
-    DIALOG::SaveLastScenario = false;  // the base scenario, whose settings the file holds
+    Document().ModelFilePath = (folder / "settings.svx").string();
+    Document().ModelName = "settings.svx";
+    std::ofstream(Document().ModelFilePath, std::ios::binary) << text;
+    FilesState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
     EXPECT_EQ(SolutionControl.Method, 3);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    EXPECT_NE(testsupport::readWholeFile(DIALOG::ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
+    EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
 }
 
 TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
@@ -291,7 +293,7 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     EXPECT_EQ(manager().Scenario(2)->NumScenarioJctsTotal, 0);
 
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    const std::string saved = testsupport::readWholeFile(DIALOG::ModelFilePath);
+    const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     EXPECT_EQ(saved.rfind("CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n", 0), 0u);
     ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0);
@@ -300,35 +302,35 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0);
-    const std::string again = testsupport::readWholeFile(DIALOG::ModelFilePath);
+    const std::string again = testsupport::readWholeFile(Document().ModelFilePath);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), again);
+    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), again);
 }
 
 // A converted model's object states are not this version's and a loaded scenario's results are its archive's:
 // both flags tell the first change after opening what it must clear. Opened again in today's format, the model is
 // no longer a converted one.
 TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
-    OutputConverted = 0;
-    OutputFromArchive = 0;
+    FilesState().OutputConverted = 0;
+    FilesState().OutputFromArchive = 0;
     answers->answerMessage(platform::vbYes);  // convert
     answers->answerMessage(platform::vbYes);  // rename
     ASSERT_EQ(open("noriel-5.0.mdl"), 0) << answers->lastMessage();
-    EXPECT_EQ(OutputConverted, -1) << "another product";
-    EXPECT_EQ(OutputFromArchive, -1);
+    EXPECT_EQ(FilesState().OutputConverted, -1) << "another product";
+    EXPECT_EQ(FilesState().OutputFromArchive, -1);
 
     ScenarioManager = std::make_unique<CScenarioManager>();
-    OutputConverted = 0;
-    OutputFromArchive = 0;
+    FilesState().OutputConverted = 0;
+    FilesState().OutputFromArchive = 0;
     ASSERT_EQ(open("stravo-3.2.svx"), 0) << answers->lastMessage();
-    EXPECT_EQ(OutputConverted, -1) << "an older version of this program";
-    EXPECT_EQ(OutputFromArchive, -1);
+    EXPECT_EQ(FilesState().OutputConverted, -1) << "an older version of this program";
+    EXPECT_EQ(FilesState().OutputFromArchive, -1);
 
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
-    EXPECT_EQ(OutputConverted, 0);
-    OutputFromArchive = 0;
+    EXPECT_EQ(FilesState().OutputConverted, 0);
+    FilesState().OutputFromArchive = 0;
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include <string>
 
 #include "files/ModelFile.h"
+#include "files/FilesState.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/Messages.h"
+#include "foundation/ModelDocument.h"
 #include "platform/FileErrors.h"
 #include "platform/FileOperations.h"
 #include "platform/Prompt.h"
@@ -47,9 +49,9 @@ bool makeBackup(const std::string& model, int16_t count) {
 }  // namespace
 
 void BackupModelFile() {
-    const std::string model = DIALOG::ModelFilePath;
+    const std::string model = Document().ModelFilePath;
     if (!CommonFiles::FileExists(model)) return;
-    if (!makeBackup(model, DIALOG::NumberOfBackups)) COMMON::ShowMessage(kModelBackupError, platform::vbExclamation);
+    if (!makeBackup(model, FilesState().NumberOfBackups)) COMMON::ShowMessage(kModelBackupError, platform::vbExclamation);
 }
 
 }  // namespace IOFILES

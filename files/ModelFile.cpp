@@ -1,5 +1,7 @@
 // The model file: every section in its place on writing, found by its heading on reading.
 #include "files/ModelFile.h"
+#include "files/FilesState.h"
+#include "foundation/ModelDocument.h"
 #include "platform/LineReading.h"
 
 #include <algorithm>
@@ -239,7 +241,7 @@ void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildre
     file << " " << kEol << "[SCENARIO MANAGER]" << kEol;
     if (ScenarioManager) {
         if (startingScenario == 0) {
-            ScenarioManager->SaveScenarioManager(file, SaveLastScenario);
+            ScenarioManager->SaveScenarioManager(file, FilesState().SaveLastScenario);
         } else {
             ScenarioManager->WriteScenariosStartingAt(file, startingScenario, includeChildren);
         }
@@ -394,11 +396,11 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
         }
         return true;
     }
-    if (NumberOfBackups > 0) IOFILES::BackupModelFile();
+    if (FilesState().NumberOfBackups > 0) IOFILES::BackupModelFile();
     // A model saved through a link replaces the link's target: the link is the user's way to the file.
     std::string failure;
     const bool written = CommonFiles::RewriteFile(
-        ModelFilePath,
+        Document().ModelFilePath,
         [&](std::ostream& file) {
             writeBody(file, startingScenario, includeChildren);
             return static_cast<bool>(file);
@@ -408,7 +410,7 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
         showSaveError(failure);
         return false;
     }
-    ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     return true;
 }
 
@@ -419,16 +421,16 @@ void WarnFileReadUsingDefaults(const std::string& text) {
 }
 
 int16_t ReadModelFile(const std::string& path) {
-    ModelFilePath = path;
+    Document().ModelFilePath = path;
     return ReadModelFile();
 }
 
 int16_t ReadModelFile() {
     // A FIFO or a device under a model's name would block the open or feed the reader without end.
     std::string notRegular;
-    if (!platform::isRegularFile(ModelFilePath, &notRegular)) return failRead(notRegular);
-    std::ifstream file = platform::openRegularFile(ModelFilePath);
-    if (!file) return failRead("File not found: " + ModelFilePath);
+    if (!platform::isRegularFile(Document().ModelFilePath, &notRegular)) return failRead(notRegular);
+    std::ifstream file = platform::openRegularFile(Document().ModelFilePath);
+    if (!file) return failRead("File not found: " + Document().ModelFilePath);
     std::string step;
     return ReadModelStream(file, step);
 }
@@ -634,7 +636,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
         const auto OrigFileAppNum = static_cast<int16_t>(header.productCode);
         const float OrigFileVer = header.version;
         std::string errLocation;
-        ScenarioManager->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, ModelName);
+        ScenarioManager->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, Document().ModelName);
         if (!errLocation.empty()) {
             WarnFileReadUsingDefaults(errLocation);
             return failRead(failureStep = errLocation);
@@ -657,9 +659,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
     failureStep = "Loading Scenario";
     status(failureStep);
     if (ScenarioManager && ScenarioManager->NumScenarios() >= 1) {
-        int16_t index = (SaveLastScenario && !sibling) ? ScenarioManager->InitialScenarioNum : int16_t{1};
+        int16_t index = (FilesState().SaveLastScenario && !sibling) ? ScenarioManager->InitialScenarioNum : int16_t{1};
         if (index < 1 || index > ScenarioManager->NumScenarios()) index = 1;
-        if (index > 1 && PromptForScenario && !BatchMode) {
+        if (index > 1 && FilesState().PromptForScenario && !BatchMode) {
             if (ModelFileShell* s = shell()) {
                 bool remember = false;
                 const int16_t answer = s->AskStartupScenario(ScenarioManager->Scenario(index)->FullPath, remember);
@@ -670,8 +672,8 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
                     index = 0;
                 }
                 if (remember) {
-                    PromptForScenario = false;
-                    SaveLastScenario = answer == 1;
+                    FilesState().PromptForScenario = false;
+                    FilesState().SaveLastScenario = answer == 1;
                     s->WriteGeneralPreferences();
                 }
             }
@@ -699,9 +701,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
                                                  " format. Do you want to rename the file with .SVX extension?",
                                              platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
         if (answer == platform::vbYes) {
-            if (ModelName.size() >= 3) ModelName.replace(ModelName.size() - 3, 3, "svx");
-            if (ModelFilePath.size() >= 3) ModelFilePath.replace(ModelFilePath.size() - 3, 3, "svx");
-            ModelSavedFlag = 0;
+            if (Document().ModelName.size() >= 3) Document().ModelName.replace(Document().ModelName.size() - 3, 3, "svx");
+            if (Document().ModelFilePath.size() >= 3) Document().ModelFilePath.replace(Document().ModelFilePath.size() - 3, 3, "svx");
+            Document().ModelSavedFlag = 0;
         }
     }
     if (ScenarioManager) status("Scenario: " + ScenarioManager->CurrentPathName());

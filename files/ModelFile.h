@@ -6,19 +6,9 @@
 #include <string>
 
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 
 namespace DIALOG {
-
-// The open model: its file, its name ("Untitled" until saved) and whether it equals its file (-1) or was
-// changed since (0).
-inline std::string& ModelFilePath = ::ModelPathName;
-inline std::string ModelName = "Untitled";
-inline int16_t ModelSavedFlag = -1;
-
-// General preferences that the file code reads.
-inline int16_t NumberOfBackups = 0;
-inline bool SaveLastScenario = false;
-inline bool PromptForScenario = false;
 
 }  // namespace DIALOG
 

@@ -5,8 +5,10 @@
 #include <memory>
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "foundation/CRawDataManager.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -20,9 +22,11 @@ ModelFileShell* shell() { return Link<ModelFileShell>::get(); }
 
 bool isUntitled(const std::string& name) { return TextBasics::upperCased(TextBasics::trimmed(name)) == "UNTITLED"; }
 
-// Without a shell the managers this code owns are reset here, so a headless open starts clean.
+// The document before goes whole; without a shell the managers this code owns are made here, so a headless open
+// starts clean.
 void resetModel() {
     ForgetKeptSections();
+    ReplaceDocument();
     if (ModelFileShell* s = shell()) {
         s->ResetModel();
         return;
@@ -33,9 +37,9 @@ void resetModel() {
 
 void setupNewProject() {
     resetModel();
-    ModelName = "Untitled";
-    ModelFilePath.clear();
-    ModelSavedFlag = -1;
+    Document().ModelName = "Untitled";
+    Document().ModelFilePath.clear();
+    Document().ModelSavedFlag = -1;
     if (ModelFileShell* s = shell()) s->SetupNewProject();
     SetWindowCaptions();
 }
@@ -44,8 +48,8 @@ std::string fileTitle(const std::string& path) { return std::filesystem::path(pa
 
 // The unsaved-changes question; false when the user cancelled (also a cancelled Save As).
 bool offerToSave() {
-    if (ModelSavedFlag != 0) return true;
-    const auto answer = platform::MsgBox("Save changes to '" + ModelName + "'?",
+    if (Document().ModelSavedFlag != 0) return true;
+    const auto answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
                                          platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
     if (answer == platform::vbCancel) return false;
     if (answer == platform::vbYes) {
@@ -59,7 +63,7 @@ bool offerToSave() {
 }  // namespace
 
 void SetWindowCaptions() {
-    if (ModelFileShell* s = shell()) s->SetWindowCaption(ModelName + " - " + Version::AppTitle);
+    if (ModelFileShell* s = shell()) s->SetWindowCaption(Document().ModelName + " - " + Version::AppTitle);
 }
 
 void ShowOpenDialog() {
@@ -75,9 +79,9 @@ void ShowOpenDialog() {
     }
     if (!offerToSave()) return;
     resetModel();
-    ModelFilePath = path;
-    ModelName = fileTitle(path);
-    if (TextBasics::upperCased(ModelName).find(".ZPK") != std::string::npos) {
+    Document().ModelFilePath = path;
+    Document().ModelName = fileTitle(path);
+    if (TextBasics::upperCased(Document().ModelName).find(".ZPK") != std::string::npos) {
         // A superfile that gave no model leaves a new empty one, never the superfile's path as the model's.
         SuperfileOpener* opener = Link<SuperfileOpener>::get();
         if (opener == nullptr || opener->OpenSuperfile() == 0) setupNewProject();
@@ -87,11 +91,11 @@ void ShowOpenDialog() {
 }
 
 int16_t RefreshAfterLoad() {
-    ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     const int16_t failed = ReadModelFile();
     if (failed == 0) {
         SetWindowCaptions();
-        if (ModelFileShell* s = shell()) s->AddToRecentFiles(ModelFilePath);
+        if (ModelFileShell* s = shell()) s->AddToRecentFiles(Document().ModelFilePath);
         return 0;
     }
     setupNewProject();
@@ -99,7 +103,7 @@ int16_t RefreshAfterLoad() {
 }
 
 void SaveModel(int16_t& flag) {
-    if (isUntitled(ModelName)) {
+    if (isUntitled(Document().ModelName)) {
         ShowSaveAsDialog(flag);
         return;
     }
@@ -114,7 +118,7 @@ void ShowSaveAsDialog(int16_t& flag) {
         return;
     }
     std::string error;
-    const std::string path = s->ChooseFile(true, isUntitled(ModelName) ? std::string("*.svx") : ModelName, error);
+    const std::string path = s->ChooseFile(true, isUntitled(Document().ModelName) ? std::string("*.svx") : Document().ModelName, error);
     if (path.empty()) {
         flag = -1;
         if (!error.empty())
@@ -122,28 +126,28 @@ void ShowSaveAsDialog(int16_t& flag) {
                              platform::vbExclamation, Version::AppTitle);
         return;
     }
-    const std::string oldPath = ModelFilePath, oldName = ModelName;
-    ModelFilePath = path;
-    ModelName = fileTitle(path);
+    const std::string oldPath = Document().ModelFilePath, oldName = Document().ModelName;
+    Document().ModelFilePath = path;
+    Document().ModelName = fileTitle(path);
     // Saving under a new name makes no backup copy of the old file.
-    NumberOfBackups = static_cast<int16_t>(-NumberOfBackups);
+    FilesState().NumberOfBackups = static_cast<int16_t>(-FilesState().NumberOfBackups);
     const bool written = WriteModelFile(nullptr, 0, true);
-    NumberOfBackups = static_cast<int16_t>(-NumberOfBackups);
+    FilesState().NumberOfBackups = static_cast<int16_t>(-FilesState().NumberOfBackups);
     if (!written) {
         // The write showed its message; the model keeps its old file, name and caption and stays unsaved.
-        ModelFilePath = oldPath;
-        ModelName = oldName;
+        Document().ModelFilePath = oldPath;
+        Document().ModelName = oldName;
         flag = -1;
         return;
     }
     flag = 0;
-    s->AddToRecentFiles(ModelFilePath);
+    s->AddToRecentFiles(Document().ModelFilePath);
     SetWindowCaptions();
 }
 
 void PromptSaveChanges(int16_t& cancel) {
-    if (ModelSavedFlag != 0) return;
-    const auto answer = platform::MsgBox("Save changes to '" + ModelName + "'?",
+    if (Document().ModelSavedFlag != 0) return;
+    const auto answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
                                          platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
     if (answer == platform::vbCancel) {
         cancel = -1;

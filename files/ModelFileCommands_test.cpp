@@ -3,7 +3,9 @@
 #include <deque>
 
 #include "files/ModelFile.h"
+#include "files/FilesState.h"
 #include "files/ScenarioTestFixture.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
@@ -44,13 +46,13 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        DIALOG::ModelFilePath.clear();
-        DIALOG::ModelName = "Untitled";
-        DIALOG::ModelSavedFlag = 0;
-        DIALOG::NumberOfBackups = 0;
+        Document().ModelFilePath.clear();
+        Document().ModelName = "Untitled";
+        Document().ModelSavedFlag = 0;
+        FilesState().NumberOfBackups = 0;
     }
     void TearDown() override {
-        DIALOG::ModelFilePath.clear();
+        Document().ModelFilePath.clear();
         ScenarioTest::TearDown();
     }
     testsupport::TempFolder folder;
@@ -59,7 +61,7 @@ protected:
 };
 
 TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
-    DIALOG::ModelName = "  untitled ";
+    Document().ModelName = "  untitled ";
     const std::string target = (folder / "Plant.svx").string();
     shell.chosen = {target};
     int16_t flag = 0;
@@ -67,8 +69,8 @@ TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
     EXPECT_EQ(flag, 0);
     ASSERT_EQ(shell.dialogs.size(), 1u);
     EXPECT_EQ(shell.dialogs[0], "save:*.svx");
-    EXPECT_EQ(DIALOG::ModelName, "Plant.svx");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelName, "Plant.svx");
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
     EXPECT_EQ(shell.caption, "Plant.svx - Corvane Stravo");
     EXPECT_EQ(shell.recent, std::vector<std::string>{target});
     EXPECT_FALSE(testsupport::readWholeFile(target).empty());
@@ -76,28 +78,28 @@ TEST_F(FileCommandsTest, SavingAnUntitledModelAsksForAName) {
 
 TEST_F(FileCommandsTest, SaveAsMakesNoBackupButSaveDoes) {
     const auto target = folder.write("Plant.svx", "OLD\r\n");
-    DIALOG::NumberOfBackups = 3;
+    FilesState().NumberOfBackups = 3;
     shell.chosen = {target.string()};
     int16_t flag = 0;
     DIALOG::ShowSaveAsDialog(flag);
     EXPECT_FALSE(std::filesystem::exists(folder / "Plant.001"));
-    EXPECT_EQ(DIALOG::NumberOfBackups, 3);
+    EXPECT_EQ(FilesState().NumberOfBackups, 3);
     DIALOG::SaveModel(flag);
     EXPECT_TRUE(std::filesystem::exists(folder / "Plant.001"));
 }
 
 TEST_F(FileCommandsTest, AFailedSaveAsChangesNothing) {
-    DIALOG::ModelFilePath = (folder / "Plant.svx").string();
-    DIALOG::ModelName = "Plant.svx";
+    Document().ModelFilePath = (folder / "Plant.svx").string();
+    Document().ModelName = "Plant.svx";
     shell.caption = "Plant.svx - Corvane Stravo";
     shell.chosen = {(folder / "missing-folder" / "Other.svx").string()};
     int16_t flag = 0;
     DIALOG::ShowSaveAsDialog(flag);
-    EXPECT_EQ(DIALOG::ModelFilePath, (folder / "Plant.svx").string());
-    EXPECT_EQ(DIALOG::ModelName, "Plant.svx");
+    EXPECT_EQ(Document().ModelFilePath, (folder / "Plant.svx").string());
+    EXPECT_EQ(Document().ModelName, "Plant.svx");
     EXPECT_EQ(shell.caption, "Plant.svx - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     ASSERT_EQ(answers->messages.size(), 1u);
 }
 
@@ -148,9 +150,9 @@ TEST_F(FileCommandsTest, OpenSaveOpenReproducesTheModel) {
 TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     const auto bad = folder.write("Bad.svx", "CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= x\r\n");
     shell.chosen = {bad.string()};
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     DIALOG::ShowOpenDialog();
-    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelName, "Untitled");
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
     EXPECT_EQ(shell.newProjects, 1);
@@ -167,7 +169,7 @@ public:
     int16_t result = 0;
     std::vector<std::string> opened;
     int16_t OpenSuperfile() override {
-        opened.push_back(DIALOG::ModelFilePath);
+        opened.push_back(Document().ModelFilePath);
         return result;
     }
 };
@@ -181,13 +183,13 @@ TEST_F(FileCommandsTest, ASuperfileGoesToItsOpenerAndOneThatGivesNoModelLeavesAN
         opener.result = result;
         shell.chosen = {path};
         shell.newProjects = 0;
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         DIALOG::ShowOpenDialog();
         EXPECT_EQ(opener.opened.back(), path);
         EXPECT_EQ(shell.newProjects, result == 0 ? 1 : 0);
         if (result == 0) {
-            EXPECT_EQ(DIALOG::ModelName, "Untitled");
-            EXPECT_TRUE(DIALOG::ModelFilePath.empty());
+            EXPECT_EQ(Document().ModelName, "Untitled");
+            EXPECT_TRUE(Document().ModelFilePath.empty());
         }
     }
 }

@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "files/FilesState.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
@@ -46,12 +48,12 @@ protected:
         manager().ClearAllScenarios();
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         manager().CurrentPathName("Base Scenario");
-        DIALOG::ModelFilePath.clear();
-        DIALOG::ModelName = "Plant";
-        DIALOG::ModelSavedFlag = 0;
-        DIALOG::NumberOfBackups = 0;
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
+        Document().ModelFilePath.clear();
+        Document().ModelName = "Plant";
+        Document().ModelSavedFlag = 0;
+        FilesState().NumberOfBackups = 0;
+        FilesState().SaveLastScenario = false;
+        FilesState().PromptForScenario = false;
         BatchMode = false;
     }
 
@@ -150,7 +152,7 @@ TEST_F(ModelFileTest, WritingIntoAnOpenStreamLeavesItOpenAndTheFlagAlone) {
     EXPECT_EQ(lines.front(), "BEFORE");
     EXPECT_EQ(lines[lines.size() - 2], "[REFERENCE]");
     EXPECT_EQ(lines.back(), "AFTER");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 struct HeaderCase {
@@ -276,12 +278,12 @@ TEST_F(ModelFileTest, OutputScenarioOrderDropsIndexesOutsideTheTree) {
 TEST_F(ModelFileTest, StartupScenarioRules) {
     for (const char* name : {"A", "B", "C"}) addChild("Base Scenario", name);
     manager().CurrentPathName("Base Scenario/B");
-    DIALOG::SaveLastScenario = true;
+    FilesState().SaveLastScenario = true;
     const std::string text = written();
     std::string step;
 
     // Batch mode loads the stored scenario without asking.
-    DIALOG::PromptForScenario = true;
+    FilesState().PromptForScenario = true;
     BatchMode = true;
     ASSERT_EQ(readBack(text, step), 0);
     EXPECT_EQ(manager().CurrentNumber(), 3);
@@ -291,13 +293,13 @@ TEST_F(ModelFileTest, StartupScenarioRules) {
     BatchMode = false;
 
     // With the preference off the base scenario loads.
-    DIALOG::SaveLastScenario = false;
+    FilesState().SaveLastScenario = false;
     ASSERT_EQ(readBack(text, step), 0);
     EXPECT_EQ(manager().CurrentNumber(), 1);
 
     // A stored number beyond the tree loads the base scenario.
-    DIALOG::SaveLastScenario = true;
-    DIALOG::PromptForScenario = false;
+    FilesState().SaveLastScenario = true;
+    FilesState().PromptForScenario = false;
     std::string beyond = text;
     const std::string from = "Starting Scenario = 3";
     ASSERT_NE(beyond.find(from), std::string::npos);
@@ -404,25 +406,25 @@ public:
 
 TEST_F(ModelFileTest, FailedWriteLeavesThePreviousFileAndTheUnsavedState) {
     testsupport::TempFolder folder;
-    DIALOG::ModelFilePath = folder.write("Plant.svx", "PREVIOUS CONTENTS\r\n").string();
+    Document().ModelFilePath = folder.write("Plant.svx", "PREVIOUS CONTENTS\r\n").string();
     FailingSections failing;
     Link<DIALOG::ModelFileSections>::Scoped guard(&failing);
     EXPECT_FALSE(DIALOG::WriteModelFile(nullptr, 0, true));
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), "PREVIOUS CONTENTS\r\n");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), "PREVIOUS CONTENTS\r\n");
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage().rfind("The following error has occurred during file save to disk:", 0), 0u);
 }
 
 TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     testsupport::TempFolder folder;
-    DIALOG::ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
+    Document().ModelFilePath = folder.write("Plant.svx", "OLDEST\r\n").string();
     const std::string base = (folder / "Plant").string();
-    DIALOG::NumberOfBackups = 3;
+    FilesState().NumberOfBackups = 3;
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
     EXPECT_EQ(testsupport::readWholeFile(base + ".001"), "OLDEST\r\n");
-    const std::string saved = testsupport::readWholeFile(DIALOG::ModelFilePath);
+    const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     folder.write("Plant.002", "SECOND\r\n");
     folder.write("Plant.003", "THIRD\r\n");
     // Every number taken: 001 goes, the others move down, the newest copy takes the highest number.
@@ -431,9 +433,9 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     EXPECT_EQ(testsupport::readWholeFile(base + ".002"), "THIRD\r\n");
     EXPECT_EQ(testsupport::readWholeFile(base + ".003"), saved);
     EXPECT_FALSE(std::filesystem::exists(base + ".004"));
-    EXPECT_FALSE(std::filesystem::exists(DIALOG::ModelFilePath + ".bk1"));
+    EXPECT_FALSE(std::filesystem::exists(Document().ModelFilePath + ".bk1"));
     EXPECT_TRUE(answers->messages.empty());
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     std::string step;
     ScenarioManager = std::make_unique<CScenarioManager>();
     EXPECT_EQ(DIALOG::ReadModelFile(), 0);
@@ -441,19 +443,19 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
 
 TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
     testsupport::TempFolder folder;
-    DIALOG::NumberOfBackups = 3;
-    DIALOG::ModelFilePath = folder.write("Plant.svx", "MODEL\r\n").string();
+    FilesState().NumberOfBackups = 3;
+    Document().ModelFilePath = folder.write("Plant.svx", "MODEL\r\n").string();
     folder.write("Plant.001", "ONE");
     folder.write("Plant.002", "TWO");
     IOFILES::BackupModelFile();
     EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.001"), "ONE");
     EXPECT_EQ(testsupport::readWholeFile(folder / "Plant.003"), "MODEL\r\n");
 
-    DIALOG::ModelFilePath = folder.write("Other.model", "OTHER").string();
+    Document().ModelFilePath = folder.write("Other.model", "OTHER").string();
     IOFILES::BackupModelFile();
     EXPECT_EQ(testsupport::readWholeFile(folder / "Other.model.001"), "OTHER");
 
-    DIALOG::ModelFilePath = (folder / "Absent.svx").string();
+    Document().ModelFilePath = (folder / "Absent.svx").string();
     IOFILES::BackupModelFile();
     EXPECT_FALSE(std::filesystem::exists(folder / "Absent.001"));
     EXPECT_TRUE(answers->messages.empty());
@@ -461,18 +463,18 @@ TEST_F(ModelFileTest, BackupTakesTheLowestFreeNumberAndNamesWithoutSvx) {
 
 TEST_F(ModelFileTest, AFailedBackupGivesOneMessageAndTheModelIsStillWritten) {
     testsupport::TempFolder folder;
-    DIALOG::NumberOfBackups = 1;
-    DIALOG::ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
+    FilesState().NumberOfBackups = 1;
+    Document().ModelFilePath = folder.write("Plant.svx", "OLD\r\n").string();
     // A folder in the backup's place cannot be replaced by the copy.
     std::filesystem::create_directories(folder / "Plant.001" / "inside");
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage(), "An error occurred creating a backup of the model file.");
-    EXPECT_NE(testsupport::readWholeFile(DIALOG::ModelFilePath), "OLD\r\n");
+    EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath), "OLD\r\n");
 }
 
 TEST_F(ModelFileTest, MissingFileFailsThroughStepF) {
-    DIALOG::ModelFilePath = "/nonexistent-folder/Plant.svx";
+    Document().ModelFilePath = "/nonexistent-folder/Plant.svx";
     EXPECT_EQ(DIALOG::ReadModelFile(), -1);
     EXPECT_EQ(answers->lastMessage().rfind("An error occurred reading file into Corvane Stravo.", 0), 0u);
 }
@@ -555,7 +557,7 @@ TEST_F(ModelFileTest, ArchiveLineForTagServesOptimizedPipesOnly) {
 
 TEST_F(ModelFileTest, ClearingAnArchiveDeletesItsResultsFile) {
     testsupport::TempFolder folder;
-    DIALOG::ModelFilePath = (folder / "Plant.svx").string();
+    Document().ModelFilePath = (folder / "Plant.svx").string();
     const auto results = folder.write("Plant_1.out", "x");
     CScenario& s = *manager().Scenario(1);
     giveResults(s);
@@ -569,7 +571,7 @@ TEST_F(ModelFileTest, ClearingAnArchiveDeletesItsResultsFile) {
     EXPECT_FALSE(s.IsThereOutputDataAvailable());
     EXPECT_FALSE(std::filesystem::exists(results));
     EXPECT_EQ(s.TransientOutputFileName(), "");
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 }  // namespace
@@ -662,8 +664,8 @@ public:
 TEST_F(ModelFileTest, StartupScenarioQuestionAnswers) {
     for (const char* name : {"A", "B"}) addChild("Base Scenario", name);
     manager().CurrentPathName("Base Scenario/B");
-    DIALOG::SaveLastScenario = true;
-    DIALOG::PromptForScenario = true;
+    FilesState().SaveLastScenario = true;
+    FilesState().PromptForScenario = true;
     const std::string text = written();
     AskingShell shell;
     Link<DIALOG::ModelFileShell>::Scoped guard(&shell);
@@ -685,8 +687,8 @@ TEST_F(ModelFileTest, StartupScenarioQuestionAnswers) {
     shell.answer = 2;
     shell.remember = true;
     ASSERT_EQ(readBack(text, step), 0);
-    EXPECT_FALSE(DIALOG::PromptForScenario);
-    EXPECT_FALSE(DIALOG::SaveLastScenario);
+    EXPECT_FALSE(FilesState().PromptForScenario);
+    EXPECT_FALSE(FilesState().SaveLastScenario);
     EXPECT_EQ(shell.preferenceWrites, 1);
 }
 
@@ -751,12 +753,12 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
 
     // Open and Save through the file, with no preference owner registered.
     testsupport::TempFolder folder;
-    DIALOG::ModelFilePath = folder.write("Plant.svx", original).string();
+    Document().ModelFilePath = folder.write("Plant.svx", original).string();
     ScenarioManager = std::make_unique<CScenarioManager>();
     RawDataManager = std::make_unique<CRawDataManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), original);
+    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), original);
 
     // A registered owner writes its own sections; the sections without an owner are still kept.
     FilledPreferenceSections owner;
@@ -768,7 +770,7 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     const std::string fresh = written();
     EXPECT_EQ(fresh.find("[ANNOTATIONS]"), std::string::npos);
     EXPECT_NE(fresh.find("[GRAPH SETS]\r\nNumber of Graph Sets=0\r\nRecentSet = None\r\n"), std::string::npos);
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 // Owns the font section only, as the settings layer's owner does until the other preference groups come.
@@ -795,7 +797,7 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     }
     ASSERT_NE(original.find("Unit System= 2\r\n"), std::string::npos);
     testsupport::TempFolder folder;
-    DIALOG::ModelFilePath = folder.write("Plant.svx", original).string();
+    Document().ModelFilePath = folder.write("Plant.svx", original).string();
     ScenarioManager = std::make_unique<CScenarioManager>();
     RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
@@ -806,8 +808,8 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     std::string expected = original;
     const std::string font = "Font Name= Arial\r\nFont Size= 9\r\n";
     expected.replace(expected.find(font), font.size(), "Font Name= Courier\r\n");
-    EXPECT_EQ(testsupport::readWholeFile(DIALOG::ModelFilePath), expected);
-    DIALOG::ModelFilePath.clear();
+    EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), expected);
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTarget) {
@@ -815,35 +817,35 @@ TEST_F(ModelFileTest, SavingOntoAReadOnlyFileIsRefusedAndThroughALinkWritesItsTa
     const auto target = folder.write("Plant.svx", "OLD\r\n");
     std::filesystem::permissions(target, std::filesystem::perms::owner_read | std::filesystem::perms::group_read |
                                              std::filesystem::perms::others_read);
-    DIALOG::ModelFilePath = target.string();
+    Document().ModelFilePath = target.string();
     EXPECT_FALSE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(target), "OLD\r\n");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(answers->lastMessage(), "The following error has occurred during file save to disk:\n      Permission denied");
 
     std::filesystem::permissions(target, std::filesystem::perms::owner_write, std::filesystem::perm_options::add);
     const auto link = folder / "Link.svx";
     std::filesystem::create_symlink(target, link);
-    DIALOG::ModelFilePath = link.string();
+    Document().ModelFilePath = link.string();
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_TRUE(std::filesystem::is_symlink(std::filesystem::symlink_status(link)));
     EXPECT_EQ(testsupport::readWholeFile(target), written());
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(ModelFileTest, AFifoOrAFileWithoutLineBreaksIsRefusedWithItsReason) {
     testsupport::TempFolder folder;
     const auto fifo = folder / "Plant.svx";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    DIALOG::ModelFilePath = fifo.string();
+    Document().ModelFilePath = fifo.string();
     EXPECT_EQ(DIALOG::ReadModelFile(), -1);
     EXPECT_NE(answers->lastMessage().find(fifo.string() + " is not a regular file."), std::string::npos)
         << answers->lastMessage();
 
-    DIALOG::ModelFilePath = folder.write("Zeros.svx", std::string(100000, '\0')).string();
+    Document().ModelFilePath = folder.write("Zeros.svx", std::string(100000, '\0')).string();
     EXPECT_EQ(DIALOG::ReadModelFile(), -1);
     EXPECT_EQ(answers->lastMessage(), "Input file is not an Corvane Stravo input file.");
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 }  // namespace

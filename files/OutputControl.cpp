@@ -1,5 +1,6 @@
 // The output control record, the output parameter catalogues and the junction difference entries.
 #include "files/OutputControl.h"
+#include "files/FilesState.h"
 
 #include "foundation/CommonStrings.h"
 #include "platform/Link.h"
@@ -102,7 +103,6 @@ OutputParamCatalogue PipeHeatTransferOutputParams(20);
 OutputParamCatalogue PipeSectionOutputParams(28);
 
 OutputControlRecord OutputControl;
-JctDeltaList JctDeltas;
 
 void JctDeltaList::clear() {
     NumJctDeltas = 0;
@@ -156,8 +156,8 @@ std::string GetDeltaKindName(int16_t kind) {
 }
 
 std::string GetDeltaDescription(int16_t index) {
-    if (index < 0 || index >= static_cast<int16_t>(JctDeltas.Entries.size())) return "";
-    const JctDeltaEntry& entry = JctDeltas.Entries[index];
+    if (index < 0 || index >= static_cast<int16_t>(FilesState().JctDeltas.Entries.size())) return "";
+    const JctDeltaEntry& entry = FilesState().JctDeltas.Entries[index];
     return GetDeltaKindName(entry.DeltaType) + " (" + trimmed(entry.DeltaUnits) + ") " +
            junctionEnd(entry.UpstreamJct) + "->" + junctionEnd(entry.DownstreamJct);
 }
@@ -173,7 +173,7 @@ void RenumberDeltaEntries(JctDeltaList& list, int16_t oldNumber, int16_t newNumb
 }
 
 void RenumberDeltaObject(int16_t oldNumber, int16_t newNumber) {
-    RenumberDeltaEntries(JctDeltas, oldNumber, newNumber);
+    RenumberDeltaEntries(FilesState().JctDeltas, oldNumber, newNumber);
     if (JctDeltaTagChanger* scenarios = Link<JctDeltaTagChanger>::get())
         scenarios->ChangeJctDeltaTags(oldNumber, newNumber);
 }
@@ -182,14 +182,19 @@ void RemoveDeltasWithMissingObjects() {
     const JunctionNumberLookup* junctions = Link<JunctionNumberLookup>::get();
     if (junctions == nullptr) return;
     std::vector<JctDeltaEntry> kept;
-    for (int32_t i = 1; i <= JctDeltas.NumJctDeltas; ++i) {
-        const JctDeltaEntry& entry = JctDeltas.Entries[i];
+    for (int32_t i = 1; i <= FilesState().JctDeltas.NumJctDeltas; ++i) {
+        const JctDeltaEntry& entry = FilesState().JctDeltas.Entries[i];
         if (junctions->JunctionExists(static_cast<int16_t>(std::abs(int32_t{entry.UpstreamJct}))) &&
             junctions->JunctionExists(static_cast<int16_t>(std::abs(int32_t{entry.DownstreamJct}))))
             kept.push_back(entry);
     }
-    JctDeltas.resize(static_cast<int16_t>(kept.size()));
-    for (size_t i = 0; i < kept.size(); ++i) JctDeltas.Entries[i + 1] = kept[i];
+    FilesState().JctDeltas.resize(static_cast<int16_t>(kept.size()));
+    for (size_t i = 0; i < kept.size(); ++i) FilesState().JctDeltas.Entries[i + 1] = kept[i];
 }
 
 }  // namespace OUTPUT
+
+FilesModuleState& FilesState() {
+    static FilesModuleState state;
+    return state;
+}

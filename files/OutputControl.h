@@ -152,12 +152,6 @@ extern OutputParamCatalogue PipeHeatTransferOutputParams;     // 20
 extern OutputParamCatalogue PipeSectionOutputParams;          // 28
 
 extern OutputControlRecord OutputControl;
-// Kept beside the record rather than in it: loading a scenario replaces the record, but neither flag belongs to a
-// scenario. Set (-1) when the open model file was of another version or product and was converted: the next
-// clearing resets the object states even though no output exists.
-inline int16_t OutputConverted = 0;
-// Set (-1) once a scenario was loaded: its results, if any, came from its archive, which the next change clears.
-inline int16_t OutputFromArchive = 0;
 
 // One junction difference: a junction output parameter id, the unit of the difference and two junction
 // numbers whose sign picks the inlet (+) or outlet (-) value.
@@ -179,9 +173,6 @@ struct JctDeltaList {
     bool operator==(const JctDeltaList& other) const;
 };
 
-// The working list of the current scenario (also named DeltaOutputEntries by the scenario code).
-extern JctDeltaList JctDeltas;
-inline JctDeltaList& DeltaOutputEntries = JctDeltas;
 
 // Whether a junction with that number exists in the working model; the workspace registers it.
 class JunctionNumberLookup {

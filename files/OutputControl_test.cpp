@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "files/FilesState.h"
 #include "files/ScenarioTestFixture.h"
 #include "platform/Link.h"
 
@@ -19,8 +20,8 @@ private:
 };
 
 void setDeltas(const std::vector<JctDeltaEntry>& entries) {
-    JctDeltas.resize(static_cast<int16_t>(entries.size()));
-    for (size_t i = 0; i < entries.size(); ++i) JctDeltas.Entries[i + 1] = entries[i];
+    FilesState().JctDeltas.resize(static_cast<int16_t>(entries.size()));
+    for (size_t i = 0; i < entries.size(); ++i) FilesState().JctDeltas.Entries[i + 1] = entries[i];
 }
 
 TEST(JunctionDifferences, KindNames) {
@@ -45,8 +46,8 @@ TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenario) {
     ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
     setDeltas({{1, "psid", 12, -15}, {3, "psid", 7, 8}});
     OUTPUT::RenumberDeltaObject(15, 20);
-    EXPECT_EQ(JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 12, -20}));
-    EXPECT_EQ(JctDeltas.Entries[2], (JctDeltaEntry{3, "psid", 7, 8}));
+    EXPECT_EQ(FilesState().JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 12, -20}));
+    EXPECT_EQ(FilesState().JctDeltas.Entries[2], (JctDeltaEntry{3, "psid", 7, 8}));
     // Only the first end of an entry whose first end matched changes.
     EXPECT_EQ(ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 20, 15}));
     ScenarioManager.reset();
@@ -67,15 +68,15 @@ TEST(JunctionDifferences, EntriesOfDeletedJunctionsAreRemovedInOrder) {
         ExistingJunctions junctions(t.existing);
         Link<JunctionNumberLookup>::Scoped link(&junctions);
         OUTPUT::RemoveDeltasWithMissingObjects();
-        ASSERT_EQ(JctDeltas.NumJctDeltas, static_cast<int16_t>(t.expected.size()));
-        for (size_t i = 0; i < t.expected.size(); ++i) EXPECT_EQ(JctDeltas.Entries[i + 1], t.expected[i]);
-        EXPECT_GE(JctDeltas.Entries.size(), 6u);
+        ASSERT_EQ(FilesState().JctDeltas.NumJctDeltas, static_cast<int16_t>(t.expected.size()));
+        for (size_t i = 0; i < t.expected.size(); ++i) EXPECT_EQ(FilesState().JctDeltas.Entries[i + 1], t.expected[i]);
+        EXPECT_GE(FilesState().JctDeltas.Entries.size(), 6u);
     }
-    JctDeltas.clear();
+    FilesState().JctDeltas.clear();
     ExistingJunctions none({});
     Link<JunctionNumberLookup>::Scoped link(&none);
     OUTPUT::RemoveDeltasWithMissingObjects();
-    EXPECT_EQ(JctDeltas.NumJctDeltas, 0);
+    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
 }
 
 }  // namespace

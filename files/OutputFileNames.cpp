@@ -8,13 +8,14 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 
 namespace OUTPUT {
 
 std::string ModelTitle() {
-    if (!DIALOG::ModelFilePath.empty()) return std::filesystem::path(DIALOG::ModelFilePath).stem().string();
-    return StripFileSuffix(DIALOG::ModelName, false).empty() ? DIALOG::ModelName : StripFileSuffix(DIALOG::ModelName, false);
+    if (!Document().ModelFilePath.empty()) return std::filesystem::path(Document().ModelFilePath).stem().string();
+    return StripFileSuffix(Document().ModelName, false).empty() ? Document().ModelName : StripFileSuffix(Document().ModelName, false);
 }
 
 std::string StripFileSuffix(const std::string& name, bool alsoNumber) {
@@ -71,7 +72,7 @@ std::string GetBatchOutputFileName(const std::string& extension, int32_t mostNam
 std::string GetDefaultOutputFileName(const std::string& extension, const std::string& currentOutputFileName) {
     if (!currentOutputFileName.empty()) return {};
     if (BatchMode) return GetBatchOutputFileName(extension);
-    const std::string& path = DIALOG::ModelFilePath;
+    const std::string& path = Document().ModelFilePath;
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of("/\\");
     const bool hasExtension = dot != std::string::npos && (slash == std::string::npos || dot > slash);

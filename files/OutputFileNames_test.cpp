@@ -4,6 +4,7 @@
 
 #include "files/ModelFile.h"
 #include "files/ScenarioTestFixture.h"
+#include "foundation/ModelDocument.h"
 #include "testsupport/TempFolder.h"
 
 namespace {
@@ -12,12 +13,12 @@ class OutputNamesTest : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        DIALOG::ModelFilePath = (folder / "Pipeline.svx").string();
-        DIALOG::ModelName = "Pipeline.svx";
+        Document().ModelFilePath = (folder / "Pipeline.svx").string();
+        Document().ModelName = "Pipeline.svx";
         BatchMode = false;
     }
     void TearDown() override {
-        DIALOG::ModelFilePath.clear();
+        Document().ModelFilePath.clear();
         ScenarioTest::TearDown();
     }
     testsupport::TempFolder folder;
@@ -47,7 +48,7 @@ TEST_F(OutputNamesTest, BatchAndDefaultOutputNames) {
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName("dat"), "Pipeline_2.dat");
     manager().Scenario(addChild("Base Scenario", "A"))->ScenarioOutputFileName("Pipeline_2");
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName("dat"), "Pipeline_1.dat");
-    DIALOG::ModelFilePath = "/models/Plant.svx";
+    Document().ModelFilePath = "/models/Plant.svx";
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", ""), "/models/Plant.dat");
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", "chosen.txt"), "");
 }

@@ -9,6 +9,7 @@
 #include "files/ScenarioLinks.h"
 #include "files/WorkingModelObjects.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
 #include "files/ScenarioTestFixture.h"
@@ -236,8 +237,8 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     Version::SetVersionInfo();
     BatchMode = false;
     testsupport::TempFolder folder;
-    DIALOG::ModelFilePath = (folder / "Plant.svx").string();
-    DIALOG::ModelName = "Plant.svx";
+    Document().ModelFilePath = (folder / "Plant.svx").string();
+    Document().ModelName = "Plant.svx";
     WorkingModelObjects objects;
     Link<ScenarioWorkingObjects>::Scoped working(&objects);
     solvedModel();
@@ -256,7 +257,7 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, 202.5);
     EXPECT_EQ(Pipes[1].ChokeStatus, 2);
     EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 // Goal seek's records and whether goal seek is in use, as the layers above answer them.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "files/CScenario.h"
+#include "files/FilesState.h"
 #include "files/ScenarioLinks.h"
 #include "platform/Link.h"
 #include "files/ScenarioTestFixture.h"
@@ -691,23 +692,23 @@ TEST_F(SettingsBlocks, WorkingRecordsAreRecordedAsDifferencesAndLoadedBack) {
     a.LoadSettingsIntoWorkingModel();
     SolutionControl.PresTolType = 3;
     CostSettings.CostLevel = 2;
-    JctDeltas.resize(1);
-    JctDeltas.Entries[1] = {14, "deg. F", 3, -4};
+    FilesState().JctDeltas.resize(1);
+    FilesState().JctDeltas.Entries[1] = {14, "deg. F", 3, -4};
     a.RecordSettingsFromWorkingModel();
     EXPECT_NE(a.SettingsLines.find("PresTolType"), nullptr);
     EXPECT_NE(a.CostLines.find("CostLevel"), nullptr);
     EXPECT_EQ(*a.OutputLines.find("Jct Delta Downstream"), "-4");
     COMPDATA::SetSolutionControlDefaults(SolutionControl);
     CostSettings = CostSettingsRecord{};
-    JctDeltas.clear();
+    FilesState().JctDeltas.clear();
     a.BuildScenarioUDTs(true);
     a.LoadSettingsIntoWorkingModel();
     EXPECT_EQ(SolutionControl.PresTolType, 3);
     EXPECT_EQ(CostSettings.CostLevel, 2);
-    ASSERT_EQ(JctDeltas.NumJctDeltas, 1);
-    EXPECT_EQ(JctDeltas.Entries[1], (JctDeltaEntry{14, "deg. F", 3, -4}));
+    ASSERT_EQ(FilesState().JctDeltas.NumJctDeltas, 1);
+    EXPECT_EQ(FilesState().JctDeltas.Entries[1], (JctDeltaEntry{14, "deg. F", 3, -4}));
     CostSettings = CostSettingsRecord{};
-    JctDeltas.clear();
+    FilesState().JctDeltas.clear();
 }
 
 // The program runs what the loaded scenario says: extended time (0) or steady state (1, also when the key is

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "files/CostSettingsLink.h"
+#include "files/FilesState.h"
 #include "files/ScenarioLinks.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "files/ModelFile.h"
@@ -162,14 +164,14 @@ TEST_F(SwitchingTest, ResultsAreRestoredOutsideBatchModeOnly) {
 TEST_F(SwitchingTest, ALoadedScenarioShowsOutputOnlyOnceItsArchiveIsRestored) {
     ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
     OutputControl.OutputExists = -1;  // a run of the child
-    OutputFromArchive = 0;
+    FilesState().OutputFromArchive = 0;
     manager().UpdateCurrentScenario(true);
     ASSERT_EQ(manager().Scenario(child)->ScenarioOutputControl.OutputExists, -1);
     ASSERT_EQ(manager().SetScenario("Base Scenario"), "");
     ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
     EXPECT_EQ(OutputControl.OutputExists, 0) << "the fake restore builds nothing";
-    EXPECT_EQ(OutputFromArchive, -1);
-    OutputFromArchive = 0;
+    EXPECT_EQ(FilesState().OutputFromArchive, -1);
+    FilesState().OutputFromArchive = 0;
 }
 
 class CountingClearing : public ScenarioResultsClearing {
@@ -232,7 +234,7 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     OptimizationControl.Level = 4;
     FakeDesignResults design(objects);
     Link<ScenarioDesignResults>::Scoped designGuard{&design};
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
 
     std::string name = "Sized";
     manager().MakeDisconnectedScenario(name);
@@ -249,7 +251,7 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     EXPECT_EQ(manager().CurrentPathName(), "Base Scenario");
     EXPECT_EQ(objects.pipes[1], "2,P2,11,10,200");
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(2, false), "2,P2,11,10,200");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     OptimizationControl.Level = 0;
 }
 

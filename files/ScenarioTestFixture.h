@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "foundation/CRawDataManager.h"
@@ -17,7 +18,7 @@ protected:
         ScenarioManager = std::make_unique<CScenarioManager>();
         RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        JctDeltas.clear();
+        FilesState().JctDeltas.clear();
     }
     void TearDown() override {
         ScenarioManager.reset();

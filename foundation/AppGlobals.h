@@ -5,12 +5,12 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/ModelDocument.h"
+
 // True while a batch run processes its models: messages then go to "BATCH.LOG" and nothing waits.
 inline bool BatchMode = false;
 // The main window's analysis type: 1 steady state only, 0 extended time.
 inline int16_t AnalysisType = 1;
-// Full path of the current model file, or the untitled name of a model not yet saved.
-inline std::string ModelPathName;
 // 0 normally; 4 turns the debug trace on; 6 also traces the single-copy check.
 inline int16_t DebugLevel = 0;
 // The help file that message boxes with a Help button open.

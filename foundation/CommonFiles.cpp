@@ -1,5 +1,6 @@
 // File and folder routines of CommonFiles.
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "platform/FileRewrite.h"
 #include "platform/LineReading.h"
 
@@ -223,7 +224,7 @@ std::string ResolveStandardPath(const std::string& fileName, int16_t kind, int32
     case kCurrentFolder: folder = platform::system::currentFolder(); break;
     case kWindowsFolder: folder = GetWindowsFolder(); break;
     case kSystemFolder: folder = GetSystemFolder(); break;
-    case kModelFolder: folder = GetParentFolder(ModelPathName, false); break;
+    case kModelFolder: folder = GetParentFolder(Document().ModelFilePath, false); break;
     case kUserAppDataFolder: folder = GetAppDataFolder(26); break;
     case kLocalAppDataFolder: folder = GetAppDataFolder(28); break;
     case kCommonAppDataFolder: folder = GetAppDataFolder(35); break;

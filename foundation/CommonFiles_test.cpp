@@ -1,6 +1,7 @@
 #include "foundation/CommonFiles.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
@@ -33,7 +34,7 @@ protected:
     }
     void TearDown() override {
         platform::system::resetProgramFolder();
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
     }
     fs::path write(const std::string& name, const std::string& text) {
         const fs::path path = folder_ / name;
@@ -120,7 +121,7 @@ TEST_F(CommonFilesTest, FileExistsOnlyForReadableFiles) {
 TEST_F(CommonFilesTest, ResolveStandardPathByKind) {
     EXPECT_EQ(CommonFiles::ResolveStandardPath("  Stravo.ini ", 1), folder_.string() + "/Stravo.ini");
     EXPECT_EQ(CommonFiles::ResolveStandardPath("x.dat", 2), fs::current_path().string() + "/x.dat");
-    ModelPathName = "/models/net/Plant.svx";
+    Document().ModelFilePath = "/models/net/Plant.svx";
     EXPECT_EQ(CommonFiles::ResolveStandardPath("Plant_1.out", 7), "/models/net/Plant_1.out");
     EXPECT_EQ(CommonFiles::ResolveStandardPath("f.txt", 5), "/f.txt");
 

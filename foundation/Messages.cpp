@@ -3,6 +3,7 @@
 
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/MachineStatus.h"
@@ -46,7 +47,7 @@ void ShowMessage(const std::string& text, int16_t style, int32_t helpContext) {
     if (BatchMode) {
         // The answerer of the batch hands the line on (the command line prints it on standard error), so a
         // log that cannot be written loses nothing.
-        const std::string line = ModelPathName + ": " + text;
+        const std::string line = Document().ModelFilePath + ": " + text;
         const std::string problem = appendToBatchLog(line);
         platform::answerer().logged(line);
         if (!problem.empty()) platform::answerer().logged("BATCH.LOG could not be written: " + problem);

@@ -1,5 +1,6 @@
 #include "foundation/Messages.h"
 
+#include "foundation/ModelDocument.h"
 #include "foundation/controls/ControlServices.h"
 
 #include "foundation/AppGlobals.h"
@@ -49,7 +50,7 @@ protected:
         platform::system::resetProgramFolder();
         BatchMode = false;
         DebugLevel = 0;
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
         HelpFilePath.clear();
     }
     testsupport::TempFolder temp_{"stravo-messages"};
@@ -61,7 +62,7 @@ TEST_F(MessagesTest, BatchRunAppendsEachMessageToTheLogAndShowsNothing) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     BatchMode = true;
-    ModelPathName = "/models/Plant A.svx";
+    Document().ModelFilePath = "/models/Plant A.svx";
 
     COMMON::ShowMessage("Pipe 3 has no length.", platform::vbExclamation);
     COMMON::ShowMessage("Run finished", 0, 1201);
@@ -76,7 +77,7 @@ TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannot
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     BatchMode = true;
-    ModelPathName = "plant.svx";
+    Document().ModelFilePath = "plant.svx";
     COMMON::ShowMessage("written");
     EXPECT_THAT(answers->loggedTexts, ::testing::ElementsAre("plant.svx: written"));
 
@@ -103,7 +104,7 @@ TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannot
 
 TEST_F(MessagesTest, BatchSequenceWithoutAnAnswererNeverWaits) {
     BatchMode = true;
-    ModelPathName = "Untitled";
+    Document().ModelFilePath = "Untitled";
     for (int i = 1; i <= 50; ++i) COMMON::ShowMessage("message " + std::to_string(i), platform::vbYesNo);
 
     const auto lines = linesOf(folder_ / "BATCH.LOG");

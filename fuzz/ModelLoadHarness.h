@@ -10,10 +10,12 @@
 
 #include "app/Startup.h"
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -43,8 +45,8 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     releaseModel();
     ScenarioManager = std::make_unique<CScenarioManager>();
     RawDataManager = std::make_unique<CRawDataManager>();
-    DIALOG::ModelName = "Plant";
-    DIALOG::SaveLastScenario = saveLastScenario;
+    Document().ModelName = "Plant";
+    FilesState().SaveLastScenario = saveLastScenario;
 
     std::istringstream file(text);
     std::string step;

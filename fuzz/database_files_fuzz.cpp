@@ -14,7 +14,9 @@
 #include "files/databases/Databases.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
@@ -38,8 +40,8 @@ const std::string& scratchFolder() {
         Version::SetVersionInfo();
         platform::setAnswerer(std::make_shared<platform::ScriptedAnswerer>());
         IOFILES::SetupGlobalPaths();
-        IOFILES::SettingsFilePath = IOFILES::PathObjs[5].FileNameAndPath();
-        ModelPathName = "Untitled";
+        IOFILES::SettingsState().SettingsFilePath = IOFILES::SettingsState().PathObjs[5].FileNameAndPath();
+        Document().ModelFilePath = "Untitled";
         static ConnectedEngineeringDatabases engineering;
         static ConnectedFluidDatabases fluids;
         static CUSTOM::DirectoryFileLookup directory;
@@ -95,7 +97,7 @@ void readDirectoryFiles(const std::string& text) {
 void readSettingsSection(const std::string& text) {
     writeWhole(CUSTOM::SharedDatabaseListPath(), "");
     writeWhole(CUSTOM::UserDatabaseDirectoryPath(), "");
-    writeWhole(IOFILES::SettingsFilePath, "[Database Connections]\r\n" + text);
+    writeWhole(IOFILES::SettingsState().SettingsFilePath, "[Database Connections]\r\n" + text);
     IOFILES::Read_INI_Database();
     IOFILES::WriteDatabaseConnections();
 }

@@ -10,6 +10,7 @@
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "platform/Prompt.h"
 #include "ui/shell/CLanguage.h"
 
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)built;
     // Every message is answered at once.
     platform::ScopedAnswerer answers(std::make_shared<platform::ScriptedAnswerer>());
-    IOFILES::Language.OutputLanguage = 1;
+    IOFILES::SettingsState().Language.OutputLanguage = 1;
     std::istringstream file(std::string(reinterpret_cast<const char*>(data), size));
     CLanguage& language = SHELL::Language();
     bool loaded = false;
@@ -31,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;  // a line past the reader's limit; the caller falls back to English
     }
     if (!loaded) {
-        if (IOFILES::Language.OutputLanguage != 0) std::abort();
+        if (IOFILES::SettingsState().Language.OutputLanguage != 0) std::abort();
         for (int16_t row = 1; row <= PipeOutputParams.size(); ++row) {
             const COutputParam& p = *PipeOutputParams.param(row);
             if (p.OutputCtrlName != p.OutputCtrlNameENGLISH) std::abort();

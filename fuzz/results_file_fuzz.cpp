@@ -11,6 +11,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/TransientOutputTestSupport.h"
@@ -21,7 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::filesystem::create_directories(path);
         return path;
     }();
-    DIALOG::ModelFilePath = (folder / "model.sfm").string();
+    Document().ModelFilePath = (folder / "model.sfm").string();
     ScenarioManager = std::make_unique<CScenarioManager>();
     CScenario& scenario = *ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_1.out");

@@ -16,6 +16,7 @@
 #include "files/settings/ParameterPreferenceGroup.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "files/settings/WindowLayout.h"
 #include "files/settings/PathObjs.h"
@@ -97,16 +98,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The control file may switch the trace on; keep it from growing over the run.
     std::remove((folder + "/GeneralDebugFile.txt").c_str());
 
-    IOFILES::SettingsFilePath = folder + "/Stravo4.ini";
-    writeWhole(IOFILES::SettingsFilePath, body);
+    IOFILES::SettingsState().SettingsFilePath = folder + "/Stravo4.ini";
+    writeWhole(IOFILES::SettingsState().SettingsFilePath, body);
     IOFILES::ReadGeneralPreferences(1);
-    writeWhole(IOFILES::SettingsFilePath, body);
+    writeWhole(IOFILES::SettingsState().SettingsFilePath, body);
     IOFILES::ReadRecentFiles();
     IOFILES::Read_INI_INIControls();
     IOFILES::ReadAdvancedFeatures();
     IOFILES::ReadHighlightPreferences();
     IOFILES::ReadLanguagePreferences();
-    writeWhole(IOFILES::SettingsFilePath, body);
+    writeWhole(IOFILES::SettingsState().SettingsFilePath, body);
     IOFILES::ReadGraphicsServerSettings();
     IOFILES::ReadPrinterFont();
     IOFILES::ReadAnnotationDefaults();
@@ -117,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         IOFILES::ReadToolbarAndPrintSettings();
         IOFILES::WriteToolbarAndPrintSettings();
     }
-    writeWhole(IOFILES::SettingsFilePath, body);
+    writeWhole(IOFILES::SettingsState().SettingsFilePath, body);
     IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadGraphPreferences(IOFILES::kDatabaseFirst);
     IOFILES::ReadToolboxPreferences(IOFILES::kDatabaseFirst);
@@ -137,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, output);
         // An output control format file the user recalls is any file with the section.
         OutputControlRecord recalled;
-        IOFILES::ReadOutputPreferencesFile(IOFILES::SettingsFilePath, recalled);
+        IOFILES::ReadOutputPreferencesFile(IOFILES::SettingsState().SettingsFilePath, recalled);
         VisualReportControlRecord visualReport;
         IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, visualReport);
     }

@@ -16,6 +16,7 @@
 #include "files/settings/PathObjs.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/StartupSettings.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
@@ -51,11 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
     const std::string text(reinterpret_cast<const char*>(data), size);
-    const std::string settings = IOFILES::PathObjs.size() > 5 ? IOFILES::PathObjs[5].FileNameAndPath() : std::string();
+    const std::string settings = IOFILES::SettingsState().PathObjs.size() > 5 ? IOFILES::SettingsState().PathObjs[5].FileNameAndPath() : std::string();
     if (settings.empty()) return 0;
     fs::create_directories(fs::path(settings).parent_path());
     std::ofstream(settings, std::ios::binary | std::ios::trunc) << text;
-    IOFILES::SettingsFilePath = settings;
+    IOFILES::SettingsState().SettingsFilePath = settings;
     IOFILES::ReadSettingsWithoutWriting([] {
         IOFILES::Read_INI_INIControls();
         IOFILES::ReadGeneralPreferences(1);
@@ -63,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     });
     std::ifstream again(settings, std::ios::binary);
     const std::string after{std::istreambuf_iterator<char>(again), std::istreambuf_iterator<char>()};
-    if (after != text || IOFILES::SettingsFilePath != settings) std::abort();
+    if (after != text || IOFILES::SettingsState().SettingsFilePath != settings) std::abort();
     if (!fs::is_empty(folder / "tmp")) std::abort();
     return 0;
 }

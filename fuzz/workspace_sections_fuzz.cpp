@@ -9,6 +9,7 @@
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/CBookmark.h"
 #include "workspace/CGroup.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -25,25 +26,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string error;
 
     load(text, "[ANNOTATIONS]");
-    AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
     std::ostringstream annotations;
-    AnnotateMgr.SaveAllAnnotations(annotations);
+    WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(annotations);
     load(annotations.str(), "[ANNOTATIONS]");
-    AnnotateMgr.ReadAllAnnotations(error);
-    AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
 
     load(text, "[GROUPS]");
-    GroupManager.ReadAllGroups(error);
+    WORKMOD::WorkspaceState().GroupManager.ReadAllGroups(error);
     std::ostringstream groups;
-    GroupManager.SaveAllGroups(groups);
-    if (GroupManager.NumGroups() > 0) GroupManager.GetObjIndexInGroup(1, 1, 1, true, true);
-    GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceState().GroupManager.SaveAllGroups(groups);
+    if (WORKMOD::WorkspaceState().GroupManager.NumGroups() > 0) WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 1, true, true);
+    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
 
     load(text, "[BOOKMARKS]");
-    Bookmarks.ReadAllBookmarks(error);
+    WORKMOD::WorkspaceState().Bookmarks.ReadAllBookmarks(error);
     std::ostringstream bookmarks;
-    Bookmarks.SaveAllBookmarks(bookmarks);
-    Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceState().Bookmarks.SaveAllBookmarks(bookmarks);
+    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
 
     // The records alone, as the clipboard text and the settings file hand them over.
     CAnnotation annotation;

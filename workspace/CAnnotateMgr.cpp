@@ -8,6 +8,7 @@
 #include "foundation/SectionReader.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -68,8 +69,8 @@ void CAnnotateMgr::CreateVSDrawObj(int16_t ActiveForm, int16_t AnnotationNumber)
     if (a->OwnerForm != ActiveForm && !a->ShowOnVR) return;
     if (!a->IsAnnotationInScenario(ActiveForm, CurrentScenarioPath())) return;
     if (!a->ShowText && !a->ShowTextBox) return;
-    if (a->AnchorType == 1 && !WORKMOD::JctTagRegister.IsTagInCurrentScenario(a->AnchorObjTag)) return;
-    if (a->AnchorType == 2 && !WORKMOD::PipeTagRegister.IsTagInCurrentScenario(a->AnchorObjTag)) return;
+    if (a->AnchorType == 1 && !WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(a->AnchorObjTag)) return;
+    if (a->AnchorType == 2 && !WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(a->AnchorObjTag)) return;
     int16_t& count = ActiveForm == 1 ? NumWorkspaceImages : NumVRImages;
     ++count;
     a->ImageIndex(ActiveForm, count);
@@ -219,12 +220,12 @@ void CAnnotateMgr::SwitchAndDeleteAnnotation(int16_t AnnotationNumber, int16_t I
             a->Selected = false;
             if (WorkspaceActions* actions = WorkspaceActionsLink::get())
                 actions->UpdateWorkspaceGraphics(-1, 4, AnnotationNumber, false, true);
-            auto& list = WORKMOD::SelectedAnnotations;
-            for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i) {
+            auto& list = WORKMOD::WorkspaceState().SelectedAnnotations;
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) {
                 if (list[static_cast<size_t>(i)] != AnnotationNumber) continue;
                 list.erase(list.begin() + i);
-                --WORKMOD::NumSelectedAnnotations;
-                if (WORKMOD::NumSelectedAnnotations == 0) list.clear();
+                --WORKMOD::WorkspaceState().NumSelectedAnnotations;
+                if (WORKMOD::WorkspaceState().NumSelectedAnnotations == 0) list.clear();
                 break;
             }
         }

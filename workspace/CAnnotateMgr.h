@@ -51,5 +51,3 @@ private:
     std::vector<std::unique_ptr<CAnnotation>> annotations_;
 };
 
-// The model's annotations.
-inline CAnnotateMgr AnnotateMgr;

@@ -5,6 +5,7 @@
 
 #include "foundation/Fields.h"
 #include "foundation/SectionReader.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 
 namespace {
@@ -188,7 +189,7 @@ protected:
     // n annotations with text and a line, each given a workspace control, the number in its text.
     void make(int16_t n) {
         for (int16_t i = 1; i <= n; ++i) {
-            CAnnotation& a = AnnotateMgr.CreateNew();
+            CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
             a.ShowText = a.ShowLine = true;
             a.Text = std::to_string(i);
             a.X1 = 100.0f * i;
@@ -198,83 +199,83 @@ protected:
             a.LineX1 = 1000.0f * i;
             a.LineX2 = a.LineX1 + 500;
             a.LineY1 = a.LineY2 = 2000;
-            AnnotateMgr.CreateVSDrawObj(1, i);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(1, i);
         }
     }
 };
 
 TEST_F(AnnotationManager, DeletingTheSecondOfFiveMovesTheLastIntoItsSlotAndControl) {
     make(5);
-    EXPECT_EQ(AnnotateMgr.NumWorkspaceImages, 5);
-    const int16_t controlOfSecond = AnnotateMgr.Annotation(2)->ImageIndex(1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 5);
+    const int16_t controlOfSecond = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ImageIndex(1);
     WORKMOD::AddAnnotationToSelection(2);
-    AnnotateMgr.SwitchAndDeleteAnnotation(2, 0);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 4);
-    EXPECT_EQ(AnnotateMgr.Annotation(2)->Text, "5");
-    EXPECT_EQ(AnnotateMgr.Annotation(2)->ImageIndex(1), controlOfSecond);
-    EXPECT_EQ(AnnotateMgr.NumWorkspaceImages, 4);
-    EXPECT_EQ(WORKMOD::NumSelectedAnnotations, 0);
+    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(2, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 4);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "5");
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ImageIndex(1), controlOfSecond);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 4);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedAnnotations, 0);
     EXPECT_TRUE(actions.has("redraw -1 4 2 deselected"));
     // Only the controls: the annotation stays.
-    AnnotateMgr.SwitchAndDeleteAnnotation(1, -1);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 4);
-    EXPECT_EQ(AnnotateMgr.Annotation(1)->ImageIndex(1), 0);
-    EXPECT_EQ(AnnotateMgr.NumWorkspaceImages, 3);
-    AnnotateMgr.SwitchAndDeleteAnnotation(9, 0);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 4);
-    AnnotateMgr.ClearAllAnnotations();
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 0);
-    EXPECT_EQ(AnnotateMgr.NumWorkspaceImages, 0);
+    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(1, -1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 4);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->ImageIndex(1), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 3);
+    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(9, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 4);
+    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 0);
 }
 
 TEST_F(AnnotationManager, ControlsGoOnlyToAnnotationsShownOnThatWindow) {
-    CAnnotation& report = AnnotateMgr.CreateNew();
+    CAnnotation& report = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     report.OwnerForm = 2;
     report.ShowText = true;
-    CAnnotation& noReport = AnnotateMgr.CreateNew();
+    CAnnotation& noReport = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     noReport.ShowOnVR = false;
     noReport.ShowText = true;
-    CAnnotation& anchored = AnnotateMgr.CreateNew();
+    CAnnotation& anchored = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     anchored.ShowText = true;
     anchored.AnchorType = 1;
     anchored.AnchorObjTag = 3;  // not in the current scenario
     for (int16_t n = 1; n <= 3; ++n) {
-        AnnotateMgr.CreateVSDrawObj(1, n);
-        AnnotateMgr.CreateVSDrawObj(2, n);
+        WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(1, n);
+        WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(2, n);
     }
     EXPECT_EQ(report.ImageIndex(1), 0);
     EXPECT_EQ(report.ImageIndex(2), 1);
     EXPECT_EQ(noReport.ImageIndex(1), 1);
     EXPECT_EQ(noReport.ImageIndex(2), 0);
     EXPECT_EQ(anchored.ImageIndex(1), 0);
-    EXPECT_EQ(AnnotateMgr.FindAnnotationNumber(2, 1), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationNumber(2, 1), 1);
 }
 
 TEST_F(AnnotationManager, TheHitTestFindsShownLinesOnly) {
     make(3);
-    EXPECT_EQ(AnnotateMgr.FindAnnotationClick(1, 2200, 2030), 2);
-    EXPECT_EQ(AnnotateMgr.FindAnnotationClick(1, 2200, 2200), 0);  // beyond 8 pixels
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(1, 2200, 2030), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(1, 2200, 2200), 0);  // beyond 8 pixels
     // An annotation the current scenario does not show cannot be hit there.
-    AnnotateMgr.Annotation(2)->ShowInAllScenarios = false;
-    AnnotateMgr.Annotation(2)->AddScenario(kBase + "/Elsewhere");
-    EXPECT_EQ(AnnotateMgr.FindAnnotationClick(1, 2200, 2030), 0);
-    EXPECT_EQ(AnnotateMgr.FindAnnotationClick(2, 1200, 2000), 0);  // a workspace line on the report
-    AnnotateMgr.DoAnnotationDoubleClick(1, 1200, 2000);
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ShowInAllScenarios = false;
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->AddScenario(kBase + "/Elsewhere");
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(1, 2200, 2030), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(2, 1200, 2000), 0);  // a workspace line on the report
+    WORKMOD::WorkspaceState().AnnotateMgr.DoAnnotationDoubleClick(1, 1200, 2000);
     EXPECT_TRUE(actions.has("edit annotation 1"));
     EXPECT_TRUE(actions.has("redraw 0 0 0 status"));
 }
 
 TEST_F(AnnotationManager, MovesShiftBoxAndLineAndStopAtTheOrigin) {
     make(1);
-    CAnnotation& a = *AnnotateMgr.Annotation(1);
-    AnnotateMgr.MoveAnnotation(1, -5000, 100);
+    CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
+    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(1, -5000, 100);
     EXPECT_FLOAT_EQ(a.X1, 0);  // past the origin: the leftmost coordinate at 0, the width kept
     EXPECT_FLOAT_EQ(a.X2, 50);
     EXPECT_FLOAT_EQ(a.Y1, 100);
     EXPECT_FLOAT_EQ(a.LineX1, 0);
     EXPECT_FLOAT_EQ(a.LineX2, 500);
     a.LineClicked = true;  // a drag from the line moves the line alone
-    AnnotateMgr.MoveAnnotation(1, 300, 0);
+    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(1, 300, 0);
     EXPECT_FLOAT_EQ(a.X1, 0);
     EXPECT_FLOAT_EQ(a.LineX1, 300);
     // Anchored to a selected junction, it moves with the junction instead.
@@ -282,67 +283,67 @@ TEST_F(AnnotationManager, MovesShiftBoxAndLineAndStopAtTheOrigin) {
     jct(j).Selected = true;
     a.AnchorType = 1;
     a.AnchorObjTag = 8;
-    AnnotateMgr.MoveAnnotation(1, 700, 0);
+    WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(1, 700, 0);
     EXPECT_FLOAT_EQ(a.LineX1, 300);
 }
 
 TEST_F(AnnotationManager, ScalingMirroringAndShifting) {
     make(1);
-    CAnnotation& a = *AnnotateMgr.Annotation(1);  // box 100..150, line 1000..1500
-    AnnotateMgr.ScaleFlipAnotation(1, 1, 0, true, false, 2, 9, 0, 0);
+    CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);  // box 100..150, line 1000..1500
+    WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, 1, 0, true, false, 2, 9, 0, 0);
     EXPECT_FLOAT_EQ(a.X1, 200);
     EXPECT_FLOAT_EQ(a.X2, 300);
     EXPECT_FLOAT_EQ(a.LineX2, 3000);
     EXPECT_FLOAT_EQ(a.Y2, 50);  // vertical not asked for
-    AnnotateMgr.ScaleFlipAnotation(1, 1, 1, true, false, 1000, 0, 0, 0);
+    WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, 1, 1, true, false, 1000, 0, 0, 0);
     EXPECT_FLOAT_EQ(a.X1, 1700);  // 2 x 1000 - 300: X1 stays the smaller
     EXPECT_FLOAT_EQ(a.X2, 1800);
     EXPECT_FLOAT_EQ(a.LineX1, 0);
-    AnnotateMgr.ScaleFlipAnotation(1, 1, 2, false, true, 0, 0, 10, 25);
+    WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, 1, 2, false, true, 0, 0, 10, 25);
     EXPECT_FLOAT_EQ(a.Y1, 25);
     EXPECT_FLOAT_EQ(a.X1, 1700);
     // Without a control on that window nothing changes.
-    AnnotateMgr.ScaleFlipAnotation(2, 1, 2, true, true, 0, 0, 10, 10);
+    WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(2, 1, 2, true, true, 0, 0, 10, 10);
     EXPECT_FLOAT_EQ(a.X1, 1700);
 }
 
 TEST_F(AnnotationManager, ScenarioChangesReachEveryAnnotation) {
     make(2);
     for (int16_t n = 1; n <= 2; ++n) {
-        AnnotateMgr.Annotation(n)->ShowInAllScenarios = false;
-        AnnotateMgr.Annotation(n)->AddScenario(kBase + "/A");
+        WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n)->ShowInAllScenarios = false;
+        WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n)->AddScenario(kBase + "/A");
     }
-    AnnotateMgr.SetShownAnnotSameAsScenario(kBase + "/A", kBase + "/B");
-    AnnotateMgr.ChangeScenarioName(kBase + "/B", kBase + "/C");
-    EXPECT_EQ(AnnotateMgr.Annotation(2)->ScenarioPathName(2), kBase + "/C");
-    AnnotateMgr.RemoveAllReferenceToScenario(kBase + "/A");
-    EXPECT_EQ(AnnotateMgr.Annotation(1)->NumScenariosShown(), 1);
+    WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(kBase + "/A", kBase + "/B");
+    WORKMOD::WorkspaceState().AnnotateMgr.ChangeScenarioName(kBase + "/B", kBase + "/C");
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->ScenarioPathName(2), kBase + "/C");
+    WORKMOD::WorkspaceState().AnnotateMgr.RemoveAllReferenceToScenario(kBase + "/A");
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->NumScenariosShown(), 1);
 }
 
 TEST_F(AnnotationManager, TheSectionIsWrittenOnlyWithAnnotationsAndReadBackEqual) {
     std::ostringstream none;
-    AnnotateMgr.SaveAllAnnotations(none);
+    WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(none);
     EXPECT_EQ(none.str(), "");
     make(2);
     std::ostringstream file;
-    AnnotateMgr.SaveAllAnnotations(file);
+    WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(file);
     EXPECT_EQ(file.str().rfind(" \r\n[ANNOTATIONS]\r\nNumberOfAnnotations =2\r\nAnnotation 1 =1.0,1,0,0,-1,-1,0,", 0), 0u);
-    const std::string first = AnnotateMgr.Annotation(1)->BuildData();
-    const std::string second = AnnotateMgr.Annotation(2)->BuildData();
+    const std::string first = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData();
+    const std::string second = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData();
     loadAnnotationSection(file.str() + "[NEXT]\r\n");
     std::string error;
-    AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
     EXPECT_EQ(error, "");
-    ASSERT_EQ(AnnotateMgr.NumAnnotations(), 2);
-    EXPECT_EQ(AnnotateMgr.Annotation(1)->BuildData(), first);
-    EXPECT_EQ(AnnotateMgr.Annotation(2)->BuildData(), second);
+    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BuildData(), first);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData(), second);
     // A missing key is skipped and named; the later records are still read, numbered without gaps.
     loadAnnotationSection("[ANNOTATIONS]\r\nNumberOfAnnotations =3\r\nAnnotation 1 =" + first + "\r\nAnnotation 3 =" +
                           second + "\r\n[NEXT]\r\n");
-    AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
     EXPECT_NE(error.find("Annotation 2"), std::string::npos);
-    ASSERT_EQ(AnnotateMgr.NumAnnotations(), 2);
-    EXPECT_EQ(AnnotateMgr.Annotation(2)->Text, "2");
+    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "2");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "foundation/SectionReader.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -100,12 +101,12 @@ std::vector<std::pair<std::string, int16_t>> CBookmark::FillBookmarkList() const
     for (int16_t i = 1; i <= NumBookmarks(); ++i) {
         const int16_t tag = BookmarkTag(i);
         if (BookmarkObjType(i) == 1) {
-            if (!WORKMOD::JctTagRegister.IsTagInCurrentScenario(tag)) continue;
+            if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(tag)) continue;
             const int16_t index = WORKMOD::GetJctIndexByNumber(tag);
             const std::string name = index > 0 ? Junctions[static_cast<size_t>(index)]->Name() : std::string();
             entries.emplace_back("J" + std::to_string(tag) + "\t" + name, i);
         } else if (BookmarkObjType(i) == 2) {
-            if (!WORKMOD::PipeTagRegister.IsTagInCurrentScenario(tag)) continue;
+            if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(tag)) continue;
             const int16_t index = WORKMOD::GetPipeIndexByNumber(tag);
             const std::string name = index > 0 ? Pipes[static_cast<size_t>(index)].Name() : std::string();
             entries.emplace_back("P" + std::to_string(tag) + "\t" + name, i);

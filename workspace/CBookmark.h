@@ -33,8 +33,6 @@ private:
     std::vector<int16_t> tags_, types_;
 };
 
-// The model's bookmarks.
-inline CBookmark Bookmarks;
 
 class cFlowPath {
 public:

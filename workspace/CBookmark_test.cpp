@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "foundation/SectionReader.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 
 namespace {
@@ -18,68 +19,68 @@ void loadBookmarkSection(const std::string& text) {
 }
 
 TEST_F(BookmarksAndPaths, ABookmarkIsKeptOncePerNumberAndKind) {
-    Bookmarks.AddBookmark(4, 1);
-    Bookmarks.AddBookmark(4, 1);
-    Bookmarks.AddBookmark(4, 2);
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 2);
-    EXPECT_EQ(Bookmarks.GetBookmarkIndex(4, 2), 2);
-    Bookmarks.ChangeBookmarkTag(4, 40, 2);
-    EXPECT_EQ(Bookmarks.BookmarkTag(2), 40);
-    EXPECT_EQ(Bookmarks.BookmarkTag(1), 4);
-    Bookmarks.RemoveBookmark(1, 0);  // by position
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 1);
-    EXPECT_EQ(Bookmarks.BookmarkObjType(1), 2);
-    Bookmarks.RemoveBookmark(40, 2);
-    Bookmarks.RemoveBookmark(5, 0);
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 0);
-    EXPECT_EQ(Bookmarks.BookmarkTag(1), 0);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.GetBookmarkIndex(4, 2), 2);
+    WORKMOD::WorkspaceState().Bookmarks.ChangeBookmarkTag(4, 40, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(2), 40);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), 4);
+    WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(1, 0);  // by position
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkObjType(1), 2);
+    WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(40, 2);
+    WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(5, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), 0);
 }
 
 TEST_F(BookmarksAndPaths, CyclingSkipsObjectsNotInTheModelAndSelectsTheNextOne) {
     addJct(1, 0, 0);
     const int16_t p = addPipe(2, {{0, 0}, {100, 0}});
-    Bookmarks.AddBookmark(9, 1);  // no such junction in this scenario
-    Bookmarks.AddBookmark(1, 1);
-    Bookmarks.AddBookmark(2, 2);
-    Bookmarks.CycleBookmark(1);
-    EXPECT_EQ(Bookmarks.CurrentBookmark, 2);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(9, 1);  // no such junction in this scenario
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(2, 2);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 2);
     EXPECT_TRUE(jct(1).Selected);
-    Bookmarks.CycleBookmark(1);
-    EXPECT_EQ(Bookmarks.CurrentBookmark, 3);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 3);
     EXPECT_TRUE(pipe(p).Selected);
     EXPECT_FALSE(jct(1).Selected);
-    Bookmarks.CycleBookmark(1);  // past the missing one, round to the first
-    EXPECT_EQ(Bookmarks.CurrentBookmark, 2);
-    Bookmarks.CycleBookmark(-1);
-    EXPECT_EQ(Bookmarks.CurrentBookmark, 3);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);  // past the missing one, round to the first
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 2);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(-1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 3);
 }
 
 TEST_F(BookmarksAndPaths, CyclingOverAbsentObjectsOnlyDoesNothing) {
-    Bookmarks.AddBookmark(9, 1);
-    Bookmarks.AddBookmark(8, 2);
-    Bookmarks.CycleBookmark(1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(9, 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(8, 2);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
-    Bookmarks.ClearAllBookmarks();
-    Bookmarks.CycleBookmark(1);
-    EXPECT_EQ(Bookmarks.CurrentBookmark, 0);
+    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 0);
     // After clearing and adding two, the next command goes to the first.
     addJct(1, 0, 0);
     addJct(2, 0, 0);
-    Bookmarks.AddBookmark(1, 1);
-    Bookmarks.AddBookmark(2, 1);
-    Bookmarks.CycleBookmark(1);
-    EXPECT_EQ(Bookmarks.CurrentBookmark, 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(2, 1);
+    WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark, 1);
 }
 
 TEST_F(BookmarksAndPaths, TheListShowsBookmarksOfTheCurrentScenario) {
     const int16_t j = addJct(3, 0, 0);
     jct(j).SetLoadFlagForObj(true);
     jct(j).Name("Feed tank");
-    WORKMOD::JctTagRegister.AddTag(3, kBase, 0);
-    WORKMOD::PipeTagRegister.AddTag(3, kBase + "/Other", 0);
-    Bookmarks.AddBookmark(3, 2);
-    Bookmarks.AddBookmark(3, 1);
-    const auto list = Bookmarks.FillBookmarkList();
+    WORKMOD::WorkspaceState().JctTagRegister.AddTag(3, kBase, 0);
+    WORKMOD::WorkspaceState().PipeTagRegister.AddTag(3, kBase + "/Other", 0);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 2);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 1);
+    const auto list = WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList();
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].first, "J3\tFeed tank");
     EXPECT_EQ(list[0].second, 2);
@@ -87,12 +88,12 @@ TEST_F(BookmarksAndPaths, TheListShowsBookmarksOfTheCurrentScenario) {
 
 TEST_F(BookmarksAndPaths, TheSectionIsWrittenOnlyWithBookmarksAndReadBack) {
     std::ostringstream none;
-    Bookmarks.SaveAllBookmarks(none);
+    WORKMOD::WorkspaceState().Bookmarks.SaveAllBookmarks(none);
     EXPECT_EQ(none.str(), "");
-    Bookmarks.AddBookmark(12, 2);
-    Bookmarks.AddBookmark(5, 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(12, 2);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(5, 1);
     std::ostringstream file;
-    Bookmarks.SaveAllBookmarks(file);
+    WORKMOD::WorkspaceState().Bookmarks.SaveAllBookmarks(file);
     EXPECT_EQ(file.str(), " \r\n[BOOKMARKS]\r\nNumberOfBookmarks =2\r\nBookmark 1 =12,2\r\nBookmark 2 =5,1\r\n");
     loadBookmarkSection(file.str() + "[NEXT]\r\n");
     CBookmark read;

@@ -92,5 +92,3 @@ private:
     bool changed_ = false;
 };
 
-// The model's groups.
-inline CGroupManager GroupManager;

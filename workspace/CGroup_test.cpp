@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "foundation/SectionReader.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 
 namespace {
@@ -18,17 +19,17 @@ void loadGroupSection(const std::string& text) {
 }
 
 TEST_F(Groups, ARecordListsSortedMembersAndSubgroups) {
-    ASSERT_TRUE(GroupManager.AddGroup("Main Line"));
-    CGroup& group = *GroupManager.Group(1);
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Main Line"));
+    CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(1);
     for (int16_t tag : {12, 3, 7}) group.AddPipe(tag);
     EXPECT_EQ(group.BuildData(), "Main Line,3,3,7,12,0,0");
-    GroupManager.ClearChangeFlag();
+    WORKMOD::WorkspaceState().GroupManager.ClearChangeFlag();
     group.AddPipe(7);
     EXPECT_FALSE(group.Changed());  // a member already
     group.AddJct(5);
     group.AddSubGroup("Branch, east");
     EXPECT_TRUE(group.Changed());
-    EXPECT_TRUE(GroupManager.Changed());
+    EXPECT_TRUE(WORKMOD::WorkspaceState().GroupManager.Changed());
     EXPECT_EQ(group.BuildData(), "Main Line,3,3,7,12,1,5,1,Branch\x15 east");
     CGroup copy;
     copy.ParseData("  Copy\x15 one ,3,9,2,9,2,4,4,2,Sub,Sub");
@@ -60,78 +61,78 @@ TEST_F(Groups, MembersAreRemovedByNumberOrByPosition) {
 }
 
 TEST_F(Groups, NamesAreTrimmedUniqueAndRenamedEverywhere) {
-    EXPECT_TRUE(GroupManager.AddGroup("  Pumps  "));
-    EXPECT_EQ(GroupManager.Group(1)->GroupName, "Pumps");
-    EXPECT_FALSE(GroupManager.AddGroup("Pumps"));
-    EXPECT_FALSE(GroupManager.AddGroup(""));
-    ASSERT_TRUE(GroupManager.AddGroup("Plant"));
-    GroupManager.Group(2)->AddSubGroup("Pumps");
-    EXPECT_EQ(GroupManager.RenameGroup("Pumps", "Pumps"), 1);
-    EXPECT_EQ(GroupManager.RenameGroup("Nothing", "Other"), 2);
-    EXPECT_EQ(GroupManager.RenameGroup("Pumps", "  Fans "), 0);
-    EXPECT_EQ(GroupManager.Group(1)->GroupName, "Fans");  // trimmed as a new name would be
-    EXPECT_EQ(GroupManager.Group(2)->SubGroupName(1), "Fans");
-    EXPECT_EQ(GroupManager.RenameGroup("Plant", "Fans  "), 1);
+    EXPECT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("  Pumps  "));
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->GroupName, "Pumps");
+    EXPECT_FALSE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Pumps"));
+    EXPECT_FALSE(WORKMOD::WorkspaceState().GroupManager.AddGroup(""));
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Plant"));
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Pumps");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.RenameGroup("Pumps", "Pumps"), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.RenameGroup("Nothing", "Other"), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.RenameGroup("Pumps", "  Fans "), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->GroupName, "Fans");  // trimmed as a new name would be
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(2)->SubGroupName(1), "Fans");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.RenameGroup("Plant", "Fans  "), 1);
     // Deleting removes the group from every subgroup list and renumbers the later groups.
-    ASSERT_TRUE(GroupManager.AddGroup("Last"));
-    GroupManager.DeleteGroup("Fans");
-    EXPECT_EQ(GroupManager.NumGroups(), 2);
-    EXPECT_EQ(GroupManager.Group(2)->GroupName, "Last");
-    EXPECT_EQ(GroupManager.Group(1)->NumSubGroups(), 0);
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Last"));
+    WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Fans");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(2)->GroupName, "Last");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->NumSubGroups(), 0);
 }
 
 TEST_F(Groups, MembershipFollowsSubgroupsAndSurvivesCycles) {
-    GroupManager.AddGroup("A");
-    GroupManager.AddGroup("B");
-    GroupManager.Group(1)->AddSubGroup("B");
-    GroupManager.Group(2)->AddSubGroup("A");
-    GroupManager.Group(2)->AddJct(6);
-    GroupManager.Group(1)->AddJct(2);
-    EXPECT_EQ(GroupManager.GetObjIndexInGroup(1, 1, 6, true, true), -1);
-    EXPECT_EQ(GroupManager.GetObjIndexInGroup(1, 1, 6, false, true), 0);
-    EXPECT_EQ(GroupManager.GetObjIndexInGroup(1, 1, 2, true, true), 1);
-    EXPECT_EQ(GroupManager.GetObjIndexInGroup(1, 1, 99, true, true), 0);  // in neither: the cycle ends
-    EXPECT_EQ(GroupManager.GetObjIndexInGroup(1, 2, 6, true, true), 0);   // a pipe of that number is not
-    EXPECT_EQ(GroupManager.GetObjIndexInGroup(0, 1, 6, true, true), 0);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("A");
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("B");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("B");
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("A");
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(6);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 6, true, true), -1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 6, false, true), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 2, true, true), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 1, 99, true, true), 0);  // in neither: the cycle ends
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(1, 2, 6, true, true), 0);   // a pipe of that number is not
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(0, 1, 6, true, true), 0);
 }
 
 TEST_F(Groups, TheComboListsQualifyingGroups) {
     addJct(1, 0, 0, 0);
-    GroupManager.AddGroup("P");
-    GroupManager.Group(1)->AddPipe(3);
-    GroupManager.AddGroup("J");
-    GroupManager.Group(2)->AddJct(1);
-    GroupManager.AddGroup("M");
-    GroupManager.Group(3)->AddPipe(3);
-    GroupManager.Group(3)->AddJct(1);
-    GroupManager.AddGroup("S");
-    GroupManager.Group(4)->AddSubGroup("P");
-    EXPECT_EQ(GroupManager.GetGroupComboString(2, 0, 0, true), "None|P");
-    EXPECT_EQ(GroupManager.GetGroupComboString(1, 0, 0, false), "J");
-    EXPECT_EQ(GroupManager.GetGroupComboString(0, 0, 0, false), "P|J|M");
-    EXPECT_EQ(GroupManager.GetGroupComboString(1, 1, 0, false), "J");
-    EXPECT_EQ(GroupManager.GetGroupComboString(1, 2, 0, false), "");
-    EXPECT_EQ(GroupManager.GetGroupComboString(1, 0, 7, false), "");  // junction 1 is of another type
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("P");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(3);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("J");
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(1);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("M");
+    WORKMOD::WorkspaceState().GroupManager.Group(3)->AddPipe(3);
+    WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(1);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("S");
+    WORKMOD::WorkspaceState().GroupManager.Group(4)->AddSubGroup("P");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(2, 0, 0, true), "None|P");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, 0, 0, false), "J");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(0, 0, 0, false), "P|J|M");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, 1, 0, false), "J");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, 2, 0, false), "");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, 0, 7, false), "");  // junction 1 is of another type
     std::vector<bool> selected;
-    EXPECT_EQ(GroupManager.FillGroupNameList(4, &selected), (std::vector<std::string>{"P", "J", "M"}));
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(4, &selected), (std::vector<std::string>{"P", "J", "M"}));
     EXPECT_EQ(selected, (std::vector<bool>{true, false, false}));
 }
 
 TEST_F(Groups, RenumberingAMemberRenumbersItInEveryGroup) {
-    GroupManager.AddGroup("A");
-    GroupManager.AddGroup("B");
-    GroupManager.Group(1)->AddPipe(5);
-    GroupManager.Group(2)->AddJct(5);
-    GroupManager.ChangeObjTag(2, 5, 50);
-    EXPECT_EQ(GroupManager.Group(1)->PipeTag(1), 50);
-    EXPECT_EQ(GroupManager.Group(2)->JctTag(1), 5);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("A");
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("B");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(5);
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(5);
+    WORKMOD::WorkspaceState().GroupManager.ChangeObjTag(2, 5, 50);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), 50);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(2)->JctTag(1), 5);
 }
 
 TEST_F(Groups, IndexesAndTheBoundingBoxComeFromTheNumbers) {
     addJct(4, 1000, 2000);
     addPipe(9, {{500, 100}, {3000, 2600}});
-    GroupManager.AddGroup("G");
-    CGroup& group = *GroupManager.Group(1);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("G");
+    CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(1);
     group.AddJct(4);
     group.AddPipe(9);
     group.AddPipe(77);
@@ -153,15 +154,15 @@ TEST_F(Groups, IndexesAndTheBoundingBoxComeFromTheNumbers) {
 
 TEST_F(Groups, TheSectionIsWrittenOnlyWithGroupsAndReadBackEqual) {
     std::ostringstream none;
-    GroupManager.SaveAllGroups(none);
+    WORKMOD::WorkspaceState().GroupManager.SaveAllGroups(none);
     EXPECT_EQ(none.str(), "");
-    GroupManager.AddGroup("Main, Line");
-    GroupManager.Group(1)->AddPipe(3);
-    GroupManager.AddGroup("Sub");
-    GroupManager.Group(2)->AddJct(8);
-    GroupManager.Group(1)->AddSubGroup("Sub");
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("Main, Line");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(3);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("Sub");
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(8);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("Sub");
     std::ostringstream file;
-    GroupManager.SaveAllGroups(file);
+    WORKMOD::WorkspaceState().GroupManager.SaveAllGroups(file);
     EXPECT_EQ(file.str(), " \r\n[GROUPS]\r\nNumberOfGroups =2\r\nGroup 1 =Main\x15 Line,1,3,0,1,Sub\r\nGroup 2 =Sub,0,1,8,0\r\n");
     loadGroupSection(file.str() + "[NEXT]\r\n");
     CGroupManager read;
@@ -170,8 +171,8 @@ TEST_F(Groups, TheSectionIsWrittenOnlyWithGroupsAndReadBackEqual) {
     EXPECT_EQ(error, "");
     ASSERT_EQ(read.NumGroups(), 2);
     EXPECT_EQ(read.Group(1)->GroupName, "Main, Line");
-    EXPECT_EQ(read.Group(1)->BuildData(), GroupManager.Group(1)->BuildData());
-    EXPECT_EQ(read.Group(2)->BuildData(), GroupManager.Group(2)->BuildData());
+    EXPECT_EQ(read.Group(1)->BuildData(), WORKMOD::WorkspaceState().GroupManager.Group(1)->BuildData());
+    EXPECT_EQ(read.Group(2)->BuildData(), WORKMOD::WorkspaceState().GroupManager.Group(2)->BuildData());
 }
 
 TEST_F(Groups, ADamagedSectionKeepsEveryReadableGroup) {
@@ -196,12 +197,12 @@ TEST_F(Groups, ADamagedSectionKeepsEveryReadableGroup) {
 }
 
 TEST_F(Groups, ACopyTakesEveryGroupsRecord) {
-    GroupManager.AddGroup("A");
-    GroupManager.Group(1)->AddPipe(2);
-    GroupManager.Group(1)->AddSubGroup("B");
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("A");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(2);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("B");
     CGroupManager copy;
     copy.AddGroup("Old");
-    copy.CopyMeFrom(GroupManager);
+    copy.CopyMeFrom(WORKMOD::WorkspaceState().GroupManager);
     ASSERT_EQ(copy.NumGroups(), 1);
     EXPECT_EQ(copy.Group(1)->BuildData(), "A,1,2,0,1,B");
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "files/CScenario.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 
 namespace {
@@ -49,7 +50,7 @@ std::vector<std::string> entriesOf(const CTagRegister& tags, int16_t number) {
 
 class TagRegister : public WorkspaceTest {
 protected:
-    CTagRegister& jcts = WORKMOD::JctTagRegister;
+    CTagRegister& jcts = WORKMOD::WorkspaceState().JctTagRegister;
     const std::string childA = kBase + "/Case A";
     const std::string grandChild = kBase + "/Case A/Case A1";
     const std::string childB = kBase + "/Case B";

@@ -5,12 +5,14 @@
 #include <set>
 
 #include "model/junctions/JunctionServices.h"
+#include "foundation/ModelDocument.h"
 #include "model/pipes/Preferences.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -77,24 +79,24 @@ void moveListed(const std::vector<int16_t>& pipeList, int16_t numPipes, const st
 }  // namespace
 
 void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
-    std::string undo = countLine("NumberOfJunctions", NumSelectedJcts);
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i) undo += BuildJctPositionRecord(SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
+    std::string undo = countLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) undo += BuildJctPositionRecord(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
     const size_t pipeCountAt = undo.size();
-    undo += countLine("NumberOfPipes", NumSelectedPipes);
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-        undo += BuildPipePositionRecord(SelectedPipes[static_cast<size_t>(i)]) + "\r\n";
+    undo += countLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+        undo += BuildPipePositionRecord(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]) + "\r\n";
 
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     bool locked = false;
     const std::vector<int16_t> none;
     if (basis == 2) {
-        GetObjectsExtents(SelectedPipes, NumSelectedPipes, none, 0, none, 0, 2, x1, x2, y1, y2, 0, true);
+        GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, none, 0, none, 0, 2, x1, x2, y1, y2, 0, true);
         AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
     } else if (basis == 1) {
-        GetObjectsExtents(none, 0, SelectedJcts, NumSelectedJcts, none, 0, 1, x1, x2, y1, y2, 0, true);
+        GetObjectsExtents(none, 0, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 1, x1, x2, y1, y2, 0, true);
         AlignSelectedJcts(locked, alignKind, x1, x2, y1, y2);
     } else {
-        GetObjectsExtents(SelectedPipes, NumSelectedPipes, SelectedJcts, NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
+        GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
                           true);
         AlignSelectedJcts(locked, alignKind, x1, x2, y1, y2);
         if (!WorkspacePrefs.AutoAdjust) AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
@@ -103,15 +105,15 @@ void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
     if (basis == 0 || basis == 1) {
         std::set<int16_t> added;
         std::vector<int16_t> attached;
-        for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
-            const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+            const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!item) continue;
             for (int16_t at = 1; at <= item->NumberOfPipes(); ++at) {
                 const int16_t tag = item->PipeNumber(at);
                 if (tag == 0) continue;
                 const int16_t p = GetPipeIndexByNumber(static_cast<int16_t>(std::abs(tag)));
                 if (p <= 0) continue;
-                if (!inList(SelectedPipes, NumSelectedPipes, p) && added.insert(p).second)
+                if (!inList(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, p) && added.insert(p).second)
                     undo += BuildPipePositionRecord(p) + "\r\n";
                 attached.push_back(p);
             }
@@ -122,14 +124,14 @@ void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
         }
         if (!added.empty()) {
             const std::string counted =
-                "NumberOfPipes=" + std::to_string(NumSelectedPipes + static_cast<int16_t>(added.size())) + "\r\n";
-            undo.replace(pipeCountAt, countLine("NumberOfPipes", NumSelectedPipes).size(), counted);
+                "NumberOfPipes=" + std::to_string(WORKMOD::WorkspaceState().NumSelectedPipes + static_cast<int16_t>(added.size())) + "\r\n";
+            undo.replace(pipeCountAt, countLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes).size(), counted);
         }
     }
     undo += "NumberOfAnnotations= 0";
-    UndoString = undo;
-    UndoFlag = 7;
-    RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoString = undo;
+    WORKMOD::WorkspaceState().UndoFlag = 7;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
     UpdateAllPipeConnections();
     if (WorkspaceActions* a = edit::actions()) a->SizeWorkspace();
@@ -156,11 +158,11 @@ int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, cons
     float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
     GetObjectsExtents(pipeList, numPipes, jctList, numJcts, annotationList, numAnnotations, 13, x1, x2, y1, y2, 0, true);
     if (action == 0 && scaleFactor > 1 && !skipBoundsCheck) {
-        if (x2 * scaleFactor > MaxWorkspaceWidth) {
+        if (x2 * scaleFactor > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
             refuse(kOffHorizontal);
             return 0;
         }
-        if (y2 * scaleFactor > MaxWorkspaceHeight) {
+        if (y2 * scaleFactor > WORKMOD::WorkspaceState().MaxWorkspaceHeight) {
             refuse(kOffVertical);
             return 0;
         }
@@ -177,7 +179,7 @@ int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, cons
                 if (scaleHoriz) cx = SnapToGridX(cx * scaleFactor, 0);
             });
         for (int16_t i = 1; i <= numAnnotations; ++i)
-            AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 0, scaleHoriz, scaleVert,
+            WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 0, scaleHoriz, scaleVert,
                                            scaleFactor, scaleFactor, 0, 0);
     } else {
         const float cx = x1 + (x2 - x1) / 2, cy = y1 + (y2 - y1) / 2;
@@ -187,7 +189,7 @@ int16_t ScaleOrFlipObjects(int16_t action, bool scaleHoriz, bool scaleVert, cons
         };
         moveListed(pipeList, numPipes, jctList, numJcts, flip, flip);
         for (int16_t i = 1; i <= numAnnotations; ++i)
-            AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 1, scaleHoriz, scaleVert, cx, cy, 0,
+            WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 1, scaleHoriz, scaleVert, cx, cy, 0,
                                            0);
     }
     afterGeometryChange();
@@ -201,11 +203,11 @@ int16_t MoveObjectsBy(float hMovement, float vMovement, const std::vector<int16_
         float x1 = 0, x2 = 0, y1 = 0, y2 = 0;
         GetObjectsExtents(pipeList, numPipes, jctList, numJcts, annotationList, numAnnotations, 13, x1, x2, y1, y2, 0,
                           true);
-        if (x2 + hMovement > MaxWorkspaceWidth || x1 + hMovement < 0) {
+        if (x2 + hMovement > WORKMOD::WorkspaceState().MaxWorkspaceWidth || x1 + hMovement < 0) {
             refuse(kOffHorizontal);
             return 0;
         }
-        if (y2 + vMovement > MaxWorkspaceHeight || y1 + vMovement < 0) {
+        if (y2 + vMovement > WORKMOD::WorkspaceState().MaxWorkspaceHeight || y1 + vMovement < 0) {
             refuse(kOffVertical);
             return 0;
         }
@@ -216,42 +218,42 @@ int16_t MoveObjectsBy(float hMovement, float vMovement, const std::vector<int16_
     };
     moveListed(pipeList, numPipes, jctList, numJcts, shift, shift);
     for (int16_t i = 1; i <= numAnnotations; ++i)
-        AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 2, true, true, 0, 0, hMovement,
+        WORKMOD::WorkspaceState().AnnotateMgr.ScaleFlipAnotation(1, annotationList[static_cast<size_t>(i)], 2, true, true, 0, 0, hMovement,
                                        vMovement);
     afterGeometryChange();
     return -1;
 }
 
 void ReverseSelectedPipes() {
-    if (NumSelectedPipes == 0) {
+    if (WORKMOD::WorkspaceState().NumSelectedPipes == 0) {
         platform::Beep();
         return;
     }
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-        if (CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)])) item->ReverseFlow();
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i) {
-        const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) item->ReverseFlow();
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
+        const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) continue;
         for (int16_t end : {item->UpstreamJctIndex, item->DownstreamJctIndex})
             if (CJctCommon* j = JunctionAt(static_cast<int16_t>(std::abs(end))); j && end != 0) j->UpdatePipeAreaForLoss(0);
     }
     WorkspaceActions* a = edit::actions();
     if (a) a->UpdateObjectLabels(-1, 2);
-    UndoFlag = 0;
-    RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
     edit::markModelChanged(true);
     edit::updateModelStatus();
     edit::redraw();
-    if (a && NumSelectedPipes == 1 && NumSelectedJcts == 0 && NumSelectedAnnotations == 0)
-        a->ShowPipeHandles(SelectedPipes[1]);
+    if (a && WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
+        a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
 }
 
 void AddPipeBendPoints(int16_t mode) {
     bool changed = false;
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i) {
-        CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
+        CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) continue;
         const int16_t count = item->NumVerticies();
         if ((count == 2 && mode > 0) || (count > 2 && mode == 2)) {
@@ -266,13 +268,13 @@ void AddPipeBendPoints(int16_t mode) {
         changed = true;
     }
     if (!changed) return;
-    UndoFlag = 0;
-    RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
     WorkspaceActions* a = edit::actions();
-    if (a && NumSelectedPipes == 1) a->ShowPipeHandles(SelectedPipes[1]);
+    if (a && WORKMOD::WorkspaceState().NumSelectedPipes == 1) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     edit::redraw();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 }
 
 void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, bool fix) {
@@ -299,8 +301,8 @@ void SnapPipeVerticesToGrid(bool& result, int16_t pipeIndex, int16_t vertexNum, 
             result = false;
             if (!fix) return;
             const float x = item->Xwksp(v), y = item->Ywksp(v);
-            item->Xwksp(v, x + step < MaxWorkspaceWidth ? x + step : x - step);
-            item->Ywksp(v, y + step < MaxWorkspaceHeight ? y + step : y - step);
+            item->Xwksp(v, x + step < WORKMOD::WorkspaceState().MaxWorkspaceWidth ? x + step : x - step);
+            item->Ywksp(v, y + step < WORKMOD::WorkspaceState().MaxWorkspaceHeight ? y + step : y - step);
         }
     }
 }

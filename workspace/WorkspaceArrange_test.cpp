@@ -2,6 +2,7 @@
 
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceSnapping.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -35,17 +36,17 @@ TEST_F(Arrange, AlignCentersPutsEveryIconOnTheBoxMiddleAndRecordsAMoveUndo) {
     const float middle = (1000 + 5000 + s) / 2;
     for (int16_t j = 1; j <= 3; ++j) EXPECT_FLOAT_EQ(jct(j).ImageLeft() + s / 2, middle) << j;
     EXPECT_FLOAT_EQ(jct(2).ImageTop(), 4000);
-    EXPECT_EQ(WORKMOD::UndoFlag, 7);
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
-    EXPECT_EQ(WORKMOD::UndoString.rfind("NumberOfJunctions= 3\r\n", 0), 0u);
-    EXPECT_NE(WORKMOD::UndoString.find("\r\nNumberOfPipes= 0\r\n"), std::string::npos);
-    EXPECT_TRUE(WORKMOD::UndoString.ends_with("\r\nNumberOfAnnotations= 0"));
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoString.rfind("NumberOfJunctions= 3\r\n", 0), 0u);
+    EXPECT_NE(WORKMOD::WorkspaceState().UndoString.find("\r\nNumberOfPipes= 0\r\n"), std::string::npos);
+    EXPECT_TRUE(WORKMOD::WorkspaceState().UndoString.ends_with("\r\nNumberOfAnnotations= 0"));
     // The undo text holds the old places.
     int16_t index = 0, number = 0, type = 0;
     float left = 0, top = 0;
-    const size_t first = WORKMOD::UndoString.find("\r\n") + 2;
+    const size_t first = WORKMOD::WorkspaceState().UndoString.find("\r\n") + 2;
     ASSERT_TRUE(WORKMOD::ParseJctPositionRecord(
-        WORKMOD::UndoString.substr(first, WORKMOD::UndoString.find("\r\n", first) - first), index, number, left, top,
+        WORKMOD::WorkspaceState().UndoString.substr(first, WORKMOD::WorkspaceState().UndoString.find("\r\n", first) - first), index, number, left, top,
         type));
     EXPECT_FLOAT_EQ(left, 1000);
     EXPECT_TRUE(answers->messages.empty());
@@ -73,7 +74,7 @@ TEST_F(Arrange, AligningBothWithAutoAdjustMovesPipeEndsAndCountsTheAddedPipes) {
     // Both pipes of junction 2 follow it; neither was selected, so both are counted, without the blank.
     EXPECT_FLOAT_EQ(pipe(1).Ywksp(2), 1000 + iconSize() / 2);
     EXPECT_FLOAT_EQ(pipe(2).Ywksp(1), 1000 + iconSize() / 2);
-    EXPECT_NE(WORKMOD::UndoString.find("\r\nNumberOfPipes=2\r\n"), std::string::npos);
+    EXPECT_NE(WORKMOD::WorkspaceState().UndoString.find("\r\nNumberOfPipes=2\r\n"), std::string::npos);
 }
 
 TEST_F(Arrange, AnAlignOfOnlyLockedObjectsRecordsTheMoveAndSaysSo) {
@@ -85,13 +86,13 @@ TEST_F(Arrange, AnAlignOfOnlyLockedObjectsRecordsTheMoveAndSaysSo) {
     const auto before = corners();
     WORKMOD::AlignSelectedObjects(0, 1);
     EXPECT_EQ(corners(), before);
-    EXPECT_EQ(WORKMOD::UndoFlag, 7);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
     EXPECT_EQ(answers->lastMessage(), "Some junctions were not moved because they are locked.");
 }
 
 TEST_F(Arrange, ScalingIsBoundedByTheWorkspaceAndNeedsAPositiveFactor) {
     addTypedJct(1, 1000, 1000);
-    addTypedJct(2, WORKMOD::MaxWorkspaceWidth * 0.6f, 1000);
+    addTypedJct(2, WORKMOD::WorkspaceState().MaxWorkspaceWidth * 0.6f, 1000);
     const std::vector<int16_t> jcts{0, 1, 2}, none;
     const auto before = corners();
     EXPECT_EQ(WORKMOD::ScaleOrFlipObjects(0, true, true, none, 0, jcts, 2, none, 0, false, 2.0f), 0);
@@ -136,10 +137,10 @@ TEST_F(Arrange, MovingPastAnEdgeIsRefused) {
 TEST_F(Arrange, SegmentModesStraightenToggleAndAddUpToElevenVertices) {
     buildChain({1, 2}, {10});
     WORKMOD::AddPipeToSelection(1);
-    WORKMOD::UndoFlag = 5;
+    WORKMOD::WorkspaceState().UndoFlag = 5;
     WORKMOD::AddPipeBendPoints(1);
     EXPECT_EQ(pipe(1).NumVerticies(), 3);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     EXPECT_TRUE(fake.has("handles 1"));
     WORKMOD::AddPipeBendPoints(2);
     EXPECT_EQ(pipe(1).NumVerticies(), 4);
@@ -149,10 +150,10 @@ TEST_F(Arrange, SegmentModesStraightenToggleAndAddUpToElevenVertices) {
     EXPECT_EQ(pipe(1).NumVerticies(), 2);
     while (pipe(1).NumVerticies() < 11) pipe(1).AddVertex(1, 0, 0, 0);
     const auto full = vertices(1);
-    WORKMOD::UndoFlag = 5;
+    WORKMOD::WorkspaceState().UndoFlag = 5;
     WORKMOD::AddPipeBendPoints(2);
     EXPECT_EQ(vertices(1), full);
-    EXPECT_EQ(WORKMOD::UndoFlag, 5);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
 }
 
 TEST_F(Arrange, CoincidentAndDuplicateVerticesAreFoundAndMovedOrRemoved) {

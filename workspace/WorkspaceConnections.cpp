@@ -12,6 +12,7 @@
 #include "model/pipes/Preferences.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -54,7 +55,7 @@ void ReconnectPipes(int16_t pipeIndex) {
     if (pipeIndex > 0) {
         targets.push_back(pipeIndex);
     } else {
-        for (int16_t i = 1; i <= NumSelectedPipes; ++i) targets.push_back(SelectedPipes[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) targets.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     }
     bool changed = false;
     for (int16_t index : targets) {
@@ -171,10 +172,10 @@ bool SeparateCoincidentJct(int16_t jctIndex, bool move, bool skipSelected) {
             if (skipSelected && o->Selected) continue;
             if (!move) return true;
             moved = true;
-            if (self->ImageLeft() + d < MaxWorkspaceWidth) {
+            if (self->ImageLeft() + d < WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
                 self->ImageLeft(self->ImageLeft() + d);
                 newPass = true;
-            } else if (self->ImageTop() + d < MaxWorkspaceHeight) {
+            } else if (self->ImageTop() + d < WORKMOD::WorkspaceState().MaxWorkspaceHeight) {
                 self->ImageTop(self->ImageTop() + d);
                 newPass = true;
             }
@@ -254,10 +255,10 @@ bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions&
             if (other == 0) break;
             if (!move) return true;
             moved = true;
-            if (self->ImageLeft() + d < MaxWorkspaceWidth) {
+            if (self->ImageLeft() + d < WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
                 self->ImageLeft(self->ImageLeft() + d);
                 newPass = true;
-            } else if (self->ImageTop() + d < MaxWorkspaceHeight) {
+            } else if (self->ImageTop() + d < WORKMOD::WorkspaceState().MaxWorkspaceHeight) {
                 self->ImageTop(self->ImageTop() + d);
                 newPass = true;
             }
@@ -269,8 +270,8 @@ bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions&
 
 void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
     WorkspaceActions* a = actions();
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
-        const int16_t index = SelectedJcts[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        const int16_t index = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
         CJctCommon* j = jct(index);
         if (!j) continue;
         if (j->Locked) {
@@ -306,8 +307,8 @@ void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, floa
         maxY -= 0.1f;
     }
     WorkspaceActions* a = actions();
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i) {
-        const int16_t index = SelectedPipes[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
+        const int16_t index = WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)];
         CPipe* p = pipe(index);
         if (!p || p->NumVerticies() < 1) continue;
         if (p->Locked) {
@@ -361,7 +362,7 @@ bool RemovePipe(int16_t pipeIndex) {
     if (p->SpecialCondition() > 0) changed = true;
 
     const std::string path = currentPath();
-    PipeTagRegister.DeleteTag(number, path, true);
+    WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(number, path, true);
     if (ScenarioManager) {
         if (CScenario* current = ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(2, number);
         ScenarioManager->RemoveChildrenTags(2, path, number);
@@ -462,39 +463,37 @@ std::string BuildPipePositionRecord(int16_t pipeIndex) {
 
 int16_t GetNextFreeJctNumber(int16_t suggestedTag) {
     KeepTagRegistersWithScenarioManager();
-    return JctTagRegister.FindNextTag(suggestedTag);
+    return WORKMOD::WorkspaceState().JctTagRegister.FindNextTag(suggestedTag);
 }
 
 int16_t GetNextFreePipeNumber(int16_t suggestedTag) {
     KeepTagRegistersWithScenarioManager();
-    return PipeTagRegister.FindNextTag(suggestedTag);
+    return WORKMOD::WorkspaceState().PipeTagRegister.FindNextTag(suggestedTag);
 }
 
 namespace {
-// The manager the registers were built for (0: none).
-int64_t registersSerial = 0;
 int64_t managerSerial() { return ScenarioManager ? ScenarioManager->Serial() : 0; }
 }  // namespace
 
 void KeepTagRegistersWithScenarioManager() {
-    if (managerSerial() == registersSerial) return;
-    registersSerial = managerSerial();
-    JctTagRegister.Clear();
-    PipeTagRegister.Clear();
+    if (managerSerial() == WorkspaceState().RegistersSerial) return;
+    WorkspaceState().RegistersSerial = managerSerial();
+    WORKMOD::WorkspaceState().JctTagRegister.Clear();
+    WORKMOD::WorkspaceState().PipeTagRegister.Clear();
 }
 
 void RebuildTagRegisters() {
-    JctTagRegister.Clear();
-    PipeTagRegister.Clear();
-    registersSerial = managerSerial();
+    WORKMOD::WorkspaceState().JctTagRegister.Clear();
+    WORKMOD::WorkspaceState().PipeTagRegister.Clear();
+    WorkspaceState().RegistersSerial = managerSerial();
     if (!ScenarioManager) return;
     for (int16_t s = 1; s <= ScenarioManager->NumScenarios(); ++s) {
         const CScenario* scenario = ScenarioManager->Scenario(s);
         if (!scenario) continue;
         for (int16_t i = 1; i <= scenario->NumScenarioPipesTotal; ++i)
-            PipeTagRegister.AddTag(CommonNumbers::ParseInteger(scenario->GetPipeTagAndName(i, 1)), scenario->FullPath, 0);
+            WORKMOD::WorkspaceState().PipeTagRegister.AddTag(CommonNumbers::ParseInteger(scenario->GetPipeTagAndName(i, 1)), scenario->FullPath, 0);
         for (int16_t i = 1; i <= scenario->NumScenarioJctsTotal; ++i)
-            JctTagRegister.AddTag(CommonNumbers::ParseInteger(scenario->GetJctTagAndName(i, 1)), scenario->FullPath,
+            WORKMOD::WorkspaceState().JctTagRegister.AddTag(CommonNumbers::ParseInteger(scenario->GetJctTagAndName(i, 1)), scenario->FullPath,
                                   CommonNumbers::ParseInteger(scenario->GetJctTagAndName(i, 3)));
     }
 }

@@ -6,6 +6,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/junctions/JunctionAdapters.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 
 namespace {
@@ -29,7 +30,7 @@ protected:
             pipe(p).DownstreamJctIndex = static_cast<int16_t>(k + 1);
             jct(k).AddPipe(static_cast<int16_t>(-k), false, true);
             jct(static_cast<int16_t>(k + 1)).AddPipe(k, false, true);
-            WORKMOD::PipeTagRegister.AddTag(k, kBase, 0);
+            WORKMOD::WorkspaceState().PipeTagRegister.AddTag(k, kBase, 0);
         }
         for (int16_t k = 1; k <= n + 1; ++k)
             for (int16_t at = 1; at <= jct(k).NumberOfPipes(); ++at)
@@ -74,7 +75,7 @@ TEST_F(Connections, CoincidentJunctionsMoveRightAndAtTheRightEdgeDown) {
     EXPECT_FLOAT_EQ(jct(b).ImageLeft(), 1480);  // by the base icon size, larger than a fine grid
     EXPECT_FALSE(WORKMOD::SeparateCoincidentJct(a, true, false));
     WorkspacePrefs.GridSize = 3;
-    const float edge = WORKMOD::MaxWorkspaceWidth - 500;
+    const float edge = WORKMOD::WorkspaceState().MaxWorkspaceWidth - 500;
     const int16_t c = addJct(3, edge, 2000);
     const int16_t d = addJct(4, edge, 2000);
     EXPECT_TRUE(WORKMOD::SeparateCoincidentJct(d, true, false));
@@ -123,7 +124,7 @@ TEST_F(Connections, TheIndexOfStillJunctionsSeparatesAMovedJunctionAsTheScanDoes
         bool moved;
         float left, top;
     };
-    const float edge = WORKMOD::MaxWorkspaceWidth - 300;
+    const float edge = WORKMOD::WorkspaceState().MaxWorkspaceWidth - 300;
     const Case cases[] = {
         {"a lower junction on the next place is met in the same pass, a higher one in the next",
          {{1000, 1000, true}, {1480, 1000, false}, {1000, 1000, false}, {1960, 1000, false}}, true, 2440, 1000},
@@ -236,8 +237,8 @@ TEST_F(Connections, RemovingAPipeMovesTheLastIntoItsSlotAndUpdatesItsJunctions) 
     // The removed pipe left its junctions' lists and its number is only marked deleted.
     EXPECT_EQ(jct(3).PipeConnectedAt(3), 0);
     EXPECT_EQ(jct(4).PipeConnectedAt(3), 0);
-    ASSERT_NE(WORKMOD::PipeTagRegister.GetTagRegIndex(3), 0);
-    EXPECT_EQ(WORKMOD::PipeTagRegister.TagNode(WORKMOD::PipeTagRegister.GetTagRegIndex(3))->NumDeleted(), 1);
+    ASSERT_NE(WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(3), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(3))->NumDeleted(), 1);
     EXPECT_TRUE(actions.has("workspace pipe 3"));
     EXPECT_TRUE(actions.has("release label 3"));
     // Removing the last pipe leaves the others where they are.

@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -55,7 +56,7 @@ void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
     if (a) a->ReleaseJctLabel(index);
     item->WSLabelIndex = 0;
     const std::string path = currentPath();
-    JctTagRegister.DeleteTag(number, path, !permanent);
+    WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(number, path, !permanent);
     if (ScenarioManager) {
         if (CScenario* current = ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);
         ScenarioManager->RemoveChildrenTags(1, path, number);
@@ -78,17 +79,17 @@ void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
 void DeleteSelection() {
     WorkspaceEditShell* s = edit::shell();
     if (s) s->ClearResultsAfterChange();
-    sortList(SelectedJcts, NumSelectedJcts);
-    sortList(SelectedPipes, NumSelectedPipes);
-    sortList(SelectedAnnotations, NumSelectedAnnotations);
+    sortList(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts);
+    sortList(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes);
+    sortList(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations);
 
     std::string text;
     int16_t error = 0;
     BuildSelectionText(text, error);
     if (error == 0) {
-        UndoString = text;
-        UndoFlag = 5;
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoString = text;
+        WORKMOD::WorkspaceState().UndoFlag = 5;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
     } else if (error == 14) {
         if (!askContinueWithoutUndo()) return;
     } else {
@@ -97,12 +98,12 @@ void DeleteSelection() {
     }
 
     std::vector<PendingRemoval> pending;
-    for (int16_t i = NumSelectedJcts; i >= 1; --i)
-        if (CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)])) pending.push_back({1, item->Number()});
-    for (int16_t i = NumSelectedPipes; i >= 1; --i)
-        if (CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)])) pending.push_back({2, item->Number()});
-    for (int16_t i = NumSelectedAnnotations; i >= 1; --i) pending.push_back({4, SelectedAnnotations[static_cast<size_t>(i)]});
-    const bool anyAnnotation = NumSelectedAnnotations > 0;
+    for (int16_t i = WORKMOD::WorkspaceState().NumSelectedJcts; i >= 1; --i)
+        if (CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) pending.push_back({1, item->Number()});
+    for (int16_t i = WORKMOD::WorkspaceState().NumSelectedPipes; i >= 1; --i)
+        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) pending.push_back({2, item->Number()});
+    for (int16_t i = WORKMOD::WorkspaceState().NumSelectedAnnotations; i >= 1; --i) pending.push_back({4, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]});
+    const bool anyAnnotation = WORKMOD::WorkspaceState().NumSelectedAnnotations > 0;
 
     bool statusChanged = false;
     size_t next = 0;
@@ -118,8 +119,8 @@ void DeleteSelection() {
                 } else if (item.kind == 2) {
                     const int16_t index = GetPipeIndexByNumber(item.id);
                     if (index > 0 && RemovePipe(index)) statusChanged = true;
-                } else if (item.id >= 1 && item.id <= AnnotateMgr.NumAnnotations()) {
-                    AnnotateMgr.SwitchAndDeleteAnnotation(item.id, 0);
+                } else if (item.id >= 1 && item.id <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) {
+                    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(item.id, 0);
                 }
             }
         } catch (const std::bad_alloc&) {
@@ -134,7 +135,7 @@ void DeleteSelection() {
             return;
         }
     }
-    if (anyAnnotation) AnnotationEditState = 0;
+    if (anyAnnotation) WORKMOD::WorkspaceState().AnnotationEditState = 0;
 
     DeselectAllObjects(0);
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);

@@ -51,23 +51,9 @@ inline constexpr int32_t kToolLock = 1608;
 inline constexpr int32_t kToolPipeSegmentMenu = 1609;
 inline constexpr int32_t kToolReversePipes = 1610;
 
-// The largest model: junctions and pipes.
-inline int16_t MaxJunctions = 9999;
-inline int16_t MaxPipes = 9999;
 
 // --- undo state ---
 
-// Kind of the last undoable operation: 0 none, 1 cut, 2 copy, 3 paste keeping the numbers, 4 paste with new
-// numbers, 5 delete, 6 duplicate, 7 move, 8 rotation.
-inline int16_t UndoFlag = 0;
-// 0 while the last operation stands; -1 after it was undone.
-inline int16_t RedoFlag = 0;
-inline std::string UndoString;
-// The numbers the last paste or duplicate gave, recorded by it: undoing it removes exactly these objects,
-// whatever is selected by then. Annotations by their numbers at the time.
-inline std::vector<int16_t> PastedJctNumbers;
-inline std::vector<int16_t> PastedPipeNumbers;
-inline std::vector<int16_t> PastedAnnotations;
 void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> pipeNumbers,
                          std::vector<int16_t> annotationNumbers);
 // The same for the objects appended after the counts given (a paste or a duplicate has just appended them).
@@ -116,8 +102,6 @@ void DeleteSelection();
 // Removes one junction; statusChanged true when it had a special condition set.
 void DeleteJunction(int16_t index, bool& statusChanged, bool permanent);
 
-// The workspace's state of annotation handling; 0 when no annotation is being handled.
-inline int16_t AnnotationEditState = 0;
 
 // --- special conditions, locks and status ---
 
@@ -160,7 +144,6 @@ bool RemoveDuplicateVertices(int16_t pipeIndex, bool remove);
 
 // --- colours ---
 
-inline int16_t LinkDisplayMode = 0;
 int32_t GetNextColor(int32_t colour, int32_t step);
 int32_t GetWorkspaceBackColor();
 void SetLinkDisplayMode(int16_t mode);

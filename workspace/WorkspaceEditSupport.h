@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
@@ -22,7 +23,7 @@ inline bool showObjectStatus() {
 inline void markModelChanged(bool resetCheckList) {
     bool cancelled = false;
     if (WorkspaceEditShell* s = shell()) s->MarkModelChanged(resetCheckList, false, cancelled);
-    else DIALOG::ModelSavedFlag = 0;
+    else Document().ModelSavedFlag = 0;
 }
 
 inline void redraw() {

@@ -15,6 +15,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionAdapters.h"
 #include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/system/Clipboard.h"
 
@@ -127,7 +128,7 @@ public:
             added.ParseData(record, false, 0);
             added.SetLoadFlagForObj(false);
             WORKMOD::JunctionRenumbered(added);
-            WORKMOD::JctTagRegister.UnDeleteTag(added.Number(), path);
+            WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(added.Number(), path);
         }
         const int pipes = count("NumberOfPipes");
         for (int k = 0; k < pipes; ++k) {
@@ -138,11 +139,11 @@ public:
             added.PipeIndex = position;
             added.ScenarioName = path;
             added.ParseData(lines[at++], 0);
-            WORKMOD::PipeTagRegister.UnDeleteTag(added.Number(), path);
+            WORKMOD::WorkspaceState().PipeTagRegister.UnDeleteTag(added.Number(), path);
         }
         const int annotations = count("NumberOfAnnotations");
         for (int k = 0; k < annotations; ++k) {
-            CAnnotation& added = AnnotateMgr.CreateNew();
+            CAnnotation& added = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
             added.ParseData(lines[at++]);
             added.Selected = true;
         }
@@ -165,13 +166,13 @@ protected:
         for (int16_t code : kCodes) makers_.push_back(std::make_unique<JctTypeFactory::Scoped>(code, makerFor(code)));
         WORKMOD::ClearUndoState();
         WORKMOD::RecordPastedObjects({}, {}, {});
-        WORKMOD::LinkDisplayMode = 0;
+        WORKMOD::WorkspaceState().LinkDisplayMode = 0;
         platform::system::clipboard().Clear();
     }
     ~EditTest() override {
         WORKMOD::ClearUndoState();
         WORKMOD::RecordPastedObjects({}, {}, {});
-        WORKMOD::LinkDisplayMode = 0;
+        WORKMOD::WorkspaceState().LinkDisplayMode = 0;
         SpecialCapableType::outOfMemory = false;
         COMPDATA::ClearJunctionTypeArrays();
         reset();
@@ -207,7 +208,7 @@ protected:
         added.ImageTop(top);
         added.SetLoadFlagForObj(false);
         WORKMOD::JunctionRenumbered(added);
-        WORKMOD::JctTagRegister.AddTag(number, kBase, jctType);
+        WORKMOD::WorkspaceState().JctTagRegister.AddTag(number, kBase, jctType);
         return position;
     }
 
@@ -218,7 +219,7 @@ protected:
         for (size_t k = 0; k < pipeNumbers.size(); ++k) {
             const float x1 = 2000.0f * static_cast<float>(k + 1) + 240;
             const int16_t p = addPipe(pipeNumbers[k], {{x1, 1240}, {x1 + 2000, 1240}});
-            WORKMOD::PipeTagRegister.AddTag(pipeNumbers[k], kBase, 0);
+            WORKMOD::WorkspaceState().PipeTagRegister.AddTag(pipeNumbers[k], kBase, 0);
             connect(p, static_cast<int16_t>(k + 1), static_cast<int16_t>(k + 2));
         }
         // Labels placed as the workspace places them, so that records compare after an undo.
@@ -243,8 +244,8 @@ protected:
         std::vector<std::string> records;
         for (int16_t j = 1; j <= NumJcts; ++j) records.push_back("J" + jct(j).BuildData(false));
         for (int16_t p = 1; p <= NumPipes; ++p) records.push_back("P" + pipe(p).BuildData());
-        for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a)
-            records.push_back("A" + AnnotateMgr.Annotation(a)->BuildData());
+        for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
+            records.push_back("A" + WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a)->BuildData());
         std::sort(records.begin(), records.end());
         return records;
     }

@@ -7,6 +7,7 @@
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -48,9 +49,9 @@ float iconSide(float imageSize, float base) {
 }  // namespace
 
 void SetWorkspaceScaleFactor(int32_t factor) {
-    ScrollScale = factor > 1 ? 0.125f / static_cast<float>(factor) : 0.125f;
-    MaxWorkspaceWidth = 32767.0f / ScrollScale;
-    MaxWorkspaceHeight = MaxWorkspaceWidth;
+    WORKMOD::WorkspaceState().ScrollScale = factor > 1 ? 0.125f / static_cast<float>(factor) : 0.125f;
+    WORKMOD::WorkspaceState().MaxWorkspaceWidth = 32767.0f / WORKMOD::WorkspaceState().ScrollScale;
+    WORKMOD::WorkspaceState().MaxWorkspaceHeight = WORKMOD::WorkspaceState().MaxWorkspaceWidth;
 }
 
 int16_t GetGridSpacing() {
@@ -62,8 +63,8 @@ int16_t GetGridSpacing() {
     }
 }
 
-float SnapToGridX(float value, float offset) { return snap(value, offset, MaxWorkspaceWidth); }
-float SnapToGridY(float value, float offset) { return snap(value, offset, MaxWorkspaceHeight); }
+float SnapToGridX(float value, float offset) { return snap(value, offset, WORKMOD::WorkspaceState().MaxWorkspaceWidth); }
+float SnapToGridY(float value, float offset) { return snap(value, offset, WORKMOD::WorkspaceState().MaxWorkspaceHeight); }
 
 void SetSnapToGridState(bool on) {
     WorkspacePrefs.GridOn = WorkspacePrefs.GridSize != 0 && on;
@@ -78,11 +79,11 @@ int32_t ZoomPercent(float zoom) {
 void SetWorkspaceZoom(int32_t oldPercent, int32_t newPercent) {
     (void)oldPercent;
     if (newPercent < 1) return;
-    WorkspaceView.Zoom = static_cast<float>(newPercent) / 100.0f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = static_cast<float>(newPercent) / 100.0f;
     if (WorkspaceActions* a = actions()) a->SizeWorkspace();
     RelayoutWorkspaceAfterZoom();
-    if (NumSelectedPipes == 1 && NumSelectedJcts == 0 && NumSelectedAnnotations == 0)
-        if (WorkspaceActions* a = actions()) a->ShowPipeHandles(SelectedPipes[1]);
+    if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
+        if (WorkspaceActions* a = actions()) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     CenterViewOnObjects(1);
 }
 
@@ -114,9 +115,9 @@ std::string ZoomCustomCaption(float zoom) {
 void UpdateWorkspaceZoomCombo() {
     WorkspaceActions* a = actions();
     if (!a) return;
-    const int16_t index = ZoomComboIndex(WorkspaceView.Zoom);
+    const int16_t index = ZoomComboIndex(WORKMOD::WorkspaceState().WorkspaceView.Zoom);
     for (int32_t tool = 1230; tool <= 1235; ++tool) a->SetToolChecked(tool, tool == 1230 + index);
-    a->SetToolCaption(1235, ZoomCustomCaption(WorkspaceView.Zoom));
+    a->SetToolCaption(1235, ZoomCustomCaption(WORKMOD::WorkspaceState().WorkspaceView.Zoom));
 }
 
 int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float availableWidth, float availableHeight) {
@@ -143,7 +144,7 @@ int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float a
 namespace {
 
 int32_t zoomToFit(int16_t mode, const WindowView& view, float availableWidth) {
-    if (NumPipes == 0 && NumJcts == 0 && AnnotateMgr.NumAnnotations() == 0) return 100;
+    if (NumPipes == 0 && NumJcts == 0 && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) return 100;
     std::vector<int16_t> pipes, jcts, annotations;
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
     BuildPipeIndexList(mode, pipes, numPipes, false);
@@ -153,16 +154,16 @@ int32_t zoomToFit(int16_t mode, const WindowView& view, float availableWidth) {
     GetObjectsExtents(pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY,
                       mode == 6 ? int16_t{2} : int16_t{1}, true);
     if (minX > maxX || minY > maxY) return 100;
-    return ZoomToFitPercent(minX, maxX, minY, maxY, availableWidth, view.Height - CaptionHeightTwips);
+    return ZoomToFitPercent(minX, maxX, minY, maxY, availableWidth, view.Height - WORKMOD::WorkspaceState().CaptionHeightTwips);
 }
 
 }  // namespace
 
 int32_t GetZoomToFitWorkspace() {
-    return zoomToFit(5, WorkspaceView, WorkspaceView.Width - WorkspaceView.ToolboxWidth);
+    return zoomToFit(5, WORKMOD::WorkspaceState().WorkspaceView, WORKMOD::WorkspaceState().WorkspaceView.Width - WORKMOD::WorkspaceState().WorkspaceView.ToolboxWidth);
 }
 
-int32_t GetZoomToFitVisualReport() { return zoomToFit(6, VisualReportView, VisualReportView.Width); }
+int32_t GetZoomToFitVisualReport() { return zoomToFit(6, WORKMOD::WorkspaceState().VisualReportView, WORKMOD::WorkspaceState().VisualReportView.Width); }
 
 void CenterViewOnObjects(int16_t mode) {
     std::vector<int16_t> pipes, jcts, annotations;
@@ -177,7 +178,7 @@ void CenterViewOnObjects(int16_t mode) {
     const float cy = (minY + maxY) / 2;
     const auto centre = [](ScrollBarState& bar, float c, float size) {
         if (!bar.Visible) return;
-        const double v = static_cast<double>(ScrollScale) * c - static_cast<double>(ScrollScale) * size / 2 + bar.Min;
+        const double v = static_cast<double>(WORKMOD::WorkspaceState().ScrollScale) * c - static_cast<double>(WORKMOD::WorkspaceState().ScrollScale) * size / 2 + bar.Min;
         if (v > bar.Max) {
             bar.Value = bar.Max;
         } else if (c - size / 2 < 0) {
@@ -186,8 +187,8 @@ void CenterViewOnObjects(int16_t mode) {
             bar.Value = static_cast<int32_t>(std::nearbyint(v));
         }
     };
-    centre(WorkspaceView.HScroll, cx, WorkspaceView.ScaleWidth);
-    centre(WorkspaceView.VScroll, cy, WorkspaceView.ScaleHeight);
+    centre(WORKMOD::WorkspaceState().WorkspaceView.HScroll, cx, WORKMOD::WorkspaceState().WorkspaceView.ScaleWidth);
+    centre(WORKMOD::WorkspaceState().WorkspaceView.VScroll, cy, WORKMOD::WorkspaceState().WorkspaceView.ScaleHeight);
     if (WorkspaceActions* a = actions()) a->ScrollBarsChanged();
 }
 
@@ -196,9 +197,9 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
                        int16_t kinds, float& minX, float& maxX, float& minY, float& maxY, int16_t visibility,
                        bool reset) {
     if (reset) {
-        minX = MaxWorkspaceWidth;
+        minX = WORKMOD::WorkspaceState().MaxWorkspaceWidth;
         maxX = 0;
-        minY = MaxWorkspaceHeight;
+        minY = WORKMOD::WorkspaceState().MaxWorkspaceHeight;
         maxY = 0;
     }
     const auto widen = [&](float x, float y) {
@@ -233,7 +234,7 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
     if (kinds == 4 || kinds == 13) {
         const std::string path = CurrentScenarioPath();
         for (int16_t i = 1; i <= numAnnotations; ++i) {
-            const CAnnotation* a = AnnotateMgr.Annotation(listed(annotationList, numAnnotations, i));
+            const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(listed(annotationList, numAnnotations, i));
             if (!a) continue;
             if (!a->IsAnnotationInScenario(visibility == 2 ? 2 : 1, path)) continue;
             if (a->ShowText || a->ShowTextBox) {
@@ -289,7 +290,7 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 }
 
 float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled) {
-    const WindowView* view = window == kWorkspaceWindow ? &WorkspaceView : window == kVisualReportWindow ? &VisualReportView : nullptr;
+    const WindowView* view = window == kWorkspaceWindow ? &WORKMOD::WorkspaceState().WorkspaceView : window == kVisualReportWindow ? &WORKMOD::WorkspaceState().VisualReportView : nullptr;
     if (!view) return 0;
     float base = window == kWorkspaceWindow ? JctPreferences.ToolboxImageWidth : view->BaseIconSize;
     float size = base;
@@ -328,8 +329,8 @@ void ClampJctToWorkspace(int16_t jctIndex) {
     const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
     if (j->ImageLeft() < 0) j->ImageLeft(0);
     if (j->ImageTop() < 0) j->ImageTop(0);
-    if (j->ImageLeft() + size > MaxWorkspaceWidth) j->ImageLeft(MaxWorkspaceWidth - size);
-    if (j->ImageTop() + size > MaxWorkspaceHeight) j->ImageTop(MaxWorkspaceHeight - size);
+    if (j->ImageLeft() + size > WORKMOD::WorkspaceState().MaxWorkspaceWidth) j->ImageLeft(WORKMOD::WorkspaceState().MaxWorkspaceWidth - size);
+    if (j->ImageTop() + size > WORKMOD::WorkspaceState().MaxWorkspaceHeight) j->ImageTop(WORKMOD::WorkspaceState().MaxWorkspaceHeight - size);
 }
 
 std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, float x2, float y2, int16_t window,
@@ -345,7 +346,7 @@ std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, fl
             theta = y1 < y2 ? 1.5707964 : -1.5707964;
         }
     }
-    const WindowView* view = window == kVisualReportWindow ? &VisualReportView : &WorkspaceView;
+    const WindowView* view = window == kVisualReportWindow ? &WORKMOD::WorkspaceState().VisualReportView : &WORKMOD::WorkspaceState().WorkspaceView;
     const double g = window == -1 ? 1.0 / kTwipsPerPixel : view->Zoom / kTwipsPerPixel;
     static constexpr double kLengths[] = {0, 90, 120, 150, 120, 150, 180};
     const double tableLength = used >= 1 && used <= 6 ? kLengths[used] : 0;

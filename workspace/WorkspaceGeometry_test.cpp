@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -10,13 +11,13 @@ using workspacetest::WorkspaceTest;
 using Geometry = WorkspaceTest;
 
 TEST_F(Geometry, TheScaleFactorFixesScrollScaleAndTheWorkspaceSize) {
-    EXPECT_FLOAT_EQ(WORKMOD::ScrollScale, 0.125f);
-    EXPECT_FLOAT_EQ(WORKMOD::MaxWorkspaceWidth, 262136.0f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().ScrollScale, 0.125f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().MaxWorkspaceWidth, 262136.0f);
     WORKMOD::SetWorkspaceScaleFactor(2);
-    EXPECT_FLOAT_EQ(WORKMOD::ScrollScale, 0.0625f);
-    EXPECT_FLOAT_EQ(WORKMOD::MaxWorkspaceHeight, 524272.0f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().ScrollScale, 0.0625f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().MaxWorkspaceHeight, 524272.0f);
     WORKMOD::SetWorkspaceScaleFactor(0);
-    EXPECT_FLOAT_EQ(WORKMOD::ScrollScale, 0.125f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().ScrollScale, 0.125f);
 }
 
 TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
@@ -63,7 +64,7 @@ TEST_F(Geometry, TheZoomShowsAsAFixedToolOrAsACustomCaption) {
     EXPECT_EQ(WORKMOD::ZoomComboIndex(1.0f), 0);
     EXPECT_EQ(WORKMOD::ZoomComboIndex(0.25f), 3);
     EXPECT_EQ(WORKMOD::ZoomPercent(0.125f), 12);  // 12.5 goes to the even neighbour
-    WORKMOD::WorkspaceView.Zoom = 1.5f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 1.5f;
     WORKMOD::UpdateWorkspaceZoomCombo();
     EXPECT_TRUE(actions.has("tool 1235 on"));
     EXPECT_TRUE(actions.has("tool 1230 off"));
@@ -73,9 +74,9 @@ TEST_F(Geometry, TheZoomShowsAsAFixedToolOrAsACustomCaption) {
 class ZoomToFit : public WorkspaceTest {
 protected:
     ZoomToFit() {
-        WORKMOD::WorkspaceView.Width = 12000;
-        WORKMOD::WorkspaceView.ToolboxWidth = 1000;
-        WORKMOD::WorkspaceView.Height = 8375;  // 8000 below the caption
+        WORKMOD::WorkspaceState().WorkspaceView.Width = 12000;
+        WORKMOD::WorkspaceState().WorkspaceView.ToolboxWidth = 1000;
+        WORKMOD::WorkspaceState().WorkspaceView.Height = 8375;  // 8000 below the caption
     }
 };
 
@@ -122,10 +123,10 @@ TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
     }
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false), 480);
     EXPECT_FLOAT_EQ(WORKMOD::GetQuarterIconSize(), 120);
-    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(6, WORKMOD::kWorkspaceWindow, true), 480);  // code 4 at half zoom
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(1, 3, false), 0);
-    WORKMOD::VisualReportView.BaseIconSize = 300;
+    WORKMOD::WorkspaceState().VisualReportView.BaseIconSize = 300;
     EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(2, WORKMOD::kVisualReportWindow, false), 300);
 }
 
@@ -178,7 +179,7 @@ TEST_F(Geometry, OutlinesAndLinkLinesUseFixedScreenOffsets) {
 }
 
 TEST_F(Geometry, CentringScrollsTheVisibleBarsAndLeavesHiddenOnesAlone) {
-    auto& view = WORKMOD::WorkspaceView;
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     view.HScroll = {true, 0, 30000, 7};
     view.VScroll = {false, 0, 30000, 9};
     view.ScaleWidth = 10000;
@@ -228,10 +229,10 @@ TEST_F(Geometry, TheSixStylesHaveTheirLengthsAndBaseWidths) {
 TEST_F(Geometry, SettingTheZoomLaysTheViewOutAgain) {
     addJct(1, 100, 100);
     WORKMOD::SetWorkspaceZoom(100, 0);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, 1.0f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.Zoom, 1.0f);
     EXPECT_TRUE(actions.calls.empty());
     WORKMOD::SetWorkspaceZoom(100, 50);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, 0.5f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.Zoom, 0.5f);
     EXPECT_TRUE(actions.has("size"));
     EXPECT_TRUE(actions.has("jct label 1"));
     EXPECT_TRUE(actions.has("redraw 0 0 0 status"));

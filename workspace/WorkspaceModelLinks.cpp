@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ const CJctCommon* jctAt(int16_t index) {
 
 CTagRegister& registerOf(int16_t objectKind) {
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    return objectKind == 2 ? WORKMOD::PipeTagRegister : WORKMOD::JctTagRegister;
+    return objectKind == 2 ? WORKMOD::WorkspaceState().PipeTagRegister : WORKMOD::WorkspaceState().JctTagRegister;
 }
 
 std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
@@ -86,27 +87,27 @@ int16_t WorkspaceModelLinks::JctType(int16_t jctIndex) const {
 }
 
 int16_t WorkspaceModelLinks::GroupNumSubGroups(int16_t group) const {
-    const CGroup* g = GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
     return g ? g->NumSubGroups() : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::GroupNumPipes(int16_t group) const {
-    const CGroup* g = GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
     return g ? g->NumPipes() : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::GroupNumJcts(int16_t group) const {
-    const CGroup* g = GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
     return g ? g->NumJcts() : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::GroupPipeTag(int16_t group, int16_t j) const {
-    const CGroup* g = GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
     return g ? g->PipeTag(j) : int16_t{0};
 }
 
 int16_t WorkspaceModelLinks::GroupJctTag(int16_t group, int16_t j) const {
-    const CGroup* g = GroupManager.Group(group);
+    const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
     return g ? g->JctTag(j) : int16_t{0};
 }
 
@@ -114,18 +115,18 @@ int16_t WorkspaceModelLinks::GroupJctTag(int16_t group, int16_t j) const {
 
 bool WorkspaceModelLinks::IsTagOKToUse(int16_t tag) const {
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    return WORKMOD::PipeTagRegister.IsTagOKToUse(tag);
+    return WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(tag);
 }
 
 void WorkspaceModelLinks::ChangeTag(int16_t oldTag, int16_t newTag, const std::string& scenarioPathName,
                                     int16_t jctType) {
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    WORKMOD::PipeTagRegister.ChangeTag(oldTag, newTag, scenarioPathName, jctType);
+    WORKMOD::WorkspaceState().PipeTagRegister.ChangeTag(oldTag, newTag, scenarioPathName, jctType);
 }
 
 bool WorkspaceModelLinks::IsTagUsedInAParentScenario(int16_t tag) const {
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    return WORKMOD::PipeTagRegister.IsTagUsedInAParentScenario(tag);
+    return WORKMOD::WorkspaceState().PipeTagRegister.IsTagUsedInAParentScenario(tag);
 }
 
 // --- ModelScenarioTags ---
@@ -157,11 +158,11 @@ void WorkspaceModelLinks::RegisterObjectInScenarios(ModelObjectType type, int16_
 // --- bookmarks and groups ---
 
 void WorkspaceModelLinks::ChangeBookmarkTag(int16_t oldTag, int16_t newTag, ModelObjectType type) {
-    Bookmarks.ChangeBookmarkTag(oldTag, newTag, static_cast<int16_t>(type));
+    WORKMOD::WorkspaceState().Bookmarks.ChangeBookmarkTag(oldTag, newTag, static_cast<int16_t>(type));
 }
 
 void WorkspaceModelLinks::ChangeObjTag(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    GroupManager.ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
+    WORKMOD::WorkspaceState().GroupManager.ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
 }
 
 // --- PipeWorkspace ---
@@ -201,7 +202,7 @@ void WorkspaceModelLinks::SetLabelStatusColour(const CJctCommon& jct) { (void)jc
 // --- PipeSelectionWorkspace ---
 
 std::vector<int16_t> WorkspaceModelLinks::SelectedPipeIndexes() const {
-    return listOf(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes);
+    return listOf(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes);
 }
 
 void WorkspaceModelLinks::SelectOnlyPipes(const std::vector<int16_t>& pipeIndexes) {
@@ -225,7 +226,7 @@ void WorkspaceModelLinks::SetSelectionCount(int16_t count) { (void)count; }
 
 void WorkspaceModelLinks::ChangeJctTag(int16_t oldTag, int16_t newTag, const std::string& pathName, int16_t jctType) {
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    WORKMOD::JctTagRegister.ChangeTag(oldTag, newTag, pathName, jctType);
+    WORKMOD::WorkspaceState().JctTagRegister.ChangeTag(oldTag, newTag, pathName, jctType);
 }
 
 std::vector<int16_t> WorkspaceModelLinks::JctTags() const { return tagsOf(registerOf(1)); }
@@ -282,41 +283,41 @@ void WorkspaceModelLinks::UpdateJctLabel(const CJctCommon& jct, bool updateLocat
 }
 
 std::vector<int16_t> WorkspaceModelLinks::SelectedIndexes(int16_t objectKind) const {
-    return objectKind == kJunctionObjectKind ? listOf(WORKMOD::SelectedJcts, WORKMOD::NumSelectedJcts)
-                                             : listOf(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes);
+    return objectKind == kJunctionObjectKind ? listOf(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts)
+                                             : listOf(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes);
 }
 
 // --- JctGroupManager ---
 
 int16_t WorkspaceModelLinks::GetGroupNameIndex(const std::string& groupName) const {
-    return GroupManager.GetGroupNameIndex(groupName);
+    return WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(groupName);
 }
 
 int16_t WorkspaceModelLinks::GetObjIndexInGroup(int16_t groupIndex, int16_t jctNumber, bool searchSubgroups) const {
-    return GroupManager.GetObjIndexInGroup(groupIndex, 1, jctNumber, searchSubgroups, true);
+    return WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(groupIndex, 1, jctNumber, searchSubgroups, true);
 }
 
 // --- ScenarioWorkspaceLink ---
 
 void WorkspaceModelLinks::RemoveAllTagsForScenario(const std::string& path) {
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    WORKMOD::JctTagRegister.RemoveAllTagsForScenario(path);
-    WORKMOD::PipeTagRegister.RemoveAllTagsForScenario(path);
-    AnnotateMgr.RemoveAllReferenceToScenario(path);
+    WORKMOD::WorkspaceState().JctTagRegister.RemoveAllTagsForScenario(path);
+    WORKMOD::WorkspaceState().PipeTagRegister.RemoveAllTagsForScenario(path);
+    WORKMOD::WorkspaceState().AnnotateMgr.RemoveAllReferenceToScenario(path);
 }
 
 void WorkspaceModelLinks::ChangeScenarioName(const std::string& oldPath, const std::string& newPath) {
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    WORKMOD::JctTagRegister.ChangeScenarioName(oldPath, newPath);
-    WORKMOD::PipeTagRegister.ChangeScenarioName(oldPath, newPath);
-    AnnotateMgr.ChangeScenarioName(oldPath, newPath);
+    WORKMOD::WorkspaceState().JctTagRegister.ChangeScenarioName(oldPath, newPath);
+    WORKMOD::WorkspaceState().PipeTagRegister.ChangeScenarioName(oldPath, newPath);
+    WORKMOD::WorkspaceState().AnnotateMgr.ChangeScenarioName(oldPath, newPath);
 }
 
 void WorkspaceModelLinks::DuplicateScenarioTags(const std::string& fromPath, const std::string& toPath) {
     WORKMOD::KeepTagRegistersWithScenarioManager();
-    WORKMOD::JctTagRegister.DuplicateScenarioTags(fromPath, toPath);
-    WORKMOD::PipeTagRegister.DuplicateScenarioTags(fromPath, toPath);
-    AnnotateMgr.SetShownAnnotSameAsScenario(fromPath, toPath);
+    WORKMOD::WorkspaceState().JctTagRegister.DuplicateScenarioTags(fromPath, toPath);
+    WORKMOD::WorkspaceState().PipeTagRegister.DuplicateScenarioTags(fromPath, toPath);
+    WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(fromPath, toPath);
 }
 
 void WorkspaceModelLinks::RenameScenarioInWorkingModel(const std::string& oldPath, const std::string& newPath) {
@@ -338,36 +339,36 @@ void WorkspaceModelLinks::ResetWorkspaceState() { WORKMOD::ClearSelectionState()
 
 // --- the model file's sections ---
 
-void WorkspaceModelLinks::WriteAnnotations(std::ostream& file) { AnnotateMgr.SaveAllAnnotations(file); }
-void WorkspaceModelLinks::WriteBookmarks(std::ostream& file) { Bookmarks.SaveAllBookmarks(file); }
-void WorkspaceModelLinks::WriteGroups(std::ostream& file) { GroupManager.SaveAllGroups(file); }
+void WorkspaceModelLinks::WriteAnnotations(std::ostream& file) { WORKMOD::WorkspaceState().AnnotateMgr.SaveAllAnnotations(file); }
+void WorkspaceModelLinks::WriteBookmarks(std::ostream& file) { WORKMOD::WorkspaceState().Bookmarks.SaveAllBookmarks(file); }
+void WorkspaceModelLinks::WriteGroups(std::ostream& file) { WORKMOD::WorkspaceState().GroupManager.SaveAllGroups(file); }
 
 std::string WorkspaceModelLinks::ReadAnnotations() {
     std::string error;
-    AnnotateMgr.ReadAllAnnotations(error);
+    WORKMOD::WorkspaceState().AnnotateMgr.ReadAllAnnotations(error);
     return error;
 }
 
 std::string WorkspaceModelLinks::ReadBookmarks() {
     std::string error;
-    Bookmarks.ReadAllBookmarks(error);
+    WORKMOD::WorkspaceState().Bookmarks.ReadAllBookmarks(error);
     return error;
 }
 
 std::string WorkspaceModelLinks::ReadGroups() {
     std::string error;
-    GroupManager.ReadAllGroups(error);
+    WORKMOD::WorkspaceState().GroupManager.ReadAllGroups(error);
     return error;
 }
 
 void WorkspaceModelLinks::ClearWorkspaceSections() {
-    AnnotateMgr.ClearAllAnnotations();
-    Bookmarks.ClearAllBookmarks();
-    Bookmarks.CurrentBookmark = 0;
-    GroupManager.ClearAllGroups();
+    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
+    WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
     WORKMOD::ClearSelectionState();
-    WORKMOD::JctTagRegister.Clear();
-    WORKMOD::PipeTagRegister.Clear();
+    WORKMOD::WorkspaceState().JctTagRegister.Clear();
+    WORKMOD::WorkspaceState().PipeTagRegister.Clear();
 }
 
 void WorkspaceModelLinks::ScenariosRead() { WORKMOD::RebuildTagRegisters(); }

@@ -4,6 +4,7 @@
 
 #include "files/CScenario.h"
 #include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 
 namespace {
@@ -15,20 +16,20 @@ using ModelLinks = WorkspaceTest;
 TEST_F(ModelLinks, ScenarioChangesReachBothRegistersAndTheAnnotations) {
     WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
     const std::string child = kBase + "/Case A";
-    WORKMOD::JctTagRegister.AddTag(1, kBase, 0);
-    WORKMOD::PipeTagRegister.AddTag(2, kBase, 0);
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().JctTagRegister.AddTag(1, kBase, 0);
+    WORKMOD::WorkspaceState().PipeTagRegister.AddTag(2, kBase, 0);
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.ShowInAllScenarios = false;
     note.AddScenario(kBase);
     links.DuplicateScenarioTags(kBase, child);
-    EXPECT_EQ(WORKMOD::JctTagRegister.TagNode(1)->NumScenarios(), 2);
-    EXPECT_EQ(WORKMOD::PipeTagRegister.TagNode(1)->TagScenario(2), child);
+    EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(1)->NumScenarios(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->TagScenario(2), child);
     EXPECT_EQ(note.ScenarioPathName(2), child);
     links.ChangeScenarioName(child, kBase + "/Renamed");
-    EXPECT_EQ(WORKMOD::PipeTagRegister.TagNode(1)->TagScenario(2), kBase + "/Renamed");
+    EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->TagScenario(2), kBase + "/Renamed");
     EXPECT_EQ(note.ScenarioPathName(2), kBase + "/Renamed");
     links.RemoveAllTagsForScenario(kBase);
-    EXPECT_EQ(WORKMOD::JctTagRegister.TagNode(1)->NumScenarios(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(1)->NumScenarios(), 1);
     EXPECT_EQ(note.NumScenariosShown(), 1);
     EXPECT_FALSE(note.ShowInAllScenarios);
 }
@@ -40,7 +41,7 @@ TEST_F(ModelLinks, ANewScenarioManagerStartsTheRegistersEmpty) {
     EXPECT_TRUE(links.IsTagOKToUse(8));
     ScenarioManager = std::make_unique<CScenarioManager>();
     EXPECT_TRUE(links.IsTagOKToUse(7));
-    EXPECT_EQ(WORKMOD::PipeTagRegister.NumTagsUsed(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.NumTagsUsed(), 0);
 }
 
 TEST_F(ModelLinks, ReadingTheScenariosRegistersTheirObjects) {
@@ -49,27 +50,27 @@ TEST_F(ModelLinks, ReadingTheScenariosRegistersTheirObjects) {
     ScenarioManager->Scenario(1)->AddTagNameToList(2, 4, "Line", 0);
     ScenarioManager->Scenario(child)->AddTagNameToList(2, 4, "Line", 0);
     ScenarioManager->Scenario(child)->AddTagNameToList(1, 9, "Tank", 2);
-    Bookmarks.AddBookmark(4, 2);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(4, 2);
     links.ScenariosRead();
-    EXPECT_EQ(WORKMOD::PipeTagRegister.TagNode(1)->NumScenarios(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->NumScenarios(), 2);
     EXPECT_EQ(links.JctTags(), std::vector<int16_t>{9});
     EXPECT_TRUE(links.IsTagInCurrentScenario(2, 4));
     EXPECT_FALSE(links.IsTagInCurrentScenario(1, 9));
     // A new model read: nothing is left of the previous one.
     links.ClearWorkspaceSections();
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 0);
-    EXPECT_EQ(WORKMOD::PipeTagRegister.NumTagsUsed(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.NumTagsUsed(), 0);
 }
 
 TEST_F(ModelLinks, RenumberingTellsBookmarksGroupsAndTheWorkingModel) {
     WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
-    Bookmarks.AddBookmark(3, 1);
-    GroupManager.AddGroup("G");
-    GroupManager.Group(1)->AddJct(3);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(3, 1);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("G");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(3);
     links.ChangeBookmarkTag(3, 30, ModelObjectType::Junction);
     links.ChangeObjTag(ModelObjectType::Junction, 3, 30);
-    EXPECT_EQ(Bookmarks.BookmarkTag(1), 30);
-    EXPECT_EQ(GroupManager.Group(1)->JctTag(1), 30);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), 30);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->JctTag(1), 30);
     EXPECT_EQ(links.GetGroupNameIndex(" G "), 1);
     EXPECT_EQ(links.GetObjIndexInGroup(1, 30, false), 1);
     const int16_t p = addPipe(5, {{0, 0}, {10, 0}});

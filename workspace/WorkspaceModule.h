@@ -23,11 +23,6 @@ inline constexpr float kTwipsPerPixel = 15.0f;
 
 // --- coordinates and view ---
 
-// Scroll units per workspace unit and the workspace's size; fixed at start-up from the settings file's
-// WorkspaceScaleFactor.
-inline float ScrollScale = 0.125f;
-inline float MaxWorkspaceWidth = 262136.0f;
-inline float MaxWorkspaceHeight = 262136.0f;
 void SetWorkspaceScaleFactor(int32_t factor);
 
 // One scroll bar of a window.
@@ -50,10 +45,6 @@ struct WindowView {
     // The base icon side: the toolbox pictures' width on the workspace, the template picture on the report.
     float BaseIconSize = 480.0f;
 };
-inline WindowView WorkspaceView;
-inline WindowView VisualReportView;
-// Height of a window caption in twips.
-inline float CaptionHeightTwips = 375.0f;
 
 // Window codes.
 inline constexpr int16_t kWorkspaceWindow = 1;
@@ -107,15 +98,6 @@ std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, fl
 
 // --- selection and lookups ---
 
-// 1-based lists (element 0 unused; empty when the count is 0).
-inline std::vector<int16_t> SelectedPipes;
-inline int16_t NumSelectedPipes = 0;
-inline std::vector<int16_t> SelectedJcts;
-inline int16_t NumSelectedJcts = 0;
-inline std::vector<int16_t> SelectedAnnotations;
-inline int16_t NumSelectedAnnotations = 0;
-// The Lock tool (1608): 1 checked for the selection, else 0.
-inline int16_t LockToolState = 0;
 
 void BuildSelectionLists();
 // The same lists built inside a pass of the caller's own over every object: clear them, then note each pipe,
@@ -191,9 +173,6 @@ std::string BuildPipePositionRecord(int16_t pipeIndex);
 
 // --- numbers ---
 
-// The tag registers of junctions (register type 1) and pipes (2).
-inline CTagRegister JctTagRegister{1};
-inline CTagRegister PipeTagRegister{2};
 int16_t GetNextFreeJctNumber(int16_t suggestedTag);
 int16_t GetNextFreePipeNumber(int16_t suggestedTag);
 // Both registers afresh from the scenarios' lists of objects.

@@ -8,6 +8,7 @@
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -26,16 +27,16 @@ void markDone(std::vector<int16_t>& list, int16_t count, int16_t index) {
 }
 
 void clearDoneMarks() {
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-        SelectedPipes[static_cast<size_t>(i)] = static_cast<int16_t>(std::abs(SelectedPipes[static_cast<size_t>(i)]));
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i)
-        SelectedJcts[static_cast<size_t>(i)] = static_cast<int16_t>(std::abs(SelectedJcts[static_cast<size_t>(i)]));
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+        WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)] = static_cast<int16_t>(std::abs(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]));
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+        WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)] = static_cast<int16_t>(std::abs(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]));
 }
 
 int16_t firstPendingJct() {
     int16_t best = 0;
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
-        const int16_t entry = SelectedJcts[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        const int16_t entry = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
         if (entry > 0 && (best == 0 || entry < best)) best = entry;
     }
     return best;
@@ -56,25 +57,25 @@ public:
     int16_t countPending() const {
         int16_t count = 0;
         if (r_.objects != 1)
-            for (int16_t i = 1; i <= NumSelectedPipes; ++i) count += SelectedPipes[static_cast<size_t>(i)] > 0;
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) count += WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)] > 0;
         if (r_.objects != 0)
-            for (int16_t i = 1; i <= NumSelectedJcts; ++i) count += SelectedJcts[static_cast<size_t>(i)] > 0;
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) count += WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)] > 0;
         return count;
     }
 
     void pipe(int16_t pipeIndex, int16_t& next) {
         if (r_.objects == 1) {
-            markDone(SelectedPipes, NumSelectedPipes, pipeIndex);
+            markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
             return;
         }
-        if (!isPending(SelectedPipes, NumSelectedPipes, pipeIndex)) return;
+        if (!isPending(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex)) return;
         if (pipesExhausted_) {
             pastLimit = true;
             return;
         }
         CPipe& self = Pipes[static_cast<size_t>(pipeIndex)];
         if (self.Number() == next) {
-            markDone(SelectedPipes, NumSelectedPipes, pipeIndex);
+            markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
             advance(next, pipesExhausted_);
             return;
         }
@@ -83,8 +84,8 @@ public:
             const int16_t other = GetPipeIndexByNumber(next);
             const int16_t old = self.Number();
             if (other == 0) {
-                usable = PipeTagRegister.GetTagRegIndex(next) == 0;
-            } else if (isPending(SelectedPipes, NumSelectedPipes, other) || r_.forceSequential) {
+                usable = WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(next) == 0;
+            } else if (isPending(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, other) || r_.forceSequential) {
                 usable = true;
                 Pipes[static_cast<size_t>(other)].Number(kTemporaryNumber);
                 Pipes[static_cast<size_t>(other)].SetConnectedJcts(true);
@@ -92,7 +93,7 @@ public:
             if (usable) {
                 self.Number(next);
                 self.SetConnectedJcts(true);
-                markDone(SelectedPipes, NumSelectedPipes, pipeIndex);
+                markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
                 self.UpdateLabel(true);
                 if (other > 0) {
                     CPipe& swapped = Pipes[static_cast<size_t>(other)];
@@ -107,14 +108,14 @@ public:
     }
 
     void jct(int16_t jctIndex, int16_t& next) {
-        if (r_.objects == 0 || !isPending(SelectedJcts, NumSelectedJcts, jctIndex)) return;
+        if (r_.objects == 0 || !isPending(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex)) return;
         if (jctsExhausted_) {
             pastLimit = true;
             return;
         }
         CJctCommon& self = *JunctionAt(jctIndex);
         if (self.Number() == next) {
-            markDone(SelectedJcts, NumSelectedJcts, jctIndex);
+            markDone(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex);
             advance(next, jctsExhausted_);
             return;
         }
@@ -123,14 +124,14 @@ public:
             const int16_t other = GetJctIndexByNumber(next);
             const int16_t old = self.Number();
             if (other == 0) {
-                usable = JctTagRegister.GetTagRegIndex(next) == 0;
-            } else if (isPending(SelectedJcts, NumSelectedJcts, other) || r_.forceSequential) {
+                usable = WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(next) == 0;
+            } else if (isPending(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, other) || r_.forceSequential) {
                 usable = true;
                 setJctNumber(other, kTemporaryNumber);
             }
             if (usable) {
                 setJctNumber(jctIndex, next);
-                markDone(SelectedJcts, NumSelectedJcts, jctIndex);
+                markDone(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex);
                 if (other > 0) setJctNumber(other, old);
             }
             advance(next, jctsExhausted_);
@@ -179,8 +180,8 @@ private:
 
 int16_t GetLowestNumberedSelectedPipe() {
     int16_t best = 0;
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i) {
-        const int16_t entry = SelectedPipes[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
+        const int16_t entry = WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)];
         const CPipe* item = PipeAt(entry);
         if (entry <= 0 || !item || !item->Selected) continue;
         if (best == 0 || item->Number() < Pipes[static_cast<size_t>(best)].Number()) best = entry;
@@ -190,8 +191,8 @@ int16_t GetLowestNumberedSelectedPipe() {
 
 int16_t GetLowestNumberedSelectedJct() {
     int16_t best = 0;
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
-        const int16_t entry = SelectedJcts[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        const int16_t entry = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
         const CJctCommon* item = JunctionAt(entry);
         if (entry <= 0 || !item || !item->Selected) continue;
         if (best == 0 || item->Number() < JunctionAt(best)->Number()) best = entry;
@@ -286,25 +287,25 @@ bool ReadNonZeroWholeNumber(const std::string& text, int16_t& value) {
 int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers) {
     if (increment == 0) return 0;
     const auto isSelectedPipeNumber = [](int32_t number) {
-        for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-            if (const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]); item && item->Number() == number)
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+            if (const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]); item && item->Number() == number)
                 return true;
         return false;
     };
     const auto isSelectedJctNumber = [](int32_t number) {
-        for (int16_t i = 1; i <= NumSelectedJcts; ++i)
-            if (const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)]); item && item->Number() == number)
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+            if (const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Number() == number)
                 return true;
         return false;
     };
     const auto inRange = [](int32_t b) {
-        for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-            if (const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)])) {
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+            if (const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) {
                 const int32_t n = item->Number() + b;
                 if (n < 1 || n > kMaxObjectNumber) return false;
             }
-        for (int16_t i = 1; i <= NumSelectedJcts; ++i)
-            if (const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)])) {
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+            if (const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
                 const int32_t n = item->Number() + b;
                 if (n < 1 || n > kMaxObjectNumber) return false;
             }
@@ -312,17 +313,17 @@ int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers) {
     };
     const auto works = [&](int32_t b) {
         if (!inRange(b)) return false;
-        for (int16_t i = 1; i <= NumSelectedPipes; ++i) {
-            const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
+            const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
             if (!item) continue;
             const auto n = static_cast<int16_t>(item->Number() + b);
-            if (!PipeTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedPipeNumber(n))) return false;
+            if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedPipeNumber(n))) return false;
         }
-        for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
-            const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+            const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!item) continue;
             const auto n = static_cast<int16_t>(item->Number() + b);
-            if (!JctTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedJctNumber(n))) return false;
+            if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(n) && !(allowSelectedNumbers && isSelectedJctNumber(n))) return false;
         }
         return true;
     };
@@ -337,10 +338,10 @@ int16_t FindValidIncrement(int16_t increment, bool allowSelectedNumbers) {
 void IncrementSelectedNumbers(int16_t increment) {
     // The highest number moves first when going up, the lowest when going down, so that no object lands on a
     // number that another selected object still holds.
-    std::vector<int16_t> pipes(SelectedPipes.begin() + (NumSelectedPipes > 0 ? 1 : 0),
-                               SelectedPipes.begin() + (NumSelectedPipes > 0 ? NumSelectedPipes + 1 : 0));
-    std::vector<int16_t> jcts(SelectedJcts.begin() + (NumSelectedJcts > 0 ? 1 : 0),
-                              SelectedJcts.begin() + (NumSelectedJcts > 0 ? NumSelectedJcts + 1 : 0));
+    std::vector<int16_t> pipes(WORKMOD::WorkspaceState().SelectedPipes.begin() + (WORKMOD::WorkspaceState().NumSelectedPipes > 0 ? 1 : 0),
+                               WORKMOD::WorkspaceState().SelectedPipes.begin() + (WORKMOD::WorkspaceState().NumSelectedPipes > 0 ? WORKMOD::WorkspaceState().NumSelectedPipes + 1 : 0));
+    std::vector<int16_t> jcts(WORKMOD::WorkspaceState().SelectedJcts.begin() + (WORKMOD::WorkspaceState().NumSelectedJcts > 0 ? 1 : 0),
+                              WORKMOD::WorkspaceState().SelectedJcts.begin() + (WORKMOD::WorkspaceState().NumSelectedJcts > 0 ? WORKMOD::WorkspaceState().NumSelectedJcts + 1 : 0));
     std::sort(pipes.begin(), pipes.end(), [](int16_t a, int16_t b) {
         return Pipes[static_cast<size_t>(a)].Number() < Pipes[static_cast<size_t>(b)].Number();
     });
@@ -350,8 +351,8 @@ void IncrementSelectedNumbers(int16_t increment) {
         std::reverse(pipes.begin(), pipes.end());
         std::reverse(jcts.begin(), jcts.end());
     }
-    for (size_t i = 0; i < pipes.size(); ++i) SelectedPipes[i + 1] = pipes[i];
-    for (size_t i = 0; i < jcts.size(); ++i) SelectedJcts[i + 1] = jcts[i];
+    for (size_t i = 0; i < pipes.size(); ++i) WORKMOD::WorkspaceState().SelectedPipes[i + 1] = pipes[i];
+    for (size_t i = 0; i < jcts.size(); ++i) WORKMOD::WorkspaceState().SelectedJcts[i + 1] = jcts[i];
     for (int16_t p : pipes) {
         CPipe& item = Pipes[static_cast<size_t>(p)];
         item.Number(static_cast<int16_t>(item.Number() + increment));

@@ -2,6 +2,7 @@
 
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ private:
 TEST_F(Renumber, ASeriesChainIsNumberedInFlowOrder) {
     buildChain({40, 41, 42, 43}, {12, 7, 30});
     selectAll();
-    const std::vector<int16_t> selectedBefore = WORKMOD::SelectedPipes;
+    const std::vector<int16_t> selectedBefore = WORKMOD::WorkspaceState().SelectedPipes;
     WORKMOD::RenumberRequest request;
     request.startWithNumber = true;
     request.startNumber = 1;
@@ -53,11 +54,11 @@ TEST_F(Renumber, ASeriesChainIsNumberedInFlowOrder) {
     EXPECT_EQ(pipe(2).UpstreamJctLabel, 2);
     EXPECT_EQ(pipe(2).DownstreamJctLabel, 3);
     expectConnectionsConsistent();
-    EXPECT_EQ(WORKMOD::PipeTagRegister.GetTagRegIndex(12), 0);
-    EXPECT_NE(WORKMOD::PipeTagRegister.GetTagRegIndex(1), 0);
-    EXPECT_EQ(WORKMOD::SelectedPipes, selectedBefore);
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 4);
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) EXPECT_GT(WORKMOD::SelectedJcts[static_cast<size_t>(i)], 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(12), 0);
+    EXPECT_NE(WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(1), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().SelectedPipes, selectedBefore);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 4);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) EXPECT_GT(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)], 0);
 }
 
 TEST_F(Renumber, IncrementAndTheLowestNumberStartAndPipesOnly) {
@@ -88,7 +89,7 @@ TEST_F(Renumber, ANumberHeldByAnUnselectedObjectIsSkippedUnlessSequentialIsForce
 
 TEST_F(Renumber, ANumberUsedOnlyInAnotherScenarioIsSkipped) {
     buildChain({1, 2}, {12});
-    WORKMOD::PipeTagRegister.AddTag(3, kBase + "/Case A", 0);
+    WORKMOD::WorkspaceState().PipeTagRegister.AddTag(3, kBase + "/Case A", 0);
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::RenumberRequest request;
     request.objects = 0;
@@ -108,7 +109,7 @@ TEST_F(Renumber, NoNumberPastTheLargestIsGiven) {
     EXPECT_EQ(WORKMOD::RenumberSelection(request), WORKMOD::RenumberOutcome::PastLargestNumber);
     EXPECT_EQ(pipe(1).Number(), 30000);
     EXPECT_EQ(pipe(2).Number(), 7);
-    EXPECT_GT(WORKMOD::SelectedPipes[2], 0);  // the marks are cleared even so
+    EXPECT_GT(WORKMOD::WorkspaceState().SelectedPipes[2], 0);  // the marks are cleared even so
 }
 
 TEST_F(Renumber, IncrementTextsMustBeNonZeroSixteenBitWholeNumbers) {
@@ -131,7 +132,7 @@ TEST_F(Renumber, IncrementTextsMustBeNonZeroSixteenBitWholeNumbers) {
 
 TEST_F(Renumber, AConflictingIncrementSuggestsTheNextFreeMultiple) {
     for (int16_t n = 1; n <= 5; ++n) addTypedJct(n, 2000.0f * n, 1000);
-    for (int16_t n = 11; n <= 15; ++n) WORKMOD::JctTagRegister.AddTag(n, kBase + "/Case A", 1);
+    for (int16_t n = 11; n <= 15; ++n) WORKMOD::WorkspaceState().JctTagRegister.AddTag(n, kBase + "/Case A", 1);
     for (int16_t j = 1; j <= 5; ++j) WORKMOD::AddJctToSelection(j);
     EXPECT_EQ(WORKMOD::FindValidIncrement(10, false), 20);
     EXPECT_EQ(WORKMOD::FindValidIncrement(100, false), -1);
@@ -149,8 +150,8 @@ TEST_F(Renumber, IncrementingInPlaceMayReuseTheSelectionsOwnNumbers) {
     ASSERT_EQ(WORKMOD::FindValidIncrement(-1, true), -1);
     WORKMOD::IncrementSelectedNumbers(-1);
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3}));
-    EXPECT_NE(WORKMOD::JctTagRegister.GetTagRegIndex(1), 0);
-    EXPECT_EQ(WORKMOD::JctTagRegister.GetTagRegIndex(4), 0);
+    EXPECT_NE(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(1), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(4), 0);
 }
 
 }  // namespace

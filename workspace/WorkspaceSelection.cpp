@@ -8,6 +8,7 @@
 #include "workspace/CGroup.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -76,25 +77,25 @@ void sortByNumber(std::vector<int16_t>& list, int16_t count, bool pipes) {
 }  // namespace
 
 void ClearSelectionState() {
-    SelectedPipes.clear();
-    SelectedJcts.clear();
-    SelectedAnnotations.clear();
-    NumSelectedPipes = NumSelectedJcts = NumSelectedAnnotations = 0;
-    LockToolState = 0;
+    WORKMOD::WorkspaceState().SelectedPipes.clear();
+    WORKMOD::WorkspaceState().SelectedJcts.clear();
+    WORKMOD::WorkspaceState().SelectedAnnotations.clear();
+    WORKMOD::WorkspaceState().NumSelectedPipes = WORKMOD::WorkspaceState().NumSelectedJcts = WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
+    WORKMOD::WorkspaceState().LockToolState = 0;
 }
 
 void ClearSelectionLists() {
-    SelectedPipes.clear();
-    SelectedJcts.clear();
-    SelectedAnnotations.clear();
-    NumSelectedPipes = NumSelectedJcts = NumSelectedAnnotations = 0;
+    WORKMOD::WorkspaceState().SelectedPipes.clear();
+    WORKMOD::WorkspaceState().SelectedJcts.clear();
+    WORKMOD::WorkspaceState().SelectedAnnotations.clear();
+    WORKMOD::WorkspaceState().NumSelectedPipes = WORKMOD::WorkspaceState().NumSelectedJcts = WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
 }
 
 void NotePipeSelection(int16_t p) {
     CPipe& item = Pipes[static_cast<size_t>(p)];
     if (!item.Selected) return;
     if (item.ShowOnWorkspace == 5) {
-        append(SelectedPipes, NumSelectedPipes, p);
+        append(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, p);
     } else {
         item.Selected = false;
     }
@@ -104,17 +105,17 @@ void NoteJctSelection(int16_t j) {
     CJctCommon* item = jct(j);
     if (!item || !item->Selected) return;
     if (item->ShowOnWorkspace > 0) {
-        append(SelectedJcts, NumSelectedJcts, j);
+        append(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, j);
     } else {
         item->Selected = false;
     }
 }
 
 void NoteAnnotationSelection(int16_t a) {
-    CAnnotation* item = AnnotateMgr.Annotation(a);
+    CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a);
     if (!item->Selected) return;
     if (item->IsShownOnWorkspace()) {
-        append(SelectedAnnotations, NumSelectedAnnotations, a);
+        append(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, a);
     } else {
         item->Selected = false;
     }
@@ -124,14 +125,14 @@ void BuildSelectionLists() {
     ClearSelectionLists();
     for (int16_t p = 1; p <= NumPipes; ++p) NotePipeSelection(p);
     for (int16_t j = 1; j <= NumJcts; ++j) NoteJctSelection(j);
-    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(a);
+    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(a);
 }
 
 void DeselectAllObjects(int16_t redraw) {
-    SelectedPipes.clear();
-    SelectedJcts.clear();
-    SelectedAnnotations.clear();
-    NumSelectedPipes = NumSelectedJcts = NumSelectedAnnotations = 0;
+    WORKMOD::WorkspaceState().SelectedPipes.clear();
+    WORKMOD::WorkspaceState().SelectedJcts.clear();
+    WORKMOD::WorkspaceState().SelectedAnnotations.clear();
+    WORKMOD::WorkspaceState().NumSelectedPipes = WORKMOD::WorkspaceState().NumSelectedJcts = WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
     WorkspaceActions* a = actions();
     if (redraw != -1) {
         for (int16_t p = 1; p <= NumPipes; ++p) {
@@ -145,8 +146,8 @@ void DeselectAllObjects(int16_t redraw) {
             item->Selected = false;
             if (a) a->UpdateWorkspaceGraphics(-1, 1, j, false, true);
         }
-        for (int16_t n = 1; n <= AnnotateMgr.NumAnnotations(); ++n) {
-            CAnnotation* item = AnnotateMgr.Annotation(n);
+        for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) {
+            CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
             if (!item->Selected) continue;
             item->Selected = false;
             if (a) a->UpdateWorkspaceGraphics(-1, 4, n, false, true);
@@ -164,14 +165,14 @@ void DeselectAllObjects(int16_t redraw) {
 }
 
 void SelectSingleObject(int16_t object, int16_t keep) {
-    const int16_t lockState = LockToolState;
+    const int16_t lockState = WORKMOD::WorkspaceState().LockToolState;
     if (keep != -1) DeselectAllObjects(keep);
     WorkspaceActions* a = actions();
     if (object > 0) {
         CJctCommon* item = jct(object);
         if (!item) return;
-        SelectedJcts = {0, object};
-        NumSelectedJcts = 1;
+        WORKMOD::WorkspaceState().SelectedJcts = {0, object};
+        WORKMOD::WorkspaceState().NumSelectedJcts = 1;
         item->Selected = true;
         UpdateSelectionToolStates(1, object, true);
         if (a) a->UpdateWorkspaceGraphics(-1, 1, object, false, false);
@@ -180,8 +181,8 @@ void SelectSingleObject(int16_t object, int16_t keep) {
         CPipe* item = pipe(index);
         if (!item) return;
         UpdateSelectionToolStates(2, index, true);
-        SelectedPipes = {0, index};
-        NumSelectedPipes = 1;
+        WORKMOD::WorkspaceState().SelectedPipes = {0, index};
+        WORKMOD::WorkspaceState().NumSelectedPipes = 1;
         item->Selected = true;
         if (a) {
             a->ShowPipeHandles(index);
@@ -189,7 +190,7 @@ void SelectSingleObject(int16_t object, int16_t keep) {
         }
     }
     if (lockState == 1) {
-        LockToolState = 1;
+        WORKMOD::WorkspaceState().LockToolState = 1;
         if (a) a->SetToolChecked(1608, true);
     }
 }
@@ -198,20 +199,20 @@ void AddJctToSelection(int16_t jctIndex) {
     CJctCommon* item = jct(jctIndex);
     if (!item) return;
     item->Selected = true;
-    append(SelectedJcts, NumSelectedJcts, jctIndex);
+    append(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, jctIndex);
 }
 
 void AddPipeToSelection(int16_t pipeIndex) {
     CPipe* item = pipe(pipeIndex);
     if (!item) return;
     item->Selected = true;
-    append(SelectedPipes, NumSelectedPipes, pipeIndex);
+    append(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
 }
 
 void AddAnnotationToSelection(int16_t annotationNumber) {
-    if (!AnnotateMgr.Annotation(annotationNumber)) return;
-    append(SelectedAnnotations, NumSelectedAnnotations, annotationNumber);
-    AnnotateMgr.SelectAnnotation(1, annotationNumber);
+    if (!WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber)) return;
+    append(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, annotationNumber);
+    WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(1, annotationNumber);
 }
 
 void DeselectJct(int16_t jctIndex) {
@@ -225,18 +226,18 @@ void DeselectPipe(int16_t pipeIndex) {
 }
 
 void DeselectAnnotation(int16_t annotationNumber) {
-    if (CAnnotation* item = AnnotateMgr.Annotation(annotationNumber)) item->Selected = false;
+    if (CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber)) item->Selected = false;
     BuildSelectionLists();
 }
 
 int16_t GetNumSelectedObjects() {
-    return static_cast<int16_t>(NumSelectedPipes + NumSelectedJcts + NumSelectedAnnotations);
+    return static_cast<int16_t>(WORKMOD::WorkspaceState().NumSelectedPipes + WORKMOD::WorkspaceState().NumSelectedJcts + WORKMOD::WorkspaceState().NumSelectedAnnotations);
 }
 
 void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
     WorkspaceActions* a = actions();
     const auto lock = [&](bool on) {
-        LockToolState = on ? 1 : 0;
+        WORKMOD::WorkspaceState().LockToolState = on ? 1 : 0;
         if (a) a->SetToolChecked(1608, on);
     };
     const auto special = [&](bool on) {
@@ -260,7 +261,7 @@ void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
         locked = item->Locked;
         specialCondition = item->SpecialCondition();
     } else if (kind == 4) {
-        const CAnnotation* item = AnnotateMgr.Annotation(index);
+        const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(index);
         if (!item) return;
         if (item->Locked) lock(true);
         else if (clear) lock(false);
@@ -280,10 +281,10 @@ void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count
     if (NumPipes <= 0) return;
     std::vector<int16_t> result{0};
     if (mode == 1) {
-        for (int16_t i = 1; i <= NumSelectedPipes; ++i) append(result, count, SelectedPipes[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) append(result, count, WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     } else if (mode == 8) {
-        const int16_t g = GroupManager.GetGroupNameIndex(criterionText(criterion));
-        if (const CGroup* group = GroupManager.Group(g)) {
+        const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(criterionText(criterion));
+        if (const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g)) {
             for (int16_t i = 1; i <= group->NumPipes(); ++i) {
                 const int16_t index = GetPipeIndexByNumber(group->PipeTag(i));
                 if (index > 0) append(result, count, index);
@@ -320,8 +321,8 @@ void BuildJctIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count,
         return jctTypeFilter == 0 || Junctions[static_cast<size_t>(index)]->JctType == jctTypeFilter;
     };
     if (mode == 8) {
-        const int16_t g = GroupManager.GetGroupNameIndex(criterionText(criterion));
-        if (const CGroup* group = GroupManager.Group(g)) {
+        const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(criterionText(criterion));
+        if (const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g)) {
             for (int16_t i = 1; i <= group->NumJcts(); ++i) {
                 const int16_t index = GetJctIndexByNumber(group->JctTag(i));
                 if (index > 0 && typeOk(index)) append(result, count, index);
@@ -353,7 +354,7 @@ void BuildJctIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count,
 
 void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count) {
     count = 0;
-    const int16_t n = AnnotateMgr.NumAnnotations();
+    const int16_t n = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     if (n == 0) return;
     std::vector<int16_t> result{0};
     switch (mode) {
@@ -361,15 +362,15 @@ void BuildAnnotationIndexList(int16_t mode, std::vector<int16_t>& list, int16_t&
         for (int16_t i = 1; i <= n; ++i) append(result, count, i);
         break;
     case 1:
-        for (int16_t i = 1; i <= NumSelectedAnnotations; ++i) append(result, count, SelectedAnnotations[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) append(result, count, WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
         break;
     case 5:
         for (int16_t i = 1; i <= n; ++i)
-            if (AnnotateMgr.Annotation(i)->IsShownOnWorkspace()) append(result, count, i);
+            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnWorkspace()) append(result, count, i);
         break;
     case 6:
         for (int16_t i = 1; i <= n; ++i)
-            if (AnnotateMgr.Annotation(i)->IsShownOnVR()) append(result, count, i);
+            if (WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->IsShownOnVR()) append(result, count, i);
         break;
     default: return;
     }

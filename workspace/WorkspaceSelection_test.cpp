@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "workspace/WorkspaceTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -19,14 +20,14 @@ TEST_F(Selection, RebuildingKeepsShownSelectedObjectsAndUnflagsHiddenOnes) {
     jct(hidden).ShowOnWorkspace = 0;
     const int16_t p = addPipe(5, {{0, 0}, {100, 0}});
     jct(shown).Selected = jct(hidden).Selected = pipe(p).Selected = true;
-    AnnotateMgr.CreateNew().Selected = true;
-    CAnnotation& notShown = AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Selected = true;
+    CAnnotation& notShown = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     notShown.Selected = true;
     notShown.Hidden = true;
     WORKMOD::BuildSelectionLists();
-    EXPECT_EQ(entries(WORKMOD::SelectedJcts, WORKMOD::NumSelectedJcts), std::vector<int16_t>{shown});
-    EXPECT_EQ(entries(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes), std::vector<int16_t>{p});
-    EXPECT_EQ(entries(WORKMOD::SelectedAnnotations, WORKMOD::NumSelectedAnnotations), std::vector<int16_t>{1});
+    EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts), std::vector<int16_t>{shown});
+    EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes), std::vector<int16_t>{p});
+    EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations), std::vector<int16_t>{1});
     EXPECT_FALSE(jct(hidden).Selected);
     EXPECT_FALSE(notShown.Selected);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 3);
@@ -39,7 +40,7 @@ TEST_F(Selection, DeselectingTheListsOnlyKeepsTheFlagsForARebuild) {
     WORKMOD::AddPipeToSelection(p);
     WORKMOD::DeselectAllObjects(-1);
     EXPECT_EQ(WORKMOD::GetNumSelectedObjects(), 0);
-    EXPECT_TRUE(WORKMOD::SelectedPipes.empty());
+    EXPECT_TRUE(WORKMOD::WorkspaceState().SelectedPipes.empty());
     EXPECT_TRUE(jct(j).Selected);
     EXPECT_TRUE(pipe(p).Selected);
     EXPECT_FALSE(actions.has("redraw -1 1 1 deselected"));
@@ -62,9 +63,9 @@ TEST_F(Selection, SelectingOneObjectSetsTheToolsFromIt) {
     WORKMOD::SelectSingleObject(j, 0);
     WORKMOD::SelectSingleObject(static_cast<int16_t>(-p), 0);
     EXPECT_FALSE(jct(j).Selected);
-    EXPECT_EQ(entries(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes), std::vector<int16_t>{p});
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 0);
-    EXPECT_EQ(WORKMOD::LockToolState, 1);
+    EXPECT_EQ(entries(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes), std::vector<int16_t>{p});
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().LockToolState, 1);
     EXPECT_TRUE(actions.has("handles 1"));
     // Keeping the selection: the junction joins without the pipe losing its flag.
     WORKMOD::SelectSingleObject(j, -1);
@@ -119,11 +120,11 @@ TEST_F(Selection, AGroupModeListTakesTheGroupsMembersAndAnUnknownNameGivesNothin
     addPipe(7, {{0, 0}, {100, 0}});
     addPipe(3, {{0, 0}, {100, 0}});
     addJct(4, 0, 0);
-    ASSERT_TRUE(GroupManager.AddGroup("Line"));
-    GroupManager.Group(1)->AddPipe(7);
-    GroupManager.Group(1)->AddPipe(3);
-    GroupManager.Group(1)->AddJct(4);
-    GroupManager.Group(1)->AddJct(99);  // not in the model
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Line"));
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(7);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(3);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(4);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(99);  // not in the model
     std::vector<int16_t> list{0, 5, 5};
     int16_t count = 9;
     WORKMOD::BuildPipeIndexList(8, list, count, false, std::string("Line"));
@@ -139,9 +140,9 @@ TEST_F(Selection, AGroupModeListTakesTheGroupsMembersAndAnUnknownNameGivesNothin
 }
 
 TEST_F(Selection, AnnotationListsByMode) {
-    AnnotateMgr.CreateNew();
-    AnnotateMgr.CreateNew().Hidden = true;
-    AnnotateMgr.CreateNew().OwnerForm = 2;
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Hidden = true;
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().OwnerForm = 2;
     std::vector<int16_t> list;
     int16_t count = 0;
     WORKMOD::BuildAnnotationIndexList(0, list, count);
@@ -153,7 +154,7 @@ TEST_F(Selection, AnnotationListsByMode) {
     WORKMOD::AddAnnotationToSelection(3);
     WORKMOD::BuildAnnotationIndexList(1, list, count);
     EXPECT_EQ(entries(list, count), (std::vector<int16_t>{3}));
-    EXPECT_TRUE(AnnotateMgr.Annotation(3)->Selected);
+    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(3)->Selected);
     WORKMOD::BuildAnnotationIndexList(2, list, count);
     EXPECT_EQ(count, 0);
 }

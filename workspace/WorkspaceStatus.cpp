@@ -12,6 +12,7 @@
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -19,14 +20,14 @@ namespace {
 
 template <typename F>
 void forSelectedJcts(F f) {
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i)
-        if (CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)])) f(*item);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+        if (CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) f(*item);
 }
 
 template <typename F>
 void forSelectedPipes(F f) {
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-        if (CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)])) f(*item);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) f(*item);
 }
 
 std::string closedByText(const CJctCommon& item) { return "J" + std::to_string(item.Number()); }
@@ -59,9 +60,9 @@ void SetSpecialConditions() {
 
 void SetSpecialConditionsToolState(bool checked) {
     std::string caption = "Specia&l Conditions";
-    if (NumSelectedPipes == 1 && NumSelectedJcts == 0)
+    if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0)
         caption = checked ? "Specia&l Conditions (open pipe)" : "Specia&l Conditions (close pipe)";
-    else if (NumSelectedJcts == 1 && NumSelectedPipes == 0)
+    else if (WORKMOD::WorkspaceState().NumSelectedJcts == 1 && WORKMOD::WorkspaceState().NumSelectedPipes == 0)
         caption = checked ? "Specia&l Conditions (turn on)" : "Specia&l Conditions (turn off)";
     if (WorkspaceActions* a = edit::actions()) {
         a->SetToolChecked(kToolSpecialConditions, checked);
@@ -72,20 +73,20 @@ void SetSpecialConditionsToolState(bool checked) {
 void RefreshSelectedObjects() {
     WorkspaceActions* a = edit::actions();
     if (a) {
-        for (int16_t i = 1; i <= NumSelectedJcts; ++i)
-            if (SelectedJcts[static_cast<size_t>(i)] > 0)
-                a->UpdateWorkspaceGraphics(-1, 1, SelectedJcts[static_cast<size_t>(i)], false, false);
-        for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-            a->UpdateWorkspaceGraphics(-1, 2, SelectedPipes[static_cast<size_t>(i)], false, false);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+            if (WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)] > 0)
+                a->UpdateWorkspaceGraphics(-1, 1, WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)], false, false);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+            a->UpdateWorkspaceGraphics(-1, 2, WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)], false, false);
     }
-    const bool onlyOne = NumSelectedAnnotations == 0;
-    if (onlyOne && NumSelectedJcts == 1 && NumSelectedPipes == 0) {
-        const CJctCommon* item = JunctionAt(SelectedJcts[1]);
-        UpdateSelectionToolStates(1, SelectedJcts[1], true);
+    const bool onlyOne = WORKMOD::WorkspaceState().NumSelectedAnnotations == 0;
+    if (onlyOne && WORKMOD::WorkspaceState().NumSelectedJcts == 1 && WORKMOD::WorkspaceState().NumSelectedPipes == 0) {
+        const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[1]);
+        UpdateSelectionToolStates(1, WORKMOD::WorkspaceState().SelectedJcts[1], true);
         SetSpecialConditionsToolState(item && item->SpecialCondition() > 0);
-    } else if (onlyOne && NumSelectedPipes == 1 && NumSelectedJcts == 0) {
-        const CPipe* item = PipeAt(SelectedPipes[1]);
-        UpdateSelectionToolStates(2, SelectedPipes[1], true);
+    } else if (onlyOne && WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
+        const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[1]);
+        UpdateSelectionToolStates(2, WORKMOD::WorkspaceState().SelectedPipes[1], true);
         SetSpecialConditionsToolState(item && item->SpecialCondition() > 0);
     } else if (a) {
         a->SetToolCaption(kToolSpecialConditions, "Specia&l Conditions");
@@ -95,14 +96,14 @@ void RefreshSelectedObjects() {
 
 void SetLockToolState(int16_t state) {
     const bool on = state != 0 && GetNumSelectedObjects() > 0;
-    LockToolState = on ? 1 : 0;
+    WORKMOD::WorkspaceState().LockToolState = on ? 1 : 0;
     if (WorkspaceActions* a = edit::actions()) a->SetToolChecked(kToolLock, on);
 }
 
 void ToggleSelectionLock() {
-    SetSelectionLocked(LockToolState == 1);
-    UndoFlag = 0;
-    RedoFlag = 0;
+    SetSelectionLocked(WORKMOD::WorkspaceState().LockToolState == 1);
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
 }
 
@@ -112,18 +113,18 @@ void SetSelectionLocked(bool locked) {
     forSelectedPipes([&](CPipe& item) {
         if (item.Locked <= 0) item.Locked = locked ? CPipe::kPipeLocked : int16_t{0};
     });
-    for (int16_t i = 1; i <= NumSelectedAnnotations; ++i)
-        if (CAnnotation* item = AnnotateMgr.Annotation(SelectedAnnotations[static_cast<size_t>(i)])) item->Locked = locked;
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
+        if (CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])) item->Locked = locked;
 }
 
 int16_t IsSelectionLocked() {
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-        if (const CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]); item && item->Locked == CPipe::kPipeLocked)
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+        if (const CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]); item && item->Locked == CPipe::kPipeLocked)
             return -1;
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i)
-        if (const CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)]); item && item->Locked) return -1;
-    for (int16_t i = 1; i <= NumSelectedAnnotations; ++i)
-        if (const CAnnotation* item = AnnotateMgr.Annotation(SelectedAnnotations[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+        if (const CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]); item && item->Locked) return -1;
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
+        if (const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
             item && item->Locked)
             return -1;
     return 0;
@@ -164,7 +165,7 @@ void UpdateJctModelStatus(int16_t index) {
     std::vector<int16_t> targets;
     if (index > 0) targets.push_back(index);
     else
-        for (int16_t i = 1; i <= NumSelectedJcts; ++i) targets.push_back(SelectedJcts[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) targets.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
     bool recompute = false;
     // Reconnecting moves no icon and no pipe end, so one pass over the pipes finds every target's candidates.
     const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(targets);
@@ -251,10 +252,10 @@ int16_t CheckJunctionMorph(int16_t index) {
 }
 
 int16_t CanAddJunction() {
-    if (NumJcts >= MaxJunctions) {
+    if (NumJcts >= WORKMOD::WorkspaceState().MaxJunctions) {
         platform::Beep();
         platform::MsgBox("Cannot add new junction. Maximum number of junctions allowed is " +
-                             std::to_string(MaxJunctions) + ".",
+                             std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ".",
                          platform::vbInformation, Version::AppTitle);
         return 0;
     }
@@ -262,9 +263,9 @@ int16_t CanAddJunction() {
 }
 
 int16_t CanAddPipe() {
-    if (NumPipes >= MaxPipes) {
+    if (NumPipes >= WORKMOD::WorkspaceState().MaxPipes) {
         platform::Beep();
-        platform::MsgBox("Cannot add new pipe. Maximum number of pipes allowed is " + std::to_string(MaxPipes) + ".",
+        platform::MsgBox("Cannot add new pipe. Maximum number of pipes allowed is " + std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ".",
                          platform::vbInformation, Version::AppTitle);
         return 0;
     }
@@ -296,8 +297,8 @@ int32_t GetWorkspaceBackColor() {
 
 void SetLinkDisplayMode(int16_t mode) {
     const int16_t wanted = mode == 0 ? int16_t{0} : int16_t{1};
-    if (wanted == LinkDisplayMode) return;
-    LinkDisplayMode = wanted;
+    if (wanted == WORKMOD::WorkspaceState().LinkDisplayMode) return;
+    WORKMOD::WorkspaceState().LinkDisplayMode = wanted;
     if (wanted == 1) {
         int32_t basisCount = 0;
         for (int16_t p = 1; p <= NumPipes; ++p)
@@ -330,7 +331,7 @@ void SetLinkDisplayMode(int16_t mode) {
 }
 
 void EnforceMinAnnotationSize(int16_t annotationNumber) {
-    CAnnotation* item = AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!item) return;
     const float a = 2 * GetQuarterIconSize();
     if (std::fabs(item->TrueX2() - item->TrueX1()) < a) {
@@ -342,16 +343,16 @@ void EnforceMinAnnotationSize(int16_t annotationNumber) {
         else item->Y1 = item->Y2 + a;
     }
     if (std::fabs(item->TrueLineX2() - item->TrueLineX1()) < a && std::fabs(item->TrueLineY2() - item->TrueLineY1()) < a) {
-        if (item->LineX2 + a < MaxWorkspaceWidth) item->LineX2 += a;
+        if (item->LineX2 + a < WORKMOD::WorkspaceState().MaxWorkspaceWidth) item->LineX2 += a;
         else item->LineX1 -= a;
-        if (item->LineY2 + a < MaxWorkspaceHeight) item->LineY2 += a;
+        if (item->LineY2 + a < WORKMOD::WorkspaceState().MaxWorkspaceHeight) item->LineY2 += a;
         else item->LineY1 -= a;
     }
 }
 
 void ConstrainLineHandleDrag(int16_t, float& xOffset, float& yOffset, int16_t handle, float handleLeft,
                              float handleTop, int16_t annotationNumber) {
-    const CAnnotation* item = AnnotateMgr.Annotation(annotationNumber);
+    const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (annotationNumber == 0 || !item) return;
     if (handle == 5) {
         if (std::fabs(handleLeft + xOffset - item->TrueLineX1()) < std::fabs(handleTop + yOffset - item->TrueLineY1()))

@@ -2,6 +2,7 @@
 
 #include "files/CScenario.h"
 #include "workspace/WorkspaceEditTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -69,21 +70,21 @@ TEST_F(ObjectStatus, TheSpecialConditionsCaptionNamesWhatTheToolWouldDo) {
 
 TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     buildChain({1, 2}, {10});
-    AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     WORKMOD::AddJctToSelection(2);
     WORKMOD::AddPipeToSelection(1);
     WORKMOD::AddAnnotationToSelection(1);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), 0);
-    WORKMOD::UndoFlag = 5;
+    WORKMOD::WorkspaceState().UndoFlag = 5;
     WORKMOD::SetLockToolState(-1);
-    EXPECT_EQ(WORKMOD::LockToolState, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().LockToolState, 1);
     WORKMOD::ToggleSelectionLock();
     EXPECT_TRUE(jct(2).Locked);
     EXPECT_FALSE(jct(1).Locked);
     EXPECT_EQ(pipe(1).Locked, CPipe::kPipeLocked);
-    EXPECT_TRUE(AnnotateMgr.Annotation(1)->Locked);
+    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Locked);
     EXPECT_EQ(WORKMOD::IsSelectionLocked(), -1);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     WORKMOD::SetLockToolState(0);
     WORKMOD::ToggleSelectionLock();
     EXPECT_FALSE(jct(2).Locked);
@@ -91,7 +92,7 @@ TEST_F(ObjectStatus, LockingFollowsTheToolAndClearsTheUndoState) {
     // With nothing selected the tool is never checked.
     WORKMOD::DeselectAllObjects(-1);
     WORKMOD::SetLockToolState(-1);
-    EXPECT_EQ(WORKMOD::LockToolState, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().LockToolState, 0);
 }
 
 TEST_F(ObjectStatus, APipeHeldByALockOfAnotherKindKeepsItAndDoesNotCheckTheTool) {
@@ -226,7 +227,7 @@ TEST_F(Colours, BasisPipesGetLinkColoursAndTheirLinkedPipesFollow) {
     pipe(4).LinkData = 2;
     pipe(5).LinkData = 44;  // no such pipe
     WORKMOD::SetLinkDisplayMode(1);
-    EXPECT_EQ(WORKMOD::LinkDisplayMode, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().LinkDisplayMode, 1);
     EXPECT_EQ(pipe(1).WkspLinkPipeColor, 255);
     EXPECT_EQ(pipe(2).WkspLinkPipeColor, 65280);
     EXPECT_EQ(pipe(3).WkspLinkPipeColor, 65535);
@@ -271,7 +272,7 @@ TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
 }
 
 TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.X1 = note.X2 = 1000;
     note.Y1 = 500;
     note.Y2 = 2000;
@@ -286,7 +287,7 @@ TEST_F(Colours, AZeroWidthAnnotationBoxGetsHalfTheIconSize) {
 }
 
 TEST_F(Colours, ShiftMakesADraggedLineEndHorizontalOrVertical) {
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.LineX1 = 100;
     note.LineY1 = 100;
     note.LineX2 = 900;

@@ -21,6 +21,7 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "workspace/WorkspaceState.h"
 
 namespace workspacetest {
 
@@ -93,16 +94,16 @@ protected:
         NumJcts = 0;
         WorkspacePrefs = WorkspacePreferences{};
         JctPreferences = JunctionPreferences{};
-        WORKMOD::WorkspaceView = WORKMOD::WindowView{};
-        WORKMOD::VisualReportView = WORKMOD::WindowView{};
+        WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
+        WORKMOD::WorkspaceState().VisualReportView = WORKMOD::WindowView{};
         WORKMOD::SetWorkspaceScaleFactor(1);
         WORKMOD::ClearSelectionState();
-        WORKMOD::JctTagRegister.Clear();
-        WORKMOD::PipeTagRegister.Clear();
-        AnnotateMgr.ClearAllAnnotations();
-        GroupManager.ClearAllGroups();
-        Bookmarks.ClearAllBookmarks();
-        Bookmarks.CurrentBookmark = 0;
+        WORKMOD::WorkspaceState().JctTagRegister.Clear();
+        WORKMOD::WorkspaceState().PipeTagRegister.Clear();
+        WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
+        WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+        WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
+        WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
         ScenarioManager = std::make_unique<CScenarioManager>();
         RawDataManager = std::make_unique<CRawDataManager>();
         WORKMOD::KeepTagRegistersWithScenarioManager();

@@ -17,6 +17,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -95,18 +96,18 @@ void takeAppended(int16_t oldJcts, int16_t oldPipes, bool reconnectFully) {
 }
 
 void showOnePipeHandles() {
-    if (NumSelectedPipes == 1 && NumSelectedJcts == 0 && NumSelectedAnnotations == 0)
-        if (WorkspaceActions* a = edit::actions()) a->ShowPipeHandles(SelectedPipes[1]);
+    if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
+        if (WorkspaceActions* a = edit::actions()) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
 }
 
 // The duplicates brought back by a redo are what the next undo removes.
 void recordSelectionAsPasted() {
     std::vector<int16_t> jcts, pipes, annotations;
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i)
-        if (CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)])) jcts.push_back(item->Number());
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i)
-        if (CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)])) pipes.push_back(item->Number());
-    for (int16_t i = 1; i <= NumSelectedAnnotations; ++i) annotations.push_back(SelectedAnnotations[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+        if (CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jcts.push_back(item->Number());
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+        if (CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])) pipes.push_back(item->Number());
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) annotations.push_back(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
     RecordPastedObjects(std::move(jcts), std::move(pipes), std::move(annotations));
 }
 
@@ -114,9 +115,9 @@ void recordSelectionAsPasted() {
 
 void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> pipeNumbers,
                          std::vector<int16_t> annotationNumbers) {
-    PastedJctNumbers = std::move(jctNumbers);
-    PastedPipeNumbers = std::move(pipeNumbers);
-    PastedAnnotations = std::move(annotationNumbers);
+    WORKMOD::WorkspaceState().PastedJctNumbers = std::move(jctNumbers);
+    WORKMOD::WorkspaceState().PastedPipeNumbers = std::move(pipeNumbers);
+    WORKMOD::WorkspaceState().PastedAnnotations = std::move(annotationNumbers);
 }
 
 void RecordAppendedObjects(int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations) {
@@ -125,15 +126,15 @@ void RecordAppendedObjects(int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldN
         if (const CJctCommon* item = JunctionAt(j)) jcts.push_back(item->Number());
     for (int16_t p = static_cast<int16_t>(oldNumPipes + 1); p <= NumPipes; ++p)
         if (const CPipe* item = PipeAt(p)) pipes.push_back(item->Number());
-    for (int16_t a = static_cast<int16_t>(oldNumAnnotations + 1); a <= AnnotateMgr.NumAnnotations(); ++a)
+    for (int16_t a = static_cast<int16_t>(oldNumAnnotations + 1); a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
         annotations.push_back(a);
     RecordPastedObjects(std::move(jcts), std::move(pipes), std::move(annotations));
 }
 
 void ClearUndoState() {
-    UndoString.clear();
-    UndoFlag = 0;
-    RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoString.clear();
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
 }
 
 UndoToolState UndoToolFor(int16_t undoFlag, int16_t redoFlag) {
@@ -158,11 +159,11 @@ void UpdateEditMenus() {
     WorkspaceEditShell* s = edit::shell();
     if (s && s->IsWorkspaceActive()) {
         if (a) a->SetToolCaption(kToolDuplicate, "Dupl&icate");
-        const bool any = GetNumSelectedObjects() > 0 && !(RedoFlag == -1 && UndoFlag == 6);
+        const bool any = GetNumSelectedObjects() > 0 && !(WORKMOD::WorkspaceState().RedoFlag == -1 && WORKMOD::WorkspaceState().UndoFlag == 6);
         s->SetToolEnabled(kToolDuplicate, any);
         s->SetToolEnabled(kToolDuplicateSpecial, any);
     }
-    const UndoToolState tool = UndoToolFor(UndoFlag, RedoFlag);
+    const UndoToolState tool = UndoToolFor(WORKMOD::WorkspaceState().UndoFlag, WORKMOD::WorkspaceState().RedoFlag);
     if (tool.caption.empty()) return;
     if (a) a->SetToolCaption(kToolUndo, tool.caption);
     if (s) s->SetToolEnabled(kToolUndo, tool.enabled);
@@ -177,30 +178,30 @@ void UpdateEditToolStates() {
     for (int32_t id : {kToolCut, kToolCopy, kToolDelete, kToolDuplicate, kToolDuplicateSpecial, kToolLock,
                        kToolSpecialConditions})
         s->SetToolEnabled(id, any);
-    s->SetToolEnabled(kToolReversePipes, open && NumSelectedPipes > 0);
-    const bool segments = NumSelectedPipes > 0 && NumSelectedJcts == 0 && NumSelectedAnnotations == 0;
+    s->SetToolEnabled(kToolReversePipes, open && WORKMOD::WorkspaceState().NumSelectedPipes > 0);
+    const bool segments = WORKMOD::WorkspaceState().NumSelectedPipes > 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0;
     s->SetToolEnabled(kToolPipeSegmentMenu, segments);
     for (int32_t id : {1672, 1670, 1671, 1673}) s->SetToolEnabled(id, segments);
 }
 
 std::string BuildSelectionTextOrThrow() {
-    std::string text = countLine("NumberOfJunctions", NumSelectedJcts);
+    std::string text = countLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
     std::vector<std::string> setNames;
-    for (int16_t i = 1; i <= NumSelectedJcts; ++i) {
-        CJctCommon* item = JunctionAt(SelectedJcts[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        CJctCommon* item = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         if (!item) throw std::runtime_error("A selected junction no longer exists.");
         text += item->BuildData(false) + "\r\n";
         for (const std::string& name : rawDataNamesOf(*item)) setNames.push_back(name);
     }
-    text += countLine("NumberOfPipes", NumSelectedPipes);
-    for (int16_t i = 1; i <= NumSelectedPipes; ++i) {
-        CPipe* item = PipeAt(SelectedPipes[static_cast<size_t>(i)]);
+    text += countLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
+        CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) throw std::runtime_error("A selected pipe no longer exists.");
         text += item->BuildData() + "\r\n";
     }
-    text += countLine("NumberOfAnnotations", NumSelectedAnnotations);
-    for (int16_t i = 1; i <= NumSelectedAnnotations; ++i) {
-        const CAnnotation* item = AnnotateMgr.Annotation(SelectedAnnotations[static_cast<size_t>(i)]);
+    text += countLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) {
+        const CAnnotation* item = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]);
         if (!item) throw std::runtime_error("A selected annotation no longer exists.");
         text += item->BuildData() + "\r\n";
     }
@@ -313,9 +314,9 @@ void StoreUndoSnapshot() {
     if (error != 0) return;
     clipboard().Clear();
     clipboard().SetText(text);
-    UndoString = text;
-    UndoFlag = 2;
-    RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoString = text;
+    WORKMOD::WorkspaceState().UndoFlag = 2;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
 }
 
@@ -326,19 +327,19 @@ void DeleteWithUndo() {
     if (error != 0) return;
     clipboard().Clear();
     clipboard().SetText(text);
-    UndoString = text;
+    WORKMOD::WorkspaceState().UndoString = text;
     DeleteSelection();
-    UndoFlag = 1;
-    RedoFlag = 0;
-    UndoString = text;
+    WORKMOD::WorkspaceState().UndoFlag = 1;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoString = text;
     UpdateEditMenus();
 }
 
 void UndoLastOperation() {
     if (WorkspaceEditShell* s = edit::shell(); s && !s->ConfirmClearResults()) return;
     WorkspaceActions* a = edit::actions();
-    if (RedoFlag == 0) {
-        switch (UndoFlag) {
+    if (WORKMOD::WorkspaceState().RedoFlag == 0) {
+        switch (WORKMOD::WorkspaceState().UndoFlag) {
             case 1: UndoCut(); break;
             case 3:
             case 4: UndoPaste(); break;
@@ -346,14 +347,14 @@ void UndoLastOperation() {
             case 6: UndoDuplicate(); break;
             case 7:
             case 8:
-                if (a) a->UndoMoveOrRotation(UndoFlag);
+                if (a) a->UndoMoveOrRotation(WORKMOD::WorkspaceState().UndoFlag);
                 break;
             default: break;
         }
         // A failed undo cleared the state; there is nothing to redo then.
-        if (UndoFlag != 0) RedoFlag = -1;
+        if (WORKMOD::WorkspaceState().UndoFlag != 0) WORKMOD::WorkspaceState().RedoFlag = -1;
     } else {
-        switch (UndoFlag) {
+        switch (WORKMOD::WorkspaceState().UndoFlag) {
             case 1: DeleteWithUndo(); break;
             case 3:
                 if (a) a->CutSelection();
@@ -364,18 +365,18 @@ void UndoLastOperation() {
             case 5: DeleteSelection(); break;
             case 6:
                 UndoDelete();
-                if (UndoFlag != 0) {
-                    UndoFlag = 6;
+                if (WORKMOD::WorkspaceState().UndoFlag != 0) {
+                    WORKMOD::WorkspaceState().UndoFlag = 6;
                     recordSelectionAsPasted();
                 }
                 break;
             case 7:
             case 8:
-                if (a) a->UndoMoveOrRotation(UndoFlag);
+                if (a) a->UndoMoveOrRotation(WORKMOD::WorkspaceState().UndoFlag);
                 break;
             default: break;
         }
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
     }
     UpdateEditMenus();
 }
@@ -388,8 +389,8 @@ void UndoCut() {
     int16_t status = -1;
     if (a && clipboard().hasText()) a->AddObjectsFromText(text, status);
     if (status != 0) {
-        UndoFlag = 0;
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         clipboard().Clear();
         platform::Beep();
         platform::MsgBox("Could not undo cut operation. Data on clipboard is in error.", platform::vbInformation,
@@ -397,8 +398,8 @@ void UndoCut() {
         return;
     }
     clipboard().Clear();
-    UndoString = " ";
-    UndoFlag = 1;
+    WORKMOD::WorkspaceState().UndoString = " ";
+    WORKMOD::WorkspaceState().UndoFlag = 1;
     takeAppended(oldJcts, oldPipes, false);
     BuildSelectionLists();
     UpdateAllPipeConnections();
@@ -412,18 +413,18 @@ void UndoDelete() {
     const int16_t oldJcts = NumJcts;
     const int16_t oldPipes = NumPipes;
     DeselectAllObjects(0);
-    std::string text = UndoString;
+    std::string text = WORKMOD::WorkspaceState().UndoString;
     int16_t status = -1;
     if (a) a->AddObjectsFromText(text, status);
     if (status != 0) {
-        UndoFlag = 0;
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         platform::Beep();
         platform::MsgBox("Could not undo delete operation.", platform::vbInformation, Version::AppTitle);
         return;
     }
     takeAppended(oldJcts, oldPipes, true);
-    UndoFlag = 5;
+    WORKMOD::WorkspaceState().UndoFlag = 5;
     BuildSelectionLists();
     COMPDATA::UpdateAllConnections(true);
     edit::redraw();
@@ -435,35 +436,35 @@ void UndoDelete() {
 void UndoPaste() {
     // Exactly the objects the paste made go, found by their numbers now: the selection may have changed since.
     bool statusChanged = false;
-    std::vector<int16_t> jctNumbers = PastedJctNumbers;
+    std::vector<int16_t> jctNumbers = WORKMOD::WorkspaceState().PastedJctNumbers;
     for (auto it = jctNumbers.rbegin(); it != jctNumbers.rend(); ++it) {
         const int16_t index = GetJctIndexByNumber(*it);
         if (index > 0) DeleteJunction(index, statusChanged, false);
     }
-    for (auto it = PastedPipeNumbers.rbegin(); it != PastedPipeNumbers.rend(); ++it) {
+    for (auto it = WORKMOD::WorkspaceState().PastedPipeNumbers.rbegin(); it != WORKMOD::WorkspaceState().PastedPipeNumbers.rend(); ++it) {
         const int16_t index = GetPipeIndexByNumber(*it);
         if (index > 0 && RemovePipe(index)) statusChanged = true;
     }
-    std::vector<int16_t> annotations = PastedAnnotations;
+    std::vector<int16_t> annotations = WORKMOD::WorkspaceState().PastedAnnotations;
     std::sort(annotations.begin(), annotations.end());
     for (auto it = annotations.rbegin(); it != annotations.rend(); ++it)
-        if (*it >= 1 && *it <= AnnotateMgr.NumAnnotations()) AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
-    const int16_t kind = UndoFlag;
+        if (*it >= 1 && *it <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations()) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
+    const int16_t kind = WORKMOD::WorkspaceState().UndoFlag;
     DeselectAllObjects(0);
     if (edit::showObjectStatus()) COMPDATA::UpdateAllConnections(true);
     if (statusChanged) edit::updateModelStatus();
     edit::redraw();
-    UndoFlag = kind;
-    RedoFlag = -1;
+    WORKMOD::WorkspaceState().UndoFlag = kind;
+    WORKMOD::WorkspaceState().RedoFlag = -1;
     UpdateEditMenus();
 }
 
 void UndoDuplicate() {
-    const std::string kept = UndoString;
+    const std::string kept = WORKMOD::WorkspaceState().UndoString;
     UndoPaste();
-    UndoFlag = 6;
-    UndoString = kept;
-    RedoFlag = -1;
+    WORKMOD::WorkspaceState().UndoFlag = 6;
+    WORKMOD::WorkspaceState().UndoString = kept;
+    WORKMOD::WorkspaceState().RedoFlag = -1;
 }
 
 }  // namespace WORKMOD

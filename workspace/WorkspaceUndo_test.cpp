@@ -3,6 +3,7 @@
 #include "foundation/CRawDataSet.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "platform/system/Clipboard.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
     jct(1).RawDataFileName = "RDS1";
     jct(3).RawDataFileName = "RDS1";
     jct(2).RawDataFileName = "RDS9";  // names no set: contributes nothing
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.Text = "Inlet";
     WORKMOD::AddJctToSelection(3);
     WORKMOD::AddJctToSelection(1);
@@ -56,10 +57,10 @@ TEST_F(UndoText, CopyPutsTheTextOnTheClipboardAndPasteReadsItBackUnchanged) {
     WORKMOD::AddPipeToSelection(1);
     const std::vector<std::string> before = modelRecords();
     WORKMOD::StoreUndoSnapshot();
-    EXPECT_EQ(WORKMOD::UndoFlag, 2);
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     ASSERT_TRUE(clipboard().hasText());
-    EXPECT_EQ(clipboard().GetText(), WORKMOD::UndoString);
+    EXPECT_EQ(clipboard().GetText(), WORKMOD::WorkspaceState().UndoString);
     // Round trip: an empty model appends the copied objects and holds the same records.
     COMPDATA::ClearJunctionTypeArrays();
     Pipes.assign(1, CPipe());
@@ -145,15 +146,15 @@ TEST_F(UndoText, TheUndoToolFollowsTheUndoState) {
         EXPECT_EQ(state.enabled, row.enabled) << row.undo << " " << row.redo;
     }
     EXPECT_TRUE(WORKMOD::UndoToolFor(9, 0).caption.empty());
-    WORKMOD::UndoFlag = 6;
-    WORKMOD::RedoFlag = -1;
+    WORKMOD::WorkspaceState().UndoFlag = 6;
+    WORKMOD::WorkspaceState().RedoFlag = -1;
     buildChain({1}, {});
     WORKMOD::AddJctToSelection(1);
     WORKMOD::UpdateEditMenus();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicate), 0);
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicateSpecial), 0);
     EXPECT_TRUE(fake.has("caption 1101 &Redo Duplicate"));
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateEditMenus();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicate), 1);
 }
@@ -187,7 +188,7 @@ protected:
     // Junctions 1, 2, 3 with pipes 10, 11 between them and one annotation.
     void buildModel() {
         buildChain({1, 2, 3}, {10, 11});
-        AnnotateMgr.CreateNew().Text = "Note";
+        WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Note";
     }
     void selectAll() {
         for (int16_t j = 1; j <= NumJcts; ++j) WORKMOD::AddJctToSelection(j);
@@ -204,42 +205,42 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     // What the undo must restore: the selected objects exactly, the rest untouched.
     const std::vector<std::string> before = modelRecords();
     WORKMOD::DeleteSelection();
-    EXPECT_EQ(WORKMOD::UndoFlag, 5);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
     EXPECT_EQ(NumJcts, 2);
     EXPECT_EQ(NumPipes, 1);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(2), 0);
     expectConnectionsConsistent();
     EXPECT_TRUE(shell.has("clear results"));
     EXPECT_TRUE(shell.has("model changed reset"));
     // The numbers stay reserved: only marked deleted.
-    ASSERT_NE(WORKMOD::JctTagRegister.GetTagRegIndex(2), 0);
-    EXPECT_EQ(WORKMOD::JctTagRegister.TagNode(WORKMOD::JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 1);
+    ASSERT_NE(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 1);
 
     WORKMOD::UndoLastOperation();
-    EXPECT_EQ(WORKMOD::RedoFlag, -1);
-    EXPECT_EQ(WORKMOD::UndoFlag, 5);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
     EXPECT_TRUE(shell.has("confirm clear"));
     // The records hold the connections and the selected flag; compare without the latter.
     for (int16_t j = 1; j <= NumJcts; ++j) EXPECT_EQ(jct(j).Selected, jct(j).Number() == 2);
     for (int16_t p = 1; p <= NumPipes; ++p) EXPECT_EQ(pipe(p).Selected, pipe(p).Number() == 10);
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 1);
-    EXPECT_EQ(WORKMOD::NumSelectedPipes, 1);
-    EXPECT_EQ(WORKMOD::NumSelectedAnnotations, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedAnnotations, 1);
     for (int16_t j = 1; j <= NumJcts; ++j) jct(j).Selected = false;
     for (int16_t p = 1; p <= NumPipes; ++p) pipe(p).Selected = false;
-    AnnotateMgr.Annotation(1)->Selected = false;
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = false;
     EXPECT_EQ(modelRecords(), before);
     expectConnectionsConsistent();
-    EXPECT_EQ(WORKMOD::JctTagRegister.TagNode(WORKMOD::JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 0);
 
     WORKMOD::BuildSelectionLists();
     for (int16_t j = 1; j <= NumJcts; ++j) jct(j).Selected = jct(j).Number() == 2;
     for (int16_t p = 1; p <= NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 10;
-    AnnotateMgr.Annotation(1)->Selected = true;
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = true;
     WORKMOD::BuildSelectionLists();
     WORKMOD::UndoLastOperation();  // redo
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(NumJcts, 2);
     EXPECT_EQ(NumPipes, 1);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(10), 0);
@@ -283,13 +284,13 @@ TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWitho
     selectAll();
     const std::vector<std::string> before = modelRecords();
     workspacetest::SpecialCapableType::outOfMemory = true;
-    WORKMOD::UndoFlag = 2;
+    WORKMOD::WorkspaceState().UndoFlag = 2;
     answers->answerMessage(platform::vbOK);
     answers->answerMessage(platform::vbNo);
     WORKMOD::DeleteSelection();
     workspacetest::SpecialCapableType::outOfMemory = false;
     EXPECT_EQ(modelRecords(), before);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     ASSERT_EQ(answers->messages.size(), 2u);
     EXPECT_EQ(answers->messages[0].text,
               "The current clipboard operation exceeds available memory and cannot be performed. You may have to "
@@ -305,21 +306,21 @@ TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWitho
     workspacetest::SpecialCapableType::outOfMemory = false;
     EXPECT_EQ(NumJcts, 0);
     EXPECT_EQ(NumPipes, 0);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 0);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
 }
 
 TEST_F(UndoCommands, AnotherFailureOfTheUndoTextCancelsTheDelete) {
     buildModel();
     selectAll();
     // A selection entry that names no object makes the text fail: the delete shows the failure and stops.
-    WORKMOD::SelectedJcts.push_back(40);
-    ++WORKMOD::NumSelectedJcts;
+    WORKMOD::WorkspaceState().SelectedJcts.push_back(40);
+    ++WORKMOD::WorkspaceState().NumSelectedJcts;
     const std::vector<std::string> before = modelRecords();
-    WORKMOD::UndoFlag = 2;
+    WORKMOD::WorkspaceState().UndoFlag = 2;
     WORKMOD::DeleteSelection();
     EXPECT_EQ(modelRecords(), before);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     ASSERT_GE(answers->messages.size(), 2u);
     EXPECT_EQ(answers->messages[0].text.rfind("The following error occurred during clipboard access:\n\n      ", 0), 0u);
     EXPECT_EQ(answers->messages[1].text.rfind("The following error occurred performing this operation:", 0), 0u);
@@ -331,18 +332,18 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     WORKMOD::AddPipeToSelection(2);
     const std::vector<std::string> before = modelRecords();
     WORKMOD::DeleteWithUndo();
-    EXPECT_EQ(WORKMOD::UndoFlag, 1);
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     ASSERT_TRUE(clipboard().hasText());
     const std::string cut = clipboard().GetText();
-    EXPECT_EQ(WORKMOD::UndoString, cut);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, cut);
     EXPECT_EQ(NumJcts, 2);
 
     WORKMOD::UndoLastOperation();
     EXPECT_FALSE(clipboard().hasText());
-    EXPECT_EQ(WORKMOD::UndoString, " ");
-    EXPECT_EQ(WORKMOD::UndoFlag, 1);
-    EXPECT_EQ(WORKMOD::RedoFlag, -1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, " ");
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     EXPECT_TRUE(fake.has("caption 1101 &Redo Cut"));
     WORKMOD::UpdateEditToolStates();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolPaste), 0);
@@ -354,8 +355,8 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     WORKMOD::BuildSelectionLists();
 
     WORKMOD::UndoLastOperation();  // redo: cut again
-    EXPECT_EQ(WORKMOD::UndoFlag, 1);
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(clipboard().GetText(), cut);
     EXPECT_EQ(NumJcts, 2);
 }
@@ -367,8 +368,8 @@ TEST_F(UndoCommands, AClipboardChangedByAnotherProgramFailsTheUndoOfACut) {
     clipboard().SetText("Not ours");
     fake.failAppend = -1;
     WORKMOD::UndoLastOperation();
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_FALSE(clipboard().hasText());
     EXPECT_EQ(answers->lastMessage(), "Could not undo cut operation. Data on clipboard is in error.");
     EXPECT_TRUE(fake.has("caption 1101 &Undo"));
@@ -379,11 +380,11 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     // The paste appended junction 7 and pipe 30 and recorded them; the user then selected junction 1 as well.
     addTypedJct(7, 9000, 1000);
     const int16_t p = addPipe(30, {{9240, 1240}, {2240, 1240}});
-    WORKMOD::PipeTagRegister.AddTag(30, kBase, 0);
+    WORKMOD::WorkspaceState().PipeTagRegister.AddTag(30, kBase, 0);
     connect(p, 4, 1);
     WORKMOD::RecordPastedObjects({7}, {30}, {});
-    WORKMOD::UndoFlag = 4;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 4;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::AddJctToSelection(1);
     WORKMOD::AddJctToSelection(4);
     WORKMOD::UndoLastOperation();
@@ -392,36 +393,36 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     EXPECT_GT(WORKMOD::GetJctIndexByNumber(1), 0);
     EXPECT_EQ(NumJcts, 3);
     EXPECT_EQ(NumPipes, 2);
-    EXPECT_EQ(WORKMOD::UndoFlag, 4);
-    EXPECT_EQ(WORKMOD::RedoFlag, -1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 4);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     expectConnectionsConsistent();
     // The redo pastes again with new numbers; after an undone number-keeping paste the same paste runs again.
     WORKMOD::UndoLastOperation();
     EXPECT_EQ(fake.edits.back(), "paste new numbers");
-    WORKMOD::UndoFlag = 3;
-    WORKMOD::RedoFlag = -1;
+    WORKMOD::WorkspaceState().UndoFlag = 3;
+    WORKMOD::WorkspaceState().RedoFlag = -1;
     WORKMOD::UndoLastOperation();
     EXPECT_EQ(fake.edits.back(), "paste kept numbers");
 }
 
 TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     buildModel();
-    const int16_t jcts = NumJcts, pipes = NumPipes, notes = AnnotateMgr.NumAnnotations();
+    const int16_t jcts = NumJcts, pipes = NumPipes, notes = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     addTypedJct(7, 9000, 1000);
     addPipe(30, {{100, 100}, {200, 200}});
-    AnnotateMgr.CreateNew().Text = "Pasted";
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Pasted";
     WORKMOD::RecordAppendedObjects(jcts, pipes, notes);
-    EXPECT_EQ(WORKMOD::PastedJctNumbers, std::vector<int16_t>{7});
-    EXPECT_EQ(WORKMOD::PastedPipeNumbers, std::vector<int16_t>{30});
-    EXPECT_EQ(WORKMOD::PastedAnnotations, std::vector<int16_t>{2});
-    WORKMOD::UndoFlag = 3;
+    EXPECT_EQ(WORKMOD::WorkspaceState().PastedJctNumbers, std::vector<int16_t>{7});
+    EXPECT_EQ(WORKMOD::WorkspaceState().PastedPipeNumbers, std::vector<int16_t>{30});
+    EXPECT_EQ(WORKMOD::WorkspaceState().PastedAnnotations, std::vector<int16_t>{2});
+    WORKMOD::WorkspaceState().UndoFlag = 3;
     WORKMOD::UndoLastOperation();
     EXPECT_EQ(NumJcts, jcts);
     EXPECT_EQ(NumPipes, pipes);
-    ASSERT_EQ(AnnotateMgr.NumAnnotations(), 1);
-    EXPECT_EQ(AnnotateMgr.Annotation(1)->Text, "Note");
-    EXPECT_EQ(WORKMOD::UndoFlag, 3);
-    EXPECT_EQ(WORKMOD::RedoFlag, -1);
+    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Text, "Note");
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 3);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
 }
 
 TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
@@ -433,14 +434,14 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     int16_t error = 0;
     WORKMOD::BuildSelectionText(text, error);
     const std::string duplicate = jct(4).BuildData(false);
-    WORKMOD::UndoString = text;
-    WORKMOD::UndoFlag = 6;
+    WORKMOD::WorkspaceState().UndoString = text;
+    WORKMOD::WorkspaceState().UndoFlag = 6;
     WORKMOD::RecordPastedObjects({8}, {}, {});
     WORKMOD::UndoLastOperation();
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(8), 0);
-    EXPECT_EQ(WORKMOD::UndoFlag, 6);
-    EXPECT_EQ(WORKMOD::RedoFlag, -1);
-    EXPECT_EQ(WORKMOD::UndoString, text);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, text);
     WORKMOD::UpdateEditMenus();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolDuplicate), 0);
     WORKMOD::UndoLastOperation();  // redo
@@ -448,8 +449,8 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
     ASSERT_GT(back, 0);
     jct(back).Selected = false;
     EXPECT_EQ(jct(back).BuildData(false), duplicate);
-    EXPECT_EQ(WORKMOD::UndoFlag, 6);
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     // The next undo removes the duplicate again.
     WORKMOD::UndoLastOperation();
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(8), 0);
@@ -457,23 +458,23 @@ TEST_F(UndoCommands, UndoAndRedoOfADuplicateBringBackTheSameNumbers) {
 
 TEST_F(UndoCommands, MovesAndRotationsAreUndoneAndRedoneByTheWindow) {
     for (int16_t kind : {7, 8}) {
-        WORKMOD::UndoFlag = kind;
-        WORKMOD::RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = kind;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         WORKMOD::UndoLastOperation();
         EXPECT_EQ(fake.edits.back(), "undo move " + std::to_string(kind));
-        EXPECT_EQ(WORKMOD::RedoFlag, -1);
+        EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
         WORKMOD::UndoLastOperation();
-        EXPECT_EQ(WORKMOD::RedoFlag, 0);
+        EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     }
     EXPECT_EQ(fake.edits.size(), 4u);
 }
 
 TEST_F(UndoCommands, CancellingTheClearingQuestionUndoesNothing) {
-    WORKMOD::UndoFlag = 7;
+    WORKMOD::WorkspaceState().UndoFlag = 7;
     shell.confirm = false;
     WORKMOD::UndoLastOperation();
     EXPECT_TRUE(fake.edits.empty());
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
 }
 
 }  // namespace

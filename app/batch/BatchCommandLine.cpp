@@ -9,6 +9,7 @@
 #include "files/ModelFile.h"
 #include "fluids/FluidCatalogue.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
@@ -83,7 +84,7 @@ public:
         // Each model's output gets a name of its own, not the one the model before it was given.
         if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
         if (DIALOG::ReadModelFile(path) == 0) {
-            DIALOG::ModelName = path;
+            Document().ModelName = path;
             // Reading stores the scenarios and loads the current one as the working model; only a read that did
             // not (a file without scenarios) leaves the load, and its messages, to be made here.
             if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
@@ -96,7 +97,7 @@ public:
             return true;
         }
         // Why it could not be read is in the batch log and on standard error already.
-        DIALOG::ModelName = UntitledName;
+        Document().ModelName = UntitledName;
         return false;
     }
     bool ModelReady() override {
@@ -156,7 +157,7 @@ int usageError(std::ostream& err, const std::string& problem) {
 // and in the batch log.
 bool openScenarioModel(const std::string& path, std::ostream& err) {
     SOLVMOD::BatchShell* shell = Link<SOLVMOD::BatchShell>::get();
-    ModelPathName = path;  // the batch log names the model being opened
+    Document().ModelFilePath = path;  // the batch log names the model being opened
     bool opened = false;
     {
         struct BatchModeOn {

@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 #include "app/batch/WindowlessBatchShell.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunFakes.h"
 #include "testsupport/TempFolder.h"
@@ -115,11 +116,11 @@ TEST_F(BatchCommandLine, MalformedModelFailsAndTheNextListItemStillRuns) {
 TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
     struct ReadyModels : WindowlessBatchShell {
         bool OpenStartupProject(const std::string& path) override {
-            ModelPathName = path;
+            Document().ModelFilePath = path;
             return true;
         }
         bool ModelReady() override { return true; }
-        std::string ModelName() override { return ModelPathName; }
+        std::string ModelName() override { return Document().ModelFilePath; }
         void NewUntitledModel() override {}
     } models;
     SOLVMOD::testing::ScriptedNetwork net;
@@ -140,7 +141,7 @@ TEST_F(BatchCommandLine, EveryItemRunExitsWithZeroAndPrintsTheStatusLines) {
     EXPECT_EQ(output.savedText, (std::vector<std::string>{"plant.dat", "plant.dat"}));
     EXPECT_EQ(results.creates, 2);
     EXPECT_EQ(net.solveModes.size(), 2u);
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 }
 
 }  // namespace

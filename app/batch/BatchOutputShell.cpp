@@ -7,11 +7,12 @@
 #include "files/OutputControl.h"
 #include "files/OutputFileNames.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "solver/results/OutputTextFile.h"
 
 namespace StartUp {
 
-std::string BatchOutputShell::ModelName() { return DIALOG::ModelName; }
+std::string BatchOutputShell::ModelName() { return Document().ModelName; }
 
 bool BatchOutputShell::buildOutput(bool afterRun) {
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);

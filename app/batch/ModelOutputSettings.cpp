@@ -8,6 +8,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
 #include "foundation/Version.h"
@@ -54,7 +55,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
         last.FlowIterations = solve.TotalIterations;
         last.EnthalpyIterations = solve.TotalEnergyIterations;
         last.ConcentrationIterations = solve.TotalConcIterations;
-        const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance::Instance().Settings();
+        const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance().Settings();
         last.LoweredFlowRelaxation = static_cast<float>(balance.LoweredRelaxation);
         last.LoweredFlowTolerance = static_cast<float>(balance.LoweredRelativeTolerance);
         last.SpecialStateMessages = SOLVMOD::SpecialStateMessages;
@@ -64,7 +65,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
     settings.ArchiveResults = afterRun;
     SOLVMOD::SolvedRunDescription& run = settings.Run;
     run.AnalysisTitle = OutputControl.AnalysisTitle;
-    run.ModelFilePath = DIALOG::ModelFilePath;
+    run.ModelFilePath = Document().ModelFilePath;
     if (ScenarioManager) run.ScenarioFullPath = ScenarioManager->CurrentPathName();
     if (const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
         run.ResultsFilePath = active->TransientOutputFileNameFullPath();
@@ -116,7 +117,7 @@ void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::OverallUnits& units)
         status = last != messages.rend() ? *last : std::string("Calculations converged.");
         overallLines = SOLVMOD::WriteOverallResults(SOLVMOD::OverallDataFromSolvedModel(), units);
     }
-    out << ModelPathName << ": " << status << '\n';
+    out << Document().ModelFilePath << ": " << status << '\n';
     for (const std::string& line : overallLines) out << "  " << line << '\n';
     out.flush();
 }

@@ -2,17 +2,18 @@
 
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 
 namespace StartUp {
 
-std::string ModelFileBatchShell::ModelName() { return DIALOG::ModelName; }
+std::string ModelFileBatchShell::ModelName() { return Document().ModelName; }
 
 void ModelFileBatchShell::NewUntitledModel() {
     releaseModel();
-    DIALOG::ModelName = UntitledName;
-    DIALOG::ModelFilePath = UntitledName;
+    Document().ModelName = UntitledName;
+    Document().ModelFilePath = UntitledName;
 }
 
 void ModelFileBatchShell::releaseModel() {

@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/ProgramTestFolders.h"
+#include "foundation/ModelDocument.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
@@ -94,7 +95,7 @@ TEST_F(ProgramWindow, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) 
     ASSERT_TRUE(open("steam_line.svx"));
     MDI_Form* main = SHELL::MainWindow();
     ASSERT_NE(main, nullptr);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     std::string asked;
     platform::desktop::testing::whenMessageBoxShows([&asked](const std::string& text) {
         asked = text;

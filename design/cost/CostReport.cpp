@@ -13,8 +13,10 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctType.h"
@@ -576,7 +578,7 @@ void WriteCostDebugFile(bool write) {
         CostTypeList(OptimizationControl.NumObjectiveCostTypes, OptimizationControl.ObjectiveCostTypes.data());
     const double total = CalcModelCosts(costTypes, false, true);
     if (!write) return;
-    const std::filesystem::path folder = std::filesystem::path(ModelPathName).parent_path();
+    const std::filesystem::path folder = std::filesystem::path(Document().ModelFilePath).parent_path();
     const std::filesystem::path file = folder / "CostDebug.csv";
     std::ofstream out(file, CostState().CostDebugFileCreated ? std::ios::app : std::ios::trunc);
     CostState().CostDebugFileCreated = true;
@@ -610,7 +612,7 @@ void WriteCostDebugFile(bool write) {
 
 bool WriteCostDebugFileForSolverCall(int32_t solverCalls) {
     const int32_t call = solverCalls + 1;
-    if (call < IOFILES::INIControls.CostDebugStartIter || call > IOFILES::INIControls.CostDebugEndIter) return false;
+    if (call < IOFILES::SettingsState().INIControls.CostDebugStartIter || call > IOFILES::SettingsState().INIControls.CostDebugEndIter) return false;
     WriteCostDebugFile(true);
     return true;
 }

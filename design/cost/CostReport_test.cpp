@@ -14,7 +14,9 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -233,7 +235,7 @@ TEST_F(CostReportTest, CostSourceTables) {
 
 TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     testsupport::TempFolder folder("stravo-cost-debug");
-    ModelPathName = (folder / "model.svx").string();
+    Document().ModelFilePath = (folder / "model.svx").string();
     OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
     WriteCostDebugFile(true);
@@ -244,7 +246,7 @@ TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     CostState().CostDebugFileCreated = false;
     WriteCostDebugFile(true);
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block);
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 }
 
 }  // namespace costreport
@@ -301,23 +303,23 @@ namespace costreport {
 // The settings file's window of solver calls decides which calls write the file; by default none does.
 TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
     testsupport::TempFolder folder("stravo-cost-debug-window");
-    ModelPathName = (folder / "model.svx").string();
+    Document().ModelFilePath = (folder / "model.svx").string();
     OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
-    const INIControlsRecord saved = IOFILES::INIControls;
+    const INIControlsRecord saved = IOFILES::SettingsState().INIControls;
     for (int32_t calls = 0; calls < 5; ++calls) EXPECT_FALSE(WriteCostDebugFileForSolverCall(calls));
     EXPECT_FALSE(std::filesystem::exists(folder / "CostDebug.csv"));
-    IOFILES::INIControls.CostDebugStartIter = 2;
-    IOFILES::INIControls.CostDebugEndIter = 3;
+    IOFILES::SettingsState().INIControls.CostDebugStartIter = 2;
+    IOFILES::SettingsState().INIControls.CostDebugEndIter = 3;
     std::vector<int32_t> written;
     for (int32_t calls = 0; calls < 5; ++calls)
         if (WriteCostDebugFileForSolverCall(calls)) written.push_back(calls);
     EXPECT_EQ(written, (std::vector<int32_t>{1, 2}));  // the 2nd and 3rd solver calls
     const std::string block = "Total Objective = ,1950\n1,P12,1500,1000,500\n1,J4,450,450,0\n";
     EXPECT_EQ(testsupport::readWholeFile(folder / "CostDebug.csv"), block + block);
-    IOFILES::INIControls = saved;
+    IOFILES::SettingsState().INIControls = saved;
     CostState().CostDebugFileCreated = false;
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 }
 
 }  // namespace costreport

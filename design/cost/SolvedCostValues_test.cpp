@@ -8,6 +8,7 @@
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctCommon.h"
@@ -30,8 +31,8 @@ protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
         ScenarioManager = std::make_unique<CScenarioManager>();
-        savedModelPath_ = DIALOG::ModelFilePath;
-        DIALOG::ModelFilePath = (folder_ / "model.sfm").string();
+        savedModelPath_ = Document().ModelFilePath;
+        Document().ModelFilePath = (folder_ / "model.sfm").string();
         TransientControl = TransientControlRecord{};
         Junctions.assign(1, nullptr);
         for (int16_t number : {1, 2, 5, 7}) {
@@ -44,7 +45,7 @@ protected:
     void TearDown() override {
         TransientOutput.CloseFile(true);
         ScenarioManager.reset();
-        DIALOG::ModelFilePath = savedModelPath_;
+        Document().ModelFilePath = savedModelPath_;
         Junctions.assign(2, nullptr);
         NumJcts = 0;
         AnalysisType = 1;

@@ -6,6 +6,7 @@
 #include "design/optimizer/OptimizationLinks.h"
 #include "design/optimizer/OptimizerEngine.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "files/SettingsRecords.h"
@@ -28,7 +29,7 @@ using namespace Optimization;
 class ConstraintTables : public SOLVMOD::AirModelTest {
 protected:
     ConstraintTables() {
-        ModelPathName = (folder / "tables.svx").string();
+        Document().ModelFilePath = (folder / "tables.svx").string();
         InitializeConstraintManagers();
         OptimizationControl.Level = 0;
         airTank(1, 100.0f);

@@ -6,6 +6,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
+#include "foundation/ModelDocument.h"
 #include "solver/connect/RunResultsConnection.h"
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/output/SolvedOutputText.h"
@@ -26,6 +27,7 @@
 #include "testsupport/TempFolder.h"
 #include "model/junctions/JctType.h"
 #include "units/UnitsPressureTemperature.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +44,7 @@ using namespace Optimization;
 class GoalSeekRun : public SOLVMOD::AirModelTest {
 protected:
     GoalSeekRun() {
-        ModelPathName = (folder / "tiny.svx").string();
+        Document().ModelFilePath = (folder / "tiny.svx").string();
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
         ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);
         GoalSeekControl.Level = 1;  // goal seek and control in use
@@ -403,8 +405,8 @@ class ExtendedTimeGoalSeekRun : public GoalSeekRun {
 protected:
     ExtendedTimeGoalSeekRun() {
         OUTPUT::BuildOutputParameterCatalogue();
-        savedModelPath_ = DIALOG::ModelFilePath;
-        DIALOG::ModelFilePath = (folder / "ramp.sfm").string();
+        savedModelPath_ = Document().ModelFilePath;
+        Document().ModelFilePath = (folder / "ramp.sfm").string();
         ScenarioManager = std::make_unique<CScenarioManager>();
         ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         ScenarioManager->CurrentPathName("Base Scenario");
@@ -420,7 +422,7 @@ protected:
     ~ExtendedTimeGoalSeekRun() override {
         ::TransientOutput.CloseFile(true);
         ScenarioManager.reset();
-        DIALOG::ModelFilePath = savedModelPath_;
+        Document().ModelFilePath = savedModelPath_;
         OutputControl = savedOutput_;
         TransientControl = savedTransient_;
         AnalysisType = 1;
@@ -446,9 +448,9 @@ protected:
     std::string savedModelPath_;
     OutputControlRecord savedOutput_ = OutputControl;
     TransientControlRecord savedTransient_ = TransientControl;
-    Link<SOLVMOD::StepJunctions>::Scoped steps_{&SOLVMOD::NetworkStepJunctions::Instance()};
-    Link<SOLVMOD::RunResultsFile>::Scoped file_{&SOLVMOD::ScenarioResultsFile::Instance()};
-    Link<SOLVMOD::TransientOutputSource>::Scoped source_{&SOLVMOD::ModelResultsSource::Instance()};
+    Link<SOLVMOD::StepJunctions>::Scoped steps_{&testsupport::Own<SOLVMOD::NetworkStepJunctions>()};
+    Link<SOLVMOD::RunResultsFile>::Scoped file_{&testsupport::Own<SOLVMOD::ScenarioResultsFile>()};
+    Link<SOLVMOD::TransientOutputSource>::Scoped source_{&testsupport::Own<SOLVMOD::ModelResultsSource>()};
     GoalSeek::ModelGoalSeekOutput goalSeekRecords_;
     Link<SOLVMOD::GoalSeekOutputSource>::Scoped goalSeekOutput_{&goalSeekRecords_};
 };

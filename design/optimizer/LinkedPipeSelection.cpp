@@ -7,13 +7,14 @@
 #include "model/pipes/CPipe.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace Optimization {
 
 void SelectLinkedPipes() {
     std::vector<int16_t> selected;
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes && static_cast<size_t>(i) < WORKMOD::SelectedPipes.size(); ++i)
-        selected.push_back(WORKMOD::SelectedPipes[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes && static_cast<size_t>(i) < WORKMOD::WorkspaceState().SelectedPipes.size(); ++i)
+        selected.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     const auto pipeAt = [](int16_t index) -> CPipe* {
         return index >= 1 && index <= NumPipes && static_cast<size_t>(index) < Pipes.size() ? &Pipes[static_cast<size_t>(index)]
                                                                                            : nullptr;

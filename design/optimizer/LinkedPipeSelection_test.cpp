@@ -4,6 +4,7 @@
 
 #include "model/pipes/PipeTestSupport.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace linked_pipe_selection {
 namespace {
@@ -16,8 +17,8 @@ protected:
     }
     static std::vector<int16_t> selectedNumbers() {
         std::vector<int16_t> numbers;
-        for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i)
-            numbers.push_back(Pipes[static_cast<size_t>(WORKMOD::SelectedPipes[static_cast<size_t>(i)])].Number());
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+            numbers.push_back(Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].Number());
         return numbers;
     }
     ~SelectLinkedPipes() override {

@@ -7,6 +7,7 @@
 #include "design/goalseek/CvqkManager.h"
 #include "design/optimizer/CConstraintManager.h"
 #include "design/optimizer/PipeSizeRanges.h"
+#include "files/FilesState.h"
 #include "files/ScenarioTestFixture.h"
 #include "foundation/AppGlobals.h"
 #include "platform/Link.h"
@@ -39,8 +40,8 @@ protected:
         Version::SetVersionInfo();
         InitializeConstraintManagers();
         data.ClearOptimizationData();
-        DIALOG::SaveLastScenario = false;
-        DIALOG::PromptForScenario = false;
+        FilesState().SaveLastScenario = false;
+        FilesState().PromptForScenario = false;
         BatchMode = false;
         baseScenario();
     }

@@ -10,6 +10,7 @@
 #include "design/cost/CCostItem.h"
 #include "files/OutputControl.h"
 #include "files/databases/Databases.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/JctType.h"
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctControlValve.h"
@@ -45,7 +46,7 @@ SOLVMOD::GeneralOutputLists builtGeneralLists() {
 class OptimizationGeneralLinesTest : public OptimizedPipeModelTest {
 protected:
     OptimizationGeneralLinesTest() {
-        ModelPathName = (folder / "tiny.svx").string();
+        Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
         ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
         ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);

@@ -7,6 +7,7 @@
 #include "design/optimizer/CConstraintSet.h"
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JctRunData.h"
@@ -139,7 +140,7 @@ float GetViolatedConstraintTolerance(bool pad) {
     } else {
         tolerance = static_cast<float>(GradientValue(6, 0.004));
     }
-    if (pad) tolerance += IOFILES::INIControls.CTMINPad;
+    if (pad) tolerance += IOFILES::SettingsState().INIControls.CTMINPad;
     const double scale = GradientValue(16);
     if (scale > 0.0) tolerance *= static_cast<float>(scale);
     return tolerance;
@@ -209,7 +210,7 @@ void CollectConstraints() {
 }
 
 double ConstraintG(double measured, double limit, bool minimum) {
-    if (std::fabs(limit) < IOFILES::INIControls.MinNormalValue) return minimum ? limit - measured : measured - limit;
+    if (std::fabs(limit) < IOFILES::SettingsState().INIControls.MinNormalValue) return minimum ? limit - measured : measured - limit;
     if (limit > 0.0) return minimum ? 1.0 - measured / limit : measured / limit - 1.0;
     return minimum ? measured / limit - 1.0 : 1.0 - measured / limit;
 }

@@ -7,6 +7,7 @@
 #include "design/optimizer/OptimizerRun.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/IterationWindow.h"
@@ -32,7 +33,7 @@ constexpr double kAirR = 1545.35 / 28.964;
 class DiscreteTest : public SOLVMOD::AirModelTest {
 protected:
     DiscreteTest() {
-        ModelPathName = (folder / "tiny.svx").string();
+        Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
         ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
         OptimizationControl.Level = 5;

@@ -7,6 +7,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/OptionSections.h"
+#include "foundation/ModelDocument.h"
 #include "model/valves/CJctControlValve.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "testsupport/TempFolder.h"
@@ -23,7 +24,7 @@ using namespace Optimization;
 class EngineTest : public SOLVMOD::AirModelTest {
 protected:
     EngineTest() {
-        ModelPathName = (folder / "tiny.svx").string();
+        Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
         ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
         OptimizationControl.Level = 4;

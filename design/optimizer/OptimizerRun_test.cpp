@@ -7,6 +7,7 @@
 #include "design/optimizer/OptimizedPipeModelTest.h"
 #include "design/optimizer/PipeSizeRanges.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/RunDriver.h"
@@ -30,7 +31,7 @@ constexpr double kAirGasConstant = 1545.35 / 28.964;
 class OptimizerRun : public OptimizedPipeModelTest {
 protected:
     OptimizerRun() {
-        ModelPathName = (folder / "tiny.svx").string();
+        Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
         ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
         OptimizationControl.Level = 4;

@@ -14,6 +14,7 @@
 #include "workspace/CGroup.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
+#include "workspace/WorkspaceState.h"
 
 namespace Optimization {
 
@@ -90,8 +91,8 @@ bool outsideItsCostGroup(const CJctCommon& jct) {
     for (int32_t costType : costTypes) {
         const std::string name = TextBasics::trimmed(jct.GetMaxCostGroup(costType));
         if (!CommonStrings::IsStringDefined(name)) continue;
-        const int16_t group = GroupManager.GetGroupNameIndex(name);
-        if (group == 0 || GroupManager.GetObjIndexInGroup(group, kJunctionKind, jct.Number(), true, true) == 0)
+        const int16_t group = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(name);
+        if (group == 0 || WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, kJunctionKind, jct.Number(), true, true) == 0)
             return true;
     }
     return false;
@@ -100,7 +101,7 @@ bool outsideItsCostGroup(const CJctCommon& jct) {
 // Marks each group that a costed control valve, compressor or fan follows for a cost type while a member of the
 // same type follows another group for it; a group whose members agree stays open to the next junction.
 std::vector<bool> groupsWhoseMembersDisagree() {
-    std::vector<bool> marked(static_cast<size_t>(GroupManager.NumGroups()) + 1, false);
+    std::vector<bool> marked(static_cast<size_t>(WORKMOD::WorkspaceState().GroupManager.NumGroups()) + 1, false);
     for (int16_t j = 1; j <= NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (jct == nullptr || (jct->JctType != kCompressorOrFan && jct->JctType != kControlValve) ||
@@ -110,9 +111,9 @@ std::vector<bool> groupsWhoseMembersDisagree() {
             jct->JctType == kControlValve ? std::vector<int32_t>{1, 2, 3} : std::vector<int32_t>{1, 2, kOperationCost};
         for (int32_t costType : costTypes) {
             const std::string name = jct->GetMaxCostGroup(costType);
-            const int16_t g = GroupManager.GetGroupNameIndex(name);
+            const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(name);
             if (g <= 0 || marked[static_cast<size_t>(g)]) continue;
-            const CGroup& group = *GroupManager.Group(g);
+            const CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(g);
             for (int16_t m = 1; m <= group.NumJcts(); ++m) {
                 const CJctCommon* member = jctByNumber(group.JctTag(m));
                 if (member && member->JctType == jct->JctType && member->GetMaxCostGroup(costType) != name) {
@@ -290,7 +291,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                      {}, faultyJcts, 2510);
     }
 
-    if (GroupManager.NumGroups() > 0) {
+    if (WORKMOD::WorkspaceState().GroupManager.NumGroups() > 0) {
         const std::vector<bool> marked = groupsWhoseMembersDisagree();
         if (std::find(marked.begin(), marked.end(), true) != marked.end()) {
             mask |= kGroupCostGroupsDiffer;
@@ -300,8 +301,8 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                           "group on the Optimization tab of the Specifications",
                           "Window for each of the junctions in the group."},
                          {}, {}, 2510);
-            for (int16_t g = 1; g <= GroupManager.NumGroups(); ++g)
-                if (marked[static_cast<size_t>(g)]) listing.Lines.push_back(GroupManager.Group(g)->GroupName);
+            for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g)
+                if (marked[static_cast<size_t>(g)]) listing.Lines.push_back(WORKMOD::WorkspaceState().GroupManager.Group(g)->GroupName);
         }
     }
 

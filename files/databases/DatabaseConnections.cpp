@@ -8,9 +8,11 @@
 #include "files/databases/Databases.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/Messages.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "platform/LineReading.h"
@@ -22,7 +24,7 @@ constexpr const char* kLineEnd = "\r\n";
 constexpr int32_t kDatabaseHelpTopic = 511;
 
 bool isUntitledModel() {
-    return !CommonStrings::IsStringDefined(ModelPathName) || TextBasics::equalsIgnoringCase(ModelPathName, "Untitled");
+    return !CommonStrings::IsStringDefined(Document().ModelFilePath) || TextBasics::equalsIgnoringCase(Document().ModelFilePath, "Untitled");
 }
 
 std::string untitledHint() {
@@ -47,10 +49,10 @@ std::vector<std::string> searchFolders() {
     std::vector<std::string> folders;
     if (!isUntitledModel()) {
         // A model named without a folder lies in the current folder.
-        const std::string modelFolder = CommonFiles::GetFolderFromPath(ModelPathName);
+        const std::string modelFolder = CommonFiles::GetFolderFromPath(Document().ModelFilePath);
         folders.push_back(modelFolder.empty() ? std::string(".") : modelFolder);
     }
-    const GeneralPreferencesRecord& preferences = IOFILES::GeneralPreferences;
+    const GeneralPreferencesRecord& preferences = IOFILES::SettingsState().GeneralPreferences;
     for (int16_t i = 1; i <= preferences.NumDatabaseLocations; ++i)
         if (static_cast<size_t>(i) < preferences.DatabaseLocations.size())
             folders.push_back(TextBasics::trimmed(preferences.DatabaseLocations[static_cast<size_t>(i)]));

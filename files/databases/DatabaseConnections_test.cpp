@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "files/databases/DatabaseTestFixture.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 
 namespace {
 
@@ -32,11 +34,11 @@ class ConnectionsTest : public database_test::DatabaseFixture {
 protected:
     void SetUp() override {
         DatabaseFixture::SetUp();
-        savedModelPath_ = ModelPathName;
-        ModelPathName = "Untitled";
+        savedModelPath_ = Document().ModelFilePath;
+        Document().ModelFilePath = "Untitled";
     }
     void TearDown() override {
-        ModelPathName = savedModelPath_;
+        Document().ModelFilePath = savedModelPath_;
         DatabaseFixture::TearDown();
     }
     std::vector<std::string> connectedDescriptions() const {
@@ -61,7 +63,7 @@ TEST_F(ConnectionsTest, WithoutTheSectionOnlyTheDefaultsAreConnectedSilently) {
     EXPECT_EQ(NumDefaultDatabases, 2);
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_EQ(window.shown, 0);
-    fs::remove(IOFILES::SettingsFilePath);
+    fs::remove(IOFILES::SettingsState().SettingsFilePath);
     IOFILES::Read_INI_Database();
     EXPECT_EQ(NumConnectedDatabases(), 2);
     EXPECT_TRUE(answers->messages.empty());
@@ -70,7 +72,7 @@ TEST_F(ConnectionsTest, WithoutTheSectionOnlyTheDefaultsAreConnectedSilently) {
 TEST_F(ConnectionsTest, ADatabaseFoundInTheModelFolderIsConnectedAndAddedToTheDirectory) {
     fs::create_directories(temp / "models");
     const std::string path = install("load_plant.dat", (temp / "models" / "load_plant.dat").string());
-    ModelPathName = (temp / "models" / "network.svx").string();
+    Document().ModelFilePath = (temp / "models" / "network.svx").string();
     writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
     IOFILES::Read_INI_Database();
     ASSERT_EQ(NumConnectedDatabases(), 3);
@@ -103,7 +105,7 @@ TEST_F(ConnectionsTest, ADatabaseBesideAModelNamedWithoutItsFolderIsFound) {
     install("load_plant.dat", (temp / "models" / "load_plant.dat").string());
     const fs::path previous = fs::current_path();
     fs::current_path(temp / "models");
-    ModelPathName = "network.svx";
+    Document().ModelFilePath = "network.svx";
     writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
     IOFILES::Read_INI_Database();
     fs::current_path(previous);
@@ -116,8 +118,8 @@ TEST_F(ConnectionsTest, ADatabaseBesideAModelNamedWithoutItsFolderIsFound) {
 TEST_F(ConnectionsTest, SearchFoldersOfThePreferencesAndMissingDatabases) {
     fs::create_directories(temp / "shared");
     const std::string path = install("load_plant.dat", (temp / "shared" / "load_plant.dat").string());
-    IOFILES::GeneralPreferences.NumDatabaseLocations = 2;
-    IOFILES::GeneralPreferences.DatabaseLocations = {"", (temp / "empty").string(), (temp / "shared").string()};
+    IOFILES::SettingsState().GeneralPreferences.NumDatabaseLocations = 2;
+    IOFILES::SettingsState().GeneralPreferences.DatabaseLocations = {"", (temp / "empty").string(), (temp / "shared").string()};
     writeSettings("[Database Connections]\r\nNumber of Databases= 2\r\nDatabase1= " + kPlantRecord +
                   "\r\nDatabase2= 1,1,1,Lost Database,1,4,None,lost.dat,None\r\n");
     IOFILES::Read_INI_Database();

@@ -11,6 +11,7 @@
 #include "files/databases/DatabaseSections.h"
 #include "files/databases/Databases.h"
 #include "files/settings/PathObjs.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/Fields.h"
@@ -28,7 +29,7 @@ constexpr const char* kLineEnd = "\r\n";
 constexpr const char* kAllCostDatabases = "All Cost Databases";
 
 std::string pathOfObject(size_t index) {
-    return index < IOFILES::PathObjs.size() ? IOFILES::PathObjs[index].FileNameAndPath() : std::string();
+    return index < IOFILES::SettingsState().PathObjs.size() ? IOFILES::SettingsState().PathObjs[index].FileNameAndPath() : std::string();
 }
 
 // A directory entry that begins with "." lies below the program folder.

@@ -5,6 +5,7 @@
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/RecentFiles.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "platform/LineReading.h"
 #include "testsupport/TempFolder.h"
@@ -15,7 +16,7 @@ namespace {
 class DamagedSettingsFiles : public SettingsFixture {
 protected:
     void TearDown() override {
-        IOFILES::RecentFiles = {};
+        IOFILES::SettingsState().RecentFiles = {};
         platform::system::setCurrentFolder(startFolder_);
         SettingsFixture::TearDown();
     }
@@ -44,7 +45,7 @@ TEST_F(DamagedSettingsFiles, TruncatedFilesWithTextInNumbersAndAbsurdCountsReadW
         SCOPED_TRACE(cut);
         writeSettings(cut);
         IOFILES::ReadGeneralPreferences(0);
-        const GeneralPreferencesRecord& prefs = IOFILES::GeneralPreferences;
+        const GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
         EXPECT_GE(prefs.NumDefaultFolders, 0);
         EXPECT_LE(static_cast<size_t>(prefs.NumDefaultFolders) + 1, prefs.DefaultFolders.size());
         EXPECT_EQ(prefs.NumDatabaseLocations, 0);
@@ -62,9 +63,9 @@ TEST_F(DamagedSettingsFiles, TruncatedControlFilesKeepTheDefaultFolders) {
         SCOPED_TRACE(cut);
         std::ofstream(appDataFolder() + "/Control.corvane", std::ios::binary | std::ios::trunc) << cut;
         IOFILES::SetupGlobalPaths();
-        ASSERT_EQ(IOFILES::PathObjs.size(), 16u);
+        ASSERT_EQ(IOFILES::SettingsState().PathObjs.size(), 16u);
         EXPECT_EQ(DebugLevel, 0);
-        EXPECT_FALSE(IOFILES::PathObjs[5].CurrentPath().empty());
+        EXPECT_FALSE(IOFILES::SettingsState().PathObjs[5].CurrentPath().empty());
     }
 }
 
@@ -88,9 +89,9 @@ TEST_F(DamagedSettingsFiles, ALineBeyondAnyTheProgramWritesReadsAsADamagedSectio
         writeSettings(text);
         answers->messages.clear();
         EXPECT_NO_THROW(c.read());
-        EXPECT_EQ(testsupport::readWholeFile(IOFILES::SettingsFilePath), text);
+        EXPECT_EQ(testsupport::readWholeFile(IOFILES::SettingsState().SettingsFilePath), text);
         if (c.reported) {
-            EXPECT_EQ(answers->lastMessage().rfind("Error reading " + IOFILES::SettingsFilePath, 0), 0u);
+            EXPECT_EQ(answers->lastMessage().rfind("Error reading " + IOFILES::SettingsState().SettingsFilePath, 0), 0u);
         }
     }
     const IOFILES::LoadedSettingsSection section = IOFILES::LoadSettingsSection("[Highlight]");

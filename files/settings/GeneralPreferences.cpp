@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ButtonFlashPreferences.h"
 #include "platform/Link.h"
@@ -42,7 +44,7 @@ std::string number(int64_t value) { return IOFILES::DisplayNumber(value); }
 namespace COMPDATA {
 
 void SetGeneralPreferenceDefaults(int16_t keepAutoSave) {
-    IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+    IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
     if (keepAutoSave != -1)
         if (IOFILES::AutoSaveControl* control = autoSave()) control->StopAutoSave();
 }
@@ -52,17 +54,17 @@ void SetGeneralPreferenceDefaults(int16_t keepAutoSave) {
 namespace IOFILES {
 
 void ApplyGeneralPreferences() {
-    const GeneralPreferencesRecord& prefs = GeneralPreferences;
+    const GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
     ::MaxDataPointsInTables = prefs.MaxDataPointsInTables;
-    DIALOG::NumberOfBackups = prefs.NumberOfBackups;
-    DIALOG::SaveLastScenario = prefs.SaveLastScenario != 0;
-    DIALOG::PromptForScenario = prefs.PromptForScenario != 0;
+    FilesState().NumberOfBackups = prefs.NumberOfBackups;
+    FilesState().SaveLastScenario = prefs.SaveLastScenario != 0;
+    FilesState().PromptForScenario = prefs.PromptForScenario != 0;
     ButtonFlashPrefs.NumFlashes = prefs.NumFlashes;
 }
 
 void ReadGeneralPreferences(int16_t mode) {
     if (mode == 0 || mode == 1) COMPDATA::SetGeneralPreferenceDefaults(mode == 1 ? -1 : 0);
-    std::string status = "Opening " + SettingsFilePath;
+    std::string status = "Opening " + IOFILES::SettingsState().SettingsFilePath;
     const LoadedSettingsSection section = LoadSettingsSection(kHeading);
     if (!section.opened) {
         ApplyGeneralPreferences();
@@ -76,7 +78,7 @@ void ReadGeneralPreferences(int16_t mode) {
         ApplyGeneralPreferences();
         return;
     }
-    GeneralPreferencesRecord& prefs = GeneralPreferences;
+    GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
     SettingsInteger("AutoSave", prefs.AutoSaveEnabled, status);
     SettingsInteger("AutoSaveTime", prefs.AutoSaveTime, status);
     if (mode == 0) {
@@ -112,7 +114,7 @@ void ReadGeneralPreferences(int16_t mode) {
 }
 
 bool WriteGeneralPreferences() {
-    GeneralPreferencesRecord& prefs = GeneralPreferences;
+    GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
     std::vector<std::string> lines;
     lines.push_back("AutoSave= " + number(prefs.AutoSaveEnabled));
     lines.push_back("AutoSaveTime= " + number(prefs.AutoSaveTime));

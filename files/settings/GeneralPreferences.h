@@ -35,7 +35,6 @@ struct GeneralPreferencesRecord {
 
 namespace IOFILES {
 
-inline GeneralPreferencesRecord GeneralPreferences;
 
 // The shell's automatic saving of the model, installed as Link<IOFILES::AutoSaveControl>; without one the
 // preferences are only kept.

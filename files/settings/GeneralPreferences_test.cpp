@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "files/FilesState.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/ButtonFlashPreferences.h"
 
@@ -33,9 +35,9 @@ private:
 
 TEST_F(GeneralPreferencesFile, AMissingSectionGivesTheDefaultsAndIsAppended) {
     writeSettings("TITLE\r\n[Other]\r\nx=1\r\n");
-    IOFILES::GeneralPreferences.AutoSaveEnabled = -1;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled = -1;
     IOFILES::ReadGeneralPreferences(0);
-    EXPECT_EQ(IOFILES::GeneralPreferences, GeneralPreferencesRecord{});
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences, GeneralPreferencesRecord{});
     ASSERT_FALSE(autoSave.calls.empty());
     EXPECT_EQ(autoSave.calls.back(), "stop");
     EXPECT_EQ(std::count(autoSave.calls.begin(), autoSave.calls.end(), "start"), 0);
@@ -49,10 +51,10 @@ TEST_F(GeneralPreferencesFile, AMissingSectionGivesTheDefaultsAndIsAppended) {
 
 TEST_F(GeneralPreferencesFile, AHeadingWithoutKeysGivesTheDefaultsAndTheMessage) {
     writeSettings("[General Preferences]\r\n[Other]\r\nx=1\r\n");
-    IOFILES::GeneralPreferences.NextTip = 9;
+    IOFILES::SettingsState().GeneralPreferences.NextTip = 9;
     IOFILES::ReadGeneralPreferences(0);
-    EXPECT_EQ(IOFILES::GeneralPreferences.NextTip, 1);
-    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsFilePath +
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.NextTip, 1);
+    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsState().SettingsFilePath +
                                           " General Preferences. Stravo default preferences were used.\r\n"
                                           "Can't find [General Preferences] heading");
 }
@@ -61,7 +63,7 @@ TEST_F(GeneralPreferencesFile, ListsKeepTheirCountWithMissingEntriesEmpty) {
     writeSettings("[General Preferences]\r\nNumDefaultFolders=3\r\ndefaultfolders1 = /a\r\nDefaultFolders3=/c\r\n"
                   "NumBackupLocations= 30000\r\nBackupLocation1= /b\r\n");
     IOFILES::ReadGeneralPreferences(0);
-    const GeneralPreferencesRecord& prefs = IOFILES::GeneralPreferences;
+    const GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
     EXPECT_EQ(prefs.NumDefaultFolders, 3);
     EXPECT_EQ(prefs.DefaultFolders, (std::vector<std::string>{"", "/a", "", "/c"}));
     // A count beyond the lines present is cut to them rather than trusted.
@@ -73,7 +75,7 @@ TEST_F(GeneralPreferencesFile, AutoSaveStartsOnlyInModeZero) {
     writeSettings("[General Preferences]\r\nAutoSave=-1\r\nAutoSaveTime= 7\r\n");
     IOFILES::ReadGeneralPreferences(1);
     EXPECT_TRUE(autoSave.calls.empty());
-    EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveEnabled, -1);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled, -1);
     IOFILES::ReadGeneralPreferences(0);
     EXPECT_EQ(autoSave.calls, (std::vector<std::string>{"stop", "interval 7", "start"}));
 }
@@ -105,22 +107,22 @@ TEST_F(GeneralPreferencesFile, WrittenRecordReadsBackAndFillsTheRecordsOthersRea
     written.Extrapolate = -1;
     written.ShowStatusBarObjectInfo = false;
     written.NumFlashes = 0;
-    IOFILES::GeneralPreferences = written;
+    IOFILES::SettingsState().GeneralPreferences = written;
     ASSERT_TRUE(IOFILES::WriteGeneralPreferences());
-    IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+    IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
     IOFILES::ReadGeneralPreferences(0);
-    EXPECT_EQ(IOFILES::GeneralPreferences, written);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences, written);
     EXPECT_EQ(::MaxDataPointsInTables, 200);
-    EXPECT_EQ(DIALOG::NumberOfBackups, 3);
-    EXPECT_FALSE(DIALOG::SaveLastScenario);
-    EXPECT_TRUE(DIALOG::PromptForScenario);
+    EXPECT_EQ(FilesState().NumberOfBackups, 3);
+    EXPECT_FALSE(FilesState().SaveLastScenario);
+    EXPECT_TRUE(FilesState().PromptForScenario);
     EXPECT_EQ(ButtonFlashPrefs.NumFlashes, 0);
 }
 
 TEST_F(GeneralPreferencesFile, ATableSizeOfZeroIsWrittenAndReadAsFifty) {
-    IOFILES::GeneralPreferences.MaxDataPointsInTables = 0;
+    IOFILES::SettingsState().GeneralPreferences.MaxDataPointsInTables = 0;
     ASSERT_TRUE(IOFILES::WriteGeneralPreferences());
-    EXPECT_EQ(IOFILES::GeneralPreferences.MaxDataPointsInTables, 50);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.MaxDataPointsInTables, 50);
     EXPECT_NE(settingsText().find("MaxDataPointsInTables=  50\r\n"), std::string::npos);
     writeSettings("[General Preferences]\r\nMaxDataPointsInTables= -3\r\n");
     IOFILES::ReadGeneralPreferences(0);

@@ -1,6 +1,7 @@
 #include "files/settings/OptionSections.h"
 
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/ExeMode.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
@@ -21,10 +22,10 @@ void readAdvancedFeatures();
 
 void HandOverSolverOptions() {
     if (SolverOptionsTarget* target = Link<SolverOptionsTarget>::get())
-        target->TakeSolverOptions(INIControls, AdvancedFeatures, AutoDetectLocal);
+        target->TakeSolverOptions(IOFILES::SettingsState().INIControls, IOFILES::SettingsState().AdvancedFeatures, IOFILES::SettingsState().AutoDetectLocal);
 }
 
-void SetDefaultINIControls() { INIControls = INIControlsRecord{}; }
+void SetDefaultINIControls() { IOFILES::SettingsState().INIControls = INIControlsRecord{}; }
 
 void Read_INI_INIControls() {
     readINIControls();
@@ -39,7 +40,7 @@ void ReadAdvancedFeatures() {
 namespace {
 
 void readINIControls() {
-    std::string status = "Opening " + SettingsFilePath;
+    std::string status = "Opening " + IOFILES::SettingsState().SettingsFilePath;
     SetDefaultINIControls();
     const LoadedSettingsSection section = LoadSettingsSection("[INI Controls]");
     if (!section.opened) return;
@@ -47,7 +48,7 @@ void readINIControls() {
         if (!section.atEnd) ShowSettingsReadError(SettingsSection::INIControls, status);
         return;
     }
-    INIControlsRecord& controls = INIControls;
+    INIControlsRecord& controls = IOFILES::SettingsState().INIControls;
     SettingsInteger("TeeLossType", controls.TeeLossType, status);
     SettingsInteger("ForceUpdateConnections", controls.ForceUpdateConnections, status);
     bool developerMenu = false;
@@ -69,9 +70,9 @@ void readINIControls() {
 }
 
 void readAdvancedFeatures() {
-    AdvancedFeatures.SpecialValveCurve = false;
+    IOFILES::SettingsState().AdvancedFeatures.SpecialValveCurve = false;
     const LoadedSettingsSection section = LoadSettingsSection("[Advanced Features]");
-    std::string status = "Opening " + SettingsFilePath;
+    std::string status = "Opening " + IOFILES::SettingsState().SettingsFilePath;
     if (!section.opened) return;
     if (section.count <= 0) {
         if (!section.atEnd) ShowSettingsReadError(SettingsSection::AdvancedFeatures, status);
@@ -84,7 +85,7 @@ void readAdvancedFeatures() {
     SettingsBoolean("UseFilmReynolds", features.UseFilmReynolds, status);
     SettingsBoolean("UseAlternateSmoothFriction", features.UseAlternateSmoothFriction, status);
     SettingsBoolean("UseAlternateMomentumMixing", features.UseAlternateMomentumMixing, status);
-    AdvancedFeatures = features;
+    IOFILES::SettingsState().AdvancedFeatures = features;
     // The switch stays on for the session once a setting or a model's valve turned it on.
     if (features.SpecialValveCurve)
         if (SpecialValveCurve* curve = Link<SpecialValveCurve>::get()) curve->SetSpecialValveCurveSwitch(true);
@@ -93,16 +94,16 @@ void readAdvancedFeatures() {
 }  // namespace
 
 void ReadHighlightPreferences() {
-    HighlightPrefs = HighlightRecord{};
+    IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
     const LoadedSettingsSection section = LoadSettingsSection("[Highlight]");
     if (!section.opened || section.count <= 0) return;
     std::string status;
-    SettingsBoolean("Highlight", HighlightPrefs.Highlight, status);
+    SettingsBoolean("Highlight", IOFILES::SettingsState().HighlightPrefs.Highlight, status);
     int16_t hotSpot = 0;
-    if (SettingsInteger("HotSpot", hotSpot, status)) HighlightPrefs.GraphHotSpot = hotSpot != 0;
+    if (SettingsInteger("HotSpot", hotSpot, status)) IOFILES::SettingsState().HighlightPrefs.GraphHotSpot = hotSpot != 0;
     // Each command inverts its switch; running it twice keeps the value read and puts the check mark in line.
     if (OptionTools* t = tools()) {
-        const HighlightRecord read = HighlightPrefs;
+        const HighlightRecord read = IOFILES::SettingsState().HighlightPrefs;
         if (t->IsToolChecked(kHighlightTool) != read.Highlight) {
             t->RunHighlightCommand();
             t->RunHighlightCommand();
@@ -111,45 +112,45 @@ void ReadHighlightPreferences() {
             t->RunHotSpotCommand();
             t->RunHotSpotCommand();
         }
-        HighlightPrefs = read;
+        IOFILES::SettingsState().HighlightPrefs = read;
     }
 }
 
 bool WriteHighlightPreferences() {
     return ReplaceSettingsSection("[Highlight]",
-                                  {"Highlight= " + trueFalse(HighlightPrefs.Highlight),
-                                   std::string("HotSpot= ") + (HighlightPrefs.GraphHotSpot ? "-1" : "0")},
+                                  {"Highlight= " + trueFalse(IOFILES::SettingsState().HighlightPrefs.Highlight),
+                                   std::string("HotSpot= ") + (IOFILES::SettingsState().HighlightPrefs.GraphHotSpot ? "-1" : "0")},
                                   true, SettingsWriteFailure::Message);
 }
 
 void ReadLanguagePreferences() {
-    std::string status = "Opening " + SettingsFilePath;
-    Language = LanguageRecord{};
+    std::string status = "Opening " + IOFILES::SettingsState().SettingsFilePath;
+    IOFILES::SettingsState().Language = LanguageRecord{};
     const LoadedSettingsSection section = LoadSettingsSection("[Language Preferences]");
     if (!section.opened) return;
     if (section.count <= 0) {
         status = "Can't find [Language Preferences] heading";
     } else {
-        if (!SettingsInteger("Output Language", Language.OutputLanguage, status)) {
+        if (!SettingsInteger("Output Language", IOFILES::SettingsState().Language.OutputLanguage, status)) {
             WriteLanguagePreferences();
             return;
         }
-        if (SettingsText("User Language File", Language.UserFileName, status)) return;
-        if (Language.OutputLanguage != 99) {
-            Language.UserFileName.clear();
+        if (SettingsText("User Language File", IOFILES::SettingsState().Language.UserFileName, status)) return;
+        if (IOFILES::SettingsState().Language.OutputLanguage != 99) {
+            IOFILES::SettingsState().Language.UserFileName.clear();
             return;
         }
     }
     if (!section.atEnd) {
         ShowSettingsReadError(SettingsSection::LanguagePreferences, status);
-        Language.OutputLanguage = 0;
+        IOFILES::SettingsState().Language.OutputLanguage = 0;
     }
 }
 
 bool WriteLanguagePreferences() {
     return ReplaceSettingsSection("[Language Preferences]",
-                                  {"Output Language= " + DisplayNumber(Language.OutputLanguage),
-                                   "User Language File = " + Language.UserFileName},
+                                  {"Output Language= " + DisplayNumber(IOFILES::SettingsState().Language.OutputLanguage),
+                                   "User Language File = " + IOFILES::SettingsState().Language.UserFileName},
                                   true, SettingsWriteFailure::Message);
 }
 
@@ -177,8 +178,8 @@ bool WriteGraphicsServerSettings(const GraphicsServerSettings& settings) {
 }
 
 void SetDefaultLocalIterationPreferences() {
-    LocalIterationMode = 2;
-    AutoDetectLocal = true;
+    IOFILES::SettingsState().LocalIterationMode = 2;
+    IOFILES::SettingsState().AutoDetectLocal = true;
     HandOverSolverOptions();
 }
 

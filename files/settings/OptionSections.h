@@ -54,13 +54,6 @@ struct GraphicsServerSettings {
 
 namespace IOFILES {
 
-inline INIControlsRecord INIControls;
-inline AdvancedFeaturesRecord AdvancedFeatures;
-inline HighlightRecord HighlightPrefs;
-inline LanguageRecord Language;
-// The solver's local iterations; no section holds them.
-inline int16_t LocalIterationMode = 2;
-inline bool AutoDetectLocal = true;
 
 inline constexpr int32_t kDeveloperMenuTool = 2000;
 inline constexpr int32_t kHighlightTool = 1711;

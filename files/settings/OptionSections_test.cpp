@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/ExeMode.h"
 #include "model/valves/ValveLinks.h"
@@ -15,12 +16,12 @@ public:
     bool IsToolChecked(int32_t toolId) const override { return toolId == 1711 ? highlightChecked : hotSpotChecked; }
     // Like the menu commands: invert the switch, the check mark follows.
     void RunHighlightCommand() override {
-        IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
-        highlightChecked = IOFILES::HighlightPrefs.Highlight;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = !IOFILES::SettingsState().HighlightPrefs.Highlight;
+        highlightChecked = IOFILES::SettingsState().HighlightPrefs.Highlight;
     }
     void RunHotSpotCommand() override {
-        IOFILES::HighlightPrefs.GraphHotSpot = !IOFILES::HighlightPrefs.GraphHotSpot;
-        hotSpotChecked = IOFILES::HighlightPrefs.GraphHotSpot;
+        IOFILES::SettingsState().HighlightPrefs.GraphHotSpot = !IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
+        hotSpotChecked = IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
     }
     bool highlightChecked = true;
     bool hotSpotChecked = false;
@@ -38,10 +39,10 @@ class OptionSectionsFile : public SettingsFixture {
 protected:
     void TearDown() override {
         ExeMode = true;
-        IOFILES::INIControls = {};
-        IOFILES::AdvancedFeatures = {};
-        IOFILES::HighlightPrefs = {};
-        IOFILES::Language = {};
+        IOFILES::SettingsState().INIControls = {};
+        IOFILES::SettingsState().AdvancedFeatures = {};
+        IOFILES::SettingsState().HighlightPrefs = {};
+        IOFILES::SettingsState().Language = {};
         SettingsFixture::TearDown();
     }
     FakeMenuTools menu;
@@ -50,35 +51,35 @@ protected:
 
 TEST_F(OptionSectionsFile, INIControlsReadTheirKeysOrKeepTheDefaults) {
     writeSettings("[Other]\r\nx=1\r\n");
-    IOFILES::INIControls.TeeLossType = 9;
+    IOFILES::SettingsState().INIControls.TeeLossType = 9;
     IOFILES::Read_INI_INIControls();
-    EXPECT_EQ(IOFILES::INIControls, INIControlsRecord{});
+    EXPECT_EQ(IOFILES::SettingsState().INIControls, INIControlsRecord{});
     EXPECT_TRUE(answers->messages.empty());
 
     writeSettings("[ini controls]\r\nCheckRelaxResistance = 0\r\nEXE_Mode= 0\r\nResistanceTol= 0.5\r\n"
                   "ShowDeveloperMenu= True\r\nMinNormalValue= 1e-12\r\nAlwaysCenterOwner= -1\r\n");
     IOFILES::Read_INI_INIControls();
-    EXPECT_FALSE(IOFILES::INIControls.CheckRelaxResistance);
+    EXPECT_FALSE(IOFILES::SettingsState().INIControls.CheckRelaxResistance);
     EXPECT_FALSE(ExeMode);
-    EXPECT_FLOAT_EQ(IOFILES::INIControls.ResistanceTol, 0.5f);
-    EXPECT_DOUBLE_EQ(IOFILES::INIControls.MinNormalValue, 1e-12);
-    EXPECT_TRUE(IOFILES::INIControls.AlwaysCenterOwner);
-    EXPECT_EQ(IOFILES::INIControls.TeeLossType, 2);
+    EXPECT_FLOAT_EQ(IOFILES::SettingsState().INIControls.ResistanceTol, 0.5f);
+    EXPECT_DOUBLE_EQ(IOFILES::SettingsState().INIControls.MinNormalValue, 1e-12);
+    EXPECT_TRUE(IOFILES::SettingsState().INIControls.AlwaysCenterOwner);
+    EXPECT_EQ(IOFILES::SettingsState().INIControls.TeeLossType, 2);
     EXPECT_EQ(menu.visibility, (std::vector<std::pair<int32_t, bool>>{{2000, true}}));
 
     writeSettings("[INI Controls]\r\n[Other]\r\nx=1\r\n");
     IOFILES::Read_INI_INIControls();
-    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsFilePath +
+    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsState().SettingsFilePath +
                                           " [INI Controls] section.Stravo default parameters were used.\r\nOpening " +
-                                          IOFILES::SettingsFilePath);
+                                          IOFILES::SettingsState().SettingsFilePath);
 }
 
 TEST_F(OptionSectionsFile, HighlightFalseUnchecksItsTool) {
     writeSettings("[Highlight]\r\nHighlight= False\r\nHotSpot= 1\r\n");
     IOFILES::ReadHighlightPreferences();
-    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_FALSE(IOFILES::SettingsState().HighlightPrefs.Highlight);
     EXPECT_FALSE(menu.highlightChecked);
-    EXPECT_TRUE(IOFILES::HighlightPrefs.GraphHotSpot);
+    EXPECT_TRUE(IOFILES::SettingsState().HighlightPrefs.GraphHotSpot);
     EXPECT_TRUE(menu.hotSpotChecked);
     ASSERT_TRUE(IOFILES::WriteHighlightPreferences());
     EXPECT_EQ(settingsText(), "[Highlight]\r\nHighlight= False\r\nHotSpot= -1\r\n \r\n");
@@ -87,22 +88,22 @@ TEST_F(OptionSectionsFile, HighlightFalseUnchecksItsTool) {
 TEST_F(OptionSectionsFile, LanguageSectionWithoutItsFirstKeyIsRewritten) {
     writeSettings("[Language Preferences]\r\nUser Language File = /x.lng\r\n");
     IOFILES::ReadLanguagePreferences();
-    EXPECT_EQ(IOFILES::Language.OutputLanguage, 0);
+    EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0);
     EXPECT_EQ(settingsText(), "[Language Preferences]\r\nOutput Language=  0\r\nUser Language File = \r\n \r\n");
 }
 
 TEST_F(OptionSectionsFile, AUserLanguageWithoutItsFileGivesTheMessageAndLanguageZero) {
     writeSettings("[Language Preferences]\r\nOutput Language= 99\r\n[Other]\r\nx=1\r\n");
     IOFILES::ReadLanguagePreferences();
-    EXPECT_EQ(IOFILES::Language.OutputLanguage, 0);
-    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsFilePath +
+    EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0);
+    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsState().SettingsFilePath +
                                           " language preferences. Stravo default language preferences were used.\r\n"
                                           "Can't find variable name User Language File");
 
     writeSettings("[Language Preferences]\r\nOutput Language= 3\r\nuser language file= /de.lng \r\n");
     IOFILES::ReadLanguagePreferences();
-    EXPECT_EQ(IOFILES::Language.OutputLanguage, 3);
-    EXPECT_EQ(IOFILES::Language.UserFileName, "/de.lng");
+    EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 3);
+    EXPECT_EQ(IOFILES::SettingsState().Language.UserFileName, "/de.lng");
 }
 
 TEST_F(OptionSectionsFile, AdvancedFeaturesTurnTheValveCurveOn) {
@@ -111,9 +112,9 @@ TEST_F(OptionSectionsFile, AdvancedFeaturesTurnTheValveCurveOn) {
     writeSettings("[Advanced Features]\r\nSpecialValveCurve= True\r\nNusseltCorrelation= 2\r\n");
     IOFILES::ReadAdvancedFeatures();
     EXPECT_TRUE(curve.on);
-    EXPECT_TRUE(IOFILES::AdvancedFeatures.SpecialValveCurve);
-    EXPECT_EQ(IOFILES::AdvancedFeatures.NusseltCorrelation, 2);
-    EXPECT_FALSE(IOFILES::AdvancedFeatures.StaticPressure);
+    EXPECT_TRUE(IOFILES::SettingsState().AdvancedFeatures.SpecialValveCurve);
+    EXPECT_EQ(IOFILES::SettingsState().AdvancedFeatures.NusseltCorrelation, 2);
+    EXPECT_FALSE(IOFILES::SettingsState().AdvancedFeatures.StaticPressure);
 }
 
 TEST_F(OptionSectionsFile, GraphicsServerSettingsGoRoundWithTrueAndFalse) {

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
@@ -132,9 +133,9 @@ std::string defaultFolderOf(int16_t index) {
 }  // namespace
 
 void SetupGlobalPaths() {
-    PathObjs.assign(kNumPathObjs, CPathObj());
+    IOFILES::SettingsState().PathObjs.assign(kNumPathObjs, CPathObj());
     for (const PathKind& kind : kPathKinds)
-        PathObjs[kind.index].SetUpPathObj(kind.keyWord, kind.fileName, defaultFolderOf(kind.index));
+        IOFILES::SettingsState().PathObjs[kind.index].SetUpPathObj(kind.keyWord, kind.fileName, defaultFolderOf(kind.index));
 
     std::string control = CommonFiles::ResolveStandardPath(kControlFileName, CommonFiles::kUserAppDataFolder);
     if (!CommonFiles::FileExists(control)) {
@@ -157,7 +158,7 @@ void SetupGlobalPaths() {
     READMOD::LoadFileSection(file, "[SEARCH PATHS]", count);
     if (count <= 0) return;
     for (const PathKind& kind : kPathKinds) {
-        CPathObj& object = PathObjs[kind.index];
+        CPathObj& object = IOFILES::SettingsState().PathObjs[kind.index];
         std::string value;
         if (!SettingsText(kind.keyWord, value, status)) {
             SettingsTrace(std::string("Key Not Found: ") + kind.keyWord);
@@ -173,8 +174,8 @@ void SetupGlobalPaths() {
 }
 
 std::string PathObjSearchPaths::CurrentFolder(int32_t index) const {
-    if (index < 0 || index >= static_cast<int32_t>(PathObjs.size())) return {};
-    return PathObjs[index].CurrentPath();
+    if (index < 0 || index >= static_cast<int32_t>(IOFILES::SettingsState().PathObjs.size())) return {};
+    return IOFILES::SettingsState().PathObjs[index].CurrentPath();
 }
 
 }  // namespace IOFILES

@@ -39,8 +39,6 @@ namespace IOFILES {
 inline constexpr int16_t kNumPathObjs = 16;
 inline constexpr const char* kControlFileName = "Control.corvane";
 
-// Indexes 0..15; built by SetupGlobalPaths.
-inline std::vector<CPathObj> PathObjs;
 
 // Builds the path objects and lets the control file's "[SEARCH PATHS]" override their folders; its
 // "[CONTROL FLAGS]" key "GeneralDebugFlag" sets the debug level.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/settings/SettingsTestFixture.h"
+#include "files/settings/SettingsState.h"
 
 namespace settings_test {
 namespace {
@@ -80,7 +81,7 @@ protected:
 };
 
 TEST_F(ProgramFolders, WithoutAControlFileEveryKindKeepsItsDefaultFolder) {
-    const auto& objects = IOFILES::PathObjs;
+    const auto& objects = IOFILES::SettingsState().PathObjs;
     ASSERT_EQ(objects.size(), 16u);
     EXPECT_EQ(objects[5].FileNameAndPath(), appDataFolder() + "/Stravo4.ini");
     EXPECT_EQ(objects[4].FileNameAndPath(), programFolder() + "/Stravo4.dat");
@@ -100,7 +101,7 @@ TEST_F(ProgramFolders, TheApplicationDataControlFileWinsAndDotEntriesAreAccepted
                  "[control flags]\r\ngeneraldebugflag= 3\r\n[search paths]\r\n"
                  "inifilepath = ./settings , /nowhere\r\nInternalDBPath=./settings\r\n");
     IOFILES::SetupGlobalPaths();
-    const auto& objects = IOFILES::PathObjs;
+    const auto& objects = IOFILES::SettingsState().PathObjs;
     EXPECT_EQ(DebugLevel, 3);
     // Kind 5 may create its file in a listed folder; kind 4 needs the file itself.
     EXPECT_EQ(objects[5].PathIndex(), 1);

@@ -6,6 +6,7 @@
 #include "files/DatabaseObject.h"
 #include "files/OutputControl.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/Fields.h"
 #include "platform/Link.h"
 #include "foundation/Messages.h"
@@ -83,7 +84,7 @@ std::string seriesText(const std::array<int16_t, 51>& entries) {
 namespace COMPDATA {
 
 void SetGraphPreferenceDefaults() {
-    GraphPreferencesRecord& g = GraphPreferences;
+    GraphPreferencesRecord& g = IOFILES::SettingsState().GraphPreferences;
     g.Palette = 5;
     g.BackgroundColor = 15;
     for (int16_t i = 1; i <= kGraphSeries; ++i) {
@@ -109,7 +110,7 @@ namespace IOFILES {
 
 std::string PreferenceGroupMessage(const PreferenceGroupReading& group, const std::string& context) {
     const std::string name = group.namedByProduct ? Version::ProductName : Version::AppTitle;
-    std::string text = "Error reading " + SettingsFilePath + " custom " + group.groupWords + " preferences. " + name +
+    std::string text = "Error reading " + IOFILES::SettingsState().SettingsFilePath + " custom " + group.groupWords + " preferences. " + name +
                        " default " + group.groupWords + " preferences were used.";
     if (group.contextInMessage && !context.empty()) text += "\r\n" + context;
     return text;
@@ -126,11 +127,11 @@ bool ReadPreferenceGroup(int16_t mode, const PreferenceGroupReading& group) {
         if (fromDatabase) {
             context = "Opening " + databaseFile + " file";
         } else {
-            context = "Opening " + SettingsFilePath;
+            context = "Opening " + IOFILES::SettingsState().SettingsFilePath;
             if (group.defaultsBeforeOpening) group.defaultsBeforeOpening();
         }
         const LoadedSettingsSection section =
-            LoadSettingsSectionFrom(fromDatabase ? databaseFile : SettingsFilePath, group.heading);
+            LoadSettingsSectionFrom(fromDatabase ? databaseFile : IOFILES::SettingsState().SettingsFilePath, group.heading);
         if (!section.opened) {
             // A settings file that cannot be read keeps what the group holds.
             if (!fromDatabase) return false;
@@ -353,7 +354,7 @@ bool WriteWorkspacePreferences() {
 // --- graph ---
 
 void ReadGraphPreferenceValues(std::string& errorText) {
-    GraphPreferencesRecord& g = GraphPreferences;
+    GraphPreferencesRecord& g = IOFILES::SettingsState().GraphPreferences;
     LoadedKeys keys;
     std::string value;
     keys.integer("Palette", g.Palette);
@@ -364,7 +365,7 @@ void ReadGraphPreferenceValues(std::string& errorText) {
 }
 
 std::vector<std::string> WriteGraphPreferenceValues() {
-    const GraphPreferencesRecord& g = GraphPreferences;
+    const GraphPreferencesRecord& g = IOFILES::SettingsState().GraphPreferences;
     return {"Palette=" + number(g.Palette), "BackgroundColor=" + number(g.BackgroundColor),
             "GraphLineThickness=" + seriesText(g.GraphLineThickness), "GraphLineColor=" + seriesText(g.GraphLineColor)};
 }

@@ -21,7 +21,6 @@ struct GraphPreferencesRecord {
     int16_t Palette = 5;
     bool operator==(const GraphPreferencesRecord&) const = default;
 };
-inline GraphPreferencesRecord GraphPreferences;
 
 // The connected database that supplies a preference group, as the database connections know it. Without one
 // every group comes from the settings file.

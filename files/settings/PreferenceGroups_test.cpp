@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "model/pipes/Preferences.h"
 #include "platform/Locale.h"
@@ -25,11 +26,11 @@ protected:
     void SetUp() override {
         SettingsFixture::SetUp();
         WorkspacePrefs = WorkspacePreferences{};
-        GraphPreferences = GraphPreferencesRecord{};
+        IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
     }
     void TearDown() override {
         WorkspacePrefs = WorkspacePreferences{};
-        GraphPreferences = GraphPreferencesRecord{};
+        IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
         SettingsFixture::TearDown();
     }
     std::string writeDatabase(const std::string& text) const {
@@ -60,7 +61,7 @@ TEST_F(PreferenceGroups, TheSourceOfAGroup) {
         databases.file = c.databaseText.empty() ? std::string() : writeDatabase(c.databaseText);
         databases.asked.clear();
         EXPECT_TRUE(IOFILES::ReadGraphPreferences(c.mode));
-        EXPECT_EQ(GraphPreferences.Palette, c.palette);
+        EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.Palette, c.palette);
         EXPECT_EQ(databases.asked.empty(), c.mode != IOFILES::kDatabaseFirst);
         if (!databases.asked.empty()) {
             EXPECT_EQ(databases.asked[0], 21);
@@ -70,19 +71,19 @@ TEST_F(PreferenceGroups, TheSourceOfAGroup) {
 }
 
 TEST_F(PreferenceGroups, AHeadingWithoutKeysBeforeAnotherHeadingIsReportedButAtTheEndIsNot) {
-    GraphPreferences.Palette = 2;
+    IOFILES::SettingsState().GraphPreferences.Palette = 2;
     writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\n[Last Files]\r\n1=/a.svx\r\n");
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsFilePath +
+    EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsState().SettingsFilePath +
                                           " custom graph preferences. " + Version::ProductName +
                                           " default graph preferences were used.\r\nCan't find heading [GRAPH PREFERENCES]");
-    EXPECT_EQ(GraphPreferences.Palette, 5);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.Palette, 5);
 
     answers->messages.clear();
     writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\n");
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
     EXPECT_TRUE(answers->messages.empty());
-    EXPECT_EQ(GraphPreferences.Palette, 5);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.Palette, 5);
 }
 
 TEST_F(PreferenceGroups, WorkspaceEdgeValues) {
@@ -165,7 +166,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     GraphPreferencesRecord graph;
     graph.BackgroundColor = 3, graph.Palette = 1;
     for (size_t i = 1; i <= 10; ++i) graph.GraphLineThickness[i] = static_cast<int16_t>(i), graph.GraphLineColor[i] = static_cast<int16_t>(15 - i);
-    GraphPreferences = graph;
+    IOFILES::SettingsState().GraphPreferences = graph;
     ASSERT_TRUE(IOFILES::WriteGraphPreferences());
 
     SolutionControlRecord solution;
@@ -182,7 +183,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences());
 
     WorkspacePrefs = WorkspacePreferences{};
-    GraphPreferences = GraphPreferencesRecord{};
+    IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
     IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
     SolutionControlRecord solutionRead;
@@ -193,7 +194,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     IOFILES::ReadGoalSeekPreferences(goalSeekRead);
 
     EXPECT_EQ(WorkspacePrefs, workspace);
-    EXPECT_EQ(GraphPreferences, graph);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences, graph);
     EXPECT_EQ(solutionRead, solution);
     EXPECT_EQ(goalSeekRead, goalSeek);
     EXPECT_TRUE(answers->messages.empty());
@@ -202,9 +203,9 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
 TEST_F(PreferenceGroups, AGraphSectionChangesTheListedSeriesOnly) {
     writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\nGraphLineColor=3,3,3,3\r\nPipes=Z\r\n \r\n");
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
-    for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(GraphPreferences.GraphLineColor[i], 3);
+    for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[i], 3);
     const int16_t defaults[] = {1, 12, 10, 13, 6, 9, 14, 2, 5, 0};
-    for (size_t i = 5; i <= 10; ++i) EXPECT_EQ(GraphPreferences.GraphLineColor[i], defaults[i - 1]);
+    for (size_t i = 5; i <= 10; ++i) EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[i], defaults[i - 1]);
     EXPECT_EQ(WorkspacePrefs.ClosedSymbolPipes, "Z");
 }
 
@@ -222,7 +223,7 @@ TEST_F(PreferenceGroups, ScenarioControlGroupsWithoutTheirSectionKeepWhatTheCall
     writeSettings("TITLE\r\n[Solution Preferences]\r\n[VQK Preferences]\r\nVQK Data1=3\r\n");
     IOFILES::ReadSolutionPreferences(solution);
     EXPECT_EQ(answers->lastMessage(),
-              "Error reading " + IOFILES::SettingsFilePath + " custom solution control preferences. " +
+              "Error reading " + IOFILES::SettingsState().SettingsFilePath + " custom solution control preferences. " +
                   Version::AppTitle + " default solution control preferences were used.\r\nCan't find heading [Solution Preferences]");
     EXPECT_EQ(solution.Method, 5);
 }

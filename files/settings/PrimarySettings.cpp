@@ -7,6 +7,7 @@
 
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/Fields.h"
 #include "platform/Link.h"
 
@@ -59,8 +60,8 @@ const char* boolText(bool value) { return value ? "True" : "False"; }
 bool hasAllPrintFields(int16_t window) { return window == 1 || window == 5; }
 
 std::string toolbarLayoutFile() {
-    if (PathObjs.size() <= static_cast<size_t>(kToolbarLayoutPathKind)) return {};
-    return PathObjs[kToolbarLayoutPathKind].FileNameAndPath();
+    if (IOFILES::SettingsState().PathObjs.size() <= static_cast<size_t>(kToolbarLayoutPathKind)) return {};
+    return IOFILES::SettingsState().PathObjs[kToolbarLayoutPathKind].FileNameAndPath();
 }
 
 bool toolbarLayoutFileExists(const std::string& file) {
@@ -174,10 +175,10 @@ bool WriteToolbarAndPrintSettings() {
         const int16_t band = bar->FindBand(name);
         if (band >= 0) bar->SetBandWriteMark(band, 0);
     }
-    if (ToolbarCustomized) {
+    if (IOFILES::SettingsState().ToolbarCustomized) {
         const std::string layoutFile = toolbarLayoutFile();
         if (!layoutFile.empty()) bar->SaveBarLayout("", layoutFile);
-        ToolbarCustomized = false;
+        IOFILES::SettingsState().ToolbarCustomized = false;
     }
 
     std::vector<std::string> bandLines;

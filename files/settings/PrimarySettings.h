@@ -96,9 +96,6 @@ public:
     virtual void PlaceToolboxLabel(const ToolboxLabelPlacement& placement) = 0;
 };
 
-// Set by the main window when the user begins to customise the toolbars; the writer saves the whole
-// toolbar layout and clears it.
-inline bool ToolbarCustomized = false;
 
 void ReadToolbarAndPrintSettings();
 // Silent on failure, as it runs at shutdown.

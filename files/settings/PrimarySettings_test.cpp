@@ -5,6 +5,7 @@
 
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "files/settings/SettingsTestFixture.h"
 
@@ -70,7 +71,7 @@ public:
 class PrimarySection : public SettingsFixture {
 protected:
     void TearDown() override {
-        IOFILES::ToolbarCustomized = false;
+        IOFILES::SettingsState().ToolbarCustomized = false;
         SettingsFixture::TearDown();
     }
     FakeCommandBar bar;
@@ -99,7 +100,7 @@ TEST_F(PrimarySection, BandCountBeyondTheLinesPresentReadsOnlyThoseLines) {
 }
 
 TEST_F(PrimarySection, FirstDockingValueOneLoadsTheBandFromTheUserLayoutFile) {
-    const std::string layoutFile = IOFILES::PathObjs[6].FileNameAndPath();
+    const std::string layoutFile = IOFILES::SettingsState().PathObjs[6].FileNameAndPath();
     std::filesystem::create_directories(std::filesystem::path(layoutFile).parent_path());
     std::ofstream(layoutFile) << "layout";
     writeSettings("[Primary]\r\n0.NumToolbars= 2\r\n0.Band1= Output,1,0,0,0,0,0\r\n0.Band2= Graph,2,0,0,0,0,0\r\n");
@@ -171,7 +172,7 @@ TEST_F(PrimarySection, WrittenSectionReadsBack) {
         p = {w % 2 == 1, true, static_cast<int16_t>(w), false, true, 100 * w, 200, 300, 400, 2, 9, true, false};
     }
     bar.saveOnExit = true;
-    IOFILES::ToolbarCustomized = true;
+    IOFILES::SettingsState().ToolbarCustomized = true;
     writeSettings("[A]\r\nx=1\r\n");
     ASSERT_TRUE(IOFILES::WriteToolbarAndPrintSettings());
     EXPECT_EQ(settingsText(),
@@ -182,8 +183,8 @@ TEST_F(PrimarySection, WrittenSectionReadsBack) {
               "WS PRINT=True,True,1,False,True,100,200,300,400,2,9,True,False\r\n"
               "MD PRINT=200,200,300,400,2,9\r\nOP PRINT=300,200,300,400,2,9\r\nGR PRINT=400,200,300,400,2,9\r\n"
               "VR PRINT=True,True,5,False,True,500,200,300,400,2,9,True,False\r\nPrimarySave=True\r\n \r\n");
-    EXPECT_EQ(bar.saved, (std::vector<std::string>{"|" + IOFILES::PathObjs[6].FileNameAndPath()}));
-    EXPECT_FALSE(IOFILES::ToolbarCustomized);
+    EXPECT_EQ(bar.saved, (std::vector<std::string>{"|" + IOFILES::SettingsState().PathObjs[6].FileNameAndPath()}));
+    EXPECT_FALSE(IOFILES::SettingsState().ToolbarCustomized);
     EXPECT_EQ(bar.toolUpdates, 1);
 
     FakeCommandBar fresh;
@@ -219,9 +220,9 @@ TEST_F(PrimarySection, ReadingTheToolboxPlacesItsCaptionBelowTheTools) {
     bar.label = IOFILES::ToolboxLabelPlacement{-1, -1, -1};
     writeSettings("TITLE\r\n[TOOLBOX PREFERENCES]\r\nNumberOfToolsUsed=2\r\nToolsUsed=8,1\r\n \r\n");
     IOFILES::ReadToolboxPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(ToolboxTools.Tools[8].Position, 1);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[8].Position, 1);
     EXPECT_EQ(bar.label, (IOFILES::ToolboxLabelPlacement{1440, 15, 1470}));
-    ToolboxTools = ToolboxToolsRecord{};
+    IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
 }
 
 }  // namespace

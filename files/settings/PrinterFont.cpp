@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 
@@ -15,16 +16,16 @@ namespace {
 class AcceptingPrinter final : public PrinterFontSetting {
 public:
     bool SetFontName(const std::string& name) override {
-        PrinterFontName = name;
+        IOFILES::SettingsState().PrinterFontName = name;
         return true;
     }
-    std::string FontName() const override { return PrinterFontName; }
-    void SetFontSize(float points) override { PrinterFontSize = points; }
-    float FontSize() const override { return PrinterFontSize; }
-    void SetFontBold(bool on) override { PrinterFontBold = on ? -1 : 0; }
-    bool FontBold() const override { return PrinterFontBold != 0; }
-    void SetFontItalic(bool on) override { PrinterFontItalic = on ? -1 : 0; }
-    bool FontItalic() const override { return PrinterFontItalic != 0; }
+    std::string FontName() const override { return IOFILES::SettingsState().PrinterFontName; }
+    void SetFontSize(float points) override { IOFILES::SettingsState().PrinterFontSize = points; }
+    float FontSize() const override { return IOFILES::SettingsState().PrinterFontSize; }
+    void SetFontBold(bool on) override { IOFILES::SettingsState().PrinterFontBold = on ? -1 : 0; }
+    bool FontBold() const override { return IOFILES::SettingsState().PrinterFontBold != 0; }
+    void SetFontItalic(bool on) override { IOFILES::SettingsState().PrinterFontItalic = on ? -1 : 0; }
+    bool FontItalic() const override { return IOFILES::SettingsState().PrinterFontItalic != 0; }
 };
 
 PrinterFontSetting& printer() {
@@ -51,23 +52,23 @@ std::string numberText(float value) {
 }  // namespace
 
 void ReadPrinterFont() {
-    std::ifstream file = OpenSettingsInput(SettingsFilePath);
+    std::ifstream file = OpenSettingsInput(IOFILES::SettingsState().SettingsFilePath);
     if (!file || !SkipToHeadingLine(file, "[Printer Font]")) return;
     PrinterFontSetting& p = printer();
     std::string line;
     bool complete = false;
     if (ReadSettingsLine(file, line) && startsWithNoCase(TrimmedBlanks(line), "Name")) {
         p.SetFontName(TrimmedBlanks(after(TrimmedBlanks(line), 5)));
-        PrinterFontName = p.FontName();
+        IOFILES::SettingsState().PrinterFontName = p.FontName();
         if (ReadSettingsLine(file, line) && startsWithNoCase(TrimmedBlanks(line), "Size")) {
             p.SetFontSize(CommonNumbers::ParseSingle(TrimmedBlanks(after(TrimmedBlanks(line), 5))));
-            PrinterFontSize = p.FontSize();
+            IOFILES::SettingsState().PrinterFontSize = p.FontSize();
             if (ReadSettingsLine(file, line) && startsWithNoCase(TrimmedBlanks(line), "Italic")) {
                 p.SetFontItalic(flagValue(after(TrimmedBlanks(line), 7)));
-                PrinterFontItalic = p.FontItalic() ? -1 : 0;
+                IOFILES::SettingsState().PrinterFontItalic = p.FontItalic() ? -1 : 0;
                 if (ReadSettingsLine(file, line) && startsWithNoCase(TrimmedBlanks(line), "Bold")) {
                     p.SetFontBold(flagValue(after(TrimmedBlanks(line), 5)));
-                    PrinterFontBold = p.FontBold() ? -1 : 0;
+                    IOFILES::SettingsState().PrinterFontBold = p.FontBold() ? -1 : 0;
                     complete = true;
                 }
             }
@@ -75,8 +76,8 @@ void ReadPrinterFont() {
     }
     if (!complete) {
         p.SetFontSize(10.0f);
-        PrinterFontSize = p.FontSize();
-        PrinterFontName = p.FontName();
+        IOFILES::SettingsState().PrinterFontSize = p.FontSize();
+        IOFILES::SettingsState().PrinterFontName = p.FontName();
     }
 }
 
@@ -94,8 +95,8 @@ void ReadFontPreferenceValues(int16_t strict, std::string& statusText) {
     std::string name;
     bool ok = SettingsText("Font Name", name, statusText);
     if (ok) {
-        PrinterFontName = name;
-        if (!p.SetFontName(name)) PrinterFontName = p.FontName();
+        IOFILES::SettingsState().PrinterFontName = name;
+        if (!p.SetFontName(name)) IOFILES::SettingsState().PrinterFontName = p.FontName();
     }
     if (ok || strict == 0) {
         float size = 0.0f;
@@ -104,14 +105,14 @@ void ReadFontPreferenceValues(int16_t strict, std::string& statusText) {
             p.SetFontSize(size);
             if (p.FontSize() > 14.5f) p.SetFontSize(14.0f);
             if (p.FontSize() < 7.5f) p.SetFontSize(8.0f);
-            PrinterFontSize = p.FontSize();
+            IOFILES::SettingsState().PrinterFontSize = p.FontSize();
         }
     }
     if (ok || strict == 0) {
         int16_t bold = 0;
         ok = SettingsInteger("Font Bold", bold, statusText);
         if (ok) {
-            PrinterFontBold = bold;
+            IOFILES::SettingsState().PrinterFontBold = bold;
             p.SetFontBold(bold != 0);
         }
     }
@@ -119,7 +120,7 @@ void ReadFontPreferenceValues(int16_t strict, std::string& statusText) {
         int16_t italic = 0;
         ok = SettingsInteger("Font Italic", italic, statusText);
         if (ok) {
-            PrinterFontItalic = italic;
+            IOFILES::SettingsState().PrinterFontItalic = italic;
             p.SetFontItalic(italic != 0);
         }
     }
@@ -127,14 +128,14 @@ void ReadFontPreferenceValues(int16_t strict, std::string& statusText) {
 }
 
 void WriteFontPreferenceValues(std::ostream& file) {
-    file << "Font Name= " << PrinterFontName << "\r\n";
-    file << "Font Size= " << numberText(PrinterFontSize) << "\r\n";
-    file << "Font Bold= " << DisplayNumber(PrinterFontBold) << "\r\n";
-    file << "Font Italic= " << DisplayNumber(PrinterFontItalic) << "\r\n";
+    file << "Font Name= " << IOFILES::SettingsState().PrinterFontName << "\r\n";
+    file << "Font Size= " << numberText(IOFILES::SettingsState().PrinterFontSize) << "\r\n";
+    file << "Font Bold= " << DisplayNumber(IOFILES::SettingsState().PrinterFontBold) << "\r\n";
+    file << "Font Italic= " << DisplayNumber(IOFILES::SettingsState().PrinterFontItalic) << "\r\n";
 }
 
 std::string ReadAnnotationDefaults() {
-    std::ifstream file = OpenSettingsInput(SettingsFilePath);
+    std::ifstream file = OpenSettingsInput(IOFILES::SettingsState().SettingsFilePath);
     if (!file || !SkipToHeadingLine(file, "[Annotation Defaults]")) return {};
     std::string line;
     if (!ReadSettingsLine(file, line)) return {};

@@ -8,11 +8,6 @@
 
 namespace IOFILES {
 
-// What the printer accepted; every reader sets the printer's font and then takes these back from it.
-inline std::string PrinterFontName;
-inline float PrinterFontSize = 10.0f;
-inline int16_t PrinterFontBold = 0;
-inline int16_t PrinterFontItalic = 0;
 
 // The system printer's font, provided by the print layer and installed as Link<IOFILES::PrinterFontSetting>.
 // Without one the printer takes every value as given.

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/SectionReader.h"
 
@@ -32,10 +33,10 @@ public:
 class PrinterFontFile : public SettingsFixture {
 protected:
     void TearDown() override {
-        IOFILES::PrinterFontName.clear();
-        IOFILES::PrinterFontSize = 10.0f;
-        IOFILES::PrinterFontBold = 0;
-        IOFILES::PrinterFontItalic = 0;
+        IOFILES::SettingsState().PrinterFontName.clear();
+        IOFILES::SettingsState().PrinterFontSize = 10.0f;
+        IOFILES::SettingsState().PrinterFontBold = 0;
+        IOFILES::SettingsState().PrinterFontItalic = 0;
         SettingsFixture::TearDown();
     }
     void loadFontSection(const std::string& lines) {
@@ -54,9 +55,9 @@ TEST_F(PrinterFontFile, ItalicTrueAndBoldFalseReachThePrinter) {
     EXPECT_FLOAT_EQ(printer.size, 9.5f);
     EXPECT_TRUE(printer.italic);
     EXPECT_FALSE(printer.bold);
-    EXPECT_EQ(IOFILES::PrinterFontName, "Courier New");
-    EXPECT_EQ(IOFILES::PrinterFontItalic, -1);
-    EXPECT_EQ(IOFILES::PrinterFontBold, 0);
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontName, "Courier New");
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontItalic, -1);
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontBold, 0);
     ASSERT_TRUE(IOFILES::WritePrinterFont());
     EXPECT_NE(settingsText().find("[printer font]\r\nName= Courier New\r\nSize= 9.5\r\nItalic= True\r\nBold= False\r\n \r\n"),
               std::string::npos);
@@ -67,8 +68,8 @@ TEST_F(PrinterFontFile, LinesOutOfOrderGiveSizeTen) {
     IOFILES::ReadPrinterFont();
     EXPECT_EQ(printer.fontName, "Arial");
     EXPECT_FLOAT_EQ(printer.size, 10.0f);
-    EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, 10.0f);
-    EXPECT_EQ(IOFILES::PrinterFontName, "Arial");
+    EXPECT_FLOAT_EQ(IOFILES::SettingsState().PrinterFontSize, 10.0f);
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontName, "Arial");
     EXPECT_TRUE(answers->messages.empty());
 
     writeSettings("[Other]\r\nx=1\r\n");
@@ -88,7 +89,7 @@ TEST_F(PrinterFontFile, ModelFontSizesAreKeptBetweenEightAndFourteen) {
         std::string status = "old";
         IOFILES::ReadFontPreferenceValues(0, status);
         EXPECT_FLOAT_EQ(printer.size, c.expected);
-        EXPECT_FLOAT_EQ(IOFILES::PrinterFontSize, c.expected);
+        EXPECT_FLOAT_EQ(IOFILES::SettingsState().PrinterFontSize, c.expected);
         EXPECT_TRUE(status.empty());
     }
     EXPECT_FALSE(printer.bold);
@@ -100,7 +101,7 @@ TEST_F(PrinterFontFile, ARefusedNameKeepsThePrintersAndStrictReadingStopsAtAMiss
     printer.bold = false;
     std::string status;
     IOFILES::ReadFontPreferenceValues(-1, status);
-    EXPECT_EQ(IOFILES::PrinterFontName, "Arial");
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontName, "Arial");
     EXPECT_EQ(status, "Can't find variable name Font Size");
     EXPECT_FALSE(printer.bold);
     IOFILES::ReadFontPreferenceValues(0, status);

@@ -6,6 +6,7 @@
 #include "files/settings/OptionSections.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/StartupSettings.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
@@ -30,13 +31,13 @@ void trace(const std::string& text) {
     if (DebugLevel == 4) CommonFiles::WriteDebugLine(text);
 }
 
-std::string pathObject(size_t index) { return index < PathObjs.size() ? PathObjs[index].FileNameAndPath() : std::string(); }
+std::string pathObject(size_t index) { return index < IOFILES::SettingsState().PathObjs.size() ? IOFILES::SettingsState().PathObjs[index].FileNameAndPath() : std::string(); }
 
 }  // namespace
 
 void NameSettingsFiles() {
     HelpFilePath = (std::filesystem::path(platform::system::programFolder()) / "STRAVO.CHM").string();
-    SettingsFilePath = pathObject(5);
+    IOFILES::SettingsState().SettingsFilePath = pathObject(5);
     SettingsTrace("     *****     ");
     SettingsTrace("Setting Up File Names");
     SettingsTrace("UserData: " + pathObject(1));
@@ -50,7 +51,7 @@ void NameSettingsFiles() {
 
 void ReadSettingsWithoutWriting(const std::function<void()>& readers) {
     namespace fs = std::filesystem;
-    const std::string settings = SettingsFilePath;
+    const std::string settings = IOFILES::SettingsState().SettingsFilePath;
     if (settings.empty() || !platform::isRegularFile(settings)) return;
     // The readers may write defaults back: they write to a private copy, under a name made unique when it is
     // created (a link planted at a name known in advance would be followed), gone however the reading ends.
@@ -63,13 +64,13 @@ void ReadSettingsWithoutWriting(const std::function<void()>& readers) {
         std::string settings;
         fs::path copy;
         ~Restore() {
-            SettingsFilePath = settings;
+            IOFILES::SettingsState().SettingsFilePath = settings;
             SettingsFileShownPath().clear();
             std::error_code ignored;
             fs::remove(copy, ignored);
         }
     } restore{settings, copy};
-    SettingsFilePath = copy.string();
+    IOFILES::SettingsState().SettingsFilePath = copy.string();
     SettingsFileShownPath() = settings;
     readers();
 }

@@ -1,6 +1,7 @@
 #include "files/settings/ProgramStartupSteps.h"
 
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -35,22 +36,22 @@ TEST_F(BatchStartup, ReadsTheUsersSettingsWithoutWritingThem) {
     const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Highlight]\r\nHighlight= False\r\nHotSpot= 0\r\n";
     writeSettings(mine);
     const std::vector<std::string> before = filesThere();
-    IOFILES::HighlightPrefs.Highlight = true;
+    IOFILES::SettingsState().HighlightPrefs.Highlight = true;
     IOFILES::RunBatchStartup();
-    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight) << "the settings were read";
+    EXPECT_FALSE(IOFILES::SettingsState().HighlightPrefs.Highlight) << "the settings were read";
     EXPECT_EQ(settingsText(), mine);
     EXPECT_EQ(filesThere(), before);
-    EXPECT_EQ(IOFILES::SettingsFilePath, IOFILES::PathObjs[5].FileNameAndPath());
+    EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, IOFILES::SettingsState().PathObjs[5].FileNameAndPath());
     ASSERT_NE(TemplateJct, nullptr);
     EXPECT_EQ(Pipes.size(), 1u);
     EXPECT_EQ(NumPipes, 0);
-    IOFILES::HighlightPrefs = HighlightRecord{};
+    IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
 }
 
 // Without a settings file, or with a folder or a FIFO under its name, nothing is read, nothing is made and nothing
 // blocks: the batch runs on the program's defaults.
 TEST_F(BatchStartup, MakesNoFileAndOpensNothingButARegularSettingsFile) {
-    const std::string settings = IOFILES::SettingsFilePath;
+    const std::string settings = IOFILES::SettingsState().SettingsFilePath;
     const struct {
         const char* what;
         bool (*make)(const std::string&);
@@ -64,7 +65,7 @@ TEST_F(BatchStartup, MakesNoFileAndOpensNothingButARegularSettingsFile) {
         const std::vector<std::string> before = filesThere();
         IOFILES::RunBatchStartup();
         EXPECT_EQ(filesThere(), before) << c.what;
-        EXPECT_EQ(IOFILES::SettingsFilePath, settings) << c.what;
+        EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, settings) << c.what;
         std::error_code ignored;
         fs::remove(settings, ignored);
     }

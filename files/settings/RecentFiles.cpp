@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/CommonFiles.h"
 #include "platform/Link.h"
 #include "platform/system/Folders.h"
@@ -23,14 +24,14 @@ bool hasDrive(const std::string& path) {
 }  // namespace
 
 void ReadRecentFiles() {
-    std::ifstream file = OpenSettingsInput(SettingsFilePath);
+    std::ifstream file = OpenSettingsInput(IOFILES::SettingsState().SettingsFilePath);
     if (file && SkipToHeadingLine(file, kHeading)) {
         std::string line;
         if (ReadSettingsLine(file, line)) {
             line = TrimmedBlanks(line);
             for (int k = 1; k <= 4; ++k) {
                 if (line.empty() || line[0] != static_cast<char>('0' + k)) continue;
-                RecentFiles[k] = line.size() > 2 ? line.substr(2) : std::string();
+                IOFILES::SettingsState().RecentFiles[k] = line.size() > 2 ? line.substr(2) : std::string();
                 if (!ReadSettingsLine(file, line)) break;
                 line = TrimmedBlanks(line);
             }
@@ -42,7 +43,7 @@ void ReadRecentFiles() {
 bool WriteRecentFiles() {
     std::vector<std::string> lines;
     for (int k = 1; k <= 4; ++k)
-        if (!RecentFiles[k].empty()) lines.push_back(std::to_string(k) + "=" + RecentFiles[k]);
+        if (!IOFILES::SettingsState().RecentFiles[k].empty()) lines.push_back(std::to_string(k) + "=" + IOFILES::SettingsState().RecentFiles[k]);
     lines.push_back("LastWorkingDir=" + TrimmedBlanks(platform::system::currentFolder()));
     return ReplaceSettingsSection(kHeading, lines, true, SettingsWriteFailure::MessageWithTrace);
 }
@@ -51,20 +52,20 @@ void AddToRecentFiles(const std::string& path) {
     if (UpperCased(path) == "UNTITLED") return;
     int found = 0;
     for (int k = 1; k <= 4 && found == 0; ++k)
-        if (UpperCased(RecentFiles[k]) == UpperCased(path)) found = k;
+        if (UpperCased(IOFILES::SettingsState().RecentFiles[k]) == UpperCased(path)) found = k;
     if (found != 0) {
         for (int k = found - 1; k >= 1; --k)
-            if (!RecentFiles[k].empty()) RecentFiles[k + 1] = RecentFiles[k];
+            if (!IOFILES::SettingsState().RecentFiles[k].empty()) IOFILES::SettingsState().RecentFiles[k + 1] = IOFILES::SettingsState().RecentFiles[k];
     } else {
         for (int k = 3; k >= 1; --k)
-            if (!RecentFiles[k].empty()) RecentFiles[k + 1] = RecentFiles[k];
+            if (!IOFILES::SettingsState().RecentFiles[k].empty()) IOFILES::SettingsState().RecentFiles[k + 1] = IOFILES::SettingsState().RecentFiles[k];
     }
-    RecentFiles[1] = path;
+    IOFILES::SettingsState().RecentFiles[1] = path;
 }
 
 std::string RecentFileCaption(int16_t i) {
-    if (i < 1 || i > 4 || RecentFiles[i].empty()) return {};
-    const std::string& entry = RecentFiles[i];
+    if (i < 1 || i > 4 || IOFILES::SettingsState().RecentFiles[i].empty()) return {};
+    const std::string& entry = IOFILES::SettingsState().RecentFiles[i];
     const size_t slash = entry.find_last_of("\\/");
     if (slash == std::string::npos || slash == 0) return {};
     const std::string folder = entry.substr(0, slash);
@@ -73,10 +74,10 @@ std::string RecentFileCaption(int16_t i) {
     const bool fixedDisk = true;
     const auto shortened = [](const std::string& text) { return CommonFiles::ShortenPathForDisplay(text, kCaptionLength); };
     std::string display;
-    if (UpperCased(folder) == UpperCased(StartupFolder)) {
+    if (UpperCased(folder) == UpperCased(IOFILES::SettingsState().StartupFolder)) {
         display = fixedDisk ? file : shortened(entry);
-    } else if (!StartupFolder.empty() && std::toupper(static_cast<unsigned char>(folder[0])) ==
-                                             std::toupper(static_cast<unsigned char>(StartupFolder[0]))) {
+    } else if (!IOFILES::SettingsState().StartupFolder.empty() && std::toupper(static_cast<unsigned char>(folder[0])) ==
+                                             std::toupper(static_cast<unsigned char>(IOFILES::SettingsState().StartupFolder[0]))) {
         display = fixedDisk && hasDrive(entry) ? shortened(entry.substr(2)) : shortened(entry);
     } else {
         display = shortened(entry);

@@ -8,10 +8,6 @@
 
 namespace IOFILES {
 
-// Entries 1..4, entry 1 the most recent; element 0 is not used; an empty entry holds no file.
-inline std::array<std::string, 5> RecentFiles;
-// The current folder when the program started; captions are made relative to it.
-inline std::string StartupFolder;
 
 inline constexpr int32_t kFirstRecentFileTool = 1021;
 

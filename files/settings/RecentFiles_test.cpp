@@ -3,6 +3,7 @@
 #include <string>
 
 #include "files/settings/RecentFiles.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 
 namespace settings_test {
@@ -21,8 +22,8 @@ public:
 class RecentFileList : public SettingsFixture {
 protected:
     void TearDown() override {
-        IOFILES::RecentFiles = {};
-        IOFILES::StartupFolder.clear();
+        IOFILES::SettingsState().RecentFiles = {};
+        IOFILES::SettingsState().StartupFolder.clear();
         SettingsFixture::TearDown();
     }
 };
@@ -42,42 +43,42 @@ TEST_F(RecentFileList, AddingMovesTheModelToTheTop) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        IOFILES::RecentFiles = c.before;
+        IOFILES::SettingsState().RecentFiles = c.before;
         IOFILES::AddToRecentFiles(c.added);
-        EXPECT_EQ(IOFILES::RecentFiles, c.after);
+        EXPECT_EQ(IOFILES::SettingsState().RecentFiles, c.after);
     }
 }
 
 TEST_F(RecentFileList, ReadingFillsOnlyTheLinesPresent) {
-    IOFILES::RecentFiles = {"", "/keep1", "/old2", "/keep3", "/old4"};
+    IOFILES::SettingsState().RecentFiles = {"", "/keep1", "/old2", "/keep3", "/old4"};
     writeSettings("[A]\r\nx=1\r\n[last files]\r\n2=/new/two.svx\r\n 4=/new/four.svx \r\nLastWorkingDir=/w\r\n \r\n");
     IOFILES::ReadRecentFiles();
-    EXPECT_EQ(IOFILES::RecentFiles, (Entries{"", "/keep1", "/new/two.svx", "/keep3", "/new/four.svx"}));
+    EXPECT_EQ(IOFILES::SettingsState().RecentFiles, (Entries{"", "/keep1", "/new/two.svx", "/keep3", "/new/four.svx"}));
 
     writeSettings("[Last Files]\r\n1=/only.svx");
     IOFILES::ReadRecentFiles();
-    EXPECT_EQ(IOFILES::RecentFiles[1], "/only.svx");
+    EXPECT_EQ(IOFILES::SettingsState().RecentFiles[1], "/only.svx");
     writeSettings("[Other]\r\n1=/not.svx\r\n");
     IOFILES::ReadRecentFiles();
-    EXPECT_EQ(IOFILES::RecentFiles[1], "/only.svx");
+    EXPECT_EQ(IOFILES::SettingsState().RecentFiles[1], "/only.svx");
 }
 
 TEST_F(RecentFileList, WritingListsTheFilledEntriesAndTheWorkingFolder) {
-    IOFILES::RecentFiles = {"", "/a.svx", "", "/c.svx", ""};
+    IOFILES::SettingsState().RecentFiles = {"", "/a.svx", "", "/c.svx", ""};
     ASSERT_TRUE(IOFILES::WriteRecentFiles());
     EXPECT_EQ(settingsText(), " \r\n[Last Files]\r\n1=/a.svx\r\n3=/c.svx\r\nLastWorkingDir=" +
                                   platform::system::currentFolder() + "\r\n \r\n");
-    IOFILES::RecentFiles = {};
+    IOFILES::SettingsState().RecentFiles = {};
     IOFILES::ReadRecentFiles();
-    EXPECT_EQ(IOFILES::RecentFiles, (Entries{"", "/a.svx", "", "/c.svx", ""}));
+    EXPECT_EQ(IOFILES::SettingsState().RecentFiles, (Entries{"", "/a.svx", "", "/c.svx", ""}));
 }
 
 TEST_F(RecentFileList, CaptionsShortenOtherFoldersAndNameFilesOfTheStartFolder) {
     RecordingTools tools;
     Link<IOFILES::RecentFileTools>::Scoped link(&tools);
-    IOFILES::StartupFolder = "C:\\Models";
+    IOFILES::SettingsState().StartupFolder = "C:\\Models";
     const std::string deep = "D:\\Projects\\Customer number one\\Plant design\\Revision 12\\Final\\Plant.svx";
-    IOFILES::RecentFiles = {"", "c:\\models\\Plant.svx", "C:\\Other\\Pump.svx", deep, "NoFolder.svx"};
+    IOFILES::SettingsState().RecentFiles = {"", "c:\\models\\Plant.svx", "C:\\Other\\Pump.svx", deep, "NoFolder.svx"};
     IOFILES::BuildRecentFileCaptions();
     EXPECT_EQ(tools.captions[1021], "&1 Plant.svx");
     EXPECT_EQ(tools.captions[1022], "&2 " + CommonFiles::ShortenPathForDisplay("\\Other\\Pump.svx", 50));

@@ -5,6 +5,7 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/SettingsTestFixture.h"
+#include "foundation/ModelDocument.h"
 
 namespace settings_test {
 namespace {
@@ -42,11 +43,11 @@ TEST_F(ScenarioPreferences, WithoutASettingsFileTheBuiltInDefaultsStand) {
 }
 
 TEST_F(ScenarioPreferences, OnlyTheCurrentModelsResultsFilesAreItsOwn) {
-    const std::string saved = DIALOG::ModelFilePath;
-    DIALOG::ModelFilePath = (temp.path() / "plant.svx").string();
+    const std::string saved = Document().ModelFilePath;
+    Document().ModelFilePath = (temp.path() / "plant.svx").string();
     EXPECT_FALSE(preferences.IsOutputFileOfOtherModel("plant_2.out"));
     EXPECT_TRUE(preferences.IsOutputFileOfOtherModel("mill_2.out"));
-    DIALOG::ModelFilePath = saved;
+    Document().ModelFilePath = saved;
 }
 
 }  // namespace

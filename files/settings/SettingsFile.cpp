@@ -7,6 +7,7 @@
 
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/Messages.h"
@@ -83,16 +84,16 @@ std::string GetTempFilePath(int16_t pathKind) {
 void CopyToBackupLocations(int16_t pathKind) {
     std::string source;
     std::string name;
-    if (pathKind >= 0 && pathKind < static_cast<int16_t>(PathObjs.size())) {
-        source = PathObjs[pathKind].FileNameAndPath();
-        name = TrimmedBlanks(PathObjs[pathKind].FileName);
+    if (pathKind >= 0 && pathKind < static_cast<int16_t>(IOFILES::SettingsState().PathObjs.size())) {
+        source = IOFILES::SettingsState().PathObjs[pathKind].FileNameAndPath();
+        name = TrimmedBlanks(IOFILES::SettingsState().PathObjs[pathKind].FileName);
     } else if (pathKind == 5) {
-        source = SettingsFilePath;
-        name = CommonFiles::GetFileNameFromPath(SettingsFilePath);
+        source = IOFILES::SettingsState().SettingsFilePath;
+        name = CommonFiles::GetFileNameFromPath(IOFILES::SettingsState().SettingsFilePath);
     } else {
         return;
     }
-    GeneralPreferencesRecord& prefs = GeneralPreferences;
+    GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
     std::string failures;
     const int16_t count = std::min<int16_t>(prefs.NumBackupLocations,
                                             static_cast<int16_t>(std::max<size_t>(prefs.BackupLocations.size(), 1) - 1));
@@ -118,7 +119,7 @@ std::string DisplayNumber(int64_t value) {
 
 bool ReplaceSettingsSection(const std::string& heading, const std::vector<std::string>& keyLines,
                             bool blankBeforeAppendedHeading, SettingsWriteFailure onFailure) {
-    const std::string path = SettingsFilePath;
+    const std::string path = IOFILES::SettingsState().SettingsFilePath;
     std::vector<std::string> lines;
     bool exists = false;
     std::string failure;
@@ -166,7 +167,7 @@ bool ReplaceSettingsSection(const std::string& heading, const std::vector<std::s
 
 std::string SettingsReadErrorText(SettingsSection section, const std::string& statusText) {
     const std::string& product = Version::ProductName;
-    std::string text = "Error reading " + SettingsFilePath;
+    std::string text = "Error reading " + IOFILES::SettingsState().SettingsFilePath;
     bool withStatus = true;
     switch (section) {
     case SettingsSection::INIControls:
@@ -192,10 +193,10 @@ std::string SettingsReadErrorText(SettingsSection section, const std::string& st
     }
     if (withStatus) text += kLineEnd + statusText;
     // The user knows the file by its own name, not by that of the copy being read.
-    if (!SettingsFileShownPath().empty() && !SettingsFilePath.empty())
-        for (size_t at = text.find(SettingsFilePath); at != std::string::npos;
-             at = text.find(SettingsFilePath, at + SettingsFileShownPath().size()))
-            text.replace(at, SettingsFilePath.size(), SettingsFileShownPath());
+    if (!SettingsFileShownPath().empty() && !IOFILES::SettingsState().SettingsFilePath.empty())
+        for (size_t at = text.find(IOFILES::SettingsState().SettingsFilePath); at != std::string::npos;
+             at = text.find(IOFILES::SettingsState().SettingsFilePath, at + SettingsFileShownPath().size()))
+            text.replace(at, IOFILES::SettingsState().SettingsFilePath.size(), SettingsFileShownPath());
     return text;
 }
 
@@ -205,7 +206,7 @@ void ShowSettingsReadError(SettingsSection section, const std::string& statusTex
 }
 
 LoadedSettingsSection LoadSettingsSection(const std::string& heading) {
-    return LoadSettingsSectionFrom(SettingsFilePath, heading);
+    return LoadSettingsSectionFrom(IOFILES::SettingsState().SettingsFilePath, heading);
 }
 
 LoadedSettingsSection LoadSettingsSectionFrom(const std::string& path, const std::string& heading) {
@@ -293,6 +294,15 @@ bool SkipToHeadingLine(std::istream& file, const std::string& heading) {
     while (ReadSettingsLine(file, line))
         if (equalNoCase(line, heading)) return true;
     return false;
+}
+
+}  // namespace IOFILES
+
+namespace IOFILES {
+
+SettingsModuleState& SettingsState() {
+    static SettingsModuleState state;
+    return state;
 }
 
 }  // namespace IOFILES

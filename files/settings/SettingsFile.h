@@ -10,8 +10,6 @@
 
 namespace IOFILES {
 
-// Fixed once at start-up from path object 5.
-inline std::string SettingsFilePath;
 // While readers work on a private copy (SettingsFilePath then names the copy): the user's file, which messages
 // name. Empty otherwise.
 std::string& SettingsFileShownPath();

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include "files/settings/SettingsTestFixture.h"
+#include "files/settings/SettingsState.h"
 #include "platform/LineReading.h"
 #include "foundation/SectionReader.h"
 
@@ -49,7 +50,7 @@ TEST_F(SettingsFileRewrite, ReplacesOrAppendsOneSectionAndKeepsTheRest) {
     };
     for (const RewriteCase& c : cases) {
         SCOPED_TRACE(c.name);
-        std::filesystem::remove(IOFILES::SettingsFilePath);
+        std::filesystem::remove(IOFILES::SettingsState().SettingsFilePath);
         if (c.before != nullptr) writeSettings(crlfLines(c.before));
         EXPECT_TRUE(ReplaceSettingsSection("[Last Files]", {"1=a"}, true, SettingsWriteFailure::Message));
         EXPECT_EQ(settingsText(), crlfLines(c.after));
@@ -66,7 +67,7 @@ TEST_F(SettingsFileRewrite, SectionsWithoutBlankLineAppendTheHeadingAlone) {
 TEST_F(SettingsFileRewrite, AReadOnlyFileIsLeftByteForByteWithTheMessage) {
     const std::string before = "[Last Files] \n1=old\r\n[B]\r\n";
     writeSettings(before);
-    std::filesystem::permissions(IOFILES::SettingsFilePath, std::filesystem::perms::owner_read |
+    std::filesystem::permissions(IOFILES::SettingsState().SettingsFilePath, std::filesystem::perms::owner_read |
                                                                std::filesystem::perms::group_read);
     EXPECT_FALSE(ReplaceSettingsSection("[Last Files]", {"1=a"}, true, SettingsWriteFailure::Message));
     EXPECT_EQ(settingsText(), before);
@@ -76,7 +77,7 @@ TEST_F(SettingsFileRewrite, AReadOnlyFileIsLeftByteForByteWithTheMessage) {
     EXPECT_FALSE(ReplaceSettingsSection("[Primary]", {"x=1"}, false, SettingsWriteFailure::Silent));
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_EQ(settingsText(), before);
-    std::filesystem::permissions(IOFILES::SettingsFilePath, std::filesystem::perms::owner_all);
+    std::filesystem::permissions(IOFILES::SettingsState().SettingsFilePath, std::filesystem::perms::owner_all);
 }
 
 TEST_F(SettingsFileRewrite, AFileWithALineBeyondAnyWrittenIsNotRewrittenFromPartOfIt) {
@@ -93,7 +94,7 @@ TEST_F(SettingsFileRewrite, ADeadBackupLocationIsNamedAndDroppedWhileTheOthersGe
     std::filesystem::create_directories(good1);
     std::filesystem::create_directories(good2);
     std::ofstream(good2 + "/Stravo4.ini") << "older backup";
-    GeneralPreferencesRecord& prefs = IOFILES::GeneralPreferences;
+    GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
     prefs.NumBackupLocations = 3;
     prefs.BackupLocations = {"", good1, dead, good2};
 
@@ -123,7 +124,7 @@ class SettingsFileRead : public SettingsFixture {};
 
 TEST_F(SettingsFileRead, ReadErrorTextsOfEverySection) {
     using IOFILES::SettingsSection;
-    const std::string path = IOFILES::SettingsFilePath;
+    const std::string path = IOFILES::SettingsState().SettingsFilePath;
     const std::string status = "Can't find variable name AutoSave";
     struct Row {
         SettingsSection section;
@@ -165,15 +166,15 @@ TEST_F(SettingsFileRead, LoadsSectionsWithoutRegardToCaseAndTellsAMissingFromAnE
     EXPECT_EQ(loaded.count, 0);
     EXPECT_TRUE(loaded.atEnd);
 
-    std::filesystem::remove(IOFILES::SettingsFilePath);
+    std::filesystem::remove(IOFILES::SettingsState().SettingsFilePath);
     EXPECT_FALSE(IOFILES::LoadSettingsSection("[Other]").opened);
 }
 
 TEST_F(SettingsFileRead, AFifoNamedAsTheSettingsFileReadsAsNoFile) {
-    ASSERT_EQ(mkfifo(IOFILES::SettingsFilePath.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(IOFILES::SettingsState().SettingsFilePath.c_str(), 0600), 0);
     const IOFILES::LoadedSettingsSection loaded = IOFILES::LoadSettingsSection("[General Preferences]");
     EXPECT_FALSE(loaded.opened);
-    EXPECT_FALSE(IOFILES::OpenSettingsInput(IOFILES::SettingsFilePath).is_open());
+    EXPECT_FALSE(IOFILES::OpenSettingsInput(IOFILES::SettingsState().SettingsFilePath).is_open());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
@@ -34,27 +35,27 @@ protected:
         platform::system::setProgramFolder((temp.path() / "program").string());
         setenv("XDG_DATA_HOME", (temp.path() / "appdata").string().c_str(), 1);
         DebugLevel = 0;
-        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+        IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         IOFILES::SetupGlobalPaths();
-        IOFILES::SettingsFilePath = IOFILES::PathObjs[5].FileNameAndPath();
+        IOFILES::SettingsState().SettingsFilePath = IOFILES::SettingsState().PathObjs[5].FileNameAndPath();
     }
     void TearDown() override {
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
-        IOFILES::PathObjs.clear();
-        IOFILES::SettingsFilePath.clear();
-        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
+        IOFILES::SettingsState().PathObjs.clear();
+        IOFILES::SettingsState().SettingsFilePath.clear();
+        IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         DebugLevel = 0;
     }
 
     std::string programFolder() const { return (temp.path() / "program").string(); }
     // The program's folder below the application-data folder (created by the path set-up).
-    std::string appDataFolder() const { return IOFILES::PathObjs[5].DefaultPath; }
+    std::string appDataFolder() const { return IOFILES::SettingsState().PathObjs[5].DefaultPath; }
     void writeSettings(const std::string& text) const {
-        std::ofstream(IOFILES::SettingsFilePath, std::ios::binary) << text;
+        std::ofstream(IOFILES::SettingsState().SettingsFilePath, std::ios::binary) << text;
     }
-    std::string settingsText() const { return testsupport::readWholeFile(IOFILES::SettingsFilePath); }
+    std::string settingsText() const { return testsupport::readWholeFile(IOFILES::SettingsState().SettingsFilePath); }
 
     testsupport::TempFolder temp{"stravo-settings"};
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();

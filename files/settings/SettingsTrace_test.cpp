@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/settings/SettingsTestFixture.h"
+#include "files/settings/SettingsState.h"
 
 namespace settings_test {
 namespace {
@@ -69,10 +70,10 @@ TEST_F(SettingsTrace, OnlyLevelFiveWritesTheTemporaryPathAndTheWriteFailure) {
         const std::string temp = IOFILES::GetTempFilePath(5);
 
         writeSettings("[Last Files]\r\n1=old\r\n");
-        std::filesystem::permissions(IOFILES::SettingsFilePath, std::filesystem::perms::owner_read);
+        std::filesystem::permissions(IOFILES::SettingsState().SettingsFilePath, std::filesystem::perms::owner_read);
         EXPECT_FALSE(IOFILES::ReplaceSettingsSection("[Last Files]", {"1=a"}, true,
                                                      IOFILES::SettingsWriteFailure::MessageWithTrace));
-        std::filesystem::permissions(IOFILES::SettingsFilePath, std::filesystem::perms::owner_all);
+        std::filesystem::permissions(IOFILES::SettingsState().SettingsFilePath, std::filesystem::perms::owner_all);
 
         const auto texts = traceTexts(programFolder());
         if (!c.traced) {
@@ -82,7 +83,7 @@ TEST_F(SettingsTrace, OnlyLevelFiveWritesTheTemporaryPathAndTheWriteFailure) {
         ASSERT_EQ(texts.size(), 3u);
         EXPECT_EQ(texts[0], "Temp File: " + temp);
         EXPECT_TRUE(texts[1].starts_with("INI File error: ")) << texts[1];
-        EXPECT_EQ(texts[2], "INI File path: " + IOFILES::SettingsFilePath);
+        EXPECT_EQ(texts[2], "INI File path: " + IOFILES::SettingsState().SettingsFilePath);
     }
     // The message is shown whatever the level.
     EXPECT_EQ(answers->lastMessage(), "Error updating initialization file. User updates not made.");

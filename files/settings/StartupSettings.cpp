@@ -10,6 +10,7 @@
 #include "files/settings/PrinterFont.h"
 #include "files/settings/RecentFiles.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 #include "files/settings/WindowLayout.h"
 #include "platform/Link.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr int32_t kSaveWindowPositionsOnExitTool = 1635;
 
-bool settingsFileOpens() { return static_cast<bool>(IOFILES::OpenSettingsInput(IOFILES::SettingsFilePath)); }
+bool settingsFileOpens() { return static_cast<bool>(IOFILES::OpenSettingsInput(IOFILES::SettingsState().SettingsFilePath)); }
 
 IOFILES::ProgramSettingsSteps& programSteps() {
     static IOFILES::ProgramSettingsSteps steps;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 
 namespace settings_test {
@@ -44,8 +45,8 @@ TEST_F(StartupSettings, ReadingOrdersAtStartUpAndWhenAModelOpens) {
 }
 
 TEST_F(StartupSettings, NothingIsReadFromASettingsFileThatCannotBeOpened) {
-    std::filesystem::remove(IOFILES::SettingsFilePath);
-    std::filesystem::create_directory(IOFILES::SettingsFilePath);  // a folder where the file should be
+    std::filesystem::remove(IOFILES::SettingsState().SettingsFilePath);
+    std::filesystem::create_directory(IOFILES::SettingsState().SettingsFilePath);  // a folder where the file should be
     RecordingSteps steps;
     IOFILES::ReadApplicationInitializationFile(steps);
     IOFILES::Read_INI_File(1, steps);

@@ -10,6 +10,7 @@
 #include "files/DatabaseObject.h"
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/Fields.h"
 #include "foundation/Messages.h"
 #include "foundation/NumberText.h"
@@ -63,7 +64,7 @@ void readIcons(KeyLineReader& reader, const char* key, const std::vector<int16_t
     for (size_t k = 0; k < codes.size() && k < numbers.size(); ++k) {
         if (numbers[k] <= 0) continue;
         if (codes[k] < 1 || codes[k] > kTypes) throw ToolboxReadError();
-        ToolboxTools.Tools[static_cast<size_t>(codes[k])].*field = numbers[k];
+        IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(codes[k])].*field = numbers[k];
     }
 }
 
@@ -76,9 +77,9 @@ std::vector<int16_t> placeTools(KeyLineReader& reader, const char* key, int16_t 
     if (codes.size() > static_cast<size_t>(count)) codes.resize(static_cast<size_t>(count));
     for (size_t k = 0; k < codes.size(); ++k) {
         const int16_t c = codes[k];
-        if (c < 1 || c > kTypes || ToolboxTools.Tools[static_cast<size_t>(c)].DefaultPosition == 0) continue;
+        if (c < 1 || c > kTypes || IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)].DefaultPosition == 0) continue;
         const int16_t place = static_cast<int16_t>(k + 1);
-        ToolboxTools.Tools[static_cast<size_t>(c)].Position = used ? place : static_cast<int16_t>(-place);
+        IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)].Position = used ? place : static_cast<int16_t>(-place);
         unplaced[static_cast<size_t>(c)] = false;
     }
     return codes;
@@ -97,15 +98,15 @@ float roundedToEven(double value) {
 namespace COMPDATA {
 
 void LoadToolboxPrefDefaults() {
-    ToolboxTools = ToolboxToolsRecord{};
-    for (int16_t c = 1; c <= kTypes; ++c) ToolboxTools.Tools[static_cast<size_t>(c)].DefaultIcon = 1;
+    IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
+    for (int16_t c = 1; c <= kTypes; ++c) IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)].DefaultIcon = 1;
     for (const DefaultTool& d : kDefaultTools) {
-        ToolboxTool& tool = ToolboxTools.Tools[static_cast<size_t>(d.code)];
+        ToolboxTool& tool = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(d.code)];
         tool.DefaultPosition = d.position;
         tool.DefaultIcon = d.icon;
     }
     for (int16_t c = 1; c <= kTypes; ++c) {
-        ToolboxTool& tool = ToolboxTools.Tools[static_cast<size_t>(c)];
+        ToolboxTool& tool = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)];
         tool.Position = tool.DefaultPosition;
         tool.IconIndex = tool.DefaultIcon;
         tool.IconRotation = 0;
@@ -118,11 +119,11 @@ namespace DIALOG {
 
 std::vector<std::string> WriteToolboxSettings() {
     // A toolbox never loaded is written as the built-in one, which is what reading it back would give.
-    if (ToolboxTools.Tools[1].DefaultPosition == 0) COMPDATA::LoadToolboxPrefDefaults();
+    if (IOFILES::SettingsState().ToolboxTools.Tools[1].DefaultPosition == 0) COMPDATA::LoadToolboxPrefDefaults();
     std::vector<int16_t> used(kTypes + 1, 0), notUsed(kTypes + 1, 0);
     int16_t usedCount = 0, notUsedCount = 0;
     for (int16_t c = 1; c <= kTypes; ++c) {
-        const int16_t p = ToolboxTools.Tools[static_cast<size_t>(c)].Position;
+        const int16_t p = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)].Position;
         if (p >= 1 && p <= kTypes) used[static_cast<size_t>(p)] = c, ++usedCount;
         if (p <= -1 && p >= -kTypes) notUsed[static_cast<size_t>(-p)] = c, ++notUsedCount;
     }
@@ -130,7 +131,7 @@ std::vector<std::string> WriteToolboxSettings() {
         std::vector<int16_t> values;
         for (size_t p = 1; p < byPlace.size(); ++p)
             if (byPlace[p] != 0)
-                values.push_back(field ? ToolboxTools.Tools[static_cast<size_t>(byPlace[p])].*field : byPlace[p]);
+                values.push_back(field ? IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(byPlace[p])].*field : byPlace[p]);
         return values;
     };
     std::vector<std::string> lines{
@@ -145,8 +146,8 @@ std::vector<std::string> WriteToolboxSettings() {
         lines.push_back("ToolsNotUsedIcons=" + listText(inPlaceOrder(notUsed, &ToolboxTool::IconIndex)));
         lines.push_back("ToolsNotUsedIconRotation=" + listText(inPlaceOrder(notUsed, &ToolboxTool::IconRotation)));
     }
-    lines.push_back("ShowShortcutButton=" + std::string(ToolboxTools.ShowShortcutButton ? "-1" : "0"));
-    lines.push_back("ShowShortcutLabel=" + std::string(ToolboxTools.ShowShortcutLabel ? "-1" : "0"));
+    lines.push_back("ShowShortcutButton=" + std::string(IOFILES::SettingsState().ToolboxTools.ShowShortcutButton ? "-1" : "0"));
+    lines.push_back("ShowShortcutLabel=" + std::string(IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel ? "-1" : "0"));
     return lines;
 }
 
@@ -155,12 +156,12 @@ std::vector<std::string> WriteToolboxSettings() {
 namespace IOFILES {
 
 void ReadToolboxPreferenceValues(std::string& errorText) {
-    if (ToolboxTools.Tools[1].DefaultPosition == 0) COMPDATA::LoadToolboxPrefDefaults();
+    if (IOFILES::SettingsState().ToolboxTools.Tools[1].DefaultPosition == 0) COMPDATA::LoadToolboxPrefDefaults();
     try {
         KeyLineReader reader;
         std::array<bool, kTypes + 1> unplaced{};
         for (int16_t c = 1; c <= kTypes; ++c) {
-            ToolboxTool& tool = ToolboxTools.Tools[static_cast<size_t>(c)];
+            ToolboxTool& tool = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)];
             unplaced[static_cast<size_t>(c)] = tool.DefaultPosition != 0;
             if (tool.DefaultPosition == 0) tool.Position = 0;
         }
@@ -183,19 +184,19 @@ void ReadToolboxPreferenceValues(std::string& errorText) {
             const std::vector<int16_t> numbers = numbersOf(text);
             return numbers.empty() ? int16_t{0} : numbers.front();
         };
-        if (reader.find("ShowShortcutButton", value)) ToolboxTools.ShowShortcutButton = firstNumber(value) != 0;
-        if (reader.find("ShowShortcutLabel", value)) ToolboxTools.ShowShortcutLabel = firstNumber(value) != 0;
+        if (reader.find("ShowShortcutButton", value)) IOFILES::SettingsState().ToolboxTools.ShowShortcutButton = firstNumber(value) != 0;
+        if (reader.find("ShowShortcutLabel", value)) IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = firstNumber(value) != 0;
         // Types the section does not name join the end of their list, in type-code order.
         int16_t lastUsed = 0, lastNotUsed = 0;
         for (int16_t c = 1; c <= kTypes; ++c) {
-            const int16_t p = ToolboxTools.Tools[static_cast<size_t>(c)].Position;
+            const int16_t p = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)].Position;
             if (unplaced[static_cast<size_t>(c)]) continue;
             lastUsed = std::max(lastUsed, p);
             lastNotUsed = std::max<int16_t>(lastNotUsed, static_cast<int16_t>(-p));
         }
         for (int16_t c = 1; c <= kTypes; ++c) {
             if (!unplaced[static_cast<size_t>(c)]) continue;
-            ToolboxTool& tool = ToolboxTools.Tools[static_cast<size_t>(c)];
+            ToolboxTool& tool = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)];
             tool.Position = tool.DefaultPosition > 0 ? ++lastUsed : static_cast<int16_t>(-(++lastNotUsed));
         }
         errorText.clear();
@@ -235,14 +236,14 @@ ToolboxLayout ArrangeWorkspaceToolbox(const ToolboxLayoutInput& window) {
     const float b = roundedToEven(static_cast<double>(s) + a - px);
     float t = roundedToEven(2.0 * s + 4.0 * py);
     ToolboxLayout layout;
-    layout.shortcutVisible = ToolboxTools.ShowShortcutButton;
+    layout.shortcutVisible = IOFILES::SettingsState().ToolboxTools.ShowShortcutButton;
     if (layout.shortcutVisible) t = roundedToEven(t + window.shortcutTop + window.shortcutHeight);
     layout.selectionToolTop = 2 * py;
     if (layout.shortcutVisible)
         layout.selectionToolTop = layout.selectionToolTop + window.shortcutTop + window.shortcutHeight - py;
     layout.zoomToolTop = layout.selectionToolTop + window.selectionToolHeight - py;
     for (int16_t c = 1; c <= kTypes; ++c) {
-        ToolboxTool& tool = ToolboxTools.Tools[static_cast<size_t>(c)];
+        ToolboxTool& tool = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)];
         if (Version::IsJctTypeAvailable(c) == 0) {
             tool.Position = 0;
             continue;

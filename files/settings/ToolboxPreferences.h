@@ -26,7 +26,6 @@ struct ToolboxToolsRecord {
     bool ShowShortcutLabel = true;
     bool operator==(const ToolboxToolsRecord&) const = default;
 };
-inline ToolboxToolsRecord ToolboxTools;
 
 inline constexpr const char* kToolboxReadError = "There was an error reading the Toolbox Preferences";
 

@@ -1,6 +1,7 @@
 #include "files/settings/ToolboxPreferences.h"
 
 #include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/SectionReader.h"
 
@@ -14,22 +15,22 @@ protected:
         COMPDATA::LoadToolboxPrefDefaults();
     }
     void TearDown() override {
-        ToolboxTools = ToolboxToolsRecord{};
+        IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
         SettingsFixture::TearDown();
     }
     void read(const std::string& keyLines) {
         writeSettings("TITLE\r\n[TOOLBOX PREFERENCES]\r\n" + keyLines + "\r\n \r\n");
         IOFILES::ReadToolboxPreferences(IOFILES::kSettingsFileOnly);
     }
-    static int16_t place(int16_t code) { return ToolboxTools.Tools[static_cast<size_t>(code)].Position; }
+    static int16_t place(int16_t code) { return IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(code)].Position; }
 };
 
 TEST_F(ToolboxGroup, TwoToolsUsedComeFirstAndTheOtherOfferedTypesFollowInCodeOrder) {
     read("NumberOfToolsUsed=2\r\nToolsUsed=8,1\r\nToolIcons=4,0");
     EXPECT_EQ(place(8), 1);
     EXPECT_EQ(place(1), 2);
-    EXPECT_EQ(ToolboxTools.Tools[8].IconIndex, 4);
-    EXPECT_EQ(ToolboxTools.Tools[1].IconIndex, 8);  // 0 keeps the icon
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[8].IconIndex, 4);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[1].IconIndex, 8);  // 0 keeps the icon
     EXPECT_EQ(place(2), 3);
     EXPECT_EQ(place(3), 4);
     EXPECT_EQ(place(17), 17);
@@ -58,12 +59,12 @@ TEST_F(ToolboxGroup, DamagedSectionsGiveTheWarningAndTheBuiltInToolbox) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         answers->messages.clear();
-        ToolboxTools.Tools[5].IconIndex = 22;
+        IOFILES::SettingsState().ToolboxTools.Tools[5].IconIndex = 22;
         read(c.lines);
         EXPECT_EQ(!answers->messages.empty(), c.warned);
         if (c.warned) {
             EXPECT_EQ(answers->lastMessage(), kToolboxReadError);
-            EXPECT_EQ(ToolboxTools.Tools[5].IconIndex, 3);
+            EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[5].IconIndex, 3);
             EXPECT_EQ(place(5), 5);
         }
     }
@@ -71,19 +72,19 @@ TEST_F(ToolboxGroup, DamagedSectionsGiveTheWarningAndTheBuiltInToolbox) {
 
 TEST_F(ToolboxGroup, ASettingsFileRoundTripGivesTheRecordBack) {
     writeSettings("TITLE\r\n");
-    ToolboxTools.Tools[8].Position = 1, ToolboxTools.Tools[1].Position = 8;
-    ToolboxTools.Tools[12].Position = -1, ToolboxTools.Tools[13].Position = -2;
-    ToolboxTools.Tools[4].IconIndex = 2, ToolboxTools.Tools[4].IconRotation = 3;
-    ToolboxTools.Tools[13].IconIndex = 6, ToolboxTools.Tools[13].IconRotation = 1;
+    IOFILES::SettingsState().ToolboxTools.Tools[8].Position = 1, IOFILES::SettingsState().ToolboxTools.Tools[1].Position = 8;
+    IOFILES::SettingsState().ToolboxTools.Tools[12].Position = -1, IOFILES::SettingsState().ToolboxTools.Tools[13].Position = -2;
+    IOFILES::SettingsState().ToolboxTools.Tools[4].IconIndex = 2, IOFILES::SettingsState().ToolboxTools.Tools[4].IconRotation = 3;
+    IOFILES::SettingsState().ToolboxTools.Tools[13].IconIndex = 6, IOFILES::SettingsState().ToolboxTools.Tools[13].IconRotation = 1;
     // The places left by the two tools set aside close up.
-    for (int16_t c : {14, 15, 16, 17, 26, 20}) ToolboxTools.Tools[static_cast<size_t>(c)].Position -= 2;
-    ToolboxTools.ShowShortcutButton = false;
-    const ToolboxToolsRecord written = ToolboxTools;
+    for (int16_t c : {14, 15, 16, 17, 26, 20}) IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(c)].Position -= 2;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutButton = false;
+    const ToolboxToolsRecord written = IOFILES::SettingsState().ToolboxTools;
     ASSERT_TRUE(IOFILES::WriteToolboxPreferences());
     EXPECT_NE(settingsText().find("ToolsNotUsed=12,13"), std::string::npos);
     COMPDATA::LoadToolboxPrefDefaults();
     IOFILES::ReadToolboxPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(ToolboxTools, written);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, written);
 }
 
 TEST_F(ToolboxGroup, LayoutPlacesToolsInTwoColumns) {
@@ -91,7 +92,7 @@ TEST_F(ToolboxGroup, LayoutPlacesToolsInTwoColumns) {
     window.twipsPerPixelX = 15, window.twipsPerPixelY = 15, window.iconSize = 480;
     window.shortcutTop = 30, window.shortcutHeight = 300, window.selectionToolHeight = 400;
 
-    ToolboxTools.ShowShortcutButton = false;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutButton = false;
     IOFILES::ToolboxLayout layout = IOFILES::ArrangeWorkspaceToolbox(window);
     EXPECT_FALSE(layout.shortcutVisible);
     EXPECT_EQ(layout.selectionToolTop, 30.0f);  // two pixels from the top
@@ -107,7 +108,7 @@ TEST_F(ToolboxGroup, LayoutPlacesToolsInTwoColumns) {
     EXPECT_EQ(placeFive.size, 480.0f);
     EXPECT_FALSE(layout.junctionTools[18].visible);
 
-    ToolboxTools.ShowShortcutButton = true;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutButton = true;
     layout = IOFILES::ArrangeWorkspaceToolbox(window);
     EXPECT_TRUE(layout.shortcutVisible);
     EXPECT_EQ(layout.selectionToolTop, 30.0f + 30 + 300 - 15);
@@ -130,8 +131,8 @@ public:
 TEST_F(ToolboxGroup, TheWindowsToolboxIsLaidOutFromItsOwnIconSizeAndOnlyWhileItExists) {
     RecordedToolboxWindow window;
     Link<IOFILES::WorkspaceToolboxWindow>::Scoped windowLink{&window};
-    ToolboxTools.Tools[19].Position = 4;  // a type the program does not offer
-    ToolboxTools.Tools[3].Position = -1;  // set aside
+    IOFILES::SettingsState().ToolboxTools.Tools[19].Position = 4;  // a type the program does not offer
+    IOFILES::SettingsState().ToolboxTools.Tools[3].Position = -1;  // set aside
     IOFILES::ArrangeWorkspaceToolbox();
     ASSERT_EQ(window.placed.size(), 1u);
     const IOFILES::ToolboxLayout& layout = window.placed[0];
@@ -142,7 +143,7 @@ TEST_F(ToolboxGroup, TheWindowsToolboxIsLaidOutFromItsOwnIconSizeAndOnlyWhileItE
     EXPECT_EQ(place(19), 0);
 
     window.exists = false;
-    ToolboxTools.Tools[19].Position = 4;
+    IOFILES::SettingsState().ToolboxTools.Tools[19].Position = 4;
     IOFILES::ArrangeWorkspaceToolbox();
     EXPECT_EQ(window.placed.size(), 1u);
     EXPECT_EQ(place(19), 0) << "the positions are checked even with no window to lay out";

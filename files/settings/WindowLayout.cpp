@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/Fields.h"
 #include "platform/Link.h"
 
@@ -16,11 +17,11 @@ constexpr const char* kKeys[kLayoutWindows] = {"MDI LAYOUT", "WS LAYOUT", "MD LA
 
 WindowPlacement currentPlacement(int16_t window) {
     if (const WindowLayoutTarget* target = Link<WindowLayoutTarget>::get()) return target->Placement(window);
-    return WindowLayout[window];
+    return IOFILES::SettingsState().WindowLayout[window];
 }
 
 void place(int16_t window, const WindowPlacement& placement) {
-    WindowLayout[window] = placement;
+    IOFILES::SettingsState().WindowLayout[window] = placement;
     if (WindowLayoutTarget* target = Link<WindowLayoutTarget>::get()) target->Place(window, placement);
 }
 
@@ -52,7 +53,7 @@ bool parses(const std::string& field, int32_t& value) {
 }  // namespace
 
 void Read_INI_Layout() {
-    LayoutLoaded = 0;
+    IOFILES::SettingsState().LayoutLoaded = 0;
     const LoadedSettingsSection section = LoadSettingsSection("[Layout]");
     if (!section.opened || section.count <= 0) return;
     std::string status;
@@ -72,7 +73,7 @@ void Read_INI_Layout() {
             }
         }
         place(window, placement);
-        if (window > 0) LayoutLoaded = -1;
+        if (window > 0) IOFILES::SettingsState().LayoutLoaded = -1;
     }
 }
 

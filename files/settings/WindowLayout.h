@@ -29,9 +29,6 @@ public:
     virtual void Place(int16_t window, const WindowPlacement& placement) = 0;
 };
 
-inline std::array<WindowPlacement, kLayoutWindows> WindowLayout{};
-// -1 when the section placed at least one primary window, else 0.
-inline int16_t LayoutLoaded = 0;
 
 void Read_INI_Layout();
 // Silent on failure, as a layout is not worth a message at shutdown.

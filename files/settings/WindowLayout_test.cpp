@@ -1,6 +1,7 @@
 #include <string>
 
 #include "files/settings/SettingsTestFixture.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/WindowLayout.h"
 
 namespace settings_test {
@@ -16,8 +17,8 @@ public:
 class WindowLayoutFile : public SettingsFixture {
 protected:
     void TearDown() override {
-        IOFILES::WindowLayout = {};
-        IOFILES::LayoutLoaded = 0;
+        IOFILES::SettingsState().WindowLayout = {};
+        IOFILES::SettingsState().LayoutLoaded = 0;
         SettingsFixture::TearDown();
     }
     FakeWindows windows;
@@ -32,14 +33,14 @@ TEST_F(WindowLayoutFile, AMaximizedWindowSkipsItsPlacement) {
     EXPECT_EQ(windows.windows[0], (WindowPlacement{2, 1, 2, 3, 4}));
     // A field that does not parse, and the missing last one, keep their values.
     EXPECT_EQ(windows.windows[3], (WindowPlacement{0, 10, 9, 30, 9}));
-    EXPECT_EQ(IOFILES::LayoutLoaded, -1);
+    EXPECT_EQ(IOFILES::SettingsState().LayoutLoaded, -1);
 }
 
 TEST_F(WindowLayoutFile, TheMainWindowAloneLeavesTheLayoutUnloaded) {
     writeSettings("[Layout]\r\nMDI LAYOUT=0,100,200,300,400\r\n");
     IOFILES::Read_INI_Layout();
     EXPECT_EQ(windows.windows[0], (WindowPlacement{0, 100, 200, 300, 400}));
-    EXPECT_EQ(IOFILES::LayoutLoaded, 0);
+    EXPECT_EQ(IOFILES::SettingsState().LayoutLoaded, 0);
 }
 
 TEST_F(WindowLayoutFile, WrittenLayoutReadsBack) {

@@ -17,6 +17,7 @@
 #include "fluids/steam/ASMEMod97_saturation.h"
 #include "fluids/steam/ASMEMod97_state.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "platform/Prompt.h"
 #include "units/ReferenceConditions.h"
@@ -181,7 +182,7 @@ TEST_F(SteamEntry, SaturationWarningInBatchModeGoesToBatchLogNotABox) {
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
     BatchMode = true;
-    ModelPathName = "C:\\models\\boiler.svx";
+    Document().ModelFilePath = "C:\\models\\boiler.svx";
     const Result r = callSI(kPressure, 0.1, kTemperature, SaturationTemperature(0.1), {kEnthalpy});
     BatchMode = false;
     std::filesystem::current_path(previous);

@@ -6,6 +6,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/pipes/CPipe.h"
@@ -40,7 +41,7 @@ protected:
         SystemProperties.EnthalpyModel = 1;
         COMPDATA::SetSolutionControlDefaults(SolutionControl);
         AnalysisType = 1;
-        ModelPathName = "tiny.svx";
+        Document().ModelFilePath = "tiny.svx";
         RunReport::ClearRecorded();
     }
     ~AirModelTest() override {
@@ -48,7 +49,7 @@ protected:
         SolutionControl = savedControl_;
         TransientControl = savedTransient_;
         AnalysisType = 1;
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
     }
 
     CJctTank& airTank(int16_t number, float psia) {

@@ -4,6 +4,7 @@
 // converged answer also balances its flows.
 #include "solver/connect/NetworkConnection.h"
 
+#include "foundation/ModelDocument.h"
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "files/SettingsRecords.h"
@@ -112,7 +113,7 @@ struct Expectation {
 class BoundaryAnswers : public AirModelTest {
 protected:
     BoundaryAnswers() {
-        ModelPathName = "boundaries.svx";
+        Document().ModelFilePath = "boundaries.svx";
         SolutionControl.Segments = 10.0f;
         SolutionControl.FlowRelTol = 1e-6f;
         SolutionControl.PresRelTol = 1e-6f;

@@ -8,11 +8,6 @@
 
 namespace SOLVMOD {
 
-CompressorPerformanceConnection& CompressorPerformanceConnection::Instance() {
-    static CompressorPerformanceConnection instance;
-    return instance;
-}
-
 CJctCompressor* CompressorPerformanceConnection::CompressorAt(int32_t jct) {
     if (jct < 1 || static_cast<size_t>(jct) >= Junctions.size() || !Junctions[static_cast<size_t>(jct)]) return nullptr;
     return dynamic_cast<CJctCompressor*>(Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());

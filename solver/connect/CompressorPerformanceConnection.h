@@ -11,8 +11,6 @@ namespace SOLVMOD {
 
 class CompressorPerformanceConnection final : public CompressorPerformance {
 public:
-    static CompressorPerformanceConnection& Instance();
-
     double CalcPower(int32_t jct, double flow, double density) override;
     double CalcEfficiency(int32_t jct, double flow, double density) override;
     void UpdateBEP(int32_t jct, double density, int32_t steps) override;

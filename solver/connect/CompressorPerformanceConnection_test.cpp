@@ -2,6 +2,7 @@
 
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/compressors/CompressorTestSupport.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ protected:
         i = 0;
         for (float v : second) cfg.EffCurveFitConstant(i++, v);
     }
-    CompressorPerformanceConnection& link = CompressorPerformanceConnection::Instance();
+    CompressorPerformanceConnection& link = testsupport::Own<CompressorPerformanceConnection>();
 
 private:
     std::shared_ptr<CJctCommon> jct_;

@@ -8,11 +8,6 @@
 
 namespace SOLVMOD {
 
-CompressorSolutionConnection& CompressorSolutionConnection::Instance() {
-    static CompressorSolutionConnection instance;
-    return instance;
-}
-
 int32_t CompressorSolutionConnection::JunctionIndexOf(const CJctCompressor& compressor) {
     for (size_t i = 1; i < Junctions.size(); ++i)
         if (Junctions[i] && Junctions[i]->SpecificJunctionType() == &compressor) return static_cast<int32_t>(i);

@@ -10,8 +10,6 @@ namespace SOLVMOD {
 
 class CompressorSolutionConnection final : public CompressorSolution {
 public:
-    static CompressorSolutionConnection& Instance();
-
     double GetCompressorIdealPower(const CJctCompressor& compressor, double massFlowLbmPerSec) const override;
     float PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const override;
     double PipeFlow(const CJctCompressor& compressor, int16_t pipePosition) const override;

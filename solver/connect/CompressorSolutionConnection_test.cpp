@@ -19,6 +19,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 #include "solver/setup/SetupNetwork.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -55,8 +56,8 @@ protected:
         return machine;
     }
 
-    const CompressorSolutionConnection& link = CompressorSolutionConnection::Instance();
-    Link<CompressorSolution>::Scoped solutionLink{&CompressorSolutionConnection::Instance()};
+    const CompressorSolutionConnection& link = testsupport::Own<CompressorSolutionConnection>();
+    Link<CompressorSolution>::Scoped solutionLink{&testsupport::Own<CompressorSolutionConnection>()};
 };
 
 TEST_F(SolvedCompressorNetwork, IdealPowerIsTheIsentropicRiseBetweenTheSolvedStatesTimesTheFlow) {
@@ -82,7 +83,7 @@ TEST_F(SolvedCompressorNetwork, IdealPowerIsTheIsentropicRiseBetweenTheSolvedSta
 // a reverse flow counts as none.
 TEST_F(SolvedCompressorNetwork, SummaryRiseIsTheMachinesCurve) {
     solve();
-    const NetworkComponentResults& results = NetworkComponentResults::Instance();
+    const NetworkComponentResults& results = testsupport::Own<NetworkComponentResults>();
     const double W = Flow().Pipes[1].OutputFlowPipe;
     EXPECT_NEAR(results.CompressorCurveValue(2, W, false), 20.0, 1e-6);
     EXPECT_NEAR(results.CompressorCurveValue(2, -W, false), results.CompressorCurveValue(2, 0.0, false), 1e-9);

@@ -2,6 +2,7 @@
 
 #include "platform/Link.h"
 #include "solver/results/GoalSeekOutputSource.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ public:
 
 // The results file of a goal seek run names the applied variables and goals and stores their values at each step.
 TEST(GoalSeekResultsFile, TheRunsGoalSeekRecordsReachTheResultsFile) {
-    ModelResultsSource& source = ModelResultsSource::Instance();
+    ModelResultsSource& source = testsupport::Own<ModelResultsSource>();
     EXPECT_FALSE(source.GoalSeekInUse());  // nothing connected: no goal seek
     EXPECT_TRUE(source.ManagerVariableIds().empty());
     ScriptedGoalSeekRecords records;

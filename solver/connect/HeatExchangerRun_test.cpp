@@ -7,6 +7,7 @@
 // (Cp 0.24 Btu/lbm-R) and checked with the heat the exchanger reports.
 #include "solver/connect/NetworkConnection.h"
 
+#include "foundation/ModelDocument.h"
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "files/SettingsRecords.h"
@@ -61,7 +62,7 @@ double stagnationAtEnteringMach(double T) {
 class HeatExchangerRun : public AirModelTest {
 protected:
     HeatExchangerRun() {
-        ModelPathName = "exchanger.svx";
+        Document().ModelFilePath = "exchanger.svx";
         SolutionControl.FlowRelTol = 1e-7f;
         SolutionControl.PresRelTol = 1e-7f;
         SolutionControl.EnthRelTol = 1e-7f;

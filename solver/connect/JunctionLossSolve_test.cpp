@@ -2,6 +2,7 @@
 // junction loss routines, and the solve drops the stagnation pressure across it by K·ρV²/2.
 #include "solver/connect/NetworkConnection.h"
 
+#include "foundation/ModelDocument.h"
 #include "solver/connect/AirModelTestSupport.h"
 
 #include "files/SettingsRecords.h"
@@ -20,6 +21,7 @@
 #include "solver/run/RunStatus.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,7 @@ constexpr double kDiameterFeet = 2.0 / 12.0, kLengthFeet = 10.0, kTankDegR = 529
 
 class ComponentLossSolve : public AirModelTest {
 protected:
-    ComponentLossSolve() { ModelPathName = "component.svx"; }
+    ComponentLossSolve() { Document().ModelFilePath = "component.svx"; }
 
     CPipe& pipe(int16_t number, int16_t from, int16_t to) {
         return frictionPipe(number, from, to, kDiameterFeet, kLengthFeet, kFrictionFactor);
@@ -113,7 +115,7 @@ TEST_F(ComponentLossSolve, StagnationPressureDropAcrossTheComponentIsItsLossFact
 // The loss across the component as the results file and the output tables read it is made by the run itself,
 // with no output built; the next run starts without it.
 TEST_F(ComponentLossSolve, TheRunMakesThePipeEndLossesAndTheNextRunStartsWithoutThem) {
-    Link<JunctionLossValues>::Scoped lossValues{&NetworkJunctionLosses::Instance()};
+    Link<JunctionLossValues>::Scoped lossValues{&testsupport::Own<NetworkJunctionLosses>()};
     CJctCommon& component = tankComponentOutflow(CJctGenComp::kTypeCode);
     CJctGenComp& general = as<CJctGenComp>(component);
     general.LossType = ComponentLossModel::KConstant;

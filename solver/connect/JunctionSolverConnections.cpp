@@ -42,11 +42,6 @@ int32_t outflowPipe(int16_t jct, double& flow) {
 
 }  // namespace
 
-NetworkJctSolverFlow& NetworkJctSolverFlow::Instance() {
-    static NetworkJctSolverFlow flow;
-    return flow;
-}
-
 PipeEndState NetworkJctSolverFlow::PipeEnd(int16_t pipeIndex, int16_t end) const {
     PipeEndState s;
     if (!validPipe(pipeIndex) || (end != 1 && end != 2)) return s;
@@ -72,11 +67,6 @@ double NetworkJctSolverFlow::ComputeDensity(double p, double T, double Rg, doubl
 
 double NetworkJctSolverFlow::GetIsentropicFlowParameter(double k, double Z, double Rg) const {
     return SOLVMOD::GetIsentropicFlowParameter(1.0, k, Z, Rg);
-}
-
-NetworkValveLosses& NetworkValveLosses::Instance() {
-    static NetworkValveLosses losses;
-    return losses;
 }
 
 double NetworkValveLosses::ComputeValveLoss(int16_t jctIndex, double massFlow) {
@@ -138,19 +128,9 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
     return std::exp(0.5 * (lo + hi));
 }
 
-ModelLossDataPreparation& ModelLossDataPreparation::Instance() {
-    static ModelLossDataPreparation preparation;
-    return preparation;
-}
-
 void ModelLossDataPreparation::SetupLossDataFromRawData(int32_t jct) {
     if (jct < 0 || jct > NumJcts) return;
     SOLVMOD::SetupLossDataFromRawData(static_cast<int16_t>(jct), true, false);
-}
-
-ModelRunSettings& ModelRunSettings::Instance() {
-    static ModelRunSettings settings;
-    return settings;
 }
 
 int16_t ModelRunSettings::AnalysisType() const { return ::AnalysisType; }

@@ -11,7 +11,6 @@ namespace SOLVMOD {
 
 class NetworkJctSolverFlow final : public JctSolverFlow {
 public:
-    static NetworkJctSolverFlow& Instance();
     PipeEndState PipeEnd(int16_t pipeIndex, int16_t end) const override;
     double OutputFlowPipe(int16_t pipeIndex) const override;
     double ComputeDensity(double p, double T, double Rg, double Z) const override;
@@ -20,7 +19,6 @@ public:
 
 class NetworkValveLosses final : public ValveLossServices {
 public:
-    static NetworkValveLosses& Instance();
     double ComputeValveLoss(int16_t jctIndex, double massFlow) override;
     // The valve's own Cv where its data give one (estimated false); otherwise the Cv whose valve relation loses
     // what the valve lost between its pipes' solved stagnation pressures at the solved flow (estimated true, xT
@@ -31,13 +29,11 @@ public:
 // The junctions' loss data prepared again from the model's junctions and their raw data sets, in full.
 class ModelLossDataPreparation final : public LossDataPreparation {
 public:
-    static ModelLossDataPreparation& Instance();
     void SetupLossDataFromRawData(int32_t jct) override;
 };
 
 class ModelRunSettings final : public JctRunSettings {
 public:
-    static ModelRunSettings& Instance();
     int16_t AnalysisType() const override;
     double TransientStartSeconds() const override;
 };

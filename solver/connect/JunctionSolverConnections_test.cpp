@@ -4,6 +4,7 @@
 #include "foundation/AppGlobals.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/network/NetworkTestSupport.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ protected:
 
 TEST_F(JunctionSolverConnections, PipeEndsAndGasFunctionsComeFromTheSolvedPipes) {
     solvedValve();
-    const NetworkJctSolverFlow& flow = NetworkJctSolverFlow::Instance();
+    const NetworkJctSolverFlow& flow = testsupport::Own<NetworkJctSolverFlow>();
     for (int16_t end : {int16_t{1}, int16_t{2}}) {
         const PipeEndState s = flow.PipeEnd(1, end);
         EXPECT_DOUBLE_EQ(s.P0, sp(1).OutputPressureStag[end]) << end;
@@ -55,7 +56,7 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
         JctAt(2).JctLossCoefficients[0] = 5.0f;
     };
     const int16_t v = solvedValve();
-    NetworkValveLosses& losses = NetworkValveLosses::Instance();
+    NetworkValveLosses& losses = testsupport::Own<NetworkValveLosses>();
     const double W = net().Pipe(2).OutputFlowPipe;
     ASSERT_GT(W, 1.0);
     // The valve loses where the flow enters the pipe after it.
@@ -97,8 +98,8 @@ TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
     const float savedStart = TransientControl.StartTimeSeconds;
     ::AnalysisType = kExtendedTimeAnalysis;
     TransientControl.StartTimeSeconds = 30.0f;
-    EXPECT_EQ(ModelRunSettings::Instance().AnalysisType(), kExtendedTimeAnalysis);
-    EXPECT_DOUBLE_EQ(ModelRunSettings::Instance().TransientStartSeconds(), 30.0);
+    EXPECT_EQ(testsupport::Own<ModelRunSettings>().AnalysisType(), kExtendedTimeAnalysis);
+    EXPECT_DOUBLE_EQ(testsupport::Own<ModelRunSettings>().TransientStartSeconds(), 30.0);
     ::AnalysisType = savedType;
     TransientControl.StartTimeSeconds = savedStart;
 }

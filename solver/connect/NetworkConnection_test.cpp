@@ -22,6 +22,7 @@
 #include "solver/setup/RunReport.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -407,7 +408,7 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
 // A curve machine whose efficiency comes from its curve: the run reads the curve at the solved flow in the
 // curve's own units (lbm/min here), so the power is the ideal power over that efficiency, not over the nominal one.
 TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
-    Link<CompressorPerformance>::Scoped performance(&CompressorPerformanceConnection::Instance());
+    Link<CompressorPerformance>::Scoped performance(&testsupport::Own<CompressorPerformanceConnection>());
     airTank(1, 100.0f);
     CJctCompressor& machine = curveCompressor(2, 30.0f, -0.1f);
     machine.PowerType = 0;

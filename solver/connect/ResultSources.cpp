@@ -19,11 +19,6 @@ double loweredOrNone(double solved, double user) { return solved != user && solv
 
 }  // namespace
 
-NetworkFlowBalance& NetworkFlowBalance::Instance() {
-    static NetworkFlowBalance source;
-    return source;
-}
-
 FlowBalanceSettings NetworkFlowBalance::Settings() const {
     const NetworkSolveData& d = NetSolve();
     FlowBalanceSettings s;
@@ -36,11 +31,6 @@ FlowBalanceSettings NetworkFlowBalance::Settings() const {
     return s;
 }
 
-NetworkJunctionLosses& NetworkJunctionLosses::Instance() {
-    static NetworkJunctionLosses losses;
-    return losses;
-}
-
 double NetworkJunctionLosses::ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) {
     return SOLVMOD::ComputeJunctionLoss(jct, pipe, flow, -1, unscaledK);
 }
@@ -51,11 +41,6 @@ double NetworkJunctionLosses::GetControlValveLossFactor(int32_t jct) { return SO
 
 double NetworkJunctionLosses::ComputeValveLossForCv(int32_t jct, double cv, double flow) {
     return ComputeValveLoss(jct, flow, cv);
-}
-
-NetworkComponentResults& NetworkComponentResults::Instance() {
-    static NetworkComponentResults results;
-    return results;
 }
 
 namespace {

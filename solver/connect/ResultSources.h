@@ -12,14 +12,12 @@ namespace SOLVMOD {
 // user's value is given as the lowered one.
 class NetworkFlowBalance final : public FlowBalanceSource {
 public:
-    static NetworkFlowBalance& Instance();
     FlowBalanceSettings Settings() const override;
 };
 
 // Junction losses from the solver's junction table, a tee's at the current flows.
 class NetworkJunctionLosses final : public JunctionLossValues {
 public:
-    static NetworkJunctionLosses& Instance();
     double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) override;
     double JctExitPressure(int32_t jct) override;
     double GetControlValveLossFactor(int32_t jct) override;
@@ -29,7 +27,6 @@ public:
 // What the component summaries read of the solved machines, exchangers, sprays and tees.
 class NetworkComponentResults final : public ComponentResultData {
 public:
-    static NetworkComponentResults& Instance();
     float CompressorEfficiencyDecimal(int32_t jct) const override;
     HeatExchangerSolverValues HeatExchanger(int32_t jct) const override;
     bool SprayIsChoked(int32_t jct) const override;

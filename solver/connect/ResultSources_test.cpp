@@ -2,6 +2,7 @@
 
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkSolveData.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST_F(ResultSources, FlowBalanceGivesTheSolvesToleranceAndOnlyWhatItLowered) {
         d.FlowRelTolSolver = c.solvedRel;
         d.FlowRelaxSolver = c.solvedRelax;
         d.FlowAbsTolSolver = 0.002;
-        const FlowBalanceSettings s = NetworkFlowBalance::Instance().Settings();
+        const FlowBalanceSettings s = testsupport::Own<NetworkFlowBalance>().Settings();
         EXPECT_EQ(s.FlowTolType, 2);
         EXPECT_DOUBLE_EQ(s.AbsoluteTolerance, 0.002);
         EXPECT_DOUBLE_EQ(s.RelativeTolerance, c.userRel);
@@ -46,7 +47,7 @@ TEST_F(ResultSources, FlowBalanceGivesTheSolvesToleranceAndOnlyWhatItLowered) {
 TEST_F(ResultSources, ExitPressureComesFromTheJunctionTable) {
     ResetJunctionLossData(2, 1);
     JctAt(2).JctExitPressure = 14.7;
-    NetworkJunctionLosses& losses = NetworkJunctionLosses::Instance();
+    NetworkJunctionLosses& losses = testsupport::Own<NetworkJunctionLosses>();
     EXPECT_DOUBLE_EQ(losses.JctExitPressure(2), 14.7);
     EXPECT_DOUBLE_EQ(losses.JctExitPressure(1), 0.0);
     EXPECT_DOUBLE_EQ(losses.JctExitPressure(7), 0.0);  // no such junction
@@ -64,7 +65,7 @@ TEST_F(ResultSources, ComponentValuesComeFromEachJunctionsSolverData) {
     hx.HeatRateSolver = -12.5;
     hx.HexInletTemp = 540.0;
     hx.HexCSecond = 0.8;
-    const NetworkComponentResults& results = NetworkComponentResults::Instance();
+    const NetworkComponentResults& results = testsupport::Own<NetworkComponentResults>();
     EXPECT_TRUE(results.SprayIsChoked(2));
     EXPECT_FALSE(results.SprayIsChoked(1));
     EXPECT_DOUBLE_EQ(results.RSpray(2), 0.25);

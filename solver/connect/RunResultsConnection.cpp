@@ -48,11 +48,6 @@ double DayNumberOf(const platform::LocalTime& time) {
     return static_cast<double>(days + kDaysFrom1899To1970) + time.secondsOfDay() / 86400.0;
 }
 
-ModelResultsSource& ModelResultsSource::Instance() {
-    static ModelResultsSource source;
-    return source;
-}
-
 TransientRunDescription ModelResultsSource::DescribeRun() const {
     TransientRunDescription run;
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
@@ -107,11 +102,6 @@ std::vector<int32_t> ModelResultsSource::ManagerVariableIds() const {
 std::vector<int32_t> ModelResultsSource::ManagerGoalIds() const {
     const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get();
     return goalSeek != nullptr ? goalSeek->GoalIds(false) : std::vector<int32_t>{};
-}
-
-ScenarioResultsFile& ScenarioResultsFile::Instance() {
-    static ScenarioResultsFile file;
-    return file;
 }
 
 bool ScenarioResultsFile::CreateAndOpenFile() { return TransientOutput.CreateAndOpenFile() == 0; }

@@ -18,7 +18,6 @@ double DayNumberOf(const platform::LocalTime& time);
 // output catalogue's archive codes and the extractors' values.
 class ModelResultsSource final : public ExtractorResultsSource {
 public:
-    static ModelResultsSource& Instance();
 
     TransientRunDescription DescribeRun() const override;
     int16_t ArchiveTransient(TransientObjectType table, int16_t id) const override;
@@ -31,7 +30,6 @@ public:
 
 class ScenarioResultsFile final : public RunResultsFile {
 public:
-    static ScenarioResultsFile& Instance();
 
     bool CreateAndOpenFile() override;
     bool WriteCurrentOutput() override;

@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/Clock.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,7 @@ TEST(DayNumberOf, CountsDaysFromTheLastDaysOf1899WithTheTimeAsFraction) {
 
 TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
     OUTPUT::BuildOutputParameterCatalogue();
-    const ModelResultsSource& source = ModelResultsSource::Instance();
+    const ModelResultsSource& source = testsupport::Own<ModelResultsSource>();
     struct Case {
         TransientObjectType table;
         const OutputParamCatalogue* catalogue;
@@ -84,7 +85,7 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
         AnalysisType = analysis;
-        const TransientRunDescription run = ModelResultsSource::Instance().DescribeRun();
+        const TransientRunDescription run = testsupport::Own<ModelResultsSource>().DescribeRun();
         EXPECT_EQ(run.PipeNumbers, (std::vector<int16_t>{12, 5}));
         EXPECT_EQ(run.PipeDiscreteOrDependent, (std::vector<bool>{false, false}));
         EXPECT_EQ(run.JunctionNumbers, (std::vector<int16_t>{30}));
@@ -122,7 +123,7 @@ TEST(ModelResultsSource, TheRunAndItsResultsFileCountTheSameSteps) {
         TransientControl.TotalSteps = c.totalSteps;
         TransientControl.Frequency = c.frequency;
         const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings();
-        const TransientRunDescription run = ModelResultsSource::Instance().DescribeRun();
+        const TransientRunDescription run = testsupport::Own<ModelResultsSource>().DescribeRun();
         EXPECT_EQ(settings.NumberOfTimeSteps, c.lastStep);
         EXPECT_EQ(run.TotalSteps, c.lastStep);
         EXPECT_EQ(TransientControl.LastStep(), c.lastStep);

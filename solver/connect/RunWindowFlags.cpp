@@ -5,11 +5,6 @@
 
 namespace SOLVMOD {
 
-IterationWindowFlags& IterationWindowFlags::Instance() {
-    static IterationWindowFlags flags;
-    return flags;
-}
-
 bool IterationWindowFlags::Cancelled() {
     IterationWindow* window = Link<IterationWindow>::get();
     return window != nullptr && window->Cancelled();

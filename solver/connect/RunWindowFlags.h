@@ -8,7 +8,6 @@ namespace SOLVMOD {
 // Without a registered window the run is neither paused nor cancelled.
 class IterationWindowFlags final : public RunPauseCancel {
 public:
-    static IterationWindowFlags& Instance();
     bool Cancelled() override;
     bool Paused() override;
 };

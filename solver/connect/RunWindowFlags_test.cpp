@@ -3,6 +3,7 @@
 #include "solver/network/NetworkSolve.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/IterationWindow.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,7 @@ namespace SOLVMOD {
 namespace {
 
 TEST(IterationWindowFlags, FollowTheRegisteredWindow) {
-    IterationWindowFlags& flags = IterationWindowFlags::Instance();
+    IterationWindowFlags& flags = testsupport::Own<IterationWindowFlags>();
     {
         Link<IterationWindow>::Scoped none(nullptr);
         EXPECT_FALSE(flags.Cancelled());
@@ -34,7 +35,7 @@ TEST(IterationWindowFlags, CancelReachesTheSolve) {
     HeadlessIterationWindow window;
     window.CancelledFlag = true;
     Link<IterationWindow>::Scoped registered(&window);
-    Link<RunPauseCancel>::Scoped flags(&IterationWindowFlags::Instance());
+    Link<RunPauseCancel>::Scoped flags(&testsupport::Own<IterationWindowFlags>());
     const int32_t saved = Flow().SolverStatus;
     EXPECT_EQ(PollPauseCancel(NetworkRun{Network(), Flow(), NetSolve()}), -1);
     EXPECT_EQ(Flow().SolverStatus, -3);

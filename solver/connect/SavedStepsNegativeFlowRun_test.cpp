@@ -6,12 +6,14 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
+#include "foundation/ModelDocument.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/StepJunctionsConnection.h"
 #include "solver/results/SolvedGeneralChecks.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -25,8 +27,8 @@ class ReversingRun : public AirModelTest {
 protected:
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue();
-        savedModelPath_ = DIALOG::ModelFilePath;
-        DIALOG::ModelFilePath = (folder_ / "reversing.sfm").string();
+        savedModelPath_ = Document().ModelFilePath;
+        Document().ModelFilePath = (folder_ / "reversing.sfm").string();
         ScenarioManager = std::make_unique<CScenarioManager>();
         ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         ScenarioManager->CurrentPathName("Base Scenario");
@@ -36,16 +38,16 @@ protected:
     void TearDown() override {
         TransientOutput.CloseFile(true);
         ScenarioManager.reset();
-        DIALOG::ModelFilePath = savedModelPath_;
+        Document().ModelFilePath = savedModelPath_;
         OutputControl.TimeFormat = savedTimeFormat_;
         SolverStatus = 0;
     }
 
     testsupport::TempFolder folder_{"stravo-reversing-run"};
     std::string savedModelPath_, savedTimeFormat_;
-    Link<StepJunctions>::Scoped steps_{&NetworkStepJunctions::Instance()};
-    Link<RunResultsFile>::Scoped file_{&ScenarioResultsFile::Instance()};
-    Link<TransientOutputSource>::Scoped source_{&ModelResultsSource::Instance()};
+    Link<StepJunctions>::Scoped steps_{&testsupport::Own<NetworkStepJunctions>()};
+    Link<RunResultsFile>::Scoped file_{&testsupport::Own<ScenarioResultsFile>()};
+    Link<TransientOutputSource>::Scoped source_{&testsupport::Own<ModelResultsSource>()};
 };
 
 // Tank J1 (100 psia) -P1-> bend J2 -P2-> tank J3, whose pressure goes 90, 110 and 90 psia at 0, 5 and 10 s: the

@@ -19,11 +19,6 @@
 
 namespace SOLVMOD {
 
-ScenarioSolverConnection& ScenarioSolverConnection::Instance() {
-    static ScenarioSolverConnection connection;
-    return connection;
-}
-
 void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(0, 0); }
 
 std::string ScenarioSolverConnection::SetupModelForScenario() { return SOLVMOD::SetupModelForScenario(); }

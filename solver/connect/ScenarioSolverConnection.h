@@ -14,7 +14,6 @@ namespace SOLVMOD {
 
 class ScenarioSolverConnection final : public ScenarioSolverServices, private ScenarioRestoreSteps {
 public:
-    static ScenarioSolverConnection& Instance();
 
     void SetConnectionData() override;
     std::string SetupModelForScenario() override;

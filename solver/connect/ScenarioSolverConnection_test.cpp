@@ -12,6 +12,7 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -42,8 +43,8 @@ protected:
         SolverStatus = 0;
     }
 
-    ScenarioSolverConnection& connection = ScenarioSolverConnection::Instance();
-    Link<ScenarioSolverServices>::Scoped link{&ScenarioSolverConnection::Instance()};
+    ScenarioSolverConnection& connection = testsupport::Own<ScenarioSolverConnection>();
+    Link<ScenarioSolverServices>::Scoped link{&testsupport::Own<ScenarioSolverConnection>()};
 };
 
 TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack) {

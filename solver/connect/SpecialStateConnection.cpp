@@ -205,11 +205,6 @@ void NetworkStateSolution::SetJctSolutionStatus() {
     SOLVMOD::SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()});
 }
 
-NetworkSpecialStates& NetworkSpecialStates::Instance() {
-    static NetworkSpecialStates states;
-    return states;
-}
-
 int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) {
     std::vector<SpecialJct> jcts;
     for (int32_t i = 1; i <= net.NumJcts(); ++i)

@@ -50,7 +50,6 @@ private:
 
 class NetworkSpecialStates final : public SpecialJunctionStates {
 public:
-    static NetworkSpecialStates& Instance();
     // -1 when no state changed, 0 when one did (its new state is in the network).
     int16_t CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) override;
     // The time step the next solve of an extended-time run is for (0 the first); kept by the run.

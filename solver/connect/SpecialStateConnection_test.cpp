@@ -2,6 +2,7 @@
 
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkTestSupport.h"
+#include "testsupport/OwnObject.h"
 
 #include <algorithm>
 
@@ -29,7 +30,7 @@ protected:
         return std::find(messages.begin(), messages.end(), line) != messages.end();
     }
 
-    Link<SpecialJunctionStates>::Scoped states_{&NetworkSpecialStates::Instance()};
+    Link<SpecialJunctionStates>::Scoped states_{&testsupport::Own<NetworkSpecialStates>()};
     int16_t valve_ = 0;
 };
 

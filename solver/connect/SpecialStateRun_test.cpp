@@ -21,6 +21,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ protected:
         return JunctionStatusText(Network().Jct(jct).ModelStatus, Network().Jct(jct).JctClosedBy);
     }
 
-    Link<SpecialJunctionStates>::Scoped states{&NetworkSpecialStates::Instance()};
+    Link<SpecialJunctionStates>::Scoped states{&testsupport::Own<NetworkSpecialStates>()};
 };
 
 // Fed from 100 psia, a pressure-reducing valve set to 60 psia holds 60 downstream: pipe 2 passes the flow of
@@ -351,7 +352,7 @@ TEST_F(SpecialStateRun, TheSetUpPreparesTheLossDataAgainFromTheModel) {
     valve.LossValueUser(5.0f);
     ApplyPipeLossDesignFactors();
     EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
-    Link<LossDataPreparation>::Scoped preparation{&ModelLossDataPreparation::Instance()};
+    Link<LossDataPreparation>::Scoped preparation{&testsupport::Own<ModelLossDataPreparation>()};
     ApplyPipeLossDesignFactors();
     EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 5.0f);
 }

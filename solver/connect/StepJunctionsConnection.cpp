@@ -593,11 +593,6 @@ void NetworkStateRefresh::RefreshAfterDataChange(bool fixedFlow, bool setPressur
     SetFixedFlowLegGroups(net_);
 }
 
-NetworkStepJunctions& NetworkStepJunctions::Instance() {
-    static NetworkStepJunctions steps;
-    return steps;
-}
-
 // Each control valve records, once a run, that it failed or had to add pressure: it reads the state and model
 // status the last solve gave its junction.
 int16_t NetworkStepJunctions::ReviewControlValveConditions(float time) {
@@ -703,7 +698,7 @@ void NetworkStepJunctions::SetupJunctionTransientData() {
     steps.StartTime = TransientControl.StartTimeSeconds;
     steps.TimeStep = TransientControl.TimeStepSeconds;
     steps.StopTime = steps.StartTime + steps.TimeStep * static_cast<float>(TransientControl.LastStep());
-    NetworkSpecialStates::Instance().SetStepBeingSolved(0);
+    NetworkSpecialStates().SetStepBeingSolved(0);
     steps.Jcts.clear();
     steps.Numbers.clear();
     steps.Tanks.clear();
@@ -964,7 +959,7 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
     std::vector<double> areas;
     for (const StateJct& j : steps.Jcts) areas.push_back(j.CdASolver);
     const int16_t status = SOLVMOD::UpdateSpecialJunctionStates(steps.Jcts, time, step, 0, solution, refresh, run, steps.StopTime);
-    NetworkSpecialStates::Instance().SetStepBeingSolved(step + 1);
+    NetworkSpecialStates().SetStepBeingSolved(step + 1);
     // A discharge of another area chokes at another flow: no leg keeps the choking of the last solve.
     for (size_t i = 0; i < steps.Jcts.size(); ++i)
         if (steps.Jcts[i].JctType == kJctSpray && steps.Jcts[i].CdASolver != areas[i]) {

@@ -52,7 +52,6 @@ private:
 
 class NetworkStepJunctions final : public StepJunctions {
 public:
-    static NetworkStepJunctions& Instance();
 
     int16_t ReviewControlValveConditions(float time) override;
     void SetupJunctionTransientData() override;

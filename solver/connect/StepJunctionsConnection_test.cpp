@@ -25,6 +25,7 @@
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
+#include "testsupport/OwnObject.h"
 
 #include <gtest/gtest.h>
 
@@ -75,7 +76,7 @@ protected:
     }
     CJctFlowKnown& outflow() { return as<CJctFlowKnown>(*Junctions[2]); }
 
-    Link<StepJunctions>::Scoped steps{&NetworkStepJunctions::Instance()};
+    Link<StepJunctions>::Scoped steps{&testsupport::Own<NetworkStepJunctions>()};
     PressureRecorder recorder;
     Link<RunResultsFile>::Scoped file{&recorder};
 };
@@ -188,7 +189,7 @@ TEST_F(TankTable, ATableStartedByATimeEventRunsFromTheEvent) {
     // The event holds at 5 s; the next steps read the table at 5 and 10 s into it.
     const double expectedTank[] = {100.0, 100.0, 90.0, 80.0};
     for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
-    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    const auto& jcts = testsupport::Own<NetworkStepJunctions>().Junctions();
     ASSERT_FALSE(jcts.empty());
     EXPECT_EQ(jcts[0].Data.TransEventFlag, 1);
     // The event's message is the junction's own, once.
@@ -225,7 +226,7 @@ TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
         EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
         EXPECT_NEAR(recorder.flows[k], expectedFlow[k], 1e-3) << "step " << k;
     }
-    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    const auto& jcts = testsupport::Own<NetworkStepJunctions>().Junctions();
     ASSERT_EQ(jcts.size(), 2u);
     EXPECT_EQ(jcts[1].Data.TransEventFlag, 1);
     EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 5.0f);
@@ -349,7 +350,7 @@ TEST_P(FiniteTankRun, TheTankEmptiesByItsOutflow) {
         mass *= std::pow(p / pressure, 1.0 / c.polytropic);
         pressure = p;
     }
-    const auto& tanks = NetworkStepJunctions::Instance().FiniteTanks();
+    const auto& tanks = testsupport::Own<NetworkStepJunctions>().FiniteTanks();
     ASSERT_EQ(tanks.size(), 1u);
     EXPECT_NEAR(tanks[0].Volume, 100.0, 1e-3);
     EXPECT_NEAR(tanks[0].Temperature, kT * std::pow(tanks[0].Mass / m0, c.polytropic - 1.0), 0.5);
@@ -558,7 +559,7 @@ TEST_F(TankTable, AMachineSpeedTableStartedByAnEventContinuesFromThePresentSpeed
     ASSERT_GE(rises.rises.size(), 3u);
     const double speed[] = {1.0, 1.0, 0.5};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
-    const auto& jcts = NetworkStepJunctions::Instance().Junctions();
+    const auto& jcts = testsupport::Own<NetworkStepJunctions>().Junctions();
     ASSERT_EQ(jcts.size(), 3u);
     EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 3.0f);
 }
@@ -868,7 +869,7 @@ TEST_F(ValveBetween, ARegulatorWithoutATableKeepsItsSetPoint) {
 // the steps of 0 and 5 s; at 10 s its supply is short, it fails open by its inlet action and passes what both
 // pipes carry from 58 psia to the 50 psia tank, and the event is dated by the step's time.
 TEST_F(ValveBetween, ARegulatorWhoseSupplyFallsShortFailsOpenAtThatStep) {
-    Link<SpecialJunctionStates>::Scoped states{&NetworkSpecialStates::Instance()};
+    Link<SpecialJunctionStates>::Scoped states{&testsupport::Own<NetworkSpecialStates>()};
     CJctControlValve& valve = as<CJctControlValve>(between(9, 50.0f));
     valve.ValveType = ControlValveKind::PRV;
     valve.ControlValue = 60.0f;
@@ -1002,7 +1003,7 @@ TEST_P(ControlValveReview, RecordsAFailureOnceAtTheTimeOfReview) {
     Network() = load();
     Network().Jct(2).State = c.state;
     Network().Jct(2).ModelStatus = c.modelStatus;
-    EXPECT_EQ(NetworkStepJunctions::Instance().ReviewControlValveConditions(12.0f), 0);
+    EXPECT_EQ(testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(12.0f), 0);
     EXPECT_EQ(valve.ValveFailed, c.failed);
     EXPECT_EQ(valve.ValveAddedPressure, c.added);
     if (c.failed || c.added) {
@@ -1010,7 +1011,7 @@ TEST_P(ControlValveReview, RecordsAFailureOnceAtTheTimeOfReview) {
     }
     // Once recorded, a later review changes nothing; before, a later failure is recorded at its own time.
     Network().Jct(2).State = 1;
-    NetworkStepJunctions::Instance().ReviewControlValveConditions(20.0f);
+    testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(20.0f);
     EXPECT_TRUE(valve.ValveFailed || valve.ValveAddedPressure);
     EXPECT_FLOAT_EQ(valve.ValveFailureTime, c.failed || c.added ? 12.0f : 20.0f);
 }

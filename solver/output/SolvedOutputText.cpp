@@ -1,5 +1,6 @@
 // The output of a solved run built by the core, and its sections as text.
 #include "solver/results/DiscreteSizeCautions.h"
+#include "files/FilesState.h"
 #include "solver/output/SolvedOutputText.h"
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/output/OptimizationOutputSource.h"
@@ -566,7 +567,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     ShowGeneralLists(lists_);
     // The run's general data keeps the warning level the General section reached.
     archivedLevel_ = lists_.Level;
-    ShowJunctionDeltas(JctDeltas, SolvedJunctionDeltaValues(rows_));
+    ShowJunctionDeltas(FilesState().JctDeltas, SolvedJunctionDeltaValues(rows_));
     ShowCostReport(lists_, CostSettings.CostLevel, pipeOrder(), junctionOrder());
     writeGoalSeekTables();
 }

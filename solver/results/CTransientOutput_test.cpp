@@ -16,6 +16,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "platform/Clock.h"
@@ -40,14 +41,14 @@ protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
         ScenarioManager = std::make_unique<CScenarioManager>();
-        savedModelPath = DIALOG::ModelFilePath;
-        DIALOG::ModelFilePath = (folder / "model.sfm").string();
+        savedModelPath = Document().ModelFilePath;
+        Document().ModelFilePath = (folder / "model.sfm").string();
         TransientControl = TransientControlRecord{};
     }
     void TearDown() override {
         output.CloseFile(true);
         ScenarioManager.reset();
-        DIALOG::ModelFilePath = savedModelPath;
+        Document().ModelFilePath = savedModelPath;
     }
 
     CScenario& scenario() { return *ScenarioManager->ActiveScenario(); }

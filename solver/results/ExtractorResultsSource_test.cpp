@@ -6,6 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
@@ -50,8 +51,8 @@ public:
 TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     testsupport::TempFolder folder("stravo-extractor-source");
     ScenarioManager = std::make_unique<CScenarioManager>();
-    const std::string savedModel = DIALOG::ModelFilePath;
-    DIALOG::ModelFilePath = (folder / "run.sfm").string();
+    const std::string savedModel = Document().ModelFilePath;
+    Document().ModelFilePath = (folder / "run.sfm").string();
     SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
     SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
@@ -85,7 +86,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
     SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     ScenarioManager.reset();
-    DIALOG::ModelFilePath = savedModel;
+    Document().ModelFilePath = savedModel;
 }
 
 }  // namespace

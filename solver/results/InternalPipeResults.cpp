@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/OutputParameters.h"
 #include "foundation/MagnitudeRange.h"
@@ -154,14 +155,14 @@ InternalPipeText BuildInternalPipeText(int16_t pipe, int16_t digits, bool wrapHe
                                        const SOLVMOD::OutputTextMeasure& measure) {
     InternalPipeText table;
     const int32_t n = PipeLastPointIndex(pipe);
-    const size_t cols = static_cast<size_t>(NumInternalColumns) + 1;
+    const size_t cols = static_cast<size_t>(FilesState().NumInternalColumns) + 1;
     std::vector<std::vector<std::string>>& cells = table.Text.Cells;
     cells.assign(static_cast<size_t>(std::max(n + 1, 0)) + 1, std::vector<std::string>(cols));
     for (int32_t p = 0; p <= n; ++p) cells[static_cast<size_t>(p) + 1][0] = std::to_string(p + 1);
 
     const bool solved = n < 0 || runValues().SolutionStatus(pipe) == 0;
-    for (int j = 1; j <= NumInternalColumns; ++j) {
-        const int16_t k = InternalColumnOrder[static_cast<size_t>(j)];
+    for (int j = 1; j <= FilesState().NumInternalColumns; ++j) {
+        const int16_t k = FilesState().InternalColumnOrder[static_cast<size_t>(j)];
         const COutputParam* param = PipeSectionOutputParams.param(k);
         table.Columns.push_back(param);
         table.ColumnIds.push_back(k);

@@ -6,6 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
@@ -120,8 +121,8 @@ public:
 TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     testsupport::TempFolder folder("stravo-jct-text");
     ScenarioManager = std::make_unique<CScenarioManager>();
-    const std::string savedModel = DIALOG::ModelFilePath;
-    DIALOG::ModelFilePath = (folder / "texts.sfm").string();
+    const std::string savedModel = Document().ModelFilePath;
+    Document().ModelFilePath = (folder / "texts.sfm").string();
     StatusRun run;
     Link<SOLVMOD::TransientOutputSource>::Scoped source(&run);
     ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
@@ -143,7 +144,7 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
 
     TransientOutput.CloseFile(true);
     ScenarioManager.reset();
-    DIALOG::ModelFilePath = savedModel;
+    Document().ModelFilePath = savedModel;
 }
 
 }  // namespace

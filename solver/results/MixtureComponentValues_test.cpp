@@ -10,6 +10,7 @@
 #include "files/OutputControl.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLibState.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
@@ -169,8 +170,8 @@ TEST_F(MixtureComponentValuesTest, RowsWithoutAValueAreNotApplicableAndOthersKee
 TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibraryIdentifier) {
     testsupport::TempFolder folder("stravo-mixture-rows");
     ScenarioManager = std::make_unique<CScenarioManager>();
-    const std::string savedModel = DIALOG::ModelFilePath;
-    DIALOG::ModelFilePath = (folder / "mixture.sfm").string();
+    const std::string savedModel = Document().ModelFilePath;
+    Document().ModelFilePath = (folder / "mixture.sfm").string();
     resultstest::FakeRun run(false);
     run.run.FluidSource = 2;
     run.run.TableFluidIndexes = {31, 47};
@@ -205,7 +206,7 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     ScenarioTransientOutputs.resize(1);
     ScenarioOutputFileIndexes = {0};
     ScenarioManager.reset();
-    DIALOG::ModelFilePath = savedModel;
+    Document().ModelFilePath = savedModel;
 }
 
 TEST_F(MixtureComponentValuesTest, ComponentNamesOnlyForALibraryMixture) {

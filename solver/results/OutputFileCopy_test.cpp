@@ -2,6 +2,7 @@
 
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,9 @@ namespace {
 
 class OutputFileCopy : public ::testing::Test {
 protected:
-    OutputFileCopy() { ModelPathName = (folder / "plant.sty").string(); }
-    ~OutputFileCopy() override { ModelPathName = saved; }
-    std::string saved = ModelPathName;
+    OutputFileCopy() { Document().ModelFilePath = (folder / "plant.sty").string(); }
+    ~OutputFileCopy() override { Document().ModelFilePath = saved; }
+    std::string saved = Document().ModelFilePath;
     testsupport::TempFolder newFolder{"stravo-copy-new"};
     testsupport::TempFolder oldFolder{"stravo-copy-old"};
     const std::filesystem::path& folder = newFolder.path();

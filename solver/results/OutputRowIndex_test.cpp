@@ -1,4 +1,5 @@
 #include "solver/results/OutputRowIndex.h"
+#include "foundation/ModelDocument.h"
 #include "solver/results/OutputRowLists.h"
 
 #include <gtest/gtest.h>
@@ -53,8 +54,8 @@ class RowIndexTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ScenarioManager = std::make_unique<CScenarioManager>();
-        savedModel_ = DIALOG::ModelFilePath;
-        DIALOG::ModelFilePath = (folder_ / "rows.sfm").string();
+        savedModel_ = Document().ModelFilePath;
+        Document().ModelFilePath = (folder_ / "rows.sfm").string();
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         OutputControl = OutputControlRecord{};
         OutputControl.GeneralSection.fill(-1);
@@ -67,7 +68,7 @@ protected:
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         OutputControl = OutputControlRecord{};
         ScenarioManager.reset();
-        DIALOG::ModelFilePath = savedModel_;
+        Document().ModelFilePath = savedModel_;
     }
     int16_t addScenario(const std::string& name) {
         ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);

@@ -4,6 +4,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "model/pipes/Preferences.h"
 #include "solver/results/OutputRows.h"
@@ -93,8 +94,8 @@ public:
 TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     testsupport::TempFolder folder("stravo-row-labels");
     ScenarioManager = std::make_unique<CScenarioManager>();
-    const std::string savedModel = DIALOG::ModelFilePath;
-    DIALOG::ModelFilePath = (folder / "labels.sfm").string();
+    const std::string savedModel = Document().ModelFilePath;
+    Document().ModelFilePath = (folder / "labels.sfm").string();
     ClosedAtStepThree run;
     {
         Link<SOLVMOD::TransientOutputSource>::Scoped source(&run);
@@ -111,7 +112,7 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, 6), "6");
     TransientOutput.CloseFile(true);
     ScenarioManager.reset();
-    DIALOG::ModelFilePath = savedModel;
+    Document().ModelFilePath = savedModel;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/chemlib/ChemLib.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
@@ -184,8 +185,8 @@ TEST_F(PipeOutputValuesTest, UnknownIdsAreNotApplicableInEveryRowAndOnePipeTouch
 TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     testsupport::TempFolder folder("stravo-pipe-rows");
     ScenarioManager = std::make_unique<CScenarioManager>();
-    const std::string savedModel = DIALOG::ModelFilePath;
-    DIALOG::ModelFilePath = (folder / "rows.sfm").string();
+    const std::string savedModel = Document().ModelFilePath;
+    Document().ModelFilePath = (folder / "rows.sfm").string();
     resultstest::FakeRun run(false);
     {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&run);
@@ -219,7 +220,7 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     ScenarioTransientOutputs.resize(1);
     ScenarioOutputFileIndexes = {0};
     ScenarioManager.reset();
-    DIALOG::ModelFilePath = savedModel;
+    Document().ModelFilePath = savedModel;
 }
 
 TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZeroAtStepZero) {

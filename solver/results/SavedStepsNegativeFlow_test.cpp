@@ -12,6 +12,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "solver/results/GeneralOutputLists.h"
 #include "solver/results/TransientOutputTestSupport.h"
@@ -43,8 +44,8 @@ protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
         ScenarioManager = std::make_unique<CScenarioManager>();
-        savedModelPath_ = DIALOG::ModelFilePath;
-        DIALOG::ModelFilePath = (folder_ / "model.sfm").string();
+        savedModelPath_ = Document().ModelFilePath;
+        Document().ModelFilePath = (folder_ / "model.sfm").string();
         savedTransient_ = TransientControl;
         savedTimeFormat_ = OutputControl.TimeFormat;
         TransientControl = TransientControlRecord{};
@@ -52,7 +53,7 @@ protected:
     }
     void TearDown() override {
         ScenarioManager.reset();
-        DIALOG::ModelFilePath = savedModelPath_;
+        Document().ModelFilePath = savedModelPath_;
         TransientControl = savedTransient_;
         OutputControl.TimeFormat = savedTimeFormat_;
     }

@@ -3,6 +3,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "solver/run/RunServices.h"
@@ -56,10 +57,10 @@ void OpenModelBatchShell::RestorePrinterFont(const PrinterFont& font) {
     printer->SetFontBold(font.Bold);
     printer->SetFontItalic(font.Italic);
     // What the printer accepted is the print settings' font.
-    IOFILES::PrinterFontName = printer->FontName();
-    IOFILES::PrinterFontSize = printer->FontSize();
-    IOFILES::PrinterFontBold = printer->FontBold() ? int16_t{-1} : int16_t{0};
-    IOFILES::PrinterFontItalic = printer->FontItalic() ? int16_t{-1} : int16_t{0};
+    IOFILES::SettingsState().PrinterFontName = printer->FontName();
+    IOFILES::SettingsState().PrinterFontSize = printer->FontSize();
+    IOFILES::SettingsState().PrinterFontBold = printer->FontBold() ? int16_t{-1} : int16_t{0};
+    IOFILES::SettingsState().PrinterFontItalic = printer->FontItalic() ? int16_t{-1} : int16_t{0};
 }
 
 }  // namespace SOLVMOD

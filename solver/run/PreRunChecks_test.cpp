@@ -1,6 +1,7 @@
 #include "solver/run/PreRunChecks.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunStatus.h"
@@ -112,7 +113,7 @@ TEST_F(PreRunChecks, NumbersThatDidNotReadAreRefusedWithTheirObjectAndField) {
 
 TEST_F(PreRunChecks, InputValuesRefusedInBatchGoToTheStatusLinesAndTheLog) {
     BatchMode = true;
-    ModelPathName = "plant.svx";
+    Document().ModelFilePath = "plant.svx";
     RunCheckModel model;
     model.Pipes = {pipe(2)};
     model.Pipes[0].Dimensions = {{"length", -3.0, "feet"}};
@@ -120,7 +121,7 @@ TEST_F(PreRunChecks, InputValuesRefusedInBatchGoToTheStatusLinesAndTheLog) {
     EXPECT_THAT(InfoLines(), ::testing::Contains("\tPipe P2: length -3 feet must be a positive number."));
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"),
                 HasSubstr("plant.svx: Pipe P2: length -3 feet must be a positive number."));
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(PreRunChecks, EventReferencesListEachMissingObjectAndOnePipeDifferentials) {
@@ -208,7 +209,7 @@ TEST_F(PreRunChecks, ChemLibFluidsIgnoreCaseAndParenthesesAndListUnknownOnes) {
 
 TEST_F(PreRunChecks, ChemLibProblemsInBatchModeWaitForNobody) {
     BatchMode = true;
-    ModelPathName = "C:/models/a.svx";
+    Document().ModelFilePath = "C:/models/a.svx";
     RunCheckModel model;
     model.FluidPropertyMode = kFluidModeChemLib;
     CheckJunction tank = junction(1, kJctTank);
@@ -220,7 +221,7 @@ TEST_F(PreRunChecks, ChemLibProblemsInBatchModeWaitForNobody) {
     EXPECT_TRUE(Info::Recorded().empty());
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr("J1 - fluid: Argon"));
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentences) {
@@ -244,7 +245,7 @@ TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentence
 
     // A batch waits for nobody: the warning goes to the batch log and the run still fails.
     BatchMode = true;
-    ModelPathName = "fluid.svx";
+    Document().ModelFilePath = "fluid.svx";
     model.Fluids = {{"Mine", 520.0, false}};
     CheckCustomFluidReference(model, status);
     EXPECT_EQ(status, -22);
@@ -252,7 +253,7 @@ TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentence
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"),
                 HasSubstr("fluid.svx: This model uses a user specified custom fluid. This fluid is not properly "
                           "specified. No reference enthalpy was entered."));
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(PreRunChecks, PipeMaterialsListMissingSizesNotUndefinedMaterials) {
@@ -303,12 +304,12 @@ TEST_F(PreRunChecks, CompressorCurvesAskInteractivelyAndStopQuietlyInBatch) {
     EXPECT_TRUE(CheckCompressorCurves(model));
 
     BatchMode = true;
-    ModelPathName = "m.svx";
+    Document().ModelFilePath = "m.svx";
     const size_t boxes = answers->messages.size();
     EXPECT_FALSE(CheckCompressorCurves(model));
     EXPECT_EQ(answers->messages.size(), boxes);
     EXPECT_THAT(testsupport::readWholeFile(folder_ / "BATCH.LOG"), HasSubstr("do not close off the first quandrant"));
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 
     model.Junctions[0].CurveFitValid = true;
     EXPECT_TRUE(CheckCompressorCurves(model));

@@ -3,6 +3,7 @@
 
 #include "foundation/AppGlobals.h"
 #include "foundation/Messages.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "platform/Clock.h"
 #include "platform/DateFormats.h"
@@ -61,7 +62,7 @@ bool SendBatchOutput(const BatchOutputs& outputs) {
     RunShell* shell = Link<RunShell>::get();
     if (shell == nullptr) return !outputs.ToPrinter && !outputs.ToFile && !outputs.ToPdf;
     const bool printed = outputs.ToPrinter && shell->PrintOutput();
-    const std::string folder = folderOf(ModelPathName);
+    const std::string folder = folderOf(Document().ModelFilePath);
     std::string textFile;
     bool textSaved = false;
     if (outputs.ToFile) {
@@ -172,7 +173,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     // The open model's path is the program's (saving, the results file, the output names and the
                     // batch log read it between runs); it is the item's before the shell opens it, so that what
                     // the opening logs names this model, not the last one.
-                    ModelPathName = modelName;
+                    Document().ModelFilePath = modelName;
                     opened = shell->OpenStartupProject(modelName);
                 }
                 else opened = shell->LoadScenario(item);
@@ -197,8 +198,8 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     }
                     if (outcome.OutputExists) {
                         RunShell* output = Link<RunShell>::get();
-                        if (exportCsv && output && !output->ExportOutputToFile(ExportFileNameFor(ModelPathName))) {
-                            COMMON::ShowMessage("Output could not be exported to file " + ExportFileNameFor(ModelPathName) + ".");
+                        if (exportCsv && output && !output->ExportOutputToFile(ExportFileNameFor(Document().ModelFilePath))) {
+                            COMMON::ShowMessage("Output could not be exported to file " + ExportFileNameFor(Document().ModelFilePath) + ".");
                             itemFailed = true;
                         }
                         if (!SendBatchOutput(request.Outputs)) itemFailed = true;

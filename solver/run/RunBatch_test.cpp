@@ -1,6 +1,7 @@
 #include "solver/run/RunBatch.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Clock.h"
 #include "platform/DateFormats.h"
 #include "platform/LineReading.h"
@@ -51,7 +52,7 @@ public:
             return false;
         }
         current = path;
-        ModelPathName = path;
+        Document().ModelFilePath = path;
         if (network && runStatus.count(path)) network->solveStatuses = {runStatus[path]};
         return true;
     }
@@ -87,7 +88,7 @@ protected:
     }
     void TearDown() override {
         fs::current_path(previousFolder_);
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
         Info::Recorded().clear();
     }
     // The information lines without the item names and blank separators.

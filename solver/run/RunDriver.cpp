@@ -4,6 +4,7 @@
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Messages.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
 #include "platform/Clock.h"
@@ -809,7 +810,7 @@ namespace {
 RunOutcome runModel(RunState* own, const RunRequest& request) {
     RunOutcome outcome;
     RunShell* shell = Link<RunShell>::get();
-    const std::string name = shell ? shell->ModelName() : ModelPathName;
+    const std::string name = shell ? shell->ModelName() : Document().ModelFilePath;
     if (TextBasics::upperCased(TextBasics::trimmed(name)) == "UNTITLED") {
         if (shell == nullptr || !shell->SaveModelAs()) return outcome;
     }

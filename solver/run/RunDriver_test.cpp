@@ -2,6 +2,7 @@
 
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunFakes.h"
@@ -38,7 +39,7 @@ protected:
         ::AnalysisType = 1;
         BatchMode = false;
         SolverStatus = 0;
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
         Info::Recorded().clear();
     }
@@ -542,7 +543,7 @@ TEST_P(UnavailableTrialsTest, TheRunFailsNamingWhatItCouldNotDo) {
     net.settings.OptimizationType = c.optimizationType;
     net.settings.NumObjectiveCostTypes = 1;
     BatchMode = c.batch;
-    ModelPathName = "plant.svx";
+    Document().ModelFilePath = "plant.svx";
     const RunOutcome outcome = run();
     EXPECT_EQ(outcome.Status, c.status);
     EXPECT_TRUE(net.solveModes.empty());
@@ -566,7 +567,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(GoalSeekRunTest, SetUpProblemsInBatchModeGoToTheLogAndCloseTheWindow) {
     BatchMode = true;
-    ModelPathName = "plant.svx";
+    Document().ModelFilePath = "plant.svx";
     trials.inconsistencies = {"Goal 1 has no variable."};
     EXPECT_EQ(run().Status, -40);
     EXPECT_TRUE(window.Unloaded);

@@ -16,6 +16,7 @@
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/CRawDataManager.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "model/compressors/CCompressorConfiguration.h"
@@ -326,12 +327,12 @@ void BuildSteamLine() {
 }
 
 bool WriteWorkingModel(const std::string& path) {
-    const std::string previousPath = DIALOG::ModelFilePath;
+    const std::string previousPath = Document().ModelFilePath;
     const bool previousBatch = BatchMode;
-    DIALOG::ModelFilePath = path;
+    Document().ModelFilePath = path;
     BatchMode = true;
     const bool written = DIALOG::WriteModelFile(nullptr, 0, true);
-    DIALOG::ModelFilePath = previousPath;
+    Document().ModelFilePath = previousPath;
     BatchMode = previousBatch;
     return written;
 }

@@ -9,6 +9,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/WorkingModelObjects.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "fluids/FluidCatalogue.h"
 #include "fluids/SystemProperties.h"
@@ -95,7 +96,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         ScenarioManager->ClearAllScenarios();
         ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         ScenarioManager->CurrentPathName("Base Scenario");
-        DIALOG::ModelFilePath = path;
+        Document().ModelFilePath = path;
         ASSERT_EQ(DIALOG::ReadModelFile(), 0) << example.file << " " << answers->lastMessage();
         ASSERT_EQ(ScenarioManager->SetScenario("Base Scenario"), "") << example.file;
 
@@ -109,7 +110,7 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         EXPECT_TRUE(COMPDATA::AreAllObjectsDefined()) << example.file;
         EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
     }
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 // Each pipe runs from the centre of its upstream junction's icon to its downstream one's, so that finding the

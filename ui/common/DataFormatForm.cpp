@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "files/settings/GeneralPreferences.h"
+#include "files/settings/SettingsState.h"
 #include "platform/LineReading.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
@@ -50,7 +51,7 @@ void DataFormatForm::FillFileContents(const std::string& fileName) {
     LST_FileContents.Clear();
     std::ifstream in = platform::openRegularFile(fileName);
     if (!in) return;
-    const int limit = IOFILES::GeneralPreferences.MaxDataPointsInTables + 2;
+    const int limit = IOFILES::SettingsState().GeneralPreferences.MaxDataPointsInTables + 2;
     std::string line;
     for (int read = 0; read < limit && std::getline(in, line); ++read) {
         if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -1,5 +1,6 @@
 // The Data Format and New Scale Table windows as the imports and the cost database show them.
 #include "ui/common/DataFormatForm.h"
+#include "files/settings/SettingsState.h"
 #include "ui/common/ScaleTableForm.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +15,7 @@ namespace {
 
 class DataFormatWindow : public ::testing::Test {
 protected:
-    void TearDown() override { IOFILES::GeneralPreferences = GeneralPreferencesRecord{}; }
+    void TearDown() override { IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{}; }
     std::string fileOfLines(int count) {
         const std::string path = (temp.path() / ("lines" + std::to_string(count) + ".txt")).string();
         std::ofstream out(path, std::ios::binary);
@@ -26,7 +27,7 @@ protected:
 };
 
 TEST_F(DataFormatWindow, TheListShowsTheFileUpToTwoLinesBeyondTheTableLimit) {
-    IOFILES::GeneralPreferences.MaxDataPointsInTables = 50;
+    IOFILES::SettingsState().GeneralPreferences.MaxDataPointsInTables = 50;
     const struct {
         int lines;
         int shown;

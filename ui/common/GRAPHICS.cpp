@@ -1,6 +1,7 @@
 #include "ui/common/GRAPHICS.h"
 
 #include "foundation/CRawDataSet.h"
+#include "ui/common/CommonState.h"
 
 #include <cmath>
 
@@ -148,6 +149,11 @@ void GRAPHICS::BuildProfileParameterTable() {
         {"Viscosity", 59, 60},
         {"Volumetric Flow Rate", 1, 2},
     };
-    for (int16_t i = 0; i < kNumProfileParameters; ++i) ProfileParameters[static_cast<size_t>(i)] = kTable[i];
-    NumProfileParameters = kNumProfileParameters;
+    for (int16_t i = 0; i < kNumProfileParameters; ++i) CommonDialogsState().ProfileParameters[static_cast<size_t>(i)] = kTable[i];
+    CommonDialogsState().NumProfileParameters = kNumProfileParameters;
+}
+
+CommonDialogsModuleState& CommonDialogsState() {
+    static CommonDialogsModuleState state;
+    return state;
 }

@@ -42,9 +42,6 @@ struct ProfileParameter {
     int16_t AtOutlet = 0;
 };
 inline constexpr int16_t kNumProfileParameters = 22;
-// The table the graph-data selection reads; empty until BuildProfileParameterTable runs.
-inline int16_t NumProfileParameters = 0;
-inline std::array<ProfileParameter, kNumProfileParameters> ProfileParameters{};
 void BuildProfileParameterTable();
 
 }  // namespace GRAPHICS

@@ -2,6 +2,7 @@
 
 #include "foundation/CRawDataSet.h"
 #include "testsupport/TempFolder.h"
+#include "ui/common/CommonState.h"
 
 #include <gtest/gtest.h>
 
@@ -118,9 +119,9 @@ TEST(GRAPHICS, TablePointsOverACurveAreWrittenToAPicture) {
 }
 
 TEST(GRAPHICS, ProfileParameterTableNamesEachQuantityWithItsAlongPipeAndOutletParameters) {
-    GRAPHICS::NumProfileParameters = 0;
+    CommonDialogsState().NumProfileParameters = 0;
     GRAPHICS::BuildProfileParameterTable();
-    ASSERT_EQ(GRAPHICS::NumProfileParameters, 22);
+    ASSERT_EQ(CommonDialogsState().NumProfileParameters, 22);
     const struct {
         int index;
         const char* name;
@@ -130,13 +131,13 @@ TEST(GRAPHICS, ProfileParameterTableNamesEachQuantityWithItsAlongPipeAndOutletPa
                 {10, "Mass Flow Rate", 4, 4},              {12, "Pressure Static", 8, 9},
                 {17, "Temperature Wall", 71, 72},          {21, "Volumetric Flow Rate", 1, 2}};
     for (const auto& r : rows) {
-        const GRAPHICS::ProfileParameter& p = GRAPHICS::ProfileParameters[static_cast<size_t>(r.index)];
+        const GRAPHICS::ProfileParameter& p = CommonDialogsState().ProfileParameters[static_cast<size_t>(r.index)];
         EXPECT_EQ(p.Name, r.name);
         EXPECT_EQ(p.AlongPipe, r.along) << r.name;
         EXPECT_EQ(p.AtOutlet, r.outlet) << r.name;
     }
     // The selection lists the names in the table's order, which is alphabetical.
-    for (int i = 1; i < GRAPHICS::NumProfileParameters; ++i)
-        EXPECT_LT(GRAPHICS::ProfileParameters[static_cast<size_t>(i - 1)].Name,
-                  GRAPHICS::ProfileParameters[static_cast<size_t>(i)].Name);
+    for (int i = 1; i < CommonDialogsState().NumProfileParameters; ++i)
+        EXPECT_LT(CommonDialogsState().ProfileParameters[static_cast<size_t>(i - 1)].Name,
+                  CommonDialogsState().ProfileParameters[static_cast<size_t>(i)].Name);
 }

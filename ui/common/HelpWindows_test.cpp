@@ -1,5 +1,6 @@
 // The About, contact information and tip of the day windows, in a program folder of the test's own.
 #include "ui/common/AboutForm.h"
+#include "files/settings/SettingsState.h"
 #include "ui/common/SupportForm.h"
 #include "ui/common/TipForm.h"
 
@@ -22,11 +23,11 @@ protected:
     void SetUp() override {
         Version::SetVersionInfo();
         platform::system::setProgramFolder(folder.path().string());
-        savedTipAtStartUp = IOFILES::GeneralPreferences.TipAtStartUp;
+        savedTipAtStartUp = IOFILES::SettingsState().GeneralPreferences.TipAtStartUp;
     }
     void TearDown() override {
         platform::system::resetProgramFolder();
-        IOFILES::GeneralPreferences.TipAtStartUp = savedTipAtStartUp;
+        IOFILES::SettingsState().GeneralPreferences.TipAtStartUp = savedTipAtStartUp;
     }
     testsupport::TempFolder folder;
     int16_t savedTipAtStartUp = -1;
@@ -173,7 +174,7 @@ TEST_F(HelpWindows, TipBoxFollowsThePreferenceAndOkStoresIt) {
         bool message;
     };
     for (const Case& c : {Case{true, true, true}, Case{true, false, false}, Case{false, true, false}}) {
-        IOFILES::GeneralPreferences.TipAtStartUp = -1;
+        IOFILES::SettingsState().GeneralPreferences.TipAtStartUp = -1;
         TestScript script;
         script.onModal<TipForm>([&](TipForm& form) {
             EXPECT_EQ(form.chkLoadTipsAtStartup.value(), vbChecked);
@@ -189,7 +190,7 @@ TEST_F(HelpWindows, TipBoxFollowsThePreferenceAndOkStoresIt) {
             form.Show(vbModal);
         }
         EXPECT_FALSE(form.isLoaded());
-        EXPECT_EQ(IOFILES::GeneralPreferences.TipAtStartUp, c.untick ? 0 : -1);
+        EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.TipAtStartUp, c.untick ? 0 : -1);
         EXPECT_EQ(script.messages().size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(script.messages()[0].title, Version::AppTitle);

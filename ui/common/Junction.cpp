@@ -1,5 +1,6 @@
 #include "ui/common/Junction.h"
 
+#include "files/settings/SettingsState.h"
 #include "ui/common/DataFileLines.h"
 
 #include "files/settings/OptionSections.h"
@@ -191,7 +192,7 @@ int IconSizePercentToIndex(int percent) {
 
 int32_t GetHighlightBackColor() { return 0xFFFF00; }
 
-bool IsPreferenceFlagOff() { return !IOFILES::HighlightPrefs.Highlight; }
+bool IsPreferenceFlagOff() { return !IOFILES::SettingsState().HighlightPrefs.Highlight; }
 
 std::string CurveEquationText(int16_t flowOption, int16_t pressureOption, int16_t fitType, int16_t order) {
     static const char* const kFlow[] = {"Q", "m'", "V", "Re"};

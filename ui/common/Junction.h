@@ -121,11 +121,6 @@ void ValidateInitialTemperatureText(JunctionDialog& dialog, bool& failed);
 
 // --- common data ---
 
-// Raised by the apply step when something a junction's workspace label or icon shows changed; read by the
-// after-edit step of the same OK.
-inline bool LabelsChanged = false;
-// While set, loading the common data leaves the dialog's current tab.
-inline bool KeepSpecsTab = false;
 
 void LoadJctDialogCommonData(JunctionDialog& dialog);
 void ApplyJctDialogCommonData(JunctionDialog& dialog);

@@ -1,6 +1,7 @@
 // The curve tab of the junction dialogs.
 #include "ui/common/Junction.h"
 
+#include "files/settings/SettingsState.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionCurveTitles.h"
 
@@ -109,9 +110,9 @@ TEST_F(CurveDisplay, PressureRatioAndReynoldsTitles) {
 }
 
 TEST(JunctionGraphDefaults, ALiveGraphTakesThePreferredPaletteAndBackground) {
-    const GraphPreferencesRecord saved = GraphPreferences;
-    GraphPreferences.Palette = 3;
-    GraphPreferences.BackgroundColor = 7;
+    const GraphPreferencesRecord saved = IOFILES::SettingsState().GraphPreferences;
+    IOFILES::SettingsState().GraphPreferences.Palette = 3;
+    IOFILES::SettingsState().GraphPreferences.BackgroundColor = 7;
     CurveDialog dialog;
     dialog.Load();
     Junction::ApplyCurveGraphDefaults(dialog.GRA_Curve);
@@ -120,16 +121,16 @@ TEST(JunctionGraphDefaults, ALiveGraphTakesThePreferredPaletteAndBackground) {
     // Drawn once with the new look, then left cleared for the dialog's own data.
     EXPECT_EQ(dialog.GRA_Curve.DrawMode(), 1);
     dialog.Unload();
-    GraphPreferences = saved;
+    IOFILES::SettingsState().GraphPreferences = saved;
 }
 
 TEST(JunctionHighlightOption, IsTheMainWindowsHighlightSwitch) {
-    const HighlightRecord saved = IOFILES::HighlightPrefs;
-    IOFILES::HighlightPrefs.Highlight = true;
+    const HighlightRecord saved = IOFILES::SettingsState().HighlightPrefs;
+    IOFILES::SettingsState().HighlightPrefs.Highlight = true;
     EXPECT_FALSE(Junction::IsPreferenceFlagOff());
-    IOFILES::HighlightPrefs.Highlight = false;
+    IOFILES::SettingsState().HighlightPrefs.Highlight = false;
     EXPECT_TRUE(Junction::IsPreferenceFlagOff());
-    IOFILES::HighlightPrefs = saved;
+    IOFILES::SettingsState().HighlightPrefs = saved;
 }
 
 }  // namespace jcv

@@ -1,6 +1,7 @@
 // The shared junction-dialog code on a small dialog that holds the common controls.
 #include "ui/common/Junction.h"
 
+#include "ui/common/CommonState.h"
 #include "ui/common/DialogLinks.h"
 
 #include "model/junctions/CCustomJct.h"
@@ -309,7 +310,7 @@ TEST_F(JctDialogCode, LoadAndApplyRoundTripKeepsTheCommonData) {
         const std::string before = dialog->FormJctObj->BuildData(false);
         Junction::ApplyJctDialogCommonData(*dialog);
         EXPECT_EQ(dialog->FormJctObj->BuildData(false), before) << usage;
-        EXPECT_FALSE(Junction::LabelsChanged) << usage;
+        EXPECT_FALSE(CommonDialogsState().LabelsChanged) << usage;
     }
 }
 
@@ -360,7 +361,7 @@ TEST_F(JctDialogCode, SpecialConditionCodesAndTheirClearing) {
         dialog->OPT_SpecialCondition[1].setValue(true);
         Junction::ApplyJctDialogCommonData(*dialog);
         EXPECT_EQ(dialog->FormJctObj->SpecialCondition(), code);
-        EXPECT_TRUE(Junction::LabelsChanged);
+        EXPECT_TRUE(CommonDialogsState().LabelsChanged);
     }
     EXPECT_EQ(shell.cleared, 2);
 }
@@ -508,7 +509,7 @@ TEST_F(JctDialogCode, ANewNumberRenamesAndRedrawsTheLabel) {
     dialog->TXT_JctNumber.setText("6");
     Junction::ApplyJctDialogCommonData(*dialog);
     EXPECT_EQ(dialog->FormJctObj->Number(), 6);
-    EXPECT_TRUE(Junction::LabelsChanged);
+    EXPECT_TRUE(CommonDialogsState().LabelsChanged);
     Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2);
     Junction::UpdateJctAfterEdit(1);
     EXPECT_EQ(workspace.labels, std::vector<int16_t>{1});

@@ -2,6 +2,7 @@
 // after OK, the tab markers, the cost information list, stepping by number and the connected-pipe labels.
 #include "ui/common/Junction.h"
 
+#include "ui/common/CommonState.h"
 #include "ui/common/DialogLinks.h"
 
 #include "files/OutputControl.h"
@@ -164,11 +165,11 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
         notes->setText(CommonStrings::DecodeLineBreaks(j.Notes, placeholder));
         if (tabs) UpdateNotesTabIcon(*tabs, notes->text());
     }
-    if (tabs && !KeepSpecsTab) tabs->setTab(0);
+    if (tabs && !CommonDialogsState().KeepSpecsTab) tabs->setTab(0);
 }
 
 void ApplyJctDialogCommonData(JunctionDialog& dialog) {
-    LabelsChanged = false;
+    CommonDialogsState().LabelsChanged = false;
     if (!dialog.FormJctObj) return;
     Form& form = dialog.DialogForm();
     CJctCommon& j = *dialog.FormJctObj;
@@ -179,7 +180,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
         if (entered != j.Number()) {
             OUTPUT::RenumberDeltaObject(j.Number(), entered);
             j.Number(entered);
-            LabelsChanged = true;
+            CommonDialogsState().LabelsChanged = true;
         }
     }
 
@@ -194,7 +195,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
                 showName->setValue(platform::ui::vbChecked);
         }
         j.Name(name->text());
-        LabelsChanged = true;
+        CommonDialogsState().LabelsChanged = true;
     }
 
     j.SecondElevationUsed = false;
@@ -249,7 +250,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     if (showNumber || showName) {
         const int16_t display = static_cast<int16_t>((showNumber && showNumber->value() == platform::ui::vbChecked ? 1 : 0) +
                                                      (showName && showName->value() == platform::ui::vbChecked ? 2 : 0));
-        if (display != j.ShowNameNum) LabelsChanged = true;
+        if (display != j.ShowNameNum) CommonDialogsState().LabelsChanged = true;
         j.ShowNameNum = display;
     }
 
@@ -258,7 +259,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
         if (defaultSize->value() == platform::ui::vbChecked) size = -1;
         else if (defaultSize->value() == platform::ui::vbUnchecked)
             if (auto* sizes = named<ComboBox>(form, "CMB_IconSize")) size = static_cast<float>(sizes->listIndex());
-        if (size != j.ImageSize()) LabelsChanged = true;
+        if (size != j.ImageSize()) CommonDialogsState().LabelsChanged = true;
         j.ImageSize(size);
     }
 
@@ -294,7 +295,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
 
     if (specialChanged) {
         DialogLinks::shell().ClearResultsAfterChange();
-        LabelsChanged = true;
+        CommonDialogsState().LabelsChanged = true;
     }
 }
 
@@ -308,7 +309,7 @@ void UpdateJctAfterEdit(int16_t jctIndex) {
     if (CommonStrings::IsStringDefined(j->RawDataFileName)) j->UpdateRawDataRefs();
     const bool defined = j->IsJctDefined(false, true) != 0;
     DialogLinks::shell().MarkModelChanged(defined);
-    if (LabelsChanged) {
+    if (CommonDialogsState().LabelsChanged) {
         j->UpdateJctLabel(false);
         DialogLinks::workspace().JctLabelsChanged(jctIndex);
     }

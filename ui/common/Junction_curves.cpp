@@ -2,6 +2,7 @@
 // standard look of curve graphs.
 #include "ui/common/Junction.h"
 
+#include "files/settings/SettingsState.h"
 #include "ui/common/GRAPHICS.h"
 
 #include "files/settings/PreferenceGroups.h"
@@ -140,8 +141,8 @@ void MarkConstantsGridListCells(platform::ui::Grid& grid) {
 }
 
 void ApplyCurveGraphDefaults(platform::graph::GraphControl& graph) {
-    graph.Palette = GraphPreferences.Palette;
-    graph.Background = GraphPreferences.BackgroundColor;
+    graph.Palette = IOFILES::SettingsState().GraphPreferences.Palette;
+    graph.Background = IOFILES::SettingsState().GraphPreferences.BackgroundColor;
     graph.DrawMode(2);
     graph.DrawMode(1);
 }
@@ -154,9 +155,9 @@ void ApplyCurveGraphSeriesStyles(platform::graph::GraphControl& graph, int16_t f
     for (int set = first; set <= graph.NumSets(); ++set) {
         graph.ThisSet(set);
         const size_t at = static_cast<size_t>(set);
-        const bool stored = set <= 10 && GraphPreferences.GraphLineThickness[at] > 0;
-        graph.ColorData(stored ? GraphPreferences.GraphLineColor[at] : kColours[(set - 1) % 10]);
-        graph.ThickData(stored ? GraphPreferences.GraphLineThickness[at] : 1);
+        const bool stored = set <= 10 && IOFILES::SettingsState().GraphPreferences.GraphLineThickness[at] > 0;
+        graph.ColorData(stored ? IOFILES::SettingsState().GraphPreferences.GraphLineColor[at] : kColours[(set - 1) % 10]);
+        graph.ThickData(stored ? IOFILES::SettingsState().GraphPreferences.GraphLineThickness[at] : 1);
     }
     graph.NumPoints(points);
 }

@@ -2,6 +2,7 @@
 #include "ui/common/ModelChange.h"
 
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "ui/common/DialogLinks.h"
 
 namespace COMPDATA {
@@ -22,7 +23,7 @@ void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled, ResultsAft
         }
         shell.ClearResultsAfterChange();
     }
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     if (resetCheckList) shell.SetCheckListStatus(kDefineAllItem, false);
     shell.SetModelDataRefreshPending();
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "ui/common/DialogLinks.h"
 
 namespace model_change_test {
@@ -28,8 +29,8 @@ public:
 
 class ModelChange : public ::testing::Test {
 protected:
-    ModelChange() { DIALOG::ModelSavedFlag = -1; }
-    ~ModelChange() override { DIALOG::ModelSavedFlag = -1; }
+    ModelChange() { Document().ModelSavedFlag = -1; }
+    ~ModelChange() override { Document().ModelSavedFlag = -1; }
     RecordingShell shell;
     Link<DialogLinks::Shell>::Scoped link{&shell};
 };
@@ -37,7 +38,7 @@ protected:
 TEST_F(ModelChange, ClearsWithoutAskingMarksUnsavedAndResetsTheCheckListWhenAsked) {
     COMPDATA::MarkModelChanged(true);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"clear", "check list 3 open", "model data refresh"}));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     shell.calls.clear();
     COMPDATA::MarkModelChanged(false);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"clear", "model data refresh"}));
@@ -49,26 +50,26 @@ TEST_F(ModelChange, ACancelledQuestionChangesNothing) {
     COMPDATA::MarkModelChanged(true, true, cancelled);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"confirm"}));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
     shell.confirmAnswer = 0;
     shell.calls.clear();
     COMPDATA::MarkModelChanged(false, true, cancelled);
     EXPECT_FALSE(cancelled);
     // Going on after the question clears the stale results.
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"confirm", "clear", "model data refresh"}));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(ModelChange, ResultsKeptByTheCallerAreNeitherAskedAboutNorCleared) {
     for (bool ask : {false, true}) {
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         shell.calls.clear();
         shell.confirmAnswer = -1;
         bool cancelled = true;
         COMPDATA::MarkModelChanged(false, ask, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
         EXPECT_FALSE(cancelled);
         EXPECT_EQ(shell.calls, (std::vector<std::string>{"model data refresh"})) << ask;
-        EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+        EXPECT_EQ(Document().ModelSavedFlag, 0);
     }
 }
 

@@ -2,6 +2,7 @@
 #include "ui/common/TipForm.h"
 
 #include "files/settings/GeneralPreferences.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/TipsFile.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
@@ -40,7 +41,7 @@ TipForm::TipForm() : Form("TipForm", "Tip of the Day") {
 void TipForm::Form_Load() {
     tipsFile_ = IOFILES::FindTipsFile();
     if (tipsFile_.empty()) return;
-    CommonControls::SetCheckBoxFromBool(chkLoadTipsAtStartup, IOFILES::GeneralPreferences.TipAtStartUp != 0);
+    CommonControls::SetCheckBoxFromBool(chkLoadTipsAtStartup, IOFILES::SettingsState().GeneralPreferences.TipAtStartUp != 0);
     IMG_AppIcon.setPicture(std::to_string(Version::GetImageResourceId(1)));
     platform::Randomize();
     LoadTips();
@@ -79,6 +80,6 @@ void TipForm::cmdOK_Click() {
         platform::MsgBox("The Tip of the Day feature can be enabled again in the General Preferences window.",
                          platform::vbInformation, Version::AppTitle);
     }
-    IOFILES::GeneralPreferences.TipAtStartUp = showAtStartup ? -1 : 0;
+    IOFILES::SettingsState().GeneralPreferences.TipAtStartUp = showAtStartup ? -1 : 0;
     Unload();
 }

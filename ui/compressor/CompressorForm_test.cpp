@@ -1,5 +1,6 @@
 #include "ui/compressor/CompressorForm.h"
 
+#include "files/settings/SettingsState.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/pipes/OptimizationObjectiveLink.h"
@@ -34,12 +35,12 @@ protected:
         model = placed(5, 1);
         NumJcts = 1;
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        IOFILES::HighlightPrefs = HighlightRecord{};
-        IOFILES::HighlightPrefs.Highlight = false;
+        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         ButtonFlashPrefs = ButtonFlashPreferences{};
     }
 
-    ~CompressorFormTest() override { IOFILES::HighlightPrefs = HighlightRecord{}; }
+    ~CompressorFormTest() override { IOFILES::SettingsState().HighlightPrefs = HighlightRecord{}; }
 
     CJctCompressor& modelCompressor() { return compressorOf(*model); }
 
@@ -610,7 +611,7 @@ namespace {
 
 TEST_F(CompressorFormTest, F2PaintsTheRequiredFieldsOfTheCurrentChoices) {
     constexpr int32_t kLit = 0xFFFF00;
-    IOFILES::HighlightPrefs.Highlight = true;
+    IOFILES::SettingsState().HighlightPrefs.Highlight = true;
     open();
     EXPECT_TRUE(form->HighlightOn());
     EXPECT_EQ(form->CMB_PumpConfig[0].backColor(), kLit);
@@ -633,7 +634,7 @@ TEST_F(CompressorFormTest, F2PaintsTheRequiredFieldsOfTheCurrentChoices) {
     EXPECT_EQ(form->LBL_ConnectedPipe[0].backColor(), vbButtonFace);
 
     // Off by preference: nothing is painted until F2.
-    IOFILES::HighlightPrefs.Highlight = false;
+    IOFILES::SettingsState().HighlightPrefs.Highlight = false;
     open();
     EXPECT_FALSE(form->HighlightOn());
     EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);

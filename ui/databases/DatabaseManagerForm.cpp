@@ -11,6 +11,7 @@
 #include "files/databases/Databases.h"
 #include "files/databases/PreferenceDatabases.h"
 #include "files/settings/GeneralPreferences.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -240,7 +241,7 @@ void DatabaseManagerForm::Form_Load() {
     for (int t = 0; t < 4; ++t) FRM_TabFolder[t].setEnabled(t == 0);
     ConnectionsChanged = false;
     screen().setMousePointer(vbDefault);
-    if (DatabaseWindows::surroundings().HasOutputResults() && IOFILES::GeneralPreferences.ConfirmClear != 0)
+    if (DatabaseWindows::surroundings().HasOutputResults() && IOFILES::SettingsState().GeneralPreferences.ConfirmClear != 0)
         information("If you make any changes to the Database Manager then the Output window results will be cleared.");
 }
 

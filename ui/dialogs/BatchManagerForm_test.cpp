@@ -1,6 +1,7 @@
 #include "ui/dialogs/BatchManagerForm.h"
 
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/ui/TestScript.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunBatch.h"
@@ -41,11 +42,11 @@ public:
     std::vector<std::string> opened, scenarios;
     bool OpenStartupProject(const std::string& path) override {
         opened.push_back(path);
-        ModelPathName = path;
+        Document().ModelFilePath = path;
         return true;
     }
     bool ModelReady() override { return true; }
-    std::string ModelName() override { return ModelPathName.empty() ? "model.svx" : ModelPathName; }
+    std::string ModelName() override { return Document().ModelFilePath.empty() ? "model.svx" : Document().ModelFilePath; }
     void NewUntitledModel() override {}
     void ClearBatchFlags() override {}
     bool LoadScenario(const std::string& pathName) override {
@@ -67,7 +68,7 @@ protected:
     }
     void TearDown() override {
         fs::current_path(previousFolder_);
-        ModelPathName.clear();
+        Document().ModelFilePath.clear();
         SOLVMOD::Info::Recorded().clear();
     }
     std::vector<std::string> listed(const BatchManagerForm& form) const {

@@ -1,6 +1,7 @@
 // File, font and print dialogs.
 #include "ui/filedialogs/FileDialogs.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "platform/LineReading.h"
 #include "platform/ui/HourglassPointer.h"
 
@@ -108,6 +109,11 @@ bool parseValues(const std::string& line, std::vector<double>& values) {
 
 namespace DIALOG {
 
+FileDialogsModuleState& FileDialogsState() {
+    static FileDialogsModuleState state;
+    return state;
+}
+
 CommonDialog& CommonDialogControl() {
     if (auto* shell = Link<DialogLinks::Shell>::get())
         if (CommonDialog* dialog = shell->CMDialog()) return *dialog;
@@ -134,8 +140,8 @@ void ShowOutputFileDialog() {
     const std::string extension = modelData ? "inp" : "dat";
     const std::string kind = modelData ? " Input (*." : " Output (*.";
     // A model saved under the model extension offers its own name with the text file's extension.
-    const std::string initialName = endsWithIgnoringCase(ModelName, ".svx")
-                                        ? ModelName.substr(0, ModelName.size() - 4) + "." + extension
+    const std::string initialName = endsWithIgnoringCase(Document().ModelName, ".svx")
+                                        ? Document().ModelName.substr(0, Document().ModelName.size() - 4) + "." + extension
                                         : "*." + extension;
     const std::string path =
         askFile({true, modelData ? "Save Model Data As" : "Save Output As",
@@ -143,7 +149,7 @@ void ShowOutputFileDialog() {
                  modelData ? 601 : 573, &kSavingError});
     if (path.empty()) return;
     if (active == PrimaryWindow::Output) {
-        OutputFilePath = path;
+        FileDialogsState().OutputFilePath = path;
         if (ScenarioManager && ScenarioManager->ActiveScenario())
             ScenarioManager->ActiveScenario()->ScenarioOutputFileName(std::filesystem::path(path).filename().string());
     }
@@ -153,11 +159,11 @@ void ShowOutputFileDialog() {
 void SaveOutputToLastFile() {
     WindowTextFiles* windows = Link<WindowTextFiles>::get();
     if (windows == nullptr) return;
-    if (OutputFilePath.empty()) {
+    if (FileDialogsState().OutputFilePath.empty()) {
         ShowOutputFileDialog();
         return;
     }
-    saveWindowText(*windows, OutputFilePath, PrimaryWindow::Output);
+    saveWindowText(*windows, FileDialogsState().OutputFilePath, PrimaryWindow::Output);
 }
 
 // --- graphs ---

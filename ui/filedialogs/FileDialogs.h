@@ -84,8 +84,13 @@ public:
 
 namespace DIALOG {
 
-// The text file the output was saved to last; to be emptied when another model is opened.
-inline std::string OutputFilePath;
+// The file dialogs' module state.
+struct FileDialogsModuleState {
+    // The text file the output was saved to last; a new document has none.
+    std::string OutputFilePath;
+};
+FileDialogsModuleState& FileDialogsState();
+
 
 // The main window's common dialog, or one of this module's own when there is no main window.
 platform::ui::CommonDialog& CommonDialogControl();

@@ -9,6 +9,7 @@
 
 #include "files/ModelFile.h"
 #include "files/ScenarioTestFixture.h"
+#include "foundation/ModelDocument.h"
 #include "ui/common/CommonDialogErrors.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
@@ -305,12 +306,12 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        DIALOG::OutputFilePath.clear();
-        DIALOG::ModelName = "Plant.svx";
+        DIALOG::FileDialogsState().OutputFilePath.clear();
+        Document().ModelName = "Plant.svx";
     }
     void TearDown() override {
-        DIALOG::OutputFilePath.clear();
-        DIALOG::ModelName = "Untitled";
+        DIALOG::FileDialogsState().OutputFilePath.clear();
+        Document().ModelName = "Untitled";
         ScenarioTest::TearDown();
     }
     testsupport::TempFolder folder;
@@ -344,17 +345,17 @@ TEST_F(WindowTexts, ModelDataIsOfferedUnderTheModelsNameAndNotRememberedAsOutput
     EXPECT_EQ(offered->request.flags, 2070);
     ASSERT_EQ(windows.saved.size(), 1u);
     EXPECT_EQ(windows.saved[0].second, PrimaryWindow::ModelData);
-    EXPECT_TRUE(DIALOG::OutputFilePath.empty());
+    EXPECT_TRUE(DIALOG::FileDialogsState().OutputFilePath.empty());
 }
 
 TEST_F(WindowTexts, OutputGoesToTheChosenFileAndLaterStraightToTheSameFile) {
-    DIALOG::ModelName = "Untitled";
+    Document().ModelName = "Untitled";
     TestScript script;
     const std::string path = (folder / "Run 1.dat").string();
     script.expectFileDialog("Save Output As").choose(path);
     DIALOG::SaveOutputToLastFile();
     EXPECT_EQ(DIALOG::CommonDialogControl().Filter, "Corvane Stravo Output (*.dat)|*.dat");
-    EXPECT_EQ(DIALOG::OutputFilePath, path);
+    EXPECT_EQ(DIALOG::FileDialogsState().OutputFilePath, path);
     EXPECT_EQ(manager().ActiveScenario()->ScenarioOutputFileName(), "Run 1.dat");
     DIALOG::SaveOutputToLastFile();
     ASSERT_EQ(windows.saved.size(), 2u);

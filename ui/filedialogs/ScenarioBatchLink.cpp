@@ -3,6 +3,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "ui/filedialogs/ScenarioMgrForm.h"
 #include "ui/filedialogs/SelectScenarioForm.h"
 #include "platform/ui/Form.h"
@@ -47,7 +48,7 @@ void ScenarioBatchLink::ReloadScenario(const std::string& pathName) {
     ScenarioManager->LoadNewScenario(path, false);
 }
 
-std::string ScenarioBatchLink::ModelName() { return DIALOG::ModelName; }
+std::string ScenarioBatchLink::ModelName() { return Document().ModelName; }
 
 bool ScenarioBatchLink::SaveModelAs() {
     int16_t flag = 0;

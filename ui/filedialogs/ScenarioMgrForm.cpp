@@ -1,5 +1,6 @@
 // The scenario manager window.
 #include "ui/filedialogs/ScenarioMgrForm.h"
+#include "foundation/ModelDocument.h"
 #include "platform/ui/HourglassPointer.h"
 
 #include <fstream>
@@ -262,7 +263,7 @@ void ScenarioMgrForm::TVW_Scenarios_KeyDown(EventArgs& e) {
     const int node = TVW_Scenarios.selectedItem();
     if (node < 1) return;
     std::string text = TVW_Scenarios.fullPath(node);
-    if ((e.shift & vbShiftMask) != 0) text = DIALOG::ModelName + " :: " + text;
+    if ((e.shift & vbShiftMask) != 0) text = Document().ModelName + " :: " + text;
     platform::system::clipboard().Clear();
     platform::system::clipboard().SetText(text);
 }
@@ -317,7 +318,7 @@ void ScenarioMgrForm::BTN_NewScenario_Click() {
     if (m.AddScenario(name, newPath, parentPath, "", false, false) != 0) return;
     const int16_t childIndex = m.GetScenarioIndex(newPath);
     if (childIndex == 0) return;
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 
     auto* around = Link<ScenarioManagerSurroundings>::get();
     if (around) around->ClearVisualReport();
@@ -376,7 +377,7 @@ void ScenarioMgrForm::RenameSelectedScenario() {
     const std::string name = TextBasics::trimmed(names.TXT_Name.text());
     names.Unload();
     const int16_t current = m.GetScenarioIndex(currentPath_);
-    if (m.RenameScenario(index, name, true, false) == 0) DIALOG::ModelSavedFlag = 0;
+    if (m.RenameScenario(index, name, true, false) == 0) Document().ModelSavedFlag = 0;
     followCurrentScenario(current);
     selectedPath_ = m.Scenario(index)->FullPath;
     FillScenarioTree();
@@ -392,7 +393,7 @@ void ScenarioMgrForm::TVW_Scenarios_AfterLabelEdit(EventArgs& e) {
         e.cancel = true;
         return;
     }
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     e.text = name;
     followCurrentScenario(current);
     selectedPath_ = m.CurrentPathName();
@@ -414,7 +415,7 @@ void ScenarioMgrForm::DeleteSelectedScenario() {
         return;
     const std::string deletedPath = m.Scenario(index)->FullPath;
     DeleteScenarioBranch(deletedPath);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     if (deletedPath == selectedPath_) selectedPath_ = currentPath_;
     if (deletedPath == currentPath_ || m.GetScenarioIndex(currentPath_) == 0) {
         std::string basePath = m.Scenario(1)->FullPath;
@@ -452,7 +453,7 @@ void ScenarioMgrForm::CloneSelectedScenario(bool includeChildren) {
         HourglassPointer hourglass;
         cloneIndex = m.CloneScenario(index, m.Scenario(index)->Parent, includeChildren, "");
     }
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     if (const CScenario* clone = m.Scenario(cloneIndex)) selectedPath_ = clone->FullPath;
     FillScenarioTree();
 }
@@ -468,7 +469,7 @@ void ScenarioMgrForm::PromoteSelectedScenario() {
     const int16_t current = m.GetScenarioIndex(currentPath_);
     m.PromoteChild(index, true);
     followCurrentScenario(current);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     if (const int16_t current = m.GetScenarioIndex(m.CurrentPathName()); current != 0) m.BuildParentData(current, false);
     selectedPath_ = promoted->FullPath;
     FillScenarioTree();
@@ -486,7 +487,7 @@ void ScenarioMgrForm::BTN_MoveScenario_Click(int index) {
     const int16_t neighbourIndex = m.GetScenarioIndex(TVW_Scenarios.node(neighbour).key);
     if (neighbourIndex == 0) return;
     m.SwitchScenarioOrder(scenarioIndex, neighbourIndex);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     selectedPath_ = m.Scenario(neighbourIndex)->FullPath;
     FillScenarioTree();
 }
@@ -574,7 +575,7 @@ void ScenarioMgrForm::storeNotes() {
     CScenario* scenario = manager().Scenario(index);
     if (scenario->Notes == notes) return;
     scenario->Notes = notes;
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 }
 
 void ScenarioMgrForm::TXT_Notes_LostFocus() { storeNotes(); }

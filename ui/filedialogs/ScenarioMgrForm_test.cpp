@@ -10,6 +10,7 @@
 #include "files/ScenarioTestFixture.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/HtmlHelp.h"
@@ -30,8 +31,8 @@ protected:
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
         BatchMode = false;
-        DIALOG::ModelName = "Untitled";
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelName = "Untitled";
+        Document().ModelSavedFlag = -1;
         // Loading a scenario converts its time settings; the program's defaults always name a unit.
         for (TransientControlRecord* r : {&TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
@@ -135,7 +136,7 @@ TEST_F(ScenarioWindow, CreateChildAddsATrimmedNamedChildThatCopiesItsParentWitho
     EXPECT_EQ(form->SelectedPath(), kBase + "/Case A");
     EXPECT_EQ(form->TVW_Scenarios.fullPath(form->TVW_Scenarios.selectedItem()), kBase + "/Case A");
     EXPECT_EQ(manager().CurrentPathName(), kBase);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 
     // A cancelled name dialog adds nothing.
     script.onModal<NameForm>([](NameForm& names) { names.BTN_Cancel.user().click(); });
@@ -198,7 +199,7 @@ TEST_F(ScenarioWindow, ASiblingsNameIsRefusedAndTheSameNameUnderAnotherParentAcc
 
 TEST_F(ScenarioWindow, DeletingAnAncestorOfTheCurrentScenarioDeletesItsResultsFilesAndLoadsTheBase) {
     testsupport::TempFolder folder;
-    DIALOG::ModelFilePath = (folder / "model.svx").string();
+    Document().ModelFilePath = (folder / "model.svx").string();
     const int16_t a = addChild(kBase, "A");
     const int16_t a1 = addChild(kBase + "/A", "A1");
     addChild(kBase, "B");
@@ -227,7 +228,7 @@ TEST_F(ScenarioWindow, DeletingAnAncestorOfTheCurrentScenarioDeletesItsResultsFi
     EXPECT_EQ(manager().CurrentPathName(), kBase);
     EXPECT_EQ(form->LBL_CurrentScenario.caption(), kBase);
     EXPECT_EQ(form->SelectedPath(), kBase);
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(ScenarioWindow, CloseAfterADeletionLoadsTheSelectedScenarioAndOtherwiseLoadsNothing) {
@@ -317,7 +318,7 @@ TEST_F(ScenarioWindow, NotesKeepLineBreaksAsCharacter21AndShowThemAsCrLf) {
     form->TXT_Notes.setText("first\r\nsecond\nthird");
     select(kBase);
     EXPECT_EQ(scenario(kBase + "/A").Notes, "first\x15second\x15third");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     select(kBase + "/A");
     EXPECT_EQ(form->TXT_Notes.text(), "first\r\nsecond\r\nthird");
     form->BTN_ClearNotes.user().click();
@@ -367,7 +368,7 @@ TEST_F(ScenarioWindow, PromoteMakesTheScenarioASiblingOfItsParentOnlyWhenConfirm
 
 TEST_F(ScenarioWindow, ANewChildGetsItsOwnCopyOfItsParentsCostKnowledgeFile) {
     testsupport::TempFolder folder;
-    DIALOG::ModelFilePath = (folder / "Plant.svx").string();
+    Document().ModelFilePath = (folder / "Plant.svx").string();
     const int16_t a = addChild(kBase, "A");
     const int16_t b = addChild(kBase, "B");
     folder.write("a.kbc", "knowledge");
@@ -385,7 +386,7 @@ TEST_F(ScenarioWindow, ANewChildGetsItsOwnCopyOfItsParentsCostKnowledgeFile) {
     EXPECT_NE(fromA.KBaseOutputFileName(), "a.kbc");
     EXPECT_EQ(testsupport::readWholeFile(fromA.KBaseOutputFileNameFullPath()), "knowledge");
     EXPECT_EQ(scenario(kBase + "/B/Child").KBaseOutputFileName(), "None");
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(ScenarioWindow, RenamingTheCurrentScenarioKeepsItCurrentThroughALaterDeletion) {

@@ -1,5 +1,6 @@
 // Superfile writing and extraction.
 #include "ui/filedialogs/Superfile.h"
+#include "foundation/ModelDocument.h"
 #include "platform/LineReading.h"
 #include "platform/ui/HourglassPointer.h"
 
@@ -471,7 +472,7 @@ void CreateSuperfile() {
     }
     const std::string path = dialog->FileName;
     const std::string modelName =
-        ModelName == "Untitled" ? fs::path(path).filename().replace_extension(".svx").string() : ModelName;
+        Document().ModelName == "Untitled" ? fs::path(path).filename().replace_extension(".svx").string() : Document().ModelName;
     HourglassPointer hourglass;
     const bool written = CommonFiles::RewriteFile(path, [&](std::ostream& file) {
         WriteSuperfile(file, modelName);
@@ -485,7 +486,7 @@ int16_t OpenSuperfile() {
     RememberedDirectory directory;
     Superfile::Contents contents;
     {
-        std::ifstream in = platform::openRegularFile(ModelFilePath);
+        std::ifstream in = platform::openRegularFile(Document().ModelFilePath);
         if (in) contents = Superfile::ReadSuperfile(in);
     }
     if (!contents.IsSuperfile) {
@@ -504,15 +505,15 @@ int16_t OpenSuperfile() {
     if (create == platform::vbCancel) return 0;
     fs::path folder;
     if (create == platform::vbNo) {
-        ModelFilePath = (directory.path() / name).string();
-        ModelName = name;
+        Document().ModelFilePath = (directory.path() / name).string();
+        Document().ModelName = name;
     } else {
         const std::string chosen = chooseFolder(directory.path().string());
         if (chosen.empty()) return 0;
         folder = chosen;
         const fs::path target = folder / name;
-        ModelFilePath = target.string();
-        ModelName = name;
+        Document().ModelFilePath = target.string();
+        Document().ModelName = name;
         if (fs::exists(target) && !askYesNo("The model file exists already. Overwrite it?")) return 0;
         const bool written = CommonFiles::RewriteFile(target.string(), [&](std::ostream& out) {
             for (const std::string& line : contents.ModelLines) out << line << "\n";

@@ -12,6 +12,7 @@
 #include "files/SettingsRecords.h"
 #include "files/SuperfileLayout.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/ui/TestScript.h"
@@ -82,7 +83,7 @@ protected:
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
         BatchMode = false;
-        DIALOG::ModelName = "Plant.svx";
+        Document().ModelName = "Plant.svx";
         for (TransientControlRecord* r : {&TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
             r->TimeStepUnits = "seconds";
@@ -92,7 +93,7 @@ protected:
     }
     void TearDown() override {
         fs::current_path(savedDirectory);
-        DIALOG::ModelFilePath.clear();
+        Document().ModelFilePath.clear();
         ScenarioTest::TearDown();
     }
 
@@ -112,7 +113,7 @@ protected:
                Superfile::EndOfFileMarker + fileName + "]\r\n";
     }
     int16_t open(const fs::path& path) {
-        DIALOG::ModelFilePath = path.string();
+        Document().ModelFilePath = path.string();
         return DIALOG::OpenSuperfile();
     }
 
@@ -174,7 +175,7 @@ TEST_F(SuperfileTest, ExtractionGivesTheModelFileBackByteForByte) {
     script.expectMessage("Do you want to extract the database files?").answer(platform::vbNo);
     EXPECT_EQ(open(path), -1);
     EXPECT_EQ(testsupport::readWholeFile(target / "Plant.svx"), written);
-    EXPECT_EQ(DIALOG::ModelFilePath, (target / "Plant.svx").string());
+    EXPECT_EQ(Document().ModelFilePath, (target / "Plant.svx").string());
     EXPECT_EQ(manager().NumScenarios(), 2);  // the extracted model was loaded
 }
 
@@ -345,7 +346,7 @@ TEST_F(SuperfileTest, CancelAndAKeptModelFileEndWithoutLoading) {
 }
 
 TEST_F(SuperfileTest, CreateAsksForTheFileAndNamesAnUntitledModelAfterIt) {
-    DIALOG::ModelName = "Untitled";
+    Document().ModelName = "Untitled";
     const std::string path = (work / "Transfer Copy.zpk").string();
     TestScript script;
     script.expectFileDialog("Create Stravo 4.0 Superfile").choose(path);

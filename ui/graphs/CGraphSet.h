@@ -145,5 +145,3 @@ private:
     std::vector<StoredSet> sets_, backup_;
 };
 
-// The model's graph sets, emptied with the model's other project objects.
-inline CGraphSet GraphSets;

@@ -7,6 +7,7 @@
 
 #include "foundation/SectionReader.h"
 #include "platform/graph/GraphControl.h"
+#include "ui/graphs/GraphsState.h"
 
 namespace graphsettest {
 

@@ -1,6 +1,10 @@
 // The Select Graph Data window.
 #include "ui/graphs/GraphDataForm.h"
 
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
+#include "ui/common/CommonState.h"
+#include "ui/graphs/GraphsState.h"
 #include "ui/output/OutputForm.h"
 
 #include <algorithm>
@@ -36,6 +40,7 @@
 #include "platform/Events.h"
 #include "ui/common/CancelForm.h"
 #include "ui/graphs/SystemCurve.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -344,7 +349,7 @@ bool GraphDataForm::steadyOnly() const { return ModelAnalysisType() == 1; }
 
 void GraphDataForm::Form_Load() {
     HourglassPointer hourglass;
-    TransientGraph = cGraphTransient{};
+    GraphsState().TransientGraph = cGraphTransient{};
     CHK_ShowLegend.setValue(vbChecked);
     for (int t = 0; t <= 3; ++t) {
         CMB_XUnits[t].Clear();
@@ -365,8 +370,8 @@ void GraphDataForm::Form_Load() {
     SetupGroupPathGrid();
     GRAPHICS::BuildProfileParameterTable();
     LST_ParametersProfile.Clear();
-    for (int16_t r = 0; r < GRAPHICS::NumProfileParameters; ++r) {
-        LST_ParametersProfile.AddItem(GRAPHICS::ProfileParameters[static_cast<size_t>(r)].Name);
+    for (int16_t r = 0; r < CommonDialogsState().NumProfileParameters; ++r) {
+        LST_ParametersProfile.AddItem(CommonDialogsState().ProfileParameters[static_cast<size_t>(r)].Name);
         LST_ParametersProfile.setItemData(LST_ParametersProfile.newIndex(), r);
     }
     // Tabs 0 and 1 only where the model has something to plot on them.
@@ -407,9 +412,9 @@ void GraphDataForm::Form_Load() {
 
 void GraphDataForm::Form_Activate() {
     SelectionState = 0;
-    if (GroupManager.Changed()) SetupGroupPathGrid();
+    if (WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid();
     FillGraphSetList();
-    GraphSets.BackupGraphSets();
+    GraphsState().GraphSets.BackupGraphSets();
 }
 
 void GraphDataForm::ShowGraphTypes(int16_t graphType) {
@@ -447,7 +452,7 @@ void GraphDataForm::SetSelectionState(int16_t state) {
     if (state != 0 && SetLoaded) {
         LST_GraphSets.setListIndex(-1);
         for (int i = 0; i < LST_GraphSets.listCount(); ++i) LST_GraphSets.setSelected(i, false);
-        GraphSets.RecentSet = "None";
+        GraphsState().GraphSets.RecentSet = "None";
     }
 }
 
@@ -460,7 +465,7 @@ void GraphDataForm::LST_ParametersProfile_Click() {
         return;
     }
     const std::string noted = CMB_YUnits[2].text();
-    const auto& parameter = GRAPHICS::ProfileParameters[static_cast<size_t>(LST_ParametersProfile.itemData(row))];
+    const auto& parameter = CommonDialogsState().ProfileParameters[static_cast<size_t>(LST_ParametersProfile.itemData(row))];
     CMB_YUnits[2].Clear();
     OUTPUT::FillPipeUnitsCombo(CMB_YUnits[2], parameter.AlongPipe, "");
     if (!noted.empty() && CMB_YUnits[2].indexOf(noted) >= 0) CMB_YUnits[2].setListIndex(CMB_YUnits[2].indexOf(noted));
@@ -518,7 +523,7 @@ GraphLabelChoices GraphDataForm::choices() const {
     if (row >= 0) c.ProfileParameterName = LST_ParametersProfile.list(row);
     c.ParameterValuesOption = chosenParameterOption();
     c.GroupPaths = self.OPT_ProfilePath[1].value();
-    c.ProfilePlotCount = TransientGraph.NumProfilePlots();
+    c.ProfilePlotCount = GraphsState().TransientGraph.NumProfilePlots();
     c.XUnits = self.CMB_XUnits[CurrentGraphType].text();
     c.YUnits = self.CMB_YUnits[CurrentGraphType].text();
     c.ShowLegend = CHK_ShowLegend.value() == vbChecked;
@@ -542,19 +547,19 @@ void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
         if (row < 0) return refuse("No parameters are specified." + suffix);
         HourglassPointer hourglass;
         Labels.PlotMaxDesignAlert = Labels.PlotMinDesignAlert = false;
-        TransientGraph.SetupGraph(LST_ParametersProfile.itemData(row), CMB_XUnits[2].text(), CMB_YUnits[2].text());
+        GraphsState().TransientGraph.SetupGraph(LST_ParametersProfile.itemData(row), CMB_XUnits[2].text(), CMB_YUnits[2].text());
         const int16_t option = chosenParameterOption();
         const int16_t perPath = option == 0 ? 2 : 1;
-        TransientGraph.NumStaticPlots = 0;
-        TransientGraph.NumProfilePlots(static_cast<int16_t>(perPath * checked.size()));
-        for (int16_t r = 1; r <= TransientGraph.NumProfileFlowPaths(); ++r) TransientGraph.ProfileFlowPaths(r)->Selected = false;
+        GraphsState().TransientGraph.NumStaticPlots = 0;
+        GraphsState().TransientGraph.NumProfilePlots(static_cast<int16_t>(perPath * checked.size()));
+        for (int16_t r = 1; r <= GraphsState().TransientGraph.NumProfileFlowPaths(); ++r) GraphsState().TransientGraph.ProfileFlowPaths(r)->Selected = false;
         for (size_t k = 0; k < checked.size(); ++k) {
-            TransientGraph.ProfileFlowPaths(checked[k])->Selected = true;
+            GraphsState().TransientGraph.ProfileFlowPaths(checked[k])->Selected = true;
             for (int16_t j = 0; j < perPath; ++j)
-                TransientGraph.ProfileFlowPathIndexForPlot(static_cast<int16_t>(perPath * k + 1 + j), checked[k]);
+                GraphsState().TransientGraph.ProfileFlowPathIndexForPlot(static_cast<int16_t>(perPath * k + 1 + j), checked[k]);
         }
-        TransientGraph.NumProfilePoints = TransientGraph.GetMaxPointsInAnyProfileFlowPath();
-        TransientGraph.SetupProfileOffsets();
+        GraphsState().TransientGraph.NumProfilePoints = GraphsState().TransientGraph.GetMaxPointsInAnyProfileFlowPath();
+        GraphsState().TransientGraph.SetupProfileOffsets();
         if (countOnly) return;
         plotProfiles(error, option);
         return;
@@ -566,8 +571,8 @@ void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
     HourglassPointer hourglass;
     const GRAPHICS::OrderedFlowPath ordered = GRAPHICS::CheckFlowPathContinuity(pipes);
     if (!ordered.Message.empty()) return refuse(ordered.Message);
-    if (TransientGraph.NumProfileFlowPaths() < 0) TransientGraph.AddProfileFlowPath();
-    cFlowPath& path = *TransientGraph.ProfileFlowPaths(0);
+    if (GraphsState().TransientGraph.NumProfileFlowPaths() < 0) GraphsState().TransientGraph.AddProfileFlowPath();
+    cFlowPath& path = *GraphsState().TransientGraph.ProfileFlowPaths(0);
     path.Clear();
     for (int16_t p : ordered.Pipes) path.AddPipe(p);
     for (int16_t j : ordered.Jcts) path.AddJct(j);
@@ -579,25 +584,25 @@ void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
     Labels.PlotMaxDesignAlert = Labels.PlotMinDesignAlert = false;
     Labels.MaxDesignAlertLegend.clear();
     Labels.MinDesignAlertLegend.clear();
-    TransientGraph.SetupGraph(parameter, CMB_XUnits[2].text(), CMB_YUnits[2].text());
+    GraphsState().TransientGraph.SetupGraph(parameter, CMB_XUnits[2].text(), CMB_YUnits[2].text());
     const int16_t option = chosenParameterOption();
-    TransientGraph.NumStaticPlots = 0;
-    TransientGraph.NumProfilePlots(option == 0 ? 2 : 1);
-    for (int16_t plot = 1; plot <= TransientGraph.NumProfilePlots(); ++plot) TransientGraph.ProfileFlowPathIndexForPlot(plot, 0);
+    GraphsState().TransientGraph.NumStaticPlots = 0;
+    GraphsState().TransientGraph.NumProfilePlots(option == 0 ? 2 : 1);
+    for (int16_t plot = 1; plot <= GraphsState().TransientGraph.NumProfilePlots(); ++plot) GraphsState().TransientGraph.ProfileFlowPathIndexForPlot(plot, 0);
     int32_t points = 0;
     for (int16_t p : ordered.Pipes) {
         for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
             if (Pipes[static_cast<size_t>(i)].Number() == p) points += Pipes[static_cast<size_t>(i)].NumCompSections + 1;
     }
-    TransientGraph.NumProfilePoints = points;
+    GraphsState().TransientGraph.NumProfilePoints = points;
     if (countOnly) return;
     plotProfiles(error, option);
 }
 
 void GraphDataForm::plotProfiles(bool& error, int16_t option) {
-    const int16_t plots = TransientGraph.NumProfilePlots();
-    const int32_t points = TransientGraph.NumProfilePoints;
-    TransientGraph.SkipData = GRAPHICS::ProfileSkipFactor(points, plots);
+    const int16_t plots = GraphsState().TransientGraph.NumProfilePlots();
+    const int32_t points = GraphsState().TransientGraph.NumProfilePoints;
+    GraphsState().TransientGraph.SkipData = GRAPHICS::ProfileSkipFactor(points, plots);
     // The builders mark everything pending; only what the selection changed is written, so that a title the user
     // edited on the graph survives a new Show of the same selection.
     const GraphLabelState pending = Labels;
@@ -611,8 +616,8 @@ void GraphDataForm::plotProfiles(bool& error, int16_t option) {
     if (option != 5) TransientOutput.OpenFile(false, 0, false);
     graph_.NumPoints(10);
     graph_.NumSets(plots);
-    graph_.NumPoints(std::max<int32_t>(1, (points + TransientGraph.SkipData / 2) / TransientGraph.SkipData));
-    TransientGraph.PlotProfile(graph_, TransientOutput, option, 0, option <= 2 ? -1 : 0, false, false, true);
+    graph_.NumPoints(std::max<int32_t>(1, (points + GraphsState().TransientGraph.SkipData / 2) / GraphsState().TransientGraph.SkipData));
+    GraphsState().TransientGraph.PlotProfile(graph_, TransientOutput, option, 0, option <= 2 ? -1 : 0, false, false, true);
     GraphLabels::BuildGraphTitles(Labels, c);
     Labels.TitlePending = pending.TitlePending;
     Labels.XTitlePending = pending.XTitlePending;
@@ -657,14 +662,14 @@ void GraphDataForm::BTN_Show_Click() {
     Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = false;
     SelectionState = 0;
     if (GraphDirections != nullptr) GraphDirections->setVisible(false);
-    graph_.HotHit = IOFILES::HighlightPrefs.GraphHotSpot;
+    graph_.HotHit = IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
     if (graph_.HotHit && graph_.GraphType == platform::graph::kGraphLine &&
         graph_.GraphStyle == platform::graph::kStyleLinesAndSymbols)
         graph_.HotSpotSize = 20;
     Hide();
     graph_.DrawMode(2);
     if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->UpdateMenusForWindow(shell->PrimaryWindowActive());
-    GraphSets.DestoryBackupGraphSets();
+    GraphsState().GraphSets.DestoryBackupGraphSets();
     if (CurrentGraphType == 0 || CurrentGraphType == 1) {
         const GoalSeekAccess* goalSeek = GoalSeekAccessLink::get();
         const std::string text = GRAPHICS::InitialStateCurveWarning(!steadyOnly(), goalSeek && goalSeek->IsGoalSeekInUse());
@@ -673,7 +678,7 @@ void GraphDataForm::BTN_Show_Click() {
 }
 
 void GraphDataForm::BTN_Cancel_Click() {
-    GraphSets.RestoreGraphSets();
+    GraphsState().GraphSets.RestoreGraphSets();
     Hide();
 }
 
@@ -694,14 +699,14 @@ void GraphDataForm::SetupGroupPathGrid() {
     grid.setRows(1);
     grid.setFixedRows(1);
     grid.setFixedCols(0);
-    TransientGraph.ClearProfileFlowPaths(false);
+    GraphsState().TransientGraph.ClearProfileFlowPaths(false);
     grid.setTextMatrix(0, 0, "Plot");
     grid.setTextMatrix(0, 1, "Groups With Sequential Pipes");
     grid.setTextMatrix(0, 2, "Starting Pipe");
     grid.setTextMatrix(0, 3, "Common Pipe");
-    if (TransientGraph.NumProfileFlowPaths() < 0) TransientGraph.AddProfileFlowPath();
-    for (int16_t g = 1; g <= GroupManager.NumGroups(); ++g) {
-        const CGroup* group = GroupManager.Group(g);
+    if (GraphsState().TransientGraph.NumProfileFlowPaths() < 0) GraphsState().TransientGraph.AddProfileFlowPath();
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
+        const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g);
         if (!group || group->NumPipes() == 0) continue;
         std::vector<int16_t> numbers;
         for (int16_t i = 1; i <= group->NumPipes(); ++i)
@@ -714,8 +719,8 @@ void GraphDataForm::SetupGroupPathGrid() {
         grid.setTextMatrix(r, 1, group->GroupName);
         grid.setCellCheck(r, 0, flexUnchecked);
         grid.setRowData(r, g);
-        TransientGraph.AddProfileFlowPath();
-        cFlowPath& path = *TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r));
+        GraphsState().TransientGraph.AddProfileFlowPath();
+        cFlowPath& path = *GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r));
         path.Clear();
         for (int16_t p : ordered.Pipes) path.AddPipe(p);
         for (int16_t j : ordered.Jcts) path.AddJct(j);
@@ -727,7 +732,7 @@ void GraphDataForm::SetupGroupPathGrid() {
     const bool any = grid.rows() > 1;
     OPT_ProfilePath[1].setEnabled(any);
     if (!any && OPT_ProfilePath[1].value()) OPT_ProfilePath[0].setValue(true);
-    GroupManager.Changed(false);
+    WORKMOD::WorkspaceState().GroupManager.Changed(false);
 }
 
 void GraphDataForm::OPT_ProfilePath_Click(int index) {
@@ -739,14 +744,14 @@ void GraphDataForm::OPT_ProfilePath_Click(int index) {
     CHK_DesignAlerts[2].setEnabled(!groups);
     if (groups) CHK_DesignAlerts[2].setValue(vbUnchecked);
     FRM_ComponentsProfile.setCaption(groups ? "Groups With Continuous P&ipes" : "P&ipes");
-    if (groups && GroupManager.Changed()) SetupGroupPathGrid();
+    if (groups && WORKMOD::WorkspaceState().GroupManager.Changed()) SetupGroupPathGrid();
     SetSelectionState(-1);
 }
 
 void GraphDataForm::GRD_PipesProfile_BeforeEdit(int row, int col) {
     GRD_PipesProfile.setComboList("");
     if (col < 2 || row < 1) return;
-    const cFlowPath* path = TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
+    const cFlowPath* path = GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
     if (!path || path->NumPipes() < 2) return;
     const int16_t first = std::min(path->PipeTagFirst(), path->PipeTagLast());
     const int16_t last = std::max(path->PipeTagFirst(), path->PipeTagLast());
@@ -756,7 +761,7 @@ void GraphDataForm::GRD_PipesProfile_BeforeEdit(int row, int col) {
 
 void GraphDataForm::GRD_PipesProfile_AfterEdit(int row, int col) {
     if (row < 1 || col == 1) return;
-    cFlowPath* path = TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
+    cFlowPath* path = GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(row));
     if (!path) return;
     if (col == 0) path->Selected = GRD_PipesProfile.cellCheck(row, 0) == flexChecked;
     if (col == 2 && path->NumPipes() >= 2 && GRD_PipesProfile.textMatrix(row, 2) == pipeText(path->PipeTagLast()))
@@ -967,9 +972,9 @@ void GraphDataForm::ShowSelectedSolutionsGraph(bool& error) {
 
 void GraphDataForm::FillGraphSetList() {
     LST_GraphSets.Clear();
-    for (int16_t i = 1; i <= GraphSets.NumGraphSets(); ++i) LST_GraphSets.AddItem(GraphSets.GraphSetName(i));
-    const int recent = LST_GraphSets.indexOf(GraphSets.RecentSet);
-    if (LST_GraphSets.listCount() > 0 && GraphSets.RecentSet != "None" && recent >= 0) LST_GraphSets.setListIndex(recent);
+    for (int16_t i = 1; i <= GraphsState().GraphSets.NumGraphSets(); ++i) LST_GraphSets.AddItem(GraphsState().GraphSets.GraphSetName(i));
+    const int recent = LST_GraphSets.indexOf(GraphsState().GraphSets.RecentSet);
+    if (LST_GraphSets.listCount() > 0 && GraphsState().GraphSets.RecentSet != "None" && recent >= 0) LST_GraphSets.setListIndex(recent);
     const bool any = LST_GraphSets.listCount() > 0;
     BTN_LoadSet.setEnabled(any);
     BTN_DeleteSet.setEnabled(any);
@@ -997,7 +1002,7 @@ bool GraphDataForm::askSetName(std::string& name) {
         const auto first = typed.find_first_not_of(' ');
         typed = first == std::string::npos ? std::string() : typed.substr(first, typed.find_last_not_of(' ') - first + 1);
         if (typed.empty()) inform("Name not entered.");
-        else if (GraphSets.IsSetDuplicateName(typed)) inform("That name has already been used. Please choose another.");
+        else if (GraphsState().GraphSets.IsSetDuplicateName(typed)) inform("That name has already been used. Please choose another.");
         else {
             name = typed;
             return true;
@@ -1074,13 +1079,13 @@ void GraphDataForm::ApplySetToSelection() {
         }
         for (int r = 1; r < GRD_PipesProfile.rows(); ++r) {
             GRD_PipesProfile.setCellCheck(r, 0, flexUnchecked);
-            if (cFlowPath* path = TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r))) path->Selected = false;
+            if (cFlowPath* path = GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r))) path->Selected = false;
         }
         for (int16_t k = 1; k <= FormGraphSet.NumSelectedGroups(); ++k) {
             const std::string wanted = FormGraphSet.SelectedGroups(k);
             for (int r = 1; r < GRD_PipesProfile.rows(); ++r) {
                 if (!TextBasics::equalsIgnoringCase(GRD_PipesProfile.textMatrix(r, 1), wanted)) continue;
-                cFlowPath* path = TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r));
+                cFlowPath* path = GraphsState().TransientGraph.ProfileFlowPaths(static_cast<int16_t>(r));
                 if (!path) break;
                 GRD_PipesProfile.setCellCheck(r, 0, flexChecked);
                 path->Selected = true;
@@ -1138,7 +1143,7 @@ void GraphDataForm::ApplySetToSelection() {
 void GraphDataForm::BTN_SaveSetAs_Click() {
     StoreSelectionInSet();
     int n = 1;
-    while (GraphSets.IsSetDuplicateName("Set Number" + std::to_string(n))) ++n;
+    while (GraphsState().GraphSets.IsSetDuplicateName("Set Number" + std::to_string(n))) ++n;
     std::string name = "Set Number" + std::to_string(n);
     if (!askSetName(name)) return;
     FormGraphSet.Name = name;
@@ -1151,16 +1156,16 @@ void GraphDataForm::BTN_SaveSetAs_Click() {
         bool error = false;
         if (CurrentGraphType == 2) ShowProfileGraph(error, true);
         if (!error) {
-            c.ProfilePlotCount = TransientGraph.NumProfilePlots();
+            c.ProfilePlotCount = GraphsState().TransientGraph.NumProfilePlots();
             GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
         }
         CHK_ResetAllLabels.setValue(former);
         if (error) return;
         GraphLabels::ApplyGraphLabels(Labels, c, graph_);
     }
-    GraphSets.AddSet(name, FormGraphSet, graph_);
+    GraphsState().GraphSets.AddSet(name, FormGraphSet, graph_);
     LST_GraphSets.AddItem(name);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 }
 
 void GraphDataForm::BTN_SaveSet_Click() {
@@ -1189,7 +1194,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
                 bool error = false;
                 if (CurrentGraphType == 2) ShowProfileGraph(error, true);
                 if (!error) {
-                    c.ProfilePlotCount = TransientGraph.NumProfilePlots();
+                    c.ProfilePlotCount = GraphsState().TransientGraph.NumProfilePlots();
                     GraphLabels::BuildGraphLegends(Labels, c, graph_, error);
                 }
                 if (error) return;
@@ -1201,9 +1206,9 @@ void GraphDataForm::BTN_SaveSet_Click() {
         }
     }
     FormGraphSet.Name = name;
-    GraphSets.RemoveSet(name);
-    GraphSets.AddSet(name, FormGraphSet, graph_);
-    DIALOG::ModelSavedFlag = 0;
+    GraphsState().GraphSets.RemoveSet(name);
+    GraphsState().GraphSets.AddSet(name, FormGraphSet, graph_);
+    Document().ModelSavedFlag = 0;
 }
 
 void GraphDataForm::BTN_LoadSet_Click() {
@@ -1211,11 +1216,11 @@ void GraphDataForm::BTN_LoadSet_Click() {
     if (at < 0) return inform("Please select a set to load.");
     const std::string name = LST_GraphSets.list(at);
     SetLoaded = false;
-    const int16_t type = GraphSets.GraphSetType(GraphSets.GetSetIndex(name));
+    const int16_t type = GraphsState().GraphSets.GraphSetType(GraphsState().GraphSets.GetSetIndex(name));
     if (type < 0 || type > 3 || !TAB_Specs.tab(type).visible) {
         warn("The graph type for the " + name + " set is not available in this scenario." + " The graph cannot be created.");
     } else {
-        GraphSets.LoadSet(name, FormGraphSet, graph_);
+        GraphsState().GraphSets.LoadSet(name, FormGraphSet, graph_);
         ApplySetToSelection();
         ResetStylesPending = YScaleResetPending = false;
         Labels.TitlePending = Labels.YTitlePending = Labels.XTitlePending = Labels.LegendPending = false;
@@ -1231,11 +1236,11 @@ void GraphDataForm::BTN_LoadSet_Click() {
 void GraphDataForm::BTN_DeleteSet_Click() {
     const int at = LST_GraphSets.listIndex();
     if (at < 0) return inform("Please select a set to delete.");
-    GraphSets.RemoveSet(LST_GraphSets.list(at));
+    GraphsState().GraphSets.RemoveSet(LST_GraphSets.list(at));
     LST_GraphSets.RemoveItem(at);
     LST_GraphSets.setListIndex(-1);
     SetSelectionState(-1);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 }
 
 void GraphDataForm::BTN_ChangeSetName_Click() {
@@ -1245,9 +1250,9 @@ void GraphDataForm::BTN_ChangeSetName_Click() {
     std::string name = old;
     if (!askSetName(name)) return;
     FormGraphSet.Name = name;
-    GraphSets.ChangeSetName(old, name);
+    GraphsState().GraphSets.ChangeSetName(old, name);
     LST_GraphSets.setList(at, name);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 }
 
 void GraphDataSelectionConnection::ShowSelectGraphData() {

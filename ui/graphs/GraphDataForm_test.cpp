@@ -7,12 +7,16 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/controls/CommonControls.h"
 #include "files/OutputControl.h"
 #include "files/settings/OptionSections.h"
 #include "files/OutputParamCatalogue.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/junctions/JctRunSettings.h"
+#include "ui/graphs/GraphsState.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/graph/GraphControl.h"
 #include "platform/ui/TestScript.h"
@@ -45,12 +49,12 @@ protected:
         Units::BuildUnitFamilies();
         OUTPUT::BuildOutputParameterCatalogue();
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-        GraphSets.ClearAllSets();
+        GraphsState().GraphSets.ClearAllSets();
     }
     ~GraphDataTest() override {
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-        GraphSets.ClearAllSets();
-        TransientGraph = cGraphTransient{};
+        GraphsState().GraphSets.ClearAllSets();
+        GraphsState().TransientGraph = cGraphTransient{};
     }
 
     // A pipe from junction number `from` to `to` carrying `flow`, `feet` long, whose sections hold the static
@@ -247,7 +251,7 @@ TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
         EXPECT_NEAR(xs[i], wantX[i], 1e-3) << i;
         EXPECT_NEAR(ys[i], wantY[i], 1e-3) << i;
     }
-    EXPECT_EQ(TransientGraph.ProfileFlowPaths(0)->GroupName, "Pipe 10 - 20");
+    EXPECT_EQ(GraphsState().TransientGraph.ProfileFlowPaths(0)->GroupName, "Pipe 10 - 20");
 }
 
 TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {
@@ -307,19 +311,19 @@ TEST_F(ProfileWindow, SaveSetAsProposesTheFirstFreeNumber) {
     form.BTN_SaveSetAs.user().click();
     answerSetName(script, "Set Number2", "Set Number2");
     form.BTN_SaveSetAs.user().click();
-    GraphSets.RemoveSet("Set Number1");
+    GraphsState().GraphSets.RemoveSet("Set Number1");
     answerSetName(script, "Set Number1", "Set Number1");
     form.BTN_SaveSetAs.user().click();
     answerSetName(script, "Set Number3", "Profile");
     form.BTN_SaveSetAs.user().click();
-    EXPECT_EQ(GraphSets.NumGraphSets(), 3);
-    EXPECT_GT(GraphSets.GetSetIndex("Profile"), 0);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
-    EXPECT_EQ(GraphSets.GraphSetType(GraphSets.GetSetIndex("Profile")), CGraphSet::kProfile);
+    EXPECT_EQ(GraphsState().GraphSets.NumGraphSets(), 3);
+    EXPECT_GT(GraphsState().GraphSets.GetSetIndex("Profile"), 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(GraphsState().GraphSets.GraphSetType(GraphsState().GraphSets.GetSetIndex("Profile")), CGraphSet::kProfile);
 }
 
 TEST_F(ProfileWindow, RenameToItsOwnNameIsRefusedAndCancelRestoresTheList) {
-    GraphSets.AddSet("First", CGraphSet{}, graph);
+    GraphsState().GraphSets.AddSet("First", CGraphSet{}, graph);
     GraphDataForm form(graph);
     form.Show();
     form.LST_GraphSets.user().choose("First");
@@ -331,11 +335,11 @@ TEST_F(ProfileWindow, RenameToItsOwnNameIsRefusedAndCancelRestoresTheList) {
     answerSetName(script, "First", "Renamed");
     form.BTN_ChangeSetName.user().click();
     EXPECT_EQ(form.LST_GraphSets.list(0), "Renamed");
-    EXPECT_EQ(GraphSets.GetSetIndex("First"), 0);
+    EXPECT_EQ(GraphsState().GraphSets.GetSetIndex("First"), 0);
     form.BTN_Cancel.user().click();
     EXPECT_FALSE(form.visible());
-    EXPECT_EQ(GraphSets.GetSetIndex("First"), 1);
-    EXPECT_EQ(GraphSets.GetSetIndex("Renamed"), 0);
+    EXPECT_EQ(GraphsState().GraphSets.GetSetIndex("First"), 1);
+    EXPECT_EQ(GraphsState().GraphSets.GetSetIndex("Renamed"), 0);
 }
 
 TEST_F(ProfileWindow, LoadedSetRestoresTheSelectionUntilTheUserChangesIt) {
@@ -347,8 +351,8 @@ TEST_F(ProfileWindow, LoadedSetRestoresTheSelectionUntilTheUserChangesIt) {
     stored.NumSelectedParameters(1);
     stored.SelectedParameters(1, 12);  // Pressure Static
     stored.ShowLegend = false;
-    GraphSets.AddSet("Stored", stored, graph);
-    GraphSets.RecentSet = "Stored";
+    GraphsState().GraphSets.AddSet("Stored", stored, graph);
+    GraphsState().GraphSets.RecentSet = "Stored";
     GraphDataForm form(graph);
     form.Show();
     EXPECT_EQ(form.LST_GraphSets.listIndex(), 0);
@@ -361,13 +365,13 @@ TEST_F(ProfileWindow, LoadedSetRestoresTheSelectionUntilTheUserChangesIt) {
     EXPECT_EQ(form.LST_GraphSets.listIndex(), 0);
     form.LST_PipesProfile.user().choose(0);
     EXPECT_EQ(form.LST_GraphSets.listIndex(), -1);
-    EXPECT_EQ(GraphSets.RecentSet, "None");
+    EXPECT_EQ(GraphsState().GraphSets.RecentSet, "None");
 }
 
 TEST_F(ProfileWindow, CompressorSetWithoutCompressorsChangesNothing) {
     CGraphSet stored;
     stored.GraphType = CGraphSet::kCompressorVsSystem;
-    GraphSets.AddSet("Curves", stored, graph);
+    GraphsState().GraphSets.AddSet("Curves", stored, graph);
     GraphDataForm form(graph);
     form.Show();
     form.LST_PipesProfile.user().choose(0);
@@ -380,15 +384,15 @@ TEST_F(ProfileWindow, CompressorSetWithoutCompressorsChangesNothing) {
 }
 
 TEST_F(ProfileWindow, DeleteNeedsASelection) {
-    ASSERT_GT(GraphSets.AddSet("Gone", CGraphSet{}, graph), 0);
-    GraphSets.RecentSet = "None";
+    ASSERT_GT(GraphsState().GraphSets.AddSet("Gone", CGraphSet{}, graph), 0);
+    GraphsState().GraphSets.RecentSet = "None";
     GraphDataForm form(graph);
     form.Show();
     form.BTN_DeleteSet.user().click();
     EXPECT_EQ(answers->lastMessage(), "Please select a set to delete.");
     form.LST_GraphSets.user().choose("Gone");
     form.BTN_DeleteSet.user().click();
-    EXPECT_EQ(GraphSets.NumGraphSets(), 0);
+    EXPECT_EQ(GraphsState().GraphSets.NumGraphSets(), 0);
     EXPECT_EQ(form.LST_GraphSets.listCount(), 0);
 }
 
@@ -538,8 +542,8 @@ protected:
         addGroup("Broken", {10, 40});
     }
     static void addGroup(const std::string& name, std::initializer_list<int16_t> pipes) {
-        GroupManager.AddGroup(name);
-        CGroup* group = GroupManager.Group(GroupManager.GetGroupNameIndex(name));
+        WORKMOD::WorkspaceState().GroupManager.AddGroup(name);
+        CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(name));
         for (int16_t p : pipes) group->AddPipe(p);
     }
     platform::graph::GraphControl graph;
@@ -553,7 +557,7 @@ TEST_F(GroupPaths, ContinuousGroupsGetRowsAndPlotAlongTheirPaths) {
     EXPECT_EQ(grid.textMatrix(0, 1), "Groups With Sequential Pipes");
     EXPECT_EQ(grid.textMatrix(1, 1), "Main");
     EXPECT_EQ(grid.textMatrix(1, 2), pipe(1).NumberAndName(false, 1, true));
-    const cFlowPath& path = *TransientGraph.ProfileFlowPaths(1);
+    const cFlowPath& path = *GraphsState().TransientGraph.ProfileFlowPaths(1);
     EXPECT_EQ(path.PipeTagFirst(), 10);
     EXPECT_EQ(path.JctTag(1), 1);
     form.OPT_ProfilePath[1].user().click();
@@ -586,7 +590,7 @@ TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
     form.OPT_ProfilePath[1].user().click();
     const std::string last = pipe(2).NumberAndName(false, 1, true);
     ASSERT_TRUE(form.GRD_PipesProfile.user().chooseListItem(1, 2, last));
-    const cFlowPath& path = *TransientGraph.ProfileFlowPaths(1);
+    const cFlowPath& path = *GraphsState().TransientGraph.ProfileFlowPaths(1);
     EXPECT_EQ(path.PipeTagFirst(), 20);
     EXPECT_EQ(path.PipeTagLast(), 10);
     EXPECT_EQ(path.PipeTagCommon(), 10);
@@ -595,7 +599,7 @@ TEST_F(GroupPaths, LastPipeAsStartingPipeReversesThePathAndTheCommonPipeMoves) {
 }
 
 TEST_F(GroupPaths, WithoutAContinuousGroupOnlyTheSinglePathIsOffered) {
-    GroupManager.DeleteGroup("Main");
+    WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Main");
     GraphDataForm form(graph);
     form.Show();
     EXPECT_EQ(form.GRD_PipesProfile.rows(), 1);
@@ -620,18 +624,18 @@ TEST_F(GroupPaths, GroupSetKeepsItsGroupsAndDropsDeletedOnes) {
     TestScript script;
     answerSetName(script, "Set Number1", "Groups");
     form.BTN_SaveSetAs.user().click();
-    ASSERT_EQ(GraphSets.NumGraphSets(), 1);
+    ASSERT_EQ(GraphsState().GraphSets.NumGraphSets(), 1);
     // The user deletes group "Tail" and reopens the window.
     form.Hide();
-    GroupManager.DeleteGroup("Tail");
-    GroupManager.Changed(true);
+    WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Tail");
+    WORKMOD::WorkspaceState().GroupManager.Changed(true);
     form.Show();
     ASSERT_EQ(form.GRD_PipesProfile.rows(), 2);
     form.LST_GraphSets.user().choose("Groups");
     form.BTN_LoadSet.user().click();
     EXPECT_TRUE(form.OPT_ProfilePath[1].value());
     EXPECT_EQ(form.GRD_PipesProfile.cellCheck(1, 0), platform::ui::flexChecked);
-    EXPECT_EQ(TransientGraph.ProfileFlowPaths(1)->PipeTagFirst(), 20);
+    EXPECT_EQ(GraphsState().TransientGraph.ProfileFlowPaths(1)->PipeTagFirst(), 20);
 }
 
 }  // namespace graphdatatest
@@ -849,7 +853,7 @@ TEST_F(ProfileWindow, SaveSetAsksWhetherTheCheckedDefaultsApply) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.question);
-        GraphSets.ClearAllSets();
+        GraphsState().GraphSets.ClearAllSets();
         GraphDataForm form(graph);
         form.Show();
         form.LST_PipesProfile.user().choose(0);
@@ -860,13 +864,13 @@ TEST_F(ProfileWindow, SaveSetAsksWhetherTheCheckedDefaultsApply) {
         form.LST_GraphSets.user().choose("Profile");
         form.CHK_ResetAllColors.setValue(c.colors ? platform::ui::vbChecked : platform::ui::vbUnchecked);
         form.CHK_ResetAllLabels.setValue(c.labels ? platform::ui::vbChecked : platform::ui::vbUnchecked);
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         script.expectMessage("The new data will overwrite the previous Profile graph set data.").answer(platform::vbOK);
         script.expectMessage(std::string(c.question) + " Do you want to use these defaults?").answer(c.answer);
         form.BTN_SaveSet.user().click();
         EXPECT_TRUE(script.done());
-        EXPECT_EQ(DIALOG::ModelSavedFlag, c.saved ? 0 : -1);
-        EXPECT_EQ(GraphSets.NumGraphSets(), 1);
+        EXPECT_EQ(Document().ModelSavedFlag, c.saved ? 0 : -1);
+        EXPECT_EQ(GraphsState().GraphSets.NumGraphSets(), 1);
         EXPECT_EQ(form.CHK_ResetAllColors.value() == platform::ui::vbChecked, c.colors && c.keptChecks);
         EXPECT_EQ(form.CHK_ResetAllLabels.value() == platform::ui::vbChecked, c.labels && c.keptChecks);
     }
@@ -918,10 +922,10 @@ namespace graphdatatest {
 TEST_F(SystemCurveTab, ShowTurnsTheGraphsHotSpotsOnOrOffAsTheMainWindowsOptionSays) {
     CountingCurveModel model;
     Link<GRAPHICS::SystemCurveModel>::Scoped installed(&model);
-    const bool saved = IOFILES::HighlightPrefs.GraphHotSpot;
+    const bool saved = IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
     GraphDataForm form(graph);
     for (bool option : {true, false}) {
-        IOFILES::HighlightPrefs.GraphHotSpot = option;
+        IOFILES::SettingsState().HighlightPrefs.GraphHotSpot = option;
         form.Show();
         form.TAB_Specs.user().choose(1);
         form.LST_JunctionsSystemCurve.user().choose(0);
@@ -931,7 +935,7 @@ TEST_F(SystemCurveTab, ShowTurnsTheGraphsHotSpotsOnOrOffAsTheMainWindowsOptionSa
         EXPECT_EQ(graph.HotHit, option);
     }
     EXPECT_EQ(graph.HotSpotSize, 20);
-    IOFILES::HighlightPrefs.GraphHotSpot = saved;
+    IOFILES::SettingsState().HighlightPrefs.GraphHotSpot = saved;
 }
 
 }  // namespace graphdatatest
@@ -1241,7 +1245,7 @@ TEST_F(SystemCurveTab, SystemCurveSelectionComesBackWithItsSet) {
     form.BTN_SaveSetAs.user().click();
     CGraphSet stored;
     platform::graph::GraphControl scratch;
-    ASSERT_TRUE(GraphSets.LoadSet("Tank", stored, scratch));
+    ASSERT_TRUE(GraphsState().GraphSets.LoadSet("Tank", stored, scratch));
     EXPECT_EQ(stored.GraphType, CGraphSet::kSystemCurve);
     EXPECT_EQ(stored.JunctionsSystemCurve, 1);
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
@@ -132,10 +133,10 @@ void GraphFormattingForm::fillCurveTable() {
             int thickness = 1, color = 0;
             if (hasPreference(row)) {
                 // A stored thickness outside 1 to 5 is mended in the preferences as well.
-                GraphPreferences.GraphLineThickness[curve] =
-                    static_cast<int16_t>(clampedThickness(GraphPreferences.GraphLineThickness[curve]));
-                thickness = GraphPreferences.GraphLineThickness[curve];
-                color = GraphPreferences.GraphLineColor[curve];
+                IOFILES::SettingsState().GraphPreferences.GraphLineThickness[curve] =
+                    static_cast<int16_t>(clampedThickness(IOFILES::SettingsState().GraphPreferences.GraphLineThickness[curve]));
+                thickness = IOFILES::SettingsState().GraphPreferences.GraphLineThickness[curve];
+                color = IOFILES::SettingsState().GraphPreferences.GraphLineColor[curve];
             }
             setRowThickness(row, thickness);
             setRowColor(row, color);
@@ -198,8 +199,8 @@ void GraphFormattingForm::BTN_OK_Click() {
             graph_.ThickData(RowThickness(row));
             graph_.ColorData(RowColor(row));
         } else if (hasPreference(row)) {
-            GraphPreferences.GraphLineThickness[static_cast<size_t>(row)] = static_cast<int16_t>(RowThickness(row));
-            GraphPreferences.GraphLineColor[static_cast<size_t>(row)] = static_cast<int16_t>(RowColor(row));
+            IOFILES::SettingsState().GraphPreferences.GraphLineThickness[static_cast<size_t>(row)] = static_cast<int16_t>(RowThickness(row));
+            IOFILES::SettingsState().GraphPreferences.GraphLineColor[static_cast<size_t>(row)] = static_cast<int16_t>(RowColor(row));
         }
     }
     graph_.AutoInc = oldAutoInc;
@@ -223,22 +224,22 @@ void GraphFormattingForm::BTN_UserDefaults_Click() {
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
     for (int row = 1; row < GRD_LineData.rows(); ++row) {
         if (!hasPreference(row)) continue;
-        setRowThickness(row, clampedThickness(GraphPreferences.GraphLineThickness[static_cast<size_t>(row)]));
-        setRowColor(row, GraphPreferences.GraphLineColor[static_cast<size_t>(row)]);
+        setRowThickness(row, clampedThickness(IOFILES::SettingsState().GraphPreferences.GraphLineThickness[static_cast<size_t>(row)]));
+        setRowColor(row, IOFILES::SettingsState().GraphPreferences.GraphLineColor[static_cast<size_t>(row)]);
     }
-    GRD_BackgroundColor.select(std::clamp<int>(GraphPreferences.BackgroundColor, 0, platform::graph::kPaletteSize - 1), 0);
-    graph_.Palette = GraphPreferences.Palette;
+    GRD_BackgroundColor.select(std::clamp<int>(IOFILES::SettingsState().GraphPreferences.BackgroundColor, 0, platform::graph::kPaletteSize - 1), 0);
+    graph_.Palette = IOFILES::SettingsState().GraphPreferences.Palette;
     showRowChoice(GRD_LineData.currentRow());
 }
 
 void GraphFormattingForm::BTN_SetAsDefault_Click() {
     for (int row = 1; row < GRD_LineData.rows(); ++row) {
         if (!hasPreference(row)) continue;
-        GraphPreferences.GraphLineThickness[static_cast<size_t>(row)] = static_cast<int16_t>(RowThickness(row));
-        GraphPreferences.GraphLineColor[static_cast<size_t>(row)] = static_cast<int16_t>(RowColor(row));
+        IOFILES::SettingsState().GraphPreferences.GraphLineThickness[static_cast<size_t>(row)] = static_cast<int16_t>(RowThickness(row));
+        IOFILES::SettingsState().GraphPreferences.GraphLineColor[static_cast<size_t>(row)] = static_cast<int16_t>(RowColor(row));
     }
-    GraphPreferences.BackgroundColor = static_cast<int16_t>(GRD_BackgroundColor.currentRow());
-    GraphPreferences.Palette = static_cast<int16_t>(graph_.Palette);
+    IOFILES::SettingsState().GraphPreferences.BackgroundColor = static_cast<int16_t>(GRD_BackgroundColor.currentRow());
+    IOFILES::SettingsState().GraphPreferences.Palette = static_cast<int16_t>(graph_.Palette);
     IOFILES::WriteGraphPreferences();
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/controls/CommonControls.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
@@ -12,14 +13,14 @@ namespace formattingtest {
 class FormattingTest : public ::testing::Test {
 protected:
     FormattingTest() {
-        saved = GraphPreferences;
-        GraphPreferences = GraphPreferencesRecord{};
-        for (size_t i = 1; i < GraphPreferences.GraphLineThickness.size(); ++i) {
-            GraphPreferences.GraphLineThickness[i] = 2;
-            GraphPreferences.GraphLineColor[i] = static_cast<int16_t>(20 + i);
+        saved = IOFILES::SettingsState().GraphPreferences;
+        IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
+        for (size_t i = 1; i < IOFILES::SettingsState().GraphPreferences.GraphLineThickness.size(); ++i) {
+            IOFILES::SettingsState().GraphPreferences.GraphLineThickness[i] = 2;
+            IOFILES::SettingsState().GraphPreferences.GraphLineColor[i] = static_cast<int16_t>(20 + i);
         }
     }
-    ~FormattingTest() override { GraphPreferences = saved; }
+    ~FormattingTest() override { IOFILES::SettingsState().GraphPreferences = saved; }
 
     void giveSets(int sets) {
         graph.NumSets(sets);
@@ -42,11 +43,11 @@ TEST_F(FormattingTest, ManySetsFillTheTableAndWriteNoPreference) {
     EXPECT_EQ(form.GRD_LineData.rows(), 15);
     EXPECT_EQ(form.GRD_LineData.textMatrix(14, GraphFormattingForm::kTitleColumn), "Curve 14");
     EXPECT_EQ(form.RowThickness(14), 3);
-    const GraphPreferencesRecord before = GraphPreferences;
+    const GraphPreferencesRecord before = IOFILES::SettingsState().GraphPreferences;
     form.GRD_LineData.user().click(14, 1);
     form.IMG_LineThickness[4].user().click();
     form.BTN_OK.user().click();
-    EXPECT_EQ(GraphPreferences, before);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences, before);
     graph.ThisSet(14);
     EXPECT_EQ(graph.ThickData(), 5);
     EXPECT_FALSE(form.isLoaded());
@@ -83,8 +84,8 @@ TEST_F(FormattingTest, HelpAndF1OpenTheFormattingTopic) {
 
 TEST_F(FormattingTest, RowsAfterTheSetsShowAndKeepThePreferences) {
     giveSets(3);
-    GraphPreferences.GraphLineThickness[5] = 7;
-    GraphPreferences.GraphLineThickness[6] = 0;
+    IOFILES::SettingsState().GraphPreferences.GraphLineThickness[5] = 7;
+    IOFILES::SettingsState().GraphPreferences.GraphLineThickness[6] = 0;
     GraphFormattingForm form(graph);
     form.Show();
     ASSERT_EQ(form.GRD_LineData.rows(), 11);
@@ -93,8 +94,8 @@ TEST_F(FormattingTest, RowsAfterTheSetsShowAndKeepThePreferences) {
     // Out-of-range thicknesses are shown, and kept, within 1 to 5.
     EXPECT_EQ(form.RowThickness(5), 5);
     EXPECT_EQ(form.RowThickness(6), 1);
-    EXPECT_EQ(GraphPreferences.GraphLineThickness[5], 5);
-    EXPECT_EQ(GraphPreferences.GraphLineThickness[6], 1);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineThickness[5], 5);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineThickness[6], 1);
 
     // The user gives curve 7 thickness 3 and colour 40, and the first curve colour 9.
     form.GRD_LineData.user().click(7, 1);
@@ -104,10 +105,10 @@ TEST_F(FormattingTest, RowsAfterTheSetsShowAndKeepThePreferences) {
     form.GRD_Colors.user().click(9, 0);
     form.GRD_BackgroundColor.user().click(7, 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(GraphPreferences.GraphLineThickness[7], 3);
-    EXPECT_EQ(GraphPreferences.GraphLineColor[7], 40);
-    EXPECT_EQ(GraphPreferences.GraphLineColor[10], 30);
-    EXPECT_EQ(GraphPreferences.GraphLineColor[11], 31);  // beyond the table: untouched
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineThickness[7], 3);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[7], 40);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[10], 30);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[11], 31);  // beyond the table: untouched
     graph.ThisSet(1);
     EXPECT_EQ(graph.ColorData(), 9);
     EXPECT_EQ(graph.Background, 7);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
@@ -190,13 +191,13 @@ void ApplyGraphLabels(GraphLabelState& s, const GraphLabelChoices& c, platform::
 void ApplyGraphStyles(GraphLabelState& s, platform::graph::GraphControl& graph, int mode) {
     if (mode == 0) {
         graph.DataReset(platform::graph::kResetColorData);
-        graph.Palette = GraphPreferences.Palette;
-        graph.Background = GraphPreferences.BackgroundColor;
+        graph.Palette = IOFILES::SettingsState().GraphPreferences.Palette;
+        graph.Background = IOFILES::SettingsState().GraphPreferences.BackgroundColor;
         Junction::ApplyCurveGraphSeriesStyles(graph, 1);
         return;
     }
     if (s.StyledSeriesCount >= graph.NumSets()) return;
-    graph.Palette = GraphPreferences.Palette;
+    graph.Palette = IOFILES::SettingsState().GraphPreferences.Palette;
     Junction::ApplyCurveGraphSeriesStyles(graph, static_cast<int16_t>(s.StyledSeriesCount + 1));
     s.StyledSeriesCount = graph.NumSets();
 }

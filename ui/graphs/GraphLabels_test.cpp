@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsState.h"
 #include "platform/graph/GraphControl.h"
 #include "ui/graphs/CGraphSet.h"
 
@@ -124,13 +125,13 @@ TEST(GraphLabels, CompositeCompressorTitlesListFiveAndCountSix) {
 }
 
 TEST(GraphLabels, NewSeriesOnlyAreStyledUnlessAllAre) {
-    const GraphPreferencesRecord saved = GraphPreferences;
-    GraphPreferences.GraphLineColor[1] = 4;
-    GraphPreferences.GraphLineThickness[1] = 2;
-    GraphPreferences.GraphLineColor[2] = 6;
-    GraphPreferences.GraphLineThickness[2] = 3;
-    GraphPreferences.Palette = 7;
-    GraphPreferences.BackgroundColor = 8;
+    const GraphPreferencesRecord saved = IOFILES::SettingsState().GraphPreferences;
+    IOFILES::SettingsState().GraphPreferences.GraphLineColor[1] = 4;
+    IOFILES::SettingsState().GraphPreferences.GraphLineThickness[1] = 2;
+    IOFILES::SettingsState().GraphPreferences.GraphLineColor[2] = 6;
+    IOFILES::SettingsState().GraphPreferences.GraphLineThickness[2] = 3;
+    IOFILES::SettingsState().GraphPreferences.Palette = 7;
+    IOFILES::SettingsState().GraphPreferences.BackgroundColor = 8;
     platform::graph::GraphControl graph;
     graph.NumSets(2);
     graph.ThisSet(1);
@@ -149,7 +150,7 @@ TEST(GraphLabels, NewSeriesOnlyAreStyledUnlessAllAre) {
     graph.ThisSet(1);
     EXPECT_EQ(graph.ColorData(), 4);
     EXPECT_EQ(graph.Background, 8);
-    GraphPreferences = saved;
+    IOFILES::SettingsState().GraphPreferences = saved;
 }
 
 }  // namespace labelstest

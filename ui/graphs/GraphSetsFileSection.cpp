@@ -2,13 +2,14 @@
 #include "ui/graphs/GraphSetsFileSection.h"
 
 #include "ui/graphs/CGraphSet.h"
+#include "ui/graphs/GraphsState.h"
 
-void GraphSetsFileSection::SaveAllSets(std::ostream& file) { GraphSets.SaveAllSets(file); }
+void GraphSetsFileSection::SaveAllSets(std::ostream& file) { GraphsState().GraphSets.SaveAllSets(file); }
 
 std::string GraphSetsFileSection::ReadAllSets() {
     std::string error;
-    GraphSets.ReadAllSets(error);
+    GraphsState().GraphSets.ReadAllSets(error);
     return error;
 }
 
-void GraphSetsFileSection::ClearGraphSets() { GraphSets.ClearAllSets(); }
+void GraphSetsFileSection::ClearGraphSets() { GraphsState().GraphSets.ClearAllSets(); }

@@ -10,11 +10,11 @@
 #include "solver/results/InternalPipeResults.h"
 #include "solver/results/OutputTableHeadings.h"
 #include "solver/results/TransientOutputSource.h"
+#include "ui/common/CommonState.h"
 #include "ui/common/GRAPHICS.h"
+#include "ui/graphs/GraphsState.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
-
-cGraphTransient TransientGraph;
 
 namespace {
 
@@ -116,9 +116,9 @@ bool fileExtreme(CTransientOutput& file, int16_t pipeNumber, int16_t id, bool ma
 // The catalogue ids of a profile parameter at the pipe's inlet and outlet.
 void catalogueIds(int32_t code, int16_t& inletId, int16_t& outletId) {
     inletId = outletId = 0;
-    if (GRAPHICS::NumProfileParameters == 0) GRAPHICS::BuildProfileParameterTable();
-    if (code < 0 || code >= GRAPHICS::NumProfileParameters) return;
-    const GRAPHICS::ProfileParameter& p = GRAPHICS::ProfileParameters[static_cast<size_t>(code)];
+    if (CommonDialogsState().NumProfileParameters == 0) GRAPHICS::BuildProfileParameterTable();
+    if (code < 0 || code >= CommonDialogsState().NumProfileParameters) return;
+    const GRAPHICS::ProfileParameter& p = CommonDialogsState().ProfileParameters[static_cast<size_t>(code)];
     inletId = p.AlongPipe;
     outletId = code == kFrictionFactor || code == kMassFlow ? p.AlongPipe : p.AtOutlet;
 }
@@ -398,4 +398,9 @@ void cGraphTransient::PlotProfile(platform::graph::GraphControl& graph, CTransie
     graph.AutoInc = oldAutoInc;
     if (maxPlot > 0) ProfileFlowPathIndexForPlot(maxPlot, -1);
     if (minPlot > 0) ProfileFlowPathIndexForPlot(minPlot, -1);
+}
+
+GraphsModuleState& GraphsState() {
+    static GraphsModuleState state;
+    return state;
 }

@@ -85,5 +85,3 @@ private:
     double factorX_ = 1.0, factorY_ = 1.0, offsetY_ = 0.0;
 };
 
-// The profile paths of the Graph Results window's graph.
-extern cGraphTransient TransientGraph;

@@ -7,6 +7,7 @@
 
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/graph/GraphControl.h"
 #include "solver/flow/FlowSolverData.h"
@@ -291,8 +292,8 @@ public:
 
 TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     testsupport::TempFolder folder{"stravo-profile"};
-    const std::string savedPath = DIALOG::ModelFilePath;
-    DIALOG::ModelFilePath = (folder.path() / "model.sfm").string();
+    const std::string savedPath = Document().ModelFilePath;
+    Document().ModelFilePath = (folder.path() / "model.sfm").string();
     TransientControl = TransientControlRecord{};
     SwingingRun fake;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
@@ -361,7 +362,7 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     EXPECT_NEAR(stepY[2], 98.0, 1e-4);
 
     file.CloseFile(true);
-    DIALOG::ModelFilePath = savedPath;
+    Document().ModelFilePath = savedPath;
 }
 
 }  // namespace profiletest

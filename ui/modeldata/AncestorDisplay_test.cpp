@@ -14,6 +14,7 @@
 #include "ui/modeldata/GenerationRows.h"
 #include "ui/modeldata/JunctionInputTables.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 namespace {
@@ -33,7 +34,7 @@ protected:
         ScenarioManager = std::make_unique<CScenarioManager>();
         RawDataManager = std::make_unique<CRawDataManager>();
         COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        saved_ = ModelDataPrefs;
+        saved_ = ModelDataState().ModelDataPrefs;
         COMPDATA::ClearJunctionTypeArrays();
         CreateTemplateJct();
         TemplateJct->SetMDDefaults();
@@ -59,25 +60,25 @@ protected:
         addPipe(12, 20.0f);
         ScenarioManager->UpdateCurrentScenario(false);
 
-        ModelDataPrefs.MDDisplayType = 1;
-        ModelDataPrefs.MDNumScenarioColors = 3;
-        ModelDataPrefs.MDScenarioColors = {0, kGrandparent, kParent, kCurrent};
-        ModelDataPrefs.MDChangeType = 1;
-        ModelDataPrefs.MDChangeColor = kChanged;
+        ModelDataState().ModelDataPrefs.MDDisplayType = 1;
+        ModelDataState().ModelDataPrefs.MDNumScenarioColors = 3;
+        ModelDataState().ModelDataPrefs.MDScenarioColors = {0, kGrandparent, kParent, kCurrent};
+        ModelDataState().ModelDataPrefs.MDChangeType = 1;
+        ModelDataState().ModelDataPrefs.MDChangeColor = kChanged;
         INPUTMOD::BuildSortedObjectLists();
     }
     ~AncestorDisplayTest() override {
-        ModelDataPrefs = saved_;
+        ModelDataState().ModelDataPrefs = saved_;
         COMPDATA::ClearJunctionTypeArrays();
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         TemplatePipe.SetMDDefaults();
         ScenarioManager.reset();
         RawDataManager.reset();
-        INPUTMOD::SortedPipeNumber.assign(1, 0);
-        INPUTMOD::SortedPipeIndex.assign(1, 0);
-        INPUTMOD::SortedJctNumber.assign(1, 0);
-        INPUTMOD::SortedJctIndex.assign(1, 0);
+        ModelDataState().SortedPipeNumber.assign(1, 0);
+        ModelDataState().SortedPipeIndex.assign(1, 0);
+        ModelDataState().SortedJctNumber.assign(1, 0);
+        ModelDataState().SortedJctIndex.assign(1, 0);
     }
 
     void enter(const std::string& parent, const std::string& name, int16_t generation) {
@@ -174,14 +175,14 @@ TEST_F(AncestorDisplayTest, JunctionGroupsEndWithABorderTheLastOneIncluded) {
 }
 
 TEST_F(AncestorDisplayTest, OneColourIsOnlyTheCurrentScenariosAndNoneColoursNothing) {
-    ModelDataPrefs.MDChangeType = 0;
-    ModelDataPrefs.MDNumScenarioColors = 1;
-    ModelDataPrefs.MDScenarioColors = {0, kCurrent};
+    ModelDataState().ModelDataPrefs.MDChangeType = 0;
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = 1;
+    ModelDataState().ModelDataPrefs.MDScenarioColors = {0, kCurrent};
     INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
     EXPECT_EQ(pipeGrid.cellBackColor(1, 1), pipeGrid.backColor());
     EXPECT_EQ(pipeGrid.cellBackColor(3, 1), kCurrent);
-    ModelDataPrefs.MDNumScenarioColors = 0;
-    ModelDataPrefs.MDScenarioColors = {0};
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
+    ModelDataState().ModelDataPrefs.MDScenarioColors = {0};
     INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
     EXPECT_EQ(pipeGrid.cellBackColor(3, 1), pipeGrid.backColor());
     EXPECT_EQ(pipeGrid.cellBackColor(2, 1), pipeGrid.backColor());

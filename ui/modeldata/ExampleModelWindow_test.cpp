@@ -11,6 +11,7 @@
 #include "tools/examples/ExampleModels.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
@@ -25,12 +26,12 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
     FourDigits digits;
     Link<PipeModelDataDigits>::Scoped digitsScope{&digits};
     ExampleModels::BuildSession session(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
-    const ModelDataPreferences saved = ModelDataPrefs;
+    const ModelDataPreferences saved = ModelDataState().ModelDataPrefs;
     for (const auto build : {&ExampleModels::BuildGasNetwork, &ExampleModels::BuildSteamLine}) {
         build();
         COMPDATA::LoadMDDefaults();
         for (const int16_t display : {0, 1}) {
-            ModelDataPrefs.MDDisplayType = display;
+            ModelDataState().ModelDataPrefs.MDDisplayType = display;
             InputForm window;
             window.Load();
             window.Show();
@@ -52,7 +53,7 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
             EXPECT_GT(window.LST_JunctionTransientInput.listCount(), 0);
         }
     }
-    ModelDataPrefs = saved;
+    ModelDataState().ModelDataPrefs = saved;
 }
 
 }  // namespace

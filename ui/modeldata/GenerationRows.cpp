@@ -8,6 +8,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "platform/ui/Grid.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace INPUTMOD {
 
@@ -52,9 +53,9 @@ int32_t GenerationRowColor(const platform::ui::Grid& grid, const std::string& sc
 }
 
 int32_t CurrentRowColor(const platform::ui::Grid& grid) {
-    const int32_t n = ModelDataPrefs.MDNumScenarioColors;
-    if (n < 1 || static_cast<size_t>(n) >= ModelDataPrefs.MDScenarioColors.size()) return grid.backColor();
-    return ModelDataPrefs.MDScenarioColors[static_cast<size_t>(n)];
+    const int32_t n = ModelDataState().ModelDataPrefs.MDNumScenarioColors;
+    if (n < 1 || static_cast<size_t>(n) >= ModelDataState().ModelDataPrefs.MDScenarioColors.size()) return grid.backColor();
+    return ModelDataState().ModelDataPrefs.MDScenarioColors[static_cast<size_t>(n)];
 }
 
 void SetGroupBorder(platform::ui::Grid& grid, int row, bool on) {
@@ -67,8 +68,8 @@ void SetGroupBorder(platform::ui::Grid& grid, int row, bool on) {
 }
 
 int32_t GetScenarioRowColor(const std::string& scenarioPath, int32_t currentGeneration, const std::string& separator) {
-    const int32_t n = std::min<int32_t>(ModelDataPrefs.MDNumScenarioColors,
-                                        static_cast<int32_t>(ModelDataPrefs.MDScenarioColors.size()) - 1);
+    const int32_t n = std::min<int32_t>(ModelDataState().ModelDataPrefs.MDNumScenarioColors,
+                                        static_cast<int32_t>(ModelDataState().ModelDataPrefs.MDScenarioColors.size()) - 1);
     if (n <= 0) return -1;
     int32_t depth = 0;
     if (!separator.empty())
@@ -82,7 +83,7 @@ int32_t GetScenarioRowColor(const std::string& scenarioPath, int32_t currentGene
         number = k <= n - 1 ? n - k : (n - 1) - ((k - 1) % (n - 1));
         if (number < 1) number = 1;
     }
-    return ModelDataPrefs.MDScenarioColors[static_cast<size_t>(number)];
+    return ModelDataState().ModelDataPrefs.MDScenarioColors[static_cast<size_t>(number)];
 }
 
 }  // namespace INPUTMOD
@@ -90,7 +91,7 @@ int32_t GetScenarioRowColor(const std::string& scenarioPath, int32_t currentGene
 namespace CommonControls {
 
 void MarkChangedGridCells(platform::ui::Grid& grid, int row, int32_t resetColour) {
-    MarkChangedGridCells(grid, row, resetColour, ModelDataPrefs.MDChangeType, ModelDataPrefs.MDChangeColor);
+    MarkChangedGridCells(grid, row, resetColour, ModelDataState().ModelDataPrefs.MDChangeType, ModelDataState().ModelDataPrefs.MDChangeColor);
 }
 
 }  // namespace CommonControls

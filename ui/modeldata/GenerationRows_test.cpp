@@ -5,6 +5,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
@@ -13,13 +14,13 @@ constexpr int32_t kGrandparentColour = 16710616, kParentColour = 12123134, kCurr
 class GenerationRowsTest : public ::testing::Test {
 protected:
     GenerationRowsTest() {
-        saved_ = ModelDataPrefs;
-        ModelDataPrefs.MDNumScenarioColors = 3;
-        ModelDataPrefs.MDScenarioColors = {0, kGrandparentColour, kParentColour, kCurrentColour};
-        ModelDataPrefs.MDChangeColor = 8453888;
-        ModelDataPrefs.MDChangeType = 1;
+        saved_ = ModelDataState().ModelDataPrefs;
+        ModelDataState().ModelDataPrefs.MDNumScenarioColors = 3;
+        ModelDataState().ModelDataPrefs.MDScenarioColors = {0, kGrandparentColour, kParentColour, kCurrentColour};
+        ModelDataState().ModelDataPrefs.MDChangeColor = 8453888;
+        ModelDataState().ModelDataPrefs.MDChangeType = 1;
     }
-    ~GenerationRowsTest() override { ModelDataPrefs = saved_; }
+    ~GenerationRowsTest() override { ModelDataState().ModelDataPrefs = saved_; }
 
     // Two row groups: pipe 1 in three generations (rows 1-3), pipe 2 in two (rows 4-5).
     void fillGroups() {
@@ -58,12 +59,12 @@ TEST_F(GenerationRowsTest, RowColourOfEachGeneration) {
     for (const Case& c : cases)
         EXPECT_EQ(INPUTMOD::GetScenarioRowColor(c.path, c.generation), c.expected) << c.path << " " << c.generation;
 
-    ModelDataPrefs.MDNumScenarioColors = 1;
-    ModelDataPrefs.MDScenarioColors = {0, 255};
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = 1;
+    ModelDataState().ModelDataPrefs.MDScenarioColors = {0, 255};
     EXPECT_EQ(INPUTMOD::GetScenarioRowColor("Base/A", 1), 255);
     EXPECT_EQ(INPUTMOD::GetScenarioRowColor("Base", 1), -1);
-    ModelDataPrefs.MDNumScenarioColors = 0;
-    ModelDataPrefs.MDScenarioColors = {0};
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
+    ModelDataState().ModelDataPrefs.MDScenarioColors = {0};
     EXPECT_EQ(INPUTMOD::GetScenarioRowColor("Base", 0), -1);
 }
 
@@ -71,7 +72,7 @@ TEST_F(GenerationRowsTest, ChangedCellsMarkedByTheChosenTypeButNeverInAGroupsFir
     for (int16_t type : {1, 2, 3}) {
         SCOPED_TRACE(type);
         fillGroups();
-        ModelDataPrefs.MDChangeType = type;
+        ModelDataState().ModelDataPrefs.MDChangeType = type;
         CommonControls::MarkChangedGridCells(grid, 0, -1);
         const bool colour = type != 2, border = type != 1;
         // Changed: length of row 2, name of row 3, length of row 5 (row 4 differs from row 3 but starts a group).

@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/modeldata/JunctionInputTables.h"
 #include "ui/modeldata/ModelDataLists.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 using namespace platform::ui;
@@ -168,7 +169,7 @@ void InputForm::Form_Load() {
         grid.on(Event::DblClick, [this, k, &grid](EventArgs&) { GridDoubleClick(grid, static_cast<int16_t>(k)); });
     }
     LST_JunctionTransientInput.setTabStops({15, 75});
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     IsLoading = false;
 }
 
@@ -202,10 +203,10 @@ void InputForm::Form_Activate() {
     if (shell) shell->SetPrimaryWindowActive(kModelDataWindowCode);
     {
         HourglassPointer busy;
-        if (ModelDataRefreshNeeded) {
+        if (ModelDataState().ModelDataRefreshNeeded) {
             INPUTMOD::RefreshModelDataWindow(*this);
             INPUTMOD::ArrangeModelDataWindow(*this);
-            ModelDataRefreshNeeded = false;
+            ModelDataState().ModelDataRefreshNeeded = false;
         }
     }
     if (shell && shell->PrimaryWindowActive() == kModelDataWindowCode) {

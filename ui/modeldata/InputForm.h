@@ -18,8 +18,6 @@
 // The window's primary-window code, which routines shared with the Output window take.
 inline constexpr int16_t kModelDataWindowCode = 2;
 
-// Set by every change of the model that the window shows; cleared once the window has rebuilt on activation.
-inline bool ModelDataRefreshNeeded = false;
 
 // The view choices of the main window's Model Data combo (tool 416, and tools 1240 to 1244).
 enum class ModelDataView : int16_t {

@@ -16,6 +16,7 @@
 #include "ui/modeldata/ModelDataCopy.h"
 #include "ui/modeldata/ModelDataLists.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 namespace {
@@ -74,7 +75,7 @@ protected:
         ScenarioManager = std::make_unique<CScenarioManager>();
         RawDataManager = std::make_unique<CRawDataManager>();
         ScenarioManager->CurrentPathName("Base Scenario");
-        ModelDataPrefs = ModelDataPreferences{};
+        ModelDataState().ModelDataPrefs = ModelDataPreferences{};
         CreateTemplateJct();
         TemplateJct->SetMDDefaults();
         TemplatePipe.ClearAllMDParams();
@@ -93,7 +94,7 @@ protected:
             Pipes.back().Name(name);
         }
         NumPipes = 3;
-        ModelDataRefreshNeeded = false;
+        ModelDataState().ModelDataRefreshNeeded = false;
     }
     ~InputFormTest() override {
         form.reset();
@@ -104,21 +105,21 @@ protected:
         NumJcts = 0;
         NumJctsOfType.fill(0);
         TemplatePipe.SetMDDefaults();
-        ModelDataRefreshNeeded = false;
+        ModelDataState().ModelDataRefreshNeeded = false;
         WorkspaceRedrawNeeded = false;
-        INPUTMOD::SortedPipeNumber.assign(1, 0);
-        INPUTMOD::SortedPipeIndex.assign(1, 0);
-        INPUTMOD::SortedJctNumber.assign(1, 0);
-        INPUTMOD::SortedJctIndex.assign(1, 0);
+        ModelDataState().SortedPipeNumber.assign(1, 0);
+        ModelDataState().SortedPipeIndex.assign(1, 0);
+        ModelDataState().SortedJctNumber.assign(1, 0);
+        ModelDataState().SortedJctIndex.assign(1, 0);
     }
     // The window as the program has it after start-up and a first activation.
     InputForm& shownForm() {
         form = std::make_unique<InputForm>();
         form->Show();
-        if (!ModelDataRefreshNeeded) return *form;
+        if (!ModelDataState().ModelDataRefreshNeeded) return *form;
         INPUTMOD::RefreshModelDataWindow(*form);
         INPUTMOD::ArrangeModelDataWindow(*form);
-        ModelDataRefreshNeeded = false;
+        ModelDataState().ModelDataRefreshNeeded = false;
         return *form;
     }
     int pipeRow(int16_t number) const {
@@ -190,15 +191,15 @@ TEST_F(InputFormTest, JunctionGridsAreCreatedForOfferedTypesTaggedAndHidden) {
     EXPECT_EQ(window.GRD_JctInputGrid(18), nullptr);
     EXPECT_EQ(window.GRD_JctInputGrid(28), nullptr);
     EXPECT_FALSE(window.GRD_JctInputGrid(26)->visible());
-    EXPECT_TRUE(ModelDataRefreshNeeded);
+    EXPECT_TRUE(ModelDataState().ModelDataRefreshNeeded);
 }
 
 TEST_F(InputFormTest, ActivationRebuildsOnlyWhenTheModelChanged) {
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     form = std::make_unique<InputForm>();
     form->Show();
     form->raise(platform::ui::Event::Activate);
-    EXPECT_FALSE(ModelDataRefreshNeeded);
+    EXPECT_FALSE(ModelDataState().ModelDataRefreshNeeded);
     EXPECT_EQ(shell.active, kModelDataWindowCode);
     EXPECT_EQ(form->GRD_PipeInput.rows(), 4);
     EXPECT_EQ(form->GRD_PipeInput.textMatrix(1, 0), "4");
@@ -213,7 +214,7 @@ TEST_F(InputFormTest, ActivationRebuildsOnlyWhenTheModelChanged) {
 
 TEST_F(InputFormTest, SectionsAreStackedByTheViewChoiceAndEmptyOnesHidden) {
     platform::ui::ScopedScreen metrics{platform::ui::ScreenMetrics{}};
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     InputForm& window = shownForm();
     // Client area 12000 x 9000 twips at 15 twips per pixel.
     window.setWidth(12000 + 8 * 15);
@@ -273,7 +274,7 @@ TEST_F(InputFormTest, SectionsAreStackedByTheViewChoiceAndEmptyOnesHidden) {
 }
 
 TEST_F(InputFormTest, TabsShowTheirControls) {
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     InputForm& window = shownForm();
     window.TBS_MDPipes.user().choose(3);
     EXPECT_TRUE(window.LST_PipeDetail.visible());
@@ -296,7 +297,7 @@ TEST_F(InputFormTest, TabsShowTheirControls) {
 }
 
 TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     InputForm& window = shownForm();
     platform::ui::Grid& grid = window.GRD_PipeInput;
 
@@ -351,7 +352,7 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
 }
 
 TEST_F(InputFormTest, JunctionDoubleClickRefreshesItsRow) {
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     InputForm& window = shownForm();
     platform::ui::Grid& branches = *window.GRD_JctInputGrid(code(JctTypeCode::Branch));
     shell.dialog = [] {
@@ -376,7 +377,7 @@ TEST_F(InputFormTest, JunctionDoubleClickRefreshesItsRow) {
 }
 
 TEST_F(InputFormTest, CloseBoxMinimisesAndCopyResetsTheUndoState) {
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     InputForm& window = shownForm();
     EXPECT_FALSE(window.user().close());
     EXPECT_TRUE(window.isLoaded());

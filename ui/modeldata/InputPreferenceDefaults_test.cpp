@@ -8,6 +8,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/modeldata/InputPreferenceForm.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ public:
     }
     void ReadUserDefaultModelDataPreferences() override {
         calls.push_back("read settings");
-        ModelDataPrefs.MDNumScenarioColors = 1;
-        ModelDataPrefs.MDScenarioColors = {0, 4242};
+        ModelDataState().ModelDataPrefs.MDNumScenarioColors = 1;
+        ModelDataState().ModelDataPrefs.MDScenarioColors = {0, 4242};
     }
     void WriteUserDefaultModelDataPreferences() override {
         calls.push_back("write settings");
-        writtenColours = ModelDataPrefs.MDScenarioColors;
+        writtenColours = ModelDataState().ModelDataPrefs.MDScenarioColors;
     }
     int16_t PreferenceDatabase(int16_t& index, std::string& description) override {
         index = 4;
@@ -50,12 +51,12 @@ public:
 
 class InputPreferenceDefaultsTest : public ::testing::Test {
 protected:
-    InputPreferenceDefaultsTest() : saved_(ModelDataPrefs), savedColumns_(TemplatePipe.BuildMDParams()) {
-        ModelDataPrefs = ModelDataPreferences{};
-        ModelDataPrefs.MDChangeColor = 255;
+    InputPreferenceDefaultsTest() : saved_(ModelDataState().ModelDataPrefs), savedColumns_(TemplatePipe.BuildMDParams()) {
+        ModelDataState().ModelDataPrefs = ModelDataPreferences{};
+        ModelDataState().ModelDataPrefs.MDChangeColor = 255;
     }
     ~InputPreferenceDefaultsTest() override {
-        ModelDataPrefs = saved_;
+        ModelDataState().ModelDataPrefs = saved_;
         TemplatePipe.ParseMDParams(savedColumns_);
     }
     void open() {
@@ -157,7 +158,7 @@ TEST_F(InputPreferenceDefaultsTest, DatabaseBoxFollowsTheConnectedDatabase) {
     second.CHK_DB.user().click();
     second.BTN_OK.user().click();
     EXPECT_EQ(around.calls.front(), "db 4 1");
-    EXPECT_EQ(ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 10, 20}));
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 10, 20}));
 
     // In use, then a colour added: the box unticks and OK stops using the database.
     around.databaseKind = 1;
@@ -172,7 +173,7 @@ TEST_F(InputPreferenceDefaultsTest, DatabaseBoxFollowsTheConnectedDatabase) {
     EXPECT_EQ(third.CHK_DB.value(), platform::ui::vbUnchecked);
     third.BTN_OK.user().click();
     EXPECT_EQ(around.calls.front(), "db 4 2");
-    EXPECT_EQ(ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 30, 10, 20}));
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 30, 10, 20}));
 }
 
 TEST_F(InputPreferenceDefaultsTest, HeaderPressWarnsAndKeysOpenHelpAndCalculator) {
@@ -203,7 +204,7 @@ TEST_F(InputPreferenceDefaultsTest, TheCloseBoxCancels) {
     form.BTN_AddColor.user().click();
     form.user().close();
     EXPECT_TRUE(form.Cancelled);
-    EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, 0);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 0);
     EXPECT_EQ(TemplatePipe.BuildMDParams(), columns);
 }
 

@@ -15,6 +15,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
@@ -282,7 +283,7 @@ void InputPreferenceForm::ok() {
 
 void InputPreferenceForm::cancel() {
     if (opened_) {
-        ModelDataPrefs = opened_->preferences;
+        ModelDataState().ModelDataPrefs = opened_->preferences;
         TemplatePipe.ParseMDParams(opened_->pipeColumns);
         if (TemplateJct)
             for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
@@ -306,7 +307,7 @@ void InputPreferenceForm::relabel() {
 
 void InputPreferenceForm::LoadScenarioFormat() {
     opened_ = std::make_shared<Snapshot>();
-    opened_->preferences = ModelDataPrefs;
+    opened_->preferences = ModelDataState().ModelDataPrefs;
     opened_->pipeColumns = TemplatePipe.BuildMDParams();
     opened_->junctionColumns.resize(kMaxJctTypeCode + 1);
     if (TemplateJct)
@@ -343,15 +344,15 @@ void InputPreferenceForm::fillPipeParameters() {
 
 void InputPreferenceForm::fillScenarioFormat() {
     GRD_ScenarioColors.setRows(1);
-    const int16_t n = ModelDataPrefs.MDNumScenarioColors;
-    for (int16_t i = 1; i <= n && static_cast<size_t>(i) < ModelDataPrefs.MDScenarioColors.size(); ++i) {
+    const int16_t n = ModelDataState().ModelDataPrefs.MDNumScenarioColors;
+    for (int16_t i = 1; i <= n && static_cast<size_t>(i) < ModelDataState().ModelDataPrefs.MDScenarioColors.size(); ++i) {
         GRD_ScenarioColors.AddItem("");
-        setRowColor(GRD_ScenarioColors.rows() - 1, ModelDataPrefs.MDScenarioColors[static_cast<size_t>(i)]);
+        setRowColor(GRD_ScenarioColors.rows() - 1, ModelDataState().ModelDataPrefs.MDScenarioColors[static_cast<size_t>(i)]);
     }
     relabel();
-    highlightColor_ = ModelDataPrefs.MDChangeColor;
-    OPT_DisplayType[ModelDataPrefs.MDDisplayType == 1 ? 1 : 0].setValue(true);
-    const int16_t changeType = ModelDataPrefs.MDChangeType;
+    highlightColor_ = ModelDataState().ModelDataPrefs.MDChangeColor;
+    OPT_DisplayType[ModelDataState().ModelDataPrefs.MDDisplayType == 1 ? 1 : 0].setValue(true);
+    const int16_t changeType = ModelDataState().ModelDataPrefs.MDChangeType;
     CMB_DataChangeType.setListIndex(changeType >= 0 && changeType <= 3 ? changeType : 0);
     drawPreview();
 }
@@ -473,13 +474,13 @@ void InputPreferenceForm::saveControlFormat() {
 }
 
 void InputPreferenceForm::ApplyScenarioFormat() const {
-    ModelDataPrefs.MDScenarioColors.assign(1, 0);
+    ModelDataState().ModelDataPrefs.MDScenarioColors.assign(1, 0);
     for (int row = 1; row < GRD_ScenarioColors.rows(); ++row)
-        ModelDataPrefs.MDScenarioColors.push_back(GRD_ScenarioColors.rowData(row));
-    ModelDataPrefs.MDNumScenarioColors = static_cast<int16_t>(GRD_ScenarioColors.rows() - 1);
-    ModelDataPrefs.MDChangeColor = highlightColor_;
-    ModelDataPrefs.MDDisplayType = OPT_DisplayType[1].value() ? 1 : 0;
-    ModelDataPrefs.MDChangeType = static_cast<int16_t>(std::max(0, CMB_DataChangeType.listIndex()));
+        ModelDataState().ModelDataPrefs.MDScenarioColors.push_back(GRD_ScenarioColors.rowData(row));
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = static_cast<int16_t>(GRD_ScenarioColors.rows() - 1);
+    ModelDataState().ModelDataPrefs.MDChangeColor = highlightColor_;
+    ModelDataState().ModelDataPrefs.MDDisplayType = OPT_DisplayType[1].value() ? 1 : 0;
+    ModelDataState().ModelDataPrefs.MDChangeType = static_cast<int16_t>(std::max(0, CMB_DataChangeType.listIndex()));
     MODELDATA::ShareChangeMarking();
 }
 

@@ -7,22 +7,23 @@
 #include "platform/ui/Script.h"
 #include "testsupport/TempFolder.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
 class InputPreferenceFormTest : public ::testing::Test {
 protected:
-    InputPreferenceFormTest() : saved_(ModelDataPrefs) {
-        ModelDataPrefs.MDNumScenarioColors = 0;
-        ModelDataPrefs.MDScenarioColors = {0};
-        ModelDataPrefs.MDChangeColor = 8453888;
-        ModelDataPrefs.MDChangeType = 1;
-        ModelDataPrefs.MDDisplayType = 0;
+    InputPreferenceFormTest() : saved_(ModelDataState().ModelDataPrefs) {
+        ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
+        ModelDataState().ModelDataPrefs.MDScenarioColors = {0};
+        ModelDataState().ModelDataPrefs.MDChangeColor = 8453888;
+        ModelDataState().ModelDataPrefs.MDChangeType = 1;
+        ModelDataState().ModelDataPrefs.MDDisplayType = 0;
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
     }
-    ~InputPreferenceFormTest() override { ModelDataPrefs = saved_; }
+    ~InputPreferenceFormTest() override { ModelDataState().ModelDataPrefs = saved_; }
     void add(int32_t colour) {
         script.expectColorDialog().choose(colour);
         form.BTN_AddColor.user().click();
@@ -49,8 +50,8 @@ TEST_F(InputPreferenceFormTest, AddedColoursReadFromTheFarthestAncestorToCurrent
     EXPECT_EQ(form.GRD_ScenarioColors.rowData(1), 1);    // black is kept as 1
     EXPECT_EQ(form.GRD_ScenarioColors.cellBackColor(1, 1), 1);
     form.ApplyScenarioFormat();
-    EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, 3);
-    EXPECT_EQ(ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 1, 65280, 255}));
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 3);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 1, 65280, 255}));
 }
 
 TEST_F(InputPreferenceFormTest, RemovingCurrentRelabelsAndClearAllEmpties) {
@@ -89,12 +90,12 @@ TEST_F(InputPreferenceFormTest, ChangeAndHighlightColours) {
     script.expectColorDialog().choose(255);
     form.BTN_SelectHighlightColor.user().click();
     form.ApplyScenarioFormat();
-    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 255);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 255);
 }
 
 TEST_F(InputPreferenceFormTest, LoadsThePreferenceColours) {
-    ModelDataPrefs.MDNumScenarioColors = 2;
-    ModelDataPrefs.MDScenarioColors = {0, 12123134, 16777215};
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = 2;
+    ModelDataState().ModelDataPrefs.MDScenarioColors = {0, 12123134, 16777215};
     form.LoadScenarioFormat();
     EXPECT_EQ(labels(), (std::vector<std::string>{"Ancestor #1", "Current"}));
     EXPECT_EQ(form.GRD_ScenarioColors.cellBackColor(2, 1), 16777215);
@@ -130,7 +131,7 @@ TEST_F(InputPreferenceFormTest, LoadedControlFormatThenCancelLeavesThePreference
     EXPECT_EQ(labels(), (std::vector<std::string>{"Ancestor #1", "Current"}));
     form.BTN_Cancel.user().click();
     EXPECT_TRUE(form.Cancelled);
-    EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, 0);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 0);
     EXPECT_EQ(TemplatePipe.BuildMDParams(), columns);
 }
 
@@ -148,7 +149,7 @@ TEST_F(InputPreferenceFormTest, OkTakesTheColoursAndPipeColumnsIntoThePreference
     add(255);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.Cancelled);
-    EXPECT_EQ(ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 255}));
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 255}));
     ASSERT_EQ(TemplatePipe.NumMDParams(), 2);
     EXPECT_EQ(TemplatePipe.MDParam(1), list.itemData(0));
     EXPECT_EQ(TemplatePipe.MDParam(2), list.itemData(2));
@@ -205,8 +206,8 @@ TEST_F(InputPreferenceFormTest, PreviewFollowsTheColoursAndHighlight) {
     EXPECT_EQ(preview.cell(3, 1).border.left, 0);
     form.OPT_DisplayType[1].user().click();
     form.BTN_OK.user().click();
-    EXPECT_EQ(ModelDataPrefs.MDChangeType, 2);
-    EXPECT_EQ(ModelDataPrefs.MDDisplayType, 1);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 2);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 1);
 }
 
 class ShownPipesTest : public pipetest::PipeModelTest {

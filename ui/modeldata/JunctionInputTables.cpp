@@ -14,6 +14,7 @@
 #include "files/ScenarioDifferences.h"
 #include "ui/modeldata/GenerationRows.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 namespace INPUTMOD {
@@ -30,8 +31,8 @@ const CJctCommon* jctAt(int16_t index) {
 }
 
 bool anyListed(int16_t jctType) {
-    for (size_t p = 1; p < SortedJctIndex.size(); ++p)
-        if (const CJctCommon* jct = jctAt(SortedJctIndex[p]); jct && jct->JctType == jctType && jct->ShowInModelData)
+    for (size_t p = 1; p < ModelDataState().SortedJctIndex.size(); ++p)
+        if (const CJctCommon* jct = jctAt(ModelDataState().SortedJctIndex[p]); jct && jct->JctType == jctType && jct->ShowInModelData)
             return true;
     return false;
 }
@@ -43,10 +44,10 @@ platform::ui::Grid* gridOf(const std::vector<platform::ui::Grid*>& grids, int16_
 }  // namespace
 
 int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_t& number) {
-    for (int32_t p = std::max(position, 1); static_cast<size_t>(p) < SortedJctIndex.size(); ++p) {
-        const CJctCommon* jct = jctAt(SortedJctIndex[static_cast<size_t>(p)]);
+    for (int32_t p = std::max(position, 1); static_cast<size_t>(p) < ModelDataState().SortedJctIndex.size(); ++p) {
+        const CJctCommon* jct = jctAt(ModelDataState().SortedJctIndex[static_cast<size_t>(p)]);
         if (!jct || jct->JctType != jctType) continue;
-        index = SortedJctIndex[static_cast<size_t>(p)];
+        index = ModelDataState().SortedJctIndex[static_cast<size_t>(p)];
         number = jct->Number();
         position = p + 1;
         return jct->JctTypeIndex;
@@ -63,8 +64,8 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
         grid.setVisible(false);
         return 0;
     }
-    const bool ancestors = ModelDataPrefs.MDDisplayType == 1;
-    const bool colours = ModelDataPrefs.MDNumScenarioColors > 0;
+    const bool ancestors = ModelDataState().ModelDataPrefs.MDDisplayType == 1;
+    const bool colours = ModelDataState().ModelDataPrefs.MDNumScenarioColors > 0;
     grid.setRows(1);
     grid.setCols(kHeaderColumns);
     LoadMDHeader(*TemplateJct, jctType, grid);
@@ -119,7 +120,7 @@ void RefreshJctRow(int16_t jctType, platform::ui::Grid& grid, int gridRow) {
     const CJctCommon* found = jctAt(index);
     if (!found || !found->ShowInModelData || found->JctType != jctType) return;
     CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
-    if (ModelDataPrefs.MDDisplayType != 1) {
+    if (ModelDataState().ModelDataPrefs.MDDisplayType != 1) {
         FillMDGrid(jct, gridRow, grid, "");
         grid.setCellAlignment(gridRow, 0, gridRow, 0, platform::ui::flexAlignCenterBottom);
         return;
@@ -130,7 +131,7 @@ void RefreshJctRow(int16_t jctType, platform::ui::Grid& grid, int gridRow) {
     const int32_t colour = CurrentRowColor(grid);
     if (grid.cols() > 1) grid.setCellBackColor(gridRow, 1, gridRow, grid.cols() - 1, colour);
     SetGroupBorder(grid, gridRow, gridRow != grid.rows() - 1);
-    if (ModelDataPrefs.MDChangeType > 0) CommonControls::MarkChangedGridCells(grid, gridRow, colour);
+    if (ModelDataState().ModelDataPrefs.MDChangeType > 0) CommonControls::MarkChangedGridCells(grid, gridRow, colour);
 }
 
 void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui::Grid*>& grids) {
@@ -162,7 +163,7 @@ void FillJctTables(platform::ui::TabStrip& tabs, const std::vector<platform::ui:
             const int tab = tabs.findKey(COMPDATA::GetJunctionTypeName(k) + " Table");
             if (tab > 0) tabs.Remove(tab);
         } else {
-            if (ModelDataPrefs.MDChangeType > 0 && ModelDataPrefs.MDDisplayType == 1)
+            if (ModelDataState().ModelDataPrefs.MDChangeType > 0 && ModelDataState().ModelDataPrefs.MDDisplayType == 1)
                 CommonControls::MarkChangedGridCells(*grid, 0, 0);
             grid->setVisible(true);
         }

@@ -6,6 +6,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Tabs.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 namespace {
@@ -32,8 +33,8 @@ protected:
     ~JunctionInputTablesTest() override {
         Junctions.assign(2, nullptr);
         NumJcts = 0;
-        INPUTMOD::SortedJctNumber.assign(1, 0);
-        INPUTMOD::SortedJctIndex.assign(1, 0);
+        ModelDataState().SortedJctNumber.assign(1, 0);
+        ModelDataState().SortedJctIndex.assign(1, 0);
     }
     platform::ui::Form form{"frmModelData"};
     platform::ui::TabStrip tabs{&form, "TBS_MDJunctions"};
@@ -42,8 +43,8 @@ protected:
 };
 
 TEST_F(JunctionInputTablesTest, SortedJunctionsAndTheNextOfAType) {
-    EXPECT_EQ(INPUTMOD::SortedJctNumber, (std::vector<int16_t>{0, 3, 5, 7, 9, 21}));
-    EXPECT_EQ(INPUTMOD::SortedJctIndex, (std::vector<int16_t>{0, 2, 5, 3, 4, 1}));
+    EXPECT_EQ(ModelDataState().SortedJctNumber, (std::vector<int16_t>{0, 3, 5, 7, 9, 21}));
+    EXPECT_EQ(ModelDataState().SortedJctIndex, (std::vector<int16_t>{0, 2, 5, 3, 4, 1}));
     int32_t position = 1;
     int16_t index = -1, number = -1;
     EXPECT_EQ(INPUTMOD::NextJctOfType(code(JctTypeCode::Branch), position, index, number), 2);

@@ -14,6 +14,7 @@
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
 #include "ui/modeldata/InputForm.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 namespace INPUTMOD {
@@ -55,8 +56,8 @@ void FillJctTransientList(InputForm& form) {
     if (NumJcts <= 0) return;
     platform::ui::ListBox& list = form.LST_JunctionTransientInput;
     list.Clear();
-    for (size_t j = 1; j < SortedJctIndex.size(); ++j) {
-        const int16_t index = SortedJctIndex[j];
+    for (size_t j = 1; j < ModelDataState().SortedJctIndex.size(); ++j) {
+        const int16_t index = ModelDataState().SortedJctIndex[j];
         if (index < 1 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)])
             continue;
         const CJctType* type = Junctions[static_cast<size_t>(index)]->SpecificJunctionType();

@@ -7,6 +7,7 @@
 #include "files/SettingsRecords.h"
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "model/junctions/JctType.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Tabs.h"
 #include "solver/results/GeneralOutputTexts.h"
 #include "ui/modeldata/GoalSeekManager.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 namespace INPUTMOD {
@@ -101,7 +103,7 @@ std::vector<std::string> SplitNotes(const std::string& notes) {
 void FillModelDataGeneral(platform::ui::ListBox& list) {
     list.Clear();
     list.AddItem("Title: " + TextBasics::trimmed(OutputControl.AnalysisTitle));
-    list.AddItem("Input File: " + ModelPathName);
+    list.AddItem("Input File: " + Document().ModelFilePath);
     if (ScenarioManager && ScenarioManager->NumScenarios() > 1)
         if (const CScenario* scenario = currentScenario()) list.AddItem("Scenario: " + scenario->FullPath);
     list.AddItem(" ");
@@ -125,8 +127,8 @@ void FillModelDataNotes(platform::ui::ListBox& list) {
     list.AddItem("");
     list.AddItem("");
     list.AddItem("=============== PIPES ===============");
-    for (size_t j = 1; j < SortedPipeIndex.size(); ++j) {
-        const int16_t index = SortedPipeIndex[j];
+    for (size_t j = 1; j < ModelDataState().SortedPipeIndex.size(); ++j) {
+        const int16_t index = ModelDataState().SortedPipeIndex[j];
         if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) continue;
         const CPipe& pipe = Pipes[static_cast<size_t>(index)];
         if (!pipe.ShowInModelData || pipe.Notes.empty()) continue;
@@ -137,8 +139,8 @@ void FillModelDataNotes(platform::ui::ListBox& list) {
     list.AddItem("");
     list.AddItem("");
     list.AddItem("================ JUNCTIONS ===============");
-    for (size_t j = 1; j < SortedJctIndex.size(); ++j) {
-        const int16_t index = SortedJctIndex[j];
+    for (size_t j = 1; j < ModelDataState().SortedJctIndex.size(); ++j) {
+        const int16_t index = ModelDataState().SortedJctIndex[j];
         if (index < 1 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)])
             continue;
         const CJctCommon& jct = *Junctions[static_cast<size_t>(index)];

@@ -6,12 +6,14 @@
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "ui/modeldata/GoalSeekManager.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 
 namespace {
@@ -48,10 +50,10 @@ protected:
         NumPipes = 0;
         NumJcts = 0;
         OutputControl.AnalysisTitle.clear();
-        INPUTMOD::SortedPipeNumber.assign(1, 0);
-        INPUTMOD::SortedPipeIndex.assign(1, 0);
-        INPUTMOD::SortedJctNumber.assign(1, 0);
-        INPUTMOD::SortedJctIndex.assign(1, 0);
+        ModelDataState().SortedPipeNumber.assign(1, 0);
+        ModelDataState().SortedPipeIndex.assign(1, 0);
+        ModelDataState().SortedJctNumber.assign(1, 0);
+        ModelDataState().SortedJctIndex.assign(1, 0);
     }
     platform::ui::Form form{"frmModelData"};
     platform::ui::ListBox list{&form, "LST"};
@@ -60,7 +62,7 @@ protected:
 
 TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
     OutputControl.AnalysisTitle = "  Plant air  ";
-    ModelPathName = "/models/plant.fth";
+    Document().ModelFilePath = "/models/plant.fth";
     INPUTMOD::FillModelDataGeneral(list);
     const auto one = entries(list);
     ASSERT_GE(one.size(), 6u);
@@ -77,7 +79,7 @@ TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
     INPUTMOD::FillModelDataGeneral(list);
     EXPECT_EQ(list.list(2), "Scenario: Base Scenario/Winter");
     EXPECT_EQ(list.listCount(), static_cast<int>(one.size()) + 1);
-    ModelPathName.clear();
+    Document().ModelFilePath.clear();
 }
 
 TEST_F(ModelDataListsTest, NotesSplitAtTheLineBreakCharacterKeepingEmptyPieces) {

@@ -8,6 +8,7 @@
 
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctTestSupport.h"
@@ -15,6 +16,7 @@
 #include "platform/Locale.h"
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace model_data_group_test {
 
@@ -24,15 +26,15 @@ protected:
         Version::SetVersionInfo();
         CreateTemplateJct();
         COMPDATA::LoadMDDefaults();
-        IOFILES::SettingsFilePath = (temp.path() / "Stravo4.ini").string();
+        IOFILES::SettingsState().SettingsFilePath = (temp.path() / "Stravo4.ini").string();
     }
     ~ModelDataGroup() override {
-        IOFILES::SettingsFilePath.clear();
+        IOFILES::SettingsState().SettingsFilePath.clear();
         READMOD::ClearSectionArrays();
         COMPDATA::LoadMDDefaults();
     }
     void writeSettings(const std::string& text) const {
-        std::ofstream(IOFILES::SettingsFilePath, std::ios::binary) << text;
+        std::ofstream(IOFILES::SettingsState().SettingsFilePath, std::ios::binary) << text;
     }
 
     testsupport::TempFolder temp{"stravo-model-data-group"};
@@ -54,12 +56,12 @@ TEST_F(ModelDataGroup, MissingAndEmptySectionsGiveTheDefaults) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         answers->messages.clear();
-        ModelDataPrefs.MDChangeColor = 5;
+        ModelDataState().ModelDataPrefs.MDChangeColor = 5;
         writeSettings(c.file);
         IOFILES::ReadModelDataPreferences(IOFILES::kDatabaseFirst);
-        EXPECT_EQ(ModelDataPrefs.MDChangeColor, 8453888);
+        EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 8453888);
         if (c.message) {
-            EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsFilePath +
+            EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsState().SettingsFilePath +
                                                   " custom model data preferences. " + Version::ProductName +
                                                   " default model data preferences were used.");
         } else {
@@ -72,19 +74,19 @@ TEST_F(ModelDataGroup, EdgeValuesAndASettingsFileRoundTrip) {
     writeSettings("TITLE\r\n[MODEL DATA PREFERENCES]\r\nMDScenario Colors= 4,10,20,30\r\n"
                   "Junction Parameters(18)= 2,1,2\r\nMDChangeType= 2\r\n \r\n");
     IOFILES::ReadModelDataPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, 3);
-    EXPECT_EQ(ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 10, 20, 30}));
-    EXPECT_EQ(ModelDataPrefs.MDChangeType, 2);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 3);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDScenarioColors, (std::vector<int32_t>{0, 10, 20, 30}));
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 2);
 
     platform::ScopedLocale comma({',', '.'});
-    ModelDataPrefs.MDChangeColor = 1234, ModelDataPrefs.MDDisplayType = 1;
-    const ModelDataPreferences changed = ModelDataPrefs;
+    ModelDataState().ModelDataPrefs.MDChangeColor = 1234, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
+    const ModelDataPreferences changed = ModelDataState().ModelDataPrefs;
     ASSERT_TRUE(IOFILES::WriteModelDataPreferences());
     COMPDATA::LoadMDDefaults();
     IOFILES::ReadModelDataPreferences(IOFILES::kSettingsFileOnly);
-    EXPECT_EQ(ModelDataPrefs.MDChangeColor, changed.MDChangeColor);
-    EXPECT_EQ(ModelDataPrefs.MDDisplayType, changed.MDDisplayType);
-    EXPECT_EQ(ModelDataPrefs.MDScenarioColors, changed.MDScenarioColors);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, changed.MDChangeColor);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, changed.MDDisplayType);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDScenarioColors, changed.MDScenarioColors);
     EXPECT_TRUE(answers->messages.empty());
 }
 

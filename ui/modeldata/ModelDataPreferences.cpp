@@ -1,4 +1,5 @@
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 
 #include <algorithm>
 #include <charconv>
@@ -18,8 +19,6 @@
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-
-ModelDataPreferences ModelDataPrefs;
 
 namespace {
 
@@ -82,15 +81,20 @@ void readSmallInteger(std::string_view text, int16_t low, int16_t high, int16_t&
 
 }  // namespace
 
+ModelDataModuleState& ModelDataState() {
+    static ModelDataModuleState state;
+    return state;
+}
+
 namespace COMPDATA {
 
 void LoadMDDefaults() {
-    ModelDataPrefs.MDDisplayType = 0;
-    ModelDataPrefs.MDNumScenarioColors = static_cast<int16_t>(std::size(kDefaultScenarioColors));
-    ModelDataPrefs.MDScenarioColors.assign(1, 0);
-    for (const int32_t colour : kDefaultScenarioColors) ModelDataPrefs.MDScenarioColors.push_back(colour);
-    ModelDataPrefs.MDChangeType = 1;
-    ModelDataPrefs.MDChangeColor = kDefaultChangeColor;
+    ModelDataState().ModelDataPrefs.MDDisplayType = 0;
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = static_cast<int16_t>(std::size(kDefaultScenarioColors));
+    ModelDataState().ModelDataPrefs.MDScenarioColors.assign(1, 0);
+    for (const int32_t colour : kDefaultScenarioColors) ModelDataState().ModelDataPrefs.MDScenarioColors.push_back(colour);
+    ModelDataState().ModelDataPrefs.MDChangeType = 1;
+    ModelDataState().ModelDataPrefs.MDChangeColor = kDefaultChangeColor;
     TemplatePipe.SetMDDefaults();
     if (TemplateJct) TemplateJct->SetMDDefaults();
     MODELDATA::ShareChangeMarking();
@@ -107,8 +111,8 @@ void WriteModelDataPreferences(std::ostream& file) {
         file << junctionKey(type) << "= " << (TemplateJct ? TemplateJct->BuildMDParams(type) : std::string("0"))
              << kEol;
     }
-    file << "MDDisplayType= " << ModelDataPrefs.MDDisplayType << kEol;
-    const ModelDataPreferences& p = ModelDataPrefs;
+    file << "MDDisplayType= " << ModelDataState().ModelDataPrefs.MDDisplayType << kEol;
+    const ModelDataPreferences& p = ModelDataState().ModelDataPrefs;
     const int16_t count = static_cast<int16_t>(
         std::max<int64_t>(0, std::min<int64_t>(p.MDNumScenarioColors, static_cast<int64_t>(p.MDScenarioColors.size()) - 1)));
     file << "MDScenario Colors= " << count;
@@ -155,24 +159,24 @@ std::string readValues(int16_t stopAtMissing) {
         for (const int64_t code : countedValues(value, 1, std::numeric_limits<int16_t>::max()))
             TemplateJct->SetMDParam(type, static_cast<int16_t>(code), true);
     }
-    if (findKey("MDDisplayType", value, message, stopAtMissing)) readSmallInteger(value, 0, 1, ModelDataPrefs.MDDisplayType);
+    if (findKey("MDDisplayType", value, message, stopAtMissing)) readSmallInteger(value, 0, 1, ModelDataState().ModelDataPrefs.MDDisplayType);
     else if (!message.empty()) return message;
     if (findKey("MDScenario Colors", value, message, stopAtMissing)) {
         const std::vector<int64_t> colours =
             countedValues(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
-        ModelDataPrefs.MDNumScenarioColors = static_cast<int16_t>(colours.size());
-        ModelDataPrefs.MDScenarioColors.assign(1, 0);
-        for (const int64_t colour : colours) ModelDataPrefs.MDScenarioColors.push_back(static_cast<int32_t>(colour));
+        ModelDataState().ModelDataPrefs.MDNumScenarioColors = static_cast<int16_t>(colours.size());
+        ModelDataState().ModelDataPrefs.MDScenarioColors.assign(1, 0);
+        for (const int64_t colour : colours) ModelDataState().ModelDataPrefs.MDScenarioColors.push_back(static_cast<int32_t>(colour));
     } else if (!message.empty()) {
         return message;
     }
-    if (findKey("MDChangeType", value, message, stopAtMissing)) readSmallInteger(value, 0, 3, ModelDataPrefs.MDChangeType);
+    if (findKey("MDChangeType", value, message, stopAtMissing)) readSmallInteger(value, 0, 3, ModelDataState().ModelDataPrefs.MDChangeType);
     else if (!message.empty()) return message;
     if (findKey("MDChangeColor", value, message, stopAtMissing)) {
         int64_t colour = 0;
         if (wholeNumber(value, colour) && colour >= std::numeric_limits<int32_t>::min() &&
             colour <= std::numeric_limits<int32_t>::max())
-            ModelDataPrefs.MDChangeColor = static_cast<int32_t>(colour);
+            ModelDataState().ModelDataPrefs.MDChangeColor = static_cast<int32_t>(colour);
     }
     return message;
 }
@@ -239,8 +243,8 @@ bool ReadControlFormatFile(const std::string& path) {
 }
 
 void ShareChangeMarking() {
-    CommonControls::State().mdChangeType = ModelDataPrefs.MDChangeType;
-    CommonControls::State().mdChangeColor = ModelDataPrefs.MDChangeColor;
+    CommonControls::State().mdChangeType = ModelDataState().ModelDataPrefs.MDChangeType;
+    CommonControls::State().mdChangeColor = ModelDataState().ModelDataPrefs.MDChangeColor;
 }
 
 }  // namespace MODELDATA

@@ -20,7 +20,6 @@ struct ModelDataPreferences {
     int32_t MDChangeColor = 0;
 };
 
-extern ModelDataPreferences ModelDataPrefs;
 
 inline constexpr const char* kModelDataPreferencesHeading = "[MODEL DATA PREFERENCES]";
 

@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "testsupport/TempFolder.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ std::vector<int16_t> pipeCodes() {
 }
 
 std::vector<int32_t> colours() {
-    return {ModelDataPrefs.MDScenarioColors.begin() + 1, ModelDataPrefs.MDScenarioColors.end()};
+    return {ModelDataState().ModelDataPrefs.MDScenarioColors.begin() + 1, ModelDataState().ModelDataPrefs.MDScenarioColors.end()};
 }
 
 // Loads the key lines as the readers find a section loaded from a file.
@@ -54,15 +55,15 @@ protected:
 };
 
 TEST_F(ModelDataPreferencesTest, DefaultsResetTheRecordAndTheColumnLists) {
-    ModelDataPrefs = ModelDataPreferences{};
+    ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     TemplatePipe.ClearAllMDParams();
     TemplateJct->ClearAllMDParams(code(JctTypeCode::Branch));
     COMPDATA::LoadMDDefaults();
-    EXPECT_EQ(ModelDataPrefs.MDDisplayType, 0);
-    EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, 3);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 0);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 3);
     EXPECT_EQ(colours(), (std::vector<int32_t>{16710616, 12123134, 16777215}));
-    EXPECT_EQ(ModelDataPrefs.MDChangeType, 1);
-    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 8453888);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 1);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 8453888);
     EXPECT_EQ(pipeCodes(), kDefaultPipeCodes);
     EXPECT_EQ(branchCodes(), (std::vector<int16_t>{2, 9, 5, 6, 3}));
 }
@@ -81,15 +82,15 @@ TEST_F(ModelDataPreferencesTest, WritesKeyLinesInOrderForOfferedJunctionTypesOnl
 
 TEST_F(ModelDataPreferencesTest, NoTemplateJunctionAndNoColoursWriteZeroCounts) {
     TemplateJct.reset();
-    ModelDataPrefs.MDNumScenarioColors = 0;
-    ModelDataPrefs.MDScenarioColors.assign(1, 0);
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
+    ModelDataState().ModelDataPrefs.MDScenarioColors.assign(1, 0);
     const std::string text = written();
     EXPECT_NE(text.find("Junction Parameters(1)= 0\r\n"), std::string::npos);
     EXPECT_NE(text.find("Junction Parameters(26)= 0\r\n"), std::string::npos);
     EXPECT_NE(text.find("MDScenario Colors= 0\r\n"), std::string::npos);
     // A count the colour list can't back is never written as if it could.
-    ModelDataPrefs.MDNumScenarioColors = 4;
-    ModelDataPrefs.MDScenarioColors = {0, 255};
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = 4;
+    ModelDataState().ModelDataPrefs.MDScenarioColors = {0, 255};
     EXPECT_NE(written().find("MDScenario Colors= 1,255\r\n"), std::string::npos);
 }
 
@@ -98,11 +99,11 @@ TEST_F(ModelDataPreferencesTest, WrittenLinesReadBackToTheSameSettings) {
     for (int16_t c : {3, 1, 40}) TemplatePipe.SetMDParam(c, true);
     TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams({6, 2});
     TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams({});
-    ModelDataPrefs.MDDisplayType = 1;
-    ModelDataPrefs.MDNumScenarioColors = 2;
-    ModelDataPrefs.MDScenarioColors = {0, 1, 65280};
-    ModelDataPrefs.MDChangeType = 3;
-    ModelDataPrefs.MDChangeColor = 255;
+    ModelDataState().ModelDataPrefs.MDDisplayType = 1;
+    ModelDataState().ModelDataPrefs.MDNumScenarioColors = 2;
+    ModelDataState().ModelDataPrefs.MDScenarioColors = {0, 1, 65280};
+    ModelDataState().ModelDataPrefs.MDChangeType = 3;
+    ModelDataState().ModelDataPrefs.MDChangeColor = 255;
     const std::string text = written();
 
     COMPDATA::LoadMDDefaults();
@@ -112,10 +113,10 @@ TEST_F(ModelDataPreferencesTest, WrittenLinesReadBackToTheSameSettings) {
     EXPECT_EQ(branchCodes(), (std::vector<int16_t>{6, 2}));
     EXPECT_TRUE(TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams().empty());
     EXPECT_EQ(TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams(), (std::vector<int16_t>{2, 9, 5, 6, 3}));
-    EXPECT_EQ(ModelDataPrefs.MDDisplayType, 1);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 1);
     EXPECT_EQ(colours(), (std::vector<int32_t>{1, 65280}));
-    EXPECT_EQ(ModelDataPrefs.MDChangeType, 3);
-    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 255);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 3);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 255);
     // The other windows' grid helpers mark changed cells as the group says.
     EXPECT_EQ(CommonControls::State().mdChangeType, 3);
     EXPECT_EQ(CommonControls::State().mdChangeColor, 255);
@@ -143,7 +144,7 @@ TEST_F(ModelDataPreferencesTest, ColourLineKeepsOnlyTheValuesItReallyHolds) {
         loadSection(std::string("MDScenario Colors= ") + c.line + "\r\n");
         IOFILES::ReadModelDataPreferenceValues(0);
         EXPECT_EQ(colours(), c.expected) << c.line;
-        EXPECT_EQ(ModelDataPrefs.MDNumScenarioColors, static_cast<int16_t>(c.expected.size())) << c.line;
+        EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, static_cast<int16_t>(c.expected.size())) << c.line;
     }
 }
 
@@ -163,14 +164,14 @@ TEST_F(ModelDataPreferencesTest, LinesOfTypesNotOfferedAreIgnored) {
 }
 
 TEST_F(ModelDataPreferencesTest, AbsentOrMalformedKeysKeepTheirValues) {
-    ModelDataPrefs.MDDisplayType = 1;
-    ModelDataPrefs.MDChangeType = 2;
-    ModelDataPrefs.MDChangeColor = 77;
+    ModelDataState().ModelDataPrefs.MDDisplayType = 1;
+    ModelDataState().ModelDataPrefs.MDChangeType = 2;
+    ModelDataState().ModelDataPrefs.MDChangeColor = 77;
     loadSection("MDDisplayType= yes\r\nMDChangeType= 9\r\nMDChangeColor= red\r\n");
     EXPECT_EQ(IOFILES::ReadModelDataPreferenceValues(0), "");
-    EXPECT_EQ(ModelDataPrefs.MDDisplayType, 1);
-    EXPECT_EQ(ModelDataPrefs.MDChangeType, 2);
-    EXPECT_EQ(ModelDataPrefs.MDChangeColor, 77);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 1);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 2);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 77);
     EXPECT_EQ(pipeCodes(), kDefaultPipeCodes);
     EXPECT_EQ(colours(), (std::vector<int32_t>{16710616, 12123134, 16777215}));
 }
@@ -185,7 +186,7 @@ TEST_F(ModelDataPreferencesTest, StopAtMissingNamesTheFirstAbsentKey) {
 TEST_F(ModelDataPreferencesTest, ControlFormatFileRoundTrip) {
     testsupport::TempFolder folder("stravo-mdformat");
     const std::string path = (folder / "format.dat").string();
-    ModelDataPrefs.MDChangeType = 2;
+    ModelDataState().ModelDataPrefs.MDChangeType = 2;
     TemplatePipe.ClearAllMDParams();
     TemplatePipe.SetMDParam(7, true);
     std::string error;
@@ -195,18 +196,18 @@ TEST_F(ModelDataPreferencesTest, ControlFormatFileRoundTrip) {
 
     COMPDATA::LoadMDDefaults();
     ASSERT_TRUE(MODELDATA::ReadControlFormatFile(path));
-    EXPECT_EQ(ModelDataPrefs.MDChangeType, 2);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 2);
     EXPECT_EQ(pipeCodes(), (std::vector<int16_t>{7}));
 }
 
 TEST_F(ModelDataPreferencesTest, ControlFormatFileWithoutTheSectionChangesNothing) {
     testsupport::TempFolder folder("stravo-mdformat");
-    ModelDataPrefs.MDChangeType = 2;
+    ModelDataState().ModelDataPrefs.MDChangeType = 2;
     const auto path = folder.write("other.dat", "Stravo 1.0 Model Data Preferences\r\n[OUTPUT PREFERENCES]\r\n"
                                                 "MDChangeType= 0\r\nPipe Parameters= 1,7\r\n");
     EXPECT_FALSE(MODELDATA::ReadControlFormatFile(path.string()));
     EXPECT_FALSE(MODELDATA::ReadControlFormatFile((folder / "missing.dat").string()));
-    EXPECT_EQ(ModelDataPrefs.MDChangeType, 2);
+    EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 2);
     EXPECT_EQ(pipeCodes(), kDefaultPipeCodes);
     std::string error;
     EXPECT_FALSE(MODELDATA::WriteControlFormatFile((folder / "no/such/dir/x.dat").string(), "Stravo", error));

@@ -6,6 +6,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/Format.h"
 #include "platform/ui/Grid.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace INPUTMOD {
 
@@ -40,17 +41,17 @@ std::string fittingType(const CPipeAddLoss& losses, int32_t f) {
 std::string kText(float K) { return platform::formatWithMask(K, "###0.0#"); }
 
 void addColumn(int32_t category, const std::string& type) {
-    FittingColumnCategory.push_back(category);
-    FittingColumnType.push_back(type);
-    ++NumFittingColumns;
+    ModelDataState().FittingColumnCategory.push_back(category);
+    ModelDataState().FittingColumnType.push_back(type);
+    ++ModelDataState().NumFittingColumns;
 }
 
 }  // namespace
 
 void BuildFittingColumns() {
-    NumFittingColumns = 0;
-    FittingColumnCategory.assign(1, 0);
-    FittingColumnType.assign(1, "");
+    ModelDataState().NumFittingColumns = 0;
+    ModelDataState().FittingColumnCategory.assign(1, 0);
+    ModelDataState().FittingColumnType.assign(1, "");
     addColumn(kTotalCategory, "Total K");
     addColumn(kSpecialCategory, CAddLossMgr::GetSpecialTypeTextFrom(kExtraLossId));
     addColumn(kSpecialCategory, CAddLossMgr::GetAddLossCatText(0, 1));
@@ -67,9 +68,9 @@ void LoadFittingsHeader(platform::ui::Grid& grid) {
     if (grid.rows() < 1 || grid.cols() < 2) return;
     grid.setTextMatrix(0, 0, "Pipe");
     grid.setTextMatrix(0, 1, "Total K");
-    for (int32_t i = 2; i < grid.cols() && i <= NumFittingColumns; ++i) {
-        const int32_t category = FittingColumnCategory[static_cast<size_t>(i)];
-        const std::string& type = FittingColumnType[static_cast<size_t>(i)];
+    for (int32_t i = 2; i < grid.cols() && i <= ModelDataState().NumFittingColumns; ++i) {
+        const int32_t category = ModelDataState().FittingColumnCategory[static_cast<size_t>(i)];
+        const std::string& type = ModelDataState().FittingColumnType[static_cast<size_t>(i)];
         grid.setTextMatrix(0, i, category >= 1 ? CAddLossMgr::GetAddLossCatText(category, 0) + "\r\n" + type : type);
         grid.setCellData(0, i, i);
     }
@@ -78,9 +79,9 @@ void LoadFittingsHeader(platform::ui::Grid& grid) {
 std::string GetFittingCellText(int16_t pipeIndex, int32_t column, float& K) {
     K = 0.0f;
     const CPipe* pipe = pipeAt(pipeIndex);
-    if (!pipe || column < 1 || column > NumFittingColumns) return {};
-    const int32_t category = FittingColumnCategory[static_cast<size_t>(column)];
-    const std::string& type = FittingColumnType[static_cast<size_t>(column)];
+    if (!pipe || column < 1 || column > ModelDataState().NumFittingColumns) return {};
+    const int32_t category = ModelDataState().FittingColumnCategory[static_cast<size_t>(column)];
+    const std::string& type = ModelDataState().FittingColumnType[static_cast<size_t>(column)];
     const CPipeAddLoss& losses = pipe->AddLossObj();
     int32_t count = 0;
     bool variable = false;
@@ -142,9 +143,9 @@ void FillFittingsRow(platform::ui::Grid& grid, int32_t targetRow, int16_t pipeIn
 }
 
 int32_t FindFittingColumn(int32_t category, const std::string& typeText) {
-    for (int32_t i = 2; i <= NumFittingColumns; ++i)
-        if (FittingColumnCategory[static_cast<size_t>(i)] == category &&
-            TextBasics::equalsIgnoringCase(FittingColumnType[static_cast<size_t>(i)], typeText))
+    for (int32_t i = 2; i <= ModelDataState().NumFittingColumns; ++i)
+        if (ModelDataState().FittingColumnCategory[static_cast<size_t>(i)] == category &&
+            TextBasics::equalsIgnoringCase(ModelDataState().FittingColumnType[static_cast<size_t>(i)], typeText))
             return i;
     return 0;
 }
@@ -163,7 +164,7 @@ void PrepareFittingsTable(platform::ui::Grid& grid) {
     grid.setRows(0);
     grid.setCols(0);
     grid.setRows(1);
-    grid.setCols(NumFittingColumns + 1);
+    grid.setCols(ModelDataState().NumFittingColumns + 1);
 }
 
 void FinishFittingsTable(platform::ui::Grid& grid, bool ancestorDisplay) {
@@ -172,17 +173,17 @@ void FinishFittingsTable(platform::ui::Grid& grid, bool ancestorDisplay) {
     grid.setColData(1, 1);
     CommonControls::RemoveGridColumnsByData(grid, 0);
 
-    std::vector<int32_t> categories{0, FittingColumnCategory[1]};
-    std::vector<std::string> types{"", FittingColumnType[1]};
+    std::vector<int32_t> categories{0, ModelDataState().FittingColumnCategory[1]};
+    std::vector<std::string> types{"", ModelDataState().FittingColumnType[1]};
     for (int j = 2; j < grid.cols(); ++j) {
         const int32_t entry = grid.cellData(0, j);
-        categories.push_back(FittingColumnCategory[static_cast<size_t>(entry)]);
-        types.push_back(FittingColumnType[static_cast<size_t>(entry)]);
+        categories.push_back(ModelDataState().FittingColumnCategory[static_cast<size_t>(entry)]);
+        types.push_back(ModelDataState().FittingColumnType[static_cast<size_t>(entry)]);
         grid.setCellData(0, j, j);
     }
-    FittingColumnCategory = std::move(categories);
-    FittingColumnType = std::move(types);
-    NumFittingColumns = grid.cols() - 1;
+    ModelDataState().FittingColumnCategory = std::move(categories);
+    ModelDataState().FittingColumnType = std::move(types);
+    ModelDataState().NumFittingColumns = grid.cols() - 1;
 
     for (int r = 0; r < grid.rows(); ++r) grid.setRowHeight(r, r == 0 ? kHeaderTwips : kRowTwips);
     grid.autoSize(0, grid.cols() - 1);

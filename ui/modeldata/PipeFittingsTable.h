@@ -12,11 +12,6 @@ class Grid;
 
 namespace INPUTMOD {
 
-// The column catalogue at 1..NumFittingColumns (index 0 unused): category -1 for the total, 0 for the special
-// losses, 1 to 7 for the library categories, with the type text of each column.
-inline int32_t NumFittingColumns = 0;
-inline std::vector<int32_t> FittingColumnCategory{0};
-inline std::vector<std::string> FittingColumnType{""};
 
 void BuildFittingColumns();
 // Row 0: "Pipe", "Total K" and each column's category and type; header cell i keeps its catalogue index i.

@@ -6,6 +6,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ TEST_F(PipeFittingsTableTest, ColumnsOnlyForUsedTypesAndRowsOnlyForPipesWithFitt
 
 TEST_F(PipeFittingsTableTest, CatalogueFollowsTheColumnsThatStay) {
     INPUTMOD::FillFittingsTable(grid, all());
-    EXPECT_EQ(INPUTMOD::NumFittingColumns, 6);
+    EXPECT_EQ(ModelDataState().NumFittingColumns, 6);
     EXPECT_EQ(INPUTMOD::FindFittingColumn(7, "FLANGE"), 6);
     EXPECT_EQ(INPUTMOD::FindFittingColumn(0, "Additional K"), 2);
     EXPECT_EQ(INPUTMOD::FindFittingColumn(3, "Swing"), 0);
@@ -95,7 +96,7 @@ TEST_F(PipeFittingsTableTest, NoPipeWithFittingsLeavesTheHeaderAlone) {
 TEST_F(PipeFittingsTableTest, AppendedRowsTakeTheGenerationColourAndName) {
     INPUTMOD::BuildFittingColumns();
     grid.setRows(1);
-    grid.setCols(INPUTMOD::NumFittingColumns + 1);
+    grid.setCols(ModelDataState().NumFittingColumns + 1);
     bool has = true;
     INPUTMOD::FillFittingsRow(grid, 0, 5, "Base", 255, has);
     EXPECT_FALSE(has);

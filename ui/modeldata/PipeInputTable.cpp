@@ -14,6 +14,7 @@
 #include "files/ScenarioDifferences.h"
 #include "ui/modeldata/GenerationRows.h"
 #include "ui/modeldata/ModelDataPreferences.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeFittingsTable.h"
 
 namespace INPUTMOD {
@@ -38,8 +39,8 @@ void sortByNumber(std::vector<std::pair<int16_t, int16_t>>& entries, std::vector
 
 std::vector<int16_t> listedPipes() {
     std::vector<int16_t> listed;
-    for (size_t j = 1; j < SortedPipeIndex.size(); ++j) {
-        const int16_t index = SortedPipeIndex[j];
+    for (size_t j = 1; j < ModelDataState().SortedPipeIndex.size(); ++j) {
+        const int16_t index = ModelDataState().SortedPipeIndex[j];
         if (index >= 1 && static_cast<size_t>(index) < Pipes.size() && Pipes[static_cast<size_t>(index)].ShowInModelData)
             listed.push_back(index);
     }
@@ -53,13 +54,13 @@ void BuildSortedObjectLists() {
         std::vector<std::pair<int16_t, int16_t>> entries;
         for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
             entries.emplace_back(Pipes[static_cast<size_t>(i)].Number(), i);
-        sortByNumber(entries, SortedPipeNumber, SortedPipeIndex);
+        sortByNumber(entries, ModelDataState().SortedPipeNumber, ModelDataState().SortedPipeIndex);
     }
     if (NumJcts > 0) {
         std::vector<std::pair<int16_t, int16_t>> entries;
         for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
             if (const auto& jct = Junctions[static_cast<size_t>(i)]) entries.emplace_back(jct->Number(), i);
-        sortByNumber(entries, SortedJctNumber, SortedJctIndex);
+        sortByNumber(entries, ModelDataState().SortedJctNumber, ModelDataState().SortedJctIndex);
     }
 }
 
@@ -83,7 +84,7 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
     detailList.setVisible(false);
     // The current scenario's data lines must hold the working model before the generations are read.
     if (ScenarioManager) ScenarioManager->UpdateCurrentScenario(false);
-    const bool ancestors = ModelDataPrefs.MDDisplayType == 1;
+    const bool ancestors = ModelDataState().ModelDataPrefs.MDDisplayType == 1;
     pipeGrid.setRows(0);
     pipeGrid.setCols(0);
     pipeGrid.setRows(1);
@@ -92,8 +93,8 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
     PIPEMod::LoadMDHeader(TemplatePipe, pipeGrid);
     if (!Pipes.empty()) Pipes[0] = CPipe{};
     const std::vector<int16_t> listed = listedPipes();
-    const int16_t lastIndex = SortedPipeIndex.size() > 1 ? SortedPipeIndex.back() : int16_t{0};
-    const bool colours = ModelDataPrefs.MDNumScenarioColors > 0;
+    const int16_t lastIndex = ModelDataState().SortedPipeIndex.size() > 1 ? ModelDataState().SortedPipeIndex.back() : int16_t{0};
+    const bool colours = ModelDataState().ModelDataPrefs.MDNumScenarioColors > 0;
     int r = 0;
     for (const int16_t index : listed) {
         CPipe& pipe = Pipes[static_cast<size_t>(index)];
@@ -142,7 +143,7 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
         pipeGrid.setCellAlignment(1, 0, pipeGrid.rows() - 1, 0,
                                   ancestors ? platform::ui::flexAlignLeftBottom : platform::ui::flexAlignCenterBottom);
     pipeGrid.select(0, 0, 0, 0);
-    if (ancestors && ModelDataPrefs.MDChangeType > 0) {
+    if (ancestors && ModelDataState().ModelDataPrefs.MDChangeType > 0) {
         CommonControls::MarkChangedGridCells(pipeGrid, 0, 0);
         CommonControls::MarkChangedGridCells(fittingsGrid, 0, 0);
     }
@@ -158,7 +159,7 @@ void RefreshPipeRow(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGr
     const int16_t index = static_cast<int16_t>(pipeGrid.rowData(gridRow));
     if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) return;
     CPipe& pipe = Pipes[static_cast<size_t>(index)];
-    const bool ancestors = ModelDataPrefs.MDDisplayType == 1;
+    const bool ancestors = ModelDataState().ModelDataPrefs.MDDisplayType == 1;
     const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
     const std::string scenarioName = ancestors && active ? active->Name : std::string();
     const int32_t colour = CurrentRowColor(pipeGrid);
@@ -191,7 +192,7 @@ void RefreshPipeRow(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGr
         }
     }
     FillPipeDetailList(detailList);
-    if (ancestors && ModelDataPrefs.MDChangeType > 0) {
+    if (ancestors && ModelDataState().ModelDataPrefs.MDChangeType > 0) {
         CommonControls::MarkChangedGridCells(pipeGrid, gridRow, colour);
         if (fittingsRow > 0 && fittingsRow < fittingsGrid.rows() && fittingsGrid.rowData(fittingsRow) == index)
             CommonControls::MarkChangedGridCells(fittingsGrid, fittingsRow, colour);

@@ -12,11 +12,6 @@ class ListBox;
 
 namespace INPUTMOD {
 
-// Pipe and junction numbers in ascending order at 1..count (index 0 unused) with each one's array index.
-inline std::vector<int16_t> SortedPipeNumber{0};
-inline std::vector<int16_t> SortedPipeIndex{0};
-inline std::vector<int16_t> SortedJctNumber{0};
-inline std::vector<int16_t> SortedJctIndex{0};
 
 // With no pipes (or no junctions) that pair of lists is left as it was.
 void BuildSortedObjectLists();

@@ -9,6 +9,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
+#include "ui/modeldata/ModelDataState.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ protected:
     }
     ~PipeInputTableTest() override {
         TemplatePipe.SetMDDefaults();
-        INPUTMOD::SortedPipeNumber.assign(1, 0);
-        INPUTMOD::SortedPipeIndex.assign(1, 0);
+        ModelDataState().SortedPipeNumber.assign(1, 0);
+        ModelDataState().SortedPipeIndex.assign(1, 0);
     }
     TableDigits digits;
     Link<PipeModelDataDigits>::Scoped digitsScope{&digits};
@@ -44,11 +45,11 @@ protected:
 
 TEST_F(PipeInputTableTest, SortedListsFollowTheNumbersAndKeepOldListsWhenEmpty) {
     INPUTMOD::BuildSortedObjectLists();
-    EXPECT_EQ(INPUTMOD::SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
-    EXPECT_EQ(INPUTMOD::SortedPipeIndex, (std::vector<int16_t>{0, 2, 3, 1}));
+    EXPECT_EQ(ModelDataState().SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
+    EXPECT_EQ(ModelDataState().SortedPipeIndex, (std::vector<int16_t>{0, 2, 3, 1}));
     NumPipes = 0;
     INPUTMOD::BuildSortedObjectLists();
-    EXPECT_EQ(INPUTMOD::SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
+    EXPECT_EQ(ModelDataState().SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
 }
 
 TEST_F(PipeInputTableTest, ListedPipesInNumberOrderWithTheirFittingsAndDetail) {

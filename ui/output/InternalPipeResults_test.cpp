@@ -1,5 +1,6 @@
 #include "ui/output/InternalPipeResults.h"
 
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "solver/flow/FlowSolverData.h"
@@ -76,8 +77,8 @@ protected:
         OUTPUT::SetupInternalResultColumns();
     }
     std::vector<int16_t> columnOrder() const {
-        return {OUTPUT::InternalColumnOrder.begin() + 1,
-                OUTPUT::InternalColumnOrder.begin() + 1 + OUTPUT::NumInternalColumns};
+        return {FilesState().InternalColumnOrder.begin() + 1,
+                FilesState().InternalColumnOrder.begin() + 1 + FilesState().NumInternalColumns};
     }
     static double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 

@@ -1,4 +1,5 @@
 #include "ui/output/OutputControlForm.h"
+#include "files/FilesState.h"
 #include "ui/output/InternalPipeResults.h"
 
 #include <algorithm>
@@ -127,7 +128,7 @@ std::vector<OutputParamCatalogue*> everyCatalogue() {
 // Everything the window or its apply can change in the model, so that Cancel puts it back.
 struct OutputPreferenceForm::Snapshot {
     OutputControlRecord record = OutputControl;
-    JctDeltaList deltas = JctDeltas;
+    JctDeltaList deltas = FilesState().JctDeltas;
     std::vector<std::vector<COutputParam>> tables;
     std::vector<std::pair<int16_t, int32_t>> outputScenarios;
     int32_t nameFormat = 0, displayCurrent = 0;
@@ -142,7 +143,7 @@ struct OutputPreferenceForm::Snapshot {
     }
     void restore() const {
         OutputControl = record;
-        JctDeltas = deltas;
+        FilesState().JctDeltas = deltas;
         const std::vector<OutputParamCatalogue*> all = everyCatalogue();
         for (size_t i = 0; i < all.size(); ++i) all[i]->Params = tables[i];
         if (ScenarioManager) {
@@ -741,11 +742,11 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     TXT_ReferenceInfo.setText(TextBasics::trimmed(r.AnalysisReference));
     // Differences whose junctions were deleted are dropped before the window lists them.
     OUTPUT::RemoveDeltasWithMissingObjects();
-    WorkDeltas = JctDeltas;
+    WorkDeltas = FilesState().JctDeltas;
     LST_Deltas.Clear();
-    for (int32_t i = 1; i <= JctDeltas.NumJctDeltas; ++i) {
+    for (int32_t i = 1; i <= FilesState().JctDeltas.NumJctDeltas; ++i) {
         LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(i));
-        LST_Deltas.setItemData(LST_Deltas.listCount() - 1, JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
+        LST_Deltas.setItemData(LST_Deltas.listCount() - 1, FilesState().JctDeltas.Entries[static_cast<size_t>(i)].DeltaType);
     }
     setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);
     fillScenarioGrid();
@@ -962,9 +963,9 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     r.AnalysisTitle = title;
     if (around) around->SetModelDataTitleLine("Title: " + TextBasics::trimmed(title));
     r.AnalysisReference = TXT_ReferenceInfo.text();
-    JctDeltas.resize(WorkDeltas.NumJctDeltas);
+    FilesState().JctDeltas.resize(WorkDeltas.NumJctDeltas);
     for (int32_t i = 1; i <= WorkDeltas.NumJctDeltas; ++i)
-        JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
+        FilesState().JctDeltas.Entries[static_cast<size_t>(i)] = WorkDeltas.Entries[static_cast<size_t>(i)];
     if (around)
         for (int16_t kind : {int16_t{2}, int16_t{1}}) {
             const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
@@ -1568,7 +1569,7 @@ void OutputPreferenceForm::addDelta() {
     entry.DownstreamJct = OPT_Inlet1.value() ? down : static_cast<int16_t>(-down);
     WorkDeltas.resize(static_cast<int16_t>(WorkDeltas.NumJctDeltas + 1));
     WorkDeltas.Entries[static_cast<size_t>(WorkDeltas.NumJctDeltas)] = entry;
-    JctDeltas.Entries[0] = entry;
+    FilesState().JctDeltas.Entries[0] = entry;
     LST_Deltas.AddItem(OUTPUT::GetDeltaDescription(0));
     LST_Deltas.setItemData(LST_Deltas.listCount() - 1, entry.DeltaType);
     setBarMax(VSC_DeltaList, LST_Deltas.listCount() - 1);

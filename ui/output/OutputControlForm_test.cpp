@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/FilesState.h"
 #include "units/controls/UnitLists.h"
 
 #include <algorithm>
@@ -68,12 +69,12 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue();
         OutputControl = OutputControlRecord{};
         OptimizationControl = OptimizationControlRecord{};
-        JctDeltas.clear();
+        FilesState().JctDeltas.clear();
         Version::ProductName = "Stravo";
     }
     ~OutputControlFormTest() override {
         OutputControl = OutputControlRecord{};
-        JctDeltas.clear();
+        FilesState().JctDeltas.clear();
         OptimizationControl = OptimizationControlRecord{};
         OUTPUT::BuildOutputParameterCatalogue();
     }
@@ -238,15 +239,15 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
     form.Show();
     form.SetApplicationDefaults();
     form.TXT_Title.setText("Line one\r\nline two");
-    OUTPUT::InternalColumnOrder.assign(29, 0);
-    OUTPUT::NumInternalColumns = 0;
+    FilesState().InternalColumnOrder.assign(29, 0);
+    FilesState().NumInternalColumns = 0;
     form.BTN_OK.user().click();
     // The internal results columns follow the chosen pipe table: Length first, the mass flow (id 4) among them.
-    ASSERT_GE(OUTPUT::NumInternalColumns, 2);
-    EXPECT_EQ(OUTPUT::InternalColumnOrder[1], 1);
-    const auto internal = OUTPUT::InternalColumnOrder.begin() + 1;
-    EXPECT_NE(std::find(internal, internal + OUTPUT::NumInternalColumns, OUTPUT::kInternalMassFlow),
-              internal + OUTPUT::NumInternalColumns);
+    ASSERT_GE(FilesState().NumInternalColumns, 2);
+    EXPECT_EQ(FilesState().InternalColumnOrder[1], 1);
+    const auto internal = FilesState().InternalColumnOrder.begin() + 1;
+    EXPECT_NE(std::find(internal, internal + FilesState().NumInternalColumns, OUTPUT::kInternalMassFlow),
+              internal + FilesState().NumInternalColumns);
     EXPECT_EQ(OutputControl.PipeTableParams.ids().front(), 114);
     EXPECT_EQ(OutputControl.PipeTableParams.Count, 26);
     EXPECT_EQ(PipeOutputParams.param(4)->DisplayOrder, 2);
@@ -464,9 +465,9 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
     ThreeAndSeven junctions;
     Link<JunctionNumberLookup>::Scoped link(&junctions);
     auto stored = [] {
-        JctDeltas.resize(2);
-        JctDeltas.Entries[1] = {1, "psid", 3, -7};
-        JctDeltas.Entries[2] = {1, "psid", 3, 5};
+        FilesState().JctDeltas.resize(2);
+        FilesState().JctDeltas.Entries[1] = {1, "psid", 3, -7};
+        FilesState().JctDeltas.Entries[2] = {1, "psid", 3, 5};
     };
     stored();
     {
@@ -479,15 +480,15 @@ TEST_F(OutputControlFormTest, JunctionDifferencesChangeOnlyOnOk) {
         form.BTN_Cancel.user().click();
     }
     // Cancel leaves the model's list exactly as it was, the dropped entry included.
-    EXPECT_EQ(JctDeltas.NumJctDeltas, 2);
-    EXPECT_EQ(JctDeltas.Entries[2].DownstreamJct, 5);
+    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 2);
+    EXPECT_EQ(FilesState().JctDeltas.Entries[2].DownstreamJct, 5);
     {
         OutputPreferenceForm form;
         form.Show();
         form.BTN_OK.user().click();
     }
-    ASSERT_EQ(JctDeltas.NumJctDeltas, 1);
-    EXPECT_EQ(JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
+    ASSERT_EQ(FilesState().JctDeltas.NumJctDeltas, 1);
+    EXPECT_EQ(FilesState().JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 3, -7}));
 }
 
 // The pipe chooser from an empty pipe table: every available pipe parameter in the unshown list.
@@ -1110,15 +1111,15 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
     form.BTN_RemoveDelta.user().click();
     EXPECT_EQ(form.NumWorkDeltas(), 2);
     // Nothing reaches the scenario before OK; Clear All and OK leave it without differences.
-    EXPECT_EQ(JctDeltas.NumJctDeltas, 0);
+    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(JctDeltas.NumJctDeltas, 2);
+    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 2);
     OutputPreferenceForm again;
     again.Show();
     again.TAB_Output.user().choose(8);
     again.BTN_ClearAllDeltas.user().click();
     again.BTN_OK.user().click();
-    EXPECT_EQ(JctDeltas.NumJctDeltas, 0);
+    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
 }
 
 // The base scenario and a child "Hot" shown side by side, the child first in red, the base without a colour.
@@ -1257,7 +1258,7 @@ TEST_F(ScenarioColorsTest, SameAsParentCopiesOnePartIntoTheWindowOnly) {
     EXPECT_EQ(OutputControl.MultiScenOutput, 1);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(OutputControl.Digits, 4);
-    EXPECT_EQ(JctDeltas.NumJctDeltas, 0);
+    EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
 }
 
 TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse) {

@@ -2,6 +2,7 @@
 
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunFakes.h"
 #include "platform/Link.h"
@@ -43,10 +44,10 @@ protected:
     }
     ~OutputWindowFilesTest() override {
         OutputControl = savedOutput;
-        ModelPathName = savedPath;
+        Document().ModelFilePath = savedPath;
     }
     OutputControlRecord savedOutput = OutputControl;
-    std::string savedPath = ModelPathName;
+    std::string savedPath = Document().ModelFilePath;
     OutputForm form;
     OutputPrintFormat format;
     OutputWindowFiles files{form, format};
@@ -54,7 +55,7 @@ protected:
 };
 
 TEST_F(OutputWindowFilesTest, BatchOutputWritesTheWindowTextBesideTheModel) {
-    ModelPathName = (folder / "gas_network.svx").string();
+    Document().ModelFilePath = (folder / "gas_network.svx").string();
     FileWritingShell shell(files);
     shell.scenarioOutputName = "gas_network";
     Link<SOLVMOD::RunShell>::Scoped link{&shell};

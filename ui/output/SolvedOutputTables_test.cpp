@@ -1,9 +1,11 @@
 #include "ui/output/SolvedOutputTables.h"
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "model/components/CJctOrifice.h"
 #include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/CJctTank.h"
@@ -343,15 +345,15 @@ TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostRepor
     Link<CostReportTable>::Scoped link(&costs);
     struct Restore {
         CostSettingsRecord cost = CostSettings;
-        JctDeltaList deltas = JctDeltas;
+        JctDeltaList deltas = FilesState().JctDeltas;
         ~Restore() {
             CostSettings = cost;
-            JctDeltas = deltas;
+            FilesState().JctDeltas = deltas;
         }
     } restore;
     CostSettings.CostLevel = 2;
-    JctDeltas.resize(1);
-    JctDeltas.Entries[1] = {3, "psia", 2, -3};  // stagnation pressure from the branch's inlet to tank 3's outlet
+    FilesState().JctDeltas.resize(1);
+    FilesState().JctDeltas.Entries[1] = {3, "psia", 2, -3};  // stagnation pressure from the branch's inlet to tank 3's outlet
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     EXPECT_EQ(tabKeys(form.TBS_OutputGeneral),
               (std::vector<std::string>{"General", "Warnings", "Junction Deltas", "Cost Report"}));
@@ -1043,8 +1045,8 @@ protected:
     void SetUp() override {
         SolvedOutput::SetUp();
         ScenarioManager = std::make_unique<CScenarioManager>();
-        savedModelPath_ = DIALOG::ModelFilePath;
-        DIALOG::ModelFilePath = (folder_ / "two steps.sfm").string();
+        savedModelPath_ = Document().ModelFilePath;
+        Document().ModelFilePath = (folder_ / "two steps.sfm").string();
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
         settings.ExtendedTime = true;
@@ -1065,7 +1067,7 @@ protected:
         TransientControl = TransientControlRecord{};
         TransientOutput.CloseFile(true);
         ScenarioManager.reset();
-        DIALOG::ModelFilePath = savedModelPath_;
+        Document().ModelFilePath = savedModelPath_;
         SolvedOutput::TearDown();
     }
     // Data set 0 at step 0, data set 1 at step 3; the file is then opened for reading as the current one.
@@ -1387,8 +1389,8 @@ protected:
     void SetUp() override {
         SolvedOutput::SetUp();
         ScenarioManager = std::make_unique<CScenarioManager>();
-        savedModelPath_ = DIALOG::ModelFilePath;
-        DIALOG::ModelFilePath = (folder_ / "side by side.sfm").string();
+        savedModelPath_ = Document().ModelFilePath;
+        Document().ModelFilePath = (folder_ / "side by side.sfm").string();
         savedOutputControl_ = OutputControl;
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
@@ -1415,7 +1417,7 @@ protected:
         JctOutputParams = savedJctParams_;
         OutputControl = savedOutputControl_;
         ScenarioManager.reset();
-        DIALOG::ModelFilePath = savedModelPath_;
+        Document().ModelFilePath = savedModelPath_;
         SolvedOutput::TearDown();
     }
     int16_t addScenario(const std::string& name) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
@@ -382,9 +383,9 @@ void PrintFormatForm::fillLists() {
 }
 
 void PrintFormatForm::fontLabel() {
-    std::string text = IOFILES::PrinterFontName + " " + std::to_string(static_cast<int>(std::lround(IOFILES::PrinterFontSize))) + " pt.";
-    if (IOFILES::PrinterFontBold != 0) text += ", Bold";
-    if (IOFILES::PrinterFontItalic != 0) text += ", Italic";
+    std::string text = IOFILES::SettingsState().PrinterFontName + " " + std::to_string(static_cast<int>(std::lround(IOFILES::SettingsState().PrinterFontSize))) + " pt.";
+    if (IOFILES::SettingsState().PrinterFontBold != 0) text += ", Bold";
+    if (IOFILES::SettingsState().PrinterFontItalic != 0) text += ", Italic";
     LBL_Font.setCaption(text);
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "platform/ui/TestScript.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/report/PrintTestSupport.h"
@@ -196,22 +197,22 @@ public:
     void SetPdfProperties() override {}
     void PrintPrimaryWindow(bool) override {}
     platform::ui::Font PrinterFont() override {
-        return platform::ui::Font{IOFILES::PrinterFontName, IOFILES::PrinterFontSize, IOFILES::PrinterFontBold != 0,
-                                  IOFILES::PrinterFontItalic != 0};
+        return platform::ui::Font{IOFILES::SettingsState().PrinterFontName, IOFILES::SettingsState().PrinterFontSize, IOFILES::SettingsState().PrinterFontBold != 0,
+                                  IOFILES::SettingsState().PrinterFontItalic != 0};
     }
     void ApplyPrinterFont(const platform::ui::Font& font) override {
-        IOFILES::PrinterFontName = font.name;
-        IOFILES::PrinterFontSize = static_cast<float>(font.size);
-        IOFILES::PrinterFontBold = font.bold ? -1 : 0;
-        IOFILES::PrinterFontItalic = font.italic ? -1 : 0;
+        IOFILES::SettingsState().PrinterFontName = font.name;
+        IOFILES::SettingsState().PrinterFontSize = static_cast<float>(font.size);
+        IOFILES::SettingsState().PrinterFontBold = font.bold ? -1 : 0;
+        IOFILES::SettingsState().PrinterFontItalic = font.italic ? -1 : 0;
     }
 };
 
 TEST_F(PrintOptionsTest, TheFontsButtonChangesThePrinterFontAndItsLabelUnlessCancelled) {
-    const std::string savedName = IOFILES::PrinterFontName;
-    const float savedSize = IOFILES::PrinterFontSize;
-    const int16_t savedBold = IOFILES::PrinterFontBold, savedItalic = IOFILES::PrinterFontItalic;
-    IOFILES::PrinterFontName = "Courier New", IOFILES::PrinterFontSize = 9, IOFILES::PrinterFontBold = 0, IOFILES::PrinterFontItalic = 0;
+    const std::string savedName = IOFILES::SettingsState().PrinterFontName;
+    const float savedSize = IOFILES::SettingsState().PrinterFontSize;
+    const int16_t savedBold = IOFILES::SettingsState().PrinterFontBold, savedItalic = IOFILES::SettingsState().PrinterFontItalic;
+    IOFILES::SettingsState().PrinterFontName = "Courier New", IOFILES::SettingsState().PrinterFontSize = 9, IOFILES::SettingsState().PrinterFontBold = 0, IOFILES::SettingsState().PrinterFontItalic = 0;
     FontKeepingPrintWindow printWindow;
     Link<PrintWindowLink>::Scoped printLink{&printWindow};
     FakeFormatWindow target;
@@ -227,8 +228,8 @@ TEST_F(PrintOptionsTest, TheFontsButtonChangesThePrinterFontAndItsLabelUnlessCan
     format.BTN_Font.user().click();
     EXPECT_EQ(format.LBL_Font.caption(), "Consolas 11 pt., Bold, Italic");
     EXPECT_TRUE(format.visible());
-    IOFILES::PrinterFontName = savedName, IOFILES::PrinterFontSize = savedSize;
-    IOFILES::PrinterFontBold = savedBold, IOFILES::PrinterFontItalic = savedItalic;
+    IOFILES::SettingsState().PrinterFontName = savedName, IOFILES::SettingsState().PrinterFontSize = savedSize;
+    IOFILES::SettingsState().PrinterFontBold = savedBold, IOFILES::SettingsState().PrinterFontItalic = savedItalic;
 }
 
 class RecordingWindowTexts : public WindowTextFiles {
@@ -244,8 +245,8 @@ public:
 TEST_F(PrintOptionsTest, SavingStoresTheChoicesThenWritesToTheLastFileOrToOneChosen) {
     RecordingWindowTexts texts;
     Link<WindowTextFiles>::Scoped textsLink{&texts};
-    const std::string savedPath = DIALOG::OutputFilePath;
-    DIALOG::OutputFilePath = "/tmp/last-output.dat";
+    const std::string savedPath = DIALOG::FileDialogsState().OutputFilePath;
+    DIALOG::FileDialogsState().OutputFilePath = "/tmp/last-output.dat";
     for (const int16_t mode : {2, 3}) {
         FakeFormatWindow target;
         PrintFormatForm format(target);
@@ -263,7 +264,7 @@ TEST_F(PrintOptionsTest, SavingStoresTheChoicesThenWritesToTheLastFileOrToOneCho
         EXPECT_FALSE(format.visible());
     }
     EXPECT_EQ(texts.saved, (std::vector<std::string>{"/tmp/last-output.dat", "/tmp/chosen-output.dat"}));
-    DIALOG::OutputFilePath = savedPath;
+    DIALOG::FileDialogsState().OutputFilePath = savedPath;
 }
 
 }  // namespace printoptionstest

@@ -27,6 +27,7 @@
 #include "ui/report/VisualForm.h"
 #include "ui/report/VisualReportText.h"
 #include "ui/workspace/IconPictures.h"
+#include "workspace/WorkspaceState.h"
 
 namespace PrinterMod {
 
@@ -68,8 +69,8 @@ Objects listObjects(int16_t window, int16_t purpose, const PrintJobOptions& o) {
         list.junctions.push_back(j);
     }
     // The annotations shown on the window in the current scenario.
-    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a) {
-        const CAnnotation* annotation = AnnotateMgr.Annotation(a);
+    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) {
+        const CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a);
         if (annotation == nullptr || (selectedOnly && !annotation->Selected)) continue;
         if (window == kVisualReport ? annotation->IsShownOnVR() : annotation->IsShownOnWorkspace()) list.annotations.push_back(a);
     }
@@ -166,7 +167,7 @@ Rect pictureExtent(const Objects& list, int16_t window, const PrintControl& meas
                   report->Legend.Top + report->Legend.Height);
     }
     for (int16_t a : list.annotations)
-        if (const CAnnotation* note = AnnotateMgr.Annotation(a)) widenByAnnotation(r, any, *note);
+        if (const CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a)) widenByAnnotation(r, any, *note);
     return r;
 }
 
@@ -241,7 +242,7 @@ private:
         c_.PenColor = colour(WorkspacePrefs.WorkspaceGridColor);
         c_.PenStyle = std::max<int16_t>(WorkspacePrefs.GridLineStyle, 0);
         c_.PenWidth = 1;
-        const double maxX = WORKMOD::MaxWorkspaceWidth, maxY = WORKMOD::MaxWorkspaceHeight;
+        const double maxX = WORKMOD::WorkspaceState().MaxWorkspaceWidth, maxY = WORKMOD::WorkspaceState().MaxWorkspaceHeight;
         // Only the lines that fall on this page are drawn.
         const double fromX = std::max(0.0, t_.hx + t_.px / t_.s), toX = std::min(maxX, t_.hx + (t_.px + c_.PaperWidth()) / t_.s);
         const double fromY = std::max(0.0, t_.vy + t_.py / t_.s), toY = std::min(maxY, t_.vy + (t_.py + c_.PaperHeight()) / t_.s);

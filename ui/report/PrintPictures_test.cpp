@@ -12,6 +12,7 @@
 #include "workspace/CAnnotateMgr.h"
 #include "model/pipes/PipeLabelLinks.h"
 #include "model/pipes/Preferences.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/print/PrintSystem.h"
@@ -218,7 +219,7 @@ TEST_F(PicturePrintTest, DirectionTrianglesAreDrawnOnEverySegment) {
 TEST_F(PicturePrintTest, TheWindowsShownAnnotationsPrintWithTheNetwork) {
     addPipe(1, {{1000, 1000}, {5000, 1000}});
     for (const bool hidden : {false, true}) {
-        CAnnotation& note = AnnotateMgr.CreateNew();
+        CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
         note.X1 = 2000, note.Y1 = 2000, note.X2 = 5000, note.Y2 = 3000;
         note.ShowTextBox = true;
         note.ShowText = true;
@@ -506,13 +507,13 @@ TEST_F(WorkspaceTextPrintTest, AnnotationsAndPipeNamesWidenTheExtentThatSetsTheP
     ASSERT_EQ(build(0), PrinterMod::kBuildDone);
     EXPECT_EQ(form->vsPrinter.PageCount(), 1);
     // An annotation's line reaching x 25000 asks for three pages across.
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.X1 = 2000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2500;
     note.LineX1 = 3000, note.LineY1 = 2500, note.LineX2 = 25000, note.LineY2 = 2600;
     note.ShowLine = true;
     ASSERT_EQ(build(0), PrinterMod::kBuildDone);
     EXPECT_EQ(form->vsPrinter.PageCount(), 3);
-    AnnotateMgr.ClearAllAnnotations();
+    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
     // A long name at a label place near the right edge runs onto a second page.
     const int16_t p = addPipe(2, {{8000, 3000}, {9000, 3000}});
     pipe(p).ShowNameNum = 2;

@@ -4,6 +4,7 @@
 
 #include "files/OutputControl.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/Version.h"
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
@@ -117,8 +118,8 @@ protected:
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
         OutputControl.AnalysisTitle = "Test Title";
-        IOFILES::PrinterFontName = "Arial";
-        IOFILES::PrinterFontSize = 10.0f;
+        IOFILES::SettingsState().PrinterFontName = "Arial";
+        IOFILES::SettingsState().PrinterFontSize = 10.0f;
         std::vector<std::string> lines;
         for (int i = 1; i <= 120; ++i) lines.push_back("Line " + std::to_string(i));
         window.addList(0, "General", lines);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
@@ -246,12 +247,12 @@ void setTableFont(PrintControl& c) {
     const std::string name = c.FontName();
     const double size = c.FontSize();
     bool ok = true;
-    if (IOFILES::PrinterFontSize > 0.0f) ok = c.FontSize(IOFILES::PrinterFontSize) && ok;
-    if (!IOFILES::PrinterFontName.empty()) ok = c.FontName(IOFILES::PrinterFontName) && ok;
-    if (std::trunc(c.FontSize()) != std::trunc(IOFILES::PrinterFontSize) && IOFILES::PrinterFontSize > 0.0f)
-        ok = c.FontSize(IOFILES::PrinterFontSize) && ok;
-    c.FontBold(IOFILES::PrinterFontBold != 0);
-    c.FontItalic(IOFILES::PrinterFontItalic != 0);
+    if (IOFILES::SettingsState().PrinterFontSize > 0.0f) ok = c.FontSize(IOFILES::SettingsState().PrinterFontSize) && ok;
+    if (!IOFILES::SettingsState().PrinterFontName.empty()) ok = c.FontName(IOFILES::SettingsState().PrinterFontName) && ok;
+    if (std::trunc(c.FontSize()) != std::trunc(IOFILES::SettingsState().PrinterFontSize) && IOFILES::SettingsState().PrinterFontSize > 0.0f)
+        ok = c.FontSize(IOFILES::SettingsState().PrinterFontSize) && ok;
+    c.FontBold(IOFILES::SettingsState().PrinterFontBold != 0);
+    c.FontItalic(IOFILES::SettingsState().PrinterFontItalic != 0);
     if (!ok) {
         c.FontName(name);
         c.FontSize(size);

@@ -11,6 +11,8 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
@@ -163,7 +165,7 @@ bool RunSetupDialog(PrintControl& control, int16_t window, bool pageSetup) {
 std::string GetPrintDocumentName(int16_t window) {
     static const char* const kNames[] = {" Workspace", " Model Data", " Output", " Graph Results", " Visual Results"};
     if (window < 1 || window > 5) return {};
-    return DIALOG::ModelName + kNames[window - 1];
+    return Document().ModelName + kNames[window - 1];
 }
 
 std::string GetPrintErrorText(int32_t code) {
@@ -279,12 +281,12 @@ void AddPageNumbers(PrintControl& c) {
 
 bool SystemPrinterFont::SetFontName(const std::string& name) {
     if (!judge_.FontName(name)) return false;
-    IOFILES::PrinterFontName = name;
+    IOFILES::SettingsState().PrinterFontName = name;
     return true;
 }
 
 void SystemPrinterFont::SetFontSize(float points) {
-    if (judge_.FontSize(points)) IOFILES::PrinterFontSize = points;
+    if (judge_.FontSize(points)) IOFILES::SettingsState().PrinterFontSize = points;
 }
 
 }  // namespace PrinterMod

@@ -10,6 +10,7 @@
 
 #include "files/settings/PrimarySettings.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
 #include "platform/canvas/DisplayList.h"
 #include "platform/print/PrintControl.h"
 #include "platform/ui/Form.h"
@@ -189,13 +190,13 @@ void CopyOrSaveVisualReportPicture(int16_t window, int16_t mode, const std::stri
 class SystemPrinterFont final : public IOFILES::PrinterFontSetting {
 public:
     bool SetFontName(const std::string& name) override;
-    std::string FontName() const override { return IOFILES::PrinterFontName; }
+    std::string FontName() const override { return IOFILES::SettingsState().PrinterFontName; }
     void SetFontSize(float points) override;
-    float FontSize() const override { return IOFILES::PrinterFontSize; }
-    void SetFontBold(bool on) override { IOFILES::PrinterFontBold = on ? int16_t{-1} : int16_t{0}; }
-    bool FontBold() const override { return IOFILES::PrinterFontBold != 0; }
-    void SetFontItalic(bool on) override { IOFILES::PrinterFontItalic = on ? int16_t{-1} : int16_t{0}; }
-    bool FontItalic() const override { return IOFILES::PrinterFontItalic != 0; }
+    float FontSize() const override { return IOFILES::SettingsState().PrinterFontSize; }
+    void SetFontBold(bool on) override { IOFILES::SettingsState().PrinterFontBold = on ? int16_t{-1} : int16_t{0}; }
+    bool FontBold() const override { return IOFILES::SettingsState().PrinterFontBold != 0; }
+    void SetFontItalic(bool on) override { IOFILES::SettingsState().PrinterFontItalic = on ? int16_t{-1} : int16_t{0}; }
+    bool FontItalic() const override { return IOFILES::SettingsState().PrinterFontItalic != 0; }
 
 private:
     // Judges names and sizes by the print control's own rules.

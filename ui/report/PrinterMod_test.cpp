@@ -5,6 +5,8 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/settings/PrinterFont.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
 #include "platform/DateFormats.h"
@@ -54,8 +56,8 @@ protected:
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
         OutputControl.AnalysisTitle = "Test Title";
-        IOFILES::PrinterFontName = "Arial";
-        IOFILES::PrinterFontSize = 10.0f;
+        IOFILES::SettingsState().PrinterFontName = "Arial";
+        IOFILES::SettingsState().PrinterFontSize = 10.0f;
         title_ = Version::AppTitleWithVersion;
         Version::AppTitleWithVersion = "Stravo 9.1";
     }
@@ -144,7 +146,7 @@ TEST_F(PrinterModTest, SetUpDialogsRebuildOnlyOnAChange) {
 }
 
 TEST_F(PrinterModTest, DocumentNamesAndErrorTexts) {
-    DIALOG::ModelName = "Plant";
+    Document().ModelName = "Plant";
     EXPECT_EQ(PrinterMod::GetPrintDocumentName(1), "Plant Workspace");
     EXPECT_EQ(PrinterMod::GetPrintDocumentName(5), "Plant Visual Results");
     EXPECT_EQ(PrinterMod::GetPrintDocumentName(6), "");
@@ -152,7 +154,7 @@ TEST_F(PrinterModTest, DocumentNamesAndErrorTexts) {
     EXPECT_EQ(PrinterMod::GetPrintErrorText(7), "Device Incapable");
     EXPECT_EQ(PrinterMod::GetPrintErrorText(9), "");
     EXPECT_EQ(PrinterMod::SetupErrorMessage(true, 9), "The following error occurred while accessing page setup:\r\n\r\n      ");
-    DIALOG::ModelName = "Untitled";
+    Document().ModelName = "Untitled";
 }
 
 TEST_F(PrinterModTest, NearPageEndMeasuresToTheBottomMargin) {
@@ -418,9 +420,9 @@ TEST_F(PrinterModTest, AGraphWiderThanThePageIsStretchedBetweenTheLeftMarginsDis
 }
 
 TEST(SystemPrinterFont, ANameOrSizeThePrinterRefusesLeavesTheFontItHad) {
-    const std::string savedName = IOFILES::PrinterFontName;
-    const float savedSize = IOFILES::PrinterFontSize;
-    const int16_t savedBold = IOFILES::PrinterFontBold, savedItalic = IOFILES::PrinterFontItalic;
+    const std::string savedName = IOFILES::SettingsState().PrinterFontName;
+    const float savedSize = IOFILES::SettingsState().PrinterFontSize;
+    const int16_t savedBold = IOFILES::SettingsState().PrinterFontBold, savedItalic = IOFILES::SettingsState().PrinterFontItalic;
     PrinterMod::SystemPrinterFont printer;
     EXPECT_TRUE(printer.SetFontName("Consolas"));
     printer.SetFontSize(11);
@@ -447,10 +449,10 @@ TEST(SystemPrinterFont, ANameOrSizeThePrinterRefusesLeavesTheFontItHad) {
     EXPECT_TRUE(printer.FontBold());
     EXPECT_TRUE(printer.FontItalic());
     // The settings hold what the printer took.
-    EXPECT_EQ(IOFILES::PrinterFontName, std::string(31, 'N'));
-    EXPECT_EQ(IOFILES::PrinterFontItalic, -1);
-    IOFILES::PrinterFontName = savedName, IOFILES::PrinterFontSize = savedSize;
-    IOFILES::PrinterFontBold = savedBold, IOFILES::PrinterFontItalic = savedItalic;
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontName, std::string(31, 'N'));
+    EXPECT_EQ(IOFILES::SettingsState().PrinterFontItalic, -1);
+    IOFILES::SettingsState().PrinterFontName = savedName, IOFILES::SettingsState().PrinterFontSize = savedSize;
+    IOFILES::SettingsState().PrinterFontBold = savedBold, IOFILES::SettingsState().PrinterFontItalic = savedItalic;
 }
 
 }  // namespace printermodtest

@@ -22,6 +22,7 @@
 #include "ui/report/VisualReportLinks.h"
 #include "ui/workspace/AnnotationStretch.h"
 #include "ui/workspace/WorkspaceAtWork.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -82,7 +83,7 @@ void VisualForm::AnnotationCreationEnabled(bool value) {
     PIC_VisualReport.setMousePointer(value ? platform::ui::vbCrosshair : platform::ui::vbDefault);
 }
 
-float VisualForm::ScrollFactor() const { return WORKMOD::ScrollScale; }
+float VisualForm::ScrollFactor() const { return WORKMOD::WorkspaceState().ScrollScale; }
 
 void VisualForm::Form_Activate() {
     VisualReportSurroundings* shell = surroundings();
@@ -235,8 +236,8 @@ void VisualForm::storeDroppedPosition(float left, float top) {
 }
 
 void VisualForm::UnSelectAllAnnotations() {
-    for (int16_t i = 1; i <= AnnotateMgr.NumAnnotations(); ++i)
-        if (CAnnotation* a = AnnotateMgr.Annotation(i); a && a->OwnerForm == 2) a->Selected = false;
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++i)
+        if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i); a && a->OwnerForm == 2) a->Selected = false;
     selectedAnnotation_ = 0;
     HideHandles();
 }
@@ -247,7 +248,7 @@ void VisualForm::HideHandles() {
 
 void VisualForm::ShowAnnotationHandles(int16_t annotationNumber) {
     HideHandles();
-    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     // A workspace annotation shown here is stretched only on the workspace.
     if (a == nullptr || a->OwnerForm != 2) return;
     const float zoom = Zoom > 0 ? Zoom : 1.0f;
@@ -266,13 +267,13 @@ void VisualForm::ShowAnnotationHandles(int16_t annotationNumber) {
         place(4, a->TrueLineX1(), a->TrueLineY1());
         place(5, a->TrueLineX2(), a->TrueLineY2());
     }
-    AnnotateMgr.SelectAnnotation(2, annotationNumber);
+    WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(2, annotationNumber);
     selectedAnnotation_ = annotationNumber;
 }
 
 void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
     stretchHandle_ = -1;
-    const CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+    const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || a->OwnerForm != 2 || index < 0 || index >= static_cast<int16_t>(IMG_Handle.size()) ||
         !IMG_Handle[static_cast<size_t>(index)].Visible)
         return;
@@ -286,7 +287,7 @@ void VisualForm::IMG_Handle_MouseDown(int16_t index, float x, float y) {
 }
 
 void VisualForm::IMG_Handle_MouseMove(int16_t index, float x, float y, int16_t shift) {
-    CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_ || escape_) return;
     float dx = 0, dy = 0;
     stretchOffset(*a, index, x, y, shift, dx, dy);
@@ -310,7 +311,7 @@ void VisualForm::stretchOffset(const CAnnotation& a, int16_t index, float x, flo
 }
 
 void VisualForm::IMG_Handle_MouseUp(int16_t index, float x, float y, int16_t shift) {
-    CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
     if (a == nullptr || index != stretchHandle_) return;
     if (outlineDrawn_) drawStretchOutline(*a, index, outlineDX_, outlineDY_);
     float dx = 0, dy = 0;
@@ -347,7 +348,7 @@ void VisualForm::restoreDrawing() {
 }
 
 void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
-    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a) return;
     escape_ = false;
     outlineDrawn_ = false;
@@ -363,7 +364,7 @@ void VisualForm::VSDraw_MouseDown(int16_t annotationNumber, float x, float y) {
 }
 
 void VisualForm::VSDraw_MouseMove(int16_t annotationNumber, float x, float y) {
-    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1 || escape_) return;
     const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
     if (outlineDrawn_) drawMoveOutline(*a, outlineDX_, outlineDY_);
@@ -384,11 +385,11 @@ void VisualForm::drawMoveOutline(const CAnnotation& a, float dx, float dy) {
 }
 
 void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
-    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a || VisualReportMode != 1) return;
     const float dx = x + a->TrueX1() - pressX_, dy = y + a->TrueY1() - pressY_;
     if (!escape_ && (dx != 0 || dy != 0)) {
-        AnnotateMgr.MoveAnnotation(annotationNumber, dx, dy);
+        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(annotationNumber, dx, dy);
         WORKMOD::SizeVisualReport(*this);
     }
     escape_ = false;
@@ -400,7 +401,7 @@ void VisualForm::VSDraw_MouseUp(int16_t annotationNumber, float x, float y) {
 }
 
 void VisualForm::VSDraw_DblClick(int16_t annotationNumber) {
-    const CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a) return;
     if (a->OwnerForm == 1) {
         const std::string text = "This annotation cannot be edited on the Visual Report because it is a Workspace annotation."
@@ -434,8 +435,8 @@ void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
     pressX_ = x, pressY_ = y;
     escape_ = false;
     outlineDrawn_ = false;
-    const int16_t hit = AnnotateMgr.FindAnnotationClick(2, x, y);
-    CAnnotation* a = AnnotateMgr.Annotation(hit);
+    const int16_t hit = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(2, x, y);
+    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(hit);
     if (a == nullptr) {
         UnSelectAllAnnotations();
         GRAPHICS::DrawVisualReport(*this, -1);
@@ -453,7 +454,7 @@ void VisualForm::PIC_VisualReport_MouseDown(float x, float y) {
 
 void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
     if (VisualReportMode == 1) {
-        CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_);
+        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_);
         if (a == nullptr || escape_) return;
         if (outlineDrawn_) drawMoveOutline(*a, outlineDX_, outlineDY_);
         outlineDX_ = x - pressX_, outlineDY_ = y - pressY_;
@@ -471,10 +472,10 @@ void VisualForm::PIC_VisualReport_MouseMove(float x, float y) {
 
 void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
     if (VisualReportMode == 1) {
-        if (CAnnotation* a = AnnotateMgr.Annotation(selectedAnnotation_)) {
+        if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selectedAnnotation_)) {
             const float dx = x - pressX_, dy = y - pressY_;
             if (!escape_ && (dx != 0 || dy != 0)) {
-                AnnotateMgr.MoveAnnotation(selectedAnnotation_, dx, dy);
+                WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(selectedAnnotation_, dx, dy);
                 WORKMOD::SizeVisualReport(*this);
             }
             a->LineClicked = false;
@@ -491,13 +492,13 @@ void VisualForm::PIC_VisualReport_MouseUp(float x, float y) {
     if (bandDrawn_) drawRubberBand(anchorX_, anchorY_, bandX_, bandY_);
     bandDrawn_ = false;
     if (WorkspaceAnnotationDialog* dialog = WorkspaceAnnotationDialogLink::get()) {
-        CAnnotation& made = AnnotateMgr.CreateNew();
+        CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
         made.OwnerForm = 2;
         made.X1 = std::min(anchorX_, x), made.X2 = std::max(anchorX_, x);
         made.Y1 = std::min(anchorY_, y), made.Y2 = std::max(anchorY_, y);
-        const int16_t number = AnnotateMgr.NumAnnotations();
+        const int16_t number = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
         // A cancelled dialog creates nothing.
-        if (!dialog->EditAnnotation(number)) AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
+        if (!dialog->EditAnnotation(number)) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
     }
     AnnotationCreationEnabled(false);
     GRAPHICS::DrawVisualReport(*this, -1);
@@ -511,7 +512,7 @@ namespace GRAPHICS {
 
 void DeleteVisualReportAnnotation(VisualForm& form) {
     const int16_t selected = form.getAnnotationIndex();
-    const CAnnotation* a = AnnotateMgr.Annotation(selected);
+    const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(selected);
     if (!a) {
         platform::Beep();
         return;
@@ -523,7 +524,7 @@ void DeleteVisualReportAnnotation(VisualForm& form) {
         else platform::MsgBox(text, platform::vbExclamation);
         return;
     }
-    AnnotateMgr.SwitchAndDeleteAnnotation(selected, 0);
+    WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(selected, 0);
     DrawVisualReport(form, -1);
     if (auto* shell = surroundings()) shell->MarkModelChanged();
     form.ClearAnnotationIndex();

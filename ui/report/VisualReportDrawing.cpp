@@ -10,6 +10,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
@@ -29,6 +30,7 @@
 #include "ui/report/PrinterMod.h"
 #include "ui/report/VisualReportLinks.h"
 #include "ui/workspace/IconPictures.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -123,8 +125,8 @@ const char* operatorText(int16_t op) {
 void drawReportAnnotations(VisualForm& form) {
     platform::canvas::Canvas& c = form.Surface;
     std::vector<std::string> wanted;
-    for (int16_t i = 1; i <= AnnotateMgr.NumAnnotations(); ++i) {
-        const CAnnotation* a = AnnotateMgr.Annotation(i);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++i) {
+        const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
         if (!a || !a->IsShownOnVR()) continue;
         const std::string name = "VSDraw" + std::to_string(i);
         wanted.push_back(name);
@@ -314,7 +316,7 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     std::string caption;
     const auto addLine = [&caption](const std::string& line) { caption += (caption.empty() ? "" : "\r\n") + line; };
     if (s.showsTitle()) addLine(OutputControl.AnalysisTitle);
-    if (s.showsFileName()) addLine(ModelPathName);
+    if (s.showsFileName()) addLine(Document().ModelFilePath);
     if (s.showsScenarioName() && ScenarioManager) addLine(ScenarioManager->CurrentPathName());
     if (!titleShown()) {
         form.Title.Enabled = false;
@@ -559,7 +561,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
 
     // Pipes.
     const bool closedStyleApplies = s.usesClosedObjectStyle() && !(s.DisplayMode == 1 && extendedTime());
-    const WORKMOD::WindowView& view = WORKMOD::VisualReportView;
+    const WORKMOD::WindowView& view = WORKMOD::WorkspaceState().VisualReportView;
     const double viewPixel = WORKMOD::kTwipsPerPixel / (view.Zoom > 0 ? view.Zoom : 1.0f);
     struct PipePen {
         int style = 0, width = 1;
@@ -746,7 +748,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     }
     drawReportAnnotations(form);
     // The annotation selected in the window keeps its handles around it as drawn now.
-    const CAnnotation* selected = AnnotateMgr.Annotation(form.getAnnotationIndex());
+    const CAnnotation* selected = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(form.getAnnotationIndex());
     if (selected != nullptr && selected->Selected) form.ShowAnnotationHandles(form.getAnnotationIndex());
     else form.HideHandles();
 }
@@ -774,7 +776,7 @@ void ClearVisualReport(VisualForm& form) {
     form.MaxImageControlIndex = 0;
     form.DrawnModel = {};
     VisualReportControl.DisplayMode = kVisualReportNoMode;
-    AnnotateMgr.ClearImages(kVisualReportKind);
+    WORKMOD::WorkspaceState().AnnotateMgr.ClearImages(kVisualReportKind);
 }
 
 void ResetLabelLocations() {
@@ -825,10 +827,10 @@ void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
     float Wp = static_cast<float>(screen.width());
     float Hp = static_cast<float>(screen.height()) - caption - P;
     int32_t hPages = 1, vPages = 1;
-    const int32_t maxH = std::max<int32_t>(1, static_cast<int32_t>(MaxWorkspaceWidth / Wp));
+    const int32_t maxH = std::max<int32_t>(1, static_cast<int32_t>(WORKMOD::WorkspaceState().MaxWorkspaceWidth / Wp));
     while (right > static_cast<float>(hPages) * Wp && hPages < maxH) ++hPages;
     if (hPages > 1) Hp -= bar - pixel;
-    const int32_t maxV = std::max<int32_t>(1, static_cast<int32_t>(MaxWorkspaceHeight / std::max(Hp, 1.0f)));
+    const int32_t maxV = std::max<int32_t>(1, static_cast<int32_t>(WORKMOD::WorkspaceState().MaxWorkspaceHeight / std::max(Hp, 1.0f)));
     while (bottom > static_cast<float>(vPages) * Hp && vPages < maxV) {
         if (vPages == 1) Hp = static_cast<float>(screen.height()) - caption - bar + pixel - P;
         ++vPages;

@@ -15,6 +15,8 @@
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/Prompt.h"
 #include "platform/canvas/DrawControl.h"
@@ -512,7 +514,7 @@ TEST_F(VisualReport, TheFlowSymbolStaysOnItsPipeWhenScrolled) {
     PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
     WorkspacePrefs.FlowDirectionSymbol = 2;
     WorkspacePrefs.PipeThickness = 2;  // four pixels at this zoom: the symbol at its base size
-    form.Zoom = WORKMOD::VisualReportView.Zoom = 2.0f;
+    form.Zoom = WORKMOD::WorkspaceState().VisualReportView.Zoom = 2.0f;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     for (const int scroll : {0, 60, 120}) {
         SCOPED_TRACE(scroll);
@@ -678,18 +680,18 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
 
 // An annotation of the given window with its box at (x, y), 600 by 300.
 int16_t addAnnotation(int16_t owner, float x, float y) {
-    CAnnotation& a = AnnotateMgr.CreateNew();
+    CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     a.OwnerForm = owner;
     a.X1 = x, a.Y1 = y, a.X2 = x + 600, a.Y2 = y + 300;
     a.ShowTextBox = true;
-    return AnnotateMgr.NumAnnotations();
+    return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
 }
 
 TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotMoved) {
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     const int16_t n = addAnnotation(2, 1000, 1000);
-    CAnnotation& a = *AnnotateMgr.Annotation(n);
+    CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
 
     form.VSDraw_MouseDown(n, 10, 10);
     EXPECT_EQ(form.VisualReportMode, 1);
@@ -723,10 +725,10 @@ TEST_F(VisualReport, AnAnnotationMovesByTheDragUnlessEscapeWasPressedOrItWasNotM
 TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     const int16_t mine = addAnnotation(2, 1000, 1000);
-    AnnotateMgr.Annotation(mine)->ShowText = true;
-    AnnotateMgr.Annotation(mine)->Text = "Relief header";
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->ShowText = true;
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->Text = "Relief header";
     const int16_t hidden = addAnnotation(1, 3000, 500);
-    AnnotateMgr.Annotation(hidden)->ShowOnVR = false;
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(hidden)->ShowOnVR = false;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     ASSERT_EQ(form.Surface.children().size(), 1u);
     platform::canvas::DrawControl& box = *form.Surface.children()[0];
@@ -738,7 +740,7 @@ TEST_F(VisualReport, AnnotationsStandInTheirOwnDrawingControlsWhichMoveThem) {
     box.mouseDown(platform::canvas::kLeftButton, 0, 20, 20);
     box.mouseMove(platform::canvas::kLeftButton, 0, 120, 70);
     box.mouseUp(platform::canvas::kLeftButton, 0, 220, 120);
-    EXPECT_FLOAT_EQ(AnnotateMgr.Annotation(mine)->TrueX1(), 1200.0f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(mine)->TrueX1(), 1200.0f);
     ASSERT_EQ(form.Surface.children().size(), 1u);
     EXPECT_DOUBLE_EQ(form.Surface.children()[0]->Left(), form.Surface.toTwipsX(1200));
     // A deleted annotation loses its control at the next drawing.
@@ -755,20 +757,20 @@ TEST_F(VisualReport, AWorkspaceAnnotationIsNeitherEditedNorDeletedHere) {
     EXPECT_EQ(form.getAnnotationIndex(), 0);
     form.VSDraw_MouseDown(theirs, 5, 5);
     form.VSDraw_MouseUp(theirs, 305, 5);
-    EXPECT_FLOAT_EQ(AnnotateMgr.Annotation(theirs)->TrueX1(), 3000.0f);  // it moves only on the workspace
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(theirs)->TrueX1(), 3000.0f);  // it moves only on the workspace
     GRAPHICS::DeleteVisualReportAnnotation(form);
     EXPECT_EQ(shell.warnings.back(), "This annotation cannot be deleted on the Visual Report because it is a Workspace "
                                      "annotation. You can only delete this annotation on the Workspace.");
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 2);
 
     form.VSDraw_MouseDown(mine, 5, 5);
     form.VSDraw_MouseUp(mine, 5, 5);
     GRAPHICS::DeleteVisualReportAnnotation(form);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
     EXPECT_EQ(form.getAnnotationIndex(), 0);
     GRAPHICS::DeleteVisualReportAnnotation(form);  // nothing selected: a beep
     EXPECT_EQ(answers->beeps, 1);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
 }
 
 TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
@@ -971,9 +973,9 @@ TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnl
         EXPECT_EQ(form.VisualReportMode, 0);
         EXPECT_FALSE(form.AnnotationCreationEnabled());
         ASSERT_EQ(dialog.asked.size(), accept ? 2u : 1u);
-        EXPECT_EQ(AnnotateMgr.NumAnnotations(), accept ? 1 : 0);
+        EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), accept ? 1 : 0);
         if (!accept) continue;
-        const CAnnotation& made = *AnnotateMgr.Annotation(1);
+        const CAnnotation& made = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
         EXPECT_EQ(made.OwnerForm, 2);
         EXPECT_FLOAT_EQ(made.X1, 1000);
         EXPECT_FLOAT_EQ(made.X2, 3000);
@@ -988,7 +990,7 @@ TEST_F(VisualReport, ARubberBandDrawnWhileCreatingBecomesANewReportAnnotationUnl
 
 TEST_F(VisualReport, PressingNearAReportAnnotationsLineSelectsItAndDraggingMovesTheLineOnly) {
     const int16_t n = addAnnotation(2, 1000, 1000);
-    CAnnotation& note = *AnnotateMgr.Annotation(n);
+    CAnnotation& note = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
     note.ShowLine = true;
     note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
     const float boxX = note.TrueX1(), lineX = note.TrueLineX1();
@@ -1034,9 +1036,9 @@ TEST_F(VisualReport, DraggingASelectionHandleStretchesTheAnnotationByTheOffsetOv
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AnnotateMgr.ClearAllAnnotations();
+        WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
         const int16_t n = addAnnotation(2, 1000, 1000);
-        CAnnotation& a = *AnnotateMgr.Annotation(n);
+        CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
         form.Zoom = c.zoom;
         GRAPHICS::BuildVisualReportLabels(form, false, -1);
         form.VSDraw_MouseDown(n, 10, 10);
@@ -1090,9 +1092,9 @@ TEST_F(VisualReport, ShiftHoldsADraggedLineEndToAHorizontalOrVerticalLine) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        AnnotateMgr.ClearAllAnnotations();
+        WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
         const int16_t n = addAnnotation(2, 1000, 1000);
-        CAnnotation& note = *AnnotateMgr.Annotation(n);
+        CAnnotation& note = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
         note.ShowTextBox = false;
         note.ShowLine = true;
         note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
@@ -1143,7 +1145,7 @@ TEST_F(VisualReport, AHandleStretchHoldsTheWorkspacesMouseModeAtSixThenLeavesItA
 
 TEST_F(VisualReport, LineEndHandlesStretchTheLineAndOnlyTheReportsOwnSelectedAnnotationHasHandles) {
     const int16_t n = addAnnotation(2, 1000, 1000);
-    CAnnotation& note = *AnnotateMgr.Annotation(n);
+    CAnnotation& note = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
     note.ShowTextBox = false;
     note.ShowLine = true;
     note.LineX1 = 2000, note.LineY1 = 3000, note.LineX2 = 6000, note.LineY2 = 3000;
@@ -1193,13 +1195,13 @@ public:
 TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndClosedAfter) {
     testsupport::TempFolder folder("stravo-report-results");
     struct ModelPath {
-        std::string was = DIALOG::ModelFilePath;
+        std::string was = Document().ModelFilePath;
         ~ModelPath() {
             TransientOutput.CloseFile(true);
-            DIALOG::ModelFilePath = was;
+            Document().ModelFilePath = was;
         }
     } modelPath;
-    DIALOG::ModelFilePath = (folder.path() / "model.sfm").string();
+    Document().ModelFilePath = (folder.path() / "model.sfm").string();
     CScenario& scenario = *ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";

@@ -7,6 +7,7 @@
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod_lists.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
@@ -23,6 +24,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/WORKMOD.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -97,7 +99,7 @@ void MDI_Form::SetGoalSeekAccess(int32_t value) {
     PRIMARY::SetToolCheck(kGoalSeekUseTool, value == 1 ? -1 : 0);
     PRIMARY::SetToolCheck(kGoalSeekIgnoreTool, value == 2 ? -1 : 0);
     if (PrimaryWindowActive == 1) RedrawWorkspace(false);
-    else ModelDataRefreshNeeded = true;
+    else ModelDataState().ModelDataRefreshNeeded = true;
 }
 
 void MDI_Form::MNU_AnalysisOptimization() {
@@ -115,8 +117,8 @@ void MDI_Form::MNU_OptimizationColorLinkedPipes() {
 }
 
 void MDI_Form::MNU_DatabaseAdd() {
-    if (WORKMOD::NumSelectedJcts < 1) return;
-    CJctCommon* junction = JunctionAt(WORKMOD::SelectedJcts[1]);
+    if (WORKMOD::WorkspaceState().NumSelectedJcts < 1) return;
+    CJctCommon* junction = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[1]);
     if (junction == nullptr) return;
     if (!junction->Defined && junction->IsJctDefined(true, true) == 0) {
         Inform(std::string("This junction cannot be the reference for a database component") +

@@ -5,6 +5,7 @@
 
 #include "files/OutputControl.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/SectionReader.h"
@@ -100,10 +101,10 @@ bool splitTableEntry(const std::string& value, int wanted, std::vector<std::stri
 
 CLanguage::CLanguage() { restoreEnglishTexts(); }
 
-const std::string& CLanguage::UserFileName() const { return IOFILES::Language.UserFileName; }
-void CLanguage::UserFileName(const std::string& name) { IOFILES::Language.UserFileName = name; }
-int16_t CLanguage::OutputLanguage() const { return IOFILES::Language.OutputLanguage; }
-void CLanguage::OutputLanguage(int16_t language) { IOFILES::Language.OutputLanguage = language; }
+const std::string& CLanguage::UserFileName() const { return IOFILES::SettingsState().Language.UserFileName; }
+void CLanguage::UserFileName(const std::string& name) { IOFILES::SettingsState().Language.UserFileName = name; }
+int16_t CLanguage::OutputLanguage() const { return IOFILES::SettingsState().Language.OutputLanguage; }
+void CLanguage::OutputLanguage(int16_t language) { IOFILES::SettingsState().Language.OutputLanguage = language; }
 
 std::string CLanguage::LanguageFileName(int16_t language) const {
     if (language >= 1 && language <= kLastFixedLanguage) return kFixedLanguageFiles[language];

@@ -11,6 +11,7 @@
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "platform/ui/CommandBar.h"
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ShellTestFixture.h"
@@ -39,14 +40,14 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         OUTPUT::BuildOutputParameterCatalogue();
-        IOFILES::Language = LanguageRecord{};
+        IOFILES::SettingsState().Language = LanguageRecord{};
         main = &SHELL::CreateMainWindow();
         for (int32_t tool : {1730, 1731, 1732, 1733, 1734, 1735, 1736, 1749})
             if (!main->ABR_Main.hasTool(tool)) main->ABR_Main.addTool(tool, std::to_string(tool));
         main->Show();
     }
     void TearDown() override {
-        IOFILES::Language = LanguageRecord{};
+        IOFILES::SettingsState().Language = LanguageRecord{};
         SHELL::Language().UpdateLanguage();
         ShellFixture::TearDown();
     }
@@ -54,8 +55,8 @@ protected:
         std::ofstream(programFolder() / name, std::ios::binary) << text;
     }
     void choose(int16_t language, const std::string& userFile = {}) {
-        IOFILES::Language.OutputLanguage = language;
-        IOFILES::Language.UserFileName = userFile;
+        IOFILES::SettingsState().Language.OutputLanguage = language;
+        IOFILES::SettingsState().Language.UserFileName = userFile;
         SHELL::Language().UpdateLanguage();
     }
     std::string text(int32_t group, const std::string& english, const std::string& x = {},
@@ -77,7 +78,7 @@ TEST_F(LanguageTables, GroupTextsFollowTheFileWithTheirPlaceholdersFilled) {
     EXPECT_EQ(text(2, "  Pipe  "), "Pipe");
     writeProgramFile("FRENCH.DAT", languageSample());
     choose(1);
-    ASSERT_EQ(IOFILES::Language.OutputLanguage, 1);
+    ASSERT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 1);
     EXPECT_TRUE(answers->messages.empty());
     const struct {
         int32_t group;
@@ -152,7 +153,7 @@ TEST_F(LanguageTables, AMissingTableSectionLeavesEverythingEnglish) {
                                                    "'\r\nCan't find [Pipe Output] language file heading\r\n"
                                                    "English will be used."});
     EXPECT_EQ(answers->messages.front().style, platform::vbExclamation);
-    EXPECT_EQ(IOFILES::Language.OutputLanguage, 0);
+    EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0);
     EXPECT_EQ(JctOutputParams.param(2)->OutputCtrlName, "Pressure Static Outlet");
     EXPECT_EQ(text(2, "N/A"), "N/A");
     EXPECT_TRUE(checked(1730));
@@ -168,7 +169,7 @@ TEST_F(LanguageTables, AMissingGroupFallsBackAloneWithOneMessageEach) {
                " language file heading\r\nEnglish will be used.";
     };
     EXPECT_EQ(messages(), (std::vector<std::string>{missing("[Pump Info]"), missing("[Tank Info]")}));
-    EXPECT_EQ(IOFILES::Language.OutputLanguage, 1);
+    EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 1);
     EXPECT_EQ(text(10, "Compressor/Fan Summary"), "Compressor/Fan Summary");
     EXPECT_EQ(text(20, "Tank Summary"), "Tank Summary");
     EXPECT_EQ(text(15, "Valve Summary"), "Resume des vannes");
@@ -179,19 +180,19 @@ TEST_F(LanguageTables, AMissingGroupFallsBackAloneWithOneMessageEach) {
 TEST_F(LanguageTables, AbsentFilesGiveEnglishWithOrWithoutAMessage) {
     // A configured user file that is missing: English, and nothing said.
     choose(CLanguage::kUserLanguage, "MINE.DAT");
-    EXPECT_EQ(IOFILES::Language.OutputLanguage, 0);
+    EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0);
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_FALSE(enabled(1749));
     EXPECT_TRUE(checked(1730));
     // The user language without a file name at all: English too.
     choose(CLanguage::kUserLanguage);
-    EXPECT_EQ(IOFILES::Language.OutputLanguage, 0);
+    EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0);
     EXPECT_TRUE(answers->messages.empty());
     // A built-in language whose file is absent (or a number no language has): the open fails aloud.
     for (int16_t language : {int16_t{2}, int16_t{7}}) {
         answers->messages.clear();
         choose(language);
-        EXPECT_EQ(IOFILES::Language.OutputLanguage, 0) << language;
+        EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0) << language;
         ASSERT_EQ(answers->messages.size(), 1u) << language;
         EXPECT_NE(answers->lastMessage().find("\r\nOpening user language file\r\nEnglish will be used."),
                   std::string::npos);
@@ -213,21 +214,21 @@ TEST_F(LanguageTables, MenuEntriesFollowTheFilesPresentAndTheUserLanguageName) {
     EXPECT_FALSE(checked(1730));
     EXPECT_EQ(JctOutputParams.param(2)->OutputCtrlName, "Pression statique sortie");
 
-    IOFILES::Language.UserFileName = "plain.lng";
+    IOFILES::SettingsState().Language.UserFileName = "plain.lng";
     EXPECT_EQ(SHELL::Language().GetUserLanguage(), "User");
-    IOFILES::Language.UserFileName = "none.lng";
+    IOFILES::SettingsState().Language.UserFileName = "none.lng";
     EXPECT_EQ(SHELL::Language().GetUserLanguage(), "User");
 }
 
 TEST_F(LanguageTables, TheLanguageCommandStoresLoadsAndChecks) {
-    IOFILES::SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
-    std::ofstream(IOFILES::SettingsFilePath) << "[LANGUAGE]\r\n";
+    IOFILES::SettingsState().SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
+    std::ofstream(IOFILES::SettingsState().SettingsFilePath) << "[LANGUAGE]\r\n";
     writeProgramFile("GERMAN.DAT", languageSample());
     main->RunProcedure("MNU_OptionsOutputLanguage", SHELL::FindCommand(1733)->Argument, 0);
-    EXPECT_EQ(IOFILES::Language.OutputLanguage, 3);
+    EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 3);
     EXPECT_TRUE(checked(1733));
     EXPECT_EQ(text(2, "N/A"), "N/D");
-    std::ifstream settings(IOFILES::SettingsFilePath);
+    std::ifstream settings(IOFILES::SettingsState().SettingsFilePath);
     std::stringstream stored;
     stored << settings.rdbuf();
     EXPECT_NE(stored.str().find("Output Language=  3"), std::string::npos);
@@ -244,7 +245,7 @@ TEST_F(LanguageTables, DamagedFilesNeverLeaveHalfReadTables) {
         answers->messages.clear();
         writeProgramFile("FRENCH.DAT", sample);
         choose(1);
-        EXPECT_EQ(IOFILES::Language.OutputLanguage, 0);
+        EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, 0);
         EXPECT_FALSE(answers->messages.empty());
         EXPECT_EQ(PipeOutputParams.param(1)->OutputCtrlName, "Vol. Flow Rate Inlet");
         EXPECT_TRUE(checked(1730));

@@ -8,6 +8,7 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/WORKMOD.h"
 #include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceState.h"
 
 namespace shell_test {
 namespace {
@@ -84,8 +85,8 @@ TEST_F(CheckListWindow, TheChecklistCommandShowsTheWindowModally) {
 }
 
 TEST_F(CheckListWindow, TheWorkspacesChecklistLeavesNothingToUndo) {
-    WORKMOD::UndoFlag = 5;
-    WORKMOD::RedoFlag = -1;
+    WORKMOD::WorkspaceState().UndoFlag = 5;
+    WORKMOD::WorkspaceState().RedoFlag = -1;
     int shown = 0;
     script.onModal<CheckListForm>([&](CheckListForm& form) {
         ++shown;
@@ -93,8 +94,8 @@ TEST_F(CheckListWindow, TheWorkspacesChecklistLeavesNothingToUndo) {
     });
     WORKMOD::ShowChecklist();
     EXPECT_EQ(shown, 1);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
 }
 
 }  // namespace

@@ -2,15 +2,18 @@
 #include "ui/shell/ClearResults.h"
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/ScenarioLinks.h"
 #include "files/settings/GeneralPreferences.h"
+#include "files/settings/SettingsState.h"
 #include "platform/Link.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
 #include "solver/run/RunServices.h"
+#include "ui/common/CommonState.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/common/Junction.h"
 #include "ui/output/OutputForm.h"
@@ -35,7 +38,7 @@ void clearArchive(bool everything) {
 }  // namespace
 
 int16_t ConfirmClearResults(int16_t askWithoutOutput) {
-    if ((OutputControl.OutputExists == 0 && askWithoutOutput == 0) || IOFILES::GeneralPreferences.ConfirmClear == 0) return 0;
+    if ((OutputControl.OutputExists == 0 && askWithoutOutput == 0) || IOFILES::SettingsState().GeneralPreferences.ConfirmClear == 0) return 0;
     GeneralOptionsForm form;
     form.Load();
     form.SetShowHelp(false);
@@ -52,7 +55,7 @@ int16_t ConfirmClearResults(int16_t askWithoutOutput) {
     try {
         form.Show(platform::ui::vbModal);
         if (form.CancelProp) answer = -1;
-        else IOFILES::GeneralPreferences.ConfirmClear = form.RememberChecked ? int16_t{0} : int16_t{-1};
+        else IOFILES::SettingsState().GeneralPreferences.ConfirmClear = form.RememberChecked ? int16_t{0} : int16_t{-1};
     } catch (const platform::ui::ModalError&) {
         // No one is there to answer: the change goes on, as its OK would let it.
     }
@@ -72,11 +75,11 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     OutputForm* output = outputWindow();
 
-    if (OutputControl.OutputExists == 0 && OutputConverted == 0 && replacing == 0) {
+    if (OutputControl.OutputExists == 0 && FilesState().OutputConverted == 0 && replacing == 0) {
         if (windows.VisualReportLabels() > 0) windows.ClearVisualReport();
-        if (OutputFromArchive != 0 && clearArchives != 0) {
+        if (FilesState().OutputFromArchive != 0 && clearArchives != 0) {
             clearArchive(true);
-            OutputFromArchive = 0;
+            FilesState().OutputFromArchive = 0;
         }
         if (output != nullptr) output->ShowLabelDirections(-1);
         return;
@@ -85,18 +88,18 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
     if (solver != nullptr) solver->ResetValveStates(true);
     if (replacing == 0) {
         windows.RedrawWorkspace();
-        Junction::LabelsChanged = true;
+        CommonDialogsState().LabelsChanged = true;
     }
-    if (OutputControl.OutputExists == 0 && OutputConverted != 0) {
-        OutputConverted = 0;
+    if (OutputControl.OutputExists == 0 && FilesState().OutputConverted != 0) {
+        FilesState().OutputConverted = 0;
         return;
     }
-    OutputConverted = 0;
+    FilesState().OutputConverted = 0;
     OutputControl.OutputExists = 0;
 
     if (clearArchives != 0) {
         clearArchive(replacing == 0);
-        OutputFromArchive = 0;
+        FilesState().OutputFromArchive = 0;
     }
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
         for (int16_t type : kPipeRunCostTypes) Pipes[static_cast<size_t>(p)].ResetCostTypeAmounts(0, type);

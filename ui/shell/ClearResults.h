@@ -4,13 +4,10 @@
 
 #include <cstdint>
 
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 
 namespace GRAPHICS {
-
-// The converted and archive flags: opening a model and loading a scenario set them, the clearing resets them.
-using ::OutputConverted;
-using ::OutputFromArchive;
 
 // -1 when the user cancelled the change, 0 when it may go on. Asks only while output exists (or askWithoutOutput
 // is set) and "ConfirmClear" is on; ticking the box switches the question off.

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/modeldata/InputForm.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/shell/DatabaseWindowShell.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
@@ -29,14 +33,14 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         OutputControl.OutputExists = -1;
-        GRAPHICS::OutputConverted = 0;
-        GRAPHICS::OutputFromArchive = 0;
-        IOFILES::GeneralPreferences.ConfirmClear = -1;
+        FilesState().OutputConverted = 0;
+        FilesState().OutputFromArchive = 0;
+        IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     }
     void TearDown() override {
         OutputControl.OutputExists = 0;
-        GRAPHICS::OutputConverted = 0;
-        GRAPHICS::OutputFromArchive = 0;
+        FilesState().OutputConverted = 0;
+        FilesState().OutputFromArchive = 0;
         ShellFixture::TearDown();
     }
     ClearingWindows windows;
@@ -65,7 +69,7 @@ TEST_F(ClearResults, CancelAtTheQuestionChangesNothing) {
     EXPECT_EQ(OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.redraws, 0);
     EXPECT_EQ(windows.displayResets, 0);
-    EXPECT_EQ(IOFILES::GeneralPreferences.ConfirmClear, -1);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, -1);
 }
 
 TEST_F(ClearResults, TickingTheBoxClearsAndNeverAsksAgain) {
@@ -79,7 +83,7 @@ TEST_F(ClearResults, TickingTheBoxClearsAndNeverAsksAgain) {
     GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, 0);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(OutputControl.OutputExists, 0);
-    EXPECT_EQ(IOFILES::GeneralPreferences.ConfirmClear, 0);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, 0);
     EXPECT_EQ(windows.displayResets, 1);
     OutputControl.OutputExists = -1;
     GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, 0);
@@ -89,7 +93,7 @@ TEST_F(ClearResults, TickingTheBoxClearsAndNeverAsksAgain) {
 
 TEST_F(ClearResults, NothingToClearOnlyDropsALoadedArchiveAndDoesNotRedraw) {
     OutputControl.OutputExists = 0;
-    GRAPHICS::OutputFromArchive = -1;
+    FilesState().OutputFromArchive = -1;
     windows.labels = 2;
     int questions = 0;
     script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& form) {
@@ -99,10 +103,10 @@ TEST_F(ClearResults, NothingToClearOnlyDropsALoadedArchiveAndDoesNotRedraw) {
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, 0, -1, cancelled, -1);
     EXPECT_EQ(questions, 0) << "no output, no question";
-    EXPECT_EQ(GRAPHICS::OutputFromArchive, -1) << "the caller kept the archives";
+    EXPECT_EQ(FilesState().OutputFromArchive, -1) << "the caller kept the archives";
     EXPECT_EQ(windows.reportClears, 1);
     GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
-    EXPECT_EQ(GRAPHICS::OutputFromArchive, 0);
+    EXPECT_EQ(FilesState().OutputFromArchive, 0);
     EXPECT_EQ(windows.redraws, 0);
     EXPECT_EQ(windows.displayResets, 0);
 }
@@ -120,10 +124,10 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
         {"before a run", -1, -1, 0, 0, 0},
         {"a new model", 0, 0, 0, 1, -1},
     };
-    IOFILES::GeneralPreferences.ConfirmClear = 0;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
     for (const Case& c : cases) {
         OutputControl.OutputExists = -1;
-        GRAPHICS::OutputFromArchive = -1;
+        FilesState().OutputFromArchive = -1;
         windows.redraws = 0;
         windows.displayResets = 0;
         int16_t cancelled = 0;
@@ -132,7 +136,7 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
         EXPECT_EQ(OutputControl.OutputExists, 0) << c.caller;
         EXPECT_EQ(windows.displayResets, 1) << c.caller;
         EXPECT_EQ(windows.redraws, c.redraws) << c.caller;
-        EXPECT_EQ(GRAPHICS::OutputFromArchive, c.archiveAfter) << c.caller;
+        EXPECT_EQ(FilesState().OutputFromArchive, c.archiveAfter) << c.caller;
     }
     // Before a run the results are replaced even when none exist.
     OutputControl.OutputExists = 0;
@@ -144,10 +148,10 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
 
 TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmptyOutput) {
     OutputControl.OutputExists = 0;
-    GRAPHICS::OutputConverted = -1;
+    FilesState().OutputConverted = -1;
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
-    EXPECT_EQ(GRAPHICS::OutputConverted, 0);
+    EXPECT_EQ(FilesState().OutputConverted, 0);
     EXPECT_EQ(windows.redraws, 1);
     EXPECT_EQ(windows.displayResets, 0);
 }
@@ -164,23 +168,23 @@ TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     SHELL::ApplicationShell application;
     EXPECT_TRUE(application.ClearResultsAfterChange()) << "declined";
     EXPECT_EQ(OutputControl.OutputExists, -1);
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     services.MarkModelChanged(true);
     EXPECT_EQ(OutputControl.OutputExists, 0) << "a model change clears without asking";
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear) {
     SHELL::DialogServices services;
     Link<DialogLinks::Shell>::Scoped link(&services);
-    DIALOG::ModelSavedFlag = -1;
-    ModelDataRefreshNeeded = false;
+    Document().ModelSavedFlag = -1;
+    ModelDataState().ModelDataRefreshNeeded = false;
     SHELL::DatabaseWindowShell().MarkModelChanged();
     EXPECT_EQ(OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.displayResets, 0);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
-    EXPECT_TRUE(ModelDataRefreshNeeded);
-    ModelDataRefreshNeeded = false;
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_TRUE(ModelDataState().ModelDataRefreshNeeded);
+    ModelDataState().ModelDataRefreshNeeded = false;
 }
 
 }  // namespace

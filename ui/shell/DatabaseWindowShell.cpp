@@ -5,6 +5,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/settings/GeneralPreferences.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
 #include "platform/Link.h"
 #include "solver/run/RunServices.h"
@@ -32,15 +33,15 @@ void DatabaseWindowShell::MarkModelChanged() {
 }
 
 std::string DatabaseWindowShell::ModelFilePath() const {
-    return CommonStrings::IsStringDefined(DIALOG::ModelFilePath) ? DIALOG::ModelFilePath : std::string("Untitled");
+    return CommonStrings::IsStringDefined(Document().ModelFilePath) ? Document().ModelFilePath : std::string("Untitled");
 }
 
-bool DatabaseWindowShell::ModelHasUnsavedChanges() const { return DIALOG::ModelSavedFlag == 0; }
+bool DatabaseWindowShell::ModelHasUnsavedChanges() const { return Document().ModelSavedFlag == 0; }
 
 bool DatabaseWindowShell::SaveModel() {
     int16_t cancelled = 0;
     DIALOG::SaveModel(cancelled);
-    return cancelled != -1 && DIALOG::ModelSavedFlag == -1;
+    return cancelled != -1 && Document().ModelSavedFlag == -1;
 }
 
 }  // namespace SHELL

@@ -7,6 +7,8 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/settings/GeneralPreferences.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "solver/run/RunFakes.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
@@ -18,13 +20,13 @@ protected:
     void SetUp() override {
         ManagerFixture::SetUp();
         OutputControl.OutputExists = -1;
-        DIALOG::ModelSavedFlag = -1;
-        IOFILES::GeneralPreferences.ConfirmClear = 0;
+        Document().ModelSavedFlag = -1;
+        IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
     }
     void TearDown() override {
         OutputControl.OutputExists = savedOutputExists_;
-        DIALOG::ModelSavedFlag = savedModelSaved_;
-        IOFILES::GeneralPreferences.ConfirmClear = savedConfirmClear_;
+        Document().ModelSavedFlag = savedModelSaved_;
+        IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirmClear_;
         ManagerFixture::TearDown();
     }
 
@@ -35,8 +37,8 @@ protected:
 
 private:
     int16_t savedOutputExists_ = OutputControl.OutputExists;
-    int16_t savedModelSaved_ = DIALOG::ModelSavedFlag;
-    int16_t savedConfirmClear_ = IOFILES::GeneralPreferences.ConfirmClear;
+    int16_t savedModelSaved_ = Document().ModelSavedFlag;
+    int16_t savedConfirmClear_ = IOFILES::SettingsState().GeneralPreferences.ConfirmClear;
 };
 
 TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAndMarksTheModelChanged) {
@@ -46,7 +48,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAnd
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(OutputControl.OutputExists, 0);
     EXPECT_EQ(run.cleared, 1);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -55,13 +57,13 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResults) 
     form.BTN_Close.user().click();
     EXPECT_EQ(OutputControl.OutputExists, -1);
     EXPECT_EQ(run.cleared, 0);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
 }
 
 TEST_F(DatabaseWindowShellTest, TheQuestionBeforeClearingFollowsTheGeneralPreference) {
     EXPECT_TRUE(mainWindow.ConfirmClearResults()) << "the preference says not to ask";
-    IOFILES::GeneralPreferences.ConfirmClear = -1;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& question) {
         EXPECT_EQ(question.caption(), "Confirmation");
         EXPECT_EQ(question.LBL_GeneralOptions.caption(),
@@ -71,16 +73,16 @@ TEST_F(DatabaseWindowShellTest, TheQuestionBeforeClearingFollowsTheGeneralPrefer
         question.BTN_Cancel.user().click();
     });
     EXPECT_FALSE(mainWindow.ConfirmClearResults());
-    EXPECT_EQ(IOFILES::GeneralPreferences.ConfirmClear, -1);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, -1);
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& question) {
         EXPECT_EQ(question.CHK_RememberSelection.caption(), "Always Clear the Results Without Asking In the Future");
         question.CHK_RememberSelection.user().click();
         question.BTN_OK.user().click();
     });
     EXPECT_TRUE(mainWindow.ConfirmClearResults());
-    EXPECT_EQ(IOFILES::GeneralPreferences.ConfirmClear, 0) << "never asked again";
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, 0) << "never asked again";
     OutputControl.OutputExists = 0;
-    IOFILES::GeneralPreferences.ConfirmClear = -1;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     EXPECT_TRUE(mainWindow.ConfirmClearResults()) << "no results, no question";
     EXPECT_TRUE(script.done());
 }

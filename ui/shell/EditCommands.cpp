@@ -3,6 +3,7 @@
 #include "design/optimizer/LinkedPipeSelection.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
@@ -32,6 +33,7 @@
 #include "ui/workspace/RenumberForm.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -77,7 +79,7 @@ void MDI_Form::MNU_EditPaste() {
     WorkspaceActions* actions = workspace();
     if (actions == nullptr) return;
     // After a cut (or an undone paste of cut objects) the objects come back with their own numbers.
-    const bool cutObjects = (WORKMOD::UndoFlag == 1 && WORKMOD::RedoFlag == 0) || (WORKMOD::UndoFlag == 3 && WORKMOD::RedoFlag == -1);
+    const bool cutObjects = (WORKMOD::WorkspaceState().UndoFlag == 1 && WORKMOD::WorkspaceState().RedoFlag == 0) || (WORKMOD::WorkspaceState().UndoFlag == 3 && WORKMOD::WorkspaceState().RedoFlag == -1);
     if (cutObjects) actions->CutSelection();
     else actions->PasteFromClipboard();
 }
@@ -105,24 +107,24 @@ void MDI_Form::MNU_EditSelectAll() {
         locked = locked || Pipes[p].Locked;
     }
     const std::string scenario = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
-    for (int16_t a = 1; a <= AnnotateMgr.NumAnnotations(); ++a)
-        if (CAnnotation* annotation = AnnotateMgr.Annotation(a); annotation && annotation->IsAnnotationInScenario(1, scenario))
+    for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
+        if (CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a); annotation && annotation->IsAnnotationInScenario(1, scenario))
             annotation->Selected = true;
     if (locked) WORKMOD::SetLockToolState(-1);
     WORKMOD::BuildSelectionLists();
     if (WorkspaceActions* actions = workspace()) {
-        if (WORKMOD::NumSelectedPipes == 1 && WORKMOD::NumSelectedJcts == 0 && WORKMOD::NumSelectedAnnotations == 0)
-            actions->ShowPipeHandles(WORKMOD::SelectedPipes[1]);
+        if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
+            actions->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
         else
             actions->HidePipeHandles();
     }
-    WORKMOD::UndoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::UpdateEditMenus();
     RedrawWorkspace();
 }
 
 void MDI_Form::MNU_EditSpecialConditions() {
-    if (WORKMOD::NumSelectedPipes == 0 && WORKMOD::NumSelectedJcts == 0) return;
+    if (WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) return;
     if (ClearResultsCancelled()) return;
     WORKMOD::SetSpecialConditions();
 }
@@ -198,7 +200,7 @@ void MDI_Form::MNU_EditRenumber() {
 }
 
 void MDI_Form::MNU_EditRenumberIncrement() {
-    if (WORKMOD::NumSelectedPipes == 0 && WORKMOD::NumSelectedJcts == 0) {
+    if (WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
         Inform("No pipes or junctions are selected. Cannot renumber.");
         return;
     }
@@ -316,12 +318,12 @@ void MDI_Form::MNU_EditTransfer() {
 
 void MDI_Form::MNU_OpenSelectedObject() {
     WorkspaceForm* window = SHELL::WorkspaceWindow();
-    const int pipes = WORKMOD::NumSelectedPipes, junctions = WORKMOD::NumSelectedJcts;
-    const int annotations = WORKMOD::NumSelectedAnnotations;
+    const int pipes = WORKMOD::WorkspaceState().NumSelectedPipes, junctions = WORKMOD::WorkspaceState().NumSelectedJcts;
+    const int annotations = WORKMOD::WorkspaceState().NumSelectedAnnotations;
     if (window != nullptr && pipes + junctions == 1 && annotations == 0) {
-        window->OpenObjectDialog(pipes == 1, pipes == 1 ? WORKMOD::SelectedPipes[1] : WORKMOD::SelectedJcts[1]);
+        window->OpenObjectDialog(pipes == 1, pipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : WORKMOD::WorkspaceState().SelectedJcts[1]);
     } else if (window != nullptr && pipes + junctions == 0 && annotations == 1) {
-        window->ShowAnnotationDialog(WORKMOD::SelectedAnnotations[1]);
+        window->ShowAnnotationDialog(WORKMOD::WorkspaceState().SelectedAnnotations[1]);
     } else {
         platform::Beep();
     }
@@ -339,7 +341,7 @@ void MDI_Form::MNU_EditRenumberWizard() {
     if (on) {
         if (window != nullptr) window->SwitchAllToolsOff();
         WORKMOD::DeselectAllObjects(0);
-        DIALOG::ModelSavedFlag = 0;
+        Document().ModelSavedFlag = 0;
         ResetUndo();
     }
     // The instructions switch the workspace to renumbering by clicking (with its pointer) and back.

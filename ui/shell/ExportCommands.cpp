@@ -11,6 +11,7 @@
 #include "ui/report/PrinterMod.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
+#include "workspace/WorkspaceState.h"
 
 using SHELL::MenuSteps::Hourglass;
 
@@ -84,7 +85,7 @@ void MDI_Form::MNU_FileExportInput() { MNU_FileExport(); }
 
 void MDI_Form::MNU_ViewModelDataPrintContent() {
     if (!showPrintFormat(*this, -1)) return;
-    WORKMOD::UndoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::UpdateEditMenus();
 }
 

@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctSimpleTypes.h"
@@ -26,6 +28,7 @@
 #include "ui/report/VisualForm.h"
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "workspace/WorkspaceState.h"
 
 namespace shell_test {
 namespace exportcommands {
@@ -94,9 +97,9 @@ protected:
         PrinterMod::UnloadPrinterForm();
         PrinterMod::ResetWindowSetups();
         platform::canvas::setClipboardPicture(nullptr);
-        WORKMOD::SelectedJcts.clear();
-        WORKMOD::NumSelectedJcts = 0;
-        WORKMOD::NumSelectedPipes = 0;
+        WORKMOD::WorkspaceState().SelectedJcts.clear();
+        WORKMOD::WorkspaceState().NumSelectedJcts = 0;
+        WORKMOD::WorkspaceState().NumSelectedPipes = 0;
         ShellFixture::TearDown();
     }
     void click(int32_t tool) { main->ABR_Main_Click(tool); }
@@ -250,9 +253,9 @@ TEST_F(ExportCommands, TheDatabaseWindowsAndTheSegmentManagerOpenModally) {
     EXPECT_TRUE(fittings);
     EXPECT_EQ(suggest, "Suggested Compressors/Fans");
     // Without a selected pipe the segment manager has nothing to show.
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     click(1672);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
 }
 
 // A model of junctions made as the model reader makes them.
@@ -298,9 +301,9 @@ protected:
         return position;
     }
     void select(std::vector<int16_t> positions) {
-        WORKMOD::SelectedJcts.assign(1, 0);
-        for (int16_t p : positions) WORKMOD::SelectedJcts.push_back(p);
-        WORKMOD::NumSelectedJcts = static_cast<int16_t>(positions.size());
+        WORKMOD::WorkspaceState().SelectedJcts.assign(1, 0);
+        for (int16_t p : positions) WORKMOD::WorkspaceState().SelectedJcts.push_back(p);
+        WORKMOD::WorkspaceState().NumSelectedJcts = static_cast<int16_t>(positions.size());
     }
     JctTypeFactory::Scoped branchMaker{1, &MakeJctBranch};
     JctTypeFactory::Scoped teeMaker{7, &MakeJctTeeWye};
@@ -324,7 +327,7 @@ TEST_F(TeeConversion, SelectedTeesBecomeBranchesInPlaceAndOtherSelectedJunctions
     EXPECT_EQ(JunctionAt(otherTee)->JctType, 7) << "only the selected tee";
     EXPECT_EQ(NumJctsOfType[7], 1);
     EXPECT_EQ(NumJctsOfType[1], 2);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(TeeConversion, AllTeesBecomeBranchesWithoutAMessage) {
@@ -384,12 +387,12 @@ TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {
 }
 
 TEST_F(ExportCommands, CustomizeToolbarsMarksTheLayoutToBeSaved) {
-    IOFILES::ToolbarCustomized = false;
+    IOFILES::SettingsState().ToolbarCustomized = false;
     SHELL::ShellState().LayoutCustomized = 0;
     click(1709);
-    EXPECT_TRUE(IOFILES::ToolbarCustomized);
+    EXPECT_TRUE(IOFILES::SettingsState().ToolbarCustomized);
     EXPECT_EQ(SHELL::ShellState().LayoutCustomized, -1);
-    IOFILES::ToolbarCustomized = false;
+    IOFILES::SettingsState().ToolbarCustomized = false;
     SHELL::ShellState().LayoutCustomized = 0;
 }
 

@@ -6,7 +6,9 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/settings/RecentFiles.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
@@ -19,7 +21,6 @@
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/OptimizerLinks.h"
 #include "ui/filedialogs/Superfile.h"
-#include "ui/shell/ClearResults.h"
 #include "ui/shell/ExportCommands.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
@@ -118,8 +119,8 @@ void MDI_Form::RunProcedure(const std::string& procedure, int32_t argument, int3
 }
 
 bool MDI_Form::offerToSaveBeforeReplacing() {
-    if (DIALOG::ModelSavedFlag != 0) return true;
-    const platform::MsgBoxResult answer = platform::MsgBox("Save changes to '" + DIALOG::ModelName + "'?",
+    if (Document().ModelSavedFlag != 0) return true;
+    const platform::MsgBoxResult answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
                                                            platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
     if (answer == platform::vbCancel) return false;
     if (answer == platform::vbYes) {
@@ -138,21 +139,19 @@ bool MDI_Form::offerToSaveBeforeReplacing() {
 void MDI_Form::MNU_FileNew() {
     if (!offerToSaveBeforeReplacing()) return;
     IOFILES::WriteRecentFiles();
-    WORKMOD::ClearAllModelObjects();
-    int16_t cancelled = 0;
-    GRAPHICS::ClearResultsAfterChange(0, 0, 0, cancelled, 0);
+    ReplaceDocument();
     WORKMOD::InitializeProjectObjects();
     WORKMOD::SetupNewProject();
 }
 
 void MDI_Form::MNU_FilePrevious(int16_t entry) {
-    if (entry < 1 || entry >= static_cast<int16_t>(IOFILES::RecentFiles.size())) return;
-    const std::string path = IOFILES::RecentFiles[static_cast<size_t>(entry)];
+    if (entry < 1 || entry >= static_cast<int16_t>(IOFILES::SettingsState().RecentFiles.size())) return;
+    const std::string path = IOFILES::SettingsState().RecentFiles[static_cast<size_t>(entry)];
     if (TextBasics::trimmed(path).empty()) return;
     if (!offerToSaveBeforeReplacing()) return;
-    DIALOG::ModelFilePath = path;
-    DIALOG::ModelName = TextBasics::trimmed(path);
-    const std::filesystem::path folder = std::filesystem::path(DIALOG::ModelName).parent_path();
+    Document().ModelFilePath = path;
+    Document().ModelName = TextBasics::trimmed(path);
+    const std::filesystem::path folder = std::filesystem::path(Document().ModelName).parent_path();
     std::error_code error;
     if (!folder.empty()) std::filesystem::current_path(folder, error);
     WORKMOD::OpenStartupProject();
@@ -225,7 +224,7 @@ void MDI_Form::MNU_FileExportPicture() {
 }
 
 void MDI_Form::MNU_FileLoadBackgroundPicture() {
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     if (!windows.BackgroundPicturePath().empty()) {
         windows.SetBackgroundPicturePath("");

@@ -10,8 +10,11 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/SettingsRecords.h"
 #include "files/settings/RecentFiles.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/TestScript.h"
@@ -90,15 +93,15 @@ protected:
     }
     void TearDown() override {
         platform::ui::setDialogs(previousDialogs_);
-        DIALOG::ModelFilePath.clear();
-        IOFILES::RecentFiles = {};
+        Document().ModelFilePath.clear();
+        IOFILES::SettingsState().RecentFiles = {};
         ShellFixture::TearDown();
     }
     // A titled model with unsaved changes in the work folder.
     void changedModel(const std::string& name) {
-        DIALOG::ModelName = name;
-        DIALOG::ModelFilePath = (workFolder() / name).string();
-        DIALOG::ModelSavedFlag = 0;
+        Document().ModelName = name;
+        Document().ModelFilePath = (workFolder() / name).string();
+        Document().ModelSavedFlag = 0;
     }
     void click(int32_t tool) { main->ABR_Main_Click(tool); }
 
@@ -110,11 +113,11 @@ protected:
 };
 
 TEST_F(FileCommands, NewOnAnUnchangedModelAsksNothing) {
-    DIALOG::ModelName = "Plant.svx";
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelName = "Plant.svx";
+    Document().ModelSavedFlag = -1;
     click(1001);
     EXPECT_TRUE(answers->messages.empty());
-    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelName, "Untitled");
     EXPECT_EQ(main->AnalysisType(), 1);
 }
 
@@ -123,8 +126,8 @@ TEST_F(FileCommands, CancelAtTheSaveQuestionKeepsTheModel) {
     answers->answerMessage(platform::vbCancel);
     click(1001);
     EXPECT_EQ(answers->lastMessage(), "Save changes to 'Plant.svx'?");
-    EXPECT_EQ(DIALOG::ModelName, "Plant.svx");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelName, "Plant.svx");
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
@@ -132,18 +135,18 @@ TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
     answers->answerMessage(platform::vbYes);
     click(1001);
     EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
-    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelName, "Untitled");
 
     // A folder that does not exist: the write fails, is reported, and New stops with the model as it was.
-    DIALOG::ModelName = "Lost.svx";
-    DIALOG::ModelFilePath = (workFolder() / "no such folder" / "Lost.svx").string();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelName = "Lost.svx";
+    Document().ModelFilePath = (workFolder() / "no such folder" / "Lost.svx").string();
+    Document().ModelSavedFlag = 0;
     answers->messages.clear();
     answers->answerMessage(platform::vbYes);
     click(1001);
     ASSERT_GE(answers->messages.size(), 2u);
-    EXPECT_EQ(DIALOG::ModelName, "Lost.svx");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelName, "Lost.svx");
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     int16_t flag = 0;
     DIALOG::SaveModel(flag);
     EXPECT_EQ(flag, -1) << "a failed save is never reported as done";
@@ -154,7 +157,7 @@ TEST_F(FileCommands, YesSavesFirstAndAFailedSaveKeepsTheModel) {
 TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     changedModel("Plant.svx");
     click(1004);
-    ASSERT_EQ(DIALOG::ModelSavedFlag, -1);
+    ASSERT_EQ(Document().ModelSavedFlag, -1);
     const std::filesystem::path file = workFolder() / "Plant.svx";
     const auto bytes = [&file] {
         std::ifstream in(file, std::ios::binary);
@@ -165,9 +168,9 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
 
     ASSERT_NE(before.find("Maximum Iterations= 1000000\r\n"), std::string::npos);
     SolutionControl.MaximumIterations = 4321;
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     // A numbered backup, if an earlier test asked for them, would fail on the same limit with its own message.
-    DIALOG::NumberOfBackups = 0;
+    FilesState().NumberOfBackups = 0;
     answers->messages.clear();
 
     struct rlimit previous {};
@@ -183,16 +186,16 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_NE(answers->lastMessage().find("File too large"), std::string::npos) << answers->lastMessage();
     EXPECT_EQ(bytes(), before);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
-    EXPECT_EQ(DIALOG::ModelName, "Plant.svx");
-    EXPECT_EQ(DIALOG::ModelFilePath, file.string());
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelName, "Plant.svx");
+    EXPECT_EQ(Document().ModelFilePath, file.string());
     EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workFolder()), std::filesystem::directory_iterator()), 1)
         << "no half-written file is left beside the model";
 
     // With room again the same command saves the change.
     click(1004);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
     EXPECT_NE(bytes().find("Maximum Iterations= 4321\r\n"), std::string::npos);
 }
 
@@ -209,20 +212,20 @@ TEST_F(FileCommands, NoDeletesTheResultsFilesOfScenariosNeverSaved) {
     answers->answerMessage(platform::vbNo);
     click(1001);
     EXPECT_FALSE(std::filesystem::exists(results));
-    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelName, "Untitled");
 }
 
 TEST_F(FileCommands, ARecentEntryOpensTheTrimmedName) {
-    DIALOG::ModelName = "Plant.svx";
-    DIALOG::ModelFilePath = (workFolder() / "Plant.svx").string();
+    Document().ModelName = "Plant.svx";
+    Document().ModelFilePath = (workFolder() / "Plant.svx").string();
     int16_t flag = 0;
     DIALOG::SaveModel(flag);
     ASSERT_EQ(flag, 0);
     WORKMOD::SetupNewProject();
-    IOFILES::RecentFiles[2] = "  " + (workFolder() / "Plant.svx").string() + " ";
+    IOFILES::SettingsState().RecentFiles[2] = "  " + (workFolder() / "Plant.svx").string() + " ";
     click(1022);
-    EXPECT_EQ(DIALOG::ModelName, "Plant.svx");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelName, "Plant.svx");
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
     EXPECT_TRUE(answers->messages.empty());
 }
 
@@ -254,14 +257,14 @@ TEST_F(FileCommands, ExportAsPictureNeedsSomethingToSave) {
 }
 
 TEST_F(FileCommands, TheBackgroundPictureLoadsAndUnloads) {
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     const std::string picture = (workFolder() / "site.bmp").string();
     std::ofstream(picture, std::ios::binary) << "BM";
     files->answers.push_back(picture);
     click(1018);
     EXPECT_EQ(windows.picture, picture);
     EXPECT_EQ(main->CMDialog.DialogTitle, "Load Picture");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     // A picture already there goes without a dialog.
     click(1018);
     EXPECT_TRUE(windows.picture.empty());
@@ -287,12 +290,12 @@ TEST_F(FileCommands, CreatePdfPrintsTheActiveWindowIntoTheChosenFile) {
 
 TEST_F(FileCommands, TheAutoSaveIntervalKeepsToOneToFiftyNineMinutes) {
     SHELL::CAutoSave autoSave;
-    IOFILES::GeneralPreferences.AutoSaveTime = 10;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveTime = 10;
     for (int16_t wrong : {0, 60, -5}) {
-        IOFILES::GeneralPreferences.AutoSaveTime = 33;
+        IOFILES::SettingsState().GeneralPreferences.AutoSaveTime = 33;
         autoSave.NumMinuesToAutoSave(wrong);
         EXPECT_EQ(autoSave.NumMinuesToAutoSave(), 10) << wrong;
-        EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveTime, 10) << wrong;
+        EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.AutoSaveTime, 10) << wrong;
     }
     for (int16_t right : {1, 59}) {
         autoSave.NumMinuesToAutoSave(right);
@@ -307,13 +310,13 @@ TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsN
     autoSave.StartAutoSave();
     changedModel("Plant.svx");
     EXPECT_TRUE(autoSave.Increment());
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
     std::filesystem::remove(workFolder() / "Plant.svx");
     EXPECT_TRUE(autoSave.Increment());
     EXPECT_TRUE(std::filesystem::exists(workFolder() / "Plant.svx"));
     // Untitled: the save dialog, each time; cancelled, the model stays unsaved.
     WORKMOD::SetupNewProject();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     autoSave.NumMinuesToAutoSave(2);
     autoSave.StartAutoSave();
     files->asked.clear();
@@ -323,8 +326,8 @@ TEST_F(FileCommands, AutoSaveEveryTickWithOneMinuteAndAnUntitledModelAsksForItsN
     EXPECT_EQ(saves, 2);
     ASSERT_EQ(files->asked.size(), 2u) << "the save dialog every second minute";
     EXPECT_TRUE(files->asked[0].save);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
-    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelName, "Untitled");
 }
 
 }  // namespace

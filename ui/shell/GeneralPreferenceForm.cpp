@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "files/settings/PathObjs.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "platform/Link.h"
@@ -31,7 +32,7 @@ constexpr int kModelFolders = 0;
 constexpr const char* kBrowserTitles[] = {"Default Model File Location", "Default Database Search Location",
                                           "File Backup Location"};
 
-GeneralPreferencesRecord& record() { return IOFILES::GeneralPreferences; }
+GeneralPreferencesRecord& record() { return IOFILES::SettingsState().GeneralPreferences; }
 
 void setChecked(CheckBox& box, bool on) { box.setValue(on ? vbChecked : vbUnchecked); }
 int16_t flagOf(const CheckBox& box) { return box.value() == vbChecked ? int16_t{-1} : int16_t{0}; }
@@ -188,7 +189,7 @@ void GeneralPreferenceForm::Form_Load() {
     FRM_Extrapolate.setVisible(false);
     for (int l = 0; l < 3; ++l) LST_Folders[l].setHorizontalExtent(1000);
     auto pathFileName = [](size_t index) {
-        return index < IOFILES::PathObjs.size() ? IOFILES::PathObjs[index].FileName : std::string();
+        return index < IOFILES::SettingsState().PathObjs.size() ? IOFILES::SettingsState().PathObjs[index].FileName : std::string();
     };
     LBL_BackupInfo.setCaption("Backup locations for " + pathFileName(5) + " and " + pathFileName(1) + " files.");
 }

@@ -10,6 +10,7 @@
 
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "platform/system/Folders.h"
 #include "platform/ui/TestScript.h"
 #include "ui/shell/ShellTestFixture.h"
@@ -31,14 +32,14 @@ class GeneralPreferencesWindow : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        IOFILES::SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
+        IOFILES::SettingsState().SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
     }
     void leave(platform::ui::TextBox& box) {
         platform::ui::EventArgs args;
         box.raise(platform::ui::Event::LostFocus, args);
     }
     std::string settingsText() const {
-        std::ifstream in(IOFILES::SettingsFilePath, std::ios::binary);
+        std::ifstream in(IOFILES::SettingsState().SettingsFilePath, std::ios::binary);
         std::stringstream text;
         text << in.rdbuf();
         return text.str();
@@ -51,7 +52,7 @@ protected:
 };
 
 TEST_F(GeneralPreferencesWindow, TickingAutoSaveSelectsTenAndTheChosenIntervalIsStoredAndApplied) {
-    IOFILES::GeneralPreferences.AutoSaveTime = 25;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveTime = 25;
     GeneralPreferenceForm form;
     form.Show();
     EXPECT_EQ(form.BTN_AppDefaults.caption(), Version::ProductName + " &Default");
@@ -66,16 +67,16 @@ TEST_F(GeneralPreferencesWindow, TickingAutoSaveSelectsTenAndTheChosenIntervalIs
     form.CMB_NumberOfBackups.user().choose("4");
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveEnabled, -1);
-    EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveTime, 60);
-    EXPECT_EQ(IOFILES::GeneralPreferences.NumberOfBackups, 4);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled, -1);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.AutoSaveTime, 60);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.NumberOfBackups, 4);
     EXPECT_EQ(autoSave.interval, 60);
     EXPECT_EQ(autoSave.starts, 1);
 }
 
 TEST_F(GeneralPreferencesWindow, ChangingOnlyTheIntervalOfARunningAutoSaveRestartsItWithTheNewInterval) {
-    IOFILES::GeneralPreferences.AutoSaveEnabled = -1;
-    IOFILES::GeneralPreferences.AutoSaveTime = 25;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled = -1;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveTime = 25;
     GeneralPreferenceForm form;
     form.Show();
     EXPECT_TRUE(checked(form.CHK_AutoSave));
@@ -83,15 +84,15 @@ TEST_F(GeneralPreferencesWindow, ChangingOnlyTheIntervalOfARunningAutoSaveRestar
     form.CMB_AutoSaveTime.user().choose("45");
     EXPECT_TRUE(checked(form.CHK_AutoSave));
     form.BTN_OK.user().click();
-    EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveEnabled, -1);
-    EXPECT_EQ(IOFILES::GeneralPreferences.AutoSaveTime, 45);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled, -1);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.AutoSaveTime, 45);
     EXPECT_EQ(autoSave.interval, 45);
     EXPECT_EQ(autoSave.starts, 1);
     EXPECT_EQ(autoSave.stops, 0);
 }
 
 TEST_F(GeneralPreferencesWindow, TheTableSizeIsHeldBetweenFiftyAndFiveThousand) {
-    IOFILES::GeneralPreferences.MaxDataPointsInTables = 20;
+    IOFILES::SettingsState().GeneralPreferences.MaxDataPointsInTables = 20;
     GeneralPreferenceForm form;
     form.Show();
     EXPECT_EQ(form.TXT_MaxDataPoints.text(), "100");
@@ -108,7 +109,7 @@ TEST_F(GeneralPreferencesWindow, TheTableSizeIsHeldBetweenFiftyAndFiveThousand) 
         EXPECT_TRUE(script.done()) << c.typed;
     }
     form.BTN_OK.user().click();
-    EXPECT_EQ(IOFILES::GeneralPreferences.MaxDataPointsInTables, 700);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.MaxDataPointsInTables, 700);
 }
 
 TEST_F(GeneralPreferencesWindow, TheDefaultFolderIsTheSelectedOrOnlyEntry) {
@@ -117,7 +118,7 @@ TEST_F(GeneralPreferencesWindow, TheDefaultFolderIsTheSelectedOrOnlyEntry) {
         const char* expected;
     } cases[] = {{{"/models/a"}, "/models/a"}, {{"/models/a", "/models/b"}, "None"}};
     for (const auto& c : cases) {
-        GeneralPreferencesRecord& r = IOFILES::GeneralPreferences;
+        GeneralPreferencesRecord& r = IOFILES::SettingsState().GeneralPreferences;
         r.DefaultFolder = "None";
         r.DefaultFolders = {""};
         for (const auto& f : c.folders) r.DefaultFolders.push_back(f);
@@ -150,12 +151,12 @@ TEST_F(GeneralPreferencesWindow, AFolderIsAddedOnceAndTheChosenOneBecomesCurrent
     EXPECT_EQ(form.LST_Folders[0].listIndex(), 0);
     EXPECT_EQ(form.LST_Folders[1].listCount(), 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(IOFILES::GeneralPreferences.DefaultFolder, folder);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.DefaultFolder, folder);
     EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(folder));
 }
 
 TEST_F(GeneralPreferencesWindow, AMissingDefaultFolderKeepsTheWindowOpenOnItsTab) {
-    GeneralPreferencesRecord& r = IOFILES::GeneralPreferences;
+    GeneralPreferencesRecord& r = IOFILES::SettingsState().GeneralPreferences;
     r.DefaultFolders = {"", (temp.path() / "gone").string()};
     r.NumDefaultFolders = 1;
     r.DefaultFolder = r.DefaultFolders[1];
@@ -185,7 +186,7 @@ TEST_F(GeneralPreferencesWindow, HidingTheStatusBarClearsAndDisablesItsTwoBoxes)
     form.CHK_Flash.user().click();
     EXPECT_EQ(form.TXT_NumFlashes.text(), "");
     form.BTN_OK.user().click();
-    const GeneralPreferencesRecord& r = IOFILES::GeneralPreferences;
+    const GeneralPreferencesRecord& r = IOFILES::SettingsState().GeneralPreferences;
     EXPECT_FALSE(r.ShowStatusBar);
     EXPECT_FALSE(r.ShowStatusBarObjectInfo);
     EXPECT_FALSE(r.ShowStatusBarChecklistInfo);
@@ -193,7 +194,7 @@ TEST_F(GeneralPreferencesWindow, HidingTheStatusBarClearsAndDisablesItsTwoBoxes)
 }
 
 TEST_F(GeneralPreferencesWindow, TheDefaultButtonStopsAutoSaveAndCancelRestoresOnlyTheRecord) {
-    GeneralPreferencesRecord& r = IOFILES::GeneralPreferences;
+    GeneralPreferencesRecord& r = IOFILES::SettingsState().GeneralPreferences;
     r.AutoSaveEnabled = -1;
     r.AutoSaveTime = 30;
     r.NumFlashes = 7;
@@ -213,14 +214,14 @@ TEST_F(GeneralPreferencesWindow, TheDefaultButtonStopsAutoSaveAndCancelRestoresO
 }
 
 TEST_F(GeneralPreferencesWindow, TheTipBoxAloneRewritesTheSectionWithTheFilesOwnValues) {
-    std::ofstream(IOFILES::SettingsFilePath, std::ios::binary)
+    std::ofstream(IOFILES::SettingsState().SettingsFilePath, std::ios::binary)
         << "[Other]\r\nx= 1\r\n[General Preferences]\r\nAutoSave= 0\r\nAutoSaveTime= 35\r\nTipAtStartUp= -1\r\n";
-    IOFILES::GeneralPreferences.AutoSaveTime = 15;
-    IOFILES::GeneralPreferences.TipAtStartUp = -1;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveTime = 15;
+    IOFILES::SettingsState().GeneralPreferences.TipAtStartUp = -1;
     GeneralPreferenceForm form;
     form.Show();
     form.CHK_TipAtStartUp.user().click();
-    EXPECT_EQ(IOFILES::GeneralPreferences.TipAtStartUp, 0);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.TipAtStartUp, 0);
     form.BTN_OK.user().click();
     const std::string written = settingsText();
     EXPECT_NE(written.find("[Other]\r\nx= 1\r\n"), std::string::npos);
@@ -230,7 +231,7 @@ TEST_F(GeneralPreferencesWindow, TheTipBoxAloneRewritesTheSectionWithTheFilesOwn
 }
 
 TEST_F(GeneralPreferencesWindow, SetAsDefaultWritesTheControlsOnlyAfterYes) {
-    std::ofstream(IOFILES::SettingsFilePath, std::ios::binary) << "[Other]\r\nx= 1\r\n";
+    std::ofstream(IOFILES::SettingsState().SettingsFilePath, std::ios::binary) << "[Other]\r\nx= 1\r\n";
     GeneralPreferenceForm form;
     form.Show();
     form.CMB_NumberOfBackups.user().choose("7");
@@ -241,7 +242,7 @@ TEST_F(GeneralPreferencesWindow, SetAsDefaultWritesTheControlsOnlyAfterYes) {
     script.expectMessage("will erase all previous user default settings.").answer(platform::vbYes);
     form.BTN_SetAsDefault.user().click();
     EXPECT_NE(settingsText().find("NumberOfBackups=  7"), std::string::npos);
-    EXPECT_EQ(IOFILES::GeneralPreferences.NumberOfBackups, 7);
+    EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.NumberOfBackups, 7);
 }
 
 }  // namespace

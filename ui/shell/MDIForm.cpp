@@ -1,6 +1,7 @@
 // The main window: its start, the layout files of its command bar, the command dispatch, the menu hooks, the combo
 // tools and the shutdown question when it is closed.
 #include "ui/shell/MDIForm.h"
+#include "files/settings/SettingsState.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 
 #include <filesystem>
@@ -55,10 +56,10 @@ int32_t layoutVersion(const platform::ui::CommandBar& bar) {
 }
 
 std::string pathObjectFile(size_t index) {
-    return index < IOFILES::PathObjs.size() ? IOFILES::PathObjs[index].FileNameAndPath() : std::string();
+    return index < IOFILES::SettingsState().PathObjs.size() ? IOFILES::SettingsState().PathObjs[index].FileNameAndPath() : std::string();
 }
 std::string pathObjectName(size_t index) {
-    return index < IOFILES::PathObjs.size() ? IOFILES::PathObjs[index].FileName : std::string();
+    return index < IOFILES::SettingsState().PathObjs.size() ? IOFILES::SettingsState().PathObjs[index].FileName : std::string();
 }
 
 std::unique_ptr<MDI_Form>& mainWindowSlot() {
@@ -83,7 +84,7 @@ MDI_Form::MDI_Form() : Form("MDI_Form") {
     on(platform::ui::Event::Terminate, [](platform::ui::EventArgs&) { SHELL::ReleaseAutoSave(); });
     // Every minute counts towards the automatic save while the general preference has it on.
     TIM_AutoSave.on(platform::ui::Event::Timer, [](platform::ui::EventArgs&) {
-        if (IOFILES::GeneralPreferences.AutoSaveEnabled == 0) return;
+        if (IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled == 0) return;
         if (SHELL::CAutoSave* autoSave = SHELL::AutoSave()) autoSave->Increment();
     });
     TIM_AutoSave.setInterval(kAutoSaveInterval);
@@ -229,7 +230,7 @@ void MDI_Form::ABR_Main_PreCustomizeMenu() {
     for (const char* name : {"Primary", "Nudge", "Align"})
         if (ABR_Main.findBand(name) != nullptr) ABR_Main.setBandType(name, 2);
     SHELL::ShellState().LayoutCustomized = -1;
-    IOFILES::ToolbarCustomized = true;
+    IOFILES::SettingsState().ToolbarCustomized = true;
 }
 
 void MDI_Form::SetToolComboIndex(int32_t toolId, int16_t index) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "files/settings/PrimarySettings.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -93,8 +95,8 @@ TEST_F(MainWindow, MenusSetUpForAnotherWindowFollowTheActiveOneAndRememberTheirC
 }
 
 TEST_F(MainWindow, AnOlderUserLayoutIsReplacedByTheBuiltInOneAndDeleted) {
-    const std::string userLayout = IOFILES::PathObjs[6].FileNameAndPath();
-    const std::string builtIn = (programFolder() / IOFILES::PathObjs[12].FileName).string();
+    const std::string userLayout = IOFILES::SettingsState().PathObjs[6].FileNameAndPath();
+    const std::string builtIn = (programFolder() / IOFILES::SettingsState().PathObjs[12].FileName).string();
     {
         platform::ui::Form holder("holder");
         platform::ui::CommandBar older(&holder, "older");
@@ -114,7 +116,7 @@ TEST_F(MainWindow, AnOlderUserLayoutIsReplacedByTheBuiltInOneAndDeleted) {
 }
 
 TEST_F(MainWindow, AUserLayoutOfTheDesignVersionIsKept) {
-    const std::string userLayout = IOFILES::PathObjs[6].FileNameAndPath();
+    const std::string userLayout = IOFILES::SettingsState().PathObjs[6].FileNameAndPath();
     {
         platform::ui::Form holder("holder");
         platform::ui::CommandBar mine(&holder, "mine");
@@ -211,27 +213,27 @@ namespace {
 
 TEST_F(MainWindow, TheAutoSaveTimerSavesAChangedModelAfterThePreferredMinutes) {
     main->Show();
-    IOFILES::GeneralPreferences.AutoSaveEnabled = -1;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled = -1;
     ASSERT_NE(SHELL::AutoSave(), nullptr);
     SHELL::AutoSave()->SetInterval(2);
     SHELL::AutoSave()->StartAutoSave();
     const std::filesystem::path model = workFolder() / "Plant.svx";
-    DIALOG::ModelName = "Plant.svx";
-    DIALOG::ModelFilePath = model.string();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelName = "Plant.svx";
+    Document().ModelFilePath = model.string();
+    Document().ModelSavedFlag = 0;
     platform::ui::virtualClock().advance(60000);
     EXPECT_FALSE(std::filesystem::exists(model));
     platform::ui::virtualClock().advance(60000);
     EXPECT_TRUE(std::filesystem::exists(model));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
 
     // Switched off in the preferences, the minutes do not count.
     std::filesystem::remove(model);
-    DIALOG::ModelSavedFlag = 0;
-    IOFILES::GeneralPreferences.AutoSaveEnabled = 0;
+    Document().ModelSavedFlag = 0;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveEnabled = 0;
     platform::ui::virtualClock().advance(5 * 60000);
     EXPECT_FALSE(std::filesystem::exists(model));
-    DIALOG::ModelFilePath.clear();
+    Document().ModelFilePath.clear();
 }
 
 }  // namespace
@@ -244,16 +246,16 @@ TEST_F(MainWindow, TheCustomizeDialogMarksTheLayoutCustomizedAndOffersTheDropDow
     for (const char* band : {"Primary", "Nudge", "Align"}) main->ABR_Main.addBand(band);
     main->Show();
     SHELL::ShellState().LayoutCustomized = 0;
-    IOFILES::ToolbarCustomized = false;
+    IOFILES::SettingsState().ToolbarCustomized = false;
     main->ABR_Main_PreCustomizeMenu();
     for (const char* band : {"Primary", "Nudge", "Align"}) EXPECT_EQ(main->ABR_Main.band(band).type, 2) << band;
     EXPECT_EQ(SHELL::ShellState().LayoutCustomized, -1);
-    EXPECT_TRUE(IOFILES::ToolbarCustomized);
+    EXPECT_TRUE(IOFILES::SettingsState().ToolbarCustomized);
     // Opened from the bar, they are drop-downs again.
     main->ABR_Main_BandOpen("primary");
     EXPECT_EQ(main->ABR_Main.band("Primary").type, 0);
     SHELL::ShellState().LayoutCustomized = 0;
-    IOFILES::ToolbarCustomized = false;
+    IOFILES::SettingsState().ToolbarCustomized = false;
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/dialogs/FindForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace SHELL {
 
@@ -25,8 +26,8 @@ Hourglass::Hourglass() { platform::ui::screen().setMousePointer(platform::ui::vb
 Hourglass::~Hourglass() { platform::ui::screen().setMousePointer(platform::ui::vbDefault); }
 
 void ResetUndo() {
-    WORKMOD::UndoFlag = 0;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateEditMenus();
 }
 

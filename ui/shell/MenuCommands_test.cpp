@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "files/databases/DatabaseLibraries.h"
+#include "files/settings/SettingsState.h"
 #include "fluids/CFluid.h"
 #include "files/settings/OptionSections.h"
 #include "fluids/SystemProperties.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctFlowKnown.h"
@@ -19,6 +22,7 @@
 #include "model/pipes/Preferences.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/system/Shell.h"
@@ -44,7 +48,7 @@ namespace {
 // The workspace's zoom as the Workspace window tells it, so that the tool states follow the zoom.
 class ZoomAnswers : public SHELL::PrimaryWindowStates {
 public:
-    float WorkspaceZoom() const override { return WORKMOD::WorkspaceView.Zoom; }
+    float WorkspaceZoom() const override { return WORKMOD::WorkspaceState().WorkspaceView.Zoom; }
 };
 
 class MenuCommands : public ShellFixture {
@@ -55,7 +59,7 @@ protected:
         NumPipes = 0;
         Junctions.assign(1, std::make_shared<CJctCommon>());
         NumJcts = 0;
-        WORKMOD::WorkspaceView = WORKMOD::WindowView{};
+        WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         WorkspacePrefs = WorkspacePreferences{};
         main = &SHELL::CreateMainWindow();
         for (int32_t tool : {1208, 1211, 1230, 1231, 1232, 1233, 1234, 1235, 1340, 1341, 1350, 1351, 1706, 1801, 1802, 1803})
@@ -69,15 +73,15 @@ protected:
         Junctions.assign(1, std::make_shared<CJctCommon>());
         NumJcts = 0;
         WorkspacePrefs = WorkspacePreferences{};
-        WORKMOD::WorkspaceView = WORKMOD::WindowView{};
+        WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         ShellFixture::TearDown();
     }
     // The workspace at a zoom with one zoom entry checked.
     void zoomAt(int32_t percent, int16_t checkedEntry) {
-        WORKMOD::WorkspaceView.Zoom = static_cast<float>(percent) / 100.0f;
+        WORKMOD::WorkspaceState().WorkspaceView.Zoom = static_cast<float>(percent) / 100.0f;
         for (int16_t i = 0; i <= 5; ++i) PRIMARY::SetToolCheck(1230 + i, i == checkedEntry ? -1 : 0);
     }
-    int32_t zoom() const { return WORKMOD::ZoomPercent(WORKMOD::WorkspaceView.Zoom); }
+    int32_t zoom() const { return WORKMOD::ZoomPercent(WORKMOD::WorkspaceState().WorkspaceView.Zoom); }
     bool checked(int32_t tool) const { return PRIMARY::IsToolChecked(tool) != 0; }
     int16_t addJunction(int16_t number, int16_t type) {
         auto junction = std::make_shared<CJctCommon>();
@@ -227,7 +231,7 @@ TEST_F(MenuCommands, GlobalEditOpensFromTheWorkspaceAndModelDataWindowsOnly) {
 }
 
 TEST_F(MenuCommands, UsingGoalSeekTwiceAsksToClearTheResultsOnceAndCancelLeavesItAsItWas) {
-    IOFILES::GeneralPreferences.ConfirmClear = -1;
+    IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     OutputControl.OutputExists = -1;
     main->vqkAccess = 2;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
@@ -297,17 +301,17 @@ TEST_F(MenuCommands, OutputLanguagesBeyondTheBuiltInOnesAreTheUserLanguage) {
         int32_t tool;
         int16_t stored;
     } cases[] = {{1749, 99}, {1736, 6}, {1730, 0}};
-    IOFILES::SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
-    std::ofstream(IOFILES::SettingsFilePath) << "[LANGUAGE]\r\n";
+    IOFILES::SettingsState().SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
+    std::ofstream(IOFILES::SettingsState().SettingsFilePath) << "[LANGUAGE]\r\n";
     // Each language keeps its number only while its file is there to read.
     for (const char* name : {"CHINESE.DAT", "mine.lng"})
         std::filesystem::copy_file(std::string(STRAVO_TESTDATA_DIR) + "/shell/language_sample.dat", programFolder() / name);
-    IOFILES::Language.UserFileName = "mine.lng";
+    IOFILES::SettingsState().Language.UserFileName = "mine.lng";
     for (const auto& c : cases) {
         main->RunProcedure("MNU_OptionsOutputLanguage", SHELL::FindCommand(c.tool)->Argument, 0);
-        EXPECT_EQ(IOFILES::Language.OutputLanguage, c.stored) << c.tool;
+        EXPECT_EQ(IOFILES::SettingsState().Language.OutputLanguage, c.stored) << c.tool;
     }
-    IOFILES::Language = LanguageRecord{};
+    IOFILES::SettingsState().Language = LanguageRecord{};
 }
 
 TEST_F(MenuCommands, WebPagesTakeTheFirstWordOfTheSupportFilesAddresses) {
@@ -378,7 +382,7 @@ class MenuCommandsOnWorkspace : public MenuCommands {
 protected:
     void TearDown() override {
         WORKMOD::ClearUndoState();
-        WORKMOD::UndoFlag = WORKMOD::RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = WORKMOD::WorkspaceState().RedoFlag = 0;
         MenuCommands::TearDown();
     }
     RecordedWorkspace workspace;
@@ -393,8 +397,8 @@ TEST_F(MenuCommandsOnWorkspace, PasteAfterACutKeepsTheNumbersAndAfterACopyGivesN
                  {3, 0, "paste with new numbers"}, {1, -1, "paste with new numbers"}};
     for (const auto& c : cases) {
         workspace.calls.clear();
-        WORKMOD::UndoFlag = c.undo;
-        WORKMOD::RedoFlag = c.redo;
+        WORKMOD::WorkspaceState().UndoFlag = c.undo;
+        WORKMOD::WorkspaceState().RedoFlag = c.redo;
         main->MNU_EditPaste();
         EXPECT_TRUE(workspace.has(c.paste)) << c.undo << " " << c.redo;
     }
@@ -474,17 +478,17 @@ TEST_F(MenuCommandsOnWorkspace, AligningUnderTheNudgeBandsTargetChangesNothing) 
 }
 
 TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckEndsWithTheModelStatusARedrawAndItsMessage) {
-    WORKMOD::UndoFlag = 2;
+    WORKMOD::WorkspaceState().UndoFlag = 2;
     script.expectMessage("Extended Model Check Completed.");
     main->MNU_ViewExtended(-1);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     ASSERT_TRUE(workspace.has("model status"));
     ASSERT_TRUE(workspace.has("redraw 0 0 0 status"));
     const auto at = [&](const std::string& call) {
         return std::find(workspace.calls.begin(), workspace.calls.end(), call) - workspace.calls.begin();
     };
     EXPECT_LT(at("model status"), at("redraw 0 0 0 status"));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0) << "the model counts as changed";
+    EXPECT_EQ(Document().ModelSavedFlag, 0) << "the model counts as changed";
     // From the run it says nothing.
     main->MNU_ViewExtended(0);
 }
@@ -507,11 +511,11 @@ TEST_F(MenuCommandsOnWorkspace, TheExtendedModelCheckPutsLabelsLostAboveTheOrigi
 
 TEST_F(MenuCommands, TheDisconnectedScenarioIsRefusedAfterAnArchivedTimeSimulationAndNeedsADefinedName) {
     main->AnalysisType(0);
-    GRAPHICS::OutputFromArchive = -1;
+    FilesState().OutputFromArchive = -1;
     script.expectMessage("Cannot create disconnected scenario. When running YVR simulation, a disconnected scenario can "
                          "only be created after the YVR run.");
     main->MNU_ViewDisconnectedScenario();
-    GRAPHICS::OutputFromArchive = 0;
+    FilesState().OutputFromArchive = 0;
     std::string offered;
     script.onModal<NameForm>([&](NameForm& form) {
         offered = form.TXT_Name.text();
@@ -636,10 +640,10 @@ TEST_F(MenuCommands, RunInProgressIsSetOnlyWhileAReadyModelRuns) {
 
 TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
     main->ABR_Main.addTool(1191, "Wi&zard...");
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);
     EXPECT_TRUE(checked(1191));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);  // closing asks nothing
     EXPECT_FALSE(checked(1191));
 

@@ -4,6 +4,7 @@
 
 #include "files/CScenario.h"
 #include "files/CScenarioManager.h"
+#include "files/settings/SettingsState.h"
 #include "fluids/FluidCatalogue.h"
 #include "model/junctions/JunctionServices.h"
 
@@ -153,7 +154,7 @@ void MDI_Form::AnalysisType(int32_t value) {
 }
 
 void MDI_Form::UpdateStatusBarObjectInfo() {
-    const GeneralPreferencesRecord& preferences = IOFILES::GeneralPreferences;
+    const GeneralPreferencesRecord& preferences = IOFILES::SettingsState().GeneralPreferences;
     if (!preferences.ShowStatusBar) {
         SBR_StatusBar.setVisible(false);
         return;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
@@ -29,6 +30,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/WORKMOD.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -90,8 +92,8 @@ bool RunOpenerProcedure(MDI_Form& main, const std::string& procedure, int32_t ar
 void ConvertTeesToBranches(bool selectedOnly) {
     std::vector<int16_t> positions;
     if (selectedOnly) {
-        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts && static_cast<size_t>(i) < WORKMOD::SelectedJcts.size(); ++i)
-            positions.push_back(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts && static_cast<size_t>(i) < WORKMOD::WorkspaceState().SelectedJcts.size(); ++i)
+            positions.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
     } else {
         for (int16_t i = 1; i <= NumJcts; ++i) positions.push_back(i);
     }
@@ -111,7 +113,7 @@ void ConvertTeesToBranches(bool selectedOnly) {
     if (!converted) return;
     // The new branch has no pipes of its own until the connections are found again.
     COMPDATA::UpdateAllConnections(false);
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     MenuSteps::RedrawWorkspace();
 }
 
@@ -145,7 +147,7 @@ void CenterVisualReportOnObjects(VisualForm& report, int16_t mode) {
     WORKMOD::GetObjectsExtents(pipes, numPipes, jcts, numJcts, annotations, numAnnotations, 13, minX, maxX, minY, maxY, 2,
                                true);
     if (minX > maxX || minY > maxY) return;
-    const double scale = WORKMOD::ScrollScale;
+    const double scale = WORKMOD::WorkspaceState().ScrollScale;
     const auto centre = [scale](platform::ui::ScrollBar& bar, double c, double size) {
         if (!bar.visible()) return;
         const double v = scale * c - scale * size / 2 + bar.min();
@@ -185,7 +187,7 @@ void MDI_Form::MNU_DatabaseFittings() {
 }
 
 void MDI_Form::MNU_ArrangeSegmentManager() {
-    if (WORKMOD::NumSelectedPipes <= 0) return;
+    if (WORKMOD::WorkspaceState().NumSelectedPipes <= 0) return;
     PipeSegmentForm::ShowForm();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 }

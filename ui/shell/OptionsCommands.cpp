@@ -7,6 +7,7 @@
 #include "files/CScenarioManager.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/PathObjs.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/StartupSettings.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
@@ -122,12 +123,12 @@ void MDI_Form::MNU_OptionsSnapTo() {
 }
 
 void MDI_Form::MNU_OptionsHighlight() {
-    IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
-    PRIMARY::SetToolCheck(kHighlightTool, IOFILES::HighlightPrefs.Highlight ? -1 : 0);
+    IOFILES::SettingsState().HighlightPrefs.Highlight = !IOFILES::SettingsState().HighlightPrefs.Highlight;
+    PRIMARY::SetToolCheck(kHighlightTool, IOFILES::SettingsState().HighlightPrefs.Highlight ? -1 : 0);
 }
 
 void MDI_Form::MNU_OptionsOutputLanguage(int16_t offset) {
-    IOFILES::Language.OutputLanguage = offset > kLastBuiltInLanguage ? kUserLanguage : offset;
+    IOFILES::SettingsState().Language.OutputLanguage = offset > kLastBuiltInLanguage ? kUserLanguage : offset;
     IOFILES::WriteLanguagePreferences();
     SHELL::Language().UpdateLanguage();
 }
@@ -247,7 +248,7 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
     case 2010: SHELL::ConvertTeesToBranches(toolId == 2009); break;
     case 2011: PRIMARY::SetToolVisible(MainTools::kDeveloperMenu, 0); break;
     case 2012: {
-        const std::string builtIn = IOFILES::PathObjs.size() > 12 ? IOFILES::PathObjs[12].FileName : std::string();
+        const std::string builtIn = IOFILES::SettingsState().PathObjs.size() > 12 ? IOFILES::SettingsState().PathObjs[12].FileName : std::string();
         if (!builtIn.empty() && ABR_Main.loadLayout(CommonFiles::ResolveStandardPath(builtIn, CommonFiles::kProgramFolder)))
             for (int16_t code = 1; code <= 5; ++code) SetupToolbarCombo(code);
         PRIMARY::UpdatePrimaryWindowTools();

@@ -8,14 +8,15 @@
 #include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
 // Printing may have moved or copied the workspace's objects into the print picture's lists: nothing is left to
 // undo on the workspace afterwards.
 void clearWorkspaceUndo() {
-    WORKMOD::UndoFlag = 0;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateEditMenus();
 }
 

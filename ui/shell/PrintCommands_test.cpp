@@ -11,6 +11,7 @@
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/StartForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace shell_test {
 namespace printcommands {
@@ -94,7 +95,7 @@ TEST_F(PrintCommands, PrintPreviewSpecialPrintsTheActiveWindowAfterItsDialog) {
 }
 
 TEST_F(PrintCommands, BillOfMaterialsShowsItsWindowAndLeavesNothingToUndo) {
-    WORKMOD::UndoFlag = 5;
+    WORKMOD::WorkspaceState().UndoFlag = 5;
     platform::ui::TestScript script;
     bool shown = false;
     script.onModal<BillForm>([&shown](BillForm& bill) {
@@ -103,7 +104,7 @@ TEST_F(PrintCommands, BillOfMaterialsShowsItsWindowAndLeavesNothingToUndo) {
     });
     main->ABR_Main_Click(1016);
     EXPECT_TRUE(shown);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
 }
 
 }  // namespace printcommands

@@ -40,6 +40,13 @@ struct ShellModuleState {
     float PrintFontSize = 0;
     int16_t PrintFontBold = 0;
     int16_t PrintFontItalic = 0;
+
+    // The shutdown has passed its last step: later calls leave the program alone.
+    bool ProgramEnded = false;
+    // The start-up made the program's global objects (the template junction among them).
+    bool GlobalObjectsMade = false;
+    // The Lock tool's state for the current selection: 1 every selected object locked, else 0.
+    int16_t LockState = 0;
 };
 
 inline ShellModuleState& ShellState() {

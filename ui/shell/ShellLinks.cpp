@@ -1,7 +1,10 @@
 // The shell's implementations of the lower layers' links.
 #include "ui/shell/ShellLinks.h"
 
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "ui/common/DataFormatForm.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/report/PrinterMod.h"
 
 #include "files/CScenarioManager.h"
@@ -33,6 +36,7 @@
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceToolboxLayout.h"
+#include "workspace/WorkspaceState.h"
 
 namespace SHELL {
 
@@ -98,7 +102,7 @@ void DialogServices::SetCheckListStatus(int item, bool done) { ApplicationShell(
 
 bool DialogServices::CheckListStatus(int item) { return ApplicationShell().CheckListStatus(item); }
 
-void DialogServices::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
+void DialogServices::SetModelDataRefreshPending() { ModelDataState().ModelDataRefreshNeeded = true; }
 
 platform::ui::CommandBar* DialogServices::MainCommandBar() {
     MDI_Form* main = MainWindow();
@@ -133,7 +137,7 @@ int ApplicationShell::PrimaryWindowActive() const {
     return main != nullptr ? main->PrimaryWindowActive : 0;
 }
 
-void ApplicationShell::SetModelDataRefreshPending() { ModelDataRefreshNeeded = true; }
+void ApplicationShell::SetModelDataRefreshPending() { ModelDataState().ModelDataRefreshNeeded = true; }
 
 // System Properties settles the results itself; the visual report changes only how they are shown.
 void ApplicationShell::MarkModelChanged() {
@@ -150,8 +154,8 @@ std::string ApplicationShell::GetCommonDialogErrorText(int number) const { retur
 void Calculator::Start() { WORKMOD::ShowWindowsCalculator(); }
 
 void ModelDataWindowMain::SetUndoState(int16_t undo, int16_t redo) {
-    WORKMOD::UndoFlag = undo;
-    if (redo != -1) WORKMOD::RedoFlag = redo;
+    WORKMOD::WorkspaceState().UndoFlag = undo;
+    if (redo != -1) WORKMOD::WorkspaceState().RedoFlag = redo;
 }
 
 void ModelDataWindowMain::UpdateEditMenus() { WORKMOD::UpdateEditMenus(); }
@@ -278,10 +282,10 @@ bool BatchShell::OpenStartupProject(const std::string& path) {
     // Each model's output gets a name of its own, not the one the model before it was given.
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
     if (!WORKMOD::OpenProjectFile(path)) {
-        DIALOG::ModelName = UntitledName;
+        Document().ModelName = UntitledName;
         return false;
     }
-    DIALOG::ModelName = path;
+    Document().ModelName = path;
     // Reading stores the scenarios and loads the current one as the working model; only a read that did not (a file
     // without scenarios) leaves the load to be made here.
     if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
@@ -316,7 +320,7 @@ bool BatchShell::ModelReady() {
     return ModelReadyFor(statuses, ::AnalysisType) == -1 && listedNothing;
 }
 
-std::string BatchShell::ModelName() { return DIALOG::ModelName; }
+std::string BatchShell::ModelName() { return Document().ModelName; }
 
 bool BatchShell::LoadScenario(const std::string& pathName) {
     if (WorkspaceForm* workspace = WorkspaceWindow()) workspace->ClearLastView();
@@ -327,8 +331,8 @@ void BatchShell::NewUntitledModel() {
     // The pipes and junctions go; the scenario tree of the last model stays readable (its results file among it)
     // until the next model or project replaces it.
     WORKMOD::ResetWorkspaceState();
-    DIALOG::ModelName = UntitledName;
-    DIALOG::ModelFilePath = UntitledName;
+    Document().ModelName = UntitledName;
+    Document().ModelFilePath = UntitledName;
 }
 
 int16_t ScenarioLoadWindows::ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,
@@ -343,7 +347,7 @@ void ScenarioSurroundings::ClearLastView() {
 void ScenarioSurroundings::ClearVisualReport() { WindowStates().ClearVisualReport(); }
 
 void ScenarioSurroundings::SetShownAnnotSameAsScenario(const std::string& newPath, const std::string& parentPath) {
-    AnnotateMgr.SetShownAnnotSameAsScenario(parentPath, newPath);
+    WORKMOD::WorkspaceState().AnnotateMgr.SetShownAnnotSameAsScenario(parentPath, newPath);
 }
 
 void ScenarioResultsClearingShell::ClearResultsAfterFailedRestore() {
@@ -370,13 +374,13 @@ void OptionTools::SetToolVisible(int32_t toolId, bool visible) {
 bool OptionTools::IsToolChecked(int32_t toolId) const { return PRIMARY::IsToolChecked(toolId) != 0; }
 
 void OptionTools::RunHighlightCommand() {
-    IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
-    PRIMARY::SetToolCheck(IOFILES::kHighlightTool, IOFILES::HighlightPrefs.Highlight ? int16_t{-1} : int16_t{0});
+    IOFILES::SettingsState().HighlightPrefs.Highlight = !IOFILES::SettingsState().HighlightPrefs.Highlight;
+    PRIMARY::SetToolCheck(IOFILES::kHighlightTool, IOFILES::SettingsState().HighlightPrefs.Highlight ? int16_t{-1} : int16_t{0});
 }
 
 void OptionTools::RunHotSpotCommand() {
-    IOFILES::HighlightPrefs.GraphHotSpot = !IOFILES::HighlightPrefs.GraphHotSpot;
-    PRIMARY::SetToolCheck(IOFILES::kHotSpotTool, IOFILES::HighlightPrefs.GraphHotSpot ? int16_t{-1} : int16_t{0});
+    IOFILES::SettingsState().HighlightPrefs.GraphHotSpot = !IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
+    PRIMARY::SetToolCheck(IOFILES::kHotSpotTool, IOFILES::SettingsState().HighlightPrefs.GraphHotSpot ? int16_t{-1} : int16_t{0});
 }
 
 void RecentFileTools::SetToolCaption(int32_t toolId, const std::string& caption) { PRIMARY::SetToolCaption(toolId, caption); }

@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "files/settings/ProgramStartupSteps.h"
+#include "files/settings/SettingsState.h"
 #include "model/junctions/JunctionList.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/common/TipForm.h"
 #include "ui/shell/MDIForm.h"
+#include "ui/shell/ShellGlobals.h"
 #include "ui/shell/StartForm.h"
 
 namespace SHELL {
 
 namespace {
-
-bool globalObjectsMade = false;
 
 std::unique_ptr<CAutoSave>& autoSaveSlot() {
     static std::unique_ptr<CAutoSave> autoSave;
@@ -45,7 +45,7 @@ void CAutoSave::NumMinuesToAutoSave(int16_t minutes) {
         return;
     }
     interval_ = 10;
-    IOFILES::GeneralPreferences.AutoSaveTime = 10;
+    IOFILES::SettingsState().GeneralPreferences.AutoSaveTime = 10;
 }
 
 bool CAutoSave::Increment() {
@@ -66,12 +66,12 @@ void ReleaseAutoSave() { autoSaveSlot().reset(); }
 
 void RunCommonObjectSteps() {
     IOFILES::BuildCommonObjects(false);
-    globalObjectsMade = true;
+    ShellState().GlobalObjectsMade = true;
 }
 
-bool GlobalObjectsMade() { return globalObjectsMade && TemplateJct != nullptr; }
+bool GlobalObjectsMade() { return ShellState().GlobalObjectsMade && TemplateJct != nullptr; }
 
-void ForgetGlobalObjects() { globalObjectsMade = false; }
+void ForgetGlobalObjects() { ShellState().GlobalObjectsMade = false; }
 
 StartupAnswer AskStartupQuestion(const StartupQuestion& question) {
     GeneralOptionsForm form;

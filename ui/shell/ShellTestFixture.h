@@ -18,9 +18,11 @@
 #include "files/settings/OptionSections.h"
 #include "files/settings/PathObjs.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
 #include "foundation/ExeMode.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Clock.h"
@@ -68,10 +70,10 @@ protected:
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(temp.path() / "work");
         DebugLevel = 0;
-        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
-        IOFILES::INIControls = INIControlsRecord{};
-        DIALOG::ModelName = UntitledName;
-        DIALOG::ModelSavedFlag = -1;
+        IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
+        IOFILES::SettingsState().INIControls = INIControlsRecord{};
+        Document().ModelName = UntitledName;
+        Document().ModelSavedFlag = -1;
         screenBefore_ = platform::ui::screen().metrics();
         WORKMOD::ResetProgramEnded();
         SHELL::PrimaryWindowsLoaded().clear();
@@ -88,14 +90,14 @@ protected:
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
         else unsetenv("XDG_DATA_HOME");
-        IOFILES::PathObjs.clear();
-        IOFILES::SettingsFilePath.clear();
-        IOFILES::GeneralPreferences = GeneralPreferencesRecord{};
-        IOFILES::INIControls = INIControlsRecord{};
+        IOFILES::SettingsState().PathObjs.clear();
+        IOFILES::SettingsState().SettingsFilePath.clear();
+        IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
+        IOFILES::SettingsState().INIControls = INIControlsRecord{};
         DebugLevel = 0;
         ExeMode = true;
-        DIALOG::ModelName = UntitledName;
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelName = UntitledName;
+        Document().ModelSavedFlag = -1;
     }
 
     std::filesystem::path programFolder() const { return temp.path() / "program"; }

@@ -13,6 +13,7 @@
 #include "files/settings/PathObjs.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/StartupSettings.h"
 #include "files/settings/Version3Settings.h"
 #include "files/settings/WindowLayout.h"
@@ -20,6 +21,7 @@
 #include "foundation/CommonFiles.h"
 #include "foundation/ExeMode.h"
 #include "foundation/Messages.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
 #include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
@@ -42,6 +44,7 @@
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace SHELL {
 
@@ -155,7 +158,7 @@ void StartForm::MoveLogo(int16_t step) {
 
 void StartForm::SetInitialFileNames(bool createMissingFiles) {
     auto pathObject = [](size_t index) {
-        return index < IOFILES::PathObjs.size() ? IOFILES::PathObjs[index].FileNameAndPath() : std::string();
+        return index < IOFILES::SettingsState().PathObjs.size() ? IOFILES::SettingsState().PathObjs[index].FileNameAndPath() : std::string();
     };
     SHELL::ShellState().UserDataFile = pathObject(1);
     SHELL::ShellState().NetworkAvailDBFile = pathObject(2);
@@ -239,7 +242,7 @@ bool StartForm::CheckGraphicsServer() {
     switch (settings.ActionToTake) {
     case 0:
         IOFILES::WriteGraphicsServerSettings(settings);
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         return false;
     case 1: IOFILES::WriteGraphicsServerSettings(settings); return true;
     case 2: {
@@ -300,27 +303,27 @@ void StartForm::InitialInfo() {
 
     const std::vector<std::string>& arguments = Arguments;
     if (arguments.size() == 1) {
-        DIALOG::ModelName = arguments.front();
+        Document().ModelName = arguments.front();
         SHELL::ShellState().KbaseValidationMode = 0;
     } else {
-        DIALOG::ModelName = UntitledName;
+        Document().ModelName = UntitledName;
         SHELL::ShellState().KbaseValidationMode = arguments.size() >= 2 ? int16_t{-1} : int16_t{0};
     }
 
-    WORKMOD::MaxPipes = 9999;
-    WORKMOD::MaxJunctions = 9999;
+    WORKMOD::WorkspaceState().MaxPipes = 9999;
+    WORKMOD::WorkspaceState().MaxJunctions = 9999;
     WORKMOD::WindowState().MaxJctIcons = 9999;
     SHELL::ShellState().Win9xIconLimit = 200;
     SHELL::ShellState().MaxVRImages = 9999;
     SHELL::ShellState().StartDirectory = platform::system::currentFolder();
-    const int16_t factor = IOFILES::INIControls.WorkspaceScaleFactor;
+    const int16_t factor = IOFILES::SettingsState().INIControls.WorkspaceScaleFactor;
     WORKMOD::SetWorkspaceScaleFactor(factor);
     SHELL::ShellState().OptHistoryFileName = "opt_corvane.txt";
     NumJctsOfType.fill(0);
     SHELL::ShellState().MinPressure = 0.0001;
     // These keys of the "[INI Controls]" section are read in step 7; the values set here replace them.
-    IOFILES::INIControls.CheckRelaxResistance = true;
-    IOFILES::INIControls.ResistanceTol = 0.001f;
+    IOFILES::SettingsState().INIControls.CheckRelaxResistance = true;
+    IOFILES::SettingsState().INIControls.ResistanceTol = 0.001f;
     IOFILES::HandOverSolverOptions();
 }
 
@@ -357,7 +360,7 @@ StartupOutcome StartForm::RunStartup() {
     if (!CheckGraphicsServer()) return ended();
     // 10
     Trace("Setting parameters");
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     // 11
     Trace("Calling CheckVGA");
     if (!CheckVGA()) return ended();
@@ -432,7 +435,7 @@ StartupOutcome StartForm::RunStartup() {
     SHELL::RunCommonObjectSteps();
     recordPointer(30);
     // 31
-    if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(DIALOG::ModelName), UntitledName)) {
+    if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(Document().ModelName), UntitledName)) {
         Trace("Calling InitializeProjectObjects");
         WORKMOD::InitializeProjectObjects();
         Trace("Calling SetupNewProject");
@@ -442,7 +445,7 @@ StartupOutcome StartForm::RunStartup() {
         Hide();
         Trace("Calling ReadUserDataFile");
         ReadUserDataFile();
-        Trace("Reading project file: " + DIALOG::ModelName);
+        Trace("Reading project file: " + Document().ModelName);
         WORKMOD::OpenStartupProject();
     }
     recordPointer(31);
@@ -450,7 +453,7 @@ StartupOutcome StartForm::RunStartup() {
     Trace("Calling Read_INI_Layout");
     IOFILES::Read_INI_Layout();
     // 33
-    if (IOFILES::LayoutLoaded == 0) {
+    if (IOFILES::SettingsState().LayoutLoaded == 0) {
         Trace("Showing Workspace Form");
         if (platform::ui::Form* workspace = PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Workspace)) {
             workspace->Show();
@@ -462,7 +465,7 @@ StartupOutcome StartForm::RunStartup() {
     screen.setMousePointer(platform::ui::vbDefault);
     recordPointer(34);
     // 35
-    if (IOFILES::GeneralPreferences.TipAtStartUp != 0) {
+    if (IOFILES::SettingsState().GeneralPreferences.TipAtStartUp != 0) {
         Hide();
         SHELL::ShowTipOfTheDayAtStartup();
     }

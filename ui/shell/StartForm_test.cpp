@@ -6,9 +6,12 @@
 #include <algorithm>
 
 #include "files/CScenarioManager.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "workspace/WorkspaceState.h"
 
 namespace shell_test {
 namespace {
@@ -76,7 +79,7 @@ TEST_F(StartSequence, RunsItsStepsInOrderLoadsTheWindowsThatExistAndEndsWithAnUn
     EXPECT_EQ(start.PointerAtStep[34], platform::ui::vbDefault);
     // The settings cannot change the limit: it is set after they were read.
     EXPECT_EQ(SHELL::ShellState().MaxVRImages, 9999);
-    EXPECT_EQ(DIALOG::ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelName, "Untitled");
     ASSERT_NE(SHELL::MainWindow(), nullptr);
     EXPECT_EQ(SHELL::MainWindow()->PrimaryWindowActive, 1);
     EXPECT_EQ(SHELL::MainWindow()->caption(), "Untitled - Corvane Stravo");
@@ -94,13 +97,13 @@ TEST_F(StartSequence, ScrollScaleFollowsTheWorkspaceScaleFactor) {
         float scale;
     } cases[] = {{0, 0.125f}, {1, 0.125f}, {2, 0.0625f}, {4, 0.03125f}};
     for (const auto& c : cases) {
-        IOFILES::INIControls.WorkspaceScaleFactor = c.factor;
+        IOFILES::SettingsState().INIControls.WorkspaceScaleFactor = c.factor;
         StartForm start;
         start.InitialInfo();
         // The workspace itself scrolls at that scale: the start-up once set a copy of its own that nothing read.
-        EXPECT_FLOAT_EQ(WORKMOD::ScrollScale, c.scale) << c.factor;
-        EXPECT_FLOAT_EQ(WORKMOD::MaxWorkspaceWidth, static_cast<float>(32767.0 / c.scale)) << c.factor;
-        EXPECT_FLOAT_EQ(WORKMOD::MaxWorkspaceHeight, static_cast<float>(32767.0 / c.scale)) << c.factor;
+        EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().ScrollScale, c.scale) << c.factor;
+        EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().MaxWorkspaceWidth, static_cast<float>(32767.0 / c.scale)) << c.factor;
+        EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().MaxWorkspaceHeight, static_cast<float>(32767.0 / c.scale)) << c.factor;
     }
     WORKMOD::SetWorkspaceScaleFactor(1);
 }
@@ -119,7 +122,7 @@ TEST_F(StartSequence, CommandLineArgumentsChooseTheModelAndTheValidationMode) {
         StartForm start;
         start.Arguments = c.arguments;
         start.InitialInfo();
-        EXPECT_EQ(DIALOG::ModelName, c.model);
+        EXPECT_EQ(Document().ModelName, c.model);
         EXPECT_EQ(SHELL::ShellState().KbaseValidationMode, c.validation);
     }
 }

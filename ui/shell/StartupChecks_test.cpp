@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "files/settings/ProgramStartupSteps.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/StartupSettings.h"
 #include "testsupport/TempFolder.h"
 #include "ui/shell/ShellTestFixture.h"
@@ -23,15 +24,15 @@ protected:
         ShellFixture::SetUp();
         IOFILES::SetupGlobalPaths();
     }
-    std::string settingsText() const { return testsupport::readWholeFile(IOFILES::PathObjs[5].FileNameAndPath()); }
+    std::string settingsText() const { return testsupport::readWholeFile(IOFILES::SettingsState().PathObjs[5].FileNameAndPath()); }
 };
 
 TEST_F(StartupChecks, AMissingSettingsFileIsCreatedWithItsTitleLineAndTheDatabasesWithTheirs) {
     StartForm start;
     start.SetInitialFileNames();
     EXPECT_EQ(settingsText(), "CORVANE STRAVO 4.0 INI FILE\r\n");
-    EXPECT_EQ(SHELL::ShellState().INIFile, IOFILES::PathObjs[5].FileNameAndPath());
-    EXPECT_EQ(IOFILES::SettingsFilePath, SHELL::ShellState().INIFile);
+    EXPECT_EQ(SHELL::ShellState().INIFile, IOFILES::SettingsState().PathObjs[5].FileNameAndPath());
+    EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, SHELL::ShellState().INIFile);
     EXPECT_EQ(testsupport::readWholeFile(SHELL::ShellState().DefInternalDBFile), "Corvane DEFAULT INTERNAL DATABASE\r\n");
     EXPECT_EQ(testsupport::readWholeFile(SHELL::ShellState().UserDataFile), "CORVANE STRAVO LOCAL USER DATABASE\r\n");
     EXPECT_EQ(HelpFilePath, (programFolder() / "STRAVO.CHM").string());
@@ -150,20 +151,20 @@ namespace shell_test {
 namespace {
 
 TEST_F(StartupChecks, ABatchReadsTheUsersSettingsWithoutWritingThem) {
-    const std::string settings = IOFILES::PathObjs[5].FileNameAndPath();
-    IOFILES::SettingsFilePath = settings;
+    const std::string settings = IOFILES::SettingsState().PathObjs[5].FileNameAndPath();
+    IOFILES::SettingsState().SettingsFilePath = settings;
     // No General Preferences section: its reader would write one with the defaults.
     const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Highlight]\r\nHighlight= False\r\nHotSpot= 0\r\n";
     std::ofstream(settings, std::ios::binary) << mine;
-    IOFILES::HighlightPrefs.Highlight = true;
+    IOFILES::SettingsState().HighlightPrefs.Highlight = true;
     IOFILES::ReadSettingsWithoutWriting([] {
         IOFILES::ReadGeneralPreferences(1);
         IOFILES::ReadApplicationInitializationFile();
     });
     EXPECT_EQ(testsupport::readWholeFile(settings), mine);
-    EXPECT_EQ(IOFILES::SettingsFilePath, settings);
-    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
-    IOFILES::HighlightPrefs = HighlightRecord{};
+    EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, settings);
+    EXPECT_FALSE(IOFILES::SettingsState().HighlightPrefs.Highlight);
+    IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
 
     // Without a settings file nothing is read and nothing is made.
     std::filesystem::remove(settings);
@@ -176,8 +177,8 @@ TEST_F(StartupChecks, ABatchReadsTheUsersSettingsWithoutWritingThem) {
 // The readers write to a copy of their own: a link planted in the temporary folder at any name known in advance
 // is not followed, and the copy is gone however the readers end.
 TEST_F(StartupChecks, ABatchsCopyOfTheSettingsFollowsNoPlantedLinkAndIsGoneAfterwards) {
-    const std::string settings = IOFILES::PathObjs[5].FileNameAndPath();
-    IOFILES::SettingsFilePath = settings;
+    const std::string settings = IOFILES::SettingsState().PathObjs[5].FileNameAndPath();
+    IOFILES::SettingsState().SettingsFilePath = settings;
     const std::string mine = "CORVANE STRAVO 4.0 INI FILE\r\n[Highlight]\r\nHighlight= False\r\n";
     std::ofstream(settings, std::ios::binary) << mine;
     testsupport::TempFolder temporary;
@@ -188,7 +189,7 @@ TEST_F(StartupChecks, ABatchsCopyOfTheSettingsFollowsNoPlantedLinkAndIsGoneAfter
     const std::string oldTemporary = old != nullptr ? old : "";
     setenv("TMPDIR", (temporary / "tmp").c_str(), 1);
     std::string readFrom;
-    IOFILES::ReadSettingsWithoutWriting([&readFrom] { readFrom = IOFILES::SettingsFilePath; });
+    IOFILES::ReadSettingsWithoutWriting([&readFrom] { readFrom = IOFILES::SettingsState().SettingsFilePath; });
     EXPECT_THROW(IOFILES::ReadSettingsWithoutWriting([] { throw std::runtime_error("reader failed"); }), std::runtime_error);
     if (old != nullptr) setenv("TMPDIR", oldTemporary.c_str(), 1);
     else unsetenv("TMPDIR");
@@ -196,7 +197,7 @@ TEST_F(StartupChecks, ABatchsCopyOfTheSettingsFollowsNoPlantedLinkAndIsGoneAfter
     EXPECT_EQ(std::filesystem::path(readFrom).parent_path(), temporary / "tmp");
     EXPECT_EQ(testsupport::readWholeFile(victim), "not the settings");
     EXPECT_EQ(testsupport::readWholeFile(settings), mine);
-    EXPECT_EQ(IOFILES::SettingsFilePath, settings);
+    EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, settings);
     // Only the planted link is left.
     int left = 0;
     for (const auto& entry : std::filesystem::directory_iterator(temporary / "tmp")) {

@@ -300,8 +300,6 @@ platform::ui::CommandBar* mainBar() {
     return main != nullptr ? &main->ABR_Main : nullptr;
 }
 
-int16_t lockState = 0;
-
 }  // namespace
 
 int16_t GetToolVisibleState(int16_t windowCode, int32_t toolId) { return visibleState(windowCode, toolId); }
@@ -335,12 +333,12 @@ void UpdateMenusForWindow(int16_t windowCode) {
 void SetLockState(int16_t state) {
     const SHELL::WorkspaceSelectionCounts selected = SHELL::SelectedObjectCounts();
     const int count = selected.Pipes + selected.Junctions + selected.Annotations;
-    lockState = count != 0 && state == 1 ? int16_t{1} : int16_t{0};
+    SHELL::ShellState().LockState = count != 0 && state == 1 ? int16_t{1} : int16_t{0};
     constexpr int32_t kLockTool = 1608;
-    SetToolCheck(kLockTool, lockState == 1 ? int16_t{-1} : int16_t{0});
+    SetToolCheck(kLockTool, SHELL::ShellState().LockState == 1 ? int16_t{-1} : int16_t{0});
 }
 
-int16_t LockState() { return lockState; }
+int16_t LockState() { return SHELL::ShellState().LockState; }
 
 void SetAllToolsEnabled(int16_t enabled) {
     platform::ui::CommandBar* bar = mainBar();

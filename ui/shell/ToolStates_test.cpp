@@ -5,6 +5,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "files/settings/SettingsState.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "ui/shell/ModelReadiness.h"
@@ -286,10 +287,10 @@ TEST_F(ToolStates, TheObjectPanelsCountTheSelectionOnTheWorkspaceOrTheModel) {
     main->UpdateStatusBarObjectInfo();
     EXPECT_EQ(main->SBR_StatusBar.panel(10).text, "  4");
     // The switches of the preferences.
-    IOFILES::GeneralPreferences.ShowStatusBarChecklistInfo = false;
+    IOFILES::SettingsState().GeneralPreferences.ShowStatusBarChecklistInfo = false;
     main->UpdateStatusBarObjectInfo();
     for (int panel : {2, 3, 4, 5, 7}) EXPECT_FALSE(main->SBR_StatusBar.panel(panel).visible) << panel;
-    IOFILES::GeneralPreferences.ShowStatusBar = false;
+    IOFILES::SettingsState().GeneralPreferences.ShowStatusBar = false;
     main->UpdateStatusBarObjectInfo();
     EXPECT_FALSE(main->SBR_StatusBar.visible());
 }

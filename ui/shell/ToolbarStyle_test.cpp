@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
 #include "platform/ui/TestScript.h"
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ModelReadiness.h"
@@ -105,7 +106,7 @@ TEST_F(ToolbarStyles, SetAsDefaultThenCancelWritesTheFileButKeepsTheProgramsSett
     EXPECT_EQ(main->ToolbarsTextStyle, 0);
     EXPECT_EQ(main->ShowTooltipsOnToolbars, -1);
     EXPECT_TRUE(main->ABR_Main.showToolTips());
-    std::ifstream in(IOFILES::SettingsFilePath, std::ios::binary);
+    std::ifstream in(IOFILES::SettingsState().SettingsFilePath, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
     EXPECT_NE(text.str().find("ToolbarsTextStyle= 3"), std::string::npos) << text.str().substr(0, 400);

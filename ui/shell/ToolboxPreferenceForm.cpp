@@ -6,6 +6,7 @@
 
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "platform/Link.h"
 #include "foundation/TextBasics.h"
@@ -35,7 +36,7 @@ constexpr int32_t kHelpTopic = 553;
 constexpr int16_t kToolboxSection = 6;
 constexpr int kTwipsPerPixel = 15;
 
-ToolboxTool& tool(int16_t jctType) { return ToolboxTools.Tools[static_cast<size_t>(jctType)]; }
+ToolboxTool& tool(int16_t jctType) { return IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(jctType)]; }
 bool offered(int16_t jctType) { return Version::IsJctTypeAvailable(jctType) != 0; }
 
 }  // namespace
@@ -186,8 +187,8 @@ std::vector<int16_t> ToolboxPreferenceForm::UnusedOrder() {
 void ToolboxPreferenceForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::ProductName) + " Default");
-    savedShortcutButton_ = ToolboxTools.ShowShortcutButton;
-    savedShortcutLabel_ = ToolboxTools.ShowShortcutLabel;
+    savedShortcutButton_ = IOFILES::SettingsState().ToolboxTools.ShowShortcutButton;
+    savedShortcutLabel_ = IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel;
     for (int16_t c = 1; c <= kTypes; ++c) {
         saved_[static_cast<size_t>(c)] = tool(c);
         Image& current = IMG_Current.load(c);
@@ -453,8 +454,8 @@ void ToolboxPreferenceForm::BTN_OK_Click() {
 
 void ToolboxPreferenceForm::BTN_Cancel_Click() {
     for (int16_t c = 1; c <= kTypes; ++c) tool(c) = saved_[static_cast<size_t>(c)];
-    ToolboxTools.ShowShortcutButton = savedShortcutButton_;
-    ToolboxTools.ShowShortcutLabel = savedShortcutLabel_;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutButton = savedShortcutButton_;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = savedShortcutLabel_;
     Unload();
 }
 

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "files/settings/SettingsState.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
@@ -16,6 +17,7 @@
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceToolboxLayout.h"
+#include "workspace/WorkspaceState.h"
 
 namespace shell_test {
 namespace {
@@ -37,7 +39,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         COMPDATA::LoadToolboxPrefDefaults();
-        IOFILES::SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
+        IOFILES::SettingsState().SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
         form.Show();
     }
     void TearDown() override {
@@ -122,11 +124,11 @@ TEST_F(ToolboxWindow, ToolsMoveBetweenTheAreasAndTheLastOneStays) {
     EXPECT_EQ(script.messages().back().style, platform::vbInformation);
 
     form.BTN_OK.user().click();
-    EXPECT_EQ(ToolboxTools.Tools[1].Position, 1);
-    EXPECT_EQ(ToolboxTools.Tools[3].Position, -1);   // the first one taken out
-    EXPECT_EQ(ToolboxTools.Tools[2].Position, -19);  // the last of the nineteen
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[1].Position, 1);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[3].Position, -1);   // the first one taken out
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[2].Position, -19);  // the last of the nineteen
     for (int16_t type = 1; type <= 27; ++type) {
-        const int16_t position = ToolboxTools.Tools[static_cast<size_t>(type)].Position;
+        const int16_t position = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(type)].Position;
         if (Version::IsJctTypeAvailable(type) == 0) {
             EXPECT_EQ(position, 0) << type;
         } else if (type != 1) {
@@ -137,15 +139,15 @@ TEST_F(ToolboxWindow, ToolsMoveBetweenTheAreasAndTheLastOneStays) {
 
 TEST_F(ToolboxWindow, TheDefaultButtonPutsEveryOfferedToolBack) {
     dragCurrentTo(4, form.PIC_UnusedTools);
-    ToolboxTools.Tools[19].Position = 5;  // a type the program does not offer
+    IOFILES::SettingsState().ToolboxTools.Tools[19].Position = 5;  // a type the program does not offer
     form.IMG_Current[7].user().mouseDown(platform::ui::vbLeftButton, 1, 1);
     form.BTN_Rotate.user().click();
-    EXPECT_EQ(ToolboxTools.Tools[7].IconRotation, 1);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[7].IconRotation, 1);
     form.BTN_AppDefaults.user().click();
     EXPECT_EQ(form.CurrentOrder(), kDefaultOrder);
-    EXPECT_EQ(ToolboxTools.Tools[7].IconRotation, 0);
-    EXPECT_EQ(ToolboxTools.Tools[19].Position, 0);
-    EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 14);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[7].IconRotation, 0);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[19].Position, 0);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[17].IconIndex, 14);
 }
 
 TEST_F(ToolboxWindow, ApplyingToTheWorkspaceIconsIsTheBoxsChoice) {
@@ -176,34 +178,34 @@ TEST_F(ToolboxWindow, ApplyingToTheWorkspaceIconsIsTheBoxsChoice) {
 }
 
 TEST_F(ToolboxWindow, SetAsDefaultWritesTheLayoutAndCancelStillRestoresTheRecord) {
-    std::ofstream(IOFILES::SettingsFilePath, std::ios::binary) << "[Other]\r\nx= 1\r\n";
+    std::ofstream(IOFILES::SettingsState().SettingsFilePath, std::ios::binary) << "[Other]\r\nx= 1\r\n";
     dragCurrentTo(2, form.PIC_UnusedTools);
     script.expectMessage("Are you sure you want to change the user defaults?").answer(platform::vbYes);
     form.BTN_SetAsDefault.user().click();
-    EXPECT_EQ(ToolboxTools.Tools[2].Position, -1);
-    std::ifstream in(IOFILES::SettingsFilePath, std::ios::binary);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[2].Position, -1);
+    std::ifstream in(IOFILES::SettingsState().SettingsFilePath, std::ios::binary);
     std::stringstream written;
     written << in.rdbuf();
     EXPECT_NE(written.str().find("NumberOfToolsNotUsed="), std::string::npos);
     form.BTN_Cancel.user().click();
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(ToolboxTools.Tools[2].Position, 2);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[2].Position, 2);
 }
 
 TEST_F(ToolboxWindow, TheMenuCommandClearsTheUndoStateWhateverTheOutcome) {
     form.Unload();
     MDI_Form& main = SHELL::CreateMainWindow();
     main.Show();
-    WORKMOD::UndoFlag = 3;
-    WORKMOD::RedoFlag = 1;
+    WORKMOD::WorkspaceState().UndoFlag = 3;
+    WORKMOD::WorkspaceState().RedoFlag = 1;
     script.onModal<ToolboxPreferenceForm>([](ToolboxPreferenceForm& window) {
         window.IMG_Current[3].user().dragTo(window.PIC_UnusedTools, 1, 1);
         window.user().close();
     });
     main.RunProcedure("MNU_OptionsToolbox", 0, 0);
-    EXPECT_EQ(ToolboxTools.Tools[3].Position, 3);  // the close box cancels
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
-    EXPECT_EQ(WORKMOD::RedoFlag, 0);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[3].Position, 3);  // the close box cancels
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
 }
 
 // The icon chooser answers with a key text and its picture.
@@ -230,13 +232,13 @@ TEST_F(ToolboxWindow, ThePressedToolTakesTheChosenIconVariant) {
     EXPECT_TRUE(form.IMG_Icon.visible());
     form.BTN_ChangeIcon.user().click();  // cancelled: nothing changes
     EXPECT_EQ(chooser.askedFor, 17);
-    EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 14);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[17].IconIndex, 14);
     chooser.answer = "17052";
     form.BTN_ChangeIcon.user().click();
-    EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 5);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[17].IconIndex, 5);
     EXPECT_EQ(form.IMG_Icon.picture(), "chosen");
     form.BTN_Cancel.user().click();
-    EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 14);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[17].IconIndex, 14);
 }
 
 TEST_F(ToolboxWindow, ADraggedToolShowsItsPictureOverTheAreasAndTheNoDropPictureElsewhere) {

@@ -5,11 +5,13 @@
 
 #include "design/goalseek/CvqkManager.h"
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "fluids/SystemProperties.h"
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -42,6 +44,7 @@
 #include "ui/workspace/dialogs/UndefinedObjectsForm.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
 #include "units/UnitsConversion.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -65,7 +68,7 @@ VisualForm* visualReport() { return dynamic_cast<VisualForm*>(PRIMARY::GetPrimar
 
 float visualReportZoom() {
     const VisualForm* report = visualReport();
-    return report != nullptr ? report->Zoom : WORKMOD::VisualReportView.Zoom;
+    return report != nullptr ? report->Zoom : WORKMOD::WorkspaceState().VisualReportView.Zoom;
 }
 
 bool isMinimized(int16_t window) {
@@ -87,7 +90,7 @@ bool unitDefined(const std::string& unit) { return CommonStrings::IsStringDefine
 }  // namespace
 
 int32_t MDI_Form::ActiveZoomPercent() const {
-    if (PrimaryWindowActive == kWorkspace) return WORKMOD::ZoomPercent(WORKMOD::WorkspaceView.Zoom);
+    if (PrimaryWindowActive == kWorkspace) return WORKMOD::ZoomPercent(WORKMOD::WorkspaceState().WorkspaceView.Zoom);
     if (PrimaryWindowActive == kVisualReport) return WORKMOD::ZoomPercent(visualReportZoom());
     return 100;
 }
@@ -120,7 +123,7 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
             return;
         }
         if (zoom.isLoaded()) zoom.Unload();
-        newZoom = PrimaryWindowActive == kVisualReport ? WORKMOD::ZoomPercent(WORKMOD::VisualReportView.Zoom)
+        newZoom = PrimaryWindowActive == kVisualReport ? WORKMOD::ZoomPercent(WORKMOD::WorkspaceState().VisualReportView.Zoom)
                                                        : ActiveZoomPercent();
     }
     if (PrimaryWindowActive == kWorkspace) {
@@ -141,7 +144,7 @@ void MDI_Form::MNU_ViewZoom(int16_t entry) {
             WORKMOD::RefreshVisualReport(*report, oldZoom, newZoom);
             if (entry == kZoomFit) SHELL::CenterVisualReportOnObjects(*report, 6);
         }
-        WORKMOD::VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
+        WORKMOD::WorkspaceState().VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
         SetToolComboIndex(MainTools::kVisualReportZoomCombo, entry);
         SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));
     }
@@ -163,8 +166,8 @@ void MDI_Form::applyZoomDirectly(int32_t oldZoom, int32_t newZoom) {
     } else if (PrimaryWindowActive == kVisualReport) {
         Hourglass hourglass;
         if (VisualForm* report = visualReport()) WORKMOD::RefreshVisualReport(*report, oldZoom, newZoom);
-        WORKMOD::VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
-        updateVisualReportZoomTools(WORKMOD::VisualReportView.Zoom);
+        WORKMOD::WorkspaceState().VisualReportView.Zoom = static_cast<float>(newZoom) / 100.0f;
+        updateVisualReportZoomTools(WORKMOD::WorkspaceState().VisualReportView.Zoom);
         SetToolbarText(kVisualReport, static_cast<int16_t>(newZoom));
     }
 }
@@ -253,8 +256,8 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     PIPEMod::DeleteZeroLengthPipes();
     GRAPHICS::ResetLabelLocations();
     COMPDATA::UpdateAllConnections(false);
-    WORKMOD::JctTagRegister.CleanUpDeletedTags(false);
-    WORKMOD::PipeTagRegister.CleanUpDeletedTags(false);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
     COMPDATA::UpdateJunctionRawDataReferences(0);
     COMPDATA::UpdateAllConnections(false);
@@ -263,7 +266,7 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     ResetUndo();
     bool cancelled = false;
     if (WorkspaceEditShell* edits = Link<WorkspaceEditShell>::get()) edits->MarkModelChanged(false, false, cancelled);
-    else DIALOG::ModelSavedFlag = 0;
+    else Document().ModelSavedFlag = 0;
     if (WorkspaceActions* actions = workspace()) actions->UpdateModelStatus();
     RedrawWorkspace();
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
@@ -271,7 +274,7 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
 }
 
 void MDI_Form::MNU_ViewDisconnectedScenario() {
-    if (AnalysisType() == 0 && GRAPHICS::OutputFromArchive != 0) {
+    if (AnalysisType() == 0 && FilesState().OutputFromArchive != 0) {
         Inform(std::string("Cannot create disconnected scenario. When running YVR simulation, a disconnected scenario "
                            "can only be created") +
                " after the YVR run. If you unload/reload the scenario you cannot make a disconnected scenario." +
@@ -316,21 +319,21 @@ void MDI_Form::MNU_ViewBookmarks(int16_t action) {
     case 1:
         for (int16_t j = 1; j <= NumJcts; ++j)
             if (CJctCommon* junction = JunctionAt(j); junction && junction->Selected) {
-                if (action == 0) Bookmarks.AddBookmark(junction->Number(), 1);
-                else Bookmarks.RemoveBookmark(junction->Number(), 1);
+                if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(junction->Number(), 1);
+                else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(junction->Number(), 1);
             }
         for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
             if (Pipes[p].Selected) {
-                if (action == 0) Bookmarks.AddBookmark(Pipes[p].Number(), 2);
-                else Bookmarks.RemoveBookmark(Pipes[p].Number(), 2);
+                if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(Pipes[p].Number(), 2);
+                else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(Pipes[p].Number(), 2);
             }
         break;
     case 2:
         if (platform::MsgBox("Delete all bookmarks?", platform::vbOKCancel, Version::AppTitle) != platform::vbCancel)
-            Bookmarks.ClearAllBookmarks();
+            WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         break;
-    case 3: Bookmarks.CycleBookmark(1); break;
-    case 4: Bookmarks.CycleBookmark(-1); break;
+    case 3: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1); break;
+    case 4: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(-1); break;
     default: break;
     }
 }

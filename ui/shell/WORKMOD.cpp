@@ -1,6 +1,11 @@
 // The project's life cycle and the shutdown's last steps.
 #include "ui/shell/WORKMOD.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "platform/LineReading.h"
+#include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/modeldata/ModelDataState.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 
 #include <filesystem>
@@ -10,6 +15,9 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
+#include "ui/shell/ClearResults.h"
+#include "files/SettingsRecords.h"
+#include "files/FilesState.h"
 #include "files/PreferenceValues.h"
 #include "files/databases/DatabaseConnections.h"
 #include "files/databases/DatabaseLoad.h"
@@ -49,6 +57,7 @@
 #include "ui/shell/ShellServices.h"
 #include "ui/shell/StartForm.h"
 #include "units/UnitPreferences.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -62,11 +71,9 @@ constexpr int16_t kDefinePipesJctsItem = 3;
 constexpr int16_t kSettingsPathObject = 5;
 constexpr int16_t kUserDataPathObject = 1;
 
-bool programEnded = false;
-
 bool settingsFileExists() {
     std::error_code error;
-    return !IOFILES::SettingsFilePath.empty() && std::filesystem::is_regular_file(IOFILES::SettingsFilePath, error);
+    return !IOFILES::SettingsState().SettingsFilePath.empty() && std::filesystem::is_regular_file(IOFILES::SettingsState().SettingsFilePath, error);
 }
 
 // The clearing of results after a change and the stored workspace view come with their own windows; until then
@@ -80,9 +87,9 @@ void InitializeProjectObjects() {
     if (DebugLevel == 4) COMMON::ShowMemoryStatus(0);
     // The workspace's undo state and its own pointer come with the workspace; the screen's pointer stays as the
     // caller set it (the start-up keeps the hourglass until its step 34).
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     SHELL::ShellState().LastPipeNumber = 0;
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     SHELL::ShellState().LinkDisplayState = 0;
     // A batch creates no data files: without a settings file of the user's it leaves the database connections and
     // the libraries as they are, since connecting the default databases would create them.
@@ -115,7 +122,7 @@ void InitializeProjectObjects() {
     Trace("Calling Read_INI_File(1)");
     IOFILES::Read_INI_File(1);
     // The graph helpers draw enabled graphs on the background the graph preferences give.
-    CommonControls::State().graphBackgroundColor = GraphPreferences.BackgroundColor;
+    CommonControls::State().graphBackgroundColor = IOFILES::SettingsState().GraphPreferences.BackgroundColor;
     Trace("Calling UpdateLanguage");
     SHELL::Language().UpdateLanguage();
     Trace("Calling ArrangeWorkspaceToolbox");
@@ -142,8 +149,8 @@ void InitializeProjectObjects() {
 
 void SetupNewProject() {
     Trace("In SetupNewProject");
-    DIALOG::ModelName = UntitledName;
-    DIALOG::ModelFilePath = UntitledName;
+    Document().ModelName = UntitledName;
+    Document().ModelFilePath = UntitledName;
     SHELL::ShellState().LastOutputFileName.clear();
     OutputControl.AnalysisTitle.clear();
     Trace("Calling SetWindowCaptions");
@@ -155,7 +162,7 @@ void SetupNewProject() {
         workspace->SetFocus();
     Trace("Calling SetPrimaryWindow");
     PRIMARY::SetPrimaryWindow(1);
-    ModelDataRefreshNeeded = true;
+    ModelDataState().ModelDataRefreshNeeded = true;
     if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
     // A new model is steady only: time simulation needs a transient control that a new model does not have, so
     // it could never run. A model file keeps the type it stored.
@@ -184,7 +191,7 @@ void SetupNewProject() {
 }
 
 bool OpenStartupProject() {
-    std::string name = CommonStrings::StripQuotes(TextBasics::trimmed(DIALOG::ModelName));
+    std::string name = CommonStrings::StripQuotes(TextBasics::trimmed(Document().ModelName));
     std::string path;
     // "/" separates folders here: a path from the root is kept, any other is joined to the current folder.
     if (!name.empty() && name.front() == '/') path = name;
@@ -193,15 +200,15 @@ bool OpenStartupProject() {
 }
 
 bool OpenProjectFile(const std::string& path) {
-    DIALOG::ModelFilePath = path;
-    DIALOG::ModelName = std::filesystem::path(path).filename().string();
+    ReplaceDocument();
+    Document().ModelFilePath = path;
+    Document().ModelName = std::filesystem::path(path).filename().string();
     SHELL::ShellState().LastOutputFileName.clear();
-    ClearAllModelObjects();
     clearResultsWithoutAsking();
     InitializeProjectObjects();
     const bool read = DIALOG::RefreshAfterLoad() == 0;
     SHELL::OpenWorkspaceWindow();
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     // The status bar and the tools tell at once whether the model opened can run.
     if (read) SHELL::ShowModelChecklist();
     return read;
@@ -212,6 +219,37 @@ void ClearAllModelObjects() {
     if (ScenarioManager) ScenarioManager.reset();
     if (RawDataManager) RawDataManager.reset();
     ClearOptimizationSets();
+}
+
+void ModelDocumentParts::MakePartsAnew() {
+    // The results first, while the objects whose cost amounts they reset still exist.
+    int16_t cancelled = 0;
+    GRAPHICS::ClearResultsAfterChange(0, 0, 0, cancelled, 0);
+    ClearAllModelObjects();
+    ResetWorkspaceModel();
+    DIALOG::ForgetKeptSections();
+    if (DIALOG::ModelGraphSections* graphs = Link<DIALOG::ModelGraphSections>::get()) graphs->ClearGraphSets();
+    // The model's own records: the start-up's defaults and the settings file's preferences come back with
+    // InitializeProjectObjects, which every Open and New calls next.
+    OutputControl = OutputControlRecord{};
+    FilesModuleState& files = FilesState();
+    files.JctDeltas.clear();
+    files.OutputConverted = 0;
+    files.OutputFromArchive = 0;
+    COMPDATA::SetSolutionControlDefaults(SolutionControl);
+    COMPDATA::SetTimeControlDefaults(TransientControl);
+    ScenarioRecordDefaults::SetCostSettingsDefaults(CostSettings);
+    ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
+    ScenarioRecordDefaults::SetOptimizationDefaults(VqkControl, true);
+    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
+    PipeDialogState() = PipeDialogModuleState{};
+    DIALOG::FileDialogsState() = DIALOG::FileDialogsModuleState{};
+    ModelDataModuleState& modelData = ModelDataState();
+    modelData.ModelDataRefreshNeeded = true;
+    modelData.SortedPipeNumber.assign(1, 0);
+    modelData.SortedPipeIndex.assign(1, 0);
+    modelData.SortedJctNumber.assign(1, 0);
+    modelData.SortedJctIndex.assign(1, 0);
 }
 
 void ResetWorkspaceState() {
@@ -232,13 +270,13 @@ void ClearOptimizationSets() {
 
 void ReleaseAllObjects() {
     if (!SHELL::GlobalObjectsMade()) {
-        IOFILES::PathObjs.clear();
+        IOFILES::SettingsState().PathObjs.clear();
         return;
     }
     ClearAllModelObjects();
     TemplateJct.reset();
     SHELL::ForgetGlobalObjects();
-    IOFILES::PathObjs.clear();
+    IOFILES::SettingsState().PathObjs.clear();
     SHELL::ReleaseAutoSave();
     SHELL::MatrixLibrary().reset();
 }
@@ -286,8 +324,8 @@ void CheckUserDefaultsFile(int16_t& failed) {
 
 void ShowChecklist() {
     if (MDI_Form* main = SHELL::MainWindow()) main->MNU_ViewChecklist();
-    UndoFlag = 0;
-    RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
 }
 
@@ -318,12 +356,12 @@ void PromptSaveChanges(int16_t, int16_t& cancel) {
     ReleaseAllObjects();
     Version::UnloadAllForms();
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
-    programEnded = true;
+    SHELL::ShellState().ProgramEnded = true;
 }
 
-bool ProgramEnded() { return programEnded; }
+bool ProgramEnded() { return SHELL::ShellState().ProgramEnded; }
 
-void ResetProgramEnded() { programEnded = false; }
+void ResetProgramEnded() { SHELL::ShellState().ProgramEnded = false; }
 
 }  // namespace WORKMOD
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "foundation/ModelDocument.h"
+
 namespace WORKMOD {
 
 // Fresh project objects and the built-in preferences, then the settings file's preference groups.
@@ -18,6 +20,13 @@ bool OpenStartupProject();
 // The project steps of that opening over a path taken as it stands (a batch names each model as its list does).
 bool OpenProjectFile(const std::string& path);
 void ClearAllModelObjects();
+// The parts of the open document that the modules keep: results, pipes, junctions, scenarios, raw data, the
+// workspace's objects and records, graph sets, optimization sets and the model's output records. Installed as the
+// document's parts at start-up, so Open, New and Close (ReplaceDocument) leave nothing of the model before.
+class ModelDocumentParts final : public DocumentParts {
+public:
+    void MakePartsAnew() override;
+};
 void ResetWorkspaceState();
 void UnloadWorkspaceControls();
 void ClearOptimizationSets();

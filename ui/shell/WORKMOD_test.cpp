@@ -7,6 +7,8 @@
 
 #include "files/CScenarioManager.h"
 #include "files/settings/PreferenceGroups.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/controls/CommonControls.h"
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "ui/shell/ShellTestFixture.h"
@@ -29,12 +31,12 @@ protected:
 TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAndTheBaseScenario) {
     MDI_Form& main = SHELL::CreateMainWindow();
     ::AnalysisType = 0;
-    DIALOG::ModelName = "Plant.svx";
+    Document().ModelName = "Plant.svx";
     SHELL::ShellState().LastOutputFileName = "Plant.out";
     WORKMOD::InitializeProjectObjects();
     WORKMOD::SetupNewProject();
-    EXPECT_EQ(DIALOG::ModelName, "Untitled");
-    EXPECT_EQ(DIALOG::ModelFilePath, "Untitled");
+    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelFilePath, "Untitled");
     EXPECT_TRUE(SHELL::ShellState().LastOutputFileName.empty());
     EXPECT_EQ(main.PrimaryWindowActive, 1);
     EXPECT_EQ(main.MenuIndex, 1);
@@ -46,7 +48,7 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     EXPECT_EQ(main.caption(), "Untitled - Corvane Stravo");
     ASSERT_TRUE(ScenarioManager);
     EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
 }
 
 TEST_F(ProjectLifeCycle, AModelWithoutPipesOrJunctionsIsDefined) {
@@ -62,10 +64,10 @@ TEST_F(ProjectLifeCycle, TheGraphHelpersTakeTheBackgroundOfTheGraphPreferences) 
     std::ofstream(SHELL::ShellState().INIFile, std::ios::app) << "[GRAPH PREFERENCES]\r\nBackgroundColor=3\r\n \r\n";
     const int16_t saved = CommonControls::State().graphBackgroundColor;
     WORKMOD::InitializeProjectObjects();
-    EXPECT_EQ(GraphPreferences.BackgroundColor, 3);
+    EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.BackgroundColor, 3);
     EXPECT_EQ(CommonControls::State().graphBackgroundColor, 3);
     CommonControls::State().graphBackgroundColor = saved;
-    GraphPreferences = GraphPreferencesRecord{};
+    IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
 }
 
 TEST_F(ProjectLifeCycle, UserDefaultsWithoutASettingsFileAreRefused) {
@@ -86,14 +88,14 @@ TEST_F(ProjectLifeCycle, ReleaseBeforeTheGlobalObjectsExistReleasesOnlyThePathOb
     SHELL::ForgetGlobalObjects();
     SHELL::MatrixLibrary() = platform::createMatrixLibrary();
     WORKMOD::ReleaseAllObjects();
-    EXPECT_TRUE(IOFILES::PathObjs.empty());
+    EXPECT_TRUE(IOFILES::SettingsState().PathObjs.empty());
     EXPECT_NE(SHELL::MatrixLibrary(), nullptr);
 
     IOFILES::SetupGlobalPaths();
     SHELL::RunCommonObjectSteps();
     ASSERT_TRUE(SHELL::GlobalObjectsMade());
     WORKMOD::ReleaseAllObjects();
-    EXPECT_TRUE(IOFILES::PathObjs.empty());
+    EXPECT_TRUE(IOFILES::SettingsState().PathObjs.empty());
     EXPECT_EQ(SHELL::MatrixLibrary(), nullptr);
     EXPECT_FALSE(SHELL::GlobalObjectsMade());
 }
@@ -111,20 +113,20 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
     };
     for (const auto& c : cases) {
         answers->messages.clear();
-        DIALOG::ModelName = c.name;
+        Document().ModelName = c.name;
         EXPECT_FALSE(WORKMOD::OpenStartupProject()) << c.name;
         // The reader names the file it looked for; a file that cannot be read leaves an untitled model.
         EXPECT_THAT(answers->lastMessage(), HasSubstr("File not found: " + c.path)) << c.name;
-        EXPECT_EQ(DIALOG::ModelName, "Untitled");
-        EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+        EXPECT_EQ(Document().ModelName, "Untitled");
+        EXPECT_EQ(Document().ModelSavedFlag, -1);
     }
 }
 
 TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {
     MDI_Form& main = SHELL::CreateMainWindow();
     main.Load();
-    DIALOG::ModelName = "Plant.svx";
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelName = "Plant.svx";
+    Document().ModelSavedFlag = 0;
     answers->answerMessage(platform::vbCancel);
     EXPECT_FALSE(main.user().close());
     EXPECT_EQ(answers->lastMessage(), "Save changes to 'Plant.svx'?");
@@ -137,12 +139,12 @@ TEST_F(ProjectLifeCycle, AnUnchangedModelEndsWithTheShutdownSettingsAndTheBackup
     const std::filesystem::path backups = temp.path() / "backups";
     std::filesystem::create_directories(backups);
     SHELL::RunCommonObjectSteps();
-    IOFILES::GeneralPreferences.NumBackupLocations = 1;
-    IOFILES::GeneralPreferences.BackupLocations = {"", backups.string()};
-    IOFILES::RecentFiles[1] = (workFolder() / "Plant.svx").string();
+    IOFILES::SettingsState().GeneralPreferences.NumBackupLocations = 1;
+    IOFILES::SettingsState().GeneralPreferences.BackupLocations = {"", backups.string()};
+    IOFILES::SettingsState().RecentFiles[1] = (workFolder() / "Plant.svx").string();
     MDI_Form& main = SHELL::CreateMainWindow();
     main.Load();
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
 
     EXPECT_TRUE(main.user().close());
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
@@ -155,7 +157,7 @@ TEST_F(ProjectLifeCycle, AnUnchangedModelEndsWithTheShutdownSettingsAndTheBackup
     EXPECT_TRUE(std::filesystem::exists(backups / "Stravo4.ini"));
     EXPECT_TRUE(std::filesystem::exists(backups / "Svx_User4.DAT"));
     EXPECT_FALSE(SHELL::GlobalObjectsMade());
-    IOFILES::RecentFiles = {};
+    IOFILES::SettingsState().RecentFiles = {};
 }
 
 }  // namespace

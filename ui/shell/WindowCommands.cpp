@@ -7,9 +7,11 @@
 #include "files/OutputControl.h"
 #include "files/databases/DatabaseLoad.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "files/settings/WindowLayout.h"
 #include "fluids/dialogs/FluidEditListForm.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
@@ -44,6 +46,7 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
+#include "workspace/WorkspaceState.h"
 
 namespace {
 
@@ -196,12 +199,12 @@ void MDI_Form::MNU_OptionsCustomizeToolbars() {
 }
 
 void MDI_Form::MNU_OptionsHotspot() {
-    IOFILES::HighlightPrefs.GraphHotSpot = !IOFILES::HighlightPrefs.GraphHotSpot;
-    PRIMARY::SetToolCheck(kHotspotTool, IOFILES::HighlightPrefs.GraphHotSpot ? -1 : 0);
+    IOFILES::SettingsState().HighlightPrefs.GraphHotSpot = !IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
+    PRIMARY::SetToolCheck(kHotspotTool, IOFILES::SettingsState().HighlightPrefs.GraphHotSpot ? -1 : 0);
     if (auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(4))) {
         if (graph->GRA_Data.DrawMode() == 2) {
             graph->GRA_Data.DrawMode(2);
-            graph->GRA_Data.HotHit = IOFILES::HighlightPrefs.GraphHotSpot;
+            graph->GRA_Data.HotHit = IOFILES::SettingsState().HighlightPrefs.GraphHotSpot;
         }
     }
 }
@@ -246,15 +249,15 @@ void MDI_Form::MNU_ArrangeSavePositionsNow() {
 
 void MDI_Form::MNU_ArrangeRotateIcons(int16_t direction) {
     WorkspaceForm* window = SHELL::WorkspaceWindow();
-    for (int16_t s = 1; s <= WORKMOD::NumSelectedJcts; ++s) {
-        CJctCommon* junction = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(s)]);
+    for (int16_t s = 1; s <= WORKMOD::WorkspaceState().NumSelectedJcts; ++s) {
+        CJctCommon* junction = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)]);
         if (junction == nullptr || window == nullptr) continue;
         // Pictures shared per look are let go before the look changes.
         if (WorkspacePrefs.IconSource == 2)
             window->RemoveJctIcon(junction->Number(), junction->JctType, junction->IconIndex, junction->IconRotation, false);
-        window->UpdateJctIcon(WORKMOD::SelectedJcts[static_cast<size_t>(s)], direction);
+        window->UpdateJctIcon(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(s)], direction);
     }
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
 }
 
 void MDI_Form::MNU_EditSelectSpecial() { WORKMOD::ShowSelectSpecialWindow(); }

@@ -18,6 +18,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
@@ -397,7 +398,7 @@ void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
     r.IconSource = static_cast<int16_t>(CMB_IconSource.listIndex() >= 0 ? CMB_IconSource.itemData(CMB_IconSource.listIndex()) : 0);
     if (live && r.IconSource != previousSource) {
         // The large-file method keeps its pictures in the icon manager: they go before the icons are drawn anew.
-        if (previousSource == 2) IconManager.ClearAllImages();
+        if (previousSource == 2) WorkspaceWindowState().IconManager.ClearAllImages();
         if (WorkspaceForm* workspace = SHELL::WorkspaceWindow()) workspace->ReloadAllJctIcons();
     }
     r.AutoIncPipe = static_cast<int16_t>(CMB_PipeAutoInc.listIndex() >= 0 ? CMB_PipeAutoInc.itemData(CMB_PipeAutoInc.listIndex()) : 0);

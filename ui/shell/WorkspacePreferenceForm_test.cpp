@@ -8,6 +8,7 @@
 #include <fstream>
 
 #include "files/databases/Databases.h"
+#include "files/settings/SettingsState.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -16,6 +17,7 @@
 #include "ui/output/OutputColumns.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/workspace/CIconManager.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 
 namespace shell_test {
 namespace {
@@ -25,7 +27,7 @@ protected:
     void SetUp() override {
         ShellFixture::SetUp();
         WorkspacePrefs = WorkspacePreferences{};
-        IOFILES::SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
+        IOFILES::SettingsState().SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
         main = &SHELL::CreateMainWindow();
         main->Show();
     }
@@ -313,20 +315,20 @@ TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSha
         int16_t iconsLeft;
     } cases[] = {{2, "Complete Icon Set", 0}, {0, "Toolbox Icons Only", 1}};
     for (const auto& c : cases) {
-        IconManager.ClearAllImages();
+        WorkspaceWindowState().IconManager.ClearAllImages();
         int16_t key = 1001;
         int16_t rotation = 0;
-        IconManager.AddJctIcon(key, 5, 1, 1, rotation);
-        ASSERT_EQ(IconManager.NumIcons(), 1);
+        WorkspaceWindowState().IconManager.AddJctIcon(key, 5, 1, 1, rotation);
+        ASSERT_EQ(WorkspaceWindowState().IconManager.NumIcons(), 1);
         WorkspacePrefs.IconSource = c.from;
         WorkspacePreferenceForm form;
         form.Show();
         form.CMB_IconSource.user().choose(c.chosen);
         form.BTN_OK.user().click();
-        EXPECT_EQ(IconManager.NumIcons(), c.iconsLeft) << c.chosen;
+        EXPECT_EQ(WorkspaceWindowState().IconManager.NumIcons(), c.iconsLeft) << c.chosen;
         EXPECT_EQ(WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
     }
-    IconManager.ClearAllImages();
+    WorkspaceWindowState().IconManager.ClearAllImages();
 }
 
 // The one line of a sample-line box.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 
 #include "workspace/CAnnotateMgr.h"
@@ -12,6 +13,7 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace shell_test {
 namespace {
@@ -59,23 +61,23 @@ TEST_F(WorkspaceWindowOpening, TheScenarioManagerReachesTheWorkspaceAndItsAnnota
     window->GetWorkspaceViewParemeters(hsc, vsc, zoom, hPages, vPages);
     EXPECT_EQ(zoom, -1.0f);
 
-    AnnotateMgr.CreateNew();
-    AnnotateMgr.CreateNew();
-    for (int16_t i : {1, 2}) AnnotateMgr.Annotation(i)->ShowInAllScenarios = false;
-    AnnotateMgr.Annotation(1)->AddScenario("Base Scenario");
-    AnnotateMgr.Annotation(2)->AddScenario("Base Scenario/Other");
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+    for (int16_t i : {1, 2}) WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i)->ShowInAllScenarios = false;
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->AddScenario("Base Scenario");
+    WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->AddScenario("Base Scenario/Other");
     surroundings.SetShownAnnotSameAsScenario("Base Scenario/Hot", "Base Scenario");
-    EXPECT_TRUE(AnnotateMgr.Annotation(1)->IsAnnotationInScenario(AnnotateMgr.Annotation(1)->OwnerForm, "Base Scenario/Hot"));
-    EXPECT_FALSE(AnnotateMgr.Annotation(2)->IsAnnotationInScenario(AnnotateMgr.Annotation(2)->OwnerForm, "Base Scenario/Hot"));
-    AnnotateMgr.ClearAllAnnotations();
+    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->IsAnnotationInScenario(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->OwnerForm, "Base Scenario/Hot"));
+    EXPECT_FALSE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->IsAnnotationInScenario(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->OwnerForm, "Base Scenario/Hot"));
+    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
     SHELL::ReleaseWorkspaceWindow();
 }
 
 TEST_F(WorkspaceWindowOpening, TheWindowsToolboxHoldsTheToolsOfTheToolboxPreferencesInTheirPlaces) {
     SHELL::CreateMainWindow();
     WORKMOD::InitializeProjectObjects();
-    ToolboxTools.Tools[2].Position = -1;
-    ToolboxTools.Tools[3].Position = 2;
+    IOFILES::SettingsState().ToolboxTools.Tools[2].Position = -1;
+    IOFILES::SettingsState().ToolboxTools.Tools[3].Position = 2;
     WORKMOD::SetupNewProject();
     WorkspaceForm* window = SHELL::WorkspaceWindow();
     ASSERT_NE(window, nullptr);
@@ -90,7 +92,7 @@ TEST_F(WorkspaceWindowOpening, TheWindowsToolboxHoldsTheToolsOfTheToolboxPrefere
         if (window->IMG_Toolbox[i].visible()) lowest = std::max(lowest, window->IMG_Toolbox[i].top());
     EXPECT_EQ(window->LBL_Toolbox.top(), lowest + window->IMG_Toolbox[1].height());
     SHELL::ReleaseWorkspaceWindow();
-    ToolboxTools = ToolboxToolsRecord{};
+    IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
 }
 
 TEST_F(WorkspaceWindowOpening, WithoutAMainWindowNoWindowIsMade) {

@@ -5,6 +5,7 @@
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/print/PrintControl.h"
+#include "workspace/WorkspaceState.h"
 
 #include <string>
 
@@ -17,9 +18,9 @@ void PrintAnnotations(int16_t annotationNumber, platform::print::PrintControl& p
     const auto mapY = [&](float y) { return (y - vOffsetCenter) * scaleRatio - vOffsetPage; };
     const Color black = platform::canvas::vbBlack, white = platform::canvas::vbWhite;
     const int16_t first = annotationNumber == 0 ? int16_t{1} : annotationNumber;
-    const int16_t last = annotationNumber == 0 ? AnnotateMgr.NumAnnotations() : annotationNumber;
+    const int16_t last = annotationNumber == 0 ? WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() : annotationNumber;
     for (int16_t i = first; i >= 1 && i <= last; ++i) {
-        const CAnnotation* a = AnnotateMgr.Annotation(i);
+        const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
         if (!a) continue;
         const float b = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * kTwipsPerPixel * scaleRatio : 0.0f;
         if (a->ShowTextBox) {

@@ -1,6 +1,7 @@
 #include "ui/workspace/AnnotationPrinting.h"
 
 #include "workspace/CAnnotateMgr.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/print/PrintControl.h"
 #include "testsupport/TempFolder.h"
@@ -16,7 +17,7 @@ using platform::canvas::PrimitiveKind;
 class AnnotationPrinting : public workspacetest::WorkspaceTest {
 protected:
     AnnotationPrinting() {
-        CAnnotation& note = AnnotateMgr.CreateNew();
+        CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
         note.X1 = 2000, note.Y1 = 2000, note.X2 = 5000, note.Y2 = 3000;
         note.ShowTextBox = true;
         note.ShowText = true;

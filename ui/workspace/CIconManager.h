@@ -35,4 +35,3 @@ private:
     int16_t maxIconImages_ = 0;
 };
 
-inline CIconManager IconManager;

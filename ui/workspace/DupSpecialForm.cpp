@@ -7,6 +7,7 @@
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
@@ -19,6 +20,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -38,8 +40,8 @@ bool readWhole32(const std::string& text, int32_t& value) {
 }
 
 void forSelectedPipes(const std::function<void(CPipe&, CPipe*)>& f) {
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i) {
-        CPipe* item = PipeAt(WORKMOD::SelectedPipes[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) {
+        CPipe* item = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
         if (!item) continue;
         CPipe* source = PipeAt(WORKMOD::GetPipeIndexByNumber(item->SourcePipeNumber));
         f(*item, source);
@@ -48,8 +50,8 @@ void forSelectedPipes(const std::function<void(CPipe&, CPipe*)>& f) {
 
 void hideSelectionInOutput() {
     forSelectedPipes([](CPipe& pipe, CPipe*) { pipe.ShowInOutput = false; });
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
-        if (CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)])) jct->ShowInOutput = false;
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+        if (CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) jct->ShowInOutput = false;
 }
 
 void makeDependentDesignCase() {
@@ -62,8 +64,8 @@ void makeDependentDesignCase() {
             pipe.OptimizeFlag = 0;
         }
     });
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
-        CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         CJctType* type = jct ? jct->SpecificJunctionType() : nullptr;
         if (type && type->JctHasCostData) type->OptimizeFlag = 0;
     }
@@ -77,8 +79,8 @@ void keepCommonLinkBasis() {
 
 void clearSelectionConstraints() {
     forSelectedPipes([](CPipe& pipe, CPipe*) { pipe.ClearConstraints(); });
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
-        CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         CJctType* type = jct ? jct->SpecificJunctionType() : nullptr;
         if (!type || !type->JctHasConstraints) continue;
         // The valves, compressors and components keep their names in the valve's list; the bend in its own.
@@ -222,7 +224,7 @@ void DupSpecialForm::okClick() {
         if (DoIncrementNumbers() != -1) return;
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     Unload();
 }
 
@@ -293,8 +295,8 @@ int16_t DupSpecialForm::DoIncrementNumbers() {
     if (found == -1) {
         WORKMOD::IncrementSelectedNumbers(increment);
         if (WorkspaceActions* actions = WorkspaceActionsLink::get())
-            for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
-                actions->SetJctIconTag(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+                actions->SetJctIconTag(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         return -1;
     }
     bool defaults = false, cancelled = false;

@@ -4,6 +4,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "workspace/CGroup.h"
+#include "workspace/WorkspaceState.h"
 
 #include <string>
 
@@ -27,8 +28,8 @@ std::string jctText(int16_t number) {
 
 void LoadGroupTree(platform::ui::TreeView& tree) {
     tree.Clear();
-    for (int16_t g = 1; g <= GroupManager.NumGroups(); ++g) {
-        const CGroup* group = GroupManager.Group(g);
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
+        const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g);
         if (!group) continue;
         const std::string key = "g" + std::to_string(g);
         tree.Add({}, platform::ui::tvwLast, key, group->GroupName);

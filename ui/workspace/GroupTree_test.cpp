@@ -1,5 +1,6 @@
 #include "ui/workspace/GroupTree.h"
 
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/ui/Form.h"
 
@@ -17,12 +18,12 @@ protected:
 TEST_F(GroupTree, GroupsAreKeyedByPositionWithHeadingsOnlyForMembersAndMissingMembersByNumber) {
     addPipe(1, {{0, 0}, {100, 0}});
     addJct(4, 0, 0);
-    ASSERT_TRUE(GroupManager.AddGroup("Loop"));
-    ASSERT_TRUE(GroupManager.AddGroup("Spare"));
-    GroupManager.Group(1)->AddPipe(1);
-    GroupManager.Group(1)->AddPipe(7);
-    GroupManager.Group(2)->AddJct(4);
-    GroupManager.Group(2)->AddSubGroup("Loop");
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Loop"));
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Spare"));
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(7);
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(4);
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Loop");
     WORKMOD::LoadGroupTree(tree);
     EXPECT_EQ(textOf("g1"), "Loop");
     EXPECT_EQ(textOf("g1p0"), "Pipes (2)");

@@ -1,5 +1,6 @@
 #include "ui/workspace/IconForm.h"
 
+#include "files/settings/SettingsState.h"
 #include "ui/common/Junction.h"
 
 #include "files/settings/ToolboxPreferences.h"
@@ -54,7 +55,7 @@ IconForm::IconForm() : Form("IconForm", "Change Icon") {
             return;
         }
         JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
-        ToolboxTools.Tools[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
+        IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
         IOFILES::ArrangeWorkspaceToolbox();
     });
 }

@@ -1,5 +1,6 @@
 #include "ui/workspace/JctSpecOpener.h"
 
+#include "foundation/ModelDocument.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/compressor/CompressorForm.h"
 #include "ui/dialogs/junction/BranchForm.h"
@@ -247,7 +248,7 @@ void ShowJctSpecForm(int16_t fromOtherWindow, bool& cancelled, int32_t formUsage
     else if (dialog->JumpToJctIndex > 0) workspace.SetWorkspaceJctIndex(dialog->JumpToJctIndex);
     if (form.isLoaded()) form.Unload();
     dialog.reset();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     if (DebugLevel == 1) CommonFiles::WriteDebugLine("  Leaving ShowJctSpecForm");
 }
 

@@ -1,5 +1,6 @@
 #include "ui/workspace/JctSpecOpener.h"
 
+#include "foundation/ModelDocument.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/compressor/CompressorForm.h"
 #include "ui/dialogs/junction/DeadendForm.h"
@@ -116,13 +117,13 @@ TEST_F(JctSpecOpenerTest, ARefusedJunctionOpensNothingAndEndsTheLoop) {
     add(27, 0);
     for (const int16_t index : {1, 2}) {
         workspace.jct = index;
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         script.expectMessage(index == 1 ? "A maximum of 25 pipes" : "Junction type not available yet.");
         bool cancelled = false;
         WORKMOD::ShowJctSpecForm(0, cancelled, 0, 0);
         EXPECT_TRUE(cancelled);
         EXPECT_EQ(workspace.jct, 0);
-        EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+        EXPECT_EQ(Document().ModelSavedFlag, -1);
         EXPECT_EQ(script.messages().back().style, vbInformation);
     }
 }
@@ -133,7 +134,7 @@ TEST_F(JctSpecOpenerTest, ACompressorOpensItsDialogAndAPipeJumpWins) {
     workspace.jct = 1;
     workspace.jumpPipe = 4;
     workspace.jumpJct = 0;
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     script.onModal<CompressorForm>([](CompressorForm& f) {
         EXPECT_EQ(f.CurrentJctIndex, 1);
         EXPECT_EQ(f.FormUsage(), 0);
@@ -145,16 +146,16 @@ TEST_F(JctSpecOpenerTest, ACompressorOpensItsDialogAndAPipeJumpWins) {
     EXPECT_EQ(workspace.pipe, 4);
     EXPECT_EQ(workspace.jct, 0);
     EXPECT_EQ(workspace.opening, (std::vector<bool>{true, false}));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 
     // Cancel still counts as a change of the model.
     workspace.jct = 1;
-    DIALOG::ModelSavedFlag = -1;
+    Document().ModelSavedFlag = -1;
     script.onModal<CompressorForm>([](CompressorForm& f) { f.BTN_Cancel.user().click(); });
     WORKMOD::ShowJctSpecForm(1, cancelled, 0, 0);
     EXPECT_TRUE(cancelled);
     EXPECT_EQ(workspace.pipe, 0);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(JctSpecOpenerTest, ADeadEndOpensItsOwnDialog) {

@@ -10,6 +10,7 @@
 #include "workspace/WorkspaceModule.h"
 
 #include "platform/ui/TestScript.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -79,13 +80,13 @@ TEST_F(ObjectOpenerTest, APipeDialogThatJumpsToItsJunctionOpensTheJunctionNextAn
     std::vector<std::string> opened;
     script.onModal<PipeForm>([&](PipeForm& f) {
         opened.push_back("pipe " + std::to_string(f.CurrentPipeIndex) + " usage " + std::to_string(f.FormUsage()));
-        EXPECT_EQ(WORKMOD::NumSelectedPipes, 1);
+        EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
         f.BTN_Jump.user().click();
     });
     script.onModal<CompressorForm>([&](CompressorForm& f) {
         opened.push_back("junction " + std::to_string(f.CurrentJctIndex));
-        EXPECT_EQ(WORKMOD::NumSelectedJcts, 1);
-        EXPECT_EQ(WORKMOD::NumSelectedPipes, 0);
+        EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 1);
+        EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 0);
         f.BTN_Cancel.user().click();
     });
     WORKMOD::ShowObjectSpecifications(-1, -1, 0);
@@ -107,7 +108,7 @@ TEST_F(ObjectOpenerTest, UsagesReachThePipeDialogAndTheModelDataWindowLeavesTheS
         WORKMOD::ShowObjectSpecifications(-1, -1, usage);
         EXPECT_EQ(seen, usage);
         EXPECT_EQ(workspace.pipe, 0);
-        EXPECT_EQ(WORKMOD::NumSelectedPipes, 0) << "a dialog opened from another window keeps the workspace selection";
+        EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 0) << "a dialog opened from another window keeps the workspace selection";
     }
 }
 

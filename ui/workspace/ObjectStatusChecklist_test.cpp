@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "ui/common/DialogLinks.h"
 
@@ -24,8 +25,8 @@ public:
 
 class Checklist : public EditTest {
 protected:
-    Checklist() { DIALOG::ModelSavedFlag = -1; }
-    ~Checklist() override { DIALOG::ModelSavedFlag = -1; }
+    Checklist() { Document().ModelSavedFlag = -1; }
+    ~Checklist() override { Document().ModelSavedFlag = -1; }
     CheckListShell dialogShell;
     Link<DialogLinks::Shell>::Scoped link{&dialogShell};
 };
@@ -44,7 +45,7 @@ TEST_F(Checklist, AChangeResetsADoneItemUnlessItIsKeptAndMarksTheModelChanged) {
     dialogShell.item3 = true;
     COMPDATA::UpdateChecklistStatus(true, true);
     EXPECT_TRUE(dialogShell.item3);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(dialogShell.clears, 1);
     COMPDATA::UpdateChecklistStatus(true, false);
     EXPECT_FALSE(dialogShell.item3);

@@ -5,6 +5,7 @@
 
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
@@ -14,6 +15,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -108,7 +110,7 @@ void RenumberForm::incrementChanged() {
 }
 
 void RenumberForm::okClick() {
-    if (WORKMOD::NumSelectedPipes == 0 && WORKMOD::NumSelectedJcts == 0) {
+    if (WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
         platform::Beep();
         information("No objects are selected. First select at least one pipe before making changes.");
         return;
@@ -118,7 +120,7 @@ void RenumberForm::okClick() {
         Unload();
         return;
     }
-    if (DIALOG::ModelSavedFlag == 0 &&
+    if (Document().ModelSavedFlag == 0 &&
         platform::MsgBox("Would you like to have the model saved before it is renumbered?",
                          platform::vbYesNo + platform::vbExclamation, Version::AppTitle) == platform::vbYes) {
         if (!shell || !shell->SaveModel()) return;
@@ -156,11 +158,11 @@ void RenumberForm::okClick() {
     }
     COMPDATA::UpdateAllConnections(false);
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
-    WORKMOD::UndoFlag = 0;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateEditMenus();
     bool cancelled = false;
     if (shell) shell->MarkModelChanged(true, false, cancelled);
-    else DIALOG::ModelSavedFlag = 0;
+    else Document().ModelSavedFlag = 0;
     Unload();
 }

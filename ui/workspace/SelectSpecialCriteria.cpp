@@ -24,6 +24,7 @@
 #include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
 #include "design/optimizer/OptimizationState.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 using Optimization::CConstraintManager;
@@ -236,9 +237,9 @@ bool pipeMeets(const CPipe& pipe, const Criterion& c) {
     case SelectSpecialForm::ClosedInModel: return pipe.ModelStatus != 0;
     case SelectSpecialForm::SpecialConditionsSet: return pipe.SpecialCondition() > 0;
     case SelectSpecialForm::NumberRange: return inRange(c, pipe.Number());
-    case SelectSpecialForm::SetAsBookmarks: return Bookmarks.GetBookmarkIndex(pipe.Number(), 2) >= 1;
+    case SelectSpecialForm::SetAsBookmarks: return WORKMOD::WorkspaceState().Bookmarks.GetBookmarkIndex(pipe.Number(), 2) >= 1;
     case SelectSpecialForm::Groups:
-        return GroupManager.GetObjIndexInGroup(static_cast<int16_t>(c.choice), 2, pipe.Number(), true, true) != 0;
+        return WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(static_cast<int16_t>(c.choice), 2, pipe.Number(), true, true) != 0;
     case SelectSpecialForm::PipeOutputProperties: {
         const auto at = static_cast<size_t>(pipe.PipeIndex);
         return at < c.values.size() && inRange(c, c.values[at]);
@@ -310,9 +311,9 @@ bool junctionMeets(const CJctCommon& j, int16_t index, const Criterion& c) {
     case SelectSpecialForm::SpecialConditionsSet: return j.SpecialCondition() > 0;
     case SelectSpecialForm::NumberRange: return inRange(c, j.Number());
     case SelectSpecialForm::JunctionType: return inRange(c, j.JctType);
-    case SelectSpecialForm::SetAsBookmarks: return Bookmarks.GetBookmarkIndex(j.Number(), 1) >= 1;
+    case SelectSpecialForm::SetAsBookmarks: return WORKMOD::WorkspaceState().Bookmarks.GetBookmarkIndex(j.Number(), 1) >= 1;
     case SelectSpecialForm::Groups:
-        return GroupManager.GetObjIndexInGroup(static_cast<int16_t>(c.choice), 1, j.Number(), true, true) != 0;
+        return WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(static_cast<int16_t>(c.choice), 1, j.Number(), true, true) != 0;
     case SelectSpecialForm::JunctionOutputProperties: {
         const auto at = static_cast<size_t>(index);
         return at < c.values.size() && inRange(c, c.values[at]);
@@ -368,7 +369,7 @@ bool readCriterion(SelectSpecialForm& form, Criterion& c) {
     case SelectSpecialForm::Groups: {
         const int at = form.CMB_SubSelectionType.listIndex();
         if (at < 0) return false;
-        c.choice = GroupManager.GetGroupNameIndex(form.CMB_SubSelectionType.list(at));
+        c.choice = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(form.CMB_SubSelectionType.list(at));
         break;
     }
     case SelectSpecialForm::OptimizationParameters:
@@ -455,7 +456,7 @@ void TypeChosen(SelectSpecialForm& form) {
     case SelectSpecialForm::Groups:
         showPropertyList(form, "Group Name:", false, [](ComboBox& combo) {
             combo.Clear();
-            for (const std::string& name : GroupManager.FillGroupNameList(0)) combo.AddItem(name);
+            for (const std::string& name : WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(0)) combo.AddItem(name);
         });
         setComment(form, "Chooses pipes and junctions which are included in the group selected.");
         break;

@@ -17,6 +17,7 @@
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
+#include "workspace/WorkspaceState.h"
 
 namespace select_special_criteria_test {
 
@@ -325,12 +326,12 @@ TEST_F(Criteria, OfferedTypesAndEmptyLinkGroups) {
 
 TEST_F(Criteria, BookmarksAndGroups) {
     const int16_t j = addJct(7, 0, 0, code(JctTypeCode::Branch));
-    Bookmarks.AddBookmark(30, 2);
-    Bookmarks.AddBookmark(jct(j).Number(), 1);
-    GroupManager.AddGroup("East");
-    GroupManager.AddGroup("West");
-    GroupManager.Group(2)->AddPipe(60);
-    GroupManager.Group(2)->AddJct(7);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(30, 2);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(jct(j).Number(), 1);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("East");
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("West");
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddPipe(60);
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddJct(7);
     openWindow();
     chooseType("Set As Bookmarks");
     EXPECT_EQ(selectPipes(), (std::vector<int16_t>{30}));

@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +9,7 @@ using workspaceworktest::AtWorkTest;
 using AnnotationHandles = AtWorkTest;
 
 TEST_F(AnnotationHandles, CornersArePushedOutByHalfTheBorderAndTheLineEndsGetHandlesFourAndFive) {
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.OwnerForm = 1;
     note.X1 = 1000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2600;
     note.LineX1 = 3000, note.LineY1 = 2600, note.LineX2 = 4000, note.LineY2 = 3600;
@@ -30,7 +31,7 @@ TEST_F(AnnotationHandles, CornersArePushedOutByHalfTheBorderAndTheLineEndsGetHan
 }
 
 TEST_F(AnnotationHandles, AMoveReleaseMovesTheSelectedAnnotationAndShowsItsHandles) {
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.OwnerForm = 1;
     note.X1 = 1000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2600;
     note.ShowText = true;
@@ -46,7 +47,7 @@ TEST_F(AnnotationHandles, AMoveReleaseMovesTheSelectedAnnotationAndShowsItsHandl
 }
 
 CAnnotation& boxNote() {
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.OwnerForm = 1;
     note.X1 = 1000, note.Y1 = 2000, note.X2 = 3000, note.Y2 = 2600;
     note.ShowTextBox = true;

@@ -12,6 +12,7 @@
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 #include <cmath>
 #include <string>
@@ -33,14 +34,14 @@ platform::canvas::DrawControl& controlOf(WorkspaceForm& form, int16_t k) {
 
 // Controls the manager no longer hands out go.
 void trimControls(WorkspaceForm& form) {
-    while (static_cast<int16_t>(form.Surface.children().size()) > AnnotateMgr.NumWorkspaceImages)
+    while (static_cast<int16_t>(form.Surface.children().size()) > WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages)
         form.Surface.removeChild(*form.Surface.children().back());
 }
 
 }  // namespace
 
 void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBeingDeselected) {
-    const int16_t count = AnnotateMgr.NumAnnotations();
+    const int16_t count = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     if (count == 0) {
         trimControls(form_);
         return;
@@ -51,14 +52,14 @@ void WorkspaceAtWork::DrawAnnotations(int16_t annotationNumber, bool objectIsBei
     const int16_t first = annotationNumber == 0 ? int16_t{1} : annotationNumber;
     const int16_t last = annotationNumber == 0 ? count : annotationNumber;
     for (int16_t i = first; i >= 1 && i <= last; ++i) {
-        CAnnotation* a = AnnotateMgr.Annotation(i);
+        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
         if (!a) continue;
         const bool inScenario = a->IsAnnotationInScenario(kWorkspace, scenario);
         const bool boxOrText = a->ShowText || a->ShowTextBox;
         if (a->ImageIndex(kWorkspace) > 0 && (a->Hidden || !boxOrText || !inScenario))
-            AnnotateMgr.SwitchAndDeleteAnnotation(i, -1);
+            WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(i, -1);
         else if (!a->Hidden && boxOrText && a->ImageIndex(kWorkspace) == 0)
-            AnnotateMgr.CreateVSDrawObj(kWorkspace, i);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(kWorkspace, i);
 
         const int16_t element = a->ImageIndex(kWorkspace);
         const float b = a->ShowTextBox ? static_cast<float>(a->BorderThickness) * kPixel : 0.0f;
@@ -128,6 +129,6 @@ void WorkspaceAtWork::SetWorkspaceMode(int16_t mode) { form_.WorkspaceMode(mode)
 
 void WorkspaceAtWork::StretchAnnotation(int16_t annotationNumber, int16_t handleIndex, float deltaX, float deltaY,
                                         bool resetXYValues) {
-    if (CAnnotation* a = AnnotateMgr.Annotation(annotationNumber))
+    if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber))
         StretchAnnotationOutline(form_.Surface, *a, handleIndex, deltaX, deltaY, resetXYValues);
 }

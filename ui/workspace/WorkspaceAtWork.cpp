@@ -14,6 +14,7 @@
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Clock.h"
+#include "workspace/WorkspaceState.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ void WorkspaceAtWork::ShowPipeHandles(int16_t pipeIndex) { WORKMOD::ShowPipeHand
 void WorkspaceAtWork::HidePipeHandles() { WORKMOD::HidePipeHandles(form_.IMG_Handle, true); }
 
 void WorkspaceAtWork::ScrollBarsChanged() {
-    const auto& view = WORKMOD::WorkspaceView;
+    const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     const bool ready = form_.ReadyToUpdate;
     form_.ReadyToUpdate = false;
     if (view.HScroll.Visible) form_.HSC_Workspace.setValue(view.HScroll.Value);
@@ -76,7 +77,7 @@ bool WorkspaceAtWork::EditAnnotation(int16_t annotationNumber) {
 }
 
 bool WorkspaceAtWork::AnnotationDoubleClick(float x, float y) {
-    const int16_t hit = AnnotateMgr.FindAnnotationClick(WORKMOD::kWorkspaceWindow, x, y);
+    const int16_t hit = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(WORKMOD::kWorkspaceWindow, x, y);
     if (hit == 0) return false;
     if (EditAnnotation(hit)) fullRedraw();
     return true;
@@ -133,7 +134,7 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
     } else if (objType == 2) {
         if (const CPipe* pipe = PipeAt(index)) locked = pipe->Locked, special = pipe->SpecialCondition();
     } else if (objType == 4) {
-        if (const CAnnotation* a = AnnotateMgr.Annotation(index)) locked = a->Locked;
+        if (const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(index)) locked = a->Locked;
     }
     if (locked) SetToolChecked(kToolLock, true);
     else if (reset) SetToolChecked(kToolLock, false);
@@ -148,7 +149,7 @@ void WorkspaceAtWork::SetMenuAndToolbar(int16_t objType, int16_t index, bool res
 }
 
 void WorkspaceAtWork::ShowAnnotationHandles(int16_t annotationNumber) {
-    CAnnotation* a = AnnotateMgr.Annotation(annotationNumber);
+    CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!a) return;
     auto& handles = form_.IMG_Handle;
     const float h = static_cast<float>(handles[0].width()) / 2;
@@ -170,25 +171,25 @@ void WorkspaceAtWork::ShowAnnotationHandles(int16_t annotationNumber) {
         place(4, a->TrueLineX1() - h, a->TrueLineY1() - h);
         place(5, a->TrueLineX2() - h, a->TrueLineY2() - h);
     }
-    AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, annotationNumber);
+    WORKMOD::WorkspaceState().AnnotateMgr.SelectAnnotation(WORKMOD::kWorkspaceWindow, annotationNumber);
 }
 
 void WorkspaceAtWork::showSelectionHandles() {
-    const int16_t pipes = WORKMOD::NumSelectedPipes, jcts = WORKMOD::NumSelectedJcts, annotations = WORKMOD::NumSelectedAnnotations;
-    if (pipes == 1 && jcts == 0 && annotations == 0) ShowPipeHandles(WORKMOD::SelectedPipes[1]);
+    const int16_t pipes = WORKMOD::WorkspaceState().NumSelectedPipes, jcts = WORKMOD::WorkspaceState().NumSelectedJcts, annotations = WORKMOD::WorkspaceState().NumSelectedAnnotations;
+    if (pipes == 1 && jcts == 0 && annotations == 0) ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     else if (annotations == 1 && pipes == 0 && jcts == 0)
-        ShowAnnotationHandles(WORKMOD::SelectedAnnotations[1]);
+        ShowAnnotationHandles(WORKMOD::WorkspaceState().SelectedAnnotations[1]);
     else HidePipeHandles();
 }
 
 float WorkspaceAtWork::workspaceWidthInView() const {
-    const auto& view = WORKMOD::WorkspaceView;
+    const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     const auto& bar = form_.HSC_Workspace;
-    return view.ScaleWidth + (bar.visible() ? static_cast<float>(bar.max()) / WORKMOD::ScrollScale : 0.0f);
+    return view.ScaleWidth + (bar.visible() ? static_cast<float>(bar.max()) / WORKMOD::WorkspaceState().ScrollScale : 0.0f);
 }
 
 float WorkspaceAtWork::workspaceHeightInView() const {
-    const auto& view = WORKMOD::WorkspaceView;
+    const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     const auto& bar = form_.VSC_Workspace;
-    return view.ScaleHeight + (bar.visible() ? static_cast<float>(bar.max()) / WORKMOD::ScrollScale : 0.0f);
+    return view.ScaleHeight + (bar.visible() ? static_cast<float>(bar.max()) / WORKMOD::WorkspaceState().ScrollScale : 0.0f);
 }

@@ -23,8 +23,6 @@ public:
 };
 using WorkspaceAnnotationDialogLink = Link<WorkspaceAnnotationDialog>;
 
-// Where the redraw's debug trace goes; null: the program's debug file.
-extern std::ostream* WorkspaceTraceStream;
 
 class WorkspaceAtWork : public WorkspaceActions {
 public:

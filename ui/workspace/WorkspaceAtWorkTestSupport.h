@@ -9,6 +9,7 @@
 #include "model/junctions/JunctionAdapters.h"
 #include "platform/canvas/DisplayList.h"
 #include "platform/ui/Screen.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 
 #include <map>
 #include <string>
@@ -32,10 +33,10 @@ public:
 class AtWorkTest : public workspaceformtest::WorkspaceFormTest {
 protected:
     AtWorkTest() : work(*form), workLink_(&work), toolShellLink_(&tools), endsLink_(&ends_) {
-        WORKMOD::NumObjectLabels = 0;
+        WorkspaceWindowState().NumObjectLabels = 0;
         platform::ui::screen().setMetrics(platform::ui::ScreenMetrics{});
     }
-    ~AtWorkTest() override { WORKMOD::NumObjectLabels = 0; }
+    ~AtWorkTest() override { WorkspaceWindowState().NumObjectLabels = 0; }
 
     // The primitives drawn on the surface since the last clear.
     const std::vector<platform::canvas::Primitive>& drawn() const { return form->Surface.items(); }

@@ -2,6 +2,7 @@
 // pastes: the one after a cut that keeps the numbers, and the general one that gives taken numbers new ones.
 #include "ui/workspace/WorkspaceAtWork.h"
 
+#include "foundation/ModelDocument.h"
 #include "ui/workspace/WorkspaceAtWorkSupport.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceLabels.h"
@@ -21,6 +22,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/HourglassPointer.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -40,7 +42,7 @@ void refuse(const std::string& what) {
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     platform::Beep();
     platform::MsgBox("This process cannot be performed because it will result in more than the maximum " + what +
-                         " on the Workspace (Max = " + std::to_string(what == "junctions" ? WORKMOD::MaxJunctions : WORKMOD::MaxPipes) + ").",
+                         " on the Workspace (Max = " + std::to_string(what == "junctions" ? WORKMOD::WorkspaceState().MaxJunctions : WORKMOD::WorkspaceState().MaxPipes) + ").",
                      platform::vbInformation, Version::AppTitle);
 }
 
@@ -63,9 +65,9 @@ void showClipboardError(int16_t number, const std::string& description) {
                        "perform the operation in steps with smaller selections."
                      : "The following error occurred during clipboard access:\r\n\r\n      " + description;
     platform::MsgBox(text, platform::vbInformation, Version::AppTitle);
-    WORKMOD::UndoString.clear();
-    WORKMOD::UndoFlag = 0;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoString.clear();
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
 }
 
 }  // namespace
@@ -86,7 +88,7 @@ void WorkspaceAtWork::discardAppended(int16_t oldJcts, int16_t oldPipes) {
 void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
     status = 0;
     const int16_t oldJcts = NumJcts, oldPipes = NumPipes;
-    const int16_t oldAnnotations = AnnotateMgr.NumAnnotations();
+    const int16_t oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     const std::string scenario = currentScenario();
     const bool statusShown = showObjectStatus(shell());
     LineTaker lines(text);
@@ -95,7 +97,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         if (!startsWithNoCase(line, "NumberOfJunctions")) return;
         const int32_t jctCount = countAfterHeading(line);
         if (jctCount < 0) throw std::runtime_error("Negative junction count");
-        if (NumJcts + jctCount > WORKMOD::MaxJunctions) {
+        if (NumJcts + jctCount > WORKMOD::WorkspaceState().MaxJunctions) {
             refuse("junctions");
             return;
         }
@@ -113,7 +115,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
             jct.ParseData(record, false, 0);
             jct.ScenarioName = scenario;
-            WORKMOD::JctTagRegister.UnDeleteTag(jct.Number(), scenario);
+            WORKMOD::WorkspaceState().JctTagRegister.UnDeleteTag(jct.Number(), scenario);
             form_.AssignJctIconImage(position, false, 0);
             jct.UpdateJctLabel(true);
             WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, position, statusShown);
@@ -123,7 +125,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         if (!startsWithNoCase(line, "NumberOfPipes")) throw std::runtime_error("The pipe count line is missing");
         const int32_t pipeCount = countAfterHeading(line);
         if (pipeCount < 0) throw std::runtime_error("Negative pipe count");
-        if (NumPipes + pipeCount > WORKMOD::MaxPipes) {
+        if (NumPipes + pipeCount > WORKMOD::WorkspaceState().MaxPipes) {
             // A refused paste adds nothing: the junctions read so far go again.
             discardAppended(oldJcts, oldPipes);
             refuse("pipes");
@@ -139,7 +141,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             pipe.PipeIndex = position;
             pipe.ScenarioName = scenario;
             pipe.ParseData(record, 0);
-            WORKMOD::PipeTagRegister.UnDeleteTag(pipe.Number(), scenario);
+            WORKMOD::WorkspaceState().PipeTagRegister.UnDeleteTag(pipe.Number(), scenario);
             pipe.UpdateLabel(true);
             WORKMOD::UpdateObjectLabelControl(form_.LBL_Objects, static_cast<int16_t>(-position), statusShown);
         }
@@ -149,10 +151,10 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
         for (int32_t i = 0; i < annotationCount; ++i) {
             if (lines.empty()) throw std::runtime_error("The annotation records end early");
             const std::string record = lines.take();
-            CAnnotation& made = AnnotateMgr.CreateNew();
+            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
             made.ParseData(record);
             made.Selected = true;
-            AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, AnnotateMgr.NumAnnotations());
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
         }
         if (lines.empty()) return;
         line = lines.take();
@@ -179,7 +181,7 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
             }
         }
     } catch (const std::exception&) {
-        for (int16_t n = AnnotateMgr.NumAnnotations(); n > oldAnnotations; --n) AnnotateMgr.SwitchAndDeleteAnnotation(n, 0);
+        for (int16_t n = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); n > oldAnnotations; --n) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(n, 0);
         discardAppended(oldJcts, oldPipes);
         status = -1;
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
@@ -189,16 +191,16 @@ void WorkspaceAtWork::AddObjectsFromText(std::string& text, int16_t& status) {
 bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
-    const int16_t oldJcts = NumJcts, oldPipes = NumPipes, oldAnnotations = AnnotateMgr.NumAnnotations();
+    const int16_t oldJcts = NumJcts, oldPipes = NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     WORKMOD::DeselectAllObjects(0);
-    WORKMOD::JctTagRegister.CleanUpDeletedTags(true);
-    WORKMOD::PipeTagRegister.CleanUpDeletedTags(true);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(true);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(true);
     std::string text = platform::system::clipboard().GetText();
     int16_t status = 0;
     AddObjectsFromText(text, status);
     if (status != 0) {
-        WORKMOD::UndoFlag = 0;
-        WORKMOD::RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         platform::system::clipboard().Clear();
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
         return false;
@@ -208,7 +210,7 @@ bool WorkspaceAtWork::pasteFromText(bool keepNumbers) {
 }
 
 void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldPipes, int16_t oldAnnotations) {
-    const auto& view = WORKMOD::WorkspaceView;
+    const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     const float cx = view.ScaleLeft + view.ScaleWidth / 2, cy = view.ScaleTop + view.ScaleHeight / 2;
     std::vector<int16_t> sourceJcts(1), sourcePipes(1);
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= NumJcts; ++j) {
@@ -216,7 +218,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourceJcts.push_back(jct.Number());
         if (!keepNumbers) {
             const int16_t number = jct.Number();
-            jct.UpdateTagOnly(WORKMOD::JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(-1));
+            jct.UpdateTagOnly(WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreeJctNumber(-1));
             COMPDATA::UpdateJunctionRawDataReferences(j);
             if (jct.ImageIndex > 0 && form_.IMG_Junction.exists(jct.ImageIndex))
                 form_.IMG_Junction[jct.ImageIndex].setTag(std::to_string(jct.Number()));
@@ -231,7 +233,7 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         sourcePipes.push_back(pipe.Number());
         if (!keepNumbers) {
             const int16_t number = pipe.Number();
-            pipe.UpdateTagOnly(WORKMOD::PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(-1));
+            pipe.UpdateTagOnly(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number) ? number : WORKMOD::GetNextFreePipeNumber(-1));
             if (pipe.WSLabelIndex > 0 && form_.LBL_Objects.exists(pipe.WSLabelIndex))
                 form_.LBL_Objects[pipe.WSLabelIndex].setTag(std::to_string(-pipe.Number()));
             pipe.Locked = 0;
@@ -286,8 +288,8 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
         pipe.UpdateLabel(true);
     }
     if (!keepNumbers) {
-        for (int16_t n = static_cast<int16_t>(oldAnnotations + 1); n <= AnnotateMgr.NumAnnotations(); ++n)
-            if (CAnnotation* a = AnnotateMgr.Annotation(n)) {
+        for (int16_t n = static_cast<int16_t>(oldAnnotations + 1); n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n)
+            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n)) {
                 a->X1 += dx, a->X2 += dx, a->Y1 += dy, a->Y2 += dy;
                 a->Selected = true;
             }
@@ -295,15 +297,15 @@ void WorkspaceAtWork::afterPaste(bool keepNumbers, int16_t oldJcts, int16_t oldP
     }
     WORKMOD::BuildSelectionLists();
     WORKMOD::RecordAppendedObjects(oldJcts, oldPipes, oldAnnotations);
-    WORKMOD::UndoFlag = keepNumbers ? 3 : 4;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = keepNumbers ? 3 : 4;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
     WORKMOD::UpdateAllPipeConnections();
     SizeWorkspace();
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-    else DIALOG::ModelSavedFlag = 0;
+    else Document().ModelSavedFlag = 0;
     UpdateModelStatus();
     fullRedraw();
     showSelectionHandles();

@@ -2,6 +2,7 @@
 
 #include "workspace/WorkspaceEdit.h"
 #include "platform/system/Clipboard.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +15,8 @@ protected:
     Clipboard() {
         platform::system::clipboard().Clear();
         WORKMOD::ClearUndoState();
-        WORKMOD::WorkspaceView.ScaleWidth = 12000;
-        WORKMOD::WorkspaceView.ScaleHeight = 9000;
+        WORKMOD::WorkspaceState().WorkspaceView.ScaleWidth = 12000;
+        WORKMOD::WorkspaceState().WorkspaceView.ScaleHeight = 9000;
         // Two tanks joined by a pipe, all three selected.
         a = icon(code(JctTypeCode::Tank), 1, 1000, 1000);
         b = icon(code(JctTypeCode::Tank), 2, 4000, 1000);
@@ -24,8 +25,8 @@ protected:
         WORKMOD::UpdateAllPipeConnections();
     }
     ~Clipboard() override {
-        WORKMOD::MaxJunctions = 9999;
-        WORKMOD::MaxPipes = 9999;
+        WORKMOD::WorkspaceState().MaxJunctions = 9999;
+        WORKMOD::WorkspaceState().MaxPipes = 9999;
         platform::system::clipboard().Clear();
         WORKMOD::ClearUndoState();
     }
@@ -66,11 +67,11 @@ TEST_F(Clipboard, APasteInTheSameModelTakesNewNumbersConnectsTheCopiesAndCentres
     EXPECT_EQ(pipe(2).DownstreamJctLabel, 4);
     EXPECT_TRUE(jct(3).Selected && jct(4).Selected && pipe(2).Selected);
     EXPECT_FALSE(jct(1).Selected || jct(2).Selected || pipe(1).Selected);
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 2);
     // Centred in the 12000 by 9000 view; the originals stay.
     EXPECT_FLOAT_EQ((jct(3).ImageLeft() + jct(4).ImageLeft() + side()) / 2, 6000);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), 1000);
-    EXPECT_EQ(WORKMOD::UndoFlag, 4);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 4);
 }
 
 TEST_F(Clipboard, APasteIntoAModelWithoutThoseNumbersKeepsThem) {
@@ -88,10 +89,10 @@ TEST_F(Clipboard, CutThenPasteBringsTheObjectsBackWithTheirNumbersAndUndoRedoFol
     selectAll();
     WORKMOD::DeleteWithUndo();
     ASSERT_EQ(NumJcts, 0);
-    ASSERT_EQ(WORKMOD::UndoFlag, 1);
+    ASSERT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
     work.CutSelection();
     ASSERT_EQ(NumJcts, 2);
-    EXPECT_EQ(WORKMOD::UndoFlag, 3);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 3);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft() + jct(2).ImageLeft(), 5000);  // in view: not moved
     EXPECT_EQ(jct(1).Number() + jct(2).Number(), 3);
     WORKMOD::UndoLastOperation();
@@ -105,12 +106,12 @@ TEST_F(Clipboard, CutThenPasteBringsTheObjectsBackWithTheirNumbersAndUndoRedoFol
 
 TEST_F(Clipboard, ARefusedPasteAddsNothing) {
     copied();
-    WORKMOD::MaxJunctions = 3;
+    WORKMOD::WorkspaceState().MaxJunctions = 3;
     work.PasteFromClipboard();
     EXPECT_EQ(NumJcts, 2);
     EXPECT_NE(answers->lastMessage().find("maximum junctions on the Workspace (Max = 3)."), std::string::npos);
-    WORKMOD::MaxJunctions = 9999;
-    WORKMOD::MaxPipes = 1;
+    WORKMOD::WorkspaceState().MaxJunctions = 9999;
+    WORKMOD::WorkspaceState().MaxPipes = 1;
     work.PasteFromClipboard();
     EXPECT_EQ(NumJcts, 2);  // the junctions read before the pipe count go again
     EXPECT_EQ(NumPipes, 1);

@@ -3,6 +3,7 @@
 // junctions. The copies become the selection and one undo removes them.
 #include "ui/workspace/WorkspaceAtWork.h"
 
+#include "foundation/ModelDocument.h"
 #include "ui/workspace/WorkspaceAtWorkSupport.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceLabels.h"
@@ -20,6 +21,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,8 +59,8 @@ bool squaresOverlap(float al, float at, float as, float bl, float bt, float bs) 
 
 // Whether the selected junctions shifted by (sx, sy) overlap any other junction.
 bool groupOverlaps(float sx, float sy, bool onlyUnselected) {
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
-        const int16_t a = WORKMOD::SelectedJcts[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        const int16_t a = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
         CJctCommon* ja = JunctionAt(a);
         if (!ja) continue;
         const float as = ja->JctIconSize();
@@ -77,21 +79,21 @@ bool groupOverlaps(float sx, float sy, bool onlyUnselected) {
 
 void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
     moved = false;
-    if (WORKMOD::NumSelectedJcts == 0) return;
+    if (WORKMOD::WorkspaceState().NumSelectedJcts == 0) return;
     const float size = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
     const float g = std::max(size, static_cast<float>(WORKMOD::GetGridSpacing()));
     if (!groupOverlaps(0, 0, onlyUnselected)) return;
     // Each search ends: a shift past the workspace is disqualified below anyway.
-    const float limit = 2 * std::max(WORKMOD::MaxWorkspaceWidth, WORKMOD::MaxWorkspaceHeight);
+    const float limit = 2 * std::max(WORKMOD::WorkspaceState().MaxWorkspaceWidth, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
     float r = g, d = g, t = g;
     while (r < limit && groupOverlaps(r, 0, onlyUnselected)) r += g;
     while (d < limit && groupOverlaps(0, d, onlyUnselected)) d += g;
     while (t < limit && groupOverlaps(t, t, onlyUnselected)) t += g;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes, WORKMOD::SelectedJcts,
-                               WORKMOD::NumSelectedJcts, WORKMOD::SelectedAnnotations, WORKMOD::NumSelectedAnnotations, 13,
+    WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
+                               WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
                                minX, maxX, minY, maxY, 0, true);
-    const float W = WORKMOD::MaxWorkspaceWidth, H = WORKMOD::MaxWorkspaceHeight;
+    const float W = WORKMOD::WorkspaceState().MaxWorkspaceWidth, H = WORKMOD::WorkspaceState().MaxWorkspaceHeight;
     if (maxX + r > W) r = 2 * W;
     if (maxY + d > H) d = 2 * H;
     float diagonal = t * std::sqrt(2.0f);
@@ -101,19 +103,19 @@ void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
     else if (d < r && diagonal > d && maxY + d < H) sy = d;
     else if (maxX + t < W && maxY + t < H) sx = sy = t;
     else return;
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
-        if (CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)])) {
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+        if (CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
             jct->ImageLeft(jct->ImageLeft() + sx);
             jct->ImageTop(jct->ImageTop() + sy);
         }
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i)
-        if (CPipe* pipe = PipeAt(WORKMOD::SelectedPipes[static_cast<size_t>(i)]))
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
+        if (CPipe* pipe = PipeAt(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]))
             for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
                 pipe->Xwksp(v, pipe->Xwksp(v) + sx);
                 pipe->Ywksp(v, pipe->Ywksp(v) + sy);
             }
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i)
-        if (CAnnotation* a = AnnotateMgr.Annotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(i)])) {
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
+        if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])) {
             a->X1 += sx, a->X2 += sx, a->Y1 += sy, a->Y2 += sy;
             a->LineX1 += sx, a->LineX2 += sx, a->LineY1 += sy, a->LineY2 += sy;
         }
@@ -123,16 +125,16 @@ void WorkspaceAtWork::PlaceDuplicates(bool onlyUnselected, bool& moved) {
 void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, int16_t& status) {
     using namespace WORKMOD;
     status = 0;
-    const int16_t selectedJcts = NumSelectedJcts, selectedPipes = NumSelectedPipes, selectedAnnotations = NumSelectedAnnotations;
-    if (selectedJcts + NumJcts > MaxJunctions) {
+    const int16_t selectedJcts = WORKMOD::WorkspaceState().NumSelectedJcts, selectedPipes = WORKMOD::WorkspaceState().NumSelectedPipes, selectedAnnotations = WORKMOD::WorkspaceState().NumSelectedAnnotations;
+    if (selectedJcts + NumJcts > WORKMOD::WorkspaceState().MaxJunctions) {
         refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junctions on the Workspace (Max = " +
-                          std::to_string(MaxJunctions) + ").");
+                          std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ").");
         status = -1;
         return;
     }
-    if (selectedPipes + NumPipes > MaxPipes) {
+    if (selectedPipes + NumPipes > WORKMOD::WorkspaceState().MaxPipes) {
         refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed pipes on the Workspace (Max = " +
-                          std::to_string(MaxPipes) + ").");
+                          std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ").");
         status = -1;
         return;
     }
@@ -147,16 +149,16 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         }
     }
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    const int16_t oldJcts = NumJcts, oldPipes = NumPipes, oldAnnotations = AnnotateMgr.NumAnnotations();
+    const int16_t oldJcts = NumJcts, oldPipes = NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     try {
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
         const float S = GetJctIconSize(0, kWorkspaceWindow, false);
         const std::string scenario = currentScenario();
         const bool statusShown = shell() && shell()->IsToolChecked(kToolShowObjectStatus);
         std::string undo = plainCountLine("NumberOfJunctions", selectedJcts);
-        const std::vector<int16_t> jctSources(SelectedJcts.begin(), SelectedJcts.end());
-        const std::vector<int16_t> pipeSources(SelectedPipes.begin(), SelectedPipes.end());
-        const std::vector<int16_t> annotationSources(SelectedAnnotations.begin(), SelectedAnnotations.end());
+        const std::vector<int16_t> jctSources(WORKMOD::WorkspaceState().SelectedJcts.begin(), WORKMOD::WorkspaceState().SelectedJcts.end());
+        const std::vector<int16_t> pipeSources(WORKMOD::WorkspaceState().SelectedPipes.begin(), WORKMOD::WorkspaceState().SelectedPipes.end());
+        const std::vector<int16_t> annotationSources(WORKMOD::WorkspaceState().SelectedAnnotations.begin(), WORKMOD::WorkspaceState().SelectedAnnotations.end());
         std::vector<int16_t> sourceJctNumbers(1), sourcePipeNumbers(1);
         for (int16_t i = 1; i <= selectedJcts; ++i) {
             CJctCommon* source = JunctionAt(jctSources[static_cast<size_t>(i)]);
@@ -179,8 +181,8 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             const float stepX = S + 12 * static_cast<float>(platform::ui::screen().twipsPerPixelX());
             const float stepY = S + 12 * static_cast<float>(platform::ui::screen().twipsPerPixelY());
             float left = source->ImageLeft() + stepX, top = source->ImageTop() + stepY;
-            if (source->ImageLeft() + stepX + S > MaxWorkspaceWidth) left = MaxWorkspaceWidth - S;
-            if (source->ImageTop() + stepY + S > MaxWorkspaceHeight) top = MaxWorkspaceHeight - S;
+            if (source->ImageLeft() + stepX + S > WORKMOD::WorkspaceState().MaxWorkspaceWidth) left = WORKMOD::WorkspaceState().MaxWorkspaceWidth - S;
+            if (source->ImageTop() + stepY + S > WORKMOD::WorkspaceState().MaxWorkspaceHeight) top = WORKMOD::WorkspaceState().MaxWorkspaceHeight - S;
             copy.ImageLeft(SnapToGridX(left, half));
             copy.ImageTop(SnapToGridY(top, half));
             copy.ImageIndex = 0;
@@ -215,8 +217,8 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             const float stepX = 12 * static_cast<float>(platform::ui::screen().twipsPerPixelX()) + S;
             const float stepY = 12 * static_cast<float>(platform::ui::screen().twipsPerPixelY()) + S;
             for (int16_t v = 1; v <= copy.NumVerticies(); ++v) {
-                const float x = std::min(source.Xwksp(v) + stepX, MaxWorkspaceWidth);
-                const float y = std::min(source.Ywksp(v) + stepY, MaxWorkspaceHeight);
+                const float x = std::min(source.Xwksp(v) + stepX, WORKMOD::WorkspaceState().MaxWorkspaceWidth);
+                const float y = std::min(source.Ywksp(v) + stepY, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
                 copy.Xwksp(v, SnapToGridX(x, 0));
                 copy.Ywksp(v, SnapToGridY(y, 0));
             }
@@ -232,21 +234,21 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         }
         undo += plainCountLine("NumberOfAnnotations", selectedAnnotations);
         for (int16_t i = 1; i <= selectedAnnotations; ++i) {
-            CAnnotation* source = AnnotateMgr.Annotation(annotationSources[static_cast<size_t>(i)]);
+            CAnnotation* source = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationSources[static_cast<size_t>(i)]);
             if (!source) throw std::runtime_error("A selected annotation no longer exists.");
-            CAnnotation& copy = AnnotateMgr.CreateNew();
+            CAnnotation& copy = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
             copy.CopyMeFrom(*source);
             copy.X1 += 12 * kPixel, copy.X2 += 12 * kPixel, copy.Y1 += 12 * kPixel, copy.Y2 += 12 * kPixel;
-            if (copy.TrueX2() > MaxWorkspaceWidth) {
-                const float excess = copy.TrueX2() - MaxWorkspaceWidth;
+            if (copy.TrueX2() > WORKMOD::WorkspaceState().MaxWorkspaceWidth) {
+                const float excess = copy.TrueX2() - WORKMOD::WorkspaceState().MaxWorkspaceWidth;
                 copy.X1 -= excess, copy.X2 -= excess;
             }
-            if (copy.TrueY2() > MaxWorkspaceHeight) {
-                const float excess = copy.TrueY2() - MaxWorkspaceHeight;
+            if (copy.TrueY2() > WORKMOD::WorkspaceState().MaxWorkspaceHeight) {
+                const float excess = copy.TrueY2() - WORKMOD::WorkspaceState().MaxWorkspaceHeight;
                 copy.Y1 -= excess, copy.Y2 -= excess;
             }
             copy.Selected = true;
-            AnnotateMgr.CreateVSDrawObj(kWorkspaceWindow, AnnotateMgr.NumAnnotations());
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(kWorkspaceWindow, WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations());
             source->Selected = false;
             undo += copy.BuildData() + "\r\n";
         }
@@ -256,17 +258,17 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         if (moved) {
             CenterViewOnObjects(1);
             ScrollBarsChanged();
-            undo = plainCountLine("NumberOfJunctions", NumSelectedJcts);
-            for (int16_t i = 1; i <= NumSelectedJcts; ++i)
-                undo += JunctionAt(SelectedJcts[static_cast<size_t>(i)])->BuildData(false) + "\r\n";
-            undo += plainCountLine("NumberOfPipes", NumSelectedPipes);
-            for (int16_t i = 1; i <= NumSelectedPipes; ++i) undo += Pipes[static_cast<size_t>(SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
-            undo += plainCountLine("NumberOfAnnotations", NumSelectedAnnotations);
-            for (int16_t i = 1; i <= NumSelectedAnnotations; ++i)
-                undo += AnnotateMgr.Annotation(SelectedAnnotations[static_cast<size_t>(i)])->BuildData() + "\r\n";
-            for (int16_t i = 1; i <= NumSelectedJcts; ++i) MoveJctPicture(SelectedJcts[static_cast<size_t>(i)]);
+            undo = plainCountLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+                undo += JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])->BuildData(false) + "\r\n";
+            undo += plainCountLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) undo += Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
+            undo += plainCountLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
+                undo += WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])->BuildData() + "\r\n";
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) MoveJctPicture(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         }
-        UndoString = undo;
+        WORKMOD::WorkspaceState().UndoString = undo;
         // The copies' pipe ends name the source junctions: they follow the copies.
         for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= NumPipes; ++p) {
             CPipe& pipe = Pipes[static_cast<size_t>(p)];
@@ -280,15 +282,15 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         ReconnectPastedObjects(sourceJctNumbers, oldJcts, sourcePipeNumbers, oldPipes);
         SetMenuAndToolbar(0, 0, true);
         RecordAppendedObjects(oldJcts, oldPipes, oldAnnotations);
-        UndoFlag = 6;
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = 6;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         UpdateAllPipeConnections();
         UpdateEditMenus();
         SizeWorkspace();
         if (shell() && shell()->IsToolChecked(kToolShowObjectStatus)) COMPDATA::UpdateAllConnections(true);
         bool cancelled = false;
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-        else DIALOG::ModelSavedFlag = 0;
+        else Document().ModelSavedFlag = 0;
         UpdateModelStatus();
         UpdateJctModelStatus(0);
         fullRedraw();
@@ -297,7 +299,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
     } catch (const std::exception& failure) {
         status = -1;
-        UndoString.clear();
+        WORKMOD::WorkspaceState().UndoString.clear();
         platform::ui::screen().setMousePointer(platform::ui::vbDefault);
         platform::Beep();
         const bool memory = dynamic_cast<const std::bad_alloc*>(&failure) != nullptr;
@@ -305,7 +307,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
                                   "the operation in steps with smaller selections."
                                 : "The following error occurred performing this operation:\r\n\r\n      " + std::string(failure.what()),
                          platform::vbInformation, Version::AppTitle);
-        UndoFlag = 0;
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
     }
 }

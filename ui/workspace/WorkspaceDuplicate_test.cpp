@@ -3,6 +3,7 @@
 #include "workspace/WorkspaceEdit.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/DupSpecialForm.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ class Duplicate : public AtWorkTest {
 protected:
     Duplicate() { WORKMOD::ClearUndoState(); }
     ~Duplicate() override {
-        WORKMOD::MaxJunctions = 9999;
+        WORKMOD::WorkspaceState().MaxJunctions = 9999;
         WORKMOD::ClearUndoState();
     }
     void selectOnly(std::initializer_list<int16_t> jcts, std::initializer_list<int16_t> pipes = {}) {
@@ -42,7 +43,7 @@ TEST_F(Duplicate, TheCopyStandsAnIconAndTwelvePixelsRightAndBelowAndBecomesTheSe
     EXPECT_NE(jct(2).Number(), 1);
     EXPECT_TRUE(jct(2).Selected);
     EXPECT_FALSE(jct(1).Selected);
-    EXPECT_EQ(WORKMOD::UndoFlag, 6);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 6);
     EXPECT_EQ(tools.captions[WORKMOD::kToolDuplicate], "D&uplicate Again");
     WORKMOD::UndoLastOperation();
     EXPECT_EQ(NumJcts, 1);
@@ -60,10 +61,10 @@ TEST_F(Duplicate, WithSnappingTheCopysCentreLiesOnTheGrid) {
 }
 
 TEST_F(Duplicate, NearTheRightEdgeTheCopyStopsAtTheEdge) {
-    const int16_t a = icon(code(JctTypeCode::Tank), 1, WORKMOD::MaxWorkspaceWidth - side() - 100, 2000);
+    const int16_t a = icon(code(JctTypeCode::Tank), 1, WORKMOD::WorkspaceState().MaxWorkspaceWidth - side() - 100, 2000);
     selectOnly({a});
     duplicate();
-    EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::MaxWorkspaceWidth - side());
+    EXPECT_FLOAT_EQ(jct(2).ImageLeft(), WORKMOD::WorkspaceState().MaxWorkspaceWidth - side());
 }
 
 TEST_F(Duplicate, AnIncrementAsksForSourcePlusIncrementAndATakenOneGetsTheRegistersNext) {
@@ -102,7 +103,7 @@ TEST_F(Duplicate, OneJunctionTooManyIsRefusedAndNothingIsCopied) {
     const int16_t a = icon(code(JctTypeCode::Tank), 1, 1000, 1000);
     const int16_t b = icon(code(JctTypeCode::Tank), 2, 3000, 1000);
     selectOnly({a, b});
-    WORKMOD::MaxJunctions = 3;
+    WORKMOD::WorkspaceState().MaxJunctions = 3;
     EXPECT_EQ(duplicate(), -1);
     EXPECT_EQ(NumJcts, 2);
     EXPECT_EQ(answers->lastMessage(),

@@ -3,6 +3,7 @@
 
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/CJctElbow.h"
 #include "model/valves/CJctValve.h"
 #include "workspace/WorkspaceEditTestSupport.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/DupSpecialForm.h"
 #include "ui/workspace/RenumberForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace edit_forms_test {
 
@@ -31,11 +33,11 @@ protected:
           scenarioTags_(&WorkspaceModelLinks::Instance()),
           jctScenarios_(&WorkspaceModelLinks::Instance()),
           groupsLink_(&groups) {
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         OptimizationControl.DependentDesign = 1;
     }
     ~EditForms() override {
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         OptimizationControl.DependentDesign = 0;
     }
     static std::vector<int16_t> pipeNumbers() {
@@ -100,8 +102,8 @@ TEST_F(EditForms, TheRenumberWindowStartsWithBothTheLowestNumberAndIncrementOne)
 TEST_F(EditForms, RenumberingAChainThroughTheWindowFollowsTheFlow) {
     buildChain({40, 41, 42, 43}, {12, 7, 30});
     selectAll();
-    const std::vector<int16_t> selected = WORKMOD::SelectedJcts;
-    WORKMOD::UndoFlag = 5;
+    const std::vector<int16_t> selected = WORKMOD::WorkspaceState().SelectedJcts;
+    WORKMOD::WorkspaceState().UndoFlag = 5;
     TestScript script;
     script.expectMessage("These changes are irreversible. Do you still want to make the changes?").answer(platform::vbYes);
     RenumberForm form;
@@ -109,8 +111,8 @@ TEST_F(EditForms, RenumberingAChainThroughTheWindowFollowsTheFlow) {
     renumberWith(form, "1", "1");
     EXPECT_EQ(pipeNumbers(), (std::vector<int16_t>{1, 2, 3}));
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{1, 2, 3, 4}));
-    EXPECT_EQ(WORKMOD::SelectedJcts, selected);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().SelectedJcts, selected);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     EXPECT_TRUE(shell.has("model changed reset"));
     EXPECT_FALSE(form.isLoaded());
 }
@@ -192,7 +194,7 @@ TEST_F(EditForms, TheRenumberWindowAsksBeforeItChangesAnything) {
     form.BTN_OK.user().click();
     buildChain({1, 2}, {12});
     selectAll();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     shell.saveAnswer = false;
     script.expectMessage("Would you like to have the model saved before it is renumbered?").answer(platform::vbYes);
     form.BTN_OK.user().click();
@@ -211,7 +213,7 @@ TEST_F(EditForms, TheRenumberWindowAsksBeforeItChangesAnything) {
 
 TEST_F(EditForms, AConflictingIncrementSuggestsTwentyAndThenShiftsTheNumbers) {
     for (int16_t n = 1; n <= 5; ++n) addTypedJct(n, 2000.0f * n, 1000);
-    for (int16_t n = 11; n <= 15; ++n) WORKMOD::JctTagRegister.AddTag(n, kBase + "/Case A", 1);
+    for (int16_t n = 11; n <= 15; ++n) WORKMOD::WorkspaceState().JctTagRegister.AddTag(n, kBase + "/Case A", 1);
     selectAll();
     TestScript script;
     script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
@@ -233,7 +235,7 @@ TEST_F(EditForms, AConflictingIncrementSuggestsTwentyAndThenShiftsTheNumbers) {
     DupSpecialForm form;
     form.ShowIncrPipeJct();
     EXPECT_EQ(jctNumbers(), (std::vector<int16_t>{21, 22, 23, 24, 25}));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(EditForms, IncrementsUpAndDownMayReuseTheSelectionsNumbersAndNoneGoesPastTheLimit) {

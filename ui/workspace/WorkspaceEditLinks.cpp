@@ -7,11 +7,6 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/ModelChange.h"
 
-WorkspaceEditLinks& WorkspaceEditLinks::Instance() {
-    static WorkspaceEditLinks links;
-    return links;
-}
-
 bool WorkspaceEditLinks::ConfirmClearResults() { return DialogLinks::shell().ConfirmClearResults() != -1; }
 
 void WorkspaceEditLinks::ClearResultsAfterChange() { DialogLinks::shell().ClearResultsAfterChange(); }

@@ -7,8 +7,6 @@
 
 class WorkspaceEditLinks : public WorkspaceEditShell {
 public:
-    static WorkspaceEditLinks& Instance();
-
     bool ConfirmClearResults() override;
     void ClearResultsAfterChange() override;
     void MarkModelChanged(bool resetCheckList, bool ask, bool& cancelled) override;

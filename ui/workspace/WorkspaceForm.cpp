@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
@@ -25,6 +26,7 @@
 #include "platform/Prompt.h"
 #include "platform/canvas/Image.h"
 #include "platform/ui/Screen.h"
+#include "workspace/WorkspaceState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -36,7 +38,7 @@ namespace {
 
 void windowTrace(const std::string& text) {
     if (DebugLevel < 4) return;
-    CommonFiles::WriteDebugLine(text, WorkspaceTraceStream);
+    CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
 }
 
 WorkspaceActions* actions() { return Link<WorkspaceActions>::get(); }
@@ -142,8 +144,8 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
         });
     VSC_ToolboxScroll.on(Event::Change, [this](EventArgs&) { PIC_ToolboxBckgrnd.setTop(-VSC_ToolboxScroll.value()); });
     on(Event::Deactivate, [this](EventArgs&) {
-        UndoFlag = 0;
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         if (auto* a = actions()) a->UpdateEditMenus();
         switchAllToolsOff();
         // A drag cut off here ends: its outlines stop and the surface paints itself again.
@@ -158,7 +160,7 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
         // A restored or resized Workspace takes the main window's menus back, but only while a model with
         // annotations is loaded: an empty window resized during start-up must not steal them.
         auto* shell = Link<WorkspaceWindowShell>::get();
-        if (shell && !shell->WorkspaceIsActive() && AnnotateMgr.NumAnnotations() > 0) shell->WorkspaceActivated();
+        if (shell && !shell->WorkspaceIsActive() && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() > 0) shell->WorkspaceActivated();
         windowTrace("Leaving WorkspaceForm: Resize");
     });
     on(Event::QueryUnload, [this](EventArgs& e) {
@@ -196,7 +198,7 @@ void WorkspaceForm::activateWindow() {
     step("Leaving ActivateWorkspaceForm");
 }
 
-float WorkspaceForm::Zoom() const { return WORKMOD::WorkspaceView.Zoom; }
+float WorkspaceForm::Zoom() const { return WORKMOD::WorkspaceState().WorkspaceView.Zoom; }
 
 float WorkspaceForm::BackgroundPictureWidth() const {
     const float scaling = WorkspacePrefs.BackgroundPictureScaling > 0 ? WorkspacePrefs.BackgroundPictureScaling : 1.0f;
@@ -213,18 +215,18 @@ float WorkspaceForm::BackgroundPictureHeight() const {
 void WorkspaceForm::scrollBarChanged(bool horizontal) {
     SaveLastWorkspaceView(true);
     ScrollBar& bar = horizontal ? HSC_Workspace : VSC_Workspace;
-    const bool onePipe = WORKMOD::NumSelectedPipes == 1 && WORKMOD::NumSelectedJcts == 0 && WORKMOD::NumSelectedAnnotations == 0;
+    const bool onePipe = WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0;
     WorkspaceActions* a = actions();
     if (onePipe && a) a->HidePipeHandles();
-    const float origin = static_cast<float>(bar.value()) / WORKMOD::ScrollScale;
+    const float origin = static_cast<float>(bar.value()) / WORKMOD::WorkspaceState().ScrollScale;
     if (horizontal) {
-        WORKMOD::WorkspaceView.ScaleLeft = origin;
+        WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft = origin;
         Surface.ScaleLeft(origin);
     } else {
-        WORKMOD::WorkspaceView.ScaleTop = origin;
+        WORKMOD::WorkspaceState().WorkspaceView.ScaleTop = origin;
         Surface.ScaleTop(origin);
     }
-    if (onePipe && a) a->ShowPipeHandles(WORKMOD::SelectedPipes[1]);
+    if (onePipe && a) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     if (ReadyToUpdate) redrawAll();
     bar.setTag(std::to_string(bar.value()));
 }
@@ -328,8 +330,8 @@ void WorkspaceForm::RefreshJctIcon(int16_t jctIndex) {
     const float size = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, true);
     const float zoom = Zoom();
     Image& image = IMG_Junction[j->ImageIndex];
-    image.Move(roundToInt((j->ImageLeft() - WORKMOD::WorkspaceView.ScaleLeft) * zoom),
-               roundToInt((j->ImageTop() - WORKMOD::WorkspaceView.ScaleTop) * zoom), roundToInt(size), roundToInt(size));
+    image.Move(roundToInt((j->ImageLeft() - WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft) * zoom),
+               roundToInt((j->ImageTop() - WORKMOD::WorkspaceState().WorkspaceView.ScaleTop) * zoom), roundToInt(size), roundToInt(size));
 }
 
 void WorkspaceForm::RefreshJctIcon(CJctCommon& jct) { RefreshJctIcon(jct.JctIndex()); }
@@ -366,7 +368,7 @@ void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16
 void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
     CJctCommon* j = jctAt(jctIndex);
     if (!j) return;
-    if (WorkspacePrefs.IconSource == 2) IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    if (WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
     const int16_t k = j->ImageIndex;
     if (k < 1 || !IMG_Junction.exists(k)) return;
     const int16_t last = WORKMOD::WindowState().NumJctImages;
@@ -405,13 +407,13 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
     int16_t iconIndex = j.IconIndex, rotation = j.IconRotation;
     if (WorkspacePrefs.IconSource == 2) {
         int16_t key = Junction::GetJctIconKey(j.JctType, iconIndex, rotation, "s");
-        const int16_t position = IconManager.AddJctIcon(key, j.Number(), j.JctType, iconIndex, rotation);
-        if (IconManager.NeedsReload) {
-            IconManager.NeedsReload = false;
+        const int16_t position = WorkspaceWindowState().IconManager.AddJctIcon(key, j.Number(), j.JctType, iconIndex, rotation);
+        if (WorkspaceWindowState().IconManager.NeedsReload) {
+            WorkspaceWindowState().IconManager.NeedsReload = false;
             ReloadAllJctIcons();
             return;
         }
-        image.setPicture(IconManager.HiddenPicture(IconManager.ImageIndex(position)));
+        image.setPicture(WorkspaceWindowState().IconManager.HiddenPicture(WorkspaceWindowState().IconManager.ImageIndex(position)));
     } else {
         Junction::LoadJctIconPicture(image, WorkspacePrefs.IconSource, j.Number(), j.JctType, iconIndex, rotation);
     }
@@ -441,11 +443,11 @@ void WorkspaceForm::ReloadAllJctIcons() {
 bool WorkspaceForm::IconsInManager() const { return WorkspacePrefs.IconSource == 2; }
 
 void WorkspaceForm::RemoveJctIcon(int16_t jctNumber, int16_t jctType, int16_t iconIndex, int16_t rotation, bool forcedLook) {
-    IconManager.RemoveJctIcon(jctNumber, jctType, iconIndex, rotation, forcedLook);
+    WorkspaceWindowState().IconManager.RemoveJctIcon(jctNumber, jctType, iconIndex, rotation, forcedLook);
 }
 
 void WorkspaceForm::RenameTag(int16_t oldTag, int16_t newTag) {
-    IconManager.ChangeJctTag(oldTag, newTag);
+    WorkspaceWindowState().IconManager.ChangeJctTag(oldTag, newTag);
     for (int16_t i = 1; i <= WORKMOD::WindowState().NumJctImages; ++i)
         if (IMG_Junction.exists(i) && IMG_Junction[i].tag() == std::to_string(oldTag)) IMG_Junction[i].setTag(std::to_string(newTag));
 }
@@ -478,8 +480,8 @@ bool WorkspaceForm::GetView(View& view) {
     view.zoom = Zoom();
     view.pictureLeft = static_cast<float>(PIC_Workspace.left());
     view.pictureTop = static_cast<float>(PIC_Workspace.top());
-    view.scaleLeft = WORKMOD::WorkspaceView.ScaleLeft;
-    view.scaleTop = WORKMOD::WorkspaceView.ScaleTop;
+    view.scaleLeft = WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft;
+    view.scaleTop = WORKMOD::WorkspaceState().WorkspaceView.ScaleTop;
     view.clientLeftPixels = left() / s.twipsPerPixelX();
     view.clientTopPixels = top() / s.twipsPerPixelY();
     view.baseIconWidth = static_cast<float>(IMG_Toolbox[1].width());

@@ -20,6 +20,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "workspace/WorkspaceState.h"
 
 #include <cstdint>
 #include <string>
@@ -103,10 +104,6 @@ public:
     int16_t WorkspaceJctIndexValue = 0;
     bool SaveLastViewFlag = true;
     float HPages = 1, VPages = 1, HPageMax = 1, VPageMax = 1;
-    // The one undo state of the workspace's edits (workspace/WorkspaceEdit.h), under the window's names.
-    std::string& UndoString = WORKMOD::UndoString;
-    int16_t& UndoFlag = WORKMOD::UndoFlag;
-    int16_t& RedoFlag = WORKMOD::RedoFlag;
     int16_t MaxNumHandles = 11;
     bool OpeningSpecWindow = false;
     bool PopupFlag = false;

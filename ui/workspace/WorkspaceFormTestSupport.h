@@ -11,7 +11,9 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/valves/CJctValve.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceModelLinks.h"
+#include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 
 #include <memory>
@@ -35,7 +37,7 @@ public:
         if (!form || button != 1) return;
         const int16_t mode = form->WorkspaceMode();
         if (mode == 1) form->FinishPipePoint(shift, x, y, NumPipes);
-        else if (mode == 2 && WORKMOD::NumSelectedPipes == 1) form->FinishPipePoint(shift, x, y, WORKMOD::SelectedPipes[1]);
+        else if (mode == 2 && WORKMOD::WorkspaceState().NumSelectedPipes == 1) form->FinishPipePoint(shift, x, y, WORKMOD::WorkspaceState().SelectedPipes[1]);
     }
     void DropMovedSelection(int16_t, float x, float y) override {
         calls.push_back("drop " + std::to_string(static_cast<int>(x)) + " " + std::to_string(static_cast<int>(y)));
@@ -88,7 +90,7 @@ protected:
           scenarioTags_(&WorkspaceModelLinks::Instance()),
           model_(&WorkspaceModelLinks::Instance()) {
         WORKMOD::WindowState().NumJctImages = 0;
-        IconManager.ClearAllImages();
+        WorkspaceWindowState().IconManager.ClearAllImages();
         form = std::make_unique<WorkspaceForm>();
         form->Show();
         surface.form = form.get();
@@ -96,19 +98,19 @@ protected:
     ~WorkspaceFormTest() override {
         form.reset();
         WORKMOD::WindowState().NumJctImages = 0;
-        IconManager.ClearAllImages();
+        WorkspaceWindowState().IconManager.ClearAllImages();
     }
 
     // A junction of a type with its icon at (left, top), given a picture element.
     int16_t icon(int16_t jctType, int16_t number, float left, float top) {
         const int16_t j = addJct(number, left, top, jctType);
-        WORKMOD::JctTagRegister.AddTag(number, workspacetest::kBase, jctType);
+        WORKMOD::WorkspaceState().JctTagRegister.AddTag(number, workspacetest::kBase, jctType);
         form->AssignJctIconImage(j, false, 0);
         return j;
     }
     int16_t line(int16_t number, const std::vector<std::pair<float, float>>& points) {
         const int16_t p = addPipe(number, points);
-        WORKMOD::PipeTagRegister.AddTag(number, workspacetest::kBase, 0);
+        WORKMOD::WorkspaceState().PipeTagRegister.AddTag(number, workspacetest::kBase, 0);
         return p;
     }
 

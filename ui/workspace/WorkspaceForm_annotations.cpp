@@ -7,6 +7,7 @@
 #include "workspace/WorkspaceModule.h"
 
 #include "platform/Prompt.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -22,7 +23,7 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
     control.onMouseDown = [this, number](int button, int shift, double x, double y) {
         if (mode_ == 9) return;
         DragCancel = false;
-        CAnnotation* note = AnnotateMgr.Annotation(number);
+        CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number);
         if (button != vbLeftButton || !note) return;
         FirstMove = true;
         const float px = note->TrueX1() + static_cast<float>(x), py = note->TrueY1() + static_cast<float>(y);
@@ -84,7 +85,7 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
         CAnnotation* note = AnnotationOf(number);
         if (button != vbLeftButton || !note) return;
         if (mode_ == 1 || mode_ == 2) {
-            const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::NumSelectedPipes == 1 ? WORKMOD::SelectedPipes[1] : int16_t{0});
+            const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
             FinishPipePoint(shift, static_cast<float>(x) / Zoom() + note->TrueX1(), static_cast<float>(y) / Zoom() + note->TrueY1(), pipe);
             return;
         }
@@ -104,15 +105,15 @@ void WorkspaceForm::WireAnnotationControl(platform::canvas::DrawControl& control
     };
 }
 
-CAnnotation* WorkspaceForm::AnnotationOf(int16_t number) { return AnnotateMgr.Annotation(number); }
+CAnnotation* WorkspaceForm::AnnotationOf(int16_t number) { return WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number); }
 
 void WorkspaceForm::AnnotationControlDblClick(int16_t number) {
     if (mode_ == 9) return;
-    if (WORKMOD::NumSelectedPipes > 0 || WORKMOD::NumSelectedJcts > 0 || WORKMOD::NumSelectedAnnotations > 1) return;
+    if (WORKMOD::WorkspaceState().NumSelectedPipes > 0 || WORKMOD::WorkspaceState().NumSelectedJcts > 0 || WORKMOD::WorkspaceState().NumSelectedAnnotations > 1) return;
     switchAllToolsOff();
-    int16_t chosen = WORKMOD::NumSelectedAnnotations == 1 ? WORKMOD::SelectedAnnotations[1] : int16_t{0};
+    int16_t chosen = WORKMOD::WorkspaceState().NumSelectedAnnotations == 1 ? WORKMOD::WorkspaceState().SelectedAnnotations[1] : int16_t{0};
     if (chosen == 0) {
-        CAnnotation* note = AnnotateMgr.Annotation(number);
+        CAnnotation* note = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number);
         if (!note) return;
         // The selection list gets the annotation itself, with its flag, so that whoever reads the entry finds it.
         WORKMOD::AddAnnotationToSelection(number);

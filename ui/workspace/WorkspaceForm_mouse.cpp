@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -132,7 +133,7 @@ void WorkspaceForm::surfaceMouseMove(EventArgs& e) {
     case 1:
     case 2: {
         float x = e.x, y = e.y;
-        const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::NumSelectedPipes == 1 ? WORKMOD::SelectedPipes[1] : int16_t{0});
+        const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
         ShowPipeDrawing(e.shift, x, y, pipe);
         FirstMove = false;
         break;
@@ -236,7 +237,7 @@ void WorkspaceForm::endDragWithRedraw() {
 }
 
 void WorkspaceForm::DrawSelectionMove(float x, float y, bool first) {
-    if (WORKMOD::LockToolState == 1) {
+    if (WORKMOD::WorkspaceState().LockToolState == 1) {
         Surface.AutoRedraw(true);
         redrawAll();
         platform::Beep();
@@ -245,9 +246,9 @@ void WorkspaceForm::DrawSelectionMove(float x, float y, bool first) {
     }
     if (first) GetObjectExtents(AnchorX, AnchorY, extentLeft_, extentRight_, extentTop_, extentBottom_, true);
     if (x - extentLeft_ < 0) x = extentLeft_;
-    if (x + extentRight_ > WORKMOD::MaxWorkspaceWidth) x = WORKMOD::MaxWorkspaceWidth - extentRight_;
+    if (x + extentRight_ > WORKMOD::WorkspaceState().MaxWorkspaceWidth) x = WORKMOD::WorkspaceState().MaxWorkspaceWidth - extentRight_;
     if (y - extentTop_ < 0) y = extentTop_;
-    if (y + extentBottom_ > WORKMOD::MaxWorkspaceHeight) y = WORKMOD::MaxWorkspaceHeight - extentBottom_;
+    if (y + extentBottom_ > WORKMOD::WorkspaceState().MaxWorkspaceHeight) y = WORKMOD::WorkspaceState().MaxWorkspaceHeight - extentBottom_;
     const float dx = x - AnchorX, dy = y - AnchorY;
     if (!first) drawMovedOutlines(lastOffsetX_, lastOffsetY_, true);
     if (!DragCancel) drawMovedOutlines(dx, dy, true);
@@ -258,7 +259,7 @@ void WorkspaceForm::DrawSelectionMove(float x, float y, bool first) {
 
 void WorkspaceForm::DrawPanMove(float x, float y, bool first) {
     if (first) GetObjectExtents(AnchorX, AnchorY, extentLeft_, extentRight_, extentTop_, extentBottom_, false);
-    const float factor = WORKMOD::ScrollScale;
+    const float factor = WORKMOD::WorkspaceState().ScrollScale;
     if (HSC_Workspace.visible()) {
         const float value = static_cast<float>(HSC_Workspace.value()) + (AnchorX - x) * factor;
         if (value > static_cast<float>(HSC_Workspace.max())) x = AnchorX - (static_cast<float>(HSC_Workspace.max()) - static_cast<float>(HSC_Workspace.value())) / factor;
@@ -403,7 +404,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
                     break;
                 }
             }
-        const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::NumSelectedPipes == 1 ? WORKMOD::SelectedPipes[1] : int16_t{0});
+        const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
         FinishPipePoint(e.shift, x, y, pipe);
         return;
     }
@@ -580,8 +581,8 @@ void WorkspaceForm::MoveObjectLabel(float left, float top) {
 void WorkspaceForm::handleMouseDown(EventArgs& e) {
     mode_ = 0;
     DragCancel = false;
-    if (e.button != vbLeftButton || WORKMOD::NumSelectedPipes != 1) return;
-    const int16_t p = WORKMOD::SelectedPipes[1];
+    if (e.button != vbLeftButton || WORKMOD::WorkspaceState().NumSelectedPipes != 1) return;
+    const int16_t p = WORKMOD::WorkspaceState().SelectedPipes[1];
     CPipe& pipe = Pipes[static_cast<size_t>(p)];
     if (pipe.Locked) {
         platform::Beep();
@@ -615,22 +616,22 @@ void WorkspaceForm::handleMouseDown(EventArgs& e) {
 }
 
 void WorkspaceForm::handleMouseMove(EventArgs& e) {
-    if (!(e.button & vbLeftButton) || WORKMOD::NumSelectedPipes != 1 || mode_ <= 0) return;
+    if (!(e.button & vbLeftButton) || WORKMOD::WorkspaceState().NumSelectedPipes != 1 || mode_ <= 0) return;
     Image& handle = IMG_Handle[e.index];
     handle.Move(handle.left() + static_cast<int>(e.x - handleGrabX_), handle.top() + static_cast<int>(e.y - handleGrabY_));
-    float x = static_cast<float>(handle.left()) / Zoom() + WORKMOD::WorkspaceView.ScaleLeft;
-    float y = static_cast<float>(handle.top()) / Zoom() + WORKMOD::WorkspaceView.ScaleTop;
-    ShowPipeDrawing(e.shift, x, y, WORKMOD::SelectedPipes[1]);
+    float x = static_cast<float>(handle.left()) / Zoom() + WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft;
+    float y = static_cast<float>(handle.top()) / Zoom() + WORKMOD::WorkspaceState().WorkspaceView.ScaleTop;
+    ShowPipeDrawing(e.shift, x, y, WORKMOD::WorkspaceState().SelectedPipes[1]);
     FirstMove = false;
 }
 
 void WorkspaceForm::handleMouseUp(EventArgs& e) {
-    if (e.button != vbLeftButton || WORKMOD::NumSelectedPipes != 1 || mode_ != 2) return;
+    if (e.button != vbLeftButton || WORKMOD::WorkspaceState().NumSelectedPipes != 1 || mode_ != 2) return;
     Image& handle = IMG_Handle[e.index];
     handle.Move(handle.left() + static_cast<int>(e.x - handleGrabX_), handle.top() + static_cast<int>(e.y - handleGrabY_));
-    const int16_t p = WORKMOD::SelectedPipes[1];
-    FinishPipePoint(e.shift, static_cast<float>(handle.left()) / Zoom() + WORKMOD::WorkspaceView.ScaleLeft,
-                    static_cast<float>(handle.top()) / Zoom() + WORKMOD::WorkspaceView.ScaleTop, p);
+    const int16_t p = WORKMOD::WorkspaceState().SelectedPipes[1];
+    FinishPipePoint(e.shift, static_cast<float>(handle.left()) / Zoom() + WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft,
+                    static_cast<float>(handle.top()) / Zoom() + WORKMOD::WorkspaceState().WorkspaceView.ScaleTop, p);
     mode_ = 0;
     if (auto* a = actions()) a->ShowPipeHandles(p);
 }

@@ -16,6 +16,7 @@
 
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -57,7 +58,7 @@ int16_t WorkspaceForm::FindJctAtPoint(float x, float y) const {
 
 void WorkspaceForm::iconDblClick(int index) {
     if (mode_ == 9) return;
-    if (WORKMOD::NumSelectedPipes > 0 || WORKMOD::NumSelectedAnnotations > 0 || WORKMOD::NumSelectedJcts > 1 || PopupFlag)
+    if (WORKMOD::WorkspaceState().NumSelectedPipes > 0 || WORKMOD::WorkspaceState().NumSelectedAnnotations > 0 || WORKMOD::WorkspaceState().NumSelectedJcts > 1 || PopupFlag)
         return;
     switchAllToolsOff();
     if (index > 0) WorkspaceJctIndexValue = jctOfIcon(index);
@@ -65,8 +66,8 @@ void WorkspaceForm::iconDblClick(int index) {
     WORKMOD::WindowState().SpecDialogChanged = false;
     WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, 0, 0, 0);
     if (WORKMOD::WindowState().SpecDialogChanged) redrawAll();
-    UndoFlag = 0;
-    RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     if (auto* a = actions()) a->UpdateEditMenus();
 }
 
@@ -83,8 +84,8 @@ void WorkspaceForm::surfaceDblClick() {
             a->AnnotationDoubleClick(AnchorX, AnchorY);
         }
         ResetDoubleClickGuard();
-        UndoFlag = 0;
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         if (auto* a = actions()) a->UpdateEditMenus();
     }
     mode_ = 0;
@@ -94,7 +95,7 @@ void WorkspaceForm::LIN_Pipe_DblClick(float x, float y, int16_t currentPipe) {
     if (PopupFlag) return;
     if (currentPipe == 0 && NumPipes > 0) currentPipe = FindPipeAtPoint(x, y);
     if (currentPipe == 0) return;
-    if (WORKMOD::NumSelectedPipes > 1 || WORKMOD::NumSelectedJcts > 0 || WORKMOD::NumSelectedAnnotations > 0) return;
+    if (WORKMOD::WorkspaceState().NumSelectedPipes > 1 || WORKMOD::WorkspaceState().NumSelectedJcts > 0 || WORKMOD::WorkspaceState().NumSelectedAnnotations > 0) return;
     WorkspaceJctIndexValue = 0;
     WorkspacePipeIndexValue = currentPipe;
     const CPipe& pipe = Pipes[static_cast<size_t>(currentPipe)];
@@ -104,8 +105,8 @@ void WorkspaceForm::LIN_Pipe_DblClick(float x, float y, int16_t currentPipe) {
     const Screen& s = screen();
     const float tx = static_cast<float>(s.twipsPerPixelX()), ty = static_cast<float>(s.twipsPerPixelY());
     // Window twips, then whole screen pixels, then screen twips.
-    const float windowX = midX * zoom + static_cast<float>(PIC_Workspace.left()) - WORKMOD::WorkspaceView.ScaleLeft * zoom;
-    const float windowY = midY * zoom + static_cast<float>(PIC_Workspace.top()) - WORKMOD::WorkspaceView.ScaleTop * zoom;
+    const float windowX = midX * zoom + static_cast<float>(PIC_Workspace.left()) - WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft * zoom;
+    const float windowY = midY * zoom + static_cast<float>(PIC_Workspace.top()) - WORKMOD::WorkspaceState().WorkspaceView.ScaleTop * zoom;
     const float screenX = (std::round(windowX / tx) + std::round(static_cast<float>(left()) / tx)) * tx;
     const float screenY = (std::round(windowY / ty) + std::round(static_cast<float>(top()) / ty)) * ty;
     const float iconHeight = static_cast<float>(IMG_Junction[0].height());
@@ -190,16 +191,16 @@ void WorkspaceForm::formKeyPress(EventArgs& e) {
     if (e.keyCode != vbKeyReturn && e.keyAscii != 13) return;
     if (mode_ == 9) return;
     using namespace WORKMOD;
-    if (NumSelectedJcts == 1 && NumSelectedPipes == 0 && NumSelectedAnnotations == 0) {
-        WorkspaceJctIndexValue = SelectedJcts[1];
+    if (WORKMOD::WorkspaceState().NumSelectedJcts == 1 && WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0) {
+        WorkspaceJctIndexValue = WORKMOD::WorkspaceState().SelectedJcts[1];
         iconDblClick(0);
-    } else if (NumSelectedPipes == 1 && NumSelectedJcts == 0 && NumSelectedAnnotations == 0) {
-        LIN_Pipe_DblClick(0, 0, SelectedPipes[1]);
-        UndoFlag = 0;
-        RedoFlag = 0;
+    } else if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0) {
+        LIN_Pipe_DblClick(0, 0, WORKMOD::WorkspaceState().SelectedPipes[1]);
+        WORKMOD::WorkspaceState().UndoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         if (auto* a = actions()) a->UpdateEditMenus();
-    } else if (NumSelectedAnnotations == 1 && NumSelectedPipes == 0 && NumSelectedJcts == 0) {
-        ShowAnnotationDialog(SelectedAnnotations[1]);
+    } else if (WORKMOD::WorkspaceState().NumSelectedAnnotations == 1 && WORKMOD::WorkspaceState().NumSelectedPipes == 0 && WORKMOD::WorkspaceState().NumSelectedJcts == 0) {
+        ShowAnnotationDialog(WORKMOD::WorkspaceState().SelectedAnnotations[1]);
     }
     e.keyCode = 0;
 }

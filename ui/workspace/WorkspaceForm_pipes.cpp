@@ -11,6 +11,7 @@
 #include "workspace/WorkspaceModule.h"
 
 #include "platform/Prompt.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -34,8 +35,8 @@ bool separateVertex(CPipe& pipe, int16_t v, bool fix) {
             if (std::fabs(pipe.Xwksp(v) - pipe.Xwksp(i)) < near && std::fabs(pipe.Ywksp(v) - pipe.Ywksp(i)) < near) {
                 clear = false;
                 if (!fix) return false;
-                pipe.Xwksp(v, pipe.Xwksp(v) + step < WORKMOD::MaxWorkspaceWidth ? pipe.Xwksp(v) + step : pipe.Xwksp(v) - step);
-                pipe.Ywksp(v, pipe.Ywksp(v) + step < WORKMOD::MaxWorkspaceHeight ? pipe.Ywksp(v) + step : pipe.Ywksp(v) - step);
+                pipe.Xwksp(v, pipe.Xwksp(v) + step < WORKMOD::WorkspaceState().MaxWorkspaceWidth ? pipe.Xwksp(v) + step : pipe.Xwksp(v) - step);
+                pipe.Ywksp(v, pipe.Ywksp(v) + step < WORKMOD::WorkspaceState().MaxWorkspaceHeight ? pipe.Ywksp(v) + step : pipe.Ywksp(v) - step);
                 moved = true;
                 break;
             }
@@ -120,7 +121,7 @@ void WorkspaceForm::ShowPipeDrawing(int shift, float& x, float& y, int16_t curre
 void WorkspaceForm::abandonNewPipe() {
     const int16_t p = NumPipes;
     if (p >= 1) {
-        WORKMOD::PipeTagRegister.DeleteTag(Pipes[static_cast<size_t>(p)].Number(),
+        WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(Pipes[static_cast<size_t>(p)].Number(),
                                            WorkspaceModelLinks::Instance().CurrentScenarioPathName(), false);
         if (auto* a = actions()) a->ReleaseObjectLabel(p);
         Pipes.pop_back();
@@ -147,15 +148,15 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
         if (a) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
         return;
     }
-    x = std::clamp(WORKMOD::SnapToGridX(x, 0), 0.0f, WORKMOD::MaxWorkspaceWidth);
-    y = std::clamp(WORKMOD::SnapToGridY(y, 0), 0.0f, WORKMOD::MaxWorkspaceHeight);
+    x = std::clamp(WORKMOD::SnapToGridX(x, 0), 0.0f, WORKMOD::WorkspaceState().MaxWorkspaceWidth);
+    y = std::clamp(WORKMOD::SnapToGridY(y, 0), 0.0f, WORKMOD::WorkspaceState().MaxWorkspaceHeight);
     if (shift & vbShiftMask) ForceVertHoriz(x, y, pipeIndex);
     CPipe& pipe = Pipes[static_cast<size_t>(pipeIndex)];
     if (mode_ == 2) {
-        UndoString = "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + WORKMOD::BuildPipePositionRecord(pipeIndex) +
-                     "\r\nNumberOfAnnotations= " + std::to_string(WORKMOD::NumSelectedAnnotations);
-        UndoFlag = 7;
-        RedoFlag = 0;
+        WORKMOD::WorkspaceState().UndoString = "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + WORKMOD::BuildPipePositionRecord(pipeIndex) +
+                     "\r\nNumberOfAnnotations= " + std::to_string(WORKMOD::WorkspaceState().NumSelectedAnnotations);
+        WORKMOD::WorkspaceState().UndoFlag = 7;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         if (a) a->UpdateEditMenus();
         pipe.Xwksp(DraggedVertex, x);
         pipe.Ywksp(DraggedVertex, y);
@@ -186,8 +187,8 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
         a->UpdateModelStatus();
         a->UpdateObjectLabels(static_cast<int16_t>(-pipeIndex), 1);
         a->SizeWorkspace();
-        if (WORKMOD::NumSelectedPipes == 1 && WORKMOD::NumSelectedJcts == 0 && WORKMOD::NumSelectedAnnotations == 0)
-            a->ShowPipeHandles(WORKMOD::SelectedPipes[1]);
+        if (WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0)
+            a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
         a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
     ResetDoubleClickGuard();

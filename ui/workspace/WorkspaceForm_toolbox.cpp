@@ -2,6 +2,7 @@
 // are dragged onto the workspace to add a junction, split a pipe or morph a junction into another type.
 #include "ui/workspace/WorkspaceForm.h"
 
+#include "files/settings/SettingsState.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 
 #include "model/junctions/JctType.h"
@@ -20,6 +21,7 @@
 #include "platform/Prompt.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/ui/Screen.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -112,8 +114,8 @@ void WorkspaceForm::switchAllToolsOff() {
 
 void WorkspaceForm::clearSelectionAndUndo() {
     if (WORKMOD::GetNumSelectedObjects() > 0) WORKMOD::DeselectAllObjects(0);
-    UndoFlag = 0;
-    RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     if (auto* a = actions()) a->UpdateEditMenus();
 }
 
@@ -240,7 +242,7 @@ void WorkspaceForm::showTipLabel(int which) {
         for (const char* line : {"", "--------------", "If No Tools Selected:", "", "  Workspace Pan:", "     CTRL +", "Mouse Down, and Drag"})
             lines.emplace_back(line);
     LBL_Toolbox.setCaption(joinLines(lines));
-    LBL_Toolbox.setVisible(ToolboxTools.ShowShortcutLabel);
+    LBL_Toolbox.setVisible(IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel);
 }
 
 void WorkspaceForm::hideTipLabelWhenToolsOff() {
@@ -412,7 +414,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     // The old junction goes; the array closes the gap with its last element.
     ReleaseJctIconImage(target);
     // The old junction leaves the model: its number is freed and the last junction takes its slot.
-    WORKMOD::JctTagRegister.DeleteTag(oldNumber, WorkspaceModelLinks::Instance().CurrentScenarioPathName(), false);
+    WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(oldNumber, WorkspaceModelLinks::Instance().CurrentScenarioPathName(), false);
     Junctions[static_cast<size_t>(target)] = Junctions[static_cast<size_t>(NumJcts)];
     Junctions[static_cast<size_t>(target)]->JctIndex(target);
     Junctions.resize(static_cast<size_t>(NumJcts));

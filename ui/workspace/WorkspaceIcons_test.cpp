@@ -1,8 +1,10 @@
 #include "ui/workspace/CIconManager.h"
+#include "files/settings/SettingsState.h"
 #include "ui/workspace/IconForm.h"
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
 #include "files/settings/ToolboxPreferences.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 
 #include <gtest/gtest.h>
 
@@ -105,10 +107,10 @@ TEST_F(Icons, TwoHundredAndOneJunctionsOnASmallResourcePlatformSwitchToTheManage
     // With the manager, identical junctions share one hidden picture.
     const int16_t a = icon(2, 1, 0, 0);
     const int16_t b = icon(2, 2, 1000, 0);
-    EXPECT_EQ(IconManager.NumIcons(), 1);
+    EXPECT_EQ(WorkspaceWindowState().IconManager.NumIcons(), 1);
     EXPECT_EQ(form->IMG_Junction[jct(a).ImageIndex].picture(), form->IMG_Junction[jct(b).ImageIndex].picture());
     form->ReloadAllJctIcons();
-    EXPECT_EQ(IconManager.JctTags(1), (std::vector<int16_t>{1, 2}));
+    EXPECT_EQ(WorkspaceWindowState().IconManager.JctTags(1), (std::vector<int16_t>{1, 2}));
     WorkspacePrefs.IconSource = 0;
 }
 
@@ -207,7 +209,7 @@ TEST_F(Icons, TheDefaultButtonsPickAndStoreTheToolboxIcon) {
     dialog.GRD_Icon.user().click(1, 4);
     dialog.BTN_SaveAsDefaults.user().click();
     EXPECT_EQ(JctPreferences.ToolboxPreferences[2].IconIndex, 15);
-    EXPECT_EQ(ToolboxTools.Tools[2].IconIndex, 15);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[2].IconIndex, 15);
     EXPECT_EQ(toolbox.placed, 1);
     dialog.BTN_Cancel.user().click();
     EXPECT_TRUE(dialog.Cancelled);

@@ -13,6 +13,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 
@@ -53,12 +54,12 @@ void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjec
     }
     if (owned > 0) return;
     // The label numbers are 16-bit: past the last one an object goes without a label rather than reuse one.
-    if (NumObjectLabels >= std::numeric_limits<int16_t>::max()) return;
-    ++NumObjectLabels;
-    platform::ui::Label& label = labels.load(NumObjectLabels);
+    if (WorkspaceWindowState().NumObjectLabels >= std::numeric_limits<int16_t>::max()) return;
+    ++WorkspaceWindowState().NumObjectLabels;
+    platform::ui::Label& label = labels.load(WorkspaceWindowState().NumObjectLabels);
     label.setForeColor(colourFor(pipe != nullptr, pipe ? pipe->Defined : jct->Defined, showObjectStatus));
     label.setTag(std::to_string(pipe ? -pipe->Number() : jct->Number()));
-    owned = NumObjectLabels;
+    owned = WorkspaceWindowState().NumObjectLabels;
     if (WorkspaceActions* a = WorkspaceActionsLink::get()) a->UpdateObjectLabels(object, 1);
     label.setVisible(true);
     label.ZOrder(0);
@@ -71,8 +72,8 @@ void ReleaseObjectLabel(LabelArray& labels, int16_t object) {
     int16_t& owned = pipe ? pipe->WSLabelIndex : jct->WSLabelIndex;
     const int16_t w = owned;
     owned = 0;
-    if (w < 1 || w > NumObjectLabels || !labels.exists(w)) return;
-    const int16_t last = NumObjectLabels;
+    if (w < 1 || w > WorkspaceWindowState().NumObjectLabels || !labels.exists(w)) return;
+    const int16_t last = WorkspaceWindowState().NumObjectLabels;
     if (w != last && labels.exists(last)) {
         platform::ui::Label& from = labels[last];
         platform::ui::Label& to = labels[w];
@@ -94,22 +95,22 @@ void ReleaseObjectLabel(LabelArray& labels, int16_t object) {
         to.setVisible(true);
     }
     if (labels.exists(last)) labels.unload(last);
-    --NumObjectLabels;
+    --WorkspaceWindowState().NumObjectLabels;
 }
 
 void SetObjectLabelsVisible(LabelArray& labels, bool visible) {
-    for (int16_t i = 1; i <= NumObjectLabels; ++i)
+    for (int16_t i = 1; i <= WorkspaceWindowState().NumObjectLabels; ++i)
         if (labels.exists(i)) labels[i].setVisible(visible);
 }
 
 void ApplyWorkspaceFontToLabels(LabelArray& labels, const platform::ui::Font& font) {
-    for (int16_t i = 0; i <= NumObjectLabels; ++i)
+    for (int16_t i = 0; i <= WorkspaceWindowState().NumObjectLabels; ++i)
         if (labels.exists(i)) labels[i].setFont(font);
 }
 
 void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectStatus) {
     const int16_t first = element == 0 ? int16_t{1} : element;
-    const int16_t last = element == 0 ? NumObjectLabels : element;
+    const int16_t last = element == 0 ? WorkspaceWindowState().NumObjectLabels : element;
     for (int16_t i = first; i <= last; ++i) {
         if (!labels.exists(i)) continue;
         int32_t number = 0;
@@ -146,7 +147,7 @@ void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {
 void HidePipeHandles(HandleArray& handles, bool moveAway) {
     // The step trace of debug level 4; a step here cannot fail, so every error line reads 0.
     const auto trace = [](const std::string& text) {
-        if (DebugLevel == 4) CommonFiles::WriteDebugLine(text, WorkspaceTraceStream);
+        if (DebugLevel == 4) CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
     };
     const auto traceError = [&trace] { trace("Error =0 - "); };
     trace(std::string("In HidePipeHandles (") + (moveAway ? "True" : "False") + ")");

@@ -14,8 +14,6 @@ namespace WORKMOD {
 using LabelArray = platform::ui::ControlArray<platform::ui::Label>;
 using HandleArray = platform::ui::ControlArray<platform::ui::Image>;
 
-// Label elements 1..NumObjectLabels are loaded.
-inline int16_t NumObjectLabels = 0;
 
 // object: a junction index above 0, or minus a pipe index. showObjectStatus: the Show Object Status tool.
 void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjectStatus);

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "foundation/AppGlobals.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "platform/ui/Form.h"
@@ -17,8 +18,8 @@ using workspacetest::EditTest;
 
 class LabelsAndHandles : public EditTest {
 protected:
-    LabelsAndHandles() { WORKMOD::NumObjectLabels = 0; }
-    ~LabelsAndHandles() override { WORKMOD::NumObjectLabels = 0; }
+    LabelsAndHandles() { WorkspaceWindowState().NumObjectLabels = 0; }
+    ~LabelsAndHandles() override { WorkspaceWindowState().NumObjectLabels = 0; }
     platform::ui::Form window{"WorkspaceForm", "Workspace"};
     WORKMOD::LabelArray labels{&window, "LBL_Objects", {0}};
     WORKMOD::HandleArray handles{&window, "IMG_Handle", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}};
@@ -29,11 +30,11 @@ TEST_F(LabelsAndHandles, PastTheLastLabelNumberAnObjectGoesWithoutALabel) {
     buildChain({1, 2}, {7});
     WORKMOD::UpdateObjectLabelControl(labels, 2, false);
     ASSERT_EQ(jct(2).WSLabelIndex, 1) << "an object is labelled while numbers remain";
-    WORKMOD::NumObjectLabels = std::numeric_limits<int16_t>::max();
+    WorkspaceWindowState().NumObjectLabels = std::numeric_limits<int16_t>::max();
     EXPECT_NO_THROW(WORKMOD::UpdateObjectLabelControl(labels, 1, false));
     EXPECT_EQ(jct(1).WSLabelIndex, 0);
-    EXPECT_EQ(WORKMOD::NumObjectLabels, std::numeric_limits<int16_t>::max());
-    WORKMOD::NumObjectLabels = 0;
+    EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, std::numeric_limits<int16_t>::max());
+    WorkspaceWindowState().NumObjectLabels = 0;
 }
 
 TEST_F(LabelsAndHandles, ReleasingTheLastOrAMiddleLabelKeepsTheElementsWithoutGaps) {
@@ -41,18 +42,18 @@ TEST_F(LabelsAndHandles, ReleasingTheLastOrAMiddleLabelKeepsTheElementsWithoutGa
     WORKMOD::UpdateObjectLabelControl(labels, 1, false);
     WORKMOD::UpdateObjectLabelControl(labels, -1, false);
     WORKMOD::UpdateObjectLabelControl(labels, 2, false);
-    EXPECT_EQ(WORKMOD::NumObjectLabels, 3);
+    EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 3);
     EXPECT_EQ(labels[2].tag(), "-7");
     EXPECT_EQ(pipe(1).WSLabelIndex, 2);
     EXPECT_TRUE(fake.has("labels -1 1"));
     labels[3].setCaption("J2");
     // A label already given is not given twice.
     WORKMOD::UpdateObjectLabelControl(labels, 2, false);
-    EXPECT_EQ(WORKMOD::NumObjectLabels, 3);
+    EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 3);
 
     // The middle one: the last element's owner moves into its place.
     WORKMOD::ReleaseObjectLabel(labels, -1);
-    EXPECT_EQ(WORKMOD::NumObjectLabels, 2);
+    EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 2);
     EXPECT_FALSE(labels.exists(3));
     EXPECT_EQ(pipe(1).WSLabelIndex, 0);
     EXPECT_EQ(jct(2).WSLabelIndex, 2);
@@ -62,13 +63,13 @@ TEST_F(LabelsAndHandles, ReleasingTheLastOrAMiddleLabelKeepsTheElementsWithoutGa
 
     // The last one: unloaded, nobody else's element changes.
     WORKMOD::ReleaseObjectLabel(labels, 2);
-    EXPECT_EQ(WORKMOD::NumObjectLabels, 1);
+    EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 1);
     EXPECT_FALSE(labels.exists(2));
     EXPECT_EQ(jct(1).WSLabelIndex, 1);
     EXPECT_EQ(jct(2).WSLabelIndex, 0);
     // Nothing to release: nothing happens.
     WORKMOD::ReleaseObjectLabel(labels, 2);
-    EXPECT_EQ(WORKMOD::NumObjectLabels, 1);
+    EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 1);
 }
 
 TEST_F(LabelsAndHandles, AHiddenObjectOrOneWithoutLabelGetsNone) {
@@ -77,7 +78,7 @@ TEST_F(LabelsAndHandles, AHiddenObjectOrOneWithoutLabelGetsNone) {
     pipe(1).ShowOnWorkspace = 0;
     WORKMOD::UpdateObjectLabelControl(labels, 1, false);
     WORKMOD::UpdateObjectLabelControl(labels, -1, false);
-    EXPECT_EQ(WORKMOD::NumObjectLabels, 0);
+    EXPECT_EQ(WorkspaceWindowState().NumObjectLabels, 0);
     EXPECT_EQ(jct(1).WSLabelIndex, 0);
 }
 
@@ -124,13 +125,13 @@ TEST_F(LabelsAndHandles, APipeShowsOneHandlePerVertex) {
 
 TEST_F(LabelsAndHandles, HidingTheHandlesIsTracedStepByStepAtDebugLevelFour) {
     std::ostringstream trace;
-    WorkspaceTraceStream = &trace;
+    WorkspaceWindowState().WorkspaceTraceStream = &trace;
     DebugLevel = 4;
     WORKMOD::HidePipeHandles(handles, true);
     WORKMOD::HidePipeHandles(handles, false);
     DebugLevel = 0;
     WORKMOD::HidePipeHandles(handles, true);
-    WorkspaceTraceStream = nullptr;
+    WorkspaceWindowState().WorkspaceTraceStream = nullptr;
     std::vector<std::string> texts;
     std::istringstream lines(trace.str());
     for (std::string line; std::getline(lines, line);) texts.push_back(line.substr(line.find(" <-> ") + 5));

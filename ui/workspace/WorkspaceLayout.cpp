@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/Screen.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -80,11 +81,11 @@ void WorkspaceAtWork::LoadWorkspaceForm() {
 
     const std::string& text = platform::system::clipboard().GetText();
     if (platform::system::clipboard().hasText() && workspacework::startsWithNoCase(text, "NumberOfJunctions"))
-        WORKMOD::UndoString = text;
+        WORKMOD::WorkspaceState().UndoString = text;
     f.ResetDoubleClickGuard();
-    f.HPageMax = WORKMOD::MaxWorkspaceWidth /
+    f.HPageMax = WORKMOD::WorkspaceState().MaxWorkspaceWidth /
                  static_cast<float>(screen().width() - toolbox - barThicknessX() - f.PIC_ToolboxBckgrnd.left() + pixelX());
-    f.VPageMax = WORKMOD::MaxWorkspaceHeight / (static_cast<float>(screen().height()) - captionHeight() -
+    f.VPageMax = WORKMOD::WorkspaceState().MaxWorkspaceHeight / (static_cast<float>(screen().height()) - captionHeight() -
                                                 static_cast<float>(barThicknessY()) + static_cast<float>(pixelY()));
 }
 
@@ -152,7 +153,7 @@ void WorkspaceAtWork::SizeWorkspace() {
     auto& vsc = f.VSC_Workspace;
     hsc.setMin(0);
     vsc.setMin(0);
-    auto& view = WORKMOD::WorkspaceView;
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     auto setPicture = [&](float width, float height) {
         f.PIC_Workspace.setWidth(roundEven(width));
         f.PIC_Workspace.setHeight(roundEven(height));
@@ -164,8 +165,8 @@ void WorkspaceAtWork::SizeWorkspace() {
     };
     const int inner = f.scaleWidth(), innerHeight = f.scaleHeight();
     const int px = pixelX(), py = pixelY();
-    auto horizontalMaximum = [&] { return roundEven(WORKMOD::ScrollScale * (pageWidth * f.HPages - view.ScaleWidth)); };
-    auto verticalMaximum = [&] { return roundEven(WORKMOD::ScrollScale * (pageHeight * f.VPages - view.ScaleHeight)); };
+    auto horizontalMaximum = [&] { return roundEven(WORKMOD::WorkspaceState().ScrollScale * (pageWidth * f.HPages - view.ScaleWidth)); };
+    auto verticalMaximum = [&] { return roundEven(WORKMOD::WorkspaceState().ScrollScale * (pageHeight * f.VPages - view.ScaleHeight)); };
     if (both) {
         setPicture(visibleWidth - vscWidth + static_cast<float>(px), visibleHeight - hscHeight + static_cast<float>(py));
         hsc.Move(roundEven(toolbox) - px, innerHeight - hsc.height() + py,
@@ -215,8 +216,8 @@ void WorkspaceAtWork::SizeWorkspace() {
     hsc.ZOrder(0);
     vsc.ZOrder(0);
     f.ReadyToUpdate = true;
-    if (hsc.visible() && hsc.value() == hsc.max()) view.ScaleLeft = static_cast<float>(hsc.max()) / WORKMOD::ScrollScale;
-    if (vsc.visible() && vsc.value() == vsc.max()) view.ScaleTop = static_cast<float>(vsc.max()) / WORKMOD::ScrollScale;
+    if (hsc.visible() && hsc.value() == hsc.max()) view.ScaleLeft = static_cast<float>(hsc.max()) / WORKMOD::WorkspaceState().ScrollScale;
+    if (vsc.visible() && vsc.value() == vsc.max()) view.ScaleTop = static_cast<float>(vsc.max()) / WORKMOD::WorkspaceState().ScrollScale;
     f.Surface.ScaleLeft(view.ScaleLeft);
     f.Surface.ScaleTop(view.ScaleTop);
 }
@@ -251,7 +252,7 @@ void WorkspaceAtWork::PlacePopup(float w, float h, float ax, float ay, float sw,
 void WorkspaceAtWork::PositionPopupDisplay(int16_t jctIndex, float x, float y) {
     WorkspaceForm& f = form_;
     const float zoom = f.Zoom();
-    const auto& view = WORKMOD::WorkspaceView;
+    const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     float ax = x + static_cast<float>(f.PIC_Workspace.left()) - view.ScaleLeft * zoom;
     float ay = y + static_cast<float>(f.PIC_Workspace.top()) - view.ScaleTop * zoom;
     if (jctIndex >= 0) {

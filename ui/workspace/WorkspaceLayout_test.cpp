@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,11 @@ TEST_F(Layout, AnEmptyModelOnOnePageShowsNoBars) {
 }
 
 TEST_F(Layout, HalfZoomShowsHalfAPageOnAGreySurround) {
-    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
     work.SizeWorkspace();
     EXPECT_EQ(form->backColor(), 8421504);
     EXPECT_NEAR(form->PIC_Workspace.width(), pageWidth() / 2, 1);
-    WORKMOD::WorkspaceView.Zoom = 1.0f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 1.0f;
     work.SizeWorkspace();
     EXPECT_EQ(form->backColor(), form->PIC_Workspace.backColor());
 }
@@ -67,7 +68,7 @@ TEST_F(Layout, AValueNearTheMaximumSnapsToIt) {
     form->HSC_Workspace.setValue(maximum - 1);
     work.SizeWorkspace();
     EXPECT_EQ(form->HSC_Workspace.value(), maximum);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.ScaleLeft, static_cast<float>(maximum) / WORKMOD::ScrollScale);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft, static_cast<float>(maximum) / WORKMOD::WorkspaceState().ScrollScale);
 }
 
 TEST_F(Layout, AMinimisedWindowKeepsItsPages) {

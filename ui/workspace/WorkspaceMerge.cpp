@@ -3,6 +3,7 @@
 // Anything that cannot be read takes the merged objects back and leaves the model as it was.
 #include "ui/workspace/WorkspaceAtWork.h"
 
+#include "foundation/ModelDocument.h"
 #include "ui/workspace/WorkspaceAtWorkSupport.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceLabels.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/CommonDialogErrors.h"
+#include "workspace/WorkspaceState.h"
 
 #include <cstdio>
 #include <fstream>
@@ -169,11 +171,11 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
 
         findSection(file, "[JUNCTIONS -- SCENARIO #1 ", true);
         const int16_t jctCount = keyedCount(file, "NumberOfJunctions");
-        if (NumJcts + jctCount > WORKMOD::MaxJunctions) {
+        if (NumJcts + jctCount > WORKMOD::WorkspaceState().MaxJunctions) {
             defaultPointer();
             platform::Beep();
             platform::MsgBox("This merge process cannot be performed because it will result in more than the maximum number "
-                             "of junctions on the Workspace (Max = " + std::to_string(WORKMOD::MaxJunctions) + ").",
+                             "of junctions on the Workspace (Max = " + std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ").",
                              platform::vbOKOnly, Version::AppTitle);
             WORKMOD::DeselectAllObjects(0);
             return;
@@ -200,11 +202,11 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
 
         findSection(file, "[PIPES -- SCENARIO #1 ", true);
         const int16_t pipeCount = keyedCount(file, "NumberOfPipes");
-        if (NumPipes + pipeCount > WORKMOD::MaxPipes) {
+        if (NumPipes + pipeCount > WORKMOD::WorkspaceState().MaxPipes) {
             defaultPointer();
             platform::Beep();
             platform::MsgBox("This merge process cannot be performed because it will result in more than the maximum number "
-                             "of pipes on the Workspace (Max = " + std::to_string(WORKMOD::MaxPipes) + ").",
+                             "of pipes on the Workspace (Max = " + std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ").",
                              platform::vbOKOnly, Version::AppTitle);
             discardAppended(oldJcts, oldPipes);
             WORKMOD::DeselectAllObjects(0);
@@ -241,8 +243,8 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= NumJcts; ++j) {
         CJctCommon& jct = *JunctionAt(j);
         const int16_t number = jct.Number();
-        if (WORKMOD::JctTagRegister.IsTagOKToUse(number)) {
-            WORKMOD::JctTagRegister.AddTag(number, scenario, jct.JctType);
+        if (WORKMOD::WorkspaceState().JctTagRegister.IsTagOKToUse(number)) {
+            WORKMOD::WorkspaceState().JctTagRegister.AddTag(number, scenario, jct.JctType);
         } else {
             const int16_t fresh = WORKMOD::GetNextFreeJctNumber(-1);
             jct.UpdateTagOnly(fresh);
@@ -266,8 +268,8 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= NumPipes; ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
         const int16_t number = pipe.Number();
-        if (WORKMOD::PipeTagRegister.IsTagOKToUse(number)) {
-            WORKMOD::PipeTagRegister.AddTag(number, scenario, 0);
+        if (WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(number)) {
+            WORKMOD::WorkspaceState().PipeTagRegister.AddTag(number, scenario, 0);
         } else {
             const int16_t fresh = WORKMOD::GetNextFreePipeNumber(-1);
             pipe.UpdateTagOnly(fresh);
@@ -327,7 +329,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     UpdateEditMenus();
     bool cancelled = false;
     if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->MarkModelChanged(true, false, cancelled);
-    else DIALOG::ModelSavedFlag = 0;
+    else Document().ModelSavedFlag = 0;
     UpdateModelStatus();
     fullRedraw();
     defaultPointer();

@@ -4,6 +4,7 @@
 #include "foundation/Version.h"
 #include "workspace/WorkspaceEdit.h"
 #include "testsupport/TempFolder.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +114,10 @@ TEST_F(Merge, AFileCutAfterAnySectionLeavesTheModelAsItWas) {
 }
 
 TEST_F(Merge, TooManyJunctionsAddsNothing) {
-    WORKMOD::MaxJunctions = 3;
+    WORKMOD::WorkspaceState().MaxJunctions = 3;
     const std::string before = snapshot();
     merge(modelText());
-    WORKMOD::MaxJunctions = 9999;
+    WORKMOD::WorkspaceState().MaxJunctions = 9999;
     EXPECT_NE(answers->lastMessage().find("(Max = 3)."), std::string::npos);
     EXPECT_EQ(snapshot(), before);
 }

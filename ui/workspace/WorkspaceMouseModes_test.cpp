@@ -8,6 +8,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "units/Units.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -64,13 +65,13 @@ TEST_F(MouseModes, TheLockToolBeepsOnTheFirstMoveAndEndsTheDrag) {
     const int16_t j = icon(2, 1, 1000, 1000);
     Image& image = form->IMG_Junction[jct(j).ImageIndex];
     press(image, 100, 100);
-    WORKMOD::LockToolState = 1;
+    WORKMOD::WorkspaceState().LockToolState = 1;
     const int beeps = answers->beeps;
     moveTo(form->PIC_Workspace, 3000, 3000);
     EXPECT_EQ(answers->beeps, beeps + 1);
     EXPECT_EQ(form->WorkspaceMode(), 0);
     EXPECT_TRUE(surface.has("redraw 0 0 0 status"));
-    WORKMOD::LockToolState = 0;
+    WORKMOD::WorkspaceState().LockToolState = 0;
 }
 
 TEST_F(MouseModes, AReleaseAtThePressPointMovesNothingAnyOtherDropsTheSelection) {
@@ -284,7 +285,7 @@ TEST_F(OpeningRoutes, ADoubleClickOnATankIconOpensTheTankDialog) {
     form->IMG_Junction[jct(j).ImageIndex].raise(Event::DblClick);
     EXPECT_EQ(opened, j);
     EXPECT_EQ(form->WorkspaceJctIndexValue, 0);
-    EXPECT_EQ(form->UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     EXPECT_TRUE(script.done());
 }
 

@@ -18,6 +18,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceSnapping.h"
 #include "platform/ui/Screen.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 
@@ -79,8 +80,8 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         WORKMOD::NotePipeSelection(p);
     }
     const std::string scenario = currentScenario();
-    for (int16_t n = 1; n <= AnnotateMgr.NumAnnotations(); ++n) {
-        CAnnotation* a = AnnotateMgr.Annotation(n);
+    for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) {
+        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
         if (!a || a->OwnerForm != WORKMOD::kWorkspaceWindow || !a->IsAnnotationInScenario(1, scenario)) continue;
         const bool boxShown = a->ShowText || a->ShowTextBox;
         const bool textIn = a->TrueX1() > x1 && x2 > a->TrueX2() && a->TrueY1() > y1 && y2 > a->TrueY2();
@@ -98,20 +99,20 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
         setSelected(a->Selected, kind);
         lockedReached = lockedReached || a->Locked;
     }
-    for (int16_t n = 1; n <= AnnotateMgr.NumAnnotations(); ++n) WORKMOD::NoteAnnotationSelection(n);
+    for (int16_t n = 1; n <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++n) WORKMOD::NoteAnnotationSelection(n);
     if (lockedReached) SetToolChecked(WORKMOD::kToolLock, true);
     WORKMOD::SetSpecialConditionsToolState(specialReached);
 }
 
 std::string WorkspaceAtWork::BuildPositionUndoText(const std::vector<int16_t>& pipeList) const {
-    std::string text = countLine("NumberOfJunctions", WORKMOD::NumSelectedJcts);
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
-        text += WORKMOD::BuildJctPositionRecord(WORKMOD::SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
+    std::string text = countLine("NumberOfJunctions", WORKMOD::WorkspaceState().NumSelectedJcts);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+        text += WORKMOD::BuildJctPositionRecord(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]) + "\r\n";
     text += countLine("NumberOfPipes", static_cast<int32_t>(pipeList.size()));
     for (int16_t p : pipeList) text += WORKMOD::BuildPipePositionRecord(p) + "\r\n";
-    text += countLine("NumberOfAnnotations", WORKMOD::NumSelectedAnnotations);
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i)
-        if (const CAnnotation* a = AnnotateMgr.Annotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(i)]))
+    text += countLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
+        if (const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)]))
             text += a->BuildData() + "\r\n";
     return text;
 }
@@ -119,14 +120,14 @@ std::string WorkspaceAtWork::BuildPositionUndoText(const std::vector<int16_t>& p
 void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY) {
     WorkspaceForm& f = form_;
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes, WORKMOD::SelectedJcts,
-                               WORKMOD::NumSelectedJcts, WORKMOD::SelectedAnnotations, WORKMOD::NumSelectedAnnotations, 13,
+    WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
+                               WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
                                minX, maxX, minY, maxY, 0, true);
     const float left = f.AnchorX - minX, right = maxX - f.AnchorX, top = f.AnchorY - minY, bottom = maxY - f.AnchorY;
     if (targetX - left < 0) targetX = left;
-    else if (targetX + right > WORKMOD::MaxWorkspaceWidth) targetX = WORKMOD::MaxWorkspaceWidth - right;
+    else if (targetX + right > WORKMOD::WorkspaceState().MaxWorkspaceWidth) targetX = WORKMOD::WorkspaceState().MaxWorkspaceWidth - right;
     if (targetY - top < 0) targetY = top;
-    else if (targetY + bottom > WORKMOD::MaxWorkspaceHeight) targetY = WORKMOD::MaxWorkspaceHeight - bottom;
+    else if (targetY + bottom > WORKMOD::WorkspaceState().MaxWorkspaceHeight) targetY = WORKMOD::WorkspaceState().MaxWorkspaceHeight - bottom;
     const float dx = targetX - f.AnchorX, dy = targetY - f.AnchorY;
     if (dx == 0 && dy == 0) {
         fullRedraw();
@@ -143,15 +144,15 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
 
     // Pipes connected to moved junctions follow at their ends when Ctrl differs from "Reverse CTRL".
     std::vector<int16_t> pipeList;
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::SelectedPipes[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     const size_t ownPipes = pipeList.size();
     const bool followers = (shift == 2) != WorkspacePrefs.ReverseCtrl;
     if (followers) {
         std::vector<int16_t> moved;
-        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) moved.push_back(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) moved.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         const std::vector<std::vector<int16_t>> nearPipes = COMPDATA::PipesNearJctIcons(moved);
-        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
-            CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+            CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
             if (!jct) continue;
             jct->SetConnectedPipes(false, nearPipes[static_cast<size_t>(i - 1)]);
             for (int16_t leg = 1; leg <= jct->NumberOfPipes(); ++leg) {
@@ -161,12 +162,12 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
             }
         }
     }
-    WORKMOD::UndoString = BuildPositionUndoText(pipeList);
+    WORKMOD::WorkspaceState().UndoString = BuildPositionUndoText(pipeList);
 
     // Only selected junctions move, so the others' places are indexed once.
     const WORKMOD::StillJctPositions still;
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
-        const int16_t j = WORKMOD::SelectedJcts[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
         CJctCommon* jct = JunctionAt(j);
         if (!jct) continue;
         if (jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(false);
@@ -204,15 +205,15 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     }
     UpdateObjectLabels(0, 2);
     for (int16_t p : pipeList) UpdateObjectLabels(static_cast<int16_t>(-p), 1);
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
-        const CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        const CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         if (jct && jct->ImageIndex > 0 && f.IMG_Junction.exists(jct->ImageIndex)) f.IMG_Junction[jct->ImageIndex].setVisible(true);
     }
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i)
-        AnnotateMgr.MoveAnnotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(i)], dx, dy);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
+        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], dx, dy);
 
-    WORKMOD::UndoFlag = 7;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 7;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     WORKMOD::UpdateAllPipeConnections();
     WORKMOD::UpdateJctModelStatus(0);
     if (showObjectStatus(shell())) COMPDATA::UpdateAllConnections(true);
@@ -230,14 +231,14 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     const bool snapping = WorkspacePrefs.GridOn;
     WorkspacePrefs.GridOn = false;
     std::vector<int16_t> pipeList;
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::SelectedPipes[static_cast<size_t>(i)]);
-    WORKMOD::UndoString = BuildPositionUndoText(pipeList);
-    WORKMOD::UndoFlag = 8;
-    WORKMOD::RedoFlag = 0;
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
+    WORKMOD::WorkspaceState().UndoString = BuildPositionUndoText(pipeList);
+    WORKMOD::WorkspaceState().UndoFlag = 8;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
 
     float minX = 0, maxX = 0, minY = 0, maxY = 0;
-    WORKMOD::GetObjectsExtents(WORKMOD::SelectedPipes, WORKMOD::NumSelectedPipes, WORKMOD::SelectedJcts,
-                               WORKMOD::NumSelectedJcts, WORKMOD::SelectedAnnotations, WORKMOD::NumSelectedAnnotations, 13,
+    WORKMOD::GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts,
+                               WORKMOD::WorkspaceState().NumSelectedJcts, WORKMOD::WorkspaceState().SelectedAnnotations, WORKMOD::WorkspaceState().NumSelectedAnnotations, 13,
                                minX, maxX, minY, maxY, 0, true);
     const float cx = (minX + maxX) / 2, cy = (minY + maxY) / 2;
     const float width = workspaceWidthInView(), height = workspaceHeightInView();
@@ -263,8 +264,8 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
             note(x, y);
         }
     }
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
-        CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+        CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
         if (!jct) continue;
         const float size = jct->JctIconSize();
         float x = jct->ImageCenterX(), y = jct->ImageCenterY();
@@ -274,15 +275,15 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         note(jct->ImageLeft(), jct->ImageTop());
         note(jct->ImageLeft() + size, jct->ImageTop() + size);
     }
-    for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i) {
-        const int16_t n = WORKMOD::SelectedAnnotations[static_cast<size_t>(i)];
-        CAnnotation* a = AnnotateMgr.Annotation(n);
+    for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i) {
+        const int16_t n = WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)];
+        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
         if (!a) continue;
         // The box keeps its shape; its centre turns about the selection's centre.
         float x = (a->X1 + a->X2) / 2, y = (a->Y1 + a->Y2) / 2;
         const float oldX = x, oldY = y;
         turn(x, y);
-        AnnotateMgr.MoveAnnotation(n, x - oldX, y - oldY);
+        WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(n, x - oldX, y - oldY);
         note(a->TrueX1(), a->TrueY1());
         note(a->TrueX2(), a->TrueY2());
         if (a->ShowLine) {
@@ -299,19 +300,19 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
                 pipe.Ywksp(v, pipe.Ywksp(v) + sy);
             }
         }
-        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i)
-            if (CJctCommon* jct = JunctionAt(WORKMOD::SelectedJcts[static_cast<size_t>(i)])) {
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
+            if (CJctCommon* jct = JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])) {
                 jct->ImageLeft(jct->ImageLeft() + sx);
                 jct->ImageTop(jct->ImageTop() + sy);
             }
-        for (int16_t i = 1; i <= WORKMOD::NumSelectedAnnotations; ++i)
-            AnnotateMgr.MoveAnnotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
+            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
     }
     WorkspacePrefs.GridOn = snapping;
     if (snapping) WORKMOD::SnapSelectionToGrid(false, false);
-    if (WORKMOD::NumSelectedJcts > 0) {
-        for (int16_t i = 1; i <= WORKMOD::NumSelectedJcts; ++i) {
-            const int16_t j = WORKMOD::SelectedJcts[static_cast<size_t>(i)];
+    if (WORKMOD::WorkspaceState().NumSelectedJcts > 0) {
+        for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {
+            const int16_t j = WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)];
             f.UpdateJctIcon(j, direction);
             MoveJctPicture(j);
             if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
@@ -329,7 +330,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
 
 void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
     WorkspaceForm& f = form_;
-    std::string old = WORKMOD::UndoString;
+    std::string old = WORKMOD::WorkspaceState().UndoString;
     std::string line = workspacework::takeLine(old);
     if (!workspacework::startsWithNoCase(line, "NumberOfJunctions")) return;
     const int32_t jctCount = workspacework::countAfterHeading(line);
@@ -346,9 +347,9 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
         if (WORKMOD::ParsePipePositionRecord(pipeRecords.back(), index, number, count, xs, ys) && PipeAt(index))
             pipeList.push_back(index);
     }
-    WORKMOD::UndoFlag = kind;
+    WORKMOD::WorkspaceState().UndoFlag = kind;
     // The present positions become the text the next call restores.
-    WORKMOD::UndoString = BuildPositionUndoText(pipeList);
+    WORKMOD::WorkspaceState().UndoString = BuildPositionUndoText(pipeList);
 
     for (const std::string& record : jctRecords) {
         int16_t index = 0, number = 0, type = 0;
@@ -392,9 +393,9 @@ void WorkspaceAtWork::UndoMoveOrRotation(int16_t kind) {
     line = workspacework::takeLine(old);
     if (workspacework::startsWithNoCase(line, "NumberOfAnnotations")) {
         const int32_t count = workspacework::countAfterHeading(line);
-        for (int32_t k = 1; k <= count && k <= WORKMOD::NumSelectedAnnotations && !old.empty(); ++k) {
+        for (int32_t k = 1; k <= count && k <= WORKMOD::WorkspaceState().NumSelectedAnnotations && !old.empty(); ++k) {
             const std::string record = workspacework::takeLine(old);
-            if (CAnnotation* a = AnnotateMgr.Annotation(WORKMOD::SelectedAnnotations[static_cast<size_t>(k)])) {
+            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(k)])) {
                 const bool selected = a->Selected;
                 a->ParseData(record);
                 a->Selected = selected;

@@ -1,6 +1,7 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -15,8 +16,8 @@ class Moves : public AtWorkTest {
 protected:
     Moves() {
         WORKMOD::ClearUndoState();
-        WORKMOD::WorkspaceView.ScaleWidth = 20000;
-        WORKMOD::WorkspaceView.ScaleHeight = 15000;
+        WORKMOD::WorkspaceState().WorkspaceView.ScaleWidth = 20000;
+        WORKMOD::WorkspaceState().WorkspaceView.ScaleHeight = 15000;
     }
     ~Moves() override { WORKMOD::ClearUndoState(); }
     void select(std::initializer_list<int16_t> jcts, std::initializer_list<int16_t> pipes = {}) {
@@ -37,8 +38,8 @@ TEST_F(Moves, TheSelectionStopsAtTheWorkspaceEdges) {
     select({j});
     moveFrom(1100, 1100, -5000, 1100);
     EXPECT_FLOAT_EQ(jct(j).ImageLeft(), 0);
-    moveFrom(100, 1100, WORKMOD::MaxWorkspaceWidth + 5000, 1100);
-    EXPECT_FLOAT_EQ(jct(j).ImageLeft() + side(), WORKMOD::MaxWorkspaceWidth);
+    moveFrom(100, 1100, WORKMOD::WorkspaceState().MaxWorkspaceWidth + 5000, 1100);
+    EXPECT_FLOAT_EQ(jct(j).ImageLeft() + side(), WORKMOD::WorkspaceState().MaxWorkspaceWidth);
 }
 
 TEST_F(Moves, ConnectedPipesFollowWhenCtrlDiffersFromReverseCtrl) {
@@ -68,9 +69,9 @@ TEST_F(Moves, ConnectedPipesFollowWhenCtrlDiffersFromReverseCtrl) {
 TEST_F(Moves, AMoveByNothingKeepsTheUndoState) {
     const int16_t j = box(1, 1000, 1000);
     select({j});
-    WORKMOD::UndoFlag = 2;
+    WORKMOD::WorkspaceState().UndoFlag = 2;
     moveFrom(1100, 1100, 1100, 1100);
-    EXPECT_EQ(WORKMOD::UndoFlag, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 2);
 }
 
 TEST_F(Moves, MoveUndoRedoUndoEndsWhereItBegan) {
@@ -79,7 +80,7 @@ TEST_F(Moves, MoveUndoRedoUndoEndsWhereItBegan) {
     const int16_t p = line(1, {{1240, 1240}, {2500, 2500}, {4240, 1240}});
     select({a, b}, {p});
     moveFrom(1100, 1100, 2100, 3100);
-    EXPECT_EQ(WORKMOD::UndoFlag, 7);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 2000);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 3500);
     WORKMOD::UndoLastOperation();
@@ -117,7 +118,7 @@ TEST_F(Moves, TwoJunctionsSideBySideTurnedRightStandOneAboveTheOther) {
     EXPECT_LT(jct(a).ImageTop(), jct(b).ImageTop());  // the left one turns up on the screen
     EXPECT_FLOAT_EQ(jct(b).ImageTop() - jct(a).ImageTop(), 2000);
     EXPECT_EQ(jct(a).IconRotation, (rotation + 1) % 4);
-    EXPECT_EQ(WORKMOD::UndoFlag, 8);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 8);
     WORKMOD::UndoLastOperation();
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 2000);
     EXPECT_FLOAT_EQ(jct(b).ImageTop(), 3000);
@@ -140,7 +141,7 @@ TEST_F(Moves, ARotationPastTheLeftEdgeShiftsTheGroupBackAndOneObjectIsNotTurned)
 TEST_F(Moves, TheRubberBandMeasuresJunctionsWithoutTheZoom) {
     const int16_t j = box(1, 1000, 1000);
     for (float zoom : {0.5f, 1.0f, 2.0f}) {
-        WORKMOD::WorkspaceView.Zoom = zoom;
+        WORKMOD::WorkspaceState().WorkspaceView.Zoom = zoom;
         WORKMOD::DeselectAllObjects(0);
         work.SelectObjectsInBox(900, 900, 1000 + side() + 100, 1000 + side() + 100, 0);
         EXPECT_TRUE(jct(j).Selected) << zoom;
@@ -148,7 +149,7 @@ TEST_F(Moves, TheRubberBandMeasuresJunctionsWithoutTheZoom) {
         work.SelectObjectsInBox(900, 900, 1000 + side() - 10, 1000 + side() + 100, 0);
         EXPECT_FALSE(jct(j).Selected) << zoom;
     }
-    WORKMOD::WorkspaceView.Zoom = 1.0f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 1.0f;
 }
 
 TEST_F(Moves, ARightToLeftBandAlsoTakesWhatItTouches) {
@@ -188,12 +189,12 @@ TEST_F(Moves, TheRubberBandListsEverySelectedObjectOnceInIndexOrder) {
         jct(j3).ShowOnWorkspace = c.hideInside ? 0 : 8;
         pipe(p3).ShowOnWorkspace = c.hideInside ? 0 : 5;
         work.SelectObjectsInBox(500, 500, 5000, 5000, c.kind);
-        const std::vector<int16_t> jcts(WORKMOD::SelectedJcts.begin() + 1, WORKMOD::SelectedJcts.end());
-        const std::vector<int16_t> pipes(WORKMOD::SelectedPipes.begin() + 1, WORKMOD::SelectedPipes.end());
+        const std::vector<int16_t> jcts(WORKMOD::WorkspaceState().SelectedJcts.begin() + 1, WORKMOD::WorkspaceState().SelectedJcts.end());
+        const std::vector<int16_t> pipes(WORKMOD::WorkspaceState().SelectedPipes.begin() + 1, WORKMOD::WorkspaceState().SelectedPipes.end());
         EXPECT_EQ(jcts, c.jcts) << c.kind << c.hideInside;
         EXPECT_EQ(pipes, c.pipes) << c.kind << c.hideInside;
-        EXPECT_EQ(WORKMOD::NumSelectedJcts, static_cast<int16_t>(c.jcts.size()));
-        EXPECT_EQ(WORKMOD::NumSelectedPipes, static_cast<int16_t>(c.pipes.size()));
+        EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, static_cast<int16_t>(c.jcts.size()));
+        EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, static_cast<int16_t>(c.pipes.size()));
         EXPECT_FALSE(c.hideInside && (jct(j3).Selected || pipe(p3).Selected));
     }
 }
@@ -221,7 +222,7 @@ TEST_F(Moves, TheRubberBandSeesAPipeWhereItWasLastMovedTo) {
         WORKMOD::DeselectAllObjects(0);
         work.SelectObjectsInBox(500, 500, 3000, 3000, 0);
         EXPECT_EQ(pipe(p).Selected, c.inBand) << c.change;
-        EXPECT_EQ(WORKMOD::NumSelectedPipes, c.inBand ? 1 : 0) << c.change;
+        EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, c.inBand ? 1 : 0) << c.change;
     }
 }
 

@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -65,7 +66,7 @@ TEST_F(VertexDragging, AMiddleVertexGoesToARightAngleCornerUnlessItsNeighboursSt
     dragVertex(p, 1, 1000, 100, vbShiftMask);
     EXPECT_FLOAT_EQ(pipe(p).Xwksp(2), 2000);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 0);
-    EXPECT_EQ(form->UndoFlag, 7);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
 
     const int16_t q = line(2, {{5000, 0}, {6000, 1000}, {5000, 2000}});
     dragVertex(q, 1, 6400, 1200, vbShiftMask);
@@ -90,9 +91,9 @@ TEST_F(VertexDragging, TheUndoTextHoldsTheVertexBeforeTheDrag) {
     const std::string before = WORKMOD::BuildPipePositionRecord(p);
     dragVertex(p, 1, 3000, 4000);
     EXPECT_FLOAT_EQ(pipe(p).Ywksp(2), 4000);
-    EXPECT_EQ(form->UndoFlag, 7);
-    EXPECT_EQ(form->RedoFlag, 0);
-    EXPECT_EQ(form->UndoString, "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + before + "\r\nNumberOfAnnotations= 0");
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, "NumberOfJunctions=0\r\nNumberOfPipes=1\r\n" + before + "\r\nNumberOfAnnotations= 0");
     EXPECT_NE(WORKMOD::BuildPipePositionRecord(p), before);
 }
 

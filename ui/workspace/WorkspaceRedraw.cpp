@@ -15,9 +15,11 @@
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/Preferences.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -49,13 +51,11 @@ std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
 
-std::ostream* WorkspaceTraceStream = nullptr;
-
 namespace {
 
 void trace(const std::string& text) {
     if (DebugLevel < 4) return;
-    CommonFiles::WriteDebugLine(text, WorkspaceTraceStream);
+    CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
 }
 
 // Prints the symbols right to left, ending at the label's top-left corner.
@@ -83,11 +83,11 @@ void drawGrid(platform::canvas::Canvas& surface) {
 void drawFlowArrow(platform::canvas::Canvas& surface, float x1, float y1, float x2, float y2, float sizeFactor, Color colour) {
     const auto corners = WORKMOD::FlowDirectionTriangle(x1, y1, x2, y2, WORKMOD::kWorkspaceWindow, 0, sizeFactor);
     if (corners.size() != 3) return;
-    const float zoom = WORKMOD::WorkspaceView.Zoom;
+    const float zoom = WORKMOD::WorkspaceState().WorkspaceView.Zoom;
     std::vector<platform::canvas::Point> points;
     for (const auto& corner : corners)
-        points.push_back({corner[0] * kPixel / zoom + WORKMOD::WorkspaceView.ScaleLeft,
-                          corner[1] * kPixel / zoom + WORKMOD::WorkspaceView.ScaleTop});
+        points.push_back({corner[0] * kPixel / zoom + WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft,
+                          corner[1] * kPixel / zoom + WORKMOD::WorkspaceState().WorkspaceView.ScaleTop});
     const Color fore = surface.ForeColor(), fill = surface.FillColor();
     const int fillStyle = surface.FillStyle(), style = surface.DrawStyle();
     surface.ForeColor(colour);
@@ -229,7 +229,7 @@ private:
 
 Color pipeColour(const CPipe& pipe) {
     if (pipe.Selected) return static_cast<Color>(WorkspacePrefs.SelectColor);
-    const int32_t own = WORKMOD::LinkDisplayMode == 1 ? pipe.WkspLinkPipeColor : pipe.PipeColor;
+    const int32_t own = WORKMOD::WorkspaceState().LinkDisplayMode == 1 ? pipe.WkspLinkPipeColor : pipe.PipeColor;
     return static_cast<Color>(own < 0 ? WorkspacePrefs.PipeColor : own);
 }
 
@@ -317,7 +317,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     if (lastPipe >= firstPipe) pipeCorners.reserve(static_cast<size_t>(lastPipe - firstPipe + 1));
     // A full redraw writes every object's label on the visit that draws the object. Every label is hidden while the
     // picture is redrawn and those of the objects are shown again one by one; the others are hidden at the end.
-    std::vector<bool> shownLabels(static_cast<size_t>(std::max<int16_t>(WORKMOD::NumObjectLabels, 0)) + 1, false);
+    std::vector<bool> shownLabels(static_cast<size_t>(std::max<int16_t>(WorkspaceWindowState().NumObjectLabels, 0)) + 1, false);
     std::optional<LabelPlacer> allLabels;
     if (full) allLabels.emplace(f, sh && sh->IsToolChecked(WORKMOD::kToolShowObjectStatus), true, &shownLabels);
     for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
@@ -376,7 +376,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
                             jct.AbsoluteLabelY()});
     }
     if (full) {
-        for (int16_t i = 1; i <= WORKMOD::NumObjectLabels; ++i)
+        for (int16_t i = 1; i <= WorkspaceWindowState().NumObjectLabels; ++i)
             if ((static_cast<size_t>(i) >= shownLabels.size() || !shownLabels[static_cast<size_t>(i)]) &&
                 f.LBL_Objects.exists(i))
                 f.LBL_Objects[i].setVisible(false);
@@ -441,28 +441,28 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("Done with ChangeWorkspaceJctVisible");
 
     // Handles and tools.
-    trace("NumberSelectedPipes =" + number(WORKMOD::NumSelectedPipes));
-    trace("NumberSelectedJunctions =" + number(WORKMOD::NumSelectedJcts));
-    trace("NumberSelectedAnnotations =" + number(WORKMOD::NumSelectedAnnotations));
+    trace("NumberSelectedPipes =" + number(WORKMOD::WorkspaceState().NumSelectedPipes));
+    trace("NumberSelectedJunctions =" + number(WORKMOD::WorkspaceState().NumSelectedJcts));
+    trace("NumberSelectedAnnotations =" + number(WORKMOD::WorkspaceState().NumSelectedAnnotations));
     try {
         const bool handleShown = f.IMG_Handle.exists(0) && f.IMG_Handle[0].visible();
         trace("Handle(0).Visible =" + trueFalse(handleShown));
-        const int16_t pipes = WORKMOD::NumSelectedPipes, jcts = WORKMOD::NumSelectedJcts,
-                      annotations = WORKMOD::NumSelectedAnnotations;
+        const int16_t pipes = WORKMOD::WorkspaceState().NumSelectedPipes, jcts = WORKMOD::WorkspaceState().NumSelectedJcts,
+                      annotations = WORKMOD::WorkspaceState().NumSelectedAnnotations;
         if (pipes == 1 && jcts == 0 && annotations == 0) {
             trace("Calling ShowPipeHandles");
-            ShowPipeHandles(WORKMOD::SelectedPipes.at(1));
+            ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes.at(1));
         } else if (annotations == 1 && pipes == 0 && jcts == 0) {
             trace("Calling SelectAnnotation");
-            ShowAnnotationHandles(WORKMOD::SelectedAnnotations.at(1));
+            ShowAnnotationHandles(WORKMOD::WorkspaceState().SelectedAnnotations.at(1));
         } else if (handleShown) {
             trace("Calling HidePipeHandles");
             HidePipeHandles();
         }
         if (updateStatusBarObject) {
             trace("Calling SetMenuAndToolbar: " + number(jcts) + " " + number(pipes) + " " + number(annotations) + " ");
-            if (jcts == 1 && pipes == 0 && annotations == 0) SetMenuAndToolbar(1, WORKMOD::SelectedJcts.at(1), true);
-            else if (pipes == 1 && jcts == 0 && annotations == 0) SetMenuAndToolbar(2, WORKMOD::SelectedPipes.at(1), true);
+            if (jcts == 1 && pipes == 0 && annotations == 0) SetMenuAndToolbar(1, WORKMOD::WorkspaceState().SelectedJcts.at(1), true);
+            else if (pipes == 1 && jcts == 0 && annotations == 0) SetMenuAndToolbar(2, WORKMOD::WorkspaceState().SelectedPipes.at(1), true);
             else SetToolCaption(WORKMOD::kToolSpecialConditions, "Specia&l Conditions");
             trace("Calling UpdateStatusBarObjectInfo");
             UpdateStatusBarObjectInfo();
@@ -500,3 +500,7 @@ void WorkspaceAtWork::UpdatePipeLabelPosition(int16_t pipeIndex) { UpdateObjectL
 
 void WorkspaceAtWork::UpdateJctLabelPosition(int16_t jctIndex) { UpdateObjectLabels(jctIndex, 1); }
 
+WorkspaceWindowModuleState& WorkspaceWindowState() {
+    static WorkspaceWindowModuleState state;
+    return state;
+}

@@ -4,6 +4,7 @@
 #include "model/components/CJctHeatExch.h"
 #include "platform/canvas/Renderer.h"
 #include "testsupport/TempFolder.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 
 #include <gtest/gtest.h>
 
@@ -134,11 +135,11 @@ TEST_F(Redraw, DeselectingAJunctionErasesItsBoxAndRedrawsOnlyItsPipes) {
 
 TEST_F(Redraw, TheTraceNamesTheEmptyRangesAndTheBranchTaken) {
     std::ostringstream trace;
-    WorkspaceTraceStream = &trace;
+    WorkspaceWindowState().WorkspaceTraceStream = &trace;
     DebugLevel = 4;
     work.UpdateWorkspaceGraphics(-1, 4, 1, false, false);
     DebugLevel = 0;
-    WorkspaceTraceStream = nullptr;
+    WorkspaceWindowState().WorkspaceTraceStream = nullptr;
     const std::string text = trace.str();
     EXPECT_NE(text.find("Now in UpdateWorkspaceGraphics"), std::string::npos);
     EXPECT_NE(text.find("UpdateObjOnly =True"), std::string::npos);

@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -84,8 +85,8 @@ TEST_F(RenumberWizard, AParentScenariosNumberIsNeverTaken) {
     ScenarioManager->CurrentPathName(child);
     const int16_t a = icon(2, 5, 0, 0);
     const int16_t b = icon(2, 7, 2000, 0);
-    WORKMOD::JctTagRegister.AddTag(7, child, 2);
-    WORKMOD::JctTagRegister.AddTag(5, child, 2);
+    WORKMOD::WorkspaceState().JctTagRegister.AddTag(7, child, 2);
+    WORKMOD::WorkspaceState().JctTagRegister.AddTag(5, child, 2);
     setNumbers("7", "1");
     clickJct(a);
     EXPECT_EQ(jct(b).Number(), 7) << "the parent scenario holds 7";

@@ -1,6 +1,7 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
 #include "platform/Clock.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +18,7 @@ TEST_F(IconEvents, ShiftPressesToggleJunctionsInAndOutOfTheSelection) {
     release(form->IMG_Junction[jct(a).ImageIndex], 5, 5, vbShiftMask);
     press(form->IMG_Junction[jct(b).ImageIndex], 5, 5, vbShiftMask);
     EXPECT_EQ(form->WorkspaceMode(), 5);
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 2);
     release(form->IMG_Junction[jct(b).ImageIndex], 5, 5, vbShiftMask);
     press(form->IMG_Junction[jct(a).ImageIndex], 5, 5, vbShiftMask);
     EXPECT_FALSE(jct(a).Selected);
@@ -29,7 +30,7 @@ TEST_F(IconEvents, ShiftPressesToggleJunctionsInAndOutOfTheSelection) {
 }
 
 TEST_F(IconEvents, AtHalfZoomTheIconStandsAtHalfItsPositionAndPressesFindTheWorkspacePoint) {
-    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
     const int16_t j = icon(2, 1, 2000, 1000);
     Image& image = form->IMG_Junction[jct(j).ImageIndex];
     EXPECT_EQ(image.left(), 1000);
@@ -61,11 +62,11 @@ TEST_F(IconEvents, TheDoubleClickGuardEndsShiftSelectingWhenAPipePressWasJustNow
 
 TEST_F(IconEvents, LosingActivationClearsTheUndoStateAndSwitchesTheToolsOff) {
     form->ToolboxSelectionButtonState(2);
-    form->UndoFlag = 7;
-    form->RedoFlag = 1;
+    WORKMOD::WorkspaceState().UndoFlag = 7;
+    WORKMOD::WorkspaceState().RedoFlag = 1;
     form->raise(Event::Deactivate);
-    EXPECT_EQ(form->UndoFlag, 0);
-    EXPECT_EQ(form->RedoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(form->ToolboxSelectionButtonState(), 0);
     EXPECT_EQ(form->WorkspaceMode(), 0);
 }

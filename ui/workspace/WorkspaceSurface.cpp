@@ -15,6 +15,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,9 +93,9 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         const int16_t jct = pipe == 0 ? f.FindJctAtPoint(x, y) : int16_t{0};
         int16_t annotation = 0;
         if (pipe == 0 && jct == 0) {
-            annotation = AnnotateMgr.FindAnnotationClick(WORKMOD::kWorkspaceWindow, x, y);
-            WORKMOD::AnnotationEditState = annotation > 0 ? int16_t{2} : int16_t{7};
-            if (CAnnotation* a = AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
+            annotation = WORKMOD::WorkspaceState().AnnotateMgr.FindAnnotationClick(WORKMOD::kWorkspaceWindow, x, y);
+            WORKMOD::WorkspaceState().AnnotationEditState = annotation > 0 ? int16_t{2} : int16_t{7};
+            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
         }
         if (pipe == 0 && jct == 0 && annotation == 0) {
             if (!(shift == kShift && WORKMOD::GetNumSelectedObjects() > 0)) {
@@ -108,7 +109,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         bool selected = false;
         if (pipe > 0) selected = Pipes[static_cast<size_t>(pipe)].Selected;
         else if (jct > 0) selected = JunctionAt(jct)->Selected;
-        else selected = AnnotateMgr.Annotation(annotation)->Selected;
+        else selected = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)->Selected;
         int16_t newMode = 3;
         if (shift == kShift) {
             if (selected) {
@@ -132,7 +133,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
             }
             SetMenuAndToolbar(kind, index, true);
             f.FirstMove = true;
-            if (CAnnotation* a = AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
+            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotation)) a->LineClicked = true;
         }
         if (newMode == 5) fullRedraw();
         if (pipe > 0) {
@@ -163,7 +164,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
         f.Surface.CurrentY(y);
         return;
     case 6:
-        WORKMOD::AnnotationEditState = 1;
+        WORKMOD::WorkspaceState().AnnotationEditState = 1;
         f.AnchorX = x;
         f.AnchorY = y;
         f.Surface.CurrentX(x);
@@ -190,18 +191,18 @@ void WorkspaceAtWork::zoomBoxRelease(int16_t shift, float x, float y) {
     const double hx = std::min(f.AnchorX, x), hy = std::min(f.AnchorY, y);
     f.HSC_Workspace.setVisible(true);
     f.HSC_Workspace.setValue(hx < 0 ? f.HSC_Workspace.min()
-                                    : scrollValueFor(f.HSC_Workspace, f.HSC_Workspace.min() + hx * WORKMOD::ScrollScale));
+                                    : scrollValueFor(f.HSC_Workspace, f.HSC_Workspace.min() + hx * WORKMOD::WorkspaceState().ScrollScale));
     f.VSC_Workspace.setVisible(true);
     f.VSC_Workspace.setValue(hy < 0 ? f.VSC_Workspace.min()
-                                    : scrollValueFor(f.VSC_Workspace, f.VSC_Workspace.min() + hy * WORKMOD::ScrollScale));
-    WORKMOD::WorkspaceView.ScaleLeft = static_cast<float>(f.HSC_Workspace.value()) / WORKMOD::ScrollScale;
-    WORKMOD::WorkspaceView.ScaleTop = static_cast<float>(f.VSC_Workspace.value()) / WORKMOD::ScrollScale;
+                                    : scrollValueFor(f.VSC_Workspace, f.VSC_Workspace.min() + hy * WORKMOD::WorkspaceState().ScrollScale));
+    WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft = static_cast<float>(f.HSC_Workspace.value()) / WORKMOD::WorkspaceState().ScrollScale;
+    WORKMOD::WorkspaceState().WorkspaceView.ScaleTop = static_cast<float>(f.VSC_Workspace.value()) / WORKMOD::WorkspaceState().ScrollScale;
     f.SaveLastViewFlag = true;
     f.ReadyToUpdate = true;
     SizeWorkspace();
     fullRedraw();
-    WORKMOD::UndoFlag = 0;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
     f.ToolboxZoomSelectButtonState(0);
     WORKMOD::UpdateWorkspaceZoomCombo();
@@ -213,20 +214,20 @@ void WorkspaceAtWork::panRelease(float x, float y) {
     f.SaveLastViewFlag = false;
     auto pan = [](ScrollBar& bar, double shiftBy, float& origin) {
         if (!bar.visible()) return;
-        const double value = bar.value() + shiftBy * WORKMOD::ScrollScale;
+        const double value = bar.value() + shiftBy * WORKMOD::WorkspaceState().ScrollScale;
         bar.setValue(value > bar.max() ? bar.max() : value < 0 ? bar.min() : static_cast<int>(std::lround(value)));
-        origin = static_cast<float>(bar.value()) / WORKMOD::ScrollScale;
+        origin = static_cast<float>(bar.value()) / WORKMOD::WorkspaceState().ScrollScale;
     };
-    pan(f.HSC_Workspace, static_cast<double>(f.AnchorX) - x, WORKMOD::WorkspaceView.ScaleLeft);
-    pan(f.VSC_Workspace, static_cast<double>(f.AnchorY) - y, WORKMOD::WorkspaceView.ScaleTop);
-    f.Surface.ScaleLeft(WORKMOD::WorkspaceView.ScaleLeft);
-    f.Surface.ScaleTop(WORKMOD::WorkspaceView.ScaleTop);
+    pan(f.HSC_Workspace, static_cast<double>(f.AnchorX) - x, WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft);
+    pan(f.VSC_Workspace, static_cast<double>(f.AnchorY) - y, WORKMOD::WorkspaceState().WorkspaceView.ScaleTop);
+    f.Surface.ScaleLeft(WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft);
+    f.Surface.ScaleTop(WORKMOD::WorkspaceState().WorkspaceView.ScaleTop);
     f.SaveLastViewFlag = true;
     f.ReadyToUpdate = true;
     f.Surface.AutoRedraw(true);
     fullRedraw();
-    WORKMOD::UndoFlag = 0;
-    WORKMOD::RedoFlag = 0;
+    WORKMOD::WorkspaceState().UndoFlag = 0;
+    WORKMOD::WorkspaceState().RedoFlag = 0;
     UpdateEditMenus();
     f.PIC_Workspace.setMousePointer(vbDefault);
     f.WorkspaceMode(0);
@@ -262,7 +263,7 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         if (f.ReleaseArmed) f.FinishPipePoint(shift, x, y, NumPipes);
         break;
     case 2:
-        if (WORKMOD::NumSelectedPipes >= 1) f.FinishPipePoint(shift, x, y, WORKMOD::SelectedPipes[1]);
+        if (WORKMOD::WorkspaceState().NumSelectedPipes >= 1) f.FinishPipePoint(shift, x, y, WORKMOD::WorkspaceState().SelectedPipes[1]);
         break;
     case 3:
         f.Surface.AutoRedraw(true);
@@ -286,35 +287,35 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         f.Surface.AutoRedraw(true);
         if (auto* dialog = WorkspaceAnnotationDialogLink::get()) {
             // A new annotation takes the dragged box; the dialog fills in the rest.
-            CAnnotation& made = AnnotateMgr.CreateNew();
+            CAnnotation& made = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
             made.X1 = std::min(f.AnchorX, x), made.X2 = std::max(f.AnchorX, x);
             made.Y1 = std::min(f.AnchorY, y), made.Y2 = std::max(f.AnchorY, y);
-            const int16_t number = AnnotateMgr.NumAnnotations();
+            const int16_t number = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
             if (!dialog->EditAnnotation(number)) {
-                AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
+                WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(number, 0);
                 f.FirstMove = false;
                 f.ToolboxAnnotationButtonState(0);
                 f.ReleaseArmed = false;
                 return;
             }
-            AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, number);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(WORKMOD::kWorkspaceWindow, number);
         }
-        WORKMOD::AnnotationEditState = 0;
+        WORKMOD::WorkspaceState().AnnotationEditState = 0;
         f.ToolboxAnnotationButtonState(0);
         break;
     case 7: {
         f.Surface.AutoRedraw(true);
         // The annotation pressed is the one selected by the press.
-        movingAnnotation_ = WORKMOD::NumSelectedAnnotations >= 1 ? WORKMOD::SelectedAnnotations[1] : int16_t{0};
+        movingAnnotation_ = WORKMOD::WorkspaceState().NumSelectedAnnotations >= 1 ? WORKMOD::WorkspaceState().SelectedAnnotations[1] : int16_t{0};
         if (movingAnnotation_ > 0) {
-            AnnotateMgr.MoveAnnotation(movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
+            WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(movingAnnotation_, x - f.AnchorX, y - f.AnchorY);
             fullRedraw();
             ShowAnnotationHandles(movingAnnotation_);
-            if (CAnnotation* a = AnnotateMgr.Annotation(movingAnnotation_)) a->LineClicked = false;
+            if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(movingAnnotation_)) a->LineClicked = false;
         }
-        WORKMOD::RedoFlag = 0;
+        WORKMOD::WorkspaceState().RedoFlag = 0;
         f.ResetDoubleClickGuard();
-        WORKMOD::AnnotationEditState = 3;
+        WORKMOD::WorkspaceState().AnnotationEditState = 3;
         break;
     }
     case 8:
@@ -345,16 +346,16 @@ void WorkspaceAtWork::WorkspaceMouseUp(int16_t button, int16_t shift, float x, f
         const double releasedAt = now();
         if (doubleClickSeconds() > f.LastPipePressTimePlus2 - f.LastPipePressTime) {
             f.ResetDoubleClickGuard();
-        } else if (WORKMOD::NumSelectedPipes == 1) {
+        } else if (WORKMOD::WorkspaceState().NumSelectedPipes == 1) {
             f.Surface.AutoRedraw(true);
             if (f.FirstMove) fullRedraw();
             f.LastPipePressTimePlus2 = releasedAt;
-            WORKMOD::UndoFlag = 0;
+            WORKMOD::WorkspaceState().UndoFlag = 0;
             UpdateEditMenus();
         } else {
             f.Surface.AutoRedraw(true);
             fullRedraw();
-            WORKMOD::UndoFlag = 0;
+            WORKMOD::WorkspaceState().UndoFlag = 0;
             UpdateEditMenus();
             SetMenuAndToolbar(0, 0, true);
         }
@@ -384,7 +385,7 @@ bool WorkspaceAtWork::WorkspaceKeyDown(int16_t keyCode, int16_t shift) {
         if (f.WorkspaceMode() == 1 && f.ReleaseArmed && NumPipes > 0) {
             // The pipe under construction goes, and its number is free again.
             const int16_t number = Pipes[static_cast<size_t>(NumPipes)].Number();
-            WORKMOD::PipeTagRegister.DeleteTag(number, ScenarioManager ? ScenarioManager->CurrentPathName() : std::string{}, false);
+            WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(number, ScenarioManager ? ScenarioManager->CurrentPathName() : std::string{}, false);
             WORKMOD::RemovePipe(NumPipes);
             f.ReleaseArmed = false;
         }

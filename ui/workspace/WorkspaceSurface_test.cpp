@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST_F(Surface, TheZoomBoxSetsTheZoomFromTheBox) {
         {1000, 1000, 2000, 1500, vbShiftMask, 100},
     };
     for (const Case& c : cases) {
-        WORKMOD::WorkspaceView.Zoom = 1.0f;
+        WORKMOD::WorkspaceState().WorkspaceView.Zoom = 1.0f;
         form->PIC_Workspace.Move(0, 0, 12000, 9000);
         form->ToolboxZoomSelectButtonState(1);
         ASSERT_EQ(form->WorkspaceMode(), 8);
@@ -140,7 +141,7 @@ TEST_F(Surface, CtrlDragPansByTheDistance) {
     // 2000 units to the right at 0.125 scroll units each.
     EXPECT_EQ(form->HSC_Workspace.value(), 1250);
     EXPECT_EQ(form->WorkspaceMode(), 0);
-    EXPECT_EQ(WORKMOD::UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
 }
 
 TEST_F(Surface, CursorKeysNudgeByTheGridOrOnePixel) {
@@ -163,7 +164,7 @@ TEST_F(Surface, CursorKeysNudgeByTheGridOrOnePixel) {
         if (!c.gridOn) EXPECT_FLOAT_EQ(jct(j).ImageLeft() - before, c.step);
         // On a grid the icon's centre lands on a grid point one step further on.
         else EXPECT_FLOAT_EQ(jct(j).ImageLeft() + side() / 2, 9600 + c.step) << c.gridSize;
-        EXPECT_EQ(WORKMOD::UndoFlag, 7);
+        EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 7);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "files/settings/SettingsState.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/Junction.h"
@@ -57,7 +58,7 @@ void WorkspaceToolboxLayout::PlaceToolboxOn(WorkspaceForm& form, const IOFILES::
         const IOFILES::ToolboxImagePlace& place = layout.junctionTools[static_cast<size_t>(i)];
         if (!place.visible) continue;
         const auto jctType = static_cast<int16_t>(i);
-        const ToolboxTool& tool = ToolboxTools.Tools[static_cast<size_t>(i)];
+        const ToolboxTool& tool = IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(i)];
         // The picture loader may fall back to another variant; the preference itself keeps what the user chose.
         int16_t iconIndex = tool.IconIndex;
         int16_t rotation = tool.IconRotation;

@@ -1,5 +1,6 @@
 #include "ui/workspace/WorkspaceToolboxLayout.h"
 
+#include "files/settings/SettingsState.h"
 #include "ui/common/Junction.h"
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
@@ -15,15 +16,15 @@ class ToolboxLayout : public WorkspaceFormTest {
 protected:
     ToolboxLayout() {
         COMPDATA::LoadToolboxPrefDefaults();
-        ToolboxTools.ShowShortcutButton = false;
+        IOFILES::SettingsState().ToolboxTools.ShowShortcutButton = false;
     }
-    ~ToolboxLayout() override { ToolboxTools = ToolboxToolsRecord{}; }
+    ~ToolboxLayout() override { IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{}; }
     bool shown(int type) { return form->IMG_Toolbox[type].visible(); }
 };
 
 TEST_F(ToolboxLayout, PlacedToolsFillTwoOverlappingColumnsAndTheLabelGoesBelowTheLowest) {
-    ToolboxTools.Tools[2].Position = -1;  // set aside: its place stays empty
-    ToolboxTools.Tools[17].IconIndex = 5;
+    IOFILES::SettingsState().ToolboxTools.Tools[2].Position = -1;  // set aside: its place stays empty
+    IOFILES::SettingsState().ToolboxTools.Tools[17].IconIndex = 5;
     form->IMG_Toolbox_SelectionTool[0].setHeight(400);
     WorkspaceToolboxLayout::Arrange(*form);
 
@@ -51,11 +52,11 @@ TEST_F(ToolboxLayout, PlacedToolsFillTwoOverlappingColumnsAndTheLabelGoesBelowTh
     int16_t index = 5, rotation = 0;
     Junction::LoadJctIconPicture(expected, 0, 0, 17, index, rotation);
     EXPECT_EQ(form->IMG_Toolbox[17].picture(), expected.picture());
-    EXPECT_EQ(ToolboxTools.Tools[17].IconIndex, 5);
+    EXPECT_EQ(IOFILES::SettingsState().ToolboxTools.Tools[17].IconIndex, 5);
 }
 
 TEST_F(ToolboxLayout, TheShortcutButtonPushesEveryToolDown) {
-    ToolboxTools.ShowShortcutButton = true;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutButton = true;
     form->IMG_Shortcuts.Move(0, 15, 300, 300);
     WorkspaceToolboxLayout::Arrange(*form);
     EXPECT_TRUE(form->IMG_Shortcuts.visible());
@@ -64,7 +65,7 @@ TEST_F(ToolboxLayout, TheShortcutButtonPushesEveryToolDown) {
 }
 
 TEST_F(ToolboxLayout, ClosingTheRenumberWizardBringsBackOnlyThePlacedTools) {
-    ToolboxTools.Tools[5].Position = -1;
+    IOFILES::SettingsState().ToolboxTools.Tools[5].Position = -1;
     form->ShowRenumberInstructions(true);
     for (int type : {1, 5}) EXPECT_FALSE(shown(type)) << type;
     form->ShowRenumberInstructions(false);

@@ -1,5 +1,6 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
+#include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +55,7 @@ TEST_F(Toolbox, TheZoomToolSwitchesThePipeToolOff) {
 }
 
 TEST_F(Toolbox, TipTextsShowOnlyWithTheShortcutLabelOn) {
-    ToolboxTools.ShowShortcutLabel = true;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = true;
     WorkspacePrefs.ReverseSelectBehavior = false;
     moveTo(form->IMG_Toolbox_PipeTool[0], 5, 5, 0, 0);
     EXPECT_TRUE(form->LBL_Toolbox.visible());
@@ -69,10 +70,10 @@ TEST_F(Toolbox, TipTextsShowOnlyWithTheShortcutLabelOn) {
     moveTo(form->IMG_Toolbox_Annotation[0], 5, 5, 0, 0);
     EXPECT_FALSE(form->LBL_Toolbox.visible());
 
-    ToolboxTools.ShowShortcutLabel = false;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
     moveTo(form->IMG_Toolbox_SelectionTool[0], 5, 5, 0, 0);
     EXPECT_FALSE(form->LBL_Toolbox.visible());
-    ToolboxTools.ShowShortcutLabel = true;
+    IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = true;
 }
 
 TEST_F(Toolbox, ADroppedTankGetsTheNextNumberCentredOnTheDropPoint) {

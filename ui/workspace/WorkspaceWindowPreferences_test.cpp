@@ -4,7 +4,9 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 
 #include "model/junctions/JunctionPreferences.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceEdit.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,13 +21,13 @@ WorkspaceForm* currentWindow() { return shownWindow; }
 
 class WindowPreferences : public AtWorkTest {
 protected:
-    WindowPreferences() : savedPrefs_(WorkspacePrefs), savedZoom_(WORKMOD::WorkspaceView.Zoom) {
+    WindowPreferences() : savedPrefs_(WorkspacePrefs), savedZoom_(WORKMOD::WorkspaceState().WorkspaceView.Zoom) {
         shownWindow = form.get();
     }
     ~WindowPreferences() override {
         shownWindow = nullptr;
         WorkspacePrefs = savedPrefs_;
-        WORKMOD::WorkspaceView.Zoom = savedZoom_;
+        WORKMOD::WorkspaceState().WorkspaceView.Zoom = savedZoom_;
     }
     // A tank shown as an icon, with its number as its label.
     int16_t labelledTank(int16_t number, float left) {
@@ -45,8 +47,8 @@ private:
 TEST_F(WindowPreferences, TheFontGoesToTheSurfaceAtTheZoomAndToEveryLabel) {
     labelledTank(1, 1000);
     labelledTank(2, 3000);
-    ASSERT_EQ(WORKMOD::NumObjectLabels, 2);
-    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    ASSERT_EQ(WorkspaceWindowState().NumObjectLabels, 2);
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
     WorkspacePrefs.LabelFontName = "Courier New";
     WorkspacePrefs.LabelFontSize = 10;
     WorkspacePrefs.LabelFontBold = true;
@@ -60,7 +62,7 @@ TEST_F(WindowPreferences, TheFontGoesToTheSurfaceAtTheZoomAndToEveryLabel) {
 }
 
 TEST_F(WindowPreferences, PicturesTakeTheIconSizeOfTheNewPreferenceAndStayShown) {
-    WORKMOD::WorkspaceView.Zoom = 1;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 1;
     const int16_t j = labelledTank(1, 1000);
     WorkspacePrefs.IconSizePercent = 150;
     preferences.ResizeJunctionPictures();

@@ -1,6 +1,7 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
 
 #include "foundation/AppGlobals.h"
+#include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/CAnnotateMgr.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 
@@ -9,6 +10,7 @@
 #include "platform/canvas/Renderer.h"
 #include "platform/ui/NativeInput.h"
 #include "testsupport/TempFolder.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +33,7 @@ std::vector<std::string> printedTexts(const PopupDisplayForm& popup) {
 
 TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus) {
     std::ostringstream trace;
-    WorkspaceTraceStream = &trace;
+    WorkspaceWindowState().WorkspaceTraceStream = &trace;
     DebugLevel = 4;
     shell.activations = 0;
     WORKMOD::WindowState().SpecDialogChanged = false;
@@ -43,7 +45,7 @@ TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus)
     trace.str("");
     form->raise(Event::Activate);
     DebugLevel = 0;
-    WorkspaceTraceStream = nullptr;
+    WorkspaceWindowState().WorkspaceTraceStream = nullptr;
     EXPECT_EQ(shell.activations, 2);
     EXPECT_NE(first.find("In ActivateWorkspaceForm"), std::string::npos);
     EXPECT_NE(first.find("ActivateWorkspaceForm: Calling ChangeMenus"), std::string::npos);
@@ -55,20 +57,20 @@ TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus)
 
 TEST_F(Window, AResizeTakesTheMenusBackOnlyWhenInactiveWithAnnotationsLoaded) {
     std::ostringstream trace;
-    WorkspaceTraceStream = &trace;
+    WorkspaceWindowState().WorkspaceTraceStream = &trace;
     DebugLevel = 4;
     shell.activations = 0;
     shell.active = false;
     form->raise(Event::Resize);
     EXPECT_EQ(shell.activations, 0);  // no annotations: a model still being opened
-    AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     form->raise(Event::Resize);
     EXPECT_EQ(shell.activations, 1);
     form->raise(Event::Resize);  // now active: nothing more to take
     EXPECT_EQ(shell.activations, 1);
     DebugLevel = 0;
-    WorkspaceTraceStream = nullptr;
-    AnnotateMgr.ClearAllAnnotations();
+    WorkspaceWindowState().WorkspaceTraceStream = nullptr;
+    WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
     const std::string text = trace.str();
     EXPECT_NE(text.find("In WorkspaceForm: Resize"), std::string::npos);
     EXPECT_NE(text.find("Leaving WorkspaceForm: Resize"), std::string::npos);
@@ -236,18 +238,18 @@ using workspaceformtest::WorkspaceFormTest;
 using AnnotationBoxes = WorkspaceFormTest;
 
 TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpens) {
-    CAnnotation& note = AnnotateMgr.CreateNew();
+    CAnnotation& note = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     note.X1 = 1000;
     note.Y1 = 1000;
     note.X2 = 3000;
     note.Y2 = 2000;
-    const int16_t number = AnnotateMgr.NumAnnotations();
+    const int16_t number = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
     form->WireAnnotationControl(box, number);
     box.dblClick();
-    ASSERT_EQ(WORKMOD::NumSelectedAnnotations, 1);
-    EXPECT_EQ(WORKMOD::SelectedAnnotations[1], number);
-    EXPECT_TRUE(AnnotateMgr.Annotation(number)->Selected);
+    ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedAnnotations, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().SelectedAnnotations[1], number);
+    EXPECT_TRUE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number)->Selected);
     EXPECT_TRUE(surface.has("edit annotation " + std::to_string(number)));
 
     // With a pipe selected the double-click opens nothing.
@@ -259,7 +261,7 @@ TEST_F(AnnotationBoxes, ADoubleClickWithNothingSelectedStoresTheAnnotationItOpen
 }
 
 TEST_F(AnnotationBoxes, NewJunctionsAndLabelsCannotBeDroppedOnAnAnnotation) {
-    AnnotateMgr.CreateNew();
+    WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
     platform::canvas::DrawControl& box = form->Surface.addChild("VSDraw1");
     form->WireAnnotationControl(box, 1);
     box.dragDrop("IMG_Toolbox", 10, 10);
@@ -314,7 +316,7 @@ TEST_F(Scrolling, AScrollMovesTheSurfaceOriginAndKeepsTheViewBeforeIt) {
     form->HSC_Workspace.setMax(30000);
     form->HSC_Workspace.setValue(100);
     form->HSC_Workspace.user().dragTo(300);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.ScaleLeft, 300 / WORKMOD::ScrollScale);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft, 300 / WORKMOD::WorkspaceState().ScrollScale);
     EXPECT_EQ(form->HSC_Workspace.tag(), "300");
     float h = 0, v = 0, z = 0, hp = 0, vp = 0;
     form->GetWorkspaceViewParemeters(h, v, z, hp, vp);
@@ -366,7 +368,7 @@ TEST_F(Scrolling, TheWheelScrollsThreeStepsANotchAcrossWithShiftAndZoomsWithCtrl
     // The origin follows the bar as it does for a drag of the thumb.
     form->HSC_Workspace.setValue(500);
     NativeInput::wheeled(form->PIC_Workspace, -1, vbShiftMask, 100, 100);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.ScaleLeft, (500 + 3 * 60) / WORKMOD::ScrollScale);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft, (500 + 3 * 60) / WORKMOD::WorkspaceState().ScrollScale);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "ui/dialogs/component/VenturiForm.h"
 
+#include "files/settings/SettingsState.h"
 #include "ui/dialogs/component/ComponentFormTestSupport.h"
 
 #include "foundation/CRawDataSet.h"
@@ -65,7 +66,7 @@ TEST_F(VenturiFormTest, EnterAfterATabSwitchDoesNotCloseTheDialog) {
 }
 
 TEST_F(VenturiFormTest, TheUndefinedRatioIsHighlightedOnlyWithoutAnUpstreamPipe) {
-    IOFILES::HighlightPrefs.Highlight = true;
+    IOFILES::SettingsState().HighlightPrefs.Highlight = true;
     auto withPipe = open<VenturiForm>(1);
     EXPECT_NE(withPipe->LBL_AreaRatioUpstream.backColor(), Junction::GetHighlightBackColor());
     withPipe->BTN_Cancel.user().click();

@@ -29,6 +29,7 @@
 #include "ui/common/DialogLinks.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -542,7 +543,7 @@ void CostApplyMgrForm::GRD_CostApply_BeforeEdit(EventArgs& e) {
                 e.cancel = true;
                 return;
             }
-            g.setComboList(GroupManager.GetGroupComboString(1, jct->Number(), kind, true));
+            g.setComboList(WORKMOD::WorkspaceState().GroupManager.GetGroupComboString(1, jct->Number(), kind, true));
         }
         break;
     }
@@ -737,7 +738,7 @@ int16_t CostApplyMgrForm::PropagateMaxCostGroup(int16_t jctIndex, int32_t costTy
     if (!source) return 0;
     const auto members = [&](int16_t group) {
         std::vector<CJctCommon*> found;
-        const CGroup* g = GroupManager.Group(group);
+        const CGroup* g = WORKMOD::WorkspaceState().GroupManager.Group(group);
         if (!g) return found;
         for (int16_t k = 1; k <= g->NumJcts(); ++k) {
             const int16_t m = WORKMOD::GetJctIndexByNumber(g->JctTag(k));
@@ -752,7 +753,7 @@ int16_t CostApplyMgrForm::PropagateMaxCostGroup(int16_t jctIndex, int32_t costTy
             member.SpecificJunctionType()->OptimizeFlag < source->SpecificJunctionType()->OptimizeFlag)
             member.SpecificJunctionType()->OptimizeFlag = source->SpecificJunctionType()->OptimizeFlag;
     };
-    const int16_t oldGroup = GroupManager.GetGroupNameIndex(oldName), newGroup = GroupManager.GetGroupNameIndex(newName);
+    const int16_t oldGroup = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(oldName), newGroup = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(newName);
     int16_t result = 0;
     if (newGroup == 0 && oldGroup > 0) {
         for (CJctCommon* m : members(oldGroup))

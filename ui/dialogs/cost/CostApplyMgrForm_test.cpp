@@ -21,6 +21,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 using namespace CostApply;
@@ -259,10 +260,10 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
     second->SpecificJunctionType()->OptimizeFlag = 0;
     Junctions.push_back(second);
     NumJcts = 3;
-    ASSERT_TRUE(GroupManager.AddGroup("Pumps"));
-    const int16_t group = GroupManager.GetGroupNameIndex("Pumps");
-    GroupManager.Group(group)->AddJct(5);
-    GroupManager.Group(group)->AddJct(8);
+    ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Pumps"));
+    const int16_t group = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex("Pumps");
+    WORKMOD::WorkspaceState().GroupManager.Group(group)->AddJct(5);
+    WORKMOD::WorkspaceState().GroupManager.Group(group)->AddJct(8);
     const std::string question =
         "Do you want all other compressor/fan in the group to be included in the new Maximum Cost Group settings?";
     script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
@@ -286,7 +287,7 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
     });
     CostApplyMgrForm form;
     form.SetupForm(0, -1);
-    GroupManager.DeleteGroup("Pumps");
+    WORKMOD::WorkspaceState().GroupManager.DeleteGroup("Pumps");
     EXPECT_TRUE(script.done());
 }
 

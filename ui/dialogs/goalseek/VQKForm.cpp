@@ -12,6 +12,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonStrings.h"
 #include "foundation/Geometry.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
@@ -30,6 +31,7 @@
 #include "ui/common/DialogLinks.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -284,8 +286,8 @@ void VQKForm::Form_Load() {
     BTN_Defaults.setCaption(Version::AppTitle + " Default");
     TAB_Specs.setTab(0);
     for (int t = 1; t < 4; ++t) FRM_TabFolder[t].setEnabled(false);
-    WORKMOD::JctTagRegister.CleanUpDeletedTags(false);
-    WORKMOD::PipeTagRegister.CleanUpDeletedTags(false);
+    WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
+    WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);
     if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->ClearAllUnusedTags();
     settingsCopy_ = GoalSeekControl;
     variableApply_.clear();
@@ -324,8 +326,8 @@ void VQKForm::BuildWorkingLists() {
             if (node && !into.count(node->TagNumber)) into[node->TagNumber] = {node->TagNumber, node->ObjJctType, false, {}};
         }
     };
-    fromRegister(WORKMOD::JctTagRegister, jcts);
-    fromRegister(WORKMOD::PipeTagRegister, pipes);
+    fromRegister(WORKMOD::WorkspaceState().JctTagRegister, jcts);
+    fromRegister(WORKMOD::WorkspaceState().PipeTagRegister, pipes);
     junctions_.clear();
     pipes_.clear();
     for (auto& [number, entry] : jcts) {
@@ -340,8 +342,8 @@ void VQKForm::BuildWorkingLists() {
     maxMinKinds_.clear();
     sumGroups_.clear();
     std::vector<std::pair<std::string, int16_t>> maxMin;
-    for (int16_t g = 1; g <= GroupManager.NumGroups(); ++g) {
-        const CGroup* group = GroupManager.Group(g);
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
+        const CGroup* group = WORKMOD::WorkspaceState().GroupManager.Group(g);
         if (!group || group->NumSubGroups() > 0) continue;
         const int16_t kind = COMMON::CheckGroupUsable(g, true);
         if (kind >= 0) maxMin.emplace_back(group->GroupName, kind);
@@ -1233,7 +1235,7 @@ void VQKForm::BTN_OK_Click() {
     }
     GoalSeekState().VqkManager->SetObjectIndices();
     around.RefreshAfterChange();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     Unload();
 }
 

@@ -11,6 +11,7 @@
 #include "files/ModelFile.h"
 #include "files/OptimizationParameters.h"
 #include "files/ScenarioLinks.h"
+#include "foundation/ModelDocument.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -22,6 +23,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
+#include "workspace/WorkspaceState.h"
 
 namespace goal_seek_manager_test {
 
@@ -64,10 +66,10 @@ protected:
         NumJcts = 0;
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
-        GroupManager.ClearAllGroups();
-        WORKMOD::JctTagRegister.Clear();
+        WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
+        WORKMOD::WorkspaceState().JctTagRegister.Clear();
         GoalSeekControl = OptimizationControlRecord{};
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
     }
     void addJunction(int16_t type, int16_t number, const std::string& name) {
         std::shared_ptr<CJctCommon> jct = junction(type, number, static_cast<int16_t>(NumJcts + 1));
@@ -152,11 +154,11 @@ TEST_F(GoalSeekManagerTest, GridsShowTheRecordsAndOkRebuildsThemInRowOrder) {
     EXPECT_FLOAT_EQ(GoalSeekState().VqkManager->GoalObj(1)->GoalValue, 12.5f);
     EXPECT_EQ(GoalSeekState().VqkManager->GoalObj(2)->GoalOperator, 2);
     EXPECT_EQ(around.refreshed, 1);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(GoalSeekManagerTest, VariableOnAJunctionOfAnotherScenarioKeepsItsData) {
-    WORKMOD::JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
+    WORKMOD::WorkspaceState().JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
     CvqkVariable& v = variable(2, 40, 2);
     v.BoundLower = 1, v.BoundUpper = 4;
     goal(1, "1", 5);
@@ -247,9 +249,9 @@ TEST_F(GoalSeekManagerTest, GoalChecksOnOk) {
 }
 
 TEST_F(GoalSeekManagerTest, GoalTypeCascades) {
-    GroupManager.AddGroup("Mains");
-    GroupManager.Group(1)->AddPipe(1);
-    GroupManager.Group(1)->AddJct(5);  // pipes and junctions: only a sum is possible
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("Mains");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);  // pipes and junctions: only a sum is possible
     open([](VQKForm& f) {
         Grid& g = f.GRD_Goals;
         f.TAB_Specs.user().choose(1);
@@ -408,7 +410,7 @@ TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
 }
 
 TEST_F(GoalSeekManagerTest, DoubleClickOpensTheRowsObjectOfTheCurrentScenario) {
-    WORKMOD::JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
+    WORKMOD::WorkspaceState().JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
     variable(1, 6, 0);
     variable(2, 40, 0);
     goal(1, "2", 5);
@@ -445,10 +447,10 @@ public:
 };
 
 TEST_F(GoalSeekManagerTest, RightButtonOnARowNumberShowsItsObjectsDataBelowThePointer) {
-    WORKMOD::JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
-    GroupManager.AddGroup("Mains");
-    GroupManager.Group(1)->AddPipe(1);
-    GroupManager.Group(1)->AddJct(5);
+    WORKMOD::WorkspaceState().JctTagRegister.AddTag(40, "Base Scenario/Other", 8);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("Mains");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(1);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);
     variable(1, 6, 0);
     variable(2, 40, 0);  // a junction only another scenario holds
     goal(1, "2", 5);
@@ -516,9 +518,9 @@ std::string offeredUnits(Grid& g, int row) {
 }
 
 TEST_F(GoalSeekManagerTest, UnitsOfferedFollowTheParameterAndDifferenceAndGroupsUseThePointFamily) {
-    GroupManager.AddGroup("Valves");
-    GroupManager.Group(1)->AddJct(5);
-    GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("Valves");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(5);
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(6);  // junctions of one type: a max/min group of valves
     Link<WorkspaceModel>::Scoped groupChecks(&WorkspaceModelLinks::Instance());
     const std::string pressure = Units::BuildUnitListString(Units::PressureUnits);
     const std::string difference = Units::BuildUnitListString(Units::PressureDifferentialUnits);

@@ -1,5 +1,6 @@
 #include "ui/dialogs/junction/DeadendForm.h"
 
+#include "files/settings/SettingsState.h"
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
 #include "ui/common/Junction.h"
@@ -263,7 +264,7 @@ TEST_F(DeadendFormTest, F2FollowsAndTogglesTheMainWindowOption) {
     EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);
     form->user().key(vbKeyF2);
     EXPECT_TRUE(form->HighlightOn());
-    EXPECT_TRUE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_TRUE(IOFILES::SettingsState().HighlightPrefs.Highlight);
     EXPECT_EQ(form->TXT_Elevation.backColor(), Junction::GetHighlightBackColor());
     EXPECT_EQ(form->LBL_ConnectedPipe[0].backColor(), Junction::GetHighlightBackColor());
     EXPECT_EQ(form->LBL_ConnectedPipe[1].backColor(), vbButtonFace);
@@ -272,9 +273,9 @@ TEST_F(DeadendFormTest, F2FollowsAndTogglesTheMainWindowOption) {
     // The next dialog opens highlighted; a double-click on its background turns it off again.
     form = openDeadEnd();
     EXPECT_TRUE(form->HighlightOn());
-    EXPECT_TRUE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_TRUE(IOFILES::SettingsState().HighlightPrefs.Highlight);
     form->user().doubleClick();
-    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_FALSE(IOFILES::SettingsState().HighlightPrefs.Highlight);
     EXPECT_EQ(form->TXT_Elevation.backColor(), vbWindowBackground);
 }
 

@@ -1,5 +1,6 @@
 #include "ui/dialogs/junction/JunctionForm.h"
 
+#include "files/settings/SettingsState.h"
 #include "platform/ui/Layout.h"
 
 #include "ui/common/DialogLinks.h"
@@ -466,7 +467,7 @@ void JunctionForm::Form_KeyDown(EventArgs& e) {
             if (auto* tools = Link<IOFILES::OptionTools>::get())
                 tools->RunHighlightCommand();
             else
-                IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
+                IOFILES::SettingsState().HighlightPrefs.Highlight = !IOFILES::SettingsState().HighlightPrefs.Highlight;
         }
         PaintHighlight(highlight_);
         e.keyCode = 0;

@@ -2,6 +2,7 @@
 // junction list with pipes, and recording fakes of the main window and the workspace.
 #pragma once
 
+#include "files/settings/SettingsState.h"
 #include "model/junctions/BoundaryTestSupport.h"
 #include "ui/common/DialogLinks.h"
 
@@ -66,11 +67,11 @@ public:
 class JunctionFormTest : public BoundaryTest {
 protected:
     JunctionFormTest() : shellLink_(&shell), workspaceLink_(&workspace) {
-        IOFILES::HighlightPrefs = HighlightRecord{};
-        IOFILES::HighlightPrefs.Highlight = false;
+        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         workspace.pipesByNumber = [this](int16_t number) { return pipes.GetPipeIndexByNumber(number); };
     }
-    ~JunctionFormTest() override { IOFILES::HighlightPrefs = HighlightRecord{}; }
+    ~JunctionFormTest() override { IOFILES::SettingsState().HighlightPrefs = HighlightRecord{}; }
 
     // A junction placed at `index`, the list counting `count` junctions.
     std::shared_ptr<CJctCommon> place(int16_t jctType, int16_t number, int16_t index) {

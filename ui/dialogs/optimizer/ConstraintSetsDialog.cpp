@@ -4,6 +4,7 @@
 #include "fluids/dialogs/NameForm.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
@@ -107,7 +108,7 @@ bool ConstraintSetsDialog::ClearResultsAndMarkChanged() {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (shell.ConfirmClearResults() == -1) return false;
     shell.ClearResultsAfterChange();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     shell.SetModelDataRefreshPending();
     return true;
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/SectionReader.h"
 #include "fluids/dialogs/NameForm.h"
 #include "model/compressors/CompressorTestSupport.h"
@@ -60,12 +61,12 @@ protected:
         for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
         OptimizationState().CompressorConstraintMgr.InitializeConstraintTypes(Optimization::kCompressorConstraintSetType);
         OptimizationState().ControlValveConstraintMgr.InitializeConstraintTypes(Optimization::kControlValveConstraintSetType);
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
     }
     ~JunctionDialogs() override {
         for (auto* m : {&OptimizationState().CompressorConstraintMgr, &OptimizationState().ControlValveConstraintMgr}) m->ClearAllSets();
         COMPDATA::ClearJunctionTypeArrays();
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
     }
     // A set with one parameter of the type at that position.
     static void addSet(Optimization::CConstraintManager& m, const std::string& name, int16_t typePosition,
@@ -364,12 +365,12 @@ TEST_F(JunctionDialogs, OkClearsResultsAndMarksTheModelChangedEvenWithoutEdits) 
     shell.answer = -1;
     form->BTN_OK.user().click();
     EXPECT_TRUE(form->isLoaded());
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
     shell.answer = 0;
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(shell.cleared, 1);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(JunctionDialogs, TheCloseBoxActsAsCancel) {

@@ -4,6 +4,7 @@
 #include "design/optimizer/LinkCandidates.h"
 #include "files/ModelFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
 #include "workspace/WorkspaceModule.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
+#include "workspace/WorkspaceState.h"
 
 #include <algorithm>
 #include <vector>
@@ -32,8 +34,8 @@ CPipe* pipeByNumber(int32_t number) {
 // The pipes of the workspace selection, ordered by number.
 std::vector<int16_t> selectedPipesByNumber() {
     std::vector<int16_t> indexes;
-    for (int16_t k = 1; k <= WORKMOD::NumSelectedPipes && static_cast<size_t>(k) < WORKMOD::SelectedPipes.size(); ++k) {
-        const int16_t i = WORKMOD::SelectedPipes[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= WORKMOD::WorkspaceState().NumSelectedPipes && static_cast<size_t>(k) < WORKMOD::WorkspaceState().SelectedPipes.size(); ++k) {
+        const int16_t i = WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(k)];
         if (i >= 1 && i <= NumPipes && static_cast<size_t>(i) < Pipes.size()) indexes.push_back(i);
     }
     std::stable_sort(indexes.begin(), indexes.end(), [](int16_t a, int16_t b) {
@@ -240,7 +242,7 @@ void LinkPipesForm::BTN_OK_Click() {
         shell.ClearResultsAfterChange();
         shell.SetModelDataRefreshPending();
     }
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     Unload();
 }
 

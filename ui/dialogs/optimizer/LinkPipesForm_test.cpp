@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
@@ -28,7 +29,7 @@ protected:
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         WORKMOD::BuildSelectionLists();
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
     }
     CPipe& pipe(int16_t number, int16_t level, int16_t link, bool selected, const std::string& size = "2 inch") {
         CPipe& p = addPipe(number);
@@ -71,7 +72,7 @@ TEST_F(LinkPipes, SelectedPipesFollowTheBasisAlreadyMarked) {
     EXPECT_EQ(numbered(7).LinkData, -1);
     // The sizes changed, so the results are cleared.
     EXPECT_EQ(shell.cleared, 1);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
 }
 

@@ -10,8 +10,10 @@
 #include "files/ModelFile.h"
 #include "files/OptimizationParameters.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "foundation/NumberText.h"
@@ -161,7 +163,7 @@ OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlFo
     });
     on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
     on(Event::DblClick, [this](EventArgs&) {
-        IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = !IOFILES::SettingsState().HighlightPrefs.Highlight;
         RefreshHighlight();
     });
     OPT_Optimize.on(Event::Click, [this](EventArgs& e) { OPT_Optimize_Click(e.index); });
@@ -444,7 +446,7 @@ void OptimizationControlForm::UpdateMaxInitialCostEnabling() {
 void OptimizationControlForm::RefreshHighlight() {
     const int32_t plain = CMB_ObjectiveType.backColor();
     const int32_t colour =
-        IOFILES::HighlightPrefs.Highlight && MaintenanceOrOperationShown() ? Junction::GetHighlightBackColor() : plain;
+        IOFILES::SettingsState().HighlightPrefs.Highlight && MaintenanceOrOperationShown() ? Junction::GetHighlightBackColor() : plain;
     if (TXT_Life.enabled()) TXT_Life.setBackColor(colour);
     if (TXT_EnergyCost.enabled())
         TXT_EnergyCost.setBackColor(OperationSelected() && OPT_EnergyCostSource[1].value() ? colour : plain);
@@ -464,7 +466,7 @@ void OptimizationControlForm::Form_KeyDown(EventArgs& e) {
         BTN_Help.user().click();
     } else if (e.keyCode == vbKeyF2) {
         e.keyCode = 0;
-        IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = !IOFILES::SettingsState().HighlightPrefs.Highlight;
         RefreshHighlight();
     } else if (e.keyCode == 'K' && (e.shift & vbCtrlMask)) {
         e.keyCode = 0;
@@ -518,7 +520,7 @@ void OptimizationControlForm::BTN_OK_Click() {
     DialogLinks::Shell& shell = DialogLinks::shell();
     if (shell.ConfirmClearResults() == -1) return;
     shell.ClearResultsAfterChange();
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     int32_t categoryBefore = 0, typeBefore = 0, category = 0, type = 0;
     if (mode_ == 0) {
         categoryBefore = OptimizationControl.ObjectiveCategory;

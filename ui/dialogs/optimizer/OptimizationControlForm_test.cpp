@@ -9,6 +9,8 @@
 #include "files/ModelFile.h"
 #include "files/OptimizationParameters.h"
 #include "files/settings/OptionSections.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/common/DialogLinks.h"
@@ -38,12 +40,12 @@ protected:
     OptimizationControlTest() {
         ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
         ScenarioRecordDefaults::SetCostSettingsDefaults(CostSettings);
-        IOFILES::HighlightPrefs.Highlight = false;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
     }
     ~OptimizationControlTest() override {
         ScenarioManager.reset();
-        IOFILES::HighlightPrefs = HighlightRecord{};
-        DIALOG::ModelSavedFlag = -1;
+        IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
+        Document().ModelSavedFlag = -1;
     }
     void open(std::function<void(OptimizationControlForm&)> play) {
         script.onModal<OptimizationControlForm>(std::move(play));
@@ -102,7 +104,7 @@ TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
     EXPECT_EQ(OptimizationControl.Method, 0);
     EXPECT_EQ(OptimizationControl.GeneralStrategy, 0);
     EXPECT_EQ(shell.cleared, 1);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(shell.checkItem, 4);
 }
 
@@ -290,7 +292,7 @@ TEST_F(OptimizationControlTest, HighlightMarksLifeAndFixedEnergyCostForOperation
         chooseCostType(f, 9);
         EXPECT_NE(f.TXT_Life.backColor(), lit);
         f.user().key(vbKeyF2);
-        EXPECT_TRUE(IOFILES::HighlightPrefs.Highlight);
+        EXPECT_TRUE(IOFILES::SettingsState().HighlightPrefs.Highlight);
         EXPECT_EQ(f.TXT_Life.backColor(), lit);
         EXPECT_EQ(f.TXT_EnergyCost.backColor(), lit);
         // Energy from the databases: the fixed cost box is off and not marked.

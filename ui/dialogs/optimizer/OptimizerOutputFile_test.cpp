@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/Prompt.h"
 #include "platform/system/Shell.h"
 #include "testsupport/TempFolder.h"
@@ -16,10 +17,10 @@ namespace optimizer_output_file_test {
 class OptimizerOutputFile : public ::testing::Test {
 protected:
     OptimizerOutputFile() : answers(std::make_shared<platform::ScriptedAnswerer>()), guard(answers) {
-        savedModel = ModelPathName;
-        ModelPathName = (folder / "Two Pipes.fth").string();
+        savedModel = Document().ModelFilePath;
+        Document().ModelFilePath = (folder / "Two Pipes.fth").string();
     }
-    ~OptimizerOutputFile() override { ModelPathName = savedModel; }
+    ~OptimizerOutputFile() override { Document().ModelFilePath = savedModel; }
 
     testsupport::TempFolder folder;
     std::shared_ptr<platform::ScriptedAnswerer> answers;
@@ -35,7 +36,7 @@ protected:
 TEST_F(OptimizerOutputFile, LiesBesideTheModelFile) {
     EXPECT_EQ(Optimization::OptimizerOutputPath(), (folder / "opt_qzk.txt").string());
     // A model saved elsewhere moves the file with it.
-    ModelPathName = (folder / "sub" / "Other.fth").string();
+    Document().ModelFilePath = (folder / "sub" / "Other.fth").string();
     EXPECT_EQ(Optimization::OptimizerOutputPath(), (folder / "sub" / "opt_qzk.txt").string());
 }
 

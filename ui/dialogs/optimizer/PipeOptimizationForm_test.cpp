@@ -6,6 +6,7 @@
 #include "files/ModelFile.h"
 #include "files/SettingsRecords.h"
 #include "fluids/dialogs/NameForm.h"
+#include "foundation/ModelDocument.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
@@ -45,7 +46,7 @@ protected:
         Optimization::OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);
         OptimizationControl.ObjectiveCategory = 10;
         preferences.PreferredUnits[Units::DiameterUnits] = "inches";
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         // Schedule 40 and 80 steel, inside diameters in inches (ASME B36.10M).
         CPipeMaterial& steel = material("Steel", 0);
         for (const auto& [size, std40, xs] : {std::tuple{"1 inch", 1.049f, 0.957f}, std::tuple{"2 inch", 2.067f, 1.939f},
@@ -72,7 +73,7 @@ protected:
     }
     ~PipeOptimizationDialog() override {
         Optimization::ClearOptimizationSets();
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
         OptimizationControl.ObjectiveCategory = 10;
     }
     static CPipeMaterial& material(const std::string& name, int16_t geometry) {
@@ -186,7 +187,7 @@ TEST_F(PipeOptimizationDialog, DiscreteOrContinuousAloneIsStored) {
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].IsContinuous, 1);
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].NumSizes(), 2);
     EXPECT_FLOAT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[1].InnerDiameter, 1.939f / 12.0f);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(shell.cleared, 1);
 }
 

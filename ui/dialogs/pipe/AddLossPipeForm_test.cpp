@@ -1,4 +1,5 @@
 #include "ui/dialogs/pipe/AddLossPipeForm.h"
+#include "files/settings/SettingsState.h"
 #include "ui/dialogs/pipe/AddLossEditForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 
@@ -354,7 +355,7 @@ TEST_F(AddLossPipeFormTest, CancelReportsCancelledAndClearAllAsksFirst) {
 // The pipe dialog's button opens the fittings dialog and takes back its text and total.
 class PipeFormLossesButtonTest : public pipetest::PipeModelTest {
 protected:
-    PipeFormLossesButtonTest() : catalog(kRecords) { IOFILES::HighlightPrefs.Highlight = false; }
+    PipeFormLossesButtonTest() : catalog(kRecords) { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
     CPipe& pipe(const std::string& lossText, float losses) {
         CPipe& p = addPipe(5);
         p.LengthUnits("feet");

@@ -1,4 +1,6 @@
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "files/settings/SettingsState.h"
+#include "ui/common/CommonState.h"
 #include "ui/common/OptimizerLinks.h"
 
 #include "foundation/AppGlobals.h"
@@ -404,9 +406,9 @@ void PipeForm::Form_Load() {
     LoadPipeIntoDialog();
     FillAvailableDesignAlerts();
     TAB_Specs.setTab(0);
-    const bool previous = PreviousPipeNumber > 0 && PreviousPipeNumber != FormPipeObj->Number();
+    const bool previous = PipeDialogState().PreviousPipeNumber > 0 && PipeDialogState().PreviousPipeNumber != FormPipeObj->Number();
     BTN_SameAsPrev.setEnabled(previous);
-    if (previous) BTN_SameAsPrev.setToolTipText("Copy Data From Previous Pipe " + std::to_string(PreviousPipeNumber));
+    if (previous) BTN_SameAsPrev.setToolTipText("Copy Data From Previous Pipe " + std::to_string(PipeDialogState().PreviousPipeNumber));
     for (int t = 0; t < 8; ++t) FRM_TabFolder[t].setEnabled(t == 0);
 }
 
@@ -633,7 +635,7 @@ bool PipeForm::ValidatePipeDialog() {
 
 void PipeForm::CollectPipeData() {
     CPipe& w = *FormPipeObj;
-    Junction::LabelsChanged = false;
+    CommonDialogsState().LabelsChanged = false;
     const std::string name = CMB_Name.text();
     if (!TextBasics::equalsIgnoringCase(name, w.Name()) && TextBasics::equalsIgnoringCase(w.Name(), "Pipe") &&
         !CHK_DisplayName.value() && formUsage_ == Junction::kUsageEdit) {
@@ -686,7 +688,7 @@ void PipeForm::StorePipe(bool fromOk) {
     model.ThisIsATempObj = false;
     if (CurrentPipeIndex > 0 && number > 0 && number != model.Number()) {
         model.Number(number);
-        Junction::LabelsChanged = true;
+        CommonDialogsState().LabelsChanged = true;
     }
     const bool defined = model.IsPipeDefined(true);
     if (fromOk && NewObjectPrefs.UseLastPipe != 0) {
@@ -694,13 +696,13 @@ void PipeForm::StorePipe(bool fromOk) {
         NewObjectPrefs.LastSize = model.Size;
         NewObjectPrefs.LastType = model.MaterialType;
     }
-    if (CurrentPipeIndex > 0 && Junction::LabelsChanged) {
+    if (CurrentPipeIndex > 0 && CommonDialogsState().LabelsChanged) {
         if (auto* workspace = PipeWorkspaceLink::get()) workspace->UpdateObjectLabels(static_cast<int16_t>(-CurrentPipeIndex));
         WorkspaceRedrawNeeded = true;
     }
     if (CurrentPipeIndex > 0) {
         DialogLinks::shell().MarkModelChanged(defined);
-        if (fromOk) PreviousPipeNumber = model.Number();
+        if (fromOk) PipeDialogState().PreviousPipeNumber = model.Number();
     }
     FormPipeObj->CopyMeFrom(model, 1);
     FormPipeObj->ThisIsATempObj = true;
@@ -876,7 +878,7 @@ void PipeForm::ToggleHighlight() {
     // The main window's switch follows the dialog, so that the next pipe or junction dialog opens the same way.
     if (highlight_ == Junction::IsPreferenceFlagOff()) {
         if (auto* tools = Link<IOFILES::OptionTools>::get()) tools->RunHighlightCommand();
-        else IOFILES::HighlightPrefs.Highlight = !IOFILES::HighlightPrefs.Highlight;
+        else IOFILES::SettingsState().HighlightPrefs.Highlight = !IOFILES::SettingsState().HighlightPrefs.Highlight;
     }
     ApplyHighlight();
 }
@@ -910,4 +912,9 @@ void PipeForm::ApplyHighlight() {
     for (int i : LBL_ConnectedJct.indexes()) LBL_ConnectedJct[i].setBackColor(highlight_ ? lit : vbButtonFace);
     for (TextBox* box : {&TXT_Length, &TXT_HTAreaRatio}) box->setBackColor(highlight_ ? lit : vbWindowBackground);
     HighlightWallLayerGrid();
+}
+
+PipeDialogModuleState& PipeDialogState() {
+    static PipeDialogModuleState state;
+    return state;
 }

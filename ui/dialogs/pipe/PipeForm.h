@@ -23,11 +23,16 @@
 #include <string>
 #include <vector>
 
-// Number of the pipe last stored by OK (0 once the project's objects are initialised).
-inline int16_t PreviousPipeNumber = 0;
 
 class CPipeMaterial;
 class CPipeType;
+
+// The pipe dialog's module state.
+struct PipeDialogModuleState {
+    // Number of the pipe last stored by OK; a new document has none (0).
+    int16_t PreviousPipeNumber = 0;
+};
+PipeDialogModuleState& PipeDialogState();
 
 class PipeForm : public platform::ui::Form {
 public:

@@ -2,6 +2,7 @@
 
 #include "files/settings/OptionSections.h"
 
+#include "files/settings/SettingsState.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/PipeSizingLinks.h"
@@ -25,7 +26,7 @@ namespace catalogtests {
 class PipeFormCatalogTest : public pipetest::PipeModelTest {
 protected:
     PipeFormCatalogTest() {
-        IOFILES::HighlightPrefs.Highlight = false;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         NewObjectPrefs = NewObjectPreferences{};
         savedDiameterUnit_ = Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits];
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = "inches";

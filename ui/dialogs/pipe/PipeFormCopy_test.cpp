@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/settings/SettingsState.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/JunctionDialog.h"
@@ -17,7 +18,7 @@ using namespace platform::ui;
 class PipeFormCopy : public pipetest::PipeModelTest {
 protected:
     PipeFormCopy() {
-        IOFILES::HighlightPrefs.Highlight = false;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2}) {
             CPipe& p = addPipe(n);
             p.LengthUnits("feet");

@@ -3,6 +3,7 @@
 
 #include "files/settings/OptionSections.h"
 
+#include "files/settings/SettingsState.h"
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -39,7 +40,7 @@ std::vector<std::string> pipeRecords(const std::string& file) {
 
 class PipeFormExamplesTest : public pipetest::PipeModelTest, public ::testing::WithParamInterface<const char*> {
 protected:
-    PipeFormExamplesTest() { IOFILES::HighlightPrefs.Highlight = false; }
+    PipeFormExamplesTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     // The catalog entries the pipes name, with the pipes' own inner diameters, as a connected database gives them.
     void catalogFromPipes() {

@@ -2,6 +2,7 @@
 
 #include "files/settings/OptionSections.h"
 
+#include "files/settings/SettingsState.h"
 #include "model/pipes/FittingsTestCatalog.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
 #include "ui/dialogs/pipe/AddLossPipeForm.h"
@@ -20,7 +21,7 @@ namespace fittingstests {
 
 class PipeFormFittingsTest : public pipetest::PipeModelTest {
 protected:
-    PipeFormFittingsTest() { IOFILES::HighlightPrefs.Highlight = false; }
+    PipeFormFittingsTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     CPipe& pipe(float losses, const std::string& lossText) {
         CPipe& p = addPipe(5);

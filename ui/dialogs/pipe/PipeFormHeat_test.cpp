@@ -2,6 +2,7 @@
 
 #include "files/settings/OptionSections.h"
 
+#include "files/settings/SettingsState.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "ui/common/Junction.h"
@@ -19,7 +20,7 @@ namespace heattests {
 
 class PipeFormHeatTest : public pipetest::PipeModelTest {
 protected:
-    PipeFormHeatTest() { IOFILES::HighlightPrefs.Highlight = false; }
+    PipeFormHeatTest() { IOFILES::SettingsState().HighlightPrefs.Highlight = false; }
 
     CPipe& pipe() {
         CPipe& p = addPipe(5);

@@ -2,6 +2,7 @@
 
 #include "files/settings/OptionSections.h"
 
+#include "files/settings/SettingsState.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PipeTestSupport.h"
@@ -28,7 +29,7 @@ namespace insulationtests {
 class PipeFormInsulationTest : public pipetest::PipeModelTest {
 protected:
     PipeFormInsulationTest() {
-        IOFILES::HighlightPrefs.Highlight = false;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
         PipeMaterials.emplace_back();
         NumPipeMaterials = 1;

@@ -2,6 +2,7 @@
 
 #include "files/settings/OptionSections.h"
 
+#include "files/settings/SettingsState.h"
 #include "model/pipes/OptimizationObjectiveLink.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "ui/common/CostApplicationLink.h"
@@ -47,7 +48,7 @@ struct FakeObjective : OptimizationObjective {
 class PipeFormOptimizationTest : public pipetest::PipeModelTest {
 protected:
     PipeFormOptimizationTest() {
-        IOFILES::HighlightPrefs.Highlight = false;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         for (int16_t n : {1, 2, 3}) {
             CPipe& p = addPipe(n);
             p.LengthUnits("feet");

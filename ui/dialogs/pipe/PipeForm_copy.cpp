@@ -16,7 +16,7 @@ void PipeForm::ConnectCopyCommands() {
         CopyDataFromPipe(otherIndex, PipeAt(otherIndex) ? PipeAt(otherIndex)->Number() : int16_t{0});
     });
     BTN_SameAsPrev.on(Event::Click, [this](EventArgs&) {
-        CopyDataFromPipe(WORKMOD::GetPipeIndexByNumber(PreviousPipeNumber), PreviousPipeNumber);
+        CopyDataFromPipe(WORKMOD::GetPipeIndexByNumber(PipeDialogState().PreviousPipeNumber), PipeDialogState().PreviousPipeNumber);
     });
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "model/pipes/AdvancedFeatures.h"
 #include "model/pipes/Preferences.h"
+#include "ui/common/CommonState.h"
 #include "ui/common/Junction.h"
 
 using namespace platform::ui;
@@ -71,12 +72,12 @@ void PipeForm::CollectOptionalData() {
         const int16_t condition = OPT_SpecialCondition[0].value() ? int16_t{0} : int16_t{1};
         if (condition != w.SpecialCondition()) {
             w.SpecialCondition(condition);
-            Junction::LabelsChanged = true;
+            CommonDialogsState().LabelsChanged = true;
         }
     }
     const int16_t show = static_cast<int16_t>((CHK_DisplayNumber.value() ? 1 : 0) + (CHK_DisplayName.value() ? 2 : 0) +
                                               (CHK_DisplaySize.value() ? 4 : 0) + (CHK_DisplaySchedule.value() ? 8 : 0));
-    if (show != w.ShowNameNum || CHK_DisplaySize.value() || CHK_DisplaySchedule.value()) Junction::LabelsChanged = true;
+    if (show != w.ShowNameNum || CHK_DisplaySize.value() || CHK_DisplaySchedule.value()) CommonDialogsState().LabelsChanged = true;
     w.ShowNameNum = show;
     // An empty factor box is the neutral factor; the check on OK has already made a negative one positive.
     auto factor = [](const TextBox& box) {
@@ -90,12 +91,12 @@ void PipeForm::CollectOptionalData() {
     int16_t thickness = w.PipeThickness;
     if (OPT_SizeDefaults[0].value()) thickness = -1;
     else if (OPT_SizeDefaults[1].value()) thickness = static_cast<int16_t>(CMB_PipeThickness.listIndex() + 1);
-    if (thickness != w.PipeThickness) Junction::LabelsChanged = true;
+    if (thickness != w.PipeThickness) CommonDialogsState().LabelsChanged = true;
     w.PipeThickness = thickness;
     int32_t color = w.PipeColor;
     if (OPT_ColorDefaults[0].value()) color = -1;
     else if (OPT_ColorDefaults[1].value()) color = LBL_PipeColor.backColor();
-    if (color != w.PipeColor) Junction::LabelsChanged = true;
+    if (color != w.PipeColor) CommonDialogsState().LabelsChanged = true;
     w.PipeColor = color;
 
     w.StaticBoundaryAngle = -1;

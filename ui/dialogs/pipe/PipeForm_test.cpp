@@ -2,6 +2,7 @@
 
 #include "files/settings/OptionSections.h"
 
+#include "files/settings/SettingsState.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "files/OutputControl.h"
 #include "model/pipes/AdvancedFeatures.h"
@@ -23,8 +24,8 @@ namespace {
 class PipeFormTest : public pipetest::PipeModelTest {
 protected:
     PipeFormTest() {
-        IOFILES::HighlightPrefs.Highlight = false;
-        PreviousPipeNumber = 0;
+        IOFILES::SettingsState().HighlightPrefs.Highlight = false;
+        PipeDialogState().PreviousPipeNumber = 0;
         StaticPressureOption = false;
     }
     ~PipeFormTest() override { StaticPressureOption = false; }
@@ -86,7 +87,7 @@ TEST_F(PipeFormTest, OkWithoutAnEditLeavesTheRecordAsItWas) {
     EXPECT_EQ(Pipes[1].BuildData(), before);
     EXPECT_EQ(Pipes[1].NumLengthSegments(), 3);
     EXPECT_FLOAT_EQ(Pipes[1].LengthSegmentEndElev(3), 30.0f);
-    EXPECT_EQ(PreviousPipeNumber, 7);
+    EXPECT_EQ(PipeDialogState().PreviousPipeNumber, 7);
 }
 
 TEST_F(PipeFormTest, CancelAfterEditsOnEveryBuiltTabLeavesThePipe) {
@@ -547,7 +548,7 @@ TEST_F(PipeFormTest, F2PaintsTheRequiredEntriesAndTheMainSwitchFollows) {
     EXPECT_NE(form->TXT_Length.backColor(), lit);
     form->user().key(vbKeyF2);
     EXPECT_TRUE(form->HighlightOn());
-    EXPECT_TRUE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_TRUE(IOFILES::SettingsState().HighlightPrefs.Highlight);
     struct Painted {
         const char* name;
         const Control& control;
@@ -561,19 +562,19 @@ TEST_F(PipeFormTest, F2PaintsTheRequiredEntriesAndTheMainSwitchFollows) {
     for (const Painted& p : on) EXPECT_EQ(p.control.backColor() == lit, p.lit) << p.name;
     form->user().key(vbKeyF2);
     EXPECT_FALSE(form->HighlightOn());
-    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_FALSE(IOFILES::SettingsState().HighlightPrefs.Highlight);
     EXPECT_EQ(form->TXT_Length.backColor(), vbWindowBackground);
     EXPECT_EQ(form->TXT_InnerDiameter.backColor(), vbWindowBackground);
     EXPECT_EQ(form->LBL_ConnectedJct[0].backColor(), vbButtonFace);
 
     // The switch starts the next dialog highlighted; a double-click on the background turns it off again.
-    IOFILES::HighlightPrefs.Highlight = true;
+    IOFILES::SettingsState().HighlightPrefs.Highlight = true;
     open(1);
     EXPECT_TRUE(form->HighlightOn());
     EXPECT_EQ(form->TXT_Length.backColor(), lit);
     form->user().doubleClick();
     EXPECT_FALSE(form->HighlightOn());
-    EXPECT_FALSE(IOFILES::HighlightPrefs.Highlight);
+    EXPECT_FALSE(IOFILES::SettingsState().HighlightPrefs.Highlight);
 }
 
 TEST_F(PipeFormTest, F5StoresThePipeAndStepsToTheNextByNumberWrapping) {

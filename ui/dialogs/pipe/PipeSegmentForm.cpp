@@ -16,6 +16,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 namespace canvas = platform::canvas;
@@ -80,7 +81,7 @@ PipeSegmentForm::~PipeSegmentForm() = default;
 
 void PipeSegmentForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
-    pipeIndex_ = WORKMOD::NumSelectedPipes > 0 && WORKMOD::SelectedPipes.size() > 1 ? WORKMOD::SelectedPipes[1] : int16_t{0};
+    pipeIndex_ = WORKMOD::WorkspaceState().NumSelectedPipes > 0 && WORKMOD::WorkspaceState().SelectedPipes.size() > 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0};
     const CPipe* model = PipeAt(pipeIndex_);
     working_ = std::make_unique<CPipe>();
     if (model) {
@@ -264,7 +265,7 @@ void PipeSegmentForm::BTN_OK_Click() {
 }
 
 void PipeSegmentForm::ShowForm() {
-    if (WORKMOD::NumSelectedPipes <= 0) return;
+    if (WORKMOD::WorkspaceState().NumSelectedPipes <= 0) return;
     {
         PipeSegmentForm form;
         form.Load();

@@ -8,6 +8,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/ui/TestScript.h"
+#include "workspace/WorkspaceState.h"
 
 namespace pipe_segment_test {
 
@@ -16,16 +17,16 @@ using namespace platform::ui;
 class PipeSegments : public pipetest::PipeModelTest {
 protected:
     ~PipeSegments() override {
-        WORKMOD::SelectedPipes.clear();
-        WORKMOD::NumSelectedPipes = 0;
+        WORKMOD::WorkspaceState().SelectedPipes.clear();
+        WORKMOD::WorkspaceState().NumSelectedPipes = 0;
     }
     // A pipe through the points, selected as the only pipe.
     CPipe& selectedPipe(const std::vector<std::pair<float, float>>& points) {
         CPipe& p = addPipe(7, points.front().first, points.front().second, points.back().first, points.back().second);
         for (size_t i = 1; i + 1 < points.size(); ++i)
             p.AddVertex(static_cast<int16_t>(i), points[i].first, points[i].second, 0);
-        WORKMOD::SelectedPipes = {0, p.PipeIndex};
-        WORKMOD::NumSelectedPipes = 1;
+        WORKMOD::WorkspaceState().SelectedPipes = {0, p.PipeIndex};
+        WORKMOD::WorkspaceState().NumSelectedPipes = 1;
         return p;
     }
     void open() {

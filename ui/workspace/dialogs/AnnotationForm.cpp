@@ -7,6 +7,7 @@
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
 #include "files/settings/PrinterFont.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
@@ -23,6 +24,7 @@
 #include "ui/common/Junction.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -430,7 +432,7 @@ void AnnotationForm::open(int16_t mode, const std::string& caption) {
     mode_ = mode;
     setCaption(caption);
     if (!isLoaded()) Load();
-    const CAnnotation* existing = ObjIndex > 0 && mode != 4 ? AnnotateMgr.Annotation(ObjIndex) : nullptr;
+    const CAnnotation* existing = ObjIndex > 0 && mode != 4 ? WORKMOD::WorkspaceState().AnnotateMgr.Annotation(ObjIndex) : nullptr;
     if (existing) {
         LoadAnnotationToDialog(*existing);
     } else {
@@ -470,26 +472,26 @@ void AnnotationForm::ok() {
                          Version::AppTitle);
         return;
     }
-    DIALOG::ModelSavedFlag = 0;
+    Document().ModelSavedFlag = 0;
     if (mode_ == 4) {
         ApplyToSelectedAnnotations();
     } else {
         if (ObjIndex == 0) {
-            AnnotateMgr.CreateNew();
-            ObjIndex = AnnotateMgr.NumAnnotations();
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
+            ObjIndex = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
         }
-        CAnnotation* annotation = AnnotateMgr.Annotation(ObjIndex);
+        CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(ObjIndex);
         if (annotation) {
             ApplyDialogToAnnotation(*annotation, false);
             WORKMOD::EnforceMinAnnotationSize(ObjIndex);
             const int16_t window = ParentFormType == 2 ? 2 : 1;
             if (annotation->ImageIndex(window) > 0 && annotation->OwnerForm == ParentFormType &&
                 !annotation->IsAnnotationInScenario(window, CurrentScenarioPath())) {
-                AnnotateMgr.SwitchAndDeleteAnnotation(ObjIndex, -1);
+                WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(ObjIndex, -1);
                 if (window == 1) WORKMOD::DeselectAllObjects(0);
                 else if (WorkspaceActions* a = actions()) a->UnSelectAllVisualReportAnnotations();
             }
-            AnnotateMgr.CreateVSDrawObj(ParentFormType, ObjIndex);
+            WORKMOD::WorkspaceState().AnnotateMgr.CreateVSDrawObj(ParentFormType, ObjIndex);
             if (WorkspaceActions* a = actions()) {
                 if (window == 1) a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
                 else a->DrawVisualReport();
@@ -509,7 +511,7 @@ void AnnotationForm::ApplyToSelectedAnnotations() {
     if (a && a->ChooseAnnotationProperties(*this, TempAnnotation, codes)) {
         for (int16_t number : globalList_)
             if (number > 0)
-                if (CAnnotation* annotation = AnnotateMgr.Annotation(number))
+                if (CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(number))
                     annotation->CopyDataFromGrid(TempAnnotation, codes);
     }
     TempAnnotation = CAnnotation();
@@ -537,7 +539,7 @@ void AnnotationForm::useDefault() {
 }
 
 bool WORKMOD::EditAnnotationInDialog(int16_t annotationNumber) {
-    const CAnnotation* annotation = AnnotateMgr.Annotation(annotationNumber);
+    const CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(annotationNumber);
     if (!annotation) return false;
     AnnotationForm dialog;
     dialog.Load();

@@ -3,12 +3,15 @@
 
 #include "files/ModelFile.h"
 #include "files/settings/SettingsFile.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/ModelDocument.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/pipes/Preferences.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
+#include "workspace/WorkspaceState.h"
 
 namespace annotation_form_test {
 
@@ -22,11 +25,11 @@ protected:
         addJct(7, 2000, 3000, 2);
         addPipe(4, {{100, 100}, {900, 100}});
         addScenario(kBase, "Alt");
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
     }
-    ~AnnotationDialog() override { DIALOG::ModelSavedFlag = -1; }
+    ~AnnotationDialog() override { Document().ModelSavedFlag = -1; }
     static CAnnotation& addAnnotation() {
-        CAnnotation& a = AnnotateMgr.CreateNew();
+        CAnnotation& a = WORKMOD::WorkspaceState().AnnotateMgr.CreateNew();
         a.X1 = 100, a.Y1 = 200, a.X2 = 1600, a.Y2 = 900;
         a.ShowText = true;
         a.Text = "Note";
@@ -68,9 +71,9 @@ TEST_F(AnnotationDialog, ANewAnnotationStartsWithTextShownAndRefusesNothingToSho
     form.ShowWorkspaceAnnotation();
     EXPECT_TRUE(script.done());
     EXPECT_FALSE(form.Cancelled);
-    ASSERT_EQ(AnnotateMgr.NumAnnotations(), 1);
+    ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
     EXPECT_EQ(form.ObjIndex, 1);
-    const CAnnotation& a = *AnnotateMgr.Annotation(1);
+    const CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
     EXPECT_EQ(a.Text, "Compressor house");
     EXPECT_TRUE(a.ShowText);
     EXPECT_TRUE(a.ShowInAllScenarios);
@@ -83,7 +86,7 @@ TEST_F(AnnotationDialog, ANewAnnotationStartsWithTextShownAndRefusesNothingToSho
     EXPECT_FLOAT_EQ(a.LineY1, 2000);
     EXPECT_FLOAT_EQ(a.LineX2, 3500);
     EXPECT_FLOAT_EQ(a.LineY2, 3500);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
 }
 
@@ -128,7 +131,7 @@ TEST_F(AnnotationDialog, TheVisualReportDialogHasNoVisualReportBox) {
     form.ParentFormType = 2;
     form.ShowVisualReportAnnotation();
     EXPECT_TRUE(form.Cancelled);
-    EXPECT_EQ(AnnotateMgr.NumAnnotations(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
 }
 
 TEST_F(AnnotationDialog, OnlyARoundedRectangleHasACornerRadius) {
@@ -145,8 +148,8 @@ TEST_F(AnnotationDialog, OnlyARoundedRectangleHasACornerRadius) {
         f.CMB_BorderThick.user().choose("4");
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(AnnotateMgr.Annotation(1)->Shape, 1);
-    EXPECT_EQ(AnnotateMgr.Annotation(1)->BorderThickness, 4);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Shape, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->BorderThickness, 4);
 }
 
 TEST_F(AnnotationDialog, AutoFillTakesTheScenariosBackgroundAndTheOthersBlack) {
@@ -190,7 +193,7 @@ TEST_F(AnnotationDialog, AChosenColourAndFontAreTaken) {
     form.ObjIndex = 1;
     form.ShowWorkspaceAnnotation();
     EXPECT_TRUE(script.done());
-    const CAnnotation& a = *AnnotateMgr.Annotation(1);
+    const CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1);
     EXPECT_EQ(a.LineColor, 0x123456);
     EXPECT_EQ(a.FontName, "Arial");
     EXPECT_EQ(a.FontSize, 12);
@@ -200,7 +203,7 @@ TEST_F(AnnotationDialog, AChosenColourAndFontAreTaken) {
 TEST_F(AnnotationDialog, TakingTheAnnotationOutOfTheScenarioReleasesItsControl) {
     CAnnotation& a = addAnnotation();
     a.ImageIndex(1, 1);
-    AnnotateMgr.NumWorkspaceImages = 1;
+    WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages = 1;
     WORKMOD::AddJctToSelection(1);
     editOnWorkspace(1, [](AnnotationForm& f) {
         f.TAB_Specs.user().choose(4);
@@ -211,8 +214,8 @@ TEST_F(AnnotationDialog, TakingTheAnnotationOutOfTheScenarioReleasesItsControl) 
     EXPECT_FALSE(a.ShowInAllScenarios);
     EXPECT_FALSE(a.IsAnnotationInScenario(1, kBase));
     EXPECT_EQ(a.ImageIndex(1), 0);
-    EXPECT_EQ(AnnotateMgr.NumWorkspaceImages, 0);
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumWorkspaceImages, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 0);
 }
 
 TEST_F(AnnotationDialog, AnchoringToAJunctionKeepsTheAnnotationInPlace) {
@@ -239,7 +242,7 @@ TEST_F(AnnotationDialog, CancelLeavesTheAnnotation) {
         f.user().close();
     });
     EXPECT_EQ(a.BuildData(), before);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
 }
 
 TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
@@ -249,7 +252,7 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
         a.Text = "Note " + std::to_string(i);
     }
     std::vector<std::string> before;
-    for (int16_t n = 1; n <= 3; ++n) before.push_back(AnnotateMgr.Annotation(n)->BuildData());
+    for (int16_t n = 1; n <= 3; ++n) before.push_back(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n)->BuildData());
     dialogActions.tickedGroups = {11};
     TestScript script;
     script.onModal<AnnotationForm>([](AnnotationForm& f) {
@@ -272,7 +275,7 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(dialogActions.has("copy-data window"));
     for (int16_t n = 1; n <= 3; ++n) {
-        CAnnotation& a = *AnnotateMgr.Annotation(n);
+        CAnnotation& a = *WORKMOD::WorkspaceState().AnnotateMgr.Annotation(n);
         EXPECT_EQ(a.LineColor, 0x00AA00);
         EXPECT_EQ(a.Text, "Note " + std::to_string(n - 1));
         a.LineColor = 0x111111 * n;
@@ -288,7 +291,7 @@ TEST_F(AnnotationDialog, AGlobalEditAppliesOnlyTheTickedGroups) {
     again.Load();
     again.ObjIndex = 0;
     again.ShowManagerAnnotation({1, 2, 3});
-    EXPECT_EQ(AnnotateMgr.Annotation(2)->BuildData(), before[1]);
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->BuildData(), before[1]);
 }
 
 TEST_F(AnnotationDialog, AnExistingAnnotationIsEditedInItsWindowsDialog) {
@@ -306,7 +309,7 @@ TEST_F(AnnotationDialog, AnExistingAnnotationIsEditedInItsWindowsDialog) {
         f.BTN_Cancel.user().click();
     });
     EXPECT_TRUE(WORKMOD::EditAnnotationInDialog(2));
-    EXPECT_EQ(AnnotateMgr.Annotation(2)->Text, "On the report");
+    EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(2)->Text, "On the report");
     EXPECT_TRUE(dialogActions.has("report redraw"));
     EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(1));
     EXPECT_FALSE(WORKMOD::EditAnnotationInDialog(9));
@@ -315,8 +318,8 @@ TEST_F(AnnotationDialog, AnExistingAnnotationIsEditedInItsWindowsDialog) {
 
 TEST_F(AnnotationDialog, TheUserDefaultIsStoredAndRecalled) {
     testsupport::TempFolder folder;
-    const std::string savedSettings = IOFILES::SettingsFilePath;
-    IOFILES::SettingsFilePath = folder.write("settings.ini", "[General]\r\n").string();
+    const std::string savedSettings = IOFILES::SettingsState().SettingsFilePath;
+    IOFILES::SettingsState().SettingsFilePath = folder.write("settings.ini", "[General]\r\n").string();
     addAnnotation();
     TestScript script;
     script.onModal<AnnotationForm>([&script](AnnotationForm& f) {
@@ -342,9 +345,9 @@ TEST_F(AnnotationDialog, TheUserDefaultIsStoredAndRecalled) {
     form.ObjIndex = 1;
     form.ShowWorkspaceAnnotation();
     EXPECT_TRUE(script.done());
-    EXPECT_NE(readWholeFile(IOFILES::SettingsFilePath).find("[Annotation Defaults]"), std::string::npos);
-    EXPECT_FALSE(AnnotateMgr.Annotation(1)->ShowLine);
-    IOFILES::SettingsFilePath = savedSettings;
+    EXPECT_NE(readWholeFile(IOFILES::SettingsState().SettingsFilePath).find("[Annotation Defaults]"), std::string::npos);
+    EXPECT_FALSE(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->ShowLine);
+    IOFILES::SettingsState().SettingsFilePath = savedSettings;
 }
 
 }  // namespace annotation_form_test

@@ -11,6 +11,7 @@
 #include "platform/Prompt.h"
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -87,7 +88,7 @@ void AnnotationManagerForm::keepChanges() {
 
 void AnnotationManagerForm::SetupAnnotationGrid() {
     GRD_Annotations.setCols(kColumns);
-    GRD_Annotations.setRows(AnnotateMgr.NumAnnotations() + 1);
+    GRD_Annotations.setRows(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() + 1);
     GRD_Annotations.setFixedRows(1);
     GRD_Annotations.setFixedCols(0);
     GRD_Annotations.setColWidth(0, 425);
@@ -104,9 +105,9 @@ void AnnotationManagerForm::SetupAnnotationGrid() {
 
 void AnnotationManagerForm::FillAnnotationGrid(int16_t Limit) {
     const int16_t first = Limit == 0 ? int16_t{1} : Limit;
-    const int16_t last = Limit == 0 ? AnnotateMgr.NumAnnotations() : Limit;
+    const int16_t last = Limit == 0 ? WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() : Limit;
     for (int16_t i = first; i <= last && i < GRD_Annotations.rows(); ++i) {
-        const CAnnotation* a = AnnotateMgr.Annotation(i);
+        const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(i);
         if (!a) continue;
         if (a->Selected) GRD_Annotations.setCellCheck(i, 0, flexChecked);
         if (a->ShowText) GRD_Annotations.setTextMatrix(i, 1, "X");
@@ -143,7 +144,7 @@ void AnnotationManagerForm::tick(int index) {
 
 void AnnotationManagerForm::hide() {
     for (int16_t row : tickedRows())
-        if (CAnnotation* a = AnnotateMgr.Annotation(row)) a->Hidden = !a->Hidden;
+        if (CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(row)) a->Hidden = !a->Hidden;
     SetupAnnotationGrid();
     FillAnnotationGrid(0);
 }
@@ -155,7 +156,7 @@ void AnnotationManagerForm::removeFromScenario() {
         return;
     const std::string current = CurrentScenarioPath();
     for (int16_t row : tickedRows()) {
-        CAnnotation* a = AnnotateMgr.Annotation(row);
+        CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(row);
         if (!a) continue;
         if (a->ShowInAllScenarios) {
             a->ClearAllScenarios();
@@ -179,8 +180,8 @@ void AnnotationManagerForm::deleteTicked() {
     if (!WorkspaceDialogs::AskYesNo(question, true, false)) return;
     // A deletion moves the last annotation into the freed number: going from the last row keeps the numbers of
     // the rows still to come.
-    for (auto it = rows.rbegin(); it != rows.rend(); ++it) AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
-    if (AnnotateMgr.NumAnnotations() == 0) {
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it) WORKMOD::WorkspaceState().AnnotateMgr.SwitchAndDeleteAnnotation(*it, 0);
+    if (WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) {
         GRD_Annotations.setRows(1);
         return;
     }
@@ -197,7 +198,7 @@ void AnnotationManagerForm::edit() {
     AnnotationForm dialog;
     dialog.Load();
     if (editList_.size() == 1) {
-        const CAnnotation* a = AnnotateMgr.Annotation(editList_.front());
+        const CAnnotation* a = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(editList_.front());
         dialog.ParentFormType = a ? a->OwnerForm : int16_t{1};
         dialog.ObjIndex = editList_.front();
         if (a) dialog.AnchorX = a->X1, dialog.AnchorY = a->Y1, dialog.StretchX = a->X2, dialog.StretchY = a->Y2;
@@ -213,7 +214,7 @@ void AnnotationManagerForm::edit() {
 }
 
 void WORKMOD::ShowAnnotationManager() {
-    if (AnnotateMgr.NumAnnotations() == 0) {
+    if (WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) {
         WorkspaceDialogs::Warn("There are no annotations defined.");
         return;
     }

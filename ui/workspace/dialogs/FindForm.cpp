@@ -17,6 +17,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -138,7 +139,7 @@ void FindForm::fillLists() {
 
 void FindForm::fillBookmarks() {
     LST_Bookmarks.Clear();
-    for (const auto& [text, position] : Bookmarks.FillBookmarkList()) {
+    for (const auto& [text, position] : WORKMOD::WorkspaceState().Bookmarks.FillBookmarkList()) {
         LST_Bookmarks.AddItem(text);
         LST_Bookmarks.setItemData(LST_Bookmarks.newIndex(), position);
     }
@@ -195,8 +196,8 @@ void FindForm::pickBookmark() {
     BTN_DelBookmark.setEnabled(true);
     BTN_ClearBookmarks.setEnabled(true);
     const auto position = static_cast<int16_t>(LST_Bookmarks.itemData(at));
-    OPT_Type[Bookmarks.BookmarkObjType(position) == 1 ? 1 : 0].setValue(true);
-    setNumber(std::to_string(Bookmarks.BookmarkTag(position)));
+    OPT_Type[WORKMOD::WorkspaceState().Bookmarks.BookmarkObjType(position) == 1 ? 1 : 0].setValue(true);
+    setNumber(std::to_string(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(position)));
 }
 
 void FindForm::numberTyped() {
@@ -269,7 +270,7 @@ void FindForm::addBookmark() {
     if (index == 0) return;
     const int16_t number = isPipe ? Pipes[static_cast<size_t>(index)].Number()
                                   : Junctions[static_cast<size_t>(index)]->Number();
-    Bookmarks.AddBookmark(number, isPipe ? 2 : 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(number, isPipe ? 2 : 1);
     fillBookmarks();
     if (LST_Bookmarks.listCount() > 0) LST_Bookmarks.setListIndex(LST_Bookmarks.listCount() - 1);
     BTN_AddBookmark.setEnabled(false);
@@ -278,7 +279,7 @@ void FindForm::addBookmark() {
 void FindForm::deleteBookmark() {
     const int at = LST_Bookmarks.listIndex();
     if (at < 0) return;
-    Bookmarks.RemoveBookmark(static_cast<int16_t>(LST_Bookmarks.itemData(at)), 0);
+    WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(static_cast<int16_t>(LST_Bookmarks.itemData(at)), 0);
     fillBookmarks();
     BTN_DelBookmark.setEnabled(false);
     if (LST_Bookmarks.listCount() == 0) BTN_ClearBookmarks.setEnabled(false);
@@ -288,7 +289,7 @@ void FindForm::clearBookmarks() {
     if (platform::MsgBox("Do you want to clear all bookmarks?", platform::vbOKCancel + platform::vbQuestion,
                          "Clear Bookmarks") != platform::vbOK)
         return;
-    Bookmarks.ClearAllBookmarks();
+    WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
     LST_Bookmarks.Clear();
     BTN_DelBookmark.setEnabled(false);
     BTN_ClearBookmarks.setEnabled(false);

@@ -5,6 +5,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/FindForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace find_form_test {
 
@@ -24,11 +25,11 @@ protected:
     FindWindow() {
         for (int16_t n : {12, 5}) {
             addPipe(n, {{0, 0}, {100, 0}});
-            WORKMOD::PipeTagRegister.AddTag(n, kBase, 0);
+            WORKMOD::WorkspaceState().PipeTagRegister.AddTag(n, kBase, 0);
         }
         for (int16_t n : {7, 3}) {
             addJct(n, 500, 500, 2);
-            WORKMOD::JctTagRegister.AddTag(n, kBase, 2);
+            WORKMOD::WorkspaceState().JctTagRegister.AddTag(n, kBase, 2);
         }
     }
     static std::vector<std::string> texts(const ListBox& list) {
@@ -116,9 +117,9 @@ TEST_F(FindWindow, FindMakesTheObjectTheOnlySelectionAndCentresIt) {
     FindForm form;
     form.ShowFind(nullptr);
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(WORKMOD::NumSelectedPipes, 0);
-    ASSERT_EQ(WORKMOD::NumSelectedJcts, 1);
-    EXPECT_EQ(WORKMOD::SelectedJcts[1], 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 0);
+    ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().SelectedJcts[1], 2);
     EXPECT_TRUE(dialogActions.has("store last view"));
     EXPECT_TRUE(dialogActions.has("save last view off"));
     EXPECT_EQ(dialogActions.calls.back(), "save last view on");
@@ -173,7 +174,7 @@ TEST_F(FindWindow, AJumpHandsTheChosenObjectToTheDialogAndTheWorkspace) {
 }
 
 TEST_F(FindWindow, BookmarksAreAddedLastDeletedAndCleared) {
-    Bookmarks.AddBookmark(12, 2);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(12, 2);
     TestScript script;
     FindForm form;
     form.Show();
@@ -185,29 +186,29 @@ TEST_F(FindWindow, BookmarksAreAddedLastDeletedAndCleared) {
     EXPECT_EQ(form.LST_Bookmarks.listIndex(), 1);
     EXPECT_EQ(form.LST_Bookmarks.list(1).substr(0, 3), "J7\t");
     EXPECT_FALSE(form.BTN_AddBookmark.enabled());
-    EXPECT_EQ(Bookmarks.BookmarkObjType(2), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkObjType(2), 1);
     // A bookmark chosen puts its kind and number into the box.
     form.LST_Bookmarks.user().choose(0);
     EXPECT_TRUE(form.OPT_Type[0].value());
     EXPECT_EQ(form.TXT_Number.text(), "12");
     form.BTN_DelBookmark.user().click();
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 1);
     EXPECT_EQ(form.LST_Bookmarks.listCount(), 1);
     EXPECT_FALSE(form.BTN_DelBookmark.enabled());
     form.LST_Bookmarks.user().choose(0);
     script.expectMessage("Do you want to clear all bookmarks?").answer(platform::vbCancel);
     form.BTN_ClearBookmarks.user().click();
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 1);
     script.expectMessage("Do you want to clear all bookmarks?").answer(platform::vbOK);
     form.BTN_ClearBookmarks.user().click();
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
     EXPECT_EQ(form.LST_Bookmarks.listCount(), 0);
     EXPECT_FALSE(form.BTN_ClearBookmarks.enabled());
     // A number without an object adds nothing.
     script.expectMessage("Junction 99 not found.").answer(platform::vbOK);
     form.TXT_Number.user().type("99");
     form.BTN_AddBookmark.user().click();
-    EXPECT_EQ(Bookmarks.NumBookmarks(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.NumBookmarks(), 0);
 }
 
 TEST_F(FindWindow, AJunctionTypeFilterListsOnlyThatType) {

@@ -20,6 +20,7 @@
 #include "ui/common/Junction.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -104,7 +105,7 @@ GroupManagerForm::GroupManagerForm() : Form("GroupManagerForm", "Group Manager")
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 523);
     on(Event::Load, [this](EventArgs&) { loadWindow(); });
     on(Event::QueryUnload, [this](EventArgs& e) {
-        if (e.mode == vbFormControlMenu) GroupManager.CopyMeFrom(backupGroups_);
+        if (e.mode == vbFormControlMenu) WORKMOD::WorkspaceState().GroupManager.CopyMeFrom(backupGroups_);
     });
     LST_DefinedGroups.on(Event::Click, [this](EventArgs&) { showGroup(); });
     LST_ShowPipes.on(Event::Click, [this](EventArgs&) { memberClicked(kPipes); });
@@ -127,7 +128,7 @@ GroupManagerForm::GroupManagerForm() : Form("GroupManagerForm", "Group Manager")
         Unload();
     });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) {
-        GroupManager.CopyMeFrom(backupGroups_);
+        WORKMOD::WorkspaceState().GroupManager.CopyMeFrom(backupGroups_);
         backupGroups_.ClearAllGroups();
         Unload();
     });
@@ -137,7 +138,7 @@ ListBox& GroupManagerForm::listOf(int16_t kind) {
     return kind == kPipes ? LST_ShowPipes : kind == kJcts ? LST_ShowJcts : LST_ShowGroups;
 }
 
-CGroup* GroupManagerForm::current() { return currentGroup_ > 0 ? GroupManager.Group(currentGroup_) : nullptr; }
+CGroup* GroupManagerForm::current() { return currentGroup_ > 0 ? WORKMOD::WorkspaceState().GroupManager.Group(currentGroup_) : nullptr; }
 
 void GroupManagerForm::loadWindow() {
     CancelledFlag = false;
@@ -147,7 +148,7 @@ void GroupManagerForm::loadWindow() {
     LST_ShowPipes.setListIndex(-1);
     Junction::FillJunctionList(LST_ShowJcts, 0, false, 0, false, false, true, false);
     LST_ShowJcts.setListIndex(-1);
-    backupGroups_.CopyMeFrom(GroupManager);
+    backupGroups_.CopyMeFrom(WORKMOD::WorkspaceState().GroupManager);
     fillDefinedGroups();
     currentGroup_ = 0;
     updatingLists_ = false;
@@ -157,9 +158,9 @@ void GroupManagerForm::loadWindow() {
 
 void GroupManagerForm::fillDefinedGroups() {
     LST_DefinedGroups.Clear();
-    for (const std::string& name : GroupManager.FillGroupNameList(0)) {
+    for (const std::string& name : WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(0)) {
         LST_DefinedGroups.AddItem(name);
-        LST_DefinedGroups.setItemData(LST_DefinedGroups.newIndex(), GroupManager.GetGroupNameIndex(name));
+        LST_DefinedGroups.setItemData(LST_DefinedGroups.newIndex(), WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(name));
     }
 }
 
@@ -218,10 +219,10 @@ void GroupManagerForm::ShowGroupSubgroups() {
     updatingLists_ = true;
     LST_ShowGroups.Clear();
     std::vector<bool> selected;
-    const std::vector<std::string> names = GroupManager.FillGroupNameList(currentGroup_, &selected);
+    const std::vector<std::string> names = WORKMOD::WorkspaceState().GroupManager.FillGroupNameList(currentGroup_, &selected);
     for (size_t i = 0; i < names.size(); ++i) {
         LST_ShowGroups.AddItem(names[i]);
-        LST_ShowGroups.setItemData(LST_ShowGroups.newIndex(), GroupManager.GetGroupNameIndex(names[i]));
+        LST_ShowGroups.setItemData(LST_ShowGroups.newIndex(), WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(names[i]));
         if (selected[i]) LST_ShowGroups.setSelected(LST_ShowGroups.newIndex(), true);
     }
     LST_ShowGroups.setListIndex(-1);
@@ -233,7 +234,7 @@ void GroupManagerForm::updateCountLabels() {
     LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, NumPipes, "Selected:"));
     LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, NumJcts, "Selected:"));
     LBL_SubgroupCount.setCaption(CommonControls::GetSelectionCountText(
-        LST_ShowGroups, std::max(0, GroupManager.NumGroups() - 1), "Selected:"));
+        LST_ShowGroups, std::max(0, WORKMOD::WorkspaceState().GroupManager.NumGroups() - 1), "Selected:"));
 }
 
 void GroupManagerForm::memberClicked(int16_t kind) {
@@ -376,7 +377,7 @@ int16_t GroupManagerForm::CreateNewGroup() {
     while (true) {
         if (!askName("New Group", "", name)) return 0;
         HourglassPointer hourglass;
-        if (GroupManager.AddGroup(name)) break;
+        if (WORKMOD::WorkspaceState().GroupManager.AddGroup(name)) break;
         WorkspaceDialogs::Warn(kNameExists);
     }
     HourglassPointer hourglass;
@@ -414,7 +415,7 @@ void GroupManagerForm::renameGroup() {
     while (true) {
         if (!askName("Rename Group", oldName, name)) return;
         HourglassPointer hourglass;
-        const int16_t result = GroupManager.RenameGroup(oldName, name);
+        const int16_t result = WORKMOD::WorkspaceState().GroupManager.RenameGroup(oldName, name);
         if (result == 1) {
             WorkspaceDialogs::Warn(kNameExists);
             continue;
@@ -437,7 +438,7 @@ void GroupManagerForm::deleteGroup() {
     if (!group) return;
     const std::string name = group->GroupName;
     if (!WorkspaceDialogs::AskYesNo("Are you sure you want to delete the group '" + name + "'", false)) return;
-    GroupManager.DeleteGroup(name);
+    WORKMOD::WorkspaceState().GroupManager.DeleteGroup(name);
     updatingLists_ = true;
     fillDefinedGroups();
     currentGroup_ = 0;
@@ -480,8 +481,8 @@ GroupSelectForm::GroupSelectForm() : Form("GroupSelectForm", "Select Group") {
 
 void GroupSelectForm::fillTree() {
     TVW_CurrentGroups.Clear();
-    for (int16_t g = 1; g <= GroupManager.NumGroups(); ++g) {
-        const CGroup& group = *GroupManager.Group(g);
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g) {
+        const CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(g);
         const std::string key = "g" + std::to_string(g);
         TVW_CurrentGroups.Add("", tvwLast, key, group.GroupName);
         const auto branch = [&](const std::string& letter, const std::string& title, int16_t count,
@@ -522,11 +523,11 @@ void GroupSelectForm::select() {
     if (OPT_SelectionOptions[1].value()) WORKMOD::DeselectAllObjects(0);
     for (int16_t p = 1; p <= NumPipes; ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
-        if (GroupManager.GetObjIndexInGroup(group, 2, pipe.Number(), true, true) != 0) pipe.Selected = !deselect;
+        if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 2, pipe.Number(), true, true) != 0) pipe.Selected = !deselect;
     }
     for (int16_t j = 1; j <= NumJcts; ++j) {
         CJctCommon& jct = *Junctions[static_cast<size_t>(j)];
-        if (GroupManager.GetObjIndexInGroup(group, 1, jct.Number(), true, true) != 0) jct.Selected = !deselect;
+        if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 1, jct.Number(), true, true) != 0) jct.Selected = !deselect;
     }
     WORKMOD::BuildSelectionLists();
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);

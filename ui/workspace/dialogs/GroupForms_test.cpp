@@ -3,9 +3,11 @@
 
 #include "fluids/dialogs/NameForm.h"
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/GroupForms.h"
+#include "workspace/WorkspaceState.h"
 
 namespace group_forms_test {
 
@@ -14,8 +16,8 @@ using namespace platform::ui;
 // Every group as its name and record, to compare the groups before and after.
 std::vector<std::string> groupRecords() {
     std::vector<std::string> records;
-    for (int16_t g = 1; g <= GroupManager.NumGroups(); ++g)
-        records.push_back(GroupManager.Group(g)->GroupName + "|" + GroupManager.Group(g)->BuildData());
+    for (int16_t g = 1; g <= WORKMOD::WorkspaceState().GroupManager.NumGroups(); ++g)
+        records.push_back(WORKMOD::WorkspaceState().GroupManager.Group(g)->GroupName + "|" + WORKMOD::WorkspaceState().GroupManager.Group(g)->BuildData());
     return records;
 }
 
@@ -46,12 +48,12 @@ protected:
     Groups() {
         for (int16_t n : {10, 20, 30}) addPipe(n, {{0, 0}, {100, 0}});
         for (int16_t n : {1, 2, 5}) addJct(n, 0, 0, 2);
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
     }
-    ~Groups() override { DIALOG::ModelSavedFlag = -1; }
+    ~Groups() override { Document().ModelSavedFlag = -1; }
     static CGroup& makeGroup(const std::string& name, std::vector<int16_t> pipes, std::vector<int16_t> jcts) {
-        GroupManager.AddGroup(name);
-        CGroup& group = *GroupManager.Group(GroupManager.NumGroups());
+        WORKMOD::WorkspaceState().GroupManager.AddGroup(name);
+        CGroup& group = *WORKMOD::WorkspaceState().GroupManager.Group(WORKMOD::WorkspaceState().GroupManager.NumGroups());
         for (int16_t p : pipes) group.AddPipe(p);
         for (int16_t j : jcts) group.AddJct(j);
         return group;
@@ -84,7 +86,7 @@ TEST_F(Groups, WithoutGroupsEveryObjectIsListedAndClicksChangeNothing) {
     EXPECT_EQ(form.LST_ShowJcts.listCount(), 3);
     EXPECT_EQ(form.CurrentGroup(), 0);
     form.LST_ShowPipes.user().choose(0);
-    EXPECT_EQ(GroupManager.NumGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.isLoaded());
 }
@@ -110,8 +112,8 @@ TEST_F(Groups, ANewGroupTakesTheObjectsSelectedOnTheWorkspace) {
     GroupManagerForm form;
     form.Show();
     form.BTN_CreateGroup.user().click();
-    ASSERT_EQ(GroupManager.NumGroups(), 1);
-    const CGroup& east = *GroupManager.Group(1);
+    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
+    const CGroup& east = *WORKMOD::WorkspaceState().GroupManager.Group(1);
     EXPECT_EQ(east.GroupName, "East");
     EXPECT_EQ(pipeTags(east), (std::vector<int16_t>{10, 30}));
     EXPECT_EQ(jctTags(east), (std::vector<int16_t>{2}));
@@ -130,7 +132,7 @@ TEST_F(Groups, AnExistingNameIsRefusedAndAskedAgain) {
     form.Show();
     form.BTN_CreateGroup.user().click();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(GroupManager.NumGroups(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
     EXPECT_EQ(form.LST_DefinedGroups.list(form.LST_DefinedGroups.listIndex()), "West");
     // Renaming to the unchanged name counts as an existing name.
     answerName(script, "West", "Rename Group");
@@ -138,14 +140,14 @@ TEST_F(Groups, AnExistingNameIsRefusedAndAskedAgain) {
     answerName(script, "Far West", "Rename Group");
     form.BTN_RenameGroup.user().click();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(GroupManager.Group(2)->GroupName, "Far West");
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(2)->GroupName, "Far West");
     EXPECT_EQ(form.LST_DefinedGroups.list(form.LST_DefinedGroups.listIndex()), "Far West");
 }
 
 TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     makeGroup("North", {20}, {5});
     makeGroup("South", {10}, {1});
-    GroupManager.Group(1)->AddSubGroup("South");
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("South");
     const std::vector<std::string> before = groupRecords();
     TestScript script;
     answerName(script, "East");
@@ -160,7 +162,7 @@ TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     form.BTN_Cancel.user().click();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(groupRecords(), before);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, -1);
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
     // The close box cancels too; OK keeps the changes and marks the model changed.
     GroupManagerForm again;
     again.Show();
@@ -171,8 +173,8 @@ TEST_F(Groups, CancelRestoresTheGroupsExactly) {
     kept.Show();
     kept.LST_ShowJcts.user().choose(1);
     kept.BTN_OK.user().click();
-    EXPECT_EQ(jctTags(*GroupManager.Group(1)), (std::vector<int16_t>{2, 5}));
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(jctTags(*WORKMOD::WorkspaceState().GroupManager.Group(1)), (std::vector<int16_t>{2, 5}));
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
 TEST_F(Groups, FiltersChangeTogetherOrIndependently) {
@@ -227,7 +229,7 @@ TEST_F(Groups, TheCountLabelsTellWhatIsNotShown) {
 TEST_F(Groups, DeletingTheCurrentGroupClearsTheListsAndItsNameEverywhere) {
     makeGroup("North", {20}, {5});
     makeGroup("South", {}, {});
-    GroupManager.Group(2)->AddSubGroup("North");
+    WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("North");
     makeGroup("West", {}, {});
     TestScript script;
     script.expectMessage("Are you sure you want to delete the group 'North'").answer(platform::vbYes);
@@ -235,8 +237,8 @@ TEST_F(Groups, DeletingTheCurrentGroupClearsTheListsAndItsNameEverywhere) {
     form.Show();
     EXPECT_EQ(form.LST_ShowGroups.listCount(), 2);
     form.BTN_DeleteGroup.user().click();
-    EXPECT_EQ(GroupManager.NumGroups(), 2);
-    EXPECT_EQ(GroupManager.Group(1)->NumSubGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->NumSubGroups(), 0);
     EXPECT_EQ(form.LST_ShowGroups.listCount(), 0);
     EXPECT_EQ(form.LST_ShowPipes.selCount(), 0);
     EXPECT_EQ(form.LST_ShowJcts.selCount(), 0);
@@ -251,10 +253,10 @@ TEST_F(Groups, SubgroupsAreChosenByName) {
     form.Show();
     ASSERT_EQ(form.LST_ShowGroups.listCount(), 1);
     form.LST_ShowGroups.user().choose(0);
-    ASSERT_EQ(GroupManager.Group(1)->NumSubGroups(), 1);
-    EXPECT_EQ(GroupManager.Group(1)->SubGroupName(1), "South");
+    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->NumSubGroups(), 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->SubGroupName(1), "South");
     form.BTN_SelectGroups[2].user().click();
-    EXPECT_EQ(GroupManager.Group(1)->NumSubGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->NumSubGroups(), 0);
 }
 
 TEST_F(Groups, SpecialChoosesTheGroupsJunctions) {
@@ -282,13 +284,13 @@ TEST_F(Groups, CreatingFromTheMenuReportsACancelledName) {
     cancelled.Load();
     cancelled.DoCreateFromMenu();
     EXPECT_TRUE(cancelled.CancelledFlag);
-    EXPECT_EQ(GroupManager.NumGroups(), 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 0);
     GroupManagerForm made;
     made.Load();
     made.DoCreateFromMenu();
     EXPECT_FALSE(made.CancelledFlag);
-    ASSERT_EQ(GroupManager.NumGroups(), 1);
-    EXPECT_EQ(jctTags(*GroupManager.Group(1)), (std::vector<int16_t>{5}));
+    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
+    EXPECT_EQ(jctTags(*WORKMOD::WorkspaceState().GroupManager.Group(1)), (std::vector<int16_t>{5}));
 }
 
 // --- Select Group ---
@@ -298,11 +300,11 @@ protected:
     SelectGroup() {
         makeGroup("North", {10}, {1});
         makeGroup("Inner", {}, {5});
-        GroupManager.Group(1)->AddSubGroup("Inner");
+        WORKMOD::WorkspaceState().GroupManager.Group(1)->AddSubGroup("Inner");
     }
     static std::vector<int16_t> selectedPipes() {
-        return std::vector<int16_t>(WORKMOD::SelectedPipes.begin() + (WORKMOD::NumSelectedPipes > 0 ? 1 : 0),
-                                    WORKMOD::SelectedPipes.end());
+        return std::vector<int16_t>(WORKMOD::WorkspaceState().SelectedPipes.begin() + (WORKMOD::WorkspaceState().NumSelectedPipes > 0 ? 1 : 0),
+                                    WORKMOD::WorkspaceState().SelectedPipes.end());
     }
 };
 
@@ -336,8 +338,8 @@ TEST_F(SelectGroup, APipeNodeSelectsTheWholeGroupWithItsSubgroups) {
     EXPECT_TRUE(jct(1).Selected);
     EXPECT_TRUE(jct(3).Selected);  // junction 5 of the subgroup
     EXPECT_FALSE(jct(2).Selected);
-    EXPECT_EQ(WORKMOD::NumSelectedPipes, 2);
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 2);
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
 }
 
@@ -362,8 +364,8 @@ TEST_F(SelectGroup, OnlyAndDeselectReplaceOrRemoveTheSelection) {
     EXPECT_FALSE(pipe(1).Selected);
     EXPECT_FALSE(jct(1).Selected);
     EXPECT_TRUE(pipe(3).Selected);
-    EXPECT_EQ(WORKMOD::NumSelectedPipes, 1);
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 0);
 }
 
 TEST_F(Groups, SelectGroupWithoutGroupsOnlyCloses) {
@@ -388,19 +390,19 @@ TEST_F(Groups, TheCreateGroupCommandNeedsObjectsAndShowsTheManagerAfterANewGroup
     });
     WORKMOD::ShowCreateGroup();
     EXPECT_TRUE(script.done());
-    ASSERT_EQ(GroupManager.NumGroups(), 1);
-    EXPECT_EQ(pipeTags(*GroupManager.Group(1)), (std::vector<int16_t>{20}));
+    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 1);
+    EXPECT_EQ(pipeTags(*WORKMOD::WorkspaceState().GroupManager.Group(1)), (std::vector<int16_t>{20}));
     // The duplicate-special window's group comes without the manager.
     answerName(script, "Copy");
     WORKMOD::CreateGroupFromSelection();
     EXPECT_TRUE(script.done());
-    ASSERT_EQ(GroupManager.NumGroups(), 2);
-    EXPECT_EQ(pipeTags(*GroupManager.Group(2)), (std::vector<int16_t>{20}));
+    ASSERT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
+    EXPECT_EQ(pipeTags(*WORKMOD::WorkspaceState().GroupManager.Group(2)), (std::vector<int16_t>{20}));
     // A cancelled name shows nothing.
     script.onModal<NameForm>([](NameForm& prompt) { prompt.BTN_Cancel.user().click(); });
     WORKMOD::ShowCreateGroup();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(GroupManager.NumGroups(), 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.NumGroups(), 2);
 }
 
 TEST(GroupCommands, CreatingAGroupWithoutObjectsIsRefused) {

@@ -16,6 +16,7 @@
 #include "platform/ui/HourglassPointer.h"
 #include "ui/common/Junction.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -141,8 +142,8 @@ void SelectSpecialForm::fillSelectionTypes() {
         add("Junction Output Properties", JunctionOutputProperties);
     }
     add("Optimization Parameters", OptimizationParameters);
-    if (Bookmarks.NumBookmarks() > 0) add("Set As Bookmarks", SetAsBookmarks);
-    if (GroupManager.NumGroups() > 0) add("Groups", Groups);
+    if (WORKMOD::WorkspaceState().Bookmarks.NumBookmarks() > 0) add("Set As Bookmarks", SetAsBookmarks);
+    if (WORKMOD::WorkspaceState().GroupManager.NumGroups() > 0) add("Groups", Groups);
     Busy = true;
     CMB_SelectionType.setListIndex(0);
     Busy = false;

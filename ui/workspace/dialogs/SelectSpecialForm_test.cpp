@@ -5,6 +5,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace select_special_test {
 
@@ -71,8 +72,8 @@ TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
         EXPECT_EQ(form.CMB_SelectionType.itemData(3), SelectSpecialForm::NumberRange);
     }
     OutputControl.OutputExists = -1;
-    Bookmarks.AddBookmark(10, 2);
-    GroupManager.AddGroup("North");
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(10, 2);
+    WORKMOD::WorkspaceState().GroupManager.AddGroup("North");
     SelectSpecialForm form;
     form.Load();
     const std::vector<std::string> all = types(form);
@@ -187,9 +188,9 @@ TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
     });
     WORKMOD::ShowSelectSpecialWindow();
     EXPECT_TRUE(script.done());
-    ASSERT_EQ(WORKMOD::NumSelectedPipes, 1);
-    EXPECT_EQ(WORKMOD::SelectedPipes[1], 5);
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 2);
+    ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().SelectedPipes[1], 5);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 2);
     EXPECT_FALSE(jct(3).Selected);
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
     // Cancel leaves the workspace selection.
@@ -198,7 +199,7 @@ TEST_F(SelectSpecial, TheCommandMakesTheWindowsChoiceTheWorkspaceSelection) {
         f.BTN_Cancel.user().click();
     });
     WORKMOD::ShowSelectSpecialWindow();
-    EXPECT_EQ(WORKMOD::NumSelectedPipes, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     EXPECT_TRUE(pipe(5).Selected);
 }
 

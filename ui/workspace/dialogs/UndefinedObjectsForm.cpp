@@ -6,6 +6,7 @@
 
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
+#include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
@@ -232,7 +233,7 @@ void UndefinedObjectsForm::saveAll() {
     }
     // The file is written whole or not at all: a failed write leaves any earlier file as it was.
     const auto objects = listedObjects();
-    const std::string model = ModelPathName.empty() ? std::string("Untitled") : ModelPathName;
+    const std::string model = Document().ModelFilePath.empty() ? std::string("Untitled") : Document().ModelFilePath;
     std::string failure;
     const bool written = CommonFiles::RewriteFile(
         dialog.FileName,

@@ -5,11 +5,13 @@
 #include <sstream>
 
 #include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/UndefinedObjectsForm.h"
+#include "workspace/WorkspaceState.h"
 
 namespace undefined_objects_test {
 
@@ -42,10 +44,10 @@ protected:
         addPipe(9, {{0, 0}, {100, 0}});
         addPipe(3, {{0, 0}, {100, 0}});
         pipe(1).Defined = true;
-        savedModel_ = ModelPathName;
-        ModelPathName = "/models/plant.sty";
+        savedModel_ = Document().ModelFilePath;
+        Document().ModelFilePath = "/models/plant.sty";
     }
-    ~UndefinedObjects() override { ModelPathName = savedModel_; }
+    ~UndefinedObjects() override { Document().ModelFilePath = savedModel_; }
 
 private:
     std::string savedModel_;
@@ -160,7 +162,7 @@ TEST_F(UndefinedObjects, FindWithNothingChosenCentresTheSelectionAndCloses) {
     form.Show();
     form.BTN_Find.user().click();
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 1);
     EXPECT_TRUE(dialogActions.has("store last view"));
     EXPECT_EQ(dialogActions.calls.back(), "save last view on");
 }
@@ -171,9 +173,9 @@ TEST_F(UndefinedObjects, FindMakesTheChosenObjectTheOnlySelection) {
     form.Show();
     form.LST_UndefinedPipes.user().choose(0);
     form.BTN_Find.user().click();
-    EXPECT_EQ(WORKMOD::NumSelectedJcts, 0);
-    ASSERT_EQ(WORKMOD::NumSelectedPipes, 1);
-    EXPECT_EQ(WORKMOD::SelectedPipes[1], 2);
+    EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 0);
+    ASSERT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
+    EXPECT_EQ(WORKMOD::WorkspaceState().SelectedPipes[1], 2);
 }
 
 }  // namespace undefined_objects_test

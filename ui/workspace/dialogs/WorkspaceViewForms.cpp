@@ -22,6 +22,7 @@
 #include "ui/common/Junction.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "workspace/WorkspaceState.h"
 
 using namespace platform::ui;
 
@@ -272,7 +273,7 @@ ZoomForm::ZoomForm() : Form("ZoomForm", "Custom Zoom") {
     BTN_OK.on(Event::Click, [this](EventArgs&) {
         float v = CommonNumbers::ParseSingle(CMB_Zoom.text()) / 100.0f;
         v = std::clamp(v, 0.05f, 2.0f);
-        (SourceFormFlag == WORKMOD::kVisualReportWindow ? WORKMOD::VisualReportView : WORKMOD::WorkspaceView).Zoom = v;
+        (SourceFormFlag == WORKMOD::kVisualReportWindow ? WORKMOD::WorkspaceState().VisualReportView : WORKMOD::WorkspaceState().WorkspaceView).Zoom = v;
         Unload();
     });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) {
@@ -286,7 +287,7 @@ void ZoomForm::FillZoomList() {
     for (int percent : {200, 180, 160, 140, 120}) CMB_Zoom.AddItem(std::to_string(percent));
     for (int percent = 100; percent >= 5; percent -= 5) CMB_Zoom.AddItem(std::to_string(percent));
     const WORKMOD::WindowView& view =
-        SourceFormFlag == WORKMOD::kVisualReportWindow ? WORKMOD::VisualReportView : WORKMOD::WorkspaceView;
+        SourceFormFlag == WORKMOD::kVisualReportWindow ? WORKMOD::WorkspaceState().VisualReportView : WORKMOD::WorkspaceState().WorkspaceView;
     CMB_Zoom.setText(CommonNumbers::textOfSingle(100.0f * view.Zoom));
 }
 
@@ -419,7 +420,7 @@ void ScaleWSForm::ok() {
         return;
     }
     const bool selectedOnly = CHK_Select.value() == vbChecked;
-    if (selectedOnly && WORKMOD::NumSelectedPipes + WORKMOD::NumSelectedJcts + WORKMOD::NumSelectedAnnotations == 0) {
+    if (selectedOnly && WORKMOD::WorkspaceState().NumSelectedPipes + WORKMOD::WorkspaceState().NumSelectedJcts + WORKMOD::WorkspaceState().NumSelectedAnnotations == 0) {
         WorkspaceDialogs::Warn(std::string("No pipes, junctions or annotations are selected for scaling.") + refused);
         return;
     }

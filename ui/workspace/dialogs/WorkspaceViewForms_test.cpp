@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include "files/ModelFile.h"
+#include "foundation/ModelDocument.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
+#include "workspace/WorkspaceState.h"
 
 namespace view_forms_test {
 
@@ -21,9 +23,9 @@ protected:
         addPipe(10, {{1000, 1000}, {3000, 1000}});
         addPipe(11, {{1000, 1000}, {1000, 3000}});
         pipe(2).ShowOnWorkspace = 3;  // a show code the dialog does not offer
-        DIALOG::ModelSavedFlag = -1;
+        Document().ModelSavedFlag = -1;
     }
-    ~ViewDialogs() override { DIALOG::ModelSavedFlag = -1; }
+    ~ViewDialogs() override { Document().ModelSavedFlag = -1; }
     static int rowOf(const ListBox& list, int32_t index) {
         for (int i = 0; i < list.listCount(); ++i)
             if (list.itemData(i) == index) return i;
@@ -129,7 +131,7 @@ TEST_F(ViewDialogs, CustomZoomClampsTheTypedPercentage) {
     const std::vector<std::pair<std::string, float>> cases = {{"300", 2.0f}, {"2", 0.05f}, {"abc", 0.05f},
                                                               {"75", 0.75f}};
     for (const auto& [typed, zoom] : cases) {
-        WORKMOD::WorkspaceView.Zoom = 0.5f;
+        WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
         ZoomForm form;
         form.Show();
         EXPECT_EQ(form.CMB_Zoom.listCount(), 25);
@@ -139,11 +141,11 @@ TEST_F(ViewDialogs, CustomZoomClampsTheTypedPercentage) {
         EXPECT_EQ(form.CMB_Zoom.text(), "50");
         form.CMB_Zoom.user().type(typed);
         form.BTN_OK.user().click();
-        EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, zoom) << typed;
+        EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.Zoom, zoom) << typed;
         EXPECT_FALSE(form.Cancelled);
     }
     // The visual report's zoom, and Cancel.
-    WORKMOD::VisualReportView.Zoom = 1.2f;
+    WORKMOD::WorkspaceState().VisualReportView.Zoom = 1.2f;
     ZoomForm report;
     report.SourceFormFlag = 5;
     report.Show();
@@ -151,7 +153,7 @@ TEST_F(ViewDialogs, CustomZoomClampsTheTypedPercentage) {
     report.CMB_Zoom.user().type("40");
     report.BTN_Cancel.user().click();
     EXPECT_TRUE(report.Cancelled);
-    EXPECT_FLOAT_EQ(WORKMOD::VisualReportView.Zoom, 1.2f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().VisualReportView.Zoom, 1.2f);
 }
 
 TEST_F(ViewDialogs, WorkspaceSizeTakesThePagesOfTheClickedCell) {
@@ -239,7 +241,7 @@ TEST_F(ViewDialogs, ScalingTheSelectionMovesOnlyItAndMarksTheModelChanged) {
     EXPECT_FALSE(form.isLoaded());
     EXPECT_EQ(jct(1).ImageLeft(), left1);
     EXPECT_NE(jct(2).ImageLeft(), left2);
-    EXPECT_EQ(DIALOG::ModelSavedFlag, 0);
+    EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(dialogActions.has("redraw 0 0 0 status"));
     EXPECT_EQ(dialogActions.calls.back(), "save last view off");
 }
@@ -260,7 +262,7 @@ TEST_F(ViewDialogs, DeclinedResultClearingActsAsCancel) {
 }
 
 TEST_F(ViewDialogs, TheCloseBoxActsAsCancel) {
-    WORKMOD::WorkspaceView.Zoom = 0.5f;
+    WORKMOD::WorkspaceState().WorkspaceView.Zoom = 0.5f;
     const float left = jct(1).ImageLeft();
     {
         ZoomForm form;
@@ -291,7 +293,7 @@ TEST_F(ViewDialogs, TheCloseBoxActsAsCancel) {
         form.user().close();
         EXPECT_TRUE(form.Cancelled);
     }
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceView.Zoom, 0.5f);
+    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.Zoom, 0.5f);
     EXPECT_FALSE(dialogActions.has("pages 1 x 1"));
     EXPECT_EQ(jct(1).ImageLeft(), left);
     EXPECT_EQ(jct(1).ShowOnWorkspace, 5);

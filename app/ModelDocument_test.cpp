@@ -1,0 +1,192 @@
+// The open document has one owner: opening another model and File New replace it whole, so nothing of the model
+// before (its pipes, junctions, settings, results, workspace objects and records) is left to read anywhere.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/Startup.h"
+#include "files/CScenarioManager.h"
+#include "files/FilesState.h"
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "files/settings/GeneralPreferences.h"
+#include "files/settings/ProgramStartupSteps.h"
+#include "files/settings/SettingsState.h"
+#include "foundation/AppGlobals.h"
+#include "foundation/ModelDocument.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "platform/system/Folders.h"
+#include "testsupport/TempFolder.h"
+#include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/filedialogs/FileDialogs.h"
+#include "ui/modeldata/ModelDataState.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/WORKMOD.h"
+#include "workspace/WorkspaceState.h"
+
+namespace StartUp {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool anyPipeNamed(const std::string& name) {
+    for (int16_t p = 1; p <= NumPipes; ++p)
+        if (Pipes[static_cast<size_t>(p)].Name() == name) return true;
+    return false;
+}
+
+bool anyJunctionNamed(const std::string& name) {
+    for (int16_t j = 1; j <= NumJcts; ++j)
+        if (Junctions[static_cast<size_t>(j)] && Junctions[static_cast<size_t>(j)]->Name() == name) return true;
+    return false;
+}
+
+// One thing a model leaves behind: how the test leaves it in the open model, and whether it is still there.
+struct Trace {
+    const char* what;
+    std::function<void()> leave;
+    std::function<bool()> remains;
+};
+
+// The model in the example "gas_network.svx" (model A) has a pipe "Supply Line" and a junction "Gas Supply"; the
+// example "steam_line.svx" (model B) has neither.
+const std::vector<Trace>& traces() {
+    static const std::vector<Trace> list = {
+        {"A's pipe", [] {}, [] { return anyPipeNamed("Supply Line"); }},
+        {"A's junction", [] {}, [] { return anyJunctionNamed("Gas Supply"); }},
+        {"the analysis title", [] { OutputControl.AnalysisTitle = "Left behind"; },
+         [] { return OutputControl.AnalysisTitle == "Left behind"; }},
+        {"the output's existence", [] { OutputControl.OutputExists = -1; }, [] { return OutputControl.OutputExists != 0; }},
+        {"a junction difference",
+         [] {
+             FilesState().JctDeltas.resize(1);
+             FilesState().JctDeltas.Entries[1].UpstreamJct = 2;
+         },
+         [] { return FilesState().JctDeltas.NumJctDeltas >= 1 && FilesState().JctDeltas.Entries[1].UpstreamJct == 2; }},
+        {"a solution control setting", [] { SolutionControl.MachSize = 0.375f; },
+         [] { return SolutionControl.MachSize == 0.375f; }},
+        {"an annotation", [] { WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Left behind"; },
+         [] { return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() != 0; }},
+        {"a bookmark", [] { WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1); },
+         [] { return WORKMOD::WorkspaceState().Bookmarks.NumBookmarks() != 0; }},
+        {"a group", [] { WORKMOD::WorkspaceState().GroupManager.AddGroup("Left behind"); },
+         [] { return WORKMOD::WorkspaceState().GroupManager.NumGroups() != 0; }},
+        {"the selection",
+         [] {
+             WORKMOD::WorkspaceState().SelectedPipes = {0, 999};
+             WORKMOD::WorkspaceState().NumSelectedPipes = 1;
+         },
+         [] { return WORKMOD::WorkspaceState().SelectedPipes == std::vector<int16_t>{0, 999}; }},
+        {"the undo record",
+         [] {
+             WORKMOD::WorkspaceState().UndoFlag = 1;
+             WORKMOD::WorkspaceState().UndoString = "NumberOfPipes=1";
+         },
+         [] { return WORKMOD::WorkspaceState().UndoString == "NumberOfPipes=1"; }},
+        {"the pasted numbers", [] { WORKMOD::WorkspaceState().PastedPipeNumbers = {999}; },
+         [] { return WORKMOD::WorkspaceState().PastedPipeNumbers == std::vector<int16_t>{999}; }},
+        {"the model data lists", [] { ModelDataState().SortedPipeNumber = {0, 999}; },
+         [] { return ModelDataState().SortedPipeNumber == std::vector<int16_t>{0, 999}; }},
+        {"the pipe dialog's previous pipe", [] { PipeDialogState().PreviousPipeNumber = 1; },
+         [] { return PipeDialogState().PreviousPipeNumber != 0; }},
+        {"the saved output's file", [] { DIALOG::FileDialogsState().OutputFilePath = "/models/output.dat"; },
+         [] { return !DIALOG::FileDialogsState().OutputFilePath.empty(); }},
+        {"an unsaved change", [] {}, [] { return Document().ModelSavedFlag != -1; }},
+    };
+    return list;
+}
+
+class ModelDocumentOwner : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ConnectLayers();
+        const char* old = std::getenv("XDG_DATA_HOME");
+        if (old != nullptr) oldDataHome_ = old;
+        fs::create_directories(folder_.path() / "program");
+        fs::create_directories(folder_.path() / "appdata");
+        platform::system::setProgramFolder((folder_.path() / "program").string());
+        setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
+        previousFolder_ = fs::current_path();
+        fs::current_path(folder_.path());
+        for (const char* name : {"gas_network.svx", "steam_line.svx"})
+            fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, folder_.path() / name);
+    }
+    void TearDown() override {
+        SHELL::ReleaseMainWindow();
+        ReplaceDocument();
+        fs::current_path(previousFolder_);
+        platform::system::resetProgramFolder();
+        if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
+        else unsetenv("XDG_DATA_HOME");
+        IOFILES::SettingsState().PathObjs.clear();
+        IOFILES::SettingsState().SettingsFilePath.clear();
+        IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
+        ConnectLayers();
+    }
+    std::string path(const char* name) const { return (folder_.path() / name).string(); }
+    static void leaveTraces() {
+        for (const Trace& trace : traces()) trace.leave();
+    }
+    static void expectNoTraces(const std::string& after) {
+        for (const Trace& trace : traces()) EXPECT_FALSE(trace.remains()) << trace.what << " survives " << after;
+    }
+
+    testsupport::TempFolder folder_{"stravo-document"};
+
+private:
+    std::optional<std::string> oldDataHome_;
+    fs::path previousFolder_;
+};
+
+TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(path("gas_network.svx")));
+    ASSERT_TRUE(anyPipeNamed("Supply Line")) << "the traces table must see model A";
+    ASSERT_TRUE(anyJunctionNamed("Gas Supply"));
+    const int64_t managerOfA = ScenarioManager->Serial();
+    leaveTraces();
+    Document().ModelSavedFlag = 0;
+    for (const Trace& trace : traces()) ASSERT_TRUE(trace.remains()) << trace.what << " was not left in model A";
+    // The unsaved change of A was dealt with (dropped) by whoever asked; the opening itself owes it nothing.
+    Document().ModelSavedFlag = -1;
+
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(path("steam_line.svx")));
+    expectNoTraces("opening model B");
+    EXPECT_NE(ScenarioManager->Serial(), managerOfA);
+    EXPECT_EQ(NumPipes, 4);
+    EXPECT_EQ(NumJcts, 5);
+    EXPECT_TRUE(anyPipeNamed("Header Run"));
+    EXPECT_EQ(Document().ModelName, "steam_line.svx");
+    EXPECT_EQ(Document().ModelFilePath, path("steam_line.svx"));
+
+    leaveTraces();
+    main.MNU_FileNew();
+    expectNoTraces("File New");
+    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(NumJcts, 0);
+    EXPECT_FALSE(anyPipeNamed("Header Run"));
+    EXPECT_EQ(Document().ModelName, UntitledName);
+    EXPECT_NE(Document().ModelFilePath, path("steam_line.svx"));
+}
+
+// Replacing the document makes a new object: a reference kept to the one before does not name the open model.
+TEST(ModelDocument, ReplacingGivesAnUntitledSavedDocument) {
+    Document().ModelFilePath = "/models/Plant.svx";
+    Document().ModelName = "Plant.svx";
+    Document().ModelSavedFlag = 0;
+    ReplaceDocument();
+    EXPECT_EQ(Document().ModelFilePath, "");
+    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(Document().ModelSavedFlag, -1);
+}
+
+}  // namespace
+}  // namespace StartUp
