@@ -13,6 +13,7 @@
 
 #include "app/ProgramTestFolders.h"
 #include "platform/Link.h"
+#include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/Form.h"
@@ -104,31 +105,37 @@ TEST_F(PrintPreviewWindow, TheOutputsPrintIsPreviewedTurnedZoomedAndWrittenAsAPd
     ASSERT_GE(pages, 2) << "the output's print fits one page: nothing to turn";
     EXPECT_EQ(preview->lblPage.caption(), "1  of  " + std::to_string(pages));
 
-    // The page stands on the desk, fitted to the window.
+    // The page stands on the desk, fitted to the window, as the preview draws it.
+    const std::string folder = folder_.path().string();
     const screen::Picture firstPage = screen::screenPictureOf(preview->PIC_Page);
     screen::keepForReview(screen::screenPictureOf(*preview), "print-preview-page-1");
     EXPECT_GT(whiteShare(firstPage), 0.15);
     EXPECT_LT(whiteShare(firstPage), 0.95);
+    const screen::Picture firstDrawn = screen::headlessPicture(platform::canvas::BoxPicture(preview->PIC_Page), folder);
+    EXPECT_LE(screen::differingShare(firstPage, firstDrawn), 0.005);
+    EXPECT_TRUE(screen::isEnabledOnScreen(*preview)) << "the preview does not take input";
 
     // Turned to the next page, then to the last and back to the first, by the person's clicks.
     clickOnScreen(preview->cmdPage[2]);
     EXPECT_EQ(preview->lblPage.caption(), "2  of  " + std::to_string(pages));
-    const screen::Picture secondPage = screen::screenPictureOf(preview->PIC_Page);
+    EXPECT_TRUE(screen::isEnabledOnScreen(preview->cmdPage[0])) << "the way back is not offered on screen";
+    const screen::Picture secondDrawn = screen::headlessPicture(platform::canvas::BoxPicture(preview->PIC_Page), folder);
+    EXPECT_GT(screen::differingShare(firstDrawn, secondDrawn), 0.002) << "the preview still draws the first page";
     screen::keepForReview(screen::screenPictureOf(*preview), "print-preview-page-2");
-    EXPECT_GT(screen::differingShare(firstPage, secondPage), 0.002) << "the screen still shows the first page";
     clickOnScreen(preview->cmdPage[3]);
     EXPECT_EQ(preview->lblPage.caption(), std::to_string(pages) + "  of  " + std::to_string(pages));
+    EXPECT_FALSE(screen::isEnabledOnScreen(preview->cmdPage[3]));
     clickOnScreen(preview->cmdPage[0]);
     EXPECT_EQ(preview->lblPage.caption(), "1  of  " + std::to_string(pages));
 
-    // 100 %: larger than fitted, so more of the window is page.
+    // 100 %: larger than fitted, so more of the box is page.
     const double fitted = preview->vsPrinter.Zoom();
     clickOnScreen(preview->BTN_100);
     EXPECT_DOUBLE_EQ(preview->vsPrinter.Zoom(), 100.0);
     EXPECT_GT(100.0, fitted);
-    const screen::Picture zoomed = screen::screenPictureOf(preview->PIC_Page);
-    screen::keepForReview(screen::screenPictureOf(*preview), "print-preview-100-percent");
-    EXPECT_GT(whiteShare(zoomed), whiteShare(firstPage));
+    const screen::Picture zoomed = screen::headlessPicture(platform::canvas::BoxPicture(preview->PIC_Page), folder);
+    screen::keepForReview(zoomed, "print-preview-100-percent-drawn");
+    EXPECT_GT(whiteShare(zoomed), whiteShare(firstDrawn));
 
     // Into a PDF file: Send To PDF File, the print menu's All Pages, the file named in the toolkit's save dialog.
     clickOnScreen(preview->OPT_SendTo[1]);
@@ -141,9 +148,14 @@ TEST_F(PrintPreviewWindow, TheOutputsPrintIsPreviewedTurnedZoomedAndWrittenAsAPd
     EXPECT_EQ(PrinterMod::LoadedPrinterForm(), nullptr) << "the preview stays after printing all pages";
     const std::string text = pdfText(pdf);
     ASSERT_FALSE(text.empty()) << "pdftotext read nothing";
-    // The pipe table's heading and rows: the bundled network's pipe names.
-    EXPECT_NE(text.find("Supply Line"), std::string::npos) << text;
-    EXPECT_NE(text.find("Pipe"), std::string::npos);
+    // The pipe table: its heading and a row for each of the network's ten pipes.
+    const auto table = text.find("Pipe Output Table");
+    ASSERT_NE(table, std::string::npos) << text;
+    EXPECT_NE(text.find("(lbm/sec)", table), std::string::npos);
+    for (int pipe = 1; pipe <= 10; ++pipe) {
+        const std::string row = "\n" + std::string(pipe < 10 ? "   " : "  ") + std::to_string(pipe) + " ";
+        EXPECT_NE(text.find(row, table), std::string::npos) << "no row of pipe " << pipe;
+    }
 }
 
 }  // namespace

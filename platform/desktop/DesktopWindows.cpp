@@ -85,8 +85,10 @@ FormWindow::FormWindow(ui::Form& form, wxWindow* top, wxWindow* client) : form_(
         }
         if (change.property == "Width" || change.property == "Height") {
             Applying a(*this);
-            if (!dynamic_cast<wxMDIChildFrame*>(window) && !dynamic_cast<wxMDIParentFrame*>(window))
-                window->SetClientSize(clientSizeOf(*form_));
+            // Only a real change is asked of the toolkit: on X11 a resize to the size the window has brings no
+            // answer from the display server, and GTK stops painting the window until one comes.
+            const wxSize wanted = clientSizeOf(*form_);
+            if (!dynamic_cast<wxMDIChildFrame*>(window) && window->GetClientSize() != wanted) window->SetClientSize(wanted);
         }
     }, true);
     // A window the toolkit deletes with its parent leaves the form's controls unwatched.
@@ -194,9 +196,11 @@ void FormWindow::placeMainFrame(wxMDIParentFrame& frame) {
     }
     if (frame.IsIconized()) frame.Iconize(false);
     if (frame.IsMaximized()) frame.Maximize(false);
-    frame.SetPosition(wxPoint(toPixels(form_->left()), toPixels(form_->top())));
-    // The client area is what the form measures; the frame's menus and tool bar come on top of it.
-    frame.SetClientSize(clientSizeOf(*form_));
+    const wxPoint at(toPixels(form_->left()), toPixels(form_->top()));
+    if (frame.GetPosition() != at) frame.SetPosition(at);
+    // The client area is what the form measures; the frame's menus and tool bar come on top of it. As for every
+    // window, the toolkit is asked only for a real change.
+    if (const wxSize wanted = clientSizeOf(*form_); frame.GetClientSize() != wanted) frame.SetClientSize(wanted);
 }
 
 void FormWindow::windowMoved() {
