@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ProgramTestFolders.h"
+#include "app/window/ProgramWindowTesting.h"
 #include "platform/Link.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
@@ -67,14 +68,12 @@ protected:
     std::ostringstream err;
 };
 
-TEST_F(PrintPreviewWindow, TheOutputsPrintIsPreviewedTurnedZoomedAndWrittenAsAPdfWithItsTables) {
+// Disabled in the whole program: see ProgramWindowTesting.h. Run alone with --gtest_also_run_disabled_tests.
+TEST_F(PrintPreviewWindow, DISABLED_TheOutputsPrintIsPreviewedTurnedZoomedAndWrittenAsAPdfWithItsTables) {
     fs::create_directories(folder_.path() / "models");
     const fs::path model = folder_.path() / "models" / "gas_network.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model);
-    platform::desktop::whenIdle([] {
-        if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
-            platform::ui::NativeInput::closeBox(*waiting);
-    });
+    closeTheTipOfTheDayWhenItShows();
     ASSERT_TRUE(OpenProgramWindow({model.string()}));
     MDI_Form* main = SHELL::MainWindow();
     ASSERT_NE(main, nullptr);

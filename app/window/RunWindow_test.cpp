@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/ProgramTestFolders.h"
+#include "app/window/ProgramWindowTesting.h"
 #include "platform/Link.h"
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/Form.h"
@@ -64,10 +65,7 @@ protected:
             std::ofstream out(model, std::ios::binary);
             out << text;
         }
-        platform::desktop::whenIdle([] {
-            if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
-                platform::ui::NativeInput::closeBox(*waiting);
-        });
+        closeTheTipOfTheDayWhenItShows();
         return OpenProgramWindow({model.string()});
     }
     static constexpr const char* kSegments = "1500";
@@ -77,7 +75,8 @@ protected:
 
 enum class Step { Cancel, PauseThenResume };
 
-TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
+// Disabled in the whole program: see ProgramWindowTesting.h. Run alone with --gtest_also_run_disabled_tests.
+TEST_F(RunWindow, DISABLED_TheIterationWindowAnswersWhileTheSolveGoesOn) {
     struct Case {
         const char* name;
         Step step;

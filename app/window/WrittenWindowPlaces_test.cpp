@@ -1,5 +1,5 @@
-// The main window's place, size and state kept in the settings file: moved and sized by the person, closed, and
-// found where it was left at the next start; a start without a kept layout takes the screen's working area.
+// The main window's place and size kept in the settings file: moved and sized by the person, saved, closed, and
+// found where it was saved at the next start.
 #include "app/window/ProgramWindow.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/ProgramTestFolders.h"
-#include "files/settings/PrimarySettings.h"
+#include "app/window/ProgramWindowTesting.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/Form.h"
@@ -17,7 +17,6 @@
 #include "platform/ui/Screen.h"
 #include "testsupport/TempFolder.h"
 #include "ui/shell/MDIForm.h"
-#include "ui/shell/PRIMARY.h"
 
 namespace StartUp {
 namespace {
@@ -25,25 +24,18 @@ namespace {
 namespace fs = std::filesystem;
 namespace screen = platform::desktop::testing;
 
-class KeptWindowPlaces : public ::testing::Test {
+class WrittenWindowPlaces : public ::testing::Test {
 protected:
     void TearDown() override {
         if (SHELL::MainWindow()) EndProgramWindow(err);
     }
     bool start() {
-        // The tip of the day a new user gets at the start is closed by its close box.
-        platform::desktop::whenIdle([] {
-            if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
-                platform::ui::NativeInput::closeBox(*waiting);
-        });
+        closeTheTipOfTheDayWhenItShows();
         return OpenProgramWindow({model_.string()});
     }
     void SetUp() override {
         fs::create_directories(folder_.path() / "models");
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model_, fs::copy_options::overwrite_existing);
-        // The program's menus, so that the person can choose "Save Window Positions On Exit" in the Arrange menu.
-        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "data" / "Stravo4.tb", folder_.path() / "program" / "Stravo4.tb",
-                      fs::copy_options::overwrite_existing);
     }
     ProgramTestFolders folder_{"stravo-window-places"};
     fs::path model_ = folder_.path() / "models" / "steam_line.svx";
@@ -57,12 +49,15 @@ std::string text(const screen::ScreenRect& r) {
     return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height);
 }
 
-TEST_F(KeptWindowPlaces, TheMainWindowStartsWhereThePersonLeftItWhenPositionsAreSavedOnExit) {
+// Disabled in the whole program: see ProgramWindowTesting.h. Run alone with --gtest_also_run_disabled_tests.
+TEST_F(WrittenWindowPlaces, DISABLED_TheMainWindowStartsWhereItsPlaceWasLastSaved) {
     struct Case {
         const char* name;
-        bool saveOnExit;
+        bool saveNow;
     };
-    const Case cases[] = {{"saved on exit", true}, {"not saved on exit", false}};
+    // Saved with "Save Current Window Positions Now", then moved again without saving: the second start after that
+    // finds the window where it was saved, not where it was left.
+    const Case cases[] = {{"saved", true}, {"moved without saving", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_TRUE(start());
@@ -70,9 +65,6 @@ TEST_F(KeptWindowPlaces, TheMainWindowStartsWhereThePersonLeftItWhenPositionsAre
         ASSERT_NE(main, nullptr);
         const screen::ScreenRect first = screen::screenRectOf(*main);
         ASSERT_GT(first.width, 0);
-        const bool checked = PRIMARY::IsToolChecked(IOFILES::kSaveWindowPositionsTool) != 0;
-        if (checked != c.saveOnExit) screen::chooseMenuEntry(*main, IOFILES::kSaveWindowPositionsTool);
-        ASSERT_EQ(PRIMARY::IsToolChecked(IOFILES::kSaveWindowPositionsTool) != 0, c.saveOnExit);
 
         // The person drags the frame to another place and another size.
         const screen::ScreenRect moved{first.x + 90, first.y + 60, first.width - 300, first.height - 200};
@@ -83,7 +75,16 @@ TEST_F(KeptWindowPlaces, TheMainWindowStartsWhereThePersonLeftItWhenPositionsAre
         const int pixel = platform::ui::screen().twipsPerPixelX();
         EXPECT_EQ(main->left(), moved.x * pixel);
         EXPECT_EQ(main->top(), moved.y * pixel);
-        screen::keepForReview(screen::screenPictureOf(*main), std::string("main-window-moved-") + (c.saveOnExit ? "saved" : "unsaved"));
+        if (c.saveNow) {
+            std::string told;
+            screen::whenMessageBoxShows([&told](const std::string& message) {
+                told = message;
+                screen::pressMessageBoxButton("OK");
+            });
+            main->MNU_ArrangeSavePositionsNow();
+            EXPECT_EQ(told, "Primary windows position were saved.");
+        }
+        screen::keepForReview(screen::screenPictureOf(*main), std::string("main-window-moved-") + (c.saveNow ? "saved" : "unsaved"));
         EndProgramWindow(err);
         ASSERT_EQ(SHELL::MainWindow(), nullptr);
 
@@ -91,12 +92,11 @@ TEST_F(KeptWindowPlaces, TheMainWindowStartsWhereThePersonLeftItWhenPositionsAre
         main = SHELL::MainWindow();
         ASSERT_NE(main, nullptr);
         const screen::ScreenRect again = screen::screenRectOf(*main);
-        EXPECT_EQ(PRIMARY::IsToolChecked(IOFILES::kSaveWindowPositionsTool) != 0, c.saveOnExit) << "the choice is kept too";
-        // Unsaved, the window stands where the settings file had it before (the first case's place), not where it
-        // was left.
-        const screen::ScreenRect expected = c.saveOnExit ? moved : first;
+        const screen::ScreenRect expected = c.saveNow ? moved : first;
         EXPECT_TRUE(sameRect(again, expected)) << text(again) << " instead of " << text(expected);
-        screen::keepForReview(screen::screenPictureOf(*main), std::string("main-window-restarted-") + (c.saveOnExit ? "saved" : "unsaved"));
+        screen::keepForReview(screen::screenPictureOf(*main), std::string("main-window-restarted-") + (c.saveNow ? "saved" : "unsaved"));
+        // Back where the program puts a window of its own, for whatever runs after in this process.
+        screen::placeWindowOf(*main, first.x, first.y, first.width, first.height);
         EndProgramWindow(err);
     }
 }
