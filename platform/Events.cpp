@@ -1,6 +1,9 @@
 // The event pump.
 #include "platform/Events.h"
 
+#include <chrono>
+#include <thread>
+
 namespace platform {
 
 namespace {
@@ -16,6 +19,13 @@ void DoEvents() {
     // A copy, so that a pump which replaces itself does not pull the ground from under its own call.
     const auto pump = slot();
     if (pump) pump();
+}
+
+void WaitForEvents(int milliseconds) {
+    const auto pump = slot();
+    if (!pump) return;
+    pump();
+    if (milliseconds > 0) std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
 std::function<void()> setEventPump(std::function<void()> pump) {

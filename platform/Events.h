@@ -8,6 +8,10 @@ namespace platform {
 // Handles pending window events. Headless it runs the installed pump, if any.
 void DoEvents();
 
+// Runs the pump and, when one is installed, then waits up to `milliseconds` for the person to do something: what a
+// computation that waits on the person (a paused run) calls, so that it does not spin. Headless it returns at once.
+void WaitForEvents(int milliseconds);
+
 // Installs a pump (a front end's event loop, or a test's hook) and returns the one replaced.
 std::function<void()> setEventPump(std::function<void()> pump);
 

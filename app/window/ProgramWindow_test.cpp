@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "app/ProgramTestFolders.h"
+#include "app/window/ProgramWindowTesting.h"
 #include "foundation/ModelDocument.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
@@ -49,10 +50,7 @@ protected:
     }
     // Starts the program with its window; the tip of the day a new user gets at the start is closed by its close box.
     bool open(const std::string& model) {
-        platform::desktop::whenIdle([] {
-            if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
-                platform::ui::NativeInput::closeBox(*waiting);
-        });
+        closeTheTipOfTheDayWhenItShows();
         return OpenProgramWindow({example(model).string()});
     }
     fs::path example(const std::string& name) {

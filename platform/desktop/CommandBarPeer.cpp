@@ -131,7 +131,14 @@ void CommandBarPeer::build() {
     entries_.clear();
     placed_.clear();
     hidden_.clear();
-    auto* menus = new wxMenuBar;
+    // The frame keeps its one menu bar and only its menus are made anew: a child window of the main window takes a
+    // menu bar once (the toolkit refuses a second).
+    wxMenuBar* menus = frame_->GetMenuBar();
+    const bool kept = menus != nullptr;
+    if (kept)
+        while (menus->GetMenuCount() > 0) delete menus->Remove(0);
+    else
+        menus = new wxMenuBar;
     if (const ui::Band* main = bar->findBand(kMenuBand)) {
         for (int id : main->tools) {
             if (!bar->hasTool(id)) continue;
@@ -142,9 +149,7 @@ void CommandBarPeer::build() {
             menus->Append(menuOfBand(*bar, tool.subBand, 1), wxString::FromUTF8(tool.caption.c_str()));
         }
     }
-    wxMenuBar* old = frame_->GetMenuBar();
-    frame_->SetMenuBar(menus);
-    delete old;
+    if (!kept) frame_->SetMenuBar(menus);
 
     if (tools_) {
         frame_->SetToolBar(nullptr);

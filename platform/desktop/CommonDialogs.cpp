@@ -1,6 +1,8 @@
 // The common dialogs on the toolkit's dialogs.
 #include "platform/desktop/CommonDialogs.h"
 
+#include <utility>
+
 #include <wx/colordlg.h>
 #include <wx/dirdlg.h>
 #include <wx/filedlg.h>
@@ -23,6 +25,22 @@ wxWindow* ownerWindow() {
         if (ui::Form* active = ui::activeForm())
             if (FormWindow* window = windows->windowOf(*active); window && window->top()) return window->top();
     return wxTheApp ? wxTheApp->GetTopWindow() : nullptr;
+}
+
+// The forms count paper sizes by the printer driver's codes (1 Letter, 9 A4, ...); the toolkit by its own list.
+constexpr std::pair<int, wxPaperSize> kPapers[] = {{1, wxPAPER_LETTER},   {3, wxPAPER_TABLOID}, {5, wxPAPER_LEGAL},
+                                                   {7, wxPAPER_EXECUTIVE}, {8, wxPAPER_A3},      {9, wxPAPER_A4},
+                                                   {11, wxPAPER_A5}};
+wxPaperSize toolkitPaper(int code) {
+    for (const auto& [ours, theirs] : kPapers)
+        if (ours == code) return theirs;
+    return wxPAPER_NONE;
+}
+// 0 (the form keeps its own) for a paper the forms have no code for.
+int paperCode(wxPaperSize paper) {
+    for (const auto& [ours, theirs] : kPapers)
+        if (theirs == paper) return ours;
+    return 0;
 }
 
 wxColour colourOf(int32_t bgr) { return screenColour(bgr); }
@@ -90,6 +108,7 @@ std::optional<ui::PrinterRequest> CommonDialogs::printer(const ui::PrinterReques
         wxPageSetupDialogData data;
         data.GetPrintData().SetOrientation(request.orientation == 2 ? wxLANDSCAPE : wxPORTRAIT);
         if (!request.deviceName.empty()) data.GetPrintData().SetPrinterName(fromUtf8(request.deviceName));
+        if (const wxPaperSize paper = toolkitPaper(request.paperSize); paper != wxPAPER_NONE) data.GetPrintData().SetPaperId(paper);
         // Margins in millimetres on screen, twips in the forms.
         const auto mm = [](double twips) { return static_cast<int>(twips * 25.4 / 1440.0 + 0.5); };
         data.SetMarginTopLeft(wxPoint(mm(request.marginLeft), mm(request.marginTop)));
@@ -99,7 +118,7 @@ std::optional<ui::PrinterRequest> CommonDialogs::printer(const ui::PrinterReques
         wxPageSetupDialogData& chosen = dialog.GetPageSetupDialogData();
         answer.orientation = chosen.GetPrintData().GetOrientation() == wxLANDSCAPE ? 2 : 1;
         answer.deviceName = toUtf8(chosen.GetPrintData().GetPrinterName());
-        answer.paperSize = static_cast<int>(chosen.GetPrintData().GetPaperId());
+        answer.paperSize = paperCode(chosen.GetPrintData().GetPaperId());
         const auto twips = [](int millimetres) { return millimetres * 1440.0 / 25.4; };
         answer.marginLeft = twips(chosen.GetMarginTopLeft().x);
         answer.marginTop = twips(chosen.GetMarginTopLeft().y);

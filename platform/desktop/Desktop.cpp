@@ -68,6 +68,8 @@ struct DesktopState {
     std::int64_t clockAtStart = 0;
     std::unique_ptr<wxTimer> timer;
     bool inPump = false;
+    // When the loop last had its turn from DoEvents.
+    std::chrono::steady_clock::time_point lastPumped;
 };
 
 DesktopState& state() {
@@ -102,10 +104,17 @@ void onIdle(wxIdleEvent& e) {
     }
 }
 
+// A computation calls DoEvents far more often than a person can see (once per leg of a large network): the loop has
+// its turn at most this often, which keeps the window lively and the run's own time to itself.
+constexpr auto kPumpInterval = std::chrono::milliseconds(15);
+
 // DoEvents: the long computations yield to the loop, so the window repaints and Pause and Cancel are seen.
 void pumpEvents() {
     DesktopState& s = state();
     if (s.inPump || !wxTheApp) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - s.lastPumped < kPumpInterval) return;
+    s.lastPumped = now;
     s.inPump = true;
     if (wxEventLoopBase* loop = wxEventLoopBase::GetActive()) {
         loop->YieldFor(wxEVT_CATEGORY_ALL);
@@ -113,6 +122,7 @@ void pumpEvents() {
         wxEventLoopGuarantor ensure;
         if (wxEventLoopBase* made = wxEventLoopBase::GetActive()) made->YieldFor(wxEVT_CATEGORY_ALL);
     }
+    s.lastPumped = std::chrono::steady_clock::now();
     s.inPump = false;
 }
 

@@ -75,10 +75,20 @@ FormWindow::FormWindow(ui::Form& form, wxWindow* top, wxWindow* client) : form_(
         wxWindow* window = top_.get();
         if (!window) return;
         if (change.property == "Caption") window->SetLabel(captionOf(*form_));
+        if (auto* frame = dynamic_cast<wxMDIParentFrame*>(window)) {
+            // The main window stands where its form is placed (the kept layout at the start); what the person did to
+            // the frame comes back as the form's own echo and is not applied again.
+            const bool placement = change.property == "Left" || change.property == "Top" || change.property == "Width" ||
+                                   change.property == "Height" || change.property == "WindowState";
+            if (placement && !ui::NativeInput::isEcho(*form_)) placeMainFrame(*frame);
+            return;
+        }
         if (change.property == "Width" || change.property == "Height") {
             Applying a(*this);
-            if (!dynamic_cast<wxMDIChildFrame*>(window) && !dynamic_cast<wxMDIParentFrame*>(window))
-                window->SetClientSize(clientSizeOf(*form_));
+            // Only a real change is asked of the toolkit: on X11 a resize to the size the window has brings no
+            // answer from the display server, and GTK stops painting the window until one comes.
+            const wxSize wanted = clientSizeOf(*form_);
+            if (!dynamic_cast<wxMDIChildFrame*>(window) && window->GetClientSize() != wanted) window->SetClientSize(wanted);
         }
     }, true);
     // A window the toolkit deletes with its parent leaves the form's controls unwatched.
@@ -176,6 +186,36 @@ void FormWindow::syncFocus() {
     }
 }
 
+void FormWindow::placeMainFrame(wxMDIParentFrame& frame) {
+    if (!form_) return;
+    Applying a(*this);
+    switch (form_->windowState()) {
+    case ui::vbMaximized: frame.Maximize(true); return;
+    case ui::vbMinimized: frame.Iconize(true); return;
+    default: break;
+    }
+    if (frame.IsIconized()) frame.Iconize(false);
+    if (frame.IsMaximized()) frame.Maximize(false);
+    const wxPoint at(toPixels(form_->left()), toPixels(form_->top()));
+    if (frame.GetPosition() != at) frame.SetPosition(at);
+    // The client area is what the form measures; the frame's menus and tool bar come on top of it. As for every
+    // window, the toolkit is asked only for a real change.
+    if (const wxSize wanted = clientSizeOf(*form_); frame.GetClientSize() != wanted) frame.SetClientSize(wanted);
+}
+
+void FormWindow::windowMoved() {
+    if (!form_ || !top_ || applying()) return;
+    const wxPoint at = top_->GetPosition();
+    const int left = toTwips(at.x), top = toTwips(at.y);
+    if (left == form_->left() && top == form_->top()) return;
+    guarded([&] {
+        ui::NativeInput::performed(*form_, [&] {
+            form_->setLeft(left);
+            form_->setTop(top);
+        });
+    });
+}
+
 void FormWindow::windowResized() {
     if (!form_ || !top_ || applying()) return;
     const wxSize client = top_->GetClientSize();
@@ -243,6 +283,12 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
         e.Skip();
         window.windowResized();
     });
+    // The main window's place is kept with the layout, so its form follows where the person moves it.
+    if (&form == main)
+        top->Bind(wxEVT_MOVE, [&window](wxMoveEvent& e) {
+            e.Skip();
+            window.windowMoved();
+        });
     return window;
 }
 
@@ -254,6 +300,8 @@ void DesktopWindowSystem::formShown(ui::Form& form, bool modal) {
     window->syncAll();
     if (!window->top()) return;
     if (!window->top()->IsShown()) window->top()->Show();
+    if (modal && std::none_of(disabled_.begin(), disabled_.end(), [&](const Disabled& d) { return d.form == &form; }))
+        disabled_.push_back({&form, std::make_unique<wxWindowDisabler>(window->top())});
     // A child of the main window is a page of it, not a window the system could raise.
     if (!dynamic_cast<wxMDIChildFrame*>(window->top())) window->top()->Raise();
     // The form may have sized itself in its Resize handler; the window's size now tells the form its real size.
@@ -261,16 +309,19 @@ void DesktopWindowSystem::formShown(ui::Form& form, bool modal) {
 }
 
 void DesktopWindowSystem::formHidden(ui::Form& form) {
+    enableOthers(form);
     if (FormWindow* window = windowOf(form); window && window->top()) window->top()->Hide();
     endModalLoopOf(form);
 }
 
 void DesktopWindowSystem::formUnloaded(ui::Form& form) {
+    enableOthers(form);
     endModalLoopOf(form);
     remove(form);
 }
 
 void DesktopWindowSystem::formDestroyed(ui::Form& form) {
+    enableOthers(form);
     endModalLoopOf(form);
     // The form's controls are gone already: the window lets go of them before it goes.
     if (FormWindow* window = windowOf(form)) {
@@ -292,6 +343,7 @@ void DesktopWindowSystem::remove(ui::Form& form) {
 }
 
 void DesktopWindowSystem::removeAll() {
+    while (!disabled_.empty()) disabled_.pop_back();
     while (!windows_.empty()) remove(*windows_.back()->form());
     // The toolkit deletes what is pending now; nothing may still be inside a window's event.
     wxTheApp->ProcessIdle();
@@ -310,12 +362,23 @@ void DesktopWindowSystem::runModal(ui::Form& form) {
     wxWindow* top = window->top();
     if (!top) return;
     top->Show();
-    // Every other window waits until the modal one is closed.
-    wxWindowDisabler others(top);
+    // Every other window waits until the modal one is closed (disabled since the form was shown, or from now).
+    if (std::none_of(disabled_.begin(), disabled_.end(), [&](const Disabled& d) { return d.form == &form; }))
+        disabled_.push_back({&form, std::make_unique<wxWindowDisabler>(top)});
     wxGUIEventLoop loop;
     modal_.push_back({&form, &loop});
     if (form.isLoaded() && form.visible()) loop.Run();
     modal_.erase(std::remove_if(modal_.begin(), modal_.end(), [&](const ModalLoop& m) { return m.loop == &loop; }), modal_.end());
+    enableOthers(form);
+}
+
+void DesktopWindowSystem::enableOthers(const ui::Form& form) {
+    // The innermost first, so that each disabler gives back exactly the windows it took.
+    for (auto it = disabled_.rbegin(); it != disabled_.rend(); ++it)
+        if (it->form == &form) {
+            disabled_.erase(std::next(it).base());
+            return;
+        }
 }
 
 void DesktopWindowSystem::endModalLoopOf(const ui::Form& form) {

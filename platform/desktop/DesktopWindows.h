@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/mdi.h>
 #include <wx/wx.h>
 #include <wx/weakref.h>
 
@@ -52,6 +53,10 @@ public:
     void syncInside(const ui::Control& container);
     // The form's size follows the window's when the person (or the frame) resized it.
     void windowResized();
+    // The form's place follows the main window's when the person moved it.
+    void windowMoved();
+    // The main window put where its form stands, in the state the form has.
+    void placeMainFrame(wxMDIParentFrame& frame);
     // The form object is going away: the window must not reach it again.
     void forgetForm();
     // The form stays (unloaded) but its window goes: the window stops following it and is removed by the toolkit
@@ -112,6 +117,14 @@ private:
         wxEventLoopBase* loop;
     };
     std::vector<ModalLoop> modal_;
+    // A modal form's window keeps the others disabled from the moment it is shown (its Activate may do long work
+    // that yields to the loop) until it is hidden, unloaded or its loop ends.
+    struct Disabled {
+        const ui::Form* form;
+        std::unique_ptr<wxWindowDisabler> others;
+    };
+    std::vector<Disabled> disabled_;
+    void enableOthers(const ui::Form& form);
 };
 
 DesktopWindowSystem* desktopWindows();

@@ -45,6 +45,9 @@ Form::~Form() {
     std::erase(r.all, this);
     std::erase(r.activation, this);
     if (r.main == this) r.main = nullptr;
+    // A form that outlives its owner (a window kept for the next program start) must not reach the gone one.
+    for (Form* other : r.all)
+        if (other->owner_ == this) other->owner_ = nullptr;
     // Member controls are gone already; any control still here outlives the form and is cut loose.
     for (Control* c : controls_)
         if (c) c->form_ = nullptr;
@@ -156,9 +159,11 @@ void Form::Show(Modality modality, Form* owner) {
         shownOnce_ = true;
         raise(Event::Resize);
     }
+    // The window stands before Activate runs: work done there (a run inside the iteration window) is watched and
+    // answered on screen, not behind a window that appears only when it is over.
+    windowSystem().formShown(*this, modality == vbModal);
     activate();
     const bool modal = modality == vbModal && loaded_ && visible();
-    windowSystem().formShown(*this, modal);
     if (!modal) return;
     modal_ = true;
     notify("Modal");

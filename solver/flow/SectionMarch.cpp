@@ -5,6 +5,7 @@
 
 #include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
+#include "platform/Events.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsConversion.h"
@@ -138,6 +139,9 @@ void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, Poi
     double x = 0.0;
     int32_t j = 0;
     while (out.M < Mlim && x <= L * kEndFraction && j < kMostSections) {
+        // A pipe marched in thousands of sections takes long enough for the person to notice a window that stands
+        // still: the window has its turn between sections (the desktop limits how often).
+        platform::DoEvents();
         bool converged = false;
         int32_t kpass = 0, m = 0, s = 0, w = 0;
         double dLprev = dL;

@@ -630,9 +630,10 @@ int16_t PollPauseCancel(const NetworkRun& run) {
         run.flow.SolverStatus = -3;
         return -1;
     }
-    // A paused run waits here; the bound only keeps a window that never answers from holding the run forever.
+    // A paused run waits here for the person; the bound only keeps a window that never answers (no event loop
+    // behind it) from holding the run forever.
     for (int64_t spins = 0; flags->Paused() && spins < 100000000; ++spins) {
-        platform::DoEvents();
+        platform::WaitForEvents(10);
         if (flags->Cancelled()) {
             run.flow.SolverStatus = -3;
             return -1;

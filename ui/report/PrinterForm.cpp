@@ -11,6 +11,7 @@
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "platform/canvas/BoxPicture.h"
 #include "platform/canvas/PictureClipboard.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/ui/CommonDialog.h"
@@ -26,6 +27,10 @@ const char* const kWindowNames[] = {"Workspace", "Model Data", "Output", "Graph 
 constexpr const char* kFitToScreen = "Fit to Screen";
 // Room the preview keeps around the page.
 constexpr double kPreviewBorder = 360.0;
+constexpr platform::canvas::Color kDeskColour = 0x808080;
+constexpr platform::canvas::Color kShadowColour = 0x404040;
+// What a notch of the wheel scrolls, in twips of the screen.
+constexpr double kWheelStep = 720.0;
 // The print control stands below the row of buttons.
 constexpr double kControlTop = 600.0;
 
@@ -81,9 +86,13 @@ PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::AppTitle
     BTN_Print.on(Event::Click, [this](EventArgs&) {
         ABR_Local.PopupMenu("Main", left() + BTN_Print.left(), top() + BTN_Print.top() + BTN_Print.height());
     });
+    placeButtonRow();
     setWidth(12000);
     setHeight(9000);
     vsPrinter.Move(0.0, kControlTop);
+    PIC_Page.setBackColor(kDeskColour);
+    platform::canvas::paintBoxWith(PIC_Page, &pageSurface_);
+    PIC_Page.on(Event::Scroll, [this](EventArgs& e) { scrollPage(e.item, (e.shift & platform::ui::vbShiftMask) != 0); });
     fitControl();
     on(Event::Resize, [this](EventArgs&) {
         if (windowState() != platform::ui::vbMinimized) fitControl();
@@ -142,10 +151,75 @@ void PrinterForm::closing() {
     main->Move(left(), top(), width(), height());
 }
 
+// One row above the page: the print buttons, page turning with the page number between the arrows, the zoom with
+// its list between the arrows, and where the print goes.
+void PrinterForm::placeButtonRow() {
+    constexpr int top = 90, height = 390, gap = 60, group = 240;
+    int x = 90;
+    auto place = [&](platform::ui::Control& c, int width, int after = -1) {
+        if (after < 0) after = gap;
+        c.Move(x, top, width, height);
+        x += width + after;
+    };
+    place(BTN_Print, 1000);
+    place(BTN_Setup, 1400);
+    place(BTN_PageSetup, 1400);
+    place(BTN_Close, 900, group);
+    place(cmdPage[0], 600);
+    place(cmdPage[1], 600);
+    lblPage.Move(x, top + 90, 1100, height - 90);
+    x += 1100 + gap;
+    place(cmdPage[2], 600);
+    place(cmdPage[3], 600, group);
+    place(cmdZoom[0], 600);
+    place(cmdZoom[1], 600);
+    place(CMB_Zoom, 1800);
+    place(cmdZoom[2], 600);
+    place(cmdZoom[3], 600);
+    place(BTN_Fit, 600);
+    place(BTN_100, 700, group);
+    FRM_SendTo.Move(x, 0, 2700, static_cast<int>(kControlTop) - 30);
+    OPT_SendTo[0].Move(120, 210, 1100, 300);
+    OPT_SendTo[1].Move(1300, 210, 1300, 300);
+}
+
+PrinterForm::~PrinterForm() { platform::canvas::paintBoxWith(PIC_Page, nullptr); }
+
 void PrinterForm::fitControl() {
     vsPrinter.Width(scaleWidth());
     const double below = scaleHeight() - vsPrinter.Top();
     if (below > 0.0) vsPrinter.Height(below);
+    PIC_Page.Move(static_cast<int>(vsPrinter.Left()), static_cast<int>(vsPrinter.Top()),
+                  static_cast<int>(vsPrinter.Width()), static_cast<int>(std::max(0.0, below)));
+    showPage();
+}
+
+void PrinterForm::showPage() {
+    const double boxWidth = std::max(0, PIC_Page.width()), boxHeight = std::max(0, PIC_Page.height());
+    pageSurface_.setSize(boxWidth, boxHeight);
+    pageSurface_.Cls();
+    pageSurface_.Box(0.0, 0.0, boxWidth, boxHeight, kDeskColour, true);
+    const auto page = vsPrinter.PagePicture(vsPrinter.PreviewPage());
+    if (!page) return;
+    const double scale = vsPrinter.Zoom() / 100.0;
+    const double width = page->width * scale, height = page->height * scale;
+    // A page smaller than the box stands in its middle; a larger one starts at the border and scrolls.
+    const double room = kPreviewBorder / 2.0;
+    const double spareX = boxWidth - width, spareY = boxHeight - height;
+    scrollX_ = spareX >= 2.0 * room ? 0.0 : std::clamp(scrollX_, 0.0, 2.0 * room - spareX);
+    scrollY_ = spareY >= 2.0 * room ? 0.0 : std::clamp(scrollY_, 0.0, 2.0 * room - spareY);
+    const double x = (spareX >= 2.0 * room ? spareX / 2.0 : room) - scrollX_;
+    const double y = (spareY >= 2.0 * room ? spareY / 2.0 : room) - scrollY_;
+    const double shadow = 60.0;
+    pageSurface_.Box(x + shadow, y + shadow, x + width + shadow, y + height + shadow, kShadowColour, true);
+    pageSurface_.Box(x, y, x + width, y + height, platform::canvas::vbWhite, true);
+    pageSurface_.DrawPicture(page, x, y, width, height);
+}
+
+void PrinterForm::scrollPage(int notches, bool across) {
+    (across ? scrollX_ : scrollY_) -= notches * kWheelStep;
+    if (across ? scrollX_ < 0.0 : scrollY_ < 0.0) (across ? scrollX_ : scrollY_) = 0.0;
+    showPage();
 }
 
 void PrinterForm::SendTo(int16_t destination) {
@@ -204,10 +278,13 @@ void PrinterForm::UpdateControlBar() {
     cmdZoom[2].setEnabled(zoom < vsPrinter.MaxZoom());
     cmdZoom[3].setEnabled(zoom < vsPrinter.MaxZoom());
     vsPrinter.ZoomStep = zoom >= 150.0 ? 25.0 : 10.0;
+    showPage();
 }
 
 void PrinterForm::pageButton(int index) {
     const int page = vsPrinter.PreviewPage();
+    // A new page is shown from its top.
+    scrollY_ = 0.0;
     switch (index) {
     case 0: vsPrinter.PreviewPage(1); break;
     case 1: vsPrinter.PreviewPage(page - 1); break;

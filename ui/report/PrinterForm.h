@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/canvas/Canvas.h"
 #include "platform/print/PdfConverter.h"
 #include "platform/print/PrintControl.h"
 #include "platform/ui/Buttons.h"
@@ -19,6 +20,7 @@
 class PrinterForm : public platform::ui::Form {
 public:
     PrinterForm();
+    ~PrinterForm() override;
 
     // --- controls ---
     platform::ui::CommandButton BTN_Print{this, "BTN_Print"};
@@ -35,6 +37,9 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_SendTo{this, "OPT_SendTo", {0, 1}};
     // The print menu: band "Main" with " Print All Pages" (1), "Print Range..." (2) and "Print Page" (3).
     platform::ui::CommandBar ABR_Local{this, "ABR_Local"};
+
+    // The shown page at the zoom, on a grey desk; the wheel scrolls a page larger than the box (Shift across).
+    platform::ui::PictureBox PIC_Page{this, "PIC_Page"};
 
     platform::print::PrintControl vsPrinter;
     platform::print::PdfConverter VSPDF;
@@ -57,6 +62,13 @@ public:
 private:
     // The print control fills the window's width and the height below its top (when there is any).
     void fitControl();
+    void placeButtonRow();
+    // Draws the preview page anew: after a page turn, a zoom, a rebuilt document or a resize.
+    void showPage();
+    void scrollPage(int notches, bool across);
+    platform::canvas::Canvas pageSurface_;
+    // Twips of the page scrolled out of sight at the top and the left.
+    double scrollX_ = 0.0, scrollY_ = 0.0;
     void pageButton(int index);
     void zoomButton(int index);
     int16_t sendToChoice();

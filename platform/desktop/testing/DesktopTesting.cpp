@@ -76,6 +76,19 @@ ScreenRect screenRectOf(const ui::Control& control) {
     return {r.x, r.y, r.width, r.height};
 }
 
+bool isEnabledOnScreen(const ui::Control& control) {
+    settle();
+    wxWindow* widget = widgetOf(control);
+    return widget && widget->IsShownOnScreen() && widget->IsEnabled();
+}
+
+void placeWindowOf(const ui::Form& form, int x, int y, int width, int height) {
+    wxWindow* top = widgetOf(form);
+    if (!top) return;
+    top->SetSize(x, y, width, height);
+    settle();
+}
+
 Picture screenPictureOf(const ui::Control& control) {
     wxWindow* widget = widgetOf(control);
     if (!widget) return {};
@@ -211,6 +224,28 @@ void pressKeys(const std::string& keys) {
     pause(80);
 }
 
+void typeIntoToolkitDialogSoon(const std::string& text, const std::string& keysAfter, int afterMilliseconds) {
+    // The toolkit's dialogs are no windows of ours to find, and without a window manager (Xvfb) nothing gives them the
+    // focus: the first visible window whose title no form of the program has is taken to be the dialog.
+    std::string ours;
+    if (DesktopWindowSystem* windows = desktopWindows())
+        for (ui::Form* form : ui::loadedForms())
+            if (FormWindow* window = windows->windowOf(*form); window && window->top())
+                ours += std::string(window->top()->GetLabel().utf8_str()) + "\n";
+    auto* timer = new wxTimer;
+    timer->Bind(wxEVT_TIMER, [timer, text, keysAfter, ours](wxTimerEvent&) {
+        wxTheApp->CallAfter([timer] { delete timer; });
+        const std::string command =
+            "ours=$(printf '" + ours + "'); for w in $(xdotool search --onlyvisible --name '.+'); do "
+            "n=\"$(xdotool getwindowname $w)\"; case \"$n\" in stravo-test) continue;; esac; "
+            "if printf '%s\\n' \"$ours\" | grep -qxF -- \"$n\"; then continue; fi; "
+            "xdotool windowfocus --sync $w key --delay 80 ctrl+a type --delay 40 '" + text + "' && "
+            "xdotool key --delay 80 " + keysAfter + "; exit 0; done; exit 1";
+        EXPECT_EQ(std::system(command.c_str()), 0) << "no toolkit dialog to type into";
+    });
+    timer->StartOnce(afterMilliseconds);
+}
+
 void closeWindowOf(const ui::Form& form) {
     if (wxWindow* top = widgetOf(form)) top->Close();
     settle();
@@ -226,9 +261,10 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
         std::string text;
         for (wxWindow* child : box->GetChildren())
             if (auto* label = dynamic_cast<wxStaticText*>(child)) text += std::string(label->GetLabel().utf8_str());
-        step(text);
-        // The timer goes once its event is over.
+        // The timer goes once its event is over; the step runs from a copy, as it may let the loop run first.
+        const std::function<void(const std::string&)> run = step;
         wxTheApp->CallAfter([timer] { delete timer; });
+        run(text);
     });
     timer->Start(50);
 }
@@ -252,8 +288,11 @@ void whenReady(std::function<bool()> ready, std::function<void()> step) {
     timer->Bind(wxEVT_TIMER, [timer, ready, step](wxTimerEvent&) {
         if (!ready()) return;
         timer->Stop();
+        // The step may let the loop run (a settle, a nested loop) and with it the timer's deletion, which takes this
+        // handler and what it holds: the step runs from a copy of its own.
+        const std::function<void()> run = step;
         wxTheApp->CallAfter([timer] { delete timer; });
-        step();
+        run();
     });
     timer->Start(50);
 }

@@ -41,6 +41,10 @@ struct ScreenRect {
 
 // Where the control's widget (a form: its window) stands on the screen; empty when it has none on screen.
 ScreenRect screenRectOf(const ui::Control& control);
+// Whether the control's widget (a form: its window) is on screen and takes input (no modal window holds it).
+bool isEnabledOnScreen(const ui::Control& control);
+// Moves and sizes the form's window as the window manager does for a person who drags its frame, in pixels.
+void placeWindowOf(const ui::Form& form, int x, int y, int width, int height);
 // What the screen shows there, taken from the display server after every pending paint.
 Picture screenPictureOf(const ui::Control& control);
 // The headless rendering of a display list at the screen's resolution, through a PNG file as the program writes it.
@@ -75,6 +79,9 @@ inline constexpr int kKeyBackspace = 8;
 inline constexpr int kKeyReturn = 13;
 inline constexpr int kKeyEscape = 27;
 inline constexpr int kDeleteKey = 127;
+// Types into the toolkit's own dialog (a file chooser) that stands a while from now: the keys (xdotool's names and
+// text, as `xdotool key` and `xdotool type` take them) go to the visible window that is none of the program's forms.
+void typeIntoToolkitDialogSoon(const std::string& text, const std::string& keysAfter, int afterMilliseconds = 1200);
 // The close box of the form's window.
 void closeWindowOf(const ui::Form& form);
 // Runs `step` once the next modal message box stands, with its text; `step` answers it (pressButton).
