@@ -142,9 +142,17 @@ void CommandBarPeer::build() {
             menus->Append(menuOfBand(*bar, tool.subBand, 1), wxString::FromUTF8(tool.caption.c_str()));
         }
     }
-    wxMenuBar* old = frame_->GetMenuBar();
-    frame_->SetMenuBar(menus);
-    delete old;
+    // A child window of the main window takes one menu bar in its life: a new set of menus goes into the bar it has.
+    if (wxMenuBar* old = frame_->GetMenuBar()) {
+        while (old->GetMenuCount() > 0) delete old->Remove(0);
+        while (menus->GetMenuCount() > 0) {
+            const wxString title = menus->GetMenuLabel(0);
+            old->Append(menus->Remove(0), title);
+        }
+        delete menus;
+    } else {
+        frame_->SetMenuBar(menus);
+    }
 
     if (tools_) {
         frame_->SetToolBar(nullptr);

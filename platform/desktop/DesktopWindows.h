@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/wx.h>
@@ -71,12 +72,16 @@ public:
 
 private:
     void detachAll();
+    // Controls brought to the front (or sent to the back) stand so among their overlapping neighbours on screen.
+    void syncZOrder();
     ui::Form* form_;
     wxWeakRef<wxWindow> top_;
     wxWindow* client_;
     int ticket_ = 0;
     int applying_ = 0;
     std::vector<std::unique_ptr<ControlPeer>> peers_;
+    // The z-order of each control as its widget last took it.
+    std::vector<std::pair<const ui::Control*, int>> zApplied_;
 };
 
 class DesktopWindowSystem : public ui::WindowSystem {

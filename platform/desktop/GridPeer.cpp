@@ -178,7 +178,9 @@ public:
         FormWindow::Applying applying(window_);
         syncCommon(view_);
         if (!grid->redraw()) return;
-        if (layout_ || view_->GetNumberRows() != grid->rows() || view_->GetNumberCols() != grid->cols()) layOut(*grid);
+        const bool appeared = view_->IsShown() && !shownBefore_;
+        shownBefore_ = view_->IsShown();
+        if (appeared || layout_ || view_->GetNumberRows() != grid->rows() || view_->GetNumberCols() != grid->cols()) layOut(*grid);
         layout_ = repaint_ = false;
         showCurrent(*grid);
         view_->ForceRefresh();
@@ -463,6 +465,7 @@ private:
     bool fresh_ = false;
     bool layout_ = true;
     bool repaint_ = true;
+    bool shownBefore_ = false;
     // The cell a press went to and the cell the mouse is over while the button is held; none when no drag goes on.
     wxGridCellCoords dragFrom_, dragTo_;
     std::vector<wxWindow*> dragParts_;
