@@ -7,33 +7,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "app/ProgramTestFolders.h"
 #include "files/OutputControl.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
-#include "platform/system/Clipboard.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/NativeInput.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemColors.h"
-#include "testsupport/TempFolder.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
-#include "ui/graphs/GraphFormattingForm.h"
-#include "ui/graphs/QuickGraphForm.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/run/IterateForm.h"
 #include "ui/output/OutputForm.h"
