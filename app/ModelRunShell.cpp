@@ -41,6 +41,9 @@ bool ModelRunShell::buildOutput(bool afterRun) {
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
     if (built && summary_ != nullptr && BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
     if (built && !BatchMode) {
+        // The window was activated when the run's window closed, before its tables were there (its activation then
+        // hid everything): in front already, it is laid out now as its activation lays it out.
+        if (form_.isActive()) form_.raise(platform::ui::Event::Activate);
         // The report's text blocks read the output-exists flag, which its owner sets from this build's result
         // only when it returns: the report sees the built output, and the flag is left to its owner.
         const int16_t flag = OutputControl.OutputExists;

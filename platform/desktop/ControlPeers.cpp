@@ -19,6 +19,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/NativeInput.h"
@@ -432,7 +433,7 @@ void ControlPeer::syncCommon(wxWindow* widget) {
     const wxPoint place = placeOf(c);
     const wxSize size(std::max(1, toPixels(c.width())), std::max(1, toPixels(c.height())));
     if (widget->GetPosition() != place || widget->GetSize() != size) widget->SetSize(wxRect(place, size));
-    const bool shown = isShown(c);
+    const bool shown = isShown(c) && !isCoveredByTableInFront(c);
     if (widget->IsShown() != shown) widget->Show(shown);
     const bool enabled = c.isEffectivelyEnabled();
     if (widget->IsThisEnabled() != enabled) widget->Enable(enabled);
@@ -475,6 +476,23 @@ bool isShown(const ui::Control& control) {
     for (const ui::Control* c = &control; c->container(); c = c->container())
         if (!c->container()->visible() || !c->container()->showsChild(*c)) return false;
     return true;
+}
+
+bool isCoveredByTableInFront(const ui::Control& control) {
+    const ui::Form* form = control.form();
+    if (!form || !control.visible()) return false;
+    const int left = control.left(), top = control.top(), right = left + control.width(), bottom = top + control.height();
+    for (const ui::Control* other : form->controls()) {
+        if (!other || other == &control || other->container() != control.container() || other->zOrder() <= control.zOrder()) continue;
+        if (!dynamic_cast<const ui::Grid*>(other) && !dynamic_cast<const ui::ListBox*>(other)) continue;
+        if (!isShown(*other)) continue;
+        // Covered up to a few pixels: the stacked tables of one section differ a little in their places and sizes.
+        constexpr int kSlack = 150;
+        if (other->left() <= left + kSlack && other->top() <= top + kSlack && other->left() + other->width() + kSlack >= right &&
+            other->top() + other->height() + kSlack >= bottom)
+            return true;
+    }
+    return false;
 }
 
 bool isPaintedOnBox(const ui::Control& control) {

@@ -64,6 +64,9 @@ wxWindow* parentWidgetOf(FormWindow& window, const ui::Control& control);
 wxPoint placeOf(const ui::Control& control);
 // Shown with every container up to the form, and on the page of a tab dialog that holds it.
 bool isShown(const ui::Control& control);
+// A control under a table brought in front of it that covers it (up to a few pixels) (a window's stacked tables, one per tab) is
+// not shown: the toolkit does not stack sibling widgets by the controls' order.
+bool isCoveredByTableInFront(const ui::Control& control);
 // Painted on a picture box instead of having a widget.
 bool isPaintedOnBox(const ui::Control& control);
 

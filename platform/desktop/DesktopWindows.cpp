@@ -155,7 +155,34 @@ void FormWindow::syncAll() {
         else peer->idle();
     }
     if (top_->GetLabel() != captionOf(*form_)) top_->SetLabel(captionOf(*form_));
+    syncZOrder();
     syncFocus();
+}
+
+void FormWindow::syncZOrder() {
+    // A control brought to the front may now cover others whole, or uncover them: their widgets show what the
+    // headless order leaves visible.
+    bool moved = false;
+    for (auto& peer : peers_) {
+        const ui::Control* c = peer->control();
+        if (!c || c->zOrder() == 0) continue;
+        auto applied = std::find_if(zApplied_.begin(), zApplied_.end(), [c](const auto& a) { return a.first == c; });
+        if (applied != zApplied_.end() && applied->second == c->zOrder()) continue;
+        if (applied == zApplied_.end()) zApplied_.emplace_back(c, c->zOrder());
+        else applied->second = c->zOrder();
+        moved = true;
+    }
+    if (!moved) return;
+    for (auto& peer : peers_) {
+        const ui::Control* c = peer->control();
+        wxWindow* widget = peer->widget();
+        if (!c || !widget) continue;
+        const bool shown = isShown(*c) && !isCoveredByTableInFront(*c);
+        if (widget->IsShown() == shown) continue;
+        widget->Show(shown);
+        // What was under another widget is painted afresh, with its inner windows.
+        if (shown) peer->sync();
+    }
 }
 
 void FormWindow::syncInside(const ui::Control& container) {
@@ -279,6 +306,19 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
     }
     windows_.push_back(std::make_unique<FormWindow>(form, top, client));
     FormWindow& window = *windows_.back();
+    if (auto* child = dynamic_cast<wxMDIChildFrame*>(top)) {
+        // The person brings a child window forward (its tab): the form is activated, as a click on a child window
+        // activates it; its Activate handler lays it out afresh where the forms do so.
+        child->Bind(wxEVT_ACTIVATE, [this, child](wxActivateEvent& e) {
+            e.Skip();
+            ui::Form* shown = nullptr;
+            for (const auto& w : windows_)
+                if (w->top() == child) shown = w->form();
+            if (!e.GetActive() || !shown || !shown->isLoaded() || !shown->visible() || shown->isActive()) return;
+            if (ui::Form* front = ui::activeForm(); front && front->isModal()) return;
+            guarded([shown] { shown->SetForeground(); });
+        });
+    }
     top->Bind(wxEVT_SIZE, [&window](wxSizeEvent& e) {
         e.Skip();
         window.windowResized();

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <wx/mdi.h>
@@ -26,6 +27,8 @@ int toTwips(int pixels);
 // What the screen shows in the window's area, taken from the display server (which keeps no copy of a covered
 // window).
 wxImage screenImageOf(wxWindow& window);
+// The display server's pixels of a screen area, read afresh; not ok when the display is not an X server.
+wxImage x11ScreenImage(const wxRect& area);
 
 // Runs one step that came from the screen: an exception from a handler is shown to the person (as the program's
 // own boundary reports it), never passed through the toolkit, and the screen follows the headless state after.
@@ -74,12 +77,16 @@ public:
 
 private:
     void detachAll();
+    // Controls brought to the front (or sent to the back) stand so among their overlapping neighbours on screen.
+    void syncZOrder();
     ui::Form* form_;
     wxWeakRef<wxWindow> top_;
     wxWindow* client_;
     int ticket_ = 0;
     int applying_ = 0;
     std::vector<std::unique_ptr<ControlPeer>> peers_;
+    // The z-order of each control as its widget last took it.
+    std::vector<std::pair<const ui::Control*, int>> zApplied_;
 };
 
 class DesktopWindowSystem : public ui::WindowSystem {

@@ -105,6 +105,8 @@ public:
         view_->Bind(wxEVT_GRID_CELL_LEFT_CLICK, [this](wxGridEvent& e) {
             const int row = e.GetRow(), col = e.GetCol();
             view_->SetFocus();
+            dragFrom_ = {row, col};
+            dragTo_ = dragFrom_;
             perform([row, col](ui::Grid& g) {
                 if (g.cellCheck(row, col) != ui::flexNoCheckbox) g.user().toggleCheck(row, col);
                 else g.user().click(row, col);
@@ -176,7 +178,9 @@ public:
         FormWindow::Applying applying(window_);
         syncCommon(view_);
         if (!grid->redraw()) return;
-        if (layout_ || view_->GetNumberRows() != grid->rows() || view_->GetNumberCols() != grid->cols()) layOut(*grid);
+        const bool appeared = view_->IsShown() && !shownBefore_;
+        shownBefore_ = view_->IsShown();
+        if (appeared || layout_ || view_->GetNumberRows() != grid->rows() || view_->GetNumberCols() != grid->cols()) layOut(*grid);
         layout_ = repaint_ = false;
         showCurrent(*grid);
         view_->ForceRefresh();
@@ -225,6 +229,57 @@ private:
         // The fixed rows and columns stay in place while the rest scrolls.
         if (grid.fixedRows() < grid.rows() && grid.fixedCols() < grid.cols()) view_->FreezeTo(grid.fixedRows(), grid.fixedCols());
         view_->SetDefaultCellBackgroundColour(screenColour(grid.backColor()));
+        // Freezing makes the windows of the fixed parts: each one takes the range drag.
+        for (wxWindow* part : {view_->GetGridWindow(), view_->GetFrozenRowGridWindow(), view_->GetFrozenColGridWindow(),
+                               view_->GetFrozenCornerGridWindow()})
+            if (part && std::find(dragParts_.begin(), dragParts_.end(), part) == dragParts_.end()) {
+                dragParts_.push_back(part);
+                part->Bind(wxEVT_MOTION, [this](wxMouseEvent& e) { dragMoved(e); });
+                part->Bind(wxEVT_LEFT_UP, [this](wxMouseEvent& e) { dragReleased(e); });
+            }
+    }
+
+    // The cell under a point of a grid part, whichever part the point lies over (the part pressed keeps the mouse).
+    wxGridCellCoords cellUnder(wxWindow& part, const wxPoint& at) const {
+        const wxPoint inGrid = view_->ScreenToClient(part.ClientToScreen(at)) - wxPoint(view_->GetRowLabelSize(), view_->GetColLabelSize());
+        const int frozenRows = view_->GetNumberFrozenRows(), frozenCols = view_->GetNumberFrozenCols();
+        const int frozenHeight = frozenRows > 0 ? view_->CellToRect(frozenRows - 1, 0).GetBottom() + 1 : 0;
+        const int frozenWidth = frozenCols > 0 ? view_->CellToRect(0, frozenCols - 1).GetRight() + 1 : 0;
+        const wxPoint unscrolled = view_->CalcUnscrolledPosition(inGrid);
+        const int x = inGrid.x < frozenWidth ? inGrid.x : unscrolled.x;
+        const int y = inGrid.y < frozenHeight ? inGrid.y : unscrolled.y;
+        int row = view_->YToRow(std::max(0, y), true), col = view_->XToCol(std::max(0, x), true);
+        if (row == wxNOT_FOUND) row = view_->GetNumberRows() - 1;
+        if (col == wxNOT_FOUND) col = view_->GetNumberCols() - 1;
+        return {row, col};
+    }
+
+    // While the button is held the range shows on the view only; the control takes it once, at the release, as a
+    // person's drag through user() gives it.
+    void dragMoved(wxMouseEvent& e) {
+        if (!e.LeftIsDown() || dragFrom_.GetRow() < 0 || !control_) {
+            e.Skip();
+            return;
+        }
+        auto* part = dynamic_cast<wxWindow*>(e.GetEventObject());
+        if (!part) return;
+        const wxGridCellCoords at = cellUnder(*part, e.GetPosition());
+        if (at == dragTo_) return;
+        dragTo_ = at;
+        view_->ClearSelection();
+        view_->SelectBlock(dragFrom_, dragTo_);
+        view_->MakeCellVisible(dragTo_);
+    }
+    void dragReleased(wxMouseEvent& e) {
+        e.Skip();
+        const wxGridCellCoords from = dragFrom_, to = dragTo_;
+        dragFrom_ = dragTo_ = wxGridCellCoords();
+        if (from.GetRow() < 0 || from == to || !control_) return;
+        perform([from, to](ui::Grid& g) {
+            if (g.currentRow() == from.GetRow() && g.currentCol() == from.GetCol())
+                g.select(from.GetRow(), from.GetCol(), to.GetRow(), to.GetCol());
+        });
+        if (control_) sync();
     }
 
     void showCurrent(const ui::Grid& grid) {
@@ -410,6 +465,10 @@ private:
     bool fresh_ = false;
     bool layout_ = true;
     bool repaint_ = true;
+    bool shownBefore_ = false;
+    // The cell a press went to and the cell the mouse is over while the button is held; none when no drag goes on.
+    wxGridCellCoords dragFrom_, dragTo_;
+    std::vector<wxWindow*> dragParts_;
 };
 
 }  // namespace

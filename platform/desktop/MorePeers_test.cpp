@@ -12,6 +12,7 @@
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
+#include <chrono>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -93,7 +94,8 @@ public:
         s << "slider " << SLD_Level.value() << " strip " << TAB_Pages.selectedItem() << " dialog " << DLG_Tabs.currentTab()
           << " tree " << TRV_Items.selectedItem() << '/' << TRV_Items.expanded(1) << " list " << LVW_Rows.selectedItem() << " checks "
           << LST_Checks.selected(0) << LST_Checks.selected(1) << " grid " << GRD_Data.currentRow() << ',' << GRD_Data.currentCol()
-          << ' ' << GRD_Data.textMatrix(2, 1) << " editing " << GRD_Data.isEditing();
+          << " to " << GRD_Data.rowSel() << ',' << GRD_Data.colSel() << ' ' << GRD_Data.textMatrix(2, 1) << " editing "
+          << GRD_Data.isEditing();
         return s.str();
     }
     ui::Slider SLD_Level{this, "SLD_Level"};
@@ -205,6 +207,27 @@ TEST(ControlKinds, APersonsInputOnEachKindGivesTheEventsAndStateOfTheSameInputTh
              const wxPoint at = cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 3, 1);
              testing::doubleClickAt(at.x, at.y);
          }},
+        {"grid range drag", [](Kinds& k) { k.GRD_Data.user().drag(1, 1, 3, 2); },
+         [](Kinds& k) {
+             const wxPoint from = cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 1, 1), to = cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 3, 2);
+             testing::dragWithMouse(from.x, from.y, to.x, to.y);
+         }},
+        {"grid drag back to the cell pressed", [](Kinds& k) { k.GRD_Data.user().click(2, 1); },
+         [](Kinds& k) {
+             const wxPoint from = cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 2, 1), by = cellAt(*widgetOf<wxGrid>(k, k.GRD_Data), 3, 2);
+             // Out to another cell with the button held and back before the release: no range.
+             wxUIActionSimulator person;
+             person.MouseMove(from);
+             settleFor(30);
+             person.MouseDown();
+             for (const wxPoint& at : {by, from}) {
+                 settleFor(30);
+                 person.MouseMove(at);
+             }
+             settleFor(30);
+             person.MouseUp();
+             settleFor(50);
+         }},
         {"grid edit",
          [](Kinds& k) {
              k.GRD_Data.user().click(2, 1);
@@ -248,6 +271,105 @@ TEST(ControlKinds, APersonsInputOnEachKindGivesTheEventsAndStateOfTheSameInputTh
         byScreen.Unload();
         testing::settleScreen();
     }
+}
+
+// Ten thousand rows of a table, and a small table beside them that shows in its first row what the last row of the
+// large one says, in the same font and widths: the place where each cell's text is drawn can be compared pixel for
+// pixel.
+class LongTable : public ui::Form {
+public:
+    static constexpr int kRows = 10001;
+    LongTable() : Form("LongTable", "LongTable") {
+        Move(0, 0, 14400, 6600);
+        for (ui::Grid* g : {&GRD_Long, &GRD_Sample}) {
+            g->setCols(3);
+            g->setColWidth(0, 900);
+            g->setColWidth(1, 2400);
+            g->setColWidth(2, 2400);
+            g->setTextMatrix(0, 1, "Pipe");
+            g->setTextMatrix(0, 2, "Flow");
+        }
+        GRD_Long.Move(300, 300, 6300, 5400);
+        GRD_Long.setRows(kRows);
+        for (int r = 1; r < kRows; ++r) {
+            GRD_Long.setTextMatrix(r, 1, "Pipe " + std::to_string(r));
+            GRD_Long.setTextMatrix(r, 2, std::to_string(r * 7) + ".25");
+        }
+        GRD_Sample.Move(6900, 300, 6300, 1200);
+        GRD_Sample.setRows(3);
+        GRD_Sample.setTextMatrix(1, 1, "Pipe " + std::to_string(kRows - 1));
+        GRD_Sample.setTextMatrix(1, 2, std::to_string((kRows - 1) * 7) + ".25");
+        GRD_Sample.setTextMatrix(2, 1, "Pipe " + std::to_string(kRows - 2));
+        GRD_Sample.setTextMatrix(2, 2, std::to_string((kRows - 2) * 7) + ".25");
+        // The current cell's frame stays off the cell compared.
+        GRD_Sample.select(2, 2);
+    }
+    // A failed check leaves the window open: it goes before its grids do.
+    ~LongTable() override {
+        if (isLoaded()) Unload();
+    }
+    ui::Grid GRD_Long{this, "GRD_Long"};
+    ui::Grid GRD_Sample{this, "GRD_Sample"};
+};
+
+// The part of a picture of the form's window where a cell of one of its grids stands.
+testing::Picture cellPicture(const testing::Picture& window, const testing::ScreenRect& windowAt, wxGrid& grid, int row, int col) {
+    wxWindow* part = nullptr;
+    const wxRect r = gridCellRect(grid, row, col, part);
+    const wxPoint at = part->ClientToScreen(r.GetPosition()) - wxPoint(windowAt.x, windowAt.y);
+    testing::Picture cell;
+    // The cell's lines belong to the neighbours as much as to it: its inside only.
+    cell.width = r.width - 6;
+    cell.height = r.height - 6;
+    for (int y = 0; y < cell.height; ++y)
+        for (int x = 0; x < cell.width; ++x) {
+            const int wx = at.x + 3 + x, wy = at.y + 3 + y;
+            const bool inside = wx >= 0 && wy >= 0 && wx < window.width && wy < window.height;
+            cell.rgb.push_back(inside ? window.at(wx, wy) : 0);
+        }
+    return cell;
+}
+
+TEST(GridOnScreen, ThePersonReachesTheLastOfTenThousandRowsByTheScrollBarAndItShowsItsText) {
+    LongTable form;
+    form.Show();
+    testing::settleScreen();
+    auto* grid = widgetOf<wxGrid>(form, form.GRD_Long);
+    auto* sample = widgetOf<wxGrid>(form, form.GRD_Sample);
+    ASSERT_NE(grid, nullptr);
+    ASSERT_NE(sample, nullptr);
+    ASSERT_EQ(grid->GetNumberRows(), LongTable::kRows);
+    EXPECT_FALSE(grid->IsVisible(LongTable::kRows - 1, 1, false));
+    // The thumb of the vertical scroll bar stands at the top of the bar, at the grid's right edge: dragged to the
+    // bottom of the screen, the table goes to its end.
+    const testing::ScreenRect box = testing::screenRectOf(form.GRD_Long);
+    // (The theme draws the bar thin at the very edge until the pointer comes near.)
+    const int barX = box.x + box.width - 4;
+    const auto started = std::chrono::steady_clock::now();
+    testing::dragWithMouse(barX, box.y + 12, barX, box.y + box.height + 400);
+    testing::settleScreen();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    testing::keepForReview(testing::screenPictureOf(form), "grid-ten-thousand-rows-after-drag");
+    ASSERT_TRUE(grid->IsVisible(LongTable::kRows - 1, 1, false)) << "the last row is not in view";
+    // The grid answers per visible cell: scrolling the whole table takes no longer than the drag itself.
+    EXPECT_LT(seconds, 3.0);
+
+    const testing::Picture window = testing::screenPictureOf(form);
+    testing::keepForReview(window, "grid-ten-thousand-rows-at-the-end");
+    const testing::ScreenRect windowAt = testing::screenRectOf(form);
+    for (int col : {1, 2}) {
+        const testing::Picture last = cellPicture(window, windowAt, *grid, LongTable::kRows - 1, col);
+        const testing::Picture before = cellPicture(window, windowAt, *grid, LongTable::kRows - 2, col);
+        const testing::Picture expected = cellPicture(window, windowAt, *sample, 1, col);
+        // Some text is there, it is the last row's, and not the one above it.
+        int ink = 0;
+        for (std::uint32_t p : last.rgb) ink += (p & 0xFF) < 128;
+        EXPECT_GT(ink, 10) << col;
+        EXPECT_LT(testing::differingShare(last, expected), 0.01) << col;
+        EXPECT_GT(testing::differingShare(before, expected), 0.01) << col;
+    }
+    form.Unload();
+    testing::settleScreen();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/canvas/Canvas.h"
 #include "platform/canvas/PictureClipboard.h"
@@ -26,18 +27,17 @@ namespace {
 
 class Chart : public ui::Form {
 public:
-    Chart() : Form("Chart", "Chart") {
+    explicit Chart(const std::vector<double>& ys = {20, 31, 40}, const std::string& title = "Pressure") : Form("Chart", "Chart") {
         Move(0, 0, 7800, 5400);
         GRA_Data.Move(300, 300, 7200, 4320);
-        GRA_Data.NumPoints(3);
-        const double ys[] = {20, 31, 40};
-        for (int i = 0; i < 3; ++i) {
-            GRA_Data.ThisPoint(i + 1);
-            GRA_Data.XPosData(i);
-            GRA_Data.ThisPoint(i + 1);
+        GRA_Data.NumPoints(static_cast<int>(ys.size()));
+        for (std::size_t i = 0; i < ys.size(); ++i) {
+            GRA_Data.ThisPoint(static_cast<int>(i) + 1);
+            GRA_Data.XPosData(static_cast<double>(i));
+            GRA_Data.ThisPoint(static_cast<int>(i) + 1);
             GRA_Data.GraphData(ys[i]);
         }
-        GRA_Data.GraphTitle = "Pressure";
+        GRA_Data.GraphTitle = title;
         GRA_Data.DrawMode(graph::kDrawDraw);
         GRA_Data.on(ui::Event::DblClick, [this](ui::EventArgs&) { ++doubleClicks; });
     }
@@ -60,6 +60,31 @@ TEST(DesktopServices, AGraphStandsOnScreenWithItsPictureAndTakesTheDoubleClick) 
     EXPECT_EQ(chart.doubleClicks, 1);
     chart.Unload();
     settleFor(300);
+}
+
+TEST(DesktopServices, APaintedPanelIsCapturedWithItsOwnPictureNotWhatStoodThereBefore) {
+    testsupport::TempFolder folder("stravo-graph");
+    struct Case {
+        const char* name;
+        std::vector<double> ys;
+        std::string title;
+    };
+    // Each window opens where the one before stood, with another picture.
+    const Case cases[] = {
+        {"rising", {20, 31, 40}, "Pressure"},
+        {"falling", {90, 40, 10, 5}, "Temperature along the path"},
+        {"flat", {3, 3}, "Flow"},
+    };
+    for (const Case& c : cases) {
+        Chart chart(c.ys, c.title);
+        chart.Show();
+        const testing::Picture screen = testing::screenPictureOf(chart.GRA_Data);
+        const testing::Picture headless = testing::headlessPicture(*chart.GRA_Data.Picture(), folder.path().string());
+        testing::keepForReview(screen, std::string("graph-") + c.name);
+        EXPECT_LE(testing::differingShare(screen, headless), 0.005) << c.name;
+        chart.Unload();
+    }
+    settleFor(100);
 }
 
 TEST(DesktopServices, TwipsPerPixelFollowTheDisplaysResolution) {

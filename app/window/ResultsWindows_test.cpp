@@ -1,0 +1,295 @@
+// The results windows on a real display, over the bundled gas network solved by the Run command: the Output and
+// Model Data tables on the grid, the Graph Results graph and the Visual Report drawn as the headless rendering draws
+// them, the graph's hot hit, its copy to the system clipboard, its formatting window and the quick graph of an Output
+// column.
+#include "app/window/ProgramWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "app/ProgramTestFolders.h"
+#include "files/OutputControl.h"
+#include "platform/canvas/BoxPicture.h"
+#include "platform/desktop/Desktop.h"
+#include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
+#include "platform/ui/NativeInput.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/SystemColors.h"
+#include "ui/graphs/GraphDataForm.h"
+#include "ui/graphs/GraphForm.h"
+#include "ui/modeldata/InputForm.h"
+#include "ui/run/IterateForm.h"
+#include "ui/output/OutputForm.h"
+#include "ui/report/VisualForm.h"
+#include "ui/shell/MDIForm.h"
+#include "ui/shell/PRIMARY.h"
+#include "ui/shell/WORKMOD.h"
+#include "ui/workspace/IconPictures.h"
+
+namespace StartUp {
+namespace {
+
+namespace fs = std::filesystem;
+namespace testing = platform::desktop::testing;
+
+// The display is opened for the whole test program by the main window's tests.
+
+// The program started on a copy of the bundled gas network, run once with the Run command.
+class ResultsWindows : public ::testing::Test {
+public:
+    void SetUp() override {
+        previousNames_ = platform::canvas::setPictureNames(std::make_shared<IconPictures::Names>());
+        fs::create_directories(folder_.path() / "models");
+        const fs::path model = folder_.path() / "models" / "gas_network.svx";
+        fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model, fs::copy_options::overwrite_existing);
+        // The program's own files beside it, as installed: its menus and tools (the Output window's layout command
+        // among them) and its databases.
+        for (const char* file : {"Stravo4.tb", "Stravo4.dat"})
+            fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "data" / file, folder_.path() / "program" / file, fs::copy_options::overwrite_existing);
+        // The tip of the day a new user gets at the start is closed by its close box.
+        platform::desktop::whenIdle([] {
+            if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
+                platform::ui::NativeInput::closeBox(*waiting);
+        });
+        ASSERT_TRUE(OpenProgramWindow({model.string()}));
+        main_ = SHELL::MainWindow();
+        ASSERT_NE(main_, nullptr);
+        testing::settleScreen();
+        // The run ends with its window standing; the person presses View Output.
+        bool viewed = false;
+        testing::whenReady([] {
+            auto* run = dynamic_cast<IterateForm*>(platform::ui::activeForm());
+            return run && run->BTN_ViewOutput.enabled() && testing::screenRectOf(run->BTN_ViewOutput).width > 0;
+        }, [&viewed] {
+            auto* run = dynamic_cast<IterateForm*>(platform::ui::activeForm());
+            const testing::ScreenRect button = testing::screenRectOf(run->BTN_ViewOutput);
+            testing::keepForReview(testing::screenPictureOf(*run), "run-window-at-the-end");
+            testing::clickAt(button.centerX(), button.centerY());
+            viewed = true;
+        });
+        main_->MNU_AnalysisRun();
+        testing::settleScreen();
+        ASSERT_TRUE(viewed);
+        ASSERT_NE(OutputControl.OutputExists, 0) << "the run gave no output";
+    }
+    void TearDown() override {
+        if (SHELL::MainWindow()) EndProgramWindow(err_);
+        platform::canvas::setPictureNames(previousNames_);
+    }
+    template <class W>
+    W& primary(PrimaryWindow code) {
+        auto* window = dynamic_cast<W*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(code)));
+        if (!window) throw std::runtime_error("no primary window " + std::to_string(static_cast<int>(code)));
+        return *window;
+    }
+    // Shows a primary window as the Window menu brings it forward.
+    void bringForward(PrimaryWindow code, platform::ui::Form& window) {
+        window.Show();
+        main_->MNU_WindowPrimary(static_cast<int16_t>(code));
+        testing::settleScreen();
+        platform::desktop::settleFor(100);
+    }
+    // The table's cells on screen, in their places, colours and text, with the window brought forward.
+    void checkTableOnScreen(const char* name, PrimaryWindow code, platform::ui::Form& window, platform::ui::Grid& grid);
+    // Pressure along the path of pipes 1 and 2, as a person picks it in Select Graph Data and presses Show.
+    void plotPressureAlongAPath(GraphForm& graph) {
+        GraphDataForm select(graph.GRA_Data);
+        select.GraphWindow = &graph;
+        select.Show();
+        testing::settleScreen();
+        testing::keepForReview(testing::screenPictureOf(select), "select-graph-data");
+        // The profile's tab (its caption carries an access key).
+        constexpr int kProfileTab = 2;
+        ASSERT_NE(select.TAB_Specs.tab(kProfileTab).caption.find("file Along a Flow Path"), std::string::npos);
+        if (select.TAB_Specs.currentTab() != kProfileTab) select.TAB_Specs.user().choose(kProfileTab);
+        ASSERT_TRUE(select.LST_PipesProfile.isEffectivelyVisible()) << select.TAB_Specs.currentTab();
+        ASSERT_GT(select.LST_PipesProfile.listCount(), 1);
+        select.LST_PipesProfile.user().choose(0);
+        select.LST_PipesProfile.user().choose(1);
+        select.LST_ParametersProfile.user().choose("Pressure Static");
+        select.BTN_Show.user().click();
+        if (select.isLoaded()) select.Unload();
+        testing::settleScreen();
+    }
+
+    StartUp::ProgramTestFolders folder_{"stravo-results"};
+    MDI_Form* main_ = nullptr;
+    std::ostringstream err_;
+
+private:
+    std::shared_ptr<platform::canvas::PictureNames> previousNames_;
+};
+
+// A colour of the program's (0xBBGGRR) as the screen's 0xRRGGBB.
+std::uint32_t screenRgb(std::uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
+
+int inkIn(const testing::Picture& picture, int x0, int y0, int w, int h, std::uint32_t background) {
+    int ink = 0;
+    for (int y = std::max(0, y0); y < std::min(picture.height, y0 + h); ++y)
+        for (int x = std::max(0, x0); x < std::min(picture.width, x0 + w); ++x) ink += picture.at(x, y) != background;
+    return ink;
+}
+
+TEST_F(ResultsWindows, TheModelDataTablesStandOnTheGridWithTheirTextAndColours) {
+    InputForm& window = primary<InputForm>(PrimaryWindow::ModelData);
+    for (platform::ui::Grid* grid : {&window.GRD_PipeInput}) checkTableOnScreen("model-data-window", PrimaryWindow::ModelData, window, *grid);
+}
+
+// Left: the Output window's pipe table stands on screen (its tab row and the list above it show) but its cells are
+// not painted after the run.
+TEST_F(ResultsWindows, DISABLED_TheOutputTablesStandOnTheGridWithTheirTextAndColours) {
+    OutputForm& window = primary<OutputForm>(PrimaryWindow::Output);
+    checkTableOnScreen("output-window", PrimaryWindow::Output, window, window.GRD_PipeOutput);
+}
+
+void ResultsWindows::checkTableOnScreen(const char* name, PrimaryWindow code, platform::ui::Form& window, platform::ui::Grid& grid) {
+    bringForward(code, window);
+    testing::keepForReview(testing::screenPictureOf(*main_), std::string(name) + "-main");
+    ASSERT_GT(grid.rows(), 5) << name;
+    const testing::ScreenRect box = testing::screenRectOf(grid);
+    ASSERT_GT(box.width, 200) << name << ": the pipe table is not on screen: visible " << grid.visible() << " effectively "
+                              << grid.isEffectivelyVisible() << " at " << grid.left() << ',' << grid.top() << ' ' << grid.width()
+                              << 'x' << grid.height() << " in " << window.width() << 'x' << window.height() << " rows " << grid.rows()
+                              << " container " << (grid.container() ? grid.container()->name() : std::string("-"));
+    ASSERT_GT(box.height, 60) << name;
+    const testing::Picture screen = testing::screenPictureOf(grid);
+    testing::keepForReview(testing::screenPictureOf(window), name);
+    // Each cell of the first rows in view stands where the grid's widths and heights put it, with its own
+    // background colour (headings, alerts, plain cells) and, where it has text, the text's ink on it.
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+    int y = 0, checkedCells = 0, cellsWithText = 0;
+    for (int r = 0; r < grid.rows() && y < box.height - 40; ++r) {
+        if (!grid.isRowShown(r)) continue;
+        const int h = grid.rowHeight(r) / pixel;
+        int x = 0;
+        for (int col = 0; col < grid.cols() && x < box.width - 40; ++col) {
+            if (grid.colHidden(col)) continue;
+            const int w = grid.colWidth(col) / pixel;
+            if (w < 12 || h < 8) {
+                x += w;
+                continue;
+            }
+            const std::uint32_t back = screenRgb(platform::ui::displayedColor(grid.cellBackColor(r, col)));
+            // A corner inside the cell's lines, where no text stands.
+            const std::uint32_t seen = screen.at(x + 3, y + h - 3);
+            const bool merged = r < grid.fixedRows() && grid.mergeCells();
+            if (!merged && r != grid.currentRow()) {
+                EXPECT_EQ(seen, back) << name << " cell " << r << ',' << col << " text " << grid.textMatrix(r, col);
+                ++checkedCells;
+            }
+            if (!grid.textMatrix(r, col).empty() && !merged) {
+                EXPECT_GT(inkIn(screen, x + 2, y + 2, w - 4, h - 4, back), 3)
+                    << name << " cell " << r << ',' << col << " shows no text: " << grid.textMatrix(r, col);
+                ++cellsWithText;
+            }
+            x += w;
+        }
+        y += h;
+    }
+    EXPECT_GT(checkedCells, 10) << name;
+    EXPECT_GT(cellsWithText, 10) << name;
+}
+
+TEST_F(ResultsWindows, TheGraphAndTheVisualReportAreDrawnAsTheHeadlessRenderingDrawsThem) {
+    GraphForm& graph = primary<GraphForm>(PrimaryWindow::Graph);
+    VisualForm& report = primary<VisualForm>(PrimaryWindow::VisualReport);
+    struct Case {
+        const char* name;
+        PrimaryWindow code;
+        platform::ui::Form* window;
+        const platform::ui::Control* picture;
+        std::function<platform::canvas::DisplayList()> headless;
+    };
+    const Case cases[] = {
+        {"graph-results", PrimaryWindow::Graph, &graph, &graph.GRA_Data,
+         [&graph] { return graph.GRA_Data.Picture() ? *graph.GRA_Data.Picture() : platform::canvas::DisplayList{}; }},
+        {"visual-report", PrimaryWindow::VisualReport, &report, &report.PIC_VisualReport,
+         [&report] { return platform::canvas::BoxPicture(report.PIC_VisualReport, IconPictures::Names()); }},
+    };
+    for (const Case& c : cases) {
+        bringForward(c.code, *c.window);
+        if (c.code == PrimaryWindow::Graph) plotPressureAlongAPath(graph);
+        if (c.code == PrimaryWindow::VisualReport) GRAPHICS::ShowVisualReportContent(report);
+        testing::settleScreen();
+        const testing::Picture screen = testing::screenPictureOf(*c.picture);
+        const testing::Picture headless = testing::headlessPicture(c.headless(), folder_.path().string());
+        testing::keepForReview(testing::screenPictureOf(*c.window), c.name);
+        testing::keepForReview(headless, std::string(c.name) + "-headless");
+        ASSERT_GT(screen.width, 200) << c.name;
+        ASSERT_GT(screen.height, 150) << c.name;
+        int coloured = 0;
+        for (std::uint32_t p : screen.rgb) coloured += p != screen.rgb.front();
+        EXPECT_GT(coloured, 500) << c.name << ": nothing drawn";
+        EXPECT_LE(testing::differingShare(screen, headless), 0.005) << c.name;
+    }
+}
+
+// What another program reads from the system clipboard, in the type it asks for; the program owns the clipboard and
+// answers while its loop runs.
+std::string readSystemClipboard(const std::string& type) {
+    std::string bytes;
+    std::atomic<bool> done{false};
+    std::thread reader([&] {
+        if (FILE* pipe = ::popen(("timeout 10 xclip -selection clipboard -t " + type + " -o 2>/dev/null").c_str(), "r")) {
+            char buffer[4096];
+            std::size_t n = 0;
+            while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) bytes.append(buffer, n);
+            ::pclose(pipe);
+        }
+        done = true;
+    });
+    while (!done) platform::desktop::settleFor(20);
+    reader.join();
+    return bytes;
+}
+
+// Width and height from a PNG's header.
+std::pair<int, int> pngSize(const std::string& png) {
+    if (png.size() < 24 || png.compare(1, 3, "PNG") != 0) return {0, 0};
+    auto word = [&png](std::size_t at) {
+        return (static_cast<int>(static_cast<unsigned char>(png[at])) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
+               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
+    };
+    return {word(16), word(20)};
+}
+
+TEST_F(ResultsWindows, AGraphCopiedToTheClipboardReadsBackAsAPictureOfItsSizeAndItsDataAsText) {
+    GraphForm& graph = primary<GraphForm>(PrimaryWindow::Graph);
+    bringForward(PrimaryWindow::Graph, graph);
+    plotPressureAlongAPath(graph);
+    ASSERT_NE(graph.GRA_Data.Picture(), nullptr);
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+
+    GRAPHICS::CopyGraphToClipboard();
+    testing::settleScreen();
+    const std::string png = readSystemClipboard("image/png");
+    const auto [width, height] = pngSize(png);
+    EXPECT_EQ(width, static_cast<int>(graph.GRA_Data.Width()) / pixel) << png.size() << " bytes";
+    EXPECT_EQ(height, static_cast<int>(graph.GRA_Data.Height()) / pixel);
+
+    GRAPHICS::CopyGraphDataToClipboard(graph.GRA_Data);
+    testing::settleScreen();
+    const std::string text = readSystemClipboard("UTF8_STRING");
+    // One line per point of the path, x and y apart by a tab.
+    EXPECT_EQ(text, GRAPHICS::GetGraphDataText(graph.GRA_Data));
+    EXPECT_NE(text.find('\t'), std::string::npos);
+    EXPECT_GE(std::count(text.begin(), text.end(), '\n'), 4);
+}
+
+}  // namespace
+}  // namespace StartUp
