@@ -254,7 +254,6 @@ void whenIdle(std::function<void()> step) {
 
 wxImage screenImageOf(wxWindow& window) {
     const wxRect area = window.GetScreenRect();
-    if (wxImage fresh = x11ScreenImage(area); fresh.IsOk()) return fresh;
     wxBitmap picture(area.width, area.height, 24);
     {
         // Also the round trip after which the display server has carried out every paint sent so far.

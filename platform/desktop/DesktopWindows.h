@@ -27,8 +27,6 @@ int toTwips(int pixels);
 // What the screen shows in the window's area, taken from the display server (which keeps no copy of a covered
 // window).
 wxImage screenImageOf(wxWindow& window);
-// The display server's pixels of a screen area, read afresh; not ok when the display is not an X server.
-wxImage x11ScreenImage(const wxRect& area);
 
 // Runs one step that came from the screen: an exception from a handler is shown to the person (as the program's
 // own boundary reports it), never passed through the toolkit, and the screen follows the headless state after.
