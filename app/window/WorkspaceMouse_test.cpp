@@ -24,6 +24,7 @@
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/NativeInput.h"
 #include "testsupport/TempFolder.h"
+#include "workspace/WorkspaceState.h"
 #include "ui/dialogs/junction/JunctionForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
@@ -200,7 +201,7 @@ TEST_F(WorkspaceMouse, APipeDrawnFromAJunctionAndABranchDroppedAtItsEndAreConnec
     EXPECT_EQ(JunctionAt(NumJcts)->JctType, kBranchTool);
     // Adding objects is not among the steps the Edit menu undoes (cut, paste, delete, duplicate, move, rotation):
     // Undo leaves both.
-    EXPECT_EQ(workspace_->UndoFlag, 0);
+    EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
     main_->MNU_EditUndo();
     screen::settleScreen();
     EXPECT_EQ(NumJcts, jctsBefore + 1);

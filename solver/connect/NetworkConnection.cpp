@@ -191,7 +191,7 @@ void copyJunctionStatesToSolver() {
         if (jct->NumOutputConcs() > 0) {
             s.OutputConc.assign(std::max(s.OutputConc.size(), static_cast<size_t>(jct->NumOutputConcs()) + 1), 0.0);
             for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) s.OutputConc[static_cast<size_t>(k)] = jct->OutputConc(k);
-            const double R = MixtureGasConstant(s.OutputConc);
+            const double R = MixtureGasConstant(NetworkRun{Network(), Flow(), NetSolve()}, s.OutputConc);
             if (R > 0.0) s.OutputRg = R;
         }
         // Without this the solve holds every set pressure as a stagnation pressure, whatever the junction says.

@@ -343,13 +343,13 @@ TEST_F(PressureMatrix, ALegIsMarchedAgainOnlyWhenItsStartChanged) {
     const std::vector<Case> cases = {
         {"nothing changed", [](CLegObject&) {}, false},
         {"flow by 1e-12 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 1e-12; }, false},
-        {"upstream pressure by 1e-12", [](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-12; }, false},
+        {"upstream pressure by 1e-12", [this](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-12; }, false},
         {"flow by 1e-8 of itself", [](CLegObject& L) { L.FlowLeg *= 1.0 + 1e-8; }, true},
-        {"upstream pressure by 1e-8", [](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-8; }, true},
-        {"upstream temperature by 1e-8", [](CLegObject&) { sj(1).OutputTemperatureStag *= 1.0 + 1e-8; }, true},
+        {"upstream pressure by 1e-8", [this](CLegObject&) { net().Jct(1).OutputPressureStag *= 1.0 + 1e-8; }, true},
+        {"upstream temperature by 1e-8", [this](CLegObject&) { sj(1).OutputTemperatureStag *= 1.0 + 1e-8; }, true},
         {"flow reversed", [](CLegObject& L) { L.FlowLeg = -L.FlowLeg; }, true},
         {"another march of the leg since",
-         [](CLegObject& L) {
+         [this](CLegObject& L) {
              double end = 0.0;
              bool choked = false;
              int32_t pipe = 0;

@@ -82,6 +82,12 @@ std::string flowText(double lbmPerSec) {
 
 // Air networks solved by the network solve, then shown in the Output window.
 class SolvedOutput : public nettest::Network {
+public:
+    // The cases' changes reach the fixture's run through the fixture they are handed.
+    using nettest::Network::net;
+    using nettest::Network::sj;
+    using nettest::Network::sp;
+
 protected:
     SolvedOutput() {
         Units::BuildUnitFamilies();
@@ -402,9 +408,9 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
         std::string warning;  // empty: the list ends "No Warnings"
     };
     const Case cases[] = {
-        {"as solved", [](SolvedOutput&) {}, ""},
+        {"as solved", [this](SolvedOutput&) {}, ""},
         {"relaxation down to the tolerance",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              NetSolve().FlowRelaxSolver = 0.001;
              NetSolve().FlowRelTolSolver = 0.001;
          },
@@ -413,7 +419,7 @@ TEST_F(SolvedOutput, SolutionChecksReadTheSolvedNetwork) {
          [](SolvedOutput& t) { t.net().Pipe(2).OutputFlowPipe *= 1.01; },
          "Flow may not be balanced at Junction 2"},
         {"a pipe shorter than its rise",
-         [](SolvedOutput&) { sp(1).ElevationFeetAt[2] = sp(1).ElevationFeetAt[1] + 1002.0f; },
+         [this](SolvedOutput&) { sp(1).ElevationFeetAt[2] = sp(1).ElevationFeetAt[1] + 1002.0f; },
          "Pipe 1 length is shorter than the elevation change (between Junction 1 and 2)."},
     };
     for (const Case& c : cases) {
@@ -495,7 +501,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         std::vector<std::string> pieces = {};  // parts of a line
     };
     const Case cases[] = {
-        {"as solved", [](SolvedOutput&) {}, {}},
+        {"as solved", [this](SolvedOutput&) {}, {}},
         {"a choked last pipe and a demand above sonic flow",
          [](SolvedOutput& t) {
              t.net().Leg(1).ChokeStatus = 4;
@@ -507,14 +513,14 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
           "junction.",
           "Sonic Choking Exists at Junction 3 ()"}},
         {"a closed check valve after a stored state message",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              retypeJunctionTwo<CJctCheckValve>(code(JctTypeCode::CheckValve));
              net().Jct(2).State = 1;
              SpecialStateMessages = {"***WARNING*** Relief valve at Junction 9 cycled"};
          },
          {"***WARNING*** Relief valve at Junction 9 cycled", "***CAUTION*** Check Valve closed at Junction 2"}},
         {"a check valve the user closed",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              retypeJunctionTwo<CJctCheckValve>(code(JctTypeCode::CheckValve));
              net().Jct(2).State = 1;
              net().Jct(2).SpecialCondition = 1;
@@ -522,14 +528,14 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {},
          {"Check Valve closed"}},
         {"a pressure reducing valve that failed",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              retypeJunctionTwo<CJctControlValve>(code(JctTypeCode::ControlValve));
              net().Jct(2).ValveType = kControlValvePRV;
              net().Jct(2).State = 1;
          },
          {"***WARNING*** PRV could not control pressure at Junction 2"}},
         {"a flow control valve that had to add pressure",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              retypeJunctionTwo<CJctControlValve>(code(JctTypeCode::ControlValve));
              net().Jct(2).ValveType = kControlValveFCV;
              net().Jct(2).ModelStatus = code(ModelStatusCode::FailedAddedPressure);
@@ -538,15 +544,15 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"***CRITICAL WARNING*** FCV could not control flow at Junction 2 - Pressure was added to achieve "
           "control flow. See Valve Summary for more information."}},
         {"a control valve open beyond its table's 100 %",
-         [](SolvedOutput&) { controlValveWithTable(50.0f); },
+         [this](SolvedOutput&) { controlValveWithTable(50.0f); },
          {"***WARNING*** Control valve open percentage outside valid range of 0-100% at Junction 2 (Control Valve) "
           "(Open Percent= 120.0%)"}},
         {"a control valve within its table",
-         [](SolvedOutput&) { controlValveWithTable(5000.0f); },
+         [this](SolvedOutput&) { controlValveWithTable(5000.0f); },
          {},
          {"open percentage outside valid range"}},
         {"a separator asked for more methane than arrives",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              CJctSeparator& separator = retypeJunctionTwo<CJctSeparator>(code(JctTypeCode::Separator));
              separator.FlowrateUnits = "lbm/sec";
              separator.AddSpecies("Methane", 5.0f);
@@ -559,7 +565,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"Argon"},
          {"***WARNING*** Separator junction 2 is trying to remove 5 lbm/sec of Methane but only 0.7"}},
         {"a separator removing all of a component that does not arrive",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              CJctSeparator& separator = retypeJunctionTwo<CJctSeparator>(code(JctTypeCode::Separator));
              separator.FlowrateUnits = "lbm/sec";
              separator.AddSpecies("Methane", -1.0f);
@@ -568,7 +574,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          },
          {"***WARNING*** Separator junction 2 is trying to remove Methane but none is entering junction."}},
         {"a fixed-flow compressor that loses pressure",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
              net().Jct(2).IsFixedFlowCompressor = true;
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] - 1.0;
@@ -576,18 +582,18 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          },
          {"***WARNING*** Junction 2 Compressor/Fan Added Negative Pressure"}},
         {"a curve compressor past its runout flow",
-         [](SolvedOutput&) { curveCompressorAtJunctionTwo(1.0f); },
+         [this](SolvedOutput&) { curveCompressorAtJunctionTwo(1.0f); },
          {"***WARNING*** Junction 2 Exceeded Runout Flow Rate of 1.000 lbm/sec"},
          {"Had Reverse Flow"}},
         {"a curve compressor running backwards",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              curveCompressorAtJunctionTwo(100.0f);
              net().Leg(1).FlowLeg = -net().Leg(1).FlowLeg;
          },
          {"***CRITICAL WARNING*** Junction 2 Had Reverse Flow - Compressor/Fan Pressure Rise Could Not Be Predicted"},
          {"Exceeded Runout Flow"}},
         {"compressor details not asked for",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
              net().Jct(2).IsFixedFlowCompressor = true;
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] - 1.0;
@@ -595,7 +601,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {},
          {"Compressor/Fan"}},
         {"a valve by the flow parameter method",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Valve);
              JctAt(2).LossType = 0;
              JctAt(2).SpecialLossType = 1;
@@ -605,7 +611,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          },
          {"Valve Junction 2: Pressure Ratio =1.50 , Flow Parameter =1.0000"}},
         {"a valve by its own loss model",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Valve);
              JctAt(2).LossType = 0;
              JctAt(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
@@ -614,7 +620,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {},
          {"Valve Junction 2"}},
         {"static pressure models",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              JunctionLosses().StaticPressure = true;
              PipeLossAt(1).StaticBoundaryAngle = -1.0f;
              // Nothing feeds junction 2 but pipe 1 itself: no line for its downstream end.
@@ -624,7 +630,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"-- Special pipe pressure loss models --", "Pipe 2: Upstream static pressure from pipe 1"},
          {"Pipe 1:"}},
         {"a built-in fluid that must stay below 60 deg. F",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              auto fluid = std::make_shared<CFluid>();
              fluid->FluidType = 1;
              fluid->MaxTemp = 60.0f;
@@ -637,7 +643,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
           "***WARNING*** Temperature at exit of pipe  2  is above max fluid temperature range."},
          {"below min fluid temperature"}},
         {"an orifice whose flow area is below the sonic area",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              CJctOrifice& orifice = retypeJunctionTwo<CJctOrifice>(code(JctTypeCode::Orifice));
              orifice.FlowAreaUnits("feet2");
              orifice.FlowAreaSolver(1e-4f);
@@ -645,7 +651,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"***WARNING*** Physical flow area is less than the sonic area at junction 2. Sonic choking probably "
           "exists but was ignored in this solution because no CdA was specified."}},
         {"an orifice given by its restricted area",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              CJctOrifice& orifice = retypeJunctionTwo<CJctOrifice>(code(JctTypeCode::Orifice));
              orifice.FlowAreaUnits("feet2");
              orifice.FlowAreaSolver(1e-4f);
@@ -654,7 +660,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {},
          {"Physical flow area"}},
         {"chemical library components and mixtures",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              SystemProperties.FluidDatabaseSource = 2;
              HandOverState().SpeciesList = {{"Methane", 1}};
              Flow().FluidComponentData[1].MW = 16.043f;
@@ -669,22 +675,22 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {},
          {" Molecular Weight =16.04 amu,  Gas Constant =0.1238 Btu/lbm-R\n"}},
         {"a pipe leaving a junction with more energy than arrives",
-         [](SolvedOutput&) { sp(2).OutputEnthalpyStag[1] += 1.0; },
+         [this](SolvedOutput&) { sp(2).OutputEnthalpyStag[1] += 1.0; },
          {},
          {},
          {"***WARNING*** Energy may not be balanced at Junction 2 (total= 7.3"}},
         {"reverse flow through a bend",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Bend);
              sp(1).OutputFlowPipe = -sp(1).OutputFlowPipe;
          },
          {"***CAUTION*** Flow is negative through Junction 2. Loss factors may be in error."}},
         {"reverse flow through a branch",
-         [](SolvedOutput&) { sp(1).OutputFlowPipe = -sp(1).OutputFlowPipe; },
+         [this](SolvedOutput&) { sp(1).OutputFlowPipe = -sp(1).OutputFlowPipe; },
          {},
          {"Flow is negative"}},
         {"a pipe end hotter than the chemical library's range",
-         [](SolvedOutput&) {
+         [this](SolvedOutput&) {
              ChemLib::ResetChemLib();
              SystemProperties.FluidDatabaseSource = 2;
              auto fluid = std::make_shared<CFluid>();
@@ -697,7 +703,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"Pipe 1 Inlet", "Pipe 2 Inlet"},
          {"\tPipe 2 Outlet, Actual Temperature = 20000 deg. R,  Maximum Range of Temperature = "}},
         {"steam below its saturation line",
-         [](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
+         [this](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
          {"***WARNING*** Temperature is below the saturation line for the following:"},
          {"Fluid,"},
          {"\tPipe 1 inlet, Actual Temperature = ", "\tPipe 2 outlet, Actual Temperature = ",

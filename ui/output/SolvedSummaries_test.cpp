@@ -95,7 +95,7 @@ protected:
         }
         ComputeSolvedResults();
     }
-    double flow() const { return std::abs(net().Pipe(1).OutputFlowPipe); }
+    double flow() { return std::abs(net().Pipe(1).OutputFlowPipe); }
 
     JctTypeFactory::Scoped tankMaker_{2, &MakeJctTank};
     JctTypeFactory::Scoped valveMaker_{8, &MakeJctValve};
