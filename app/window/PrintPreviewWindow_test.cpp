@@ -68,8 +68,7 @@ protected:
     std::ostringstream err;
 };
 
-// Disabled in the whole program: see ProgramWindowTesting.h. Run alone with --gtest_also_run_disabled_tests.
-TEST_F(PrintPreviewWindow, DISABLED_TheOutputsPrintIsPreviewedTurnedZoomedAndWrittenAsAPdfWithItsTables) {
+TEST_F(PrintPreviewWindow, TheOutputsPrintIsPreviewedTurnedZoomedAndWrittenAsAPdfWithItsTables) {
     fs::create_directories(folder_.path() / "models");
     const fs::path model = folder_.path() / "models" / "gas_network.svx";
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model);

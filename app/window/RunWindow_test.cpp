@@ -75,8 +75,7 @@ protected:
 
 enum class Step { Cancel, PauseThenResume };
 
-// Disabled in the whole program: see ProgramWindowTesting.h. Run alone with --gtest_also_run_disabled_tests.
-TEST_F(RunWindow, DISABLED_TheIterationWindowAnswersWhileTheSolveGoesOn) {
+TEST_F(RunWindow, TheIterationWindowAnswersWhileTheSolveGoesOn) {
     struct Case {
         const char* name;
         Step step;

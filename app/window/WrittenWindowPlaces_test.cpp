@@ -49,8 +49,7 @@ std::string text(const screen::ScreenRect& r) {
     return std::to_string(r.x) + "," + std::to_string(r.y) + " " + std::to_string(r.width) + "x" + std::to_string(r.height);
 }
 
-// Disabled in the whole program: see ProgramWindowTesting.h. Run alone with --gtest_also_run_disabled_tests.
-TEST_F(WrittenWindowPlaces, DISABLED_TheMainWindowStartsWhereItsPlaceWasLastSaved) {
+TEST_F(WrittenWindowPlaces, TheMainWindowStartsWhereItsPlaceWasLastSaved) {
     struct Case {
         const char* name;
         bool saveNow;
