@@ -2,27 +2,23 @@
 // before (its pipes, junctions, settings, results, workspace objects and records) is left to read anywhere.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "app/ProgramTestFolders.h"
 #include "app/Startup.h"
 #include "files/CScenarioManager.h"
 #include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
-#include "files/settings/GeneralPreferences.h"
 #include "files/settings/ProgramStartupSteps.h"
 #include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
-#include "platform/system/Folders.h"
-#include "testsupport/TempFolder.h"
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/modeldata/ModelDataState.h"
@@ -105,31 +101,14 @@ const std::vector<Trace>& traces() {
 class ModelDocumentOwner : public ::testing::Test {
 protected:
     void SetUp() override {
-        ConnectLayers();
-        const char* old = std::getenv("XDG_DATA_HOME");
-        if (old != nullptr) oldDataHome_ = old;
-        fs::create_directories(folder_.path() / "program");
-        fs::create_directories(folder_.path() / "appdata");
-        platform::system::setProgramFolder((folder_.path() / "program").string());
-        setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
-        previousFolder_ = fs::current_path();
-        fs::current_path(folder_.path());
         for (const char* name : {"gas_network.svx", "steam_line.svx"})
-            fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, folder_.path() / name);
+            fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, folders_.path() / name);
     }
     void TearDown() override {
         SHELL::ReleaseMainWindow();
         ReplaceDocument();
-        fs::current_path(previousFolder_);
-        platform::system::resetProgramFolder();
-        if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);
-        else unsetenv("XDG_DATA_HOME");
-        IOFILES::SettingsState().PathObjs.clear();
-        IOFILES::SettingsState().SettingsFilePath.clear();
-        IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
-        ConnectLayers();
     }
-    std::string path(const char* name) const { return (folder_.path() / name).string(); }
+    std::string path(const char* name) const { return (folders_.path() / name).string(); }
     static void leaveTraces() {
         for (const Trace& trace : traces()) trace.leave();
     }
@@ -137,11 +116,7 @@ protected:
         for (const Trace& trace : traces()) EXPECT_FALSE(trace.remains()) << trace.what << " survives " << after;
     }
 
-    testsupport::TempFolder folder_{"stravo-document"};
-
-private:
-    std::optional<std::string> oldDataHome_;
-    fs::path previousFolder_;
+    ProgramTestFolders folders_{"stravo-document"};
 };
 
 TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
