@@ -203,6 +203,53 @@ TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMo
     }
 }
 
+// The rows of the output table block whose heading line begins with the given text: each row's numbers, the pipe
+// number first.
+std::vector<std::vector<double>> tableRows(const std::string& text, const std::string& heading) {
+    std::vector<std::vector<double>> rows;
+    size_t at = text.find("\n" + heading);
+    if (at == std::string::npos) return rows;
+    // The heading's three lines, then a blank line, then the rows up to the next blank line.
+    for (int skip = 0; skip < 4 && at != std::string::npos; ++skip) at = text.find('\n', at + 1);
+    while (at != std::string::npos) {
+        const size_t end = text.find('\n', at + 1);
+        const std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+        std::vector<double> numbers;
+        const char* p = line.c_str();
+        for (char* next = nullptr;; p = next) {
+            const double value = std::strtod(p, &next);
+            if (next == p) break;
+            numbers.push_back(value);
+        }
+        if (numbers.empty()) break;
+        rows.push_back(numbers);
+        at = end;
+    }
+    return rows;
+}
+
+// One mixture supplies every boundary, so the run has nothing to mix: the library must still answer for the
+// mixture and not for the last component it loaded. The static enthalpy at each pipe's inlet is then the
+// stagnation enthalpy less the velocity head, h = h0 - V^2 / (2 gc J).
+TEST_F(MixtureScenarioRestore, WithOneMixtureEverywhereTheStaticEnthalpyIsTheStagnationLessTheVelocityHead) {
+    const MixtureCase c{"methane-ethane by mole", 2, {{"Methane", 1, 0.9, kMethane}, {"Ethane", 2, 0.1, kEthane}}};
+    const std::string run = runSaveAndReopen(mixtureModel(c)).first;
+    const auto velocities = tableRows(run, "Pipe          Mass        Vel.");
+    const auto enthalpies = tableRows(run, "Pipe   T Static         dH    H Stag.");
+    ASSERT_EQ(velocities.size(), 4u) << run;
+    ASSERT_EQ(enthalpies.size(), 4u) << run;
+    constexpr double kTwoGcJ = 2.0 * 32.174 * 778.169;  // ft2/s2 per Btu/lbm
+    for (size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE("pipe " + std::to_string(i + 1));
+        ASSERT_EQ(velocities[i].size(), 5u);
+        ASSERT_EQ(enthalpies[i].size(), 6u);
+        const double velocityIn = velocities[i][2];
+        const double stagnationIn = enthalpies[i][3], staticIn = enthalpies[i][5];
+        // Both printed to 0.1 Btu/lbm; the velocity head is about 0.11 Btu/lbm here.
+        EXPECT_NEAR(staticIn, stagnationIn - velocityIn * velocityIn / kTwoGcJ, 0.1);
+    }
+}
+
 // Two gases meet at the town gate: the town takes 1200 kg/hr of ethane in its 3000 kg/hr (0.4 by mass), the
 // ring's junctions carry methane alone; the reopened model holds these mixtures and shows the program's run.
 TEST_F(MixtureScenarioRestore, TwoGasesMixedByTheRunComeBackMixedTheSameWay) {

@@ -154,17 +154,8 @@ void RunWindowSurroundings::ShowOptimizerParameters() {
     std::vector<std::string> lines;
     SOLVMOD::ListOptimizationSettings(lines, settings);
     SOLVMOD::ListOptimizerControlParameters(lines, settings);
-    InfoForm info;
-    info.Load();
-    for (const std::string& line : lines) info.LST_Info.AddItem(line);
-    info.setCaption("Optimization Control Parameters");
-    info.LBL_Header.setCaption("These are the parameters being used in this optimization run:");
-    try {
-        info.ShowData();
-    } catch (const platform::ui::ModalError&) {
-        // No one is there to read it.
-    }
-    if (info.isLoaded()) info.Unload();
+    InfoForm::ShowLines("Optimization Control Parameters",
+                        "These are the parameters being used in this optimization run:", 0, lines);
 }
 
 }  // namespace StartUp

@@ -136,6 +136,7 @@
 #include "ui/workspace/IconPictures.h"
 #include "ui/databases/DatabaseVerificationForm.h"
 #include "ui/shell/DatabaseWindowShell.h"
+#include "ui/shell/InformationWindows.h"
 #include "ui/common/PipeSameAsForm.h"
 #include "app/PreferenceWindowSurroundings.h"
 #include "app/VisualReportWindow.h"
@@ -278,12 +279,17 @@ void ConnectCostReportParameters() {
 }
 
 // The database windows reach the main window's results and change mark; a scenario load shows the junctions whose
-// database components changed or vanished in the verification window (in a batch, in the batch log).
+// database components changed or vanished in the verification window (in a batch, in the batch log). The
+// database and superfile reports stand in the information window.
 void ConnectDatabaseWindows() {
     static SHELL::DatabaseWindowShell databaseWindowShell;
     static DatabaseLoadCheckWindows loadCheckWindows;
+    static SHELL::DatabaseInformationOnScreen databaseInformation;
+    static SHELL::SuperfileReportOnScreen superfileReport;
     Link<DatabaseWindowSurroundings>::set(&databaseWindowShell);
     Link<ScenarioLoadCheckWindows>::set(&loadCheckWindows);
+    Link<DatabaseInformationWindow>::set(&databaseInformation);
+    Link<SuperfileReportWindow>::set(&superfileReport);
 }
 
 // The Output Control, Parameter and Unit Preferences and Model Data Control windows keep their user defaults

@@ -93,6 +93,11 @@ void ShowDatabaseInformation(const std::string& caption, const std::string& labe
         window->ShowInformation(caption, label, helpTopic, lines);
         return;
     }
+    ShowDatabaseInformationAsMessage(caption, label, helpTopic, lines);
+}
+
+void ShowDatabaseInformationAsMessage(const std::string& caption, const std::string& label, int32_t helpTopic,
+                                      const std::vector<std::string>& lines) {
     std::string text = caption + kLineEnd + label;
     for (const std::string& line : lines) text += kLineEnd + line;
     COMMON::ShowMessage(text, platform::vbInformation, helpTopic);

@@ -38,5 +38,8 @@ namespace CUSTOM {
 // Shows the information window, or its lines through the message service when no window is installed.
 void ShowDatabaseInformation(const std::string& caption, const std::string& label, int32_t helpTopic,
                              const std::vector<std::string>& lines);
+// The same lines as one message through the message service (a message box, or the batch log in a batch).
+void ShowDatabaseInformationAsMessage(const std::string& caption, const std::string& label, int32_t helpTopic,
+                                      const std::vector<std::string>& lines);
 
 }  // namespace CUSTOM

@@ -35,8 +35,13 @@ void RefreshMixture(const FlowRun& run, int32_t object) {
     if (!IsLibrary()) return;
     const int16_t kind = object < 0 ? 1 : 2;
     const int32_t index = object < 0 ? -object : object;
-    ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(NumberOfComponents(run)), static_cast<int16_t>(index),
-                                             kind, run.flow.Settings.ConcentrationBalance ? -1 : 0);
+    // The mixture follows the object's concentrations whenever the set has several components, not only while
+    // the balance mixes fluids: a model that one mixture supplies everywhere has its balance switched off, and
+    // the library would otherwise answer for the last component it loaded.
+    const int32_t n = NumberOfComponents(run);
+    const bool tracking = run.flow.Settings.ConcentrationBalance || n > 1;
+    ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(n), static_cast<int16_t>(index), kind,
+                                             tracking ? -1 : 0);
 }
 
 double LibraryProperty(const FlowRun& run, int16_t selector, double P, double T, int16_t& err, int32_t saturationMode) {

@@ -175,6 +175,22 @@ void InfoForm::showModal() {
     screen().setMousePointer(pointer);
 }
 
+void InfoForm::ShowLines(const std::string& caption, const std::string& header, int32_t helpTopic,
+                         const std::vector<std::string>& lines) {
+    InfoForm info;
+    info.Load();
+    info.setCaption(caption);
+    info.LBL_Header.setCaption(header);
+    info.HelpTopic = helpTopic;
+    for (const std::string& line : lines) info.LST_Info.AddItem(line);
+    try {
+        info.ShowData();
+    } catch (const platform::ui::ModalError&) {
+        // No one is there to read it.
+    }
+    if (info.isLoaded()) info.Unload();
+}
+
 void InfoForm::ShowData() {
     Load();
     displayMode_ = 1;

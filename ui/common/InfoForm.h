@@ -56,6 +56,11 @@ public:
     void ShowOKCancelWithArray(const std::vector<std::string>& lines, int numLines, bool clearList);
     void ShowYesNoCancelWithArray(const std::vector<std::string>& lines, int numLines, bool clearList);
 
+    // Loads a window with the caption, header and lines, shows it with Close and unloads it. A window that no one
+    // can read (no modal loop) is passed over.
+    static void ShowLines(const std::string& caption, const std::string& header, int32_t helpTopic,
+                          const std::vector<std::string>& lines);
+
     // The text Send To File writes: the header, an empty line, then every line of the list, each ended by CR LF.
     std::string FileText() const;
 

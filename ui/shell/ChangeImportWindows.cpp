@@ -62,17 +62,7 @@ void ChangeImportWindows::BusyPointer(bool busy) {
 void ChangeImportWindows::Warning(const std::string& message) { MenuSteps::Warn(message); }
 
 void ChangeImportWindows::ShowInformation(const std::string& caption, const std::vector<std::string>& lines) {
-    InfoForm info;
-    info.Load();
-    info.setCaption(caption);
-    info.LBL_Header.setCaption("");
-    for (const std::string& line : lines) info.LST_Info.AddItem(line);
-    try {
-        info.ShowData();
-    } catch (const platform::ui::ModalError&) {
-        // No one is there to read the log.
-    }
-    if (info.isLoaded()) info.Unload();
+    InfoForm::ShowLines(caption, "", 0, lines);
 }
 
 std::string ChangeImportWindows::ScenarioPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
