@@ -93,9 +93,10 @@ void ShowOpenDialog() {
 int16_t RefreshAfterLoad() {
     Document().ModelSavedFlag = -1;
     const int16_t failed = ReadModelFile();
-    if (failed == 0) {
+    ModelFileShell* s = shell();
+    if (failed == 0 && !(s && s->RefusedByWorkspace())) {
         SetWindowCaptions();
-        if (ModelFileShell* s = shell()) s->AddToRecentFiles(Document().ModelFilePath);
+        if (s) s->AddToRecentFiles(Document().ModelFilePath);
         return 0;
     }
     setupNewProject();

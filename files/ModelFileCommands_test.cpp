@@ -19,6 +19,7 @@ public:
     std::vector<std::string> dialogs, recent;
     std::string caption;
     int resets = 0, newProjects = 0;
+    bool tooLarge = false;
     void SetStatusText(const std::string&) override {}
     void ClearAllModelObjects() override {}
     int16_t AskStartupScenario(const std::string&, bool&) override { return 1; }
@@ -39,6 +40,7 @@ public:
     void SetupNewProject() override { ++newProjects; }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
     void SetWindowCaption(const std::string& text) override { caption = text; }
+    bool RefusedByWorkspace() override { return tooLarge; }
 };
 
 class FileCommandsTest : public ScenarioTest {
@@ -156,6 +158,26 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
     EXPECT_EQ(shell.newProjects, 1);
+    ASSERT_TRUE(ScenarioManager);
+    EXPECT_EQ(manager().NumScenarios(), 1);
+}
+
+TEST_F(FileCommandsTest, AModelTheWorkspaceRefusesLeavesAnEmptyUntitledModel) {
+    manager().AddScenario("Hot", "Base Scenario/Hot", "Base Scenario", "notes", false, true);
+    const std::string target = (folder / "Plant.svx").string();
+    shell.chosen = {target};
+    int16_t flag = 0;
+    DIALOG::SaveModel(flag);
+    ASSERT_EQ(flag, 0);
+
+    shell.tooLarge = true;
+    shell.chosen = {target};
+    const int newProjectsBefore = shell.newProjects;
+    DIALOG::ShowOpenDialog();
+    EXPECT_EQ(Document().ModelName, "Untitled");
+    EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
+    EXPECT_EQ(shell.newProjects, newProjectsBefore + 1);
+    EXPECT_EQ(shell.recent, std::vector<std::string>{target});  // from the save only
     ASSERT_TRUE(ScenarioManager);
     EXPECT_EQ(manager().NumScenarios(), 1);
 }

@@ -138,6 +138,22 @@ TEST_F(InitialState, GuessesAlternateAroundTheMeanAndFollowTheLength) {
     EXPECT_EQ(RunReport::RecordedMessages().back(), "Checking if sonic choking exists based on initial guesses...");
 }
 
+// A network of more than 999 junctions: the guesses of the far junctions must stay real pressures near the mean,
+// or a first march from several times the mean into next to nothing ends at absolute zero.
+TEST(StartingGuess, TheSpreadGrowsByATenthOfAPercentAndFoldsBackBeforeTheMeanIsReached) {
+    const struct {
+        int32_t index;
+        double spread;
+    } cases[] = {{1, 0.001}, {2, 0.002}, {500, 0.5}, {999, 0.999}, {1000, 0.001}, {1001, 0.002},
+                 {1998, 0.999}, {1999, 0.001}, {16384, 0.001 * (16384 - 16 * 999)}, {32767, 0.001 * (32767 - 32 * 999)}};
+    for (const auto& c : cases) EXPECT_NEAR(SpreadOfStartingGuess(c.index), c.spread, 1e-12) << c.index;
+    for (int32_t index = 1; index <= 32767; ++index) {
+        const double spread = SpreadOfStartingGuess(index);
+        ASSERT_GT(spread, 0.0) << index;
+        ASSERT_LT(spread, 1.0) << index;
+    }
+}
+
 TEST_F(InitialState, NoJunctionOutsideTheMatrixIsAnInitializationFailure) {
     const int16_t a = branch(1), b = branch(2), c = branch(3);
     for (int16_t j : {a, b, c}) net().Jct(j).IsThereBoundaryFlow = true;

@@ -54,7 +54,14 @@ double zeroRiseFlow(const NetworkRun& run, int32_t jct) {
 
 bool propertyFailed(const NetworkRun& run) { return run.flow.SolverStatus == Status::kPropertyFailure; }
 
+constexpr int32_t kSpreadPeriod = 999;
+
 }  // namespace
+
+double SpreadOfStartingGuess(int32_t index) {
+    if (index < 1) return 0.0;
+    return 0.001 * static_cast<double>((index - 1) % kSpreadPeriod + 1);
+}
 
 double ComputePipeHydrostaticDP(const NetworkRun& run, int32_t pipe) {
     const SolverPipe& p = run.flow.pipe(pipe);
@@ -120,7 +127,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
             j.OutputPressureStag = SJ(run, J).InitialPressure;
         } else {
             sign = -sign;
-            double v = meanP * (1.0 + sign * 0.001 * J);
+            double v = meanP * (1.0 + sign * SpreadOfStartingGuess(J));
             if (std::fabs(v) < 0.01) v = J * 0.1;
             j.OutputPressureStag = std::fabs(v);
         }

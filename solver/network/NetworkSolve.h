@@ -183,6 +183,11 @@ void SetLumpedPipeSections(const NetworkRun& run);
 // ---- initial state ----
 // Pressure change (psi) from end 1 to end 2 of a pipe by the body force: gravity, or the rotation of the system.
 double ComputePipeHydrostaticDP(const NetworkRun& run, int32_t pipe);
+// How far (a share of the mean known pressure) the starting guess of the junction at `index` lies from that mean,
+// for a junction without a starting pressure: 0.1 % per unit of index, which keeps neighbours apart, folded back
+// after 999 so that the guess stays between none and twice the mean. Unfolded, index 1000 gave no pressure at all
+// and larger ones several times the mean, from which a first march reached absolute zero.
+double SpreadOfStartingGuess(int32_t index);
 void InitializeModel(const NetworkRun& run, bool showProgress);
 
 // ---- the solve ----

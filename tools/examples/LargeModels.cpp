@@ -2,6 +2,7 @@
 // database), methane at ground temperature from a 20 barG supply, the icons on a square grid of workspace cells.
 #include "tools/examples/LargeModels.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -26,6 +27,11 @@ constexpr float kTotalDeliveryKgPerHour = 20000.0f;
 constexpr int kLargestNumber = 32767;
 constexpr float kSupplyBarG = 20.0f;
 constexpr float kSecondTankBarG = 19.0f;
+constexpr int kLargestOnWorkspace = 9999;
+constexpr int kChainRow = 100;
+constexpr int kChainDeliveryEvery = 10;
+// A tenth of the others' flow: the gas of the chain's last junction has come through every pipe before it.
+constexpr float kChainDeliveryKgPerHour = 2000.0f;
 
 using ModelBuilding::CheckEveryObject;
 using ModelBuilding::ResetWorkingModel;
@@ -95,6 +101,8 @@ void makeIsothermal(CPipe& pipe) {
 
 std::string TreeFileName(int junctions) { return "tree_" + std::to_string(junctions) + ".svx"; }
 
+std::string ChainFileName(int junctions) { return "chain_" + std::to_string(junctions) + ".svx"; }
+
 std::string LatticeFileName(int side, bool startingPressures) {
     return "lattice_" + std::to_string(side) + "x" + std::to_string(side) + (startingPressures ? "_started" : "") + ".svx";
 }
@@ -119,6 +127,34 @@ void BuildTree(int junctions) {
         else startAt(addJunction(JctTypeCode::Branch, k, column, row), kSupplyBarG);
     }
     for (int k = 2; k <= junctions; ++k) addPipe(k - 1, k / 2, k, catalog);
+    CheckEveryObject();
+}
+
+void BuildChain(int junctions) {
+    if (junctions < 3 || junctions > kLargestOnWorkspace)
+        throw std::invalid_argument("BuildChain: " + std::to_string(junctions) + " junctions, not 3 to 9999");
+    ResetWorkingModel();
+    ModelBuilding::SetMethane();
+    const ModelBuilding::SteelPipe catalog = ModelBuilding::FindSteelPipe("8 inch", "STD");
+    const int deliveries = junctions / kChainDeliveryEvery;
+    for (int k = 1; k <= junctions; ++k) {
+        const int row = (k - 1) / kChainRow;
+        int column = (k - 1) % kChainRow;
+        if (row % 2 == 1) column = kChainRow - 1 - column;
+        // Half a cell apart, so that a long chain still fits the window at a zoom where its labels can be read.
+        const float c = 0.5f * static_cast<float>(column), r = 0.5f * static_cast<float>(row);
+        const std::string name = "J" + std::to_string(k);
+        if (k == 1) {
+            makeTank(ModelBuilding::AddJunction(JctTypeCode::Tank, 1, name, c, r, 0.0f), kSupplyBarG);
+            continue;
+        }
+        CJctCommon& jct =
+            startAt(ModelBuilding::AddJunction(JctTypeCode::Branch, static_cast<int16_t>(k), name, c, r, 0.0f), kSupplyBarG);
+        if (k % kChainDeliveryEvery == 0)
+            makeBranchDelivery(jct, kChainDeliveryKgPerHour / static_cast<float>(deliveries));
+    }
+    for (int k = 1; k < junctions; ++k) makeIsothermal(addPipe(k, k, k + 1, catalog));
+    makeIsothermal(addPipe(junctions, junctions, std::max(1, junctions - kChainRow), catalog));
     CheckEveryObject();
 }
 
@@ -185,6 +221,9 @@ std::string WriteBenchModels(const std::string& databaseFile, const std::string&
             if (std::string failed = writeLattice(side, false); !failed.empty()) return failed;
         for (int side : {40, 50})
             if (std::string failed = writeLattice(side, true); !failed.empty()) return failed;
+        BuildChain(kLargestOnWorkspace);
+        const std::string chain = (std::filesystem::path(folder) / ChainFileName(kLargestOnWorkspace)).string();
+        if (!ExampleModels::WriteWorkingModel(chain)) return "cannot write " + chain;
     } catch (const std::exception& error) {
         return error.what();
     }

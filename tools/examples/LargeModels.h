@@ -1,5 +1,6 @@
 // Large generated models for timing the whole program: a tree fed from one tank with a delivery at every leaf,
-// and a full square lattice (every node joined to its four neighbours) fed from tanks on its edge.
+// a full square lattice (every node joined to its four neighbours) fed from tanks on its edge, and for the
+// window's redraw a long chain of labelled junctions.
 #pragma once
 
 #include <string>
@@ -10,6 +11,7 @@ namespace LargeModels {
 // with starting pressures, lattice_<side>x<side>_started.svx.
 std::string TreeFileName(int junctions);
 std::string LatticeFileName(int side, bool startingPressures = false);
+std::string ChainFileName(int junctions);
 
 // Each replaces the working model (inside an ExampleModels::BuildSession). The tree is binary in heap order:
 // junction k's pipe comes from junction k / 2, junction 1 is the supply tank, every leaf an assigned outflow, so
@@ -22,11 +24,20 @@ std::string LatticeFileName(int side, bool startingPressures = false);
 // Throws std::invalid_argument for a size below 3 (tree) or 3 (lattice) or one whose pipes would pass the
 // largest pipe number (32767), std::runtime_error when the database lacks the 8 inch steel pipe or methane.
 void BuildTree(int junctions);
+// The chain: junctions J1 to Jn in rows of 100 on a grid of half cells, each row running back the way the one
+// before came, joined in order by pipes 1 to n - 1 and closed by pipe n from the last junction to the one a row
+// before it (to junction 1 when there is none), so that it has as many pipes as junctions and one loop. Junction 1
+// is the 20 barG supply tank; every tenth junction is a branch that delivers its share of 2 000 kg/hr; the pipes
+// keep the ground's temperature. The branches start from the supply pressure: from the solver's own starting
+// state the 9 999-junction chain takes minutes. Sizes from 3 to 9 999 junctions, the most the workspace window
+// holds; std::invalid_argument otherwise.
+void BuildChain(int junctions);
 void BuildLattice(int side, bool startingPressures = false);
 
 // Builds and writes the models of the sizes the benchmark times into the folder: trees of 1 000, 2 000, 10 000
 // and 30 000 junctions, lattices of 20 x 20, 32 x 32, 40 x 40, 50 x 50, 70 x 70, 100 x 100 and 128 x 128 (the
-// largest whose pipes keep 16-bit numbers) without starting pressures, and the 40 x 40 and 50 x 50 with them.
+// largest whose pipes keep 16-bit numbers) without starting pressures, the 40 x 40 and 50 x 50 with them, and
+// the chain of 9 999 junctions.
 // "" when done, else what failed.
 std::string WriteBenchModels(const std::string& databaseFile, const std::string& folder);
 

@@ -84,7 +84,46 @@ TEST_F(LargeModelsTest, LatticeWithStartingPressures) {
     EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
 }
 
+// The chain turns at each row's end; its last pipe closes a loop a row back, and its tank and deliveries make it a
+// model that runs.
+TEST_F(LargeModelsTest, ChainRunsRowByRowAndClosesOneLoop) {
+    LargeModels::BuildChain(250);
+    ASSERT_EQ(NumJcts, 250);
+    ASSERT_EQ(NumPipes, 250);
+    for (int16_t p = 1; p < 250; ++p) {
+        EXPECT_EQ(Pipes[static_cast<size_t>(p)].UpstreamJctLabel, p) << "P" << p;
+        EXPECT_EQ(Pipes[static_cast<size_t>(p)].DownstreamJctLabel, p + 1) << "P" << p;
+    }
+    EXPECT_EQ(Pipes[250].UpstreamJctLabel, 250);
+    EXPECT_EQ(Pipes[250].DownstreamJctLabel, 150);
+    // Row 0 runs left to right, row 1 back: J100 and J101 stand one above the other, as do J1 and J200.
+    EXPECT_FLOAT_EQ(Junctions[100]->ImageLeft(), Junctions[101]->ImageLeft());
+    EXPECT_FLOAT_EQ(Junctions[1]->ImageLeft(), Junctions[200]->ImageLeft());
+    EXPECT_GT(Junctions[101]->ImageTop(), Junctions[100]->ImageTop());
+    EXPECT_LT(Junctions[1]->ImageLeft(), Junctions[2]->ImageLeft());
+    EXPECT_EQ(Junctions[1]->JctType, code(JctTypeCode::Tank));
+    EXPECT_EQ(Junctions[7]->Name(), "J7");
+    EXPECT_DOUBLE_EQ(Junctions[7]->InitialPressure, 20.0);
+    EXPECT_EQ(Junctions[7]->InitialPressureUnits, "barG");
+    int delivering = 0;
+    for (int16_t j = 2; j <= 250; ++j) {
+        const auto* branch = dynamic_cast<const CJctBranch*>(Junctions[static_cast<size_t>(j)]->SpecificJunctionType());
+        ASSERT_NE(branch, nullptr) << "J" << j;
+        EXPECT_EQ(branch->IsThereBoundaryFlow(), j % 10 == 0) << "J" << j;
+        if (branch->IsThereBoundaryFlow()) {
+            ++delivering;
+            EXPECT_NEAR(branch->BoundaryFlowValue, -2000.0 / 25.0, 1e-3) << "J" << j;
+        }
+    }
+    EXPECT_EQ(delivering, 25);
+    for (int16_t p = 1; p <= 250; ++p) EXPECT_EQ(Pipes[static_cast<size_t>(p)].HeatTransferModel, 1) << "P" << p;
+    EXPECT_TRUE(ExampleModels::UndefinedObjects().empty());
+    EXPECT_EQ(LargeModels::ChainFileName(9999), "chain_9999.svx");
+}
+
 TEST_F(LargeModelsTest, SizesBeyondTheNumberingAreRefused) {
+    EXPECT_THROW(LargeModels::BuildChain(2), std::invalid_argument);
+    EXPECT_THROW(LargeModels::BuildChain(10000), std::invalid_argument);
     EXPECT_THROW(LargeModels::BuildTree(2), std::invalid_argument);
     EXPECT_THROW(LargeModels::BuildTree(40000), std::invalid_argument);
     EXPECT_THROW(LargeModels::BuildLattice(129), std::invalid_argument);

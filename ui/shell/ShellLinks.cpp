@@ -12,9 +12,11 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
+#include "foundation/Version.h"
 #include "foundation/UnreadableFields.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceEdit.h"
+#include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
 #include "solver/run/RunServices.h"
@@ -26,6 +28,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/ModelReadiness.h"
 #include "fluids/FluidCatalogue.h"
+#include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "files/CScenario.h"
@@ -263,6 +266,22 @@ std::string ModelFileShell::ChooseFile(bool forSaving, const std::string& fileNa
         if (error.number() != platform::ui::cdlCancel) errorText = WORKMOD::GetCommonDialogErrorText(error.number());
         return {};
     }
+}
+
+bool ModelFileShell::RefusedByWorkspace() {
+    if (MainWindow() == nullptr) return false;
+    // Drawing more than that would run the window's label numbers past their 16-bit range.
+    const WORKMOD::WorkspaceModuleState& limits = WORKMOD::WorkspaceState();
+    std::string kind;
+    int16_t most = 0;
+    if (NumJcts > limits.MaxJunctions) kind = "junctions", most = limits.MaxJunctions;
+    else if (NumPipes > limits.MaxPipes) kind = "pipes", most = limits.MaxPipes;
+    else return false;
+    platform::Beep();
+    platform::MsgBox("This model cannot be opened because it has more than the maximum " + kind +
+                         " on the Workspace (Max = " + std::to_string(most) + ").",
+                     platform::vbInformation, Version::AppTitle);
+    return true;
 }
 
 void ModelFileShell::ResetModel() {

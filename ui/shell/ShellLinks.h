@@ -139,6 +139,7 @@ public:
     void SetupNewProject() override;
     void AddToRecentFiles(const std::string& path) override;
     void SetWindowCaption(const std::string& caption) override;
+    bool RefusedByWorkspace() override;
     // The last status text (the status bar comes with the status bar's own windows).
     std::string StatusText;
 };

@@ -11,6 +11,9 @@
 #include "foundation/ModelDocument.h"
 #include "foundation/controls/CommonControls.h"
 #include "platform/matrix/MatrixLibFunctions.h"
+#include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "ui/shell/ShellLinks.h"
 #include "ui/shell/ShellTestFixture.h"
 
 namespace shell_test {
@@ -120,6 +123,33 @@ TEST_F(ProjectLifeCycle, TheStartUpModelIsFoundFromItsNameAsTheCommandLineGaveIt
         EXPECT_EQ(Document().ModelName, "Untitled");
         EXPECT_EQ(Document().ModelSavedFlag, -1);
     }
+}
+
+TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereThereIsAWorkspace) {
+    SHELL::ModelFileShell shell;
+    const struct {
+        int16_t junctions, pipes;
+        const char* refusal;  // "" when the model fits
+    } cases[] = {
+        {9999, 9999, ""},
+        {10000, 5, "This model cannot be opened because it has more than the maximum junctions on the Workspace (Max = 9999)."},
+        {5, 10000, "This model cannot be opened because it has more than the maximum pipes on the Workspace (Max = 9999)."},
+    };
+    // A batch run has no workspace window: every size is read and run.
+    NumJcts = 30000;
+    NumPipes = 29999;
+    EXPECT_FALSE(shell.RefusedByWorkspace());
+    EXPECT_TRUE(answers->messages.empty());
+    SHELL::CreateMainWindow();
+    for (const auto& c : cases) {
+        answers->messages.clear();
+        NumJcts = c.junctions;
+        NumPipes = c.pipes;
+        EXPECT_EQ(shell.RefusedByWorkspace(), *c.refusal != '\0') << c.junctions << " " << c.pipes;
+        EXPECT_EQ(answers->lastMessage(), c.refusal);
+    }
+    NumJcts = 0;
+    NumPipes = 0;
 }
 
 TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {
