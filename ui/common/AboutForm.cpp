@@ -1,6 +1,8 @@
 // The About window.
 #include "ui/common/AboutForm.h"
 
+#include <initializer_list>
+
 #include "foundation/SystemServices.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
@@ -14,15 +16,19 @@ constexpr const char* kLineBreak = "\r\n";
 }  // namespace
 
 AboutForm::AboutForm() : Form("AboutForm", "About") {
-    picFrame.Move(120, 120, 5535, 3855);
-    picIcon.Move(240, 240, 540, 540);
-    lblTitle.Move(1050, 240, 4455, 285);
+    // The picture, title, description and disclaimer stand inside the frame, the buttons in one row below it.
+    picFrame.Move(120, 120, 6180, 3855);
+    for (Control* c : std::initializer_list<Control*>{&picIcon, &lblTitle, &lblDescription, &lblDisclaimer,
+                                                      &linSeparator[0], &linSeparator[1]})
+        c->setContainer(&picFrame);
+    picIcon.Move(120, 120, 540, 540);
+    lblTitle.Move(930, 120, 5100, 285);
     lblDescription.setWordWrap(true);
-    lblDescription.Move(1050, 645, 4455, 1170);
+    lblDescription.Move(930, 525, 5100, 1170);
     lblDisclaimer.setWordWrap(true);
-    lblDisclaimer.Move(240, 2625, 5295, 1230);
-    linSeparator[0].Move(240, 2475, 5295, 0);
-    linSeparator[1].Move(240, 2490, 5295, 0);
+    lblDisclaimer.Move(120, 2505, 5940, 1230);
+    linSeparator[0].Move(120, 2355, 5940, 0);
+    linSeparator[1].Move(120, 2370, 5940, 0);
     cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
     cmdSysInfo.setCaption("&System Info...");
@@ -30,10 +36,10 @@ AboutForm::AboutForm() : Form("AboutForm", "About") {
     BTN_Credits.setCaption("Cre&dits...");
     int left = 120;
     for (CommandButton* b : {&cmdOK, &cmdSysInfo, &BTN_Caution, &BTN_Credits}) {
-        b->Move(left, 4095, 1275, 375);
-        left += 1395;
+        b->Move(left, 4095, 1455, 375);
+        left += 1575;
     }
-    setWidth(5895);
+    setWidth(6540 + (width() - scaleWidth()));
     setHeight(5010);
 
     DialogShell::AttachDialogBehaviour(*this);
