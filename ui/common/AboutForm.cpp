@@ -1,8 +1,6 @@
 // The About window.
 #include "ui/common/AboutForm.h"
 
-#include <initializer_list>
-
 #include "foundation/SystemServices.h"
 #include "foundation/Version.h"
 #include "foundation/controls/CommonControls.h"
@@ -16,19 +14,18 @@ constexpr const char* kLineBreak = "\r\n";
 }  // namespace
 
 AboutForm::AboutForm() : Form("AboutForm", "About") {
-    // The picture, title, description and disclaimer stand inside the frame, the buttons in one row below it.
+    // The picture, title, description and disclaimer stand on the form itself, where their long texts wrap (a
+    // picture box paints its labels on one line); the frame box behind them would only hide them from the checks.
     picFrame.Move(120, 120, 6180, 3855);
-    for (Control* c : std::initializer_list<Control*>{&picIcon, &lblTitle, &lblDescription, &lblDisclaimer,
-                                                      &linSeparator[0], &linSeparator[1]})
-        c->setContainer(&picFrame);
-    picIcon.Move(120, 120, 540, 540);
-    lblTitle.Move(930, 120, 5100, 285);
+    picFrame.setVisible(false);
+    picIcon.Move(240, 240, 540, 540);
+    lblTitle.Move(1050, 240, 5100, 285);
     lblDescription.setWordWrap(true);
-    lblDescription.Move(930, 525, 5100, 1170);
+    lblDescription.Move(1050, 645, 5100, 1170);
     lblDisclaimer.setWordWrap(true);
-    lblDisclaimer.Move(120, 2505, 5940, 1230);
-    linSeparator[0].Move(120, 2355, 5940, 0);
-    linSeparator[1].Move(120, 2370, 5940, 0);
+    lblDisclaimer.Move(240, 2625, 5940, 1230);
+    linSeparator[0].Move(240, 2475, 5940, 0);
+    linSeparator[1].Move(240, 2490, 5940, 0);
     cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
     cmdSysInfo.setCaption("&System Info...");

@@ -27,7 +27,7 @@ void GraphFormattingForm::layOutDialog() {
     SHP_LineThickness.Move(150, kPicturesTop, kPictureWidth + 180, kPictureStep);
     GRD_Colors.setContainer(&FRM_LineThickness);
     GRD_Colors.Move(kPictureWidth + 480, 270, kSwatchesWidth, kFrameHeight - 390);
-    declareLayout(*this, column({item(GRD_LineData, 5700, 2700),
+    declareLayout(*this, column({item(GRD_LineData, 6300, 2700),
                                  row({item(FRM_LineThickness, kPictureWidth + kSwatchesWidth + 600, kFrameHeight),
                                       item(GRD_BackgroundColor, kSwatchesWidth, kFrameHeight)}),
                                  row({item(BTN_AppDefaults), item(BTN_SetAsDefault), item(BTN_UserDefaults)}),
