@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLists.h"
 
 using namespace platform::ui;
 
@@ -13,13 +13,6 @@ namespace {
 
 constexpr int kListWidth = 3600;
 constexpr int kListHeight = 3300;
-
-template <class Array>
-std::vector<LayoutNode> each(Array& controls) {
-    std::vector<LayoutNode> items;
-    for (int i : controls.indexes()) items.push_back(item(controls[i]));
-    return items;
-}
 
 }  // namespace
 
@@ -77,10 +70,6 @@ void OutputPreferenceForm::layOutDialog() {
                            item(BTN_UsePreferred[4])})}),
               item(VSC_SummaryList, 255, kListHeight)}),
          item(PIC_SummaryDescription, 10200, 720)})}));
-    const auto wide = [](LayoutNode node, int width) {
-        node.width = width;
-        return node;
-    };
     pages.push_back(column({frame(FRM_TabFolder[5], {wide(field(LBL_Title, TXT_Title), 6000),
                                                      wide(field(LBL_ReferenceInfo, TXT_ReferenceInfo), 6000),
                                                      item(LBL_GeneralOutput), item(GRD_GeneralOutput, 8400, 3300)})}));

@@ -7,7 +7,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLists.h"
 #include "units/Units.h"
 #include "foundation/controls/DialogShell.h"
 
@@ -44,10 +44,6 @@ CustomUnitForm::CustomUnitForm() : Form("CustomUnitForm", "Custom Unit Edit") {
     TXT_UnitName.setMultiLine(true);
     // The unit's family and base unit are shown once it is chosen: their labels are as wide as the boxes below.
     using namespace platform::ui;
-    const auto wide = [](LayoutNode node, int width) {
-        node.width = width;
-        return node;
-    };
     declareLayout(*this, column({wide(field(LBL_UnitTypeHeader, LBL_UnitType), 3600),
                                  wide(field(LBL_BaseUnitHeader, LBL_BaseUnit), 3600),
                                  wide(field(LBL_CustomUnit, TXT_UnitName), 3600),
