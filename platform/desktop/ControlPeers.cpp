@@ -176,9 +176,13 @@ private:
 class OptionPeer : public ControlPeer {
 public:
     OptionPeer(FormWindow& window, ui::OptionButton& option) : ControlPeer(window, option) {
-        // Each button stands alone on screen: the headless group decides which one is on.
-        radio_ = new wxRadioButton(parentWidgetOf(window, option), wxID_ANY, "", placeOf(option), wxDefaultSize,
-                                   wxRB_SINGLE);
+        // Each button stands alone on screen: the headless group decides which one is on. The toolkit never clears
+        // a radio button that is alone in its group (and sets it when it is made), so each has a hidden partner
+        // that is set to clear it.
+        off_ = new wxRadioButton(parentWidgetOf(window, option), wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
+                                 wxRB_GROUP);
+        off_->Hide();
+        radio_ = new wxRadioButton(parentWidgetOf(window, option), wxID_ANY, "", placeOf(option), wxDefaultSize);
         radio_->Bind(wxEVT_RADIOBUTTON, [this](wxCommandEvent&) {
             act<ui::Control>([](ui::Control& c) { ui::NativeInput::clicked(c); });
             sync();
@@ -191,10 +195,11 @@ public:
         if (!option) return;
         syncCommon(radio_);
         if (radio_->GetLabel() != labelText(option->caption())) radio_->SetLabel(labelText(option->caption()));
-        radio_->SetValue(option->value());
+        if (radio_->GetValue() != option->value()) (option->value() ? radio_ : off_)->SetValue(true);
     }
 
 private:
+    wxRadioButton* off_;
     wxRadioButton* radio_;
 };
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/wx.h>
 
 #include <memory>
@@ -19,9 +21,11 @@
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/NativeInput.h"
+#include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 #include "testsupport/TempFolder.h"
 
@@ -161,6 +165,48 @@ TEST(Desktop, AChangeOfTheControlReachesItsWidget) {
     EXPECT_FALSE(window->peerOf(panel.CHK_Insulated)->widget()->IsEnabled());
     EXPECT_EQ(combo->GetCount(), 3u);
     panel.Unload();
+}
+
+// Three options of one group and a tab dialog whose captions carry access keys.
+class Choices : public ui::Form {
+public:
+    Choices() : Form("Choices", "Choices") {
+        Move(0, 0, 6000, 4500);
+        for (int i = 0; i < 3; ++i) {
+            OPT_Kind[i].Move(300, 900 + i * 360, 2400, 300);
+            OPT_Kind[i].setCaption("Kind " + std::to_string(i));
+        }
+        TAB_Pages.Move(300, 120, 5000, 600);
+        TAB_Pages.setTabCaption(0, "&Pipe");
+        TAB_Pages.setTabCaption(1, "&Junction");
+    }
+    ui::TabDialog TAB_Pages{this, "TAB_Pages", 2};
+    ui::ControlArray<ui::OptionButton> OPT_Kind{this, "OPT_Kind", {0, 1, 2}};
+};
+
+TEST(Desktop, OnlyTheSetOptionOfAGroupShowsSetAndTabCaptionsShowNoAccessKeyMarks) {
+    Choices form;
+    form.OPT_Kind[1].setValue(true);
+    form.Show();
+    testing::settleScreen();
+    FormWindow* window = desktopWindows()->windowOf(form);
+    const auto shownSet = [&] {
+        std::vector<bool> set;
+        for (int i = 0; i < 3; ++i) set.push_back(dynamic_cast<wxRadioButton*>(window->peerOf(form.OPT_Kind[i])->widget())->GetValue());
+        return set;
+    };
+    EXPECT_EQ(shownSet(), (std::vector<bool>{false, true, false}));
+    form.OPT_Kind[2].setValue(true);
+    testing::settleScreen();
+    EXPECT_EQ(shownSet(), (std::vector<bool>{false, false, true}));
+    // A page switch re-reads the captions: they stay as the row first showed them.
+    form.TAB_Pages.setTab(1);
+    testing::settleScreen();
+    auto* book = dynamic_cast<wxNotebook*>(window->peerOf(form.TAB_Pages)->widget());
+    ASSERT_TRUE(book);
+    EXPECT_EQ(book->GetPageText(0), "Pipe");
+    EXPECT_EQ(book->GetPageText(1), "Junction");
+    form.Unload();
 }
 
 // A main window whose command bar has a File menu with two tools, the second disabled.

@@ -52,8 +52,12 @@ public:
             for (const wxString& caption : captions) book_->AddPage(new wxPanel(book_, wxID_ANY, wxDefaultPosition, wxSize(1, 1)), caption);
             shown_ = wanted;
         } else {
-            for (std::size_t i = 0; i < captions.size(); ++i)
-                if (book_->GetPageText(i) != captions[i]) book_->SetPageText(i, captions[i]);
+            // A new page shows its caption without the access-key marks, a changed one as given: both compare
+            // and change as the row shows them, or a page switch would put the marks on screen.
+            for (std::size_t i = 0; i < captions.size(); ++i) {
+                const wxString shown = wxStripMenuCodes(captions[i]);
+                if (book_->GetPageText(i) != shown) book_->SetPageText(i, shown);
+            }
         }
         for (std::size_t i = 0; i < shown_.size(); ++i)
             if (shown_[i] == current() && book_->GetSelection() != static_cast<int>(i)) book_->ChangeSelection(i);

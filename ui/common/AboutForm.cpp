@@ -14,15 +14,18 @@ constexpr const char* kLineBreak = "\r\n";
 }  // namespace
 
 AboutForm::AboutForm() : Form("AboutForm", "About") {
-    picFrame.Move(120, 120, 5535, 3855);
+    // The picture, title, description and disclaimer stand on the form itself, where their long texts wrap (a
+    // picture box paints its labels on one line); the frame box behind them would only hide them from the checks.
+    picFrame.Move(120, 120, 6180, 3855);
+    picFrame.setVisible(false);
     picIcon.Move(240, 240, 540, 540);
-    lblTitle.Move(1050, 240, 4455, 285);
+    lblTitle.Move(1050, 240, 5100, 285);
     lblDescription.setWordWrap(true);
-    lblDescription.Move(1050, 645, 4455, 1170);
+    lblDescription.Move(1050, 645, 5100, 1170);
     lblDisclaimer.setWordWrap(true);
-    lblDisclaimer.Move(240, 2625, 5295, 1230);
-    linSeparator[0].Move(240, 2475, 5295, 0);
-    linSeparator[1].Move(240, 2490, 5295, 0);
+    lblDisclaimer.Move(240, 2625, 5940, 1230);
+    linSeparator[0].Move(240, 2475, 5940, 0);
+    linSeparator[1].Move(240, 2490, 5940, 0);
     cmdOK.setCaption("&OK");
     cmdOK.setDefault(true);
     cmdSysInfo.setCaption("&System Info...");
@@ -30,10 +33,10 @@ AboutForm::AboutForm() : Form("AboutForm", "About") {
     BTN_Credits.setCaption("Cre&dits...");
     int left = 120;
     for (CommandButton* b : {&cmdOK, &cmdSysInfo, &BTN_Caution, &BTN_Credits}) {
-        b->Move(left, 4095, 1275, 375);
-        left += 1395;
+        b->Move(left, 4095, 1455, 375);
+        left += 1575;
     }
-    setWidth(5895);
+    setWidth(6540 + (width() - scaleWidth()));
     setHeight(5010);
 
     DialogShell::AttachDialogBehaviour(*this);

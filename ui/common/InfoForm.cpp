@@ -42,8 +42,6 @@ constexpr const char* kLineBreak = "\r\n";
 
 int sizeIndex(int16_t sizeInfo) { return sizeInfo == 1 || sizeInfo == 2 ? sizeInfo : 0; }
 
-int captionBarHeight() { return screen().metrics().captionHeightPixels * screen().twipsPerPixelY(); }
-
 void moveDown(Control& control, int by) { control.setTop(control.top() + by); }
 
 }  // namespace
@@ -123,8 +121,11 @@ void InfoForm::designLayout() {
         b->setVisible(true);
         b->setEnabled(true);
     }
-    setWidth(kFrameWidth + 2 * screen().twipsPerPixelX() * 4);
-    setHeight(kQuestionFrameHeight + kInfoFrameHeight + captionBarHeight());
+    // OK stands where No stands: the question layouts show one of them.
+    BTN_OK.setVisible(false);
+    // The frames fill the form's inside; its caption bar and borders come on top.
+    setWidth(kFrameWidth + (width() - scaleWidth()));
+    setHeight(kQuestionFrameHeight + kInfoFrameHeight + (height() - scaleHeight()));
 }
 
 void InfoForm::Form_Load() {

@@ -4,6 +4,7 @@
 
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "platform/ui/Layout.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunDriver.h"
 
@@ -51,6 +52,17 @@ BatchManagerForm::BatchManagerForm() : Form("BatchManagerForm", "Batch Run") {
     BTN_Cancel.setCaption("Cancel");
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
+    // What is run, the list of it with the buttons that build the list, how the results are given out, and the
+    // start of the run above the closing buttons. Add's caption follows the run type: it keeps the longer one's width.
+    using namespace platform::ui;
+    declareLayout(*this, column({frame(FRM_BatchRunType, {item(OPT_BatchRunType0), item(OPT_BatchRunType1)}),
+                                 item(LBL_ItemsToRun), grow(item(LST_Files, 7200, 2400)),
+                                 row({item(BTN_Add, 2055, -1), item(BTN_Remove), item(BTN_ClearList)}),
+                                 row({item(BTN_LoadListFile), item(BTN_SaveListFile)}), item(LBL_ListFile, 7200, -1),
+                                 frame(FRM_PrintOptions, {row({column({item(CHK_Printer), item(CHK_File),
+                                                                       item(CHK_PDFFile)}),
+                                                               item(BTN_PrintFormat, 495, -1)})}),
+                                 item(CHK_CloseWindow), row({item(BTN_Start)}), buttons({&BTN_Cancel, &BTN_Help})}));
 
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     OPT_BatchRunType0.on(Event::Click, [this](EventArgs&) { OPT_BatchRunType_Click(0); });

@@ -2,6 +2,7 @@
 #include "ui/filedialogs/ScenarioMgrForm.h"
 #include "foundation/ModelDocument.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
 
 #include <fstream>
 
@@ -66,6 +67,20 @@ ScenarioMgrForm::ScenarioMgrForm() : Form("ScenarioMgrForm", "Scenario Manager")
     TXT_Notes.setMultiLine(true);
     setKeyPreview(true);
     buildScenarioBand();
+    // The tree with its reordering buttons at the left, the current scenario and what can be done with the chosen
+    // one at the right, the chosen one's notes below both.
+    using namespace platform::ui;
+    PIC_ButtonImage.setContainer(&BTN_Other);
+    const auto square = [](CommandButton& button) { return item(button, 495, -1); };
+    declareLayout(*this,
+                  column({row({column({item(LBL_AllScenarios), grow(item(TVW_Scenarios, 4800, 3600)), item(LBL_Reorder),
+                                       row({square(BTN_MoveScenario[0]), square(BTN_MoveScenario[1]),
+                                            square(BTN_ExpandTree), square(BTN_CollapseTree), square(BTN_ExpandNode)})}),
+                               column({item(LBL_CurrentScenarioHeader), item(LBL_CurrentScenario, 3000, -1),
+                                       item(BTN_NewScenario, 2700, -1), item(BTN_SwitchToScenario, 2700, -1),
+                                       item(BTN_Other, 2700, -1)})}),
+                          item(LBL_Notes), row({grow(item(TXT_Notes, 6000, 1200)), item(BTN_ClearNotes)}),
+                          buttons({&BTN_Close, &BTN_Help})}));
 
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::QueryUnload, [this](EventArgs& e) { Form_QueryUnload(e); });

@@ -4,18 +4,11 @@
 
 #include <vector>
 
-#include "platform/ui/Layout.h"
+#include "platform/ui/LayoutLists.h"
 
 using namespace platform::ui;
 
 namespace {
-
-template <class Array>
-std::vector<LayoutNode> each(Array& controls) {
-    std::vector<LayoutNode> items;
-    for (int i : controls.indexes()) items.push_back(item(controls[i]));
-    return items;
-}
 
 // A list as wide and tall as a person needs to choose a few of many entries.
 LayoutNode list(Control& box, int height = 1800) { return item(box, 4200, height); }

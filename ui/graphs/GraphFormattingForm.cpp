@@ -43,6 +43,7 @@ GraphFormattingForm::GraphFormattingForm(platform::graph::GraphControl& graph)
     BTN_SetAsDefault.setCaption("&Set as Default");
     BTN_UserDefaults.setCaption("&User Default");
     BTN_Help.setCaption("&Help");
+    layOutDialog();
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });

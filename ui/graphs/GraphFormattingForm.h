@@ -59,6 +59,7 @@ public:
     void BTN_UserDefaults_Click();
 
 private:
+    void layOutDialog();
     void fillCurveTable();
     void setRowThickness(int row, int thickness);
     void setRowColor(int row, int color);

@@ -360,6 +360,8 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
 OutputPreferenceForm::~OutputPreferenceForm() = default;
 
 void OutputPreferenceForm::Form_Load() {
+    TAB_PipeOutput.setTab(0);
+    TAB_JctOutput.setTab(0);
     IsLoading = true;
     // Loading itself settles units and display orders of the tables: the model as it was is kept first.
     snapshot_ = std::make_unique<Snapshot>();
@@ -482,13 +484,49 @@ void OutputPreferenceForm::placeTabControls() {
               &BTN_RemoveDelta, &BTN_ClearAllDeltas, &LST_Deltas, &VSC_DeltaList});
     place(9, {&FRM_DisplayType, &BTN_SelectScenarios, &GRD_ScenarioColors, &BTN_MoveScenario[0], &BTN_MoveScenario[1],
               &BTN_ChangeColor, &BTN_ResetColor, &FRM_ScenarioNameFormat, &FRM_DisplayCurrentScenario});
-    // Each description box spans its tab under the lists, three lines high.
     PictureBox* descriptions[] = {&PIC_PipeDescription, &PIC_JctDescription, &PIC_PipeTransientDescription,
                                   &PIC_JunctionTransientDescription, &PIC_SummaryDescription};
-    for (int tab = 0; tab < 5; ++tab) {
-        descriptions[tab]->setContainer(&FRM_TabFolder[tab]);
-        descriptions[tab]->Move(120, 4200, 8400, 720);
+    for (int tab = 0; tab < 5; ++tab) descriptions[tab]->setContainer(&FRM_TabFolder[tab]);
+    const char* shownCaptions[] = {"Show Pipe Output in &This Order", "Show Junction Output in &This Order",
+                                   "Show Transient Output in &This Order", "Show Transient Output in &This Order"};
+    for (int table = 0; table < 4; ++table) {
+        LBL_NotShown[table].setCaption("Do &Not Show in Output");
+        LBL_ShowOrder[table].setCaption(shownCaptions[table]);
+        LBL_Reorder[table].setCaption("Reorder");
+        LBL_Units[table].setCaption("U&nits:");
     }
+    for (TabDialog* kinds : {&TAB_PipeOutput, &TAB_JctOutput}) {
+        kinds->setTabCaption(0, "  Al&phabetical  ");
+        kinds->setTabCaption(1, "   Categori&zed  ");
+    }
+    LBL_Title.setCaption("Analysis &Title:");
+    LBL_ReferenceInfo.setCaption("&Reference Information:");
+    LBL_GeneralOutput.setCaption("General Output Options:");
+    FRM_TableFormatting.setCaption("Table Formatting");
+    LBL_Digits.setCaption("&Minimum Number of Digits:");
+    LBL_Limit.setCaption("Order of Ma&gnitude Limit:");
+    CHK_UseExponent.setCaption("Always Use E&xponential Notation");
+    CHK_WrapHeaders.setCaption("&Wrap Table &Column Headers");
+    FRM_Actions.setCaption("Actions");
+    CHK_OutputToFile.setCaption("Se&nd Output to File When Done");
+    CHK_OutputToPrinter.setCaption("Sen&d Output to Printer When Done");
+    CHK_TransferToInitial.setCaption("Transfer Results to &Initial When Done");
+    CHK_SaveModel.setCaption("Save Model When Results are &Transferred");
+    CHK_XferVlvState.setCaption("Tr&ansfer Valve State With Results");
+    FRM_CostFormatting.setCaption("Cost Report Formatting");
+    CHK_GroupPipeCosts.setCaption("Group Pi&pe Costs");
+    CHK_DontShowOptZero.setCaption("Don't Show Objects With &Zero Total Costs");
+    CHK_HighlightOpt.setCaption("Highlight Optimi&zed Costs");
+    CHK_ShowOptOnly.setCaption("Show Only Optimized &Costs");
+    CHK_ShowSubtotals.setCaption("Show Subtotals Onl&y");
+    FRM_DecimalPlaces.setCaption("Number of Decimal Places");
+    LBL_NumDecPlaces[0].setCaption("Subtotals:");
+    LBL_NumDecPlaces[1].setCaption("Items:");
+    LBL_UnitStyle.setCaption("Unit Style:");
+    LBL_Parameters.setCaption("Param&eter:");
+    LBL_DeltaUnits.setCaption("Unit&s:");
+    LBL_DeltaReorder.setCaption("Reorder");
+    layOutDialog();
     TAB_Output.on(Event::Click, [this](EventArgs& args) { showTab(args.item, args.previous); });
 }
 

@@ -219,6 +219,31 @@ public:
     platform::ui::CommandButton BTN_SelectSummary0{this, "BTN_SelectSummary", 0};
     platform::ui::CommandButton BTN_SelectSummary1{this, "BTN_SelectSummary", 1};
     platform::ui::CommandButton BTN_SelectSummary2{this, "BTN_SelectSummary", 2};
+    // The captions of the four list tabs (0 to 3): over the unshown list, over the shown list, over the reorder
+    // bar and before the units box.
+    platform::ui::ControlArray<platform::ui::Label> LBL_NotShown{this, "LBL_NotShown", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_ShowOrder{this, "LBL_ShowOrder", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_Reorder{this, "LBL_Reorder", {0, 1, 2, 3}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_Units{this, "LBL_Units", {0, 1, 2, 3}};
+    // On the Pipe and Junction tabs the unshown parameters are shown in alphabetical order (tab 0, the list) or by
+    // category (tab 1, the tree).
+    platform::ui::TabDialog TAB_PipeOutput{this, "TAB_PipeOutput", 2};
+    platform::ui::TabDialog TAB_JctOutput{this, "TAB_JctOutput", 2};
+    // The captions and groups of the General and the Format & Action tabs.
+    platform::ui::Label LBL_Title{this, "LBL_Title"};
+    platform::ui::Label LBL_ReferenceInfo{this, "LBL_ReferenceInfo"};
+    platform::ui::Label LBL_GeneralOutput{this, "LBL_GeneralOutput"};
+    platform::ui::Frame FRM_TableFormatting{this, "FRM_TableFormatting"};
+    platform::ui::Label LBL_Digits{this, "LBL_Digits"};
+    platform::ui::Label LBL_Limit{this, "LBL_Limit"};
+    platform::ui::Frame FRM_Actions{this, "FRM_Actions"};
+    platform::ui::Frame FRM_CostFormatting{this, "FRM_CostFormatting"};
+    platform::ui::Frame FRM_DecimalPlaces{this, "FRM_DecimalPlaces"};
+    platform::ui::ControlArray<platform::ui::Label> LBL_NumDecPlaces{this, "LBL_NumDecPlaces", {0, 1}};
+    platform::ui::Label LBL_UnitStyle{this, "LBL_UnitStyle"};
+    platform::ui::Label LBL_Parameters{this, "LBL_Parameters"};
+    platform::ui::Label LBL_DeltaUnits{this, "LBL_DeltaUnits"};
+    platform::ui::Label LBL_DeltaReorder{this, "LBL_DeltaReorder"};
 
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
@@ -340,6 +365,7 @@ private:
 
     void fillFormatCombos();
     void placeTabControls();
+    void layOutDialog();
     void showTab(int tab, int previous);
     void loadMainTable(int table);
     void loadSummaryWithTwin(int s);

@@ -612,6 +612,10 @@ TEST_F(PipeChooserTest, ReorderAndUnitsOfTheCurrentEntry) {
 
 TEST_F(PipeChooserTest, TreeNodesSelectTheirEntryAndADoubleClickAddsIt) {
     form.Show();
+    // The alphabetical list is shown first; the tree is on the categorised tab beside it.
+    EXPECT_EQ(form.TAB_PipeOutput.currentTab(), 0);
+    EXPECT_EQ(form.TAB_JctOutput.currentTab(), 0);
+    form.TAB_PipeOutput.user().choose(1);
     auto& tree = form.TVW_UnusedPipeParameters;
     auto& unused = form.LST_UnusedPipeParameters;
     select({4, 11});

@@ -213,12 +213,34 @@ SolutionControlForm::SolutionControlForm() : Form("SolutionControlForm", "Soluti
     CHK_UseExhaustivePressureTolerance.setCaption("E&xhaustive Tolerance Criteria");
     CHK_UseExhaustivePressureTolerance.setContainer(&FRM_PressureTolerance);
 
-    for (Control* c : std::initializer_list<Control*>{
-             &TXT_MaxIterations, &TXT_LocalIterations, &TXT_AutoDetect, &CMB_LocalIteration,
-             &TXT_LocalIterationTolerance, &CMB_MatrixMethod, &CHK_KeepHistory, &FRM_Relaxation, &TXT_TempLimitMax,
-             &TXT_TempLimitMin, &CMB_TempLimitUnits, &TXT_PresLimitMax, &TXT_PresLimitMin, &CMB_PresLimitUnits,
-             &CHK_NoFlowBalance, &CHK_NoEnergyBalance})
+    const auto group = [](Frame& frame, const char* caption, std::initializer_list<Control*> controls) {
+        frame.setCaption(caption);
+        for (Control* c : controls) c->setContainer(&frame);
+    };
+    for (Control* c : std::initializer_list<Control*>{&FRM_IterationLimit, &FRM_LocalIteration, &FRM_MatrixMethod,
+                                                      &CHK_KeepHistory, &FRM_Relaxation, &FRM_TempLimits,
+                                                      &FRM_PresLimits, &FRM_GlobalBalance})
         c->setContainer(&FRM_TabFolder[2]);
+    group(FRM_IterationLimit, "Iteration Limit",
+          {&LBL_MaxIterations, &TXT_MaxIterations, &LBL_LocalIterations, &TXT_LocalIterations, &LBL_AutoDetect,
+           &TXT_AutoDetect});
+    LBL_MaxIterations.setCaption("Glo&bal Iterations:");
+    LBL_LocalIterations.setCaption("Local &Iterations:");
+    LBL_AutoDetect.setCaption("Iteration Span for AutoDetect:");
+    group(FRM_LocalIteration, "Local Iteration Control",
+          {&LBL_LocalIteration, &CMB_LocalIteration, &LBL_LocalIterationTolerance, &TXT_LocalIterationTolerance});
+    LBL_LocalIteration.setCaption("Max Number of Retries After Incomplete Local Con&vergence:");
+    LBL_LocalIterationTolerance.setCaption("Factor on Allowable Tolerance Violation:");
+    group(FRM_MatrixMethod, "Matrix Method", {&CMB_MatrixMethod});
+    group(FRM_TempLimits, "Temperature Limits (Optional)",
+          {&LBL_TempLimitMax, &TXT_TempLimitMax, &LBL_TempLimitMin, &TXT_TempLimitMin, &CMB_TempLimitUnits});
+    group(FRM_PresLimits, "Pressure Limits (Optional)",
+          {&LBL_PresLimitMax, &TXT_PresLimitMax, &LBL_PresLimitMin, &TXT_PresLimitMin, &CMB_PresLimitUnits});
+    LBL_TempLimitMax.setCaption("Ma&ximum:");
+    LBL_TempLimitMin.setCaption("Mi&nimum:");
+    LBL_PresLimitMax.setCaption("Maximum:");
+    LBL_PresLimitMin.setCaption("Minimum:");
+    group(FRM_GlobalBalance, "Global Balance", {&CHK_NoFlowBalance, &CHK_NoEnergyBalance});
     FRM_Relaxation.setCaption("Relaxation");
     OPT_Relax[0].setCaption("&Automatic");
     OPT_Relax[1].setCaption("&Fixed");
@@ -234,7 +256,10 @@ SolutionControlForm::SolutionControlForm() : Form("SolutionControlForm", "Soluti
     CHK_KeepHistory.setCaption("&Keep Track of Iteration History");
     CHK_NoFlowBalance.setCaption("Disabl&e Global Mass Balance");
     CHK_NoEnergyBalance.setCaption("Disable Global Energy Balance");
-    TXT_SolverNonprogress.setContainer(&FRM_TabFolder[3]);
+    FRM_SolverNonprogress.setContainer(&FRM_TabFolder[3]);
+    group(FRM_SolverNonprogress, "Solver Non-Progress Criteria During Optimization",
+          {&LBL_SolverNonprogress, &TXT_SolverNonprogress});
+    LBL_SolverNonprogress.setCaption("&Maximum Iterations Before Discarding Design:");
 
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");

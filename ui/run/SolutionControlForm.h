@@ -84,11 +84,20 @@ public:
     platform::ui::ControlArray<platform::ui::Label> LBL_ConcentrationTol{this, "LBL_ConcentrationTol", {0, 1}};
 
     // General
+    // Each box follows its caption and each group its frame: the page is laid out in this order.
+    platform::ui::Frame FRM_IterationLimit{this, "FRM_IterationLimit"};
+    platform::ui::Label LBL_MaxIterations{this, "LBL_MaxIterations"};
     platform::ui::TextBox TXT_MaxIterations{this, "TXT_MaxIterations"};
+    platform::ui::Label LBL_LocalIterations{this, "LBL_LocalIterations"};
     platform::ui::TextBox TXT_LocalIterations{this, "TXT_LocalIterations"};
+    platform::ui::Label LBL_AutoDetect{this, "LBL_AutoDetect"};
     platform::ui::TextBox TXT_AutoDetect{this, "TXT_AutoDetect"};
+    platform::ui::Frame FRM_LocalIteration{this, "FRM_LocalIteration"};
+    platform::ui::Label LBL_LocalIteration{this, "LBL_LocalIteration"};
     platform::ui::ComboBox CMB_LocalIteration{this, "CMB_LocalIteration"};
+    platform::ui::Label LBL_LocalIterationTolerance{this, "LBL_LocalIterationTolerance"};
     platform::ui::TextBox TXT_LocalIterationTolerance{this, "TXT_LocalIterationTolerance"};
+    platform::ui::Frame FRM_MatrixMethod{this, "FRM_MatrixMethod"};
     platform::ui::ComboBox CMB_MatrixMethod{this, "CMB_MatrixMethod"};
     platform::ui::CheckBox CHK_KeepHistory{this, "CHK_KeepHistory"};
     platform::ui::Frame FRM_Relaxation{this, "FRM_Relaxation"};
@@ -100,16 +109,25 @@ public:
     platform::ui::Label LBL_ResistanceRelaxation{this, "LBL_ResistanceRelaxation"};
     platform::ui::TextBox TXT_ResistanceRelaxation{this, "TXT_ResistanceRelaxation"};
     platform::ui::CheckBox CHK_UseAutoRelax{this, "CHK_UseAutoRelax"};
+    platform::ui::Frame FRM_TempLimits{this, "FRM_TempLimits"};
+    platform::ui::Label LBL_TempLimitMax{this, "LBL_TempLimitMax"};
     platform::ui::TextBox TXT_TempLimitMax{this, "TXT_TempLimitMax"};
+    platform::ui::Label LBL_TempLimitMin{this, "LBL_TempLimitMin"};
     platform::ui::TextBox TXT_TempLimitMin{this, "TXT_TempLimitMin"};
     platform::ui::ComboBox CMB_TempLimitUnits{this, "CMB_TempLimitUnits"};
+    platform::ui::Frame FRM_PresLimits{this, "FRM_PresLimits"};
+    platform::ui::Label LBL_PresLimitMax{this, "LBL_PresLimitMax"};
     platform::ui::TextBox TXT_PresLimitMax{this, "TXT_PresLimitMax"};
+    platform::ui::Label LBL_PresLimitMin{this, "LBL_PresLimitMin"};
     platform::ui::TextBox TXT_PresLimitMin{this, "TXT_PresLimitMin"};
     platform::ui::ComboBox CMB_PresLimitUnits{this, "CMB_PresLimitUnits"};
+    platform::ui::Frame FRM_GlobalBalance{this, "FRM_GlobalBalance"};
     platform::ui::CheckBox CHK_NoFlowBalance{this, "CHK_NoFlowBalance"};
     platform::ui::CheckBox CHK_NoEnergyBalance{this, "CHK_NoEnergyBalance"};
 
     // Optimization specific
+    platform::ui::Frame FRM_SolverNonprogress{this, "FRM_SolverNonprogress"};
+    platform::ui::Label LBL_SolverNonprogress{this, "LBL_SolverNonprogress"};
     platform::ui::TextBox TXT_SolverNonprogress{this, "TXT_SolverNonprogress"};
 
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};

@@ -21,7 +21,11 @@ constexpr const char* kItemCaptions[] = {"&Specify Solution Control",        "Sp
 constexpr const char* kItemProcedures[] = {"MNU_AnalysisSolution",         "MNU_AnalysisOutput",  "MNU_AnalysisFluid",
                                            "MNU_ViewUndefined",            "MNU_AnalysisOptimization",
                                            "MNU_AnalysisTransientControl", "MNU_AnalysisOptimization"};
-constexpr int kRowHeight = 360;
+// The five items shown stand one under the other in the window's normal height; the two never shown share the
+// last row, which the item of the pipes and junctions takes when the window is loaded.
+constexpr int kRowHeight = 330;
+constexpr int kFirstRowTop = 120;
+constexpr int kRowOf[] = {0, 1, 2, 3, 3, 4, 4};
 constexpr int32_t kShowObjectStatusTool = 1211;
 constexpr int32_t kHelpTopic = 506;
 
@@ -29,11 +33,12 @@ constexpr int32_t kHelpTopic = 506;
 
 CheckListForm::CheckListForm() : Form("CheckListForm", "Checklist") {
     for (int16_t i = 0; i < SHELL::kCheckListItems; ++i) {
-        IMG_Check[i].Move(240, 180 + i * kRowHeight, 240, 240);
+        const int top = kFirstRowTop + kRowOf[i] * kRowHeight;
+        IMG_Check[i].Move(240, top + 30, 240, 240);
         LBL_Check[i].setCaption(kItemCaptions[i]);
-        LBL_Check[i].Move(600, 180 + i * kRowHeight, 3135, 255);
+        LBL_Check[i].Move(600, top + 30, 3135, 255);
         BTN_Open[i].setCaption("...");
-        BTN_Open[i].Move(3840, 150 + i * kRowHeight, 375, 300);
+        BTN_Open[i].Move(3840, top, 495, 300);
         IMG_Check[i].on(Event::DblClick, [this, i](EventArgs&) { OpenItem(i); });
         LBL_Check[i].on(Event::DblClick, [this, i](EventArgs&) { OpenItem(i); });
         BTN_Open[i].on(Event::Click, [this, i](EventArgs&) { OpenItem(i); });
@@ -49,7 +54,10 @@ CheckListForm::CheckListForm() : Form("CheckListForm", "Checklist") {
     BTN_Close.setCaption("&Close");
     BTN_Close.setCancel(true);
     BTN_Help.setCaption("&Help");
-    setWidth(4500);
+    // The buttons beside the items: below them there is room only when the explanation is shown.
+    BTN_Close.Move(4455, kFirstRowTop, 1215, 375);
+    BTN_Help.Move(4455, kFirstRowTop + 480, 1215, 375);
+    setWidth(5790 + (width() - scaleWidth()));
     setHeight(kNormalHeight);
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
@@ -74,13 +82,17 @@ void CheckListForm::Form_Load() {
     IMG_Check[3].setTop(IMG_Check[6].top());
     LBL_Check[3].setTop(LBL_Check[6].top());
     BTN_Open[3].setTop(BTN_Open[6].top());
-    LBL_NotDefined.Move(240, IMG_Check[3].top() + 465, 3975, 735);
+    LBL_NotDefined.Move(240, IMG_Check[3].top() + 465, 5430, 735);
+    LBL_NotDefined.setVisible(false);
     setHeight(kNormalHeight);
     CommonControls::CenterFormUpperThird(*this);
     RefreshImages();
 }
 
-void CheckListForm::ModelNotReadyHeight() { setHeight(kNotReadyHeight); }
+void CheckListForm::ModelNotReadyHeight() {
+    LBL_NotDefined.setVisible(true);
+    setHeight(kNotReadyHeight);
+}
 
 void CheckListForm::RefreshImages() {
     const MDI_Form* main = SHELL::MainWindow();

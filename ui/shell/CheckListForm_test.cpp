@@ -39,10 +39,14 @@ TEST_F(CheckListWindow, ItemsFiveAndSixNeverShowAndItemThreeTakesTheirPlace) {
     EXPECT_EQ(form.IMG_Check[3].top(), item6Top);
     EXPECT_EQ(form.LBL_NotDefined.top(), item6Top + 465);
     EXPECT_EQ(form.height(), 2400);
+    // The explanation stands below the items, out of the normal height: shown only with the taller window.
+    EXPECT_FALSE(form.LBL_NotDefined.visible());
     EXPECT_EQ(form.IMG_Check[0].picture(), "CheckOn");
     EXPECT_EQ(form.IMG_Check[3].picture(), "CheckOff");
     form.ModelNotReadyHeight();
     EXPECT_EQ(form.height(), 3400);
+    EXPECT_TRUE(form.LBL_NotDefined.visible());
+    EXPECT_LE(form.LBL_NotDefined.top() + form.LBL_NotDefined.height(), form.scaleHeight());
     EXPECT_EQ(form.LBL_NotDefined.caption(),
               "This model cannot be run until the open checklist items shown above are completed. See Help for more "
               "information.");

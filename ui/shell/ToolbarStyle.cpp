@@ -10,6 +10,7 @@
 #include "foundation/controls/DialogShell.h"
 #include "platform/Prompt.h"
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/ModelReadiness.h"
@@ -76,39 +77,26 @@ void ApplyJunctionTooltips() {
 
 ToolbarForm::ToolbarForm() : Form("ToolbarForm", "Toolbar Style and Tooltips") {
     FRM_Style.setCaption("Toolbar Style");
-    FRM_Style.Move(120, 120, 3015, 1455);
     const char* styles[] = {"&Default (Icons or Text)", "Icons and Text (&Below)", "Icons and Text (&Right)", "Te&xt Only"};
-    for (int16_t i = 0; i < 4; ++i) {
-        OPT_IconDisplayType[i].setCaption(styles[i]);
-        OPT_IconDisplayType[i].setContainer(&FRM_Style);
-        OPT_IconDisplayType[i].Move(120, 240 + i * 285, 2775, 255);
-    }
+    for (int16_t i = 0; i < 4; ++i) OPT_IconDisplayType[i].setCaption(styles[i]);
     FRM_Tooltips.setCaption("Tooltips");
-    FRM_Tooltips.Move(120, 1680, 3015, 1095);
     CHK_TooltipsToolbar.setCaption("Show &Tooltips on Toolbar");
     CHK_TooltipsToolbox.setCaption("Sho&w Tooltips on Toolbox");
     CHK_TooltipsJunctions.setCaption("Show Tooltips on &Junction Icons");
-    int top = 240;
-    for (CheckBox* box : {&CHK_TooltipsToolbar, &CHK_TooltipsToolbox, &CHK_TooltipsJunctions}) {
-        box->setContainer(&FRM_Tooltips);
-        box->Move(120, top, 2775, 255);
-        top += 285;
-    }
     FRM_MainMenu.setCaption("Main Menu");
-    FRM_MainMenu.Move(120, 2880, 3015, 615);
     CHK_DockableMainMenu.setCaption("Dockable &Main Menu");
-    CHK_DockableMainMenu.setContainer(&FRM_MainMenu);
-    CHK_DockableMainMenu.Move(120, 240, 2775, 255);
     BTN_OK.setCaption("&OK");
     BTN_OK.setDefault(true);
-    BTN_OK.Move(3255, 120, 1455, 375);
     BTN_Cancel.setCaption("&Cancel");
     BTN_Cancel.setCancel(true);
-    BTN_Cancel.Move(3255, 600, 1455, 375);
     BTN_SetDefault.setCaption("&Set as Default");
-    BTN_SetDefault.Move(3255, 1080, 1455, 375);
-    setWidth(4935);
-    setHeight(4005);
+    // The three groups of choices one above the other, the buttons of one width beside them.
+    declareLayout(*this, row({column({frame(FRM_Style, {item(OPT_IconDisplayType[0]), item(OPT_IconDisplayType[1]),
+                                                        item(OPT_IconDisplayType[2]), item(OPT_IconDisplayType[3])}),
+                                      frame(FRM_Tooltips, {item(CHK_TooltipsToolbar), item(CHK_TooltipsToolbox),
+                                                           item(CHK_TooltipsJunctions)}),
+                                      frame(FRM_MainMenu, {item(CHK_DockableMainMenu)})}),
+                              column({item(BTN_OK, 1455, -1), item(BTN_Cancel, 1455, -1), item(BTN_SetDefault, 1455, -1)})}));
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) {

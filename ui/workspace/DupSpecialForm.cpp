@@ -93,11 +93,11 @@ void clearSelectionConstraints() {
 
 DupSpecialForm::DupSpecialForm() : Form("DupSpecialForm", "Duplicate Special") {
     CHK_Increment.setCaption("&Increment All Pipe and Junction Numbers By:");
-    CHK_Increment.Move(120, 120, 3975, 255);
+    CHK_Increment.Move(120, 120, 4335, 255);
     LBL_Increment.setCaption("&Increment All Pipe and Junction Numbers By:");
-    LBL_Increment.Move(120, 150, 3975, 255);
+    LBL_Increment.Move(120, 150, 4335, 255);
     LBL_Increment.setVisible(false);
-    CMB_Increment.Move(4200, 90, 1095, 315);
+    CMB_Increment.Move(4560, 90, 1095, 315);
     CHK_CreateGroup.setCaption("Create &Group");
     CHK_HideOutput.setCaption("Hi&de in Output");
     CHK_MakeDependentDesignCase.setCaption("&Make Dependent Design Case");
@@ -114,10 +114,10 @@ DupSpecialForm::DupSpecialForm() : Form("DupSpecialForm", "Duplicate Special") {
     BTN_Cancel.setCaption("Cancel");
     BTN_Cancel.setCancel(true);
     BTN_Help.setCaption("&Help");
-    BTN_OK.Move(1080, top + 120, 1095, 375);
-    BTN_Cancel.Move(2295, top + 120, 1095, 375);
-    BTN_Help.Move(3510, top + 120, 1095, 375);
-    setWidth(5535);
+    BTN_OK.Move(1440, top + 120, 1095, 375);
+    BTN_Cancel.Move(2655, top + 120, 1095, 375);
+    BTN_Help.Move(3870, top + 120, 1095, 375);
+    setWidth(5895);
     setHeight(top + 1020);
     DialogShell::AttachDialogBehaviour(*this);
 

@@ -7,6 +7,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "platform/ui/LayoutLists.h"
 #include "units/Units.h"
 #include "foundation/controls/DialogShell.h"
 
@@ -41,6 +42,17 @@ CustomUnitForm::CustomUnitForm() : Form("CustomUnitForm", "Custom Unit Edit") {
     BTN_Help.setCaption("&Help");
     // A name pasted over two lines reaches OK, which turns the break into a blank.
     TXT_UnitName.setMultiLine(true);
+    // The unit's family and base unit are shown once it is chosen: their labels are as wide as the boxes below.
+    using namespace platform::ui;
+    declareLayout(*this, column({wide(field(LBL_UnitTypeHeader, LBL_UnitType), 3600),
+                                 wide(field(LBL_BaseUnitHeader, LBL_BaseUnit), 3600),
+                                 wide(field(LBL_CustomUnit, TXT_UnitName), 3600),
+                                 wide(field(LBL_Description, TXT_Description), 3600),
+                                 row({item(LBL_UnitSystem), item(OPT_UnitSystem[0]), item(OPT_UnitSystem[1]),
+                                      item(OPT_UnitSystem[2])}),
+                                 item(LBL_ConvertHeader), wide(field(LBL_ConvertMultiply, TXT_ConvertMultiply), 1800),
+                                 wide(field(LBL_ConvertAdd, TXT_ConvertAdd), 1800), item(LBL_Example, 5400, -1),
+                                 buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 
     int tab = 0;
     for (Control* c : std::initializer_list<Control*>{&TXT_UnitName, &TXT_Description, &OPT_UnitSystem[0], &OPT_UnitSystem[1],

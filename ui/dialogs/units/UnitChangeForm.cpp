@@ -15,6 +15,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Grid.h"
+#include "platform/ui/Layout.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
 #include "units/Units.h"
@@ -63,8 +64,12 @@ UnitChangeForm::UnitChangeForm(UnitChangeOutputWindow& output) : Form("UnitChang
     BTN_OK.setDefault(true);
     BTN_Cancel.setCaption("&Cancel");
     BTN_Cancel.setCancel(true);
-    setHeight(4800);
-    FRA_ApplyTo.setHeight(1095);
+    // The parameter's name over the list of its units; the choice of tables, shown for junction tables only, above
+    // the buttons.
+    using namespace platform::ui;
+    declareLayout(*this, column({item(LBL_Grid), grow(item(LST_Units, 5400, 2400)), item(BTN_UsePreferred),
+                                 frame(FRA_ApplyTo, {item(OPT_ApplyTo[0]), item(OPT_ApplyTo[1])}),
+                                 buttons({&BTN_OK, &BTN_Cancel})}));
     int tab = 0;
     for (Control* c : std::initializer_list<Control*>{&LST_Units, &BTN_UsePreferred, &OPT_ApplyTo[0], &OPT_ApplyTo[1], &BTN_OK, &BTN_Cancel})
         c->setTabIndex(tab++);

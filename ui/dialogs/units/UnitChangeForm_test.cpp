@@ -158,7 +158,9 @@ TEST_F(UnitChangeFormTest, ApplyToFrameOnlyForJunctionTablesAndTheDialogShrinksW
     UnitChangeForm junctions(output);
     junctions.ObjType(1);
     junctions.Show();
+    // Loaded first, as the Output window opens it: the dialog is laid out with the frame, then closes up without it.
     UnitChangeForm pipes(output);
+    pipes.Load();
     pipes.ObjType(2);
     EXPECT_TRUE(junctions.FRA_ApplyTo.visible());
     EXPECT_FALSE(pipes.FRA_ApplyTo.visible());

@@ -303,6 +303,7 @@ SizeForm::SizeForm() : Form("SizeForm", "Workspace Size") {
     BTN_OK.Move(120, 3240, 1215, 375);
     BTN_Cancel.Move(1455, 3240, 1215, 375);
     BTN_Help.Move(2790, 3240, 1215, 375);
+    setWidth(PIC_Size.width() + 240 + (width() - scaleWidth()));
     setHeight(4200);
     WorkspaceDialogs::AttachKeys(*this, &BTN_Help, 547);
     cancelOnCloseBox(*this);
