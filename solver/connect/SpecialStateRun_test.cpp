@@ -13,6 +13,7 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/SolvedGeneralChecks.h"
@@ -176,7 +177,7 @@ TEST_F(SpecialStateRun, AValveThatAlwaysControlsAddsPressure) {
     EXPECT_FALSE(recorded(kRerun));
     // The output says so among its critical warnings, with the pressure added.
     GeneralOutputLists lists;
-    const ValveWarningInputs in = SolvedValveWarningInputs(true, 4, "psid");
+    const ValveWarningInputs in = SolvedValveWarningInputs(CurrentNetworkRun(), true, 4, "psid");
     ListValveStateWarnings(in, lists);
     std::string warnings;
     for (const std::string& line : lists.GeneralWarnings) warnings += line + "\n";

@@ -797,7 +797,7 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
     SetupNetwork& net = Network();
     // The model holds this step's solution, whether or not the step is written.
     StoreSetupNetworkToModel(net);
-    StoreSolvedJunctionResults();
+    StoreSolvedJunctionResults(CurrentNetworkRun());
     for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < ::Pipes.size(); ++p)
         ::Pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
 

@@ -10,6 +10,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // True while the junction passes flow: not closed by its special condition, failed open, or in an open state.
 bool IsJunctionClosed(int32_t jct);
 // The pipe's solved flow enters the junction (pipe 0: the junction's first pipe).
@@ -52,7 +54,7 @@ inline constexpr CurrentRunList<PipeEndLossValues, std::vector<double>> PipeOutl
 // Fills both arrays from the solved state, sized to the pipes: a pipe with flow takes, at its first-end junction,
 // the stagnation enthalpy that a compressor or fan, a heat exchanger, or a control valve controlling as a
 // pressure-reducing or flow-control valve adds or takes (junction minus pipe inlet); every other entry is 0.
-void ComputePipeEndEnthalpyLosses();
+void ComputePipeEndEnthalpyLosses(const NetworkRun& run);
 // The stagnation enthalpy the junction takes from the flow through it; "N/A" where the junction mixes several
 // streams (tanks, branches, tees and spray discharges outside their one- or two-pipe forms).
 double GetJunctionEnthalpyLoss(int32_t jct);

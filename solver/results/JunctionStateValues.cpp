@@ -7,6 +7,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/JunctionRoles.h"
@@ -277,23 +278,23 @@ double enthalpyLossAtJunction(int32_t signedIndex) {
 
 }  // namespace
 
-void ComputePipeEndEnthalpyLosses() {
-    const SetupNetwork& net = Network();
+void ComputePipeEndEnthalpyLosses(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     const size_t size = static_cast<size_t>(net.NumPipes()) + 1;
     // A pipe whose flow has stopped keeps no loss from an earlier solution.
     PipeInletJctEnthalpyLoss.assign(size, 0.0);
     PipeOutletJctEnthalpyLoss.assign(size, 0.0);
     for (int32_t i = 1; i <= net.NumPipes(); ++i) {
-        if (!validPipe(i) || PipeAt(i).OutputFlowPipe == 0) continue;
+        if (static_cast<size_t>(i) >= run.flow.Pipes.size() || run.flow.pipe(i).OutputFlowPipe == 0) continue;
         int16_t first = 0, second = 0;
-        GetPipeJunctionIndexes(i, first, second);
+        GetPipeJunctionIndexes(run, i, first, second);
         if (first < 1 || first > net.NumJcts()) continue;
         const SetupJct& j = net.Jct(first);
         const bool addsOrTakesEnergy = j.Is(SetupJctType::CompressorFan) || j.Is(SetupJctType::HeatExchanger) ||
                                        IsControllingPRV(net, first) || IsControllingFCV(net, first);
         const CJctCommon* model = modelJunction(first);
         if (!addsOrTakesEnergy || !model) continue;
-        PipeInletJctEnthalpyLoss[static_cast<size_t>(i)] = model->OutputEnthalpyStag - PipeAt(i).OutputEnthalpyStag[1];
+        PipeInletJctEnthalpyLoss[static_cast<size_t>(i)] = model->OutputEnthalpyStag - run.flow.pipe(i).OutputEnthalpyStag[1];
     }
 }
 

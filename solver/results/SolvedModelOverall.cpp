@@ -1,4 +1,5 @@
 // Overall results from the solved network.
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/SolvedModelOverall.h"
 
 #include "foundation/NumberText.h"
@@ -15,19 +16,19 @@
 
 namespace SOLVMOD {
 
-SolvedOverallData OverallDataFromSolvedModel() {
-    const SetupNetwork& net = Network();
+SolvedOverallData OverallDataFromSolvedModel(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     SolvedOverallData data;
     data.NumLegs = net.NumLegs();
-    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const int32_t solverPipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     data.Pipes.reserve(static_cast<size_t>(net.NumPipes()));
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
         OverallPipe pipe;
         pipe.Flow = net.Pipe(p).OutputFlowPipe;
         // A network set up without the solver's pipe data has no enthalpies to give.
         if (p <= solverPipes) {
-            pipe.EnthalpyStagInlet = PipeAt(p).OutputEnthalpyStag[1];
-            pipe.EnthalpyStagOutlet = PipeAt(p).OutputEnthalpyStag[2];
+            pipe.EnthalpyStagInlet = run.flow.pipe(p).OutputEnthalpyStag[1];
+            pipe.EnthalpyStagOutlet = run.flow.pipe(p).OutputEnthalpyStag[2];
         }
         data.Pipes.push_back(pipe);
     }
