@@ -493,11 +493,11 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
                                                run.Tolerances, run.State);
     Flow().SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);
-    LoadSolverPipesFromModel();
+    LoadSolverPipesFromModel(solveRun());
     Flow().FluidComponentData.assign(1, FluidComponent{});
     for (const FluidComponentData& c : run.State.Components) Flow().FluidComponentData.push_back(SolverFluidComponent(c));
     Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
-    SetSolverPropertyLimits();
+    SetSolverPropertyLimits(solveRun());
     NetSolve().Settings = NetworkSettingsFrom(SolutionControl, run.Tolerances);
     NetSolve().CheckRelaxResistance = programSettings_.CheckRelaxResistance;
     NetSolve().ResistanceTol = programSettings_.ResistanceTol;
@@ -590,7 +590,7 @@ int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
     if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(solveRun(), showMessages);
     // Before the first solve: discharge resistances at the initial state, the junctions' loss data from their
     // raw data sets, and every pipe's fittings loss times its loss design factor.
-    if (Flow().SolverStatus == 0) ApplyPipeLossDesignFactors();
+    if (Flow().SolverStatus == 0) ApplyPipeLossDesignFactors(solveRun());
     return static_cast<int16_t>(Flow().SolverStatus);
 }
 
@@ -618,7 +618,7 @@ void ModelNetworkSolver::RebuildLegs() {
     SetupNetwork& n = net();
     legFlowsFromPipeFlows(n);
     // The pipes are marched with the losses of the model as it stands now.
-    ApplyPipeLossDesignFactors();
+    ApplyPipeLossDesignFactors(solveRun());
     // Every pipe of a flowing leg is marched alone at its leg's flow, so its results along its length are those
     // of the flows restored rather than of whatever the last attempt left in it.
     for (int32_t L = 1; L <= n.NumLegs(); ++L) {
@@ -650,7 +650,7 @@ void ModelNetworkSolver::ResetValveStates(bool clearClosedBy) { SOLVMOD::ResetVa
 
 void ModelNetworkSolver::ResetRelaxation(bool) { SOLVMOD::ResetRelaxation(solveRun(), false); }
 
-void ModelNetworkSolver::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(); }
+void ModelNetworkSolver::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(solveRun()); }
 
 void ModelNetworkSolver::ApplySetPressuresToJcts() { SOLVMOD::ApplySetPressuresToJcts(net()); }
 
@@ -750,7 +750,7 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
         TransferPipe t;
         t.SolvedFlow = n.Pipe(i).OutputFlowPipe;
         constexpr int16_t kInlet = 1;
-        if (volumetric) t.PipeEndDensity = SOLVMOD::GetPipeEndDensity(i, kInlet, SOLVMOD::kNoFlowGiven);
+        if (volumetric) t.PipeEndDensity = SOLVMOD::GetPipeEndDensity(solveRun(), i, kInlet, SOLVMOD::kNoFlowGiven);
         pipes.push_back(t);
         modelPipes.push_back(&Pipes[static_cast<size_t>(i)]);
     }

@@ -351,10 +351,10 @@ TEST_F(SpecialStateRun, TheSetUpPreparesTheLossDataAgainFromTheModel) {
     run();
     ASSERT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 2.0f);
     valve.LossValueUser(5.0f);
-    ApplyPipeLossDesignFactors();
+    ApplyPipeLossDesignFactors(CurrentNetworkRun());
     EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
     Link<LossDataPreparation>::Scoped preparation{&testsupport::Own<ModelLossDataPreparation>()};
-    ApplyPipeLossDesignFactors();
+    ApplyPipeLossDesignFactors(CurrentNetworkRun());
     EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 5.0f);
 }
 

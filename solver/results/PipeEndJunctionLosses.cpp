@@ -1,11 +1,11 @@
 // Pipe-end junction losses from the solved stagnation pressures of pipes and junctions.
-#include "solver/network/NetworkSolveData.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 
 #include <cstdlib>
 
 #include "platform/Link.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"

@@ -1,7 +1,7 @@
 // Archived texts of the solved network and the last run.
-#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ScenarioRunArchive.h"
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {

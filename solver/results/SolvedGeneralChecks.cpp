@@ -141,7 +141,7 @@ void restrictionAreas(const NetworkRun& run, int32_t j, SonicChokingJunction& ro
     }
     if (!CommonStrings::IsStringDefined(units)) return;
     row.PhysicalArea = area;
-    const double sonic = GetJunctionSonicFlowArea(j, flow);
+    const double sonic = GetJunctionSonicFlowArea(run, j, flow);
     if (sonic > 0.0) row.SonicArea = sonic;
 }
 
@@ -293,15 +293,15 @@ std::vector<SpecialLossPipe> SolvedSpecialLossPipes(const NetworkRun& run) {
         int32_t paired = 0, third = 0;
         if (row.StaticBoundaryAngle >= 0.0f && upstream >= 1) {
             if (row.MomentumMixingLossUpstream == -1) {
-                FindPairedPipeAtJunction(2, p, upstream, paired, third);
+                FindPairedPipeAtJunction(run, 2, p, upstream, paired, third);
                 row.UpstreamMainPipe = numberOf(paired);
                 row.UpstreamBranchPipe = third > 0 ? numberOf(third) : int16_t{0};
             } else {
-                FindPairedPipeAtJunction(0, p, upstream, paired, third);
+                FindPairedPipeAtJunction(run, 0, p, upstream, paired, third);
                 row.UpstreamFeedingPipe = numberOf(paired);
             }
         } else if (row.StaticBoundaryAngleDownstream >= 0.0f && downstream >= 1) {
-            FindPairedPipeAtJunction(0, p, downstream, paired, third);
+            FindPairedPipeAtJunction(run, 0, p, downstream, paired, third);
             row.DownstreamFeedingPipe = numberOf(paired);
             // Every other pipe whose flow arrives at that junction could have set the pressure.
             int32_t candidates = 0;
@@ -444,7 +444,7 @@ std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions(const NetworkRun
             const int32_t first = firstPipe(jct);
             if (state.BoundaryIsEnthalpy) row.BoundaryEnthalpy = state.BoundaryEnthalpy;
             else if (solverPipeExists(run, first))
-                row.BoundaryEnthalpy = ComputeEnthalpy(state.BoundaryTemperature, jct.OutputPressureStag, first);
+                row.BoundaryEnthalpy = ComputeEnthalpy(run, state.BoundaryTemperature, jct.OutputPressureStag, first);
         } else if (IsExitJct(net, j) || is(jct, JctTypeCode::SprayDischarge)) {
             row.ExternalFlow = massInflow;
         }
@@ -472,7 +472,7 @@ std::vector<NegativeFlowCandidate> NegativeFlowCandidates(const NetworkRun& run)
             if (!IsPDCV(net, j)) continue;
             break;
         case JctTypeCode::ReliefValve:
-            if (GetReliefValveType(j) == 3 && IsJunctionOpen(j)) continue;
+            if (GetReliefValveType(run, j) == 3 && IsJunctionOpen(run, j)) continue;
             break;
         default: break;
         }
@@ -669,7 +669,7 @@ std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const NetworkRun& run,
     const std::shared_ptr<CFluid> first = properties.Fluid(1);
     if (!first || first->FluidType != 2) return points;
     const SetupNetwork& net = run.net;
-    const int32_t components = NumberOfComponents();
+    const int32_t components = NumberOfComponents(run);
     for (int32_t p : pipesByNumber(run)) {
         const int32_t leg = net.Pipe(p).PipeInWhichLeg;
         if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType >= code(LegTypeCode::Cls)) continue;
@@ -742,7 +742,7 @@ std::vector<SaturationPoint> SolvedSaturationPoints(const NetworkRun& run, const
             point.StaticTemperature = temperature(run.flow.pipe(p).OutputTemperatureStatic[static_cast<size_t>(end)]);
             if (steam) {
                 double partial = 0.0;
-                const double saturation = ComputeSaturationTemperature(p, 0, end, partial);
+                const double saturation = ComputeSaturationTemperature(run, p, 0, end, partial);
                 if (!(saturation > unset)) continue;
                 point.SaturationTemperature = temperature(saturation);
                 points.push_back(point);
@@ -752,7 +752,7 @@ std::vector<SaturationPoint> SolvedSaturationPoints(const NetworkRun& run, const
             for (int32_t k = 1; k < static_cast<int32_t>(conc.size()); ++k) {
                 if (!(conc[static_cast<size_t>(k)] > 0.0)) continue;
                 double partial = 0.0;
-                const double saturation = ComputeSaturationTemperature(p, k, end, partial);
+                const double saturation = ComputeSaturationTemperature(run, p, k, end, partial);
                 if (!(saturation > unset)) continue;
                 SaturationPoint component = point;
                 const std::shared_ptr<CFluid> fluid = properties.Fluid(k);

@@ -1,10 +1,10 @@
 // Overall results from the solved network.
-#include "solver/network/NetworkSolveData.h"
 #include "solver/results/SolvedModelOverall.h"
 
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/JunctionRoles.h"
@@ -47,10 +47,10 @@ SolvedOverallData OverallDataFromSolvedModel(const NetworkRun& run) {
             // The rise the machine gives at the solved flow: in a converged solve the curve's value there.
             jct.CompressorRise = -jct.StagnationPressureLoss;
         }
-        jct.InletPressure = ExactOutputMarker(GetJunctionInletOutletPressure(j, 3));
-        jct.OutletPressure = ExactOutputMarker(GetJunctionInletOutletPressure(j, 4));
-        jct.InletTemperature = GetJunctionTemperature(j, "Inlet", false);
-        jct.OutletTemperature = GetJunctionTemperature(j, "Outlet", false);
+        jct.InletPressure = ExactOutputMarker(GetJunctionInletOutletPressure(run, j, 3));
+        jct.OutletPressure = ExactOutputMarker(GetJunctionInletOutletPressure(run, j, 4));
+        jct.InletTemperature = GetJunctionTemperature(run, j, "Inlet", false);
+        jct.OutletTemperature = GetJunctionTemperature(run, j, "Outlet", false);
         data.Jcts.push_back(std::move(jct));
     }
     data.JctIndexByNumber.resize(data.Jcts.size());

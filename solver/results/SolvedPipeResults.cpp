@@ -80,7 +80,7 @@ void loadWallProfile(const ::CPipeWallHT& model, SOLVMOD::CPipeWallHT& solved) {
 // The archive keeps no static state of a pipe end: where the model holds none, it follows from the end's
 // stagnation state, Mach number and specific heat ratio as the solve relates them, and the static density from
 // that state with the end's gas constant and compressibility.
-void deriveStaticEnd(int32_t pipe, int16_t end, SolverPipe& solved) {
+void deriveStaticEnd(const NetworkRun& run, int32_t pipe, int16_t end, SolverPipe& solved) {
     const double P0 = solved.OutputPressureStag[end], T0 = solved.OutputTemperatureStag[end];
     const double M = solved.OutputMachNumber[end], k = solved.OutputGamma[end];
     if (solved.OutputPressureStatic[end] != 0.0 || !(P0 > 0.0) || !(T0 > 0.0)) return;
@@ -88,12 +88,12 @@ void deriveStaticEnd(int32_t pipe, int16_t end, SolverPipe& solved) {
     if (!std::isfinite(P0) || !std::isfinite(T0) || !(M >= 0.0) || !std::isfinite(M) || !(k > 1.0) || !std::isfinite(k))
         return;
     double P = 0.0, T = 0.0;
-    ComputeStaticState(pipe, P0, T0, M, k, P, T, -1.0);
+    ComputeStaticState(run, pipe, P0, T0, M, k, P, T, -1.0);
     if (!(P > 0.0) || !(T > 0.0)) return;
     solved.OutputPressureStatic[end] = P;
     solved.OutputTemperatureStatic[end] = T;
     double R = solved.OutputRg[end], Z = solved.OutputZ[end];
-    solved.OutputRhoStatic[end] = ComputeDensity(pipe, P, T, R, Z);
+    solved.OutputRhoStatic[end] = ComputeDensity(run, pipe, P, T, R, Z);
 }
 
 }  // namespace
@@ -140,7 +140,7 @@ void LoadModelResultsIntoSolver(const NetworkRun& run) {
         solved.OutputConc.assign(static_cast<size_t>(pipe.NumConcentrations()) + 1, 0.0);
         for (int16_t k = 1; k <= pipe.NumConcentrations(); ++k) solved.OutputConc[static_cast<size_t>(k)] = pipe.OutputConc(k);
         loadWallProfile(pipe.PipeWallHT, solved.PipeWallHT);
-        for (int16_t end : {int16_t{1}, int16_t{2}}) deriveStaticEnd(p, end, solved);
+        for (int16_t end : {int16_t{1}, int16_t{2}}) deriveStaticEnd(run, p, end, solved);
         SetupPipe& setup = net.Pipe(p);
         setup.OutputFlowPipe = pipe.OutputFlowPipe;
         setup.ChokeStatus = pipe.ChokeStatus;
