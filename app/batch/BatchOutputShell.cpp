@@ -8,6 +8,7 @@
 #include "files/OutputFileNames.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTextFile.h"
 
 namespace StartUp {
@@ -17,7 +18,7 @@ std::string BatchOutputShell::ModelName() { return Document().ModelName; }
 bool BatchOutputShell::buildOutput(bool afterRun) {
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);
     text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, OutputControl.AnalysisReference);
-    const bool built = SOLVMOD::BuildSolvedOutputText(*text_, settings);
+    const bool built = SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentNetworkRun(), *text_, settings);
     if (!built) text_.reset();
     if (built && summary_ != nullptr && BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
     return built;

@@ -115,7 +115,7 @@ void WriteBatchRunSummary(std::ostream& out, const SOLVMOD::OverallUnits& units)
         const auto last = std::find_if(messages.rbegin(), messages.rend(),
                                        [](const std::string& line) { return !TextBasics::trimmed(line).empty(); });
         status = last != messages.rend() ? *last : std::string("Calculations converged.");
-        overallLines = SOLVMOD::WriteOverallResults(SOLVMOD::OverallDataFromSolvedModel(), units);
+        overallLines = SOLVMOD::WriteOverallResults(SOLVMOD::OverallDataFromSolvedModel(SOLVMOD::CurrentNetworkRun()), units);
     }
     out << Document().ModelFilePath << ": " << status << '\n';
     for (const std::string& line : overallLines) out << "  " << line << '\n';

@@ -21,6 +21,7 @@
 #include "foundation/WorkspaceModel.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
+#include "solver/network/NetworkSolveData.h"
 #include "model/valves/CJctValve.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
@@ -501,7 +502,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         SOLVMOD::SolvedOutputText text(format, "");
         SOLVMOD::SolvedOutputSettings settings;
         settings.ExtendedTime = true;
-        ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings, k.step));
+        ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentNetworkRun(), text, settings, k.step));
         const SOLVMOD::OutputTextTable& goalTable = text.GeneralTables["VQK Goals"];
         const SOLVMOD::OutputTextTable& variableTable = text.GeneralTables["VQK Variables"];
         ASSERT_EQ(goalTable.Rows(), 2) << k.step;

@@ -17,6 +17,7 @@
 #include "model/valves/CJctReliefValve.h"
 #include "files/SettingsRecords.h"
 #include "solver/connect/AirModelTestSupport.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/output/SolvedOutputText.h"
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -39,7 +40,7 @@ SOLVMOD::GeneralOutputLists builtGeneralLists() {
     const OutputPrintFormat format;
     SOLVMOD::SolvedOutputText text(format, "");
     SOLVMOD::SolvedOutputSettings settings;
-    EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(text, settings));
+    EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentNetworkRun(), text, settings));
     return text.Lists;
 }
 

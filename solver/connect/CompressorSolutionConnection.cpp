@@ -4,6 +4,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {
@@ -28,7 +29,7 @@ double CompressorSolutionConnection::GetCompressorIdealPower(const CJctCompresso
     const int32_t jct = JunctionIndexOf(compressor);
     if (jct <= 0) return 0.0;
     double flow = massFlowLbmPerSec;
-    return ComputeCompressorIdealPower(NetworkRun{Network(), Flow(), NetSolve()}, jct, false, flow);
+    return ComputeCompressorIdealPower(CurrentNetworkRun(), jct, false, flow);
 }
 
 float CompressorSolutionConnection::PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const {

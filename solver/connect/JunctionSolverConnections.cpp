@@ -7,6 +7,7 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/flow/SolverJunction.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -71,7 +72,7 @@ double NetworkJctSolverFlow::GetIsentropicFlowParameter(double k, double Z, doub
 
 double NetworkValveLosses::ComputeValveLoss(int16_t jctIndex, double massFlow) {
     if (!validJct(jctIndex) || massFlow == 0.0) return 0.0;
-    return SOLVMOD::ComputeValveLoss(jctIndex, massFlow);
+    return SOLVMOD::ComputeValveLoss(CurrentNetworkRun(), jctIndex, massFlow);
 }
 
 double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, bool& estimated) {
@@ -113,7 +114,7 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
     double lo = std::log(1e-6), hi = std::log(1e7);
     // A loss beyond what the relation reaches even through the smallest valve is taken past choking: the valve
     // passes the flow at the choked pressure ratio Fγ·xT with the expansion factor 2/3 (lbm/h, psia, lbm/ft³).
-    if (SOLVMOD::ComputeValveLoss(jctIndex, flow, std::exp(lo), xT) < lossFactor) {
+    if (SOLVMOD::ComputeValveLoss(CurrentNetworkRun(), jctIndex, flow, std::exp(lo), xT) < lossFactor) {
         const double k = inlet.OutputGamma[inEnd] > 1.0 ? inlet.OutputGamma[inEnd] : 1.4;
         const double x = k / 1.4 * (xT > 0.0 ? xT : own);
         const double root = std::sqrt(x * inlet.OutputPressureStatic[inEnd] * inlet.OutputRhoStatic[inEnd]);
@@ -122,7 +123,7 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
     }
     for (int i = 0; i < 100 && hi - lo > 1e-10; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (SOLVMOD::ComputeValveLoss(jctIndex, flow, std::exp(mid), xT) > lossFactor) lo = mid;
+        if (SOLVMOD::ComputeValveLoss(CurrentNetworkRun(), jctIndex, flow, std::exp(mid), xT) > lossFactor) lo = mid;
         else hi = mid;
     }
     return std::exp(0.5 * (lo + hi));

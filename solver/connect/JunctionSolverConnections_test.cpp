@@ -3,6 +3,7 @@
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
 #include "solver/flow/JunctionLoss.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "testsupport/OwnObject.h"
 
@@ -61,7 +62,7 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     ASSERT_GT(W, 1.0);
     // The valve loses where the flow enters the pipe after it.
     double unscaled = 0.0;
-    ComputeJunctionLoss(v, 2, W, -1, unscaled);
+    ComputeJunctionLoss(CurrentNetworkRun(), v, 2, W, -1, unscaled);
     ASSERT_NEAR(unscaled, 5.0, 1e-6);
     bool estimated = false;
     const double cv = losses.GetValveLossFactor(v, -1, estimated);
@@ -71,7 +72,7 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     const double k = sp(1).OutputGamma[2];
     const double xT = (1.0 - std::pow(2.0 / (k + 1.0), k / (k - 1.0))) / (k / 1.4);
     EXPECT_NEAR(xT, 0.4717, 0.01);
-    EXPECT_NEAR(ComputeValveLoss(v, W, cv, xT), unscaled, 1e-4 * unscaled);  // within the relation's own iteration
+    EXPECT_NEAR(ComputeValveLoss(CurrentNetworkRun(), v, W, cv, xT), unscaled, 1e-4 * unscaled);  // within the relation's own iteration
     // Below choking the liquid relation K = 890 d^4 / Cv^2 of the 6 in. valve holds within the expansion factor.
     EXPECT_NEAR(cv, std::sqrt(890.0 * std::pow(6.0, 4) / unscaled), 0.1 * cv);
 

@@ -77,8 +77,9 @@ std::vector<PressureLevel> levels(const FluidComponentData::PressureTable& table
 double solverTolerance(float value) { return value >= kToleranceNotUsed ? 1e30 : static_cast<double>(value); }
 
 SetupNetwork& net() { return Network(); }
-// The current run's parts for the network solve.
-NetworkRun solveRun() { return {Network(), Flow(), NetSolve()}; }
+// The current run's parts for the network solve: the connection is installed once for the program and serves
+// whichever run is current.
+NetworkRun solveRun() { return CurrentNetworkRun(); }
 
 // The Mach number at which a march stops a pipe as choked, as the solve marches.
 constexpr float kMarchMachLimit = 0.99f;
@@ -191,7 +192,7 @@ void copyJunctionStatesToSolver() {
         if (jct->NumOutputConcs() > 0) {
             s.OutputConc.assign(std::max(s.OutputConc.size(), static_cast<size_t>(jct->NumOutputConcs()) + 1), 0.0);
             for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) s.OutputConc[static_cast<size_t>(k)] = jct->OutputConc(k);
-            const double R = MixtureGasConstant(NetworkRun{Network(), Flow(), NetSolve()}, s.OutputConc);
+            const double R = MixtureGasConstant(solveRun(), s.OutputConc);
             if (R > 0.0) s.OutputRg = R;
         }
         // Without this the solve holds every set pressure as a stagnation pressure, whatever the junction says.
@@ -492,11 +493,11 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
                                                run.Tolerances, run.State);
     Flow().SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);
-    LoadSolverPipesFromModel();
+    LoadSolverPipesFromModel(solveRun());
     Flow().FluidComponentData.assign(1, FluidComponent{});
     for (const FluidComponentData& c : run.State.Components) Flow().FluidComponentData.push_back(SolverFluidComponent(c));
     Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
-    SetSolverPropertyLimits();
+    SetSolverPropertyLimits(solveRun());
     NetSolve().Settings = NetworkSettingsFrom(SolutionControl, run.Tolerances);
     NetSolve().CheckRelaxResistance = programSettings_.CheckRelaxResistance;
     NetSolve().ResistanceTol = programSettings_.ResistanceTol;
@@ -589,7 +590,7 @@ int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
     if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(solveRun(), showMessages);
     // Before the first solve: discharge resistances at the initial state, the junctions' loss data from their
     // raw data sets, and every pipe's fittings loss times its loss design factor.
-    if (Flow().SolverStatus == 0) ApplyPipeLossDesignFactors();
+    if (Flow().SolverStatus == 0) ApplyPipeLossDesignFactors(solveRun());
     return static_cast<int16_t>(Flow().SolverStatus);
 }
 
@@ -617,7 +618,7 @@ void ModelNetworkSolver::RebuildLegs() {
     SetupNetwork& n = net();
     legFlowsFromPipeFlows(n);
     // The pipes are marched with the losses of the model as it stands now.
-    ApplyPipeLossDesignFactors();
+    ApplyPipeLossDesignFactors(solveRun());
     // Every pipe of a flowing leg is marched alone at its leg's flow, so its results along its length are those
     // of the flows restored rather than of whatever the last attempt left in it.
     for (int32_t L = 1; L <= n.NumLegs(); ++L) {
@@ -649,7 +650,7 @@ void ModelNetworkSolver::ResetValveStates(bool clearClosedBy) { SOLVMOD::ResetVa
 
 void ModelNetworkSolver::ResetRelaxation(bool) { SOLVMOD::ResetRelaxation(solveRun(), false); }
 
-void ModelNetworkSolver::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(); }
+void ModelNetworkSolver::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(solveRun()); }
 
 void ModelNetworkSolver::ApplySetPressuresToJcts() { SOLVMOD::ApplySetPressuresToJcts(net()); }
 
@@ -659,7 +660,7 @@ int16_t ModelNetworkSolver::SolveNetwork(int32_t mode, int16_t& quietFailure, st
     SOLVMOD::SolveNetwork(solveRun(), m, quietFailure, text, timeStep, &specialState);
     // The output of a solve that failed shows where it stopped, for finding the fault: its derived values are
     // those of that state. A converged run makes them when its results are handed back.
-    if (Flow().SolverStatus != 0) ComputeSolvedResults();
+    if (Flow().SolverStatus != 0) ComputeSolvedResults(solveRun());
     return static_cast<int16_t>(Flow().SolverStatus);
 }
 
@@ -678,7 +679,7 @@ void ModelNetworkSolver::ComputePipeEndStateArrays() {
     // set up is stale once a special state (a relief valve that opened, a valve that closed) changed it.
     for (int32_t p = 1; p <= net().NumPipes() && static_cast<size_t>(p) < Flow().Pipes.size(); ++p)
         Flow().Pipes[static_cast<size_t>(p)].SolutionStatus = net().Pipe(p).SolutionStatus;
-    ComputeSolvedResults();
+    ComputeSolvedResults(solveRun());
 }
 
 namespace {
@@ -749,7 +750,7 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
         TransferPipe t;
         t.SolvedFlow = n.Pipe(i).OutputFlowPipe;
         constexpr int16_t kInlet = 1;
-        if (volumetric) t.PipeEndDensity = SOLVMOD::GetPipeEndDensity(i, kInlet, SOLVMOD::kNoFlowGiven);
+        if (volumetric) t.PipeEndDensity = SOLVMOD::GetPipeEndDensity(solveRun(), i, kInlet, SOLVMOD::kNoFlowGiven);
         pipes.push_back(t);
         modelPipes.push_back(&Pipes[static_cast<size_t>(i)]);
     }

@@ -9,6 +9,7 @@
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/flow/FlowPhysicsAdapter.h"
 #include "solver/network/JunctionComponents.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/PreRunChecks.h"
 #include "solver/run/RunStatus.h"
@@ -325,7 +326,7 @@ TEST_F(ModelSolve, ResultsBecomeVolumetricFlowGuessesWhenVolumetricFlowAndHeadAr
 
     constexpr double kAirGasConstant = 53.35;  // ft-lbf/(lbm-R)
     constexpr double kCubicFeetPerCubicMetre = 35.3146667;
-    const double density = GetPipeStaticPressure(1, 1) * 144.0 / (kAirGasConstant * GetPipeStaticTemperature(1, 1));
+    const double density = GetPipeStaticPressure(CurrentNetworkRun(), 1, 1) * 144.0 / (kAirGasConstant * GetPipeStaticTemperature(CurrentNetworkRun(), 1, 1));
     const double expected = Network().Pipe(1).OutputFlowPipe / density * 3600.0 / kCubicFeetPerCubicMetre;
     EXPECT_EQ(Pipes[1].InitialFlowType, 2);
     EXPECT_EQ(Pipes[1].InitialFlowUnits, "m3/hr");

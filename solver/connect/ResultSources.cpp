@@ -32,15 +32,17 @@ FlowBalanceSettings NetworkFlowBalance::Settings() const {
 }
 
 double NetworkJunctionLosses::ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, double& unscaledK) {
-    return SOLVMOD::ComputeJunctionLoss(jct, pipe, flow, -1, unscaledK);
+    return SOLVMOD::ComputeJunctionLoss(CurrentNetworkRun(), jct, pipe, flow, -1, unscaledK);
 }
 
 double NetworkJunctionLosses::JctExitPressure(int32_t jct) { return JctAt(jct).JctExitPressure; }
 
-double NetworkJunctionLosses::GetControlValveLossFactor(int32_t jct) { return SOLVMOD::GetControlValveLossFactor(jct); }
+double NetworkJunctionLosses::GetControlValveLossFactor(int32_t jct) {
+    return SOLVMOD::GetControlValveLossFactor(CurrentNetworkRun(), jct);
+}
 
 double NetworkJunctionLosses::ComputeValveLossForCv(int32_t jct, double cv, double flow) {
-    return ComputeValveLoss(jct, flow, cv);
+    return ComputeValveLoss(CurrentNetworkRun(), jct, flow, cv);
 }
 
 namespace {

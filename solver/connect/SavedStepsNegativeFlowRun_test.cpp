@@ -9,6 +9,7 @@
 #include "foundation/ModelDocument.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/StepJunctionsConnection.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/SolvedGeneralChecks.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
@@ -75,7 +76,7 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     // The run ends running forward: its final state alone would not show the reversal.
     ASSERT_GT(Network().Pipe(1).OutputFlowPipe, 0.0);
 
-    const std::vector<NegativeFlowJunction> flows = SavedStepsNegativeFlowJunctions();
+    const std::vector<NegativeFlowJunction> flows = SavedStepsNegativeFlowJunctions(CurrentNetworkRun());
     ASSERT_EQ(flows.size(), 1u);  // the tanks are not checked
     EXPECT_NE(flows[0].Label.find("2"), std::string::npos) << flows[0].Label;
     EXPECT_LT(flows[0].Flow, 0.0);
@@ -83,7 +84,7 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     // The same pipes and bend carry 110 to 100 psia backward at 5 s and 100 to 90 psia forward at the end. With
     // the loss going as W² / rho and rho as P at one temperature, P1² − P2² goes as W²: the backward flow is
     // sqrt((110² − 100²) / (100² − 90²)) = 1.0513 times the final forward flow.
-    const std::vector<NegativeFlowJunction> final = SolvedNegativeFlowJunctions();
+    const std::vector<NegativeFlowJunction> final = SolvedNegativeFlowJunctions(CurrentNetworkRun());
     ASSERT_EQ(final.size(), 1u);
     ASSERT_GT(final[0].Flow, 0.0);
     EXPECT_NEAR(-flows[0].Flow / final[0].Flow, 1.0513, 0.015);

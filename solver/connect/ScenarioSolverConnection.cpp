@@ -28,11 +28,13 @@ void ScenarioSolverConnection::UpdateModelStatus(bool noResults) {
     SOLVMOD::UpdateModelStatus(true, false, noResults);
 }
 
-int16_t ScenarioSolverConnection::GetNumLegs() const { return NumArchivedLegs(); }
+int16_t ScenarioSolverConnection::GetNumLegs() const { return NumArchivedLegs(CurrentNetworkRun()); }
 
-std::string ScenarioSolverConnection::ArchiveLegData(int16_t leg) const { return ArchiveNetworkLeg(leg); }
+std::string ScenarioSolverConnection::ArchiveLegData(int16_t leg) const { return ArchiveNetworkLeg(CurrentNetworkRun(), leg); }
 
-void ScenarioSolverConnection::UnarchiveLegData(int16_t leg, const std::string& text) { UnarchiveNetworkLeg(leg, text); }
+void ScenarioSolverConnection::UnarchiveLegData(int16_t leg, const std::string& text) {
+    UnarchiveNetworkLeg(CurrentNetworkRun(), leg, text);
+}
 
 std::vector<std::string> ScenarioSolverConnection::RunSummaryTexts() const { return LastRunSummaryTexts(); }
 
@@ -119,8 +121,9 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     SpecialStateMessages = run.SpecialStateMessages;
     if (run.LoweredFlowRelaxation > 0.0f) NetSolve().FlowRelaxSolver = run.LoweredFlowRelaxation;
     if (run.LoweredFlowTolerance > 0.0f) NetSolve().FlowRelTolSolver = run.LoweredFlowTolerance;
-    LoadModelResultsIntoSolver();
-    ComputeSolvedResults();
+    const NetworkRun parts = CurrentNetworkRun();
+    LoadModelResultsIntoSolver(parts);
+    ComputeSolvedResults(parts);
     SetOutputExists(shell->GenerateRestoredOutput());
 }
 

@@ -52,7 +52,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     LastRunSummary().PressureIterations = 17;
     LastRunSummary().FlowIterations = 23;
     ASSERT_GE(connection.GetNumLegs(), 1);
-    const std::string leg = ArchiveNetworkLeg(1);
+    const std::string leg = ArchiveNetworkLeg(CurrentNetworkRun(), 1);
     ASSERT_FALSE(leg.empty());
 
     ScenarioManager->ArchiveOutput(false);
@@ -69,7 +69,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     EXPECT_EQ(LastRunSummary().PressureIterations, 17);
     EXPECT_EQ(LastRunSummary().FlowIterations, 23);
     EXPECT_EQ(LastRunSummary().RunDateText, stored.RunDateText);
-    EXPECT_EQ(ArchiveNetworkLeg(1), leg);
+    EXPECT_EQ(ArchiveNetworkLeg(CurrentNetworkRun(), 1), leg);
 }
 
 TEST_F(ScenarioArchiveOfASolvedModel, TheLoadedModelIsSetUpAndItsStatusKept) {

@@ -116,7 +116,7 @@ TEST_F(SolvedModelResults, ValuesInTheModelGoBackIntoTheSolversTables) {
     Network().Jct(2).OutputPressureStag = 0.0;
     NetSolve().Jcts[2].OutputTemperatureStag = 0.0;
 
-    LoadModelResultsIntoSolver();
+    LoadModelResultsIntoSolver(CurrentNetworkRun());
     EXPECT_EQ(Flow().Pipes[1].OutputFlowPipe, flow);
     EXPECT_EQ(Network().Pipe(1).OutputFlowPipe, flow);
     EXPECT_EQ(Flow().Pipes[1].OutputPressureStag[2], outletP0);

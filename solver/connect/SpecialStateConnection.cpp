@@ -125,7 +125,7 @@ bool NetworkStateSolution::OutletLegClosed(const SpecialJct& j) {
 LossOfControl NetworkStateSolution::CheckControlValveLossOfControl(const SpecialJct& j) {
     LossOfControl test;
     if (!lossDataFor(j.Index)) return test;
-    test.Fails = SOLVMOD::CheckControlValveLossOfControl(j.Index, test.Side, test.Reason, test.Shortfall);
+    test.Fails = SOLVMOD::CheckControlValveLossOfControl(NetworkRun{net_, Flow(), NetSolve()}, j.Index, test.Side, test.Reason, test.Shortfall);
     return test;
 }
 
@@ -165,7 +165,7 @@ double NetworkStateSolution::DynamicPressure(const SpecialJct& j, int pipeSlot) 
     const int16_t pipe = pipeAt(j, pipeSlot);
     if (pipe == 0 || !lossDataFor(j.Index)) return 0.0;
     const auto index = static_cast<int16_t>(std::abs(pipe));
-    return ComputePipeEndDynamicPressure(j.Index, index, net_.Pipe(index).OutputFlowPipe, 0, 0);
+    return ComputePipeEndDynamicPressure(NetworkRun{net_, Flow(), NetSolve()}, j.Index, index, net_.Pipe(index).OutputFlowPipe, 0, 0);
 }
 
 double NetworkStateSolution::CompressorCurveRise(const SpecialJct& j) {

@@ -13,6 +13,7 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/SolvedGeneralChecks.h"
@@ -176,7 +177,7 @@ TEST_F(SpecialStateRun, AValveThatAlwaysControlsAddsPressure) {
     EXPECT_FALSE(recorded(kRerun));
     // The output says so among its critical warnings, with the pressure added.
     GeneralOutputLists lists;
-    const ValveWarningInputs in = SolvedValveWarningInputs(true, 4, "psid");
+    const ValveWarningInputs in = SolvedValveWarningInputs(CurrentNetworkRun(), true, 4, "psid");
     ListValveStateWarnings(in, lists);
     std::string warnings;
     for (const std::string& line : lists.GeneralWarnings) warnings += line + "\n";
@@ -350,10 +351,10 @@ TEST_F(SpecialStateRun, TheSetUpPreparesTheLossDataAgainFromTheModel) {
     run();
     ASSERT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 2.0f);
     valve.LossValueUser(5.0f);
-    ApplyPipeLossDesignFactors();
+    ApplyPipeLossDesignFactors(CurrentNetworkRun());
     EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
     Link<LossDataPreparation>::Scoped preparation{&testsupport::Own<ModelLossDataPreparation>()};
-    ApplyPipeLossDesignFactors();
+    ApplyPipeLossDesignFactors(CurrentNetworkRun());
     EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 5.0f);
 }
 

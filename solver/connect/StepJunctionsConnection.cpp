@@ -493,7 +493,7 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
                 // The discharge starts the next solve from the resistance of its new area; a shut one passes
                 // nothing.
                 loss.JctLossCoefficients[0] = static_cast<float>(j.CdASolver);
-                const double rho = ComputeDischargeJunctionDensity(j.Index);
+                const double rho = ComputeDischargeJunctionDensity(NetworkRun{net, Flow(), NetSolve()}, j.Index);
                 if (j.CdASolver > 0.0 && j.SpecialConditionSolver == 0 && rho > 0.0)
                     loss.RSpray = 1.0 / (2.0 * j.CdASolver * j.CdASolver * rho * 32.174 * 144.0);
             }
@@ -797,7 +797,7 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
     SetupNetwork& net = Network();
     // The model holds this step's solution, whether or not the step is written.
     StoreSetupNetworkToModel(net);
-    StoreSolvedJunctionResults();
+    StoreSolvedJunctionResults(CurrentNetworkRun());
     for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < ::Pipes.size(); ++p)
         ::Pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
 

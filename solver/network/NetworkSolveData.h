@@ -175,6 +175,10 @@ struct NetworkRun : FlowRun {
     NetworkSolveData& solve;
 };
 
+// The parts of the run that is current (RunState::Use), for the windows and tools outside the solver that show
+// the run that last ran and hold no run of their own; the solver is handed its run and never asks for this.
+inline NetworkRun CurrentNetworkRun() { return {{Network(), Flow()}, NetSolve()}; }
+
 void ResetNetworkSolveData(const NetworkRun& run);
 
 // Advances the iteration history ring and writes a pass's record into its new slot: its kind, the counts it

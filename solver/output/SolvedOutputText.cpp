@@ -396,9 +396,9 @@ bool SolvedOutputText::JunctionTabKeys(std::vector<std::string>& keys) const {
     return true;
 }
 
-SolvedOutputTextBuild::SolvedOutputTextBuild(SolvedOutputText* text, SolvedOutputSettings settings,
-                                             const OutputRowContext* rows, int32_t step)
-    : text_(text), settings_(std::move(settings)), rows_(rows), step_(step) {}
+SolvedOutputTextBuild::SolvedOutputTextBuild(const NetworkRun& run, SolvedOutputText* text,
+                                             SolvedOutputSettings settings, const OutputRowContext* rows, int32_t step)
+    : run_(run), text_(text), settings_(std::move(settings)), rows_(rows), step_(step) {}
 
 const OutputTextMeasure& SolvedOutputTextBuild::measure() const {
     static const DefaultFontMeasure measure;
@@ -501,7 +501,7 @@ void addOptimizationSettings(GeneralOutputInputs& in, bool solved) {
 void SolvedOutputTextBuild::WriteGeneralOutput() {
     SolvedRunDescription run = settings_.Run;
     if (run.SolverStatusMessage.empty()) run.SolverStatusMessage = SolvedRunStatusText(run.SolverStatus);
-    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run, settings_.Units, !settings_.ExtendedTime);
+    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run_, run, settings_.Units, !settings_.ExtendedTime);
     in.SolutionControl = settings_.SolutionControl;
     in.SystemProperties = settings_.SystemProperties;
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
@@ -512,11 +512,11 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     in.ShowModelFluidData = settings_.SystemProperties != nullptr && option(ShowModelFluidData);
     in.ShowOverall = option(ShowOverallPressures);
     if (settings_.SystemProperties && run.SolverStatus == 0) {
-        in.ChemicalComponentLines = SolvedChemicalComponentLines(*settings_.SystemProperties, settings_.Units.Digits);
+        in.ChemicalComponentLines = SolvedChemicalComponentLines(run_, *settings_.SystemProperties, settings_.Units.Digits);
         in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
         in.SaturationDisplayUnits = {settings_.Units.Temperature, settings_.Units.Pressure};
-        in.SaturationPoints = SolvedSaturationPoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
-        in.ChemicalRangePoints = SolvedChemicalRangePoints(*settings_.SystemProperties, in.SaturationDisplayUnits);
+        in.SaturationPoints = SolvedSaturationPoints(run_, *settings_.SystemProperties, in.SaturationDisplayUnits);
+        in.ChemicalRangePoints = SolvedChemicalRangePoints(run_, *settings_.SystemProperties, in.SaturationDisplayUnits);
         in.ChemicalLibrary = settings_.SystemProperties->FluidDatabaseSource == ::FluidSource::ChemicalLibrary;
         in.NumFluids = settings_.SystemProperties->FluidCount();
     }
@@ -959,12 +959,13 @@ void SolvedOutputTextBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry
         text_->JunctionTabs.end());
 }
 
-bool BuildSolvedOutputText(SolvedOutputText& text, const SolvedOutputSettings& settings, int32_t step) {
+bool BuildSolvedOutputText(const NetworkRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
+                           int32_t step) {
     const bool multiScenario = OutputControl.MultiScenOutput != 0;
     // A new output shows the first saved step of an extended-time run.
     const int32_t shown = settings.ExtendedTime ? std::max(step, 0) : -1;
     if (!settings.ExtendedTime && !multiScenario) {
-        SolvedOutputTextBuild build(&text, settings, nullptr, shown);
+        SolvedOutputTextBuild build(run, &text, settings, nullptr, shown);
         int32_t built = -1;
         GenerateOutput(false, settings.ArchiveResults, built, build);
         return build.OutputExists();
@@ -972,7 +973,7 @@ bool BuildSolvedOutputText(SolvedOutputText& text, const SolvedOutputSettings& s
     // The extractors read saved steps and other scenarios' rows through a row context, which answers from the
     // row lists this build fills.
     RowListsContext context(settings.ExtendedTime, shown);
-    SolvedOutputTextBuild build(&text, settings, &context, shown);
+    SolvedOutputTextBuild build(run, &text, settings, &context, shown);
     int32_t built = shown;
     GenerateOutput(false, settings.ArchiveResults, built, build);
     return build.OutputExists();

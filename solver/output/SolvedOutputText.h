@@ -5,6 +5,7 @@
 // from the same one to lay each part out in its grids.
 #pragma once
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentTransientText.h"
 #include "solver/results/GeneralOutput.h"
 #include "solver/results/GeneralOutputLists.h"
@@ -178,8 +179,8 @@ public:
     // text: where the Show… steps keep the parts (null for a build that overrides them all). rows: the row
     // context of the extractors for this build (null for a steady build of one scenario). step: the step shown
     // when the build is asked for the one the output shows.
-    SolvedOutputTextBuild(SolvedOutputText* text, SolvedOutputSettings settings, const OutputRowContext* rows,
-                          int32_t step);
+    SolvedOutputTextBuild(const NetworkRun& run, SolvedOutputText* text, SolvedOutputSettings settings,
+                          const OutputRowContext* rows, int32_t step);
 
     bool Steady() const override { return !settings_.ExtendedTime; }
     int32_t OutputWindowStep() const override { return step_; }
@@ -266,6 +267,8 @@ protected:
                                     const GoalVariablesSettings& variableSettings);
 
 private:
+    // The run whose solution the build shows.
+    NetworkRun run_;
     SolvedOutputText* text_;
     SolvedOutputSettings settings_;
     const OutputRowContext* rows_;
@@ -285,6 +288,7 @@ private:
 
 // The text of an output built for the solved model; false when it could not be built. An extended-time run shows
 // the saved step given, and for -1 the first one, as a new Output window does.
-bool BuildSolvedOutputText(SolvedOutputText& text, const SolvedOutputSettings& settings, int32_t step = -1);
+bool BuildSolvedOutputText(const NetworkRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
+                           int32_t step = -1);
 
 }  // namespace SOLVMOD

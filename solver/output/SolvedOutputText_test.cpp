@@ -92,9 +92,14 @@ TEST(SolvedOutputText, CostReportSummaryLinesReachTheGeneralList) {
         {2, OutputTextTable{{{"Table Units:"}}}, true, false},
         {1, twoByTwo("Table Units:"), false, false},
     };
+    // A run of its own: the cost report reads nothing of it.
+    SetupNetwork net;
+    FlowSolverData flow;
+    NetworkSolveData solve;
+    const NetworkRun run{{net, flow}, solve};
     for (const Case& c : cases) {
         SolvedOutputText text(format, "");
-        CostReportBuild build(&text, SolvedOutputSettings{}, nullptr, -1);
+        CostReportBuild build(run, &text, SolvedOutputSettings{}, nullptr, -1);
         costs.table = c.table;
         GeneralOutputLists lists;
         lists.GeneralOutput = {"Title: plant"};

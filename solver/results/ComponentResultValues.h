@@ -6,6 +6,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // The heat exchanger and compressor data these values read, which the junction models hold.
 struct HeatExchangerSolverValues {
     int16_t HexType = 0;
@@ -31,10 +33,10 @@ public:
     virtual double CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const = 0;
 };
 
-double GetCompressorPolytropicExponent(int32_t jct);
-double GetCompressorPolytropicHead(int32_t jct);
+double GetCompressorPolytropicExponent(const NetworkRun& run, int32_t jct);
+double GetCompressorPolytropicHead(const NetworkRun& run, int32_t jct);
 // pipe 0 takes the junction's first pipe and hands it back; "N/A" when the area does not settle.
-double GetValveEquivalentOrificeArea(int32_t jct, double K, int32_t& pipe, double Cd);
-double GetHeatExchangerLMTD(int32_t jct);
+double GetValveEquivalentOrificeArea(const NetworkRun& run, int32_t jct, double K, int32_t& pipe, double Cd);
+double GetHeatExchangerLMTD(const NetworkRun& run, int32_t jct);
 
 }  // namespace SOLVMOD

@@ -8,6 +8,7 @@
 #include "model/components/CJctHeatExch.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 
 namespace SOLVMOD {
@@ -35,7 +36,7 @@ const CJctCommon* junctionModel(int16_t jct) {
 // Each row resolved without results files; the text of a row with a junction comes from textOf, which leaves
 // the row alone when it returns false.
 template <class TextOf>
-void fillTexts(const OutputRowContext* list, OutputRowTable table, int16_t count, const std::vector<int16_t>& rows,
+void fillTexts(const NetworkRun& run, const OutputRowContext* list, OutputRowTable table, int16_t count, const std::vector<int16_t>& rows,
                std::vector<std::string>& texts, int16_t paramId, int16_t rowMode, TextOf textOf) {
     int32_t first = 1, last = count;
     if (rowMode >= 1) first = last = rowMode;
@@ -45,7 +46,7 @@ void fillTexts(const OutputRowContext* list, OutputRowTable table, int16_t count
         std::string& text = texts[static_cast<size_t>(row)];
         int16_t jct = 0;
         double unused = 0;
-        ResolveComponentRow(list, table, rowMode, static_cast<int16_t>(row), rows, paramId, 0, false, jct, unused);
+        ResolveComponentRow(run, list, table, rowMode, static_cast<int16_t>(row), rows, paramId, 0, false, jct, unused);
         const CJctCommon* model = jct >= 1 ? junctionModel(jct) : nullptr;
         if (!model) {
             text = COMMON::GetNotApplicableText();
@@ -58,9 +59,9 @@ void fillTexts(const OutputRowContext* list, OutputRowTable table, int16_t count
 
 }  // namespace
 
-void GetCompressorTextValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+void GetCompressorTextValues(const NetworkRun& run, const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                              std::vector<std::string>& texts, int16_t paramId, int16_t rowMode) {
-    fillTexts(list, OutputRowTable::Compressor, count, rows, texts, paramId, rowMode,
+    fillTexts(run, list, OutputRowTable::Compressor, count, rows, texts, paramId, rowMode,
               [paramId](const CJctCommon& jct, std::string& text) {
                   const auto* machine = dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType());
                   switch (paramId) {
@@ -102,9 +103,9 @@ void GetCompressorTextValues(const OutputRowContext* list, int16_t count, const 
               });
 }
 
-void GetHeatExchangerTextValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+void GetHeatExchangerTextValues(const NetworkRun& run, const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                                 std::vector<std::string>& texts, int16_t paramId, int16_t rowMode) {
-    fillTexts(list, OutputRowTable::HeatExchanger, count, rows, texts, paramId, rowMode,
+    fillTexts(run, list, OutputRowTable::HeatExchanger, count, rows, texts, paramId, rowMode,
               [paramId](const CJctCommon& jct, std::string& text) {
                   const auto* hex = dynamic_cast<const CJctHeatExch*>(jct.SpecificJunctionType());
                   text = COMMON::GetNotApplicableText();
@@ -125,9 +126,9 @@ void GetHeatExchangerTextValues(const OutputRowContext* list, int16_t count, con
               });
 }
 
-void GetTankTextValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+void GetTankTextValues(const NetworkRun& run, const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                        std::vector<std::string>& texts, int16_t paramId, int16_t rowMode) {
-    fillTexts(list, OutputRowTable::Tank, count, rows, texts, paramId, rowMode,
+    fillTexts(run, list, OutputRowTable::Tank, count, rows, texts, paramId, rowMode,
               [paramId](const CJctCommon& jct, std::string& text) {
                   const auto* tank = dynamic_cast<const CJctTank*>(jct.SpecificJunctionType());
                   text = COMMON::GetNotApplicableText();

@@ -12,6 +12,7 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -52,7 +53,7 @@ protected:
     }
     static std::string text(int16_t id) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetCompressorTextValues(nullptr, 1, {1}, texts, id, 0);
+        SOLVMOD::GetCompressorTextValues(SOLVMOD::CurrentNetworkRun(), nullptr, 1, {1}, texts, id, 0);
         return texts[1];
     }
 
@@ -88,7 +89,7 @@ TEST_F(CompressorTextTest, RowsOfAnotherScenarioShowNotApplicable) {
     ScenarioManager = std::make_unique<CScenarioManager>();
     OtherScenarioRows rows;
     std::vector<std::string> texts;
-    SOLVMOD::GetCompressorTextValues(&rows, 0, {}, texts, 15, -1);
+    SOLVMOD::GetCompressorTextValues(SOLVMOD::CurrentNetworkRun(), &rows, 0, {}, texts, 15, -1);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], "Booster");
     EXPECT_EQ(texts[2], "N/A");
@@ -130,12 +131,12 @@ protected:
     }
     static std::string heatExchangerText(int16_t id, int16_t jct = 1) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetHeatExchangerTextValues(nullptr, 1, {jct}, texts, id, 0);
+        SOLVMOD::GetHeatExchangerTextValues(SOLVMOD::CurrentNetworkRun(), nullptr, 1, {jct}, texts, id, 0);
         return texts[1];
     }
     static std::string tankText(int16_t id) {
         std::vector<std::string> texts(2);
-        SOLVMOD::GetTankTextValues(nullptr, 1, {3}, texts, id, 0);
+        SOLVMOD::GetTankTextValues(SOLVMOD::CurrentNetworkRun(), nullptr, 1, {3}, texts, id, 0);
         return texts[1];
     }
 

@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionResultValues.h"
@@ -68,14 +69,15 @@ double pressureDifference(double psid, const CallFrame& f) {
 
 class LiveCompressor {
 public:
-    LiveCompressor(int32_t jct, const CJctCommon* common, const CJctCompressor* machine, const CallFrame& f)
-        : jct_(jct), common_(common), machine_(machine), f_(f), j_(Network().Jct(jct)) {
+    LiveCompressor(const NetworkRun& parts, int32_t jct, const CJctCommon* common, const CJctCompressor* machine,
+                   const CallFrame& f)
+        : run(parts), jct_(jct), common_(common), machine_(machine), f_(f), j_(run.net.Jct(jct)) {
         const int32_t pipe = !j_.Pipes.empty() ? std::abs(j_.Pipes[0]) : 0;
-        first_ = pipe >= 1 && pipe < static_cast<int32_t>(Flow().Pipes.size()) ? pipe : 0;
+        first_ = pipe >= 1 && pipe < static_cast<int32_t>(run.flow.Pipes.size()) ? pipe : 0;
         const int32_t second = j_.Pipes.size() >= 2 ? std::abs(j_.Pipes[1]) : 0;
-        second_ = second >= 1 && second < static_cast<int32_t>(Flow().Pipes.size()) ? second : 0;
-        flow_ = first_ ? PipeAt(first_).OutputFlowPipe : 0.0;
-        density_ = first_ ? PipeAt(first_).OutputRhoStatic[2] : 0.0;
+        second_ = second >= 1 && second < static_cast<int32_t>(run.flow.Pipes.size()) ? second : 0;
+        flow_ = first_ ? run.flow.pipe(first_).OutputFlowPipe : 0.0;
+        density_ = first_ ? run.flow.pipe(first_).OutputRhoStatic[2] : 0.0;
     }
 
     double value(int32_t id) const {
@@ -88,15 +90,15 @@ public:
             case 1: {
                 if (closed || flow_ == 0) return 0;
                 if (density_ > 0) return F * flow_ / density_;
-                const SolverPipe& p = PipeAt(first_);
+                const SolverPipe& p = run.flow.pipe(first_);
                 double R = p.OutputRg[2], Z = p.OutputZ[2];
-                const double rho = ComputeDensity(first_, p.OutputPressureStatic[2], p.OutputTemperatureStatic[2], R, Z);
+                const double rho = ComputeDensity(run, first_, p.OutputPressureStatic[2], p.OutputTemperatureStatic[2], R, Z);
                 return rho > 0 ? F * flow_ / rho : notApplicable();
             }
             case 2: return closed ? 0.0 : F * flow_;
             case 3:
             case 32: return pressureDifference(pressureRise(id == 3), f_);
-            case 4: return s != 0 ? notApplicable() : F * GetCompressorPolytropicHead(jct_);
+            case 4: return s != 0 ? notApplicable() : F * GetCompressorPolytropicHead(run, jct_);
             case 5: case 19: case 20: case 21: {
                 if (s != 0 || !j_.JctClosedBy.empty() || !machine_) return notApplicable();
                 return nonNegative(scaled(machine_->GetPowerEffValueAt(static_cast<int16_t>(id), static_cast<int16_t>(first_))));
@@ -114,11 +116,11 @@ public:
             }
             case 33: {
                 if (!j_.JctClosedBy.empty() || off || !first_ || !second_) return notApplicable();
-                return F * PipeAt(second_).OutputPressureStag[1] / PipeAt(first_).OutputPressureStag[2];
+                return F * run.flow.pipe(second_).OutputPressureStag[1] / run.flow.pipe(first_).OutputPressureStag[2];
             }
             case 35:
                 if (!j_.JctClosedBy.empty() || off) return notApplicable();
-                return GetCompressorPolytropicExponent(jct_);
+                return GetCompressorPolytropicExponent(run, jct_);
             case 22: return accumulated(machine_ ? machine_->OutputVolFlowAcc : notApplicable());
             case 23: return accumulated(machine_ ? machine_->OutputMassFlowAcc : notApplicable());
             case 24: return accumulated(machine_ ? machine_->OutputOverallPowerAcc : notApplicable());
@@ -187,6 +189,8 @@ private:
 
     static constexpr int16_t kEnergyCostType = 9;
 
+    // The run whose solution the machine is read from.
+    NetworkRun run;
     int32_t jct_;
     const CJctCommon* common_;
     const CJctCompressor* machine_;
@@ -201,6 +205,7 @@ private:
 void GetCompressorOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                                std::vector<double>& values, int32_t paramId, const std::string& units, int16_t objIndex,
                                int16_t convert, int32_t step, int16_t& fromResults) {
+    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;
@@ -219,7 +224,7 @@ void GetCompressorOutputValues(const OutputRowContext* list, int16_t count, cons
     frame.step = step;
     if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
 
-    const int32_t jcts = Network().NumJcts();
+    const int32_t jcts = run.net.NumJcts();
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
         if (accumulatedId(paramId) && step == 0) {
@@ -228,7 +233,7 @@ void GetCompressorOutputValues(const OutputRowContext* list, int16_t count, cons
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveComponentRow(list, OutputRowTable::Compressor, objIndex, static_cast<int16_t>(row), rows,
+        ResolveComponentRow(run, list, OutputRowTable::Compressor, objIndex, static_cast<int16_t>(row), rows,
                             static_cast<int16_t>(paramId), step, fromFile, jct, stored);
         if (jct < 1) {
             // The polytropic constant is a pure number; every other stored value takes the call's factor.
@@ -240,7 +245,7 @@ void GetCompressorOutputValues(const OutputRowContext* list, int16_t count, cons
             static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
         const CJctCompressor* machine =
             common ? dynamic_cast<const CJctCompressor*>(common->SpecificJunctionType()) : nullptr;
-        out = LiveCompressor(jct, common, machine, frame).value(paramId);
+        out = LiveCompressor(run, jct, common, machine, frame).value(paramId);
     }
 }
 

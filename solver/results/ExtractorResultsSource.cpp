@@ -1,5 +1,6 @@
 // Every table of the results file filled from the extractors: all pipes, all junctions, or the listed components.
 #include "solver/results/ExtractorResultsSource.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/GoalSeekOutputSource.h"
 #include "platform/Link.h"
 
@@ -17,19 +18,20 @@ namespace SOLVMOD {
 
 std::vector<double> ExtractorResultsSource::Values(TransientObjectType table, int16_t id,
                                                    const std::vector<int32_t>& objectIndexes) {
+    const NetworkRun run = CurrentNetworkRun();
     std::vector<double> values;
     const auto count = static_cast<int16_t>(objectIndexes.size());
     std::vector<int16_t> rows(objectIndexes.begin(), objectIndexes.end());
     int16_t fromResults = 0;
     switch (table) {
         case TransientObjectType::Pipe: {
-            const int32_t pipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+            const int32_t pipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
             values.assign(static_cast<size_t>(pipes) + 1, 0.0);
             GetPipeOutputValues(nullptr, values, id, "", 0, 0, 0, -1, 0, 3);
             break;
         }
         case TransientObjectType::Junction: {
-            values.assign(static_cast<size_t>(Network().NumJcts()) + 1, 0.0);
+            values.assign(static_cast<size_t>(run.net.NumJcts()) + 1, 0.0);
             GetJunctionOutputValues(nullptr, values, id, "", 0, 0, -1, 0, 3);
             break;
         }
@@ -66,8 +68,9 @@ std::vector<double> ExtractorResultsSource::Values(TransientObjectType table, in
 }
 
 std::vector<double> ExtractorResultsSource::PerFluidValues(TransientObjectType table, int16_t, int16_t) {
-    const size_t n = table == TransientObjectType::PipePerFluid ? Flow().Pipes.size() - 1
-                                                                  : static_cast<size_t>(Network().NumJcts());
+    const NetworkRun run = CurrentNetworkRun();
+    const size_t n = table == TransientObjectType::PipePerFluid ? run.flow.Pipes.size() - 1
+                                                                  : static_cast<size_t>(run.net.NumJcts());
     return std::vector<double>(n, COMMON::GetSentinelValue(3, false));
 }
 

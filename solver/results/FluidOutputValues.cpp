@@ -5,6 +5,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -24,67 +25,67 @@ bool answered(int32_t objectType, int16_t id) {
 
 // Entry `fluid` of a mass-fraction set taken as mole fractions.
 template <class MassFraction>
-double moleFraction(int16_t fluid, MassFraction massFraction) {
-    const int32_t n = NumberOfComponents();
+double moleFraction(const NetworkRun& run, int16_t fluid, MassFraction massFraction) {
+    const int32_t n = NumberOfComponents(run);
     std::vector<double> mass(static_cast<size_t>(n) + 1, 0.0), mole;
     for (int32_t i = 1; i <= n; ++i) mass[static_cast<size_t>(i)] = massFraction(static_cast<int16_t>(i));
-    ConvertConcentrationBasis(1, mass, mole);
+    ConvertConcentrationBasis(run, 1, mass, mole);
     return fluid >= 1 && static_cast<size_t>(fluid) < mole.size() ? mole[static_cast<size_t>(fluid)] : notApplicable();
 }
 
-double pipeValue(int32_t pipe, int16_t id, int16_t fluid) {
-    const SetupNetwork& net = Network();
-    if (pipe > net.NumPipes() || pipe >= static_cast<int32_t>(Flow().Pipes.size())) return notApplicable();
+double pipeValue(const NetworkRun& run, int32_t pipe, int16_t id, int16_t fluid) {
+    const SetupNetwork& net = run.net;
+    if (pipe > net.NumPipes() || pipe >= static_cast<int32_t>(run.flow.Pipes.size())) return notApplicable();
     if (net.Pipe(pipe).ModelStatus != 0) return noSolution();
     const CPipe* model = static_cast<size_t>(pipe) < Pipes.size() ? &Pipes[static_cast<size_t>(pipe)] : nullptr;
     switch (id) {
         case 56: return model ? model->OutputConc(fluid) : notApplicable();
         case 57:
             if (!model) return notApplicable();
-            return moleFraction(fluid, [model](int16_t i) { return model->OutputConc(i); });
+            return moleFraction(run, fluid, [model](int16_t i) { return model->OutputConc(i); });
         case 123: case 124: case 125: case 126: {
             const auto location = static_cast<int16_t>(id == 123 || id == 125 ? 1 : 2);
             double partial = 0;
-            const double saturation = ComputeSaturationTemperature(pipe, fluid, location, partial);
+            const double saturation = ComputeSaturationTemperature(run, pipe, fluid, location, partial);
             if (!isSet(saturation) || saturation <= 0) return notApplicable();
             if (id <= 124) return saturation;
-            return PipeAt(pipe).OutputTemperatureStatic[static_cast<size_t>(location)] - saturation;
+            return run.flow.pipe(pipe).OutputTemperatureStatic[static_cast<size_t>(location)] - saturation;
         }
         default: return notApplicable();
     }
 }
 
-double junctionValue(int32_t jct, int16_t id, int16_t fluid) {
-    const SetupNetwork& net = Network();
+double junctionValue(const NetworkRun& run, int32_t jct, int16_t id, int16_t fluid) {
+    const SetupNetwork& net = run.net;
     if (jct > net.NumJcts()) return notApplicable();
     if (net.Jct(jct).ModelStatus != 0) return noSolution();
     const CJctCommon* model = static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
     if (!model) return notApplicable();
     if (id == 31) return model->OutputConc(fluid);
-    return moleFraction(fluid, [model](int16_t i) { return model->OutputConc(i); });
+    return moleFraction(run, fluid, [model](int16_t i) { return model->OutputConc(i); });
 }
 
 }  // namespace
 
-void FillFluidParameterArray(int32_t objectType, int16_t paramId, int16_t fluid, int16_t objIndex,
+void FillFluidParameterArray(const NetworkRun& run, int32_t objectType, int16_t paramId, int16_t fluid, int16_t objIndex,
                              std::vector<double>& values) {
     if (!answered(objectType, paramId)) return;
     const bool pipes = objectType == kPipeFluidObjects;
-    const int32_t count = pipes ? Network().NumPipes() : Network().NumJcts();
+    const int32_t count = pipes ? run.net.NumPipes() : run.net.NumJcts();
     const int32_t first = objIndex >= 1 ? objIndex : 1;
     const int32_t last = objIndex >= 1 ? objIndex : count;
     if (last >= static_cast<int32_t>(values.size())) values.resize(static_cast<size_t>(last) + 1, notApplicable());
     for (int32_t object = first; object <= last; ++object)
-        values[static_cast<size_t>(object)] = pipes ? pipeValue(object, paramId, fluid) : junctionValue(object, paramId, fluid);
+        values[static_cast<size_t>(object)] = pipes ? pipeValue(run, object, paramId, fluid) : junctionValue(run, object, paramId, fluid);
 }
 
-void GetFluidOutputValues(const OutputRowContext* list, std::vector<double>& values, int32_t objectType,
+void GetFluidOutputValues(const NetworkRun& run, const OutputRowContext* list, std::vector<double>& values, int32_t objectType,
                           int16_t paramId, int16_t fluid, int16_t rowSelection, int32_t step, bool fromResults) {
     if (!answered(objectType, paramId)) return;
     SettleOutputStep(list, rowSelection, step, fromResults, 3);
     const bool pipes = objectType == kPipeFluidObjects;
     const OutputRowTable table = pipes ? OutputRowTable::Pipe : OutputRowTable::Junction;
-    const int32_t objects = pipes ? Network().NumPipes() : Network().NumJcts();
+    const int32_t objects = pipes ? run.net.NumPipes() : run.net.NumJcts();
     int32_t first = 1, last = objects;
     if (rowSelection >= 1) first = last = rowSelection;
     if (rowSelection == -1) last = list ? list->NumItems(table) : 0;
@@ -105,7 +106,7 @@ void GetFluidOutputValues(const OutputRowContext* list, std::vector<double>& val
             values[static_cast<size_t>(row)] = notApplicable();
             continue;
         }
-        FillFluidParameterArray(objectType, paramId, fluid, object, work);
+        FillFluidParameterArray(run, objectType, paramId, fluid, object, work);
         values[static_cast<size_t>(row)] = work[static_cast<size_t>(object)];
     }
 }

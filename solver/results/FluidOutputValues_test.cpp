@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/results/SentinelTestValues.h"
@@ -62,7 +63,7 @@ protected:
     }
     static std::vector<double> column(int32_t type, int16_t id, int16_t fluid) {
         std::vector<double> values(3, 123.0);
-        SOLVMOD::GetFluidOutputValues(nullptr, values, type, id, fluid, 0, -1, false);
+        SOLVMOD::GetFluidOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, type, id, fluid, 0, -1, false);
         return values;
     }
     static double mole(double methane, double other, bool ofMethane) {
@@ -126,10 +127,10 @@ TEST_F(FluidOutputTest, ClosedObjectsUnknownFluidsAndUnansweredIds) {
 
 TEST_F(FluidOutputTest, FillingOneObjectLeavesTheOthers) {
     std::vector<double> values(3, 123.0);
-    SOLVMOD::FillFluidParameterArray(14, 31, 2, 2, values);
+    SOLVMOD::FillFluidParameterArray(SOLVMOD::CurrentNetworkRun(), 14, 31, 2, 2, values);
     EXPECT_EQ(values[1], 123.0);
     EXPECT_EQ(values[2], 0.5);
-    SOLVMOD::FillFluidParameterArray(14, 31, 2, 0, values);
+    SOLVMOD::FillFluidParameterArray(SOLVMOD::CurrentNetworkRun(), 14, 31, 2, 0, values);
     EXPECT_EQ(values[1], 0.0);
 }
 

@@ -1,5 +1,7 @@
 // Heat exchanger values: flows, pressure and temperature drops, the temperatures on either side, the heat rate,
 // the secondary fluid and the accumulated quantities.
+#include "solver/network/NetworkSolveData.h"
+#include "solver/flow/JunctionLoss.h"
 #include "solver/results/HeatExchangerOutputValues.h"
 
 #include <cstdlib>
@@ -72,15 +74,15 @@ double junctionValue(int32_t jct, int16_t id, const CallFrame& f) {
     return values[static_cast<size_t>(jct)];
 }
 
-double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
-    const SetupNetwork& net = Network();
+double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f) {
+    const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
     const bool closed = !j.JctClosedBy.empty() || j.SpecialConditionSolver == 1;
     const int32_t first = j.Pipes.size() >= 1 ? std::abs(j.Pipes[0]) : 0;
     const int32_t second = j.Pipes.size() >= 2 ? std::abs(j.Pipes[1]) : 0;
-    const int32_t pipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const int32_t pipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     const bool haveFirst = first >= 1 && first <= pipes, haveSecond = second >= 1 && second <= pipes;
-    const double flow = haveFirst ? PipeAt(first).OutputFlowPipe : 0.0;
+    const double flow = haveFirst ? run.flow.pipe(first).OutputFlowPipe : 0.0;
     const ComponentResultData* data = Link<ComponentResultData>::get();
     const HeatExchangerSolverValues hex = data ? data->HeatExchanger(jct) : HeatExchangerSolverValues{};
     const CJctCommon* model =
@@ -92,7 +94,7 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
         const bool present = firstPipeSide ? haveFirst : haveSecond;
         if (!present) return notApplicable();
         const size_t end = firstPipeSide ? 2 : 1;
-        const SolverPipe& p = PipeAt(pipe);
+        const SolverPipe& p = run.flow.pipe(pipe);
         return temperature(staticValue ? p.OutputTemperatureStatic[end] : p.OutputTemperatureStag[end], f);
     };
     auto accumulated = [&](double base) {
@@ -107,18 +109,18 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
             // mass flow at the density where the first pipe meets the exchanger.
             if (closed || flow == 0) return 0;
             const size_t end = j.Pipes[0] >= 1 ? 2 : 1;
-            const SolverPipe& p = PipeAt(first);
+            const SolverPipe& p = run.flow.pipe(first);
             double rho = p.OutputRhoStatic[end];
             if (!(rho > 0)) {
                 double R = p.OutputRg[end], Z = p.OutputZ[end];
-                rho = ComputeDensity(first, p.OutputPressureStatic[end], p.OutputTemperatureStatic[end], R, Z);
+                rho = ComputeDensity(run, first, p.OutputPressureStatic[end], p.OutputTemperatureStatic[end], R, Z);
             }
             return rho > 0 ? f.factor * flow / rho : notApplicable();
         }
         case 3: {
             if (closed) return 0;
             if (!haveFirst || !haveSecond) return notApplicable();
-            const double out1 = PipeAt(first).OutputPressureStatic[2], in2 = PipeAt(second).OutputPressureStatic[1];
+            const double out1 = run.flow.pipe(first).OutputPressureStatic[2], in2 = run.flow.pipe(second).OutputPressureStatic[1];
             return pressureDifference(flow > 0 ? out1 - in2 : in2 - out1, f);
         }
         case 19: return closed ? 0.0 : pressureDifference(GetJunctionStagnationPressureLoss(jct), f);
@@ -133,10 +135,10 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
         case 21: return sideValue(false, false);
         case 7:
             if (flow == 0 || !haveSecond) return notApplicable();
-            return f.factor * flow * (PipeAt(second).OutputEnthalpyStag[1] - PipeAt(first).OutputEnthalpyStag[2]);
+            return f.factor * flow * (run.flow.pipe(second).OutputEnthalpyStag[1] - run.flow.pipe(first).OutputEnthalpyStag[2]);
         case 9:
             if (hex.LossType != 4 || !haveFirst) return notApplicable();
-            return f.factor * GetPipeEndVelocity(first, GetPipeEndAtJunction(first, jct));
+            return f.factor * GetPipeEndVelocity(run, first, GetPipeEndAtJunction(run, first, jct));
         case 10:
             if (!hasSecondaryFluid(hex.HexType)) return notApplicable();
             return temperature(flow != 0 && hex.HexCSecond != 0
@@ -144,7 +146,7 @@ double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
                                    : hex.SecondInletTempSolver,
                                f);
         case 15: return hasSecondaryFluid(hex.HexType) ? temperature(hex.SecondInletTempSolver, f) : notApplicable();
-        case 17: return hasSecondaryFluid(hex.HexType) ? f.factor * GetHeatExchangerLMTD(jct) : notApplicable();
+        case 17: return hasSecondaryFluid(hex.HexType) ? f.factor * GetHeatExchangerLMTD(run, jct) : notApplicable();
         case 11: return accumulated(model ? model->OutputVolFlowAcc : notApplicable());
         case 12: return accumulated(model ? model->OutputMassFlowAcc : notApplicable());
         // The accumulator holds Btu; the energy family's base is the kilowatt-hour.
@@ -169,6 +171,7 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
 void GetHeatExchangerOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                                   std::vector<double>& values, int16_t paramId, const std::string& units,
                                   int16_t objIndex, int16_t convert, int32_t step, int16_t& fromResults) {
+    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;
@@ -188,7 +191,7 @@ void GetHeatExchangerOutputValues(const OutputRowContext* list, int16_t count, c
     frame.step = step;
     if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
 
-    const int32_t jcts = Network().NumJcts();
+    const int32_t jcts = run.net.NumJcts();
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
         if (paramId >= 11 && paramId <= 13 && step == 0) {
@@ -197,14 +200,14 @@ void GetHeatExchangerOutputValues(const OutputRowContext* list, int16_t count, c
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveComponentRow(list, OutputRowTable::HeatExchanger, objIndex, static_cast<int16_t>(row), rows, paramId,
+        ResolveComponentRow(run, list, OutputRowTable::HeatExchanger, objIndex, static_cast<int16_t>(row), rows, paramId,
                             step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, frame);
             continue;
         }
         if (jct > jcts) continue;
-        out = liveValue(jct, paramId, frame);
+        out = liveValue(run, jct, paramId, frame);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/OutputRows.h"
@@ -116,7 +117,7 @@ TEST_F(HeatExchangerTest, ValuesInBaseUnits) {
         {7, 2 * (134 - 129)}, {10, 575}, {15, 600},
     };
     for (const Case& c : cases) EXPECT_NEAR(one(c.id), c.expected, 1e-9) << "id " << c.id;
-    EXPECT_NEAR(one(17), SOLVMOD::GetHeatExchangerLMTD(2), 1e-12);
+    EXPECT_NEAR(one(17), SOLVMOD::GetHeatExchangerLMTD(SOLVMOD::CurrentNetworkRun(), 2), 1e-12);
     EXPECT_GT(one(17), 0.0);
     // The drops read inlet minus outlet, as the junction's temperatures give them.
     std::vector<double> junction(3, 0.0);

@@ -14,6 +14,7 @@
 #include "foundation/TextBasics.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/results/OutputTableHeadings.h"
 #include "units/ParameterUnitPreferences.h"
@@ -116,7 +117,8 @@ const InternalPipeRunValues& runValues() {
 }  // namespace
 
 int32_t PipeLastPointIndex(int16_t pipe) {
-    const SOLVMOD::FlowSolverData& flow = SOLVMOD::Flow();
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    const SOLVMOD::FlowSolverData& flow = run.flow;
     if (pipe < 1 || static_cast<size_t>(pipe) >= flow.PipeSectionResults.size()) return -1;
     const int32_t recorded = static_cast<int32_t>(flow.PipeSectionResults[static_cast<size_t>(pipe)].size()) - 1;
     const int32_t counted = static_cast<size_t>(pipe) < flow.PipeSectionCount.size()
@@ -128,6 +130,7 @@ int32_t PipeLastPointIndex(int16_t pipe) {
 
 void GetInternalResultValues(std::vector<double>& values, int16_t internalId, const std::string& units, int16_t pipe,
                              int32_t lastPoint) {
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     if (internalId < 1 || internalId > kNumInternalParams || lastPoint < 0) return;
     if (values.size() < static_cast<size_t>(lastPoint) + 2) values.resize(static_cast<size_t>(lastPoint) + 2, 0.0);
     if (internalId == kInternalMassFlow) {
@@ -135,7 +138,7 @@ void GetInternalResultValues(std::vector<double>& values, int16_t internalId, co
         std::fill(values.begin() + 1, values.begin() + lastPoint + 2, flow);
         return;
     }
-    const SOLVMOD::FlowSolverData& data = SOLVMOD::Flow();
+    const SOLVMOD::FlowSolverData& data = run.flow;
     if (pipe < 1 || static_cast<size_t>(pipe) >= data.PipeSectionResults.size()) return;
     const auto& records = data.PipeSectionResults[static_cast<size_t>(pipe)];
     const int32_t last = std::min<int32_t>(lastPoint, static_cast<int32_t>(records.size()) - 1);

@@ -7,6 +7,7 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/OutputLanguage.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -41,8 +42,8 @@ private:
     int16_t saved_;
 };
 
-int16_t jctIndexByNumber(int16_t number) {
-    const SetupNetwork& net = Network();
+int16_t jctIndexByNumber(const NetworkRun& run, int16_t number) {
+    const SetupNetwork& net = run.net;
     for (int16_t j = 1; j <= net.NumJcts(); ++j)
         if (net.Jct(j).Number == number) return j;
     return 0;
@@ -95,9 +96,10 @@ JunctionDeltasText BuildJunctionDeltasText(const JctDeltaList& deltas, const Jun
 }
 
 double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const {
+    const NetworkRun run = CurrentNetworkRun();
     const double notApplicable = COMMON::GetSentinelValue(3, false);
     const int16_t id = DeltaEndParameter(entry.DeltaType, signedNumber < 0);
-    const int16_t index = jctIndexByNumber(static_cast<int16_t>(std::abs(signedNumber)));
+    const int16_t index = jctIndexByNumber(run, static_cast<int16_t>(std::abs(signedNumber)));
     if (id == 0 || index < 1) return notApplicable;
     std::vector<double> values;
     const int16_t convert = CommonStrings::IsStringDefined(entry.DeltaUnits) ? 1 : 0;
@@ -106,7 +108,8 @@ double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& 
 }
 
 std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
-    const int16_t index = jctIndexByNumber(number);
+    const NetworkRun run = CurrentNetworkRun();
+    const int16_t index = jctIndexByNumber(run, number);
     const auto i = static_cast<size_t>(index);
     if (index >= 1 && i < Junctions.size() && Junctions[i] && Junctions[i]->Number() == number)
         return Junctions[i]->NumberAndName(false, 1, false);

@@ -6,6 +6,8 @@
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/JunctionLoss.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
@@ -28,9 +30,9 @@ double lossOf(const std::vector<float>& losses, int32_t pipe) {
     return pipe >= 1 && static_cast<size_t>(pipe) < losses.size() ? losses[static_cast<size_t>(pipe)] : 0.0;
 }
 
-double pipeEndP0AtJunction(int32_t pipe, int32_t jct) {
-    if (pipe < 1 || pipe >= static_cast<int32_t>(Flow().Pipes.size())) return PipeAt(0).OutputPressureStag[2];
-    return PipeAt(pipe).OutputPressureStag[static_cast<size_t>(GetPipeEndAtJunction(pipe, jct))];
+double pipeEndP0AtJunction(const NetworkRun& run, int32_t pipe, int32_t jct) {
+    if (pipe < 1 || pipe >= static_cast<int32_t>(run.flow.Pipes.size())) return run.flow.pipe(0).OutputPressureStag[2];
+    return run.flow.pipe(pipe).OutputPressureStag[static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct))];
 }
 
 // Inside a choked leg the node pressure is not the pressure beside the junction: the choke's loss is taken off.
@@ -48,7 +50,7 @@ double chokeRule(const SetupNetwork& net, int32_t jct) {
     return 0;
 }
 
-SidePressures sidePressures(const SetupNetwork& net, int32_t jct) {
+SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int32_t jct) {
     const SetupJct& j = net.Jct(jct);
     const double jp0 = j.OutputPressureStag;
     const int32_t n = static_cast<int32_t>(j.Pipes.size());
@@ -58,17 +60,17 @@ SidePressures sidePressures(const SetupNetwork& net, int32_t jct) {
     SidePressures s;
     auto both = [&](double value) { s.in = s.out = value; };
     auto byPipeEnds = [&] {
-        s.in = pipeEndP0AtJunction(pipe1, jct);
-        s.out = pipeEndP0AtJunction(pipe2, jct);
+        s.in = pipeEndP0AtJunction(run, pipe1, jct);
+        s.out = pipeEndP0AtJunction(run, pipe2, jct);
     };
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
     const double exitPressure = losses ? losses->JctExitPressure(jct) : 0.0;
     switch (static_cast<SetupJctType>(j.JctType)) {
         case SetupJctType::Branch:
             if (n == 2 && j.BoundaryFlow == 0) {
-                const bool pipe1EndsHere = GetPipeEndAtJunction(pipe1, jct) == 2;
-                s.in = pipeEndP0AtJunction(pipe1EndsHere ? pipe1 : pipe2, jct);
-                s.out = pipeEndP0AtJunction(pipe1EndsHere ? pipe2 : pipe1, jct);
+                const bool pipe1EndsHere = GetPipeEndAtJunction(run, pipe1, jct) == 2;
+                s.in = pipeEndP0AtJunction(run, pipe1EndsHere ? pipe1 : pipe2, jct);
+                s.out = pipeEndP0AtJunction(run, pipe1EndsHere ? pipe2 : pipe1, jct);
             } else {
                 both(chokeRule(net, jct));
             }
@@ -90,8 +92,8 @@ SidePressures sidePressures(const SetupNetwork& net, int32_t jct) {
             }
             break;
         case SetupJctType::AssignedFlow:
-            s.in = pipe1Leaves ? jp0 : pipeEndP0AtJunction(pipe1, jct);
-            s.out = pipe1Leaves ? pipeEndP0AtJunction(pipe1, jct) : jp0;
+            s.in = pipe1Leaves ? jp0 : pipeEndP0AtJunction(run, pipe1, jct);
+            s.out = pipe1Leaves ? pipeEndP0AtJunction(run, pipe1, jct) : jp0;
             break;
         case SetupJctType::TeeWye:
         case SetupJctType::ThreeWayValve: both(j.NumOpenLegsAtJct() <= 2 ? chokeRule(net, jct) : jp0); break;
@@ -120,7 +122,7 @@ SidePressures sidePressures(const SetupNetwork& net, int32_t jct) {
             if (n == 1) {
                 const double dP0 = GetJunctionStagnationPressureLoss(jct);
                 if (isSet(dP0)) {
-                    const double flow = pipe1 < static_cast<int32_t>(Flow().Pipes.size()) ? PipeAt(pipe1).OutputFlowPipe : 0.0;
+                    const double flow = pipe1 < static_cast<int32_t>(run.flow.Pipes.size()) ? run.flow.pipe(pipe1).OutputFlowPipe : 0.0;
                     const double product = signed1 * flow;
                     const double sign = product > 0 ? 1.0 : product < 0 ? -1.0 : 0.0;
                     s.in = pipe1Leaves ? jp0 : jp0 + dP0 * sign;
@@ -144,8 +146,8 @@ SidePressures sidePressures(const SetupNetwork& net, int32_t jct) {
                 s.out = jp0 - lossOf(PipeInletJctLoss, pipe2);
             } else {
                 const ComponentResultData* data = Link<ComponentResultData>::get();
-                const double flow = pipe1 >= 1 && pipe1 < static_cast<int32_t>(Flow().Pipes.size())
-                                        ? PipeAt(pipe1).OutputFlowPipe
+                const double flow = pipe1 >= 1 && pipe1 < static_cast<int32_t>(run.flow.Pipes.size())
+                                        ? run.flow.pipe(pipe1).OutputFlowPipe
                                         : 0.0;
                 s.out = jp0 + (data ? data->CompressorCurveValue(jct, flow, false) : 0.0);
             }
@@ -174,10 +176,10 @@ SidePressures sidePressures(const SetupNetwork& net, int32_t jct) {
 
 }  // namespace
 
-float GetJunctionInletOutletPressure(int32_t jct, int16_t kind) {
-    const SetupNetwork& net = Network();
+float GetJunctionInletOutletPressure(const NetworkRun& run, int32_t jct, int16_t kind) {
+    const SetupNetwork& net = run.net;
     if (jct < 1 || jct > net.NumJcts() || kind < 1 || kind > 4) return 0;
-    const SidePressures s = sidePressures(net, jct);
+    const SidePressures s = sidePressures(run, net, jct);
     const int16_t status = net.Jct(jct).SolutionStatus;
     const double noSolution = COMMON::GetSentinelValue(4, false);
     const double notApplicable = COMMON::GetSentinelValue(3, false);
@@ -185,12 +187,12 @@ float GetJunctionInletOutletPressure(int32_t jct, int16_t kind) {
         if (status == 8 || status == 10) return static_cast<float>(noSolution);
         if (kind == 3) return static_cast<float>(s.in);
         if (!s.staticIn) return static_cast<float>(notApplicable);
-        return static_cast<float>(s.subtractIn && isSet(s.in) ? s.in - GetJunctionDynamicPressure(jct, 1) : s.in);
+        return static_cast<float>(s.subtractIn && isSet(s.in) ? s.in - GetJunctionDynamicPressure(run, jct, 1) : s.in);
     }
     if (status == 8 || status == 9) return static_cast<float>(noSolution);
     if (kind == 4) return static_cast<float>(s.out);
     if (!s.staticOut) return static_cast<float>(notApplicable);
-    return static_cast<float>(s.subtractOut && isSet(s.out) ? s.out - GetJunctionDynamicPressure(jct, 2) : s.out);
+    return static_cast<float>(s.subtractOut && isSet(s.out) ? s.out - GetJunctionDynamicPressure(run, jct, 2) : s.out);
 }
 
 }  // namespace SOLVMOD

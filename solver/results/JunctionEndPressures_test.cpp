@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
@@ -65,12 +66,12 @@ TEST_F(JunctionPressureTest, ATankFeedingOnePipeLosesItsEntranceLossOnTheOutlet)
     const int16_t end = jct(SetupJctType::Tank, 50);
     const int16_t p = pipe(tank, end, 97, 55);
     SOLVMOD::PipeInletJctLoss[static_cast<size_t>(p)] = 3;
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationInlet), 100);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationOutlet), 97);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StagnationInlet), 100);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StagnationOutlet), 97);
     // The dynamic pressure a tank's static values subtract is 0.
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StaticOutlet), 97);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StaticInlet), 100);
-    EXPECT_EQ(SOLVMOD::GetJunctionDynamicPressure(tank, 2), 0.0);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StaticOutlet), 97);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StaticInlet), 100);
+    EXPECT_EQ(SOLVMOD::GetJunctionDynamicPressure(SOLVMOD::CurrentNetworkRun(), tank, 2), 0.0);
 }
 
 TEST_F(JunctionPressureTest, ATankWithThreePipesHasNoStaticPressures) {
@@ -80,10 +81,10 @@ TEST_F(JunctionPressureTest, ATankWithThreePipesHasNoStaticPressures) {
     pipe(tank, a, 99, 60);
     pipe(tank, a, 99, 60);
     SOLVMOD::PipeInletJctLoss.assign(4, 1.0f);
-    EXPECT_EQ(GetJunctionInletOutletPressure(tank, StaticInlet), kNotApplicableSingle);
-    EXPECT_EQ(GetJunctionInletOutletPressure(tank, StaticOutlet), kNotApplicableSingle);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationInlet), 100);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(tank, StagnationOutlet), 100);
+    EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StaticInlet), kNotApplicableSingle);
+    EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StaticOutlet), kNotApplicableSingle);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StagnationInlet), 100);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StagnationOutlet), 100);
 }
 
 TEST_F(JunctionPressureTest, AnExitValveShowsItsNodePressureOnTheOutlet) {
@@ -92,9 +93,9 @@ TEST_F(JunctionPressureTest, AnExitValveShowsItsNodePressureOnTheOutlet) {
     net().Jct(valve).ExitType = true;
     const int16_t p = pipe(tank, valve, 99, 45);
     SOLVMOD::PipeOutletJctLoss[static_cast<size_t>(p)] = 5;
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(valve, StagnationInlet), 45);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(valve, StagnationOutlet), 40);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(valve, StaticOutlet), 40);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), valve, StagnationInlet), 45);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), valve, StagnationOutlet), 40);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), valve, StaticOutlet), 40);
 }
 
 TEST_F(JunctionPressureTest, ABranchWithTwoPipesDrawnIntoItTakesItsInletFromPipeOne) {
@@ -103,8 +104,8 @@ TEST_F(JunctionPressureTest, ABranchWithTwoPipesDrawnIntoItTakesItsInletFromPipe
     const int16_t branch = jct(SetupJctType::Branch, 60);
     pipe(a, branch, 99, 62);
     pipe(b, branch, 21, 58, 0.2, -1.0);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(branch, StagnationInlet), 62);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(branch, StagnationOutlet), 58);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), branch, StagnationInlet), 62);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), branch, StagnationOutlet), 58);
 }
 
 TEST_F(JunctionPressureTest, SolutionStatusWithholdsOneSide) {
@@ -119,16 +120,16 @@ TEST_F(JunctionPressureTest, SolutionStatusWithholdsOneSide) {
     };
     for (const Case c : {Case{0, true, true}, Case{10, false, true}, Case{9, true, false}, Case{8, false, false}}) {
         net().Jct(area).SolutionStatus = c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(area, StagnationInlet) != kNoSolutionSingle, c.inlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(area, StaticInlet) != kNoSolutionSingle, c.inlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(area, StagnationOutlet) != kNoSolutionSingle, c.outlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(area, StaticOutlet) != kNoSolutionSingle, c.outlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StagnationInlet) != kNoSolutionSingle, c.inlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StaticInlet) != kNoSolutionSingle, c.inlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StagnationOutlet) != kNoSolutionSingle, c.outlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StaticOutlet) != kNoSolutionSingle, c.outlet) << c.status;
     }
     net().Jct(area).SolutionStatus = 0;
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(area, StagnationInlet), 82);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(area, StagnationOutlet), 78);
-    EXPECT_NEAR(GetJunctionInletOutletPressure(area, StaticInlet), 82 - dynamic(82, 0.2), 1e-3);
-    EXPECT_EQ(GetJunctionInletOutletPressure(area, 5), 0.0f);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StagnationInlet), 82);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StagnationOutlet), 78);
+    EXPECT_NEAR(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StaticInlet), 82 - dynamic(82, 0.2), 1e-3);
+    EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, 5), 0.0f);
 }
 
 TEST_F(JunctionPressureTest, AControllingPressureReducingValveWithAnIsolatedOutletPipe) {
@@ -140,11 +141,11 @@ TEST_F(JunctionPressureTest, AControllingPressureReducingValveWithAnIsolatedOutl
     net().Jct(prv).ValveType = SOLVMOD::kControlValvePRV;
     net().Jct(prv).State = 0;
     net().Pipe(after).SolutionStatus = 8;
-    EXPECT_EQ(GetJunctionInletOutletPressure(prv, StagnationOutlet), kNoSolutionSingle);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(prv, StagnationInlet), 82);
+    EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), prv, StagnationOutlet), kNoSolutionSingle);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), prv, StagnationInlet), 82);
     // Fully open it no longer controls: the pipe's end pressure is shown.
     net().Jct(prv).State = 2;
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(prv, StagnationOutlet), 50);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), prv, StagnationOutlet), 50);
 }
 
 TEST_F(JunctionPressureTest, PressureLossesOfABranchWithThreePipes) {
@@ -154,10 +155,10 @@ TEST_F(JunctionPressureTest, PressureLossesOfABranchWithThreePipes) {
     const int16_t in = pipe(a, branch, 99, 62);
     pipe(branch, b, 58, 22);
     pipe(branch, b, 58, 22);
-    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(branch), 0.0);
+    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(SOLVMOD::CurrentNetworkRun(), branch), 0.0);
     EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(branch), 0.0);
     SOLVMOD::PipeOutletJctLoss[static_cast<size_t>(in)] = 2;
-    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(branch), COMMON::GetSentinelValue(3, false));
+    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(SOLVMOD::CurrentNetworkRun(), branch), COMMON::GetSentinelValue(3, false));
     EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(branch), COMMON::GetSentinelValue(2, false));
 }
 
@@ -168,7 +169,7 @@ TEST_F(JunctionPressureTest, StagnationLossAcrossAnInlineJunctionAndItsStaticLos
     pipe(a, area, 99, 82, 0.2);
     pipe(area, b, 78, 22, 0.3);
     EXPECT_NEAR(SOLVMOD::GetJunctionStagnationPressureLoss(area), 4, 1e-9);
-    EXPECT_NEAR(SOLVMOD::GetJunctionStaticPressureLoss(area), (82 - dynamic(82, 0.2)) - (78 - dynamic(78, 0.3)), 1e-3);
+    EXPECT_NEAR(SOLVMOD::GetJunctionStaticPressureLoss(SOLVMOD::CurrentNetworkRun(), area), (82 - dynamic(82, 0.2)) - (78 - dynamic(78, 0.3)), 1e-3);
     net().Jct(area).SolutionStatus = 8;
     EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(area), COMMON::GetSentinelValue(4, false));
 }
@@ -198,8 +199,8 @@ TEST_F(JunctionPressureTest, ACompressorOnItsCurveRaisesItsOutletByTheCurve) {
     const int16_t b = jct(SetupJctType::Tank, 50);
     pipe(a, compressor, 14.9, 14.6, 0.2, 4.0);
     pipe(compressor, b, 50.5, 50.1, 0.2, 4.0);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(compressor, StagnationInlet), 14.5f);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(compressor, StagnationOutlet), 14.5f + 36.0f);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), compressor, StagnationInlet), 14.5f);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), compressor, StagnationOutlet), 14.5f + 36.0f);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "model/junctions/CJctSimpleTypes.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsPressureTemperature.h"
@@ -85,7 +86,8 @@ JunctionLossText BuildJunctionLossText(const std::vector<JunctionLossEntry>& jun
 }
 
 std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
-    const SetupNetwork& net = Network();
+    const NetworkRun run = CurrentNetworkRun();
+    const SetupNetwork& net = run.net;
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
     std::vector<int32_t> order(static_cast<size_t>(std::max(net.NumJcts(), 0)));
     std::iota(order.begin(), order.end(), 1);

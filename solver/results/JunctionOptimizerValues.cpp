@@ -4,6 +4,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/ValveOutputValues.h"
 

@@ -6,6 +6,7 @@
 #include "foundation/OutputLanguage.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/JunctionTextColumns.h"
 #include "solver/results/MixtureComponentValues.h"
@@ -79,7 +80,8 @@ JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& o
 }
 
 std::vector<JunctionOutputRow> SolvedJunctionRows() {
-    const SetupNetwork& net = Network();
+    const NetworkRun run = CurrentNetworkRun();
+    const SetupNetwork& net = run.net;
     std::vector<JunctionOutputRow> rows;
     for (const SolvedShownRow& row : SolvedShownRows(OutputGridType::Junctions))
         rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
@@ -117,10 +119,11 @@ std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std
 }
 
 std::vector<double> SolvedJunctionTableSource::ComponentValues(int16_t paramId, int component) const {
+    const NetworkRun run = CurrentNetworkRun();
     std::vector<double> all;
     const auto c = static_cast<int16_t>(component);
-    if (multiScenario_) GetMixtureComponentValues(context_, all, kMixtureJunctionRows, paramId, c, -1, step_, -1);
-    else GetMixtureComponentValues(context_, all, kMixtureJunctionRows, paramId, c, 0, step_, 0);
+    if (multiScenario_) GetMixtureComponentValues(run, context_, all, kMixtureJunctionRows, paramId, c, -1, step_, -1);
+    else GetMixtureComponentValues(run, context_, all, kMixtureJunctionRows, paramId, c, 0, step_, 0);
     return OutputValuesAt(all, rowIndexes());
 }
 

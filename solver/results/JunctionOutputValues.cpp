@@ -9,6 +9,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
@@ -100,7 +101,7 @@ double staticLossMarkerRule(double value) {
     return !isSet(value) && value > COMMON::GetSentinelValue(2, true) ? notApplicable() : value;
 }
 
-double throughFlow(const SetupJct& j, const CallFrame& f) {
+double throughFlow(const NetworkRun& run, const SetupJct& j, const CallFrame& f) {
     const size_t n = j.Pipes.size();
     if (!j.JctClosedBy.empty()) return 0;
     if (n > 2) return notApplicable();
@@ -110,16 +111,16 @@ double throughFlow(const SetupJct& j, const CallFrame& f) {
     if (j.Is(SetupJctType::Branch) && n == 2 && j.FlowJct != 0) return notApplicable();
     if (j.Is(SetupJctType::Separator) && j.FlowJct != 0) return notApplicable();
     const int32_t pipe = n >= 1 ? std::abs(j.Pipes[0]) : 0;
-    if (pipe < 1 || pipe >= static_cast<int32_t>(Flow().Pipes.size())) return notApplicable();
-    return f.factor * PipeAt(pipe).OutputFlowPipe;
+    if (pipe < 1 || pipe >= static_cast<int32_t>(run.flow.Pipes.size())) return notApplicable();
+    return f.factor * run.flow.pipe(pipe).OutputFlowPipe;
 }
 
 // The mass flow factor with the junction's mixture current: its own concentrations where it fixes the
 // pressure between several pipes, else those of its first pipe. Standard-volume flow units depend on the fluid.
-double massFlowFactor(int32_t jct, const SetupJct& j, const CallFrame& f) {
-    if (!MixtureFollowsConcentrations()) return f.factor;
-    const auto n = static_cast<int16_t>(NumberOfComponents());
-    if (j.Pipes.size() > 1 && IsPressureBoundaryJct(Network(), jct))
+double massFlowFactor(const NetworkRun& run, int32_t jct, const SetupJct& j, const CallFrame& f) {
+    if (!MixtureFollowsConcentrations(run)) return f.factor;
+    const auto n = static_cast<int16_t>(NumberOfComponents(run));
+    if (j.Pipes.size() > 1 && IsPressureBoundaryJct(run.net, jct))
         ChemLib::UpdateMixtureFromConcentrations(n, static_cast<int16_t>(jct), 1, -1);
     else if (!j.Pipes.empty())
         ChemLib::UpdateMixtureFromConcentrations(n, static_cast<int16_t>(std::abs(j.Pipes[0])), 2, -1);
@@ -127,67 +128,67 @@ double massFlowFactor(int32_t jct, const SetupJct& j, const CallFrame& f) {
 }
 
 // The state at the junction's flow restriction, from its first pipe's outlet end and the restriction's Mach number.
-double restrictionValue(int32_t jct, int16_t id, const CJctCommon* model, const CallFrame& f) {
+double restrictionValue(const NetworkRun& run, int32_t jct, int16_t id, const CJctCommon* model, const CallFrame& f) {
     double Z = 1;
-    const double mach = GetJunctionRestrictionMach(jct, Z);
+    const double mach = GetJunctionRestrictionMach(run, jct, Z);
     if (!isSet(mach)) return notApplicable();
     if (id == 50) return mach;
-    const SetupJct& j = Network().Jct(jct);
+    const SetupJct& j = run.net.Jct(jct);
     const int32_t pipe = std::abs(j.Pipes[0]);
-    const SolverPipe& p = PipeAt(pipe);
+    const SolverPipe& p = run.flow.pipe(pipe);
     const double P0 = p.OutputPressureStag[2], T0 = p.OutputTemperatureStag[2], k = p.OutputGamma[2];
     const double R = p.OutputRg[2];
     float cp = -1.0f;
-    const double pressureThere = ComputeStaticPressure(pipe, P0, mach, k, T0, p.OutputTemperatureStatic[2], cp);
+    const double pressureThere = ComputeStaticPressure(run, pipe, P0, mach, k, T0, p.OutputTemperatureStatic[2], cp);
     if (id == 45) return isSet(pressureThere) ? pressure(pressureThere, f) : notApplicable();
-    const double temperatureThere = ComputeStaticTemperature(pipe, T0, p.OutputPressureStatic[2], mach, k, -1.0);
+    const double temperatureThere = ComputeStaticTemperature(run, pipe, T0, p.OutputPressureStatic[2], mach, k, -1.0);
     if (id == 46) return isSet(temperatureThere) ? temperature(temperatureThere, f) : notApplicable();
     const double velocity = mach * ComputeIdealGasSonicVelocity(temperatureThere, Z, k, R);
     if (id == 47) return f.factor * (p.OutputEnthalpyStag[2] - velocity * velocity / (2 * kGcJ));
     if (id == 49) return f.factor * velocity;
     const double area = model ? model->CdASolver(true) : 0.0;
     if (area == 0) return notApplicable();
-    if (mach == 0) return f.factor * GetPipeEndDensity(pipe, 2, kNoFlowGiven);
+    if (mach == 0) return f.factor * GetPipeEndDensity(run, pipe, 2, kNoFlowGiven);
     return f.factor * p.OutputFlowPipe / (velocity * area);
 }
 
-double liveValue(int32_t jct, int16_t id, const CallFrame& f) {
-    const SetupNetwork& net = Network();
+double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f) {
+    const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
     const CJctCommon* model =
         static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
     switch (id) {
-        case 1: case 2: case 3: case 4: return pressure(ExactOutputMarker(GetJunctionInletOutletPressure(jct, id)), f);
-        case 5: return pressure(staticLossMarkerRule(GetJunctionStaticPressureLoss(jct)), f);
+        case 1: case 2: case 3: case 4: return pressure(ExactOutputMarker(GetJunctionInletOutletPressure(run, jct, id)), f);
+        case 5: return pressure(staticLossMarkerRule(GetJunctionStaticPressureLoss(run, jct)), f);
         case 6: case 52: return pressure(GetJunctionStagnationPressureLoss(jct), f);
-        case 12: case 13: return temperature(GetJunctionTemperature(jct, id == 12 ? "Inlet" : "Outlet", true), f);
-        case 14: case 15: return temperature(GetJunctionTemperature(jct, id == 14 ? "Inlet" : "Outlet", false), f);
+        case 12: case 13: return temperature(GetJunctionTemperature(run, jct, id == 12 ? "Inlet" : "Outlet", true), f);
+        case 14: case 15: return temperature(GetJunctionTemperature(run, jct, id == 14 ? "Inlet" : "Outlet", false), f);
         case 16: {
-            const double in = temperature(GetJunctionTemperature(jct, "Inlet", false), f);
-            const double out = temperature(GetJunctionTemperature(jct, "Outlet", false), f);
+            const double in = temperature(GetJunctionTemperature(run, jct, "Inlet", false), f);
+            const double out = temperature(GetJunctionTemperature(run, jct, "Outlet", false), f);
             if (!isSet(in)) return in;
             if (!isSet(out)) return out;
             return in - out;
         }
-        case 17: return scaled(GetJunctionEnthalpy(jct, "Inlet", true), f);
-        case 18: return scaled(GetJunctionEnthalpy(jct, "Outlet", true), f);
-        case 19: return scaled(GetJunctionEnthalpy(jct, "Inlet", false), f);
-        case 20: return scaled(GetJunctionEnthalpy(jct, "Outlet", false), f);
-        case 21: return scaled(GetJunctionEnthalpyLoss(jct), f);
-        case 27: return -massFlowFactor(jct, j, f) * GetJunctionNetMassFlow(jct, 1, false);
+        case 17: return scaled(GetJunctionEnthalpy(run, jct, "Inlet", true), f);
+        case 18: return scaled(GetJunctionEnthalpy(run, jct, "Outlet", true), f);
+        case 19: return scaled(GetJunctionEnthalpy(run, jct, "Inlet", false), f);
+        case 20: return scaled(GetJunctionEnthalpy(run, jct, "Outlet", false), f);
+        case 21: return scaled(GetJunctionEnthalpyLoss(run, jct), f);
+        case 27: return -massFlowFactor(run, jct, j, f) * GetJunctionNetMassFlow(run, jct, 1, false);
         case 29: {
             CallFrame refreshed = f;
-            refreshed.factor = static_cast<float>(massFlowFactor(jct, j, f));
-            return throughFlow(j, refreshed);
+            refreshed.factor = static_cast<float>(massFlowFactor(run, jct, j, f));
+            return throughFlow(run, j, refreshed);
         }
-        case 45: case 46: case 47: case 48: case 49: case 50: return restrictionValue(jct, id, model, f);
+        case 45: case 46: case 47: case 48: case 49: case 50: return restrictionValue(run, jct, id, model, f);
         case 34: {
             double flow = -1e30;
-            return scaled(GetJunctionSonicFlowArea(jct, flow), f);
+            return scaled(GetJunctionSonicFlowArea(run, jct, flow), f);
         }
         case 36: return model ? f.factor * model->JctElevation(1) : notApplicable();
         case 38: {
-            const double k = GetJunctionLossFactor(jct);
+            const double k = GetJunctionLossFactor(run, jct);
             return j.Is(SetupJctType::ControlValve) && isSet(k) && k < 0 ? notApplicable() : k;
         }
         case 43:
@@ -226,9 +227,10 @@ double storedValue(double base, int16_t id, const JunctionParameter& parameter, 
 void GetJunctionOutputValues(const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
                              const std::string& units, int16_t objIndex, int16_t convert, int32_t step,
                              int16_t fromResults, int16_t requester) {
+    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(rows, objIndex, step, fromFile, requester);
-    const int32_t jcts = Network().NumJcts();
+    const int32_t jcts = run.net.NumJcts();
     int32_t first = 1, last = jcts;
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = rows ? rows->NumItems(OutputRowTable::Junction) : 0;
@@ -261,7 +263,7 @@ void GetJunctionOutputValues(const OutputRowContext* rows, std::vector<double>& 
             continue;
         }
         if (jct > jcts) continue;
-        out = liveValue(jct, paramId, frame);
+        out = liveValue(run, jct, paramId, frame);
     }
 }
 

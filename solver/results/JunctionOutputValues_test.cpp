@@ -14,6 +14,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/valves/CJctValve.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/PipeEndJunctionLosses.h"
@@ -251,7 +252,7 @@ TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
         j.JctType = static_cast<int16_t>(c.type);
         j.ValveType = c.valveType;
         j.State = c.state;
-        SOLVMOD::ComputePipeEndJunctionLosses();
+        SOLVMOD::ComputePipeEndJunctionLosses(SOLVMOD::CurrentNetworkRun());
         ASSERT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss.size(), 3u);
         EXPECT_NEAR(SOLVMOD::PipeInletJctEnthalpyLoss[2], c.expected, 1e-12) << static_cast<int>(c.type);
         // Pipe 1 starts at a tank, and no junction's loss is counted at a pipe's outlet.
@@ -264,10 +265,10 @@ TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
     }
     // A pipe whose flow stopped keeps nothing of the earlier solution.
     SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::HeatExchanger);
-    SOLVMOD::ComputePipeEndEnthalpyLosses();
+    SOLVMOD::ComputePipeEndEnthalpyLosses(SOLVMOD::CurrentNetworkRun());
     ASSERT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[2], 6.5);
     SOLVMOD::Flow().Pipes[2].OutputFlowPipe = 0;
-    SOLVMOD::ComputePipeEndEnthalpyLosses();
+    SOLVMOD::ComputePipeEndEnthalpyLosses(SOLVMOD::CurrentNetworkRun());
     EXPECT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[2], 0.0);
 }
 

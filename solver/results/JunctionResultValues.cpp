@@ -1,4 +1,6 @@
 // Junction pressure values from the node stagnation pressure and the connected pipes' end states.
+#include "solver/network/NetworkSolveData.h"
+#include "solver/flow/JunctionLoss.h"
 #include "solver/results/JunctionResultValues.h"
 
 #include <cmath>
@@ -25,13 +27,13 @@ double seeLosses() { return COMMON::GetSentinelValue(2, false); }
 double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 double noSolution() { return COMMON::GetSentinelValue(4, false); }
 
-const SetupJct* junctionAt(int32_t jct) {
-    const SetupNetwork& net = Network();
+const SetupJct* junctionAt(const NetworkRun& run, int32_t jct) {
+    const SetupNetwork& net = run.net;
     return jct >= 1 && jct <= net.NumJcts() ? &net.Jct(jct) : nullptr;
 }
 
-bool validPipe(int32_t pipe) {
-    return pipe >= 1 && pipe <= Network().NumPipes() && pipe < static_cast<int32_t>(Flow().Pipes.size());
+bool validPipe(const NetworkRun& run, int32_t pipe) {
+    return pipe >= 1 && pipe <= run.net.NumPipes() && pipe < static_cast<int32_t>(run.flow.Pipes.size());
 }
 
 // Signed index at a place (1-based) of the connection list: + the pipe ends here, - it starts here.
@@ -47,55 +49,55 @@ double pipeLossAtJunction(int32_t signedIndex) {
     return 0.0;
 }
 
-double endP0(int32_t pipe, int16_t end) {
-    return validPipe(pipe) ? PipeAt(pipe).OutputPressureStag[static_cast<size_t>(end)] : 0.0;
+double endP0(const NetworkRun& run, int32_t pipe, int16_t end) {
+    return validPipe(run, pipe) ? run.flow.pipe(pipe).OutputPressureStag[static_cast<size_t>(end)] : 0.0;
 }
 
 // Static pressure at a pipe end from that end's full state.
-double endStaticPressure(int32_t pipe, int16_t end) {
-    if (!validPipe(pipe)) return 0.0;
-    const SolverPipe& p = PipeAt(pipe);
+double endStaticPressure(const NetworkRun& run, int32_t pipe, int16_t end) {
+    if (!validPipe(run, pipe)) return 0.0;
+    const SolverPipe& p = run.flow.pipe(pipe);
     const size_t e = static_cast<size_t>(end);
     float cp = -1.0f;
-    return ComputeStaticPressure(pipe, p.OutputPressureStag[e], p.OutputMachNumber[e], p.OutputGamma[e],
+    return ComputeStaticPressure(run, pipe, p.OutputPressureStag[e], p.OutputMachNumber[e], p.OutputGamma[e],
                                  p.OutputTemperatureStag[e], p.OutputTemperatureStatic[e], cp);
 }
 
-bool firstPipeChokedIntoIt(int32_t jct, const SetupJct& j) {
+bool firstPipeChokedIntoIt(const NetworkRun& run, int32_t jct, const SetupJct& j) {
     const int32_t first = std::abs(signedAt(j, 1));
-    return validPipe(first) && Network().Pipe(first).ChokeStatus == kChoked && IsPipeFlowIntoJunction(jct, first);
+    return validPipe(run, first) && run.net.Pipe(first).ChokeStatus == kChoked && IsPipeFlowIntoJunction(run, jct, first);
 }
 
 }  // namespace
 
-bool IsJunctionClosed(int32_t jct) {
-    const SetupJct* j = junctionAt(jct);
+bool IsJunctionClosed(const NetworkRun& run, int32_t jct) {
+    const SetupJct* j = junctionAt(run, jct);
     if (!j || j->SpecialConditionSolver == 1) return false;
     return j->SpecialConditionSolver == 2 || (j->State != 1 && j->JctClosedBy.empty());
 }
 
-bool IsPipeFlowIntoJunction(int32_t jct, int32_t pipe) {
-    const SetupJct* j = junctionAt(jct);
+bool IsPipeFlowIntoJunction(const NetworkRun& run, int32_t jct, int32_t pipe) {
+    const SetupJct* j = junctionAt(run, jct);
     if (pipe == 0 && j) pipe = std::abs(signedAt(*j, 1));
-    if (!validPipe(pipe)) return false;
-    const double flow = PipeAt(pipe).OutputFlowPipe;
-    const int16_t end = GetPipeEndAtJunction(pipe, jct);
+    if (!validPipe(run, pipe)) return false;
+    const double flow = run.flow.pipe(pipe).OutputFlowPipe;
+    const int16_t end = GetPipeEndAtJunction(run, pipe, jct);
     return (flow > 0 && end == 2) || (flow < 0 && end == 1);
 }
 
-bool AreJunctionPipeLossesZero(int32_t jct) {
-    const SetupJct* j = junctionAt(jct);
+bool AreJunctionPipeLossesZero(const NetworkRun& run, int32_t jct) {
+    const SetupJct* j = junctionAt(run, jct);
     if (!j) return true;
     for (int16_t signedIndex : j->Pipes)
         if (pipeLossAtJunction(signedIndex) != 0) return false;
     return true;
 }
 
-double GetJunctionDynamicPressure(int32_t jct, int16_t side) {
-    const SetupJct* j = junctionAt(jct);
+double GetJunctionDynamicPressure(const NetworkRun& run, int32_t jct, int16_t side) {
+    const SetupJct* j = junctionAt(run, jct);
     if (!j || j->Is(SetupJctType::Tank)) return 0;
-    if (j->Is(SetupJctType::AssignedPressure) && firstPipeChokedIntoIt(jct, *j)) return 0;
-    if (pipeCount(*j) > 2) return GetJunctionMixedDynamicPressure(jct);
+    if (j->Is(SetupJctType::AssignedPressure) && firstPipeChokedIntoIt(run, jct, *j)) return 0;
+    if (pipeCount(*j) > 2) return GetJunctionMixedDynamicPressure(run, jct);
     int32_t pipe = 0;
     if (pipeCount(*j) == 1) {
         pipe = std::abs(signedAt(*j, 1));
@@ -106,19 +108,19 @@ double GetJunctionDynamicPressure(int32_t jct, int16_t side) {
                 break;
             }
     }
-    if (!validPipe(pipe) || PipeAt(pipe).OutputFlowPipe == 0) return 0;
-    const int16_t end = GetPipeEndAtJunction(pipe, jct);
-    return endP0(pipe, end) - endStaticPressure(pipe, end);
+    if (!validPipe(run, pipe) || run.flow.pipe(pipe).OutputFlowPipe == 0) return 0;
+    const int16_t end = GetPipeEndAtJunction(run, pipe, jct);
+    return endP0(run, pipe, end) - endStaticPressure(run, pipe, end);
 }
 
-double GetJunctionMixedDynamicPressure(int32_t jct) {
-    const SetupJct* j = junctionAt(jct);
+double GetJunctionMixedDynamicPressure(const NetworkRun& run, int32_t jct) {
+    const SetupJct* j = junctionAt(run, jct);
     if (!j || j->Is(SetupJctType::Tank)) return 0;
-    if (j->Is(SetupJctType::AssignedPressure) && firstPipeChokedIntoIt(jct, *j)) return 0;
+    if (j->Is(SetupJctType::AssignedPressure) && firstPipeChokedIntoIt(run, jct, *j)) return 0;
     double s1 = 0, s2 = 0, k = 0;
     auto contribution = [&](int32_t pipe, double& massMach, double& mass) {
-        const SolverPipe& p = PipeAt(pipe);
-        const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+        const SolverPipe& p = run.flow.pipe(pipe);
+        const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
         massMach = std::fabs(p.OutputMachNumber[end] * p.OutputFlowPipe);
         mass = std::fabs(p.OutputFlowPipe);
         return p.OutputGamma[end];
@@ -126,13 +128,13 @@ double GetJunctionMixedDynamicPressure(int32_t jct) {
     int32_t single = 0;
     if (pipeCount(*j) == 1) single = std::abs(signedAt(*j, 1)) > 0 ? std::abs(signedAt(*j, 1)) : std::abs(signedAt(*j, 2));
     else if (pipeCount(*j) == 2 && signedAt(*j, 1) > 0 && signedAt(*j, 2) < 0) single = signedAt(*j, 1);
-    if (validPipe(single)) k = contribution(single, s1, s2);
-    if (!validPipe(single) || pipeCount(*j) > 2 || s2 == 0) {
+    if (validPipe(run, single)) k = contribution(single, s1, s2);
+    if (!validPipe(run, single) || pipeCount(*j) > 2 || s2 == 0) {
         s1 = s2 = k = 0;
         int32_t counted = 0;
         for (int16_t signedIndex : j->Pipes) {
             const int32_t pipe = std::abs(signedIndex);
-            if (!validPipe(pipe)) continue;
+            if (!validPipe(run, pipe)) continue;
             double a = 0, b = 0;
             k += contribution(pipe, a, b);
             s1 += a;
@@ -144,25 +146,25 @@ double GetJunctionMixedDynamicPressure(int32_t jct) {
     if (s2 == 0) return 0;
     const float mach = static_cast<float>(s1 / s2);
     float cp = -1.0f;
-    return j->OutputPressureStag - ComputeStaticPressure(0, j->OutputPressureStag, mach, k, -1.0, -1.0, cp);
+    return j->OutputPressureStag - ComputeStaticPressure(run, 0, j->OutputPressureStag, mach, k, -1.0, -1.0, cp);
 }
 
-double GetJunctionStaticPressureLoss(int32_t jct) {
-    const SetupJct* j = junctionAt(jct);
+double GetJunctionStaticPressureLoss(const NetworkRun& run, int32_t jct) {
+    const SetupJct* j = junctionAt(run, jct);
     if (!j) return notApplicable();
     const int32_t n = pipeCount(*j);
     const int32_t s1 = signedAt(*j, 1), s2 = signedAt(*j, 2);
     if (j->Is(SetupJctType::Tank) && n == 1) {
         const int32_t pipe = std::abs(s1);
-        if (s1 < 0) return j->OutputPressureStag - endStaticPressure(pipe, 1);
-        return endStaticPressure(pipe, 2) - j->OutputPressureStag;
+        if (s1 < 0) return j->OutputPressureStag - endStaticPressure(run, pipe, 1);
+        return endStaticPressure(run, pipe, 2) - j->OutputPressureStag;
     }
     if (j->Is(SetupJctType::Branch) && n == 2) {
         int32_t in = s1, out = s2;
         if (s1 < 0 && s2 > 0) std::swap(in, out);
         auto staticAtJunction = [&](int32_t signedIndex) {
             const int32_t pipe = std::abs(signedIndex);
-            return validPipe(pipe) ? endStaticPressure(pipe, GetPipeEndAtJunction(pipe, jct)) : 0.0;
+            return validPipe(run, pipe) ? endStaticPressure(run, pipe, GetPipeEndAtJunction(run, pipe, jct)) : 0.0;
         };
         return staticAtJunction(in) - staticAtJunction(out);
     }
@@ -170,21 +172,22 @@ double GetJunctionStaticPressureLoss(int32_t jct) {
     if (!tankLike && n == 2) {
         const bool anyInflowing = s1 > 0 || s2 > 0;
         const bool anyOutflowing = s1 < 0 || s2 < 0;
-        const double inlet = anyInflowing ? endStaticPressure(std::abs(s1), 2) : 0.0;
-        const double outlet = anyOutflowing ? endStaticPressure(std::abs(s2), 1) : 0.0;
+        const double inlet = anyInflowing ? endStaticPressure(run, std::abs(s1), 2) : 0.0;
+        const double outlet = anyOutflowing ? endStaticPressure(run, std::abs(s2), 1) : 0.0;
         return inlet - outlet;
     }
-    return AreJunctionPipeLossesZero(jct) ? 0.0 : notApplicable();
+    return AreJunctionPipeLossesZero(run, jct) ? 0.0 : notApplicable();
 }
 
 double GetJunctionStagnationPressureLoss(int32_t jct) {
-    const SetupJct* j = junctionAt(jct);
+    const NetworkRun run = CurrentNetworkRun();
+    const SetupJct* j = junctionAt(run, jct);
     if (!j) return notApplicable();
     if (j->SolutionStatus >= 8) return noSolution();
     if (j->Is(SetupJctType::CompressorFan) && (!j->JctClosedBy.empty() || j->SpecialConditionSolver == 1))
         return notApplicable();
     if (j->Is(SetupJctType::DeadEnd)) return 0;
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run.net;
     const ComponentResultData* data = Link<ComponentResultData>::get();
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
     const int32_t n = pipeCount(*j);
@@ -195,12 +198,12 @@ double GetJunctionStagnationPressureLoss(int32_t jct) {
                               j->Is(SetupJctType::ThreeWayValve) || reliefToExit || IsExitJct(net, jct);
     if (boundaryLike) {
         const double exitPressure = losses ? losses->JctExitPressure(jct) : 0.0;
-        const bool lossless = AreJunctionPipeLossesZero(jct);
+        const bool lossless = AreJunctionPipeLossesZero(run, jct);
         if (j->Is(SetupJctType::Branch) && n == 2) return pipeLossAtJunction(signedAt(*j, 1)) + pipeLossAtJunction(signedAt(*j, 2));
         if (j->Is(SetupJctType::SprayDischarge) && n == 1) {
             const int32_t pipe = std::abs(signedAt(*j, 1));
-            if (data && data->SprayIsChoked(jct)) return endP0(pipe, GetPipeEndAtJunction(pipe, jct)) - exitPressure;
-            const double flow = validPipe(pipe) ? PipeAt(pipe).OutputFlowPipe : 0.0;
+            if (data && data->SprayIsChoked(jct)) return endP0(run, pipe, GetPipeEndAtJunction(run, pipe, jct)) - exitPressure;
+            const double flow = validPipe(run, pipe) ? run.flow.pipe(pipe).OutputFlowPipe : 0.0;
             return (data ? data->RSpray(jct) : 0.0) * flow * flow;
         }
         if (j->Is(SetupJctType::ReliefValve) && j->ValveType == 3 && j->State == 0 && n == 1)
@@ -220,17 +223,17 @@ double GetJunctionStagnationPressureLoss(int32_t jct) {
     const int32_t s1 = signedAt(*j, 1), s2 = signedAt(*j, 2);
     const int32_t in = s1 > 0 ? s1 : s2, out = s1 > 0 ? s2 : s1;
     const int32_t inPipe = std::abs(in), outPipe = std::abs(out);
-    return endP0(inPipe, GetPipeEndAtJunction(inPipe, jct)) - endP0(outPipe, GetPipeEndAtJunction(outPipe, jct));
+    return endP0(run, inPipe, GetPipeEndAtJunction(run, inPipe, jct)) - endP0(run, outPipe, GetPipeEndAtJunction(run, outPipe, jct));
 }
 
-double GetJunctionLossFactor(int32_t jct) {
-    const SetupJct* j = junctionAt(jct);
+double GetJunctionLossFactor(const NetworkRun& run, int32_t jct) {
+    const SetupJct* j = junctionAt(run, jct);
     if (!j) return notApplicable();
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
     auto loss = [&](int32_t pipe, double& unscaled) {
         unscaled = 0;
-        const double flow = validPipe(pipe) ? PipeAt(pipe).OutputFlowPipe : 0.0;
-        return losses && validPipe(pipe) ? losses->ComputeJunctionLoss(jct, pipe, flow, unscaled) : 0.0;
+        const double flow = validPipe(run, pipe) ? run.flow.pipe(pipe).OutputFlowPipe : 0.0;
+        return losses && validPipe(run, pipe) ? losses->ComputeJunctionLoss(jct, pipe, flow, unscaled) : 0.0;
     };
     const int32_t n = pipeCount(*j);
     int32_t inflowing = 0, outflowing = 0;
@@ -249,7 +252,7 @@ double GetJunctionLossFactor(int32_t jct) {
         // The solver view holds one flow area per pipe, so the area ratio of the reference pipe is 1.
         k0 = unscaled + unscaledOut;
     }
-    const bool lossless = AreJunctionPipeLossesZero(jct);
+    const bool lossless = AreJunctionPipeLossesZero(run, jct);
     switch (static_cast<SetupJctType>(j->JctType)) {
         case SetupJctType::Branch:
         case SetupJctType::Tank:
@@ -260,11 +263,11 @@ double GetJunctionLossFactor(int32_t jct) {
             if (k0 == -1 || (n > 1 && std::fabs(j->FlowJct) > 1e-8)) return seeLosses();
             if (j->Is(SetupJctType::SprayDischarge) && n == 1) {
                 const int32_t pipe = std::abs(signedAt(*j, 1));
-                const double m = validPipe(pipe) ? PipeAt(pipe).OutputFlowPipe : 0.0;
+                const double m = validPipe(run, pipe) ? run.flow.pipe(pipe).OutputFlowPipe : 0.0;
                 if (m == 0) return 0;
-                const double density = GetPipeEndDensity(pipe, 2, kNoFlowGiven);
-                const double area = PipeAt(pipe).Area;
-                const double dP = endP0(pipe, GetPipeEndAtJunction(pipe, jct)) - j->OutputPressureStag;
+                const double density = GetPipeEndDensity(run, pipe, 2, kNoFlowGiven);
+                const double area = run.flow.pipe(pipe).Area;
+                const double dP = endP0(run, pipe, GetPipeEndAtJunction(run, pipe, jct)) - j->OutputPressureStag;
                 return std::fabs(2 * 32.17404 / (0.08333333 * 0.08333333) * dP * density * area * area / (m * m));
             }
             double ignored = 0;
@@ -293,10 +296,10 @@ double GetJunctionLossFactor(int32_t jct) {
 
 namespace SOLVMOD {
 
-double GetJunctionNetMassFlow(int32_t jct, int16_t ownFlow, bool suppress) {
-    const SetupJct* j = junctionAt(jct);
+double GetJunctionNetMassFlow(const NetworkRun& run, int32_t jct, int16_t ownFlow, bool suppress) {
+    const SetupJct* j = junctionAt(run, jct);
     if (!j) return 0;
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run.net;
     const FlowBalanceSource* source = Link<FlowBalanceSource>::get();
     const FlowBalanceSettings settings = source ? source->Settings() : FlowBalanceSettings{};
     const double relative =
@@ -308,7 +311,7 @@ double GetJunctionNetMassFlow(int32_t jct, int16_t ownFlow, bool suppress) {
     };
     for (int16_t signedIndex : j->Pipes) {
         const int32_t pipe = std::abs(signedIndex);
-        if (validPipe(pipe)) count(PipeAt(pipe).OutputFlowPipe);
+        if (validPipe(run, pipe)) count(run.flow.pipe(pipe).OutputFlowPipe);
     }
     double own = 0;
     if (j->Is(SetupJctType::Branch) || j->Is(SetupJctType::AssignedFlow) || j->Is(SetupJctType::Separator)) {
@@ -325,7 +328,7 @@ double GetJunctionNetMassFlow(int32_t jct, int16_t ownFlow, bool suppress) {
         const CJctReliefValve* relief = i < Junctions.size() && Junctions[i]
                                             ? dynamic_cast<const CJctReliefValve*>(Junctions[i]->SpecificJunctionType())
                                             : nullptr;
-        if (relief && relief->RSpray != 0 && IsJunctionClosed(jct) && j->JctEqnNumber > 0) own = -relief->MDotSpray;
+        if (relief && relief->RSpray != 0 && IsJunctionClosed(run, jct) && j->JctEqnNumber > 0) own = -relief->MDotSpray;
     }
     count(own);
     const double relaxation = settings.LoweredRelaxation > 0 ? settings.LoweredRelaxation

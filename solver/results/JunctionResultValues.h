@@ -10,19 +10,18 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // True while the junction passes flow: not closed by its special condition, failed open, or in an open state.
-bool IsJunctionClosed(int32_t jct);
+bool IsJunctionClosed(const NetworkRun& run, int32_t jct);
 // The pipe's solved flow enters the junction (pipe 0: the junction's first pipe).
-bool IsPipeFlowIntoJunction(int32_t jct, int32_t pipe);
-bool AreJunctionPipeLossesZero(int32_t jct);
+bool IsPipeFlowIntoJunction(const NetworkRun& run, int32_t jct, int32_t pipe);
+bool AreJunctionPipeLossesZero(const NetworkRun& run, int32_t jct);
 // P0 - P of the pipe end on that side (1 inlet, 2 outlet); 0 for tanks and without flow.
-double GetJunctionDynamicPressure(int32_t jct, int16_t side);
-double GetJunctionMixedDynamicPressure(int32_t jct);
-double GetJunctionStaticPressureLoss(int32_t jct);
+double GetJunctionDynamicPressure(const NetworkRun& run, int32_t jct, int16_t side);
+double GetJunctionMixedDynamicPressure(const NetworkRun& run, int32_t jct);
+double GetJunctionStaticPressureLoss(const NetworkRun& run, int32_t jct);
 double GetJunctionStagnationPressureLoss(int32_t jct);
-// The end (1 or 2) of a pipe that touches the junction.
-// The one definition lives with the junction losses in the flow layer.
-int16_t GetPipeEndAtJunction(int32_t pipe, int32_t jct);
 
 }  // namespace SOLVMOD
 
@@ -30,7 +29,7 @@ namespace SOLVMOD {
 
 // The junction's pressure on either side, psia: kind 1 static inlet, 2 static outlet, 3 stagnation inlet,
 // 4 stagnation outlet; any other kind 0. "No Solution" on a side without solution; markers of the loss pass on.
-float GetJunctionInletOutletPressure(int32_t jct, int16_t kind);
+float GetJunctionInletOutletPressure(const NetworkRun& run, int32_t jct, int16_t kind);
 
 }  // namespace SOLVMOD
 
@@ -38,10 +37,10 @@ namespace SOLVMOD {
 
 // Selector texts "Inlet", "Outlet" and "Across", case ignored. Values need the junction's node state, which the
 // model's junction (Junctions) holds after a run; without it they are "N/A".
-double GetJunctionTemperature(int32_t jct, const std::string& selector, bool staticValue);
-double GetJunctionEnthalpy(int32_t jct, const std::string& selector, bool staticValue);
-double GetJunctionDynamicTemperature(int32_t jct, const std::string& selector);
-double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector);
+double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue);
+double GetJunctionEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue);
+double GetJunctionDynamicTemperature(const NetworkRun& run, int32_t jct, const std::string& selector);
+double GetJunctionDynamicEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector);
 // Per pipe 1..NumPipes (element 0 unused), Btu/lbm, as the energy balance leaves them: the stagnation enthalpy
 // change from the junction at the pipe's first end to its inlet, and from its outlet to the junction at its
 // second end. A pipe beyond either array has no loss. The current run's (PipeEndLossValues).
@@ -52,17 +51,17 @@ inline constexpr CurrentRunList<PipeEndLossValues, std::vector<double>> PipeOutl
 // Fills both arrays from the solved state, sized to the pipes: a pipe with flow takes, at its first-end junction,
 // the stagnation enthalpy that a compressor or fan, a heat exchanger, or a control valve controlling as a
 // pressure-reducing or flow-control valve adds or takes (junction minus pipe inlet); every other entry is 0.
-void ComputePipeEndEnthalpyLosses();
+void ComputePipeEndEnthalpyLosses(const NetworkRun& run);
 // The stagnation enthalpy the junction takes from the flow through it; "N/A" where the junction mixes several
 // streams (tanks, branches, tees and spray discharges outside their one- or two-pipe forms).
-double GetJunctionEnthalpyLoss(int32_t jct);
+double GetJunctionEnthalpyLoss(const NetworkRun& run, int32_t jct);
 // The junction's loss factor K at the solved flows; "See Losses" where one K cannot describe the junction.
-double GetJunctionLossFactor(int32_t jct);
+double GetJunctionLossFactor(const NetworkRun& run, int32_t jct);
 // Mach number at the junction's flow restriction (its CdA) for its first pipe's flow; Z receives that pipe's
 // compressibility at the junction. "N/A" for a closed junction or one with three or more pipes.
-double GetJunctionRestrictionMach(int32_t jct, double& Z);
+double GetJunctionRestrictionMach(const NetworkRun& run, int32_t jct, double& Z);
 // A flow below -1e29 asks for the reference pipe's solved flow and receives it.
-double GetJunctionSonicFlowArea(int32_t jct, double& flow);
+double GetJunctionSonicFlowArea(const NetworkRun& run, int32_t jct, double& flow);
 
 }  // namespace SOLVMOD
 
@@ -88,6 +87,6 @@ public:
 
 // The junction's flow imbalance when it is out of balance; else 0, or its own flow with ownFlow 1 and not
 // suppressed. Without registered settings every imbalance counts.
-double GetJunctionNetMassFlow(int32_t jct, int16_t ownFlow, bool suppress);
+double GetJunctionNetMassFlow(const NetworkRun& run, int32_t jct, int16_t ownFlow, bool suppress);
 
 }  // namespace SOLVMOD

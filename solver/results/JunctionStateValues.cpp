@@ -6,7 +6,9 @@
 #include "foundation/TextBasics.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/JunctionRoles.h"
@@ -30,13 +32,13 @@ const CJctCommon* modelJunction(int32_t jct) {
     return Junctions[static_cast<size_t>(jct)].get();
 }
 
-const SetupJct* setupJunction(int32_t jct) {
-    const SetupNetwork& net = Network();
+const SetupJct* setupJunction(const NetworkRun& run, int32_t jct) {
+    const SetupNetwork& net = run.net;
     return jct >= 1 && jct <= net.NumJcts() ? &net.Jct(jct) : nullptr;
 }
 
-bool validPipe(int32_t pipe) {
-    return pipe >= 1 && pipe <= Network().NumPipes() && pipe < static_cast<int32_t>(Flow().Pipes.size());
+bool validPipe(const NetworkRun& run, int32_t pipe) {
+    return pipe >= 1 && pipe <= run.net.NumPipes() && pipe < static_cast<int32_t>(run.flow.Pipes.size());
 }
 
 int32_t pipeAtPlace(const SetupJct& j, size_t place) { return place <= j.Pipes.size() ? std::abs(j.Pipes[place - 1]) : 0; }
@@ -49,10 +51,10 @@ int32_t sidePipe(const SetupJct& j, bool inlet) {
     return 0;
 }
 
-bool firstPipeChokedIntoIt(int32_t jct, const SetupJct& j) {
+bool firstPipeChokedIntoIt(const NetworkRun& run, int32_t jct, const SetupJct& j) {
     const int32_t first = pipeAtPlace(j, 1);
-    return validPipe(first) && Network().Pipe(first).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) &&
-           IsPipeFlowIntoJunction(jct, first);
+    return validPipe(run, first) && run.net.Pipe(first).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) &&
+           IsPipeFlowIntoJunction(run, jct, first);
 }
 
 // The dynamic part of a junction value: a single pipe's Mach number, or the flow-weighted one of all its pipes.
@@ -62,16 +64,16 @@ struct DynamicState {
     int32_t pipe = 0;  // the pipe whose properties are used
 };
 
-DynamicState dynamicState(int32_t jct, const std::string& selector) {
+DynamicState dynamicState(const NetworkRun& run, int32_t jct, const std::string& selector) {
     DynamicState d;
-    const SetupJct* j = setupJunction(jct);
+    const SetupJct* j = setupJunction(run, jct);
     if (!j || j->Is(SetupJctType::Tank)) return d;
-    if (j->Is(SetupJctType::AssignedPressure) && firstPipeChokedIntoIt(jct, *j)) return d;
+    if (j->Is(SetupJctType::AssignedPressure) && firstPipeChokedIntoIt(run, jct, *j)) return d;
     if (j->Pipes.size() <= 2) {
         const int32_t pipe = sidePipe(*j, sideOf(selector) == Side::Inlet);
-        if (!validPipe(pipe) || PipeAt(pipe).OutputFlowPipe == 0) return d;
-        const SolverPipe& p = PipeAt(pipe);
-        const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+        if (!validPipe(run, pipe) || run.flow.pipe(pipe).OutputFlowPipe == 0) return d;
+        const SolverPipe& p = run.flow.pipe(pipe);
+        const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
         d = {false, p.OutputMachNumber[end], p.OutputGamma[end], p.OutputZ[end], pipe};
         return d;
     }
@@ -79,9 +81,9 @@ DynamicState dynamicState(int32_t jct, const std::string& selector) {
     int32_t counted = 0;
     for (int16_t signedIndex : j->Pipes) {
         const int32_t pipe = std::abs(signedIndex);
-        if (!validPipe(pipe)) continue;
-        const SolverPipe& p = PipeAt(pipe);
-        const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+        if (!validPipe(run, pipe)) continue;
+        const SolverPipe& p = run.flow.pipe(pipe);
+        const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
         s1 += std::fabs(p.OutputMachNumber[end] * p.OutputFlowPipe);
         s2 += std::fabs(p.OutputFlowPipe);
         k += p.OutputGamma[end];
@@ -112,51 +114,51 @@ double bySelector(const SetupJct& j, const std::string& selector, double b, doub
 }
 
 // Static temperature at a pipe end from its stagnation state.
-double endStaticTemperature(int32_t pipe, size_t end) {
-    const SolverPipe& p = PipeAt(pipe);
-    return ComputeStaticTemperature(pipe, p.OutputTemperatureStag[end], p.OutputPressureStag[end], p.OutputMachNumber[end],
+double endStaticTemperature(const NetworkRun& run, int32_t pipe, size_t end) {
+    const SolverPipe& p = run.flow.pipe(pipe);
+    return ComputeStaticTemperature(run, pipe, p.OutputTemperatureStag[end], p.OutputPressureStag[end], p.OutputMachNumber[end],
                                     p.OutputGamma[end], -1.0);
 }
 
 // h0 less the kinetic energy at a pipe end.
-double endStaticEnthalpy(int32_t pipe, size_t end) {
-    const SolverPipe& p = PipeAt(pipe);
+double endStaticEnthalpy(const NetworkRun& run, int32_t pipe, size_t end) {
+    const SolverPipe& p = run.flow.pipe(pipe);
     double P = 0, T = 0;
-    ComputeStaticState(pipe, p.OutputPressureStag[end], p.OutputTemperatureStag[end], p.OutputMachNumber[end],
+    ComputeStaticState(run, pipe, p.OutputPressureStag[end], p.OutputTemperatureStag[end], p.OutputMachNumber[end],
                        p.OutputGamma[end], P, T, -1.0);
-    const double a = ComputeSonicVelocity(pipe, T, P, p.OutputZ[end], p.OutputGamma[end], p.OutputRg[end]);
-    if (Flow().SolverStatus == -50) return 0;
+    const double a = ComputeSonicVelocity(run, pipe, T, P, p.OutputZ[end], p.OutputGamma[end], p.OutputRg[end]);
+    if (run.flow.SolverStatus == -50) return 0;
     const double v = a * p.OutputMachNumber[end];
     return p.OutputEnthalpyStag[end] - v * v / 2 / kGcJ;
 }
 
 }  // namespace
 
-double GetJunctionDynamicTemperature(int32_t jct, const std::string& selector) {
+double GetJunctionDynamicTemperature(const NetworkRun& run, int32_t jct, const std::string& selector) {
     const CJctCommon* model = modelJunction(jct);
-    const DynamicState d = dynamicState(jct, selector);
+    const DynamicState d = dynamicState(run, jct, selector);
     if (!model || d.none) return 0;
     const double T0 = model->OutputTemperatureStag;
-    return T0 - ComputeStaticTemperature(d.pipe, T0, model->OutputPressureStag, d.mach, d.k, -1.0);
+    return T0 - ComputeStaticTemperature(run, d.pipe, T0, model->OutputPressureStag, d.mach, d.k, -1.0);
 }
 
-double GetJunctionDynamicEnthalpy(int32_t jct, const std::string& selector) {
+double GetJunctionDynamicEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector) {
     const CJctCommon* model = modelJunction(jct);
-    const SetupJct* j = setupJunction(jct);
-    const DynamicState d = dynamicState(jct, selector);
+    const SetupJct* j = setupJunction(run, jct);
+    const DynamicState d = dynamicState(run, jct, selector);
     if (!model || !j || d.none) return 0;
     double P = 0, T = 0;
-    ComputeStaticState(d.pipe, model->OutputPressureStag, model->OutputTemperatureStag, d.mach, d.k, P, T, -1.0);
-    const int32_t first = validPipe(pipeAtPlace(*j, 1)) ? pipeAtPlace(*j, 1) : d.pipe;
-    const double a = ComputeSonicVelocity(first, T, P, d.Z, d.k, model->OutputRg);
-    if (Flow().SolverStatus == -50) return 0;
+    ComputeStaticState(run, d.pipe, model->OutputPressureStag, model->OutputTemperatureStag, d.mach, d.k, P, T, -1.0);
+    const int32_t first = validPipe(run, pipeAtPlace(*j, 1)) ? pipeAtPlace(*j, 1) : d.pipe;
+    const double a = ComputeSonicVelocity(run, first, T, P, d.Z, d.k, model->OutputRg);
+    if (run.flow.SolverStatus == -50) return 0;
     const double v = d.mach * a;
     return v * v / 2 / kGcJ;
 }
 
-double GetJunctionTemperature(int32_t jct, const std::string& selector, bool staticValue) {
+double GetJunctionTemperature(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue) {
     const CJctCommon* model = modelJunction(jct);
-    const SetupJct* j = setupJunction(jct);
+    const SetupJct* j = setupJunction(run, jct);
     if (!model || !j) return notApplicable();
     const double T0 = model->OutputTemperatureStag;
     double b = 0, c = 0;
@@ -168,23 +170,23 @@ double GetJunctionTemperature(int32_t jct, const std::string& selector, bool sta
         case SetupJctType::AssignedFlow:
             if (j->FlowPosition == 1) {
                 const int32_t pipe = pipeAtPlace(*j, 1);
-                if (validPipe(pipe)) {
-                    const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
-                    both(staticValue ? PipeAt(pipe).OutputTemperatureStatic[end] : PipeAt(pipe).OutputTemperatureStag[end]);
+                if (validPipe(run, pipe)) {
+                    const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
+                    both(staticValue ? run.flow.pipe(pipe).OutputTemperatureStatic[end] : run.flow.pipe(pipe).OutputTemperatureStag[end]);
                 }
             } else if (j->FlowPosition == 0) {
-                both(staticValue ? T0 - GetJunctionDynamicTemperature(jct, selector) : T0);
+                both(staticValue ? T0 - GetJunctionDynamicTemperature(run, jct, selector) : T0);
             }
             break;
         case SetupJctType::Branch:
-        case SetupJctType::TeeWye: both(staticValue ? T0 - GetJunctionDynamicTemperature(jct, selector) : T0); break;
+        case SetupJctType::TeeWye: both(staticValue ? T0 - GetJunctionDynamicTemperature(run, jct, selector) : T0); break;
         default: {
             const int32_t first = pipeAtPlace(*j, 1);
             const int32_t second = j->Pipes.size() >= 2 ? pipeAtPlace(*j, 2) : first;
             auto endValue = [&](int32_t pipe) {
-                if (!validPipe(pipe)) return 0.0;
-                const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
-                return staticValue ? endStaticTemperature(pipe, end) : PipeAt(pipe).OutputTemperatureStag[end];
+                if (!validPipe(run, pipe)) return 0.0;
+                const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
+                return staticValue ? endStaticTemperature(run, pipe, end) : run.flow.pipe(pipe).OutputTemperatureStag[end];
             };
             b = endValue(first);
             c = endValue(second);
@@ -194,9 +196,9 @@ double GetJunctionTemperature(int32_t jct, const std::string& selector, bool sta
     return bySelector(*j, selector, b, c);
 }
 
-double GetJunctionEnthalpy(int32_t jct, const std::string& selector, bool staticValue) {
+double GetJunctionEnthalpy(const NetworkRun& run, int32_t jct, const std::string& selector, bool staticValue) {
     const CJctCommon* model = modelJunction(jct);
-    const SetupJct* j = setupJunction(jct);
+    const SetupJct* j = setupJunction(run, jct);
     if (!model || !j) return notApplicable();
     const double h0 = model->OutputEnthalpyStag;
     double b = 0, c = 0;
@@ -206,33 +208,33 @@ double GetJunctionEnthalpy(int32_t jct, const std::string& selector, bool static
         case SetupJctType::DeadEnd: b = c = h0; break;
         case SetupJctType::AssignedFlow:
         case SetupJctType::Branch:
-        case SetupJctType::TeeWye: b = c = staticValue ? h0 - GetJunctionDynamicEnthalpy(jct, selector) : h0; break;
+        case SetupJctType::TeeWye: b = c = staticValue ? h0 - GetJunctionDynamicEnthalpy(run, jct, selector) : h0; break;
         default: {
             const int32_t first = pipeAtPlace(*j, 1);
             const int32_t second = j->Pipes.size() >= 2 ? pipeAtPlace(*j, 2) : first;
             auto endValue = [&](int32_t pipe) {
-                if (!validPipe(pipe)) return 0.0;
-                const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
-                return staticValue ? endStaticEnthalpy(pipe, end) : PipeAt(pipe).OutputEnthalpyStag[end];
+                if (!validPipe(run, pipe)) return 0.0;
+                const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
+                return staticValue ? endStaticEnthalpy(run, pipe, end) : run.flow.pipe(pipe).OutputEnthalpyStag[end];
             };
             b = endValue(first);
             c = endValue(second);
-            if (Flow().SolverStatus == -50) return 0;
+            if (run.flow.SolverStatus == -50) return 0;
             break;
         }
     }
     return bySelector(*j, selector, b, c);
 }
 
-double GetJunctionSonicFlowArea(int32_t jct, double& flow) {
-    const SetupJct* j = setupJunction(jct);
+double GetJunctionSonicFlowArea(const NetworkRun& run, int32_t jct, double& flow) {
+    const SetupJct* j = setupJunction(run, jct);
     if (!j) return notApplicable();
     // Position 1 touches the junction at its end 2 (inflowing) or end 1 (outflowing); an empty place 1 defers to 2.
     int32_t pipe = j->Pipes.empty() ? 0 : std::abs(j->Pipes[0]);
     if (pipe == 0 && j->Pipes.size() >= 2) pipe = std::abs(j->Pipes[1]);
-    if (!validPipe(pipe)) return notApplicable();
-    const SolverPipe& p = PipeAt(pipe);
-    const size_t end = static_cast<size_t>(GetPipeEndAtJunction(pipe, jct));
+    if (!validPipe(run, pipe)) return notApplicable();
+    const SolverPipe& p = run.flow.pipe(pipe);
+    const size_t end = static_cast<size_t>(GetPipeEndAtJunction(run, pipe, jct));
     const double P0 = p.OutputPressureStag[end];
     if (P0 <= 0) return notApplicable();
     if (static_cast<float>(flow) < -1e29f) flow = std::fabs(p.OutputFlowPipe);
@@ -244,25 +246,25 @@ double GetJunctionSonicFlowArea(int32_t jct, double& flow) {
     return area;
 }
 
-double GetJunctionRestrictionMach(int32_t jct, double& Z) {
-    const SetupJct* j = setupJunction(jct);
+double GetJunctionRestrictionMach(const NetworkRun& run, int32_t jct, double& Z) {
+    const SetupJct* j = setupJunction(run, jct);
     const CJctCommon* model = modelJunction(jct);
     if (!j || !j->JctClosedBy.empty() || j->SpecialConditionSolver == 1) return notApplicable();
     const int32_t pipe = j->Pipes.empty() ? 0 : std::abs(j->Pipes[0]);
-    if (!validPipe(pipe)) return notApplicable();
-    const SolverPipe& p = PipeAt(pipe);
-    const int16_t end = GetPipeEndAtJunction(pipe, jct);
+    if (!validPipe(run, pipe)) return notApplicable();
+    const SolverPipe& p = run.flow.pipe(pipe);
+    const int16_t end = GetPipeEndAtJunction(run, pipe, jct);
     const size_t e = static_cast<size_t>(end);
     double area = model ? model->CdASolver(true) : 0.0;
     // A pipe choked into the junction passes its flow through the sonic area, whatever the restriction.
-    if (end != 1 && Network().Pipe(pipe).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) && area > 0) {
+    if (end != 1 && run.net.Pipe(pipe).ChokeStatus == static_cast<int32_t>(LegChokeStatus::Choked) && area > 0) {
         double flow = -1e30;
-        area = GetJunctionSonicFlowArea(jct, flow);
+        area = GetJunctionSonicFlowArea(run, jct, flow);
     }
     Z = p.OutputZ[e];
     if (j->Pipes.size() >= 3 || area == 0 || !(area > COMMON::GetSentinelValue(0, true))) return notApplicable();
     const float phi = ComputeFlowParameter(p.OutputPressureStag[e], p.OutputTemperatureStag[e], std::fabs(p.OutputFlowPipe), area);
-    return ComputeMachFromFlowParameter(phi, Z, p.OutputGamma[e], p.OutputRg[e]);
+    return ComputeMachFromFlowParameter(run, phi, Z, p.OutputGamma[e], p.OutputRg[e]);
 }
 
 namespace {
@@ -277,28 +279,28 @@ double enthalpyLossAtJunction(int32_t signedIndex) {
 
 }  // namespace
 
-void ComputePipeEndEnthalpyLosses() {
-    const SetupNetwork& net = Network();
+void ComputePipeEndEnthalpyLosses(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     const size_t size = static_cast<size_t>(net.NumPipes()) + 1;
     // A pipe whose flow has stopped keeps no loss from an earlier solution.
     PipeInletJctEnthalpyLoss.assign(size, 0.0);
     PipeOutletJctEnthalpyLoss.assign(size, 0.0);
     for (int32_t i = 1; i <= net.NumPipes(); ++i) {
-        if (!validPipe(i) || PipeAt(i).OutputFlowPipe == 0) continue;
+        if (static_cast<size_t>(i) >= run.flow.Pipes.size() || run.flow.pipe(i).OutputFlowPipe == 0) continue;
         int16_t first = 0, second = 0;
-        GetPipeJunctionIndexes(i, first, second);
+        GetPipeJunctionIndexes(run, i, first, second);
         if (first < 1 || first > net.NumJcts()) continue;
         const SetupJct& j = net.Jct(first);
         const bool addsOrTakesEnergy = j.Is(SetupJctType::CompressorFan) || j.Is(SetupJctType::HeatExchanger) ||
                                        IsControllingPRV(net, first) || IsControllingFCV(net, first);
         const CJctCommon* model = modelJunction(first);
         if (!addsOrTakesEnergy || !model) continue;
-        PipeInletJctEnthalpyLoss[static_cast<size_t>(i)] = model->OutputEnthalpyStag - PipeAt(i).OutputEnthalpyStag[1];
+        PipeInletJctEnthalpyLoss[static_cast<size_t>(i)] = model->OutputEnthalpyStag - run.flow.pipe(i).OutputEnthalpyStag[1];
     }
 }
 
-double GetJunctionEnthalpyLoss(int32_t jct) {
-    const SetupJct* j = setupJunction(jct);
+double GetJunctionEnthalpyLoss(const NetworkRun& run, int32_t jct) {
+    const SetupJct* j = setupJunction(run, jct);
     if (!j) return COMMON::GetSentinelValue(3, false);
     const size_t n = j->Pipes.size();
     if (j->Is(SetupJctType::Branch) && n == 2) return enthalpyLossAtJunction(j->Pipes[0]) + enthalpyLossAtJunction(j->Pipes[1]);

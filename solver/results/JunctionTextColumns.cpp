@@ -9,6 +9,7 @@
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
 #include "model/junctions/JctType.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -30,8 +31,8 @@ std::string ShortenClosedByText(const std::string& text) {
     return at == std::string::npos ? text : text.substr(0, at) + "+";
 }
 
-std::string GetConnectedPipesText(int32_t jct) {
-    const SetupNetwork& net = Network();
+std::string GetConnectedPipesText(const NetworkRun& run, int32_t jct) {
+    const SetupNetwork& net = run.net;
     if (jct < 1 || jct > net.NumJcts()) return {};
     std::string text;
     for (int16_t signedIndex : net.Jct(jct).Pipes) {
@@ -64,10 +65,11 @@ std::string JunctionStatusText(int16_t code, const std::string& closedBy) {
 
 void GetJunctionStatusValues(const OutputRowContext* rows, std::vector<std::string>& texts, int16_t paramId,
                              int16_t objIndex, int32_t /*step*/) {
+    const NetworkRun run = CurrentNetworkRun();
     if (paramId != kJctTypeTextId && paramId != kJctConnectingPipesId && paramId != kJctNameId &&
         paramId != kJctStatusId)
         return;
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run.net;
     int32_t first = 1, last = net.NumJcts();
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = rows ? rows->NumItems(OutputRowTable::Junction) : 0;
@@ -103,7 +105,7 @@ void GetJunctionStatusValues(const OutputRowContext* rows, std::vector<std::stri
             case kJctTypeTextId:
                 text = OutputLanguage::text(kTypeNameGroup, COMPDATA::GetJunctionTypeName(junction.JctType));
                 break;
-            case kJctConnectingPipesId: text = GetConnectedPipesText(jct); break;
+            case kJctConnectingPipesId: text = GetConnectedPipesText(run, jct); break;
             case kJctNameId: text = junction.Name; break;
             default: text = JunctionStatusText(junction.ModelStatus, junction.JctClosedBy); break;
         }

@@ -7,6 +7,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 class OutputRowContext;
 
 // Junction output parameter ids answered here.
@@ -23,7 +25,7 @@ inline constexpr int16_t kJctModelStatusId = 59;
 void GetJunctionStatusValues(const OutputRowContext* rows, std::vector<std::string>& texts, int16_t paramId,
                              int16_t objIndex, int32_t step);
 // The junction's connected pipes in connection order, "3,-7": negative for a pipe that starts at the junction.
-std::string GetConnectedPipesText(int32_t jct);
+std::string GetConnectedPipesText(const NetworkRun& run, int32_t jct);
 // "J12J15" shows as "J12+": the text before the second object named in it.
 std::string ShortenClosedByText(const std::string& text);
 // The status word of a model status code; codes 3 and 4 name the closing object, or "Another Object".

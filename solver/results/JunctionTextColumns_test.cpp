@@ -8,6 +8,7 @@
 #include "files/ModelFile.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
@@ -74,7 +75,7 @@ TEST(JunctionStatusText, ClosedByListsShortenAtTheSecondObject) {
 }
 
 TEST_F(JunctionTextTest, TextsOfEveryJunction) {
-    EXPECT_EQ(SOLVMOD::GetConnectedPipesText(2), "3,-7");
+    EXPECT_EQ(SOLVMOD::GetConnectedPipesText(SOLVMOD::CurrentNetworkRun(), 2), "3,-7");
     std::vector<std::string> texts;
     GetJunctionStatusValues(nullptr, texts, 37, 0, -1);
     EXPECT_EQ(texts.at(1), "Tank");

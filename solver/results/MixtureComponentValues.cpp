@@ -5,6 +5,7 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/FluidOutputValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/ModelRunSetup.h"
@@ -22,12 +23,12 @@ bool answered(int32_t kind, int16_t id) {
 
 }  // namespace
 
-void GetMixtureComponentValues(const OutputRowContext* rows, std::vector<double>& values, int32_t kind,
+void GetMixtureComponentValues(const NetworkRun& run, const OutputRowContext* rows, std::vector<double>& values, int32_t kind,
                                int16_t paramId, int16_t component, int16_t objIndex, int32_t step,
                                int16_t fromResults) {
     const bool pipes = kind == kMixturePipeRows;
     int32_t first = 1;
-    int32_t last = pipes ? Network().NumPipes() : Network().NumJcts();
+    int32_t last = pipes ? run.net.NumPipes() : run.net.NumJcts();
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1)
         last = rows ? rows->NumItems(pipes ? OutputRowTable::Pipe : OutputRowTable::Junction) : 0;
@@ -35,16 +36,17 @@ void GetMixtureComponentValues(const OutputRowContext* rows, std::vector<double>
     // A row that finds no value must not show the previous call's number, nor another component's.
     for (int32_t row = first; row <= last; ++row) values[static_cast<size_t>(row)] = COMMON::GetSentinelValue(3, false);
     if (!answered(kind, paramId)) return;
-    GetFluidOutputValues(rows, values, kind, paramId, component, objIndex, step, fromResults != 0);
+    GetFluidOutputValues(run, rows, values, kind, paramId, component, objIndex, step, fromResults != 0);
 }
 
 std::vector<std::string> CompositionComponentNames() {
+    const NetworkRun run = CurrentNetworkRun();
     const int16_t source = SystemProperties.FluidDatabaseSource;
     if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return {};
     std::vector<std::string> names;
     for (const Species& species : HandOverState().SpeciesList) names.push_back(species.Name);
     // The concentrations are held per solver component; a list that does not match them has no columns to fill.
-    if (names.size() < 2 || static_cast<int32_t>(names.size()) != NumberOfComponents()) return {};
+    if (names.size() < 2 || static_cast<int32_t>(names.size()) != NumberOfComponents(run)) return {};
     return names;
 }
 

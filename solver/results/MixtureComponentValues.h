@@ -9,6 +9,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 class OutputRowContext;
 
 inline constexpr int32_t kMixturePipeRows = 13;
@@ -18,7 +20,7 @@ inline constexpr int32_t kMixtureJunctionRows = 14;
 // junction row list); every row of the range is "N/A" unless a value is found for it, other elements keep their
 // content and the array grows to hold the range. kind 13 answers pipe ids 56, 57 and 123 to 126, kind 14 junction
 // ids 31 and 32; component counts from 1 in the run's species order. step -1 the final or steady state.
-void GetMixtureComponentValues(const OutputRowContext* rows, std::vector<double>& values, int32_t kind,
+void GetMixtureComponentValues(const NetworkRun& run, const OutputRowContext* rows, std::vector<double>& values, int32_t kind,
                                int16_t paramId, int16_t component, int16_t objIndex, int32_t step,
                                int16_t fromResults);
 

@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowTestSupport.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/CompositionText.h"
 #include "solver/results/JunctionOutputTable.h"
@@ -107,7 +108,7 @@ protected:
     }
     static std::vector<double> column(int32_t kind, int16_t id, int16_t component, int16_t objIndex = 0) {
         std::vector<double> values(3, 123.0);
-        GetMixtureComponentValues(nullptr, values, kind, id, component, objIndex, -1, 0);
+        GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, kind, id, component, objIndex, -1, 0);
         return values;
     }
 
@@ -191,16 +192,16 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     rows.objects = {2, 0, 1};
     std::vector<double> values(5, 123.0);
     // Component 2 is the file's second table fluid (library 47); the file's junction 2 and pipe 1.
-    GetMixtureComponentValues(&rows, values, kMixtureJunctionRows, 32, 2, -1, -1, -1);
+    GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), &rows, values, kMixtureJunctionRows, 32, 2, -1, -1, -1);
     EXPECT_EQ(values[1], resultstest::madeUpFluidValue(14, 32, 2, 2, 0));
     EXPECT_EQ(values[2], kNotApplicable);
     EXPECT_EQ(values[3], resultstest::madeUpFluidValue(14, 32, 2, 1, 0));
     EXPECT_EQ(values[4], 123.0);
     rows.objects = {1};
-    GetMixtureComponentValues(&rows, values, kMixturePipeRows, 124, 1, -1, -1, -1);
+    GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), &rows, values, kMixturePipeRows, 124, 1, -1, -1, -1);
     EXPECT_EQ(values[1], resultstest::madeUpFluidValue(13, 124, 1, 1, 0));
     // Without the results-file flag the rows come from the solved model.
-    GetMixtureComponentValues(&rows, values, kMixturePipeRows, 56, 2, -1, -1, 0);
+    GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), &rows, values, kMixturePipeRows, 56, 2, -1, -1, 0);
     EXPECT_EQ(values[1], 0.75);
 
     ScenarioTransientOutputs.resize(1);

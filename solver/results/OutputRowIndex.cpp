@@ -10,6 +10,7 @@
 #include "foundation/CommonStrings.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
@@ -38,8 +39,8 @@ std::vector<ShownObject> sortedByNumber(std::vector<ShownObject> objects) {
     return objects;
 }
 
-std::vector<ShownObject> shownPipes(bool optimizedOnly) {
-    const SetupNetwork& net = Network();
+std::vector<ShownObject> shownPipes(const NetworkRun& run, bool optimizedOnly) {
+    const SetupNetwork& net = run.net;
     std::vector<ShownObject> objects;
     for (int16_t i = 1; i <= net.NumPipes(); ++i) {
         if (!pipeShown(i)) continue;
@@ -50,8 +51,8 @@ std::vector<ShownObject> shownPipes(bool optimizedOnly) {
     return sortedByNumber(objects);
 }
 
-std::vector<ShownObject> shownJunctions(const std::vector<SetupJctType>& types) {
-    const SetupNetwork& net = Network();
+std::vector<ShownObject> shownJunctions(const NetworkRun& run, const std::vector<SetupJctType>& types) {
+    const SetupNetwork& net = run.net;
     std::vector<ShownObject> objects;
     for (int16_t i = 1; i <= net.NumJcts(); ++i) {
         const SetupJct& j = net.Jct(i);
@@ -64,7 +65,7 @@ std::vector<ShownObject> shownJunctions(const std::vector<SetupJctType>& types) 
 bool generalOption(GeneralSectionFlag flag) { return OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; }
 
 // Valves grouped by kind, each kind only when its detail is shown in the general output.
-std::vector<ShownObject> shownValves() {
+std::vector<ShownObject> shownValves(const NetworkRun& run) {
     const struct {
         SetupJctType type;
         GeneralSectionFlag option;
@@ -78,7 +79,7 @@ std::vector<ShownObject> shownValves() {
     std::vector<ShownObject> objects;
     for (const auto& kind : kinds) {
         if (!generalOption(kind.option)) continue;
-        const std::vector<ShownObject> ofKind = shownJunctions({kind.type});
+        const std::vector<ShownObject> ofKind = shownJunctions(run, {kind.type});
         objects.insert(objects.end(), ofKind.begin(), ofKind.end());
     }
     return objects;
@@ -103,8 +104,8 @@ const CTransientOutput* fileObject(int16_t entry) {
     return ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
 }
 
-std::string branchPipeText(int16_t jct, size_t connection) {
-    const SetupNetwork& net = Network();
+std::string branchPipeText(const NetworkRun& run, int16_t jct, size_t connection) {
+    const SetupNetwork& net = run.net;
     const std::vector<int16_t>& list = net.Jct(jct).Pipes;
     const int32_t pipe = connection <= list.size() ? std::abs(list[connection - 1]) : 0;
     const int16_t number = pipe >= 1 && pipe <= net.NumPipes() ? net.Pipe(pipe).Number : int16_t{0};
@@ -113,18 +114,18 @@ std::string branchPipeText(int16_t jct, size_t connection) {
 
 }  // namespace
 
-void BuildOutputRowIndex(OutputRowSink& rowIndex) {
+void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
     rowIndex.ClearAll();
     const auto type = static_cast<OutputGridType>(rowIndex.GridType());
     std::vector<ShownObject> objects;
     switch (type) {
-        case OutputGridType::Pipes: objects = shownPipes(false); break;
-        case OutputGridType::OptimizedPipes: objects = shownPipes(true); break;
-        case OutputGridType::Junctions: objects = shownJunctions({}); break;
-        case OutputGridType::Compressors: objects = shownJunctions({SetupJctType::CompressorFan}); break;
-        case OutputGridType::HeatExchangers: objects = shownJunctions({SetupJctType::HeatExchanger}); break;
-        case OutputGridType::Tanks: objects = shownJunctions({SetupJctType::Tank}); break;
-        case OutputGridType::Valves: objects = shownValves(); break;
+        case OutputGridType::Pipes: objects = shownPipes(run, false); break;
+        case OutputGridType::OptimizedPipes: objects = shownPipes(run, true); break;
+        case OutputGridType::Junctions: objects = shownJunctions(run, {}); break;
+        case OutputGridType::Compressors: objects = shownJunctions(run, {SetupJctType::CompressorFan}); break;
+        case OutputGridType::HeatExchangers: objects = shownJunctions(run, {SetupJctType::HeatExchanger}); break;
+        case OutputGridType::Tanks: objects = shownJunctions(run, {SetupJctType::Tank}); break;
+        case OutputGridType::Valves: objects = shownValves(run); break;
         default: return;
     }
     const bool pipeTable = type == OutputGridType::Pipes || type == OutputGridType::OptimizedPipes;
@@ -142,9 +143,9 @@ void BuildOutputRowIndex(OutputRowSink& rowIndex) {
         const std::string number = std::to_string(object.number);
         if (type == OutputGridType::Valves && object.jctType == static_cast<int16_t>(SetupJctType::ThreeWayValve)) {
             rowIndex.AddGridItem(objIndex, object.index, object.number, scenario, slot,
-                                 number + " " + branchPipeText(object.index, 2) + suffix, typeIndex);
+                                 number + " " + branchPipeText(run, object.index, 2) + suffix, typeIndex);
             rowIndex.AddGridItem(static_cast<int16_t>(-objIndex), object.index, static_cast<int16_t>(-object.number),
-                                 scenario, slot, number + " " + branchPipeText(object.index, 3) + suffix,
+                                 scenario, slot, number + " " + branchPipeText(run, object.index, 3) + suffix,
                                  typeIndex > 0 ? static_cast<int16_t>(typeIndex + 1) : int16_t{0});
             return;
         }
@@ -206,9 +207,10 @@ private:
 }  // namespace
 
 std::vector<SolvedShownRow> SolvedShownRows(OutputGridType type) {
-    const SetupNetwork& net = Network();
+    const NetworkRun run = CurrentNetworkRun();
+    const SetupNetwork& net = run.net;
     CurrentScenarioRows sink(type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
-    BuildOutputRowIndex(sink);
+    BuildOutputRowIndex(run, sink);
     return sink.rows;
 }
 

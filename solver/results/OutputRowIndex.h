@@ -8,6 +8,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // CMSOutput.GridType of each table.
 enum class OutputGridType : int16_t {
     Junctions = 1,
@@ -32,7 +34,7 @@ public:
 
 // Objects come from the solver's view of the network in ascending number order, shown when their model object
 // is; the output scenario slots are the scenario manager's MSOutputScenarios with ScenarioOutputFileIndexes.
-void BuildOutputRowIndex(OutputRowSink& rowIndex);
+void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex);
 
 // One row of the current scenario's solved objects: its index in the solved network and its label.
 struct SolvedShownRow {

@@ -1,5 +1,6 @@
 #include "solver/results/OutputRowIndex.h"
 #include "foundation/ModelDocument.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRowLists.h"
 
 #include <gtest/gtest.h>
@@ -110,7 +111,7 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     OutputControl.MultiScenOutput = 1;
 
     IndexRows rows(OutputGridType::Pipes);
-    SOLVMOD::BuildOutputRowIndex(rows);
+    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
     const std::vector<Row> expected = {
         {1, 2, 3, sa, 1, "3 - A", 0},
         {1, 2, 3, sb, 2, "3 - B", 0},
@@ -120,7 +121,7 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     EXPECT_EQ(rows.rows, expected);
 
     ScenarioManager->MSOutputNameFormat = 1;
-    SOLVMOD::BuildOutputRowIndex(rows);
+    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
     ASSERT_EQ(rows.rows.size(), 4u);
     EXPECT_EQ(rows.rows[3].text, "7 - Base Scenario/C");
 }
@@ -139,7 +140,7 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
     OutputControl.GeneralSection[ShowCheckValveDetail] = 0;
 
     IndexRows rows(OutputGridType::Valves);
-    SOLVMOD::BuildOutputRowIndex(rows);
+    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
     std::vector<std::string> texts;
     for (const Row& r : rows.rows) texts.push_back(r.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"20", "3", "12 [P5]", "12 [P9]"}));
@@ -155,10 +156,10 @@ TEST_F(RowIndexTest, ATableOfAKindTheModelLacksStaysEmpty) {
     net.AddJct(1, SetupJctType::Tank);
     IndexRows rows(OutputGridType::Compressors);
     rows.rows.push_back({9, 9, 9, 9, 9, "stale", 9});
-    SOLVMOD::BuildOutputRowIndex(rows);
+    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
     EXPECT_TRUE(rows.rows.empty());
     IndexRows tanks(OutputGridType::Tanks);
-    SOLVMOD::BuildOutputRowIndex(tanks);
+    SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), tanks);
     ASSERT_EQ(tanks.rows.size(), 1u);
     EXPECT_EQ(tanks.rows[0], (Row{1, 1, 1, 1, 1, "1", 0}));
 }

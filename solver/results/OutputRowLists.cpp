@@ -4,6 +4,7 @@
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "solver/network/NetworkSolveData.h"
 
 std::vector<int16_t> ScenarioOutputNumbers(1, 0);
 std::vector<int32_t> ScenarioOutputColors(1, 0);
@@ -151,11 +152,12 @@ ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady) {
 }
 
 void BuildOutputRowLists() {
+    const NetworkRun run = CurrentNetworkRun();
     OutputRowLists& lists = RowLists();
     for (CMSOutput* list : {&lists.MSPipeOutput, &lists.MSJctOutput, &lists.MSCompressorOutput, &lists.MSValveOutput,
                             &lists.MSHeatExchOutput, &lists.MSTankOutput, &lists.MSOptPipeOutput}) {
         ListSink sink(*list);
-        BuildOutputRowIndex(sink);
+        BuildOutputRowIndex(run, sink);
     }
 }
 

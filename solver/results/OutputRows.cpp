@@ -8,6 +8,7 @@
 #include "foundation/TextBasics.h"
 #include "model/pipes/Preferences.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <cmath>
@@ -107,7 +108,7 @@ void ResolveJunctionRow(const OutputRowContext* rows, int16_t rowSelection, int1
     resolveRow(rows, OutputRowTable::Junction, 1, 0, rowSelection, row, paramId, step, fromResults, objIndex, value);
 }
 
-void ResolveComponentRow(const OutputRowContext* list, OutputRowTable table, int16_t rowSelection, int16_t row,
+void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, OutputRowTable table, int16_t rowSelection, int16_t row,
                          const std::vector<int16_t>& rows, int16_t paramId, int32_t step, bool fromResults,
                          int16_t& jctIndex, double& value) {
     const int32_t type = static_cast<int32_t>(table);
@@ -135,7 +136,7 @@ void ResolveComponentRow(const OutputRowContext* list, OutputRowTable table, int
             const int16_t entry = FindTransientOutputForScenario();
             if (entry > 0 && scenarioFile(entry) && scenarioFile(entry)->FileIsOpen) file = scenarioFile(entry);
             else if (TransientOutput.FileIsOpen) file = &TransientOutput;
-            const SetupNetwork& net = Network();
+            const SetupNetwork& net = run.net;
             const int16_t number = jctIndex <= net.NumJcts() ? net.Jct(jctIndex).Number : int16_t{0};
             if (file) archivedIndex = file->GetObjIndexFromTag(type, number);
         }
@@ -187,6 +188,7 @@ int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16
 
 std::string GetSummaryRowLabel(const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
                                int32_t step) {
+    const NetworkRun run = CurrentNetworkRun();
     const std::string spacer = multiScenario ? "   " : "";
     OutputRowTable list = OutputRowTable::Pipe;
     int32_t fileTable = 0;
@@ -194,7 +196,7 @@ std::string GetSummaryRowLabel(const OutputRowContext* rows, int16_t gridType, i
     const bool pipeRow = gridType == 2 || gridType == 12;
     const bool valveRow = gridType == 23;
     const int16_t objIndex = rows->ObjIndex(list, row);
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run.net;
     int16_t condition = 0;
     if (step < 0 && !multiScenario) {
         const int16_t current = valveRow ? static_cast<int16_t>(std::abs(objIndex)) : rows->CurrentScenarioObjIndex(list, row);
@@ -225,8 +227,8 @@ int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t t
     return file ? file->GetObjIndexFromTag(objectType, tag) : int16_t{0};
 }
 
-bool MixtureFollowsConcentrations() {
-    return SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && Flow().Settings.ConcentrationBalance;
+bool MixtureFollowsConcentrations(const NetworkRun& run) {
+    return SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && run.flow.Settings.ConcentrationBalance;
 }
 
 int16_t GetTableFluidIndex(int16_t fluid) {

@@ -12,6 +12,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // The row lists by the results-file table of their objects: pipes, junctions, compressors, valves, heat
 // exchangers, tanks.
 enum class OutputRowTable : int16_t {
@@ -60,7 +62,7 @@ double ExactOutputMarker(float value);
 
 // A compressor, valve, heat exchanger or tank row: rows[row - 1] names the junction (valves by absolute value)
 // unless rowSelection is -1, when the table's row list does.
-void ResolveComponentRow(const OutputRowContext* list, OutputRowTable table, int16_t rowSelection, int16_t row,
+void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, OutputRowTable table, int16_t rowSelection, int16_t row,
                          const std::vector<int16_t>& rows, int16_t paramId, int32_t step, bool fromResults,
                          int16_t& jctIndex, double& value);
 
@@ -90,7 +92,7 @@ void ResolveJunctionFluidRow(const OutputRowContext* rows, int16_t rowSelection,
                              int16_t fluid, int32_t step, bool fromResults, int16_t& objIndex, double& value);
 // The chemical library is the property source and the run balances concentrations: each object's flow is then
 // read with its own mixture current.
-bool MixtureFollowsConcentrations();
+bool MixtureFollowsConcentrations(const NetworkRun& run);
 
 // The goal seek tables at a saved step (0 or more) of an extended-time run: each goal's reached value (entries in
 // the manager's list order) in its goal units and each variable's value in its own units, read from the open results

@@ -5,6 +5,7 @@
 
 #include "platform/Link.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
@@ -34,7 +35,7 @@ int16_t pipeEndAt(const SetupNetwork& net, int32_t p, int32_t j) {
     return net.Pipe(p).UpstreamJctIndex == j ? int16_t{1} : int16_t{2};
 }
 
-double pipeEndP0(int32_t p, int16_t end) { return PipeAt(p).OutputPressureStag[static_cast<size_t>(end)]; }
+double pipeEndP0(const NetworkRun& run, int32_t p, int16_t end) { return run.flow.pipe(p).OutputPressureStag[static_cast<size_t>(end)]; }
 
 // The pipe at place 2 of the junction's list when p is at place 1, else the pipe at place 1.
 int32_t otherPipeAt(const SetupNetwork& net, int32_t j, int32_t p) {
@@ -45,8 +46,8 @@ int32_t otherPipeAt(const SetupNetwork& net, int32_t j, int32_t p) {
 
 }  // namespace
 
-void GetPipeJunctionIndexes(int32_t pipe, int16_t& first, int16_t& second) {
-    const SetupNetwork& net = Network();
+void GetPipeJunctionIndexes(const NetworkRun& run, int32_t pipe, int16_t& first, int16_t& second) {
+    const SetupNetwork& net = run.net;
     if (!validPipe(net, pipe)) {
         first = second = 0;
         return;
@@ -61,20 +62,20 @@ void GetPipeJunctionIndexes(int32_t pipe, int16_t& first, int16_t& second) {
     }
 }
 
-double GetChokedPipeExitLoss(int32_t pipe) {
-    const SetupNetwork& net = Network();
+double GetChokedPipeExitLoss(const NetworkRun& run, int32_t pipe) {
+    const SetupNetwork& net = run.net;
     if (!validPipe(net, pipe) || net.Pipe(pipe).ChokeStatus == 0) return 0;
-    const double flow = PipeAt(pipe).OutputFlowPipe;
+    const double flow = run.flow.pipe(pipe).OutputFlowPipe;
     const int32_t j = flow >= 0 ? net.Pipe(pipe).DownstreamJctIndex : net.Pipe(pipe).UpstreamJctIndex;
     if (!validJct(net, j)) return 0;
     const int16_t lp = pipeEndAt(net, pipe, j);
-    const double exitP0 = pipeEndP0(pipe, lp);
+    const double exitP0 = pipeEndP0(run, pipe, lp);
     const SetupJct& jct = net.Jct(j);
     const int32_t q = otherPipeAt(net, j, pipe);
     // The pipe beyond the junction; a junction with no second pipe gives nothing to compare with.
     auto otherPipeP0 = [&](double& downstream) {
         if (!validPipe(net, q)) return false;
-        downstream = pipeEndP0(q, pipeEndAt(net, q, j));
+        downstream = pipeEndP0(run, q, pipeEndAt(net, q, j));
         return true;
     };
     double downstream = 0;
@@ -84,7 +85,7 @@ double GetChokedPipeExitLoss(int32_t pipe) {
             for (int16_t signedIndex : jct.Pipes) {
                 const int32_t g = std::abs(signedIndex);
                 if (g == pipe || !validPipe(net, g)) continue;
-                if (signedIndex * PipeAt(g).OutputFlowPipe < 0) return exitP0 - pipeEndP0(g, pipeEndAt(net, g, j));
+                if (signedIndex * run.flow.pipe(g).OutputFlowPipe < 0) return exitP0 - pipeEndP0(run, g, pipeEndAt(net, g, j));
             }
             return 0;
         }
@@ -108,8 +109,8 @@ double GetChokedPipeExitLoss(int32_t pipe) {
     }
 }
 
-void ComputePipeEndJunctionLosses() {
-    const SetupNetwork& net = Network();
+void ComputePipeEndJunctionLosses(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     const size_t size = static_cast<size_t>(net.NumPipes()) + 1;
     if (PipeInletJctLoss.size() < size) PipeInletJctLoss.resize(size, 0.0f);
     if (PipeOutletJctLoss.size() < size) PipeOutletJctLoss.resize(size, 0.0f);
@@ -117,9 +118,9 @@ void ComputePipeEndJunctionLosses() {
         float& inlet = PipeInletJctLoss[static_cast<size_t>(i)];
         float& outlet = PipeOutletJctLoss[static_cast<size_t>(i)];
         const SetupPipe& pipe = net.Pipe(i);
-        const double w = PipeAt(i).OutputFlowPipe;
+        const double w = run.flow.pipe(i).OutputFlowPipe;
         int16_t j1 = 0, j2 = 0;
-        GetPipeJunctionIndexes(i, j1, j2);
+        GetPipeJunctionIndexes(run, i, j1, j2);
         if (w == 0) {
             const int32_t leg = pipe.PipeInWhichLeg;
             const bool dependentLeg = leg >= 1 && leg <= net.NumLegs() &&
@@ -130,29 +131,29 @@ void ComputePipeEndJunctionLosses() {
         inlet = outlet = 0.0f;
         const bool choked = pipe.ChokeStatus == kChoked;
         if (choked && w < 0) {
-            inlet = static_cast<float>(GetChokedPipeExitLoss(i));
+            inlet = static_cast<float>(GetChokedPipeExitLoss(run, i));
         } else if (validJct(net, j1) && junctionLoss(j1, i, w) != 0) {
             const SetupJct& first = net.Jct(j1);
             const int32_t other = otherPipeAt(net, j1, i);
             // A loss across two pipes is shown once, at the pipe that is not choked.
             const bool otherChoked = first.NumberOfPipes() == 2 && validPipe(net, other) &&
                                      net.Pipe(other).ChokeStatus == kChoked;
-            if (!otherChoked) inlet = static_cast<float>(first.OutputPressureStag - pipeEndP0(i, 1));
+            if (!otherChoked) inlet = static_cast<float>(first.OutputPressureStag - pipeEndP0(run, i, 1));
         }
         if (choked && w >= 0) {
-            outlet = static_cast<float>(GetChokedPipeExitLoss(i));
+            outlet = static_cast<float>(GetChokedPipeExitLoss(run, i));
         } else if (validJct(net, j2) && junctionLoss(j2, i, w) != 0) {
-            outlet = static_cast<float>(pipeEndP0(i, 2) - net.Jct(j2).OutputPressureStag);
+            outlet = static_cast<float>(pipeEndP0(run, i, 2) - net.Jct(j2).OutputPressureStag);
         }
         if (validJct(net, j1)) {
             const SetupJct& first = net.Jct(j1);
             const bool controlValveNotOpen = first.Is(SetupJctType::ControlValve) && first.State != 2;
             if (controlValveNotOpen || first.Is(SetupJctType::CompressorFan))
-                inlet = static_cast<float>(first.OutputPressureStag - pipeEndP0(i, 1));
+                inlet = static_cast<float>(first.OutputPressureStag - pipeEndP0(run, i, 1));
         }
     }
     // The enthalpy end losses are read with the pressure ones, from the same solution.
-    ComputePipeEndEnthalpyLosses();
+    ComputePipeEndEnthalpyLosses(run);
 }
 
 }  // namespace SOLVMOD

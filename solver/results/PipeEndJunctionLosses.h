@@ -9,6 +9,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // Per pipe 1..NumPipes (element 0 unused), psid: junction at the first end minus the pipe's inlet, and the
 // pipe's outlet minus the junction at its second end. The current run's (PipeEndLossValues).
 inline constexpr CurrentRunList<PipeEndLossValues, std::vector<float>> PipeInletJctLoss{&PipeEndLossValues::Inlet};
@@ -30,9 +32,9 @@ public:
 
 // Fills both arrays for every pipe of the current network. Without junction losses registered every junction
 // counts as lossless and every exit pressure as 0.
-void ComputePipeEndJunctionLosses();
-double GetChokedPipeExitLoss(int32_t pipe);
+void ComputePipeEndJunctionLosses(const NetworkRun& run);
+double GetChokedPipeExitLoss(const NetworkRun& run, int32_t pipe);
 // The junctions at the pipe's two ends; an unconnected end (0 or less) comes second.
-void GetPipeJunctionIndexes(int32_t pipe, int16_t& first, int16_t& second);
+void GetPipeJunctionIndexes(const NetworkRun& run, int32_t pipe, int16_t& first, int16_t& second);
 
 }  // namespace SOLVMOD

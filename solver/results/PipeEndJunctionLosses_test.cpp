@@ -6,6 +6,7 @@
 
 #include "platform/Link.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 
 namespace {
@@ -29,13 +30,16 @@ public:
 
 class PipeEndLossesTest : public ::testing::Test {
 protected:
+    // The test's own run: the routines are handed it, and nothing is read from the current run.
+    SOLVMOD::SetupNetwork net_;
+    SOLVMOD::FlowSolverData flow_;
+    SOLVMOD::NetworkSolveData solve_;
+    const SOLVMOD::NetworkRun run{{net_, flow_}, solve_};
+
     void SetUp() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         PipeInletJctLoss.assign(1, 0.0f);
         PipeOutletJctLoss.assign(1, 0.0f);
     }
-    void TearDown() override { SOLVMOD::Network() = SOLVMOD::SetupNetwork{}; }
 
     int16_t jct(int16_t number, SetupJctType type, double p0) {
         const int16_t j = net().AddJct(number, type);
@@ -46,13 +50,13 @@ protected:
     int16_t pipe(int16_t from, int16_t to, double flow, double p1, double p2, int32_t choke = 0) {
         const int16_t p = net().AddPipe(static_cast<int16_t>(net().NumPipes() + 1), from, to);
         net().Pipe(p).ChokeStatus = choke;
-        SOLVMOD::SetPipeCount(p);
-        SOLVMOD::SolverPipe& solved = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        SOLVMOD::SetPipeCount(run, p);
+        SOLVMOD::SolverPipe& solved = run.flow.Pipes[static_cast<size_t>(p)];
         solved.OutputFlowPipe = flow;
         solved.OutputPressureStag = {0, p1, p2};
         return p;
     }
-    static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
+    SOLVMOD::SetupNetwork& net() { return run.net; }
 
     FakeLosses losses;
     Link<SOLVMOD::JunctionLossValues>::Scoped link{&losses};
@@ -65,14 +69,14 @@ TEST_F(PipeEndLossesTest, EachEndTakesTheChangeToItsJunctionWhenThatJunctionHasA
     const int16_t a = pipe(tank, valve, 2.0, 98, 92);
     const int16_t b = pipe(valve, tank2, 2.0, 85, 75);
     losses.k = {{tank, 0.5}, {valve, 2.0}, {tank2, 1.0}};
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(a)], 2);
     EXPECT_FLOAT_EQ(PipeOutletJctLoss[static_cast<size_t>(a)], 2);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(b)], 5);
     EXPECT_FLOAT_EQ(PipeOutletJctLoss[static_cast<size_t>(b)], 5);
     // A lossless junction leaves its entries 0.
     losses.k.erase(valve);
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeOutletJctLoss[static_cast<size_t>(a)], 0);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(b)], 0);
 }
@@ -87,11 +91,11 @@ TEST_F(PipeEndLossesTest, NoFlowClearsBothEntriesExceptInADependentLeg) {
     net().Legs.push_back(SOLVMOD::CLegObject{});
     net().Leg(1).LegType = SOLVMOD::code(SOLVMOD::LegTypeCode::DepDir);
     net().Pipe(a).PipeInWhichLeg = 1;
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[1], 7);
     EXPECT_FLOAT_EQ(PipeOutletJctLoss[1], 7);
     net().Leg(1).LegType = SOLVMOD::code(SOLVMOD::LegTypeCode::Var);
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[1], 0);
     EXPECT_FLOAT_EQ(PipeOutletJctLoss[1], 0);
 }
@@ -102,15 +106,15 @@ TEST_F(PipeEndLossesTest, AChokedPipeTakesItsExitLossAtTheEndItLeavesBy) {
     const int16_t tank2 = jct(2, SetupJctType::Tank, 40);
     const int16_t forward = pipe(tank, tank2, 3.0, 97, 60, 2);
     losses.k = {{tank, 1}};
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(forward)], 3);
     EXPECT_FLOAT_EQ(PipeOutletJctLoss[static_cast<size_t>(forward)], 20);
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetChokedPipeExitLoss(forward), 20);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetChokedPipeExitLoss(run, forward), 20);
 
     // Reverse flow: end 1 is the exit, into the first tank.
-    SOLVMOD::Flow().Pipes[static_cast<size_t>(forward)].OutputFlowPipe = -3.0;
-    SOLVMOD::Flow().Pipes[static_cast<size_t>(forward)].OutputPressureStag = {0, 130, 160};
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    run.flow.Pipes[static_cast<size_t>(forward)].OutputFlowPipe = -3.0;
+    run.flow.Pipes[static_cast<size_t>(forward)].OutputPressureStag = {0, 130, 160};
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(forward)], 30);
     EXPECT_FLOAT_EQ(PipeOutletJctLoss[static_cast<size_t>(forward)], 0);
 }
@@ -126,12 +130,12 @@ TEST_F(PipeEndLossesTest, ExitLossByTheTypeOfTheExitJunction) {
     pipe(branch, sink, 1.0, 78, 22);
     losses.exit = {{spray, 14.7}};
     // A spray discharge with two pipes: its own P0 minus its back pressure.
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetChokedPipeExitLoss(intoSpray), 50 - 14.7);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetChokedPipeExitLoss(run, intoSpray), 50 - 14.7);
     // A branch: P0 of the first other pipe that leaves it.
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetChokedPipeExitLoss(intoBranch), 95 - 78);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetChokedPipeExitLoss(run, intoBranch), 95 - 78);
     // Not choked: nothing.
     net().Pipe(intoBranch).ChokeStatus = 0;
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetChokedPipeExitLoss(intoBranch), 0);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetChokedPipeExitLoss(run, intoBranch), 0);
 }
 
 TEST_F(PipeEndLossesTest, CompressorsAndControlValvesNotFullyOpenAlwaysGiveTheirInletChange) {
@@ -141,11 +145,11 @@ TEST_F(PipeEndLossesTest, CompressorsAndControlValvesNotFullyOpenAlwaysGiveTheir
     const int16_t a = pipe(compressor, valve, 1.0, 140, 125);
     const int16_t b = pipe(valve, tank, 1.0, 100, 30);
     net().Jct(valve).State = 1;
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(a)], 10);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(b)], 20);
     net().Jct(valve).State = 2;
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(b)], 0);
 }
 
@@ -156,10 +160,10 @@ TEST_F(PipeEndLossesTest, AJunctionBetweenTwoPipesShowsNoInletLossBesideAChokedP
     pipe(source, area, 1.0, 190, 110, 2);
     const int16_t after = pipe(area, sink, 1.0, 95, 30);
     losses.k = {{area, 1.0}};
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(after)], 0);
     net().Pipe(1).ChokeStatus = 0;
-    SOLVMOD::ComputePipeEndJunctionLosses();
+    SOLVMOD::ComputePipeEndJunctionLosses(run);
     EXPECT_FLOAT_EQ(PipeInletJctLoss[static_cast<size_t>(after)], 5);
 }
 

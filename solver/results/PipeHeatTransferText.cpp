@@ -8,6 +8,7 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Format.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTableHeadings.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -80,15 +81,16 @@ PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>&
 }
 
 std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
-    const SetupNetwork& net = Network();
-    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const NetworkRun run = CurrentNetworkRun();
+    const SetupNetwork& net = run.net;
+    const int32_t solverPipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     std::vector<int32_t> order(static_cast<size_t>(std::max(std::min(net.NumPipes(), solverPipes), 0)));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(),
                      [&](int32_t a, int32_t b) { return net.Pipe(a).Number < net.Pipe(b).Number; });
     std::vector<PipeHeatTransferRow> rows;
     for (int32_t p : order) {
-        const SolverPipe& solved = PipeAt(p);
+        const SolverPipe& solved = run.flow.pipe(p);
         PipeHeatTransferRow row;
         row.Number = net.Pipe(p).Number;
         row.PipeIndex = p;

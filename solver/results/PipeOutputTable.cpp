@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/OutputLanguage.h"
 #include "platform/Format.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/MixtureComponentValues.h"
 #include "solver/results/OutputRowIndex.h"
 #include "solver/results/OutputRowLists.h"
@@ -142,10 +143,11 @@ std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::st
 }
 
 std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t paramId, int component) const {
+    const NetworkRun run = CurrentNetworkRun();
     std::vector<double> all;
     const auto c = static_cast<int16_t>(component);
-    if (multiScenario_) GetMixtureComponentValues(context_, all, kMixturePipeRows, paramId, c, -1, step_, -1);
-    else GetMixtureComponentValues(context_, all, kMixturePipeRows, paramId, c, 0, step_, 0);
+    if (multiScenario_) GetMixtureComponentValues(run, context_, all, kMixturePipeRows, paramId, c, -1, step_, -1);
+    else GetMixtureComponentValues(run, context_, all, kMixturePipeRows, paramId, c, 0, step_, 0);
     return OutputValuesAt(all, rowIndexes());
 }
 

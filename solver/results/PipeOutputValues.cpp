@@ -10,6 +10,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OptimizedCostValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
@@ -174,13 +175,14 @@ struct CallFrame {
 
 class LivePipe {
 public:
-    LivePipe(int32_t index, const CallFrame& frame) : i(index), p(PipeAt(index)), f(frame) {}
+    LivePipe(const NetworkRun& parts, int32_t index, const CallFrame& frame)
+        : run(parts), i(index), p(run.flow.pipe(index)), f(frame) {}
 
     double value(int16_t id) const;
 
 private:
-    double T(int16_t loc) const { return GetPipeStaticTemperature(i, loc); }
-    double P(int16_t loc) const { return GetPipeStaticPressure(i, loc); }
+    double T(int16_t loc) const { return GetPipeStaticTemperature(run, i, loc); }
+    double P(int16_t loc) const { return GetPipeStaticPressure(run, i, loc); }
     double temperature(double degR) const {
         return f.convert ? Units::ConvertTemperature(static_cast<float>(degR), "", f.units) : degR;
     }
@@ -194,15 +196,17 @@ private:
     double reynolds(double flow, int16_t loc) const {
         double density = 0, k = 0, a = 0;
         float viscosity = 0;
-        return ComputeReynoldsNumber(i, flow, T(loc), P(loc), 0, 0, density, k, a, viscosity);
+        return ComputeReynoldsNumber(run, i, flow, T(loc), P(loc), 0, 0, density, k, a, viscosity);
     }
-    double frictionFactor() const { return ComputeFrictionFactor(i, static_cast<float>(reynolds(p.OutputFlowPipe, 0))); }
+    double frictionFactor() const { return ComputeFrictionFactor(run, i, static_cast<float>(reynolds(p.OutputFlowPipe, 0))); }
     double wallTemperature(int16_t loc) const;
     const SetupPipe* setupPipe() const {
-        const SetupNetwork& net = Network();
+        const SetupNetwork& net = run.net;
         return i >= 1 && i <= net.NumPipes() ? &net.Pipe(i) : nullptr;
     }
 
+    // The run whose solution the pipe is read from.
+    NetworkRun run;
     int32_t i;
     const SolverPipe& p;
     const CallFrame& f;
@@ -233,23 +237,23 @@ double LivePipe::value(int16_t id) const {
     const double F = f.factor;
     auto at = [](int16_t first, int16_t id2) { return static_cast<int16_t>(id2 - first + 1); };
     switch (id) {
-        case 1: case 2: case 3: return F * p.Area * GetPipeEndVelocity(i, id == 3 ? 0 : id);
+        case 1: case 2: case 3: return F * p.Area * GetPipeEndVelocity(run, i, id == 3 ? 0 : id);
         case 4: {
             // Standard-volume flow units depend on the fluid, so the pipe's own mixture is made current first.
-            if (!MixtureFollowsConcentrations()) return F * flow;
-            ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(NumberOfComponents()), static_cast<int16_t>(i), 2, -1);
+            if (!MixtureFollowsConcentrations(run)) return F * flow;
+            ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(NumberOfComponents(run)), static_cast<int16_t>(i), 2, -1);
             return (f.convert ? Units::GetMassFlowFactorFromLbmPerSec(f.units) : 1.0) * flow;
         }
-        case 5: case 6: case 7: return F * GetPipeEndVelocity(i, id == 7 ? 0 : at(5, id));
+        case 5: case 6: case 7: return F * GetPipeEndVelocity(run, i, id == 7 ? 0 : at(5, id));
         case 75: case 76: {
             const size_t e = static_cast<size_t>(at(75, id));
-            return F * ComputeSonicVelocity(i, T(at(75, id)), P(at(75, id)), p.OutputZ[e], p.OutputGamma[e], p.OutputRg[e]);
+            return F * ComputeSonicVelocity(run, i, T(at(75, id)), P(at(75, id)), p.OutputZ[e], p.OutputGamma[e], p.OutputRg[e]);
         }
         case 77: return 0.5 * (value(75) + value(76));
         case 78: case 79: return F * flow * p.OutputEnthalpyStag[static_cast<size_t>(at(78, id))];
         case 128: {
             if (flow == 0) return 0;
-            const double speed = 0.5 * (GetPipeEndVelocity(i, 0) + GetPipeEndVelocity(i, 1));
+            const double speed = 0.5 * (GetPipeEndVelocity(run, i, 0) + GetPipeEndVelocity(run, i, 1));
             return speed == 0 ? notApplicable() : F * p.LengthTotalFeet / speed;
         }
         case 121: {
@@ -268,24 +272,24 @@ double LivePipe::value(int16_t id) const {
             const size_t k = static_cast<size_t>(i);
             return k < Pipes.size() ? F * Pipes[k].OutputFlowAccPipe : notApplicable();
         }
-        case 8: return pressure(GetPipePressure(i, 1));
-        case 9: return pressure(GetPipePressure(i, 2));
-        case 10: return pressure(GetPipePressure(i, 7));
-        case 11: return pressure(GetPipePressure(i, 3));
-        case 12: return pressure(GetPipePressure(i, 4));
-        case 13: return pressure(GetPipePressure(i, 8));
-        case 14: return pressure(GetPipePressure(i, 5));
-        case 15: return pressure(GetPipePressure(i, 6));
-        case 17: return F * GetPipeSectionPressureLoss(i, 10);
-        case 18: case 19: case 20: case 21: case 142: return F * -GetPipeSectionPressureLoss(i, id);
+        case 8: return pressure(GetPipePressure(run, i, 1));
+        case 9: return pressure(GetPipePressure(run, i, 2));
+        case 10: return pressure(GetPipePressure(run, i, 7));
+        case 11: return pressure(GetPipePressure(run, i, 3));
+        case 12: return pressure(GetPipePressure(run, i, 4));
+        case 13: return pressure(GetPipePressure(run, i, 8));
+        case 14: return pressure(GetPipePressure(run, i, 5));
+        case 15: return pressure(GetPipePressure(run, i, 6));
+        case 17: return F * GetPipeSectionPressureLoss(run, i, 10);
+        case 18: case 19: case 20: case 21: case 142: return F * -GetPipeSectionPressureLoss(run, i, id);
         case 22: case 23: {
-            const double in = GetPipePressure(i, 3), out = GetPipePressure(i, 4);
+            const double in = GetPipePressure(run, i, 3), out = GetPipePressure(run, i, 4);
             if (!isSet(in) || !isSet(out)) return noSolution();
             if (id == 23) return F * (in - out) / p.LengthTotalFeet;
             return f.convert ? Units::ConvertPressure(static_cast<float>(in - out), "psid", f.units) : in - out;
         }
-        case 24: return F * -GetPipeSectionPressureLoss(i, 24) / p.LengthTotalFeet;
-        case 25: return F * -GetPipeSectionPressureLoss(i, 21) / p.LengthTotalFeet;
+        case 24: return F * -GetPipeSectionPressureLoss(run, i, 24) / p.LengthTotalFeet;
+        case 25: return F * -GetPipeSectionPressureLoss(run, i, 21) / p.LengthTotalFeet;
         case 32: case 33: case 34: {
             const int16_t loc = id == 34 ? 0 : at(32, id);
             return withheld(p.SolutionStatus, loc) ? noSolution() : temperature(T(loc));
@@ -296,7 +300,7 @@ double LivePipe::value(int16_t id) const {
         case 107: return p.HeatTransferModel == 2 ? temperature(p.AmbientTemperatureDegR) : notApplicable();
         case 123: case 124: {
             double partial = 0;
-            const double t = ComputeSaturationTemperature(i, 0, at(123, id), partial);
+            const double t = ComputeSaturationTemperature(run, i, 0, at(123, id), partial);
             return isSet(t) ? temperature(t) : t;
         }
         case 38: case 152: {
@@ -305,45 +309,45 @@ double LivePipe::value(int16_t id) const {
         }
         case 125: case 126: {
             double partial = 0;
-            const double saturation = ComputeSaturationTemperature(i, 0, at(125, id), partial);
+            const double saturation = ComputeSaturationTemperature(run, i, 0, at(125, id), partial);
             return isSet(saturation) ? F * (T(at(125, id)) - saturation) : saturation;
         }
-        case 39: case 40: case 41: return F * GetPipeStaticEnthalpy(i, id == 41 ? 0 : at(39, id));
+        case 39: case 40: case 41: return F * GetPipeStaticEnthalpy(run, i, id == 41 ? 0 : at(39, id));
         case 42: case 43: return F * p.OutputEnthalpyStag[static_cast<size_t>(at(42, id))];
         case 44: return F * 0.5 * (p.OutputEnthalpyStag[1] + p.OutputEnthalpyStag[2]);
         case 45: return F * (p.OutputEnthalpyStag[1] - p.OutputEnthalpyStag[2]);
-        case 50: case 51: case 52: return F * GetPipeEndDensity(i, id == 52 ? 0 : at(50, id), kNoFlowGiven);
-        case 53: case 54: case 55: return F * GetPipeStagnationDensity(i, id == 55 ? 0 : at(53, id));
+        case 50: case 51: case 52: return F * GetPipeEndDensity(run, i, id == 52 ? 0 : at(50, id), kNoFlowGiven);
+        case 53: case 54: case 55: return F * GetPipeStagnationDensity(run, i, id == 55 ? 0 : at(53, id));
         case 135: case 136: case 137: {
-            const double density = GetPipeEndDensity(i, id == 137 ? 0 : at(135, id), kNoFlowGiven);
+            const double density = GetPipeEndDensity(run, i, id == 137 ? 0 : at(135, id), kNoFlowGiven);
             return density > 0 ? F / density : notApplicable();
         }
-        case 59: case 60: return F * ComputeViscosity(i, T(at(59, id)), P(at(59, id)));
+        case 59: case 60: return F * ComputeViscosity(run, i, T(at(59, id)), P(at(59, id)));
         case 61: return 0.5 * (value(59) + value(60));
         case 62: case 63: case 64: {
             const int16_t loc = id == 64 ? 0 : at(62, id);
-            return F * ComputeThermalConductivity(i, T(loc), P(loc));
+            return F * ComputeThermalConductivity(run, i, T(loc), P(loc));
         }
         case 65: case 66: case 67: {
             const int16_t loc = id == 67 ? 0 : at(65, id);
-            return F * ComputeSpecificHeat(i, T(loc), P(loc));
+            return F * ComputeSpecificHeat(run, i, T(loc), P(loc));
         }
-        case 69: return F * GetPipeHeatRate(i);
+        case 69: return F * GetPipeHeatRate(run, i);
         case 70: {
             const double surface = p.LengthTotalFeet * p.Perimeter * p.HTAreaRatio;
-            return surface > 0 ? F * GetPipeHeatRate(i) / surface : notApplicable();
+            return surface > 0 ? F * GetPipeHeatRate(run, i) / surface : notApplicable();
         }
         case 80: {
             double h = 0;
             if (p.HeatTransferModel == 2) {
-                const double t = Flow().Settings.NusseltCorrelation == 1
+                const double t = run.flow.Settings.NusseltCorrelation == 1
                                      ? 0.5 * (p.OutputTemperatureStag[1] + p.OutputTemperatureStag[2])
                                      : T(0);
-                h = ComputeInternalConvectionCoefficient(i, flow, t, P(0));
+                h = ComputeInternalConvectionCoefficient(run, i, flow, t, P(0));
             }
             return h >= 0 ? F * h : notApplicable();
         }
-        case 81: return p.HeatTransferModel == 2 ? scaled(GetPipeAverageOverallCoefficient(i)) : notApplicable();
+        case 81: return p.HeatTransferModel == 2 ? scaled(GetPipeAverageOverallCoefficient(run, i)) : notApplicable();
         case 83: case 84: return p.OutputMachNumber[static_cast<size_t>(at(83, id))];
         case 85: return 0.5 * (p.OutputMachNumber[1] + p.OutputMachNumber[2]);
         case 86: return flow == 0 ? 0.0 : frictionFactor();
@@ -353,7 +357,7 @@ double LivePipe::value(int16_t id) const {
         case 96: case 97: return p.OutputGamma[static_cast<size_t>(at(96, id))];
         case 98: return 0.5 * (p.OutputGamma[1] + p.OutputGamma[2]);
         case 99: return flow == 0 ? 0.0 : frictionFactor() * p.LengthTotalFeet / p.IDFeet;
-        case 100: return flow == 0 ? 0.0 : GetPipeComponentLossFactor(i);
+        case 100: return flow == 0 ? 0.0 : GetPipeComponentLossFactor(run, i);
         case 101: return flow == 0 ? 0.0 : value(99) + value(100);
         case 102: return F * p.LengthTotalFeet;
         case 103: return F * p.IDFeet;
@@ -362,7 +366,7 @@ double LivePipe::value(int16_t id) const {
             if (flow == 0) return 0;
             const double friction = frictionFactor();
             if (friction == 0) return 0;
-            return F * (p.LengthTotalFeet + GetPipeComponentLossFactor(i) * p.IDFeet / friction);
+            return F * (p.LengthTotalFeet + GetPipeComponentLossFactor(run, i) * p.IDFeet / friction);
         }
         case 130: return F * p.ElevationFeetAt[1];
         case 131: return F * p.ElevationFeetAt[2];
@@ -394,10 +398,11 @@ double storedValue(double base, const PipeParameter& parameter, const CallFrame&
 void GetPipeOutputValues(const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
                          const std::string& units, int16_t objIndex, int16_t ownGeometry, int16_t convert, int32_t step,
                          int16_t fromResults, int16_t requester) {
+    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(rows, objIndex, step, fromFile, requester);
 
-    const int32_t pipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const int32_t pipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     int32_t first = 1, last = pipes;
     if (objIndex >= 1) first = last = objIndex;
     if (objIndex == -1) last = rows ? rows->NumItems(OutputRowTable::Pipe) : 0;
@@ -450,7 +455,7 @@ void GetPipeOutputValues(const OutputRowContext* rows, std::vector<double>& valu
             }
         }
         if (pipe > pipes) continue;
-        out = LivePipe(pipe, frame).value(paramId);
+        out = LivePipe(run, pipe, frame).value(paramId);
     }
 }
 

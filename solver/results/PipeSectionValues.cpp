@@ -5,6 +5,7 @@
 
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "units/UnitsConversion.h"
 
 namespace SOLVMOD {
@@ -43,7 +44,8 @@ float pointValue(const PipeSectionRecord& point, PointValue kind, float area) {
 }  // namespace
 
 void GetPipeSectionValues(std::vector<double>& values, int16_t code, const std::string& units, int32_t pipe) {
-    FlowSolverData& flow = Flow();
+    const NetworkRun run = CurrentNetworkRun();
+    FlowSolverData& flow = run.flow;
     const int32_t pipes = static_cast<int32_t>(flow.Pipes.size()) - 1;
     const int32_t first = pipe >= 1 ? pipe : 1;
     const int32_t last = pipe >= 1 ? pipe : pipes;

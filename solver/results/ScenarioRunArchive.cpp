@@ -1,6 +1,7 @@
 // Archived texts of the solved network and the last run.
 #include "solver/results/ScenarioRunArchive.h"
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {
@@ -17,15 +18,15 @@ RunSummaryRecord& LastRunSummary() {
     return run;
 }
 
-int16_t NumArchivedLegs() { return static_cast<int16_t>(Network().NumLegs()); }
+int16_t NumArchivedLegs(const NetworkRun& run) { return static_cast<int16_t>(run.net.NumLegs()); }
 
-std::string ArchiveNetworkLeg(int16_t leg) {
+std::string ArchiveNetworkLeg(const NetworkRun& run, int16_t leg) {
     std::string text;
-    ArchiveLegData(leg, text, Network().Legs);
+    ArchiveLegData(leg, text, run.net.Legs);
     return text;
 }
 
-void UnarchiveNetworkLeg(int16_t leg, const std::string& text) { UnarchiveLegData(leg, text, Network().Legs); }
+void UnarchiveNetworkLeg(const NetworkRun& run, int16_t leg, const std::string& text) { UnarchiveLegData(leg, text, run.net.Legs); }
 
 std::vector<std::string> LastRunSummaryTexts() {
     std::vector<std::string> texts;

@@ -11,17 +11,19 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // The run the Output window shows: the run driver records each finished run here; restoring a scenario
 // puts its archived summaries back here. It outlives the run on purpose, and is not a part of the run's state:
 // the Output window, the batch output and the scenario archive read it after the run, and a restored scenario
 // fills it with no run at all.
 RunSummaryRecord& LastRunSummary();
 
-int16_t NumArchivedLegs();
+int16_t NumArchivedLegs(const NetworkRun& run);
 // The text of leg 1..NumArchivedLegs of the solved network; "" for any other leg.
-std::string ArchiveNetworkLeg(int16_t leg);
+std::string ArchiveNetworkLeg(const NetworkRun& run, int16_t leg);
 // Puts a leg's archived values back; a leg outside the network is left alone.
-void UnarchiveNetworkLeg(int16_t leg, const std::string& text);
+void UnarchiveNetworkLeg(const NetworkRun& run, int16_t leg, const std::string& text);
 
 // The last run's summaries in the order the file keeps them: run figures, run warnings, optimization.
 std::vector<std::string> LastRunSummaryTexts();

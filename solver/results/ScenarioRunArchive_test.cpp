@@ -1,5 +1,6 @@
 #include "solver/results/ScenarioRunArchive.h"
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <gtest/gtest.h>
@@ -11,35 +12,39 @@ namespace {
 
 class ScenarioRunArchive : public ::testing::Test {
 protected:
+    // The test's own run: the routines are handed it, and nothing is read from the current run.
+    SetupNetwork net_;
+    FlowSolverData flow_;
+    NetworkSolveData solve_;
+    const NetworkRun run{{net_, flow_}, solve_};
+
     ScenarioRunArchive() {
-        Network() = SetupNetwork{};
         LastRunSummary() = RunSummaryRecord{};
     }
     ~ScenarioRunArchive() override {
-        Network() = SetupNetwork{};
         LastRunSummary() = RunSummaryRecord{};
     }
 };
 
 TEST_F(ScenarioRunArchive, LegsOfTheSolvedNetworkComeBack) {
-    Network().Legs.resize(3);
-    Network().Legs[2].FlowLeg = -4.5;
-    Network().Legs[2].RLeg = 2.5e-6;
-    Network().Legs[2].ChokeStatus = 1;
-    ASSERT_EQ(NumArchivedLegs(), 2);
+    run.net.Legs.resize(3);
+    run.net.Legs[2].FlowLeg = -4.5;
+    run.net.Legs[2].RLeg = 2.5e-6;
+    run.net.Legs[2].ChokeStatus = 1;
+    ASSERT_EQ(NumArchivedLegs(run), 2);
     std::vector<std::string> texts;
-    for (int16_t leg = 1; leg <= NumArchivedLegs(); ++leg) texts.push_back(ArchiveNetworkLeg(leg));
-    EXPECT_EQ(ArchiveNetworkLeg(3), "");
-    EXPECT_EQ(ArchiveNetworkLeg(0), "");
+    for (int16_t leg = 1; leg <= NumArchivedLegs(run); ++leg) texts.push_back(ArchiveNetworkLeg(run, leg));
+    EXPECT_EQ(ArchiveNetworkLeg(run, 3), "");
+    EXPECT_EQ(ArchiveNetworkLeg(run, 0), "");
 
-    Network().Legs.assign(3, CLegObject{});
-    for (int16_t leg = 1; leg <= 2; ++leg) UnarchiveNetworkLeg(leg, texts[static_cast<size_t>(leg - 1)]);
-    UnarchiveNetworkLeg(7, texts[1]);  // no such leg: nothing happens
-    EXPECT_EQ(Network().Legs[2].FlowLeg, -4.5);
-    EXPECT_EQ(Network().Legs[2].RLeg, 2.5e-6);
-    EXPECT_EQ(Network().Legs[2].ChokeStatus, 1);
-    EXPECT_EQ(Network().Legs[1].FlowLeg, 0.0);
-    EXPECT_EQ(Network().NumLegs(), 2);
+    run.net.Legs.assign(3, CLegObject{});
+    for (int16_t leg = 1; leg <= 2; ++leg) UnarchiveNetworkLeg(run, leg, texts[static_cast<size_t>(leg - 1)]);
+    UnarchiveNetworkLeg(run, 7, texts[1]);  // no such leg: nothing happens
+    EXPECT_EQ(run.net.Legs[2].FlowLeg, -4.5);
+    EXPECT_EQ(run.net.Legs[2].RLeg, 2.5e-6);
+    EXPECT_EQ(run.net.Legs[2].ChokeStatus, 1);
+    EXPECT_EQ(run.net.Legs[1].FlowLeg, 0.0);
+    EXPECT_EQ(run.net.NumLegs(), 2);
 }
 
 TEST_F(ScenarioRunArchive, LastRunSummariesRoundTripInFileOrder) {

@@ -8,6 +8,7 @@
 #include "foundation/OutputLanguage.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/setup/SetupNetwork.h"
@@ -99,8 +100,9 @@ BalanceSummarySettings SolvedBalanceSettings(const std::vector<COutputParam*>& p
 
 std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* context,
                                                     const BalanceSummarySettings& settings, int32_t step) {
+    const NetworkRun run = CurrentNetworkRun();
     constexpr int16_t kMassFlow = 4, kEnergyInlet = 78, kEnergyOutlet = 79, kInletStagnationEnthalpy = 19;
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run.net;
     std::vector<double> massFlows;
     GetPipeOutputValues(context, massFlows, kMassFlow, settings.MassFlowUnit, 0, 0, 1, step, 0, 3);
     auto pipeValue = [](const std::vector<double>& values, int32_t p) {

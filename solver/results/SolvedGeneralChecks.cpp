@@ -54,22 +54,22 @@ namespace SOLVMOD {
 namespace {
 
 // The model's junction at the network's position, when it is the same junction.
-const CJctCommon* modelJct(int32_t j) {
+const CJctCommon* modelJct(const NetworkRun& run, int32_t j) {
     if (j < 1 || static_cast<size_t>(j) >= Junctions.size()) return nullptr;
     const CJctCommon* model = Junctions[static_cast<size_t>(j)].get();
-    return model && model->Number() == Network().Jct(j).Number ? model : nullptr;
+    return model && model->Number() == run.net.Jct(j).Number ? model : nullptr;
 }
 
-template <class T> T* typeObject(int32_t j, JctTypeCode type) {
-    const CJctCommon* model = modelJct(j);
+template <class T> T* typeObject(const NetworkRun& run, int32_t j, JctTypeCode type) {
+    const CJctCommon* model = modelJct(run, j);
     return model ? dynamic_cast<T*>(model->TypedObject(static_cast<int16_t>(type))) : nullptr;
 }
 
 // Number and name without a prefix; the model junction knows its type's default name, the network view does
 // not, so without a model junction a name is always shown.
-std::string jctLabel(int32_t j, bool hideDefaultName) {
-    if (const CJctCommon* model = modelJct(j)) return model->NumberAndName(false, 1, hideDefaultName);
-    const SetupJct& jct = Network().Jct(j);
+std::string jctLabel(const NetworkRun& run, int32_t j, bool hideDefaultName) {
+    if (const CJctCommon* model = modelJct(run, j)) return model->NumberAndName(false, 1, hideDefaultName);
+    const SetupJct& jct = run.net.Jct(j);
     std::string label = std::to_string(jct.Number);
     if (!jct.Name.empty()) label += " (" + jct.Name + ")";
     return label;
@@ -83,13 +83,13 @@ std::vector<int32_t> jctIndexesByNumber(const SetupNetwork& net) {
     return order;
 }
 
-bool solverPipeExists(int32_t p) { return p >= 1 && static_cast<size_t>(p) < Flow().Pipes.size(); }
+bool solverPipeExists(const NetworkRun& run, int32_t p) { return p >= 1 && static_cast<size_t>(p) < run.flow.Pipes.size(); }
 
 // The pipes the solver holds, in ascending number.
-std::vector<int32_t> pipesByNumber() {
-    const SetupNetwork& net = Network();
+std::vector<int32_t> pipesByNumber(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     std::vector<int32_t> order;
-    for (int32_t p = 1; p <= net.NumPipes() && solverPipeExists(p); ++p) order.push_back(p);
+    for (int32_t p = 1; p <= net.NumPipes() && solverPipeExists(run, p); ++p) order.push_back(p);
     std::stable_sort(order.begin(), order.end(),
                      [&](int32_t a, int32_t b) { return net.Pipe(a).Number < net.Pipe(b).Number; });
     return order;
@@ -115,8 +115,8 @@ int32_t pipeAtSlot(const SetupJct& jct, size_t slot) {
 
 // A restriction's physical flow area (ft2) from the area the user gave as a flow area, and its sonic area at
 // the solved flow; a restriction given by its restricted area keeps no physical area.
-void restrictionAreas(int32_t j, SonicChokingJunction& row) {
-    const CJctCommon* model = modelJct(j);
+void restrictionAreas(const NetworkRun& run, int32_t j, SonicChokingJunction& row) {
+    const CJctCommon* model = modelJct(run, j);
     const CJctType* type = model ? model->SpecificJunctionType() : nullptr;
     const auto* loss = dynamic_cast<const ComponentLossData*>(type);
     if (!loss || CommonStrings::IsStringDefined(loss->RestrictedAreaUnits())) return;
@@ -141,14 +141,14 @@ void restrictionAreas(int32_t j, SonicChokingJunction& row) {
     }
     if (!CommonStrings::IsStringDefined(units)) return;
     row.PhysicalArea = area;
-    const double sonic = GetJunctionSonicFlowArea(j, flow);
+    const double sonic = GetJunctionSonicFlowArea(run, j, flow);
     if (sonic > 0.0) row.SonicArea = sonic;
 }
 
 }  // namespace
 
-SonicChokingInputs SolvedChokingInputs() {
-    const SetupNetwork& net = Network();
+SonicChokingInputs SolvedChokingInputs(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     SonicChokingInputs in;
     for (int32_t l = 1; l <= net.NumLegs(); ++l) {
         const CLegObject& leg = net.Leg(l);
@@ -163,13 +163,13 @@ SonicChokingInputs SolvedChokingInputs() {
         in.Pipes.push_back({pipe.Number, static_cast<int16_t>(pipe.ChokeStatus), pipe.OutputFlowPipe,
                             pipe.UpstreamJctIndex, pipe.DownstreamJctIndex});
     }
-    const auto& solved = NetSolve().Jcts;
+    const auto& solved = run.solve.Jcts;
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
         const SetupJct& jct = net.Jct(j);
         SonicChokingJunction row;
         row.Number = jct.Number;
         row.Name = jct.Name;
-        if (const CJctCommon* model = modelJct(j)) row.Name = model->Name();
+        if (const CJctCommon* model = modelJct(run, j)) row.Name = model->Name();
         row.JctType = jct.JctType;
         row.IsControllingFCV = IsControllingFCV(net, j);
         row.IsPressureBoundary = IsPressureBoundaryJct(net, j);
@@ -177,15 +177,15 @@ SonicChokingInputs SolvedChokingInputs() {
         const bool exitRelief = is(jct, JctTypeCode::ReliefValve) && jct.ValveType == 3 && jct.NumOpenLegsAtJct() > 1;
         row.DischargeCanChoke = is(jct, JctTypeCode::SprayDischarge) || exitRelief;
         if (const SolverJunction* losses = lossData(j)) row.IsChoked = losses->IsChoked;
-        restrictionAreas(j, row);
+        restrictionAreas(run, j, row);
         in.Junctions.push_back(std::move(row));
     }
     in.JctIndexByNumber = jctIndexesByNumber(net);
     return in;
 }
 
-ValveWarningInputs SolvedValveWarningInputs(bool steady, int16_t digits, const std::string& pressureDifferenceUnit) {
-    const SetupNetwork& net = Network();
+ValveWarningInputs SolvedValveWarningInputs(const NetworkRun& run, bool steady, int16_t digits, const std::string& pressureDifferenceUnit) {
+    const SetupNetwork& net = run.net;
     ValveWarningInputs in;
     in.Steady = steady;
     in.Digits = digits;
@@ -195,8 +195,8 @@ ValveWarningInputs SolvedValveWarningInputs(bool steady, int16_t digits, const s
         ValveWarningJunction row;
         row.Number = jct.Number;
         row.JctType = jct.JctType;
-        row.Label = jctLabel(j, true);
-        row.FullLabel = jctLabel(j, false);
+        row.Label = jctLabel(run, j, true);
+        row.FullLabel = jctLabel(run, j, false);
         row.JLabel = "J" + row.FullLabel;
         row.ValveState = jct.State;
         row.SpecialCondition = jct.SpecialCondition;
@@ -213,7 +213,7 @@ ValveWarningInputs SolvedValveWarningInputs(bool steady, int16_t digits, const s
             const int32_t p = firstPipe(jct);
             if (p >= 1 && p <= net.NumPipes()) row.FirstPipeFlow = net.Pipe(p).OutputFlowPipe;
             row.ActualPressureDrop = GetJunctionStagnationPressureLoss(j);
-            if (CJctControlValve* valve = typeObject<CJctControlValve>(j, JctTypeCode::ControlValve)) {
+            if (CJctControlValve* valve = typeObject<CJctControlValve>(run, j, JctTypeCode::ControlValve)) {
                 // What the valve object recorded over the run adds to what the solved state shows.
                 row.ValveFailed = row.ValveFailed || valve->ValveFailed;
                 row.ValveAddedPressure = !row.ValveFailed && (row.ValveAddedPressure || valve->ValveAddedPressure);
@@ -232,8 +232,8 @@ ValveWarningInputs SolvedValveWarningInputs(bool steady, int16_t digits, const s
     return in;
 }
 
-std::vector<ControlValveOpening> SolvedControlValveOpenings() {
-    const SetupNetwork& net = Network();
+std::vector<ControlValveOpening> SolvedControlValveOpenings(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     std::vector<ControlValveOpening> valves;
     for (int32_t j : jctIndexesByNumber(net)) {
         const SetupJct& jct = net.Jct(j);
@@ -241,13 +241,13 @@ std::vector<ControlValveOpening> SolvedControlValveOpenings() {
         std::vector<double> values;
         int16_t fromResults = 0;
         GetValveOutputValues(nullptr, 1, {static_cast<int16_t>(j)}, values, 9, "", 1, 0, -1, fromResults);
-        valves.push_back({jctLabel(j, false), jct.JctClosedBy, values.size() > 1 ? values[1] : 0.0});
+        valves.push_back({jctLabel(run, j, false), jct.JctClosedBy, values.size() > 1 ? values[1] : 0.0});
     }
     return valves;
 }
 
-std::vector<SpecialCurveValve> SolvedSpecialCurveValves(bool& anyValve) {
-    const SetupNetwork& net = Network();
+std::vector<SpecialCurveValve> SolvedSpecialCurveValves(const NetworkRun& run, bool& anyValve) {
+    const SetupNetwork& net = run.net;
     std::vector<SpecialCurveValve> valves;
     anyValve = false;
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
@@ -257,16 +257,16 @@ std::vector<SpecialCurveValve> SolvedSpecialCurveValves(bool& anyValve) {
         anyValve = true;
         if (losses->LossType != 0) continue;
         const int32_t inlet = pipeAtSlot(jct, 0);
-        if (!solverPipeExists(inlet)) continue;
+        if (!solverPipeExists(run, inlet)) continue;
         SpecialCurveValve row;
         row.Number = jct.Number;
-        row.UpstreamPressure = PipeAt(inlet).OutputPressureStag[2];
+        row.UpstreamPressure = run.flow.pipe(inlet).OutputPressureStag[2];
         if (IsExitJct(net, j)) {
             row.DownstreamPressure = jct.OutputPressureStag;
         } else {
             const int32_t outlet = pipeAtSlot(jct, 1);
-            if (!solverPipeExists(outlet)) continue;
-            row.DownstreamPressure = PipeAt(outlet).OutputPressureStag[1];
+            if (!solverPipeExists(run, outlet)) continue;
+            row.DownstreamPressure = run.flow.pipe(outlet).OutputPressureStag[1];
         }
         row.CurveFit.assign(losses->SpecialCurve.begin(), losses->SpecialCurve.end());
         valves.push_back(std::move(row));
@@ -274,8 +274,8 @@ std::vector<SpecialCurveValve> SolvedSpecialCurveValves(bool& anyValve) {
     return valves;
 }
 
-std::vector<SpecialLossPipe> SolvedSpecialLossPipes() {
-    const SetupNetwork& net = Network();
+std::vector<SpecialLossPipe> SolvedSpecialLossPipes(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     const auto& lossPipes = JunctionLosses().Pipes;
     auto numberOf = [&](int32_t p) { return p >= 1 && p <= net.NumPipes() ? net.Pipe(p).Number : int16_t{0}; };
     std::vector<SpecialLossPipe> pipes;
@@ -293,22 +293,22 @@ std::vector<SpecialLossPipe> SolvedSpecialLossPipes() {
         int32_t paired = 0, third = 0;
         if (row.StaticBoundaryAngle >= 0.0f && upstream >= 1) {
             if (row.MomentumMixingLossUpstream == -1) {
-                FindPairedPipeAtJunction(2, p, upstream, paired, third);
+                FindPairedPipeAtJunction(run, 2, p, upstream, paired, third);
                 row.UpstreamMainPipe = numberOf(paired);
                 row.UpstreamBranchPipe = third > 0 ? numberOf(third) : int16_t{0};
             } else {
-                FindPairedPipeAtJunction(0, p, upstream, paired, third);
+                FindPairedPipeAtJunction(run, 0, p, upstream, paired, third);
                 row.UpstreamFeedingPipe = numberOf(paired);
             }
         } else if (row.StaticBoundaryAngleDownstream >= 0.0f && downstream >= 1) {
-            FindPairedPipeAtJunction(0, p, downstream, paired, third);
+            FindPairedPipeAtJunction(run, 0, p, downstream, paired, third);
             row.DownstreamFeedingPipe = numberOf(paired);
             // Every other pipe whose flow arrives at that junction could have set the pressure.
             int32_t candidates = 0;
             for (int16_t signedPipe : net.Jct(downstream).Pipes) {
                 const int32_t q = std::abs(signedPipe);
-                if (q < 1 || q == p || q > net.NumPipes() || !solverPipeExists(q)) continue;
-                if (net.Pipe(q).DownstreamJctIndex == downstream && PipeAt(q).OutputFlowPipe > 0.0) ++candidates;
+                if (q < 1 || q == p || q > net.NumPipes() || !solverPipeExists(run, q)) continue;
+                if (net.Pipe(q).DownstreamJctIndex == downstream && run.flow.pipe(q).OutputFlowPipe > 0.0) ++candidates;
             }
             row.DownstreamCandidates = candidates > 1 ? 1 : 0;
         }
@@ -324,31 +324,31 @@ std::optional<FluidTemperatureRange> FluidRangeOfSystemProperties(const SystemPr
     return FluidTemperatureRange{fluid->MaxTemp, fluid->MinTemp, fluid->TemperatureUnits};
 }
 
-std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures() {
-    const SetupNetwork& net = Network();
+std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     std::vector<PipeEndTemperatures> pipes;
-    for (int32_t p = 1; p <= net.NumPipes() && solverPipeExists(p); ++p) {
+    for (int32_t p = 1; p <= net.NumPipes() && solverPipeExists(run, p); ++p) {
         const SetupPipe& pipe = net.Pipe(p);
-        const SolverPipe& solved = PipeAt(p);
+        const SolverPipe& solved = run.flow.pipe(p);
         pipes.push_back({pipe.Number, !pipe.PipeClosedBy.empty(), solved.OutputTemperatureStag[1],
                          solved.OutputTemperatureStag[2]});
     }
     return pipes;
 }
 
-std::vector<SeparatorCheck> SolvedSeparatorChecks() {
-    const SetupNetwork& net = Network();
+std::vector<SeparatorCheck> SolvedSeparatorChecks(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     const std::vector<Species>& components = HandOverState().SpeciesList;
     std::vector<SeparatorCheck> separators;
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
         const SetupJct& jct = net.Jct(j);
         const CJctSeparator* separator = is(jct, JctTypeCode::Separator)
-                                             ? typeObject<CJctSeparator>(j, JctTypeCode::Separator)
+                                             ? typeObject<CJctSeparator>(run, j, JctTypeCode::Separator)
                                              : nullptr;
         const int32_t p = separator ? firstPipe(jct) : 0;
-        if (p < 1 || p > net.NumPipes() || !solverPipeExists(p)) continue;
+        if (p < 1 || p > net.NumPipes() || !solverPipeExists(run, p)) continue;
         const double pipeFlow = net.Pipe(p).OutputFlowPipe;
-        const std::vector<double>& conc = PipeAt(p).OutputConc;
+        const std::vector<double>& conc = run.flow.pipe(p).OutputConc;
         SeparatorCheck row;
         row.Number = jct.Number;
         for (int16_t k = 1; k <= separator->NumSpecies(); ++k) {
@@ -372,10 +372,9 @@ std::vector<SeparatorCheck> SolvedSeparatorChecks() {
     return separators;
 }
 
-std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
-    const NetworkRun run{Network(), Flow(), NetSolve()};
+std::vector<CompressorCheck> SolvedCompressorChecks(const NetworkRun& run, int16_t digits) {
     SetupNetwork& net = run.net;
-    const auto& solved = NetSolve().Jcts;
+    const auto& solved = run.solve.Jcts;
     std::vector<CompressorCheck> compressors;
     for (int32_t j : jctIndexesByNumber(net)) {
         const SetupJct& jct = net.Jct(j);
@@ -383,7 +382,7 @@ std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
         const CompressorMachine& machine = solved[static_cast<size_t>(j)].Compressor;
         CompressorCheck row;
         row.Number = jct.Number;
-        row.Label = jctLabel(j, true);
+        row.Label = jctLabel(run, j, true);
         row.FixedFlow = jct.IsFixedFlowCompressor;
         // The stagnation pressure the machine adds is the loss across it with the sign turned.
         row.AddedPressure = -GetJunctionStagnationPressureLoss(j);
@@ -412,10 +411,9 @@ std::vector<CompressorCheck> SolvedCompressorChecks(int16_t digits) {
     return compressors;
 }
 
-std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions() {
-    const NetworkRun run{Network(), Flow(), NetSolve()};
+std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
-    const auto& solved = NetSolve().Jcts;
+    const auto& solved = run.solve.Jcts;
     std::vector<EnergyBalanceJunction> junctions;
     for (int32_t j = 1; j <= net.NumJcts() && static_cast<size_t>(j) < solved.size(); ++j) {
         const SetupJct& jct = net.Jct(j);
@@ -429,11 +427,11 @@ std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions() {
         double massInflow = 0.0;
         for (int16_t signedPipe : jct.Pipes) {
             const int32_t p = std::abs(signedPipe);
-            if (p < 1 || p > net.NumPipes() || !solverPipeExists(p)) continue;
+            if (p < 1 || p > net.NumPipes() || !solverPipeExists(run, p)) continue;
             ++row.NumPipes;
             const double w = net.Pipe(p).OutputFlowPipe;
             // A pipe that ends here brings its outlet's energy, one that starts here takes its inlet's.
-            const double energy = signedPipe > 0 ? w * PipeAt(p).OutputEnthalpyStag[2] : -w * PipeAt(p).OutputEnthalpyStag[1];
+            const double energy = signedPipe > 0 ? w * run.flow.pipe(p).OutputEnthalpyStag[2] : -w * run.flow.pipe(p).OutputEnthalpyStag[1];
             row.NetEnergyInflow += energy;
             massInflow += signedPipe > 0 ? w : -w;
             row.LargestPipeFlow = std::max(row.LargestPipeFlow, std::abs(w));
@@ -445,8 +443,8 @@ std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions() {
             row.InflowEnergyBoundary = jct.BoundaryFlow > 0.0;
             const int32_t first = firstPipe(jct);
             if (state.BoundaryIsEnthalpy) row.BoundaryEnthalpy = state.BoundaryEnthalpy;
-            else if (solverPipeExists(first))
-                row.BoundaryEnthalpy = ComputeEnthalpy(state.BoundaryTemperature, jct.OutputPressureStag, first);
+            else if (solverPipeExists(run, first))
+                row.BoundaryEnthalpy = ComputeEnthalpy(run, state.BoundaryTemperature, jct.OutputPressureStag, first);
         } else if (IsExitJct(net, j) || is(jct, JctTypeCode::SprayDischarge)) {
             row.ExternalFlow = massInflow;
         }
@@ -455,8 +453,8 @@ std::vector<EnergyBalanceJunction> SolvedEnergyBalanceJunctions() {
     return junctions;
 }
 
-std::vector<NegativeFlowCandidate> NegativeFlowCandidates() {
-    const SetupNetwork& net = Network();
+std::vector<NegativeFlowCandidate> NegativeFlowCandidates(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     std::vector<NegativeFlowCandidate> candidates;
     for (int32_t j : jctIndexesByNumber(net)) {
         const SetupJct& jct = net.Jct(j);
@@ -474,17 +472,17 @@ std::vector<NegativeFlowCandidate> NegativeFlowCandidates() {
             if (!IsPDCV(net, j)) continue;
             break;
         case JctTypeCode::ReliefValve:
-            if (GetReliefValveType(j) == 3 && IsJunctionOpen(j)) continue;
+            if (GetReliefValveType(run, j) == 3 && IsJunctionOpen(run, j)) continue;
             break;
         default: break;
         }
-        candidates.push_back({static_cast<int16_t>(jct.Number), jctLabel(j, false), parameter});
+        candidates.push_back({static_cast<int16_t>(jct.Number), jctLabel(run, j, false), parameter});
     }
     return candidates;
 }
 
-std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
-    const SetupNetwork& net = Network();
+std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     std::vector<NegativeFlowJunction> junctions;
     // The first junction of each number, found once: a search per candidate made the listing quadratic in the
     // junctions, and so did a fresh list of every junction's value per candidate.
@@ -492,7 +490,7 @@ std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions() {
     indexOfNumber.reserve(static_cast<size_t>(std::max(net.NumJcts(), 0)));
     for (int32_t i = 1; i <= net.NumJcts(); ++i) indexOfNumber.try_emplace(net.Jct(i).Number, i);
     std::vector<double> values;
-    for (const NegativeFlowCandidate& c : NegativeFlowCandidates()) {
+    for (const NegativeFlowCandidate& c : NegativeFlowCandidates(run)) {
         const auto found = indexOfNumber.find(c.Number);
         const int32_t j = found == indexOfNumber.end() ? 0 : found->second;
         GetJunctionOutputValues(nullptr, values, c.Parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
@@ -546,17 +544,17 @@ std::vector<NegativeFlowJunction> SmallestFlowsOverSavedSteps(const std::vector<
     return junctions;
 }
 
-std::vector<NegativeFlowJunction> SavedStepsNegativeFlowJunctions() {
+std::vector<NegativeFlowJunction> SavedStepsNegativeFlowJunctions(const NetworkRun& run) {
     CTransientOutput file;
     file.OpenFile(false, 0, true);
-    if (file.FileIsOpen != -1) return SolvedNegativeFlowJunctions();
-    std::vector<NegativeFlowJunction> junctions = SmallestFlowsOverSavedSteps(NegativeFlowCandidates(), file);
+    if (file.FileIsOpen != -1) return SolvedNegativeFlowJunctions(run);
+    std::vector<NegativeFlowJunction> junctions = SmallestFlowsOverSavedSteps(NegativeFlowCandidates(run), file);
     file.CloseFile(true);
     return junctions;
 }
 
-std::vector<SetFlowJunction> SolvedSetFlows() {
-    const SetupNetwork& net = Network();
+std::vector<SetFlowJunction> SolvedSetFlows(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     const double airDensity = Units::AirStandardDensity();
     const JunctionLossData& losses = JunctionLosses();
     const double normalOverStandard =
@@ -578,7 +576,7 @@ std::vector<SetFlowJunction> SolvedSetFlows() {
             continue;
         }
         SetFlowJunction row;
-        row.Label = jctLabel(j, true);
+        row.Label = jctLabel(run, j, true);
         row.FlowUnits = jct.UserFlowUnits;
         row.StandardFlowUnit = CommonStrings::IsStringDefined(jct.UserFlowUnits) && Units::IsStandardFlowUnit(jct.UserFlowUnits);
         int16_t signedPipe = 0;
@@ -588,14 +586,14 @@ std::vector<SetFlowJunction> SolvedSetFlows() {
                 break;
             }
         const int32_t p = std::abs(signedPipe);
-        if (!row.StandardFlowUnit || p < 1 || p > net.NumPipes() || !solverPipeExists(p)) {
+        if (!row.StandardFlowUnit || p < 1 || p > net.NumPipes() || !solverPipeExists(run, p)) {
             junctions.push_back(std::move(row));
             continue;
         }
         // The flow the first pipe brings in: along it when it ends here.
         row.SolvedFlow = signedPipe > 0 ? net.Pipe(p).OutputFlowPipe : -net.Pipe(p).OutputFlowPipe;
         // Without a composition in the pipe or a standard state there is no mass to compare with.
-        const double R = MixtureGasConstant(NetworkRun{Network(), Flow(), NetSolve()}, PipeAt(p).OutputConc);
+        const double R = MixtureGasConstant(run, run.flow.pipe(p).OutputConc);
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         {
             const float savedStandard = Units::StandardDensity, savedNormal = Units::NormalDensity;
@@ -611,10 +609,10 @@ std::vector<SetFlowJunction> SolvedSetFlows() {
     return junctions;
 }
 
-int32_t FindBoundaryJunctionOfFluid(const std::string& fluidName) {
-    const SetupNetwork& net = Network();
+int32_t FindBoundaryJunctionOfFluid(const NetworkRun& run, const std::string& fluidName) {
+    const SetupNetwork& net = run.net;
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
-        const CJctCommon* model = modelJct(j);
+        const CJctCommon* model = modelJct(run, j);
         const CJctType* type = model ? model->SpecificJunctionType() : nullptr;
         if (!type) continue;
         std::string name;
@@ -628,12 +626,12 @@ int32_t FindBoundaryJunctionOfFluid(const std::string& fluidName) {
     return 0;
 }
 
-std::vector<std::string> SolvedChemicalComponentLines(const SystemPropertiesRecord& properties, int16_t digits) {
+std::vector<std::string> SolvedChemicalComponentLines(const NetworkRun& run, const SystemPropertiesRecord& properties, int16_t digits) {
     std::vector<std::string> lines;
     if (properties.FluidDatabaseSource != ::FluidSource::ChemicalLibrary) return lines;
     std::vector<ComponentConstants> components;
     const std::vector<Species>& species = HandOverState().SpeciesList;
-    const auto& data = Flow().FluidComponentData;
+    const auto& data = run.flow.FluidComponentData;
     for (size_t i = 0; i < species.size() && i + 1 < data.size(); ++i) {
         const FluidComponent& c = data[i + 1];
         if (!(c.MW > 0.0f)) continue;
@@ -648,8 +646,8 @@ std::vector<std::string> SolvedChemicalComponentLines(const SystemPropertiesReco
         MixtureConstants mixture;
         mixture.FluidName = fluid->Fluidname;
         if (CommonStrings::IsStringDefined(fluid->FluidNameAlias)) mixture.Alias = fluid->FluidNameAlias;
-        mixture.SuppliedBy = FindBoundaryJunctionOfFluid(fluid->Fluidname);
-        const auto& solved = NetSolve().Jcts;
+        mixture.SuppliedBy = FindBoundaryJunctionOfFluid(run, fluid->Fluidname);
+        const auto& solved = run.solve.Jcts;
         if (mixture.SuppliedBy > 0 && static_cast<size_t>(mixture.SuppliedBy) < solved.size())
             mixture.JunctionGasConstant = solved[static_cast<size_t>(mixture.SuppliedBy)].OutputRg;
         mixtures.push_back(std::move(mixture));
@@ -665,17 +663,17 @@ std::vector<std::string> SolvedChemicalComponentLines(const SystemPropertiesReco
     return lines;
 }
 
-std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const SystemPropertiesRecord& properties,
+std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const NetworkRun& run, const SystemPropertiesRecord& properties,
                                                           const SaturationUnits& units) {
     std::vector<ChemicalRangePoint> points;
     const std::shared_ptr<CFluid> first = properties.Fluid(1);
     if (!first || first->FluidType != 2) return points;
-    const SetupNetwork& net = Network();
-    const int32_t components = NumberOfComponents();
-    for (int32_t p : pipesByNumber()) {
+    const SetupNetwork& net = run.net;
+    const int32_t components = NumberOfComponents(run);
+    for (int32_t p : pipesByNumber(run)) {
         const int32_t leg = net.Pipe(p).PipeInWhichLeg;
         if (leg >= 1 && leg <= net.NumLegs() && net.Leg(leg).LegType >= code(LegTypeCode::Cls)) continue;
-        const SolverPipe& solved = PipeAt(p);
+        const SolverPipe& solved = run.flow.pipe(p);
         // The pipe's own mixture answers for its ends.
         if (components > 1)
             ChemLib::UpdateMixtureFromConcentrations(static_cast<int16_t>(components), static_cast<int16_t>(p), 2, -1);
@@ -722,14 +720,14 @@ std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const SystemProperties
     return points;
 }
 
-std::vector<SaturationPoint> SolvedSaturationPoints(const SystemPropertiesRecord& properties,
+std::vector<SaturationPoint> SolvedSaturationPoints(const NetworkRun& run, const SystemPropertiesRecord& properties,
                                                     const SaturationUnits& units) {
     const bool library = properties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary;
     const bool steam = properties.FluidDatabaseSource == ::FluidSource::SteamTables;
     std::vector<SaturationPoint> points;
     if (!library && !steam) return points;
-    const SetupNetwork& net = Network();
-    const std::vector<int32_t> order = pipesByNumber();
+    const SetupNetwork& net = run.net;
+    const std::vector<int32_t> order = pipesByNumber(run);
     auto temperature = [&](double degR) {
         return Units::ConvertTemperature(static_cast<float>(degR), "deg. R", units.Temperature);
     };
@@ -741,20 +739,20 @@ std::vector<SaturationPoint> SolvedSaturationPoints(const SystemPropertiesRecord
             SaturationPoint point;
             point.PipeNumber = net.Pipe(p).Number;
             point.Inlet = end == 1;
-            point.StaticTemperature = temperature(PipeAt(p).OutputTemperatureStatic[static_cast<size_t>(end)]);
+            point.StaticTemperature = temperature(run.flow.pipe(p).OutputTemperatureStatic[static_cast<size_t>(end)]);
             if (steam) {
                 double partial = 0.0;
-                const double saturation = ComputeSaturationTemperature(p, 0, end, partial);
+                const double saturation = ComputeSaturationTemperature(run, p, 0, end, partial);
                 if (!(saturation > unset)) continue;
                 point.SaturationTemperature = temperature(saturation);
                 points.push_back(point);
                 continue;
             }
-            const std::vector<double> conc = PipeAt(p).OutputConc;
+            const std::vector<double> conc = run.flow.pipe(p).OutputConc;
             for (int32_t k = 1; k < static_cast<int32_t>(conc.size()); ++k) {
                 if (!(conc[static_cast<size_t>(k)] > 0.0)) continue;
                 double partial = 0.0;
-                const double saturation = ComputeSaturationTemperature(p, k, end, partial);
+                const double saturation = ComputeSaturationTemperature(run, p, k, end, partial);
                 if (!(saturation > unset)) continue;
                 SaturationPoint component = point;
                 const std::shared_ptr<CFluid> fluid = properties.Fluid(k);

@@ -42,12 +42,13 @@ std::vector<FlowBalanceJunction> solvedFlowBalance(const SetupNetwork& net) {
     return jcts;
 }
 
-std::vector<PipeLengthElevation> solvedPipeLengths(const SetupNetwork& net) {
+std::vector<PipeLengthElevation> solvedPipeLengths(const NetworkRun& parts) {
+    const SetupNetwork& net = parts.net;
     std::vector<PipeLengthElevation> pipes;
-    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const int32_t solverPipes = static_cast<int32_t>(parts.flow.Pipes.size()) - 1;
     for (int32_t p = 1; p <= std::min(net.NumPipes(), solverPipes); ++p) {
         const SetupPipe& pipe = net.Pipe(p);
-        const SolverPipe& solved = PipeAt(p);
+        const SolverPipe& solved = parts.flow.pipe(p);
         PipeLengthElevation row;
         row.Number = pipe.Number;
         row.Elevation1 = solved.ElevationFeetAt[1];
@@ -64,7 +65,7 @@ std::vector<PipeLengthElevation> solvedPipeLengths(const SetupNetwork& net) {
 
 }  // namespace
 
-GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run, const OverallUnits& units,
+GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const SolvedRunDescription& run, const OverallUnits& units,
                                                  bool steady) {
     GeneralOutputInputs in;
     GeneralOutputHeaderInputs& h = in.Header;
@@ -81,17 +82,17 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     h.FlowIterations = run.FlowIterations;
     h.EnthalpyIterations = run.EnthalpyIterations;
     h.MatrixMethod = run.MatrixMethod;
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = parts.net;
     h.NumPipes = net.NumPipes();
     h.NumJcts = net.NumJcts();
     in.Steady = steady;
     in.FluidUnits.Digits = units.Digits;
     // A failed run leaves no solution worth totalling or checking: the General list then shows its failure only.
     if (run.SolverStatus != 0) return in;
-    in.OverallLines = WriteOverallResults(OverallDataFromSolvedModel(), units);
+    in.OverallLines = WriteOverallResults(OverallDataFromSolvedModel(parts), units);
 
     // The checks compare with the tolerances and relaxation the run ended with, which it may have lowered.
-    const NetworkSolveData& solve = NetSolve();
+    const NetworkSolveData& solve = parts.solve;
     RelaxationState relaxation;
     relaxation.PresTolType = solve.Settings.PresTolType;
     relaxation.FlowTolType = solve.Settings.FlowTolType;
@@ -100,7 +101,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     relaxation.PresRelaxation = solve.PresRelaxSolver;
     relaxation.FlowRelaxation = solve.FlowRelaxSolver;
     in.Relaxation = relaxation;
-    for (const LocalIterationFailure& failure : Flow().LocalIterationFailures)
+    for (const LocalIterationFailure& failure : parts.flow.LocalIterationFailures)
         in.LocalIterationFailures.push_back({failure.message, failure.errorValue, failure.tolerance});
     in.FlowBalanceTolerances.FlowTolType = solve.Settings.FlowTolType;
     in.FlowBalanceTolerances.FlowRelTol = solve.FlowRelTolSolver;
@@ -108,28 +109,28 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     in.FlowBalanceTolerances.FlowUnit = units.MassFlow;
     in.FlowBalanceTolerances.FactorFromLbmPerSec = Units::GetMassFlowFactorFromLbmPerSec(units.MassFlow);
     in.FlowBalance = solvedFlowBalance(net);
-    in.PipeLengths = solvedPipeLengths(net);
-    in.EnergyBalance = SolvedEnergyBalanceJunctions();
+    in.PipeLengths = solvedPipeLengths(parts);
+    in.EnergyBalance = SolvedEnergyBalanceJunctions(parts);
     in.EnergyBalanceTolerances.EnthTolType = solve.Settings.EnthTolType;
     in.EnergyBalanceTolerances.EnthAbsTol = solve.EnthAbsTolSolver;
     in.EnergyBalanceTolerances.EnthRelTol = solve.EnthRelTolSolver;
     in.EnergyBalanceTolerances.HeatRateUnit = units.HeatRate;
     in.EnergyBalanceTolerances.FactorFromBtuPerSec = Units::GetPowerFactorFromBtuPerSec(units.HeatRate);
 
-    in.Choking = SolvedChokingInputs();
-    in.Valves = SolvedValveWarningInputs(in.Steady, units.Digits, units.PressureDifference);
-    in.ControlValveOpenings = SolvedControlValveOpenings();
-    in.PipeTemperatures = SolvedPipeEndTemperatures();
+    in.Choking = SolvedChokingInputs(parts);
+    in.Valves = SolvedValveWarningInputs(parts, in.Steady, units.Digits, units.PressureDifference);
+    in.ControlValveOpenings = SolvedControlValveOpenings(parts);
+    in.PipeTemperatures = SolvedPipeEndTemperatures(parts);
     bool anySpecialCurveValve = false;
-    in.SpecialCurveValves = SolvedSpecialCurveValves(anySpecialCurveValve);
-    in.SetFlows = SolvedSetFlows();
-    in.Separators = SolvedSeparatorChecks();
-    in.Compressors = SolvedCompressorChecks(units.Digits);
+    in.SpecialCurveValves = SolvedSpecialCurveValves(parts, anySpecialCurveValve);
+    in.SetFlows = SolvedSetFlows(parts);
+    in.Separators = SolvedSeparatorChecks(parts);
+    in.Compressors = SolvedCompressorChecks(parts, units.Digits);
     // An extended-time run takes each junction's smallest flow over the steps its results file saved.
     if (in.Steady) {
-        in.NegativeFlows = SolvedNegativeFlowJunctions();
+        in.NegativeFlows = SolvedNegativeFlowJunctions(parts);
     } else {
-        in.NegativeFlows = SavedStepsNegativeFlowJunctions();
+        in.NegativeFlows = SavedStepsNegativeFlowJunctions(parts);
         in.NegativeFlowTimeUnits = OUTPUT::GetOutputTimeUnitsText(3);
     }
     // Reading a model with such a valve switches the listing on for the session.
@@ -137,7 +138,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const SolvedRunDescription& run
     in.SpecialValveCurve = (curveSwitch && curveSwitch->SpecialValveCurveSwitch()) || anySpecialCurveValve;
     in.StaticPressureModels = JunctionLosses().StaticPressure;
     in.AlternateMomentumMixing = JunctionLosses().UseAlternateMomentumMixing;
-    if (in.StaticPressureModels) in.SpecialLossPipes = SolvedSpecialLossPipes();
+    if (in.StaticPressureModels) in.SpecialLossPipes = SolvedSpecialLossPipes(parts);
     return in;
 }
 

@@ -9,9 +9,9 @@
 
 namespace SOLVMOD {
 
-void StoreSolvedJunctionResults() {
-    const SetupNetwork& net = Network();
-    const NetworkSolveData& solved = NetSolve();
+void StoreSolvedJunctionResults(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
+    const NetworkSolveData& solved = run.solve;
     const int32_t count = std::min<int32_t>(net.NumJcts(), static_cast<int32_t>(solved.Jcts.size()) - 1);
     for (int32_t j = 1; j <= count && static_cast<size_t>(j) < Junctions.size(); ++j) {
         const auto& model = Junctions[static_cast<size_t>(j)];

@@ -3,9 +3,11 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // For every junction of the solved network that has a model junction at the same position: its stagnation and
 // static pressure and temperature, stagnation enthalpy and gas constant. Junctions without a model object
 // are left out.
-void StoreSolvedJunctionResults();
+void StoreSolvedJunctionResults(const NetworkRun& run);
 
 }  // namespace SOLVMOD

@@ -13,23 +13,25 @@ namespace {
 
 class SolvedJunctionResults : public ::testing::Test {
 protected:
+    // The test's own run: the routines are handed it, and nothing is read from the current run.
+    SetupNetwork net_;
+    FlowSolverData flow_;
+    NetworkSolveData solve_;
+    const NetworkRun run{{net_, flow_}, solve_};
+
     void SetUp() override {
-        Network() = SetupNetwork{};
-        NetSolve() = NetworkSolveData{};
         for (int16_t number : {4, 9, 12}) {
-            const int16_t j = Network().AddJct(number, SetupJctType::Branch);
-            Network().Jct(j).OutputPressureStag = 10.0 * number;
+            const int16_t j = run.net.AddJct(number, SetupJctType::Branch);
+            run.net.Jct(j).OutputPressureStag = 10.0 * number;
         }
-        NetSolve().Jcts.resize(4);
+        run.solve.Jcts.resize(4);
         for (size_t j = 1; j <= 3; ++j) {
-            NetSolve().Jcts[j].OutputTemperatureStag = 500.0 + static_cast<double>(j);
-            NetSolve().Jcts[j].OutputTemperatureStatic = 490.0 + static_cast<double>(j);
-            NetSolve().Jcts[j].OutputEnthalpyStag = 120.0 + static_cast<double>(j);
+            run.solve.Jcts[j].OutputTemperatureStag = 500.0 + static_cast<double>(j);
+            run.solve.Jcts[j].OutputTemperatureStatic = 490.0 + static_cast<double>(j);
+            run.solve.Jcts[j].OutputEnthalpyStag = 120.0 + static_cast<double>(j);
         }
     }
     void TearDown() override {
-        Network() = SetupNetwork{};
-        NetSolve() = NetworkSolveData{};
         Junctions.assign(2, nullptr);
     }
 };
@@ -39,7 +41,7 @@ protected:
 TEST_F(SolvedJunctionResults, OnlyModelJunctionsPresentReceiveTheirSolvedState) {
     auto second = std::make_shared<CJctCommon>();
     Junctions = {nullptr, nullptr, second};
-    StoreSolvedJunctionResults();
+    StoreSolvedJunctionResults(run);
     EXPECT_EQ(second->OutputPressureStag, 90.0);
     EXPECT_EQ(second->OutputTemperatureStag, 502.0);
     EXPECT_EQ(second->OutputTemperatureStatic, 492.0);

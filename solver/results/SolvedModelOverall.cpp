@@ -4,6 +4,7 @@
 #include "foundation/NumberText.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/JunctionRoles.h"
@@ -15,19 +16,19 @@
 
 namespace SOLVMOD {
 
-SolvedOverallData OverallDataFromSolvedModel() {
-    const SetupNetwork& net = Network();
+SolvedOverallData OverallDataFromSolvedModel(const NetworkRun& run) {
+    const SetupNetwork& net = run.net;
     SolvedOverallData data;
     data.NumLegs = net.NumLegs();
-    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const int32_t solverPipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     data.Pipes.reserve(static_cast<size_t>(net.NumPipes()));
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
         OverallPipe pipe;
         pipe.Flow = net.Pipe(p).OutputFlowPipe;
         // A network set up without the solver's pipe data has no enthalpies to give.
         if (p <= solverPipes) {
-            pipe.EnthalpyStagInlet = PipeAt(p).OutputEnthalpyStag[1];
-            pipe.EnthalpyStagOutlet = PipeAt(p).OutputEnthalpyStag[2];
+            pipe.EnthalpyStagInlet = run.flow.pipe(p).OutputEnthalpyStag[1];
+            pipe.EnthalpyStagOutlet = run.flow.pipe(p).OutputEnthalpyStag[2];
         }
         data.Pipes.push_back(pipe);
     }
@@ -46,10 +47,10 @@ SolvedOverallData OverallDataFromSolvedModel() {
             // The rise the machine gives at the solved flow: in a converged solve the curve's value there.
             jct.CompressorRise = -jct.StagnationPressureLoss;
         }
-        jct.InletPressure = ExactOutputMarker(GetJunctionInletOutletPressure(j, 3));
-        jct.OutletPressure = ExactOutputMarker(GetJunctionInletOutletPressure(j, 4));
-        jct.InletTemperature = GetJunctionTemperature(j, "Inlet", false);
-        jct.OutletTemperature = GetJunctionTemperature(j, "Outlet", false);
+        jct.InletPressure = ExactOutputMarker(GetJunctionInletOutletPressure(run, j, 3));
+        jct.OutletPressure = ExactOutputMarker(GetJunctionInletOutletPressure(run, j, 4));
+        jct.InletTemperature = GetJunctionTemperature(run, j, "Inlet", false);
+        jct.OutletTemperature = GetJunctionTemperature(run, j, "Outlet", false);
         data.Jcts.push_back(std::move(jct));
     }
     data.JctIndexByNumber.resize(data.Jcts.size());

@@ -10,6 +10,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // The overall-results view of the solved network: pipes and junctions in array order (element i is index
 // i + 1), junction indexes in ascending number order, and the leg count.
 struct SolvedOverallData {
@@ -19,7 +21,7 @@ struct SolvedOverallData {
     int32_t NumLegs = 0;
 };
 
-SolvedOverallData OverallDataFromSolvedModel();
+SolvedOverallData OverallDataFromSolvedModel(const NetworkRun& run);
 
 // The preferred units of mass flow, heat rate, pressure, temperature and pressure difference, with the output
 // control's digit count; a family without a preferred unit keeps the base unit. The total flows take the unit

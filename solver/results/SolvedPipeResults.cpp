@@ -47,16 +47,16 @@ int16_t componentCount(const std::vector<double>& solverConc) {
 }
 
 // Pipes the network, the solver's pipes and the model all have.
-int32_t sharedPipeCount() {
+int32_t sharedPipeCount(const NetworkRun& run) {
     const int32_t model = std::min<int32_t>(NumPipes, static_cast<int32_t>(Pipes.size()) - 1);
-    const int32_t solver = static_cast<int32_t>(Flow().Pipes.size()) - 1;
-    return std::min({model, solver, Network().NumPipes()});
+    const int32_t solver = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
+    return std::min({model, solver, run.net.NumPipes()});
 }
 
-int32_t sharedJunctionCount() {
+int32_t sharedJunctionCount(const NetworkRun& run) {
     const int32_t model = std::min<int32_t>(NumJcts, static_cast<int32_t>(Junctions.size()) - 1);
-    const int32_t solver = static_cast<int32_t>(NetSolve().Jcts.size()) - 1;
-    return std::min({model, solver, Network().NumJcts()});
+    const int32_t solver = static_cast<int32_t>(run.solve.Jcts.size()) - 1;
+    return std::min({model, solver, run.net.NumJcts()});
 }
 
 void storeWallProfile(const SOLVMOD::CPipeWallHT& solved, ::CPipeWallHT& model) {
@@ -80,7 +80,7 @@ void loadWallProfile(const ::CPipeWallHT& model, SOLVMOD::CPipeWallHT& solved) {
 // The archive keeps no static state of a pipe end: where the model holds none, it follows from the end's
 // stagnation state, Mach number and specific heat ratio as the solve relates them, and the static density from
 // that state with the end's gas constant and compressibility.
-void deriveStaticEnd(int32_t pipe, int16_t end, SolverPipe& solved) {
+void deriveStaticEnd(const NetworkRun& run, int32_t pipe, int16_t end, SolverPipe& solved) {
     const double P0 = solved.OutputPressureStag[end], T0 = solved.OutputTemperatureStag[end];
     const double M = solved.OutputMachNumber[end], k = solved.OutputGamma[end];
     if (solved.OutputPressureStatic[end] != 0.0 || !(P0 > 0.0) || !(T0 > 0.0)) return;
@@ -88,20 +88,20 @@ void deriveStaticEnd(int32_t pipe, int16_t end, SolverPipe& solved) {
     if (!std::isfinite(P0) || !std::isfinite(T0) || !(M >= 0.0) || !std::isfinite(M) || !(k > 1.0) || !std::isfinite(k))
         return;
     double P = 0.0, T = 0.0;
-    ComputeStaticState(pipe, P0, T0, M, k, P, T, -1.0);
+    ComputeStaticState(run, pipe, P0, T0, M, k, P, T, -1.0);
     if (!(P > 0.0) || !(T > 0.0)) return;
     solved.OutputPressureStatic[end] = P;
     solved.OutputTemperatureStatic[end] = T;
     double R = solved.OutputRg[end], Z = solved.OutputZ[end];
-    solved.OutputRhoStatic[end] = ComputeDensity(pipe, P, T, R, Z);
+    solved.OutputRhoStatic[end] = ComputeDensity(run, pipe, P, T, R, Z);
 }
 
 }  // namespace
 
-void StoreSolvedPipeResults() {
-    const int32_t pipes = sharedPipeCount();
+void StoreSolvedPipeResults(const NetworkRun& run) {
+    const int32_t pipes = sharedPipeCount(run);
     for (int32_t p = 1; p <= pipes; ++p) {
-        const SolverPipe& solved = Flow().Pipes[static_cast<size_t>(p)];
+        const SolverPipe& solved = run.flow.Pipes[static_cast<size_t>(p)];
         CPipe& pipe = Pipes[static_cast<size_t>(p)];
         pipe.OutputFlowPipe = solved.OutputFlowPipe;
         for (const EndValuePair& value : kEndValues)
@@ -109,14 +109,14 @@ void StoreSolvedPipeResults() {
         const int16_t components = componentCount(solved.OutputConc);
         pipe.InitializeConcentrations(components);
         for (int16_t k = 1; k <= components; ++k) pipe.OutputConc(k, solved.OutputConc[static_cast<size_t>(k)]);
-        pipe.ChokeStatus = Network().Pipe(p).ChokeStatus;
+        pipe.ChokeStatus = run.net.Pipe(p).ChokeStatus;
         storeWallProfile(solved.PipeWallHT, pipe.PipeWallHT);
     }
-    const int32_t junctions = sharedJunctionCount();
+    const int32_t junctions = sharedJunctionCount(run);
     for (int32_t j = 1; j <= junctions; ++j) {
         const auto& jct = Junctions[static_cast<size_t>(j)];
         if (!jct) continue;
-        const std::vector<double>& conc = NetSolve().Jcts[static_cast<size_t>(j)].OutputConc;
+        const std::vector<double>& conc = run.solve.Jcts[static_cast<size_t>(j)].OutputConc;
         const int16_t components = componentCount(conc);
         jct->InitializeConcentrations(components);
         for (int16_t k = 1; k <= components; ++k) jct->OutputConc(k, conc[static_cast<size_t>(k)]);
@@ -128,19 +128,19 @@ void ClearModelPipeResults() {
         Pipes[static_cast<size_t>(p)].ClearOutput();
 }
 
-void LoadModelResultsIntoSolver() {
-    SetupNetwork& net = Network();
-    const int32_t pipes = sharedPipeCount();
+void LoadModelResultsIntoSolver(const NetworkRun& run) {
+    SetupNetwork& net = run.net;
+    const int32_t pipes = sharedPipeCount(run);
     for (int32_t p = 1; p <= pipes; ++p) {
         const CPipe& pipe = Pipes[static_cast<size_t>(p)];
-        SolverPipe& solved = Flow().Pipes[static_cast<size_t>(p)];
+        SolverPipe& solved = run.flow.Pipes[static_cast<size_t>(p)];
         solved.OutputFlowPipe = pipe.OutputFlowPipe;
         for (const EndValuePair& value : kEndValues)
             for (int16_t end : {int16_t{1}, int16_t{2}}) (solved.*value.solver)[end] = (pipe.*value.get)(end);
         solved.OutputConc.assign(static_cast<size_t>(pipe.NumConcentrations()) + 1, 0.0);
         for (int16_t k = 1; k <= pipe.NumConcentrations(); ++k) solved.OutputConc[static_cast<size_t>(k)] = pipe.OutputConc(k);
         loadWallProfile(pipe.PipeWallHT, solved.PipeWallHT);
-        for (int16_t end : {int16_t{1}, int16_t{2}}) deriveStaticEnd(p, end, solved);
+        for (int16_t end : {int16_t{1}, int16_t{2}}) deriveStaticEnd(run, p, end, solved);
         SetupPipe& setup = net.Pipe(p);
         setup.OutputFlowPipe = pipe.OutputFlowPipe;
         setup.ChokeStatus = pipe.ChokeStatus;
@@ -148,11 +148,11 @@ void LoadModelResultsIntoSolver() {
         setup.MachNumber2 = pipe.OutputMachNumber(2);
         setup.OutputPressureStag1 = pipe.OutputPressureStag(1);
     }
-    const int32_t junctions = sharedJunctionCount();
+    const int32_t junctions = sharedJunctionCount(run);
     for (int32_t j = 1; j <= junctions; ++j) {
         const auto& jct = Junctions[static_cast<size_t>(j)];
         if (!jct) continue;
-        SolverJct& state = NetSolve().Jcts[static_cast<size_t>(j)];
+        SolverJct& state = run.solve.Jcts[static_cast<size_t>(j)];
         net.Jct(j).OutputPressureStag = jct->OutputPressureStag;
         state.OutputTemperatureStag = jct->OutputTemperatureStag;
         state.OutputEnthalpyStag = jct->OutputEnthalpyStag;

@@ -17,18 +17,22 @@ namespace {
 // wall temperature profile of two sections; the model holds pipes and junctions at the same positions.
 class SolvedPipeResultsTransfer : public ::testing::Test {
 protected:
+    // The test's own run: the routines are handed it, and nothing is read from the current run.
+    SetupNetwork net_;
+    FlowSolverData flow_;
+    NetworkSolveData solve_;
+    const NetworkRun run{{net_, flow_}, solve_};
+
     void SetUp() override {
-        Network() = SetupNetwork{};
-        NetSolve() = NetworkSolveData{};
-        Flow().Pipes.assign(3, SolverPipe{});
-        const int16_t a = Network().AddJct(10, SetupJctType::Branch);
-        const int16_t b = Network().AddJct(20, SetupJctType::Branch);
-        Network().AddPipe(1, a, b);
-        Network().AddPipe(2, b, a);
-        NetSolve().Jcts.resize(3);
-        NetSolve().Jcts[2].OutputConc = {0.0, 0.7, 0.3};
-        Network().Pipe(2).ChokeStatus = 3;
-        SolverPipe& s = Flow().Pipes[2];
+        run.flow.Pipes.assign(3, SolverPipe{});
+        const int16_t a = run.net.AddJct(10, SetupJctType::Branch);
+        const int16_t b = run.net.AddJct(20, SetupJctType::Branch);
+        run.net.AddPipe(1, a, b);
+        run.net.AddPipe(2, b, a);
+        run.solve.Jcts.resize(3);
+        run.solve.Jcts[2].OutputConc = {0.0, 0.7, 0.3};
+        run.net.Pipe(2).ChokeStatus = 3;
+        SolverPipe& s = run.flow.Pipes[2];
         s.OutputFlowPipe = -4.5;
         s.OutputPressureStag = {0.0, 120.0, 95.5};
         s.OutputMachNumber = {0.0, 0.31, 1.0};
@@ -44,9 +48,7 @@ protected:
         NumJcts = 2;
     }
     void TearDown() override {
-        Network() = SetupNetwork{};
-        NetSolve() = NetworkSolveData{};
-        Flow().Pipes.assign(1, SolverPipe{});
+        run.flow.Pipes.assign(1, SolverPipe{});
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         Junctions.assign(2, nullptr);
@@ -56,7 +58,7 @@ protected:
 
 TEST_F(SolvedPipeResultsTransfer, EveryStoredValueOfAPipeAndAJunctionReachesTheModel) {
     Pipes[1].PipeWallHT.CreateSections(3, false);  // from an earlier run
-    StoreSolvedPipeResults();
+    StoreSolvedPipeResults(run);
     const CPipe& pipe = Pipes[2];
     EXPECT_EQ(pipe.OutputFlowPipe, -4.5);
     EXPECT_EQ(pipe.OutputPressureStag(1), 120.0);
@@ -85,13 +87,13 @@ TEST_F(SolvedPipeResultsTransfer, ObjectsBeyondTheSolvedNetworkAreLeftAlone) {
     NumPipes = 3;
     Pipes[3].OutputFlowPipe = 7.0;
     Junctions[1] = nullptr;
-    StoreSolvedPipeResults();
+    StoreSolvedPipeResults(run);
     EXPECT_EQ(Pipes[3].OutputFlowPipe, 7.0);
     EXPECT_EQ(Pipes[2].OutputFlowPipe, -4.5);
 }
 
 TEST_F(SolvedPipeResultsTransfer, ClearingEmptiesFlowsAndEndValuesAndKeepsConcentrationsAndStatus) {
-    StoreSolvedPipeResults();
+    StoreSolvedPipeResults(run);
     ClearModelPipeResults();
     EXPECT_EQ(Pipes[2].OutputFlowPipe, 0.0);
     EXPECT_EQ(Pipes[2].OutputPressureStag(1), 0.0);
@@ -101,21 +103,21 @@ TEST_F(SolvedPipeResultsTransfer, ClearingEmptiesFlowsAndEndValuesAndKeepsConcen
 }
 
 TEST_F(SolvedPipeResultsTransfer, ValuesStoredAndLoadedBackLeaveTheSolversTablesAsTheyWere) {
-    StoreSolvedPipeResults();
-    const SolverPipe solved = Flow().Pipes[2];
-    Flow().Pipes[2] = SolverPipe{};
-    Network().Pipe(2).ChokeStatus = 0;
-    NetSolve().Jcts[2].OutputConc.clear();
-    LoadModelResultsIntoSolver();
-    const SolverPipe& back = Flow().Pipes[2];
+    StoreSolvedPipeResults(run);
+    const SolverPipe solved = run.flow.Pipes[2];
+    run.flow.Pipes[2] = SolverPipe{};
+    run.net.Pipe(2).ChokeStatus = 0;
+    run.solve.Jcts[2].OutputConc.clear();
+    LoadModelResultsIntoSolver(run);
+    const SolverPipe& back = run.flow.Pipes[2];
     EXPECT_EQ(back.OutputFlowPipe, solved.OutputFlowPipe);
     EXPECT_EQ(back.OutputPressureStag, solved.OutputPressureStag);
     EXPECT_EQ(back.OutputMachNumber, solved.OutputMachNumber);
     EXPECT_EQ(back.OutputConc, solved.OutputConc);
     EXPECT_EQ(back.PipeWallHT.profile, solved.PipeWallHT.profile);
-    EXPECT_EQ(Network().Pipe(2).OutputFlowPipe, -4.5);
-    EXPECT_EQ(Network().Pipe(2).ChokeStatus, 3);
-    EXPECT_EQ(NetSolve().Jcts[2].OutputConc, (std::vector<double>{0.0, 0.7, 0.3}));
+    EXPECT_EQ(run.net.Pipe(2).OutputFlowPipe, -4.5);
+    EXPECT_EQ(run.net.Pipe(2).ChokeStatus, 3);
+    EXPECT_EQ(run.solve.Jcts[2].OutputConc, (std::vector<double>{0.0, 0.7, 0.3}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "solver/results/SolvedPipeTextRows.h"
 
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/PipeOutputValues.h"
 #include "solver/setup/SetupNetwork.h"
 
@@ -12,10 +13,11 @@ constexpr int16_t kReynoldsAverage = 89;
 }
 
 std::vector<PipeTextRow> SolvedPipeTextRows(const std::vector<int32_t>& pipeIndexes) {
-    const SetupNetwork& net = Network();
+    const NetworkRun run = CurrentNetworkRun();
+    const SetupNetwork& net = run.net;
     std::vector<double> reynolds;
     GetPipeOutputValues(nullptr, reynolds, kReynoldsAverage, "", 0, 0, 0, -1, 0, 0);
-    const int32_t solverPipes = static_cast<int32_t>(Flow().Pipes.size()) - 1;
+    const int32_t solverPipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     std::vector<PipeTextRow> rows;
     rows.reserve(pipeIndexes.size());
     for (int32_t p : pipeIndexes) {
@@ -23,7 +25,7 @@ std::vector<PipeTextRow> SolvedPipeTextRows(const std::vector<int32_t>& pipeInde
         t.Live = p >= 1 && p <= net.NumPipes() && p <= solverPipes;
         if (t.Live) {
             const SetupPipe& pipe = net.Pipe(p);
-            const SolverPipe& solved = PipeAt(p);
+            const SolverPipe& solved = run.flow.pipe(p);
             if (static_cast<size_t>(p) < reynolds.size()) t.ReynoldsAverage = reynolds[static_cast<size_t>(p)];
             t.RoughnessType = solved.RoughnessTypeSelect;
             t.Roughness = solved.RoughnessSelect;

@@ -1,5 +1,6 @@
 #include "solver/results/SolvedResults.h"
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/results/SolvedJunctionResults.h"
@@ -7,12 +8,12 @@
 
 namespace SOLVMOD {
 
-void ComputeSolvedResults() {
+void ComputeSolvedResults(const NetworkRun& run) {
     // The junction losses read the junction states the model's junctions hold.
-    StoreSolvedJunctionResults();
+    StoreSolvedJunctionResults(run);
     // The scenario's result archive reads the solved values from the model's pipes.
-    StoreSolvedPipeResults();
-    ComputePipeEndJunctionLosses();
+    StoreSolvedPipeResults(run);
+    ComputePipeEndJunctionLosses(run);
 }
 
 void ClearSolvedResults() {

@@ -6,8 +6,10 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // From the solution now in the network and the solver's pipes.
-void ComputeSolvedResults();
+void ComputeSolvedResults(const NetworkRun& run);
 
 // A new run starts with no derived values: until its solve ends every pipe-end loss and every model pipe's
 // flow and end values read 0.

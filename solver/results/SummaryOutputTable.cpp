@@ -9,6 +9,7 @@
 #include "foundation/TextBasics.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/Preferences.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentTextColumns.h"
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/HeatExchangerOutputValues.h"
@@ -115,7 +116,7 @@ const CMSOutput& rowListOf(SummaryMember member) {
 
 int16_t currentScenario() { return ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1}; }
 
-bool validJct(int32_t jct) { return jct >= 1 && jct <= Network().NumJcts(); }
+bool validJct(const NetworkRun& run, int32_t jct) { return jct >= 1 && jct <= run.net.NumJcts(); }
 
 const CJctCommon* modelJct(int32_t jct) {
     const auto i = static_cast<size_t>(jct);
@@ -125,14 +126,14 @@ const CJctCommon* modelJct(int32_t jct) {
 // The current scenario's rows of a component table's row index.
 class CurrentScenarioComponentRows : public OutputRowSink {
 public:
-    explicit CurrentScenarioComponentRows(OutputGridType type) : type_(type) {}
+    CurrentScenarioComponentRows(const NetworkRun& parts, OutputGridType type) : run(parts), type_(type) {}
     void ClearAll() override { rows.clear(); }
     int16_t GridType() const override { return static_cast<int16_t>(type_); }
     int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
     void AddGridItem(int16_t objIndex, int16_t currentIndex, int16_t, int16_t scenario, int16_t,
                      const std::string& text, int16_t) override {
         // With several scenarios shown the row's own index is its results file's; the model's is kept instead.
-        if (scenario == currentScenario() && validJct(currentIndex))
+        if (scenario == currentScenario() && validJct(run, currentIndex))
             rows.push_back({objIndex < 0 ? static_cast<int16_t>(-currentIndex) : currentIndex, currentIndex, text});
     }
     struct Row {
@@ -143,6 +144,7 @@ public:
     std::vector<Row> rows;
 
 private:
+    NetworkRun run;
     OutputGridType type_;
 };
 
@@ -163,9 +165,9 @@ bool closedRow(int16_t condition, bool valve, int16_t entry) {
     return condition == 1 || (valve && ((condition == 3 && entry >= 1) || (condition == 4 && entry < 0)));
 }
 
-ValveRowState liveValveState(int16_t entry) {
+ValveRowState liveValveState(const NetworkRun& run, int16_t entry) {
     const int16_t jct = static_cast<int16_t>(std::abs(entry));
-    const SetupJct& solved = Network().Jct(jct);
+    const SetupJct& solved = run.net.Jct(jct);
     ValveRowState state;
     state.Live = true;
     state.RowEntry = entry;
@@ -179,8 +181,8 @@ ValveRowState liveValveState(int16_t entry) {
     state.Name = model ? model->Name() : solved.Name;
     for (int16_t signedPipe : solved.Pipes) {
         const int32_t p = std::abs(signedPipe);
-        if (p < 1 || p > Network().NumPipes()) continue;
-        state.FirstPipeFlow = Network().Pipe(p).OutputFlowPipe;
+        if (p < 1 || p > run.net.NumPipes()) continue;
+        state.FirstPipeFlow = run.net.Pipe(p).OutputFlowPipe;
         break;
     }
     return state;
@@ -191,29 +193,30 @@ ValveRowState liveValveState(int16_t entry) {
 // Words of every row: the component text routines fill entries 1..n.
 std::vector<std::string> SolvedSummaryTexts(const OutputRowContext* context, SummaryMember member,
                                             const SolvedSummaryRows& rows, int16_t paramId) {
+    const NetworkRun run = CurrentNetworkRun();
     const size_t n = rows.Rows.size();
     if (member == SummaryMember::Valve) {
         std::vector<ValveRowState> states;
         const CMSOutput& list = rowListOf(member);
         for (size_t r = 0; r < n; ++r) {
             if (!rows.MultiScenario) {
-                states.push_back(liveValveState(rows.Entries[r]));
+                states.push_back(liveValveState(run, rows.Entries[r]));
                 continue;
             }
             const auto row = static_cast<int32_t>(r + 1);
             const int16_t current = list.CurrentScenarioObjIndex(row);
             const int16_t sign = list.ObjIndex(row) < 0 ? int16_t{-1} : int16_t{1};
-            if (list.ScenIndex(row) == currentScenario() && validJct(current)) {
-                states.push_back(liveValveState(static_cast<int16_t>(sign * current)));
+            if (list.ScenIndex(row) == currentScenario() && validJct(run, current)) {
+                states.push_back(liveValveState(run, static_cast<int16_t>(sign * current)));
                 continue;
             }
             // Another scenario's valve: its type from the current model, its condition from its own file.
             ValveRowState other;
             other.Live = false;
             other.RowEntry = sign;
-            if (validJct(current)) {
-                other.JctType = Network().Jct(current).JctType;
-                other.ControlValveType = Network().Jct(current).ValveType;
+            if (validJct(run, current)) {
+                other.JctType = run.net.Jct(current).JctType;
+                other.ControlValveType = run.net.Jct(current).ValveType;
             }
             other.SpecialCondition = GetArchivedRowCode(context, 23, static_cast<int16_t>(row), 61, -1);
             states.push_back(other);
@@ -226,11 +229,11 @@ std::vector<std::string> SolvedSummaryTexts(const OutputRowContext* context, Sum
     const int16_t mode = rows.MultiScenario ? int16_t{-1} : int16_t{0};
     std::vector<std::string> all;
     switch (member) {
-    case SummaryMember::CompressorFan: GetCompressorTextValues(context, count, rows.Entries, all, paramId, mode); break;
+    case SummaryMember::CompressorFan: GetCompressorTextValues(run, context, count, rows.Entries, all, paramId, mode); break;
     case SummaryMember::HeatExchanger:
-        GetHeatExchangerTextValues(context, count, rows.Entries, all, paramId, mode);
+        GetHeatExchangerTextValues(run, context, count, rows.Entries, all, paramId, mode);
         break;
-    default: GetTankTextValues(context, count, rows.Entries, all, paramId, mode); break;
+    default: GetTankTextValues(run, context, count, rows.Entries, all, paramId, mode); break;
     }
     std::vector<std::string> texts;
     for (size_t r = 1; r <= n; ++r) texts.push_back(r < all.size() ? all[r] : COMMON::GetNotApplicableText());
@@ -270,6 +273,7 @@ std::vector<double> SolvedSummaryValues(const OutputRowContext* context, Summary
 
 SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryMember member, bool multiScenario,
                                        int32_t step) {
+    const NetworkRun run = CurrentNetworkRun();
     SolvedSummaryRows result;
     result.MultiScenario = multiScenario;
     const OutputGridType type = gridTypeOf(member);
@@ -285,13 +289,13 @@ SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryM
         }
         return result;
     }
-    CurrentScenarioComponentRows sink(type);
-    BuildOutputRowIndex(sink);
+    CurrentScenarioComponentRows sink(run, type);
+    BuildOutputRowIndex(run, sink);
     const bool valve = member == SummaryMember::Valve;
     const std::string mark = TextBasics::trimmed(WorkspacePrefs.ClosedSymbolJunctions);
     for (const auto& row : sink.rows) {
         const int16_t condition =
-            step < 0 ? Network().Jct(row.Jct).SpecialConditionSolver : ArchivedJunctionCode(context, row.Jct, 61, step);
+            step < 0 ? run.net.Jct(row.Jct).SpecialConditionSolver : ArchivedJunctionCode(context, row.Jct, 61, step);
         result.Rows.push_back(
             {(closedRow(condition, valve, row.Entry) ? mark : std::string()) + TextBasics::trimmed(row.Text), row.Jct,
              -1});

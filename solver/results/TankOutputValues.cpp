@@ -4,6 +4,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
@@ -30,6 +31,7 @@ const CJctTank* tankOf(int32_t jct) {
 void GetTankOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                          std::vector<double>& values, int16_t paramId, const std::string& units, int16_t rowSelection,
                          bool convert, int32_t step, bool fromResults) {
+    const NetworkRun run = CurrentNetworkRun();
     SettleOutputStep(list, rowSelection, step, fromResults, 3);
     int32_t first = 1, last = count;
     if (rowSelection >= 1) first = last = rowSelection;
@@ -47,7 +49,7 @@ void GetTankOutputValues(const OutputRowContext* list, int16_t count, const std:
     auto pressure = [&](double psia) { return convert ? Units::ConvertPressure(static_cast<float>(psia), "psia", units) : psia; };
     auto temperature = [&](double degR) { return convert ? Units::ConvertTemperature(static_cast<float>(degR), "", units) : degR; };
 
-    const int32_t jcts = Network().NumJcts();
+    const int32_t jcts = run.net.NumJcts();
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
         if (paramId == MassAccumulated && step == 0) {
@@ -56,7 +58,7 @@ void GetTankOutputValues(const OutputRowContext* list, int16_t count, const std:
         }
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveComponentRow(list, OutputRowTable::Tank, rowSelection, static_cast<int16_t>(row), rows, paramId, step,
+        ResolveComponentRow(run, list, OutputRowTable::Tank, rowSelection, static_cast<int16_t>(row), rows, paramId, step,
                             fromResults, jct, stored);
         if (jct < 1) {
             if (!isSet(stored)) {
@@ -77,7 +79,7 @@ void GetTankOutputValues(const OutputRowContext* list, int16_t count, const std:
             case Temperature: out = tank ? temperature(tank->TemperatureSolver) : notApplicable(); break;
             // An infinite tank holds no countable mass; the gas mass of the others is not kept in the model.
             case MassOfGas: break;
-            case NetMassFlow: out = -factor * GetJunctionNetMassFlow(jct, 1, false); break;
+            case NetMassFlow: out = -factor * GetJunctionNetMassFlow(run, jct, 1, false); break;
             // The accumulated junction flow is not in the solver's view yet.
             default: break;
         }

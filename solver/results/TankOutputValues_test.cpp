@@ -10,6 +10,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
@@ -98,15 +99,15 @@ TEST_F(TankValuesTest, NetFlowWithinToleranceIsTheJunctionsOwnFlow) {
     SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
     // The branch takes 2.5 lbm/s out of the system itself: balanced, its own flow is the answer.
     net.Jct(2).FlowJct = -2.5;
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(2, 1, false), -2.5);
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(2, 1, true), 0.0);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(SOLVMOD::CurrentNetworkRun(), 2, 1, false), -2.5);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(SOLVMOD::CurrentNetworkRun(), 2, 1, true), 0.0);
     // Out of balance by 0.5 lbm/s: the leg flow sum.
     net.Jct(2).FlowJct = -2.0;
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(2, 1, false), -2.5);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(SOLVMOD::CurrentNetworkRun(), 2, 1, false), -2.5);
     // A relative tolerance of 30 % covers the 0.5 lbm/s.
     balance_.settings.FlowTolType = 1;
     balance_.settings.RelativeTolerance = 0.3;
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(2, 1, false), -2.0);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(SOLVMOD::CurrentNetworkRun(), 2, 1, false), -2.0);
 }
 
 TEST_F(TankValuesTest, GasMassOfAnInfiniteTankAndAccumulatedMassInASteadyModel) {

@@ -19,6 +19,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/OutputRows.h"
@@ -103,7 +104,8 @@ bool tableAnswers(const ValveOpenPctTable* owner) {
 
 class LiveValve {
 public:
-    LiveValve(int32_t jct, int16_t entry, const CallFrame& f) : jct_(jct), entry_(entry), f_(f), j_(Network().Jct(jct)) {}
+    LiveValve(const NetworkRun& parts, int32_t jct, int16_t entry, const CallFrame& f)
+        : run(parts), jct_(jct), entry_(entry), f_(f), j_(run.net.Jct(jct)) {}
 
     double value(int16_t id) const {
         const bool closed = !j_.JctClosedBy.empty() || j_.SpecialConditionSolver == 1;
@@ -126,7 +128,7 @@ public:
             case 4: return shut ? notApplicable() : stagnationDrop();
             case 17: return shut ? notApplicable() : pressureDifference(staticDrop(), f_);
             case 6: {
-                const double p = ExactOutputMarker(GetJunctionInletOutletPressure(jct_, 1));
+                const double p = ExactOutputMarker(GetJunctionInletOutletPressure(run, jct_, 1));
                 if (isSet(p)) return f_.convert ? Units::ConvertPressure(static_cast<float>(p), "psia", f_.units) : p;
                 return j_.ModelStatus >= 8 ? COMMON::GetSentinelValue(4, false) : notApplicable();
             }
@@ -216,7 +218,7 @@ private:
             // The table's operating Cv is given by the valve's data, never estimated.
             if (control->LossType == ControlValveLoss::FromOpenPctTable) {
                 if (forEstimate || !tableAnswers(control)) return {};
-                const double cv = GetValveCvAtFlow(jct_);
+                const double cv = GetValveCvAtFlow(run, jct_);
                 return cv < 0 ? ValveCv{} : given(cv);
             }
             if (control->LossType == ControlValveLoss::Cv && (j_.ModelStatus == 2 || j_.ModelStatus == 6))
@@ -260,10 +262,10 @@ private:
         const int32_t pipe = pipeAt(connection);
         if (pipe == 0) return 0;
         const size_t end = signedAt(connection) >= 1 ? 2 : 1;
-        const SolverPipe& p = PipeAt(pipe);
+        const SolverPipe& p = run.flow.pipe(pipe);
         if (p.OutputRhoStatic[end] > 0) return p.OutputRhoStatic[end];
         double R = p.OutputRg[end], Z = p.OutputZ[end];
-        return ComputeDensity(pipe, p.OutputPressureStatic[end], p.OutputTemperatureStatic[end], R, Z);
+        return ComputeDensity(run, pipe, p.OutputPressureStatic[end], p.OutputTemperatureStatic[end], R, Z);
     }
 
     bool threeWay() const { return j_.Is(SetupJctType::ThreeWayValve); }
@@ -274,12 +276,12 @@ private:
     }
     int32_t pipeAt(size_t connection) const {
         const int32_t pipe = connection <= j_.Pipes.size() ? std::abs(j_.Pipes[connection - 1]) : 0;
-        return pipe >= 1 && pipe < static_cast<int32_t>(Flow().Pipes.size()) ? pipe : 0;
+        return pipe >= 1 && pipe < static_cast<int32_t>(run.flow.Pipes.size()) ? pipe : 0;
     }
     int32_t signedAt(size_t connection) const { return connection <= j_.Pipes.size() ? j_.Pipes[connection - 1] : 0; }
     int32_t branchPipe() const { return pipeAt(entry_ > 0 ? 2 : 3); }
-    double flowOf(int32_t pipe) const { return pipe > 0 ? PipeAt(pipe).OutputFlowPipe : 0.0; }
-    double staticAt(int32_t pipe, size_t end) const { return pipe > 0 ? PipeAt(pipe).OutputPressureStatic[end] : 0.0; }
+    double flowOf(int32_t pipe) const { return pipe > 0 ? run.flow.pipe(pipe).OutputFlowPipe : 0.0; }
+    double staticAt(int32_t pipe, size_t end) const { return pipe > 0 ? run.flow.pipe(pipe).OutputPressureStatic[end] : 0.0; }
 
     double stagnationDrop() const {
         double drop = 0;
@@ -293,7 +295,7 @@ private:
             const int32_t pipe = branchPipe();
             if (pipe == 0) return notApplicable();
             const int32_t s = signedAt(entry_ > 0 ? 2 : 3);
-            const SolverPipe& p = PipeAt(pipe);
+            const SolverPipe& p = run.flow.pipe(pipe);
             drop = s >= 1 ? p.OutputPressureStag[2] - j_.OutputPressureStag : j_.OutputPressureStag - p.OutputPressureStag[1];
             if (p.OutputFlowPipe < 0) drop = -drop;
         } else {
@@ -330,7 +332,7 @@ private:
     double lossFactor() const {
         if (exitRelief()) return notApplicable();
         if (j_.State == 1) return notApplicable();
-        const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(jct_);
+        const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(run, jct_);
         if (!isSet(k)) return k;
         const double shown = asShown(static_cast<float>(k));
         return shown < 0 ? notApplicable() : shown;
@@ -339,7 +341,7 @@ private:
     // The control valve's operating Cv on its own table; "N/A" when the table cannot answer.
     double controlTableCv() const {
         if (!tableAnswers(typeObject<CJctControlValve>(jct_))) return notApplicable();
-        const double cv = GetValveCvAtFlow(jct_);
+        const double cv = GetValveCvAtFlow(run, jct_);
         return cv < 0 ? notApplicable() : cv;
     }
 
@@ -396,12 +398,14 @@ private:
     }
 
     double orificeArea() const {
-        const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(jct_);
+        const double k = threeWay() ? threeWayK() : GetJunctionLossFactor(run, jct_);
         if (!isSet(k) || k <= 0) return notApplicable();
         int32_t pipe = threeWay() ? branchPipe() : 0;
-        return GetValveEquivalentOrificeArea(jct_, k, pipe, kOrificeCd);
+        return GetValveEquivalentOrificeArea(run, jct_, k, pipe, kOrificeCd);
     }
 
+    // The run whose solution the valve is read from.
+    NetworkRun run;
     int32_t jct_;
     int16_t entry_;
     const CallFrame& f_;
@@ -422,14 +426,14 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
 
 }  // namespace
 
-double GetValveCvAtFlow(int32_t jct) {
+double GetValveCvAtFlow(const NetworkRun& run, int32_t jct) {
     const OpenPctSource source = openPctSourceOf(jct);
     if (!tableAnswers(source.owner)) return 0;
-    if (jct > Network().NumJcts() || static_cast<size_t>(jct) >= JunctionLosses().Jcts.size()) return -1;
-    const SetupJct& j = Network().Jct(jct);
+    if (jct > run.net.NumJcts() || static_cast<size_t>(jct) >= JunctionLosses().Jcts.size()) return -1;
+    const SetupJct& j = run.net.Jct(jct);
     const int32_t first = j.Pipes.empty() ? 0 : std::abs(j.Pipes.front());
-    if (first < 1 || first >= static_cast<int32_t>(Flow().Pipes.size())) return -1;
-    const double W = std::fabs(PipeAt(first).OutputFlowPipe);
+    if (first < 1 || first >= static_cast<int32_t>(run.flow.Pipes.size())) return -1;
+    const double W = std::fabs(run.flow.pipe(first).OutputFlowPipe);
     if (W == 0) return 0;
     const CRawDataSet& table = *source.owner->OpenPctInfo;
     // The row's xT, scaled for the piping around the valve as its fully open xT is.
@@ -444,7 +448,7 @@ double GetValveCvAtFlow(int32_t jct) {
         for (int32_t row = 1; row <= table.NumDataPoints(); ++row) {
             const double cv = table.YValue(row, 1);
             if (!(cv > CRawDataSet::kPresentAbove)) continue;
-            const double flow = cv > 0 ? ComputeValveFlowFromCv(jct, cv, rowXt(row)) : 0.0;
+            const double flow = cv > 0 ? ComputeValveFlowFromCv(run, jct, cv, rowXt(row)) : 0.0;
             // prevFlow < W <= flow, so the slope is defined.
             if (flow >= W) return prevCv + (W - prevFlow) * (cv - prevCv) / (flow - prevFlow);
             prevCv = cv;
@@ -459,6 +463,7 @@ double GetValveCvAtFlow(int32_t jct) {
 void GetValveOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                           std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
                           int16_t convert, int32_t step, int16_t& fromResults) {
+    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;
@@ -476,7 +481,7 @@ void GetValveOutputValues(const OutputRowContext* list, int16_t count, const std
     frame.step = step;
     if (frame.convert && factorOf(paramId)) frame.factor = factorOf(paramId)(units);
 
-    const int32_t jcts = Network().NumJcts();
+    const int32_t jcts = run.net.NumJcts();
     for (int32_t row = first; row <= last; ++row) {
         double& out = values[static_cast<size_t>(row)];
         if (paramId == 16 && step == 0) {
@@ -489,13 +494,13 @@ void GetValveOutputValues(const OutputRowContext* list, int16_t count, const std
                                                                                      : int16_t{0};
         int16_t jct = 0;
         double stored = notApplicable();
-        ResolveComponentRow(list, OutputRowTable::Valve, objIndex, r, rows, paramId, step, fromFile, jct, stored);
+        ResolveComponentRow(run, list, OutputRowTable::Valve, objIndex, r, rows, paramId, step, fromFile, jct, stored);
         if (jct < 1) {
             out = storedValue(stored, paramId, frame);
             continue;
         }
         if (jct > jcts) continue;
-        out = LiveValve(jct, entry, frame).value(paramId);
+        out = LiveValve(run, jct, entry, frame).value(paramId);
     }
 }
 

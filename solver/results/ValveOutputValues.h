@@ -8,6 +8,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 class OutputRowContext;
 
 // rows[k - 1] is the junction of row k; for a three-way valve a positive entry is its first split pipe
@@ -22,6 +24,6 @@ void GetValveOutputValues(const OutputRowContext* list, int16_t count, const std
 // two rows whose flows enclose the first pipe's solved flow; below the first row between the shut valve (no
 // Cv, no flow) and that row; beyond the last row the valve is wide open and the last row's Cv stands. 0 when
 // the table has fewer than two rows with a Cv, -1 when the pressures cannot be evaluated.
-double GetValveCvAtFlow(int32_t jct);
+double GetValveCvAtFlow(const NetworkRun& run, int32_t jct);
 
 }  // namespace SOLVMOD

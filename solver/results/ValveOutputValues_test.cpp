@@ -18,6 +18,7 @@
 #include "model/valves/ValveLinks.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/flow/JunctionLoss.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ComponentResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
@@ -559,7 +560,7 @@ protected:
         SOLVMOD::Flow().Pipes[2].OutputFlowPipe = w;
     }
     // The flow a valve of this Cv passes between the solved pipe pressures (83 psia in, 77 psia out).
-    static double flowAt(double cv) { return SOLVMOD::ComputeValveFlowFromCv(2, cv, 0.7); }
+    static double flowAt(double cv) { return SOLVMOD::ComputeValveFlowFromCv(SOLVMOD::CurrentNetworkRun(), 2, cv, 0.7); }
 
     JctTypeFactory::Scoped controlMaker{9, &MakeJctControlValve};
     CJctControlValve* control = nullptr;
@@ -579,7 +580,7 @@ TEST_F(ControlValveTableTest, OperatingCvOpeningAndAreaAtTheSolvedFlow) {
     };
     for (const Case& c : cases) {
         setFlow(c.flow);
-        EXPECT_NEAR(SOLVMOD::GetValveCvAtFlow(2), c.cv, 1e-4 * c.cv) << c.flow;
+        EXPECT_NEAR(SOLVMOD::GetValveCvAtFlow(SOLVMOD::CurrentNetworkRun(), 2), c.cv, 1e-4 * c.cv) << c.flow;
         EXPECT_NEAR(column(7)[1], c.cv, 1e-4 * c.cv) << c.flow;
         EXPECT_NEAR(column(9)[1], c.open, 1e-5) << c.flow;
         EXPECT_NEAR(column(9, {2}, "Percent", -1)[1], 100 * c.open, 1e-3) << c.flow;
@@ -593,7 +594,7 @@ TEST_F(ControlValveTableTest, OperatingCvOpeningAndAreaAtTheSolvedFlow) {
     EXPECT_NEAR(column(7)[1], 24, 0.01);
     // No flow needs no opening.
     setFlow(0);
-    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(2), 0.0);
+    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(SOLVMOD::CurrentNetworkRun(), 2), 0.0);
 }
 
 TEST_F(ControlValveTableTest, NoValueWhereTheTableOrTheValveCannotAnswer) {
@@ -613,7 +614,7 @@ TEST_F(ControlValveTableTest, NoValueWhereTheTableOrTheValveCannotAnswer) {
     control->ClearAllOpenPctData(false);
     control->AddOpenPct(100, 50, 2.5f, 0.7f);
     control->OpenPctInfo->SetYUnits(2, "inches2");
-    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(2), 0.0);
+    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(SOLVMOD::CurrentNetworkRun(), 2), 0.0);
     for (int16_t id : {7, 9, 10}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/Link.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -71,7 +72,7 @@ protected:
         solve(7);
         Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        ComputeSolvedResults();
+        ComputeSolvedResults(CurrentNetworkRun());
     }
     ~GoalSeekOutputTables() override { Junctions.assign(2, nullptr); }
 
@@ -105,7 +106,7 @@ TEST_F(GoalSeekOutputTables, AGoalSeekRunShowsItsTablesAndTheMissedGoal) {
 
     const OutputPrintFormat format;
     SolvedOutputText text(format, "");
-    ASSERT_TRUE(BuildSolvedOutputText(text, settings));
+    ASSERT_TRUE(BuildSolvedOutputText(CurrentNetworkRun(), text, settings));
     EXPECT_EQ(text.GeneralTables.count("VQK Goals"), 1u);
     EXPECT_EQ(text.GeneralTables.count("VQK Variables"), 1u);
 }

@@ -5,6 +5,7 @@
 #include "model/junctions/JunctionList.h"
 #include "platform/ui/TestScript.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/SolvedResults.h"
@@ -60,7 +61,7 @@ protected:
         ASSERT_EQ(solve(3), 0) << SOLVMOD::NetSolve().FailureMessage;
         Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        SOLVMOD::ComputeSolvedResults();
+        SOLVMOD::ComputeSolvedResults(SOLVMOD::CurrentNetworkRun());
         ASSERT_TRUE(SOLVMOD::GenerateSolvedOutput(form, settings_));
         // The columns the table shows, as the output control knows them.
         for (int c = 1; c < form.GRD_PipeOutput.cols(); ++c)

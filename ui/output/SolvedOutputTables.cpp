@@ -27,6 +27,7 @@
 #include "solver/results/SolvedGeneralInputs.h"
 #include "solver/results/SolvedPipeTextRows.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/output/SolvedRunStatus.h"
 
@@ -40,7 +41,7 @@
 namespace SOLVMOD {
 
 SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows)
-    : SolvedOutputTextBuild(nullptr, std::move(settings), rows, form.CurrentStep), form_(form) {}
+    : SolvedOutputTextBuild(CurrentNetworkRun(), nullptr, std::move(settings), rows, form.CurrentStep), form_(form) {}
 
 void SolvedOutputBuild::ClearShownOutput() {
     form_.ClearWarningLevel();

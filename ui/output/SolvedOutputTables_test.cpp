@@ -14,6 +14,7 @@
 #include "model/valves/CJctCheckValve.h"
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunState.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/ModelRunSetup.h"
@@ -65,7 +66,7 @@ std::string gridText(const platform::ui::Grid& grid) {
 OutputTextTable corePipeTable(const SolvedOutputSettings& settings, const std::string& section) {
     const OutputPrintFormat format;
     SolvedOutputText text(format, "");
-    if (!BuildSolvedOutputText(text, settings)) return {};
+    if (!BuildSolvedOutputText(CurrentNetworkRun(), text, settings)) return {};
     const auto found = text.PipeTables.find(section);
     return found != text.PipeTables.end() ? found->second : OutputTextTable{};
 }
@@ -120,7 +121,7 @@ protected:
         const int32_t status = solve(7);
         Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        if (store) ComputeSolvedResults();
+        if (store) ComputeSolvedResults(CurrentNetworkRun());
         return status;
     }
 
@@ -151,7 +152,7 @@ TEST_F(SolvedOutput, OneLegGivesTheTankToTankPressureChangeAndBalancedFlows) {
     const double G = std::sqrt((100.0 * 100.0 - 80.0 * 80.0) * 144.0 * 144.0 /
                                (0.015 * 2000.0 / 0.5 * nettest::kAirRft * 530.0 / nettest::kGc));
     EXPECT_NEAR(w, G * 3.14159265358979 * 0.25 / 4.0, 0.02 * w);
-    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(), {});
+    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(CurrentNetworkRun()), {});
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(lines[0], "Overall Delta Pressure = -20.00 psid");
     EXPECT_EQ(lines[1], "Total Inflow= " + flowText(w) + " lbm/sec");
@@ -169,7 +170,7 @@ TEST_F(SolvedOutput, ABranchToTwoTanksHasNoOverallPressureChangeAndItsOutflowsAd
     pipe(2, b, 3, 0.5, 1000.0, 0.015);
     pipe(3, b, 4, 0.5, 1000.0, 0.015);
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
-    const SolvedOverallData data = OverallDataFromSolvedModel();
+    const SolvedOverallData data = OverallDataFromSolvedModel(CurrentNetworkRun());
     EXPECT_EQ(data.NumLegs, 3);
     EXPECT_NEAR(SumBoundaryFlow(data.Jcts, data.Pipes, 1), net().Pipe(1).OutputFlowPipe, 1e-5);
     EXPECT_NEAR(SumBoundaryFlow(data.Jcts, data.Pipes, -1),
@@ -894,7 +895,7 @@ TEST_F(SolvedOutput, LossTableListsEachPipeOfAJunctionWithSeveralLosses) {
     HalfK halfK;
     Link<JunctionLossValues>::Scoped link(&halfK);
     // The run makes the losses of the solution the output shows.
-    ComputeSolvedResults();
+    ComputeSolvedResults(CurrentNetworkRun());
     COutputParam k;
     k.ID = 38;
     k.UnitType = -1;
@@ -951,7 +952,7 @@ TEST_F(SolvedOutput, OverallLinesUseThePreferredUnits) {
     preferences_.PreferredUnits[11] = "kPa";
     const OverallUnits units = PreferredOverallUnits(4);
     EXPECT_EQ(units.Pressure, "kPa");
-    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(), units);
+    const std::vector<std::string> lines = WriteOverallResults(OverallDataFromSolvedModel(CurrentNetworkRun()), units);
     ASSERT_FALSE(lines.empty());
     // 20 psi is 137.9 kPa; the supply tank's 100 psia is 689.5 kPa.
     EXPECT_EQ(lines[0], "Overall Delta Pressure = -137.9 kPa");
@@ -972,7 +973,7 @@ TEST_F(SolvedOutput, TotalFlowsTakeTheUnitOfTheShownNetFlowColumn) {
     for (const Case& c : {Case{{&jctType_, &netFlow}, "Total Inflow= " + flowText(w * 3600.0) + " lbm/hr"},
                           Case{{&jctType_, &jctPressure_}, "Total Inflow= " + flowText(w) + " lbm/sec"}}) {
         const std::vector<std::string> lines =
-            WriteOverallResults(OverallDataFromSolvedModel(), OverallUnitsForColumns(4, c.columns));
+            WriteOverallResults(OverallDataFromSolvedModel(CurrentNetworkRun()), OverallUnitsForColumns(4, c.columns));
         ASSERT_GE(lines.size(), 2u);
         EXPECT_EQ(lines[1], c.inflow);
     }
@@ -1259,7 +1260,7 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     // The core builds both histories without the window, alike; the junctions' under its tab, among the others.
     const OutputPrintFormat format;
     SolvedOutputText core(format, "");
-    ASSERT_TRUE(BuildSolvedOutputText(core, settings, 3));
+    ASSERT_TRUE(BuildSolvedOutputText(CurrentNetworkRun(), core, settings, 3));
     EXPECT_EQ(core.PipeTransient.Cells, DIALOG::textTableOf(pipes).Cells);
     EXPECT_EQ(core.JunctionTables["Junction Transient Data"].Cells, DIALOG::textTableOf(jcts).Cells);
     EXPECT_EQ(core.JunctionTabs, tabKeys(form.TBS_OutputJunctions));

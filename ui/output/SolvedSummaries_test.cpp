@@ -9,6 +9,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/Preferences.h"
 #include "model/valves/CJctValve.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/SolvedResults.h"
@@ -93,7 +94,7 @@ protected:
             jct->Name(names[net().Jct(j).Number]);
             Junctions[static_cast<size_t>(j)] = jct;
         }
-        ComputeSolvedResults();
+        ComputeSolvedResults(CurrentNetworkRun());
     }
     double flow() { return std::abs(net().Pipe(1).OutputFlowPipe); }
 
@@ -177,7 +178,7 @@ TEST_F(SolvedSummaries, ABranchBoundaryOutflowLeavesTheSystemWithItsEnthalpyWhen
     ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
     Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
     for (int16_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-    ComputeSolvedResults();
+    ComputeSolvedResults(CurrentNetworkRun());
     std::vector<double> enthalpy;
     GetJunctionOutputValues(nullptr, enthalpy, 19, "BTU/lbm", b, 1, -1, 0, 3);
     ASSERT_GT(enthalpy[static_cast<size_t>(b)], 0.0);
