@@ -97,17 +97,8 @@ double TeeLossFactorC(double r, double F);
 double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet, double& unscaledK);
 double ComputePipeEndDynamicPressure(int32_t jct, int32_t pipe, double flow, int16_t useSolvedVelocity,
                                      int16_t stateSelector);
-void FindPairedPipeAtJunction(int16_t mode, int32_t pipe, int32_t jct, int32_t& pairedPipe, int32_t& thirdPipe);
-int16_t GetPipeEndAtJunction(int32_t pipe, int32_t jct);
-int16_t GetReliefValveType(int32_t jct);
-bool IsJunctionOpen(int32_t jct);
-void ResetChokeStatus();
 double ComputeValveLoss(int32_t jct, double flow, double Cv = -1, double xT = -1);
 double ComputeValveFlowFromCv(int32_t jct, double Cv, double xT);
-double ComputeDischargeJunctionDensity(int32_t jct);
-void ApplyPipeLossDesignFactors();
-double GetControlValveLossFactor(int32_t jct);
-bool CheckControlValveLossOfControl(int32_t jct, int16_t& side, int16_t& reason, double& shortfall);
 
 }  // namespace SOLVMOD
 

@@ -183,43 +183,17 @@ double GetPipeComponentLossFactor(const FlowRun& run, int32_t pipe);
 inline constexpr double kNoFlowGiven = -1e20;
 
 // For code not yet handed a run: the same on the current run (RunState::Use), until no caller is left.
-double ClampTemperatureToPropertyRange(double T);
 void SetSolverPropertyLimits();
-double ComputeDensity(int32_t object, double P, double T, double& R, double& Z);
-float ComputeSpecificHeat(int32_t pipe, double T, double P);
-double ComputeSonicVelocity(int32_t pipe, double T, double P, double Z, double k, double R);
-float ComputeViscosity(int32_t pipe, double T, double P);
-float ComputeThermalConductivity(int32_t pipe, double T, double P);
 double ComputeEnthalpy(double T, double P, int32_t object);
-void ConvertConcentrationBasis(int16_t direction, const std::vector<double>& in, std::vector<double>& out);
-float ComputeSaturationTemperature(int32_t pipe, int32_t component, int16_t location, double& partialPressure);
-float ComputeMachFromFlowParameter(float flowParameter, double Z, double k, double R);
-double ComputeStaticTemperature(int32_t object, double T0, double P, double M, double k, double Tguess);
-double ComputeStaticPressure(int32_t object, double P0, double M, double k, double T0, double T, float& Cp);
-void ComputeStaticState(int32_t object, double P0, double T0, double M, double k, double& P, double& T, double Tguess);
-double ComputeSonicFlowArea(int32_t pipe, double flow, double T0, double P0, double Zguess, double k, double R);
-float ComputeReynoldsNumber(int32_t pipe, double flow, double T, double P, int16_t flag1, int16_t flag2,
-                            double& density, double& k, double& a, float& viscosity);
-float ComputeFrictionFactor(int32_t pipe, float reynolds);
 void SolvePipeInletFromStagnation(int32_t pipe, double flow, double P0, double T0, double& h0, double& P, double& T,
                                   double& M, double& Z, double& k);
 void MarchLumpedAdiabaticPipe(int32_t pipe, double flow, const PointState& in, PointState& out, float Cp,
                               bool recordSections);
 void MarchLumpedIsothermalPipe(int32_t pipe, double flow, const PointState& in, PointState& out, float Cp,
                                bool recordSections);
-double ComputeInternalConvectionCoefficient(int32_t pipe, double flow, double Tf, double P);
 void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
                               double& hydrostatic, double machLimit, bool record);
-double GetPipeEndVelocity(int32_t pipe, int16_t location);
 double GetPipeEndDensity(int32_t pipe, int16_t location, double flow);
-double GetPipeStagnationDensity(int32_t pipe, int16_t location);
-double GetPipeStaticPressure(int32_t pipe, int16_t location);
-double GetPipeStaticTemperature(int32_t pipe, int16_t location);
-double GetPipeStaticEnthalpy(int32_t pipe, int16_t location);
-double GetPipePressure(int32_t pipe, int16_t kind);
-double GetPipeSectionPressureLoss(int32_t pipe, int16_t code);
-double GetPipeAverageOverallCoefficient(int32_t pipe);
 double GetPipeHeatRate(int32_t pipe);
-double GetPipeComponentLossFactor(int32_t pipe);
 
 }  // namespace SOLVMOD

@@ -9,7 +9,4 @@ namespace SOLVMOD {
 // design factors, heat-transfer inputs, fittings and its number; results already held are kept.
 void LoadSolverPipesFromModel(const FlowRun& run);
 
-// For code not yet handed a run: the same on the current run (RunState::Use), until no caller is left.
-void LoadSolverPipesFromModel();
-
 }  // namespace SOLVMOD
