@@ -187,6 +187,10 @@ void GraphForm::ResizeGraph() {
     const int height = scaleHeight() - GRA_Data.top() - kGraphMargin;
     if (width > 0) GRA_Data.setWidth(width);
     GRA_Data.setHeight(height > 0 ? height : kGraphMargin);
+    // The directions stand over the empty graph, across its width.
+    const int inset = kGraphMargin / 2;
+    LBL_Directions.Move(GRA_Data.left() + inset, GRA_Data.top() + inset, std::max(GRA_Data.width() - 2 * inset, kGraphMargin),
+                        3 * kGraphMargin);
     if (FRM_Animation.visible()) LayoutAnimationPanel();
 }
 
@@ -199,7 +203,7 @@ void GraphForm::LayoutAnimationPanel() {
     const int panelTop = pixel, panelHeight = kGraphTopWithPanel - 4 * pixel - panelTop;
     FRM_Animation.Move(GRA_Data.left(), panelTop, GRA_Data.width(), panelHeight);
     const int rowHeight = kRowHeight + 30;
-    constexpr int kStepWidth = 420, kPlayWidth = 900, kSliderWidth = 1200;
+    constexpr int kStepWidth = 600, kPlayWidth = 900, kSliderWidth = 1200;
     LayoutNode panel = row({item(BTN_StepBack, kStepWidth, -1), item(BTN_StepForward, kStepWidth, -1), item(BTN_Play, kPlayWidth, -1),
                             item(BTN_Pause, kPlayWidth, -1), item(BTN_Stop, kPlayWidth, -1),
                             grow(item(SLD_AnimateTime, kSliderWidth, rowHeight), true, false), item(LBL_TimeHeader),

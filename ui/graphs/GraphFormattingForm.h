@@ -60,6 +60,7 @@ public:
 
 private:
     void fillCurveTable();
+    void LayOutWindow();
     void setRowThickness(int row, int thickness);
     void setRowColor(int row, int color);
     void showRowChoice(int row);
