@@ -127,8 +127,12 @@ void GraphFormattingForm::LayOutWindow() {
                                  row({item(BTN_AppDefaults), item(BTN_SetAsDefault), item(BTN_UserDefaults),
                                       buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
     layOut(*this);
+    // The marker is a bar at the left of the chosen sample: a box around it would paint over the sample.
     const Control& sample = IMG_LineThickness[0];
-    SHP_LineThickness.Move(sample.left() - kGap / 2, SHP_LineThickness.top(), sample.width() + kGap, kMarkerStep);
+    SHP_LineThickness.filled = true;
+    SHP_LineThickness.fillColor = vbWindowText;
+    SHP_LineThickness.changed();
+    SHP_LineThickness.Move(sample.left() - kGap, SHP_LineThickness.top(), kGap / 2, kMarkerStep);
 }
 
 void GraphFormattingForm::fillCurveTable() {
