@@ -24,6 +24,7 @@ public:
         panel_->Bind(wxEVT_PAINT, [this](wxPaintEvent&) { paint(); });
         for (auto type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP, wxEVT_MOTION})
             panel_->Bind(type, [this](wxMouseEvent& e) { mouse(e); });
+        panel_->Bind(wxEVT_MOUSEWHEEL, [this](wxMouseEvent& e) { wheel(e); });
         bindKeys(*this, panel_, false);
     }
     wxWindow* widget() const override { return panel_; }
@@ -81,6 +82,16 @@ private:
         } else if (e.Dragging() || e.Moving()) {
             guarded([&] { ui::NativeInput::moved(graph, e.LeftIsDown() ? ui::vbLeftButton : 0, shift, x, y); });
         }
+        if (control_) idle();
+    }
+    // The wheel zooms the graph around the pointer.
+    void wheel(wxMouseEvent& e) {
+        if (!control_ || e.GetWheelDelta() == 0 || e.GetWheelAxis() != wxMOUSE_WHEEL_VERTICAL) return;
+        const int notches = e.GetWheelRotation() / e.GetWheelDelta();
+        if (notches == 0) return;
+        ui::Control& graph = *control_;
+        const float x = static_cast<float>(toTwips(e.GetX())), y = static_cast<float>(toTwips(e.GetY()));
+        guarded([&] { ui::NativeInput::wheeled(graph, notches, shiftOf(e), x, y); });
         if (control_) idle();
     }
     wxPanel* panel_;

@@ -270,6 +270,7 @@ void GraphControl::DataReset(int kind) {
         if (all || kind == kResetXPosData) p.x = 0.0;
     }
     if (all || kind == kResetXPosData) overlayXSet_ = false;
+    if (all) zoomed_ = false;
 }
 
 double GraphControl::Member(int number) const {
@@ -333,7 +334,7 @@ NiceScale fixedScale(double lo, double hi) {
 
 }  // namespace
 
-void GraphControl::chooseScales(Frame& f) const {
+void GraphControl::chooseScales(Frame& f, bool zoom) const {
     for (int s = 0; s < numSets_; ++s) f.positions = f.positions || xSet_[static_cast<std::size_t>(s)];
     f.positions = f.positions || (OverlayUsed && overlayXSet_);
     double xLo = HUGE_VAL, xHi = -HUGE_VAL, yLo = HUGE_VAL, yHi = -HUGE_VAL, y2Lo = HUGE_VAL, y2Hi = -HUGE_VAL;
@@ -368,6 +369,16 @@ void GraphControl::chooseScales(Frame& f) const {
         f.ys = niceScale(yLo, yHi);
     }
     f.y2s = niceScale(y2Lo, y2Hi);
+    if (zoomed_ && zoom) {
+        const NiceScale whole = f.ys;
+        f.xs = fixedScale(zoomXMin_, zoomXMax_);
+        // Points placed by number keep a tick per point at most.
+        if (!f.positions) f.xs.step = std::max(f.xs.step, 1.0);
+        f.ys = fixedScale(zoomYMin_, zoomYMax_);
+        const double span = whole.max - whole.min, span2 = f.y2s.max - f.y2s.min;
+        if (span > 0.0)
+            f.y2s = fixedScale(f.y2s.min + (zoomYMin_ - whole.min) / span * span2, f.y2s.min + (zoomYMax_ - whole.min) / span * span2);
+    }
     f.xTicks = ticksOf(f.xs);
     f.yTicks = ticksOf(f.ys);
     f.y2Ticks = ticksOf(f.y2s);
@@ -561,7 +572,7 @@ void GraphControl::drawOn(Canvas& c) {
 
     Frame f(c);
     f.textHeight = c.TextHeight("A");
-    chooseScales(f);
+    chooseScales(f, true);
     layoutLegend(f);
     drawTitle(f);
     placePlot(f);
@@ -588,6 +599,8 @@ void GraphControl::drawOn(Canvas& c) {
 }
 
 void GraphControl::redraw() {
+    banding_ = false;
+    unbanded_.reset();
     Canvas c(width_, height_);
     drawOn(c);
     auto list = std::make_shared<canvas::DisplayList>(c.snapshot());
@@ -598,6 +611,8 @@ void GraphControl::redraw() {
 void GraphControl::DrawMode(int mode) {
     switch (mode) {
     case kDrawClear:
+        zoomed_ = banding_ = false;
+        unbanded_.reset();
         picture_.reset();
         axes_ = AxisLayout{};
         drawnPoints_.clear();
@@ -630,14 +645,112 @@ bool GraphControl::mouseDown(double x, double y) {
     double radius = std::max(1, HotSpotSize) * canvas::kTwipsPerPixel;
     const DrawnPoint* best = nullptr;
     double bestDistance = radius * radius;
+    const canvas::Rect& plot = axes_.plot;
     for (const DrawnPoint& d : drawnPoints_) {
         if (d.set == 0) continue;
+        // A point a zoom left outside the plot is not on screen.
+        if (d.x < plot.left - kSymbolRadius || d.x > plot.right + kSymbolRadius || d.y < plot.top - kSymbolRadius ||
+            d.y > plot.bottom + kSymbolRadius)
+            continue;
         double distance = (d.x - x) * (d.x - x) + (d.y - y) * (d.y - y);
         if (distance <= bestDistance) best = &d, bestDistance = distance;
     }
     if (!best) return false;
     if (onHotHit) onHotHit(best->set, best->point);
     return true;
+}
+
+bool GraphControl::ZoomTo(double xMin, double xMax, double yMin, double yMax) {
+    for (double v : {xMin, xMax, yMin, yMax})
+        if (!std::isfinite(v)) return false;
+    // Narrower than the numbers can tell apart, the axis would have no ticks to show.
+    auto tooNarrow = [](double lo, double hi) { return !(hi > lo) || hi - lo <= 1e-9 * std::max(std::abs(lo), std::abs(hi)); };
+    if (tooNarrow(xMin, xMax) || tooNarrow(yMin, yMax)) return false;
+    zoomed_ = true;
+    zoomXMin_ = xMin, zoomXMax_ = xMax, zoomYMin_ = yMin, zoomYMax_ = yMax;
+    if (picture_) redraw();
+    return true;
+}
+
+void GraphControl::ZoomReset() {
+    if (banding_ && unbanded_) picture_ = unbanded_;
+    banding_ = false;
+    unbanded_.reset();
+    if (!zoomed_) return;
+    zoomed_ = false;
+    if (picture_) redraw();
+}
+
+bool GraphControl::ZoomToRectangle(double x1, double y1, double x2, double y2) {
+    const AxisLayout& a = axes_;
+    if (!a.drawn || !picture_ || !(a.plot.width() > 0.0) || !(a.plot.height() > 0.0)) return false;
+    auto clampX = [&a](double x) { return std::clamp(x, a.plot.left, a.plot.right); };
+    auto clampY = [&a](double y) { return std::clamp(y, a.plot.top, a.plot.bottom); };
+    const double left = clampX(std::min(x1, x2)), right = clampX(std::max(x1, x2));
+    const double top = clampY(std::min(y1, y2)), bottom = clampY(std::max(y1, y2));
+    if (right - left < ZoomBandMinimum || bottom - top < ZoomBandMinimum) return false;
+    auto xAt = [&a](double x) { return a.xMin + (x - a.plot.left) / a.plot.width() * (a.xMax - a.xMin); };
+    auto yAt = [&a](double y) { return a.yMax - (y - a.plot.top) / a.plot.height() * (a.yMax - a.yMin); };
+    return ZoomTo(xAt(left), xAt(right), yAt(bottom), yAt(top));
+}
+
+bool GraphControl::ZoomAround(double x, double y, double factor) {
+    const AxisLayout a = axes_;
+    if (!a.drawn || !picture_ || !(factor > 0.0) || !std::isfinite(factor) || !(a.plot.width() > 0.0) || !(a.plot.height() > 0.0))
+        return false;
+    if (x < a.plot.left || x > a.plot.right || y < a.plot.top || y > a.plot.bottom) return false;
+    const double cx = a.xMin + (x - a.plot.left) / a.plot.width() * (a.xMax - a.xMin);
+    const double cy = a.yMax - (y - a.plot.top) / a.plot.height() * (a.yMax - a.yMin);
+    const double xMin = cx - (cx - a.xMin) / factor, xMax = cx + (a.xMax - cx) / factor;
+    const double yMin = cy - (cy - a.yMin) / factor, yMax = cy + (a.yMax - cy) / factor;
+    if (factor < 1.0) {
+        Canvas scratch(width_, height_);
+        Frame whole(scratch);
+        chooseScales(whole, false);
+        if (xMin <= whole.xs.min && xMax >= whole.xs.max && yMin <= whole.ys.min && yMax >= whole.ys.max) {
+            if (!zoomed_) return false;
+            ZoomReset();
+            return true;
+        }
+    }
+    return ZoomTo(xMin, xMax, yMin, yMax);
+}
+
+bool GraphControl::mouseZoomPress(double x, double y) {
+    const canvas::Rect& plot = axes_.plot;
+    if (!axes_.drawn || !picture_ || x < plot.left || x > plot.right || y < plot.top || y > plot.bottom) return false;
+    banding_ = true;
+    bandX_ = x, bandY_ = y;
+    unbanded_ = picture_;
+    return true;
+}
+
+void GraphControl::mouseZoomMove(double x, double y) {
+    if (banding_ && unbanded_) drawBand(x, y);
+}
+
+bool GraphControl::mouseZoomRelease(double x, double y) {
+    if (!banding_) return false;
+    banding_ = false;
+    if (unbanded_) picture_ = unbanded_;
+    unbanded_.reset();
+    return ZoomToRectangle(bandX_, bandY_, x, y);
+}
+
+// The band over the picture as drawn, so that the picture under it comes back unchanged.
+void GraphControl::drawBand(double x, double y) {
+    const canvas::Rect& plot = axes_.plot;
+    Canvas c(width_, height_);
+    c.DrawWidth(1);
+    c.DrawStyle(canvas::kPenDot);
+    c.FillStyle(canvas::kFillTransparent);
+    c.ForeColor(canvas::vbBlack);
+    c.Rectangle(std::clamp(bandX_, plot.left, plot.right), std::clamp(bandY_, plot.top, plot.bottom),
+                std::clamp(x, plot.left, plot.right), std::clamp(y, plot.top, plot.bottom));
+    auto banded = std::make_shared<canvas::DisplayList>(*unbanded_);
+    const canvas::DisplayList band = c.snapshot();
+    banded->items.insert(banded->items.end(), band.items.begin(), band.items.end());
+    picture_ = banded;
 }
 
 void GraphControl::dblClick() {

@@ -198,6 +198,28 @@ public:
     bool mouseDown(double x, double y);
     void dblClick();
 
+    // Zoom: a part of the graph shown over the whole plot, in the units of the axes; the axis settings
+    // (YAxisStyle, XAxisStyle and their ranges) stay as they are and come back with ZoomReset. The
+    // second Y axis shows the same share of its own range. A range that is empty, reversed or not
+    // finite is refused (false); so is a zoom of a graph not drawn. A drawn graph is drawn again.
+    bool Zoomed() const { return zoomed_; }
+    bool ZoomTo(double xMin, double xMax, double yMin, double yMax);
+    void ZoomReset();
+    // The part inside a rectangle of the plot as last drawn (twips from the control's corner, any
+    // two opposite corners); refused when it is thinner than ZoomBandMinimum either way.
+    bool ZoomToRectangle(double x1, double y1, double x2, double y2);
+    // Closer (factor above 1) or further (below 1) around the point (x, y) twips, whose value keeps
+    // its share of the plot's width and height; never further out than the whole graph.
+    bool ZoomAround(double x, double y, double factor);
+    static constexpr double ZoomBandMinimum = 4 * canvas::kTwipsPerPixel;
+    // The mouse's zoom: a drag of the left button that starts inside the plot and off the points
+    // draws a band and zooms to it on release; a click of the right button and the Escape key show
+    // the whole graph again; a turn of the wheel zooms around the pointer, a notch a quarter.
+    bool mouseZoomPress(double x, double y);
+    void mouseZoomMove(double x, double y);
+    bool mouseZoomRelease(double x, double y);
+    bool zoomBandShown() const { return banding_; }
+
     // The control's own customising dialog, through the installed GraphCustomizer (none: nothing
     // changes); false when cancelled or not shown.
     bool CustomizeDialog();
@@ -228,7 +250,8 @@ private:
         int pattern = 0;
     };
     struct Frame;
-    void chooseScales(Frame& f) const;
+    // With zoom false, the scales of the whole graph whatever the zoom.
+    void chooseScales(Frame& f, bool zoom) const;
     std::string xTickLabel(const Frame& f, double v) const;
     void layoutLegend(Frame& f) const;
     void drawTitle(Frame& f) const;
@@ -243,6 +266,13 @@ private:
     void resize(int sets, int points);
     SetStyle defaultStyle(int set) const;
     void redraw();
+    void drawBand(double x, double y);
+
+    bool zoomed_ = false;
+    double zoomXMin_ = 0.0, zoomXMax_ = 1.0, zoomYMin_ = 0.0, zoomYMax_ = 1.0;
+    bool banding_ = false;
+    double bandX_ = 0.0, bandY_ = 0.0;
+    std::shared_ptr<const canvas::DisplayList> unbanded_;
 
     double width_;
     double height_;

@@ -337,6 +337,134 @@ TEST(GraphControl, HotHitReportsTheNearestPoint) {
     EXPECT_EQ(dbl, 1);
 }
 
+// Where a value of the graph as last drawn stands, in twips.
+std::pair<double, double> placeOf(const GraphControl& g, double x, double y) {
+    const AxisLayout& a = g.axes();
+    return {a.plot.left + (x - a.xMin) / (a.xMax - a.xMin) * a.plot.width(),
+            a.plot.bottom - (y - a.yMin) / (a.yMax - a.yMin) * a.plot.height()};
+}
+
+// y = 10 x for x = 0 .. 10, on a second axis y2 = 1000 - 100 x: automatic scales 0..10, 0..100 and 0..1000.
+void fillLine(GraphControl& g) {
+    g.NumPoints(11);
+    std::vector<std::pair<double, double>> points;
+    for (int x = 0; x <= 10; ++x) points.emplace_back(x, 10.0 * x);
+    fill(g, 1, points);
+    g.OverlayUsed = true;
+    for (int x = 0; x <= 10; ++x) {
+        g.ThisPoint(x + 1);
+        g.OverlayXPosData(x);
+        g.OverlayData(1000.0 - 100.0 * x);
+    }
+}
+
+TEST(GraphControl, AZoomShowsThePartOfTheGraphInsideARectangleAndResetShowsItAll) {
+    GraphControl g(9000, 6000);
+    fillLine(g);
+    g.DrawMode(kDrawDraw);
+    ASSERT_DOUBLE_EQ(g.axes().xMax, 10);
+    ASSERT_DOUBLE_EQ(g.axes().yMax, 100);
+    ASSERT_DOUBLE_EQ(g.axes().y2Max, 1000);
+    const auto [x1, y1] = placeOf(g, 2, 60);
+    const auto [x2, y2] = placeOf(g, 4, 20);
+    // Corners given either way round.
+    ASSERT_TRUE(g.ZoomToRectangle(x2, y2, x1, y1));
+    EXPECT_TRUE(g.Zoomed());
+    EXPECT_NEAR(g.axes().xMin, 2, 1e-9);
+    EXPECT_NEAR(g.axes().xMax, 4, 1e-9);
+    EXPECT_NEAR(g.axes().yMin, 20, 1e-9);
+    EXPECT_NEAR(g.axes().yMax, 60, 1e-9);
+    // The second axis shows the same share of its range: 20 % to 60 % of 0..1000.
+    EXPECT_NEAR(g.axes().y2Min, 200, 1e-6);
+    EXPECT_NEAR(g.axes().y2Max, 600, 1e-6);
+    EXPECT_TRUE(hasText(*g.Picture(), "3.0") || hasText(*g.Picture(), "3")) << "a tick inside the zoomed range";
+    // The axis settings are untouched and come back whole.
+    EXPECT_EQ(g.YAxisStyle, kAxisAuto);
+    g.ZoomReset();
+    EXPECT_FALSE(g.Zoomed());
+    EXPECT_DOUBLE_EQ(g.axes().xMin, 0);
+    EXPECT_DOUBLE_EQ(g.axes().yMax, 100);
+    // A new drawing of new data starts whole again.
+    ASSERT_TRUE(g.ZoomTo(1, 2, 10, 20));
+    g.DrawMode(kDrawClear);
+    g.DrawMode(kDrawDraw);
+    EXPECT_FALSE(g.Zoomed());
+    EXPECT_DOUBLE_EQ(g.axes().xMax, 10);
+}
+
+TEST(GraphControl, ZoomsThatShowNothingAreRefused) {
+    GraphControl g(9000, 6000);
+    fillLine(g);
+    EXPECT_FALSE(g.ZoomToRectangle(0, 0, 5000, 5000)) << "not drawn yet";
+    g.DrawMode(kDrawDraw);
+    const double nan = std::nan(""), inf = HUGE_VAL;
+    struct Case {
+        const char* name;
+        double xMin, xMax, yMin, yMax;
+    };
+    const Case cases[] = {{"reversed x", 4, 2, 0, 1}, {"empty y", 0, 1, 5, 5}, {"not a number", nan, 1, 0, 1},
+                          {"infinite", 0, inf, 0, 1}, {"narrower than the numbers", 1e6, 1e6 + 1e-6, 0, 1}};
+    for (const Case& c : cases) {
+        EXPECT_FALSE(g.ZoomTo(c.xMin, c.xMax, c.yMin, c.yMax)) << c.name;
+        EXPECT_FALSE(g.Zoomed()) << c.name;
+    }
+    // A band thinner than the least a person drags either way, and one outside the plot.
+    const auto [x, y] = placeOf(g, 5, 50);
+    EXPECT_FALSE(g.ZoomToRectangle(x, y, x + GraphControl::ZoomBandMinimum / 2, y + 2000));
+    EXPECT_FALSE(g.ZoomToRectangle(x, y, x + 2000, y + GraphControl::ZoomBandMinimum / 2));
+    EXPECT_FALSE(g.ZoomToRectangle(g.Width() - 10, 0, g.Width(), 10));
+    EXPECT_FALSE(g.ZoomAround(x, y, 0.0));
+    EXPECT_FALSE(g.ZoomAround(x, y, nan));
+    EXPECT_FALSE(g.ZoomAround(g.Width() - 1, g.Height() - 1, 2.0)) << "outside the plot";
+    EXPECT_FALSE(g.ZoomAround(x, y, 0.5)) << "the whole graph cannot be shown smaller";
+    EXPECT_FALSE(g.Zoomed());
+    EXPECT_DOUBLE_EQ(g.axes().xMax, 10);
+}
+
+// The share of the plot's width and height from its left and bottom where a value stands.
+std::pair<double, double> shareOf(const GraphControl& g, double x, double y) {
+    const AxisLayout& a = g.axes();
+    return {(x - a.xMin) / (a.xMax - a.xMin), (y - a.yMin) / (a.yMax - a.yMin)};
+}
+
+TEST(GraphControl, ZoomAroundAPointKeepsThePointWhereItStands) {
+    GraphControl g(9000, 6000);
+    fillLine(g);
+    g.DrawMode(kDrawDraw);
+    const auto [x, y] = placeOf(g, 2, 70);
+    const auto [shareX, shareY] = shareOf(g, 2, 70);
+    ASSERT_TRUE(g.ZoomAround(x, y, 2.0));
+    // Half the range either way, in proportion to the point's distances from the ends: x 2 - 2/2 .. 2 + 8/2.
+    EXPECT_NEAR(g.axes().xMin, 1, 1e-9);
+    EXPECT_NEAR(g.axes().xMax, 6, 1e-9);
+    EXPECT_NEAR(g.axes().yMin, 35, 1e-9);
+    EXPECT_NEAR(g.axes().yMax, 85, 1e-9);
+    // The plot itself may move a little for the widths of the new tick labels.
+    const auto [shareXAfter, shareYAfter] = shareOf(g, 2, 70);
+    EXPECT_NEAR(shareXAfter, shareX, 1e-9);
+    EXPECT_NEAR(shareYAfter, shareY, 1e-9);
+    // Out again past the whole graph: the whole graph.
+    ASSERT_TRUE(g.ZoomAround(x, y, 0.25));
+    EXPECT_FALSE(g.Zoomed());
+    EXPECT_DOUBLE_EQ(g.axes().xMax, 10);
+}
+
+TEST(GraphControl, HotHitsInAZoomReachOnlyThePointsInView) {
+    GraphControl g(9000, 6000);
+    fillLine(g);
+    g.HotHit = true;
+    std::vector<int> hits;
+    g.onHotHit = [&](int, int point) { hits.push_back(point); };
+    g.DrawMode(kDrawDraw);
+    ASSERT_TRUE(g.ZoomTo(2, 4, 20, 40));
+    const auto [inX, inY] = placeOf(g, 3, 30);
+    EXPECT_TRUE(g.mouseDown(inX, inY));
+    // Point 9 (8, 80) lies far outside the plot now.
+    const auto [outX, outY] = placeOf(g, 8, 80);
+    EXPECT_FALSE(g.mouseDown(outX, outY));
+    EXPECT_EQ(hits, std::vector<int>{4});
+}
+
 TEST(GraphControl, DrawActions) {
     GraphControl g;
     g.NumPoints(2);

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/NativeInput.h"
 
 namespace {
 
@@ -94,6 +96,59 @@ TEST(Graph, APressRaisesMouseDownAndTheHotHit) {
     ASSERT_GE(events.size(), 2u);
     EXPECT_EQ(events[events.size() - 2], "graph double click");
     EXPECT_EQ(events.back(), "DblClick");
+}
+
+TEST(Graph, TheMouseZoomsToABandAndTheRightButtonTheWheelAndEscapeAnswer) {
+    GraphForm form;
+    form.Show();
+    Graph& g = form.GRA_Results;
+    g.setSize(9000, 6000);
+    g.NumPoints(11);
+    for (int p = 1; p <= 11; ++p) {
+        g.ThisPoint(p);
+        g.XPosData(p - 1);
+        g.ThisPoint(p);
+        g.GraphData(10.0 * (p - 1));
+    }
+    g.HotHit = true;
+    int hotHits = 0;
+    g.onHotHit = [&](int, int) { ++hotHits; };
+    g.DrawMode(platform::graph::kDrawDraw);
+    auto at = [&g](double x, double y) {
+        const auto& a = g.axes();
+        return std::pair<float, float>{static_cast<float>(a.plot.left + (x - a.xMin) / (a.xMax - a.xMin) * a.plot.width()),
+                                       static_cast<float>(a.plot.bottom - (y - a.yMin) / (a.yMax - a.yMin) * a.plot.height())};
+    };
+    // From (6, 20) to (8, 40), off the line: a band while the button is down, then the zoom.
+    const auto [x1, y1] = at(6, 20);
+    const auto [x2, y2] = at(8, 40);
+    const std::size_t before = g.Picture()->items.size();
+    g.user().mouseDown(ui::vbLeftButton, x1, y1);
+    g.user().mouseMove(ui::vbLeftButton, x2, y2);
+    EXPECT_TRUE(g.zoomBandShown());
+    EXPECT_GT(g.Picture()->items.size(), before) << "the band is drawn over the graph";
+    g.user().mouseUp(ui::vbLeftButton, x2, y2);
+    EXPECT_FALSE(g.zoomBandShown());
+    ASSERT_TRUE(g.Zoomed());
+    EXPECT_NEAR(g.axes().xMin, 6, 1e-3);
+    EXPECT_NEAR(g.axes().yMax, 40, 1e-3);
+    EXPECT_EQ(hotHits, 0);
+    g.user().rightClick(x1, y1);
+    EXPECT_FALSE(g.Zoomed());
+    EXPECT_DOUBLE_EQ(g.axes().xMax, 10);
+
+    // A wheel notch away from the person shows a quarter more closely; Escape shows it all.
+    const auto [cx, cy] = at(5, 50);
+    ASSERT_TRUE(ui::NativeInput::wheeled(g, 1, 0, cx, cy));
+    ASSERT_TRUE(g.Zoomed());
+    EXPECT_NEAR(g.axes().xMax - g.axes().xMin, 10 / 1.25, 1e-9);
+    g.user().key(27);
+    EXPECT_FALSE(g.Zoomed());
+    // A press on a point is still its hot hit and starts no band.
+    const auto [px, py] = at(3, 30);
+    g.user().mouseDown(ui::vbLeftButton, px, py);
+    EXPECT_EQ(hotHits, 1);
+    EXPECT_FALSE(g.zoomBandShown());
 }
 
 }  // namespace

@@ -666,6 +666,8 @@ void GraphDataForm::BTN_Show_Click() {
     if (graph_.HotHit && graph_.GraphType == platform::graph::kGraphLine &&
         graph_.GraphStyle == platform::graph::kStyleLinesAndSymbols)
         graph_.HotSpotSize = 20;
+    // A zoom into the previous graph means nothing on a new one.
+    graph_.ZoomReset();
     Hide();
     graph_.DrawMode(2);
     if (OutputWindowShell* shell = Link<OutputWindowShell>::get()) shell->UpdateMenusForWindow(shell->PrimaryWindowActive());

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 #include "files/SettingsRecords.h"
 #include "foundation/AppGlobals.h"
@@ -15,6 +16,8 @@
 #include "platform/system/Clipboard.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 #include "solver/results/CTransientOutput.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsConversion.h"
@@ -121,6 +124,12 @@ GraphForm::GraphForm() : Form("GraphForm", "Graph Results") {
     LBL_Faster.setCaption("Faster");
     LBL_TimeHeader.setCaption("Time:");
     LBL_TimeStepHeader.setCaption("Step:");
+    BTN_StepBack.setCaption("<");
+    BTN_StepForward.setCaption(">");
+    for (Control* c : std::initializer_list<Control*>{&BTN_StepBack, &BTN_StepForward, &BTN_Play, &BTN_Pause, &BTN_Stop, &BTN_DefaultSpeed,
+                                                      &SLD_AnimateTime, &SLD_AnimateSpeed, &LBL_Slower, &LBL_Faster, &LBL_TimeHeader,
+                                                      &LBL_Time, &LBL_TimeStepHeader, &LBL_TimeStep})
+        c->setContainer(&FRM_Animation);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::Activate, [this](EventArgs&) { Form_Activate(); });
     on(Event::QueryUnload, [this](EventArgs& args) { Form_QueryUnload(args); });
@@ -178,6 +187,30 @@ void GraphForm::ResizeGraph() {
     const int height = scaleHeight() - GRA_Data.top() - kGraphMargin;
     if (width > 0) GRA_Data.setWidth(width);
     GRA_Data.setHeight(height > 0 ? height : kGraphMargin);
+    // The directions stand over the empty graph, across its width.
+    const int inset = kGraphMargin / 2;
+    LBL_Directions.Move(GRA_Data.left() + inset, GRA_Data.top() + inset, std::max(GRA_Data.width() - 2 * inset, kGraphMargin),
+                        3 * kGraphMargin);
+    if (FRM_Animation.visible()) LayoutAnimationPanel();
+}
+
+// The panel takes the band above the graph, as wide as the graph: one row of the step buttons, Play, Pause and
+// Stop, the time slider taking what is left, the time and step shown, and the speed slider between Slower and
+// Faster with Default Speed.
+void GraphForm::LayoutAnimationPanel() {
+    using namespace platform::ui::spacing;
+    const int pixel = platform::ui::screen().twipsPerPixelY();
+    const int panelTop = pixel, panelHeight = kGraphTopWithPanel - 4 * pixel - panelTop;
+    FRM_Animation.Move(GRA_Data.left(), panelTop, GRA_Data.width(), panelHeight);
+    const int rowHeight = kRowHeight + 30;
+    constexpr int kStepWidth = 600, kPlayWidth = 900, kSliderWidth = 1200;
+    LayoutNode panel = row({item(BTN_StepBack, kStepWidth, -1), item(BTN_StepForward, kStepWidth, -1), item(BTN_Play, kPlayWidth, -1),
+                            item(BTN_Pause, kPlayWidth, -1), item(BTN_Stop, kPlayWidth, -1),
+                            grow(item(SLD_AnimateTime, kSliderWidth, rowHeight), true, false), item(LBL_TimeHeader),
+                            item(LBL_Time, 1200, -1), item(LBL_TimeStepHeader), item(LBL_TimeStep, 700, -1), item(LBL_Slower),
+                            item(SLD_AnimateSpeed, kSliderWidth, rowHeight), item(LBL_Faster), item(BTN_DefaultSpeed)});
+    placeLayout(panel, &FRM_Animation, kGap, std::max(0, (panelHeight - rowHeight) / 2), std::max(0, GRA_Data.width() - 2 * kGap),
+                rowHeight);
 }
 
 // The main window's command bar sees every key first, so that its shortcuts work over the graph too.

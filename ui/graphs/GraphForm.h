@@ -84,6 +84,8 @@ public:
     // The data sets one animation frame moves past, from the speed slider.
     int16_t StepIncrement() const { return stepIncrement_; }
     void ResizeGraph();
+    // Places the animation panel's controls in the panel over the graph.
+    void LayoutAnimationPanel();
     void SetupSpeedSlider();
     void SetupTimeSlider();
     // One animation frame forward or back.

@@ -117,6 +117,41 @@ TEST_F(GraphWindowTest, LeavingAnimationHidesThePanelOnce) {
     EXPECT_EQ(form.GRA_Data.top(), 700);
 }
 
+// The panel's controls stand in one row inside the panel, apart from one another, and the panel above the graph.
+TEST_F(GraphWindowTest, TheAnimationPanelLaysItsControlsOutInARowAboveTheGraph) {
+    TransientControl.TotalSteps = 100;
+    TransientControl.Frequency = 1;
+    form.Move(0, 0, 15000, 9000);
+    form.AnimationMode(1);
+    ASSERT_TRUE(form.FRM_Animation.visible());
+    const platform::ui::Control& panel = form.FRM_Animation;
+    EXPECT_LE(panel.top() + panel.height(), form.GRA_Data.top());
+    EXPECT_EQ(panel.left(), form.GRA_Data.left());
+    EXPECT_EQ(panel.width(), form.GRA_Data.width());
+    const platform::ui::Control* controls[] = {&form.BTN_StepBack, &form.BTN_StepForward, &form.BTN_Play,  &form.BTN_Pause,
+                                               &form.BTN_Stop,     &form.SLD_AnimateTime, &form.LBL_TimeHeader, &form.LBL_Time,
+                                               &form.LBL_TimeStepHeader, &form.LBL_TimeStep, &form.LBL_Slower,
+                                               &form.SLD_AnimateSpeed, &form.LBL_Faster, &form.BTN_DefaultSpeed};
+    int right = 0;
+    for (const platform::ui::Control* c : controls) {
+        SCOPED_TRACE(c->name());
+        EXPECT_EQ(c->container(), &panel);
+        EXPECT_GT(c->width(), 0);
+        EXPECT_GE(c->left(), right) << "left of the control before it";
+        EXPECT_GE(c->top(), 0);
+        EXPECT_LE(c->top() + c->height(), panel.height());
+        right = c->left() + c->width();
+    }
+    EXPECT_LE(right, panel.width());
+    // The time slider takes the room the others leave.
+    EXPECT_GT(form.SLD_AnimateTime.width(), form.SLD_AnimateSpeed.width());
+    // A wider window gives the room to the time slider.
+    const int before = form.SLD_AnimateTime.width();
+    form.Move(0, 0, 18000, 9000);
+    form.ResizeGraph();
+    EXPECT_EQ(form.SLD_AnimateTime.width(), before + 3000);
+}
+
 TEST_F(GraphWindowTest, CloseBoxMinimizes) {
     form.Show();
     EXPECT_FALSE(form.user().close());

@@ -2,7 +2,9 @@
 #include "ui/graphs/GraphFormattingForm.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "files/settings/PreferenceGroups.h"
 #include "files/settings/SettingsState.h"
@@ -11,6 +13,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "foundation/controls/DialogShell.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/Layout.h"
 #include "ui/filedialogs/FileDialogs.h"
 
 using namespace platform::ui;
@@ -43,7 +46,12 @@ GraphFormattingForm::GraphFormattingForm(platform::graph::GraphControl& graph)
     BTN_SetAsDefault.setCaption("&Set as Default");
     BTN_UserDefaults.setCaption("&User Default");
     BTN_Help.setCaption("&Help");
-    layOutDialog();
+    for (Control* c : std::initializer_list<Control*>{&GRD_LineData, &GRD_Colors, &SHP_LineThickness, &GRD_BackgroundColor})
+        c->setContainer(&FRM_LineThickness);
+    for (int i : IMG_LineThickness.indexes()) {
+        IMG_LineThickness[i].setContainer(&FRM_LineThickness);
+        IMG_LineThickness[i].setPicture(thicknessPicture(i + 1));
+    }
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::KeyDown, [this](EventArgs& e) { Form_KeyDown(e); });
@@ -96,8 +104,35 @@ void GraphFormattingForm::Form_Load() {
     GRD_BackgroundColor.select(background, 0);
     GRD_BackgroundColor.setTopRow(background);
     fillCurveTable();
+    LayOutWindow();
     GRD_LineData.select(1, kTitleColumn);
     showRowChoice(1);
+}
+
+// In the frame, side by side: the curve table, the five thickness samples a marker step apart with the marker
+// around the chosen one, the curve colours and the background colours. Below the frame the default buttons at the
+// left, OK, Cancel and Help at the right.
+void GraphFormattingForm::LayOutWindow() {
+    using namespace platform::ui::spacing;
+    constexpr int kSampleWidth = 900, kSampleHeight = kMarkerStep - kGap, kSwatchesWidth = 1500;
+    const int tableHeight = std::max(GRD_LineData.height(), 2865);
+    // The first sample stands where the marker's first place is, counted from the frame's top.
+    const int firstSample = kMarkerTop + (kMarkerStep - kSampleHeight) / 2 - kFrameCaption - kGap;
+    std::vector<LayoutNode> samples{space(kSampleWidth, firstSample)};
+    for (int i : IMG_LineThickness.indexes()) samples.push_back(item(IMG_LineThickness[i], kSampleWidth, kSampleHeight));
+    declareLayout(*this, column({frame(FRM_LineThickness, {row({item(GRD_LineData, GRD_LineData.width(), tableHeight),
+                                                                  grow(column(std::move(samples)), false, true),
+                                                                  item(GRD_Colors, kSwatchesWidth, tableHeight),
+                                                                  item(GRD_BackgroundColor, kSwatchesWidth, tableHeight)})}),
+                                 row({item(BTN_AppDefaults), item(BTN_SetAsDefault), item(BTN_UserDefaults),
+                                      buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
+    layOut(*this);
+    // The marker is a bar at the left of the chosen sample: a box around it would paint over the sample.
+    const Control& sample = IMG_LineThickness[0];
+    SHP_LineThickness.filled = true;
+    SHP_LineThickness.fillColor = vbWindowText;
+    SHP_LineThickness.changed();
+    SHP_LineThickness.Move(sample.left() - kGap, SHP_LineThickness.top(), kGap / 2, kMarkerStep);
 }
 
 void GraphFormattingForm::fillCurveTable() {

@@ -59,8 +59,8 @@ public:
     void BTN_UserDefaults_Click();
 
 private:
-    void layOutDialog();
     void fillCurveTable();
+    void LayOutWindow();
     void setRowThickness(int row, int thickness);
     void setRowColor(int row, int color);
     void showRowChoice(int row);

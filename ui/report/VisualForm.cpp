@@ -2,6 +2,8 @@
 // text blocks, the title and the legend.
 #include "ui/report/VisualForm.h"
 
+#include "platform/canvas/BoxPicture.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -41,6 +43,8 @@ constexpr float kHandleTwips = 90.0f;
 
 VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
     setMDIChild(true);
+    // The report's drawing is what the drawing area shows, on screen as in the headless picture.
+    platform::canvas::paintBoxWith(PIC_VisualReport, &Surface);
     TextLabels.resize(1);
     TextLabels[0].Caption = "Object Text";
     Title.Caption = "Title";
@@ -67,6 +71,8 @@ VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
         Surface.Scale(0, 0, Surface.Width() > 0 ? Surface.Width() : 1, Surface.Height() > 0 ? Surface.Height() : 1);
     });
 }
+
+VisualForm::~VisualForm() { platform::canvas::paintBoxWith(PIC_VisualReport, nullptr); }
 
 void VisualForm::ContentExists(bool value) {
     if (auto* shell = surroundings())

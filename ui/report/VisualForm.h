@@ -51,6 +51,7 @@ class CAnnotation;
 class VisualForm : public platform::ui::Form {
 public:
     VisualForm();
+    ~VisualForm() override;
 
     // --- controls ---
     platform::ui::PictureBox PIC_VisualReport{this, "PIC_VisualReport"};

@@ -873,6 +873,11 @@ void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
     };
     layBar(form.HSC_VisualReport, horizontal, Wp, hPages, areaWidth / zoom);
     layBar(form.VSC_VisualReport, vertical, Hp, vPages, areaHeight / zoom);
+    // The bars stand along the window's bottom and right edges, above the time panel, the corner box where they meet.
+    const auto twips = [](float v) { return static_cast<int>(std::lround(v)); };
+    form.HSC_VisualReport.Move(0, twips(Hd - bar), twips(vertical ? Wd - bar : Wd), twips(bar));
+    form.VSC_VisualReport.Move(twips(Wd - bar), 0, twips(bar), twips(horizontal ? Hd - bar : Hd));
+    form.PIC_Corner.Move(twips(Wd - bar), twips(Hd - bar), twips(bar), twips(bar));
     form.PIC_Corner.setVisible(vertical && horizontal);
     form.setBackColor(static_cast<float>(hPages) * zoom < 1 || static_cast<float>(vPages) * zoom < 1
                           ? 8421504

@@ -4,6 +4,8 @@
 #include "platform/canvas/Color.h"
 
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace IconPictures {
 
@@ -84,7 +86,25 @@ platform::canvas::DisplayList Drawing(const std::string& picture) {
     return c.snapshot();
 }
 
+namespace {
+
+// A graph curve's thickness 1 to 5 as its sample: a line that many pixels thick across the picture.
+std::optional<platform::canvas::DisplayList> thicknessSample(const std::string& name) {
+    constexpr double kWidth = 900, kHeight = 150;
+    const std::string digits = name.substr(std::string("thickness").size());
+    if (digits.size() != 1 || digits[0] < '1' || digits[0] > '5') return std::nullopt;
+    platform::canvas::Canvas c(kWidth, kHeight);
+    c.BackStyle(0);
+    c.DrawWidth(digits[0] - '0');
+    c.ForeColor(platform::canvas::vbBlack);
+    c.Line(60, kHeight / 2, kWidth - 60, kHeight / 2);
+    return c.snapshot();
+}
+
+}  // namespace
+
 std::optional<platform::canvas::DisplayList> Names::drawing(const std::string& name) const {
+    if (name.rfind("thickness", 0) == 0) return thicknessSample(name);
     if (name.rfind("icon:", 0) != 0 && name.rfind("toolbox:", 0) != 0) return std::nullopt;
     return Drawing(name);
 }
