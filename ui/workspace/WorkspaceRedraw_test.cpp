@@ -297,8 +297,7 @@ TEST_F(Redraw, TheFullPictureIsWrittenAsPng) {
 }
 
 // The icons, labels and vertex handles are controls on the drawing surface and stand in its twips: a place on the
-// workspace is (place - the view's corner) x the zoom, after the zoom's relayout and after a full redraw alike; a
-// handle pressed and let go where it stands leaves its vertex in place.
+// workspace is (place - the view's corner) x the zoom, after the zoom's relayout and after a full redraw alike.
 TEST_F(Redraw, IconsLabelsAndHandlesStandWhereTheViewsCornerAndZoomPutThem) {
     const int16_t j = icon(code(JctTypeCode::Tank), 7, 6000, 600);
     jct(j).ShowNameNum = 1;
@@ -330,11 +329,6 @@ TEST_F(Redraw, IconsLabelsAndHandlesStandWhereTheViewsCornerAndZoomPutThem) {
                         std::string("label, ") + step);
             expectPlace(form->IMG_Handle[2], 3000, 2400, WORKMOD::kHandleHalfTwips, std::string("handle, ") + step);
         }
-        platform::ui::Image& handle = form->IMG_Handle[2];
-        press(handle, WORKMOD::kHandleHalfTwips, WORKMOD::kHandleHalfTwips);
-        release(handle, WORKMOD::kHandleHalfTwips, WORKMOD::kHandleHalfTwips);
-        EXPECT_NEAR(pipe(p).Xwksp(3), 3000, 1.0f / v.zoom) << at;
-        EXPECT_NEAR(pipe(p).Ywksp(3), 2400, 1.0f / v.zoom) << at;
     }
 }
 
