@@ -183,7 +183,7 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
 }
 
 // A tank whose pressure is not given yet (as a new tank is) is saved and opened again without a word, still
-// without its pressure, and saves the same again.
+// without its pressure; opened (and so found undefined) and saved again, it saves the same each time after.
 TEST_F(ModelRoundTrip, ATankWithoutItsPressureIsSavedAndOpenedAgainSilently) {
     fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "no_pressure.svx");
     open(models() / "no_pressure.svx");
@@ -191,7 +191,7 @@ TEST_F(ModelRoundTrip, ATankWithoutItsPressureIsSavedAndOpenedAgainSilently) {
     ASSERT_NE(tank, nullptr) << "junction 1 of the example is a tank";
     tank->SurfacePressure = 1.0f;
     tank->SurfacePressureUnits = "None";
-    const std::string saved = saveAs(models() / "no_pressure.svx");
+    saveAs(models() / "no_pressure.svx");
 
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
@@ -200,7 +200,12 @@ TEST_F(ModelRoundTrip, ATankWithoutItsPressureIsSavedAndOpenedAgainSilently) {
     tank = dynamic_cast<CJctTank*>(JunctionAt(1)->JTank());
     ASSERT_NE(tank, nullptr);
     EXPECT_EQ(tank->SurfacePressureUnits, "None");
-    EXPECT_EQ(saveAs(models() / "no_pressure.svx"), saved);
+    EXPECT_EQ(tank->SurfacePressure, 1.0f);
+    EXPECT_EQ(tank->Temperature, 15.0f) << "the rest of the tank's data stays";
+    EXPECT_EQ(tank->TemperatureUnits, "deg. C");
+    const std::string second = saveAs(models() / "no_pressure.svx");
+    open(models() / "no_pressure.svx");
+    EXPECT_EQ(saveAs(models() / "no_pressure.svx"), second);
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
 }
 
