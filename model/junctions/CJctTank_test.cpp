@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/junctions/BoundaryTestSupport.h"
 #include "model/junctions/CJctPressureKnown.h"
 #include "platform/Prompt.h"
