@@ -19,7 +19,9 @@
 #include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "platform/Prompt.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
@@ -31,6 +33,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <string>
 
 namespace model_round_trip {
@@ -177,6 +180,33 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_EQ(TextBasics::upperCased(second), TextBasics::upperCased(first));
     open(models() / "changed.svx");
     EXPECT_EQ(saveAs(models() / "changed.svx"), second);
+}
+
+// A tank whose pressure is not given yet (as a new tank is) is saved and opened again without a word, still
+// without its pressure; opened (and so found undefined) and saved again, it saves the same each time after.
+TEST_F(ModelRoundTrip, ATankWithoutItsPressureIsSavedAndOpenedAgainSilently) {
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", models() / "no_pressure.svx");
+    open(models() / "no_pressure.svx");
+    auto* tank = dynamic_cast<CJctTank*>(JunctionAt(1)->JTank());
+    ASSERT_NE(tank, nullptr) << "junction 1 of the example is a tank";
+    tank->SurfacePressure = 1.0f;
+    tank->SurfacePressureUnits = "None";
+    saveAs(models() / "no_pressure.svx");
+
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer guard(answers);
+    open(models() / "no_pressure.svx");
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
+    tank = dynamic_cast<CJctTank*>(JunctionAt(1)->JTank());
+    ASSERT_NE(tank, nullptr);
+    EXPECT_EQ(tank->SurfacePressureUnits, "None");
+    EXPECT_EQ(tank->SurfacePressure, 1.0f);
+    EXPECT_EQ(tank->Temperature, 15.0f) << "the rest of the tank's data stays";
+    EXPECT_EQ(tank->TemperatureUnits, "deg. C");
+    const std::string second = saveAs(models() / "no_pressure.svx");
+    open(models() / "no_pressure.svx");
+    EXPECT_EQ(saveAs(models() / "no_pressure.svx"), second);
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
 }
 
 }  // namespace

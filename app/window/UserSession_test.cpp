@@ -196,9 +196,8 @@ struct Drawn {
 
 // Not passing yet: the tanks, the branch and the pipes are drawn and joined and both tanks' dialogs take their data,
 // but the save through the toolkit's save dialog that follows does not come back (it did before the tank dialogs
-// were used); a model saved with a tank's pressure undefined reopens with the message "An incorrect set of units was
-// passed to the pressure conversion routine ... None". The pipes' data, the fluid, the run and the results read from
-// the Output window's grid against a closed form are still to come.
+// were used). The pipes' data, the fluid, the run and the results read from the Output window's grid against a closed
+// form are still to come.
 TEST_F(UserSession, DISABLED_ANewUserDrawsTwoTanksABranchAndThreePipesSavesAndFindsTheSameNetworkAfterARestart) {
     ASSERT_TRUE(start({}));
     std::cout << "Screenshots of each step: " << shots_ << std::endl;

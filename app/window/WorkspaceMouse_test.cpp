@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -44,8 +45,8 @@ constexpr int16_t kZoom100 = 0, kZoom50 = 2;
 constexpr int16_t kBranchTool = 1;
 // The View menu's Show Object Status.
 constexpr int kViewShowObjectStatusTool = 1211;
-// The Edit menu's Delete.
-constexpr int kEditDeleteTool = 1105;
+// The View menu's Zoom > 50%.
+constexpr int kViewZoom50Tool = 1232;
 
 // The program with the bundled gas network in its window (the desktop is opened once for the test program by the
 // program window's tests).
@@ -229,13 +230,78 @@ TEST_F(WorkspaceMouse, ARubberBandOverThreeIconsSelectsExactlyThoseAndDeleteAndU
         if (JunctionAt(j)->Selected) selected.push_back(JunctionAt(j)->Number());
     EXPECT_EQ(selected, (std::vector<int16_t>{1, 2, 3}));
     keep("workspace-rubber-band-selection");
-    // Edit > Delete, chosen in the menu bar (the shipped layout gives the Delete key to no command).
-    screen::chooseMenuEntry(*main_, kEditDeleteTool);
+    // Edit > Delete and Edit > Undo by their keys, pressed on the keyboard while the workspace has the focus.
+    screen::pressKeys("Delete");
     screen::settleScreen();
-    EXPECT_EQ(NumJcts, jctsBefore - 3);
-    main_->MNU_EditUndo();
+    EXPECT_EQ(NumJcts, jctsBefore - 3) << "the Delete key";
+    screen::pressKeys("ctrl+z");
     screen::settleScreen();
-    EXPECT_EQ(NumJcts, jctsBefore);
+    EXPECT_EQ(NumJcts, jctsBefore) << "Ctrl+Z";
+}
+
+TEST_F(WorkspaceMouse, TheShortcutKeysOfTheShippedMenusRunTheirCommandsAndStandInTheMenus) {
+    zoom(kZoom100);
+    // Ctrl+S saves the changed model under its name; Ctrl+A selects every object.
+    const auto [x, y] = iconOf(1);
+    screen::dragWithMouse(x, y, x + 30, y);
+    screen::settleScreen();
+    const float movedTo = JunctionAt(1)->ImageLeft();
+    ASSERT_GT(std::fabs(savedPlaceOf(model_, 1).first - movedTo), 1.0f) << "not saved yet";
+    screen::pressKeys("ctrl+s");
+    screen::settleScreen();
+    EXPECT_NEAR(savedPlaceOf(model_, 1).first, movedTo, 0.5f) << "Ctrl+S";
+    screen::pressKeys("ctrl+a");
+    screen::settleScreen();
+    for (int16_t j = 1; j <= NumJcts; ++j) EXPECT_TRUE(JunctionAt(j)->Selected) << "Ctrl+A, junction " << j;
+    for (int16_t p = 1; p <= NumPipes; ++p) EXPECT_TRUE(Pipes[static_cast<std::size_t>(p)].Selected) << "Ctrl+A, pipe " << p;
+    // The menus name the keys beside the commands.
+    for (const auto& [tool, keys] : {std::pair<int, const char*>{1004, "Ctrl+S"}, {1105, "Del"}, {1101, "Ctrl+Z"}})
+        EXPECT_EQ(screen::menuEntryShortcut(*main_, tool), keys) << tool;
+}
+
+TEST_F(WorkspaceMouse, ZoomedTo50PercentThroughTheViewMenuTheIconsAndLabelsStandAtHalfTheirPlaces) {
+    zoom(kZoom100);
+    screen::chooseMenuEntry(*main_, kViewZoom50Tool);
+    screen::settleScreen();
+    ASSERT_NEAR(workspace_->Zoom(), 0.5f, 1e-6f);
+    keep("workspace-zoomed-to-50-through-the-menu");
+    const auto shown = screen::screenPictureOf(workspace_->PIC_Workspace);
+    const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    // Pixels from the surface's corner of a workspace place at 50 %: its twips from the view's corner, halved.
+    auto pixelsX = [&](float x) { return static_cast<int>(std::lround((x - view.ScaleLeft) * 0.5f / 15.0f)); };
+    auto pixelsY = [&](float y) { return static_cast<int>(std::lround((y - view.ScaleTop) * 0.5f / 15.0f)); };
+    const std::uint32_t back = shown.at(2, 2);
+    auto inside = [&](int x, int y) { return x >= 0 && y >= 0 && x < shown.width && y < shown.height; };
+    auto isDark = [](std::uint32_t pixel) { return ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 128; };
+    for (int16_t j : {int16_t{1}, int16_t{8}}) {
+        const CJctCommon& jct = *JunctionAt(j);
+        const platform::ui::Image& icon = workspace_->IMG_Junction[jct.ImageIndex];
+        EXPECT_NEAR(icon.left() / 15, pixelsX(jct.ImageLeft()), 1) << "junction " << j;
+        EXPECT_NEAR(icon.top() / 15, pixelsY(jct.ImageTop()), 1) << "junction " << j;
+        // The icon is drawn there, and nothing at its place at 100 %.
+        const int half = icon.width() / 15 / 2;
+        const int cx = pixelsX(jct.ImageLeft()) + half, cy = pixelsY(jct.ImageTop()) + half;
+        ASSERT_TRUE(inside(cx, cy)) << "junction " << j;
+        EXPECT_NE(shown.at(cx, cy), back) << "junction " << j << " at " << cx << ", " << cy;
+        const int fullX = static_cast<int>(std::lround((jct.ImageLeft() - view.ScaleLeft) / 15.0f)) + half;
+        const int fullY = static_cast<int>(std::lround((jct.ImageTop() - view.ScaleTop) / 15.0f)) + half;
+        if (inside(fullX, fullY)) {
+            EXPECT_EQ(shown.at(fullX, fullY), back) << "junction " << j << " at its 100 % place";
+        }
+    }
+    // The pipes' labels show their text at their places at 50 %.
+    for (std::size_t p : {std::size_t{1}, std::size_t{9}}) {
+        const CPipe& pipe = Pipes[p];
+        ASSERT_GT(pipe.WSLabelIndex, 0) << "pipe " << p;
+        const platform::ui::Label& label = workspace_->LBL_Objects[pipe.WSLabelIndex];
+        const int lx = pixelsX(pipe.AbsoluteLabelX()), ly = pixelsY(pipe.AbsoluteLabelY());
+        EXPECT_NEAR(label.left() / 15, lx, 1) << "label of pipe " << p;
+        EXPECT_NEAR(label.top() / 15, ly, 1) << "label of pipe " << p;
+        int dark = 0;
+        for (int y = ly; y < ly + label.height() / 15; ++y)
+            for (int x = lx; x < lx + label.width() / 15; ++x) dark += inside(x, y) && isDark(shown.at(x, y));
+        EXPECT_GT(dark, 5) << "the text of the label of pipe " << p;
+    }
 }
 
 TEST_F(WorkspaceMouse, APageScrolledShowsWhatTheHeadlessRenderingOfTheScrolledViewShows) {
@@ -361,6 +427,24 @@ TEST_F(WorkspaceMouse, ADoubleClickOnAnIconOpensItsJunctionsDialogAndTheRightBut
     EXPECT_NE(shown.find("Name: Gas Supply"), std::string::npos) << shown;
     EXPECT_NE(shown.find("Pressure= 20 barG"), std::string::npos) << shown;
     screen::keepForReview(screen::screenPictureOf(*main_), "main-window-junction-popup");
+    // Next to the icon, where the button was pressed: the pointer stands at the window's edge.
+    const auto popup = screen::screenRectOf(workspace_->Popup());
+    constexpr int kSlack = 4;
+    EXPECT_TRUE(x >= popup.x - kSlack && x <= popup.x + popup.width + kSlack && y >= popup.y - kSlack &&
+                y <= popup.y + popup.height + kSlack)
+        << "pressed at " << x << ", " << y << "; the pop-up at " << popup.x << ", " << popup.y << " sized " << popup.width
+        << " x " << popup.height;
+    // Its text is on the screen: each printed line in a label of its own, dark on the window's light ground.
+    const auto picture = screen::screenPictureOf(workspace_->Popup());
+    screen::keepForReview(picture, "junction-popup");
+    int dark = 0;
+    for (std::uint32_t pixel : picture.rgb)
+        dark += ((pixel >> 16) & 0xFF) + ((pixel >> 8) & 0xFF) + (pixel & 0xFF) < 3 * 100;
+    EXPECT_GT(dark, 200) << "the pop-up shows no text";
+    const auto title = screen::screenRectOf(workspace_->Popup().LBL_Printed[1]);
+    EXPECT_GT(title.width, 0) << "the title on screen";
+    EXPECT_GE(title.x, popup.x);
+    EXPECT_LE(title.x + title.width, popup.x + popup.width + 1);
     screen::releaseMouse(screen::kRightButton);
     screen::settleScreen();
     EXPECT_FALSE(workspace_->Popup().visible());

@@ -209,7 +209,9 @@ int32_t CJctPressureKnown::ChangeJctSpecificParams(int32_t PrameterID, int32_t C
 // ---------------------------------------------------------------- solver
 
 void CJctPressureKnown::SetupInitialSolverData(int32_t SolverType) {
-    PressureSteady = PressureSolver = Units::ConvertPressure(Pressure, PressureUnits, "psia");
+    // As a tank's: a pressure not given yet has nothing to convert.
+    PressureSteady = PressureSolver =
+        CommonStrings::IsStringDefined(PressureUnits) ? Units::ConvertPressure(Pressure, PressureUnits, "psia") : 0.0f;
     if (CommonStrings::IsStringDefined(TemperatureUnits))
         TemperatureSolver = Units::ConvertTemperature(Temperature, TemperatureUnits, "deg. R");
     if (SolverType == 0) {

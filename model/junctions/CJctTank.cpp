@@ -379,8 +379,11 @@ int32_t CJctTank::ChangeJctSpecificParams(int32_t PrameterID, int32_t ChangeCode
 
 void CJctTank::SetupInitialSolverData(int32_t SolverType) {
     IsReferencePressure = true;
-    SurfacePressureSteady = SurfacePressureSolver =
-        Units::ConvertPressure(SurfacePressure, SurfacePressureUnits, "psia");
+    // A pressure not given yet (units "None", as a new tank has) has nothing to convert: opening or printing a model
+    // sets its objects up too, and the model check tells of the missing pressure before any run.
+    SurfacePressureSteady = SurfacePressureSolver = CommonStrings::IsStringDefined(SurfacePressureUnits)
+                                                        ? Units::ConvertPressure(SurfacePressure, SurfacePressureUnits, "psia")
+                                                        : 0.0f;
     PressureMaxSolver = PressureMinSolver = -1.0f;
     if (SolverType == 0) {
         if (CommonStrings::IsStringDefined(PressureMaxUnits)) {

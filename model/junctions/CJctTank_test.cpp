@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "model/junctions/BoundaryTestSupport.h"
+#include "model/junctions/CJctPressureKnown.h"
+#include "platform/Prompt.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 
@@ -498,4 +502,42 @@ TEST_F(TankTest, ModelDataDefaults) {
     EXPECT_EQ(t.NumMDParams(), 10);
     EXPECT_EQ(t.MDParam(6), 103);
     EXPECT_EQ(t.MDParam(10), 108);
+}
+
+// A pressure boundary whose pressure is not given yet (units "None", as a new one has) is set up without a message
+// (opening and printing a model set every object up); a given pressure is converted to psia.
+TEST_F(TankTest, APressureNotGivenYetIsSetUpSilentlyAndAGivenOneInPsia) {
+    auto answers = std::make_shared<platform::ScriptedAnswerer>();
+    platform::ScopedAnswerer guard(answers);
+    struct Case {
+        const char* what;
+        int16_t type;
+        const char* units;
+        float value, psia;  // 100 kPa is 100 / 6.894757 psi
+    };
+    const Case cases[] = {{"tank, none", kTank, "None", 1.0f, 0.0f},
+                          {"tank, kPa", kTank, "kPa", 100.0f, 14.50377f},
+                          {"assigned pressure, none", code(JctTypeCode::AssignedPressure), "None", 0.0f, 0.0f},
+                          {"assigned pressure, kPa", code(JctTypeCode::AssignedPressure), "kPa", 100.0f, 14.50377f}};
+    for (const Case& c : cases) {
+        auto jct = placed(c.type);
+        for (int32_t solverType : {0, 1}) {
+            float solver = -1.0f;
+            if (c.type == kTank) {
+                CJctTank& t = as<CJctTank>(*jct);
+                t.SurfacePressure = c.value;
+                t.SurfacePressureUnits = c.units;
+                t.SetupInitialSolverData(solverType);
+                solver = t.SurfacePressureSolver;
+            } else {
+                CJctPressureKnown& p = as<CJctPressureKnown>(*jct);
+                p.Pressure = c.value;
+                p.PressureUnits = c.units;
+                p.SetupInitialSolverData(solverType);
+                solver = p.PressureSolver;
+            }
+            EXPECT_NEAR(solver, c.psia, 1e-3f) << c.what << ", solver type " << solverType;
+        }
+    }
+    EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
 }

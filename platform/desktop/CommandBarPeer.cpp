@@ -5,29 +5,15 @@
 
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/ui/NativeInput.h"
+#include "platform/ui/Shortcuts.h"
 
 namespace platform::desktop {
 
 namespace {
 
-// "Ctrl+Shift+S", "F5", "Del" for a tool's shortcut; empty when it has none.
-std::string shortcutText(int keyCode, int shift) {
-    if (keyCode == 0) return {};
-    std::string text;
-    if (shift & ui::vbCtrlMask) text += "Ctrl+";
-    if (shift & ui::vbAltMask) text += "Alt+";
-    if (shift & ui::vbShiftMask) text += "Shift+";
-    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) text += static_cast<char>(keyCode);
-    else if (keyCode >= ui::vbKeyF1 && keyCode < ui::vbKeyF1 + 24) text += "F" + std::to_string(keyCode - ui::vbKeyF1 + 1);
-    else if (keyCode == ui::vbKeyDelete) text += "Del";
-    else if (keyCode == ui::vbKeyReturn) text += "Enter";
-    else return {};
-    return text;
-}
-
 wxString entryLabel(const ui::Tool& tool) {
     wxString label = wxString::FromUTF8(tool.caption.c_str());
-    const std::string keys = shortcutText(tool.shortcutKey, tool.shortcutShift);
+    const std::string keys = ui::shortcutName(tool.shortcutKey, tool.shortcutShift);
     if (!keys.empty()) label += "\t" + wxString::FromUTF8(keys.c_str());
     return label;
 }

@@ -7,6 +7,7 @@
 
 #include <wx/evtloop.h>
 #include <wx/mdi.h>
+#include <wx/popupwin.h>
 
 #include "platform/Prompt.h"
 #include "platform/desktop/CommandBarPeer.h"
@@ -82,6 +83,11 @@ FormWindow::FormWindow(ui::Form& form, wxWindow* top, wxWindow* client) : form_(
                                    change.property == "Height" || change.property == "WindowState";
             if (placement && !ui::NativeInput::isEcho(*form_)) placeMainFrame(*frame);
             return;
+        }
+        if (dynamic_cast<wxPopupWindow*>(window) && (change.property == "Left" || change.property == "Top")) {
+            Applying a(*this);
+            const wxPoint at(toPixels(form_->left()), toPixels(form_->top()));
+            if (window->GetPosition() != at) window->SetPosition(at);
         }
         if (change.property == "Width" || change.property == "Height") {
             Applying a(*this);
@@ -271,6 +277,11 @@ FormWindow* DesktopWindowSystem::windowOf(const ui::Form& form) const {
     return nullptr;
 }
 
+FormWindow* DesktopWindowSystem::ownerWindowOf(const ui::Form& form) const {
+    const ui::Form* owner = form.owner() ? form.owner() : ui::mainForm();
+    return owner && owner != &form ? windowOf(*owner) : nullptr;
+}
+
 FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
     ui::Form* main = ui::mainForm();
     FormWindow* mainWindow = main && main != &form ? windowOf(*main) : nullptr;
@@ -292,9 +303,22 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
         bindClose(child, form);
         client = new wxPanel(child);
         top = child;
+    } else if (ui::isBorderless(form) && ownerWindowOf(form) && ownerWindowOf(form)->top()) {
+        FormWindow* ownerWindow = ownerWindowOf(form);
+        // A pop-up: no border or caption bar, on the screen where the form stands, taking no focus from the window
+        // the person works in.
+        auto* popup = new wxPopupWindow(ownerWindow->top(), wxBORDER_SIMPLE);
+        client = new wxPanel(popup);
+        popup->SetPosition(wxPoint(toPixels(form.left()), toPixels(form.top())));
+        popup->SetClientSize(clientSizeOf(form));
+        client->SetSize(popup->GetClientSize());
+        popup->Bind(wxEVT_SIZE, [client](wxSizeEvent& e) {
+            e.Skip();
+            if (auto* window = dynamic_cast<wxWindow*>(e.GetEventObject())) client->SetSize(window->GetClientSize());
+        });
+        top = popup;
     } else {
-        ui::Form* owner = form.owner() ? form.owner() : main;
-        FormWindow* ownerWindow = owner && owner != &form ? windowOf(*owner) : nullptr;
+        FormWindow* ownerWindow = ownerWindowOf(form);
         auto* dialog = new wxDialog(ownerWindow ? ownerWindow->top() : nullptr, wxID_ANY, captionOf(form), wxDefaultPosition,
                                     wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER);
         bindClose(dialog, form);
@@ -333,6 +357,18 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
 }
 
 void DesktopWindowSystem::formLoaded(ui::Form&) {}
+
+bool DesktopWindowSystem::screenPlaceOf(const ui::Control& control, int& xTwips, int& yTwips) {
+    const ui::Form* form = control.form();
+    FormWindow* window = form ? windowOf(*form) : nullptr;
+    ControlPeer* peer = window ? window->peerOf(control) : nullptr;
+    wxWindow* widget = peer ? peer->widget() : nullptr;
+    if (!widget || !widget->IsShownOnScreen()) return false;
+    const wxPoint at = widget->ClientToScreen(wxPoint(toPixels(xTwips), toPixels(yTwips)));
+    xTwips = toTwips(at.x);
+    yTwips = toTwips(at.y);
+    return true;
+}
 
 void DesktopWindowSystem::formShown(ui::Form& form, bool modal) {
     FormWindow* window = windowOf(form);

@@ -96,6 +96,7 @@ public:
     void formHidden(ui::Form& form) override;
     void formUnloaded(ui::Form& form) override;
     void formDestroyed(ui::Form& form) override;
+    bool screenPlaceOf(const ui::Control& control, int& xTwips, int& yTwips) override;
 
     FormWindow* windowOf(const ui::Form& form) const;
     // Brings every shown window up to date; called when the loop has nothing else to do.
@@ -107,6 +108,8 @@ public:
 
 private:
     FormWindow& make(ui::Form& form, bool modal);
+    // The window of the form's owner, or of the main form when it has none.
+    FormWindow* ownerWindowOf(const ui::Form& form) const;
     void remove(ui::Form& form);
     void endModalLoopOf(const ui::Form& form);
 

@@ -1,5 +1,6 @@
 // Tools, bands, pop-ups and the saved layout of the command bar.
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/FileRewrite.h"
 #include "platform/LineReading.h"
 
@@ -59,6 +60,44 @@ std::vector<std::string> splitComma(const std::string& text) {
 }
 
 }  // namespace
+
+std::string shortcutName(int keyCode, int shift) {
+    std::string key;
+    if ((keyCode >= 'A' && keyCode <= 'Z') || (keyCode >= '0' && keyCode <= '9')) key = std::string(1, static_cast<char>(keyCode));
+    else if (keyCode >= vbKeyF1 && keyCode < vbKeyF1 + 24) key = "F" + std::to_string(keyCode - vbKeyF1 + 1);
+    else if (keyCode == vbKeyDelete) key = "Del";
+    else if (keyCode == vbKeyReturn) key = "Enter";
+    else return {};
+    std::string text;
+    if (shift & vbCtrlMask) text += "Ctrl+";
+    if (shift & vbAltMask) text += "Alt+";
+    if (shift & vbShiftMask) text += "Shift+";
+    return text + key;
+}
+
+bool parseShortcut(const std::string& name, int& keyCode, int& shift) {
+    int mask = 0;
+    std::string rest = name;
+    for (const auto& [prefix, bit] : {std::pair<const char*, int>{"Ctrl+", vbCtrlMask}, {"Alt+", vbAltMask}, {"Shift+", vbShiftMask}}) {
+        const std::string p = prefix;
+        if (rest.compare(0, p.size(), p) == 0) {
+            mask |= bit;
+            rest.erase(0, p.size());
+        }
+    }
+    int code = 0;
+    if (rest.size() == 1 && ((rest[0] >= 'A' && rest[0] <= 'Z') || (rest[0] >= '0' && rest[0] <= '9'))) code = rest[0];
+    else if (rest == "Del") code = vbKeyDelete;
+    else if (rest == "Enter") code = vbKeyReturn;
+    else if (rest.size() >= 2 && rest.size() <= 3 && rest[0] == 'F' && parseInt(rest.substr(1), code) && code >= 1 && code <= 24 &&
+             rest[1] != '0')
+        code = vbKeyF1 + code - 1;
+    else return false;
+    if (shortcutName(code, mask) != name) return false;
+    keyCode = code;
+    shift = mask;
+    return true;
+}
 
 CommandBar::CommandBar(Form* form, std::string name, int index) : Control(form, std::move(name), index) {}
 
@@ -251,6 +290,7 @@ bool CommandBar::writeLayoutText(std::ostream& out, const std::vector<const Band
             << "\nSubBand=" << escape(t.subBand) << "\nSeparator=" << (t.separator ? -1 : 0)
             << "\nChecked=" << (t.checked ? -1 : 0) << "\nEnabled=" << (t.enabled ? -1 : 0)
             << "\nVisible=" << (t.visible ? -1 : 0) << "\n";
+        if (const std::string keys = shortcutName(t.shortcutKey, t.shortcutShift); !keys.empty()) out << "Shortcut=" << keys << "\n";
     }
     return static_cast<bool>(out);
 }
@@ -279,6 +319,8 @@ bool CommandBar::loadLayout(const std::string& path) {
     Band* band = nullptr;
     Tool pending;
     bool inTool = false;
+    // A tool the file gives no shortcut keeps the one it has (the program's own, or the last layout's).
+    bool pendingShortcut = false;
     auto flushTool = [&]() {
         if (!inTool) return true;
         if (pending.id == 0) return false;
@@ -291,8 +333,10 @@ bool CommandBar::loadLayout(const std::string& path) {
         target.list = keepList;
         target.listIndex = keepIndex;
         target.text = keepText;
-        target.shortcutKey = keyCode;
-        target.shortcutShift = shift;
+        if (!pendingShortcut) {
+            target.shortcutKey = keyCode;
+            target.shortcutShift = shift;
+        }
         inTool = false;
         return true;
     };
@@ -309,6 +353,7 @@ bool CommandBar::loadLayout(const std::string& path) {
             if (!flushTool()) return false;
             band = nullptr;
             pending = Tool{};
+            pendingShortcut = false;
             inTool = true;
             continue;
         }
@@ -349,6 +394,7 @@ bool CommandBar::loadLayout(const std::string& path) {
             else if (key == "Checked" && parseInt(value, number)) pending.checked = number != 0;
             else if (key == "Enabled" && parseInt(value, number)) pending.enabled = number != 0;
             else if (key == "Visible" && parseInt(value, number)) pending.visible = number != 0;
+            else if (key == "Shortcut" && parseShortcut(value, pending.shortcutKey, pending.shortcutShift)) pendingShortcut = true;
             else return false;
         } else {
             return false;

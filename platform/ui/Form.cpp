@@ -40,6 +40,7 @@ Form::Form(std::string name, std::string caption) : Control(nullptr, std::move(n
 
 Form::~Form() {
     windowSystem().formDestroyed(*this);
+    setBorderless(*this, false);
     forgetLayout(*this);
     auto& r = registry();
     std::erase(r.all, this);
@@ -217,9 +218,13 @@ void Form::setWindowState(WindowState state) {
     if (loaded_) raise(Event::Resize);
 }
 
-int Form::scaleWidth() const { return std::max(0, width() - 8 * screen().twipsPerPixelX()); }
+int Form::scaleWidth() const {
+    if (isBorderless(*this)) return std::max(0, width());
+    return std::max(0, width() - 8 * screen().twipsPerPixelX());
+}
 
 int Form::scaleHeight() const {
+    if (isBorderless(*this)) return std::max(0, height());
     return std::max(0, height() - (screen().metrics().captionHeightPixels + 8) * screen().twipsPerPixelY());
 }
 

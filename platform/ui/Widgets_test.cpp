@@ -2,6 +2,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListView.h"
+#include "platform/ui/Shortcuts.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/TextBox.h"
@@ -129,6 +130,47 @@ TEST_F(CommandBarFixture, ShortcutsAreTakenBeforeTheForm) {
     EXPECT_TRUE(bar.preHandleKey(vbKeyF4, vbCtrlMask));
     EXPECT_FALSE(bar.preHandleKey(vbKeyF4, 0));
     EXPECT_EQ(clicks, (std::vector<int>{100}));
+}
+
+// A tool's shortcut is kept in the layout as people read it; a layout that gives a tool none leaves it the one it
+// has, and a shortcut that names no key is a damaged file.
+TEST_F(CommandBarFixture, ShortcutsRoundTripThroughTheLayoutByTheirNames) {
+    struct Case {
+        const char* name;
+        int keyCode, shift;
+    };
+    const Case cases[] = {{"Ctrl+S", 'S', vbCtrlMask}, {"Del", vbKeyDelete, 0}, {"F1", vbKeyF1, 0},
+                          {"Ctrl+Shift+F12", vbKeyF1 + 11, vbCtrlMask | vbShiftMask}, {"Alt+9", '9', vbAltMask}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(shortcutName(c.keyCode, c.shift), c.name);
+        int keyCode = 0, shift = 0;
+        EXPECT_TRUE(parseShortcut(c.name, keyCode, shift)) << c.name;
+        EXPECT_EQ(keyCode, c.keyCode) << c.name;
+        EXPECT_EQ(shift, c.shift) << c.name;
+    }
+    for (const char* bad : {"", "Ctrl+", "F0", "F25", "Shift+Ctrl+S", "ctrl+s", "Ctrl+Home"}) {
+        int keyCode = -1, shift = -1;
+        EXPECT_FALSE(parseShortcut(bad, keyCode, shift)) << bad;
+        EXPECT_EQ(keyCode, -1) << bad;
+    }
+
+    const testsupport::TempFolder folder("stravo-ui-layout");
+    const auto path = folder / "layout.tb";
+    bar.setShortcut(100, 'O', vbCtrlMask);
+    ASSERT_TRUE(bar.saveLayout(path.string()));
+    EXPECT_NE(testsupport::readWholeFile(path).find("Shortcut=Ctrl+O\n"), std::string::npos);
+    bar.setShortcut(100, 0, 0);
+    bar.setShortcut(101, vbKeyF1, 0);
+    ASSERT_TRUE(bar.loadLayout(path.string()));
+    EXPECT_EQ(bar.tool(100).shortcutKey, 'O');
+    EXPECT_EQ(bar.tool(100).shortcutShift, vbCtrlMask);
+    EXPECT_EQ(bar.tool(101).shortcutKey, vbKeyF1) << "the file gives tool 101 none: it keeps its own";
+    EXPECT_TRUE(bar.preHandleKey('O', vbCtrlMask));
+    EXPECT_EQ(clicks, (std::vector<int>{100}));
+
+    std::ofstream(path, std::ios::trunc) << "StravoCommandBarLayout 1\n[Tool]\nId=100\nCaption=Open\nShortcut=Ctrl+Home\n";
+    EXPECT_FALSE(bar.loadLayout(path.string()));
+    EXPECT_EQ(bar.tool(100).shortcutKey, 'O');
 }
 
 struct FileDialogFixture : ::testing::Test {

@@ -1,6 +1,8 @@
 // The window system the forms report to: the headless one, or a front end's.
 #include "platform/ui/WindowSystem.h"
 
+#include <set>
+
 namespace platform::ui {
 
 namespace {
@@ -21,5 +23,22 @@ std::shared_ptr<WindowSystem> setWindowSystem(std::shared_ptr<WindowSystem> next
     installed() = std::move(next);
     return previous;
 }
+
+namespace {
+
+// Never destroyed, like the window system: forms in static storage leave it while the program exits.
+std::set<const Form*>& borderlessForms() {
+    static auto* forms = new std::set<const Form*>;
+    return *forms;
+}
+
+}  // namespace
+
+void setBorderless(const Form& form, bool on) {
+    if (on) borderlessForms().insert(&form);
+    else borderlessForms().erase(&form);
+}
+
+bool isBorderless(const Form& form) { return borderlessForms().count(&form) != 0; }
 
 }  // namespace platform::ui

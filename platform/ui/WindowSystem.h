@@ -6,6 +6,7 @@
 
 namespace platform::ui {
 
+class Control;
 class Form;
 
 class WindowSystem {
@@ -18,7 +19,15 @@ public:
     virtual void formUnloaded(Form& /*form*/) {}
     // The form object is going away; whatever stands for it on screen must go first.
     virtual void formDestroyed(Form& /*form*/) {}
+    // Where a point of a control (twips from its top-left corner) stands on the screen, in twips; false where no
+    // window shows the control (the headless default), and the caller reckons from the forms' own places.
+    virtual bool screenPlaceOf(const Control& /*control*/, int& /*xTwips*/, int& /*yTwips*/) { return false; }
 };
+
+// Forms shown as pop-ups: no border or caption bar, the client area the whole form, placed on the screen where the
+// form stands. Kept beside the forms, as few are.
+void setBorderless(const Form& form, bool on);
+bool isBorderless(const Form& form);
 
 WindowSystem& windowSystem();
 // Null puts back the headless default; gives the one installed before.

@@ -3,10 +3,13 @@
 
 #include "foundation/controls/DialogShell.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/WindowSystem.h"
 
 using namespace platform::ui;
 
 PopupDisplayForm::PopupDisplayForm() : Form("PopupDisplayForm") {
+    platform::ui::setBorderless(*this, true);
+    LBL_Printed[0].setVisible(false);
     on(Event::Click, [this](EventArgs&) { leaveWindow(); });
     on(Event::LostFocus, [this](EventArgs&) { leaveWindow(); });
     on(Event::Deactivate, [this](EventArgs&) { leaveWindow(); });
@@ -17,13 +20,23 @@ PopupDisplayForm::PopupDisplayForm() : Form("PopupDisplayForm") {
 }
 
 void PopupDisplayForm::Cls() {
+    for (int index : LBL_Printed.indexes())
+        if (index > 0) LBL_Printed[index].setVisible(false);
     printed_.clear();
     currentX_ = 0;
     currentY_ = 0;
 }
 
 void PopupDisplayForm::Print(const std::string& text, bool newLine) {
-    if (!text.empty()) printed_.push_back({currentX_, currentY_, text, font()});
+    if (!text.empty()) {
+        printed_.push_back({currentX_, currentY_, text, font()});
+        const int index = static_cast<int>(printed_.size());
+        Label& label = LBL_Printed.exists(index) ? LBL_Printed[index] : LBL_Printed.load(index);
+        label.setFont(font());
+        label.setCaption(text);
+        label.Move(currentX_, currentY_, TextWidth(text), TextHeight(text));
+        label.setVisible(true);
+    }
     if (newLine) {
         currentX_ = 0;
         currentY_ += TextHeight(text.empty() ? std::string("A") : text);

@@ -1,9 +1,12 @@
-// The pop-up window: a borderless window in which the workspace prints an object's pop-up text. It has no
-// controls; the text printed on it is kept with its position so that what was shown can be read back.
+// The pop-up window: a borderless window in which the workspace prints an object's pop-up text. The text printed
+// on it is kept with its position so that what was shown can be read back; each piece stands on the window in a
+// label of its own, in the font it was printed in.
 #pragma once
 
 #include "platform/Link.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/TextBox.h"
 
 #include <cstdint>
 #include <string>
@@ -41,6 +44,9 @@ public:
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
     const std::vector<PrintedText>& printed() const { return printed_; }
+
+    // One label per printed piece, from element 1 on; element 0 is the hidden pattern.
+    platform::ui::ControlArray<platform::ui::Label> LBL_Printed{this, "LBL_Printed", {0}};
 
 private:
     void leaveWindow();

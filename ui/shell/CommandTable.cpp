@@ -5,6 +5,7 @@
 #include <map>
 
 #include "platform/ui/CommandBar.h"
+#include "platform/ui/Shortcuts.h"
 #include "ui/shell/ModelReadiness.h"
 
 namespace SHELL {
@@ -307,6 +308,14 @@ const std::vector<CommandEntry>& CommandEntries() {
     return entries;
 }
 
+const std::vector<std::pair<int32_t, const char*>>& CommandShortcuts() {
+    static const std::vector<std::pair<int32_t, const char*>> keys = {
+        {1001, "Ctrl+N"}, {1002, "Ctrl+O"}, {1004, "Ctrl+S"}, {1012, "Ctrl+P"}, {1101, "Ctrl+Z"},
+        {1102, "Ctrl+X"}, {1103, "Ctrl+C"}, {1104, "Ctrl+V"}, {1105, "Del"},    {1106, "Ctrl+D"},
+        {1107, "Ctrl+A"}, {1215, "Ctrl+F"}, {1305, "Ctrl+R"}, {1901, "F1"}};
+    return keys;
+}
+
 const CommandEntry* FindCommand(int32_t toolId) {
     const std::vector<CommandEntry>& entries = CommandEntries();
     const auto found = std::lower_bound(entries.begin(), entries.end(), toolId,
@@ -397,6 +406,10 @@ void BuildBuiltInLayout(platform::ui::CommandBar& bar) {
         const std::string name = band.Name;
         bar.addBand(name, !isMenuBand(name) && isPopupBand(name) ? platform::ui::ddBTPopup : platform::ui::ddBTNormal);
         for (const BandTool& tool : band.Tools) bar.addToolToBand(name, tool.Id);
+    }
+    for (const auto& [id, keys] : CommandShortcuts()) {
+        int keyCode = 0, shift = 0;
+        if (bar.hasTool(id) && platform::ui::parseShortcut(keys, keyCode, shift)) bar.setShortcut(id, keyCode, shift);
     }
     bar.setTag(MainTools::kHelpAbout, std::to_string(kBuiltInLayoutVersion));
 }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ui/shell/MDIForm.h"
@@ -44,6 +45,9 @@ const std::vector<CommandEntry>& CommandEntries();
 // The entry of an id; null for an id the table does not hold.
 const CommandEntry* FindCommand(int32_t toolId);
 const std::vector<BandEntry>& CommandBands();
+// The keys that run a command from anywhere in the main window, as the layout writes them ("Ctrl+S", "Del", "F1"):
+// the usual ones of a document program's File, Edit and Help commands, and Find and Run.
+const std::vector<std::pair<int32_t, const char*>>& CommandShortcuts();
 // Builds the whole built-in layout on an empty bar: tools, bands in order, sub-bands, and the layout version.
 void BuildBuiltInLayout(platform::ui::CommandBar& bar);
 

@@ -55,11 +55,7 @@ void WorkspaceAtWork::UpdateModelStatus() {
     if (auto* solver = Link<ScenarioSolverServices>::get()) solver->UpdateModelStatus(true);
 }
 
-void WorkspaceAtWork::MoveJctPicture(int16_t jctIndex) {
-    const CJctCommon* jct = JunctionAt(jctIndex);
-    if (!jct || jct->ImageIndex < 1 || !form_.IMG_Junction.exists(jct->ImageIndex)) return;
-    form_.IMG_Junction[jct->ImageIndex].Move(static_cast<int>(jct->ImageLeft()), static_cast<int>(jct->ImageTop()));
-}
+void WorkspaceAtWork::MoveJctPicture(int16_t jctIndex) { form_.RefreshJctIcon(jctIndex); }
 
 void WorkspaceAtWork::SetWorkspacePipeIndex(int16_t pipeIndex) { form_.WorkspacePipeIndexValue = pipeIndex; }
 

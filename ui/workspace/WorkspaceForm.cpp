@@ -6,6 +6,7 @@
 #include "platform/canvas/BoxPicture.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/ObjectSpecOpener.h"
+#include "ui/workspace/WorkspaceLabels.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 
 #include "model/junctions/JunctionList.h"
@@ -328,10 +329,8 @@ void WorkspaceForm::RefreshJctIcon(int16_t jctIndex) {
     CJctCommon* j = jctAt(jctIndex);
     if (!j || j->ImageIndex < 1 || !IMG_Junction.exists(j->ImageIndex)) return;
     const float size = WORKMOD::GetJctIconSize(jctIndex, WORKMOD::kWorkspaceWindow, true);
-    const float zoom = Zoom();
-    Image& image = IMG_Junction[j->ImageIndex];
-    image.Move(roundToInt((j->ImageLeft() - WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft) * zoom),
-               roundToInt((j->ImageTop() - WORKMOD::WorkspaceState().WorkspaceView.ScaleTop) * zoom), roundToInt(size), roundToInt(size));
+    IMG_Junction[j->ImageIndex].Move(WORKMOD::ControlTwipsX(j->ImageLeft()), WORKMOD::ControlTwipsY(j->ImageTop()),
+                                     roundToInt(size), roundToInt(size));
 }
 
 void WorkspaceForm::RefreshJctIcon(CJctCommon& jct) { RefreshJctIcon(jct.JctIndex()); }

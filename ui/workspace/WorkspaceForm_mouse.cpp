@@ -2,6 +2,7 @@
 // panning, and what presses, moves, releases and drops on junction icons, labels and handles do. The surface's
 // own press and release go to the workspace at work.
 #include "ui/workspace/WorkspaceForm.h"
+#include "ui/workspace/WorkspaceLabels.h"
 
 #include "ui/workspace/WorkspaceWindowShell.h"
 
@@ -82,8 +83,8 @@ void WorkspaceForm::wireSurfaceObjects() {
         if (PopupFlag) return;
         Label& label = LBL_Objects[e.index];
         EventArgs moved = e;
-        moved.x = e.x / Zoom() + static_cast<float>(label.left());
-        moved.y = e.y / Zoom() + static_cast<float>(label.top());
+        moved.x = e.x / Zoom() + WORKMOD::WorkspaceUnitsX(static_cast<float>(label.left()));
+        moved.y = e.y / Zoom() + WORKMOD::WorkspaceUnitsY(static_cast<float>(label.top()));
         surfaceMouseMove(moved);
     });
     LBL_Objects.on(Event::MouseUp, [this](EventArgs& e) { labelMouseUp(e); });
@@ -308,7 +309,8 @@ void WorkspaceForm::iconMouseDown(EventArgs& e) {
     if (!jct) return;
     const float x = e.x / Zoom() + jct->ImageLeft(), y = e.y / Zoom() + jct->ImageTop();
     if (e.button == vbRightButton) {
-        popupForObject(false, j, e.shift, j, x, y);
+        // Placed from the icon's corner: the press point within the icon, in twips.
+        popupForObject(false, j, e.shift, j, e.x, e.y);
         mode_ = 0;
         return;
     }
@@ -471,16 +473,16 @@ void WorkspaceForm::labelMouseDown(EventArgs& e) {
     Label& label = LBL_Objects[e.index];
     if (mode_ != 0) {
         EventArgs press = e;
-        press.x = e.x / Zoom() + static_cast<float>(label.left());
-        press.y = e.y / Zoom() + static_cast<float>(label.top());
+        press.x = e.x / Zoom() + WORKMOD::WorkspaceUnitsX(static_cast<float>(label.left()));
+        press.y = e.y / Zoom() + WORKMOD::WorkspaceUnitsY(static_cast<float>(label.top()));
         PIC_Workspace.raise(Event::MouseDown, press);
         return;
     }
     const bool shift = (e.shift & vbShiftMask) != 0;
     const bool taken = WorkspacePrefs.UseShiftForLabels ? shift : !shift;
     EventArgs press = e;
-    press.x = e.x / Zoom() + static_cast<float>(label.left());
-    press.y = e.y / Zoom() + static_cast<float>(label.top());
+    press.x = e.x / Zoom() + WORKMOD::WorkspaceUnitsX(static_cast<float>(label.left()));
+    press.y = e.y / Zoom() + WORKMOD::WorkspaceUnitsY(static_cast<float>(label.top()));
     if (!taken) {
         PIC_Workspace.raise(Event::MouseDown, press);
         return;
@@ -530,8 +532,8 @@ void WorkspaceForm::labelMouseUp(EventArgs& e) {
     }
     Label& label = LBL_Objects[e.index];
     EventArgs release = e;
-    release.x = e.x / Zoom() + static_cast<float>(label.left());
-    release.y = e.y / Zoom() + static_cast<float>(label.top());
+    release.x = e.x / Zoom() + WORKMOD::WorkspaceUnitsX(static_cast<float>(label.left()));
+    release.y = e.y / Zoom() + WORKMOD::WorkspaceUnitsY(static_cast<float>(label.top()));
     PIC_Workspace.raise(Event::MouseUp, release);
 }
 
@@ -539,15 +541,16 @@ void WorkspaceForm::labelDragDrop(EventArgs& e) {
     if (mode_ == 9 || !e.source) return;
     Label& target = LBL_Objects[e.index];
     if (e.source->name() == "IMG_Toolbox") {
-        AddJctFromToolbox(static_cast<int16_t>(e.source->index()), static_cast<float>(target.left()) + e.x / Zoom(),
-                          static_cast<float>(target.top()) + e.y / Zoom());
+        AddJctFromToolbox(static_cast<int16_t>(e.source->index()), WORKMOD::WorkspaceUnitsX(static_cast<float>(target.left())) + e.x / Zoom(),
+                          WORKMOD::WorkspaceUnitsY(static_cast<float>(target.top())) + e.y / Zoom());
         return;
     }
     if (e.source->name() != "LBL_Objects") return;
     const float dropX = e.x / Zoom(), dropY = e.y / Zoom();
     // A label dropped on itself without moving stays where it is.
     if (!(e.source == &target && dropX == labelGrabX_ && dropY == labelGrabY_))
-        MoveObjectLabel(static_cast<float>(target.left()) + (dropX - labelGrabX_), static_cast<float>(target.top()) + (dropY - labelGrabY_));
+        MoveObjectLabel(WORKMOD::WorkspaceUnitsX(static_cast<float>(target.left())) + (dropX - labelGrabX_),
+                        WORKMOD::WorkspaceUnitsY(static_cast<float>(target.top())) + (dropY - labelGrabY_));
     else draggedLabelTag_ = 0;
     WORKMOD::DeselectAllObjects(0);
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
@@ -619,8 +622,8 @@ void WorkspaceForm::handleMouseMove(EventArgs& e) {
     if (!(e.button & vbLeftButton) || WORKMOD::WorkspaceState().NumSelectedPipes != 1 || mode_ <= 0) return;
     Image& handle = IMG_Handle[e.index];
     handle.Move(handle.left() + static_cast<int>(e.x - handleGrabX_), handle.top() + static_cast<int>(e.y - handleGrabY_));
-    float x = static_cast<float>(handle.left()) / Zoom() + WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft;
-    float y = static_cast<float>(handle.top()) / Zoom() + WORKMOD::WorkspaceState().WorkspaceView.ScaleTop;
+    float x = WORKMOD::WorkspaceUnitsX(static_cast<float>(handle.left() + WORKMOD::kHandleHalfTwips));
+    float y = WORKMOD::WorkspaceUnitsY(static_cast<float>(handle.top() + WORKMOD::kHandleHalfTwips));
     ShowPipeDrawing(e.shift, x, y, WORKMOD::WorkspaceState().SelectedPipes[1]);
     FirstMove = false;
 }
@@ -630,8 +633,8 @@ void WorkspaceForm::handleMouseUp(EventArgs& e) {
     Image& handle = IMG_Handle[e.index];
     handle.Move(handle.left() + static_cast<int>(e.x - handleGrabX_), handle.top() + static_cast<int>(e.y - handleGrabY_));
     const int16_t p = WORKMOD::WorkspaceState().SelectedPipes[1];
-    FinishPipePoint(e.shift, static_cast<float>(handle.left()) / Zoom() + WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft,
-                    static_cast<float>(handle.top()) / Zoom() + WORKMOD::WorkspaceState().WorkspaceView.ScaleTop, p);
+    FinishPipePoint(e.shift, WORKMOD::WorkspaceUnitsX(static_cast<float>(handle.left() + WORKMOD::kHandleHalfTwips)),
+                    WORKMOD::WorkspaceUnitsY(static_cast<float>(handle.top() + WORKMOD::kHandleHalfTwips)), p);
     mode_ = 0;
     if (auto* a = actions()) a->ShowPipeHandles(p);
 }

@@ -4,6 +4,7 @@
 
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/workspace/ObjectSpecOpener.h"
+#include "ui/workspace/WorkspaceLabels.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 
 #include "model/junctions/JunctionList.h"
@@ -142,8 +143,8 @@ void WorkspaceForm::labelDblClick(int index) {
         WORKMOD::ShowObjectSpecificationsFrom(WorkspaceJctIndexValue, WorkspacePipeIndexValue, -1, -1, 0);
     };
     if (atDefault) {
-        AnchorX = static_cast<float>(LBL_Objects[index].left()) + labelGrabX_;
-        AnchorY = static_cast<float>(LBL_Objects[index].top()) + labelGrabY_;
+        AnchorX = WORKMOD::WorkspaceUnitsX(static_cast<float>(LBL_Objects[index].left())) + labelGrabX_;
+        AnchorY = WORKMOD::WorkspaceUnitsY(static_cast<float>(LBL_Objects[index].top())) + labelGrabY_;
         surfaceDblClick();
         if (WORKMOD::GetNumSelectedObjects() == 0) open();
         WORKMOD::DeselectAllObjects(0);

@@ -6,6 +6,7 @@
 #include "ui/workspace/WorkspaceAtWork.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstdlib>
 #include <limits>
 #include <string>
@@ -16,6 +17,7 @@
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 namespace WORKMOD {
 
@@ -27,11 +29,15 @@ bool tagNumber(const std::string& tag, int32_t& value) {
     return ec == std::errc() && ptr == tag.data() + tag.size();
 }
 
-// A position read from a model file may be any number: a control's place stays within what it can hold.
-int twips(float value) {
-    if (!(value > -1e9f)) return -1000000000;
-    if (value > 1e9f) return 1000000000;
-    return static_cast<int>(value);
+int twips(double value) {
+    if (!(value > -1e9)) return -1000000000;
+    if (value > 1e9) return 1000000000;
+    return static_cast<int>(std::lround(value));
+}
+
+float zoomOfView() {
+    const float zoom = WorkspaceState().WorkspaceView.Zoom;
+    return zoom > 0 ? zoom : 1.0f;
 }
 
 int32_t colourFor(bool isPipe, bool defined, bool showObjectStatus) {
@@ -40,6 +46,18 @@ int32_t colourFor(bool isPipe, bool defined, bool showObjectStatus) {
 }
 
 }  // namespace
+
+int ControlTwipsX(float x) {
+    return twips((static_cast<double>(x) - WorkspaceState().WorkspaceView.ScaleLeft) * zoomOfView());
+}
+
+int ControlTwipsY(float y) {
+    return twips((static_cast<double>(y) - WorkspaceState().WorkspaceView.ScaleTop) * zoomOfView());
+}
+
+float WorkspaceUnitsX(float twips) { return twips / zoomOfView() + WorkspaceState().WorkspaceView.ScaleLeft; }
+
+float WorkspaceUnitsY(float twips) { return twips / zoomOfView() + WorkspaceState().WorkspaceView.ScaleTop; }
 
 void UpdateObjectLabelControl(LabelArray& labels, int16_t object, bool showObjectStatus) {
     CPipe* pipe = object < 0 ? PipeAt(static_cast<int16_t>(-object)) : nullptr;
@@ -137,8 +155,8 @@ void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {
     for (int16_t v = 1; v <= pipe->NumVerticies(); ++v) {
         if (!handles.exists(v - 1)) continue;
         platform::ui::Image& handle = handles[v - 1];
-        handle.setLeft(twips(pipe->Xwksp(v) - 2 * kTwipsPerPixel));
-        handle.setTop(twips(pipe->Ywksp(v) - 2 * kTwipsPerPixel));
+        handle.setLeft(ControlTwipsX(pipe->Xwksp(v)) - kHandleHalfTwips);
+        handle.setTop(ControlTwipsY(pipe->Ywksp(v)) - kHandleHalfTwips);
         handle.ZOrder(0);
         handle.setVisible(true);
     }

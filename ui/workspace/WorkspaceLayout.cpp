@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/WindowSystem.h"
 #include "workspace/WorkspaceState.h"
 
 #include <algorithm>
@@ -253,20 +254,28 @@ void WorkspaceAtWork::PositionPopupDisplay(int16_t jctIndex, float x, float y) {
     WorkspaceForm& f = form_;
     const float zoom = f.Zoom();
     const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
-    float ax = x + static_cast<float>(f.PIC_Workspace.left()) - view.ScaleLeft * zoom;
-    float ay = y + static_cast<float>(f.PIC_Workspace.top()) - view.ScaleTop * zoom;
+    // The point on the drawing surface, in twips from its corner.
+    float ax = x - view.ScaleLeft * zoom;
+    float ay = y - view.ScaleTop * zoom;
     if (jctIndex >= 0) {
         if (const CJctCommon* jct = JunctionAt(jctIndex)) {
             ax += jct->ImageLeft() * zoom;
             ay += jct->ImageTop() * zoom;
         }
     }
-    // Whole pixels, then from the window's client area to the screen.
+    // Whole pixels, then to the screen: where a window shows the surface, its own place there; otherwise from the
+    // surface's place in the window and the window's on the screen.
     ax = std::floor(ax / static_cast<float>(pixelX())) * static_cast<float>(pixelX());
     ay = std::floor(ay / static_cast<float>(pixelY())) * static_cast<float>(pixelY());
-    const float border = static_cast<float>(f.width() - f.scaleWidth()) / 2;
-    ax += static_cast<float>(f.left()) + border;
-    ay += static_cast<float>(f.top() + f.height() - f.scaleHeight()) - border;
+    int onScreenX = static_cast<int>(ax), onScreenY = static_cast<int>(ay);
+    if (platform::ui::windowSystem().screenPlaceOf(f.PIC_Workspace, onScreenX, onScreenY)) {
+        ax = static_cast<float>(onScreenX);
+        ay = static_cast<float>(onScreenY);
+    } else {
+        const float border = static_cast<float>(f.width() - f.scaleWidth()) / 2;
+        ax += static_cast<float>(f.PIC_Workspace.left() + f.left()) + border;
+        ay += static_cast<float>(f.PIC_Workspace.top() + f.top() + f.height() - f.scaleHeight()) - border;
+    }
     PopupDisplayForm& popup = f.Popup();
     float left = 0, top = 0;
     PlacePopup(static_cast<float>(popup.width()), static_cast<float>(popup.height()), ax, ay,

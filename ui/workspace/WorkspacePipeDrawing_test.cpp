@@ -1,4 +1,5 @@
 #include "ui/workspace/WorkspaceFormTestSupport.h"
+#include "ui/workspace/WorkspaceLabels.h"
 #include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
@@ -17,8 +18,11 @@ protected:
     void dragVertex(int16_t p, int handle, float x, float y, int shift = 0) {
         WORKMOD::SelectSingleObject(static_cast<int16_t>(-p), 0);
         Image& h = form->IMG_Handle[handle];
-        h.Move(static_cast<int>(pipe(p).Xwksp(static_cast<int16_t>(handle + 1))), static_cast<int>(pipe(p).Ywksp(static_cast<int16_t>(handle + 1))));
-        const float dx = x - static_cast<float>(h.left()), dy = y - static_cast<float>(h.top());
+        // The handle stands centred on its vertex (the view at 100 %, its corner at the workspace's).
+        h.Move(static_cast<int>(pipe(p).Xwksp(static_cast<int16_t>(handle + 1))) - WORKMOD::kHandleHalfTwips,
+               static_cast<int>(pipe(p).Ywksp(static_cast<int16_t>(handle + 1))) - WORKMOD::kHandleHalfTwips);
+        const float dx = x - static_cast<float>(h.left() + WORKMOD::kHandleHalfTwips),
+                    dy = y - static_cast<float>(h.top() + WORKMOD::kHandleHalfTwips);
         press(h, 0, 0, shift);
         moveTo(h, dx / 2, dy / 2, shift);
         // The handle moved with the mouse: the release offset is measured from its new place.

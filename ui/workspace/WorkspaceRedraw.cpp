@@ -214,8 +214,8 @@ private:
         }
         platform::ui::Label& label = labels_[index];
         label.setCaption(caption_);
-        label.setWidth(static_cast<int>(std::lround(1.05 * widest)));
-        label.Move(static_cast<int>(x), static_cast<int>(y));
+        label.setWidth(static_cast<int>(std::lround(1.05 * surface_.toTwipsWidth(widest))));
+        label.Move(WORKMOD::ControlTwipsX(x), WORKMOD::ControlTwipsY(y));
         label.ZOrder(0);
     }
 
@@ -410,7 +410,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         switch (jct.show) {
         case 5:
             if (jct.imageIndex > 0 && f.IMG_Junction.exists(jct.imageIndex))
-                f.IMG_Junction[jct.imageIndex].Move(static_cast<int>(jct.left), static_cast<int>(jct.top));
+                f.IMG_Junction[jct.imageIndex].Move(WORKMOD::ControlTwipsX(jct.left), WORKMOD::ControlTwipsY(jct.top));
             break;
         case 8:
             drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, WorkspacePrefs.PipeThickness, 6,

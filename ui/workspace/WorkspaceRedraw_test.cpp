@@ -4,7 +4,10 @@
 #include "model/components/CJctHeatExch.h"
 #include "platform/canvas/Renderer.h"
 #include "testsupport/TempFolder.h"
+#include "ui/workspace/WorkspaceLabels.h"
 #include "ui/workspace/WorkspaceWindowState.h"
+#include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 
 #include <gtest/gtest.h>
 
@@ -291,6 +294,42 @@ TEST_F(Redraw, TheFullPictureIsWrittenAsPng) {
     const std::string png = testsupport::readWholeFile(path);
     ASSERT_GT(png.size(), 8u);
     EXPECT_EQ(png.substr(1, 3), "PNG");
+}
+
+// The icons, labels and vertex handles are controls on the drawing surface and stand in its twips: a place on the
+// workspace is (place - the view's corner) x the zoom, after the zoom's relayout and after a full redraw alike.
+TEST_F(Redraw, IconsLabelsAndHandlesStandWhereTheViewsCornerAndZoomPutThem) {
+    const int16_t j = icon(code(JctTypeCode::Tank), 7, 6000, 600);
+    jct(j).ShowNameNum = 1;
+    jct(j).LabelText = "J7";
+    const int16_t p = line(3, {{1000, 1200}, {3000, 1200}, {3000, 2400}});
+    pipe(p).Selected = true;
+    WORKMOD::BuildSelectionLists();
+    struct View {
+        float zoom, left, top;
+    };
+    const View views[] = {{1.0f, 0, 0}, {0.5f, 0, 0}, {0.25f, 0, 0}, {0.5f, 600, 300}, {2.0f, 1500, 900}};
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    for (const View& v : views) {
+        view.Zoom = v.zoom;
+        view.ScaleLeft = v.left;
+        view.ScaleTop = v.top;
+        const std::string at = "zoom " + std::to_string(v.zoom) + " from " + std::to_string(v.left) + ", " + std::to_string(v.top);
+        auto expectPlace = [&](const platform::ui::Control& c, float x, float y, int offset, const std::string& what) {
+            EXPECT_NEAR(c.left(), (x - v.left) * v.zoom - offset, 1.0f) << what << ", " << at;
+            EXPECT_NEAR(c.top(), (y - v.top) * v.zoom - offset, 1.0f) << what << ", " << at;
+        };
+        for (const char* step : {"relayout", "full redraw"}) {
+            if (std::string(step) == "relayout") WORKMOD::RelayoutWorkspaceAfterZoom();
+            else work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+            ASSERT_GT(jct(j).ImageIndex, 0);
+            ASSERT_GT(jct(j).WSLabelIndex, 0);
+            expectPlace(form->IMG_Junction[jct(j).ImageIndex], 6000, 600, 0, std::string("icon, ") + step);
+            expectPlace(form->LBL_Objects[jct(j).WSLabelIndex], jct(j).AbsoluteLabelX(), jct(j).AbsoluteLabelY(), 0,
+                        std::string("label, ") + step);
+            expectPlace(form->IMG_Handle[2], 3000, 2400, WORKMOD::kHandleHalfTwips, std::string("handle, ") + step);
+        }
+    }
 }
 
 }  // namespace

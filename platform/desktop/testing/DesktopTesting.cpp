@@ -306,6 +306,16 @@ void chooseMenuEntry(const ui::Form& form, int toolId) {
     settle();
 }
 
+std::string menuEntryShortcut(const ui::Form& form, int toolId) {
+    auto* frame = dynamic_cast<wxFrame*>(widgetOf(form));
+    wxMenuBar* bar = frame ? frame->GetMenuBar() : nullptr;
+    wxMenuItem* item = bar ? bar->FindItem(CommandBarPeer::entryId(toolId)) : nullptr;
+    if (!item) return {};
+    const std::string label(item->GetItemLabel().utf8_str());
+    const auto tab = label.find('\t');
+    return tab == std::string::npos ? std::string() : label.substr(tab + 1);
+}
+
 void settleScreen() { settle(); }
 
 }  // namespace platform::desktop::testing

@@ -93,6 +93,8 @@ void whenReady(std::function<bool()> ready, std::function<void()> step);
 // Chooses the entry of a command bar's tool in the menus of the form's window, as the toolkit reports a person's
 // choice.
 void chooseMenuEntry(const ui::Form& form, int toolId);
+// The keys the menus of the form's window name beside a tool's entry ("Ctrl+S"); empty when none or no entry.
+std::string menuEntryShortcut(const ui::Form& form, int toolId);
 // Handles the events pending now.
 void settleScreen();
 
