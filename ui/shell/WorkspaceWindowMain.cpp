@@ -1,12 +1,48 @@
 // The main window's side of the Workspace window.
 #include "ui/shell/WorkspaceWindowMain.h"
 
+#include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
+#include "foundation/CommonStrings.h"
+#include "ui/output/OutputForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
 
 #include "workspace/WorkspaceEdit.h"
 
 namespace SHELL {
+
+namespace {
+
+// "header = value units" for every column of the object's row that shows a parameter of the catalogue; the cell
+// text as the grid shows it. Empty when no row holds the object.
+std::vector<std::string> rowLines(const platform::ui::Grid* grid, int32_t objectIndex,
+                                  const OutputParamCatalogue& catalogue, bool& rowFound) {
+    rowFound = false;
+    std::vector<std::string> lines;
+    if (grid == nullptr) return lines;
+    int row = 1;
+    while (row < grid->rows() && grid->rowData(row) != objectIndex) ++row;
+    if (row >= grid->rows()) return lines;
+    rowFound = true;
+    for (int col = 1; col < grid->cols(); ++col) {
+        for (int16_t id = 1; id <= catalogue.size(); ++id) {
+            const COutputParam& p = *catalogue.param(id);
+            if (p.GridColumn != col) continue;
+            std::string line = CommonStrings::StripLineBreaks(p.HeaderNoUnits()) + " = " + grid->textMatrix(row, col);
+            if (p.UsesUnits != 0) line += " " + p.Units;
+            lines.push_back(std::move(line));
+            break;
+        }
+    }
+    return lines;
+}
+
+const OutputForm* outputWindow() {
+    return dynamic_cast<const OutputForm*>(PRIMARY::GetPrimaryWindowForm(kOutputWindowCode));
+}
+
+}  // namespace
 
 bool WorkspaceWindowMain::WorkspaceIsActive() {
     const MDI_Form* main = MainWindow();
@@ -218,5 +254,26 @@ void ReleaseWorkspaceWindow() {
     if (w.form->isLoaded()) w.form->Unload(platform::ui::vbFormCode);
     w.form.reset();
 }
+
+bool WorkspaceWindowMain::OutputExists() { return OutputControl.OutputExists != 0 && outputWindow() != nullptr; }
+
+std::vector<std::string> WorkspaceWindowMain::PipeOutputLines(int16_t pipeIndex, int16_t part, bool& rowFound) {
+    const OutputForm* window = outputWindow();
+    if (window == nullptr) {
+        rowFound = false;
+        return {};
+    }
+    if (part == 1) return rowLines(&window->GRD_PipeOptOutput, pipeIndex, OptPipeOutputParams, rowFound);
+    return rowLines(&window->GRD_PipeOutput, pipeIndex, PipeOutputParams, rowFound);
+}
+
+std::vector<std::string> WorkspaceWindowMain::JctOutputLines(int16_t jctIndex) {
+    const OutputForm* window = outputWindow();
+    bool found = false;
+    return window ? rowLines(window->GRD_JunctionOutput(0), jctIndex, JctOutputParams, found)
+                  : std::vector<std::string>{};
+}
+
+int16_t WorkspaceWindowMain::OptimizationModeCode() { return OptimizationControl.Level; }
 
 }  // namespace SHELL

@@ -25,6 +25,11 @@ public:
     float StatusBarHeight() override;
     bool MainWindowMinimised() override;
     void ZoomStep(bool in) override;
+    // The Output window's rows as shown: a sorted table moves its rows, so a row is found by the object it holds.
+    bool OutputExists() override;
+    std::vector<std::string> PipeOutputLines(int16_t pipeIndex, int16_t part, bool& rowFound) override;
+    std::vector<std::string> JctOutputLines(int16_t jctIndex) override;
+    int16_t OptimizationModeCode() override;
 };
 
 }  // namespace SHELL

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 
+#include "files/OutputControl.h"
 #include "files/settings/SettingsState.h"
 #include "files/settings/ToolboxPreferences.h"
 
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceActions.h"
+#include "ui/output/OutputForm.h"
+#include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/shell/WORKMOD.h"
@@ -99,6 +102,89 @@ TEST_F(WorkspaceWindowOpening, WithoutAMainWindowNoWindowIsMade) {
     WORKMOD::InitializeProjectObjects();
     WORKMOD::SetupNewProject();
     EXPECT_EQ(SHELL::WorkspaceWindow(), nullptr);
+}
+
+}  // namespace
+}  // namespace shell_test
+
+namespace shell_test {
+namespace {
+
+// The Output window's rows behind the workspace's output pop-up.
+class WorkspaceOutputRows : public ShellFixture {
+protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        savedPipes_ = PipeOutputParams;
+        savedJcts_ = JctOutputParams;
+        for (COutputParam& p : PipeOutputParams.Params) p.GridColumn = 0;
+        for (COutputParam& p : JctOutputParams.Params) p.GridColumn = 0;
+        PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = &output;
+        OutputControl.OutputExists = -1;
+    }
+    void TearDown() override {
+        OutputControl.OutputExists = 0;
+        PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = nullptr;
+        PipeOutputParams = savedPipes_;
+        JctOutputParams = savedJcts_;
+        ShellFixture::TearDown();
+    }
+    static void showParameter(OutputParamCatalogue& catalogue, int16_t id, int16_t column, const std::string& header,
+                              const std::string& units) {
+        COutputParam& p = *catalogue.param(id);
+        p.GridColumn = column;
+        p.HeaderText(header);
+        p.UsesUnits = units.empty() ? 0 : -1;
+        p.Units = units.empty() ? "None" : units;
+    }
+    // Rows 1.. hold the given objects (by index) with their cells' texts.
+    static void fill(platform::ui::Grid& grid, const std::vector<std::pair<int32_t, std::vector<std::string>>>& rows) {
+        grid.setCols(3);
+        grid.setRows(static_cast<int>(rows.size()) + 1);
+        for (size_t r = 0; r < rows.size(); ++r) {
+            const int row = static_cast<int>(r) + 1;
+            grid.setRowData(row, rows[r].first);
+            for (size_t c = 0; c < rows[r].second.size(); ++c)
+                grid.setTextMatrix(row, static_cast<int>(c), rows[r].second[c]);
+        }
+    }
+    OutputForm output;
+    SHELL::WorkspaceWindowMain shell;
+
+private:
+    OutputParamCatalogue savedPipes_{1}, savedJcts_{1};
+};
+
+TEST_F(WorkspaceOutputRows, APipesLinesComeFromTheRowHoldingItAlsoAfterASortAndNameEachShownParameter) {
+    showParameter(PipeOutputParams, 1, 1, "Mass\r\nFlow", "lbm/sec");
+    showParameter(PipeOutputParams, 2, 2, "Status", "");
+    // Sorted by flow: pipe 3 stands above pipe 1.
+    fill(output.GRD_PipeOutput, {{3, {"3", "20.5", "OK"}}, {1, {"1", "12.5", "Choked"}}});
+    ASSERT_TRUE(shell.OutputExists());
+    bool found = false;
+    EXPECT_EQ(shell.PipeOutputLines(1, 0, found),
+              (std::vector<std::string>{"Mass Flow = 12.5 lbm/sec", "Status = Choked"}));
+    EXPECT_TRUE(found);
+    EXPECT_TRUE(shell.PipeOutputLines(2, 0, found).empty());
+    EXPECT_FALSE(found);
+}
+
+TEST_F(WorkspaceOutputRows, AJunctionsLinesComeFromTheAllJunctionTable) {
+    showParameter(JctOutputParams, 1, 2, "P Static", "psia");
+    fill(*output.GRD_JunctionOutput(0), {{4, {"7", "", "101.3"}}});
+    EXPECT_EQ(shell.JctOutputLines(4), std::vector<std::string>{"P Static = 101.3 psia"});
+    EXPECT_TRUE(shell.JctOutputLines(5).empty());
+}
+
+TEST_F(WorkspaceOutputRows, WithoutResultsOrWithoutTheWindowThereIsNoOutput) {
+    OutputControl.OutputExists = 0;
+    EXPECT_FALSE(shell.OutputExists());
+    OutputControl.OutputExists = -1;
+    PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = nullptr;
+    EXPECT_FALSE(shell.OutputExists());
+    bool found = true;
+    EXPECT_TRUE(shell.PipeOutputLines(1, 0, found).empty());
+    EXPECT_FALSE(found);
 }
 
 }  // namespace
