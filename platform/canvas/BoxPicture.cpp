@@ -2,6 +2,7 @@
 #include "platform/canvas/BoxPicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -254,9 +255,19 @@ std::uint64_t BoxPictureSignature(const ui::Control& box) {
         sig.add(static_cast<std::uint64_t>(box.height()));
         sig.add(static_cast<std::uint64_t>(box.backColor()));
     }
+    // What stands on the box is taken where it stands against the surface's drawing: when the view moved the drawing
+    // and nothing else moved, the signature changes, since a screen moving its pixels would move the rest too.
+    const std::int64_t shiftX = surface ? static_cast<std::int64_t>(std::llround(surface->shiftedTwipsX())) : 0;
+    const std::int64_t shiftY = surface ? static_cast<std::int64_t>(std::llround(surface->shiftedTwipsY())) : 0;
+    auto place = [&](std::int64_t x, std::int64_t y) {
+        sig.add(static_cast<std::uint64_t>(x - shiftX) << 32 ^ static_cast<std::uint32_t>(y - shiftY));
+    };
     if (const auto* pictureBox = dynamic_cast<const ui::PictureBox*>(&box)) {
         sig.add(pictureBox->printed().size());
-        for (const auto& printed : pictureBox->printed()) sig.add(printed.text);
+        for (const auto& printed : pictureBox->printed()) {
+            sig.add(printed.text);
+            place(printed.x, printed.y);
+        }
         sig.add(box.font().name);
         sig.add(static_cast<std::uint64_t>(box.font().size * 100));
     }
@@ -266,7 +277,7 @@ std::uint64_t BoxPictureSignature(const ui::Control& box) {
     for (const ui::Control* c : form->controls()) {
         if (!c || c->container() != &box || !c->visible()) continue;
         sig.add(reinterpret_cast<std::uintptr_t>(c));
-        sig.add(static_cast<std::uint64_t>(c->left()) << 32 ^ static_cast<std::uint32_t>(c->top()));
+        place(c->left(), c->top());
         sig.add(static_cast<std::uint64_t>(c->width()) << 32 ^ static_cast<std::uint32_t>(c->height()));
         sig.add(static_cast<std::uint64_t>(c->zOrder()));
         if (const auto* image = dynamic_cast<const ui::Image*>(c)) {
@@ -278,8 +289,8 @@ std::uint64_t BoxPictureSignature(const ui::Control& box) {
             sig.add(static_cast<std::uint64_t>(label->font().size * 100) << 8 | (label->font().bold ? 1 : 0) |
                     (label->font().italic ? 2 : 0) | (label->font().underline ? 4 : 0));
         } else if (const auto* line = dynamic_cast<const ui::Line*>(c)) {
-            sig.add(static_cast<std::uint64_t>(line->x1) << 32 ^ static_cast<std::uint32_t>(line->y1));
-            sig.add(static_cast<std::uint64_t>(line->x2) << 32 ^ static_cast<std::uint32_t>(line->y2));
+            place(line->x1, line->y1);
+            place(line->x2, line->y2);
             sig.add(static_cast<std::uint64_t>(line->borderColor) << 8 ^ static_cast<std::uint64_t>(line->borderWidth));
         } else if (const auto* shape = dynamic_cast<const ui::Shape*>(c)) {
             sig.add(static_cast<std::uint64_t>(shape->shape) << 40 ^ static_cast<std::uint64_t>(shape->borderColor) << 8 ^

@@ -38,6 +38,13 @@ bool writeScreenshot(const ui::Form& form, const std::string& path, std::string&
 // Paints a picture box now and waits until the display server has what was painted; false when the box is not on
 // screen.
 bool paintNow(const ui::Control& box);
+// How many times a picture box on screen drew its whole picture, and how many times it moved its pixels with its
+// surface's view and drew only the strips uncovered, and its size in pixels; all 0 for a box not on screen.
+struct KeptPictureCounts {
+    int drawn = 0, moved = 0;
+    int width = 0, height = 0;
+};
+KeptPictureCounts keptPictureCounts(const ui::Control& box);
 
 // What the repaints of a picture box cost, in milliseconds each, timed over n repaints of each kind.
 struct RedrawTimes {

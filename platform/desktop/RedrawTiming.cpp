@@ -48,6 +48,13 @@ bool paintNow(const ui::Control& box) {
     return true;
 }
 
+KeptPictureCounts keptPictureCounts(const ui::Control& box) {
+    SurfacePeer* peer = surfacePeerOf(box);
+    if (!peer) return {};
+    const wxSize size = peer->widget()->GetClientSize();
+    return {peer->keptRenders(), peer->keptMoves(), size.x, size.y};
+}
+
 bool timeRedraws(const ui::Control& box, int n, RedrawTimes& times, std::string& error) {
     SurfacePeer* peer = surfacePeerOf(box);
     if (!peer || !peer->widget()->IsShownOnScreen()) {
