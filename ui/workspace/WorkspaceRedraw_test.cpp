@@ -334,7 +334,9 @@ TEST_F(Scroll, AScrollOfWholePixelsMovesTheDrawingToWhereAWholeRedrawThereDrawsI
         bar.setValue(bar.value() + c.steps);
         const double shifted = (c.horizontal ? form->Surface.shiftedTwipsX() : form->Surface.shiftedTwipsY()) - shiftedBefore;
         EXPECT_EQ(shifted != 0.0, c.moved) << c.what;
-        if (c.moved) EXPECT_DOUBLE_EQ(shifted, -c.steps / WORKMOD::WorkspaceState().ScrollScale) << c.what;
+        if (c.moved) {
+            EXPECT_DOUBLE_EQ(shifted, -c.steps / WORKMOD::WorkspaceState().ScrollScale) << c.what;
+        }
         const float origin = static_cast<float>(bar.value()) / WORKMOD::WorkspaceState().ScrollScale;
         EXPECT_FLOAT_EQ(static_cast<float>(c.horizontal ? form->Surface.ScaleLeft() : form->Surface.ScaleTop()), origin) << c.what;
         const std::vector<platform::canvas::Primitive> scrolled = drawn();
