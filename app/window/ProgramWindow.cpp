@@ -92,6 +92,7 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
     out << "  window, expose (kept picture):    " << times.expose << " ms\n";
     out << "  window, every item as vectors:    " << times.windowAllVectors << " ms\n";
     out << "  headless, every item as vectors:  " << times.headlessAllVectors << " ms\n";
+    out << "  the box's picture made:           " << times.pictureMade << " ms\n";
     out << "  model redraw (the display list):  " << modelRedraw << " ms\n";
     // A page down and back at 100 %, where the network is larger than the window.
     main->MNU_ViewZoom(kZoom100);

@@ -1,6 +1,10 @@
 // The picture a box shows, made of its surface and the small controls on it.
 #include "platform/canvas/BoxPicture.h"
 
+#include "platform/canvas/BoxPictureLayers.h"
+#include "platform/canvas/DrawControl.h"
+#include "platform/canvas/Image.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -143,15 +147,10 @@ const Canvas* surfaceOf(const ui::Control& box) {
     return it == state().surfaces.end() ? nullptr : it->second;
 }
 
-DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
-    DisplayList picture;
-    if (const Canvas* surface = surfaceOf(box)) {
-        picture = surface->snapshot();
-    } else {
-        picture.width = box.width();
-        picture.height = box.height();
-        picture.background = ui::displayedColor(box.backColor());
-    }
+namespace {
+
+// The text printed into the box, then every visible image, label, line and shape it holds, in their stacking order.
+void appendHeld(const ui::Control& box, const PictureNames& names, DisplayList& picture) {
     if (const auto* pictureBox = dynamic_cast<const ui::PictureBox*>(&box)) {
         for (const auto& printed : pictureBox->printed()) {
             Primitive text;
@@ -164,7 +163,7 @@ DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
         }
     }
     const ui::Form* form = box.form();
-    if (!form) return picture;
+    if (!form) return;
     std::vector<const ui::Control*> held;
     for (const ui::Control* c : form->controls())
         if (c && c->container() == &box && c->visible()) held.push_back(c);
@@ -175,7 +174,56 @@ DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
         else if (const auto* line = dynamic_cast<const ui::Line*>(c)) addLine(picture, *line);
         else if (const auto* shape = dynamic_cast<const ui::Shape*>(c)) addShape(picture, *shape);
     }
+}
+
+}  // namespace
+
+DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
+    DisplayList picture;
+    if (const Canvas* surface = surfaceOf(box)) {
+        picture = surface->snapshot();
+    } else {
+        picture.width = box.width();
+        picture.height = box.height();
+        picture.background = ui::displayedColor(box.backColor());
+    }
+    appendHeld(box, names, picture);
     return picture;
+}
+
+BoxPictureLayers BoxPictureInLayers(const ui::Control& box) {
+    BoxPictureLayers layers;
+    const Canvas* surface = surfaceOf(box);
+    if (!surface || !(surface->Width() > 0.0 && surface->Height() > 0.0)) {
+        // Without a size of its own the picture's extent decides where the background goes: drawn whole.
+        layers.under = BoxPicture(box);
+        return layers;
+    }
+    // As Canvas::snapshot puts them: size, colours and background picture, the items, then the visible children.
+    DisplayList& under = layers.under;
+    under.width = surface->Width();
+    under.height = surface->Height();
+    under.background = surface->BackColor();
+    under.transparentBackground = surface->BackStyle() == 0;
+    if (const auto& background = surface->Picture()) {
+        Primitive p;
+        p.kind = PrimitiveKind::Image;
+        p.points = {{0.0, 0.0}, {background->widthTwips(), background->heightTwips()}};
+        p.image = background;
+        under.items.push_back(std::move(p));
+    }
+    layers.record = &surface->items();
+    layers.over.transparentBackground = true;
+    for (const auto& child : surface->children()) {
+        if (!child->Visible()) continue;
+        Primitive p;
+        p.kind = PrimitiveKind::Picture;
+        p.points = {{child->Left(), child->Top()}, {child->Left() + child->Width(), child->Top() + child->Height()}};
+        p.picture = std::make_shared<DisplayList>(child->snapshot());
+        layers.over.items.push_back(std::move(p));
+    }
+    appendHeld(box, pictureNames(), layers.over);
+    return layers;
 }
 
 DisplayList BoxPicture(const ui::Control& box) { return BoxPicture(box, pictureNames()); }

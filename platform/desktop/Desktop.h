@@ -61,6 +61,8 @@ struct RedrawTimes {
     // rendering the window uses, and every item as vectors.
     double headless = 0;
     double headlessAllVectors = 0;
+    // The box's picture made alone (the surface's record and the controls on the box as one list).
+    double pictureMade = 0;
 };
 bool timeRedraws(const ui::Control& box, int n, RedrawTimes& times, std::string& error);
 

@@ -433,7 +433,7 @@ TEST(Desktop, AViewMovedByWholePixelsMovesTheKeptPixelsAndShowsWhatTheWholePictu
     const struct {
         int dx, dy;
         bool controlsFollow;
-    } moves[] = {{0, -37}, {25, 0}, {-13, 21}, {0, 120}, {7, 0, false}};
+    } moves[] = {{0, -37, true}, {25, 0, true}, {-13, 21, true}, {0, 120, true}, {7, 0, false}};
     for (const auto& m : moves) {
         const std::string what = std::to_string(m.dx) + ", " + std::to_string(m.dy);
         const int rendered = surface->keptRenders(), moved = surface->keptMoves();

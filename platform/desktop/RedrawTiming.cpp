@@ -105,9 +105,11 @@ bool timeRedraws(const ui::Control& box, int n, RedrawTimes& times, std::string&
         canvas::renderDisplayList(cr, canvas::BoxPicture(box), scale);
         cairo_surface_flush(image);
     });
+    std::size_t made = 0;
+    times.pictureMade = millisecondsEach(n, [&] { made += canvas::BoxPicture(box).items.size(); });
     cairo_destroy(cr);
     cairo_surface_destroy(image);
-    return true;
+    return made > 0 || times.items == 0;
 }
 
 }  // namespace platform::desktop

@@ -15,6 +15,7 @@
 #include <wx/graphics.h>
 
 #include "platform/canvas/BoxPicture.h"
+#include "platform/canvas/BoxPictureLayers.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/ui/Form.h"
@@ -54,6 +55,14 @@ void paintBackColour(cairo_t* cr, std::int32_t colour) {
     const std::uint32_t back = ui::displayedColor(colour);
     cairo_set_source_rgb(cr, (back & 0xFF) / 255.0, ((back >> 8) & 0xFF) / 255.0, ((back >> 16) & 0xFF) / 255.0);
     cairo_paint(cr);
+}
+
+// The box's picture as the kept pixels show it, drawn from the surface's record where it stands.
+void renderKeptPicture(cairo_t* cr, const ui::Control& box, double twipsToDevice) {
+    const canvas::BoxPictureLayers layers = canvas::BoxPictureInLayers(box);
+    canvas::renderOnRaster(cr, layers.under, twipsToDevice, canvas::ScreenLayer::Kept);
+    if (layers.record) canvas::renderItemsOnRaster(cr, *layers.record, twipsToDevice, canvas::ScreenLayer::Kept);
+    canvas::renderOnRaster(cr, layers.over, twipsToDevice, canvas::ScreenLayer::Kept);
 }
 
 }  // namespace
@@ -137,7 +146,7 @@ void SurfacePeer::updateKeptPicture(int width, int height) {
     cairo_t* cr = cairo_create(kept_);
     // The box's own colour where the picture does not reach.
     paintBackColour(cr, box.backColor());
-    canvas::renderOnRaster(cr, canvas::BoxPicture(box), 1.0 / toTwips(1), canvas::ScreenLayer::Kept);
+    renderKeptPicture(cr, box, 1.0 / toTwips(1));
     cairo_destroy(cr);
     cairo_surface_flush(kept_);
     ++keptRenders_;
@@ -163,7 +172,7 @@ void SurfacePeer::moveKeptPixels(int dx, int dy) {
     if (dy != 0) cairo_rectangle(cr, 0, dy > 0 ? 0 : height + dy, width, std::abs(dy));
     cairo_clip(cr);
     paintBackColour(cr, control_->backColor());
-    canvas::renderOnRaster(cr, canvas::BoxPicture(*control_), 1.0 / toTwips(1), canvas::ScreenLayer::Kept);
+    renderKeptPicture(cr, *control_, 1.0 / toTwips(1));
     cairo_destroy(cr);
     cairo_surface_flush(kept_);
 }
