@@ -1,7 +1,9 @@
 // The program's main window on the desktop.
 #include "app/window/ProgramWindow.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <functional>
 #include <iomanip>
 #include <iostream>
@@ -18,6 +20,7 @@
 #include "ui/shell/StartForm.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "workspace/WorkspaceState.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/IconPictures.h"
@@ -89,6 +92,7 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
     out << "  window, expose (kept picture):    " << times.expose << " ms\n";
     out << "  window, every item as vectors:    " << times.windowAllVectors << " ms\n";
     out << "  headless, every item as vectors:  " << times.headlessAllVectors << " ms\n";
+    out << "  the box's picture made:           " << times.pictureMade << " ms\n";
     out << "  model redraw (the display list):  " << modelRedraw << " ms\n";
     // A page down and back at 100 %, where the network is larger than the window.
     main->MNU_ViewZoom(kZoom100);
@@ -96,14 +100,25 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
     platform::ui::ScrollBar& bar = workspace->VSC_Workspace;
     if (bar.visible() && bar.max() > bar.min()) {
         const int start = bar.value();
+        // A page of the window's inner height less a tenth, in a whole number of pixels (the box may reach beyond the
+        // window).
+        const double pixelsPerStep = workspace->Zoom() / (WORKMOD::WorkspaceState().ScrollScale * 15.0);
+        int wholeStep = 1;
+        while (wholeStep < 1000 && std::abs(wholeStep * pixelsPerStep - std::round(wholeStep * pixelsPerStep)) > 1e-6) ++wholeStep;
+        const auto countsBefore = platform::desktop::keptPictureCounts(workspace->PIC_Workspace);
+        const double pagePixels = 0.9 * std::min(countsBefore.height, workspace->scaleHeight() / 15);
+        const int step = std::max(1, static_cast<int>(pagePixels / pixelsPerStep) / wholeStep) * wholeStep;
         int page = 0;
         const double scroll = millisecondsEach(n, [&] {
-            const int next = page % 2 == 0 ? std::min(bar.max(), start + bar.largeChange()) : start;
+            const int next = page % 2 == 0 ? std::min(bar.max(), start + step) : start;
             platform::ui::NativeInput::scrolled(bar, next);
             platform::desktop::paintNow(workspace->PIC_Workspace);
             ++page;
         });
-        out << "  scroll by a page at 100 %:        " << scroll << " ms\n";
+        const auto countsAfter = platform::desktop::keptPictureCounts(workspace->PIC_Workspace);
+        out << "  scroll by a page at 100 %:        " << scroll << " ms (" << step * pixelsPerStep << " pixels; "
+            << countsAfter.moved - countsBefore.moved << " of " << n << " moved the kept pixels, "
+            << countsAfter.drawn - countsBefore.drawn << " drew the whole picture)\n";
     } else {
         out << "  scroll by a page at 100 %:        the network fits the window\n";
     }

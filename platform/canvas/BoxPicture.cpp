@@ -1,7 +1,12 @@
 // The picture a box shows, made of its surface and the small controls on it.
 #include "platform/canvas/BoxPicture.h"
 
+#include "platform/canvas/BoxPictureLayers.h"
+#include "platform/canvas/DrawControl.h"
+#include "platform/canvas/Image.h"
+
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -142,15 +147,10 @@ const Canvas* surfaceOf(const ui::Control& box) {
     return it == state().surfaces.end() ? nullptr : it->second;
 }
 
-DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
-    DisplayList picture;
-    if (const Canvas* surface = surfaceOf(box)) {
-        picture = surface->snapshot();
-    } else {
-        picture.width = box.width();
-        picture.height = box.height();
-        picture.background = ui::displayedColor(box.backColor());
-    }
+namespace {
+
+// The text printed into the box, then every visible image, label, line and shape it holds, in their stacking order.
+void appendHeld(const ui::Control& box, const PictureNames& names, DisplayList& picture) {
     if (const auto* pictureBox = dynamic_cast<const ui::PictureBox*>(&box)) {
         for (const auto& printed : pictureBox->printed()) {
             Primitive text;
@@ -163,7 +163,7 @@ DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
         }
     }
     const ui::Form* form = box.form();
-    if (!form) return picture;
+    if (!form) return;
     std::vector<const ui::Control*> held;
     for (const ui::Control* c : form->controls())
         if (c && c->container() == &box && c->visible()) held.push_back(c);
@@ -174,7 +174,56 @@ DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
         else if (const auto* line = dynamic_cast<const ui::Line*>(c)) addLine(picture, *line);
         else if (const auto* shape = dynamic_cast<const ui::Shape*>(c)) addShape(picture, *shape);
     }
+}
+
+}  // namespace
+
+DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
+    DisplayList picture;
+    if (const Canvas* surface = surfaceOf(box)) {
+        picture = surface->snapshot();
+    } else {
+        picture.width = box.width();
+        picture.height = box.height();
+        picture.background = ui::displayedColor(box.backColor());
+    }
+    appendHeld(box, names, picture);
     return picture;
+}
+
+BoxPictureLayers BoxPictureInLayers(const ui::Control& box) {
+    BoxPictureLayers layers;
+    const Canvas* surface = surfaceOf(box);
+    if (!surface || !(surface->Width() > 0.0 && surface->Height() > 0.0)) {
+        // Without a size of its own the picture's extent decides where the background goes: drawn whole.
+        layers.under = BoxPicture(box);
+        return layers;
+    }
+    // As Canvas::snapshot puts them: size, colours and background picture, the items, then the visible children.
+    DisplayList& under = layers.under;
+    under.width = surface->Width();
+    under.height = surface->Height();
+    under.background = surface->BackColor();
+    under.transparentBackground = surface->BackStyle() == 0;
+    if (const auto& background = surface->Picture()) {
+        Primitive p;
+        p.kind = PrimitiveKind::Image;
+        p.points = {{0.0, 0.0}, {background->widthTwips(), background->heightTwips()}};
+        p.image = background;
+        under.items.push_back(std::move(p));
+    }
+    layers.record = &surface->items();
+    layers.over.transparentBackground = true;
+    for (const auto& child : surface->children()) {
+        if (!child->Visible()) continue;
+        Primitive p;
+        p.kind = PrimitiveKind::Picture;
+        p.points = {{child->Left(), child->Top()}, {child->Left() + child->Width(), child->Top() + child->Height()}};
+        p.picture = std::make_shared<DisplayList>(child->snapshot());
+        layers.over.items.push_back(std::move(p));
+    }
+    appendHeld(box, pictureNames(), layers.over);
+    return layers;
 }
 
 DisplayList BoxPicture(const ui::Control& box) { return BoxPicture(box, pictureNames()); }
@@ -254,9 +303,19 @@ std::uint64_t BoxPictureSignature(const ui::Control& box) {
         sig.add(static_cast<std::uint64_t>(box.height()));
         sig.add(static_cast<std::uint64_t>(box.backColor()));
     }
+    // What stands on the box is taken where it stands against the surface's drawing: when the view moved the drawing
+    // and nothing else moved, the signature changes, since a screen moving its pixels would move the rest too.
+    const std::int64_t shiftX = surface ? static_cast<std::int64_t>(std::llround(surface->shiftedTwipsX())) : 0;
+    const std::int64_t shiftY = surface ? static_cast<std::int64_t>(std::llround(surface->shiftedTwipsY())) : 0;
+    auto place = [&](std::int64_t x, std::int64_t y) {
+        sig.add(static_cast<std::uint64_t>(x - shiftX) << 32 ^ static_cast<std::uint32_t>(y - shiftY));
+    };
     if (const auto* pictureBox = dynamic_cast<const ui::PictureBox*>(&box)) {
         sig.add(pictureBox->printed().size());
-        for (const auto& printed : pictureBox->printed()) sig.add(printed.text);
+        for (const auto& printed : pictureBox->printed()) {
+            sig.add(printed.text);
+            place(printed.x, printed.y);
+        }
         sig.add(box.font().name);
         sig.add(static_cast<std::uint64_t>(box.font().size * 100));
     }
@@ -266,7 +325,7 @@ std::uint64_t BoxPictureSignature(const ui::Control& box) {
     for (const ui::Control* c : form->controls()) {
         if (!c || c->container() != &box || !c->visible()) continue;
         sig.add(reinterpret_cast<std::uintptr_t>(c));
-        sig.add(static_cast<std::uint64_t>(c->left()) << 32 ^ static_cast<std::uint32_t>(c->top()));
+        place(c->left(), c->top());
         sig.add(static_cast<std::uint64_t>(c->width()) << 32 ^ static_cast<std::uint32_t>(c->height()));
         sig.add(static_cast<std::uint64_t>(c->zOrder()));
         if (const auto* image = dynamic_cast<const ui::Image*>(c)) {
@@ -278,8 +337,8 @@ std::uint64_t BoxPictureSignature(const ui::Control& box) {
             sig.add(static_cast<std::uint64_t>(label->font().size * 100) << 8 | (label->font().bold ? 1 : 0) |
                     (label->font().italic ? 2 : 0) | (label->font().underline ? 4 : 0));
         } else if (const auto* line = dynamic_cast<const ui::Line*>(c)) {
-            sig.add(static_cast<std::uint64_t>(line->x1) << 32 ^ static_cast<std::uint32_t>(line->y1));
-            sig.add(static_cast<std::uint64_t>(line->x2) << 32 ^ static_cast<std::uint32_t>(line->y2));
+            place(line->x1, line->y1);
+            place(line->x2, line->y2);
             sig.add(static_cast<std::uint64_t>(line->borderColor) << 8 ^ static_cast<std::uint64_t>(line->borderWidth));
         } else if (const auto* shape = dynamic_cast<const ui::Shape*>(c)) {
             sig.add(static_cast<std::uint64_t>(shape->shape) << 40 ^ static_cast<std::uint64_t>(shape->borderColor) << 8 ^

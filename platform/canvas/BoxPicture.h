@@ -52,8 +52,9 @@ std::uint64_t BoxChangeCount(const ui::Control& box);
 
 // A value that changes whenever BoxPicture may give another picture apart from the surface's drawing in an XOR mode
 // (the rubber band, outlines being dragged, a pipe being drawn): while it stays, a screen keeps the picture it made
-// and paints only that drawing over it. It visits the controls on the box, so it is asked only after BoxChangeCount
-// changed.
+// and paints only that drawing over it. The moves of the surface's view (Canvas::shiftView) leave it as it was while
+// everything on the box moved with them: the picture is then the kept one moved by the difference of the surface's
+// shifted twips. It visits the controls on the box, so it is asked only after BoxChangeCount changed.
 std::uint64_t BoxPictureSignature(const ui::Control& box);
 
 // The surface's change count without its drawing in an XOR mode (rubber bands, outlines being dragged): a screen

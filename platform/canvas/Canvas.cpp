@@ -161,6 +161,8 @@ void Canvas::setClip(double x1, double y1, double x2, double y2) {
 
 void Canvas::Cls() {
     items_.clear();
+    recordFrame_ = currentFrame();
+    recordMixed_ = false;
     ++changes_;
     currentX_ = scaleLeft_;
     currentY_ = scaleTop_;
@@ -193,6 +195,12 @@ void Canvas::record(Primitive primitive) {
     for (const Point& p : primitive.points)
         if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
     ++changes_;
+    if (items_.empty()) {
+        recordFrame_ = currentFrame();
+        recordMixed_ = false;
+    } else if (!recordMixed_ && !(recordFrame_ == currentFrame())) {
+        recordMixed_ = true;
+    }
     if (isXorMode(primitive.drawMode)) {
         ++overlayChanges()[this];
         // Drawing the same shape again in an XOR mode restores what was there: the pair cancels.
@@ -358,12 +366,48 @@ std::uint64_t Canvas::changeCount() const {
     return count;
 }
 
+bool Canvas::shiftView(double left, double top) {
+    if (!std::isfinite(left) || !std::isfinite(top) || recordMixed_ || picture_) return false;
+    const RecordFrame now = currentFrame();
+    if (now.unitX != recordFrame_.unitX || now.unitY != recordFrame_.unitY) return false;
+    if (std::any_of(children_.begin(), children_.end(), [](const auto& child) { return child->Visible(); })) return false;
+    if (std::any_of(items_.begin(), items_.end(), [](const Primitive& p) { return isXorMode(p.drawMode); })) return false;
+    // The move in pixels must be whole; it is then made exactly whole, so that moves add up without drifting.
+    const double pixelsX = (recordFrame_.left - left) * now.unitX / kTwipsPerPixel;
+    const double pixelsY = (recordFrame_.top - top) * now.unitY / kTwipsPerPixel;
+    constexpr double kWhole = 1e-6;
+    if (std::abs(pixelsX - std::round(pixelsX)) > kWhole || std::abs(pixelsY - std::round(pixelsY)) > kWhole) return false;
+    const double dx = std::round(pixelsX) * kTwipsPerPixel, dy = std::round(pixelsY) * kTwipsPerPixel;
+    scaleMode_ = kScaleUser;
+    scaleLeft_ = left;
+    scaleTop_ = top;
+    recordFrame_ = currentFrame();
+    if (dx == 0.0 && dy == 0.0) return true;
+    for (Primitive& p : items_) {
+        for (Point& point : p.points) {
+            point.x += dx;
+            point.y += dy;
+        }
+        if (p.clip) {
+            p.clip->left += dx;
+            p.clip->right += dx;
+            p.clip->top += dy;
+            p.clip->bottom += dy;
+        }
+    }
+    shiftedX_ += dx;
+    shiftedY_ += dy;
+    ++shifts_;
+    ++changes_;
+    return true;
+}
+
 std::uint64_t pictureChangeCount(const Canvas& surface) {
     const auto& overlays = overlayChanges();
     const auto it = overlays.find(&surface);
     // A child's own drawing in an XOR mode (an annotation being stretched) is part of the child's picture, so only
-    // the surface's own is left out.
-    return surface.changeCount() - (it == overlays.end() ? 0 : it->second);
+    // the surface's own is left out; so are the moves of the view, which a screen follows by moving its pixels.
+    return surface.changeCount() - (it == overlays.end() ? 0 : it->second) - surface.shiftCount();
 }
 
 void forgetOverlayChanges(const Canvas& surface) { overlayChanges().erase(&surface); }

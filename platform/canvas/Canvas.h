@@ -172,6 +172,19 @@ public:
     // screen repaints when it differs from the count it last painted.
     std::uint64_t changeCount() const;
 
+    // Moves the view's origin (ScaleLeft, ScaleTop) to (left, top) by moving what is recorded instead of drawing it
+    // again, when that gives the picture a new drawing would: everything since the last Cls was recorded at one
+    // origin and scale, nothing is drawn in an XOR mode, there is no background picture and no visible child (these
+    // stay where they are), and the move is a whole number of pixels (what is placed in whole pixels from the view's
+    // corner, such as an arrow, then lands where a new drawing puts it). Gives false and changes nothing otherwise.
+    bool shiftView(double left, double top);
+    // The twips by which shiftView has moved the record since the surface was made (right and down positive): a
+    // screen keeping the picture as pixels moves them by the difference from the one it kept.
+    double shiftedTwipsX() const { return shiftedX_; }
+    double shiftedTwipsY() const { return shiftedY_; }
+    // How many of the changes were such moves.
+    std::uint64_t shiftCount() const { return shifts_; }
+
     const std::vector<Primitive>& items() const { return items_; }
     // The whole picture: background, items, and the visible children on top, each as a nested picture.
     DisplayList snapshot() const;
@@ -220,6 +233,17 @@ private:
     std::vector<Primitive> items_;
     std::vector<std::unique_ptr<DrawControl>> children_;
     std::uint64_t changes_ = 0;
+    // The origin and units the record since the last Cls was made at, and whether part of it was made at others.
+    struct RecordFrame {
+        double left = 0.0, top = 0.0, unitX = 1.0, unitY = 1.0;
+        bool operator==(const RecordFrame&) const = default;
+    };
+    RecordFrame currentFrame() const { return {scaleLeft_, scaleTop_, unitX(), unitY()}; }
+    RecordFrame recordFrame_;
+    bool recordMixed_ = false;
+    double shiftedX_ = 0.0;
+    double shiftedY_ = 0.0;
+    std::uint64_t shifts_ = 0;
 };
 
 // The lines of a text split at CR LF, LF or CR.

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <vector>
 
 #include "platform/canvas/BoxPicture.h"
 #include "platform/canvas/DrawControl.h"
@@ -311,7 +314,7 @@ TEST(Color, RgbAndStandardColours) {
     EXPECT_EQ(QBColor(17), QBColor(1));
 }
 
-}  // namespace
+
 
 TEST(Canvas, ThePictureCountLeavesOutTheXorDrawingOfTheSurfaceButNotOfItsChildren) {
     Canvas c(600, 600);
@@ -333,3 +336,84 @@ TEST(Canvas, ThePictureCountLeavesOutTheXorDrawingOfTheSurfaceButNotOfItsChildre
     child.Line(0, 0, 10, 10);
     EXPECT_NE(pictureChangeCount(c), withChild);
 }
+
+// The same network-like drawing at a view's origin: a line, a filled box, a symbol and a polygon.
+void drawScene(Canvas& c, double left, double top) {
+    c.Scale(left, top, left + 6000, top + 4000);  // half a twip per unit, as a workspace zoomed to 50 %
+    c.Cls();
+    c.Line(100, 200, 2900, 700);
+    c.Box(1000, 1000, 1600, 1400, vbBlue, true);
+    c.TextOut(400, 300, "X");
+    c.Polygon({{200, 200}, {260, 230}, {200, 260}});
+}
+
+TEST(Canvas, AViewMovedByWholePixelsMovesTheRecordToWhereANewDrawingAtTheNewOriginPutsIt) {
+    // 60 units at half a twip each are 30 twips, two pixels; across and down, both ways.
+    const struct {
+        double left, top;
+    } moves[] = {{60, 0}, {0, -90}, {-240, 300}};
+    for (const auto& m : moves) {
+        Canvas moved(3000, 2000), fresh(3000, 2000);
+        drawScene(moved, 500, 500);
+        const std::uint64_t pictureBefore = pictureChangeCount(moved), changesBefore = moved.changeCount();
+        ASSERT_TRUE(moved.shiftView(500 + m.left, 500 + m.top)) << m.left << ", " << m.top;
+        drawScene(fresh, 500 + m.left, 500 + m.top);
+        EXPECT_DOUBLE_EQ(moved.ScaleLeft(), 500 + m.left);
+        EXPECT_DOUBLE_EQ(moved.ScaleTop(), 500 + m.top);
+        EXPECT_DOUBLE_EQ(moved.shiftedTwipsX(), -m.left / 2);
+        EXPECT_DOUBLE_EQ(moved.shiftedTwipsY(), -m.top / 2);
+        ASSERT_EQ(moved.items().size(), fresh.items().size());
+        for (std::size_t i = 0; i < fresh.items().size(); ++i) {
+            ASSERT_EQ(moved.items()[i].points.size(), fresh.items()[i].points.size());
+            for (std::size_t k = 0; k < fresh.items()[i].points.size(); ++k) {
+                EXPECT_NEAR(moved.items()[i].points[k].x, fresh.items()[i].points[k].x, 1e-9) << i;
+                EXPECT_NEAR(moved.items()[i].points[k].y, fresh.items()[i].points[k].y, 1e-9) << i;
+            }
+        }
+        // A screen is told that the view moved, not that the picture changed.
+        EXPECT_GT(moved.changeCount(), changesBefore);
+        EXPECT_EQ(pictureChangeCount(moved), pictureBefore);
+        // What is drawn after the move is drawn at the new origin and moves with the rest next time.
+        moved.Line(0, 0, 100, 100);
+        EXPECT_TRUE(moved.shiftView(500, 500));
+        EXPECT_NEAR(moved.items().back().points[0].x, moved.toTwipsX(0), 1e-9);
+    }
+}
+
+TEST(Canvas, AViewIsNotMovedWhenTheMovedRecordWouldDifferFromANewDrawing) {
+    const struct {
+        const char* what;
+        std::function<void(Canvas&)> before;
+        double left, top;
+    } cases[] = {
+        {"a third of a pixel", [](Canvas&) {}, 510, 500},
+        {"part drawn at another origin", [](Canvas& c) { c.ScaleLeft(530); c.Line(0, 0, 10, 10); }, 560, 500},
+        {"a rubber band in XOR", [](Canvas& c) { c.DrawMode(kDrawXorPen); c.Line(0, 0, 10, 10); }, 560, 500},
+        {"a background picture", [](Canvas& c) { c.Picture(std::make_shared<Image>(1, 1, std::vector<std::uint32_t>{0})); }, 560, 500},
+        {"a visible child", [](Canvas& c) { c.addChild("note"); }, 560, 500},
+        {"another zoom", [](Canvas& c) { c.ScaleWidth(3000); }, 560, 500},
+        {"a number that is not finite", [](Canvas&) {}, std::numeric_limits<double>::infinity(), 500},
+    };
+    for (const auto& k : cases) {
+        Canvas c(3000, 2000);
+        drawScene(c, 500, 500);
+        k.before(c);
+        const std::vector<Primitive> items = c.items();
+        const double left = c.ScaleLeft(), top = c.ScaleTop();
+        EXPECT_FALSE(c.shiftView(k.left, k.top)) << k.what;
+        EXPECT_EQ(c.items(), items) << k.what;
+        EXPECT_DOUBLE_EQ(c.ScaleLeft(), left) << k.what;
+        EXPECT_DOUBLE_EQ(c.ScaleTop(), top) << k.what;
+        EXPECT_EQ(c.shiftedTwipsX(), 0.0) << k.what;
+    }
+    // A new drawing after Cls starts a record of one origin again.
+    Canvas c(3000, 2000);
+    drawScene(c, 500, 500);
+    c.ScaleLeft(530);
+    c.Line(0, 0, 10, 10);
+    c.Cls();
+    c.Line(0, 0, 10, 10);
+    EXPECT_TRUE(c.shiftView(560, 500));
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 // Drawing of display lists with cairo and writing of picture files.
 #include "platform/canvas/Renderer.h"
 
+#include "platform/canvas/BoxPictureLayers.h"
+
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
@@ -541,8 +543,9 @@ void renderDisplayList(cairo_t* cr, const DisplayList& list, double twipsToDevic
     for (const Primitive& p : list.items) drawPrimitive(cr, p, s);
 }
 
-void renderOnRaster(cairo_t* cr, const DisplayList& list, double twipsToDevice, ScreenLayer layer) {
-    const double s = twipsToDevice;
+namespace {
+
+void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive>& items, double s, ScreenLayer layer) {
     cairo_save(cr);
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
@@ -551,14 +554,24 @@ void renderOnRaster(cairo_t* cr, const DisplayList& list, double twipsToDevice, 
     const bool plainDevice = m.xx == 1.0 && m.yy == 1.0 && m.xy == 0.0 && m.yx == 0.0;
     RasterPainter painter{cr, s, layer, Rect{x1, y1, x2, y2}, plainDevice, CAIRO_OPERATOR_OVER, false, Font{}, 0.0};
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
-    if (!list.transparentBackground && layer != ScreenLayer::Overlay) {
-        Rect box = renderBox(list);
-        setColor(cr, list.background);
+    if (list && !list->transparentBackground && layer != ScreenLayer::Overlay) {
+        Rect box = renderBox(*list);
+        setColor(cr, list->background);
         cairo_rectangle(cr, box.left * s, box.top * s, box.width() * s, box.height() * s);
         cairo_fill(cr);
     }
-    for (const Primitive& p : list.items) painter.draw(p);
+    for (const Primitive& p : items) painter.draw(p);
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void renderOnRaster(cairo_t* cr, const DisplayList& list, double twipsToDevice, ScreenLayer layer) {
+    rasterize(cr, &list, list.items, twipsToDevice, layer);
+}
+
+void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, double twipsToDevice, ScreenLayer layer) {
+    rasterize(cr, nullptr, items, twipsToDevice, layer);
 }
 
 SaveResult writePng(const DisplayList& list, const std::string& path, double twipsPerPixel) {

@@ -38,6 +38,13 @@ bool writeScreenshot(const ui::Form& form, const std::string& path, std::string&
 // Paints a picture box now and waits until the display server has what was painted; false when the box is not on
 // screen.
 bool paintNow(const ui::Control& box);
+// How many times a picture box on screen drew its whole picture, and how many times it moved its pixels with its
+// surface's view and drew only the strips uncovered, and its size in pixels; all 0 for a box not on screen.
+struct KeptPictureCounts {
+    int drawn = 0, moved = 0;
+    int width = 0, height = 0;
+};
+KeptPictureCounts keptPictureCounts(const ui::Control& box);
 
 // What the repaints of a picture box cost, in milliseconds each, timed over n repaints of each kind.
 struct RedrawTimes {
@@ -54,6 +61,8 @@ struct RedrawTimes {
     // rendering the window uses, and every item as vectors.
     double headless = 0;
     double headlessAllVectors = 0;
+    // The box's picture made alone (the surface's record and the controls on the box as one list).
+    double pictureMade = 0;
 };
 bool timeRedraws(const ui::Control& box, int n, RedrawTimes& times, std::string& error);
 

@@ -9,6 +9,7 @@
 #include <wx/radiobut.h>
 #include <wx/wx.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -444,6 +445,69 @@ TEST(Desktop, TheDragFeedbackIsPaintedOverTheKeptPictureWhichIsDrawnAnewOnlyWhen
     EXPECT_LE(testing::differingShare(testing::screenPictureOf(drawing.PIC_Surface),
                                       testing::headlessPicture(canvas::BoxPicture(drawing.PIC_Surface), folder.path().string())),
               0.005);
+    drawing.Unload();
+    canvas::setPictureNames(previous);
+}
+
+// A drawing larger than its box, in a user scale of half a twip per unit, with a label and an icon on the box.
+class ScrolledDrawing : public Drawing {
+public:
+    ScrolledDrawing() {
+        Surface.Scale(0, 0, 12000, 9000);
+        Surface.Cls();
+        Surface.DrawWidth(1);
+        for (int i = -6; i <= 18; ++i) {
+            Surface.Line(i * 1000, -6000, i * 1000 + 4000, 15000, canvas::RGB(0, 0, 160));
+            Surface.Box(i * 1000 + 100, i * 700, i * 1000 + 700, i * 700 + 500, canvas::RGB(200, 40, 40), true);
+            Surface.CurrentX(i * 1000 + 150);
+            Surface.CurrentY(i * 700 + 600);
+            Surface.Print("J" + std::to_string(i));
+        }
+    }
+};
+
+TEST(Desktop, AViewMovedByWholePixelsMovesTheKeptPixelsAndShowsWhatTheWholePictureDrawnThereShows) {
+    auto previous = canvas::setPictureNames(std::make_shared<SquareNames>());
+    testsupport::TempFolder folder;
+    ScrolledDrawing drawing;
+    drawing.Show();
+    testing::settleScreen();
+    ASSERT_TRUE(paintNow(drawing.PIC_Surface));
+    auto* surface = dynamic_cast<SurfacePeer*>(desktopWindows()->windowOf(drawing)->peerOf(drawing.PIC_Surface));
+    ASSERT_NE(surface, nullptr);
+    // Moves of the view in pixels, right and down; whether the label and the icon move with the drawing.
+    const struct {
+        int dx, dy;
+        bool controlsFollow;
+    } moves[] = {{0, -37, true}, {25, 0, true}, {-13, 21, true}, {0, 120, true}, {7, 0, false}};
+    for (const auto& m : moves) {
+        const std::string what = std::to_string(m.dx) + ", " + std::to_string(m.dy);
+        const int rendered = surface->keptRenders(), moved = surface->keptMoves();
+        // A pixel is 15 twips, 30 units of this scale; the view moves the other way from the drawing.
+        ASSERT_TRUE(drawing.Surface.shiftView(drawing.Surface.ScaleLeft() - m.dx * 30, drawing.Surface.ScaleTop() - m.dy * 30)) << what;
+        if (m.controlsFollow)
+            for (ui::Control* c : std::initializer_list<ui::Control*>{&drawing.LBL_Name, &drawing.IMG_Icon})
+                c->Move(c->left() + m.dx * 15, c->top() + m.dy * 15);
+        testing::settleScreen();
+        ASSERT_TRUE(paintNow(drawing.PIC_Surface));
+        EXPECT_EQ(surface->keptMoves(), moved + (m.controlsFollow ? 1 : 0)) << what;
+        EXPECT_EQ(surface->keptRenders(), rendered + (m.controlsFollow ? 0 : 1)) << what;
+        const testing::Picture shown = testing::screenPictureOf(drawing.PIC_Surface);
+        testing::keepForReview(shown, "picture-box-moved-" + std::to_string(m.dx) + "-" + std::to_string(m.dy));
+        surface->forgetKeptPicture();
+        ASSERT_TRUE(paintNow(drawing.PIC_Surface));
+        const testing::Picture whole = testing::screenPictureOf(drawing.PIC_Surface);
+        ASSERT_EQ(shown.width, whole.width);
+        ASSERT_EQ(shown.height, whole.height);
+        int differing = 0;
+        for (int y = 0; y < whole.height; ++y)
+            for (int x = 0; x < whole.width; ++x) differing += shown.at(x, y) != whole.at(x, y);
+        // Rounding in the last bit of a place may tip an edge pixel of a line; nothing more.
+        EXPECT_LE(differing, whole.width * whole.height / 2000) << what;
+        EXPECT_LE(testing::differingShare(shown, testing::headlessPicture(canvas::BoxPicture(drawing.PIC_Surface), folder.path().string())),
+                  0.005)
+            << what;
+    }
     drawing.Unload();
     canvas::setPictureNames(previous);
 }

@@ -48,6 +48,13 @@ bool paintNow(const ui::Control& box) {
     return true;
 }
 
+KeptPictureCounts keptPictureCounts(const ui::Control& box) {
+    SurfacePeer* peer = surfacePeerOf(box);
+    if (!peer) return {};
+    const wxSize size = peer->widget()->GetClientSize();
+    return {peer->keptRenders(), peer->keptMoves(), size.x, size.y};
+}
+
 bool timeRedraws(const ui::Control& box, int n, RedrawTimes& times, std::string& error) {
     SurfacePeer* peer = surfacePeerOf(box);
     if (!peer || !peer->widget()->IsShownOnScreen()) {
@@ -98,9 +105,11 @@ bool timeRedraws(const ui::Control& box, int n, RedrawTimes& times, std::string&
         canvas::renderDisplayList(cr, canvas::BoxPicture(box), scale);
         cairo_surface_flush(image);
     });
+    std::size_t made = 0;
+    times.pictureMade = millisecondsEach(n, [&] { made += canvas::BoxPicture(box).items.size(); });
     cairo_destroy(cr);
     cairo_surface_destroy(image);
-    return true;
+    return made > 0 || times.items == 0;
 }
 
 }  // namespace platform::desktop

@@ -3,7 +3,9 @@
 #include "platform/desktop/SurfacePeer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <utility>
@@ -13,6 +15,7 @@
 #include <wx/graphics.h>
 
 #include "platform/canvas/BoxPicture.h"
+#include "platform/canvas/BoxPictureLayers.h"
 #include "platform/canvas/Renderer.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/ui/Form.h"
@@ -52,6 +55,14 @@ void paintBackColour(cairo_t* cr, std::int32_t colour) {
     const std::uint32_t back = ui::displayedColor(colour);
     cairo_set_source_rgb(cr, (back & 0xFF) / 255.0, ((back >> 8) & 0xFF) / 255.0, ((back >> 16) & 0xFF) / 255.0);
     cairo_paint(cr);
+}
+
+// The box's picture as the kept pixels show it, drawn from the surface's record where it stands.
+void renderKeptPicture(cairo_t* cr, const ui::Control& box, double twipsToDevice) {
+    const canvas::BoxPictureLayers layers = canvas::BoxPictureInLayers(box);
+    canvas::renderOnRaster(cr, layers.under, twipsToDevice, canvas::ScreenLayer::Kept);
+    if (layers.record) canvas::renderItemsOnRaster(cr, *layers.record, twipsToDevice, canvas::ScreenLayer::Kept);
+    canvas::renderOnRaster(cr, layers.over, twipsToDevice, canvas::ScreenLayer::Kept);
 }
 
 }  // namespace
@@ -109,8 +120,24 @@ void SurfacePeer::updateKeptPicture(int width, int height) {
     // Something changed somewhere: the picture is drawn anew only when it is its own (not the drag feedback alone).
     const std::uint64_t signature = canvas::BoxPictureSignature(box);
     keptCount_ = count;
-    if (keptValid_ && sameSize && signature == keptSignature_) return;
+    const canvas::Canvas* surface = canvas::surfaceOf(box);
+    const double shiftX = surface ? surface->shiftedTwipsX() : 0.0, shiftY = surface ? surface->shiftedTwipsY() : 0.0;
+    if (keptValid_ && sameSize && signature == keptSignature_) {
+        // Only the view moved: the kept pixels move with it and the strips it uncovered are drawn.
+        const double pixel = toTwips(1);
+        const double dx = (shiftX - keptShiftX_) / pixel, dy = (shiftY - keptShiftY_) / pixel;
+        if (dx == 0.0 && dy == 0.0) return;
+        keptShiftX_ = shiftX;
+        keptShiftY_ = shiftY;
+        if (dx == std::round(dx) && dy == std::round(dy) && std::abs(dx) < width && std::abs(dy) < height) {
+            moveKeptPixels(static_cast<int>(dx), static_cast<int>(dy));
+            ++keptMoves_;
+            return;
+        }
+    }
     keptSignature_ = signature;
+    keptShiftX_ = shiftX;
+    keptShiftY_ = shiftY;
     keptValid_ = true;
     if (!sameSize) {
         if (kept_) cairo_surface_destroy(kept_);
@@ -119,10 +146,35 @@ void SurfacePeer::updateKeptPicture(int width, int height) {
     cairo_t* cr = cairo_create(kept_);
     // The box's own colour where the picture does not reach.
     paintBackColour(cr, box.backColor());
-    canvas::renderOnRaster(cr, canvas::BoxPicture(box), 1.0 / toTwips(1), canvas::ScreenLayer::Kept);
+    renderKeptPicture(cr, box, 1.0 / toTwips(1));
     cairo_destroy(cr);
     cairo_surface_flush(kept_);
     ++keptRenders_;
+}
+
+void SurfacePeer::moveKeptPixels(int dx, int dy) {
+    const int width = cairo_image_surface_get_width(kept_), height = cairo_image_surface_get_height(kept_);
+    const int stride = cairo_image_surface_get_stride(kept_);
+    cairo_surface_flush(kept_);
+    unsigned char* data = cairo_image_surface_get_data(kept_);
+    // Rows moved in the order that never overwrites a row still to be read; within a row memmove takes care of it.
+    const int rows = height - std::abs(dy), bytes = (width - std::abs(dx)) * 4;
+    const int fromX = std::max(0, -dx) * 4, toX = std::max(0, dx) * 4;
+    for (int i = 0; i < rows; ++i) {
+        const int to = dy > 0 ? height - 1 - i : i;
+        const int from = to - dy;
+        std::memmove(data + to * stride + toX, data + from * stride + fromX, static_cast<std::size_t>(bytes));
+    }
+    cairo_surface_mark_dirty(kept_);
+    // The strips the move uncovered, drawn from the picture as a whole drawing would draw them there.
+    cairo_t* cr = cairo_create(kept_);
+    if (dx != 0) cairo_rectangle(cr, dx > 0 ? 0 : width + dx, 0, std::abs(dx), height);
+    if (dy != 0) cairo_rectangle(cr, 0, dy > 0 ? 0 : height + dy, width, std::abs(dy));
+    cairo_clip(cr);
+    paintBackColour(cr, control_->backColor());
+    renderKeptPicture(cr, *control_, 1.0 / toTwips(1));
+    cairo_destroy(cr);
+    cairo_surface_flush(kept_);
 }
 
 cairo_surface_t* SurfacePeer::withOverlay() {

@@ -27,6 +27,8 @@ public:
     int repaintsAsked() const { return repaintsAsked_; }
     // How many times the kept picture was drawn anew (the rest of the paints copied it).
     int keptRenders() const { return keptRenders_; }
+    // How many times the kept pixels were moved with the view and only the strips it uncovered drawn.
+    int keptMoves() const { return keptMoves_; }
     // The next paint draws the whole picture anew, as after a change of the model.
     void forgetKeptPicture() { keptValid_ = false; }
     // Paints now, without waiting for the toolkit's frame clock.
@@ -42,6 +44,8 @@ private:
     void paint();
     // Draws the picture anew into the kept pixels when anything but the drag feedback changed.
     void updateKeptPicture(int width, int height);
+    // Moves the kept pixels by whole pixels (right and down positive) and draws the strips uncovered.
+    void moveKeptPixels(int dx, int dy);
     // The kept pixels with the drag feedback drawn over them (the kept pixels themselves when there is none).
     cairo_surface_t* withOverlay();
     void mouse(wxMouseEvent& e);
@@ -68,6 +72,10 @@ private:
     std::uint64_t keptCount_ = 0;
     std::uint64_t keptSignature_ = 0;
     int keptRenders_ = 0;
+    int keptMoves_ = 0;
+    // The surface's shifted twips when the kept pixels were drawn or last moved.
+    double keptShiftX_ = 0.0;
+    double keptShiftY_ = 0.0;
     // The control a press went to keeps the mouse until the release, as a captured window does.
     ui::Control* captured_ = nullptr;
     bool afterDoubleClick_ = false;

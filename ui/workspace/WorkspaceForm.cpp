@@ -11,6 +11,7 @@
 
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/Preferences.h"
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/CAnnotateMgr.h"
@@ -220,15 +221,19 @@ void WorkspaceForm::scrollBarChanged(bool horizontal) {
     WorkspaceActions* a = actions();
     if (onePipe && a) a->HidePipeHandles();
     const float origin = static_cast<float>(bar.value()) / WORKMOD::WorkspaceState().ScrollScale;
-    if (horizontal) {
-        WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft = origin;
-        Surface.ScaleLeft(origin);
-    } else {
-        WORKMOD::WorkspaceState().WorkspaceView.ScaleTop = origin;
-        Surface.ScaleTop(origin);
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    (horizontal ? view.ScaleLeft : view.ScaleTop) = origin;
+    // Nothing of the network depends on where the view stands but the grid, which is drawn over the view alone: the
+    // drawing moves with the view instead of being made again, when the surface can move it as it is.
+    const bool gridShown = WORKMOD::GetGridSpacing() > 0 && WorkspacePrefs.GridLineStyle >= 0;
+    const bool moved = ReadyToUpdate && !WorkspaceRedrawNeeded && !gridShown &&
+                       Surface.shiftView(horizontal ? origin : Surface.ScaleLeft(), horizontal ? Surface.ScaleTop() : origin);
+    if (!moved) {
+        if (horizontal) Surface.ScaleLeft(origin);
+        else Surface.ScaleTop(origin);
     }
     if (onePipe && a) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
-    if (ReadyToUpdate) redrawAll();
+    if (ReadyToUpdate && !moved) redrawAll();
     bar.setTag(std::to_string(bar.value()));
 }
 

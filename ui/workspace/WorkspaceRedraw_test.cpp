@@ -333,3 +333,68 @@ TEST_F(Redraw, IconsLabelsAndHandlesStandWhereTheViewsCornerAndZoomPutThem) {
 }
 
 }  // namespace
+
+namespace {
+
+using Scroll = AtWorkTest;
+
+TEST_F(Scroll, AScrollOfWholePixelsMovesTheDrawingToWhereAWholeRedrawThereDrawsIt) {
+    // Pipes with their arrows (placed in whole pixels from the view's corner), outline boxes, a selection box.
+    line(1, {{1000, 1000}, {6000, 1000}, {6000, 9000}});
+    line(2, {{1000, 4000}, {7000, 8000}});
+    box(1, 5800, 800);
+    box(2, 2000, 6000);
+    jct(2).Selected = true;
+    WORKMOD::BuildSelectionLists();
+    struct Case {
+        const char* what;
+        bool horizontal;
+        int steps;  // of the bar, 8 twips each at this scale: 15 of them are 8 pixels
+        bool grid;
+        bool moved;
+    };
+    const Case cases[] = {
+        {"down by 8 pixels", false, 15, false, true},
+        {"left by 40 pixels", true, -75, false, true},
+        {"down by a fraction of a pixel", false, 10, false, false},
+        {"with the grid shown, which is drawn over the view alone", false, 15, true, false},
+    };
+    for (const Case& c : cases) {
+        WorkspacePrefs.GridSize = c.grid ? 2 : 0;
+        WorkspacePrefs.GridLineStyle = c.grid ? 0 : -1;
+        platform::ui::ScrollBar& bar = c.horizontal ? form->HSC_Workspace : form->VSC_Workspace;
+        for (platform::ui::ScrollBar* b : {&form->HSC_Workspace, &form->VSC_Workspace}) {
+            b->setVisible(true);
+            b->setMax(20000);
+            b->setValue(3000);
+        }
+        work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+        const double shiftedBefore = c.horizontal ? form->Surface.shiftedTwipsX() : form->Surface.shiftedTwipsY();
+        bar.setValue(bar.value() + c.steps);
+        const double shifted = (c.horizontal ? form->Surface.shiftedTwipsX() : form->Surface.shiftedTwipsY()) - shiftedBefore;
+        EXPECT_EQ(shifted != 0.0, c.moved) << c.what;
+        if (c.moved) {
+            EXPECT_DOUBLE_EQ(shifted, -c.steps / WORKMOD::WorkspaceState().ScrollScale) << c.what;
+        }
+        const float origin = static_cast<float>(bar.value()) / WORKMOD::WorkspaceState().ScrollScale;
+        EXPECT_FLOAT_EQ(static_cast<float>(c.horizontal ? form->Surface.ScaleLeft() : form->Surface.ScaleTop()), origin) << c.what;
+        const std::vector<platform::canvas::Primitive> scrolled = drawn();
+        work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+        ASSERT_EQ(scrolled.size(), drawn().size()) << c.what;
+        ASSERT_FALSE(scrolled.empty()) << c.what;
+        for (std::size_t i = 0; i < scrolled.size(); ++i) {
+            platform::canvas::Primitive a = scrolled[i], b = drawn()[i];
+            ASSERT_EQ(a.points.size(), b.points.size()) << c.what << ", item " << i;
+            for (std::size_t k = 0; k < a.points.size(); ++k) {
+                EXPECT_NEAR(a.points[k].x, b.points[k].x, 1e-6) << c.what << ", item " << i;
+                EXPECT_NEAR(a.points[k].y, b.points[k].y, 1e-6) << c.what << ", item " << i;
+            }
+            a.points = b.points;
+            EXPECT_EQ(a, b) << c.what << ", item " << i;
+        }
+    }
+    WorkspacePrefs.GridSize = 0;
+    WorkspacePrefs.GridLineStyle = -1;
+}
+
+}  // namespace
