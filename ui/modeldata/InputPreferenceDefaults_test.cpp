@@ -63,6 +63,7 @@ protected:
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
+        form.TAB_Input.user().choose(2);  // the colour buttons stand on the Scenario Format page
     }
     std::vector<int32_t> colourRows() const {
         std::vector<int32_t> colours;
@@ -120,6 +121,7 @@ TEST_F(InputPreferenceDefaultsTest, ASavedControlFormatLoadsBackTheSameChoices) 
     script.expectColorDialog().choose(222);
     form.BTN_AddColor.user().click();
     form.CMB_DataChangeType.setListIndex(3);
+    form.TAB_Input.user().choose(0);
     form.BTN_SelectPipeParameters[1].user().click();  // none
     for (int i = 0; i < 3; ++i) form.LST_PipeInputs.setSelected(i, true);
     script.expectFileDialog("Save Model Data Preferences As").choose(path);
@@ -169,6 +171,7 @@ TEST_F(InputPreferenceDefaultsTest, DatabaseBoxFollowsTheConnectedDatabase) {
     third.LoadScenarioFormat();
     EXPECT_EQ(third.CHK_DB.value(), platform::ui::vbChecked);
     script.expectColorDialog().choose(30);
+    third.TAB_Input.user().choose(2);
     third.BTN_AddColor.user().click();
     EXPECT_EQ(third.CHK_DB.value(), platform::ui::vbUnchecked);
     third.BTN_OK.user().click();

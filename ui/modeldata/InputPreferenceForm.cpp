@@ -123,6 +123,15 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
     BTN_SaveAsDefaults[0].setCaption("&Set as Default");
     BTN_SaveAsDefaults[1].setCaption("Sa&ve Control Format...");
     CHK_DB.setCaption("&Database");
+    LBL_PipeInputs.setCaption("&Pipe Input Parameter to Show");
+    LBL_JctInputs.setCaption("&Junction Input Parameters to Show");
+    FRM_PipeSelections.setCaption("&Pipe Selections");
+    FRM_JctSelections.setCaption("&Junction Selections");
+    LBL_ScenarioColors.setCaption("C&olors For Ancestors:");
+    FRM_DisplayType.setCaption("Display Type");
+    FRM_HighlightChanges.setCaption("Highlight Changes In Data");
+    LBL_DataChangeType.setCaption("Highlight Type:");
+    layOutDialog();
     BTN_AppDefaults.on(Event::Click, [this](EventArgs&) { appDefaults(); });
     BTN_UserDefault[0].on(Event::Click, [this](EventArgs&) { userDefault(); });
     BTN_SaveAsDefaults[0].on(Event::Click, [this](EventArgs&) { setAsDefault(); });

@@ -10,9 +10,11 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
+#include "platform/ui/TextBox.h"
 
 // What the Model Data Control dialog asks of the program around it: the settings file, a connected database
 // that supplies model data preferences, the Select Special dialog and the workspace's selection. Registered as
@@ -47,6 +49,15 @@ public:
     InputPreferenceForm();
 
     platform::ui::TabDialog TAB_Input{this, "TAB_Input", 3};
+    // The captions and frames that say which list, grid or option each tab's controls belong to.
+    platform::ui::Label LBL_PipeInputs{this, "LBL_PipeInputs"};
+    platform::ui::Label LBL_JctInputs{this, "LBL_JctInputs"};
+    platform::ui::Frame FRM_PipeSelections{this, "FRM_PipeSelections"};
+    platform::ui::Frame FRM_JctSelections{this, "FRM_JctSelections"};
+    platform::ui::Label LBL_ScenarioColors{this, "LBL_ScenarioColors"};
+    platform::ui::Frame FRM_DisplayType{this, "FRM_DisplayType"};
+    platform::ui::Frame FRM_HighlightChanges{this, "FRM_HighlightChanges"};
+    platform::ui::Label LBL_DataChangeType{this, "LBL_DataChangeType"};
     platform::ui::ListBox LST_ShowJcts{this, "LST_ShowJcts"};
     platform::ui::CommandButton BTN_SelectPipeParameters[3] = {
         {this, "BTN_SelectPipeParameters", 0}, {this, "BTN_SelectPipeParameters", 1}, {this, "BTN_SelectPipeParameters", 2}};
@@ -96,6 +107,9 @@ public:
     int32_t HighlightColor() const { return highlightColor_; }
 
 private:
+    // Each tab's controls on their page: the lists with their selection buttons side by side, the colour rows
+    // beside the display type and the highlight preview; the default and file buttons under the tabs.
+    void layOutDialog();
     void addColor();
     void changeColor();
     void removeColor(int index);

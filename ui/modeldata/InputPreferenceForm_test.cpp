@@ -22,6 +22,7 @@ protected:
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
+        form.TAB_Input.user().choose(2);  // the colour buttons stand on the Scenario Format page
     }
     ~InputPreferenceFormTest() override { ModelDataState().ModelDataPrefs = saved_; }
     void add(int32_t colour) {
@@ -157,6 +158,7 @@ TEST_F(InputPreferenceFormTest, OkTakesTheColoursAndPipeColumnsIntoThePreference
 }
 
 TEST_F(InputPreferenceFormTest, CtrlAltUpAndDownMoveTheCurrentPipeEntry) {
+    form.TAB_Input.user().choose(0);
     platform::ui::ListBox& list = form.LST_PipeInputs;
     const int n = list.listCount();
     ASSERT_GT(n, 4);

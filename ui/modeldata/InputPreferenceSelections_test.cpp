@@ -53,6 +53,7 @@ protected:
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
+        form.TAB_Input.user().choose(1);  // the selection buttons stand on their own page
     }
     ~InputPreferenceSelectionsTest() override {
         Pipes.assign(1, CPipe{});
