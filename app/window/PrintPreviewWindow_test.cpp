@@ -154,6 +154,9 @@ TEST_F(PrintPreviewWindow, TheOutputsPrintIsPreviewedTurnedZoomedAndWrittenAsAPd
         const std::string row = "\n" + std::string(pipe < 10 ? "   " : "  ") + std::to_string(pipe) + " ";
         EXPECT_NE(text.find(row, table), std::string::npos) << "no row of pipe " << pipe;
     }
+    // Each row with the name the model gives its pipe.
+    for (const char* name : {"Supply Line", "Ring Cross-Tie", "Plant Lateral"})
+        EXPECT_NE(text.find(name, table), std::string::npos) << "no name " << name << " in the pipe table:\n" << text.substr(table, 3000);
 }
 
 }  // namespace

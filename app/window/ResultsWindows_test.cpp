@@ -71,11 +71,21 @@ TEST_F(ResultsWindows, TheModelDataTablesStandOnTheGridWithTheirTextAndColours) 
     for (platform::ui::Grid* grid : {&window.GRD_PipeInput}) checkTableOnScreen("model-data-window", PrimaryWindow::ModelData, window, *grid);
 }
 
-// Left: the Output window's pipe table stands on screen (its tab row and the list above it show) but its cells are
-// not painted after the run.
-TEST_F(ResultsWindows, DISABLED_TheOutputTablesStandOnTheGridWithTheirTextAndColours) {
+// The Output window has a command bar (its quick graph), which gives its frame a tool bar beside the form's panel.
+TEST_F(ResultsWindows, TheOutputTablesStandOnTheGridWithTheirTextAndColours) {
     OutputForm& window = primary<OutputForm>(PrimaryWindow::Output);
     checkTableOnScreen("output-window", PrimaryWindow::Output, window, window.GRD_PipeOutput);
+    // The names the model gives its pipes, beside their numbers.
+    const platform::ui::Grid& pipes = window.GRD_PipeOutput;
+    int nameCol = -1;
+    for (int c = 0; c < pipes.cols(); ++c)
+        for (int r = 0; r < pipes.fixedRows(); ++r)
+            if (pipes.textMatrix(r, c) == "Name") nameCol = c;
+    ASSERT_GE(nameCol, 0) << "no Name column";
+    EXPECT_EQ(pipes.textMatrix(pipes.fixedRows(), nameCol), "Supply Line");
+    EXPECT_EQ(pipes.textMatrix(pipes.rows() - 1, nameCol), "Plant Lateral");
+    ASSERT_NE(window.GRD_JunctionOutput(0), nullptr);
+    checkTableOnScreen("output-window-junctions", PrimaryWindow::Output, window, *window.GRD_JunctionOutput(0));
 }
 
 void ResultsWindows::checkTableOnScreen(const char* name, PrimaryWindow code, platform::ui::Form& window, platform::ui::Grid& grid) {

@@ -4,10 +4,12 @@
 // network. The screenshots of each step go to the folder the test prints.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <sstream>
@@ -17,6 +19,8 @@
 #include <vector>
 
 #include "app/ProgramTestFolders.h"
+#include "files/OutputControl.h"
+#include "fluids/dialogs/SystemPropertiesForm.h"
 #include "app/window/ProgramWindow.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
@@ -25,8 +29,12 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/NativeInput.h"
 #include "ui/dialogs/junction/TankForm.h"
+#include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/output/OutputForm.h"
+#include "ui/run/IterateForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
@@ -64,10 +72,54 @@ std::thread soonTypeIntoToolkitDialog(const std::string& text, int& status) {
 void answerEveryBox(std::shared_ptr<bool> on, std::shared_ptr<std::vector<std::string>> seen) {
     screen::whenMessageBoxShows([on, seen](const std::string& text) {
         if (!*on) return;
-        seen->push_back(text);
-        screen::pressMessageBoxButton("OK");
+        // The one question the session expects: the tanks take the fluid the model now has.
+        const bool expected = text.find("change all the junctions to use") != std::string::npos;
+        if (!expected) seen->push_back(text);
+        screen::pressMessageBoxButton(expected ? "Yes" : "OK");
         answerEveryBox(on, seen);
     });
+}
+
+
+// The index of a combo box's entry with the item data given, or -1.
+int entryWithData(const platform::ui::ComboBox& combo, int32_t data) {
+    for (int i = 0; i < combo.listCount(); ++i)
+        if (combo.itemData(i) == data) return i;
+    return -1;
+}
+int entryWithText(const platform::ui::ComboBox& combo, const std::string& text) {
+    for (int i = 0; i < combo.listCount(); ++i)
+        if (combo.list(i) == text) return i;
+    return -1;
+}
+
+// A pipe as the user enters it, in feet and inches, with a friction factor of its own.
+struct PipeData {
+    double lengthFeet, diameterInches;
+};
+constexpr double kFrictionFactor = 0.02;
+
+// Isothermal flow of an ideal gas in a pipe of constant Darcy friction factor, between static pressures p1 and p2
+// (Pa): p1^2 - p2^2 = G^2 R T (f L/D + 2 ln(p1/p2)), G the mass flux. Returns the mass flow in kg/s.
+double isothermalMassFlow(double p1, double p2, const PipeData& pipe, double gasConstant, double temperature) {
+    const double length = pipe.lengthFeet * 0.3048, diameter = pipe.diameterInches * 0.0254;
+    const double area = 3.14159265358979 * diameter * diameter / 4.0;
+    const double sign = p1 >= p2 ? 1.0 : -1.0;
+    const double hi = std::max(p1, p2), lo = std::min(p1, p2);
+    const double flux2 = (hi * hi - lo * lo) / (gasConstant * temperature * (kFrictionFactor * length / diameter + 2.0 * std::log(hi / lo)));
+    return sign * std::sqrt(flux2) * area;
+}
+
+// The pressure of the junction between two pipes in series where the flows into and out of it are the same.
+double seriesJunctionPressure(double p1, double p2, const PipeData& in, const PipeData& out, double r, double t) {
+    double lo = std::min(p1, p2), hi = std::max(p1, p2);
+    for (int i = 0; i < 200; ++i) {
+        const double mid = 0.5 * (lo + hi);
+        const double surplus = isothermalMassFlow(p1, mid, in, r, t) - isothermalMassFlow(mid, p2, out, r, t);
+        // More coming in than going out: the junction's pressure is higher.
+        (surplus > 0) == (p1 > p2) ? lo = mid : hi = mid;
+    }
+    return 0.5 * (lo + hi);
 }
 
 class UserSession : public ::testing::Test {
@@ -175,6 +227,135 @@ protected:
         screen::settleScreen();
     }
 
+
+    // A pipe's length, diameter, friction factor and heat transfer typed and chosen in its dialog, opened by a double
+    // click on the middle of the pipe.
+    void enterPipeData(int16_t pipe, int16_t fromJct, int16_t toJct, const PipeData& data) {
+        // The watch ends with this step: a dialog that never came does not take the next pipe's.
+        auto waiting = std::make_shared<bool>(true);
+        auto seen = std::make_shared<bool>(false);
+        screen::whenReady([waiting] {
+            auto* form = dynamic_cast<PipeForm*>(platform::ui::activeForm());
+            return !*waiting || (form && form->isModal() && screen::screenRectOf(*form).width > 0);
+        }, [waiting, seen, pipe, data] {
+            if (!*waiting) return;
+            auto* form = dynamic_cast<PipeForm*>(platform::ui::activeForm());
+            *seen = true;
+            const auto typeInto = [](platform::ui::TextBox& field, const std::string& text) {
+                field.SetFocus();
+                screen::settleScreen();
+                screen::pressKeys("End");
+                for (int i = 0; i < 12; ++i) screen::pressKey(screen::kKeyBackspace);
+                screen::typeText(text);
+                screen::pressKeys("Tab");
+                screen::settleScreen();
+            };
+            const auto choose = [](platform::ui::ComboBox& combo, int entry, const char* what) {
+                if (entry < 0) {
+                    ADD_FAILURE() << "no entry " << what << " in " << combo.name();
+                    return;
+                }
+                combo.user().choose(entry);
+                screen::settleScreen();
+            };
+            choose(form->CMB_Length, entryWithText(form->CMB_Length, "feet"), "feet");
+            typeInto(form->TXT_Length, std::to_string(data.lengthFeet));
+            choose(form->CMB_InnerDiameterUnits, entryWithText(form->CMB_InnerDiameterUnits, "inches"), "inches");
+            typeInto(form->TXT_InnerDiameter, std::to_string(data.diameterInches));
+            constexpr int kExplicitFrictionFactor = 4;
+            choose(form->CMB_FrictionType, entryWithData(form->CMB_FrictionType, kExplicitFrictionFactor), "friction factor");
+            typeInto(form->TXT_Friction, std::to_string(kFrictionFactor));
+            screen::keepForReview(screen::screenPictureOf(*form), "pipe-" + std::to_string(pipe) + "-dialog");
+            const auto ok = screen::screenRectOf(form->BTN_OK);
+            screen::clickAt(ok.centerX(), ok.centerY());
+            screen::settleScreen();
+            if (platform::ui::activeForm() == form && form->isLoaded()) {
+                screen::keepForReview(screen::screenPictureOf(*form), "pipe-" + std::to_string(pipe) + "-dialog-stays");
+                ADD_FAILURE() << "the dialog of pipe " << pipe << " stays after OK";
+                platform::ui::NativeInput::closeBox(*form);
+            }
+        });
+        clickOnAnEmptySpot();
+        const auto [x1, y1] = iconOf(fromJct);
+        const auto [x2, y2] = iconOf(toJct);
+        // A third of the way along, clear of the pipe's label and arrow in its middle.
+        screen::keepForReview(screen::screenPictureOf(*main_), "before-pipe-" + std::to_string(pipe));
+        screen::doubleClickAt(x1 + (x2 - x1) / 3, y1 + (y2 - y1) / 3);
+        screen::settleScreen();
+        *waiting = false;
+        EXPECT_TRUE(*seen) << "no dialog of pipe " << pipe;
+    }
+    // Nothing selected: a double click opens an object's dialog only then.
+    void clickOnAnEmptySpot() {
+        const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
+        // Right after a dialog closes, the first click only brings the workspace back to the keyboard.
+        for (int i = 0; i < 2; ++i) {
+            screen::clickAt(box.x + box.width - 60, box.y + box.height - 60);
+            screen::settleScreen();
+        }
+    }
+    // Methane, an ideal gas, chosen in System Properties.
+    void chooseTheFluid() {
+        auto waiting = std::make_shared<bool>(true);
+        auto seen = std::make_shared<bool>(false);
+        screen::whenReady([waiting] {
+            auto* form = dynamic_cast<SystemPropertiesForm*>(platform::ui::activeForm());
+            return !*waiting || (form && form->isModal() && screen::screenRectOf(*form).width > 0);
+        }, [waiting, seen] {
+            if (!*waiting) return;
+            auto* form = dynamic_cast<SystemPropertiesForm*>(platform::ui::activeForm());
+            *seen = true;
+            int methane = 0;
+            for (int i = 1; i <= form->LVW_AvailableFluids.count(); ++i)
+                if (form->LVW_AvailableFluids.item(i).text == "Methane") methane = i;
+            if (methane == 0) {
+                ADD_FAILURE() << "no Methane among " << form->LVW_AvailableFluids.count() << " fluids";
+            } else {
+                form->LVW_AvailableFluids.user().click(methane);
+                const auto add = screen::screenRectOf(form->BTN_Add);
+                screen::clickAt(add.centerX(), add.centerY());
+                screen::settleScreen();
+            }
+            constexpr int kIdealGas = 3;
+            if (const int entry = entryWithData(form->CMB_EquationOfState, kIdealGas); entry >= 0) form->CMB_EquationOfState.user().choose(entry);
+            else ADD_FAILURE() << "no ideal gas to choose";
+            screen::settleScreen();
+            screen::keepForReview(screen::screenPictureOf(*form), "system-properties");
+            const auto ok = screen::screenRectOf(form->BTN_OK);
+            screen::clickAt(ok.centerX(), ok.centerY());
+            screen::settleScreen();
+            if (platform::ui::Form* still = platform::ui::activeForm(); still && still->isModal()) {
+                screen::keepForReview(screen::screenPictureOf(*still), "system-properties-stays");
+                ADD_FAILURE() << still->name() << " stands after OK in System Properties";
+                platform::ui::NativeInput::closeBox(*still);
+            }
+        });
+        main_->MNU_AnalysisFluid();
+        screen::settleScreen();
+        *waiting = false;
+        EXPECT_TRUE(*seen) << "no System Properties window";
+    }
+    // The Run command, and View Output once the run is over.
+    bool runAndViewOutput() {
+        auto waiting = std::make_shared<bool>(true);
+        auto viewed = std::make_shared<bool>(false);
+        screen::whenReady([waiting] {
+            auto* run = dynamic_cast<IterateForm*>(platform::ui::activeForm());
+            return !*waiting || (run && run->BTN_ViewOutput.enabled() && screen::screenRectOf(run->BTN_ViewOutput).width > 0);
+        }, [waiting, viewed] {
+            if (!*waiting) return;
+            auto* run = dynamic_cast<IterateForm*>(platform::ui::activeForm());
+            const screen::ScreenRect button = screen::screenRectOf(run->BTN_ViewOutput);
+            screen::keepForReview(screen::screenPictureOf(*run), "run-window-at-the-end");
+            screen::clickAt(button.centerX(), button.centerY());
+            *viewed = true;
+        });
+        main_->MNU_AnalysisRun();
+        screen::settleScreen();
+        *waiting = false;
+        return *viewed;
+    }
+
     StartUp::ProgramTestFolders folder_{"stravo-user-session"};
     std::ostringstream err_;
     MDI_Form* main_ = nullptr;
@@ -194,10 +375,13 @@ struct Drawn {
     float left, top;
 };
 
-// Not passing yet: the tanks, the branch and the pipes are drawn and joined and both tanks' dialogs take their data,
-// but the save through the toolkit's save dialog that follows does not come back (it did before the tank dialogs
-// were used). The pipes' data, the fluid, the run and the results read from the Output window's grid against a closed
-// form are still to come.
+// Not passing yet. Drawn, joined, the tanks' data and the save and restart pass alone and in the whole window
+// program. The pipes' data go in through their dialogs for the second and third pipe; the first pipe's dialog does not
+// open on the double click that follows the second tank's dialog (the tank stays selected, see the step's
+// screenshots). System Properties takes Methane and the ideal gas, but its OK then does not come back (the question
+// whether the junctions take the new fluid is answered Yes; something after it still waits). The run, the flows read
+// from the Output grid against the isothermal closed form below, the graph, the PDF and the results after the restart
+// follow once these two steps pass.
 TEST_F(UserSession, DISABLED_ANewUserDrawsTwoTanksABranchAndThreePipesSavesAndFindsTheSameNetworkAfterARestart) {
     ASSERT_TRUE(start({}));
     std::cout << "Screenshots of each step: " << shots_ << std::endl;
@@ -239,6 +423,49 @@ TEST_F(UserSession, DISABLED_ANewUserDrawsTwoTanksABranchAndThreePipesSavesAndFi
     enterTankData(1, "100", "70");
     enterTankData(2, "50", "70");
     step("tank-data-entered");
+    // Each pipe's length and diameter in its dialog, then the fluid.
+    const PipeData pipeData[] = {{1500.0, 3.0}, {1000.0, 3.0}, {2500.0, 4.0}};
+    for (int16_t p = 1; p <= 3; ++p) enterPipeData(p, joined[p - 1].first, joined[p - 1].second, pipeData[p - 1]);
+    for (int16_t p = 1; p <= 3; ++p) {
+        EXPECT_NEAR(Pipes[static_cast<std::size_t>(p)].LengthTotalFeet(), static_cast<float>(pipeData[p - 1].lengthFeet), 0.1f) << "pipe " << p;
+        EXPECT_EQ(Pipes[static_cast<std::size_t>(p)].LengthUnits(), "feet") << "pipe " << p;
+    }
+    step("pipe-data-entered");
+    chooseTheFluid();
+    step("fluid-chosen");
+
+    // Run; the Output window's pipe table gives each pipe's mass flow.
+    ASSERT_TRUE(runAndViewOutput()) << "the run did not end with its window";
+    ASSERT_NE(OutputControl.OutputExists, 0) << "the run gave no output: " << (boxes_->empty() ? "" : boxes_->back());
+    auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
+    ASSERT_NE(output, nullptr);
+    step("output");
+    const platform::ui::Grid& table = output->GRD_PipeOutput;
+    int flowCol = -1;
+    std::string headings;
+    for (int c = 0; c < table.cols(); ++c) {
+        std::string heading;
+        for (int r = 0; r < table.fixedRows(); ++r) heading += table.textMatrix(r, c) + " ";
+        std::replace(heading.begin(), heading.end(), '\n', ' ');
+        headings += heading + "| ";
+        if (flowCol < 0 && heading.find("Mass") != std::string::npos && heading.find("lbm/sec") != std::string::npos) flowCol = c;
+    }
+    ASSERT_GE(flowCol, 0) << "no mass flow in lbm/sec among " << headings;
+    ASSERT_EQ(table.rows() - table.fixedRows(), 3);
+    // The closed form: the tanks' pressures at the ends of each path, isothermal at the tanks' temperature.
+    const double psi = 6894.757, p1 = 100.0 * psi, p2 = 50.0 * psi, temperature = (70.0 - 32.0) / 1.8 + 273.15;
+    const double gasConstant = 8314.462 / 16.043;
+    const double branch = seriesJunctionPressure(p1, p2, pipeData[0], pipeData[1], gasConstant, temperature);
+    const double lbm = 0.45359237;
+    const double expected[] = {isothermalMassFlow(p1, branch, pipeData[0], gasConstant, temperature) / lbm,
+                               isothermalMassFlow(branch, p2, pipeData[1], gasConstant, temperature) / lbm,
+                               isothermalMassFlow(p1, p2, pipeData[2], gasConstant, temperature) / lbm};
+    for (int p = 1; p <= 3; ++p) {
+        const std::string cell = table.textMatrix(table.fixedRows() + p - 1, flowCol);
+        const double shown = std::atof(cell.c_str());
+        EXPECT_NEAR(shown, expected[p - 1], 0.02 * expected[p - 1]) << "pipe " << p << " shows " << cell;
+    }
+
     std::vector<Drawn> network;
     for (int16_t j = 1; j <= NumJcts; ++j) network.push_back({JunctionAt(j)->JctType, JunctionAt(j)->ImageLeft(), JunctionAt(j)->ImageTop()});
 

@@ -303,6 +303,14 @@ FormWindow& DesktopWindowSystem::make(ui::Form& form, bool modal) {
         bindClose(child, form);
         client = new wxPanel(child);
         top = child;
+        // The frame fills a lone child with its client area, but a form with a command bar gives the frame a tool
+        // bar, a second child the toolkit's MDI frame does not count as one of its bars: the panel then kept its first
+        // size (20 by 20), and every control beyond it was cut off and left unpainted.
+        child->Bind(wxEVT_SIZE, [child, client](wxSizeEvent& e) {
+            e.Skip();
+            const wxSize area = child->GetClientSize();
+            if (area.x > 0 && area.y > 0 && client->GetSize() != area) client->SetSize(wxRect(wxPoint(0, 0), area));
+        });
     } else if (ui::isBorderless(form) && ownerWindowOf(form) && ownerWindowOf(form)->top()) {
         FormWindow* ownerWindow = ownerWindowOf(form);
         // A pop-up: no border or caption bar, on the screen where the form stands, taking no focus from the window

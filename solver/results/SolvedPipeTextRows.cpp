@@ -1,6 +1,7 @@
 // Text rows of the solved network's pipes.
 #include "solver/results/SolvedPipeTextRows.h"
 
+#include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/PipeOutputValues.h"
@@ -34,6 +35,18 @@ std::vector<PipeTextRow> SolvedPipeTextRows(const std::vector<int32_t>& pipeInde
             if (pipe.DownstreamJctIndex >= 1) t.DownstreamJctLabel = net.Jct(pipe.DownstreamJctIndex).Number;
             t.ModelStatus = pipe.ModelStatus;
             t.PipeClosedBy = pipe.PipeClosedBy;
+            // The words a person gave the pipe live in the model, not in the solver's copy.
+            if (static_cast<size_t>(p) < Pipes.size()) {
+                const CPipe& own = Pipes[static_cast<size_t>(p)];
+                t.Name = own.Name();
+                t.Material = own.Material;
+                t.Geometry = own.Geometry();
+                t.Size = own.Size;
+                t.SolverSize = own.SolverSize;
+                t.MaterialType = own.MaterialType;
+                t.SolverMaterialType = own.SolverMaterialType;
+                t.OptimizeFlag = own.OptimizeFlag;
+            }
         }
         rows.push_back(std::move(t));
     }
