@@ -337,6 +337,11 @@ void CScenario::SetFullDataStrings(int16_t& tempNumJcts, int16_t& tempNumPipes, 
     }
 }
 
+void CScenario::releaseFullDataStrings() {
+    std::vector<std::string>(1).swap(fullJctLines_);
+    std::vector<std::string>(1).swap(fullPipeLines_);
+}
+
 void CScenario::GetDataToWriteToFile(bool reset, bool setAllData) {
     if (reset) {
         if (!hasSavedLines_) return;

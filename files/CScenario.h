@@ -301,6 +301,7 @@ private:
     void storeAsDifferences(CScenarioManager& manager, const std::vector<std::string>& jctRecords,
                             const std::vector<std::string>& pipeRecords);
     int16_t ownIndex() const;
+    void releaseFullDataStrings();
     // The applied goal seek records' IDs taken from the working model, and given back to it.
     void recordAppliedGoalSeekRecords();
     void applyGoalSeekRecords() const;

@@ -79,6 +79,9 @@ std::string CScenario::LoadScenario(bool DoObjcts) {
     ScenarioWorkingObjects* objects = workingObjects();
     if (objects == nullptr) return {};
     const std::string failedStep = objects->LoadObjects(fullLines(FullJctLines(), nJ), fullLines(FullPipeLines(), nP));
+    // The objects now hold what the complete records said, and every later reader builds them afresh: on a large
+    // model they are the whole file again.
+    releaseFullDataStrings();
     if (!failedStep.empty()) return failedStep;
     if (ScenarioGoalSeekRecords* records = Link<ScenarioGoalSeekRecords>::get()) records->SetObjectIndices();
     if (CheckCustomJunctions() != 0) return kUserCanceledScenarioLoading;

@@ -76,6 +76,8 @@ protected:
 TEST_F(SwitchingTest, RecordThenLoadGivesTheWorkingModelBack) {
     ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
     EXPECT_EQ(manager().Generation(), 1);
+    // Once the objects are made the complete records are let go; what follows builds them again.
+    EXPECT_EQ(manager().Scenario(child)->FullPipeLines().size(), 1u);
     // The user changes pipe 2, deletes pipe 1 and adds pipe 7 in the child.
     objects.pipes = {"2,P2,11,10,250", "7,P7,10,11,70"};
     manager().UpdateCurrentScenario(true);

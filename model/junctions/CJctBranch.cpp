@@ -39,7 +39,7 @@ void CJctBranch::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t Oth
             takePipeValues(other, FromIndex, ToIndex);
         return;
     }
-    JctTypeRules::ShiftWithin(pipes_, FromIndex, ToIndex);
+    shiftPipeValuesWithin(FromIndex, ToIndex);
 }
 
 void CJctBranch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {

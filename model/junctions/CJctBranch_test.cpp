@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/BoundaryTestSupport.h"
+#include "model/junctions/JctExtendedTimeBlock.h"
 #include "foundation/NumberFormat.h"
 #include "units/UnitsConversion.h"
 
@@ -213,4 +214,60 @@ TEST_F(BranchTest, ScenarioBlanksALegacyVolumetricFlow) {
          .ParentString = parent, .NumParentPipes = 1, .JctTypeDataSource = source, .ScenarioName = "S",
          .ScenarioAppNum = 7, .ScenarioDataVer = 2, .ParentAppNum = 7, .ParentDataVer = 2});
     EXPECT_EQ(diff.rfind(",,,,0,,,", 0), 0u) << diff;  // the flow 7 cfs became the parent's 0 and None
+}
+
+// A transient data set that holds only the defaults is made when first asked for; the record text is the same
+// whether it was made or not, and a set read with anything else (points, other time units) is kept as read.
+TEST_F(BranchTest, TransientSetsMadeOnFirstUseKeepTheRecordText) {
+    const auto text = [](const JctExtendedTimeBlock& block) { return block.BuildExtendedTimeFields(0); };
+    const std::string defaults = text(JctExtendedTimeBlock());
+    JctExtendedTimeBlock withPoints;
+    withPoints.AddTransientData(1, 0.0f, 2.0f);
+    withPoints.AddTransientData(1, 5.0f, 3.0f);
+    JctExtendedTimeBlock inMinutes;
+    inMinutes.TransientData(0)->XUnits = "minutes";
+    ASSERT_NE(text(inMinutes), defaults);
+
+    struct Case {
+        std::string record;
+        int32_t pointsInSecond;
+        std::string firstTimeUnits;
+    };
+    for (const Case& c : {Case{defaults, 0, "seconds"}, Case{text(withPoints), 2, "seconds"},
+                          Case{text(inMinutes), 0, "minutes"}}) {
+        SCOPED_TRACE(c.record);
+        for (bool ask : {false, true}) {
+            JctExtendedTimeBlock read;
+            int32_t position = 2;
+            int16_t condition = 0, error = 0;
+            read.ParseExtendedTimeFields(c.record, position, 0, condition, error);
+            EXPECT_EQ(error, 0);
+            EXPECT_EQ(position, static_cast<int32_t>(c.record.size()) + 1);
+            if (ask) {
+                ASSERT_NE(read.TransientData(0), nullptr);
+                ASSERT_NE(read.TransientData(1), nullptr);
+                EXPECT_EQ(read.TransientData(0)->XUnits, c.firstTimeUnits);
+                EXPECT_EQ(read.TransientData(1)->NumDataPoints(), c.pointsInSecond);
+            }
+            EXPECT_EQ(text(read), c.record);
+            JctExtendedTimeBlock copy;
+            copy.CopyExtendedTimeBlockFrom(read);
+            EXPECT_EQ(text(copy), c.record);
+        }
+    }
+
+    // A released set stays released until data are added, and writes as an empty one.
+    JctExtendedTimeBlock released;
+    released.ClearAllTransientData(0, true);
+    EXPECT_EQ(released.TransientData(0), nullptr);
+    EXPECT_EQ(released.TransientDataShared(0), nullptr);
+    EXPECT_EQ(text(released), defaults);
+    released.AddTransientData(0, 1.0f, 4.0f);
+    ASSERT_NE(released.TransientData(0), nullptr);
+    EXPECT_EQ(released.TransientData(0)->NumDataPoints(), 1);
+    // Emptying a set that was never made leaves the defaults.
+    JctExtendedTimeBlock emptied;
+    emptied.ClearAllTransientData(1, false);
+    EXPECT_EQ(text(emptied), defaults);
+    EXPECT_EQ(emptied.TransientData(1)->NumDataPoints(), 0);
 }

@@ -62,7 +62,7 @@ CJctCommon::~CJctCommon() {
     WORKMOD::JunctionDestroyed();
     RemoveAllCostItems();
     specific_.reset();
-    for (auto& object : typed_) object.reset();
+    typed_.clear();
 }
 
 // ---------------------------------------------------------------- identity
@@ -264,12 +264,12 @@ float CJctCommon::JctElevation(int16_t Location) const {
 
 CJctType* CJctCommon::TypedObject(int16_t jctType) const {
     if (!COMPDATA::NamesJctType(jctType)) return nullptr;
-    return typed_[static_cast<size_t>(jctType)].get();
+    return typed_.get(jctType).get();
 }
 
 void CJctCommon::releaseJctType() {
     specific_.reset();
-    if (JctType >= 0 && JctType <= kMaxJctTypeCode) typed_[static_cast<size_t>(JctType)].reset();
+    typed_.set(JctType, nullptr);
     JctType = 0;
 }
 
@@ -290,7 +290,7 @@ void CJctCommon::InitializeJctType(int16_t JctTypeValue) {
     JctType = JctTypeValue;
     std::shared_ptr<CJctType> object = JctTypeFactory::Create(JctTypeValue);
     if (!object) return;
-    typed_[static_cast<size_t>(JctTypeValue)] = object;
+    typed_.set(JctTypeValue, object);
     specific_ = object;
     if (JctTypeValue == kCompressor) setCompressorCostDefaults();
     std::string name;
@@ -309,7 +309,7 @@ void CJctCommon::InitializeJctType(int16_t JctTypeValue) {
 bool CJctCommon::SetInteralToJctType(int16_t LocalJctType, bool InitJctType) {
     specific_.reset();
     if (!COMPDATA::NamesJctType(LocalJctType)) return false;
-    specific_ = typed_[static_cast<size_t>(LocalJctType)];
+    specific_ = typed_.get(LocalJctType);
     if (InitJctType) {
         JctType = LocalJctType;
         if (specific_) {
@@ -328,7 +328,7 @@ void CJctCommon::SetObjWithAllJctTypes() {
     releaseJctType();
     // The field order of the typed references.
     static constexpr int16_t kFieldOrder[] = {5, 1, 10, 17, 9, 11, 6, 3, 20, 15, 12, 4, 21, 14, 26, 16, 2, 7, 27, 8, 13};
-    for (int16_t jctType : kFieldOrder) typed_[static_cast<size_t>(jctType)] = JctTypeFactory::Create(jctType);
+    for (int16_t jctType : kFieldOrder) typed_.set(jctType, JctTypeFactory::Create(jctType));
 }
 
 int16_t CJctCommon::GetJctTypeVerNum(int16_t LocalJctType) const {

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 // A cost item of the cost evaluation, owned by the junction.
@@ -487,7 +488,35 @@ private:
     double cdASolverStored_ = 0.0;
 
     std::shared_ptr<CJctType> specific_;
-    std::array<std::shared_ptr<CJctType>, kMaxJctTypeCode + 1> typed_{};
+    // The type objects by type code. A junction holds one (all of them only while every type's data are read
+    // or edited together), so a short list instead of a slot for every code: on a large model the empty slots
+    // were a fifth of a junction's size.
+    class TypedObjects {
+    public:
+        std::shared_ptr<CJctType> get(int16_t code) const {
+            for (const auto& [c, object] : objects_)
+                if (c == code) return object;
+            return nullptr;
+        }
+        // A null object removes the code's.
+        void set(int16_t code, std::shared_ptr<CJctType> object) {
+            for (auto it = objects_.begin(); it != objects_.end(); ++it)
+                if (it->first == code) {
+                    if (object) it->second = std::move(object);
+                    else objects_.erase(it);
+                    return;
+                }
+            if (object) objects_.emplace_back(code, std::move(object));
+        }
+        void clear() {
+            for (auto& entry : objects_) entry.second.reset();
+            objects_.clear();
+        }
+
+    private:
+        std::vector<std::pair<int16_t, std::shared_ptr<CJctType>>> objects_;
+    };
+    TypedObjects typed_;
 
     std::vector<JctDefinedItem> ownItems_;
     std::vector<std::string> errors_;

@@ -590,7 +590,7 @@ bool CJctCommon::SetInternalToCustomJct(CCustomJct& CustomJct) {
         entryObject->CopyOptimizationData(*specific_);
     releaseJctType();
     JctType = CustomJct.JctType;
-    if (JctType >= 0 && JctType <= kMaxJctTypeCode) typed_[static_cast<size_t>(JctType)] = entryObject;
+    if (JctType >= 0 && JctType <= kMaxJctTypeCode) typed_.set(JctType, entryObject);
     specific_ = entryObject;
     return false;
 }
@@ -631,7 +631,7 @@ void CJctCommon::SetMDParam(int16_t LocalJctType, int16_t Param, bool Selected) 
 
 std::string CJctCommon::BuildMDParams(int16_t LocalJctType) {
     if (!COMPDATA::NamesJctType(LocalJctType)) return "0";
-    specific_ = typed_[static_cast<size_t>(LocalJctType)];
+    specific_ = typed_.get(LocalJctType);
     if (!specific_) return "0";
     std::string text = std::to_string(specific_->NumMDParams());
     for (int16_t i = 1; i <= specific_->NumMDParams(); ++i) text += "," + std::to_string(specific_->MDParam(i));

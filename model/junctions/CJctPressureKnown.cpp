@@ -44,7 +44,7 @@ void CJctPressureKnown::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int1
         takePipeValues(other, FromIndex, ToIndex);
         return;
     }
-    JctTypeRules::ShiftWithin(pipes_, FromIndex, ToIndex);
+    shiftPipeValuesWithin(FromIndex, ToIndex);
 }
 
 void CJctPressureKnown::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {

@@ -37,24 +37,40 @@ std::string pipeEnd(int16_t location) { return location == 1 ? " inlet" : " outl
 
 JctExtendedTimeBlock::JctExtendedTimeBlock() { InitializeExtendedTimeBlock(); }
 
+CRawDataSet* JctExtendedTimeBlock::made(int16_t i) const {
+    auto& set = sets_[static_cast<size_t>(i)];
+    if (!set && !released_[static_cast<size_t>(i)]) set = newTransientSet();
+    return set.get();
+}
+
+CRawDataSet* JctExtendedTimeBlock::view(int16_t i, std::shared_ptr<CRawDataSet>& holder) const {
+    if (!validIndex(i)) return nullptr;
+    const auto& set = sets_[static_cast<size_t>(i)];
+    if (set || released_[static_cast<size_t>(i)]) return set.get();
+    holder = newTransientSet();
+    return holder.get();
+}
+
 void JctExtendedTimeBlock::InitializeExtendedTimeBlock() {
     PctDependentValues = 0;
     AbsoluteTime = TransientStart::StartTime;
     Event = {};
     repeat_ = {};
-    sets_[0] = newTransientSet();
-    sets_[1] = newTransientSet();
+    released_ = {};
+    sets_ = {};
 }
 
 void JctExtendedTimeBlock::AddTransientData(int16_t i, float Time, float Trans) {
     if (!validIndex(i)) return;
     if (!sets_[static_cast<size_t>(i)]) sets_[static_cast<size_t>(i)] = newTransientSet();
+    released_[static_cast<size_t>(i)] = false;
     sets_[static_cast<size_t>(i)]->AddXYData(Time, Trans, 1, -2);
 }
 
 void JctExtendedTimeBlock::ClearAllTransientData(int16_t i, bool TerminateObject) {
     if (!validIndex(i)) return;
-    sets_[static_cast<size_t>(i)] = TerminateObject ? nullptr : newTransientSet();
+    sets_[static_cast<size_t>(i)] = nullptr;
+    released_[static_cast<size_t>(i)] = TerminateObject;
 }
 
 std::string JctExtendedTimeBlock::BuildExtendedTimeFields(int16_t TransientSpecialCondition) const {
@@ -66,7 +82,11 @@ std::string JctExtendedTimeBlock::BuildExtendedTimeFields(int16_t TransientSpeci
         r += field(int32_t{e.EventParameter}) + field(int32_t{e.EventOperator}) + field(e.EventValue) +
              textField(e.EventValueUnits) + field(int32_t{e.EventFirstLocation}) + field(int32_t{e.EventFirstObject}) +
              field(int32_t{e.EventSecondLocation}) + field(int32_t{e.EventSecondObject});
-    for (const auto& set : sets_) r += dataSetField(set ? set.get() : newTransientSet().get());
+    for (int16_t i = 0; i < 2; ++i) {
+        std::shared_ptr<CRawDataSet> holder;
+        CRawDataSet* set = view(i, holder);
+        r += dataSetField(set ? set : (holder = newTransientSet()).get());
+    }
     return r;
 }
 
@@ -91,9 +111,13 @@ void JctExtendedTimeBlock::ParseExtendedTimeFields(const std::string& record, in
         read.integer(e.EventSecondLocation);
         read.integer(e.EventSecondObject);
     }
-    for (int16_t i = 0; i < 2; ++i) {
-        ClearAllTransientData(i, false);
-        sets_[static_cast<size_t>(i)]->ParseDataSetData(record, position, true);
+    const std::string defaultText = newTransientSet()->BuildDataSetData(true);
+    for (size_t i = 0; i < 2; ++i) {
+        auto set = newTransientSet();
+        set->ParseDataSetData(record, position, true);
+        // A set that reads back as the defaults is left to be made on first use; it writes the same text.
+        sets_[i] = set->BuildDataSetData(true) == defaultText ? nullptr : std::move(set);
+        released_[i] = false;
     }
 }
 
@@ -107,8 +131,9 @@ void JctExtendedTimeBlock::CopyExtendedTimeBlockFrom(const JctExtendedTimeBlock&
         Event[i] = other.Event[i];
         Event[i].EventFirstObjectIndex = firstIndex;
         Event[i].EventSecondObjectIndex = secondIndex;
-        sets_[i] = newTransientSet();
-        if (other.sets_[i]) sets_[i]->CopyMeFrom(*other.sets_[i]);
+        sets_[i] = nullptr;
+        released_[i] = false;
+        if (other.sets_[i]) made(static_cast<int16_t>(i))->CopyMeFrom(*other.sets_[i]);
     }
 }
 
@@ -131,14 +156,16 @@ float JctExtendedTimeBlock::TransientStartTime() const {
 }
 
 float JctExtendedTimeBlock::FirstTransientValue(int16_t i) const {
-    CRawDataSet* set = TransientData(i);
+    std::shared_ptr<CRawDataSet> holder;
+    CRawDataSet* set = view(i, holder);
     return set ? set->GetInterpolatedValue(TransientStartTime(), 1, true) : CRawDataSet::kNoResult;
 }
 
 std::optional<bool> JctExtendedTimeBlock::SteadyStartConsistent(
     bool steadyDefined, int16_t TransientSpecialCondition, bool checkStart, float firstExpected,
     const std::function<std::string(float initial)>& mismatch, std::string& ErrorMessage) const {
-    CRawDataSet* data = TransientData(0);
+    std::shared_ptr<CRawDataSet> holder;
+    CRawDataSet* data = view(0, holder);
     if (!steadyDefined || !data || data->NumDataPoints() < 1 || ModelAnalysisType() == kSteadyStateAnalysis)
         return true;
     ErrorMessage.clear();
@@ -156,7 +183,8 @@ std::optional<bool> JctExtendedTimeBlock::SteadyStartConsistent(
 }
 
 bool JctExtendedTimeBlock::RepeatValuesAgree(int16_t i, double ratio, std::string& ErrorMessage, bool trimNumbers) const {
-    CRawDataSet* set = TransientData(i);
+    std::shared_ptr<CRawDataSet> holder;
+    CRawDataSet* set = view(i, holder);
     if (!set || set->NumDataPoints() < 1) return true;
     const float first = set->YValue(1, 1);
     const float last = set->YValue(set->NumDataPoints(), 1);
@@ -169,7 +197,8 @@ bool JctExtendedTimeBlock::RepeatValuesAgree(int16_t i, double ratio, std::strin
 }
 
 bool JctExtendedTimeBlock::TransientSetVaries(int16_t j) const {
-    CRawDataSet* set = TransientData(j);
+    std::shared_ptr<CRawDataSet> holder;
+    CRawDataSet* set = view(j, holder);
     return set && set->YDataVaries(1);
 }
 
@@ -220,7 +249,8 @@ std::vector<std::string> JctExtendedTimeBlock::EventListingLines(int16_t j) cons
 
 std::vector<std::string> JctExtendedTimeBlock::PointListingLines(int16_t j) const {
     std::vector<std::string> lines;
-    CRawDataSet* set = TransientData(j);
+    std::shared_ptr<CRawDataSet> holder;
+    CRawDataSet* set = view(j, holder);
     if (!set) return lines;
     for (int32_t point = 1; point <= set->NumDataPoints(); ++point)
         lines.push_back(CommonNumbers::textOfSingle(set->XValue(point)) + "\t" +
@@ -367,8 +397,9 @@ bool JctExtendedTimeBlock::CopyExtendedTimeGridRow(CJctType& self, const CJctTyp
         const size_t i = static_cast<size_t>(offset);
         const std::string units = source.sets_[i] ? source.sets_[i]->YUnits(1) : std::string{"None"};
         if (units == referenceUnits || units == "Percent" || (noneTakesAny && referenceUnits == "None")) {
-            sets_[i] = newTransientSet();
-            if (source.sets_[i]) sets_[i]->CopyMeFrom(*source.sets_[i]);
+            sets_[i] = nullptr;
+            released_[i] = false;
+            if (source.sets_[i]) made(static_cast<int16_t>(i))->CopyMeFrom(*source.sets_[i]);
             PctDependentValues = source.PctDependentValues;
             return true;
         }

@@ -54,12 +54,14 @@ public:
         if (validIndex(i)) repeat_[static_cast<size_t>(i)] = value;
     }
     // Data set i (time against the transient value, Y column 1); null for another index or a released set.
-    CRawDataSet* TransientData(int16_t i) const { return validIndex(i) ? sets_[static_cast<size_t>(i)].get() : nullptr; }
+    CRawDataSet* TransientData(int16_t i) const { return validIndex(i) ? made(i) : nullptr; }
     std::shared_ptr<CRawDataSet> TransientDataShared(int16_t i) const {
-        return validIndex(i) ? sets_[static_cast<size_t>(i)] : nullptr;
+        return validIndex(i) && made(i) ? sets_[static_cast<size_t>(i)] : nullptr;
     }
     void TransientData(int16_t i, std::shared_ptr<CRawDataSet> set) {
-        if (validIndex(i)) sets_[static_cast<size_t>(i)] = std::move(set);
+        if (!validIndex(i)) return;
+        released_[static_cast<size_t>(i)] = !set;
+        sets_[static_cast<size_t>(i)] = std::move(set);
     }
 
     // Inserts (Time, Trans) into set i in ascending time, after equal times.
@@ -132,8 +134,15 @@ public:
 
 private:
     static bool validIndex(int16_t i) { return i == 0 || i == 1; }
+    // Most junctions never have transient data, and on a large model two empty sets each are a good part of its
+    // memory: a set that holds nothing but the defaults is made when someone first asks for it. Null with
+    // released_ false is such a set; null with released_ true a released one.
+    CRawDataSet* made(int16_t i) const;
+    // Set i for reading without making it: an unmade set is read from a fresh default kept in holder.
+    CRawDataSet* view(int16_t i, std::shared_ptr<CRawDataSet>& holder) const;
     std::array<bool, 2> repeat_{};
-    std::array<std::shared_ptr<CRawDataSet>, 2> sets_;
+    std::array<bool, 2> released_{};
+    mutable std::array<std::shared_ptr<CRawDataSet>, 2> sets_;
 };
 
 // The event texts the listings show. The shared dialog code keeps the program's own copies of these (as
