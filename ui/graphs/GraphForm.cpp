@@ -18,6 +18,7 @@
 #include "solver/results/CTransientOutput.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsConversion.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -133,7 +134,7 @@ GraphForm::GraphForm() : Form("GraphForm", "Graph Results") {
 }
 
 void GraphForm::Form_Load() {
-    if (DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load");
+    if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load");
     int width = 9600, height = 7200;
     if (OutputWindowShell* shell = mainWindow(); shell && shell->MainInnerWidth() > 0) {
         width = shell->MainInnerWidth() - 240;
@@ -146,7 +147,7 @@ void GraphForm::Form_Load() {
     GRA_Data.HotHit = true;
     LBL_Directions.setVisible(true);
     ResizeGraph();
-    if (DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load Done");
+    if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load Done");
 }
 
 void GraphForm::Form_GotFocus() {
@@ -197,7 +198,7 @@ void GraphForm::GRA_Data_DblClick() {
     if (selectGraphDataEnabled())
         showSelectGraphData();
     else
-        platform::MsgBox(kNoOutputText, platform::vbInformation, Version::ProductName);
+        platform::MsgBox(kNoOutputText, platform::vbInformation, Version::Texts().ProductName);
 }
 
 void GraphForm::GRA_Data_HotHit(int HitSet, int HitPoint) {

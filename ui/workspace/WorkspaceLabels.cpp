@@ -16,6 +16,8 @@
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 namespace WORKMOD {
 
@@ -35,8 +37,8 @@ int twips(float value) {
 }
 
 int32_t colourFor(bool isPipe, bool defined, bool showObjectStatus) {
-    if (showObjectStatus && !defined) return WorkspacePrefs.UndefinedColor;
-    return isPipe ? WorkspacePrefs.PipeLabelColor : WorkspacePrefs.LabelColor;
+    if (showObjectStatus && !defined) return PipesState().WorkspacePrefs.UndefinedColor;
+    return isPipe ? PipesState().WorkspacePrefs.PipeLabelColor : PipesState().WorkspacePrefs.LabelColor;
 }
 
 }  // namespace
@@ -124,7 +126,7 @@ void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectS
     }
 }
 
-int32_t GetJunctionLabelColor() { return WorkspacePrefs.LabelColor; }
+int32_t GetJunctionLabelColor() { return PipesState().WorkspacePrefs.LabelColor; }
 
 void UpdateAllPipeLabels() {
     for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].UpdateLabel(true);
@@ -147,7 +149,7 @@ void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {
 void HidePipeHandles(HandleArray& handles, bool moveAway) {
     // The step trace of debug level 4; a step here cannot fail, so every error line reads 0.
     const auto trace = [](const std::string& text) {
-        if (DebugLevel == 4) CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
+        if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
     };
     const auto traceError = [&trace] { trace("Error =0 - "); };
     trace(std::string("In HidePipeHandles (") + (moveAway ? "True" : "False") + ")");
