@@ -7,13 +7,14 @@
 #include "files/CScenario.h"
 #include "ui/common/MessageWindows.h"
 #include "model/pipes/EngineeringDatabases.h"
+#include "files/databases/DatabasesState.h"
 
 namespace StartUp {
 
 int UserFluidLibrary::Count() const { return NumUserFluids(); }
 
 std::shared_ptr<CFluid> UserFluidLibrary::Fluid(int position) const {
-    return position >= 1 && position <= NumUserFluids() ? UserFluids[static_cast<size_t>(position)] : nullptr;
+    return position >= 1 && position <= NumUserFluids() ? DatabasesState().UserFluids[static_cast<size_t>(position)] : nullptr;
 }
 
 int16_t UserFluidLibrary::FindCustomFluidByName(const std::string& name) const {

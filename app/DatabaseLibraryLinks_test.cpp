@@ -6,6 +6,7 @@
 #include "ui/common/GeneralOptionsForm.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "files/databases/DatabasesState.h"
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ TEST(ScenarioFluidCheckLibrary, FindsALibraryFluidWithItsDataAndOnlyThen) {
     auto lost = std::make_shared<CFluid>();
     lost->Fluidname = "Lost Gas";
     lost->DBSourceNum = 1;
-    UserFluids = {nullptr, entry, lost};
+    DatabasesState().UserFluids = {nullptr, entry, lost};
 
     StartUp::ScenarioFluidCheckLibrary library;
     const std::shared_ptr<CFluid> found = library.FindLibraryFluid("plant AIR");
@@ -42,7 +43,7 @@ TEST(ScenarioFluidCheckLibrary, FindsALibraryFluidWithItsDataAndOnlyThen) {
     EXPECT_FLOAT_EQ(found->MolecularWeight, 28.96f);
     EXPECT_EQ(library.FindLibraryFluid("Nitrogen"), nullptr);
     EXPECT_EQ(library.FindLibraryFluid("Lost Gas"), nullptr);
-    UserFluids.assign(1, nullptr);
+    DatabasesState().UserFluids.assign(1, nullptr);
 }
 
 TEST(ScenarioFluidCheckLibrary, AsksInTheOptionsWindowAndReturnsTheChoice) {

@@ -25,6 +25,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
 
 namespace StartUp {
 namespace {
@@ -148,7 +149,7 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     EXPECT_EQ(NumPipes, 0);
     EXPECT_EQ(NumJcts, 0);
     EXPECT_FALSE(anyPipeNamed("Header Run"));
-    EXPECT_EQ(Document().ModelName, UntitledName);
+    EXPECT_EQ(Document().ModelName, FoundationState().UntitledName);
     EXPECT_NE(Document().ModelFilePath, path("steam_line.svx"));
 }
 

@@ -16,6 +16,7 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "foundation/SectionReader.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -23,9 +24,9 @@ class ModelPreferenceSectionsTest : public ::testing::Test {
 protected:
     void TearDown() override {
         IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
-        WorkspacePrefs = WorkspacePreferences{};
-        NewObjectPrefs = NewObjectPreferences{};
-        ParameterPrefs = ParameterPreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesState().NewObjectPrefs = NewObjectPreferences{};
+        PipesState().ParameterPrefs = ParameterPreferences{};
         COMPDATA::LoadMDDefaults();
         IOFILES::SettingsState().PrinterFontName.clear();
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
@@ -81,10 +82,10 @@ void readGroupSections(StartUp::ModelPreferenceSections& sections, const std::st
 
 TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSavesByteForByte) {
     platform::ScopedLocale comma({',', '.'});
-    Link<ParameterUnitPreferences>::Scoped unitPreferences{&ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped unitPreferences{&PipesState().ParameterPrefs};
     sections.LoadToolboxDefaults();
     sections.LoadModelDataDefaults();
-    ParameterPrefs.UnitSystem = 2;
+    PipesState().ParameterPrefs.UnitSystem = 2;
     sections.LoadUnitDefaults();
     sections.LoadParameterDefaults();
     IOFILES::SettingsState().ToolboxTools.Tools[8].Position = -1;
@@ -92,25 +93,25 @@ TEST_F(ModelPreferenceSectionsTest, EveryPreferenceSectionChangedReadsBackAndSav
         if (tool.Position > 8) --tool.Position;
     IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
     IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
-    WorkspacePrefs.ThicknessMinDiameter = 0.5f, WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
-    WorkspacePrefs.ThicknessMinWidth = 1, WorkspacePrefs.ThicknessMaxWidth = 7, WorkspacePrefs.VaryThickness = 2;
-    WorkspacePrefs.WorkspaceChildColor = 123, WorkspacePrefs.LabelFontSize = 10.5f, WorkspacePrefs.FlowMarkDown = "+";
-    ParameterPrefs.DefaultElevation = 3.75f, ParameterPrefs.LossModel = 2;
-    NewObjectPrefs.DefaultMaterial = "Copper", NewObjectPrefs.JctDesign = 1.5f;
+    PipesState().WorkspacePrefs.ThicknessMinDiameter = 0.5f, PipesState().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    PipesState().WorkspacePrefs.ThicknessMinWidth = 1, PipesState().WorkspacePrefs.ThicknessMaxWidth = 7, PipesState().WorkspacePrefs.VaryThickness = 2;
+    PipesState().WorkspacePrefs.WorkspaceChildColor = 123, PipesState().WorkspacePrefs.LabelFontSize = 10.5f, PipesState().WorkspacePrefs.FlowMarkDown = "+";
+    PipesState().ParameterPrefs.DefaultElevation = 3.75f, PipesState().ParameterPrefs.LossModel = 2;
+    PipesState().NewObjectPrefs.DefaultMaterial = "Copper", PipesState().NewObjectPrefs.JctDesign = 1.5f;
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
-    const WorkspacePreferences workspace = WorkspacePrefs;
+    const WorkspacePreferences workspace = PipesState().WorkspacePrefs;
     const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
     const std::string first = writtenGroupSections(sections);
 
-    WorkspacePrefs = WorkspacePreferences{};
+    PipesState().WorkspacePrefs = WorkspacePreferences{};
     sections.LoadToolboxDefaults();
     sections.LoadModelDataDefaults();
     sections.LoadParameterDefaults();
-    ParameterPrefs.UnitSystem = 0;
+    PipesState().ParameterPrefs.UnitSystem = 0;
     readGroupSections(sections, first);
-    EXPECT_EQ(WorkspacePrefs, workspace);
+    EXPECT_EQ(PipesState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
-    EXPECT_EQ(ParameterPrefs.UnitSystem, 2);
+    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, 2);
     EXPECT_EQ(writtenGroupSections(sections), first);
 }
 

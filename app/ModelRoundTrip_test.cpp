@@ -28,6 +28,8 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "testsupport/TempFolder.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 #include <gtest/gtest.h>
 
@@ -45,8 +47,8 @@ class ModelRoundTrip : public opened_model_test::OpenedModelTest {
 protected:
     void TearDown() override {
         IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
-        WorkspacePrefs = WorkspacePreferences{};
-        ParameterPrefs = savedParameters_;
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesState().ParameterPrefs = savedParameters_;
         COMPDATA::LoadMDDefaults();
         IOFILES::SettingsState().PrinterFontName.clear();
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
@@ -67,7 +69,7 @@ protected:
         return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
     }
 
-    ParameterPreferences savedParameters_ = ParameterPrefs;
+    ParameterPreferences savedParameters_ = PipesState().ParameterPrefs;
     VisualReportControlRecord savedVisualReport_ = VisualReportControl;
 };
 
@@ -97,9 +99,9 @@ TEST_F(ModelRoundTrip, StoredDatabaseConnectionsSurviveOpeningAndSaving) {
         missingNamed = missingNamed || message.text.find("Vendor Valves - is not an available database.") == 0;
     EXPECT_TRUE(missingNamed);
     // The found databases are the program's model connections, and their contents are read.
-    ASSERT_EQ(Databases.Count(), NumDefaultDatabases + 2);
-    EXPECT_EQ(Databases(NumDefaultDatabases + 1).Description, "Plant Data");
-    EXPECT_EQ(Databases(NumDefaultDatabases + 2).Description, "Plant Energy Prices");
+    ASSERT_EQ(DatabasesState().Databases.Count(), DatabasesState().NumDefaultDatabases + 2);
+    EXPECT_EQ(DatabasesState().Databases(DatabasesState().NumDefaultDatabases + 1).Description, "Plant Data");
+    EXPECT_EQ(DatabasesState().Databases(DatabasesState().NumDefaultDatabases + 2).Description, "Plant Energy Prices");
     EXPECT_GT(CUSTOM::FindCustomFluidByName("Plant Nitrogen"), 0);
 
     // Saving keeps every stored connection, the missing one and the order included.
@@ -128,10 +130,10 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     COMPDATA::LoadToolboxPrefDefaults();
     IOFILES::SettingsState().ToolboxTools.Tools[3].IconRotation = 2;
     IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel = false;
-    WorkspacePrefs.ThicknessMinDiameter = 0.5f, WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
-    WorkspacePrefs.ThicknessMinWidth = 1, WorkspacePrefs.ThicknessMaxWidth = 7, WorkspacePrefs.VaryThickness = 2;
-    WorkspacePrefs.WorkspaceChildColor = 123, WorkspacePrefs.LabelFontSize = 10.5f, WorkspacePrefs.FlowMarkDown = "+";
-    ParameterPrefs.DefaultElevation = 3.75f, ParameterPrefs.LossModel = 2;
+    PipesState().WorkspacePrefs.ThicknessMinDiameter = 0.5f, PipesState().WorkspacePrefs.ThicknessMaxDiameter = 3.25f;
+    PipesState().WorkspacePrefs.ThicknessMinWidth = 1, PipesState().WorkspacePrefs.ThicknessMaxWidth = 7, PipesState().WorkspacePrefs.VaryThickness = 2;
+    PipesState().WorkspacePrefs.WorkspaceChildColor = 123, PipesState().WorkspacePrefs.LabelFontSize = 10.5f, PipesState().WorkspacePrefs.FlowMarkDown = "+";
+    PipesState().ParameterPrefs.DefaultElevation = 3.75f, PipesState().ParameterPrefs.LossModel = 2;
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     IOFILES::SettingsState().PrinterFontName = "Courier New";
     OutputControl.Digits = 6;
@@ -151,11 +153,11 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     EXPECT_NE(first.find("[SETTINGS -- SCENARIO #2 -- Peak]"), std::string::npos);
     EXPECT_NE(first.find("Digits= 6\r\n"), std::string::npos);
     EXPECT_NE(first.find("Font Name= Courier New\r\n"), std::string::npos);
-    const WorkspacePreferences workspace = WorkspacePrefs;
+    const WorkspacePreferences workspace = PipesState().WorkspacePrefs;
     const ToolboxToolsRecord toolbox = IOFILES::SettingsState().ToolboxTools;
-    const ParameterPreferences parameters = ParameterPrefs;
+    const ParameterPreferences parameters = PipesState().ParameterPrefs;
 
-    WorkspacePrefs = WorkspacePreferences{};
+    PipesState().WorkspacePrefs = WorkspacePreferences{};
     IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
     open(models() / "changed.svx");
     // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
@@ -169,9 +171,9 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     ScenarioManager->Scenario(1)->LoadScenario(false);
     EXPECT_EQ(OutputControl.Digits, 6);
     EXPECT_EQ(VisualReportControl.NumDigits, 5);
-    EXPECT_EQ(WorkspacePrefs, workspace);
+    EXPECT_EQ(PipesState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
-    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 77);
     // Saved from the base scenario, the child's blocks are written as they were read, their keys in the
     // capitals of the section reader: nothing else differs, and from then on the file stays as it is.

@@ -22,6 +22,8 @@ namespace StartUp {
 
 class ModelRunShell final : public SOLVMOD::RunShell, public BatchRunSummaries {
 public:
+    // stands alone: the installed run-shell link; it keeps the program's one Output window, which outlives every
+    // document.
     static ModelRunShell& Instance();
 
     std::string ModelName() override;

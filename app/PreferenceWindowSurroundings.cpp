@@ -33,6 +33,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "files/databases/DatabasesState.h"
 
 namespace StartUp {
 
@@ -62,18 +63,18 @@ void showHelpTopic(int32_t contextId) {
 int16_t preferenceDatabase(int16_t section, int16_t& index, std::string& description) {
     int16_t kind = 0;
     OUTPUT::FindPreferenceDatabase(section, kind, index);
-    if (kind != 0 && Databases.IsPosition(index)) description = Databases(index).Description;
+    if (kind != 0 && DatabasesState().Databases.IsPosition(index)) description = DatabasesState().Databases(index).Description;
     return kind;
 }
 
 void setDatabaseFlag(int16_t index, int16_t section, int16_t flag) {
-    if (Databases.IsPosition(index)) Databases(index).DBField(section, flag);
+    if (DatabasesState().Databases.IsPosition(index)) DatabasesState().Databases(index).DBField(section, flag);
 }
 
 // Loads the database's section of that heading into the section table; false when it has none.
 bool loadDatabaseSection(int16_t index, int16_t section) {
-    if (!Databases.IsPosition(index)) return false;
-    std::ifstream file = platform::openRegularFile(Databases(index).CheckDBFileName());
+    if (!DatabasesState().Databases.IsPosition(index)) return false;
+    std::ifstream file = platform::openRegularFile(DatabasesState().Databases(index).CheckDBFileName());
     if (!file) return false;
     int32_t count = 0;
     READMOD::LoadFileSection(file, CDatabaseObject::GetDBSectionHeader(section), count);
@@ -178,7 +179,7 @@ int16_t OutputControlWindowSurroundings::PreferenceDatabase(int16_t& index) {
 }
 
 std::string OutputControlWindowSurroundings::DatabaseDescription(int16_t index) {
-    return Databases.IsPosition(index) ? Databases(index).Description : std::string();
+    return DatabasesState().Databases.IsPosition(index) ? DatabasesState().Databases(index).Description : std::string();
 }
 
 void OutputControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, int16_t flag) {
@@ -186,8 +187,8 @@ void OutputControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, i
 }
 
 bool OutputControlWindowSurroundings::LoadDatabaseOutputPreferences(int16_t index) {
-    if (!Databases.IsPosition(index)) return false;
-    return IOFILES::ReadOutputPreferencesFile(Databases(index).CheckDBFileName(), OutputControl);
+    if (!DatabasesState().Databases.IsPosition(index)) return false;
+    return IOFILES::ReadOutputPreferencesFile(DatabasesState().Databases(index).CheckDBFileName(), OutputControl);
 }
 
 bool OutputControlWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
@@ -202,7 +203,7 @@ void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const std::stri
     if (!IOFILES::WriteOutputPreferencesFile(path))
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + path +
                              " could not be written.",
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 bool OutputControlWindowSurroundings::ReadOutputPreferencesFile(const std::string& path) {
@@ -279,8 +280,8 @@ int16_t ModelDataControlWindowSurroundings::PreferenceDatabase(int16_t& index, s
 }
 
 std::string ModelDataControlWindowSurroundings::DatabaseFileName(int16_t index) {
-    if (!Databases.IsPosition(index)) return {};
-    const std::string path = Databases(index).CheckDBFileName();
+    if (!DatabasesState().Databases.IsPosition(index)) return {};
+    const std::string path = DatabasesState().Databases(index).CheckDBFileName();
     std::ifstream file = platform::openRegularFile(path);
     return file ? path : std::string();
 }
@@ -295,7 +296,7 @@ void ModelDataControlWindowSurroundings::ShowHelpTopic(int32_t contextId) { show
 
 void ModelDataControlWindowSurroundings::ShowCalculator() { WORKMOD::ShowWindowsCalculator(); }
 
-std::string ModelDataControlWindowSurroundings::ProgramCaption() { return Version::AppTitleWithVersion; }
+std::string ModelDataControlWindowSurroundings::ProgramCaption() { return Version::Texts().AppTitleWithVersion; }
 
 bool ModelDataControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector<int32_t>& indexes) {
     return WORKMOD::SelectSpecialIndexes(objType, indexes, platform::ui::activeForm());

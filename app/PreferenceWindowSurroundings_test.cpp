@@ -25,6 +25,8 @@
 #include "ui/shell/ShellGlobals.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace preference_windows_test {
 
@@ -34,16 +36,16 @@ protected:
         SettingsFixture::SetUp();
         SHELL::ShellState().INIFile = IOFILES::SettingsState().SettingsFilePath;
         Units::BuildUnitFamilies();
-        ParameterPrefs = ParameterPreferences{};
+        PipesState().ParameterPrefs = ParameterPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
-            ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
+            PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
         OUTPUT::BuildOutputParameterCatalogue();
         OutputControl = OutputControlRecord{};
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     }
     void TearDown() override {
         OutputControl = savedOutput_;
-        ParameterPrefs = savedParameters_;
+        PipesState().ParameterPrefs = savedParameters_;
         ModelDataState().ModelDataPrefs = savedModelData_;
         TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::ShellState().INIFile = savedIniFile_;
@@ -62,12 +64,12 @@ protected:
     Link<OutputControlSurroundings>::Scoped outputLink{&outputControl};
     Link<ParameterPreferenceSurroundings>::Scoped parameterLink{&parameterPreferences};
     Link<ModelDataControlSurroundings>::Scoped modelDataLink{&modelDataControl};
-    Link<ParameterUnitPreferences>::Scoped unitPreferencesLink{&ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped unitPreferencesLink{&PipesState().ParameterPrefs};
     platform::ui::TestScript script;
 
 private:
     OutputControlRecord savedOutput_ = OutputControl;
-    ParameterPreferences savedParameters_ = ParameterPrefs;
+    ParameterPreferences savedParameters_ = PipesState().ParameterPrefs;
     ModelDataPreferences savedModelData_ = ModelDataState().ModelDataPrefs;
     std::string savedColumns_ = TemplatePipe.BuildMDParams();
     std::string savedIniFile_ = SHELL::ShellState().INIFile;
@@ -99,7 +101,7 @@ TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirF
     script.expectFileDialog("Save Output Preferences As").choose(format);
     form.BTN_SaveAsDefaults[1].user().click();
     const std::string written = testsupport::readWholeFile(format);
-    EXPECT_EQ(written.rfind(Version::AppTitleWithVersion + " Output Preferences\r\n[OUTPUT PREFERENCES]\r\n", 0), 0u);
+    EXPECT_EQ(written.rfind(Version::Texts().AppTitleWithVersion + " Output Preferences\r\n[OUTPUT PREFERENCES]\r\n", 0), 0u);
     form.CMB_Digits.setText("3");
     script.expectFileDialog("Recall Output Preferences").choose(format);
     form.BTN_UserDefault[1].user().click();
@@ -115,8 +117,8 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     plant.ParseDBInfo("0,Plant Data,1,4,None,plant.dat,None");
     plant.FileName = path;
     plant.DBField(DatabaseSection::OutputPreferences, SectionFlag::Inactive);
-    Databases.Clear();
-    const int16_t position = Databases.Add(plant);
+    DatabasesState().Databases.Clear();
+    const int16_t position = DatabasesState().Databases.Add(plant);
     OutputPreferenceForm form;
     form.Show();
     EXPECT_TRUE(form.CHK_DB.enabled());
@@ -132,9 +134,9 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     EXPECT_EQ(output.JctAvgParams, savedAverage != 0 ? 0 : 1);
     output.JctAvgParams = savedAverage;
     EXPECT_EQ(OutputControl.Digits, 5);
-    EXPECT_EQ(Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
+    EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     EXPECT_TRUE(script.done());
 }
 
@@ -154,7 +156,7 @@ TEST_F(PreferenceWindowsTest, ParameterPreferenceUserDefaultsGoThroughTheSetting
     EXPECT_NE(settings.find("[Highlight]"), std::string::npos);
 
     form.TXT_DesignFactorPipe.setText("2");
-    ParameterPrefs.PipeDesign = 1;
+    PipesState().ParameterPrefs.PipeDesign = 1;
     form.BTN_UserDefaults.user().click();
     EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
     form.BTN_Cancel.user().click();

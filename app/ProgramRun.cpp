@@ -48,7 +48,7 @@ int RunProgram(const std::vector<std::string>& arguments, std::ostream& out, std
     StartForm start;
     start.Arguments = arguments;
     if (start.RunStartup() == StartupOutcome::Ended) return 1;
-    out << Version::AppTitleWithVersion << '\n' << "Model: " << Document().ModelName << '\n';
+    out << Version::Texts().AppTitleWithVersion << '\n' << "Model: " << Document().ModelName << '\n';
     // Closing the main window: the shutdown question, the settings, the backups and the release of everything.
     if (MDI_Form* main = SHELL::MainWindow()) main->user().close();
     if (!WORKMOD::ProgramEnded()) {

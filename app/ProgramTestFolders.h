@@ -19,6 +19,7 @@
 #include "foundation/ModelDocument.h"
 #include "platform/system/Folders.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 namespace StartUp {
 
@@ -50,7 +51,7 @@ public:
         FilesState().SaveLastScenario = false;
         FilesState().PromptForScenario = false;
         FilesState().NumberOfBackups = 0;
-        Document().ModelName = UntitledName;
+        Document().ModelName = FoundationState().UntitledName;
         Document().ModelFilePath.clear();
         // The shutdown released the program's global objects: the next test gets them again.
         ConnectLayers();

@@ -14,6 +14,7 @@ namespace StartUp {
 
 class RunWindowSurroundings final : public IterationWindowSurroundings {
 public:
+    // stands alone: holds no state; the one implementation of its links, installed at start-up.
     static RunWindowSurroundings& Instance();
 
     // The Output window is the program's only primary window: nothing to choose between.
@@ -37,6 +38,7 @@ public:
 
 class SolutionControlScenario final : public SolutionControlSurroundings {
 public:
+    // stands alone: holds no state; the one implementation of its links, installed at start-up.
     static SolutionControlScenario& Instance();
 
     // The scenario loaded in the working model is the base scenario (or there is no scenario at all).

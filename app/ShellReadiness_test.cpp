@@ -19,6 +19,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
+#include "foundation/FoundationState.h"
 
 namespace StartUp {
 namespace {
@@ -47,7 +48,7 @@ protected:
         IOFILES::SettingsState().PathObjs.clear();
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
-        Document().ModelName = UntitledName;
+        Document().ModelName = FoundationState().UntitledName;
         Document().ModelFilePath.clear();
         ConnectLayers();
     }

@@ -151,6 +151,8 @@
 #include "ui/dialogs/cost/CostApplicationWindow.h"
 #include "ui/output/OutputForm.h"
 #include "design/optimizer/OptimizationGeneralLines.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <filesystem>
 
@@ -378,13 +380,13 @@ void ConnectLayers() {
     // units
     Link<ReferenceConditions>::set(&SystemProperties);
     // units: the parameter preferences the units module reads are the model's own record
-    Link<ParameterUnitPreferences>::set(&ParameterPrefs);
+    Link<ParameterUnitPreferences>::set(&PipesState().ParameterPrefs);
     // the unit families, and for each family the preferences leave open its default unit, so that output
     // columns have units to show
     Units::BuildUnitFamilies();
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
-        std::string& unit = ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
-        if (!CommonStrings::IsStringDefined(unit)) unit = Units::GetDefaultUnit(family, ParameterPrefs.UnitSystem);
+        std::string& unit = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+        if (!CommonStrings::IsStringDefined(unit)) unit = Units::GetDefaultUnit(family, PipesState().ParameterPrefs.UnitSystem);
     }
     // fluids
     Link<ChemLib::SystemSettings>::set(&chemLibSettings);
@@ -433,7 +435,7 @@ void ConnectLayers() {
     };
     for (const auto& entry : kJunctionTypes) JctTypeFactory::set(code(entry.type), entry.maker);
     CreateTemplateJct();
-    TemplateJct->SetMDDefaults();
+    JunctionsState().TemplateJct->SetMDDefaults();
     // files: the scenario manager
     if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);

@@ -100,6 +100,7 @@
 #include "workspace/CGroup.h"
 #include "ui/shell/ModelReadiness.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -562,7 +563,7 @@ TEST(Startup, DuplicateSpecialGroupsAreNamedInTheGroupManagersPrompt) {
 TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     LinksRestored restored;
     StartUp::ConnectLayers();
-    EXPECT_EQ(Link<ParameterUnitPreferences>::get(), static_cast<ParameterUnitPreferences*>(&ParameterPrefs));
+    EXPECT_EQ(Link<ParameterUnitPreferences>::get(), static_cast<ParameterUnitPreferences*>(&PipesState().ParameterPrefs));
     EXPECT_NE(dynamic_cast<PipeFittingsLosses*>(Link<PipeFittingsRefresh>::get()), nullptr);
     EXPECT_NE(Link<PipeWallLayersRefresh>::get(), nullptr);
     EXPECT_NE(Link<PipeDefinednessCheck>::get(), nullptr);

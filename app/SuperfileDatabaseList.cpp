@@ -4,6 +4,7 @@
 #include "files/databases/DatabaseDirectory.h"
 #include "files/databases/Databases.h"
 #include "foundation/TextBasics.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -17,8 +18,8 @@ std::vector<AvailableDatabase> shortened(const std::vector<AvailableDatabaseEntr
 
 AvailableDatabase SuperfileDatabaseList::LocalUserDatabase(std::vector<int16_t>& sectionSwitches) {
     sectionSwitches.clear();
-    for (int16_t i = 1; i <= Databases.Count(); ++i) {
-        const CDatabaseObject& db = Databases(i);
+    for (int16_t i = 1; i <= DatabasesState().Databases.Count(); ++i) {
+        const CDatabaseObject& db = DatabasesState().Databases(i);
         if (db.DBSourceType != DatabaseSource::LocalUser) continue;
         for (int16_t s = 1; s <= CDatabaseObject::NumberOfFields(); ++s) sectionSwitches.push_back(db.DBField(s));
         return {db.FileName, db.Description, DatabaseSource::LocalUser};
@@ -31,8 +32,8 @@ bool SuperfileDatabaseList::FindDatabaseByDescription(const std::string& descrip
                                                       std::string& path) {
     const int16_t position = CUSTOM::FindDatabaseByDescription(description);
     if (position == 0) return false;
-    category = Databases(position).DBCategory;
-    path = Databases(position).FileName;
+    category = DatabasesState().Databases(position).DBCategory;
+    path = DatabasesState().Databases(position).FileName;
     return true;
 }
 

@@ -27,7 +27,7 @@ void MainWindowVisualReport::UpdateMenusForWindow(int16_t window) { PRIMARY::Upd
 void MainWindowVisualReport::MarkModelChanged() { SHELL::ApplicationShell().MarkModelChanged(); }
 
 void MainWindowVisualReport::Warn(const std::string& text) {
-    platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 VisualForm& VisualReportWindow() {

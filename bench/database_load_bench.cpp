@@ -16,6 +16,7 @@
 #include "files/databases/Databases.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ void connectScale(int scale) {
     Link<EngineeringDatabases>::set(&engineering);
     Link<DatabaseInformationWindow>::set(&window);
     const GeneratedPair& pair = databasesOfScale(scale);
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     for (const auto& [path, source] : {std::pair{pair.internal, 1}, std::pair{pair.local, 2}}) {
         CDatabaseObject db;
         db.ParseDBInfo("3,1,1,2,1,3,1,Bench,1," + std::to_string(source) + ",None", path);
-        Databases.Add(db);
+        DatabasesState().Databases.Add(db);
     }
 }
 

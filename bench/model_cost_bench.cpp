@@ -13,6 +13,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +55,7 @@ void buildModel(int pipes) {
     for (int s = 1; s <= 10; ++s)
         PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(std::to_string(s) + " inch")).AddNewType("40");
     NumPipeMaterials = 1;
-    UniquePipeManager.Clear();
+    PipesState().UniquePipeManager.Clear();
     Pipes.assign(1, CPipe());
     Pipes.reserve(static_cast<size_t>(pipes) + 1);
     for (int p = 1; p <= pipes; ++p) {
@@ -69,10 +70,10 @@ void buildModel(int pipes) {
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
         pipe.SetPipeLossString("800:1:1.5:-1");
-        pipe.UniquePipeIndex = UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), NumPipes);
+        pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), NumPipes);
     }
-    for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u) {
-        CUniquePipe& unique = *UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
+        CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
         unique.LbmMassPerFt = 5.0f + u;
         unique.AddCost(item(1, Optimization::CostPer::Mass, 1.2f, "lbm", Optimization::RefersTo::Pipe), false);
         unique.AddCost(item(2, Optimization::CostPer::Length, 20, "feet", Optimization::RefersTo::Pipe), false);

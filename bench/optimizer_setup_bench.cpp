@@ -17,6 +17,7 @@
 #include "platform/Prompt.h"
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -109,12 +110,12 @@ void CollectAndPrepareCosts(benchmark::State& state) {
     for (auto _ : state) {
         SOLVMOD::CollectUniquePipes();
         Optimization::PrepareUniquePipeCosts();
-        benchmark::DoNotOptimize(UniquePipeManager.NumUniquePipes());
+        benchmark::DoNotOptimize(PipesState().UniquePipeManager.NumUniquePipes());
     }
     state.counters["per_pipe_ns"] =
         benchmark::Counter(static_cast<double>(pipes), benchmark::Counter::kIsIterationInvariantRate |
                                                            benchmark::Counter::kInvert);
-    state.counters["unique_pipes"] = UniquePipeManager.NumUniquePipes();
+    state.counters["unique_pipes"] = PipesState().UniquePipeManager.NumUniquePipes();
 }
 
 }  // namespace

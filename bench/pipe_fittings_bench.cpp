@@ -6,6 +6,7 @@
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -26,10 +27,10 @@ CPipeAddLoss& fittings() {
     static CPipeAddLoss list = [] {
         Units::BuildUnitFamilies();
         Link<RawDataUnitConverter>::set(&RawDataUnits::Converter());
-        AddLossMgr = std::make_unique<CAddLossMgr>();
-        AddLossMgr->SetCategoryParentMgr(AddLossMgr.get());
+        PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
+        PipesState().AddLossMgr->SetCategoryParentMgr(PipesState().AddLossMgr.get());
         std::ifstream file(STRAVO_SOURCE_DIR "/data/Stravo4.dat");
-        ReadAddLossSection(*AddLossMgr, file, 1, true);
+        ReadAddLossSection(*PipesState().AddLossMgr, file, 1, true);
         CPipeAddLoss l;
         l.ParseLossString(kFittings, false);
         return l;

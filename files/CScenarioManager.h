@@ -158,6 +158,8 @@ public:
     void RegisterScenarioTags(int16_t scenarioIndex, int16_t objType, const std::vector<std::pair<int16_t, int16_t>>& inherited);
 
 private:
+    // stands alone: the serials stay unique across every manager the process makes, so none is reused after a
+    // document is replaced.
     inline static int64_t serialsGiven_ = 0;
     int64_t serial_ = ++serialsGiven_;
     void loadNewScenario(std::string& scenarioPathName, bool loadLast, int16_t cancelReturns, int16_t baseFallbacks);

@@ -138,7 +138,7 @@ void CScenarioManager::loadNewScenario(std::string& scenarioPathName, bool loadL
     const std::string error = SetScenario(scenarioPathName);
     if (error.empty()) return;
     platform::Beep();
-    COMMON::ShowMessage("An error occurred loading scenario into " + Version::AppTitle + ".\n" + error, 48);
+    COMMON::ShowMessage("An error occurred loading scenario into " + Version::Texts().AppTitle + ".\n" + error, 48);
     if (IsScenarioLoadCancelText(error) && cancelReturns == 0 && baseFallbacks == 0 && LastScenarioExists()) {
         COMMON::ShowMessage("The previous will now be loaded.", 48);
         std::string path;

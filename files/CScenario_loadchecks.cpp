@@ -16,6 +16,8 @@
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctValve.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -100,7 +102,7 @@ CJctValve* handbookValve(const CJctCommon& jct) {
     return valve != nullptr && valve->ValveSource == ValveLossSource::Handbook ? valve : nullptr;
 }
 
-int32_t catalogueIndex(int32_t id) { return AddLossMgr ? AddLossMgr->GetAddLossIndex(id) : 0; }
+int32_t catalogueIndex(int32_t id) { return PipesState().AddLossMgr ? PipesState().AddLossMgr->GetAddLossIndex(id) : 0; }
 
 int16_t ask(ScenarioLoadCheckWindows* windows, const std::string& caption, const std::string& upper,
             const std::string& lower, const std::vector<std::string>& head, const std::vector<std::string>& listed) {
@@ -127,7 +129,7 @@ int16_t CScenario::CheckCustomJunctions() {
         }
         const int16_t found = CUSTOM::FindCustomJunctionByName(jct->CustomName);
         CCustomJct* component =
-            found > 0 && static_cast<size_t>(found) < CustomJcts.size() ? CustomJcts[static_cast<size_t>(found)].get() : nullptr;
+            found > 0 && static_cast<size_t>(found) < JunctionsState().CustomJcts.size() ? JunctionsState().CustomJcts[static_cast<size_t>(found)].get() : nullptr;
         if (component == nullptr) {
             if (handbookValve(*jct) != nullptr) {
                 jct->CustomJctStatusFlag = 0;
@@ -171,7 +173,7 @@ int16_t CScenario::CheckCustomJunctions() {
     if (!counted.empty())
         if (ScenarioLoadCheckWindows* windows = Link<ScenarioLoadCheckWindows>::get())
             cancelled = windows->VerifyCustomJunctions(counted);
-    for (int16_t index : loaded) CustomJcts[static_cast<size_t>(index)]->UnloadCustomData();
+    for (int16_t index : loaded) JunctionsState().CustomJcts[static_cast<size_t>(index)]->UnloadCustomData();
     return cancelled ? -1 : 0;
 }
 

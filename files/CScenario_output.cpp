@@ -11,6 +11,7 @@
 #include "files/ScenarioDifferences.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -376,7 +377,7 @@ void CScenario::objectsSameAsParent(bool pipeShow, bool jctShow, bool labels) {
         if (pipeShow) pipe.ShowOnVR = Pipes[0].ShowOnVR;
         if (labels) pipe.VRLabelX = Pipes[0].VRLabelX, pipe.VRLabelY = Pipes[0].VRLabelY;
     }
-    if (!TemplateJct || !(jctShow || labels)) return;
+    if (!JunctionsState().TemplateJct || !(jctShow || labels)) return;
     for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
         CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr) continue;
@@ -385,9 +386,9 @@ void CScenario::objectsSameAsParent(bool pipeShow, bool jctShow, bool labels) {
         int16_t tag = 0;
         std::string record;
         manager->GetParentJctInfo(at, tag, record);
-        TemplateJct->SetInteralToJctType(jct->JctType, true);
-        TemplateJct->ParseData(record, false, 0);
-        if (jctShow) jct->ShowOnVR = TemplateJct->ShowOnVR;
-        if (labels) jct->VRLabelX = TemplateJct->VRLabelX, jct->VRLabelY = TemplateJct->VRLabelY;
+        JunctionsState().TemplateJct->SetInteralToJctType(jct->JctType, true);
+        JunctionsState().TemplateJct->ParseData(record, false, 0);
+        if (jctShow) jct->ShowOnVR = JunctionsState().TemplateJct->ShowOnVR;
+        if (labels) jct->VRLabelX = JunctionsState().TemplateJct->VRLabelX, jct->VRLabelY = JunctionsState().TemplateJct->VRLabelY;
     }
 }

@@ -727,10 +727,10 @@ void CScenario::ConnectScenarioDatabases(int16_t mode) {
     if (!message.empty()) {
         platform::answerer().beep();
         platform::MessageRequest request;
-        request.text = "An error occurred reading file into " + Version::AppTitle + ".\r\n" + message + ".\r\nUsing " +
-                       Version::ProductName + " defaults.";
+        request.text = "An error occurred reading file into " + Version::Texts().AppTitle + ".\r\n" + message + ".\r\nUsing " +
+                       Version::Texts().ProductName + " defaults.";
         request.style = platform::vbExclamation;
-        request.title = Version::AppTitle;
+        request.title = Version::Texts().AppTitle;
         platform::answerer().message(request);
     }
     if (mode == 0) program->RebuildIndexes();

@@ -409,7 +409,7 @@ std::string CDatabaseObject::GetDBListNames(int16_t section) {
 bool CDatabaseObject::IsValidDBFile() const {
     for (int16_t section = 1; section <= DatabaseSection::Count; ++section)
         if (sectionFlags_[section] != SectionFlag::Absent) return true;
-    if (TextBasics::upperCased(Description) == TextBasics::upperCased(Version::AppTitle) + " LOCAL USER DATABASE")
+    if (TextBasics::upperCased(Description) == TextBasics::upperCased(Version::Texts().AppTitle) + " LOCAL USER DATABASE")
         return true;
     if (!CommonStrings::IsStringDefined(FileName)) return false;
     std::vector<std::string> lines;

@@ -196,7 +196,7 @@ void writeRawDataAndReference(std::ostream& file, bool onlyWrittenScenarios) {
 void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildren) {
     ModelFileSections* owner = sectionOwner("[UNIT PREFERENCES]");
     file << ModelFileTitleLine() << kEol << kEol;
-    file << "[APPLICATION]" << kEol << "AppName= " << Version::AppTitle << kEol << "Version= " << Version::VersionCode
+    file << "[APPLICATION]" << kEol << "AppName= " << Version::Texts().AppTitle << kEol << "Version= " << Version::Texts().VersionCode
          << kEol;
     writePreferenceSection(file, "[TOOLBOX PREFERENCES]", &ModelFileSections::WriteToolboxSettings);
     writePreferenceSection(file, "[WORKSPACE PREFERENCES]", &ModelFileSections::WriteWorkspacePreferences);
@@ -254,12 +254,12 @@ void showSaveError(const std::string& description) {
     platform::MsgBox("The following error has occurred during file save to disk:\n      " +
                          (description.empty() ? std::string("An unknown error has occurred during file save to disk.")
                                               : description),
-                     platform::vbExclamation, Version::AppTitle);
+                     platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 // Step F of the reader: one message naming the step, the half-read objects released.
 int16_t failRead(const std::string& step) {
-    const std::string text = "An error occurred reading file into " + Version::AppTitle + ".";
+    const std::string text = "An error occurred reading file into " + Version::Texts().AppTitle + ".";
     status(text);
     COMMON::ShowMessage(text + "\n\n" + step, 48);
     if (ModelFileShell* s = shell()) s->ClearAllModelObjects();
@@ -317,7 +317,7 @@ void ForgetKeptSections() {
 }
 
 std::string ModelFileTitleLine() {
-    return TextBasics::upperCased(Version::AppTitle) + " " + TextBasics::upperCased("Version " + versionText(ownVersion())) + " INPUT FILE";
+    return TextBasics::upperCased(Version::Texts().AppTitle) + " " + TextBasics::upperCased("Version " + versionText(ownVersion())) + " INPUT FILE";
 }
 
 ModelFileHeader CheckModelFileHeader(std::istream& file) {
@@ -328,7 +328,7 @@ ModelFileHeader CheckModelFileHeader(std::istream& file) {
     try {
         if (!platform::readBoundedLine(file, line, '\n', kTitleLimit)) line.clear();
     } catch (const platform::LineTooLong&) {
-        COMMON::ShowMessage("Input file is not an " + Version::AppTitle + " input file.", 64);
+        COMMON::ShowMessage("Input file is not an " + Version::Texts().AppTitle + " input file.", 64);
         return header;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -348,22 +348,22 @@ ModelFileHeader CheckModelFileHeader(std::istream& file) {
             break;
         }
     if (match == nullptr) {
-        COMMON::ShowMessage("Input file is not an " + Version::AppTitle + " input file.", 64);
+        COMMON::ShowMessage("Input file is not an " + Version::Texts().AppTitle + " input file.", 64);
         return header;
     }
     header.productCode = match->second;
     header.version = leadingNumber(std::string_view(line).substr(std::string_view(match->first).size()));
-    const int32_t ownCode = Version::VersionCode.size() >= 2 ? std::stoi(Version::VersionCode.substr(0, 2)) : 16;
+    const int32_t ownCode = Version::Texts().VersionCode.size() >= 2 ? std::stoi(Version::Texts().VersionCode.substr(0, 2)) : 16;
     header.otherProduct = header.productCode != ownCode;
     if (!header.otherProduct) {
         if (header.version < 1.0f) {
-            COMMON::ShowMessage("Files of " + Version::AppTitle + " version " + versionText(header.version) +
+            COMMON::ShowMessage("Files of " + Version::Texts().AppTitle + " version " + versionText(header.version) +
                                     " cannot be opened.",
                                 64);
             return header;
         }
         if (header.version == 1.0f) {
-            COMMON::ShowMessage("Files of " + Version::AppTitle +
+            COMMON::ShowMessage("Files of " + Version::Texts().AppTitle +
                                     " version 1.0 must first be converted with the file conversion application "
                                     "in the program's folder.",
                                 48, 560);
@@ -372,10 +372,10 @@ ModelFileHeader CheckModelFileHeader(std::istream& file) {
         if (header.version > ownVersion()) {
             const std::string own = versionText(ownVersion());
             const auto answer = platform::MsgBox(
-                "Input file is from a later version of " + Version::AppTitle + " than " + own +
+                "Input file is from a later version of " + Version::Texts().AppTitle + " than " + own +
                     ", which you are currently running. Thus the file format may not be consistent with " +
-                    Version::AppTitle + " " + own + ". Do you want to try to open the file anyway?",
-                platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
+                    Version::Texts().AppTitle + " " + own + ". Do you want to try to open the file anyway?",
+                platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
             if (answer != platform::vbYes) return header;
         }
     }
@@ -415,8 +415,8 @@ bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool inclu
 }
 
 void WarnFileReadUsingDefaults(const std::string& text) {
-    COMMON::ShowMessage("An error occurred reading file into " + Version::AppTitle + ".\n" + text + ".\nUsing " +
-                            Version::ProductName + " defaults.",
+    COMMON::ShowMessage("An error occurred reading file into " + Version::Texts().AppTitle + ".\n" + text + ".\nUsing " +
+                            Version::Texts().ProductName + " defaults.",
                         48);
 }
 
@@ -543,9 +543,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
         std::string version = versionText(header.version);
         if (version.rfind("0.", 0) == 0) version.erase(0, 1);
         const auto answer = platform::MsgBox("You are trying to open a " + product + " " + version + " file in " +
-                                                 Version::ProductName +
+                                                 Version::Texts().ProductName +
                                                  ". Some data may not be able to be converted. Do you want to continue?",
-                                             platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+                                             platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle);
         if (answer != platform::vbYes) return -1;
     }
     int32_t count = 0;
@@ -697,9 +697,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
 
     failureStep.clear();
     if (header.productCode == 6 || sibling) {
-        const auto answer = platform::MsgBox("When the file is saved it will be in " + Version::AppTitleWithVersion +
+        const auto answer = platform::MsgBox("When the file is saved it will be in " + Version::Texts().AppTitleWithVersion +
                                                  " format. Do you want to rename the file with .SVX extension?",
-                                             platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+                                             platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle);
         if (answer == platform::vbYes) {
             if (Document().ModelName.size() >= 3) Document().ModelName.replace(Document().ModelName.size() - 3, 3, "svx");
             if (Document().ModelFilePath.size() >= 3) Document().ModelFilePath.replace(Document().ModelFilePath.size() - 3, 3, "svx");

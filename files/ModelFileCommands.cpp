@@ -50,7 +50,7 @@ std::string fileTitle(const std::string& path) { return std::filesystem::path(pa
 bool offerToSave() {
     if (Document().ModelSavedFlag != 0) return true;
     const auto answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
-                                         platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
+                                         platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) return false;
     if (answer == platform::vbYes) {
         int16_t flag = 0;
@@ -63,7 +63,7 @@ bool offerToSave() {
 }  // namespace
 
 void SetWindowCaptions() {
-    if (ModelFileShell* s = shell()) s->SetWindowCaption(Document().ModelName + " - " + Version::AppTitle);
+    if (ModelFileShell* s = shell()) s->SetWindowCaption(Document().ModelName + " - " + Version::Texts().AppTitle);
 }
 
 void ShowOpenDialog() {
@@ -74,7 +74,7 @@ void ShowOpenDialog() {
     if (path.empty()) {
         if (!error.empty())
             platform::MsgBox("The following error occurred while opening the file:\n\n      " + error,
-                             platform::vbExclamation, Version::AppTitle);
+                             platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     if (!offerToSave()) return;
@@ -124,7 +124,7 @@ void ShowSaveAsDialog(int16_t& flag) {
         flag = -1;
         if (!error.empty())
             platform::MsgBox("The following error occurred while saving to file:\n\n      " + error,
-                             platform::vbExclamation, Version::AppTitle);
+                             platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     const std::string oldPath = Document().ModelFilePath, oldName = Document().ModelName;
@@ -149,7 +149,7 @@ void ShowSaveAsDialog(int16_t& flag) {
 void PromptSaveChanges(int16_t& cancel) {
     if (Document().ModelSavedFlag != 0) return;
     const auto answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
-                                         platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
+                                         platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) {
         cancel = -1;
         return;

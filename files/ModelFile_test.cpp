@@ -104,7 +104,7 @@ TEST_F(ModelFileTest, LayoutOfAModelWithoutOptionalSections) {
     EXPECT_EQ(lines[1], "");
     EXPECT_EQ(lines[2], "[APPLICATION]");
     EXPECT_EQ(lines[3], "AppName= Corvane Stravo");
-    EXPECT_EQ(lines[4], "Version= " + Version::VersionCode);
+    EXPECT_EQ(lines[4], "Version= " + Version::Texts().VersionCode);
     EXPECT_EQ(lines[5], " ");
     EXPECT_EQ(lines.back(), "[REFERENCE]");
     for (const char* absent : {"[ANNOTATIONS]", "[BOOKMARKS]", "[GROUPS]", "[PIPE SIZE RANGES]", "[PIPE CONSTRAINT SETS]"})

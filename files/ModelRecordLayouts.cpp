@@ -9,6 +9,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cstdlib>
 #include <memory>
@@ -211,9 +212,9 @@ public:
         const SideHeader own = headerOf(walk.scenarioText());
         const SideHeader parent = headerOf(walk.parentText());
         const int16_t type = own.typeStatus == READMOD::kFieldRead ? own.type : parent.type;
-        if (!TemplateJct || Version::IsJctTypeAvailable(type) == 0 || !TemplateJct->SetInteralToJctType(type, false))
+        if (!JunctionsState().TemplateJct || Version::IsJctTypeAvailable(type) == 0 || !JunctionsState().TemplateJct->SetInteralToJctType(type, false))
             return;
-        CJctType* specific = TemplateJct->SpecificJunctionType();
+        CJctType* specific = JunctionsState().TemplateJct->SpecificJunctionType();
         if (specific == nullptr) return;
         walk.typePartReached = true;
         int16_t source = 0;
@@ -310,7 +311,7 @@ const SD::RecordLayout& ModelRecordLayouts::JctLayout(int16_t jctType, int16_t a
 }
 
 int16_t ModelRecordLayouts::TemplateJctAppNum() const {
-    return TemplateJct ? TemplateJct->JctDataAppNum : kOwnAppNumber;
+    return JunctionsState().TemplateJct ? JunctionsState().TemplateJct->JctDataAppNum : kOwnAppNumber;
 }
 
 bool ModelRecordLayouts::IsJctTypeAvailable(int16_t jctType) const {
@@ -325,13 +326,13 @@ void ModelRecordLayouts::ShowDataOrigins(int16_t objectKind, const std::string& 
         for (const auto& [slot, name] : originBySlot) Pipes[0].SetDataOrigin(slot, name);
         return;
     }
-    if (!TemplateJct || completeRecord.empty()) return;
+    if (!JunctionsState().TemplateJct || completeRecord.empty()) return;
     int32_t position = 1;
     int16_t status = 0;
     const int16_t type = CommonNumbers::ParseInteger(takeField(completeRecord, position, status));
-    TemplateJct->SetInteralToJctType(type, true);
-    TemplateJct->ParseData(completeRecord, false, 0);
-    for (const auto& [slot, name] : originBySlot) TemplateJct->SetDataOrigin(slot, name);
+    JunctionsState().TemplateJct->SetInteralToJctType(type, true);
+    JunctionsState().TemplateJct->ParseData(completeRecord, false, 0);
+    for (const auto& [slot, name] : originBySlot) JunctionsState().TemplateJct->SetDataOrigin(slot, name);
 }
 
 std::vector<std::string> ModelRecordLayouts::RawDataKeysOfRecord(int16_t jctType,

@@ -11,6 +11,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         CreateTemplateJct();
     }
     void TearDown() override {
-        TemplateJct.reset();
+        JunctionsState().TemplateJct.reset();
         Pipes.resize(1);
         ScenarioTest::TearDown();
     }

@@ -649,7 +649,7 @@ void LoadOutputPrefDefaults(OutputControlRecord& record) {
     record.TimeFormat = CommonStrings::IsStringDefined(TransientControl.TimeStepUnits)
                             ? TransientControl.TimeStepUnits
                             : Units::ActiveParameterPreferences().PreferredUnits[Units::TimeUnits];
-    record.AnalysisTitle = Version::AppTitle + " Model";
+    record.AnalysisTitle = Version::Texts().AppTitle + " Model";
     record.AnalysisReference.clear();
     record.GeneralSection = {0, -1, -1, -1, -1, -1, -1, -1, 0, -1, -1, -1, -1, 0, -1, -1};
     record.MultiScenOutput = 0;

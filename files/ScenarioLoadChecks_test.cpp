@@ -13,6 +13,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctValve.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -47,13 +48,13 @@ protected:
         COMPDATA::ClearJunctionTypeArrays();
         Pipes.resize(1);
         NumPipes = 0;
-        CustomJcts.resize(1);
+        JunctionsState().CustomJcts.resize(1);
     }
     void TearDown() override {
         COMPDATA::ClearJunctionTypeArrays();
         Pipes.resize(1);
         NumPipes = 0;
-        CustomJcts.resize(1);
+        JunctionsState().CustomJcts.resize(1);
         BatchMode = false;
         ScenarioTest::TearDown();
     }
@@ -194,7 +195,7 @@ TEST_F(LoadChecksTest, JunctionsEqualToTheirComponentKeepTheirStatusOthersDiffer
     component->JctType = code(JctTypeCode::Valve);
     component->CustomName = "Gate 4in";
     component->DataLine = "Gate 4in,16040007," + std::to_string(model.JctTypeVerNum) + ",0" + model.BuildJctTypeData(true);
-    CustomJcts.push_back(component);
+    JunctionsState().CustomJcts.push_back(component);
     Junctions[1]->CustomName = "Gate 4in";
     Junctions[1]->CustomJctStatusFlag = 2;
 

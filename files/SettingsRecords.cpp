@@ -12,6 +12,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/pipes/PipesState.h"
 
 SolutionControlRecord SolutionControl;
 TransientControlRecord TransientControl;
@@ -108,18 +109,18 @@ void SetVisualReportDefaults(VisualReportControlRecord& record) {
     record.ReservedOption2() = kept.ShowOptions[4];
     record.NumTextLabels = kept.NumTextLabels;
     record.DisplayMode = kept.DisplayMode;
-    const float size = WorkspacePrefs.LabelFontSize;
+    const float size = PipesState().WorkspacePrefs.LabelFontSize;
     const std::pair<VisualReportFont*, const VisualReportFont*> fonts[] = {
         {&record.DataFont, &kept.DataFont}, {&record.TitleFont, &kept.TitleFont}, {&record.LegendFont, &kept.LegendFont}};
     for (const auto& [font, before] : fonts) {
-        font->Name = WorkspacePrefs.LabelFontName;
+        font->Name = PipesState().WorkspacePrefs.LabelFontName;
         font->Bold = before->Bold;
         font->Italic = before->Italic;
     }
     record.DataFont.Size = size;
     record.TitleFont.Size = 1.4f * size;
     record.LegendFont.Size = 1.2f * size;
-    record.ShowClosedSymbols() = WorkspacePrefs.UseClosedSymbols ? -1 : 0;
+    record.ShowClosedSymbols() = PipesState().WorkspacePrefs.UseClosedSymbols ? -1 : 0;
 }
 
 }  // namespace ScenarioRecordDefaults

@@ -12,7 +12,7 @@
 
 namespace IOFILES {
 
-std::string VisualReportOptionFileTitle() { return Version::AppTitleWithVersion + " Visual Preferences"; }
+std::string VisualReportOptionFileTitle() { return Version::Texts().AppTitleWithVersion + " Visual Preferences"; }
 
 void WriteVisualReportOptions(std::ostream& file, const VisualReportControlRecord& record) {
     file << VisualReportOptionFileTitle() << "\r\n" << kVisualPreferencesHeading << "\r\n";

@@ -11,6 +11,7 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Locale.h"
 #include "testsupport/TempFolder.h"
+#include "model/pipes/PipesState.h"
 
 namespace visual_report_options_test {
 namespace {
@@ -22,14 +23,14 @@ protected:
         Version::SetVersionInfo();
         pipes_ = PipeOutputParams.Params;
         jcts_ = JctOutputParams.Params;
-        workspace_ = WorkspacePrefs;
+        workspace_ = PipesState().WorkspacePrefs;
         for (OutputParamCatalogue* catalogue : {&PipeOutputParams, &JctOutputParams})
             for (int16_t id = 1; id <= catalogue->size(); ++id) catalogue->param(id)->DisplayOrder = 0;
     }
     void TearDown() override {
         PipeOutputParams.Params = pipes_;
         JctOutputParams.Params = jcts_;
-        WorkspacePrefs = workspace_;
+        PipesState().WorkspacePrefs = workspace_;
     }
     static VisualReportControlRecord defaults() {
         VisualReportControlRecord record;
@@ -53,9 +54,9 @@ private:
 };
 
 TEST_F(VisualReportOptions, TheResetGivesTheDefaultsTableAndKeepsTheKeptFields) {
-    WorkspacePrefs.LabelFontName = "Tahoma";
-    WorkspacePrefs.LabelFontSize = 10.0f;
-    WorkspacePrefs.UseClosedSymbols = false;
+    PipesState().WorkspacePrefs.LabelFontName = "Tahoma";
+    PipesState().WorkspacePrefs.LabelFontSize = 10.0f;
+    PipesState().WorkspacePrefs.UseClosedSymbols = false;
     VisualReportControlRecord r;
     r.ShowOptions.fill(7);
     r.DataFont.Bold = -1, r.TitleFont.Italic = -1, r.LegendFont.Bold = -1;
@@ -119,7 +120,7 @@ TEST_F(VisualReportOptions, AnOptionFileHoldsTheTitleTheHeadingAndTheKeyLinesByt
     r.JctInput = {1, {0, 36}};
     std::ostringstream file;
     IOFILES::WriteVisualReportOptions(file, r);
-    EXPECT_EQ(file.str(), Version::AppTitleWithVersion +
+    EXPECT_EQ(file.str(), Version::Texts().AppTitleWithVersion +
                               " Visual Preferences\r\n"
                               "[VISUAL PREFERENCES]\r\n"
                               "VRShowOptions= 0,0,0,0,-1,-1,0,-1,0,-1,-1,0,0,-1\r\n"

@@ -5,6 +5,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/HugePages.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <exception>
 
@@ -92,14 +93,14 @@ RawDataJunction* WorkingJunctionRawData::LoadTemplateJct(const std::string& comp
     int16_t jctType = 0, status = 0;
     READMOD::ParseNextIntegerField(completeRecord, start, 0, jctType, status);
     if (status != READMOD::kFieldRead) return nullptr;
-    if (!TemplateJct) CreateTemplateJct();
-    if (!TemplateJct || !TemplateJct->SetInteralToJctType(jctType, true)) return nullptr;
+    if (!JunctionsState().TemplateJct) CreateTemplateJct();
+    if (!JunctionsState().TemplateJct || !JunctionsState().TemplateJct->SetInteralToJctType(jctType, true)) return nullptr;
     try {
-        TemplateJct->ParseData(completeRecord, false, 0);
+        JunctionsState().TemplateJct->ParseData(completeRecord, false, 0);
     } catch (const std::exception&) {
         return nullptr;
     }
-    template_ = std::make_unique<JctRawDataView>(*TemplateJct);
+    template_ = std::make_unique<JctRawDataView>(*JunctionsState().TemplateJct);
     return template_.get();
 }
 

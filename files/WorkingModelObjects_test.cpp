@@ -10,6 +10,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TEST_F(WorkingModelObjectsTest, RecordsOfTheWorkingModelMakeTheSameObjectsAgain)
     EXPECT_EQ(Junctions[1]->JctType, code(JctTypeCode::Tank));
     EXPECT_EQ(Junctions[2]->Number(), 7);
     EXPECT_EQ(Junctions[2]->Name(), "Split");
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Branch)], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Branch)], 1);
     EXPECT_EQ(Pipes[2].Number(), 4);
     EXPECT_EQ(Pipes[2].PipeIndex, 2);
     EXPECT_EQ(objects.JunctionRecords(), jcts);
@@ -103,7 +104,7 @@ TEST_F(WorkingModelObjectsTest, EmptyRecordsAreSkippedAndNoRecordsEmptyTheModel)
     EXPECT_EQ(NumPipes, 0);
     ASSERT_EQ(objects.LoadObjects({}, {}), "");
     EXPECT_EQ(NumJcts, 0);
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Tank)], 0);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 0);
 }
 
 TEST_F(WorkingModelObjectsTest, LoadedObjectsBelongToTheCurrentScenario) {

@@ -11,6 +11,7 @@
 
 #include "fluids/FluidEquations.h"
 #include "platform/Prompt.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -566,7 +567,7 @@ TEST(CFluid, EquationEvaluation) {
 }
 
 TEST(CFluid, VariableHandlerAnswersOnlyT) {
-    FluidEquations::EquationTemperature = 42.5f;
+    FluidsState().EquationTemperature = 42.5f;
     double value = 0;
     EXPECT_TRUE(FluidEquations::VariableHandler("T", value));
     EXPECT_EQ(value, 42.5);

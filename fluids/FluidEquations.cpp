@@ -6,6 +6,7 @@
 #include "foundation/TextBasics.h"
 #include "platform/Events.h"
 #include "platform/Prompt.h"
+#include "fluids/FluidsState.h"
 
 namespace FluidEquations {
 
@@ -18,19 +19,19 @@ platform::ExpressionEvaluator& VSAwk() {
 
 bool VariableHandler(const std::string& name, double& value) {
     if (TextBasics::upperCased(name) != "T") return false;
-    value = EquationTemperature;
+    value = FluidsState().EquationTemperature;
     return true;
 }
 
 float EvaluateEquation(const std::string& equation, float t) {
-    EquationTemperature = t;
+    FluidsState().EquationTemperature = t;
     platform::ExpressionEvaluator& evaluator = VSAwk();
     evaluator.setExpression(equation);
     const int16_t error = evaluator.errorNumber();
     if (error > 0) {
         platform::Beep();
         platform::MsgBox("Equation error- " + CommonStrings::GetFileErrorText(error), platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         evaluator.setExpression("");
         platform::DoEvents();
         return kEquationErrorResult;

@@ -7,10 +7,6 @@
 
 namespace FluidEquations {
 
-// The value of the variable T during one equation evaluation; written just before the evaluator is given
-// an equation and read by the variable handler.
-inline float EquationTemperature = 0.0f;
-
 // The result of an equation that the evaluator refused.
 inline constexpr float kEquationErrorResult = -100000.0f;
 
@@ -19,7 +15,7 @@ inline constexpr float kEquationErrorResult = -100000.0f;
 // VariableHandler.
 platform::ExpressionEvaluator& VSAwk();
 
-// Accepts the variable T (any case) with EquationTemperature; refuses every other name.
+// Accepts the variable T (any case) with FluidsState().EquationTemperature; refuses every other name.
 bool VariableHandler(const std::string& name, double& value);
 
 // Evaluates the equation with T = t. On an evaluator error: a beep, the warning "Equation error- " with

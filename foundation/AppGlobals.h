@@ -1,5 +1,5 @@
-// Program-wide globals that the foundation reads and the upper layers set (batch runs, the model's path,
-// the debug level, the help file).
+// The run's program-wide switches that the foundation reads and the upper layers set (batch runs, the analysis
+// type, the flow tolerance type); the rest of the foundation's state is FoundationState().
 #pragma once
 
 #include <cstdint>
@@ -11,13 +11,5 @@
 inline bool BatchMode = false;
 // The main window's analysis type: 1 steady state only, 0 extended time.
 inline int16_t AnalysisType = 1;
-// 0 normally; 4 turns the debug trace on; 6 also traces the single-copy check.
-inline int16_t DebugLevel = 0;
-// The help file that message boxes with a Help button open.
-inline std::string HelpFilePath;
 // The solution control's flow tolerance type ("FlowTolType= "): 1 relative change, otherwise absolute.
 inline int16_t FlowTolType = 0;
-// The general preference "MaxDataPointsInTables": rows of data grids (plus a heading row).
-inline int16_t MaxDataPointsInTables = 100;
-// The name of a model not yet saved.
-inline std::string UntitledName = "Untitled";

@@ -7,4 +7,3 @@
 struct ButtonFlashPreferences {
     int16_t NumFlashes = 6;
 };
-inline ButtonFlashPreferences ButtonFlashPrefs;

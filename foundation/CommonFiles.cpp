@@ -207,7 +207,7 @@ std::string GetAppDataFolder(int32_t folderId) {
     // Without a home folder the program's own folder takes the place of the missing base.
     if (base == "(error)") base = platform::system::programFolder();
     const std::string version =
-        base + "/" + kMakerFolderName + "/" + Version::AppTitle + "/" + Version::GetVersionText(7);
+        base + "/" + kMakerFolderName + "/" + Version::Texts().AppTitle + "/" + Version::GetVersionText(7);
     // A fresh account has no data folder of its own yet, so the whole chain is made, not only our levels: else
     // the settings and the user's database could never be written.
     if (!platform::system::isDirectory(version)) {
@@ -278,11 +278,11 @@ bool RewriteFile(const std::string& path, const std::function<bool(std::ostream&
 
 void OpenInNotepad(const std::string& path) {
     if (!FileExists(path)) {
-        platform::MsgBox(path + " does not exist.", platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox(path + " does not exist.", platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     if (platform::system::openWithDefaultHandler(trimmedBlanks(path), false)) return;
-    platform::MsgBox("Could not find Notepad in the path.", platform::vbInformation, Version::AppTitle);
+    platform::MsgBox("Could not find Notepad in the path.", platform::vbInformation, Version::Texts().AppTitle);
 }
 
 }  // namespace CommonFiles

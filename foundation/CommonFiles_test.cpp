@@ -138,7 +138,7 @@ TEST_F(CommonFilesTest, AppDataFolderIsCreatedBelowTheXdgDataFolder) {
     setenv("XDG_DATA_HOME", (folder_ / "share").c_str(), 1);
     fs::create_directory(folder_ / "share");
 
-    const std::string expected = (folder_ / "share" / "Corvane" / Version::AppTitle / "4.0").string();
+    const std::string expected = (folder_ / "share" / "Corvane" / Version::Texts().AppTitle / "4.0").string();
     EXPECT_EQ(CommonFiles::GetAppDataFolder(26), expected);
     EXPECT_TRUE(fs::is_directory(expected));
     EXPECT_EQ(CommonFiles::ResolveStandardPath("user.dat", 8), expected + "/user.dat");
@@ -147,7 +147,7 @@ TEST_F(CommonFilesTest, AppDataFolderIsCreatedBelowTheXdgDataFolder) {
 
     // A fresh account: the data folder itself does not exist yet.
     setenv("XDG_DATA_HOME", (folder_ / "fresh" / ".local" / "share").c_str(), 1);
-    const std::string fresh = (folder_ / "fresh" / ".local" / "share" / "Corvane" / Version::AppTitle / "4.0").string();
+    const std::string fresh = (folder_ / "fresh" / ".local" / "share" / "Corvane" / Version::Texts().AppTitle / "4.0").string();
     EXPECT_EQ(CommonFiles::GetAppDataFolder(28), fresh);
     EXPECT_TRUE(fs::is_directory(fresh));
 

@@ -3,6 +3,7 @@
 
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,7 +82,7 @@ std::string StripQuotes(std::string_view text) {
 }
 
 std::string RemoveExtension(std::string_view name) {
-    const std::string work = name.empty() ? UntitledName : std::string(name);
+    const std::string work = name.empty() ? FoundationState().UntitledName : std::string(name);
     const size_t dot = work.rfind('.');
     return dot == std::string::npos ? work : work.substr(0, dot);
 }

@@ -7,6 +7,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/MachineStatus.h"
+#include "foundation/FoundationState.h"
 
 #include <cerrno>
 #include <fstream>
@@ -57,12 +58,12 @@ void ShowMessage(const std::string& text, int16_t style, int32_t helpContext) {
     if (MousePointer* pointer = Link<MousePointer>::get()) pointer->ShowDefault();
     int boxStyle = style;
     if (helpContext != -1) boxStyle += platform::vbMsgBoxHelpButton;
-    platform::MsgBox(text, boxStyle, Version::AppTitle, helpContext != -1 ? HelpFilePath : std::string(),
+    platform::MsgBox(text, boxStyle, Version::Texts().AppTitle, helpContext != -1 ? FoundationState().HelpFilePath : std::string(),
                      helpContext != -1 ? helpContext : 0);
 }
 
 void DebugTrace(const std::string& text) {
-    if (DebugLevel == 4) CommonFiles::WriteDebugLine(text);
+    if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine(text);
 }
 
 void ShowMemoryStatus(int16_t flag) {
@@ -82,10 +83,10 @@ void ShowMemoryStatus(int16_t flag) {
 }
 
 bool IsAnotherInstanceRunning() {
-    const std::string name = "Global\\" + Version::AppTitle;
-    if (DebugLevel == 6) CommonFiles::WriteDebugLine("  Checking for app running. String=" + name);
+    const std::string name = "Global\\" + Version::Texts().AppTitle;
+    if (FoundationState().DebugLevel == 6) CommonFiles::WriteDebugLine("  Checking for app running. String=" + name);
     const bool running = platform::system::isInstanceLockHeldElsewhere(name);
-    if (DebugLevel == 6) {
+    if (FoundationState().DebugLevel == 6) {
         CommonFiles::WriteDebugLine(std::string("  CreateMutex return=") + (running ? "0" : "1"));
         CommonFiles::WriteDebugLine(std::string("  LastDllError return=") + (running ? "183" : "0"));
     }

@@ -11,6 +11,7 @@
 #include "platform/system/MachineStatus.h"
 #include "platform/ui/Screen.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -49,9 +50,9 @@ protected:
         fs::current_path(previousCurrent_);
         platform::system::resetProgramFolder();
         BatchMode = false;
-        DebugLevel = 0;
+        FoundationState().DebugLevel = 0;
         Document().ModelFilePath.clear();
-        HelpFilePath.clear();
+        FoundationState().HelpFilePath.clear();
     }
     testsupport::TempFolder temp_{"stravo-messages"};
     fs::path folder_;
@@ -115,7 +116,7 @@ TEST_F(MessagesTest, BatchSequenceWithoutAnAnswererNeverWaits) {
 TEST_F(MessagesTest, BoxCarriesTheTitleAndAHelpButtonOnlyWithAContext) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
-    HelpFilePath = "/opt/stravo/Stravo.chm";
+    FoundationState().HelpFilePath = "/opt/stravo/Stravo.chm";
     COMMON::ScreenMousePointer screenPointer;
     Link<COMMON::MousePointer>::Scoped pointer(&screenPointer);
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
@@ -124,7 +125,7 @@ TEST_F(MessagesTest, BoxCarriesTheTitleAndAHelpButtonOnlyWithAContext) {
     COMMON::ShowMessage("With help", platform::vbExclamation, 508);
 
     ASSERT_EQ(answers->messages.size(), 2u);
-    EXPECT_EQ(answers->messages[0].title, Version::AppTitle);
+    EXPECT_EQ(answers->messages[0].title, Version::Texts().AppTitle);
     EXPECT_EQ(answers->messages[0].style, platform::vbInformation);
     EXPECT_EQ(answers->messages[1].style, platform::vbExclamation + platform::vbMsgBoxHelpButton);
     EXPECT_EQ(answers->messages[1].helpFile, "/opt/stravo/Stravo.chm");
@@ -135,11 +136,11 @@ TEST_F(MessagesTest, BoxCarriesTheTitleAndAHelpButtonOnlyWithAContext) {
 
 TEST_F(MessagesTest, DebugTraceWritesDatedLinesOnlyAtLevelFour) {
     platform::ScopedClock clock(std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 12, 13, 14, 5, 9.4}));
-    DebugLevel = 0;
+    FoundationState().DebugLevel = 0;
     COMMON::DebugTrace("ignored");
     EXPECT_FALSE(fs::exists(folder_ / "GeneralDebugFile.txt"));
 
-    DebugLevel = 4;
+    FoundationState().DebugLevel = 4;
     COMMON::DebugTrace("Calling SetupGlobalPaths");
     COMMON::DebugTrace("Setting up units");
     EXPECT_THAT(linesOf(folder_ / "GeneralDebugFile.txt"),
@@ -169,14 +170,14 @@ TEST_F(MessagesTest, MemoryReportWritesSevenLabelledLines) {
 }
 
 TEST_F(MessagesTest, SecondCopyIsSeenAndTheCheckIsTracedAtLevelSix) {
-    const std::string savedTitle = Version::AppTitle;
-    Version::AppTitle = "Stravo test " + std::to_string(getpid());  // a name no running copy uses
+    const std::string savedTitle = Version::Texts().AppTitle;
+    Version::Texts().AppTitle = "Stravo test " + std::to_string(getpid());  // a name no running copy uses
     platform::ScopedClock clock(std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 5, 4, 9, 30, 0}));
-    DebugLevel = 6;
+    FoundationState().DebugLevel = 6;
     EXPECT_FALSE(COMMON::IsAnotherInstanceRunning());
     EXPECT_THAT(linesOf(folder_ / "GeneralDebugFile.txt"),
                 ::testing::ElementsAre("5/4/2026 9:30:00 AM <->   Checking for app running. String=Global\\" +
-                                           Version::AppTitle,
+                                           Version::Texts().AppTitle,
                                        "5/4/2026 9:30:00 AM <->   CreateMutex return=1",
                                        "5/4/2026 9:30:00 AM <->   LastDllError return=0"));
 
@@ -187,9 +188,9 @@ TEST_F(MessagesTest, SecondCopyIsSeenAndTheCheckIsTracedAtLevelSix) {
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    platform::system::releaseInstanceLock("Global\\" + Version::AppTitle);
-    std::remove(platform::system::instanceLockFile("Global\\" + Version::AppTitle).c_str());
-    Version::AppTitle = savedTitle;
+    platform::system::releaseInstanceLock("Global\\" + Version::Texts().AppTitle);
+    std::remove(platform::system::instanceLockFile("Global\\" + Version::Texts().AppTitle).c_str());
+    Version::Texts().AppTitle = savedTitle;
 }
 
 TEST(MessagesTextStack, GrowsByTenAndPopsSafely) {

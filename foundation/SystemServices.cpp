@@ -32,12 +32,12 @@ std::string trimmedBlanks(const std::string& text) {
     return text.substr(first, last - first + 1);
 }
 
-const std::string& ownVersionText() { return Version::VersionCode; }
+const std::string& ownVersionText() { return Version::Texts().VersionCode; }
 
 }  // namespace
 
 std::string ProgramRegistryKey() {
-    return std::string("SOFTWARE\\") + CommonFiles::kMakerFolderName + "\\" + Version::AppTitleWithVersion;
+    return std::string("SOFTWARE\\") + CommonFiles::kMakerFolderName + "\\" + Version::Texts().AppTitleWithVersion;
 }
 
 void ReadRegistrySetting(const std::string& valueName, bool& found, std::string& value) {

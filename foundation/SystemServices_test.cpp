@@ -74,7 +74,7 @@ TEST(SystemServices, RegistryIsEmptyAndSystemInformationIsUnavailable) {
     COMMON::ReadRegistrySetting("ClientSetup", found, value);
     EXPECT_FALSE(found);
     EXPECT_EQ(value, "");
-    EXPECT_EQ(COMMON::ProgramRegistryKey(), "SOFTWARE\\Corvane\\" + Version::AppTitleWithVersion);
+    EXPECT_EQ(COMMON::ProgramRegistryKey(), "SOFTWARE\\Corvane\\" + Version::Texts().AppTitleWithVersion);
 
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answer(answers);
@@ -82,7 +82,7 @@ TEST(SystemServices, RegistryIsEmptyAndSystemInformationIsUnavailable) {
     platform::system::ScopedLauncher launcher([&](const std::vector<std::string>&) { return ++started > 0; });
     COMMON::ShowSystemInformation();
     EXPECT_EQ(answers->lastMessage(), "System Information Is Unavailable At This Time");
-    EXPECT_EQ(answers->messages.back().title, Version::AppTitle);
+    EXPECT_EQ(answers->messages.back().title, Version::Texts().AppTitle);
     EXPECT_EQ(started, 0);
 }
 

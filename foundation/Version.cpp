@@ -5,11 +5,10 @@
 
 namespace Version {
 
-std::string ProductName;
-std::string ProductNameWithVersion;
-std::string VersionCode;
-std::string AppTitle;
-std::string AppTitleWithVersion;
+IdentityTexts& Texts() {
+    static IdentityTexts texts;
+    return texts;
+}
 
 namespace {
 
@@ -34,22 +33,23 @@ std::string joinWithBlank(const std::string& a, const std::string& b) {
 }  // namespace
 
 void SetVersionInfo() {
-    ProductName = "Stravo";
-    ProductNameWithVersion = ProductName + " " + StravoVersion::kText;
-    VersionCode = StravoVersion::kCode;
-    AppTitle = kMaker + " " + ProductName;
-    AppTitleWithVersion = kMaker + " " + ProductNameWithVersion;
+    IdentityTexts& texts = Texts();
+    texts.ProductName = "Stravo";
+    texts.ProductNameWithVersion = texts.ProductName + " " + StravoVersion::kText;
+    texts.VersionCode = StravoVersion::kCode;
+    texts.AppTitle = kMaker + " " + texts.ProductName;
+    texts.AppTitleWithVersion = kMaker + " " + texts.ProductNameWithVersion;
 }
 
 std::string GetVersionText(int16_t kind) {
     switch (kind) {
-    case 0: return joinWithBlank(AppTitle, kVersionText);
+    case 0: return joinWithBlank(Texts().AppTitle, kVersionText);
     case 1: return trim(kVersionText);
     case 2: return kEditionText;
     case 3: return joinWithBlank(kVersionText, kEditionText);
     case 4: return trim(joinWithBlank(kPreReleaseText, kEditionText));
-    case 5: return kMaker + " " + ProductName;
-    case 6: return kMaker + " " + ProductNameWithVersion;
+    case 5: return kMaker + " " + Texts().ProductName;
+    case 6: return kMaker + " " + Texts().ProductNameWithVersion;
     case 7: {
         const auto blank = kVersionText.find(' ');
         return blank == std::string::npos ? std::string() : trim(kVersionText.substr(blank + 1));
@@ -64,7 +64,7 @@ int16_t IsJctTypeAvailable(int16_t jctType) {
 }
 
 std::string GetDescriptionText() {
-    return AppTitle + " models the steady and extended-time flow of gases, steam and gas mixtures in networks of "
+    return Texts().AppTitle + " models the steady and extended-time flow of gases, steam and gas mixtures in networks of "
                       "pipes, compressors, valves and other components.\r\n"
                       "Steam and water properties follow the IAPWS Industrial Formulation 1997 (IAPWS-IF97).\r\n"
                       "This program is protected by copyright law and international treaties.";

@@ -7,11 +7,15 @@
 
 namespace Version {
 
-extern std::string ProductName;
-extern std::string ProductNameWithVersion;
-extern std::string VersionCode;
-extern std::string AppTitle;
-extern std::string AppTitleWithVersion;
+struct IdentityTexts {
+    std::string ProductName;
+    std::string ProductNameWithVersion;
+    std::string VersionCode;
+    std::string AppTitle;
+    std::string AppTitleWithVersion;
+};
+// The texts in force: empty until SetVersionInfo.
+IdentityTexts& Texts();
 
 void SetVersionInfo();
 std::string GetVersionText(int16_t kind);

@@ -6,10 +6,10 @@ namespace {
 
 TEST(Version, IdentityTexts) {
     Version::SetVersionInfo();
-    EXPECT_EQ(Version::ProductName, "Stravo");
-    EXPECT_EQ(Version::VersionCode, "16040007");
-    EXPECT_EQ(Version::AppTitle, "Corvane Stravo");
-    EXPECT_EQ(Version::AppTitleWithVersion, "Corvane Stravo 4.0");
+    EXPECT_EQ(Version::Texts().ProductName, "Stravo");
+    EXPECT_EQ(Version::Texts().VersionCode, "16040007");
+    EXPECT_EQ(Version::Texts().AppTitle, "Corvane Stravo");
+    EXPECT_EQ(Version::Texts().AppTitleWithVersion, "Corvane Stravo 4.0");
 }
 
 TEST(Version, TextKinds) {
@@ -55,7 +55,7 @@ TEST(Version, DescriptionAndLegalWarningAreSeveralNonEmptyLines) {
         EXPECT_GE(lines, 2) << text;
         EXPECT_EQ(text.find('\n', 0), text.find("\r\n") + 1) << "lines end with CR LF";
     }
-    EXPECT_EQ(Version::GetDescriptionText().rfind(Version::AppTitle, 0), 0u);
+    EXPECT_EQ(Version::GetDescriptionText().rfind(Version::Texts().AppTitle, 0), 0u);
 }
 
 }  // namespace

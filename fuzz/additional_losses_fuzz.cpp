@@ -9,11 +9,12 @@
 #include "model/pipes/AddLossDatabase.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipeAddLoss.h"
+#include "model/pipes/PipesState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    AddLossMgr = std::make_unique<CAddLossMgr>();
-    CAddLossMgr& catalog = *AddLossMgr;
+    PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
+    CAddLossMgr& catalog = *PipesState().AddLossMgr;
     catalog.SetCategoryParentMgr(&catalog);
 
     std::istringstream file(text);
@@ -36,6 +37,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int32_t entry = 0; entry <= fittings.NumAddLosses() + 1; ++entry) fittings.CalcSpecialAddLoss(entry);
 
     if (catalog.count() > 0) catalog.DeleteAddLossItem(1);
-    AddLossMgr.reset();
+    PipesState().AddLossMgr.reset();
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "platform/Prompt.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 auto fluid = std::make_shared<CFluid>();
                 fluid->Fluidname = items.ItemNames[static_cast<size_t>(i)];
                 fluid->DBSourceNum = 2;
-                UserFluids.push_back(fluid);
+                DatabasesState().UserFluids.push_back(fluid);
             }
     }
     CFluid added;
@@ -60,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CUSTOM::AddFluidToDatabase(added);
     int16_t err = 0;
     if (NumUserFluids() > 0) {
-        const std::string first = UserFluids[1]->Fluidname;
+        const std::string first = DatabasesState().UserFluids[1]->Fluidname;
         CUSTOM::RenameCustomFluid(2, first, "Renamed", err);
         CUSTOM::ChangeCustomFluidInDatabase(2, added, "Renamed");
     }
@@ -68,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CUSTOM::DeleteFittingLossFromDatabase(2, 100001);
     CUSTOM::RenameDatabaseItem(2, "Gate", "Globe", 8, err);
     CUSTOM::DeleteCustomJunctionComponent(2, "Globe", 8, err, true);
-    UserFluids.assign(1, nullptr);
+    DatabasesState().UserFluids.assign(1, nullptr);
     std::remove(databases.path.c_str());
     std::remove(listing.c_str());
     return 0;

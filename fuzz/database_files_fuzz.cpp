@@ -21,6 +21,7 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -71,8 +72,8 @@ void readDatabaseFile(const std::string& text) {
     CUSTOM::ReadDatabaseDescription(path);
     CDatabaseObject connected;
     connected.ParseDBInfo("10,1,1,2,1,3,1,11,1,12,1,13,1,15,1,16,1,20,1,21,1,Fuzz,1,4,None,fuzz.dat,None", path);
-    Databases.Clear();
-    Databases.Add(connected);
+    DatabasesState().Databases.Clear();
+    DatabasesState().Databases.Add(connected);
     ReadUserDataFile();
 }
 
@@ -87,7 +88,7 @@ void readConnectionRecord(const std::string& text) {
 void readDirectoryFiles(const std::string& text) {
     writeWhole(CUSTOM::SharedDatabaseListPath(), text);
     writeWhole(CUSTOM::UserDatabaseDirectoryPath(), text);
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     CUSTOM::ListAvailableDatabases(1);
     CUSTOM::ReadUserDatabaseList();
     CUSTOM::ListAvailableEnergyCostDatabases(1);
@@ -114,6 +115,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 2: readDirectoryFiles(text); break;
     default: readSettingsSection(text); break;
     }
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     return 0;
 }

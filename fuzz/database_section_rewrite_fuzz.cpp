@@ -14,6 +14,7 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/ThermalProperties.h"
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     added.Name = "Fuzz Board";
     CUSTOM::AddInsulationToDatabase(added);
     int16_t err = 0;
-    if (NumInsulations > 0) {
-        const std::string first = Insulations[1].Name;
+    if (PipesState().NumInsulations > 0) {
+        const std::string first = PipesState().Insulations[1].Name;
         CUSTOM::RenameCustomInsulation(2, first, "Renamed", err);
         CUSTOM::ChangeInsulationInDatabase(2, added, "Renamed");
     }

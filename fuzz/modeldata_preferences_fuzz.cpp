@@ -8,9 +8,10 @@
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionList.h"
 #include "ui/modeldata/ModelDataPreferences.cpp"  // NOLINT(bugprone-suspicious-include)
+#include "model/junctions/JunctionsState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (!TemplateJct) CreateTemplateJct();
+    if (!JunctionsState().TemplateJct) CreateTemplateJct();
     COMPDATA::LoadMDDefaults();
     std::istringstream file("[MODEL DATA PREFERENCES]\r\n" + std::string(reinterpret_cast<const char*>(data), size));
     int32_t count = 0;

@@ -4,12 +4,11 @@
 #include "foundation/NumberText.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "units/UnitsState.h"
 
 namespace Units {
 
 namespace {
-
-ReferenceConditions ownConditions;
 
 // Molar gas constant, J/(mol K): CODATA 2018 recommended value (exact since the 2019 SI).
 constexpr double kMolarGasConstant = 8.314462618;
@@ -24,7 +23,7 @@ constexpr double kLbmPerCubicFootPerKgPerCubicMeter = 0.3048 * 0.3048 * 0.3048 /
 
 ReferenceConditions& ActiveReferenceConditions() {
     ReferenceConditions* installed = Link<ReferenceConditions>::get();
-    return installed != nullptr ? *installed : ownConditions;
+    return installed != nullptr ? *installed : Units::UnitsState().ownConditions;
 }
 
 

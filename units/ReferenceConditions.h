@@ -32,12 +32,6 @@ void RecomputeAtmosphericPressureSolver(ReferenceConditions& conditions);
 // The user left the atmospheric pressure empty: unit "None" and 14.7 psia.
 void ClearAtmosphericPressure(ReferenceConditions& conditions);
 
-// Densities (lbm/ft3) of the gas of the object whose values are being converted, at the standard pressure and
-// the standard temperature, and at the standard pressure and 0 deg. C. The network set-up sets them; they are
-// 0 until then, and a standard-volume conversion in that state is refused as an unknown unit.
-inline float StandardDensity = 0.0f;
-inline float NormalDensity = 0.0f;
-
 // The density of air (lbm/ft3) at the standard pressure and temperature of the reference conditions in force,
 // as an ideal gas; computed at each call so that it follows every change of the standard conditions.
 // 0 when the standard conditions are not usable (undefined units, no positive pressure or temperature).

@@ -10,6 +10,7 @@
 #include "foundation/TextBasics.h"
 #include "units/Units.h"
 #include "units/UnitsTestFixture.h"
+#include "units/UnitsState.h"
 
 namespace {
 
@@ -153,8 +154,8 @@ TEST_F(BuiltFamilies, DefaultsPerUnitSystemFollowTheCatalogue) {
         EXPECT_EQ(Units::GetDefaultUnit(index, 0), kExpected[index].defaultEnglish);
         EXPECT_EQ(Units::GetDefaultUnit(index, 1), kExpected[index].defaultEnglish);
         EXPECT_EQ(Units::GetDefaultUnit(index, 2), kExpected[index].defaultSI);
-        EXPECT_EQ(UnitFamilies[index].BaseUnit, kExpected[index].base);
-        EXPECT_EQ(UnitFamilies[index].NumUnits(), kExpected[index].units);
+        EXPECT_EQ(Units::UnitsState().UnitFamilies[index].BaseUnit, kExpected[index].base);
+        EXPECT_EQ(Units::UnitsState().UnitFamilies[index].NumUnits(), kExpected[index].units);
         EXPECT_EQ(Units::GetFamilyStatus(index), kExpected[index].status);
     }
 }
@@ -163,7 +164,7 @@ TEST_F(BuiltFamilies, FamiliesHoldTheCatalogueRowsInOrderWithSourceBuiltIn) {
     const auto families = UnitCatalogue::Families();
     int total = 0;
     for (int index = 0; index < 37; ++index) {
-        const CUnitFamily& family = UnitFamilies[index];
+        const CUnitFamily& family = Units::UnitsState().UnitFamilies[index];
         for (int position = 1; position <= family.NumUnits(); ++position) {
             const CUnitType& unit = *family.UnitType(position);
             const auto& row = families[index].Units[position - 1];

@@ -9,6 +9,7 @@
 #include "foundation/SectionReader.h"
 #include "units/Units.h"
 #include "units/UnitsTestFixture.h"
+#include "units/UnitsState.h"
 
 namespace {
 
@@ -38,12 +39,12 @@ protected:
     }
 
     static CUnitType& unitOf(int family, const char* name) {
-        return *UnitFamilies[family].UnitType(UnitFamilies[family].GetCustomIndex(name));
+        return *Units::UnitsState().UnitFamilies[family].UnitType(Units::UnitsState().UnitFamilies[family].GetCustomIndex(name));
     }
 
     static CUnitType& addCustomUnit(int family, const std::string& name, const std::string& description,
                                     int16_t system, float multiply) {
-        CUnitFamily& unitFamily = UnitFamilies[family];
+        CUnitFamily& unitFamily = Units::UnitsState().UnitFamilies[family];
         unitFamily.AddUnitType(name, system, 1, description, 1);
         CUnitType& unit = *unitFamily.UnitType(unitFamily.NewUnitTypeIndex());
         unit.ConvertMultiply = multiply;
@@ -66,7 +67,7 @@ TEST_F(UnitPreferencesTest, NoCustomUnitsGiveACountOfZeroAndReadingAddsNothing) 
     std::string message = "stale";
     Units::ReadCustomUnits(message);
     EXPECT_EQ(message, "");
-    EXPECT_EQ(UnitFamilies[20].NumUnits(), 1);
+    EXPECT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 1);
 }
 
 TEST_F(UnitPreferencesTest, HiddenCustomUnitIsWrittenWithItsMarkAndFamily) {
@@ -95,7 +96,7 @@ TEST_F(UnitPreferencesTest, SectionRoundTripKeepsCustomUnitsAndShownHiddenChoice
     Units::ReadUnitPreferences(message);
     EXPECT_EQ(message, "");
 
-    ASSERT_EQ(UnitFamilies[20].NumUnits(), 4);
+    ASSERT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 4);
     const CUnitType& euro = unitOf(20, "Euro");
     EXPECT_EQ(euro.Description, "European currency, since 1999");
     EXPECT_EQ(euro.Status, 2);
@@ -170,7 +171,7 @@ TEST_F(UnitPreferencesTest, CustomUnitReaderSkipsMissingBadAndDuplicateLines) {
     std::string message;
     Units::ReadCustomUnits(message);
     EXPECT_EQ(message, "Can't find variable name CustomUnit2");
-    EXPECT_EQ(UnitFamilies[20].NumUnits(), 2);
+    EXPECT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 2);
     EXPECT_EQ(unitOf(20, "Euro").ConvertMultiply, 1.1f);
     const CUnitType& dollars = unitOf(20, "U.S. Dollars");
     EXPECT_EQ(dollars.Source, 0);
@@ -238,8 +239,8 @@ TEST_F(UnitPreferencesTest, RemoveAllCustomUnitsLeavesTheCatalogue) {
     addCustomUnit(20, "Euro", "", 0, 1.1f);
     addCustomUnit(0, "cubits", "", 0, 1.5f);
     Units::RemoveAllCustomUnits();
-    EXPECT_EQ(UnitFamilies[20].NumUnits(), 1);
-    EXPECT_EQ(UnitFamilies[0].NumUnits(), 8);
+    EXPECT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 1);
+    EXPECT_EQ(Units::UnitsState().UnitFamilies[0].NumUnits(), 8);
 }
 
 }  // namespace

@@ -3,33 +3,31 @@
 
 #include "units/UnitCatalogue.h"
 #include "foundation/TextBasics.h"
-
-std::vector<CUnitFamily> UnitFamilies;
+#include "units/UnitsState.h"
 
 namespace Units {
 
-namespace {
-
-ParameterUnitPreferences ownPreferences;
-
-}  // namespace
+UnitsModuleState& UnitsState() {
+    static UnitsModuleState state;
+    return state;
+}
 
 ParameterUnitPreferences& ActiveParameterPreferences() {
     ParameterUnitPreferences* installed = Link<ParameterUnitPreferences>::get();
-    return installed != nullptr ? *installed : ownPreferences;
+    return installed != nullptr ? *installed : Units::UnitsState().ownPreferences;
 }
 
 CUnitFamily* familyAt(int family) {
-    if (family < 0 || family >= static_cast<int>(UnitFamilies.size())) return nullptr;
-    return &UnitFamilies[family];
+    if (family < 0 || family >= static_cast<int>(Units::UnitsState().UnitFamilies.size())) return nullptr;
+    return &Units::UnitsState().UnitFamilies[family];
 }
 
 void BuildUnitFamilies() {
-    UnitFamilies.assign(NumberOfUnitFamilies, CUnitFamily{});
+    Units::UnitsState().UnitFamilies.assign(NumberOfUnitFamilies, CUnitFamily{});
     const auto catalogue = UnitCatalogue::Families();
     for (int index = 0; index < NumberOfUnitFamilies; ++index) {
         const UnitCatalogue::CatalogueFamily& source = catalogue[index];
-        CUnitFamily& family = UnitFamilies[index];
+        CUnitFamily& family = Units::UnitsState().UnitFamilies[index];
         family.FamilyStatus = source.FamilyStatus;
         family.FamilyName = source.FamilyName;
         for (const UnitCatalogue::CatalogueUnit& unit : source.Units)
@@ -46,8 +44,8 @@ std::string GetUnitFamilyName(int family) {
 }
 
 int FindUnitFamilyByName(const std::string& familyName) {
-    for (int family = 0; family < static_cast<int>(UnitFamilies.size()); ++family)
-        if (UnitFamilies[family].FamilyName == familyName) return family;
+    for (int family = 0; family < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++family)
+        if (Units::UnitsState().UnitFamilies[family].FamilyName == familyName) return family;
     return -1;
 }
 
@@ -62,7 +60,7 @@ bool IsUnitInFamily(int family, const std::string& unit) {
 }
 
 int FindUnitFamilyOfUnit(const std::string& unit) {
-    for (int family = 0; family < static_cast<int>(UnitFamilies.size()); ++family)
+    for (int family = 0; family < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++family)
         if (IsUnitInFamily(family, unit)) return family;
     return -1;
 }

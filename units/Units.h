@@ -8,9 +8,6 @@
 #include "units/CUnitFamily.h"
 #include "units/ParameterUnitPreferences.h"
 
-// The 37 unit families, positions 0 to 36; a family is addressed by its position, its family index.
-extern std::vector<CUnitFamily> UnitFamilies;
-
 namespace Units {
 
 constexpr int NumberOfUnitFamilies = 37;

@@ -12,6 +12,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "units/UnitsState.h"
 
 class UnitsTest : public ::testing::Test {
 protected:
@@ -20,12 +21,12 @@ protected:
         Units::SetReferenceConditionsDefaults(conditions);
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences.UnitSystem);
-        Units::StandardDensity = 0.0f;
-        Units::NormalDensity = 0.0f;
+        Units::UnitsState().StandardDensity = 0.0f;
+        Units::UnitsState().NormalDensity = 0.0f;
     }
     ~UnitsTest() override {
-        Units::StandardDensity = 0.0f;
-        Units::NormalDensity = 0.0f;
+        Units::UnitsState().StandardDensity = 0.0f;
+        Units::UnitsState().NormalDensity = 0.0f;
     }
 
     int warnings() const { return static_cast<int>(answers_->messages.size()); }

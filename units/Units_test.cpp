@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "units/UnitsTestFixture.h"
+#include "units/UnitsState.h"
 
 namespace {
 
@@ -60,16 +61,16 @@ TEST_F(UnitQueries, UnitSystemsOfAUnit) {
 }
 
 TEST_F(UnitQueries, RebuildingDiscardsCustomUnitsAndStatuses) {
-    UnitFamilies[20].AddUnitType("Euro", 0, 1, "", 1);
-    UnitFamilies[0].UnitType(1)->Status = 2;
+    Units::UnitsState().UnitFamilies[20].AddUnitType("Euro", 0, 1, "", 1);
+    Units::UnitsState().UnitFamilies[0].UnitType(1)->Status = 2;
     Units::BuildUnitFamilies();
-    EXPECT_EQ(UnitFamilies[20].NumUnits(), 1);
-    EXPECT_EQ(UnitFamilies[0].UnitType(1)->Status, 1);
-    EXPECT_EQ(UnitFamilies.size(), 37u);
+    EXPECT_EQ(Units::UnitsState().UnitFamilies[20].NumUnits(), 1);
+    EXPECT_EQ(Units::UnitsState().UnitFamilies[0].UnitType(1)->Status, 1);
+    EXPECT_EQ(Units::UnitsState().UnitFamilies.size(), 37u);
 }
 
 TEST_F(UnitQueries, QueriesBeforeTheFamiliesAreBuiltAnswerNothingFound) {
-    UnitFamilies.clear();
+    Units::UnitsState().UnitFamilies.clear();
     EXPECT_EQ(Units::FindUnitFamilyOfUnit("feet"), -1);
     EXPECT_EQ(Units::GetUnitIndexInFamily(0, "feet"), -1);
     EXPECT_EQ(Units::GetUnitName(0, 1), "None");

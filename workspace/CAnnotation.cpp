@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -48,11 +49,11 @@ std::string flag(bool value) { return value ? "-1" : "0"; }
 std::string CurrentScenarioPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
 
 CAnnotation::CAnnotation()
-    : FontName(WorkspacePrefs.LabelFontName),
-      FontSize(static_cast<int16_t>(std::clamp(std::nearbyint(WorkspacePrefs.LabelFontSize), 0.0f, 32767.0f))),
-      FontBold(WorkspacePrefs.LabelFontBold),
-      FontItalic(WorkspacePrefs.LabelFontItalic),
-      FillColor(WorkspacePrefs.WorkspaceColor) {}
+    : FontName(PipesState().WorkspacePrefs.LabelFontName),
+      FontSize(static_cast<int16_t>(std::clamp(std::nearbyint(PipesState().WorkspacePrefs.LabelFontSize), 0.0f, 32767.0f))),
+      FontBold(PipesState().WorkspacePrefs.LabelFontBold),
+      FontItalic(PipesState().WorkspacePrefs.LabelFontItalic),
+      FillColor(PipesState().WorkspacePrefs.WorkspaceColor) {}
 
 float CAnnotation::AnchorX() const {
     if (AnchorType == 1) {

@@ -12,6 +12,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "platform/system/Folders.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -345,7 +346,7 @@ int16_t CTagRegister::FindNextTag(int16_t SuggestedTag) {
     } else if (SuggestedTag > 0 && IsTagOKToUse(SuggestedTag)) {
         candidate = SuggestedTag;
     } else {
-        const int32_t step = RegisterType == 2 ? WorkspacePrefs.AutoIncPipe : WorkspacePrefs.AutoIncJct;
+        const int32_t step = RegisterType == 2 ? PipesState().WorkspacePrefs.AutoIncPipe : PipesState().WorkspacePrefs.AutoIncJct;
         candidate = static_cast<int32_t>(nodes_[static_cast<size_t>(lastTagIndex_)].TagNumber) + step;
     }
     if (candidate > kMaxObjectNumber || candidate < 1) {

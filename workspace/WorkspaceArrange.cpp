@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 namespace WORKMOD {
 
@@ -32,7 +33,7 @@ float halfIcon(int16_t jctIndex) { return GetJctIconSize(jctIndex, kWorkspaceWin
 
 void refuse(const std::string& text) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 const char* kOffHorizontal =
@@ -99,7 +100,7 @@ void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
         GetObjectsExtents(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, WORKMOD::WorkspaceState().SelectedJcts, WORKMOD::WorkspaceState().NumSelectedJcts, none, 0, 0, x1, x2, y1, y2, 0,
                           true);
         AlignSelectedJcts(locked, alignKind, x1, x2, y1, y2);
-        if (!WorkspacePrefs.AutoAdjust) AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
+        if (!PipesState().WorkspacePrefs.AutoAdjust) AlignSelectedPipes(locked, alignKind, x1, x2, y1, y2);
     }
 
     if (basis == 0 || basis == 1) {
@@ -143,7 +144,7 @@ void AlignSelectedObjects(int16_t alignKind, int16_t basis) {
         const char* text = basis == 1   ? "Some junctions were not moved because they are locked."
                            : basis == 2 ? "Some pipes were not moved because they are locked."
                                         : "Some pipes or junctions were not moved because they are locked.";
-        platform::MsgBox(text, platform::vbInformation, Version::AppTitle);
+        platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle);
     }
 }
 

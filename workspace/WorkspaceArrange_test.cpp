@@ -3,6 +3,7 @@
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceSnapping.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ TEST_F(Arrange, AligningBothWithAutoAdjustMovesPipeEndsAndCountsTheAddedPipes) {
     jct(2).ImageTop(3000);
     WORKMOD::AddJctToSelection(1);
     WORKMOD::AddJctToSelection(2);
-    WorkspacePrefs.AutoAdjust = true;
+    PipesState().WorkspacePrefs.AutoAdjust = true;
     WORKMOD::AlignSelectedObjects(3, 0);  // tops
     EXPECT_FLOAT_EQ(jct(2).ImageTop(), 1000);
     // Both pipes of junction 2 follow it; neither was selected, so both are counted, without the blank.
@@ -176,12 +177,12 @@ TEST_F(Arrange, SnappingEverythingSkipsLockedObjectsWithOneBeep) {
     jct(2).ImageLeft(4013);
     jct(3).ImageLeft(6013);
     jct(2).Locked = jct(3).Locked = true;
-    WorkspacePrefs.GridOn = false;
+    PipesState().WorkspacePrefs.GridOn = false;
     WORKMOD::SnapSelectionToGrid(true, false);
     EXPECT_FLOAT_EQ(jct(1).ImageLeft(), 2013);
     EXPECT_EQ(answers->beeps, 0);
-    WorkspacePrefs.GridOn = true;
-    WorkspacePrefs.GridSize = 1;
+    PipesState().WorkspacePrefs.GridOn = true;
+    PipesState().WorkspacePrefs.GridSize = 1;
     ASSERT_GT(WORKMOD::GetGridSpacing(), 0);
     WORKMOD::SnapSelectionToGrid(true, false);
     EXPECT_EQ(answers->beeps, 1);

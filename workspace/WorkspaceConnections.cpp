@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 namespace WORKMOD {
 
@@ -40,7 +41,7 @@ std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPat
 }  // namespace
 
 void UpdateAllPipeConnections() {
-    if (!WorkspacePrefs.AutoAdjust || NumPipes == 0 || NumJcts == 0) return;
+    if (!PipesState().WorkspacePrefs.AutoAdjust || NumPipes == 0 || NumJcts == 0) return;
     // Connecting moves no icon, so one grid serves every pipe.
     const SquareGrid iconSquares = COMPDATA::JunctionIconGrid();
     for (int16_t p = 1; p <= NumPipes; ++p) {
@@ -77,7 +78,7 @@ void ReconnectPipes(int16_t pipeIndex) {
 }
 
 void CentrePipeEnds(int16_t pipeIndex) {
-    if (!WorkspacePrefs.AutoAdjust) return;
+    if (!PipesState().WorkspacePrefs.AutoAdjust) return;
     CPipe* p = pipe(pipeIndex);
     if (!p || p->NumVerticies() < 1) return;
     float upstreamSize = 0;
@@ -104,7 +105,7 @@ void CentrePipeEnds(int16_t pipeIndex) {
 }
 
 void CentrePipeEndsInJct(int16_t jctIndex) {
-    if (!WorkspacePrefs.AutoAdjust || NumPipes == 0) return;
+    if (!PipesState().WorkspacePrefs.AutoAdjust || NumPipes == 0) return;
     CJctCommon* j = jct(jctIndex);
     if (!j) return;
     const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
@@ -300,7 +301,7 @@ void AlignSelectedJcts(bool& locked, int16_t mode, float minX, float maxX, float
 }
 
 void AlignSelectedPipes(bool& locked, int16_t mode, float minX, float maxX, float minY, float maxY) {
-    if (GetGridSpacing() > 0 && WorkspacePrefs.GridOn) {
+    if (GetGridSpacing() > 0 && PipesState().WorkspacePrefs.GridOn) {
         minX += 0.1f;
         maxX -= 0.1f;
         minY += 0.1f;

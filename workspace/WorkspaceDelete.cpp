@@ -28,13 +28,13 @@ void sortList(std::vector<int16_t>& list, int16_t count) {
 
 bool askContinueWithoutUndo() {
     return platform::MsgBox("Information to undo the delete operation exceeds available memory. Continue without undo?",
-                            platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes;
+                            platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes;
 }
 
 void showDeleteFailure(const std::string& description) {
     platform::Beep();
     platform::MsgBox("The following error occurred performing this operation:\n\n      " + description,
-                     platform::vbInformation, Version::AppTitle);
+                     platform::vbInformation, Version::Texts().AppTitle);
 }
 
 // One object still to be removed, named by what stays true while other removals move objects about: a

@@ -8,6 +8,8 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace WORKMOD {
 
@@ -23,7 +25,7 @@ CPipe* pipe(int16_t index) { return PipeAt(index); }
 
 float snap(float value, float offset, float limit) {
     const int16_t s = GetGridSpacing();
-    if (s == 0 || !WorkspacePrefs.GridOn) return value;
+    if (s == 0 || !PipesState().WorkspacePrefs.GridOn) return value;
     const float k = roundHalfEven((value + offset) / static_cast<float>(s));
     const float r = static_cast<float>(s) * k - offset;
     if (r <= 0) return static_cast<float>(s) / 2;
@@ -35,7 +37,7 @@ float snap(float value, float offset, float limit) {
 float iconSide(float imageSize, float base) {
     if (imageSize < -1 || imageSize > 5 || std::trunc(imageSize) != imageSize) return 0;
     switch (static_cast<int>(imageSize)) {
-    case -1: return base * static_cast<float>(WorkspacePrefs.IconSizePercent) / 100.0f;
+    case -1: return base * static_cast<float>(PipesState().WorkspacePrefs.IconSizePercent) / 100.0f;
     case 0: return base;
     case 1: return 0.75f * base;
     case 2: return 0.5f * base;
@@ -55,7 +57,7 @@ void SetWorkspaceScaleFactor(int32_t factor) {
 }
 
 int16_t GetGridSpacing() {
-    switch (WorkspacePrefs.GridSize) {
+    switch (PipesState().WorkspacePrefs.GridSize) {
     case 1: return 120;
     case 2: return 480;
     case 3: return 960;
@@ -67,8 +69,8 @@ float SnapToGridX(float value, float offset) { return snap(value, offset, WORKMO
 float SnapToGridY(float value, float offset) { return snap(value, offset, WORKMOD::WorkspaceState().MaxWorkspaceHeight); }
 
 void SetSnapToGridState(bool on) {
-    WorkspacePrefs.GridOn = WorkspacePrefs.GridSize != 0 && on;
-    if (WorkspaceActions* a = actions()) a->SetToolChecked(1706, WorkspacePrefs.GridOn);
+    PipesState().WorkspacePrefs.GridOn = PipesState().WorkspacePrefs.GridSize != 0 && on;
+    if (WorkspaceActions* a = actions()) a->SetToolChecked(1706, PipesState().WorkspacePrefs.GridOn);
 }
 
 int32_t ZoomPercent(float zoom) {
@@ -292,7 +294,7 @@ void GetBackgroundPictureSize(bool printBackground, bool pictureShown, float pic
 float GetJctIconSize(int16_t jctIndex, int16_t window, bool scaled) {
     const WindowView* view = window == kWorkspaceWindow ? &WORKMOD::WorkspaceState().WorkspaceView : window == kVisualReportWindow ? &WORKMOD::WorkspaceState().VisualReportView : nullptr;
     if (!view) return 0;
-    float base = window == kWorkspaceWindow ? JctPreferences.ToolboxImageWidth : view->BaseIconSize;
+    float base = window == kWorkspaceWindow ? JunctionsState().JctPreferences.ToolboxImageWidth : view->BaseIconSize;
     float size = base;
     if (jctIndex != 0) {
         CJctCommon* j = jct(jctIndex);
@@ -335,7 +337,7 @@ void ClampJctToWorkspace(int16_t jctIndex) {
 
 std::vector<std::array<int32_t, 2>> FlowDirectionTriangle(float x1, float y1, float x2, float y2, int16_t window,
                                                           int16_t style, float sizeFactor) {
-    const int16_t used = window == -1 ? style : WorkspacePrefs.FlowDirectionSymbol;
+    const int16_t used = window == -1 ? style : PipesState().WorkspacePrefs.FlowDirectionSymbol;
     if (used == 0 && window != -1) return {};
     if (sizeFactor < 1) sizeFactor = 1;
     double theta = 0;

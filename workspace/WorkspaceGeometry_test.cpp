@@ -4,6 +4,8 @@
 
 #include "workspace/WorkspaceTestSupport.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -37,8 +39,8 @@ TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
         {1, true, 770, 240, 720},       // a junction by its centre: the centre 960 lies on the grid
     };
     for (const auto& c : cases) {
-        WorkspacePrefs.GridSize = c.gridSize;
-        WorkspacePrefs.GridOn = c.on;
+        PipesState().WorkspacePrefs.GridSize = c.gridSize;
+        PipesState().WorkspacePrefs.GridOn = c.on;
         EXPECT_FLOAT_EQ(WORKMOD::SnapToGridX(c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
         EXPECT_FLOAT_EQ(WORKMOD::SnapToGridY(c.value, c.offset), c.expected) << c.value << " grid " << c.gridSize;
     }
@@ -46,11 +48,11 @@ TEST_F(Geometry, SnappingMovesToTheGridOnlyWhileAGridIsChosenAndOn) {
 
 TEST_F(Geometry, SnapStateFollowsTheGridSizeAndTheTool) {
     WORKMOD::SetSnapToGridState(true);
-    EXPECT_FALSE(WorkspacePrefs.GridOn);
+    EXPECT_FALSE(PipesState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(actions.has("tool 1706 off"));
-    WorkspacePrefs.GridSize = 2;
+    PipesState().WorkspacePrefs.GridSize = 2;
     WORKMOD::SetSnapToGridState(true);
-    EXPECT_TRUE(WorkspacePrefs.GridOn);
+    EXPECT_TRUE(PipesState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(actions.has("tool 1706 on"));
 }
 
@@ -109,8 +111,8 @@ TEST_F(ZoomToFit, TheSmallerRatioWinsAndTheResultStaysBetweenTwoAndTwoHundred) {
 }
 
 TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
-    JctPreferences.ToolboxImageWidth = 480;
-    WorkspacePrefs.IconSizePercent = 50;
+    JunctionsState().JctPreferences.ToolboxImageWidth = 480;
+    PipesState().WorkspacePrefs.IconSizePercent = 50;
     const struct {
         float code;
         float side;
@@ -206,7 +208,7 @@ TEST_F(Geometry, TheDirectionTrianglePointsAlongThePipe) {
     auto left = WORKMOD::FlowDirectionTriangle(3000, 0, 0, 0, -1, 1, 1);
     EXPECT_EQ(left[0], (std::array<int32_t, 2>{97, 0}));
     // No symbol drawn on the workspace when the preference is 0.
-    WorkspacePrefs.FlowDirectionSymbol = 0;
+    PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
     EXPECT_TRUE(WORKMOD::FlowDirectionTriangle(0, 0, 3000, 0, 1, 0, 1).empty());
 }
 

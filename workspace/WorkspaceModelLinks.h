@@ -26,6 +26,7 @@ class WorkspaceModelLinks : public WorkspaceModel,
                             public ScenarioWorkspaceLink,
                             public DIALOG::ModelWorkspaceSections {
 public:
+    // stands alone: holds no state; the one implementation of its links, installed at start-up.
     static WorkspaceModelLinks& Instance();
 
     // WorkspaceModel

@@ -6,6 +6,7 @@
 #include "workspace/WorkspaceModelLinks.h"
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -86,8 +87,8 @@ TEST_F(ModelLinks, RenumberingTellsBookmarksGroupsAndTheWorkingModel) {
 
 TEST_F(ModelLinks, SnappingAndTheSelectionThroughTheLinks) {
     WorkspaceModelLinks& links = WorkspaceModelLinks::Instance();
-    WorkspacePrefs.GridSize = 2;
-    WorkspacePrefs.GridOn = true;
+    PipesState().WorkspacePrefs.GridSize = 2;
+    PipesState().WorkspacePrefs.GridOn = true;
     EXPECT_FLOAT_EQ(links.SnapToGridX(700), 480);
     const int16_t p = addPipe(5, {{700, 100}, {1300, 900}});
     links.SnapPipeVerticesToGrid(p);

@@ -6,6 +6,7 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 namespace WORKMOD {
 
@@ -46,7 +47,7 @@ void removeDuplicateVertices(CPipe& pipe) {
 }  // namespace
 
 void SnapSelectionToGrid(bool redraw, bool includeLocked) {
-    if (!WorkspacePrefs.GridOn) return;
+    if (!PipesState().WorkspacePrefs.GridOn) return;
     bool skipped = false;
     for (int16_t j = 1; j <= NumJcts; ++j) {
         CJctCommon* jct = junctionAtIndex(j);
@@ -81,10 +82,10 @@ void SnapSelectionToGrid(bool redraw, bool includeLocked) {
 }
 
 void SnapAllToGrid(bool, const WorkspacePreferences& previous) {
-    const bool gridChanged = WorkspacePrefs.GridSize != previous.GridSize || WorkspacePrefs.GridOn != previous.GridOn;
-    if (gridChanged && WorkspacePrefs.GridSize != 0 && WorkspacePrefs.GridOn && (NumPipes > 0 || NumJcts > 0) &&
+    const bool gridChanged = PipesState().WorkspacePrefs.GridSize != previous.GridSize || PipesState().WorkspacePrefs.GridOn != previous.GridOn;
+    if (gridChanged && PipesState().WorkspacePrefs.GridSize != 0 && PipesState().WorkspacePrefs.GridOn && (NumPipes > 0 || NumJcts > 0) &&
         platform::MsgBox("Snap all current pipes and junctions to the grid?", platform::vbYesNo | platform::vbQuestion,
-                         Version::AppTitle) == platform::vbYes)
+                         Version::Texts().AppTitle) == platform::vbYes)
         SnapSelectionToGrid(false, false);
     redrawWorkspace();
 }

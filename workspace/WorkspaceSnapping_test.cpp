@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "workspace/WorkspaceTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace snapping_test {
 
@@ -12,8 +13,8 @@ using workspacetest::WorkspaceTest;
 class Snapping : public WorkspaceTest {
 protected:
     Snapping() {
-        WorkspacePrefs.GridSize = 2;
-        WorkspacePrefs.GridOn = true;
+        PipesState().WorkspacePrefs.GridSize = 2;
+        PipesState().WorkspacePrefs.GridOn = true;
     }
 };
 
@@ -43,7 +44,7 @@ TEST_F(Snapping, IconCentresGoOnTheGridPipeEndsOnTheirJunctionsAndLockedObjectsS
     EXPECT_FALSE(actions.has("redraw 0 0 0"));
 
     // Snapping off: nothing moves.
-    WorkspacePrefs.GridOn = false;
+    PipesState().WorkspacePrefs.GridOn = false;
     jct(a).ImageLeft(1000);
     WORKMOD::SnapSelectionToGrid(true, true);
     EXPECT_FLOAT_EQ(jct(a).ImageLeft(), 1000);
@@ -66,7 +67,7 @@ TEST_F(Snapping, ChangedGridPreferencesAskBeforeSnapping) {
         jct(a).ImageLeft(1000);
         answers->messages.clear();
         if (c.asked) answers->answerMessage(c.answer);
-        WorkspacePreferences previous = WorkspacePrefs;
+        WorkspacePreferences previous = PipesState().WorkspacePrefs;
         previous.GridSize = c.previousSize;
         previous.GridOn = c.previousOn;
         actions.calls.clear();

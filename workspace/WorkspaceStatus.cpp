@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 namespace WORKMOD {
 
@@ -241,13 +242,13 @@ int16_t CheckJunctionMorph(int16_t index) {
     if (!inAncestor && !inDescendant) return 1;
     if (descendantExists) {
         platform::MsgBox("This junction cannot be morphed because dependent child scenarios exist.",
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return 0;
     }
     const auto answer = platform::MsgBox(
         "This junction has data in an ancestor scenario. If you continue with the morphing this junction will be "
         "permanently disconnected from any ancestor.\n\nDo you want to continue with the morph?",
-        platform::vbOKCancel + platform::vbQuestion + platform::vbDefaultButton2, Version::AppTitle);
+        platform::vbOKCancel + platform::vbQuestion + platform::vbDefaultButton2, Version::Texts().AppTitle);
     return answer == platform::vbOK ? int16_t{2} : int16_t{0};
 }
 
@@ -256,7 +257,7 @@ int16_t CanAddJunction() {
         platform::Beep();
         platform::MsgBox("Cannot add new junction. Maximum number of junctions allowed is " +
                              std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ".",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         return 0;
     }
     return -1;
@@ -266,7 +267,7 @@ int16_t CanAddPipe() {
     if (NumPipes >= WORKMOD::WorkspaceState().MaxPipes) {
         platform::Beep();
         platform::MsgBox("Cannot add new pipe. Maximum number of pipes allowed is " + std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ".",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         return 0;
     }
     return -1;
@@ -284,15 +285,15 @@ int32_t GetNextColor(int32_t colour, int32_t step) {
 }
 
 int32_t GetWorkspaceBackColor() {
-    if (!ScenarioManager) return WorkspacePrefs.WorkspaceColor;
+    if (!ScenarioManager) return PipesState().WorkspacePrefs.WorkspaceColor;
     const int16_t current = ScenarioManager->CurrentNumber();
-    if (current < 1 || current > ScenarioManager->NumScenarios()) return WorkspacePrefs.WorkspaceColor;
+    if (current < 1 || current > ScenarioManager->NumScenarios()) return PipesState().WorkspacePrefs.WorkspaceColor;
     const CScenario* scenario = ScenarioManager->Scenario(current);
-    if (scenario && scenario->DisconnectedFlag()) return WorkspacePrefs.WorkspaceOptimizedColor;
+    if (scenario && scenario->DisconnectedFlag()) return PipesState().WorkspacePrefs.WorkspaceOptimizedColor;
     const int16_t generation = ScenarioManager->Generation();
-    if (generation <= 0) return WorkspacePrefs.WorkspaceColor;
-    if (generation == 1) return WorkspacePrefs.WorkspaceChildColor;
-    return WorkspacePrefs.WorkspaceGrandChildColor;
+    if (generation <= 0) return PipesState().WorkspacePrefs.WorkspaceColor;
+    if (generation == 1) return PipesState().WorkspacePrefs.WorkspaceChildColor;
+    return PipesState().WorkspacePrefs.WorkspaceGrandChildColor;
 }
 
 void SetLinkDisplayMode(int16_t mode) {
@@ -304,7 +305,7 @@ void SetLinkDisplayMode(int16_t mode) {
         for (int16_t p = 1; p <= NumPipes; ++p)
             if (Pipes[static_cast<size_t>(p)].LinkData < 0) ++basisCount;
         const int32_t step = basisCount >= 7 ? basisCount : 0;
-        const int32_t pipeColour = WorkspacePrefs.PipeColor;
+        const int32_t pipeColour = PipesState().WorkspacePrefs.PipeColor;
         const int32_t background = GetWorkspaceBackColor();
         int32_t colour = -1;
         for (int16_t p = 1; p <= NumPipes; ++p) {

@@ -3,6 +3,7 @@
 #include "files/CScenario.h"
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ TEST_F(Colours, ManyBasisPipesStepThroughTheColoursPassingOverThePipeColour) {
         addPipe(n, {{0, 0}, {100, 100}});
         pipe(n).LinkData = -1;
     }
-    WorkspacePrefs.PipeColor = 68 + 2097151;  // the second colour is passed over
+    PipesState().WorkspacePrefs.PipeColor = 68 + 2097151;  // the second colour is passed over
     WORKMOD::SetLinkDisplayMode(1);
     EXPECT_EQ(pipe(1).WkspLinkPipeColor, 68);
     EXPECT_EQ(pipe(2).WkspLinkPipeColor, 68 + 2 * 2097151);
@@ -253,10 +254,10 @@ TEST_F(Colours, ManyBasisPipesStepThroughTheColoursPassingOverThePipeColour) {
 }
 
 TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
-    WorkspacePrefs.WorkspaceColor = 1;
-    WorkspacePrefs.WorkspaceChildColor = 2;
-    WorkspacePrefs.WorkspaceGrandChildColor = 3;
-    WorkspacePrefs.WorkspaceOptimizedColor = 4;
+    PipesState().WorkspacePrefs.WorkspaceColor = 1;
+    PipesState().WorkspacePrefs.WorkspaceChildColor = 2;
+    PipesState().WorkspacePrefs.WorkspaceGrandChildColor = 3;
+    PipesState().WorkspacePrefs.WorkspaceOptimizedColor = 4;
     const struct {
         int16_t generation;
         int32_t colour;

@@ -22,6 +22,8 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace workspacetest {
 
@@ -92,8 +94,8 @@ protected:
         NumPipes = 0;
         Junctions.assign(1, std::make_shared<CJctCommon>());
         NumJcts = 0;
-        WorkspacePrefs = WorkspacePreferences{};
-        JctPreferences = JunctionPreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        JunctionsState().JctPreferences = JunctionPreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         WORKMOD::WorkspaceState().VisualReportView = WORKMOD::WindowView{};
         WORKMOD::SetWorkspaceScaleFactor(1);

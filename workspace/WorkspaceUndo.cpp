@@ -46,10 +46,10 @@ void showSelectionTextFailure(int16_t errorNumber, const std::string& descriptio
         platform::MsgBox(
             "The current clipboard operation exceeds available memory and cannot be performed. You may have to "
             "perform the operation in steps with smaller selections.",
-            platform::vbInformation, Version::AppTitle);
+            platform::vbInformation, Version::Texts().AppTitle);
     } else {
         platform::MsgBox("The following error occurred during clipboard access:\n\n      " + description,
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
     }
     ClearUndoState();
 }
@@ -394,7 +394,7 @@ void UndoCut() {
         clipboard().Clear();
         platform::Beep();
         platform::MsgBox("Could not undo cut operation. Data on clipboard is in error.", platform::vbInformation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return;
     }
     clipboard().Clear();
@@ -420,7 +420,7 @@ void UndoDelete() {
         WORKMOD::WorkspaceState().UndoFlag = 0;
         WORKMOD::WorkspaceState().RedoFlag = 0;
         platform::Beep();
-        platform::MsgBox("Could not undo delete operation.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("Could not undo delete operation.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     takeAppended(oldJcts, oldPipes, true);

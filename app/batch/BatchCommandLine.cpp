@@ -27,6 +27,7 @@
 #include "solver/run/RunServices.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/RunReport.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -97,7 +98,7 @@ public:
             return true;
         }
         // Why it could not be read is in the batch log and on standard error already.
-        Document().ModelName = UntitledName;
+        Document().ModelName = FoundationState().UntitledName;
         return false;
     }
     bool ModelReady() override {

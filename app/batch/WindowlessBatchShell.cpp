@@ -5,6 +5,7 @@
 #include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "foundation/FoundationState.h"
 
 namespace StartUp {
 
@@ -12,8 +13,8 @@ std::string ModelFileBatchShell::ModelName() { return Document().ModelName; }
 
 void ModelFileBatchShell::NewUntitledModel() {
     releaseModel();
-    Document().ModelName = UntitledName;
-    Document().ModelFilePath = UntitledName;
+    Document().ModelName = FoundationState().UntitledName;
+    Document().ModelFilePath = FoundationState().UntitledName;
 }
 
 void ModelFileBatchShell::releaseModel() {

@@ -134,6 +134,7 @@ private:
 };
 
 // The visiting runner of the entry being opened.
+// stands alone: set and restored around each Open; nothing of it outlives the call.
 VisitingRunner* current = nullptr;
 
 template <class F>

@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
         return 0;
     case StartUp::ProgramRequest::Version:
         std::cout << Version::GetVersionText(0) << '\n'
-                  << Version::ProductNameWithVersion << " (" << Version::VersionCode << ")\n";
+                  << Version::Texts().ProductNameWithVersion << " (" << Version::Texts().VersionCode << ")\n";
         return 0;
     case StartUp::ProgramRequest::Unknown:
         std::cerr << program << ": unknown option '" << options.unknownOption << "'\n" << StartUp::UsageText(program);

@@ -15,6 +15,7 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "units/UnitsConversion.h"
+#include "files/databases/DatabasesState.h"
 
 namespace Optimization {
 
@@ -145,10 +146,10 @@ double CCostItem::GlobalMultiplier() const {
 }
 
 double CCostItem::UserMultiplier() const {
-    if (!Databases.IsPosition(CostDBIndex)) return 1.0;
+    if (!DatabasesState().Databases.IsPosition(CostDBIndex)) return 1.0;
     const int32_t m = multiplierNumber();
     if (m < 1 || m > CDatabaseObject::NumUserCostMultipliers()) return 1.0;
-    return Databases(CostDBIndex).UserCostMultiplier(static_cast<int16_t>(m));
+    return DatabasesState().Databases(CostDBIndex).UserCostMultiplier(static_cast<int16_t>(m));
 }
 
 double CCostItem::serviceFraction(double L, int32_t timeStep) const {

@@ -10,6 +10,7 @@
 #include "model/junctions/JctType.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/Prompt.h"
+#include "files/databases/DatabasesState.h"
 
 namespace Optimization {
 
@@ -19,16 +20,16 @@ CostModuleState& CostState() {
 }
 
 std::string GetCostDatabaseDescription(const std::string& fileName, const std::string& firstLine) {
-    for (int16_t d = 1; d <= Databases.Count(); ++d)
-        if (Databases(d).FileName == fileName) return Databases(d).Description;
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d)
+        if (DatabasesState().Databases(d).FileName == fileName) return DatabasesState().Databases(d).Description;
     return TextBasics::trimmed(firstLine);
 }
 
 namespace {
 
 int16_t findDatabaseByDescription(const std::string& description) {
-    for (int16_t d = 1; d <= Databases.Count(); ++d)
-        if (TextBasics::equalsIgnoringCase(Databases(d).Description, description)) return d;
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d)
+        if (TextBasics::equalsIgnoringCase(DatabasesState().Databases(d).Description, description)) return d;
     return 0;
 }
 

@@ -11,6 +11,7 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "platform/Prompt.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "files/databases/DatabasesState.h"
 
 namespace connectedcosts {
 
@@ -28,20 +29,20 @@ TEST(ConnectedCostDatabasesTest, LoadingTheConnectedDatabasesFillsTheGlobalManag
     for (const char* size : {"2 inch", "4 inch", "6 inch"})
         PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(size)).AddNewType("40");
     NumPipeMaterials = 1;
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     CDatabaseObject costs;
     costs.DBCategory = DatabaseCategory::Cost;
     costs.Description = "Sample Costs (illustrative values)";
     costs.FileName = (folder / "Sample Costs.kzq").string();
     for (int16_t section : {DatabaseSection::ComponentCosts, DatabaseSection::PipeCosts, DatabaseSection::AddLossCosts})
         costs.DBField(section, 1);
-    Databases.Add(costs);
+    DatabasesState().Databases.Add(costs);
     CDatabaseObject energy;
     energy.DBCategory = DatabaseCategory::EnergyCost;
     energy.Description = "Sample Energy Costs (EIA industrial average 2011)";
     energy.FileName = (folder / "Sample Energy Costs.ecd").string();
     energy.DBField(DatabaseSection::EnergyCosts, 1);
-    Databases.Add(energy);
+    DatabasesState().Databases.Add(energy);
 
     ReadEnergyCosts();
     ReadPipeMaterialCosts();
@@ -64,7 +65,7 @@ TEST(ConnectedCostDatabasesTest, LoadingTheConnectedDatabasesFillsTheGlobalManag
 
     for (CCostManager* manager : {&CostState().PipeMaterialCostMgr, &CostState().JctCostMgr, &CostState().AddLossCostMgr, &CostState().EnergyCostMgr, &CostState().ScaleTableCostMgr})
         manager->Clear();
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     PipeMaterials.assign(1, CPipeMaterial());
     NumPipeMaterials = 0;
 }

@@ -17,6 +17,7 @@
 #include "platform/Prompt.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "files/databases/DatabasesState.h"
 
 namespace Optimization {
 
@@ -194,8 +195,8 @@ std::shared_ptr<CCostItem> readKBaseRecord(RecordFields& f, const std::string& f
     item->IsKBaseCost = true;
     item->CostFileName = fileName;
     item->CostDBDesc = GetCostDatabaseDescription(fileName, firstLine);
-    for (int16_t d = 1; d <= Databases.Count(); ++d)
-        if (TextBasics::equalsIgnoringCase(Databases(d).Description, item->CostDBDesc)) {
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d)
+        if (TextBasics::equalsIgnoringCase(DatabasesState().Databases(d).Description, item->CostDBDesc)) {
             item->CostDBIndex = d;
             break;
         }
@@ -330,8 +331,8 @@ void CCostManager::ReadAllScaleTables(const std::string& CostDBFilename, std::is
         data->ParseDataSetData(f.line(), f.position(), true);
         AddUpdateScaleTable(CostDBFilename, name, type, format, data);
     }
-    if (Databases.IsPosition(DBIndex) && Databases(DBIndex).DBField(14) != 1) {
-        CDatabaseObject& db = Databases(DBIndex);
+    if (DatabasesState().Databases.IsPosition(DBIndex) && DatabasesState().Databases(DBIndex).DBField(14) != 1) {
+        CDatabaseObject& db = DatabasesState().Databases(DBIndex);
         db.InitTempFields();
         db.SetTempField(14, 1);
         db.TransferTempFields();

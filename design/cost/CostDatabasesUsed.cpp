@@ -10,6 +10,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CUniquePipe.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace SOLVMOD {
 
@@ -40,8 +42,8 @@ void gather(std::vector<UsedDatabase>& used, const Optimization::CCostItem* item
 
 std::vector<UsedDatabase> gatherUsedDatabases() {
     std::vector<UsedDatabase> used;
-    for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u) {
-        const CUniquePipe& unique = *UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
+        const CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
         for (int16_t i = 1; i <= unique.NumCostItems(); ++i)
             gather(used, dynamic_cast<const Optimization::CCostItem*>(unique.CostItem(i).get()));
     }
@@ -94,7 +96,7 @@ void ListCostDatabasesUsed(std::vector<std::string>& list) {
         }
         list.push_back(kItemIndent + entry.Description + "    (" + entry.FileName + ")");
         // An item may outlive its connection; its settings are then no longer known.
-        if (Databases.IsPosition(entry.DBIndex)) listConnectionSettings(list, Databases(entry.DBIndex));
+        if (DatabasesState().Databases.IsPosition(entry.DBIndex)) listConnectionSettings(list, DatabasesState().Databases(entry.DBIndex));
     }
 }
 

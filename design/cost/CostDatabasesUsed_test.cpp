@@ -12,6 +12,8 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace costdatabasesused {
 
@@ -37,9 +39,9 @@ CDatabaseObject costDatabase(int16_t category, const std::string& description) {
 class CostDatabasesUsedTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        NumDefaultDatabases = 0;
-        Databases.Clear();
-        UniquePipeManager.Clear();
+        DatabasesState().NumDefaultDatabases = 0;
+        DatabasesState().Databases.Clear();
+        PipesState().UniquePipeManager.Clear();
         Junctions.assign(1, nullptr);
         NumJcts = 0;
         CostSettings = CostSettingsRecord{};
@@ -51,10 +53,10 @@ protected:
         NumPipeMaterials = 1;
     }
     void TearDown() override {
-        NumDefaultDatabases = savedDefaults_;
-        Databases = savedDatabases_;
+        DatabasesState().NumDefaultDatabases = savedDefaults_;
+        DatabasesState().Databases = savedDatabases_;
         CostSettings = savedCost_;
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         Junctions.assign(2, nullptr);
         NumJcts = 0;
         PipeMaterials.assign(1, CPipeMaterial());
@@ -63,8 +65,8 @@ protected:
 
     // A group of its own for each catalog size.
     static CUniquePipe& addUniquePipe(const std::string& size) {
-        const int16_t u = UniquePipeManager.AddPipe("Steel", size, "STD", static_cast<int16_t>(UniquePipeManager.NumUniquePipes() + 1), -1);
-        return *UniquePipeManager.UniquePipe(u);
+        const int16_t u = PipesState().UniquePipeManager.AddPipe("Steel", size, "STD", static_cast<int16_t>(PipesState().UniquePipeManager.NumUniquePipes() + 1), -1);
+        return *PipesState().UniquePipeManager.UniquePipe(u);
     }
     static CJctCommon& addJunction() {
         Junctions.push_back(std::make_shared<CJctCommon>());
@@ -80,8 +82,8 @@ protected:
 private:
     // The groups' wall mass needs unit families these cases do not load; its complaint is beside the point.
     platform::ScopedAnswerer quiet_{std::make_shared<platform::ScriptedAnswerer>()};
-    int16_t savedDefaults_ = NumDefaultDatabases;
-    DatabaseList savedDatabases_ = Databases;
+    int16_t savedDefaults_ = DatabasesState().NumDefaultDatabases;
+    DatabaseList savedDatabases_ = DatabasesState().Databases;
     CostSettingsRecord savedCost_ = CostSettings;
 };
 
@@ -94,14 +96,14 @@ TEST_F(CostDatabasesUsedTest, EachDatabaseIsListedOnceWithItsConnectionSettings)
     plant.UserCostMultiplier(5, 0.9f);
     plant.UserCostMultiplier(7, 3.0f);  // a slot the user cannot set
     plant.ScaleTableFlag(3, 1);
-    const int16_t plantIndex = Databases.Add(plant);
+    const int16_t plantIndex = DatabasesState().Databases.Add(plant);
     CDatabaseObject valves = costDatabase(DatabaseCategory::Cost, "Valve Costs");
     valves.ScaleTableFlag(4, 1);
-    const int16_t valveIndex = Databases.Add(valves);
+    const int16_t valveIndex = DatabasesState().Databases.Add(valves);
     CDatabaseObject energy = costDatabase(DatabaseCategory::EnergyCost, "Energy Prices");
     energy.UserCostMultiplier(2, 2.0f);
     energy.ScaleTableFlag(3, 1);
-    const int16_t energyIndex = Databases.Add(energy);
+    const int16_t energyIndex = DatabasesState().Databases.Add(energy);
 
     addUniquePipe("2 inch").AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
     CUniquePipe& larger = addUniquePipe("4 inch");
@@ -112,7 +114,7 @@ TEST_F(CostDatabasesUsedTest, EachDatabaseIsListedOnceWithItsConnectionSettings)
     valve.AddCost(item("Valve Costs", "valves.kzq", valveIndex), false);
     valve.AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
     addJunction().AddCost(item("Energy Prices", "energy.ecd", energyIndex), false);
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 2);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 2);
 
     EXPECT_EQ(listed(),
               (Lines{"before", "", "The following cost databases were used:",
@@ -144,7 +146,7 @@ TEST_F(CostDatabasesUsedTest, AFixedEnergyCostIsStatedAndItsItemIsNoDatabase) {
 
 // Nothing at all without a cost calculation, whatever the objects hold.
 TEST_F(CostDatabasesUsedTest, NothingIsListedWithoutACostCalculation) {
-    Databases.Add(costDatabase(DatabaseCategory::Cost, "Plant Costs"));
+    DatabasesState().Databases.Add(costDatabase(DatabaseCategory::Cost, "Plant Costs"));
     addUniquePipe("2 inch").AddCost(item("Plant Costs", "plant.kzq", 1), false);
     CostSettings.EnergyCostSource = 1;
     CostSettings.CostLevel = 0;

@@ -26,6 +26,7 @@
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "model/pipes/PipesState.h"
 
 namespace costreport {
 
@@ -67,13 +68,13 @@ protected:
         PipeMaterials[1].Name("Steel");
         PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize("2 inch")).AddNewType("STD");
         NumPipeMaterials = 1;
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         Pipes.assign(1, CPipe());
         NumPipes = 0;
         addPipe(12, 3, true);
         addPipe(13, 2, false);
         Pipes[1].PipeLossString = "elbow";
-        CUniquePipe& unique = *UniquePipeManager.UniquePipe(1);
+        CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(1);
         unique.AddCost(item(1, CostPer::Length, 10, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(2, CostPer::Length, 5, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(3, CostPer::Time, 50, "years", RefersTo::Pipe), false);
@@ -96,7 +97,7 @@ protected:
         OptimizationControl = OptimizationControlRecord{};
         OutputControl = OutputControlRecord{};
         CostState().CostOutputUnits = "None";
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         Pipes.assign(1, CPipe());
         NumPipes = 0;
         Junctions.assign(2, nullptr);
@@ -123,7 +124,7 @@ protected:
         pipe.ShowInOutput = shown;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        pipe.UniquePipeIndex = UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, NumPipes);
+        pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, NumPipes);
     }
     // The row whose label column holds the text, or null.
     static const CostTableRow* row(const CostTable& table, const std::string& label, size_t labelColumn = 1) {

@@ -31,6 +31,8 @@
 #include "platform/LineReading.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace Optimization {
 
@@ -67,8 +69,8 @@ class UniquePipeListings {
 public:
     void rebuild() {
         keys_.clear();
-        for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u) {
-            const CUniquePipe& unique = *UniquePipeManager.UniquePipe(u);
+        for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
+            const CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
             for (int16_t i = 1; i <= unique.NumPipes(); ++i) keys_.push_back(key(u, unique.PipeNumber(i)));
         }
         std::sort(keys_.begin(), keys_.end());
@@ -78,7 +80,7 @@ public:
     }
     // The first unique pipe that lists the number, 0 when none.
     int16_t first(int16_t number) const {
-        for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u)
+        for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u)
             if (lists(u, number)) return u;
         return 0;
     }
@@ -164,15 +166,15 @@ UniquePipeBracket bracketOf(int16_t pipeIndex, const UniquePipeListings& listed)
     if (!pipe.IsPipeDiscreteOrDependent() || set == 0) {
         b.Scale1 = 1;
         const int16_t own = pipe.UniquePipeIndex;
-        if (own >= 1 && own <= UniquePipeManager.NumUniquePipes() && listed.lists(own, pipe.Number())) {
+        if (own >= 1 && own <= PipesState().UniquePipeManager.NumUniquePipes() && listed.lists(own, pipe.Number())) {
             b.Index1 = own;
             return b;
         }
         const int16_t firstListing = listed.first(pipe.Number());
         if (firstListing != 0) {
             const std::string key = PIPEMod::GetPipeMaterialKey(pipe.Material, pipe.Size, pipe.MaterialType);
-            for (int16_t u = firstListing; u <= UniquePipeManager.NumUniquePipes(); ++u)
-                if (UniquePipeManager.UniquePipe(u)->MSTString == key && listed.lists(u, pipe.Number())) {
+            for (int16_t u = firstListing; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u)
+                if (PipesState().UniquePipeManager.UniquePipe(u)->MSTString == key && listed.lists(u, pipe.Number())) {
                     b.Index1 = u;
                     return b;
                 }
@@ -188,7 +190,7 @@ UniquePipeBracket bracketOf(int16_t pipeIndex, const UniquePipeListings& listed)
     const int16_t members = sets->NumMembers(set);
     const auto uniqueOf = [&](int16_t member) {
         const PipeSizeRangeMember m = sets->Member(set, member);
-        return UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey(material, m.Size, m.Type), 1);
+        return PipesState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey(material, m.Size, m.Type), 1);
     };
     if (sets->Geometry(set) != 4) {
         b.Scale1 = 1;
@@ -288,7 +290,7 @@ double pipeAmount(int16_t pipeIndex, CPipe& pipe, const UniquePipeBracket& b, in
         case 13:
         case 14: {
             const double m = overBracket(b, [](int16_t u, double) {
-                const CUniquePipe* unique = UniquePipeManager.UniquePipe(u);
+                const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(u);
                 return unique ? static_cast<double>(unique->LbmMassPerFt) : 0.0;
             });
             A = m * length;
@@ -300,7 +302,7 @@ double pipeAmount(int16_t pipeIndex, CPipe& pipe, const UniquePipeBracket& b, in
     } else if (category == kMonetaryCost) {
         const double M = pipe.GetCostMult(costType) * percentFactor(pipe.CostMultUnits);
         A = M * overBracket(b, [&](int16_t u, double) {
-            const CUniquePipe* unique = UniquePipeManager.UniquePipe(u);
+            const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(u);
             if (!unique) return 0.0;
             double C = 0.0;
             for (int16_t i = 1; i <= unique->NumCostItems(); ++i) {
@@ -393,8 +395,8 @@ bool forcedToNextHighest(const CCostItem& item, int32_t tableType) {
     if (item.CostType == 9) return false;
     if (const OptimizerState* state = Link<OptimizerState>::get(); state && state->InContinuousPhase()) return false;
     if (OptimizationControl.Level == 4) return false;
-    if (!Databases.IsPosition(item.CostDBIndex)) return false;
-    return Databases(item.CostDBIndex).ScaleTableFlag(static_cast<int16_t>(tableType)) == 1;
+    if (!DatabasesState().Databases.IsPosition(item.CostDBIndex)) return false;
+    return DatabasesState().Databases(item.CostDBIndex).ScaleTableFlag(static_cast<int16_t>(tableType)) == 1;
 }
 
 double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16_t j, bool storeResults) {
@@ -635,7 +637,7 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
                     const std::string id = std::to_string(losses.LossID(f));
                     const int16_t quantity = losses.Quantity(f);
                     for (int k = 0; k < 2 && bracket[k] != 0; ++k) {
-                        const CUniquePipe* unique = UniquePipeManager.UniquePipe(bracket[k]);
+                        const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(bracket[k]);
                         if (!unique) continue;
                         for (int16_t i = 1; i <= unique->NumCostItems(); ++i) {
                             const CCostItem* item = costItemOf(unique->CostItem(i));
@@ -679,7 +681,7 @@ int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t re
                               float diameterFeet) {
     int16_t missing = 0;
     names.clear();
-    const CUniquePipe* unique = uniquePipe > 0 ? UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
+    const CUniquePipe* unique = uniquePipe > 0 ? PipesState().UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
     for (int16_t k = 1; k <= CostSettings.NumCostTypes && k <= 10; ++k) {
         const int32_t costType = CostSettings.CostTypes[static_cast<size_t>(k)];
         if (costType == 9) continue;
@@ -717,7 +719,7 @@ float GetPipeWallThicknessForCost(int16_t pipeIndex) {
         return CUSTOM::GetPipeWallThicknessInches(pipe.Material, pipe.SolverSize, pipe.SolverMaterialType);
     const UniquePipeBracket b = GetUniquePipeBracket(pipeIndex);
     const auto thickness = [](int16_t u) {
-        const CUniquePipe* unique = u > 0 ? UniquePipeManager.UniquePipe(u) : nullptr;
+        const CUniquePipe* unique = u > 0 ? PipesState().UniquePipeManager.UniquePipe(u) : nullptr;
         return unique ? CUSTOM::GetPipeWallThicknessInches(unique->MaterialName, unique->MaterialSize, unique->MaterialType)
                       : 0.0f;
     };
@@ -729,8 +731,8 @@ float GetPipeWallThicknessForCost(int16_t pipeIndex) {
 
 void ReadEnergyCostFromDatabases() {
     constexpr int16_t kEnergySection = 15;
-    for (int16_t d = static_cast<int16_t>(NumDefaultDatabases + 1); d <= Databases.Count(); ++d) {
-        CDatabaseObject& db = Databases(d);
+    for (int16_t d = static_cast<int16_t>(DatabasesState().NumDefaultDatabases + 1); d <= DatabasesState().Databases.Count(); ++d) {
+        CDatabaseObject& db = DatabasesState().Databases(d);
         if (db.DBCategory != 2 || db.DBField(kEnergySection) != 1) continue;
         if (CostSettings.EnergyCostSource == 0) {
             std::ifstream file = platform::openRegularFile(db.FileName);

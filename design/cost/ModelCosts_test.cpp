@@ -25,6 +25,8 @@
 #include "platform/Prompt.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace modelcosts {
 
@@ -103,7 +105,7 @@ protected:
         for (const char* size : {"1x1", "2x1", "1x2", "2x2"})
             PipeMaterials[2].PipeSize(PipeMaterials[2].AddNewSize(size)).AddNewType("Sheet");
         NumPipeMaterials = 2;
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         Pipes.assign(1, CPipe());
         NumPipes = 0;
         Junctions.assign(1, nullptr);
@@ -111,7 +113,7 @@ protected:
     }
     void TearDown() override {
         InitCostSettings(CostSettings);
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         Pipes.assign(1, CPipe());
         NumPipes = 0;
         Junctions.assign(2, nullptr);
@@ -134,10 +136,10 @@ protected:
         pipe.OptimizeFlag = level;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        if (joinUnique) pipe.UniquePipeIndex = UniquePipeManager.AddPipe(material, size, type, number, NumPipes);
+        if (joinUnique) pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe(material, size, type, number, NumPipes);
         return NumPipes;
     }
-    static CUniquePipe& unique(int16_t index) { return *UniquePipeManager.UniquePipe(index); }
+    static CUniquePipe& unique(int16_t index) { return *PipesState().UniquePipeManager.UniquePipe(index); }
 
     CJctCommon& addJct(int16_t jctType, int16_t number, int16_t level) {
         auto jct = std::make_shared<CJctCommon>();
@@ -166,7 +168,7 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
     const int16_t parallel = addPipe(3, 3);
     Pipes[static_cast<size_t>(parallel)].NumParallelPipes(4);
     const int16_t orphan = addPipe(4, 3, "Steel", "4 inch", "STD", false);
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 1);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
     unique(1).AddCost(costItem(2, CostPer::Length, 5, "feet"), false);
     unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
@@ -243,7 +245,7 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     const double d1 = 1.049 / 12, d2 = 2.067 / 12, d4 = 4.026 / 12;
     set.members = {{"1 inch", "STD", d1, 0, 0}, {"2 inch", "STD", d2, 0, 0}, {"4 inch", "STD", d4, 0, 0}};
     Link<PipeSizeRangeSets>::Scoped link(&set);
-    for (const char* size : {"1 inch", "2 inch", "4 inch"}) UniquePipeManager.AddPipe("Steel", size, "STD", -1, -1);
+    for (const char* size : {"1 inch", "2 inch", "4 inch"}) PipesState().UniquePipeManager.AddPipe("Steel", size, "STD", -1, -1);
     for (int16_t u = 1; u <= 3; ++u) unique(u).AddCost(costItem(1, CostPer::Length, 10.0f * u, "feet"), false);
     const int16_t p = addPipe(1, 5, "Steel", "2 inch", "STD", false);
     CPipe& pipe = Pipes[static_cast<size_t>(p)];
@@ -280,7 +282,7 @@ TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
     const float prices[] = {10, 20, 30, 60};
     const float masses[] = {1, 2, 3, 6};
     for (int16_t m = 0; m < 4; ++m) {
-        const int16_t u = UniquePipeManager.AddPipe("Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
+        const int16_t u = PipesState().UniquePipeManager.AddPipe("Duct", set.members[static_cast<size_t>(m)].Size, "Sheet", -1, -1);
         unique(u).AddCost(costItem(1, CostPer::Length, prices[m], "feet"), false);
         unique(u).LbmMassPerFt = masses[m];
     }
@@ -435,27 +437,27 @@ TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCost
     testsupport::TempFolder folder("stravo-energy-cost");
     const auto file = folder.write("old.kzq", "Old costs\n\n[GENERAL]\nDatabaseType=2\n\n[ENERGY COST DATA]\n"
                                               "EnergyCostValue=0.07\nEnergyCostUnits=U.S. Dollars\nEnergyCostPerUnits=kW-hr\n");
-    const int16_t defaults = NumDefaultDatabases;
-    NumDefaultDatabases = 0;
-    Databases.Clear();
+    const int16_t defaults = DatabasesState().NumDefaultDatabases;
+    DatabasesState().NumDefaultDatabases = 0;
+    DatabasesState().Databases.Clear();
     CDatabaseObject db;
     db.DBCategory = 2;
     db.FileName = file.string();
     db.DBField(15, 1);
-    Databases.Add(db);
+    DatabasesState().Databases.Add(db);
     CostSettings.EnergyCostSource = 0;
     ReadEnergyCostFromDatabases();
     EXPECT_EQ(CostSettings.EnergyCostSource, 1);
     EXPECT_FLOAT_EQ(CostSettings.EnergyCost, 0.07f);
     EXPECT_EQ(CostSettings.EnergyCostUnits, "U.S. Dollars");
     EXPECT_EQ(CostSettings.EnergyCostPerUnits, "kW-hr");
-    EXPECT_EQ(Databases(1).DBField(15), -1);
+    EXPECT_EQ(DatabasesState().Databases(1).DBField(15), -1);
     // Once taken, the section is no longer read.
     CostSettings.EnergyCostSource = 0;
     ReadEnergyCostFromDatabases();
     EXPECT_EQ(CostSettings.EnergyCostSource, 0);
-    Databases.Clear();
-    NumDefaultDatabases = defaults;
+    DatabasesState().Databases.Clear();
+    DatabasesState().NumDefaultDatabases = defaults;
 }
 
 }  // namespace modelcosts

@@ -21,6 +21,7 @@ class ModelGoalSeekServices : public JctGoalSeek,
                               public CompressorGoalSeek,
                               public GoalSeekAccess {
 public:
+    // stands alone: holds no state; the one implementation of its links, installed at start-up.
     static ModelGoalSeekServices& Instance();
 
     // In use when the goal seek settings say so.

@@ -265,7 +265,7 @@ void CConstraintManager::ReadConstraintSetsFromFile(std::istream& file, int16_t&
         if (CheckDupConstraintSetName(name)) {
             platform::Beep();
             platform::MsgBox("Constraint Set: " + name + " already exists.", platform::vbExclamation,
-                             Version::AppTitle);
+                             Version::Texts().AppTitle);
             std::string skipped;
             for (int32_t i = 1; i <= params; ++i)
                 if (!readLine(file, skipped)) break;

@@ -17,6 +17,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -169,7 +170,7 @@ ConstraintTable BuildPipeConstraintTable(const std::vector<int32_t>& order) {
         object.continuousStatus = [&pipe](int16_t position, int16_t param) { return pipe.ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", WorkspacePrefs.ClosedSymbolPipes});
+    return buildTable(OptimizationState().PipeConstraintMgr, objects, {"Pipe", "Pipe", "P", PipesState().WorkspacePrefs.ClosedSymbolPipes});
 }
 
 ConstraintTable BuildJunctionConstraintTable(int16_t kind, const std::vector<int32_t>& order) {
@@ -194,7 +195,7 @@ ConstraintTable BuildJunctionConstraintTable(int16_t kind, const std::vector<int
         object.continuousStatus = [jct](int16_t position, int16_t param) { return jct->ContinousConstraintStatus(position, param); };
         objects.push_back(std::move(object));
     }
-    return buildTable(manager, objects, {"Jct", "Junction", "J", WorkspacePrefs.ClosedSymbolJunctions});
+    return buildTable(manager, objects, {"Jct", "Junction", "J", PipesState().WorkspacePrefs.ClosedSymbolJunctions});
 }
 
 }  // namespace Optimization

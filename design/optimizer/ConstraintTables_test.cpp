@@ -18,6 +18,7 @@
 #include "solver/run/RunDriver.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -148,7 +149,7 @@ TEST_F(ConstraintTables, TheGeneralJunctionTableListsAConstrainedValveWithItsSym
     OptimizationState().JctConstraintMgr.CreateConstraintSet("Unused");
     names->AddConstraintName("Drop");
     valve.SpecialCondition(1);
-    WorkspacePrefs.ClosedSymbolJunctions = "X";
+    PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     const std::vector<int32_t> junctions{1, 2, 3, 4};
     const ConstraintTable table = BuildJunctionConstraintTable(0, junctions);
     ASSERT_FALSE(table.Empty());

@@ -21,6 +21,7 @@
 #include "model/pipes/PIPEMod_lists.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 namespace Optimization {
 
@@ -43,7 +44,7 @@ std::string materialSizeType(const CUniquePipe& unique) {
 }
 
 std::string fittingName(const CPipeAddLoss& fittings, int32_t entry) {
-    const CAddLoss* loss = AddLossMgr ? AddLossMgr->AddLossItem(fittings.LossIndex(entry)) : nullptr;
+    const CAddLoss* loss = PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(fittings.LossIndex(entry)) : nullptr;
     return loss != nullptr ? loss->GetDisplayName(2, false) : std::string();
 }
 
@@ -62,7 +63,7 @@ void fittingLines(const CPipe& pipe, std::vector<std::string>& lines) {
         if (s == 0) return;
         const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
         for (const PipeSizeRangeEntry& size : set.Sizes) {
-            const CUniquePipe* unique = UniquePipeManager.UniquePipe(size.UniquePipeIndex);
+            const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(size.UniquePipeIndex);
             if (unique == nullptr) continue;
             bool sizeNamed = false;
             for (int32_t entry = 1; entry <= fittings.NumAddLosses(); ++entry) {
@@ -211,7 +212,7 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
         const PipeSizeRangeSet& set = OptimizationState().PipeSizeRanges[static_cast<size_t>(s - 1)];
         bool setNamed = false;
         for (const PipeSizeRangeEntry& size : set.Sizes) {
-            const CUniquePipe* unique = UniquePipeManager.UniquePipe(size.UniquePipeIndex);
+            const CUniquePipe* unique = PipesState().UniquePipeManager.UniquePipe(size.UniquePipeIndex);
             std::string names;
             if (unique == nullptr || HasUniquePipeCostData(size.UniquePipeIndex, names, RefersTo::Pipe, "", 0.0f) == 0)
                 continue;

@@ -23,6 +23,8 @@
 #include "units/CUnitFamily.h"
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
+#include "units/UnitsState.h"
+#include "model/pipes/PipesState.h"
 
 namespace cost_data_checks {
 namespace {
@@ -60,7 +62,7 @@ protected:
         CostSettings.CostTypes[2] = 9;  // Operation
         CostSettings.WarnPipeSubCosts = 0;
         CostSettings.EnergyCostSource = 0;
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
         Junctions.assign(1, nullptr);
@@ -77,7 +79,7 @@ protected:
         ClearOptimizationSets();
         OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(CostSettings);
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
         Junctions.assign(2, nullptr);
@@ -101,8 +103,8 @@ protected:
         set.CostDatabases = {"%ALL%"};
     }
     static CUniquePipe& group(const std::string& size) {
-        return *UniquePipeManager.UniquePipe(
-            UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, "Sch 40"), 1));
+        return *PipesState().UniquePipeManager.UniquePipe(
+            PipesState().UniquePipeManager.GetUniquePipeIndex(PIPEMod::GetPipeMaterialKey("Steel", size, "Sch 40"), 1));
     }
     CJctCommon& jct(int16_t jctType, int16_t number, int16_t level, const std::string& name) {
         auto made = std::make_shared<CJctCommon>();
@@ -213,7 +215,7 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
 
     CostSettings.WarnPipeSubCosts = -1;
     EXPECT_EQ(CheckPipeCostData(inOrder(NumPipes), false, listing), 0);
-    const std::string elbow = AddLossMgr->AddLossItem(1)->GetDisplayName(2, false);
+    const std::string elbow = PipesState().AddLossMgr->AddLossItem(1)->GetDisplayName(2, false);
     ASSERT_FALSE(elbow.empty());
     std::vector<std::string> fittingLines = {
         sized + " - Range Set: Steel set",
@@ -361,7 +363,7 @@ TEST_F(Compressors, SpeedItemsApplyToTheirConfigurationsAndOperationIsAsked) {
 }
 
 TEST_F(Compressors, TheFixedEnergyCostIsOneItemInDollarsForEveryCompressor) {
-    CUnitFamily& money = ::UnitFamilies[Units::MonetaryUnits];
+    CUnitFamily& money = Units::UnitsState().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Doubloons", 0, UnitShown, "Two dollars each", UnitCustom);
     money.UnitType(money.GetCustomIndex("Doubloons"))->ConvertMultiply = 2.0f;
     CostSettings.EnergyCostSource = 1;

@@ -5,6 +5,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -33,8 +34,8 @@ template <class Accept> std::vector<CandidateEntry> pipeEntries(Accept accept) {
 
 std::vector<CandidateEntry> linkBasisJunctions(int16_t jctType) {
     std::vector<std::pair<int16_t, CandidateEntry>> found;
-    const auto& list = JctsOfType[static_cast<size_t>(jctType)];
-    const int16_t count = std::min<int16_t>(NumJctsOfType[static_cast<size_t>(jctType)],
+    const auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
+    const int16_t count = std::min<int16_t>(JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)],
                                             static_cast<int16_t>(list.empty() ? 0 : list.size() - 1));
     for (int16_t i = 1; i <= count; ++i) {
         const CJctCommon* jct = list[static_cast<size_t>(i)].get();

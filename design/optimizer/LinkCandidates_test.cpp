@@ -6,6 +6,7 @@
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace link_candidates_test {
 namespace {
@@ -106,7 +107,7 @@ TEST_F(PipeLinks, SetAndListFillersKeepArrayOrderWithPositions) {
 class CompressorLinks : public CompressorTest {};
 
 TEST_F(CompressorLinks, OnlyLinkBasisCompressorsAreOffered) {
-    auto& list = JctsOfType[17];
+    auto& list = JunctionsState().JctsOfType[17];
     list.assign(1, nullptr);
     const int16_t links[] = {-1, 0, -1};
     const int16_t numbers[] = {8, 3, 2};
@@ -115,7 +116,7 @@ TEST_F(CompressorLinks, OnlyLinkBasisCompressorsAreOffered) {
         compressorOf(*jct).LinkData = links[k];
         list.push_back(jct);
     }
-    NumJctsOfType[17] = 3;
+    JunctionsState().NumJctsOfType[17] = 3;
     RecordingList combo;
     Optimization::ListLinkToCompressors(combo);
     ASSERT_EQ(combo.entries.size(), 2u);

@@ -18,6 +18,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 namespace optimization_assistant {
 namespace {
@@ -38,7 +39,7 @@ protected:
         CostSettings.CostTypes[1] = 1;  // Material
         CostSettings.WarnPipeSubCosts = 0;
         CostSettings.EnergyCostSource = 0;
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
         Junctions.assign(1, nullptr);
@@ -61,7 +62,7 @@ protected:
         ClearOptimizationSets();
         OptimizationControl = OptimizationControlRecord{};
         InitCostSettings(CostSettings);
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
         Junctions.assign(2, nullptr);
@@ -116,7 +117,7 @@ TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "No objective has been set for the optimization. ",
                                 "Please choose an objective from the Optimization Control on the Analysis Menu."}));
-    EXPECT_EQ(UniquePipeManager.NumUniquePipes(), 0) << "nothing is prepared without an objective";
+    EXPECT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 0) << "nothing is prepared without an objective";
 }
 
 TEST_F(OptimizationAssistant, ACleanModelIsPricedFromTheDatabasesItPrepares) {
@@ -124,8 +125,8 @@ TEST_F(OptimizationAssistant, ACleanModelIsPricedFromTheDatabasesItPrepares) {
     pipe(1, "2 inch");
     ShowOptimizationAssistant();
     EXPECT_EQ(shownLines(), (std::vector<std::string>{"No problems found with model."}));
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 1);
-    EXPECT_EQ(UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
+    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
 }
 
 TEST_F(OptimizationAssistant, FindingsFollowOneAnotherInTheCheckOrderAndByNumber) {
@@ -162,8 +163,8 @@ TEST_F(OptimizationAssistant, AScenarioSetUpPricesPipesAndJunctions) {
     JunctionAt(1)->AddCostDB("%ALL%", false);
     ScenarioCosts costs;
     costs.SetPipeCosts();
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 1);
-    EXPECT_EQ(UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
+    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 1);
     costs.SetJunctionCosts();
     ASSERT_EQ(JunctionAt(1)->NumCostItems(), 1);
     EXPECT_EQ(JunctionAt(1)->CostItem(1).get(), static_cast<const JctCostItem*>(valveCost.get()));

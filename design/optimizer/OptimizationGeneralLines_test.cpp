@@ -26,6 +26,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/databases/DatabasesState.h"
 
 #include <gtest/gtest.h>
 
@@ -191,15 +192,15 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
     onePipeUnderMaximumVelocity();
     SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
-    const DatabaseList savedDatabases = Databases;
-    const int16_t savedDefaults = NumDefaultDatabases;
-    NumDefaultDatabases = 0;
-    Databases.Clear();
+    const DatabaseList savedDatabases = DatabasesState().Databases;
+    const int16_t savedDefaults = DatabasesState().NumDefaultDatabases;
+    DatabasesState().NumDefaultDatabases = 0;
+    DatabasesState().Databases.Clear();
     CDatabaseObject plant;
     plant.DBCategory = DatabaseCategory::Cost;
     plant.Description = "Plant Costs";
     plant.UserCostMultiplier(4, 1.25f);
-    const int16_t plantIndex = Databases.Add(plant);
+    const int16_t plantIndex = DatabasesState().Databases.Add(plant);
     const auto item = [](const std::string& description, const std::string& file, int16_t dbIndex) {
         auto made = std::make_shared<Optimization::CCostItem>();
         made->CostDBDesc = description;
@@ -242,8 +243,8 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
     plain = general();
     EXPECT_EQ(std::count(plain.begin(), plain.end(), "The following cost databases were used:"), 0);
     EXPECT_EQ(std::count(plain.begin(), plain.end(), "Fixed Energy Cost = 0.08 dollars per kW-hr"), 0);
-    Databases = savedDatabases;
-    NumDefaultDatabases = savedDefaults;
+    DatabasesState().Databases = savedDatabases;
+    DatabasesState().NumDefaultDatabases = savedDefaults;
 }
 
 // Above level 3 the optimized check valves are gathered from the solved network: one whose upstream pipe ends up

@@ -65,7 +65,7 @@ std::string OptimizationControlSettingsLine(const OptimizationControlRecord& rec
 }
 
 void WriteOptimizationPreferences(std::ostream& file, const OptimizationControlRecord& record) {
-    file << Version::AppTitleWithVersion << " Optimization Preferences\r\n";
+    file << Version::Texts().AppTitleWithVersion << " Optimization Preferences\r\n";
     file << kOptimizationPreferencesHeading << "\r\n";
     file << OptimizationControlSettingsLine(record) << "\r\n";
 }

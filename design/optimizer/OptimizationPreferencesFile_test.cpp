@@ -31,7 +31,7 @@ TEST(OptimizationPreferencesFile, WritesTitleHeadingAndFortyFields) {
     WriteOptimizationPreferences(out, defaultsOf(false));
     const std::vector<std::string> lines = linesOf(out.str());
     ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[0], Version::AppTitleWithVersion + " Optimization Preferences\r");
+    EXPECT_EQ(lines[0], Version::Texts().AppTitleWithVersion + " Optimization Preferences\r");
     EXPECT_EQ(lines[1], "[Optimization Preferences]\r");
     EXPECT_EQ(lines[2],
               "0,1,24,12,100,3,50,3,-0.03,0.003,0.0001,0.001,0.001,0.0001,0.01,5,10,1,1,1,1000,0,0,0,1,0,0,0,"

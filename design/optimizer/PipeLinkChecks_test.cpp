@@ -14,6 +14,7 @@
 #include "solver/run/InfoWindow.h"
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace pipe_link_checks {
 namespace {
@@ -145,14 +146,14 @@ protected:
         NumJcts = 0;
         auto component = std::make_shared<CCustomJct>();
         component->CustomName = "Blower A";
-        CustomJcts.assign(1, nullptr);
-        CustomJcts.push_back(component);
+        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.push_back(component);
     }
     ~JunctionCostChecks() override {
         Junctions.assign(2, nullptr);
         NumJcts = 0;
         WORKMOD::JunctionDestroyed();
-        CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
     }
     CJctCommon& junction(int16_t type, int16_t number, int16_t level, const std::string& component = "None") {
         auto jct = std::make_shared<CJctCommon>();

@@ -16,6 +16,7 @@
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -50,7 +51,7 @@ void skipLines(std::istream& file, int32_t count) {
 
 void warnDuplicate(const std::string& text) {
     platform::Beep();
-    platform::MsgBox(text + " already exists.", platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(text + " already exists.", platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 // A field reader over one line.
@@ -157,9 +158,9 @@ void readListsSection(std::istream& file, const ListKind& kind) {
             entry.integer();  // the library's own source number is taken below
             const int16_t component = CUSTOM::FindCustomJunctionByName(entryName);
             int16_t source = 0;
-            if (component > 0 && static_cast<size_t>(component) < CustomJcts.size() &&
-                CustomJcts[static_cast<size_t>(component)])
-                source = CustomJcts[static_cast<size_t>(component)]->DBSourceNum;
+            if (component > 0 && static_cast<size_t>(component) < JunctionsState().CustomJcts.size() &&
+                JunctionsState().CustomJcts[static_cast<size_t>(component)])
+                source = JunctionsState().CustomJcts[static_cast<size_t>(component)]->DBSourceNum;
             list.EntryNames.push_back(entryName);
             list.EntryComponentIndex.push_back(component > 0 ? component : 0);
             list.EntryDBSource.push_back(component > 0 ? source : 0);

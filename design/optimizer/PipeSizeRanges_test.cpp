@@ -10,6 +10,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "platform/Prompt.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -20,17 +21,17 @@ protected:
     RangeSetsAndLists() {
         InitializeConstraintManagers();
         ClearOptimizationSets();
-        CustomJcts.resize(1);
+        JunctionsState().CustomJcts.resize(1);
         for (auto [name, source] : {std::pair{"Blower A", 2}, std::pair{"Valve, trim 2", 3}}) {
             auto component = std::make_shared<CCustomJct>();
             component->CustomName = name;
             component->DBSourceNum = static_cast<int16_t>(source);
-            CustomJcts.push_back(component);
+            JunctionsState().CustomJcts.push_back(component);
         }
     }
     ~RangeSetsAndLists() override {
         ClearOptimizationSets();
-        CustomJcts.resize(1);
+        JunctionsState().CustomJcts.resize(1);
     }
 
     static PipeSizeRangeSet& addSet(const std::string& name) {

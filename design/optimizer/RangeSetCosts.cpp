@@ -20,6 +20,7 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "solver/run/InfoWindow.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 namespace Optimization {
 
@@ -220,8 +221,8 @@ void PrepareUniquePipeCosts() {
             items.push_back(std::move(parts));
         }
     }
-    for (int16_t u = 1; u <= UniquePipeManager.NumUniquePipes(); ++u) {
-        CUniquePipe& unique = *UniquePipeManager.UniquePipe(u);
+    for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
+        CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
         const int16_t material = unique.GetMSTPartIndex(1), size = unique.GetMSTPartIndex(2),
                       type = unique.GetMSTPartIndex(3);
         unique.CostDataAvailable = 0;

@@ -9,6 +9,7 @@
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 namespace unique_pipe_collection {
 namespace {
@@ -20,7 +21,7 @@ class UniquePipeCollection : public pipetest::PipeModelTest {
 protected:
     UniquePipeCollection() {
         ClearOptimizationSets();
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         // Groups are told apart by the catalogue's material, size and type: schedule-40 steel, inside diameters
         // in inches (ASME B36.10M).
         PipeMaterials.emplace_back();
@@ -44,7 +45,7 @@ protected:
     }
     ~UniquePipeCollection() override {
         ClearOptimizationSets();
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
     }
     CPipe& pipe(int16_t number, const std::string& size, int16_t optimize, int32_t fitting) {
         CPipe& p = addPipe(number);
@@ -57,7 +58,7 @@ protected:
     }
     static std::vector<int32_t> fittingsOf(int16_t group) {
         std::vector<int32_t> ids;
-        const CUniquePipe& unique = *UniquePipeManager.UniquePipe(group);
+        const CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(group);
         for (int32_t i = 1; i <= unique.NumAddLossIDs(); ++i) ids.push_back(unique.AddLossID(i));
         return ids;
     }
@@ -70,13 +71,13 @@ TEST_F(UniquePipeCollection, TwoPipesOnOneFiveSizeSetGiveFiveGroupsCarryingBothP
     pipe(10, "2 inch", 5, 1200);
     pipe(11, "3 inch", 1, 1300);  // a linked pipe counts as optimized
     SOLVMOD::CollectUniquePipes();
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 5);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) {
         SCOPED_TRACE(k);
         EXPECT_EQ(OptimizationState().PipeSizeRanges[0].Sizes[static_cast<size_t>(k - 1)].UniquePipeIndex, k);
         EXPECT_EQ(fittingsOf(k), (std::vector<int32_t>{1200, 1300}));
-        EXPECT_EQ(UniquePipeManager.UniquePipe(k)->PipeNumber(1), -1) << "the set owns the group";
-        EXPECT_EQ(UniquePipeManager.UniquePipe(k)->CostDBDesc(1), "Plant");
+        EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(k)->PipeNumber(1), -1) << "the set owns the group";
+        EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(k)->CostDBDesc(1), "Plant");
     }
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200, 1300}));
 }
@@ -88,9 +89,9 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
     const CPipe& plain = Pipes[2];
     const CPipe& other = Pipes[3];
     SOLVMOD::CollectUniquePipes();
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 6);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 6);
     EXPECT_EQ(plain.UniquePipeIndex, 4);
-    EXPECT_EQ(UniquePipeManager.UniquePipe(4)->PipeNumber(2), 11);
+    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(4)->PipeNumber(2), 11);
     EXPECT_EQ(fittingsOf(4), (std::vector<int32_t>{1400}));
     EXPECT_EQ(other.UniquePipeIndex, 6);
     EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty()) << "a plain pipe's fittings are its own";
@@ -107,7 +108,7 @@ TEST_F(UniquePipeCollection, FittingsRemovedFromTheSetsPipesAndStaleGroupsAreFor
     Pipes[2].Material = "";
     SOLVMOD::CollectUniquePipes();
     EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty());
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 5);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) EXPECT_TRUE(fittingsOf(k).empty()) << k;
     EXPECT_EQ(Pipes[2].UniquePipeIndex, 0);
 }

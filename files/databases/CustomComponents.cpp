@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionServices.h"
 #include "platform/Prompt.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -90,8 +91,8 @@ namespace CUSTOM {
 
 std::vector<std::pair<std::string, int32_t>> FillCustomJunctionList(int16_t database, int16_t jctType, bool addNone) {
     std::vector<std::pair<std::string, int32_t>> entries;
-    for (size_t i = 1; i < CustomJcts.size(); ++i) {
-        const auto& component = CustomJcts[i];
+    for (size_t i = 1; i < JunctionsState().CustomJcts.size(); ++i) {
+        const auto& component = JunctionsState().CustomJcts[i];
         if (!component || component->JctType != jctType) continue;
         if (database != 0 && component->DBSourceNum != database) continue;
         entries.emplace_back(component->CustomName, static_cast<int32_t>(i));
@@ -118,11 +119,11 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
     if (jctIndexes.empty()) return;
     CCustomJct* entry = nullptr;
     if (component >= 1) {
-        if (static_cast<size_t>(component) >= CustomJcts.size() || !CustomJcts[static_cast<size_t>(component)]) {
+        if (static_cast<size_t>(component) >= JunctionsState().CustomJcts.size() || !JunctionsState().CustomJcts[static_cast<size_t>(component)]) {
             ErrFlag = 1;
             return;
         }
-        entry = CustomJcts[static_cast<size_t>(component)].get();
+        entry = JunctionsState().CustomJcts[static_cast<size_t>(component)].get();
     }
     if (Junctions.empty()) Junctions.resize(1);
     int16_t jctType = entry ? entry->JctType : (Junctions[0] ? Junctions[0]->JctType : int16_t{0});

@@ -8,6 +8,7 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctTestSupport.h"
 #include "platform/Prompt.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -29,12 +30,12 @@ class CustomComponents : public JunctionTest {
 protected:
     CustomComponents() {
         RawDataManager = std::make_unique<CRawDataManager>();
-        CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         Junctions.assign(1, nullptr);
         NumJcts = 0;
     }
     ~CustomComponents() override {
-        CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         Junctions.assign(2, nullptr);
         NumJcts = 0;
         RawDataManager.reset();
@@ -46,8 +47,8 @@ protected:
         component->CustomName = name;
         component->DBSourceNum = database;
         component->DataLine = line;
-        CustomJcts.push_back(component);
-        return static_cast<int16_t>(CustomJcts.size() - 1);
+        JunctionsState().CustomJcts.push_back(component);
+        return static_cast<int16_t>(JunctionsState().CustomJcts.size() - 1);
     }
     int16_t addJunction(int16_t jctType, int16_t number, const std::string& component, const std::string& data) {
         const auto index = static_cast<int16_t>(Junctions.size());
@@ -78,7 +79,7 @@ TEST_F(CustomComponents, OnlyTheJunctionsOfItsTypeThatUseItChange) {
     EXPECT_EQ((std::vector<std::string>{data(1), data(2), data(3), data(4), data(5)}),
               (std::vector<std::string>{"Plant Cost", "old 2", "old 3", "Plant Cost", "old 5"}));
     // The component's data is released again; the scratch junction carried it.
-    EXPECT_EQ(CustomJcts[static_cast<size_t>(gate)]->InternalJctObj(), nullptr);
+    EXPECT_EQ(JunctionsState().CustomJcts[static_cast<size_t>(gate)]->InternalJctObj(), nullptr);
     EXPECT_EQ(Junctions[0]->CustomName, "Gate A");
 }
 

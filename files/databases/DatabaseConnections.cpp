@@ -17,6 +17,7 @@
 #include "foundation/TextBasics.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -73,14 +74,14 @@ std::string currentKbaseOutput(std::string& fileName) {
 void addConnection(const std::string& record, const std::string& path, bool checkParent) {
     CDatabaseObject connection;
     connection.ParseDBInfo(record, path);
-    Databases.Add(connection);
+    DatabasesState().Databases.Add(connection);
     if (!checkParent || connection.DBCategory != DatabaseCategory::Cost || connection.DBParentFileName != "None")
         return;
     inform(std::string("Could not connect to database.") + kLineEnd + kLineEnd + connection.Description +
            " cost database does not have an available engineering database." + kLineEnd +
            "It was looking for the following database description." + kLineEnd + std::string(10, ' ') +
            connection.DBParentDesc + untitledHint());
-    Databases.RemoveLast();
+    DatabasesState().Databases.RemoveLast();
 }
 
 }  // namespace
@@ -110,7 +111,7 @@ namespace IOFILES {
 void CheckConnectedDatabases(std::string& statusText) {
     statusText.clear();
     CUSTOM::ResetToDefaultDatabases();
-    NumDefaultDatabases = Databases.Count();
+    DatabasesState().NumDefaultDatabases = DatabasesState().Databases.Count();
     int16_t count = 0;
     SettingsInteger("Number of Databases", count, statusText);
     std::vector<AvailableDatabaseEntry> found;
@@ -196,8 +197,8 @@ void Read_INI_Database() {
 bool WriteDatabaseConnections() {
     std::vector<std::string> records;
     auto pass = [&](auto belongs) {
-        for (int16_t i = NumDefaultDatabases + 1; i <= Databases.Count(); ++i)
-            if (belongs(Databases(i).DBCategory)) records.push_back(Databases(i).BuildDBString());
+        for (int16_t i = DatabasesState().NumDefaultDatabases + 1; i <= DatabasesState().Databases.Count(); ++i)
+            if (belongs(DatabasesState().Databases(i).DBCategory)) records.push_back(DatabasesState().Databases(i).BuildDBString());
     };
     pass([](int16_t c) { return c == DatabaseCategory::Engineering; });
     pass([](int16_t c) { return c == DatabaseCategory::Cost || c == DatabaseCategory::OutsideConstructionCost; });

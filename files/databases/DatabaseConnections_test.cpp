@@ -9,6 +9,7 @@
 #include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ protected:
     }
     std::vector<std::string> connectedDescriptions() const {
         std::vector<std::string> texts;
-        for (int16_t i = 1; i <= Databases.Count(); ++i) texts.push_back(Databases(i).Description);
+        for (int16_t i = 1; i <= DatabasesState().Databases.Count(); ++i) texts.push_back(DatabasesState().Databases(i).Description);
         return texts;
     }
 
@@ -60,7 +61,7 @@ TEST_F(ConnectionsTest, WithoutTheSectionOnlyTheDefaultsAreConnectedSilently) {
     writeSettings("[General Preferences]\r\nAuto Save= 0\r\n");
     IOFILES::Read_INI_Database();
     EXPECT_EQ(NumConnectedDatabases(), 2);
-    EXPECT_EQ(NumDefaultDatabases, 2);
+    EXPECT_EQ(DatabasesState().NumDefaultDatabases, 2);
     EXPECT_TRUE(answers->messages.empty());
     EXPECT_EQ(window.shown, 0);
     fs::remove(IOFILES::SettingsState().SettingsFilePath);
@@ -76,10 +77,10 @@ TEST_F(ConnectionsTest, ADatabaseFoundInTheModelFolderIsConnectedAndAddedToTheDi
     writeSettings("[Database Connections]\r\nNumber of Databases=  1\r\nDatabase1= " + kPlantRecord + "\r\n");
     IOFILES::Read_INI_Database();
     ASSERT_EQ(NumConnectedDatabases(), 3);
-    EXPECT_EQ(Databases(3).Description, "Load Plant Database");
-    EXPECT_EQ(Databases(3).FileName, path);
-    EXPECT_TRUE(Databases(3).IsDBFieldConnected(3));
-    EXPECT_EQ(Databases(3).DBField(2), -1);
+    EXPECT_EQ(DatabasesState().Databases(3).Description, "Load Plant Database");
+    EXPECT_EQ(DatabasesState().Databases(3).FileName, path);
+    EXPECT_TRUE(DatabasesState().Databases(3).IsDBFieldConnected(3));
+    EXPECT_EQ(DatabasesState().Databases(3).DBField(2), -1);
     EXPECT_TRUE(answers->messages.empty());
     ASSERT_EQ(window.shown, 1);
     EXPECT_EQ(window.caption, "Databases Added");
@@ -110,9 +111,9 @@ TEST_F(ConnectionsTest, ADatabaseBesideAModelNamedWithoutItsFolderIsFound) {
     IOFILES::Read_INI_Database();
     fs::current_path(previous);
     ASSERT_EQ(NumConnectedDatabases(), 3);
-    EXPECT_EQ(Databases(3).Description, "Load Plant Database");
-    EXPECT_TRUE(Databases(3).IsDBFieldConnected(3));
-    EXPECT_EQ(Databases(3).BuildDBString(), kPlantRecord);
+    EXPECT_EQ(DatabasesState().Databases(3).Description, "Load Plant Database");
+    EXPECT_TRUE(DatabasesState().Databases(3).IsDBFieldConnected(3));
+    EXPECT_EQ(DatabasesState().Databases(3).BuildDBString(), kPlantRecord);
 }
 
 TEST_F(ConnectionsTest, SearchFoldersOfThePreferencesAndMissingDatabases) {
@@ -123,7 +124,7 @@ TEST_F(ConnectionsTest, SearchFoldersOfThePreferencesAndMissingDatabases) {
     writeSettings("[Database Connections]\r\nNumber of Databases= 2\r\nDatabase1= " + kPlantRecord +
                   "\r\nDatabase2= 1,1,1,Lost Database,1,4,None,lost.dat,None\r\n");
     IOFILES::Read_INI_Database();
-    EXPECT_EQ(Databases(NumConnectedDatabases()).FileName, path);
+    EXPECT_EQ(DatabasesState().Databases(NumConnectedDatabases()).FileName, path);
     EXPECT_EQ(NumConnectedDatabases(), 3);
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->lastMessage(),
@@ -156,8 +157,8 @@ TEST_F(ConnectionsTest, FewerRecordsThanTheCountWarnWithTheLastMissingKey) {
     writeSettings("[Database Connections]\r\nNumber of Databases= 3\r\nDatabase2= " + kPlantRecord + "\r\n");
     IOFILES::Read_INI_Database();
     EXPECT_EQ(connectedDescriptions().back(), "Load Plant Database");
-    EXPECT_EQ(Databases(3).DBSourceType, 4);
-    EXPECT_EQ(Databases(3).FileName, programFolder() + "/./load_plant.dat");
+    EXPECT_EQ(DatabasesState().Databases(3).DBSourceType, 4);
+    EXPECT_EQ(DatabasesState().Databases(3).FileName, programFolder() + "/./load_plant.dat");
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_NE(answers->lastMessage().find("Can't find variable name Database3.\nUsing"), std::string::npos)
         << answers->lastMessage();
@@ -172,7 +173,7 @@ TEST_F(ConnectionsTest, WrittenInTheOrderEngineeringCostEnergy) {
     cost.ParseDBInfo("1,12,1,Plant Costs,2,4,None,costs.kzq,None,10,1,1,1,1,1,1,1,1,1,2,2,0,1");
     engineering.ParseDBInfo(kPlantRecord);
     kbase.ParseDBInfo("0,Kbase Cost Information,4,4,None,kb.out,None");
-    for (const CDatabaseObject* db : {&energy, &kbase, &cost, &engineering}) Databases.Add(*db);
+    for (const CDatabaseObject* db : {&energy, &kbase, &cost, &engineering}) DatabasesState().Databases.Add(*db);
     ASSERT_TRUE(IOFILES::WriteDatabaseConnections());
     EXPECT_EQ(settingsText(),
               "[Last Files]\r\nFile1= a.svx\r\n\r\n[Database Connections]\r\nNumber of Databases=  3\r\n"

@@ -20,6 +20,7 @@
 #include "foundation/Version.h"
 #include "platform/FileRewrite.h"
 #include "platform/system/Folders.h"
+#include "files/databases/DatabasesState.h"
 
 namespace CUSTOM {
 
@@ -140,8 +141,8 @@ std::string defaultRecord(const std::string& description, int16_t sourceType) {
 
 std::vector<std::pair<std::string, int16_t>> editableEntries(int16_t category, int16_t section, bool includeLocal) {
     std::vector<std::pair<std::string, int16_t>> entries;
-    for (int16_t i = 1; i <= Databases.Count(); ++i) {
-        const CDatabaseObject& db = Databases(i);
+    for (int16_t i = 1; i <= DatabasesState().Databases.Count(); ++i) {
+        const CDatabaseObject& db = DatabasesState().Databases(i);
         if (db.DBCategory != category) continue;
         const bool local = db.DBSourceType == DatabaseSource::LocalUser;
         if (!local && db.DBSourceType != DatabaseSource::UserAdded) continue;
@@ -159,21 +160,21 @@ std::string SharedDatabaseListPath() { return pathOfObject(2); }
 std::string UserDatabaseDirectoryPath() { return pathOfObject(3); }
 
 void ResetToDefaultDatabases() {
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     const std::string internal = InternalDatabasePath();
     createWithLine(internal, kInternalDatabaseTitle);
     CDatabaseObject internalConnection;
     internalConnection.ParseDBInfo(defaultRecord(ReadDatabaseDescription(internal), DatabaseSource::InternalDefault),
                                    internal.empty() ? std::string("None") : internal);
-    Databases.Add(internalConnection);
+    DatabasesState().Databases.Add(internalConnection);
 
     const std::string local = LocalUserDatabasePath();
-    createWithLine(local, TextBasics::upperCased(Version::AppTitle) + " LOCAL USER DATABASE");
+    createWithLine(local, TextBasics::upperCased(Version::Texts().AppTitle) + " LOCAL USER DATABASE");
     CDatabaseObject localConnection;
     localConnection.ParseDBInfo(defaultRecord(ReadDatabaseDescription(local), DatabaseSource::LocalUser),
                                 local.empty() ? std::string("None") : local);
-    Databases.Add(localConnection);
-    NumDefaultDatabases = Databases.Count();
+    DatabasesState().Databases.Add(localConnection);
+    DatabasesState().NumDefaultDatabases = DatabasesState().Databases.Count();
 }
 
 std::vector<AvailableDatabaseEntry> ListAvailableDatabases(int16_t level) {
@@ -260,8 +261,8 @@ bool AddToUserDatabaseDirectory(const std::vector<AvailableDatabaseEntry>& added
 
 std::string GetDatabaseFileName(const std::string& description) {
     const std::string sought = TextBasics::trimmed(description);
-    for (int16_t i = 1; i <= Databases.Count(); ++i) {
-        const CDatabaseObject& db = Databases(i);
+    for (int16_t i = 1; i <= DatabasesState().Databases.Count(); ++i) {
+        const CDatabaseObject& db = DatabasesState().Databases(i);
         if (TextBasics::equalsIgnoringCase(db.Description, sought) && db.FileName != "None") return db.FileName;
     }
     if (TextBasics::equalsIgnoringCase(sought, kKbaseCostDescription)) {
@@ -280,19 +281,19 @@ bool IsDatabaseConnected(const std::string& description) {
 }
 
 int16_t FindDatabaseByDescription(const std::string& description) {
-    for (int16_t i = 1; i <= Databases.Count(); ++i)
-        if (TextBasics::equalsIgnoringCase(Databases(i).Description, description)) return i;
+    for (int16_t i = 1; i <= DatabasesState().Databases.Count(); ++i)
+        if (TextBasics::equalsIgnoringCase(DatabasesState().Databases(i).Description, description)) return i;
     return 0;
 }
 
 bool IsDatabaseSectionConnected(const std::string& description, int16_t section) {
     const int16_t position = FindDatabaseByDescription(description);
-    return position > 0 && Databases(position).IsDBFieldConnected(section);
+    return position > 0 && DatabasesState().Databases(position).IsDBFieldConnected(section);
 }
 
 std::string GetCostDatabaseDescription(const std::string& fileName) {
-    for (int16_t i = 1; i <= Databases.Count(); ++i)
-        if (TextBasics::equalsIgnoringCase(Databases(i).FileName, fileName)) return Databases(i).Description;
+    for (int16_t i = 1; i <= DatabasesState().Databases.Count(); ++i)
+        if (TextBasics::equalsIgnoringCase(DatabasesState().Databases(i).FileName, fileName)) return DatabasesState().Databases(i).Description;
     return {};
 }
 
@@ -307,8 +308,8 @@ std::vector<std::pair<std::string, int16_t>> FillEditableEnergyDatabaseCombo(int
 
 std::vector<std::pair<std::string, int16_t>> FillCostDatabaseCombo(int16_t section) {
     std::vector<std::pair<std::string, int16_t>> entries{{kAllCostDatabases, 0}};
-    for (int16_t i = 1; i <= Databases.Count(); ++i) {
-        const CDatabaseObject& db = Databases(i);
+    for (int16_t i = 1; i <= DatabasesState().Databases.Count(); ++i) {
+        const CDatabaseObject& db = DatabasesState().Databases(i);
         if (db.DBCategory != DatabaseCategory::Cost && db.DBCategory != DatabaseCategory::OutsideConstructionCost)
             continue;
         if (section == 0 || db.IsDBFieldConnected(section)) entries.emplace_back(db.Description, i);

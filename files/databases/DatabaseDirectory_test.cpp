@@ -9,6 +9,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -30,9 +31,9 @@ TEST_F(DirectoryTest, DefaultConnectionsAreCreatedAndConnectTheirSections) {
     ASSERT_FALSE(fs::exists(CUSTOM::InternalDatabasePath()));
     CUSTOM::ResetToDefaultDatabases();
     ASSERT_EQ(NumConnectedDatabases(), 2);
-    EXPECT_EQ(NumDefaultDatabases, 2);
+    EXPECT_EQ(DatabasesState().NumDefaultDatabases, 2);
     EXPECT_EQ(testsupport::readWholeFile(CUSTOM::InternalDatabasePath()), "Corvane DEFAULT INTERNAL DATABASE\r\n");
-    const std::string localTitle = TextBasics::upperCased(Version::AppTitle) + " LOCAL USER DATABASE";
+    const std::string localTitle = TextBasics::upperCased(Version::Texts().AppTitle) + " LOCAL USER DATABASE";
     EXPECT_EQ(testsupport::readWholeFile(CUSTOM::LocalUserDatabasePath()), localTitle + "\r\n");
     struct Expected { int16_t position; const char* description; int16_t source; std::string file; };
     const Expected expected[] = {
@@ -40,7 +41,7 @@ TEST_F(DirectoryTest, DefaultConnectionsAreCreatedAndConnectTheirSections) {
         {2, localTitle.c_str(), 2, CUSTOM::LocalUserDatabasePath()},
     };
     for (const Expected& e : expected) {
-        const CDatabaseObject& db = Databases(e.position);
+        const CDatabaseObject& db = DatabasesState().Databases(e.position);
         EXPECT_EQ(db.Description, e.description);
         EXPECT_EQ(db.DBCategory, 1);
         EXPECT_EQ(db.DBSourceType, e.source);
@@ -54,8 +55,8 @@ TEST_F(DirectoryTest, DefaultConnectionsAreCreatedAndConnectTheirSections) {
     // Existing files are kept as they are and their other sections marked present.
     install("plant.dat", CUSTOM::InternalDatabasePath());
     CUSTOM::ResetToDefaultDatabases();
-    EXPECT_EQ(Databases(1).Description, "Plant Data");
-    EXPECT_EQ(Databases(1).DBField(4), 0);
+    EXPECT_EQ(DatabasesState().Databases(1).Description, "Plant Data");
+    EXPECT_EQ(DatabasesState().Databases(1).DBField(4), 0);
     EXPECT_EQ(NumConnectedDatabases(), 2);
 }
 
@@ -78,7 +79,7 @@ TEST_F(DirectoryTest, HeadedDirectoryFilesListEachDatabaseOnce) {
     for (const char* f : {"load_plant.dat", "load_components.dat", "energy.ecd"}) installInProgramFolder(f);
 
     const auto list = CUSTOM::ListAvailableDatabases(1);
-    const std::string local = TextBasics::upperCased(Version::AppTitle) + " LOCAL USER DATABASE";
+    const std::string local = TextBasics::upperCased(Version::Texts().AppTitle) + " LOCAL USER DATABASE";
     // The plant database is named in both files: once, with the shared list's kind. The missing file is
     // skipped, and the user directory's count past its lines stops at the next heading.
     EXPECT_EQ(descriptions(list),
@@ -169,10 +170,10 @@ TEST_F(DirectoryTest, LookupsOverTheConnectedList) {
     CDatabaseObject plant, costs;
     plant.ParseDBInfo("1,3,1,Load Plant Database,1,4,None,load_plant.dat,None");
     plant.FileName = "None";  // not yet resolved: the directory answers
-    Databases.Add(plant);
+    DatabasesState().Databases.Add(plant);
     costs.ParseDBInfo("2,11,1,12,1,Plant Costs,2,4,Load Plant Database,costs.kzq,load_plant.dat");
     EXPECT_EQ(costs.DBParentFileName, programFolder() + "/./load_plant.dat");
-    Databases.Add(costs);
+    DatabasesState().Databases.Add(costs);
     EXPECT_EQ(CUSTOM::GetDatabaseFileName("Load Plant Database"), programFolder() + "/./load_plant.dat");
     EXPECT_EQ(CUSTOM::FindDatabaseByDescription("PLANT COSTS"), 4);
     EXPECT_EQ(CUSTOM::FindDatabaseByDescription("none such"), 0);
@@ -184,13 +185,13 @@ TEST_F(DirectoryTest, LookupsOverTheConnectedList) {
     EXPECT_EQ(CUSTOM::FillCostDatabaseCombo(13),
               (std::vector<std::pair<std::string, int16_t>>{{"All Cost Databases", 0}}));
     EXPECT_EQ(CUSTOM::BuildCostDatabaseListText(0), "All Cost Databases|Plant Costs");
-    const std::string local = Databases(2).Description;
+    const std::string local = DatabasesState().Databases(2).Description;
     using Entries = std::vector<std::pair<std::string, int16_t>>;
     EXPECT_EQ(CUSTOM::FillEditableDatabaseCombo(3, false), (Entries{{local, 2}, {"Load Plant Database", 3}}));
     EXPECT_EQ(CUSTOM::FillEditableDatabaseCombo(0, false), (Entries{{local, 2}, {"Load Plant Database", 3}}));
     EXPECT_EQ(CUSTOM::FillEditableDatabaseCombo(21, false), Entries{});
     EXPECT_EQ(CUSTOM::FillEditableDatabaseCombo(21, true), (Entries{{local, 2}}));
-    Databases.RemoveLast();
+    DatabasesState().Databases.RemoveLast();
     EXPECT_EQ(CUSTOM::FillCostDatabaseCombo(0),
               (std::vector<std::pair<std::string, int16_t>>{{"All Cost Databases", 0}}));
 }

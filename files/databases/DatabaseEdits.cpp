@@ -18,6 +18,9 @@
 #include "model/pipes/DatabaseSectionRewrite.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "platform/Prompt.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -53,7 +56,7 @@ void reportFailure(const std::string& title, const std::string& detail) {
 }
 
 std::string componentHeading(int16_t jctType) {
-    if (TemplateJct) return TemplateJct->GetCustomHeader(jctType);
+    if (JunctionsState().TemplateJct) return JunctionsState().TemplateJct->GetCustomHeader(jctType);
     return COMPDATA::GetJctLibraryHeading(jctType);
 }
 
@@ -88,8 +91,8 @@ int16_t FindCustomFluidByName(const std::string& name) {
     static NameIndex index;
     static const std::string none;
     return static_cast<int16_t>(
-        index.Find(name, NumUserFluids(), UserFluids.data(), [](int32_t i) -> const std::string& {
-            const auto& fluid = UserFluids[static_cast<size_t>(i)];
+        index.Find(name, NumUserFluids(), DatabasesState().UserFluids.data(), [](int32_t i) -> const std::string& {
+            const auto& fluid = DatabasesState().UserFluids[static_cast<size_t>(i)];
             return fluid ? fluid->Fluidname : none;
         }));
 }
@@ -112,7 +115,7 @@ bool AddFluidToDatabase(const CFluid& fluid) {
     copy->CopyMeFrom(fluid);
     copy->DBSourceNum = database;
     copy->ReadOnly = false;
-    UserFluids.push_back(std::move(copy));
+    DatabasesState().UserFluids.push_back(std::move(copy));
     return true;
 }
 
@@ -125,7 +128,7 @@ bool ChangeCustomFluidInDatabase(int16_t database, const CFluid& fluid, const st
         return false;
     }
     if (isLocal(database)) copyLocalUserDatabaseToBackups();
-    if (const int16_t i = FindCustomFluidByName(oldName); i > 0) UserFluids[static_cast<size_t>(i)]->Fluidname = fluid.Fluidname;
+    if (const int16_t i = FindCustomFluidByName(oldName); i > 0) DatabasesState().UserFluids[static_cast<size_t>(i)]->Fluidname = fluid.Fluidname;
     return true;
 }
 
@@ -136,7 +139,7 @@ void DeleteCustomFluid(int16_t database, const std::string& name) {
              .ok())
         return;
     if (isLocal(database)) copyLocalUserDatabaseToBackups();
-    removeSwappingLast(UserFluids, static_cast<size_t>(position));
+    removeSwappingLast(DatabasesState().UserFluids, static_cast<size_t>(position));
 }
 
 void RenameCustomFluid(int16_t database, const std::string& oldName, const std::string& newName, int16_t& ErrFlag) {
@@ -146,13 +149,13 @@ void RenameCustomFluid(int16_t database, const std::string& oldName, const std::
     if (!RewriteDatabaseSection(databaseFile(database), edit).ok()) return;
     if (isLocal(database)) copyLocalUserDatabaseToBackups();
     if (const int16_t i = FindCustomFluidByName(oldName); i > 0)
-        UserFluids[static_cast<size_t>(i)]->Fluidname = TextBasics::trimmed(newName);
+        DatabasesState().UserFluids[static_cast<size_t>(i)]->Fluidname = TextBasics::trimmed(newName);
     ErrFlag = 0;
 }
 
 void AddFittingLossToDatabase(int16_t database, int32_t itemPosition, int16_t& ErrFlag) {
     ErrFlag = -1;
-    CAddLoss* fitting = AddLossMgr ? AddLossMgr->AddLossItem(itemPosition) : nullptr;
+    CAddLoss* fitting = PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(itemPosition) : nullptr;
     if (!fitting) {
         reportFailure("Error adding fitting loss to database:",
                       "No fitting at position " + std::to_string(itemPosition) + ".");
@@ -189,7 +192,7 @@ std::string BuildCustomComponentLine(int16_t jctIndex, const std::string& name) 
     std::string componentName = name;
     std::replace(componentName.begin(), componentName.end(), '\r', ' ');
     std::replace(componentName.begin(), componentName.end(), '\n', ' ');
-    std::string line = TextBasics::trimmed(componentName) + "," + Version::VersionCode + ", " +
+    std::string line = TextBasics::trimmed(componentName) + "," + Version::Texts().VersionCode + ", " +
                        std::to_string(jct.JctDataVersion) + " ,";
     if (jct.JctType == kCompressorFan) {
         const CJctType* type = jct.SpecificJunctionType();
@@ -227,7 +230,7 @@ void SaveJunctionAsCustomComponent(int16_t database, int16_t jctIndex, const std
         component->JctType = jctType;
         component->CustomName = DatabaseItemName(edit.NewLine);
         component->DBSourceNum = database;
-        CustomJcts.push_back(std::move(component));
+        JunctionsState().CustomJcts.push_back(std::move(component));
     }
     ErrFlag = 0;
 }
@@ -239,7 +242,7 @@ void DeleteCustomJunctionComponent(int16_t database, const std::string& name, in
     if (heading.empty()) return;
     if (!RewriteDatabaseSection(databaseFile(database), namedEdit(SectionEditKind::Delete, heading, name)).ok()) return;
     ErrFlag = 0;
-    if (removeFromLibrary) removeSwappingLast(CustomJcts, static_cast<size_t>(FindCustomJunctionByName(name)));
+    if (removeFromLibrary) removeSwappingLast(JunctionsState().CustomJcts, static_cast<size_t>(FindCustomJunctionByName(name)));
 }
 
 void RenameDatabaseItem(int16_t database, const std::string& oldName, const std::string& newName, int16_t jctType,
@@ -251,7 +254,7 @@ void RenameDatabaseItem(int16_t database, const std::string& oldName, const std:
     edit.NewName = newName;
     if (!RewriteDatabaseSection(databaseFile(database), edit).ok()) return;
     if (const int16_t i = FindCustomJunctionByName(oldName); i > 0)
-        CustomJcts[static_cast<size_t>(i)]->CustomName = TextBasics::trimmed(newName);
+        JunctionsState().CustomJcts[static_cast<size_t>(i)]->CustomName = TextBasics::trimmed(newName);
     ErrFlag = 0;
 }
 
@@ -275,7 +278,7 @@ void ChangeCustomJunctionComponent(int16_t database, int16_t jctIndex, const std
 
 void ChangeFittingLossInDatabase(int16_t database, int32_t itemPosition, int16_t& ErrFlag) {
     ErrFlag = -1;
-    CAddLoss* fitting = AddLossMgr ? AddLossMgr->AddLossItem(itemPosition) : nullptr;
+    CAddLoss* fitting = PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(itemPosition) : nullptr;
     if (!fitting) {
         reportFailure("Error changing fitting loss in database:", "No fitting at position " + std::to_string(itemPosition) + ".");
         return;

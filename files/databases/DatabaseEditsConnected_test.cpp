@@ -8,6 +8,7 @@
 #include "files/databases/DatabaseLibraries.h"
 #include "files/databases/DatabaseTestFixture.h"
 #include "platform/Prompt.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ protected:
     static std::string names() {
         std::string out;
         for (int16_t i = 1; i <= NumUserFluids(); ++i)
-            out += UserFluids[static_cast<size_t>(i)]->Fluidname + "@" +
-                   std::to_string(UserFluids[static_cast<size_t>(i)]->DBSourceNum) + ";";
+            out += DatabasesState().UserFluids[static_cast<size_t>(i)]->Fluidname + "@" +
+                   std::to_string(DatabasesState().UserFluids[static_cast<size_t>(i)]->DBSourceNum) + ";";
         return out;
     }
     std::shared_ptr<platform::ScriptedAnswerer> quiet = std::make_shared<platform::ScriptedAnswerer>();
@@ -67,7 +68,7 @@ TEST_F(ConnectedEdits, ALocalFileNoConnectionDescribesKeepsEveryLine) {
 TEST_F(ConnectedEdits, AFailedChangeReadsTheLibrariesAgain) {
     auto phantom = std::make_shared<CFluid>();
     phantom->Fluidname = "Not In Any File";
-    UserFluids.push_back(phantom);
+    DatabasesState().UserFluids.push_back(phantom);
     const std::string before = localFile();
     CFluid changed;
     changed.Fluidname = "Other";

@@ -15,6 +15,9 @@
 #include "model/pipes/FittingsTestCatalog.h"
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -56,19 +59,19 @@ protected:
         Version::SetVersionInfo();
         fs::copy_file(kEditsFixture, folder / "user.dat");
         databases.files = {kInternalFixture, userPath()};
-        UserFluids = {nullptr, libraryFluid("Test Gas", 2), libraryFluid("Other Gas", 2)};
-        CustomJcts.assign(1, nullptr);
+        DatabasesState().UserFluids = {nullptr, libraryFluid("Test Gas", 2), libraryFluid("Other Gas", 2)};
+        JunctionsState().CustomJcts.assign(1, nullptr);
         for (auto [type, name] : {std::pair{8, "Gate A"}, {8, "Gate B"}, {2, "Gate A"}}) {
             auto component = std::make_shared<CCustomJct>();
             component->JctType = static_cast<int16_t>(type);
             component->CustomName = name;
             component->DBSourceNum = 2;
-            CustomJcts.push_back(component);
+            JunctionsState().CustomJcts.push_back(component);
         }
     }
     ~DatabaseEdits() override {
-        UserFluids.assign(1, nullptr);
-        CustomJcts.assign(1, nullptr);
+        DatabasesState().UserFluids.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         Junctions.assign(2, nullptr);
         NumJcts = 0;
         RawDataManager.reset();
@@ -78,14 +81,14 @@ protected:
     static std::string fluidNames() {
         std::string out;
         for (int16_t i = 1; i <= NumUserFluids(); ++i)
-            out += UserFluids[static_cast<size_t>(i)]->Fluidname + "@" +
-                   std::to_string(UserFluids[static_cast<size_t>(i)]->DBSourceNum) + ";";
+            out += DatabasesState().UserFluids[static_cast<size_t>(i)]->Fluidname + "@" +
+                   std::to_string(DatabasesState().UserFluids[static_cast<size_t>(i)]->DBSourceNum) + ";";
         return out;
     }
     static std::string componentNames() {
         std::string out;
-        for (size_t i = 1; i < CustomJcts.size(); ++i)
-            out += CustomJcts[i]->CustomName + "/" + std::to_string(CustomJcts[i]->JctType) + ";";
+        for (size_t i = 1; i < JunctionsState().CustomJcts.size(); ++i)
+            out += JunctionsState().CustomJcts[i]->CustomName + "/" + std::to_string(JunctionsState().CustomJcts[i]->JctType) + ";";
         return out;
     }
 
@@ -202,13 +205,13 @@ TEST_F(DatabaseEdits, FailedFluidEditsLeaveTheFile) {
 TEST_F(DatabaseEdits, FittingAddedDirectlyAfterTheThirdAndRemovedById) {
     ScopedFittingsCatalog catalog{{"1,200003,1,2,Gate,Full Bore,2,50,Gate valve,Crane TP-410,-3,8"}};
     int16_t err = 5;
-    const std::string line = AddLossMgr->AddLossItem(1)->BuildData();
+    const std::string line = PipesState().AddLossMgr->AddLossItem(1)->BuildData();
     CUSTOM::AddFittingLossToDatabase(2, 1, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(userFile(), replaced(replaced(trimmedFixture(), "[ADDITIONAL LOSSES]\nNumber= 3",
                                             "[ADDITIONAL LOSSES]\nNumber= 4"),
                                    "-3,26\n", "-3,26\n" + line + "\n"));
-    EXPECT_EQ(AddLossMgr->AddLossItem(1)->DBSourceNum, 2);
+    EXPECT_EQ(PipesState().AddLossMgr->AddLossItem(1)->DBSourceNum, 2);
 
     ASSERT_TRUE(CUSTOM::DeleteFittingLossFromDatabase(2, 100002));
     EXPECT_EQ(userFile().find(",100002,"), std::string::npos);
@@ -323,13 +326,13 @@ TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite)
 
     ScopedFittingsCatalog catalog{{"1,100002,1,1,Street Elbow,Threaded,1,90,Street Elbow 90 deg,Edited source,-3,51"}};
     const std::string fittingBefore = userFile();
-    const std::string fittingLine = AddLossMgr->AddLossItem(1)->BuildData();
+    const std::string fittingLine = PipesState().AddLossMgr->AddLossItem(1)->BuildData();
     CUSTOM::ChangeFittingLossInDatabase(2, 1, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(userFile(), replaced(fittingBefore,
                                    "1,100002,1,1,Street Elbow,Threaded,1,90,Street Elbow 90 deg,Crane TP-410: K = n fT,-3,50",
                                    fittingLine));
-    EXPECT_EQ(AddLossMgr->AddLossItem(1)->DBSourceNum, 2);
+    EXPECT_EQ(PipesState().AddLossMgr->AddLossItem(1)->DBSourceNum, 2);
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 // The fluid library's storage.
 #include "files/databases/DatabaseLibraries.h"
+#include "files/databases/DatabasesState.h"
 
-std::vector<std::shared_ptr<CFluid>> UserFluids(1);
-
-int16_t NumUserFluids() { return UserFluids.empty() ? int16_t{0} : static_cast<int16_t>(UserFluids.size() - 1); }
+int16_t NumUserFluids() { return DatabasesState().UserFluids.empty() ? int16_t{0} : static_cast<int16_t>(DatabasesState().UserFluids.size() - 1); }

@@ -8,6 +8,4 @@
 
 #include "fluids/CFluid.h"
 
-// The fluids of the connected databases, positions 1..NumUserFluids(); position 0 holds none.
-extern std::vector<std::shared_ptr<CFluid>> UserFluids;
 int16_t NumUserFluids();

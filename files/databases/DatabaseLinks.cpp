@@ -8,36 +8,37 @@
 #include "files/databases/Databases.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/SectionReader.h"
+#include "files/databases/DatabasesState.h"
 
-int16_t ConnectedEngineeringDatabases::NumDatabases() const { return Databases.Count(); }
+int16_t ConnectedEngineeringDatabases::NumDatabases() const { return DatabasesState().Databases.Count(); }
 
 std::string ConnectedEngineeringDatabases::FileName(int16_t database) const {
-    return Databases.IsPosition(database) ? Databases(database).FileName : std::string();
+    return DatabasesState().Databases.IsPosition(database) ? DatabasesState().Databases(database).FileName : std::string();
 }
 
 DBSourceType ConnectedEngineeringDatabases::SourceType(int16_t database) const {
     // Before the list is built, positions 1 and 2 are still the two default databases.
-    if (!Databases.IsPosition(database)) {
+    if (!DatabasesState().Databases.IsPosition(database)) {
         if (database == 1) return DBSourceType::InternalDefault;
         return database == 2 ? DBSourceType::LocalUser : DBSourceType::OtherUserFile;
     }
-    const int16_t source = Databases(database).DBSourceType;
+    const int16_t source = DatabasesState().Databases(database).DBSourceType;
     return source >= DatabaseSource::InternalDefault && source <= DatabaseSource::UserAdded
                ? static_cast<DBSourceType>(source)
                : DBSourceType::OtherUserFile;
 }
 
 bool ConnectedEngineeringDatabases::IsDBFieldConnected(int16_t database, int16_t section) const {
-    return Databases.IsPosition(database) && Databases(database).IsDBFieldConnected(section);
+    return DatabasesState().Databases.IsPosition(database) && DatabasesState().Databases(database).IsDBFieldConnected(section);
 }
 
 void ConnectedEngineeringDatabases::CopyToBackupLocations(int16_t database) const {
-    if (Databases.IsPosition(database) && Databases(database).DBSourceType == DatabaseSource::LocalUser)
+    if (DatabasesState().Databases.IsPosition(database) && DatabasesState().Databases(database).DBSourceType == DatabaseSource::LocalUser)
         IOFILES::CopyToBackupLocations(1);
 }
 
 std::string ConnectedEngineeringDatabases::Description(int16_t database) const {
-    return Databases.IsPosition(database) ? Databases(database).Description : std::string();
+    return DatabasesState().Databases.IsPosition(database) ? DatabasesState().Databases(database).Description : std::string();
 }
 
 std::string ConnectedEngineeringDatabases::LocalUserDatabaseFile() const { return CUSTOM::LocalUserDatabasePath(); }
@@ -45,7 +46,7 @@ std::string ConnectedEngineeringDatabases::LocalUserDatabaseFile() const { retur
 void ConnectedEngineeringDatabases::RebuildIndexes() const { ::RebuildIndexes(); }
 
 std::string ConnectedFluidDatabases::DatabaseFileName(int16_t dbSourceNum) const {
-    return Databases.IsPosition(dbSourceNum) ? Databases(dbSourceNum).FileName : std::string();
+    return DatabasesState().Databases.IsPosition(dbSourceNum) ? DatabasesState().Databases(dbSourceNum).FileName : std::string();
 }
 
 int16_t ConnectedCostDatabaseDescriptions::FindDatabaseByDescription(const std::string& description) const {
@@ -54,7 +55,7 @@ int16_t ConnectedCostDatabaseDescriptions::FindDatabaseByDescription(const std::
 
 std::vector<std::string> ConnectedModelDatabases::ModelConnectionTexts() const {
     std::vector<std::string> texts;
-    for (int16_t i = NumDefaultDatabases + 1; i <= Databases.Count(); ++i) texts.push_back(Databases(i).BuildDBString());
+    for (int16_t i = DatabasesState().NumDefaultDatabases + 1; i <= DatabasesState().Databases.Count(); ++i) texts.push_back(DatabasesState().Databases(i).BuildDBString());
     return texts;
 }
 

@@ -19,8 +19,11 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/ThermalProperties.h"
 #include "platform/LineReading.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
-int16_t NumCustomJcts() { return static_cast<int16_t>(CustomJcts.size() - 1); }
+int16_t NumCustomJcts() { return static_cast<int16_t>(JunctionsState().CustomJcts.size() - 1); }
 
 namespace {
 
@@ -36,8 +39,8 @@ bool isReadOnlySource(int16_t sourceType) {
 
 // Each connected database that supplies the section, in Databases order.
 void forEachSupplier(int16_t section, const std::function<void(int16_t, const CDatabaseObject&)>& read) {
-    for (int16_t d = 1; d <= Databases.Count(); ++d)
-        if (Databases(d).IsDBFieldConnected(section)) read(d, Databases(d));
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d)
+        if (DatabasesState().Databases(d).IsDBFieldConnected(section)) read(d, DatabasesState().Databases(d));
 }
 
 // Runs the reader on the database's file opened as a stream; a file that is not a readable regular file is
@@ -53,7 +56,7 @@ void withOpenFile(const std::string& path, const std::function<void(std::istream
 }
 
 std::string fileOfDatabase(int16_t position) {
-    return Databases.IsPosition(position) ? Databases(position).FileName : std::string();
+    return DatabasesState().Databases.IsPosition(position) ? DatabasesState().Databases(position).FileName : std::string();
 }
 
 }  // namespace
@@ -135,15 +138,15 @@ void removeDuplicates(std::vector<std::shared_ptr<Item>>& library, const std::fu
 }  // namespace
 
 void RemoveFluidDuplicates(std::vector<std::string>& itemTexts, std::vector<std::string>& fileNames) {
-    for (size_t i = 1; i < UserFluids.size(); ++i) UserFluids[i]->Duplicate = false;
+    for (size_t i = 1; i < DatabasesState().UserFluids.size(); ++i) DatabasesState().UserFluids[i]->Duplicate = false;
     removeDuplicates<CFluid>(
-        UserFluids, [](const CFluid& f) { return f.Fluidname; }, [](const CFluid& f) { return f.DBSourceNum; },
+        DatabasesState().UserFluids, [](const CFluid& f) { return f.Fluidname; }, [](const CFluid& f) { return f.DBSourceNum; },
         [](const CFluid& f) { return f.Fluidname; }, itemTexts, fileNames);
 }
 
 void RemoveCustomJctDuplicates(std::vector<std::string>& itemTexts, std::vector<std::string>& fileNames) {
     removeDuplicates<CCustomJct>(
-        CustomJcts, [](const CCustomJct& c) { return c.CustomName; },
+        JunctionsState().CustomJcts, [](const CCustomJct& c) { return c.CustomName; },
         [](const CCustomJct& c) { return c.DBSourceNum; },
         [](const CCustomJct& c) { return c.CustomName + " (" + COMPDATA::GetJunctionTypeName(c.JctType) + ")"; },
         itemTexts, fileNames);
@@ -152,7 +155,7 @@ void RemoveCustomJctDuplicates(std::vector<std::string>& itemTexts, std::vector<
 }  // namespace CUSTOM
 
 void ReadFluidNames() {
-    UserFluids.assign(1, nullptr);
+    DatabasesState().UserFluids.assign(1, nullptr);
     forEachSupplier(DatabaseSection::Fluids, [](int16_t d, const CDatabaseObject& db) {
         std::vector<std::string> lines;
         if (!CUSTOM::ReadDatabaseLines(db.FileName, lines)) return;
@@ -164,13 +167,13 @@ void ReadFluidNames() {
             fluid->Fluidname = name;
             fluid->DBSourceNum = d;
             fluid->ReadOnly = isReadOnlySource(db.DBSourceType);
-            UserFluids.push_back(std::move(fluid));
+            DatabasesState().UserFluids.push_back(std::move(fluid));
         }
     });
 }
 
 void ReadCompNames() {
-    CustomJcts.assign(1, nullptr);
+    JunctionsState().CustomJcts.assign(1, nullptr);
     forEachSupplier(DatabaseSection::Components, [](int16_t d, const CDatabaseObject& db) {
         std::vector<std::string> lines;
         if (!CUSTOM::ReadDatabaseLines(db.FileName, lines)) return;
@@ -180,14 +183,14 @@ void ReadCompNames() {
             int32_t at = CUSTOM::FindHeadingLine(lines, heading);
             // A file that could not be converted keeps the older compressor heading.
             if (at < 0 && jctType == kCompressorType) at = CUSTOM::FindHeadingLine(lines, kOldCompressorHeading);
-            if (at >= 0) CUSTOM::ReadCustomNameList(lines, static_cast<size_t>(at), d, jctType, CustomJcts);
+            if (at >= 0) CUSTOM::ReadCustomNameList(lines, static_cast<size_t>(at), d, jctType, JunctionsState().CustomJcts);
         }
     });
 }
 
 void ReadInsulationNames() {
-    Insulations.assign(1, CInsulation{});
-    NumInsulations = 0;
+    PipesState().Insulations.assign(1, CInsulation{});
+    PipesState().NumInsulations = 0;
     forEachSupplier(DatabaseSection::Insulation, [](int16_t d, const CDatabaseObject& db) {
         withOpenFile(db.FileName, [&](std::istream& file) {
             ReadInsulationSection(file, d, isReadOnlySource(db.DBSourceType));
@@ -196,12 +199,12 @@ void ReadInsulationNames() {
 }
 
 void ReadAddLosses() {
-    if (AddLossMgr) AddLossMgr->ClearDBLossItems();
-    else AddLossMgr = std::make_unique<CAddLossMgr>();
-    AddLossMgr->SetCategoryParentMgr(AddLossMgr.get());
+    if (PipesState().AddLossMgr) PipesState().AddLossMgr->ClearDBLossItems();
+    else PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
+    PipesState().AddLossMgr->SetCategoryParentMgr(PipesState().AddLossMgr.get());
     forEachSupplier(DatabaseSection::AddLosses, [](int16_t d, const CDatabaseObject& db) {
         withOpenFile(db.FileName, [&](std::istream& file) {
-            ReadAddLossSection(*AddLossMgr, file, d, isReadOnlySource(db.DBSourceType));
+            ReadAddLossSection(*PipesState().AddLossMgr, file, d, isReadOnlySource(db.DBSourceType));
         });
     });
 }
@@ -216,8 +219,8 @@ void readCosts(Collection collection, const std::function<bool(const CDatabaseOb
     CostDatabaseReaders* readers = Link<CostDatabaseReaders>::get();
     if (!readers) return;
     readers->NewCollection(collection);
-    for (int16_t d = 1; d <= Databases.Count(); ++d) {
-        const CDatabaseObject& db = Databases(d);
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d) {
+        const CDatabaseObject& db = DatabasesState().Databases(d);
         if (!qualifies(db)) continue;
         withOpenFile(db.FileName, [&](std::istream& file) { read(*readers, d, db, file); });
     }
@@ -273,15 +276,15 @@ void ReadCostScaleTablesAndMultipliers() {
     CostDatabaseReaders* readers = Link<CostDatabaseReaders>::get();
     if (!readers) return;
     readers->NewCollection(Collection::ScaleTableCosts);
-    for (int16_t d = 1; d <= Databases.Count(); ++d) {
-        const CDatabaseObject& db = Databases(d);
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d) {
+        const CDatabaseObject& db = DatabasesState().Databases(d);
         const bool enciphered = isCategory(db, DatabaseCategory::OutsideConstructionCost);
         if (!enciphered && !isCategory(db, DatabaseCategory::Cost) && !isCategory(db, DatabaseCategory::EnergyCost))
             continue;
         withOpenFile(db.FileName, [&](std::istream& file) { readers->ReadAllScaleTables(db.FileName, file, enciphered, d); });
     }
-    for (int16_t d = 1; d <= Databases.Count(); ++d) {
-        const CDatabaseObject& db = Databases(d);
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d) {
+        const CDatabaseObject& db = DatabasesState().Databases(d);
         if (!isCategory(db, DatabaseCategory::Cost)) continue;
         withOpenFile(db.FileName, [&](std::istream& file) { readers->ReadDBGlobalMultipliers(db.FileName, file); });
     }

@@ -11,6 +11,10 @@
 #include "foundation/AppGlobals.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/ThermalProperties.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -44,13 +48,13 @@ protected:
             CDatabaseObject db;
             db.ParseDBInfo("3,1,1,2,1,3,1," + CUSTOM::ReadDatabaseDescription(path) + ",1,4,None," + fixture + ",None",
                            path);
-            Databases.Add(db);
+            DatabasesState().Databases.Add(db);
         }
     }
     std::vector<std::string> fluidNames() const {
         std::vector<std::string> names;
         for (int16_t i = 1; i <= NumUserFluids(); ++i)
-            names.push_back(UserFluids[i]->Fluidname + "@" + std::to_string(UserFluids[i]->DBSourceNum));
+            names.push_back(DatabasesState().UserFluids[i]->Fluidname + "@" + std::to_string(DatabasesState().UserFluids[i]->DBSourceNum));
         return names;
     }
 
@@ -64,8 +68,8 @@ TEST_F(LoadTest, EarlierDatabasesWinAndMaterialsMergeAcrossDatabases) {
 
     // "Air" of the internal database stays; the plant database's count past its one fluid stops at the heading.
     EXPECT_EQ(fluidNames(), (std::vector<std::string>{"Air@1", "Methane@1", "Nitrogen@3"}));
-    EXPECT_TRUE(UserFluids[1]->ReadOnly);
-    EXPECT_FALSE(UserFluids[3]->ReadOnly);
+    EXPECT_TRUE(DatabasesState().UserFluids[1]->ReadOnly);
+    EXPECT_FALSE(DatabasesState().UserFluids[3]->ReadOnly);
     ASSERT_EQ(report.shown, 1);
     EXPECT_EQ(report.caption, "Duplicate Database Items Found");
     EXPECT_EQ(report.label, "The following duplicates were not included in the data for this model:");
@@ -94,10 +98,10 @@ TEST_F(LoadTest, ComponentsOfOneNameKeepTheOneReadLast) {
     struct Expected { const char* name; int16_t type; };
     const Expected expected[] = {{"Gate, main", 8}, {"Gate", 8}, {"Booster", 17}};
     for (int16_t i = 1; i <= 3; ++i) {
-        EXPECT_EQ(CustomJcts[i]->CustomName, expected[i - 1].name);
-        EXPECT_EQ(CustomJcts[i]->JctType, expected[i - 1].type);
-        EXPECT_EQ(CustomJcts[i]->DBSourceNum, 3);
-        EXPECT_TRUE(CustomJcts[i]->DataLine.empty());
+        EXPECT_EQ(JunctionsState().CustomJcts[i]->CustomName, expected[i - 1].name);
+        EXPECT_EQ(JunctionsState().CustomJcts[i]->JctType, expected[i - 1].type);
+        EXPECT_EQ(JunctionsState().CustomJcts[i]->DBSourceNum, 3);
+        EXPECT_TRUE(JunctionsState().CustomJcts[i]->DataLine.empty());
     }
     ASSERT_EQ(report.shown, 1);  // the local "Air" beside the internal one, and the tank
     EXPECT_EQ(report.lines[0], "Duplicate custom data names were found for 2 items.");
@@ -118,8 +122,8 @@ TEST_F(LoadTest, ANotConnectedFileKeepsEachComponentsWholeLine) {
 
 TEST_F(LoadTest, SectionsNotConnectedAndMissingFilesAddNothing) {
     connect("load_internal.dat", "load_user.dat", {"load_plant.dat"});
-    Databases(1).DBField(1, 2);  // inactive: not read
-    Databases(3).FileName = programFolder() + "/gone.dat";
+    DatabasesState().Databases(1).DBField(1, 2);  // inactive: not read
+    DatabasesState().Databases(3).FileName = programFolder() + "/gone.dat";
     ReadUserDataFile();
     EXPECT_EQ(fluidNames(), (std::vector<std::string>{"Air@2"}));
     EXPECT_EQ(report.shown, 0);
@@ -129,9 +133,9 @@ TEST_F(LoadTest, SectionsNotConnectedAndMissingFilesAddNothing) {
 
 TEST_F(LoadTest, TheTraceNamesEveryStepInOrder) {
     connect("load_internal.dat", "load_user.dat", {});
-    DebugLevel = 4;
+    FoundationState().DebugLevel = 4;
     ReadUserDataFile();
-    DebugLevel = 0;
+    FoundationState().DebugLevel = 0;
     std::istringstream trace(testsupport::readWholeFile(fs::path(programFolder()) / "GeneralDebugFile.txt"));
     std::vector<std::string> steps;
     for (std::string line; std::getline(trace, line);) {
@@ -147,13 +151,13 @@ TEST_F(LoadTest, TheTraceNamesEveryStepInOrder) {
 TEST_F(LoadTest, InsulationAndFittingsComeFromTheirConnectedSections) {
     connect("internal.dat", "user.dat", {});
     ReadUserDataFile();
-    ASSERT_EQ(NumInsulations, 3);
-    EXPECT_EQ(Insulations[1].Name, "Mineral Wool");
-    EXPECT_TRUE(Insulations[1].ReadOnly);
-    EXPECT_EQ(Insulations[3].Name, "Test Board");
-    EXPECT_EQ(Insulations[3].DBSourceNum, 2);
-    EXPECT_FALSE(Insulations[3].ReadOnly);
-    ASSERT_TRUE(AddLossMgr != nullptr);
+    ASSERT_EQ(PipesState().NumInsulations, 3);
+    EXPECT_EQ(PipesState().Insulations[1].Name, "Mineral Wool");
+    EXPECT_TRUE(PipesState().Insulations[1].ReadOnly);
+    EXPECT_EQ(PipesState().Insulations[3].Name, "Test Board");
+    EXPECT_EQ(PipesState().Insulations[3].DBSourceNum, 2);
+    EXPECT_FALSE(PipesState().Insulations[3].ReadOnly);
+    ASSERT_TRUE(PipesState().AddLossMgr != nullptr);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "foundation/TextBasics.h"
 #include "model/pipes/CAddLoss.h"
 #include "platform/LineReading.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -128,7 +129,7 @@ void LoadCustomFluid(const std::string& name, CFluid& fluid, int16_t index, int1
         ErrFlag = 1;
         return;
     }
-    const auto& source = UserFluids[static_cast<size_t>(position)];
+    const auto& source = DatabasesState().UserFluids[static_cast<size_t>(position)];
     if (!source) {
         ErrFlag = 1;
         return;

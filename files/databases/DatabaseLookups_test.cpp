@@ -9,6 +9,7 @@
 #include "foundation/Version.h"
 #include "model/pipes/FittingsTestCatalog.h"
 #include "testsupport/TempFolder.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ TEST(DatabaseLookups, LibraryFluidLoadedIntoAWorkingFluid) {
     auto entry = std::make_shared<CFluid>();
     entry->Fluidname = "Test Air";
     entry->DBSourceNum = 1;
-    UserFluids = {nullptr, entry};
+    DatabasesState().UserFluids = {nullptr, entry};
 
     CFluid working;
     working.Fluidname = "Untouched";
@@ -82,7 +83,7 @@ TEST(DatabaseLookups, LibraryFluidLoadedIntoAWorkingFluid) {
     EXPECT_EQ(working.Fluidname, "Test Air");
     EXPECT_EQ(working.DBSourceNum, 1);
     EXPECT_FLOAT_EQ(working.MolecularWeight, 28.96f);
-    UserFluids.assign(1, nullptr);
+    DatabasesState().UserFluids.assign(1, nullptr);
 }
 
 TEST(DatabaseLookups, SectionItemsAndTheirNames) {

@@ -8,6 +8,8 @@
 
 #include "files/databases/DatabaseTestFixture.h"
 #include "foundation/TextBasics.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -189,7 +191,7 @@ TEST_F(ConnectionRecordTest, ValidDatabaseFiles) {
         EXPECT_EQ(db.IsValidDBFile(), c.valid) << c.description;
     }
     CDatabaseObject local;
-    local.Description = TextBasics::upperCased(Version::AppTitle) + " LOCAL USER DATABASE";
+    local.Description = TextBasics::upperCased(Version::Texts().AppTitle) + " LOCAL USER DATABASE";
     for (int16_t s = 1; s <= 21; ++s) local.DBField(s, -1);
     EXPECT_TRUE(local.IsValidDBFile());
     CDatabaseObject nowhere;
@@ -239,11 +241,11 @@ TEST_F(ConnectionRecordTest, AnUnwritableOldFileKeepsItsBytesAndItsCompressors) 
     EXPECT_EQ(testsupport::readWholeFile(path), fixtureText("old_pumps.dat"));
 
     db.DBField(2, 1);
-    Databases.Add(db);
+    DatabasesState().Databases.Add(db);
     ReadCompNames();
     ASSERT_EQ(NumCustomJcts(), 1);
-    EXPECT_EQ(CustomJcts[1]->CustomName, "Booster");
-    EXPECT_EQ(CustomJcts[1]->JctType, 17);
+    EXPECT_EQ(JunctionsState().CustomJcts[1]->CustomName, "Booster");
+    EXPECT_EQ(JunctionsState().CustomJcts[1]->JctType, 17);
     fs::permissions(path, fs::perms::owner_all);
 }
 

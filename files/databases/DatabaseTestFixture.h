@@ -14,6 +14,8 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "testsupport/TempFolder.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace database_test {
 
@@ -29,10 +31,10 @@ protected:
     }
 
     static void clearAll() {
-        Databases.Clear();
-        NumDefaultDatabases = 0;
-        UserFluids.assign(1, nullptr);
-        CustomJcts.assign(1, nullptr);
+        DatabasesState().Databases.Clear();
+        DatabasesState().NumDefaultDatabases = 0;
+        DatabasesState().UserFluids.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         CUSTOM::ClearPipeMaterials();
     }
 

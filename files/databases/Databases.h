@@ -1,4 +1,4 @@
-// The model's connected databases: the global list Databases, position 1 the internal default database and
+// The model's connected databases (DatabasesState().Databases): position 1 the internal default database and
 // position 2 the local user database, and the look-up of the database that supplies a preference section.
 #pragma once
 
@@ -24,9 +24,6 @@ private:
     std::vector<CDatabaseObject> items_;
 };
 
-extern DatabaseList Databases;
-// The connections that every model has (the internal default and local user databases) come first.
-extern int16_t NumDefaultDatabases;
 
 int16_t NumConnectedDatabases();
 

@@ -1,4 +1,5 @@
 #include "files/databases/Databases.h"
+#include "files/databases/DatabasesState.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +9,8 @@ namespace {
 
 class ConnectionListTest : public ::testing::Test {
 protected:
-    void SetUp() override { Databases.Clear(); }
-    void TearDown() override { Databases.Clear(); }
+    void SetUp() override { DatabasesState().Databases.Clear(); }
+    void TearDown() override { DatabasesState().Databases.Clear(); }
 };
 
 TEST(DatabaseConnectionObject, SectionFlagsOnlyInsideTheSectionRange) {
@@ -80,24 +81,24 @@ TEST_F(ConnectionListTest, PositionsCountFromOne) {
     CDatabaseObject internal, local;
     internal.Description = "Internal";
     local.Description = "Local";
-    EXPECT_EQ(Databases.Add(internal), 1);
-    EXPECT_EQ(Databases.Add(local), 2);
+    EXPECT_EQ(DatabasesState().Databases.Add(internal), 1);
+    EXPECT_EQ(DatabasesState().Databases.Add(local), 2);
     EXPECT_EQ(NumConnectedDatabases(), 2);
-    EXPECT_EQ(Databases(1).Description, "Internal");
-    EXPECT_EQ(Databases(2).Description, "Local");
-    EXPECT_THROW(Databases(0), std::out_of_range);
-    EXPECT_THROW(Databases(3), std::out_of_range);
-    Databases.RemoveLast();
+    EXPECT_EQ(DatabasesState().Databases(1).Description, "Internal");
+    EXPECT_EQ(DatabasesState().Databases(2).Description, "Local");
+    EXPECT_THROW(DatabasesState().Databases(0), std::out_of_range);
+    EXPECT_THROW(DatabasesState().Databases(3), std::out_of_range);
+    DatabasesState().Databases.RemoveLast();
     EXPECT_EQ(NumConnectedDatabases(), 1);
 }
 
 TEST_F(ConnectionListTest, PreferenceDatabaseIsTheFirstSupplier) {
-    for (int i = 0; i < 3; ++i) Databases.Add(CDatabaseObject{});
-    Databases(1).DBField(8, 1);
-    Databases(3).DBField(8, 2);
-    Databases(3).DBField(9, 2);
-    Databases(2).DBField(21, 1);
-    Databases(2).DBField(5, -1);  // absent from the file: not a supplier
+    for (int i = 0; i < 3; ++i) DatabasesState().Databases.Add(CDatabaseObject{});
+    DatabasesState().Databases(1).DBField(8, 1);
+    DatabasesState().Databases(3).DBField(8, 2);
+    DatabasesState().Databases(3).DBField(9, 2);
+    DatabasesState().Databases(2).DBField(21, 1);
+    DatabasesState().Databases(2).DBField(5, -1);  // absent from the file: not a supplier
     struct Case { int16_t section; int16_t source; int16_t dbIndex; };
     const Case cases[] = {
         {8, 1, 1},  // databases 1 and 3 both supply it: the first wins
@@ -114,7 +115,7 @@ TEST_F(ConnectionListTest, PreferenceDatabaseIsTheFirstSupplier) {
         EXPECT_EQ(source, c.source) << c.section;
         EXPECT_EQ(dbIndex, c.dbIndex) << c.section;
     }
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     int16_t source = 1, dbIndex = 4;
     OUTPUT::FindPreferenceDatabase(8, source, dbIndex);
     EXPECT_EQ(source, 0);

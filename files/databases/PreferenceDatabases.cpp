@@ -2,6 +2,7 @@
 
 #include "files/databases/Databases.h"
 #include "foundation/NumberText.h"
+#include "files/databases/DatabasesState.h"
 
 namespace StartUp {
 
@@ -9,8 +10,8 @@ std::string ConnectedPreferenceDatabases::PreferenceDatabaseFile(int16_t section
     int16_t source = 0;
     int16_t position = 0;
     OUTPUT::FindPreferenceDatabase(sectionNumber, source, position);
-    if (source != 1 || !Databases.IsPosition(position)) return {};
-    const std::string file = Databases(position).CheckDBFileName();
+    if (source != 1 || !DatabasesState().Databases.IsPosition(position)) return {};
+    const std::string file = DatabasesState().Databases(position).CheckDBFileName();
     return CommonStrings::IsStringDefined(file) && file != "None" ? file : std::string();
 }
 

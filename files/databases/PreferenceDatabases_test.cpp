@@ -6,13 +6,14 @@
 
 #include "files/databases/Databases.h"
 #include "testsupport/TempFolder.h"
+#include "files/databases/DatabasesState.h"
 
 namespace preference_databases_test {
 
 class PreferenceDatabaseChoice : public ::testing::Test {
 protected:
-    void SetUp() override { Databases.Clear(); }
-    void TearDown() override { Databases.Clear(); }
+    void SetUp() override { DatabasesState().Databases.Clear(); }
+    void TearDown() override { DatabasesState().Databases.Clear(); }
 
     // A connection whose file starts with its description; flag for the workspace section (5).
     void connect(const std::string& description, int16_t workspaceFlag, bool fileExists = true) {
@@ -21,7 +22,7 @@ protected:
         connection.FileName = (temp.path() / (description + ".dat")).string();
         if (fileExists) std::ofstream(connection.FileName) << description << "\n[WORKSPACE PREFERENCES]\nPipeColor=1\n";
         connection.DBField(5, workspaceFlag);
-        Databases.Add(connection);
+        DatabasesState().Databases.Add(connection);
     }
     std::string fileOf(const std::string& description) const { return (temp.path() / (description + ".dat")).string(); }
 
@@ -42,7 +43,7 @@ TEST_F(PreferenceDatabaseChoice, TheFirstConnectionCarryingTheSectionDecides) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Databases.Clear();
+        DatabasesState().Databases.Clear();
         for (const auto& [description, flag] : c.connections) connect(description, flag);
         EXPECT_EQ(choice.PreferenceDatabaseFile(5), c.expectedDescription.empty() ? "" : fileOf(c.expectedDescription));
         EXPECT_EQ(choice.PreferenceDatabaseFile(21), "");

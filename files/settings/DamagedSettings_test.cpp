@@ -9,6 +9,7 @@
 #include "files/settings/SettingsTestFixture.h"
 #include "platform/LineReading.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 namespace settings_test {
 namespace {
@@ -64,7 +65,7 @@ TEST_F(DamagedSettingsFiles, TruncatedControlFilesKeepTheDefaultFolders) {
         std::ofstream(appDataFolder() + "/Control.corvane", std::ios::binary | std::ios::trunc) << cut;
         IOFILES::SetupGlobalPaths();
         ASSERT_EQ(IOFILES::SettingsState().PathObjs.size(), 16u);
-        EXPECT_EQ(DebugLevel, 0);
+        EXPECT_EQ(FoundationState().DebugLevel, 0);
         EXPECT_FALSE(IOFILES::SettingsState().PathObjs[5].CurrentPath().empty());
     }
 }

@@ -12,6 +12,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "platform/system/Folders.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -55,11 +56,11 @@ namespace IOFILES {
 
 void ApplyGeneralPreferences() {
     const GeneralPreferencesRecord& prefs = IOFILES::SettingsState().GeneralPreferences;
-    ::MaxDataPointsInTables = prefs.MaxDataPointsInTables;
+    FoundationState().MaxDataPointsInTables = prefs.MaxDataPointsInTables;
     FilesState().NumberOfBackups = prefs.NumberOfBackups;
     FilesState().SaveLastScenario = prefs.SaveLastScenario != 0;
     FilesState().PromptForScenario = prefs.PromptForScenario != 0;
-    ButtonFlashPrefs.NumFlashes = prefs.NumFlashes;
+    FoundationState().ButtonFlashPrefs.NumFlashes = prefs.NumFlashes;
 }
 
 void ReadGeneralPreferences(int16_t mode) {

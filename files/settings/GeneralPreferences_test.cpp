@@ -8,6 +8,7 @@
 #include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
 #include "foundation/ButtonFlashPreferences.h"
+#include "foundation/FoundationState.h"
 
 namespace settings_test {
 namespace {
@@ -112,11 +113,11 @@ TEST_F(GeneralPreferencesFile, WrittenRecordReadsBackAndFillsTheRecordsOthersRea
     IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
     IOFILES::ReadGeneralPreferences(0);
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences, written);
-    EXPECT_EQ(::MaxDataPointsInTables, 200);
+    EXPECT_EQ(FoundationState().MaxDataPointsInTables, 200);
     EXPECT_EQ(FilesState().NumberOfBackups, 3);
     EXPECT_FALSE(FilesState().SaveLastScenario);
     EXPECT_TRUE(FilesState().PromptForScenario);
-    EXPECT_EQ(ButtonFlashPrefs.NumFlashes, 0);
+    EXPECT_EQ(FoundationState().ButtonFlashPrefs.NumFlashes, 0);
 }
 
 TEST_F(GeneralPreferencesFile, ATableSizeOfZeroIsWrittenAndReadAsFifty) {
@@ -126,7 +127,7 @@ TEST_F(GeneralPreferencesFile, ATableSizeOfZeroIsWrittenAndReadAsFifty) {
     EXPECT_NE(settingsText().find("MaxDataPointsInTables=  50\r\n"), std::string::npos);
     writeSettings("[General Preferences]\r\nMaxDataPointsInTables= -3\r\n");
     IOFILES::ReadGeneralPreferences(0);
-    EXPECT_EQ(::MaxDataPointsInTables, 50);
+    EXPECT_EQ(FoundationState().MaxDataPointsInTables, 50);
 }
 
 }  // namespace

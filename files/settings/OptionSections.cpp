@@ -2,7 +2,7 @@
 
 #include "files/settings/SettingsFile.h"
 #include "files/settings/SettingsState.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 #include "platform/Link.h"
 #include "foundation/NumberText.h"
 #include "model/valves/ValveLinks.h"
@@ -55,7 +55,7 @@ void readINIControls() {
     if (SettingsBoolean("ShowDeveloperMenu", developerMenu, status))
         if (OptionTools* t = tools()) t->SetToolVisible(kDeveloperMenuTool, developerMenu);
     int16_t flag = 0;
-    if (SettingsInteger("EXE_Mode", flag, status)) ExeMode = flag != 0;
+    if (SettingsInteger("EXE_Mode", flag, status)) FoundationState().ExeMode = flag != 0;
     if (SettingsInteger("CheckRelaxResistance", flag, status)) controls.CheckRelaxResistance = flag != 0;
     SettingsSingle("ResistanceTol", controls.ResistanceTol, status);
     SettingsBoolean("DisableEnthalpyMatchLogic", controls.DisableEnthalpyMatchLogic, status);

@@ -4,7 +4,7 @@
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsState.h"
 #include "files/settings/SettingsTestFixture.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 #include "model/valves/ValveLinks.h"
 
 namespace settings_test {
@@ -38,7 +38,7 @@ public:
 class OptionSectionsFile : public SettingsFixture {
 protected:
     void TearDown() override {
-        ExeMode = true;
+        FoundationState().ExeMode = true;
         IOFILES::SettingsState().INIControls = {};
         IOFILES::SettingsState().AdvancedFeatures = {};
         IOFILES::SettingsState().HighlightPrefs = {};
@@ -60,7 +60,7 @@ TEST_F(OptionSectionsFile, INIControlsReadTheirKeysOrKeepTheDefaults) {
                   "ShowDeveloperMenu= True\r\nMinNormalValue= 1e-12\r\nAlwaysCenterOwner= -1\r\n");
     IOFILES::Read_INI_INIControls();
     EXPECT_FALSE(IOFILES::SettingsState().INIControls.CheckRelaxResistance);
-    EXPECT_FALSE(ExeMode);
+    EXPECT_FALSE(FoundationState().ExeMode);
     EXPECT_FLOAT_EQ(IOFILES::SettingsState().INIControls.ResistanceTol, 0.5f);
     EXPECT_DOUBLE_EQ(IOFILES::SettingsState().INIControls.MinNormalValue, 1e-12);
     EXPECT_TRUE(IOFILES::SettingsState().INIControls.AlwaysCenterOwner);

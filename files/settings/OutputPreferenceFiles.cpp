@@ -72,7 +72,7 @@ bool WriteOutputPreferences() {
 }
 
 bool WriteOutputPreferencesFile(const std::string& path) {
-    std::string text = Version::AppTitleWithVersion + " Output Preferences\r\n" + outputHeading() + "\r\n";
+    std::string text = Version::Texts().AppTitleWithVersion + " Output Preferences\r\n" + outputHeading() + "\r\n";
     for (const std::string& line : DIALOG::WriteOutputPreferenceLines(OutputControl)) text += line + "\r\n";
     return CommonFiles::RewriteFile(path, [&](std::ostream& file) {
         file << text;

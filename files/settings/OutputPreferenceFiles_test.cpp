@@ -100,7 +100,7 @@ TEST_F(OutputPreferenceFiles, AFormatFileReadsBackEqualAndAFileWithoutTheSection
     const OutputControlRecord written = everyFieldChanged();
     OutputControl = written;
     ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(format));
-    EXPECT_EQ(testsupport::readWholeFile(format).rfind(Version::AppTitleWithVersion +
+    EXPECT_EQ(testsupport::readWholeFile(format).rfind(Version::Texts().AppTitleWithVersion +
                                                            " Output Preferences\r\n[OUTPUT PREFERENCES]\r\n",
                                                        0),
               0u);

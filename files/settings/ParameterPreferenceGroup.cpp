@@ -13,6 +13,7 @@
 #include "model/pipes/Preferences.h"
 #include "units/UnitPreferences.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -27,17 +28,17 @@ namespace COMPDATA {
 
 void LoadDefaultUnitsForAllFamilies() {
     for (int family = 0; family < kFamilies; ++family)
-        ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, ParameterPrefs.UnitSystem);
+        PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, PipesState().ParameterPrefs.UnitSystem);
 }
 
 void LoadParamPrefDefaults() {
-    NewObjectPreferences& extra = NewObjectPrefs;
+    NewObjectPreferences& extra = PipesState().NewObjectPrefs;
     extra.HGLPressure = 1, extra.FlowRate = 1;
-    ParameterPrefs.LossModel = 0;
-    ParameterPrefs.ElevationSpecified = extra.ElevationSpecified = 2;
-    ParameterPrefs.DefaultElevation = 0;
-    ParameterPrefs.DefaultElevationUnits = ParameterPrefs.PreferredUnits[kLengthFamily];
-    ParameterPrefs.PipeDesign = ParameterPrefs.PipeDesignLosses = ParameterPrefs.PipeDesignHeatTransfer = 1;
+    PipesState().ParameterPrefs.LossModel = 0;
+    PipesState().ParameterPrefs.ElevationSpecified = extra.ElevationSpecified = 2;
+    PipesState().ParameterPrefs.DefaultElevation = 0;
+    PipesState().ParameterPrefs.DefaultElevationUnits = PipesState().ParameterPrefs.PreferredUnits[kLengthFamily];
+    PipesState().ParameterPrefs.PipeDesign = PipesState().ParameterPrefs.PipeDesignLosses = PipesState().ParameterPrefs.PipeDesignHeatTransfer = 1;
     extra.JctDesign = extra.CompressorDesign = 1;
     extra.UseLastPipe = -1;
     extra.LastMaterial = extra.LastSize = extra.LastType = "None";
@@ -49,8 +50,8 @@ void LoadParamPrefDefaults() {
 namespace DIALOG {
 
 std::vector<std::string> WriteParameterPreferences() {
-    const ParameterPreferences& p = ParameterPrefs;
-    const NewObjectPreferences& extra = NewObjectPrefs;
+    const ParameterPreferences& p = PipesState().ParameterPrefs;
+    const NewObjectPreferences& extra = PipesState().NewObjectPrefs;
     return {
         "HGL/Pressure= " + std::to_string(extra.HGLPressure),
         "Flow Rate= " + std::to_string(extra.FlowRate),
@@ -73,8 +74,8 @@ std::vector<std::string> WriteParameterPreferences() {
 std::vector<std::string> WriteUnitSystemLines() {
     std::string preferred;
     for (int family = 0; family < kFamilies; ++family)
-        preferred += (family ? "," : "") + ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
-    return {"Unit System= " + std::to_string(ParameterPrefs.UnitSystem), "Preferred Units= " + preferred};
+        preferred += (family ? "," : "") + PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+    return {"Unit System= " + std::to_string(PipesState().ParameterPrefs.UnitSystem), "Preferred Units= " + preferred};
 }
 
 }  // namespace DIALOG
@@ -82,8 +83,8 @@ std::vector<std::string> WriteUnitSystemLines() {
 namespace IOFILES {
 
 void ReadParameterPreferenceValues(std::string& errorText) {
-    ParameterPreferences& p = ParameterPrefs;
-    NewObjectPreferences& extra = NewObjectPrefs;
+    ParameterPreferences& p = PipesState().ParameterPrefs;
+    NewObjectPreferences& extra = PipesState().NewObjectPrefs;
     KeyLineReader reader;
     std::string value;
     auto integer = [&](const char* key, int16_t& target) {
@@ -121,7 +122,7 @@ void ReadParameterPreferenceValues(std::string& errorText) {
 void ReadUnitSystemLines(std::string& errorText) {
     KeyLineReader reader;
     std::string value;
-    if (reader.find("Unit System", value)) ParameterPrefs.UnitSystem = CommonNumbers::ParseInteger(value);
+    if (reader.find("Unit System", value)) PipesState().ParameterPrefs.UnitSystem = CommonNumbers::ParseInteger(value);
     if (reader.find("Preferred Units", value)) {
         int32_t position = 1;
         for (int family = 0; family < kFamilies; ++family) {
@@ -129,13 +130,13 @@ void ReadUnitSystemLines(std::string& errorText) {
             int16_t status = 0;
             READMOD::ParseNextStringField(value, position, 0, field, status, true);
             if (status > 0) break;
-            ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = field;
+            PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = field;
         }
     }
     for (int family = 0; family < kFamilies; ++family) {
-        std::string& unit = ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
+        std::string& unit = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)];
         if (!Units::IsUnitInFamily(family, unit) || Units::GetUnitIndexInFamily(family, unit) <= 0)
-            unit = Units::GetDefaultUnit(family, ParameterPrefs.UnitSystem);
+            unit = Units::GetDefaultUnit(family, PipesState().ParameterPrefs.UnitSystem);
     }
     errorText.clear();
 }
@@ -215,5 +216,5 @@ bool WriteParameterPreferences() {
 
 }  // namespace IOFILES
 
-int16_t ParameterPreferenceTypes::PreferredPressureType() const { return NewObjectPrefs.HGLPressure; }
-int16_t ParameterPreferenceTypes::PreferredFlowRateType() const { return NewObjectPrefs.FlowRate; }
+int16_t ParameterPreferenceTypes::PreferredPressureType() const { return PipesState().NewObjectPrefs.HGLPressure; }
+int16_t ParameterPreferenceTypes::PreferredFlowRateType() const { return PipesState().NewObjectPrefs.FlowRate; }

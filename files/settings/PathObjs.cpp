@@ -9,6 +9,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "platform/system/Folders.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ void SetupGlobalPaths() {
     READMOD::LoadFileSection(file, "[CONTROL FLAGS]", count);
     int16_t debug = 0;
     if (count > 0) SettingsInteger("GeneralDebugFlag", debug, status);
-    DebugLevel = debug;
+    FoundationState().DebugLevel = debug;
 
     file.clear();
     file.seekg(0);

@@ -4,6 +4,7 @@
 
 #include "files/settings/SettingsTestFixture.h"
 #include "files/settings/SettingsState.h"
+#include "foundation/FoundationState.h"
 
 namespace settings_test {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(ProgramFolders, WithoutAControlFileEveryKindKeepsItsDefaultFolder) {
     EXPECT_EQ(objects[0].PathIndex(), -1);
     EXPECT_TRUE(appDataFolder().starts_with((temp / "appdata").string()));
     EXPECT_EQ(CommonFiles::ResolveStandardPath("x", CommonFiles::kSearchPathFolder, 4), programFolder() + "/x");
-    EXPECT_EQ(DebugLevel, 0);
+    EXPECT_EQ(FoundationState().DebugLevel, 0);
 }
 
 TEST_F(ProgramFolders, TheApplicationDataControlFileWinsAndDotEntriesAreAcceptedByKind) {
@@ -102,7 +103,7 @@ TEST_F(ProgramFolders, TheApplicationDataControlFileWinsAndDotEntriesAreAccepted
                  "inifilepath = ./settings , /nowhere\r\nInternalDBPath=./settings\r\n");
     IOFILES::SetupGlobalPaths();
     const auto& objects = IOFILES::SettingsState().PathObjs;
-    EXPECT_EQ(DebugLevel, 3);
+    EXPECT_EQ(FoundationState().DebugLevel, 3);
     // Kind 5 may create its file in a listed folder; kind 4 needs the file itself.
     EXPECT_EQ(objects[5].PathIndex(), 1);
     EXPECT_EQ(objects[5].CurrentPath(), programFolder() + "/./settings");
@@ -115,10 +116,10 @@ TEST_F(ProgramFolders, TheApplicationDataControlFileWinsAndDotEntriesAreAccepted
 TEST_F(ProgramFolders, TheProgramFolderControlFileServesWhenTheOtherIsMissing) {
     writeControl(programFolder(), "[CONTROL FLAGS]\r\nGeneralDebugFlag=2\r\n");
     IOFILES::SetupGlobalPaths();
-    EXPECT_EQ(DebugLevel, 2);
+    EXPECT_EQ(FoundationState().DebugLevel, 2);
     writeControl(programFolder(), "[CONTROL FLAGS]\r\nOther=2\r\n");
     IOFILES::SetupGlobalPaths();
-    EXPECT_EQ(DebugLevel, 0);
+    EXPECT_EQ(FoundationState().DebugLevel, 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -94,14 +95,14 @@ void SetGraphPreferenceDefaults() {
 }
 
 void LoadWorkspacePrefDefaults() {
-    const WorkspacePreferences kept = WorkspacePrefs;
-    WorkspacePrefs = WorkspacePreferences{};
-    WorkspacePrefs.GridOn = kept.GridOn;
-    WorkspacePrefs.ThicknessMinDiameter = kept.ThicknessMinDiameter;
-    WorkspacePrefs.ThicknessMaxDiameter = kept.ThicknessMaxDiameter;
-    WorkspacePrefs.ThicknessMinWidth = kept.ThicknessMinWidth;
-    WorkspacePrefs.ThicknessMaxWidth = kept.ThicknessMaxWidth;
-    WorkspacePrefs.ThickUnits = kept.ThickUnits;
+    const WorkspacePreferences kept = PipesState().WorkspacePrefs;
+    PipesState().WorkspacePrefs = WorkspacePreferences{};
+    PipesState().WorkspacePrefs.GridOn = kept.GridOn;
+    PipesState().WorkspacePrefs.ThicknessMinDiameter = kept.ThicknessMinDiameter;
+    PipesState().WorkspacePrefs.ThicknessMaxDiameter = kept.ThicknessMaxDiameter;
+    PipesState().WorkspacePrefs.ThicknessMinWidth = kept.ThicknessMinWidth;
+    PipesState().WorkspacePrefs.ThicknessMaxWidth = kept.ThicknessMaxWidth;
+    PipesState().WorkspacePrefs.ThickUnits = kept.ThickUnits;
 }
 
 }  // namespace COMPDATA
@@ -109,7 +110,7 @@ void LoadWorkspacePrefDefaults() {
 namespace IOFILES {
 
 std::string PreferenceGroupMessage(const PreferenceGroupReading& group, const std::string& context) {
-    const std::string name = group.namedByProduct ? Version::ProductName : Version::AppTitle;
+    const std::string name = group.namedByProduct ? Version::Texts().ProductName : Version::Texts().AppTitle;
     std::string text = "Error reading " + IOFILES::SettingsState().SettingsFilePath + " custom " + group.groupWords + " preferences. " + name +
                        " default " + group.groupWords + " preferences were used.";
     if (group.contextInMessage && !context.empty()) text += "\r\n" + context;
@@ -171,7 +172,7 @@ bool ReadPreferenceGroup(int16_t mode, const PreferenceGroupReading& group) {
 // --- workspace ---
 
 std::string ReadWorkspacePreferenceValues(std::string& errorText) {
-    WorkspacePreferences& w = WorkspacePrefs;
+    WorkspacePreferences& w = PipesState().WorkspacePrefs;
     LoadedKeys keys;
     std::string value;
     keys.longInteger("JunctionLabelColor", w.LabelColor);
@@ -240,7 +241,7 @@ std::string ReadWorkspacePreferenceValues(std::string& errorText) {
 }
 
 void ReadFlowSymbolPreferences(std::string& errorText) {
-    WorkspacePreferences& w = WorkspacePrefs;
+    WorkspacePreferences& w = PipesState().WorkspacePrefs;
     LoadedKeys keys;
     keys.switched("Use Flow Symbols", w.ShowFlowMarks);
     keys.symbol("Inflow", w.FlowMarkDown);
@@ -258,7 +259,7 @@ void ReadFlowSymbolPreferences(std::string& errorText) {
 }
 
 std::vector<std::string> WriteWorkspacePreferenceValues() {
-    const WorkspacePreferences& w = WorkspacePrefs;
+    const WorkspacePreferences& w = PipesState().WorkspacePrefs;
     // The limits go out in the order the reader takes them: smallest and largest diameter, then widths.
     const std::string limits = real(w.ThicknessMinDiameter) + "," + real(w.ThicknessMaxDiameter) + "," +
                                real(w.ThicknessMinWidth) + "," + real(w.ThicknessMaxWidth);
@@ -303,7 +304,7 @@ std::vector<std::string> WriteWorkspacePreferenceValues() {
 }
 
 std::vector<std::string> WriteFlowSymbolPreferences() {
-    const WorkspacePreferences& w = WorkspacePrefs;
+    const WorkspacePreferences& w = PipesState().WorkspacePrefs;
     return {
         "Use Flow Symbols=" + flag(w.ShowFlowMarks),
         "Inflow=" + w.FlowMarkDown,

@@ -7,6 +7,7 @@
 #include "files/settings/SettingsTestFixture.h"
 #include "model/pipes/Preferences.h"
 #include "platform/Locale.h"
+#include "model/pipes/PipesState.h"
 
 namespace settings_test {
 namespace {
@@ -25,11 +26,11 @@ class PreferenceGroups : public SettingsFixture {
 protected:
     void SetUp() override {
         SettingsFixture::SetUp();
-        WorkspacePrefs = WorkspacePreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
     }
     void TearDown() override {
-        WorkspacePrefs = WorkspacePreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
         SettingsFixture::TearDown();
     }
@@ -75,7 +76,7 @@ TEST_F(PreferenceGroups, AHeadingWithoutKeysBeforeAnotherHeadingIsReportedButAtT
     writeSettings("TITLE\r\n[GRAPH PREFERENCES]\r\n[Last Files]\r\n1=/a.svx\r\n");
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
     EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsState().SettingsFilePath +
-                                          " custom graph preferences. " + Version::ProductName +
+                                          " custom graph preferences. " + Version::Texts().ProductName +
                                           " default graph preferences were used.\r\nCan't find heading [GRAPH PREFERENCES]");
     EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.Palette, 5);
 
@@ -127,11 +128,11 @@ TEST_F(PreferenceGroups, WorkspaceEdgeValues) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.section);
-        WorkspacePrefs = WorkspacePreferences{};
-        WorkspacePrefs.FlowDirectionSymbol = 2;
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesState().WorkspacePrefs.FlowDirectionSymbol = 2;
         writeSettings(std::string("TITLE\r\n[WORKSPACE PREFERENCES]\r\n") + c.section + "\r\n \r\n");
         IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
-        c.check(WorkspacePrefs);
+        c.check(PipesState().WorkspacePrefs);
     }
     EXPECT_TRUE(answers->messages.empty());
 }
@@ -158,7 +159,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     platform::ScopedLocale comma({',', '.'});
     writeSettings("TITLE\r\n");
     const WorkspacePreferences workspace = everyWorkspaceFieldChanged();
-    WorkspacePrefs = workspace;
+    PipesState().WorkspacePrefs = workspace;
     ASSERT_TRUE(IOFILES::WriteWorkspacePreferences());
     // The limits go out as the reader takes them: diameters first.
     EXPECT_NE(settingsText().find("Thickness Parameters=0.25,2.5,1.5,6.5"), std::string::npos);
@@ -182,7 +183,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     VqkControl = goalSeek;
     ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences());
 
-    WorkspacePrefs = WorkspacePreferences{};
+    PipesState().WorkspacePrefs = WorkspacePreferences{};
     IOFILES::SettingsState().GraphPreferences = GraphPreferencesRecord{};
     IOFILES::ReadWorkspacePreferences(IOFILES::kSettingsFileOnly);
     IOFILES::ReadGraphPreferences(IOFILES::kSettingsFileOnly);
@@ -193,7 +194,7 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeekRead, true);
     IOFILES::ReadGoalSeekPreferences(goalSeekRead);
 
-    EXPECT_EQ(WorkspacePrefs, workspace);
+    EXPECT_EQ(PipesState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().GraphPreferences, graph);
     EXPECT_EQ(solutionRead, solution);
     EXPECT_EQ(goalSeekRead, goalSeek);
@@ -206,7 +207,7 @@ TEST_F(PreferenceGroups, AGraphSectionChangesTheListedSeriesOnly) {
     for (size_t i = 1; i <= 4; ++i) EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[i], 3);
     const int16_t defaults[] = {1, 12, 10, 13, 6, 9, 14, 2, 5, 0};
     for (size_t i = 5; i <= 10; ++i) EXPECT_EQ(IOFILES::SettingsState().GraphPreferences.GraphLineColor[i], defaults[i - 1]);
-    EXPECT_EQ(WorkspacePrefs.ClosedSymbolPipes, "Z");
+    EXPECT_EQ(PipesState().WorkspacePrefs.ClosedSymbolPipes, "Z");
 }
 
 TEST_F(PreferenceGroups, ScenarioControlGroupsWithoutTheirSectionKeepWhatTheCallerGave) {
@@ -224,7 +225,7 @@ TEST_F(PreferenceGroups, ScenarioControlGroupsWithoutTheirSectionKeepWhatTheCall
     IOFILES::ReadSolutionPreferences(solution);
     EXPECT_EQ(answers->lastMessage(),
               "Error reading " + IOFILES::SettingsState().SettingsFilePath + " custom solution control preferences. " +
-                  Version::AppTitle + " default solution control preferences were used.\r\nCan't find heading [Solution Preferences]");
+                  Version::Texts().AppTitle + " default solution control preferences were used.\r\nCan't find heading [Solution Preferences]");
     EXPECT_EQ(solution.Method, 5);
 }
 

@@ -19,6 +19,9 @@
 #include "platform/LineReading.h"
 #include "platform/system/Folders.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 #include <filesystem>
 #include <string>
@@ -28,7 +31,7 @@ namespace IOFILES {
 namespace {
 
 void trace(const std::string& text) {
-    if (DebugLevel == 4) CommonFiles::WriteDebugLine(text);
+    if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine(text);
 }
 
 std::string pathObject(size_t index) { return index < IOFILES::SettingsState().PathObjs.size() ? IOFILES::SettingsState().PathObjs[index].FileNameAndPath() : std::string(); }
@@ -36,7 +39,7 @@ std::string pathObject(size_t index) { return index < IOFILES::SettingsState().P
 }  // namespace
 
 void NameSettingsFiles() {
-    HelpFilePath = (std::filesystem::path(platform::system::programFolder()) / "STRAVO.CHM").string();
+    FoundationState().HelpFilePath = (std::filesystem::path(platform::system::programFolder()) / "STRAVO.CHM").string();
     IOFILES::SettingsState().SettingsFilePath = pathObject(5);
     SettingsTrace("     *****     ");
     SettingsTrace("Setting Up File Names");
@@ -85,7 +88,7 @@ void BuildCommonObjects(bool readSettingsWithoutWriting) {
     trace("Setting up constraints");
     trace("Setting up global objects");
     CreateTemplateJct();
-    if (TemplateJct) TemplateJct->SetMDDefaults();
+    if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetMDDefaults();
     TemplatePipe = CPipe();
     Pipes.assign(1, CPipe());
     NumPipes = 0;
@@ -96,7 +99,7 @@ void BuildCommonObjects(bool readSettingsWithoutWriting) {
 }
 
 void RunBatchStartup() {
-    DebugLevel = 0;
+    FoundationState().DebugLevel = 0;
     Version::SetVersionInfo();
     SetRegionalSettings();
     SetupGlobalPaths();

@@ -5,6 +5,7 @@
 #include "files/settings/SettingsTestFixture.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ TEST_F(BatchStartup, ReadsTheUsersSettingsWithoutWritingThem) {
     EXPECT_EQ(settingsText(), mine);
     EXPECT_EQ(filesThere(), before);
     EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, IOFILES::SettingsState().PathObjs[5].FileNameAndPath());
-    ASSERT_NE(TemplateJct, nullptr);
+    ASSERT_NE(JunctionsState().TemplateJct, nullptr);
     EXPECT_EQ(Pipes.size(), 1u);
     EXPECT_EQ(NumPipes, 0);
     IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};

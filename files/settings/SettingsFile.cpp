@@ -18,6 +18,7 @@
 #include "platform/FileOperations.h"
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
 
 namespace IOFILES {
 
@@ -72,7 +73,7 @@ std::string UpperCased(std::string text) {
 }
 
 void SettingsTrace(const std::string& text) {
-    if (DebugLevel == 5) CommonFiles::WriteDebugLine(text);
+    if (FoundationState().DebugLevel == 5) CommonFiles::WriteDebugLine(text);
 }
 
 std::string GetTempFilePath(int16_t pathKind) {
@@ -153,7 +154,7 @@ bool ReplaceSettingsSection(const std::string& heading, const std::vector<std::s
         failure = "Permission denied";
     }
     if (!ok) {
-        if (onFailure == SettingsWriteFailure::MessageWithTrace && DebugLevel == 5) {
+        if (onFailure == SettingsWriteFailure::MessageWithTrace && FoundationState().DebugLevel == 5) {
             CommonFiles::WriteDebugLine("INI File error: " + std::to_string(platform::kPathFileAccessError) + ", " +
                                         failure);
             CommonFiles::WriteDebugLine("INI File path: " + path);
@@ -166,7 +167,7 @@ bool ReplaceSettingsSection(const std::string& heading, const std::vector<std::s
 }
 
 std::string SettingsReadErrorText(SettingsSection section, const std::string& statusText) {
-    const std::string& product = Version::ProductName;
+    const std::string& product = Version::Texts().ProductName;
     std::string text = "Error reading " + IOFILES::SettingsState().SettingsFilePath;
     bool withStatus = true;
     switch (section) {
@@ -183,7 +184,7 @@ std::string SettingsReadErrorText(SettingsSection section, const std::string& st
         text += " advanced features. " + product + " default parameters were used.";
         break;
     case SettingsSection::GraphicsServer:
-        text += " Graphics Server settings. " + Version::AppTitle + " default settings were used.";
+        text += " Graphics Server settings. " + Version::Texts().AppTitle + " default settings were used.";
         withStatus = false;
         break;
     case SettingsSection::DatabaseConnections:

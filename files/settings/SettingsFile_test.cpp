@@ -139,7 +139,7 @@ TEST_F(SettingsFileRead, ReadErrorTextsOfEverySection) {
         {SettingsSection::AdvancedFeatures,
          "Error reading " + path + " advanced features. Stravo default parameters were used.\r\n" + status},
         {SettingsSection::GraphicsServer,
-         "Error reading " + path + " Graphics Server settings. " + Version::AppTitle + " default settings were used."},
+         "Error reading " + path + " Graphics Server settings. " + Version::Texts().AppTitle + " default settings were used."},
         {SettingsSection::DatabaseConnections,
          "Error reading " + path + " [Database Connections] section. No databases connected."},
     };

@@ -21,6 +21,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Folders.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 namespace settings_test {
 
@@ -34,7 +35,7 @@ protected:
         std::filesystem::create_directories(temp.path() / "appdata");
         platform::system::setProgramFolder((temp.path() / "program").string());
         setenv("XDG_DATA_HOME", (temp.path() / "appdata").string().c_str(), 1);
-        DebugLevel = 0;
+        FoundationState().DebugLevel = 0;
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         IOFILES::SetupGlobalPaths();
         IOFILES::SettingsState().SettingsFilePath = IOFILES::SettingsState().PathObjs[5].FileNameAndPath();
@@ -46,7 +47,7 @@ protected:
         IOFILES::SettingsState().PathObjs.clear();
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
-        DebugLevel = 0;
+        FoundationState().DebugLevel = 0;
     }
 
     std::string programFolder() const { return (temp.path() / "program").string(); }

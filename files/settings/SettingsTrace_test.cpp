@@ -7,6 +7,7 @@
 
 #include "files/settings/SettingsTestFixture.h"
 #include "files/settings/SettingsState.h"
+#include "foundation/FoundationState.h"
 
 namespace settings_test {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(SettingsTrace, LevelFiveTracesTheControlFileKeysAndTheFolderSearch) {
     std::filesystem::create_directories(programFolder() + "/cfg");
     // The file's own flag is read after the file is opened, so "Using" follows the level in force before.
     IOFILES::SetupGlobalPaths();
-    ASSERT_EQ(DebugLevel, 5);
+    ASSERT_EQ(FoundationState().DebugLevel, 5);
     ASSERT_FALSE(traceTexts(programFolder()).empty());
     EXPECT_EQ(traceTexts(programFolder()).front(), "Key Not Found: LocalUserDataPath");
     std::filesystem::remove(programFolder() + "/GeneralDebugFile.txt");
@@ -66,7 +67,7 @@ TEST_F(SettingsTrace, OnlyLevelFiveWritesTheTemporaryPathAndTheWriteFailure) {
     for (const Case c : {Case{4, false}, Case{5, true}, Case{0, false}}) {
         SCOPED_TRACE(c.level);
         std::filesystem::remove(programFolder() + "/GeneralDebugFile.txt");
-        DebugLevel = c.level;
+        FoundationState().DebugLevel = c.level;
         const std::string temp = IOFILES::GetTempFilePath(5);
 
         writeSettings("[Last Files]\r\n1=old\r\n");

@@ -13,11 +13,6 @@
 
 namespace ChemLib {
 
-float ChemTempMaxLimit = 0;
-float ChemTempMinLimit = 0;
-float ChemPressMaxLimit = 0;
-float ChemPressMinLimit = 0;
-
 namespace {
 
 
@@ -158,17 +153,17 @@ void setLimits(const ModuleState& st) {
     const Component& c = st.current;
     switch (st.status) {
         case StatusTemperatureAboveMaximum:
-            ChemTempMaxLimit = static_cast<float>(st.mode == kModeSinglePhase ? kSinglePhaseTmax * kRankinePerKelvin
+            moduleState().ChemTempMaxLimit = static_cast<float>(st.mode == kModeSinglePhase ? kSinglePhaseTmax * kRankinePerKelvin
                                                                               : kRankinePerKelvin * c.Tc);
             break;
         case StatusTemperatureBelowMinimum:
-            ChemTempMinLimit = static_cast<float>(kRankinePerKelvin * c.Tmin);
+            moduleState().ChemTempMinLimit = static_cast<float>(kRankinePerKelvin * c.Tmin);
             break;
         case StatusPressureAboveMaximum:
-            ChemPressMaxLimit = static_cast<float>((st.mode == kModeSinglePhase ? c.Pmax : c.Pc) * kPsiaPerPa);
+            moduleState().ChemPressMaxLimit = static_cast<float>((st.mode == kModeSinglePhase ? c.Pmax : c.Pc) * kPsiaPerPa);
             break;
         case StatusPressureBelowMinimum:
-            ChemPressMinLimit = static_cast<float>(c.Pmin * kPsiaPerPa);
+            moduleState().ChemPressMinLimit = static_cast<float>(c.Pmin * kPsiaPerPa);
             break;
         default:
             break;

@@ -9,12 +9,6 @@
 
 namespace ChemLib {
 
-// Limits crossed by the last request whose status was not 0, in the solver's units (deg. R, psia).
-extern float ChemTempMaxLimit;
-extern float ChemTempMinLimit;
-extern float ChemPressMaxLimit;
-extern float ChemPressMinLimit;
-
 // What the library asks of the system properties above it, installed as Link<ChemLib::SystemSettings>.
 // Without one: the library is not the fluid source and the accuracy is "Standard".
 class SystemSettings {

@@ -165,6 +165,12 @@ struct ModuleState {
     int16_t status = StatusInRange;
 
     std::string lastError;
+
+    // Limits crossed by the last request whose status was not 0, in the solver's units (deg. R, psia).
+    float ChemTempMaxLimit = 0;
+    float ChemTempMinLimit = 0;
+    float ChemPressMaxLimit = 0;
+    float ChemPressMinLimit = 0;
 };
 
 ModuleState& moduleState();

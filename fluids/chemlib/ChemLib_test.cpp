@@ -253,7 +253,7 @@ TEST_F(ChemLibTest, ZeroTemperatureAndPressureAreLimitedAndWrittenBack) {
     EXPECT_EQ(t, 1.0);
     EXPECT_EQ(p, 0.001);
     EXPECT_EQ(status, StatusPressureBelowMinimum);
-    EXPECT_NEAR(ChemPressMinLimit, 100.0 * kPsiaPerPa, 1e-6);
+    EXPECT_NEAR(moduleState().ChemPressMinLimit, 100.0 * kPsiaPerPa, 1e-6);
 }
 
 TEST_F(ChemLibTest, NegativeAndNonFiniteArgumentsGiveAStatusNotACrash) {
@@ -280,7 +280,7 @@ TEST_F(ChemLibTest, TemperatureAboveTheTablesGivesStatusTwoAndTheLimit) {
     int16_t status = -1;
     const double z = property(8, 1400.0, 1.0e6, &status);
     EXPECT_EQ(status, StatusTemperatureAboveMaximum);
-    EXPECT_FLOAT_EQ(ChemTempMaxLimit, 2340.0f);
+    EXPECT_FLOAT_EQ(moduleState().ChemTempMaxLimit, 2340.0f);
     EXPECT_NEAR(z, 1.0, 0.02);  // a value is still returned
 }
 
@@ -290,7 +290,7 @@ TEST_F(ChemLibTest, SaturationAbovePcGivesStatusFourWithPcAsLimit) {
     int16_t status = -1;
     GetChemProperty(1, p, t, -1, status);
     EXPECT_EQ(status, StatusPressureAboveMaximum);
-    EXPECT_NEAR(ChemPressMaxLimit, psia(42.48e5), 0.01);
+    EXPECT_NEAR(moduleState().ChemPressMaxLimit, psia(42.48e5), 0.01);
 }
 
 TEST_F(ChemLibTest, SelectorsOutsideTheTableAnswerZero) {

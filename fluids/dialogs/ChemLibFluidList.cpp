@@ -18,8 +18,10 @@
 
 namespace FLUID {
 
-std::vector<ChemFluidEntry> ChemFluidList;
-int16_t ChemFluidCount = 0;
+FluidDialogsModuleState& FluidDialogsState() {
+    static FluidDialogsModuleState state;
+    return state;
+}
 
 namespace {
 
@@ -44,14 +46,14 @@ void LoadChemLibFluidList() {
     const std::string cp0 = (folder / "CP0.DTR").string();
     const std::string cp18 = (folder / "CP18.DTR").string();
 
-    ChemFluidCount = kChemFluidTableSize;
-    ChemFluidList.assign(static_cast<size_t>(kChemFluidTableSize) + 1, ChemFluidEntry{});
+    FluidDialogsState().ChemFluidCount = kChemFluidTableSize;
+    FluidDialogsState().ChemFluidList.assign(static_cast<size_t>(kChemFluidTableSize) + 1, ChemFluidEntry{});
 
     for (const std::string& path : {cp18, cp0}) {
         if (canOpen(path)) continue;
         platform::MsgBox("Cannot find ChemLib data file " + path + ". ChemLib fluids cannot be loaded.", platform::vbExclamation,
-                         Version::AppTitle);
-        ChemFluidCount = 0;
+                         Version::Texts().AppTitle);
+        FluidDialogsState().ChemFluidCount = 0;
         screen().setMousePointer(platform::ui::vbDefault);
         return;
     }
@@ -63,7 +65,7 @@ void LoadChemLibFluidList() {
         if (!ChemLib::readIntegerRecords(cp0, 6L * (n - 1) + 5, 1, &present, error) || present != 1) continue;
         std::string records[5];
         if (!ChemLib::readTextRecords(cp18, 5L * (n - 1) + 1, 5, records, error)) continue;
-        ChemFluidEntry& entry = ChemFluidList[static_cast<size_t>(n)];
+        ChemFluidEntry& entry = FluidDialogsState().ChemFluidList[static_cast<size_t>(n)];
         entry.Formula = recordText(records[0]);
         entry.Name = recordText(records[1]);
         entry.Synonym1 = recordText(records[2]);
@@ -84,7 +86,7 @@ void SearchFluidList(platform::ui::ListView& list) {
         name.setCaption("Search for Fluid");
         name.Show(platform::ui::vbModal);
         while (name.TXT_Name.text().empty() && !name.Cancelled) {
-            platform::MsgBox("Please enter a search text.", platform::vbInformation, Version::AppTitle);
+            platform::MsgBox("Please enter a search text.", platform::vbInformation, Version::Texts().AppTitle);
             name.Show(platform::ui::vbModal);
         }
         if (name.Cancelled) {
@@ -112,7 +114,7 @@ void SearchFluidList(platform::ui::ListView& list) {
     }
 
     if (results.empty()) {
-        platform::MsgBox("Could not find any matches to: " + searchText + ".", platform::vbOKOnly, Version::AppTitle);
+        platform::MsgBox("Could not find any matches to: " + searchText + ".", platform::vbOKOnly, Version::Texts().AppTitle);
         return;
     }
     SearchResultsWindow* window = Link<SearchResultsWindow>::get();
@@ -135,7 +137,7 @@ bool FindLibraryComponentInList(const platform::ui::ListView& list, int32_t libr
     platform::MsgBox(
         "Unable to import the selected ChemLib mixture file. One or more of the ChemLib mixture components is "
         "unavailable in Corvane Brisel.",
-        platform::vbOKOnly, Version::AppTitle);
+        platform::vbOKOnly, Version::Texts().AppTitle);
     return false;
 }
 

@@ -26,10 +26,14 @@ struct ChemFluidEntry {
 
 constexpr int16_t kChemFluidTableSize = 750;
 
-// Entries for library numbers 1 to 750 (index 0 unused); an entry without data keeps empty texts.
-extern std::vector<ChemFluidEntry> ChemFluidList;
-// 750 after a successful load; 0 before the first load and after a failed one.
-extern int16_t ChemFluidCount;
+// The fluid dialogs' state: the library's fluid list, loaded once. Assigning a fresh record empties it.
+struct FluidDialogsModuleState {
+    // Entries for library numbers 1 to 750 (index 0 unused); an entry without data keeps empty texts.
+    std::vector<ChemFluidEntry> ChemFluidList;
+    // 750 after a successful load; 0 before the first load and after a failed one.
+    int16_t ChemFluidCount = 0;
+};
+FluidDialogsModuleState& FluidDialogsState();
 
 // Fills ChemFluidList from "CP18.DTR" and "CP0.DTR" of the data folder.
 void LoadChemLibFluidList();

@@ -80,19 +80,19 @@ TEST_F(ChemLibFluidListTest, LoadsPresentEntriesAndLeavesTheOthersEmpty) {
                             {750, "N2", "nitrogen", "azote", "", "N2"}});
     TestScript script;
     FLUID::LoadChemLibFluidList();
-    EXPECT_EQ(FLUID::ChemFluidCount, 750);
-    ASSERT_EQ(FLUID::ChemFluidList.size(), 751u);
-    const FLUID::ChemFluidEntry& methane = FLUID::ChemFluidList[1];
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidCount, 750);
+    ASSERT_EQ(FLUID::FluidDialogsState().ChemFluidList.size(), 751u);
+    const FLUID::ChemFluidEntry& methane = FLUID::FluidDialogsState().ChemFluidList[1];
     EXPECT_EQ(methane.Name, "methane");
     EXPECT_EQ(methane.Formula, "CH4");
     EXPECT_EQ(methane.Synonym1, "-");
     EXPECT_EQ(methane.Synonym2, "marsh gas");
     EXPECT_EQ(methane.Structure, "CH4");
-    EXPECT_EQ(FLUID::ChemFluidList[2].Synonym2, "-");
-    EXPECT_EQ(FLUID::ChemFluidList[3].Name, "steam");
-    EXPECT_EQ(FLUID::ChemFluidList[750].Synonym1, "azote");
-    EXPECT_EQ(FLUID::ChemFluidList[4].Name, "");
-    EXPECT_EQ(FLUID::ChemFluidList[4].Synonym1, "");
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidList[2].Synonym2, "-");
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidList[3].Name, "steam");
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidList[750].Synonym1, "azote");
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidList[4].Name, "");
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidList[4].Synonym1, "");
     EXPECT_EQ(screen().mousePointer(), vbDefault);
     EXPECT_TRUE(script.messages().empty());
 }
@@ -102,12 +102,12 @@ TEST_F(ChemLibFluidListTest, MissingFileIsNamedAndNothingIsLoaded) {
     TestScript script;
     script.expectMessage().answer(platform::vbOK);
     FLUID::LoadChemLibFluidList();
-    EXPECT_EQ(FLUID::ChemFluidCount, 0);
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidCount, 0);
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].text,
               "Cannot find ChemLib data file " + (folder / "CP18.DTR").string() + ". ChemLib fluids cannot be loaded.");
     EXPECT_EQ(script.messages()[0].style, platform::vbExclamation);
-    EXPECT_EQ(script.messages()[0].title, Version::AppTitle);
+    EXPECT_EQ(script.messages()[0].title, Version::Texts().AppTitle);
     EXPECT_EQ(screen().mousePointer(), vbDefault);
 }
 
@@ -116,9 +116,9 @@ TEST_F(ChemLibFluidListTest, ShortDataFilesLeaveTheMissingEntriesEmpty) {
     fs::resize_file(folder / "CP18.DTR", 40 * 5 * 10);
     TestScript script;
     FLUID::LoadChemLibFluidList();
-    EXPECT_EQ(FLUID::ChemFluidCount, 750);
-    EXPECT_EQ(FLUID::ChemFluidList[1].Name, "methane");
-    EXPECT_EQ(FLUID::ChemFluidList[700].Name, "");
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidCount, 750);
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidList[1].Name, "methane");
+    EXPECT_EQ(FLUID::FluidDialogsState().ChemFluidList[700].Name, "");
 }
 
 // A list view as the System Properties dialog builds it: name, key, synonyms, formula and structure.

@@ -33,7 +33,7 @@ std::string single(float value) { return CommonNumbers::textOfSingle(value); }
 
 void showFileError(const std::string& heading, const std::string& error) {
     platform::Beep();
-    platform::MsgBox(heading + "\r\n\r\n      " + error, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(heading + "\r\n\r\n      " + error, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 std::string commonDialogErrorText(int number) {
@@ -283,7 +283,7 @@ void CreateMixtureForm::BTN_OK_Click() {
     if (!EditMode && properties_.FluidAlreadyInProject(name)) {
         platform::Beep();
         platform::MsgBox("The mixture name " + name + " is already used in this project. Please rename this mixture.",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         TXT_NewMixtureName.SetFocus();
         TXT_NewMixtureName.selectAll();
         return;
@@ -394,7 +394,7 @@ void CreateMixtureForm::BTN_ImportMixture_Click() {
         platform::MsgBox("Unable to import the selected ChemLib mixture file. It lists " +
                              std::to_string(components.size()) + " components; a mixture holds at most " +
                              std::to_string(GRD_Data.rows() - 1) + ".",
-                         platform::vbOKOnly, Version::AppTitleWithVersion);
+                         platform::vbOKOnly, Version::Texts().AppTitleWithVersion);
         return;
     }
 

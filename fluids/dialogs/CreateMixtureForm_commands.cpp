@@ -41,7 +41,7 @@ void CreateMixtureForm::BTN_AddtoMixture_Click() {
         if (GRD_Data.textMatrix(r, 1) == name) {
             platform::Beep();
             platform::MsgBox("This fluid has already been added to the project.", platform::vbInformation,
-                             Version::AppTitle);
+                             Version::Texts().AppTitle);
             return;
         }
     }
@@ -52,7 +52,7 @@ void CreateMixtureForm::BTN_AddtoMixture_Click() {
     if (row >= GRD_Data.rows() - 1) {
         platform::Beep();
         platform::MsgBox("The maximum number of mixtures fluids has been reached. Cannot add any  more fluids.",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     const int currentRow = GRD_Data.currentRow();
@@ -113,7 +113,7 @@ void CreateMixtureForm::BTN_MixRemove_Click() {
 
 void CreateMixtureForm::BTN_Clear_Click() {
     if (platform::MsgBox("Clear all components in this mixture?", platform::vbQuestion + platform::vbOKCancel,
-                         Version::AppTitle) == platform::vbCancel)
+                         Version::Texts().AppTitle) == platform::vbCancel)
         return;
     EmptyDialog();
     RefreshTotal();
@@ -131,7 +131,7 @@ void CreateMixtureForm::BTN_Remainder_Click() {
     const float remainder = 100.0f - TotalFraction();
     if (remainder < 0.0f) {
         platform::Beep();
-        platform::MsgBox("The remainder will be less than zero.", platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox("The remainder will be less than zero.", platform::vbExclamation, Version::Texts().AppTitle);
         GRD_Data.setTextMatrix(row, 2, kept);
     } else {
         GRD_Data.setTextMatrix(row, 2, single(remainder));

@@ -15,6 +15,7 @@
 #include "foundation/AppGlobals.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 using platform::vbCancel;
@@ -28,7 +29,7 @@ protected:
     MixtureDialog() {
         useChemicalLibraryModel();
     }
-    ~MixtureDialog() override { MaxDataPointsInTables = savedRows; }
+    ~MixtureDialog() override { FoundationState().MaxDataPointsInTables = savedRows; }
 
     // Opens the System Properties dialog; the action works in it and must close it.
     void properties(std::function<void(SystemPropertiesForm&)> action) {
@@ -70,7 +71,7 @@ protected:
     TestScript script;
     testsupport::TempFolder temp{"stravo-mixture"};
     std::filesystem::path folder = temp.path();
-    int16_t savedRows = MaxDataPointsInTables;
+    int16_t savedRows = FoundationState().MaxDataPointsInTables;
 };
 
 TEST_F(MixtureDialog, TheTotalEnablesOKOnlyWithinAThousandthOfOneHundred) {
@@ -234,7 +235,7 @@ TEST_F(MixtureDialog, AFailedImportChangesNothing) {
 }
 
 TEST_F(MixtureDialog, AddingIsRefusedForARepeatABadFractionAndAFullGrid) {
-    MaxDataPointsInTables = 3;
+    FoundationState().MaxDataPointsInTables = 3;
     properties([&](SystemPropertiesForm& form) {
         mixture(form, false, [&](CreateMixtureForm& m) {
             EXPECT_EQ(m.GRD_Data.rows(), 4);

@@ -18,6 +18,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
 #include "foundation/controls/DialogShell.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -27,8 +28,8 @@ const char* const kNoFluidSelected = "No Fluid is currently selected.";
 const char* const kEquals = "================================";
 constexpr int32_t kHelpTopic = 517;
 
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
-void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
+void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 // Numbers of the listing: the single value to 7 significant digits without trailing zeros.
 std::string single(float value) { return CommonNumbers::textOfSingle(value); }
@@ -90,7 +91,7 @@ FluidEditListForm::FluidEditListForm() : Form("FluidEditListForm", "Fluid Databa
 
 void FluidEditListForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
-    CHK_Include.setCaption("Show Fluids Provided by " + Version::AppTitle);
+    CHK_Include.setCaption("Show Fluids Provided by " + Version::Texts().AppTitle);
     FillFluidList();
     LST_Fluid.setTabStops({80});
     screen().setMousePointer(vbDefault);
@@ -358,7 +359,7 @@ void FluidEditListForm::BTN_DeleteFluid_Click() {
     const std::string name = LST_Fluid.list(LST_Fluid.listIndex());
     const auto answer = platform::MsgBox("Deleting Fluid '" + name + "' will remove from the user data file" +
                                              " all data on this fluid. Are sure you want to delete this fluid?",
-                                         platform::vbQuestion + platform::vbOKCancel, Version::AppTitle);
+                                         platform::vbQuestion + platform::vbOKCancel, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) {
         BTN_Close.SetFocus();
         return;
@@ -375,6 +376,6 @@ void FluidEditListForm::BTN_DeleteFluid_Click() {
 void FluidEditListForm::BTN_Close_Click() { Unload(); }
 
 void FluidEditListForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     BTN_Close.SetFocus();
 }

@@ -60,7 +60,7 @@ TEST_F(FluidEditListFormTest, ListsTheLibraryAndHidesTheProgramsOwnFluidsOnReque
     TestScript script;
     script.onModal<FluidEditListForm>([](FluidEditListForm& form) {
         EXPECT_EQ(form.caption(), "Fluid Database");
-        EXPECT_EQ(form.CHK_Include.caption(), "Show Fluids Provided by " + Version::AppTitle);
+        EXPECT_EQ(form.CHK_Include.caption(), "Show Fluids Provided by " + Version::Texts().AppTitle);
         EXPECT_EQ(form.CHK_Include.value(), vbChecked);
         EXPECT_EQ(entries(form.LST_Fluid), (std::vector<std::string>{"Test Gas", "Program Gas", "Slurry", "Oil"}));
         EXPECT_EQ(form.LST_Fluid.itemData(2), 3);
@@ -140,7 +140,7 @@ TEST_F(FluidEditListFormTest, CommandsWithoutASelectedFluidSaySo) {
     for (const auto& m : script.messages()) {
         EXPECT_EQ(m.text, "No Fluid is currently selected.");
         EXPECT_EQ(m.style, platform::vbInformation);
-        EXPECT_EQ(m.title, Version::AppTitle);
+        EXPECT_EQ(m.title, Version::Texts().AppTitle);
     }
 }
 

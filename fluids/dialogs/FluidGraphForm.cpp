@@ -13,6 +13,7 @@
 #include "platform/print/SystemPrinter.h"
 #include "platform/ui/Screen.h"
 #include "foundation/controls/DialogShell.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -138,7 +139,7 @@ bool FluidGraphForm::DrawGraph(const CFluid& fluid, int choice) {
     GRA_Curve.XAxisMin = fluid.MinTemp;
     GRA_Curve.XAxisMax = fluid.MaxTemp;
 
-    const int intervals = MaxDataPointsInTables > 0 ? MaxDataPointsInTables : 50;
+    const int intervals = FoundationState().MaxDataPointsInTables > 0 ? FoundationState().MaxDataPointsInTables : 50;
     const int points = intervals + 1;
     const float step = (fluid.MaxTemp - fluid.MinTemp - 0.000001f) / static_cast<float>(intervals);
     std::vector<float> xs;

@@ -14,6 +14,7 @@
 #include "platform/print/PrintSystem.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 namespace fs = std::filesystem;
@@ -41,14 +42,14 @@ protected:
         fillTestGas(gas);
         gas.Fluidname = "Test Gas";
     }
-    ~FluidGraphFormTest() override { MaxDataPointsInTables = savedPoints; }
+    ~FluidGraphFormTest() override { FoundationState().MaxDataPointsInTables = savedPoints; }
     CFluid gas;
     FluidGraphForm form;
-    int16_t savedPoints = MaxDataPointsInTables;
+    int16_t savedPoints = FoundationState().MaxDataPointsInTables;
 };
 
 TEST_F(FluidGraphFormTest, PolynomialViscosityIsPlottedAtOneHundredAndOnePoints) {
-    MaxDataPointsInTables = 100;
+    FoundationState().MaxDataPointsInTables = 100;
     form.Load();
     ASSERT_TRUE(form.DrawGraph(gas, 1));
     const Plotted p = series(form.GRA_Curve);
@@ -71,7 +72,7 @@ TEST_F(FluidGraphFormTest, PolynomialViscosityIsPlottedAtOneHundredAndOnePoints)
 }
 
 TEST_F(FluidGraphFormTest, EquationPropertyIsEvaluatedAtEveryPoint) {
-    MaxDataPointsInTables = 10;
+    FoundationState().MaxDataPointsInTables = 10;
     form.Load();
     ASSERT_TRUE(form.DrawGraph(gas, 2));
     const Plotted p = series(form.GRA_Curve);
@@ -83,7 +84,7 @@ TEST_F(FluidGraphFormTest, EquationPropertyIsEvaluatedAtEveryPoint) {
 }
 
 TEST_F(FluidGraphFormTest, RawDataIsInterpolatedAndExtrapolated) {
-    MaxDataPointsInTables = 4;
+    FoundationState().MaxDataPointsInTables = 4;
     CFluid slurry;
     slurry.Fluidname = "Slurry";
     slurry.IndependentVariableType = 1;
@@ -126,7 +127,7 @@ TEST_F(FluidGraphFormTest, TableCurvesUseTheirSymbols) {
 }
 
 TEST_F(FluidGraphFormTest, ReversedRangeRunsDownwards) {
-    MaxDataPointsInTables = 4;
+    FoundationState().MaxDataPointsInTables = 4;
     gas.MinTemp = 100;
     gas.MaxTemp = 20;
     form.Load();
@@ -139,7 +140,7 @@ TEST_F(FluidGraphFormTest, ReversedRangeRunsDownwards) {
 }
 
 TEST_F(FluidGraphFormTest, EmptyRangeEndsWithTheGraphsPointsInsteadOfRunningForever) {
-    MaxDataPointsInTables = 10;
+    FoundationState().MaxDataPointsInTables = 10;
     gas.MinTemp = 50;
     gas.MaxTemp = 50;
     form.Load();

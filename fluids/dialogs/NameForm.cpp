@@ -11,7 +11,7 @@
 using namespace platform::ui;
 
 namespace {
-void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 }  // namespace
 
 NameForm::NameForm() : Form("NameForm", "New Fluid Name") {

@@ -69,7 +69,7 @@ TEST(NameForm, ForbiddenCharacterAnywhereIsRefusedAndTheTextStays) {
     ASSERT_EQ(script.messages().size(), 1u);
     EXPECT_EQ(script.messages()[0].text, "The name cannot contain any of the following characters: \\");
     EXPECT_EQ(script.messages()[0].style, platform::vbExclamation);
-    EXPECT_EQ(script.messages()[0].title, Version::AppTitle);
+    EXPECT_EQ(script.messages()[0].title, Version::Texts().AppTitle);
     EXPECT_FALSE(outcome.cancelled);
     EXPECT_EQ(outcome.name, "Phase 2 Hot");
 }

@@ -40,7 +40,7 @@ void SameAsOtherMixture::ShowSameAs(Form& owner, const TreeView& fluids, const s
 
 void SameAsOtherMixture::BTN_OK_Click() {
     if (LST_Mixtures.listIndex() < 0) {
-        platform::MsgBox("You have not chosen a mixture yet.", platform::vbInformation, Version::ProductName);
+        platform::MsgBox("You have not chosen a mixture yet.", platform::vbInformation, Version::Texts().ProductName);
         return;
     }
     Hide();

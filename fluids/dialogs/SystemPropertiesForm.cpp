@@ -412,7 +412,7 @@ void SystemPropertiesForm::BTN_OK_Click() {
         const auto answer = platform::MsgBox(
             "You have selected fluids or have created mixtures from the ChemLib database but have choosen to use the "
             "Corvane Fluid Database. These fluids and mixtures will be lost. Do you want to continue?",
-            platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2, Version::AppTitle);
+            platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2, Version::Texts().AppTitle);
         if (answer != platform::vbYes) {
             Cancelled = true;
             return;
@@ -507,7 +507,7 @@ void SystemPropertiesForm::UpdateJunctionFluids() {
             screen().setMousePointer(vbDefault);
             const auto answer = platform::MsgBox(
                 "You have changed to a new fluid. Would you like to change all the junctions to use " + modelFluid + "?",
-                platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+                platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle);
             if (answer == platform::vbYes) {
                 for (int i = 1; i <= count; ++i) {
                     if (!carriesFluid(i)) continue;

@@ -264,7 +264,7 @@ void SystemPropertiesForm::BTN_Add_Click() {
         if (TVW_ProjectFluids.find(chosen.key) >= 0) {
             platform::Beep();
             platform::MsgBox("This fluid has already been added to the project.", platform::vbInformation,
-                             Version::AppTitle);
+                             Version::Texts().AppTitle);
             return;
         }
         const int node = TVW_ProjectFluids.Add("", tvwLast, chosen.key, text);
@@ -283,7 +283,7 @@ void SystemPropertiesForm::BTN_Add_Click() {
         if (TextBasics::equalsIgnoringCase(newName, oldName)) return;
         const auto answer = platform::MsgBox("If you add the fluid '" + newName + "' you must first remove the previous fluid '" +
                                                  oldName + "'. Would you like '" + oldName + "' removed?",
-                                             platform::vbOKCancel + platform::vbQuestion, Version::AppTitle);
+                                             platform::vbOKCancel + platform::vbQuestion, Version::Texts().AppTitle);
         if (answer == platform::vbCancel) return;
         TVW_ProjectFluids.setSelectedItem(first);
         RemoveFluid();
@@ -312,11 +312,11 @@ void SystemPropertiesForm::BTN_Remove_Click() {
     const int node = TVW_ProjectFluids.selectedItem();
     if (node <= 0) {
         platform::Beep();
-        platform::MsgBox("No fluid is selected. Cannot remove.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("No fluid is selected. Cannot remove.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     const auto answer = platform::MsgBox("Delete " + TVW_ProjectFluids.node(node).text + " from model?",
-                                         platform::vbOKCancel + platform::vbQuestion, Version::AppTitle);
+                                         platform::vbOKCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) return;
     RemoveFluid();
     BTN_Remove.setEnabled(false);
@@ -405,7 +405,7 @@ void SystemPropertiesForm::BTN_AddToDatabase_Click() {
         if (cancelled) return;
     }
     if (platform::MsgBox("Do you want to add " + name + " to the fluid database?",
-                         platform::vbYesNo + platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+                         platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
     const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(1);
     if (!fluid || !defined(fluid->Fluidname)) {

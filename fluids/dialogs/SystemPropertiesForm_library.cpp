@@ -18,7 +18,7 @@ constexpr int kLastHiddenEntry = 755;
 }  // namespace
 
 void SystemPropertiesForm::FillChemicalLibraryList(ListView& list) {
-    if (FLUID::ChemFluidCount == 0) FLUID::LoadChemLibFluidList();
+    if (FLUID::FluidDialogsState().ChemFluidCount == 0) FLUID::LoadChemLibFluidList();
     list.Clear();
     list.clearColumns();
     list.addColumn("Name", 2500, lvwColumnLeft);
@@ -26,9 +26,9 @@ void SystemPropertiesForm::FillChemicalLibraryList(ListView& list) {
     list.addColumn("Synonym #2", 1500, lvwColumnLeft);
     list.addColumn("Formula", 1000, lvwColumnLeft);
     list.addColumn("Structure", 2000, lvwColumnLeft);
-    const int last = std::min<int>(FLUID::ChemFluidCount, static_cast<int>(FLUID::ChemFluidList.size()) - 1);
+    const int last = std::min<int>(FLUID::FluidDialogsState().ChemFluidCount, static_cast<int>(FLUID::FluidDialogsState().ChemFluidList.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        const FLUID::ChemFluidEntry& entry = FLUID::ChemFluidList[static_cast<size_t>(i)];
+        const FLUID::ChemFluidEntry& entry = FLUID::FluidDialogsState().ChemFluidList[static_cast<size_t>(i)];
         if (entry.Name.empty() || (i >= kFirstHiddenEntry && i <= kLastHiddenEntry)) continue;
         const int item = list.Add(FLUID::BuildFluidKey(0, 0) + std::to_string(i), entry.Name);
         list.setSubItem(item, 1, entry.Synonym1);

@@ -146,22 +146,22 @@ protected:
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
         COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
         database.fluids = {methane(), plainGas()};
-        FLUID::ChemFluidList.assign(FLUID::kChemFluidTableSize + 1, {});
+        FLUID::FluidDialogsState().ChemFluidList.assign(FLUID::kChemFluidTableSize + 1, {});
         library(1, "methane", "CH4", "marsh gas");
         library(2, "ethane", "C2H6", "");
         library(3, "propane", "C3H8", "");
         library(5, "nitrogen", "N2", "");
         library(650, "hidden entry", "X", "");
-        FLUID::ChemFluidCount = FLUID::kChemFluidTableSize;
+        FLUID::FluidDialogsState().ChemFluidCount = FLUID::kChemFluidTableSize;
     }
     ~DialogTest() override {
-        FLUID::ChemFluidList.clear();
-        FLUID::ChemFluidCount = 0;
+        FLUID::FluidDialogsState().ChemFluidList.clear();
+        FLUID::FluidDialogsState().ChemFluidCount = 0;
         COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
     }
 
     static void library(int number, const std::string& name, const std::string& formula, const std::string& synonym) {
-        FLUID::ChemFluidEntry& entry = FLUID::ChemFluidList[static_cast<size_t>(number)];
+        FLUID::ChemFluidEntry& entry = FLUID::FluidDialogsState().ChemFluidList[static_cast<size_t>(number)];
         entry.Name = name;
         entry.Formula = formula;
         entry.Synonym1 = synonym.empty() ? "-" : synonym;

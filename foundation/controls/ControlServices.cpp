@@ -9,6 +9,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/WindowServices.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <optional>
@@ -37,7 +38,7 @@ std::optional<std::pair<int, int>> cursorTargetOf(const platform::ui::Control& c
 
 }  // namespace
 
-void SetGridRowCount(platform::ui::Grid& grid) { grid.setRows(GridRowCountFor(MaxDataPointsInTables)); }
+void SetGridRowCount(platform::ui::Grid& grid) { grid.setRows(GridRowCountFor(FoundationState().MaxDataPointsInTables)); }
 
 bool MoveCursorToControl(const platform::ui::Control& control, bool centreX, bool centreY, float x, float y) {
     const auto target = cursorTargetOf(control, centreX, centreY, x, y);

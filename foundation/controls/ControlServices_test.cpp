@@ -8,6 +8,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/Screen.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -20,14 +21,14 @@ namespace {
 TEST(ControlServices, GridRowsFollowThePreference) {
     platform::ui::Form form("GridForm");
     platform::ui::Grid grid(&form, "GRD_Data");
-    const int16_t saved = MaxDataPointsInTables;
-    MaxDataPointsInTables = 0;
+    const int16_t saved = FoundationState().MaxDataPointsInTables;
+    FoundationState().MaxDataPointsInTables = 0;
     COMMON::SetGridRowCount(grid);
     EXPECT_EQ(grid.rows(), 51);
-    MaxDataPointsInTables = 100;
+    FoundationState().MaxDataPointsInTables = 100;
     COMMON::SetGridRowCount(grid);
     EXPECT_EQ(grid.rows(), 101);
-    MaxDataPointsInTables = saved;
+    FoundationState().MaxDataPointsInTables = saved;
 }
 
 // A button inside a frame on a form at (1500, 3000) twips; 15 twips a pixel, a 4-pixel border and a

@@ -20,7 +20,7 @@ void AreaRatioLossType::SetLossType(int16_t value) {
 void AreaRatioLossType::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
     SuspendBaseAreaUpdate = false;
     const float solver = LossValueSolver;
-    InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
+    InitializeLossData(CompressorsState().CompressorPreferences.HGLPressure, CompressorsState().CompressorPreferences.FlowRate);
     if (kinds_.keepsSolverLossValue) LossValueSolver = solver;
     kind() = 0;
     LossType = ComponentLossModel::KConstant;

@@ -27,7 +27,7 @@ CJctGenComp::CJctGenComp() : LossComponentType(kTypeCode, kGenCompLayout) {}
 
 void CJctGenComp::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
     SuspendBaseAreaUpdate = false;
-    InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
+    InitializeLossData(CompressorsState().CompressorPreferences.HGLPressure, CompressorsState().CompressorPreferences.FlowRate);
     GenCompType = 0;
     LossType = ComponentLossModel::KConstant;
     OptimizeFlag = 0;

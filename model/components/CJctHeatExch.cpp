@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 
@@ -98,7 +99,7 @@ void CJctHeatExch::HeatRateCurveFitConstantSolver(int16_t Index, float value) {
 
 void CJctHeatExch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
     SuspendBaseAreaUpdate = false;
-    InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate, -1.0f);
+    InitializeLossData(CompressorsState().CompressorPreferences.HGLPressure, CompressorsState().CompressorPreferences.FlowRate, -1.0f);
     LossType = HexLoss::KConstant;
     HexType = HexModel::SpecifiedHeatRate;
     HeatRate = 0.0f;
@@ -106,7 +107,7 @@ void CJctHeatExch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes,
     SecondFlowRate = SecondSpecificHeat = SecondInletTemp = SecondArea = SecondConvCoefficient = 0.0f;
     SecondFlowRateUnits = SecondSpecificHeatUnits = SecondInletTempUnits = SecondAreaUnits =
         SecondConvCoefficientUnits = "None";
-    DesignFactorHeatTransfer = ParameterPrefs.PipeDesignHeatTransfer;
+    DesignFactorHeatTransfer = PipesState().ParameterPrefs.PipeDesignHeatTransfer;
     HeatRateRawDataFileName = HeatRateCurveUnits = HeatRateFlowUnits = "None";
     HeatRateFlowType = 1;
     HeatRateMaxGraphX = 0.0f;
@@ -119,7 +120,7 @@ void CJctHeatExch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes,
     TubeMaterial = TubeSize = TubeType = "None";
     TubeID = 0.0f;
     TubeIDUnits = RoughnessDB = RoughnessUnits = TubeLengthUnits = "None";
-    RoughnessType = ParameterPrefs.LossModel;
+    RoughnessType = PipesState().ParameterPrefs.LossModel;
     Roughness = ScaleFactor = PctBlockedTubes = TubeLengthPerPass = AdditionalLossFactor = 0.0f;
     TotalNumTubes = 0;
     NumPasses = 0;

@@ -86,7 +86,7 @@ std::optional<float> CJctOrifice::standardLossFactor(float firstRatio, float sec
 
 void CJctOrifice::initializeOwnFields() {
     exitType_ = 0;
-    BackPressureType = CompressorPreferences.HGLPressure;
+    BackPressureType = CompressorsState().CompressorPreferences.HGLPressure;
     BackPressure = 0.0f;
     BackPressureUnits = "None";
     BackTemperature = 0.0f;

@@ -101,10 +101,10 @@ void CJctSpray::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, in
     kIn_.fill(0.0f);
     kOut_.fill(0.0f);
     elev_.fill(0.0f);
-    InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate, 0.0f);
+    InitializeLossData(CompressorsState().CompressorPreferences.HGLPressure, CompressorsState().CompressorPreferences.FlowRate, 0.0f);
     LossType = SprayLoss::DischargeCoefficient;
     FlowAreaUnits = "None";
-    ExitPressureType = CompressorPreferences.HGLPressure;
+    ExitPressureType = CompressorsState().CompressorPreferences.HGLPressure;
     ExitPressure = 1.0f;
     ExitPressureUnits = ExitTemperatureUnits = ElevationDeltaUnitsText = "None";
     RestrictedAreaUnits("None");

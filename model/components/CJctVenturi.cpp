@@ -29,7 +29,7 @@ CJctVenturi::CJctVenturi() : LossComponentType(kTypeCode, kVenturiLayout) {}
 
 void CJctVenturi::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, int16_t& SpcCond) {
     SuspendBaseAreaUpdate = false;
-    InitializeLossData(CompressorPreferences.HGLPressure, CompressorPreferences.FlowRate);
+    InitializeLossData(CompressorsState().CompressorPreferences.HGLPressure, CompressorsState().CompressorPreferences.FlowRate);
     LossType = ComponentLossModel::KConstant;
     FlowArea = 0.0f;
     FlowAreaUnits = "None";

@@ -18,7 +18,7 @@ class ComponentJctTest : public JunctionTest {
 protected:
     ComponentJctTest()
         : hexMaker_(CJctHeatExch::kTypeCode, &MakeJctHeatExch), sprayMaker_(CJctSpray::kTypeCode, &MakeJctSpray) {
-        CompressorPreferences = CompressorParameterPreferences{};
+        CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
         RawDataManager = std::make_unique<CRawDataManager>();
     }

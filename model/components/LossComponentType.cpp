@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsConversion.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -116,7 +117,7 @@ void LossComponentType::FillJctTypeMDGrid(int16_t ParamNum, std::string& ClipStr
 }
 
 void LossComponentType::TransferMDSettings() {
-    const CJctType* model = TemplateJct ? TemplateJct->TypedObject(TypeCode()) : nullptr;
+    const CJctType* model = JunctionsState().TemplateJct ? JunctionsState().TemplateJct->TypedObject(TypeCode()) : nullptr;
     if (!model || model == this) return;
     MDParams(model->MDParams());
 }

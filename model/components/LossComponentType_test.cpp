@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/components/LossComponentTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 class LossComponentTypeTest : public LossComponentTest {};
 
@@ -48,8 +49,8 @@ TEST_F(LossComponentTypeTest, ModelDataDefaultsSitBetweenTheCommonGroups) {
     v->SetMDDefaults({1, 2, 3}, 2, 1);
     EXPECT_EQ(v->MDParams(), (std::vector<int16_t>{1, 2, 106, 102, 103, 104, 105, 3}));
     // The model's settings are the template junction's.
-    TemplateJct = junction(CJctVenturi::kTypeCode, 0, 0);
-    TemplateJct->SpecificJunctionType()->MDParams({107, 102});
+    JunctionsState().TemplateJct = junction(CJctVenturi::kTypeCode, 0, 0);
+    JunctionsState().TemplateJct->SpecificJunctionType()->MDParams({107, 102});
     v->TransferMDSettings();
     EXPECT_EQ(v->MDParams(), (std::vector<int16_t>{107, 102}));
 }

@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-CCompressorConfiguration::CCompressorConfiguration() : RunoutFlowType(CompressorPreferences.FlowRate) {}
+CCompressorConfiguration::CCompressorConfiguration() : RunoutFlowType(CompressorsState().CompressorPreferences.FlowRate) {}
 
 std::shared_ptr<CRawDataSet> CCompressorConfiguration::DataSet() const {
     if (!RawDataManager || !CommonStrings::IsStringDefined(RawDataFileName)) return nullptr;

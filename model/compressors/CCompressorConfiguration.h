@@ -82,4 +82,12 @@ struct CompressorParameterPreferences {
     int16_t FlowRate = 0;
     int16_t HGLPressure = 1;
 };
-inline CompressorParameterPreferences CompressorPreferences;
+// The compressor module's program-wide state: the preferences in force, which the settings file fills.
+// Assigning a fresh CompressorsModuleState resets it.
+struct CompressorsModuleState {
+    CompressorParameterPreferences CompressorPreferences;
+};
+inline CompressorsModuleState& CompressorsState() {
+    static CompressorsModuleState state;
+    return state;
+}

@@ -274,9 +274,9 @@ void CJctCompressor::InitializeJctType(std::string& JctName, int16_t& MaxNumPipe
         const std::string& unit = preferred.PreferredUnits[static_cast<size_t>(family)];
         return unit.empty() ? std::string("None") : unit;
     };
-    PressureType = CompressorPreferences.HGLPressure;
+    PressureType = CompressorsState().CompressorPreferences.HGLPressure;
     PressureUnits = preferredUnit(PressureType == 0 ? Units::LengthUnits : Units::PressureDifferentialUnits);
-    FlowType = CompressorPreferences.FlowRate;
+    FlowType = CompressorsState().CompressorPreferences.FlowRate;
     FlowUnits = preferredUnit(FlowType == 1 ? Units::MassFlowRateUnits : Units::VolumetricFlowRateUnits);
     PowerType = 0;
     PowerUnits = "None";

@@ -6,6 +6,7 @@
 
 #include "foundation/CRawDataSet.h"
 #include "model/compressors/CompressorTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -422,7 +423,7 @@ TEST_F(ComponentCommonTest, CancelledPreferencesAndTheModelsSettings) {
     EXPECT_EQ(c->MDParam(1), 121);
 
     CreateTemplateJct();
-    auto* model = dynamic_cast<CJctCompressor*>(TemplateJct->TypedObject(CJctCompressor::kTypeCode));
+    auto* model = dynamic_cast<CJctCompressor*>(JunctionsState().TemplateJct->TypedObject(CJctCompressor::kTypeCode));
     ASSERT_NE(model, nullptr);
     model->ClearAllJctTypeMDParams();
     model->SetJctTypeMDParam(102, true);

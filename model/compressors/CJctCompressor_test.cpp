@@ -345,7 +345,7 @@ TEST_F(CompressorRecordTest, CopyTakesEverythingAndOneConfigurationsCurves) {
 TEST_F(CompressorRecordTest, NewCompressorTakesThePreferredCurveUnits) {
     preferences.PreferredUnits[Units::PressureDifferentialUnits] = "psid";
     preferences.PreferredUnits[Units::MassFlowRateUnits] = "lbm/sec";
-    CompressorPreferences.FlowRate = 1;
+    CompressorsState().CompressorPreferences.FlowRate = 1;
     auto c = loose();
     EXPECT_EQ(c->PressureType, 1);
     EXPECT_EQ(c->PressureUnits, "psid");

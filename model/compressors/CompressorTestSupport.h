@@ -33,7 +33,7 @@ public:
 class CompressorTest : public JunctionTest {
 protected:
     CompressorTest() : compressorMaker_(CJctCompressor::kTypeCode, &MakeJctCompressor), solutionLink_(&solution) {
-        CompressorPreferences = CompressorParameterPreferences{};
+        CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
         RawDataManager = std::make_unique<CRawDataManager>();
     }

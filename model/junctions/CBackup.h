@@ -27,5 +27,3 @@ private:
     std::vector<std::unique_ptr<CJctCommon>> jcts_;
 };
 
-// The program's one snapshot.
-inline CBackup Backup;

@@ -8,6 +8,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/EngineeringDatabases.h"
 #include "platform/LineReading.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cctype>
 #include <fstream>
@@ -19,7 +20,7 @@ constexpr int16_t kCompressorYGroups = 3;
 constexpr int16_t kEntryNotFound = 1;
 
 std::string sectionHeading(int16_t jctType) {
-    if (TemplateJct) return TemplateJct->GetCustomHeader(jctType);
+    if (JunctionsState().TemplateJct) return JunctionsState().TemplateJct->GetCustomHeader(jctType);
     return COMPDATA::GetJctLibraryHeading(jctType);
 }
 

@@ -62,5 +62,3 @@ private:
     std::vector<std::shared_ptr<JctCostItem>> costItems_;
 };
 
-// The entries of the connected libraries, positions 1..count.
-inline std::vector<std::shared_ptr<CCustomJct>> CustomJcts(1);

@@ -14,6 +14,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ void CJctBranch::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, i
     SpcCond = 0;
     pipes_ = {};
     ElevationDeltaUnitsText = "None";
-    BoundaryFlowType = ParameterPrefs.DefaultFlowType;
+    BoundaryFlowType = PipesState().ParameterPrefs.DefaultFlowType;
     BoundaryFlowValue = 0.0f;
     BoundaryFlowUnits = "None";
     BoundaryTempEnthFlag = 0;

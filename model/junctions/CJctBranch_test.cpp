@@ -6,6 +6,7 @@
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "foundation/NumberFormat.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -39,14 +40,14 @@ void fill(CJctBranch& b) {
 class BranchTest : public BoundaryTest {};
 
 TEST_F(BranchTest, DefaultsFollowThePreferredFlowType) {
-    ParameterPrefs.DefaultFlowType = 0;
+    PipesState().ParameterPrefs.DefaultFlowType = 0;
     auto jct = placed(kBranch);
     CJctBranch& b = as<CJctBranch>(*jct);
     EXPECT_EQ(b.BoundaryFlowType, 0);
     EXPECT_EQ(jct->SpecialCondition(), 0);
     EXPECT_EQ(jct->MaxNumPipes(), 25);
     EXPECT_TRUE(b.JctSupportsSpecialCondition);
-    ParameterPrefs.DefaultFlowType = 1;
+    PipesState().ParameterPrefs.DefaultFlowType = 1;
 }
 
 TEST_F(BranchTest, TypePartRoundTripsAndConverts) {

@@ -12,6 +12,8 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 #include <exception>
@@ -30,8 +32,8 @@ std::string preferredUnit(int family, const char* fallback) {
 }  // namespace
 
 CJctCommon::CJctCommon() {
-    const JunctionPreferences& prefs = JctPreferences;
-    const WorkspacePreferences& workspacePrefs = WorkspacePrefs;
+    const JunctionPreferences& prefs = JunctionsState().JctPreferences;
+    const WorkspacePreferences& workspacePrefs = PipesState().WorkspacePrefs;
     ShowNameNum = workspacePrefs.ShowNameNumber;
     // Visual report show flags: bit 4 always, bit 5 with the full workspace display, bits 1 and 2 as the label.
     CommonNumbers::SetBitFlag(1, 4, ShowOnVR);
@@ -43,9 +45,9 @@ CJctCommon::CJctCommon() {
     WSLabelFontBold = workspacePrefs.LabelFontBold ? -1 : 0;
     WSLabelFontItalic = workspacePrefs.LabelFontItalic ? -1 : 0;
     WSLabelColor = workspacePrefs.LabelColor;
-    if (ParameterPrefs.PresetsElevation() && CommonStrings::IsStringDefined(ParameterPrefs.DefaultElevationUnits)) {
-        ElevationUnits(ParameterPrefs.DefaultElevationUnits);
-        Elevation(ParameterPrefs.DefaultElevation);
+    if (PipesState().ParameterPrefs.PresetsElevation() && CommonStrings::IsStringDefined(PipesState().ParameterPrefs.DefaultElevationUnits)) {
+        ElevationUnits(PipesState().ParameterPrefs.DefaultElevationUnits);
+        Elevation(PipesState().ParameterPrefs.DefaultElevation);
     }
     DesignFactor = prefs.JctDesignFactor;
     InitialPressureType = prefs.InitialPressureType;
@@ -70,7 +72,7 @@ CJctCommon::~CJctCommon() {
 void CJctCommon::Name(const std::string& value) {
     const std::string cleaned = CommonStrings::ReplaceLineBreaksWithSpaces(value);
     if (cleaned == name_) return;
-    WorkspaceRedrawNeeded = true;
+    PipesState().WorkspaceRedrawNeeded = true;
     name_ = cleaned;
     if (!loadFlag_) UpdateJctLabel(true);
 }
@@ -108,9 +110,9 @@ void CJctCommon::Number(int16_t newNumber) {
     }
     JctWorkspace* workspace = Link<JctWorkspace>::get();
     if (workspace && WSLabelIndex > 0) workspace->SetLabelTag(WSLabelIndex, newNumber);
-    if (JctPreferences.IconMode == 2)
+    if (JunctionsState().JctPreferences.IconMode == 2)
         if (auto* icons = Link<JctIconManager>::get()) icons->RenameTag(oldNumber, newNumber);
-    WorkspaceRedrawNeeded = true;
+    PipesState().WorkspaceRedrawNeeded = true;
     JctPipeAccess& pipes = JctPipes();
     for (int16_t position = 1; position <= lastPipePosition(); ++position) {
         const int16_t tag = pipeTags_[static_cast<size_t>(position)];
@@ -132,7 +134,7 @@ void CJctCommon::UpdateTagOnly(int16_t newTag) {
         scenarios->RenameInCurrent(kJunctionObjectKind, 0, newTag, name_, JctType);
         scenarios->RenameInChildren(path, kJunctionObjectKind, 0, newTag, name_, JctType);
     }
-    WorkspaceRedrawNeeded = true;
+    PipesState().WorkspaceRedrawNeeded = true;
     UpdateJctLabel(true);
     number_ = newTag;
     WORKMOD::JunctionRenumbered(*this);
@@ -148,7 +150,7 @@ std::string CJctCommon::NumberAndName(bool ShowJ, int16_t NumSpaces, bool HideNa
 }
 
 std::string CJctCommon::JctLabelText() const {
-    const WorkspacePreferences& prefs = WorkspacePrefs;
+    const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
     const std::string plain = "J" + std::to_string(number_);
     if (prefs.ShowFlowMarks && specific_) {
         if (JctType == code(JctTypeCode::Branch) && specific_->BoundaryFlow() != 0.0f)
@@ -196,7 +198,7 @@ void CJctCommon::ImageSize(float value) {
 }
 
 float CJctCommon::JctIconSize() {
-    const float width = JctPreferences.ToolboxImageWidth;
+    const float width = JunctionsState().JctPreferences.ToolboxImageWidth;
     // The code comes from a file and may be any number (1E+31, NaN): only the small whole codes name a size,
     // and only those are turned into an integer.
     if (imageSize_ >= -1.0f && imageSize_ <= 5.0f && std::trunc(imageSize_) == imageSize_) {
@@ -213,7 +215,7 @@ float CJctCommon::JctIconSize() {
     } else {
         imageSize_ = -1.0f;
     }
-    return width * 0.01f * static_cast<float>(WorkspacePrefs.IconSizePercent);
+    return width * 0.01f * static_cast<float>(PipesState().WorkspacePrefs.IconSizePercent);
 }
 
 bool CJctCommon::IsTextShownOnWksp(int16_t textType) const {
@@ -303,7 +305,7 @@ void CJctCommon::InitializeJctType(int16_t JctTypeValue) {
     specific_->NumJctTypePipes = 0;
     numJctTypePipes_ = 0;
     resetPipeLists();
-    if (JctTypeValue == kCompressor) DesignFactor = JctPreferences.CompressorDesignFactor;
+    if (JctTypeValue == kCompressor) DesignFactor = JunctionsState().JctPreferences.CompressorDesignFactor;
 }
 
 bool CJctCommon::SetInteralToJctType(int16_t LocalJctType, bool InitJctType) {
@@ -319,7 +321,7 @@ bool CJctCommon::SetInteralToJctType(int16_t LocalJctType, bool InitJctType) {
             JctDataVersion = specific_->JctTypeVerNum;
         }
         resetPipeLists();
-        if (LocalJctType == kCompressor) DesignFactor = JctPreferences.CompressorDesignFactor;
+        if (LocalJctType == kCompressor) DesignFactor = JunctionsState().JctPreferences.CompressorDesignFactor;
     }
     return true;
 }
@@ -391,7 +393,7 @@ int16_t CJctCommon::IsJctDefined(bool AllowExtendedResults, bool UpdateTheCheckL
     if (UpdateTheCheckList && defined != Defined) {
         if (result == -1 || result == 0)
             if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(1, result == -1);
-        WorkspaceRedrawNeeded = true;
+        PipesState().WorkspaceRedrawNeeded = true;
     }
     Defined = defined;
     if (auto* workspace = Link<JctWorkspace>::get())

@@ -12,6 +12,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 
@@ -639,6 +640,6 @@ std::string CJctCommon::BuildMDParams(int16_t LocalJctType) {
 }
 
 void CJctCommon::TransferMDSettings() {
-    if (!specific_ || !TemplateJct || TemplateJct.get() == this) return;
-    if (CJctType* prototype = TemplateJct->TypedObject(JctType)) specific_->MDParams(prototype->MDParams());
+    if (!specific_ || !JunctionsState().TemplateJct || JunctionsState().TemplateJct.get() == this) return;
+    if (CJctType* prototype = JunctionsState().TemplateJct->TypedObject(JctType)) specific_->MDParams(prototype->MDParams());
 }

@@ -8,6 +8,7 @@
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JctRunTestTypes.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -216,7 +217,7 @@ TEST_F(JctCopyTest, SteadySetupSetsOnlyTheConditionCopies) {
     EXPECT_EQ(jct->TransientJctPressure, 50.0);
     EXPECT_EQ(jct->NumTransientMessages(), 0);
     EXPECT_TRUE(jct->TransientExists);
-    ModelTransientMessages.clear();
+    JunctionsState().ModelTransientMessages.clear();
 }
 
 // Every event code: its value in solver units and which object numbers become indexes.

@@ -6,6 +6,7 @@
 #include "model/junctions/BoundaryTestSupport.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctGlobalEdit.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -22,7 +23,7 @@ protected:
         for (const JctEditGridRow& row : rows) result.push_back(row.Group ? "[" + row.Name + "]" : row.Name);
         return result;
     }
-    static void choose(size_t code, int16_t action) { JctGlobalEditActions[code] = CommonStrings::GetGlobalEditActionText(action); }
+    static void choose(size_t code, int16_t action) { JunctionsState().JctGlobalEditActions[code] = CommonStrings::GetGlobalEditActionText(action); }
 };
 
 class FakeGroupManager : public JctGroupManager {
@@ -110,8 +111,8 @@ TEST_F(JctEditGridRowsTest, AddingAnActionRowResetsItsChoice) {
     choose(2, 2);
     choose(5, 4);
     (void)jct->EditGridRows();
-    EXPECT_EQ(JctGlobalEditActions[2], "Replace With");
-    EXPECT_EQ(JctGlobalEditActions[5], "Replace With");
+    EXPECT_EQ(JunctionsState().JctGlobalEditActions[2], "Replace With");
+    EXPECT_EQ(JunctionsState().JctGlobalEditActions[5], "Replace With");
 }
 
 TEST_F(JctEditGridRowsTest, ShowOnWorkspaceActions) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/JctTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 class JctConnectionsTest : public JunctionTest {
 protected:
@@ -241,7 +242,7 @@ TEST_F(JctConnectionsTest, PipeElevationFeetByType) {
 }
 
 TEST_F(JctConnectionsTest, SetConnectedPipesFromTheDrawing) {
-    WorkspacePrefs.IconSizePercent = 100;
+    PipesState().WorkspacePrefs.IconSizePercent = 100;
     auto branch = junction(1, 3, 1);
     branch->ImageLeft(1000);
     branch->ImageTop(1000);

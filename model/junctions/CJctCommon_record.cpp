@@ -11,6 +11,8 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "model/pipes/CAddLossMgr.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -101,7 +103,7 @@ std::string CJctCommon::BuildData(bool CustomJctDataOnly) {
     }
     add(std::to_string(listed));
     for (int16_t position = 1; position <= listed; ++position) add(std::to_string(PipeNumber(position)));
-    const float inset = (JctPreferences.ToolboxImageWidth - JctIconSize()) / 2.0f;
+    const float inset = (JunctionsState().JctPreferences.ToolboxImageWidth - JctIconSize()) / 2.0f;
     add(single(imageLeftBase_ - inset));
     add(single(imageTopBase_ - inset));
     add(single(imageSize_));
@@ -277,7 +279,7 @@ void CJctCommon::parseCostBlock(const std::string& record, int32_t& position) {
 // Files of version 2 named a valve's handbook loss by the component's name.
 void CJctCommon::convertCustomLossItem() {
     const int32_t index = Junction::LoadCustomLossItem(CustomName, false);
-    const CAddLoss* item = index >= 1 && AddLossMgr ? AddLossMgr->AddLossItem(index) : nullptr;
+    const CAddLoss* item = index >= 1 && PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(index) : nullptr;
     if (!item) {
         specific_->SetHandbookLossItem(0);
         return;
@@ -305,7 +307,7 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
     float top = 0.0f;
     read.single(left);
     read.single(top);
-    const float inset = (JctPreferences.ToolboxImageWidth - JctIconSize()) / 2.0f;
+    const float inset = (JunctionsState().JctPreferences.ToolboxImageWidth - JctIconSize()) / 2.0f;
     imageLeftBase_ = left + inset;
     imageTopBase_ = top + inset;
     float size = imageSize_;
@@ -320,7 +322,7 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
     read.integer(IconIndex);
     if (IconIndex < 1) IconIndex = 1;
     if (ConvertFromVer > 0.0f && ConvertFromVer <= 3.0f && JctType == code(JctTypeCode::ReliefValve))
-        IconIndex = JctPreferences.ToolboxPreferences[static_cast<size_t>(JctType)].IconIndex;
+        IconIndex = JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(JctType)].IconIndex;
     read.boolean(Defined);
     read.boolean(Locked);
 
@@ -406,13 +408,13 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
             read.integer(WSLabelFontBold);
             read.integer(WSLabelFontItalic);
             if (CommonStrings::IsStringUndefined(WSLabelFontName) || CommonNumbers::isNumericText(WSLabelFontName)) {
-                WSLabelFontName = WorkspacePrefs.LabelFontName;
-                WSLabelFontSize = WorkspacePrefs.LabelFontSize;
-                WSLabelFontBold = WorkspacePrefs.LabelFontBold ? -1 : 0;
-                WSLabelFontItalic = WorkspacePrefs.LabelFontItalic ? -1 : 0;
+                WSLabelFontName = PipesState().WorkspacePrefs.LabelFontName;
+                WSLabelFontSize = PipesState().WorkspacePrefs.LabelFontSize;
+                WSLabelFontBold = PipesState().WorkspacePrefs.LabelFontBold ? -1 : 0;
+                WSLabelFontItalic = PipesState().WorkspacePrefs.LabelFontItalic ? -1 : 0;
             }
             read.longValue(WSLabelColor);
-            if (WSLabelColor < 0) WSLabelColor = WorkspacePrefs.LabelColor;
+            if (WSLabelColor < 0) WSLabelColor = PipesState().WorkspacePrefs.LabelColor;
         } else if (mark == kKnowledgeBaseBlock) {
             read.integer(KbaseComponentType);
         } else if (mark == kCostBlock) {

@@ -4,6 +4,7 @@
 
 #include "foundation/Fields.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 class JctRecordTest : public JunctionTest {
 protected:
@@ -184,8 +185,8 @@ TEST_F(JctRecordTest, AnEmptyMultiplierListKeepsTheGroupsAndServiceWithOrWithout
 }
 
 TEST_F(JctRecordTest, LabelFontAndColourFallBackToThePreferences) {
-    WorkspacePrefs.LabelFontName = "Tahoma";
-    WorkspacePrefs.LabelColor = 99;
+    PipesState().WorkspacePrefs.LabelFontName = "Tahoma";
+    PipesState().WorkspacePrefs.LabelColor = 99;
     struct Case {
         const char* font;
         int32_t colour;

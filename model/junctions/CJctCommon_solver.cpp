@@ -9,6 +9,7 @@
 #include "model/junctions/JctRunData.h"
 #include "model/pipes/CPipe.h"
 #include "units/UnitsConversion.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ bool CJctCommon::JctUsesGeneralConstraints() const {
 
 void CJctCommon::AddTransientMessage(const std::string& NewMessage, float CurrentTime) {
     transientMessages_.push_back({NewMessage, CurrentTime});
-    ModelTransientMessages.push_back({NewMessage, Number(), CurrentTime});
+    JunctionsState().ModelTransientMessages.push_back({NewMessage, Number(), CurrentTime});
 }
 
 std::string CJctCommon::TransientMessages(int32_t i) const {

@@ -5,6 +5,7 @@
 #include "model/junctions/CBackup.h"
 #include "model/junctions/JctRunTestTypes.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
         add<9>();
         add<17>();
     }
-    ~JctRunTest() override { ModelTransientMessages.clear(); }
+    ~JctRunTest() override { JunctionsState().ModelTransientMessages.clear(); }
     template <int16_t Code>
     void add() {
         scoped_.push_back(std::make_unique<JctTypeFactory::Scoped>(Code, &MakeRunTestType<Code>));
@@ -110,13 +111,13 @@ TEST_F(JctRunTest, RunMessagesGoToTheJunctionAndTheModel) {
     EXPECT_EQ(b->TransientMessages(1), "second");
     EXPECT_EQ(b->TransientMessageTime(1), 2.5f);
     EXPECT_EQ(b->TransientMessages(2), "");
-    ASSERT_EQ(ModelTransientMessages.size(), 2u);
-    EXPECT_EQ(ModelTransientMessages[0].JctNumber, 4);
-    EXPECT_EQ(ModelTransientMessages[1].JctNumber, 9);
-    EXPECT_EQ(ModelTransientMessages[1].Time, 2.5f);
+    ASSERT_EQ(JunctionsState().ModelTransientMessages.size(), 2u);
+    EXPECT_EQ(JunctionsState().ModelTransientMessages[0].JctNumber, 4);
+    EXPECT_EQ(JunctionsState().ModelTransientMessages[1].JctNumber, 9);
+    EXPECT_EQ(JunctionsState().ModelTransientMessages[1].Time, 2.5f);
     a->ClearTransientMessages();
     EXPECT_EQ(a->NumTransientMessages(), 0);
-    EXPECT_EQ(ModelTransientMessages.size(), 2u);
+    EXPECT_EQ(JunctionsState().ModelTransientMessages.size(), 2u);
 }
 
 class FakeGoalSeekState : public JctGoalSeek {
@@ -170,7 +171,7 @@ public:
 TEST_F(JctRunTest, ModelDataListsOnTheTemplate) {
     JctTypeFactory::Scoped tank(2, [] { return std::unique_ptr<CJctType>(std::make_unique<CJctMDTestType>()); });
     CreateTemplateJct();
-    CJctCommon& proto = *TemplateJct;
+    CJctCommon& proto = *JunctionsState().TemplateJct;
     proto.TypedObject(2)->SetMDDefaults({2, 9, 5, 6, 3}, 5, 0);
     EXPECT_EQ(proto.BuildMDParams(2), "10,2,9,5,6,3,103,105,106,107,108");
     EXPECT_EQ(proto.BuildMDParams(18), "0");
@@ -243,7 +244,7 @@ protected:
         NumPipes = 2;
     }
     ~BackupTest() override {
-        Backup.ReleaseObjects(2);
+        JunctionsState().Backup.ReleaseObjects(2);
         Junctions[1].reset();
         Junctions[2].reset();
         NumJcts = 0;
@@ -259,15 +260,15 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     tank.ServiceUnits = "months";
     tank.AddPipe(1, false, false);
     Pipes[1].Locked = CPipe::kPipeLocked;
-    Backup.SaveObjects(2);
-    EXPECT_EQ(Backup.NumSavedPipes(), 2);
-    EXPECT_EQ(Backup.NumSavedJcts(), 2);
+    JunctionsState().Backup.SaveObjects(2);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 2);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 2);
     run(tank).TypeValue = 7.0f;
     tank.DesignFactor = 3.0f;
     tank.ServiceUnits = "days";
     tank.AddPipe(2, false, false);
     Pipes[1].Locked = 0;
-    Backup.RestoreObjects(1);
+    JunctionsState().Backup.RestoreObjects(1);
     EXPECT_EQ(run(tank).TypeValue, 5.0f);
     EXPECT_EQ(tank.DesignFactor, 1.5f);
     EXPECT_EQ(tank.ServiceUnits, "months");
@@ -275,24 +276,24 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     EXPECT_EQ(tank.NumberOfPipes(), 2);
     EXPECT_EQ(tank.Number(), 1);
     EXPECT_EQ(Pipes[1].Locked, 0);
-    EXPECT_EQ(Backup.NumSavedJcts(), 0);
-    EXPECT_EQ(Backup.NumSavedPipes(), 2);
-    Backup.RestoreObjects(0);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 2);
+    JunctionsState().Backup.RestoreObjects(0);
     EXPECT_EQ(Pipes[1].Locked, CPipe::kPipeLocked);
-    EXPECT_EQ(Backup.NumSavedPipes(), 0);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 0);
 }
 
 TEST_F(BackupTest, TypeThreeDoesNothing) {
-    Backup.SaveObjects(3);
-    EXPECT_EQ(Backup.NumSavedPipes() + Backup.NumSavedJcts(), 0);
-    Backup.SaveObjects(1);
+    JunctionsState().Backup.SaveObjects(3);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes() + JunctionsState().Backup.NumSavedJcts(), 0);
+    JunctionsState().Backup.SaveObjects(1);
     Junctions[1]->DesignFactor = 9.0f;
-    Backup.RestoreObjects(3);
-    Backup.ReleaseObjects(3);
+    JunctionsState().Backup.RestoreObjects(3);
+    JunctionsState().Backup.ReleaseObjects(3);
     EXPECT_EQ(Junctions[1]->DesignFactor, 9.0f);
-    EXPECT_EQ(Backup.NumSavedJcts(), 2);
-    Backup.ReleaseObjects(1);
-    EXPECT_EQ(Backup.NumSavedJcts(), 0);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 2);
+    JunctionsState().Backup.ReleaseObjects(1);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);
 }
 
 }  // namespace

@@ -6,11 +6,13 @@
 
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using CJctCommonTest = JunctionTest;
 
 TEST_F(CJctCommonTest, ConstructorDefaults) {
-    WorkspacePrefs.ShowNameNumber = 3;
+    PipesState().WorkspacePrefs.ShowNameNumber = 3;
     CJctCommon jct;
     EXPECT_EQ(jct.JctType, 0);
     EXPECT_EQ(jct.JctDataVersion, -1);
@@ -55,11 +57,11 @@ TEST_F(CJctCommonTest, NameSetterBlanksLineBreaksAndCommas) {
     CJctCommon jct;
     jct.Name("  Inlet,\r\nHeader ");
     EXPECT_EQ(jct.Name(), "Inlet   Header");
-    EXPECT_TRUE(WorkspaceRedrawNeeded);
+    EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
     EXPECT_EQ(journal.calls, std::vector<std::string>{"label J0 moved"});
-    WorkspaceRedrawNeeded = false;
+    PipesState().WorkspaceRedrawNeeded = false;
     jct.Name("Inlet   Header");
-    EXPECT_FALSE(WorkspaceRedrawNeeded);
+    EXPECT_FALSE(PipesState().WorkspaceRedrawNeeded);
     jct.SetLoadFlagForObj(true);
     jct.Name("Other");
     EXPECT_EQ(journal.calls.size(), 1u);
@@ -71,7 +73,7 @@ TEST_F(CJctCommonTest, IconSizeCodes) {
         float size;
         float codeAfter;
     };
-    WorkspacePrefs.IconSizePercent = 50;
+    PipesState().WorkspacePrefs.IconSizePercent = 50;
     const Case cases[] = {{0, 480, 0}, {1, 360, 1}, {2, 240, 2}, {3, 120, 3}, {4, 960, 4}, {5, 720, 5}, {-1, 240, -1}, {9, 240, -1},
                           {1e31f, 240, -1}, {-1e31f, 240, -1}, {2.5f, 240, -1},
                           {std::numeric_limits<float>::quiet_NaN(), 240, -1}};
@@ -203,7 +205,7 @@ TEST_F(CJctCommonTest, DefinedItemLinesOfJunctionAndType) {
 }
 
 TEST_F(CJctCommonTest, InitializeJctTypeCompressorAndUnnamedCode) {
-    JctPreferences.CompressorDesignFactor = 1.25f;
+    JunctionsState().JctPreferences.CompressorDesignFactor = 1.25f;
     auto compressor = junction(17);
     EXPECT_EQ(compressor->NumCostMults(), 4);
     EXPECT_EQ(compressor->CostMultTypeAt(4), 9);
@@ -239,7 +241,7 @@ TEST_F(CJctCommonTest, InitializeJctTypeDropsThePipeLists) {
 
 TEST_F(CJctCommonTest, SetInteralToJctTypeOnTheTemplate) {
     CreateTemplateJct();
-    CJctCommon& jct = *TemplateJct;
+    CJctCommon& jct = *JunctionsState().TemplateJct;
     EXPECT_FALSE(jct.SetInteralToJctType(22, false));
     EXPECT_EQ(jct.SpecificJunctionType(), nullptr);
     EXPECT_TRUE(jct.SetInteralToJctType(8, false));
@@ -270,7 +272,7 @@ TEST_F(CJctCommonTest, RenumberingTellsEveryRegisterInOrder) {
     GoalSeekTagsLink::Scoped s5(&goalSeek);
     Link<JctIconManager>::Scoped s6(&icons);
     Link<JctWorkspace>::Scoped s7(&workspace);
-    JctPreferences.IconMode = 2;
+    JunctionsState().JctPreferences.IconMode = 2;
     auto jct = junction(1, 7, 3);
     jct->SetLoadFlagForObj(true);
     jct->Name("Inlet");

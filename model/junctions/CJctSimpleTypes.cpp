@@ -9,6 +9,7 @@
 #include "model/junctions/JctScenarioWalk.h"
 #include "model/junctions/JctTypeHelpers.h"
 #include "model/pipes/Preferences.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 
@@ -53,7 +54,7 @@ void CJctTeeWye::InitializeJctType(std::string& JctName, int16_t& MaxNumPipes, i
     TYType = 0;
     Angle = 90;
     Rotation = -1;
-    LossType = ParameterPrefs.PreferredTeeLossType;
+    LossType = PipesState().ParameterPrefs.PreferredTeeLossType;
     OptimizeFlag = 0;
     JctCostDBDesc = "All Cost Databases";
     TransientSpecialCondition = -1;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/BoundaryTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(SimpleTypesTest, PipeCountsAndSigns) {
 }
 
 TEST_F(SimpleTypesTest, TeeRecordDefaultsAndPipeOrder) {
-    ParameterPrefs.PreferredTeeLossType = 2;
+    PipesState().ParameterPrefs.PreferredTeeLossType = 2;
     auto jct = placed(kTee);
     CJctTeeWye& t = as<CJctTeeWye>(*jct);
     EXPECT_EQ(t.LossType, 2);

@@ -7,6 +7,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/CJctElbow.h"
 #include "model/junctions/JctGlobalEdit.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cstdio>
 
@@ -139,9 +140,9 @@ std::vector<JctEditGridRow> CJctElbow::JctTypeGridRows(const CJctCommon& Parent)
     own.push_back(gridRow(106, "CdA", valueAndUnits(RestrictedArea(), RestrictedAreaUnits())));
     std::vector<JctEditGridRow> rows = JctTypeGridPattern(Parent, "Bend Model", std::move(own), {}, 108, OptimizeFlag);
     // The constraint row offers its action list; the window starts it at "Replace With".
-    JctGlobalEditActions[kConstraintListAction] = "Replace With";
+    JunctionsState().JctGlobalEditActions[kConstraintListAction] = "Replace With";
     JctEditGridRow constraints = gridRow(109, "# Constraints", constraintsText(*this));
-    constraints.Action = JctGlobalEditActions[kConstraintListAction];
+    constraints.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
     constraints.ActionCode = static_cast<int16_t>(kConstraintListAction);
     rows.push_back(constraints);
     return rows;

@@ -1,15 +1,14 @@
-// The actions the junction global-edit window chose for its list rows, by action list code (the texts of
-// CommonStrings::GetGlobalEditActionText); the window sets an entry to "Replace With" whenever it adds a row of
-// that code.
+// The junction global edit's list codes and the action a row of each code applies; the actions the window chose
+// live in JunctionsModuleState::JctGlobalEditActions.
 #pragma once
 
 #include "foundation/ChangeCodes.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 
-inline std::array<std::string, 8> JctGlobalEditActions{};
 // The list code of the constraint-name rows.
 inline constexpr size_t kConstraintListAction = 3;
 
@@ -18,7 +17,7 @@ inline constexpr size_t kConstraintListAction = 3;
 // through the same four calls, so one routine serves them all.
 template <class Target, class Names>
 void CopyConstraintsByGlobalEditAction(Target& target, const Names& sourceNames) {
-    const int16_t action = CommonStrings::GetGlobalEditActionCode(JctGlobalEditActions[kConstraintListAction]);
+    const int16_t action = CommonStrings::GetGlobalEditActionCode(JunctionsState().JctGlobalEditActions[kConstraintListAction]);
     int16_t at = 0;
     if (action == 0) {
         target.ClearConstraints();

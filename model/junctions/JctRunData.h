@@ -153,10 +153,10 @@ public:
     virtual bool IsRelevantConstraintSet(int16_t setIndex, int16_t jctType) const = 0;
 };
 
-// The model's list of all junctions' extended-time messages.
+// One of the extended-time messages of the model's junctions.
 struct ModelTransientMessage {
     std::string Text;
     int16_t JctNumber = 0;
     float Time = 0.0f;
 };
-inline std::vector<ModelTransientMessage> ModelTransientMessages;
+

@@ -15,6 +15,8 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/JunctionPreferences.h"
 #include "units/UnitsTestFixture.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 // Pipes by array index 1..n with their numbers, end points, areas, closures and end junctions.
 class FakePipes : public JctPipeAccess {
@@ -196,14 +198,14 @@ protected:
         static constexpr int16_t kCodes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26, 27};
         for (int16_t jctType : kCodes) makers_.push_back(std::make_unique<JctTypeFactory::Scoped>(jctType, makerFor(jctType)));
         preferences.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
-        JctPreferences = JunctionPreferences{};
-        WorkspacePrefs = WorkspacePreferences{};
-        WorkspaceRedrawNeeded = false;
+        JunctionsState().JctPreferences = JunctionPreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
+        PipesState().WorkspaceRedrawNeeded = false;
         COMPDATA::ClearJunctionTypeArrays();
     }
     ~JunctionTest() override {
         COMPDATA::ClearJunctionTypeArrays();
-        TemplateJct.reset();
+        JunctionsState().TemplateJct.reset();
     }
 
     static JctTypeFactory::Maker makerFor(int16_t jctType);

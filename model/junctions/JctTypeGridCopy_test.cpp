@@ -4,6 +4,7 @@
 #include "model/junctions/BoundaryTestSupport.h"
 #include "model/junctions/CCustomJct.h"
 #include "model/junctions/JctGlobalEdit.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -73,11 +74,11 @@ TEST_F(GridCopyTest, BendConstraintActionsAndMultipliers) {
     const std::pair<const char*, std::vector<std::string>> actions[] = {
         {"Add", {"A", "B", "C"}}, {"Remove", {"A"}}, {"Replace With", {"B", "C"}}, {"Update", {"B", "C"}}};
     for (const auto& [action, expected] : actions) {
-        JctGlobalEditActions[kConstraintListAction] = action;
+        JunctionsState().JctGlobalEditActions[kConstraintListAction] = action;
         target_->CopyJctTypeDataFromGrid(*source_, {109});
         EXPECT_EQ(names(), expected) << action;
     }
-    JctGlobalEditActions[kConstraintListAction].clear();
+    JunctionsState().JctGlobalEditActions[kConstraintListAction].clear();
 
     target_->CopyJctTypeDataFromGrid(*source_, {104, 110});
     EXPECT_EQ(bend.Angle(), 60.0f);

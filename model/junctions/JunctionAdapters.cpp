@@ -5,6 +5,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cstdlib>
 
@@ -97,7 +98,7 @@ void JunctionDataOrigins::SetPipeDataOrigin(int16_t slotNumber, const std::strin
 }
 
 void JunctionDataOrigins::SetJctDataOrigin(int16_t slotNumber, const std::string& scenarioName) {
-    if (TemplateJct) TemplateJct->SetDataOrigin(slotNumber, scenarioName);
+    if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetDataOrigin(slotNumber, scenarioName);
 }
 
 namespace {

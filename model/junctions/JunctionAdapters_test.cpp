@@ -5,6 +5,8 @@
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 // The junctions with the model's real pipes: the pipes reach the junctions through JunctionEnds and the
 // junctions reach the pipes through the pipe array.
@@ -85,8 +87,8 @@ TEST_F(JunctionAdaptersTest, DataOriginsGoToTheTemplateJunction) {
     JunctionDataOrigins origins;
     origins.SetJctDataOrigin(812, "Child");
     origins.SetPipeDataOrigin(4, "Child");
-    EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(TemplateJct->JValve())->lastOrigin, "812 Child");
-    EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(TemplateJct->JTank())->lastOrigin, "");
+    EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(JunctionsState().TemplateJct->JValve())->lastOrigin, "812 Child");
+    EXPECT_EQ(dynamic_cast<CJctGenericTestType*>(JunctionsState().TemplateJct->JTank())->lastOrigin, "");
 }
 
 namespace {
@@ -125,7 +127,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
     EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
-    EXPECT_TRUE(WorkspaceRedrawNeeded);
+    EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
 
     // A junction placed under the open outlet completes the model on the next update.
     append(1, 5, 8900, 8900)->ElevationUnits("feet");

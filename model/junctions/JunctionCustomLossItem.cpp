@@ -8,6 +8,8 @@
 #include "model/junctions/CCustomJct.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "platform/Prompt.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -23,9 +25,9 @@ int16_t FindCustomJunctionByName(const std::string& name) {
     if (sought.empty() || sought == "NA") return 0;
     static NameIndex index;
     static const std::string none;
-    const int32_t count = CustomJcts.empty() ? 0 : static_cast<int32_t>(std::min<size_t>(CustomJcts.size() - 1, 32767));
-    return static_cast<int16_t>(index.Find(sought, count, CustomJcts.data(), [](int32_t i) -> const std::string& {
-        return CustomJcts[static_cast<size_t>(i)] ? CustomJcts[static_cast<size_t>(i)]->CustomName : none;
+    const int32_t count = JunctionsState().CustomJcts.empty() ? 0 : static_cast<int32_t>(std::min<size_t>(JunctionsState().CustomJcts.size() - 1, 32767));
+    return static_cast<int16_t>(index.Find(sought, count, JunctionsState().CustomJcts.data(), [](int32_t i) -> const std::string& {
+        return JunctionsState().CustomJcts[static_cast<size_t>(i)] ? JunctionsState().CustomJcts[static_cast<size_t>(i)]->CustomName : none;
     }));
 }
 
@@ -36,9 +38,9 @@ namespace Junction {
 int32_t LoadCustomLossItem(const std::string& name, bool quiet) {
     if (CommonStrings::IsStringUndefined(name)) return 0;
     if (CUSTOM::FindCustomJunctionByName(name) > 0) return -1;
-    if (AddLossMgr) {
-        for (int32_t i = 1; i <= AddLossMgr->count(); ++i) {
-            const CAddLoss* item = AddLossMgr->AddLossItem(i);
+    if (PipesState().AddLossMgr) {
+        for (int32_t i = 1; i <= PipesState().AddLossMgr->count(); ++i) {
+            const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(i);
             if (item && item->Category == static_cast<int32_t>(LossCategory::Valve) &&
                 TextBasics::equalsIgnoringCase(item->GetDisplayName(kValveListName, true), name))
                 return i;
@@ -48,7 +50,7 @@ int32_t LoadCustomLossItem(const std::string& name, bool quiet) {
         platform::Beep();
         platform::MsgBox("Error reading in custom junction component '" + name + "'." +
                              " This component is no longer in your user data file.",
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
     }
     return 0;
 }

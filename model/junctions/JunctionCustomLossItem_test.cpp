@@ -6,6 +6,8 @@
 #include "model/junctions/JctTestSupport.h"
 #include "model/pipes/FittingsTestCatalog.h"
 #include "platform/Prompt.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -40,17 +42,17 @@ std::string lowerCase(std::string text) {
 class CustomLossItemTest : public JunctionTest {
 protected:
     CustomLossItemTest() : answerScope_(answers) {
-        CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         auto entry = std::make_shared<CCustomJct>();
         entry->JctType = 8;
         entry->CustomName = "Plant Gate";
-        CustomJcts.push_back(entry);
+        JunctionsState().CustomJcts.push_back(entry);
     }
-    ~CustomLossItemTest() override { CustomJcts.assign(1, nullptr); }
+    ~CustomLossItemTest() override { JunctionsState().CustomJcts.assign(1, nullptr); }
 
     // The catalog valve's name as the valve list shows it, typed in other capitals.
     std::string valveListName() const {
-        return lowerCase(AddLossMgr->AddLossItem(AddLossMgr->GetAddLossIndex(200003))->GetDisplayName(4, true));
+        return lowerCase(PipesState().AddLossMgr->AddLossItem(PipesState().AddLossMgr->GetAddLossIndex(200003))->GetDisplayName(4, true));
     }
 
     // A valve's record as files of version 2 wrote it, naming its loss component.
@@ -77,13 +79,13 @@ TEST_F(CustomLossItemTest, UndefinedNamesAreNotLookedFor) {
     for (const char* name : {"NA", "na", "None"}) {
         auto entry = std::make_shared<CCustomJct>();
         entry->CustomName = name;
-        CustomJcts.push_back(entry);
+        JunctionsState().CustomJcts.push_back(entry);
     }
-    CustomJcts.push_back(nullptr);
+    JunctionsState().CustomJcts.push_back(nullptr);
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName(""), 0);
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName("na"), 0);
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName("NONE"), 4);
-    CustomJcts.resize(3);
+    JunctionsState().CustomJcts.resize(3);
     EXPECT_EQ(CUSTOM::FindCustomJunctionByName("None"), 0);
 }
 
@@ -91,7 +93,7 @@ TEST_F(CustomLossItemTest, NamesAreLookedUpInTheLibraryThenTheCatalogValves) {
     EXPECT_EQ(Junction::LoadCustomLossItem("None", false), 0);
     EXPECT_EQ(Junction::LoadCustomLossItem("", false), 0);
     EXPECT_EQ(Junction::LoadCustomLossItem("PLANT gate", false), -1);
-    EXPECT_EQ(Junction::LoadCustomLossItem(valveListName(), false), AddLossMgr->GetAddLossIndex(200003));
+    EXPECT_EQ(Junction::LoadCustomLossItem(valveListName(), false), PipesState().AddLossMgr->GetAddLossIndex(200003));
     EXPECT_TRUE(answers->messages.empty());
 }
 
@@ -105,7 +107,7 @@ TEST_F(CustomLossItemTest, AMissingNameIsReportedUnlessQuiet) {
               "Error reading in custom junction component 'Old Gate'. This component is no longer in your user data "
               "file.");
     EXPECT_EQ(answers->messages[0].style, platform::vbExclamation);
-    EXPECT_EQ(answers->messages[0].title, Version::AppTitle);
+    EXPECT_EQ(answers->messages[0].title, Version::Texts().AppTitle);
 }
 
 TEST_F(CustomLossItemTest, AVersionTwoValveNamingACatalogValveBecomesAHandbookValve) {

@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionPreferences.h"
 #include "platform/HugePages.h"
 #include "platform/Prompt.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <memory_resource>
 
@@ -42,8 +43,8 @@ void resizeJunctions() {
 }  // namespace
 
 void CreateTemplateJct() {
-    TemplateJct = std::make_shared<CJctCommon>();
-    TemplateJct->SetObjWithAllJctTypes();
+    JunctionsState().TemplateJct = std::make_shared<CJctCommon>();
+    JunctionsState().TemplateJct->SetObjWithAllJctTypes();
 }
 
 namespace COMPDATA {
@@ -78,11 +79,11 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
     slot->InitializeJctType(jctType);
     int16_t typePosition = 0;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {
-        int16_t& count = NumJctsOfType[static_cast<size_t>(jctType)];
+        int16_t& count = JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)];
         ++count;
         typePosition = count;
         if (HasJctTypeList(jctType)) {
-            auto& list = JctsOfType[static_cast<size_t>(jctType)];
+            auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
             list.resize(static_cast<size_t>(count) + 1);
             list[static_cast<size_t>(count)] = slot;
         }
@@ -90,7 +91,7 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
     slot->JctIndex(position);
     slot->JctTypeIndex = typePosition;
     if (jctType >= 0 && jctType <= kMaxJctTypeCode) {
-        const ToolboxPreference& tool = JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)];
+        const ToolboxPreference& tool = JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)];
         slot->IconIndex = tool.IconIndex;
         slot->IconRotation = tool.IconRotation;
     }
@@ -107,8 +108,8 @@ void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
     const int16_t jctType = junction->JctType;
     const int16_t typePosition = junction->JctTypeIndex;
     if (position >= 1 && jctType >= 1 && jctType <= kMaxJctTypeCode) {
-        int16_t& count = NumJctsOfType[static_cast<size_t>(jctType)];
-        auto& list = JctsOfType[static_cast<size_t>(jctType)];
+        int16_t& count = JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)];
+        auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
         if (HasJctTypeList(jctType) && count >= 1 && static_cast<size_t>(count) < list.size()) {
             if (typePosition >= 1 && typePosition < count) {
                 list[static_cast<size_t>(typePosition)] = list[static_cast<size_t>(count)];
@@ -151,8 +152,8 @@ void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
 
 void ClearJunctionTypeArrays() {
     for (int16_t jctType = 1; jctType <= kMaxJctTypeCode; ++jctType) {
-        JctsOfType[static_cast<size_t>(jctType)].clear();
-        NumJctsOfType[static_cast<size_t>(jctType)] = 0;
+        JunctionsState().JctsOfType[static_cast<size_t>(jctType)].clear();
+        JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] = 0;
     }
     for (int16_t position = NumJcts; position >= 1; --position)
         if (static_cast<size_t>(position) < Junctions.size()) Junctions[static_cast<size_t>(position)].reset();
@@ -267,7 +268,7 @@ void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, s
             indexes.push_back(indexList[static_cast<size_t>(i)]);
         break;
     case 3:
-        if (junctions && jctType >= 1 && jctType <= kMaxJctTypeCode && NumJctsOfType[static_cast<size_t>(jctType)] > 0)
+        if (junctions && jctType >= 1 && jctType <= kMaxJctTypeCode && JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] > 0)
             for (int16_t i = 1; i <= NumJcts; ++i)
                 if (static_cast<size_t>(i) < Junctions.size() && Junctions[static_cast<size_t>(i)] &&
                     Junctions[static_cast<size_t>(i)]->JctType == jctType)

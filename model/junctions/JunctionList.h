@@ -21,11 +21,6 @@ inline CJctCommon* JunctionAt(int16_t index) {
     if (index < 1 || index > NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
     return Junctions[static_cast<size_t>(index)].get();
 }
-// The junction that holds one type object of every registered class.
-inline std::shared_ptr<CJctCommon> TemplateJct;
-// Count per type code 1..27, and a list per code that has one (1 to 17, 20, 21, 27), junctions at 1..count.
-inline std::array<int16_t, kMaxJctTypeCode + 1> NumJctsOfType{};
-inline std::array<std::vector<std::shared_ptr<CJctCommon>>, kMaxJctTypeCode + 1> JctsOfType{};
 
 // Makes TemplateJct afresh with an object of every class the factory knows.
 void CreateTemplateJct();

@@ -4,6 +4,7 @@
 
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 class JunctionListTest : public JunctionTest {
 protected:
@@ -23,19 +24,19 @@ protected:
         for (int16_t i = 1; i <= NumJcts; ++i) EXPECT_EQ(Junctions[static_cast<size_t>(i)]->JctIndex(), i);
         for (int16_t jctType = 1; jctType <= 27; ++jctType) {
             if (!COMPDATA::HasJctTypeList(jctType)) continue;
-            const auto& list = JctsOfType[static_cast<size_t>(jctType)];
-            for (int16_t k = 1; k <= NumJctsOfType[static_cast<size_t>(jctType)]; ++k)
+            const auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
+            for (int16_t k = 1; k <= JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)]; ++k)
                 EXPECT_EQ(list[static_cast<size_t>(k)]->JctTypeIndex, k) << jctType;
         }
     }
 };
 
 TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
-    JctPreferences.ToolboxPreferences[2].IconIndex = 6;
-    JctPreferences.ToolboxPreferences[2].IconRotation = 90;
+    JunctionsState().JctPreferences.ToolboxPreferences[2].IconIndex = 6;
+    JunctionsState().JctPreferences.ToolboxPreferences[2].IconRotation = 90;
     auto tank = append(2, 10);
-    EXPECT_EQ(NumJctsOfType[2], 1);
-    EXPECT_EQ(JctsOfType[2][1], tank);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[2], 1);
+    EXPECT_EQ(JunctionsState().JctsOfType[2][1], tank);
     EXPECT_EQ(tank->JctTypeIndex, 1);
     EXPECT_EQ(tank->IconIndex, 6);
     EXPECT_EQ(tank->IconRotation, 90);
@@ -44,7 +45,7 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
     int16_t status = 0;
     EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("2,5,16,2,Scratch", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 2);
-    EXPECT_EQ(NumJctsOfType[2], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[2], 1);
     EXPECT_EQ(Junctions[0]->JctTypeIndex, 0);
     EXPECT_EQ(Junctions[0]->JctType, 2);
 
@@ -58,8 +59,8 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
 TEST_F(JunctionListTest, RemovingTheLastOfATypeAndTheOnlyJunction) {
     append(2, 1);
     COMPDATA::RemoveJunctionFromTypeArray(1, false);
-    EXPECT_EQ(NumJctsOfType[2], 0);
-    EXPECT_TRUE(JctsOfType[2].empty());
+    EXPECT_EQ(JunctionsState().NumJctsOfType[2], 0);
+    EXPECT_TRUE(JunctionsState().JctsOfType[2].empty());
     EXPECT_EQ(NumJcts, 0);
     EXPECT_EQ(Junctions.size(), 2u);
     COMPDATA::RemoveJunctionFromTypeArray(7, false);
@@ -81,8 +82,8 @@ TEST_F(JunctionListTest, RemovingJunctionTwoOfFive) {
     EXPECT_EQ(added[4]->JctIndex(), 2);
     EXPECT_EQ(pipes.at(pipe).upIndex, 2);
     EXPECT_EQ(pipes.at(pipe).downIndex, 1);
-    EXPECT_EQ(NumJctsOfType[1], 3);
-    EXPECT_EQ(JctsOfType[1][2], added[4]);  // the last branch took the removed one's type position
+    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
+    EXPECT_EQ(JunctionsState().JctsOfType[1][2], added[4]);  // the last branch took the removed one's type position
     expectIndexesConsistent();
 }
 
@@ -90,9 +91,9 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     append(1, 1);
     auto tee = append(7, 2);
     append(1, 3);
-    JctPreferences.ToolboxPreferences[1].IconIndex = 2;
+    JunctionsState().JctPreferences.ToolboxPreferences[1].IconIndex = 2;
     COMPDATA::RemoveJunctionFromTypeArray(2, true);
-    EXPECT_EQ(NumJctsOfType[7], 0);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[7], 0);
     int16_t jctType = 1;
     int16_t status = 0;
     COMPDATA::AddJunctionFromDataLine("", 2, jctType, true, status);
@@ -101,19 +102,19 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     EXPECT_EQ(tee->JctIndex(), 2);
     EXPECT_EQ(tee->JctTypeIndex, 3);
     EXPECT_EQ(tee->IconIndex, 2);
-    EXPECT_EQ(NumJctsOfType[1], 3);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
     expectIndexesConsistent();
 }
 
 TEST_F(JunctionListTest, SeparatorsAreCountedWithoutAList) {
     append(26, 1);
     append(26, 2);
-    EXPECT_EQ(NumJctsOfType[26], 2);
-    EXPECT_TRUE(JctsOfType[26].empty());
+    EXPECT_EQ(JunctionsState().NumJctsOfType[26], 2);
+    EXPECT_TRUE(JunctionsState().JctsOfType[26].empty());
     COMPDATA::RemoveJunctionFromTypeArray(1, false);
-    EXPECT_EQ(NumJctsOfType[26], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[26], 1);
     COMPDATA::ClearJunctionTypeArrays();
-    EXPECT_EQ(NumJctsOfType[26], 0);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[26], 0);
     EXPECT_EQ(NumJcts, 0);
 }
 

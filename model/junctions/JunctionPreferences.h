@@ -37,4 +37,3 @@ struct JunctionPreferences {
     std::array<ToolboxPreference, 28> ToolboxPreferences{};
 };
 
-inline JunctionPreferences JctPreferences;

@@ -15,6 +15,8 @@
 #include "foundation/TextBasics.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -208,7 +210,7 @@ void UpdateAllConnections(bool FastCheck) {
     CheckAllObjectsDefined();
     // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw.
     if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(0, true);
-    WorkspaceRedrawNeeded = true;
+    PipesState().WorkspaceRedrawNeeded = true;
 }
 
 void RemovePipeFromItsJunctions(int16_t pipeIndex) {
@@ -260,7 +262,7 @@ std::string ConvertOldJunctionRecord(const std::string& line) {
     const bool hasRest = status != READMOD::kPastEnd && restAt < text.size() && text[restAt] == ',';
     std::string converted = std::to_string(newType) + "," + std::to_string(number) + ",6,0" +
                             (hasRest ? text.substr(restAt) : std::string{});
-    if (TemplateJct) TemplateJct->SetInteralToJctType(newType, true);
+    if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetInteralToJctType(newType, true);
     if (lowerCase(converted).find("steam (simplified)") != std::string::npos) {
         const std::string marker = " (simplified)";
         for (size_t at = lowerCase(converted).find(marker); at != std::string::npos;

@@ -9,6 +9,7 @@
 #include "model/junctions/JctRunTestTypes.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(JunctionServicesTest, RecordNumbersAndNames) {
 TEST_F(JunctionServicesTest, OldJunctionRecordsConvert) {
     CreateTemplateJct();
     EXPECT_EQ(COMPDATA::ConvertOldJunctionRecord("1,12,Tank,True,False,5"), "2,12,6,0,Tank,-1,0,5");
-    EXPECT_EQ(TemplateJct->SpecificJunctionType()->TypeCode(), 2);
+    EXPECT_EQ(JunctionsState().TemplateJct->SpecificJunctionType()->TypeCode(), 2);
     const std::pair<int16_t, int16_t> codes[] = {{1, 2}, {2, 3}, {3, 1}, {16, 17}, {17, 20}, {8, 8}, {4, 4}};
     for (const auto& [oldType, newType] : codes) EXPECT_EQ(COMPDATA::ConvertOldJunctionType(oldType), newType);
     EXPECT_EQ(COMPDATA::ConvertOldJunctionRecord("16,3,C,STEAM (SIMPLIFIED),x (Simplified)"), "17,3,6,0,C,STEAM,x");

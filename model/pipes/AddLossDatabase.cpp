@@ -6,6 +6,7 @@
 
 #include "foundation/SectionReader.h"
 #include "model/pipes/EngineeringDatabases.h"
+#include "model/pipes/PipesState.h"
 
 #include <fstream>
 
@@ -33,9 +34,9 @@ int32_t ReadAddLossSection(CAddLossMgr& catalog, std::istream& file, int16_t dat
 }
 
 void LoadAddLossCatalog() {
-    if (AddLossMgr) AddLossMgr->ClearDBLossItems();
-    else AddLossMgr = std::make_unique<CAddLossMgr>();
-    AddLossMgr->SetCategoryParentMgr(AddLossMgr.get());
+    if (PipesState().AddLossMgr) PipesState().AddLossMgr->ClearDBLossItems();
+    else PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
+    PipesState().AddLossMgr->SetCategoryParentMgr(PipesState().AddLossMgr.get());
     const EngineeringDatabases* databases = EngineeringDatabasesLink::get();
     if (!databases) return;
     for (int16_t database = 1; database <= databases->NumDatabases(); ++database) {
@@ -44,7 +45,7 @@ void LoadAddLossCatalog() {
         const DBSourceType source = databases->SourceType(database);
         const bool readOnly = source == DBSourceType::InternalDefault || source == DBSourceType::Network;
         try {
-            ReadAddLossSection(*AddLossMgr, file, database, readOnly);
+            ReadAddLossSection(*PipesState().AddLossMgr, file, database, readOnly);
         } catch (const platform::LineTooLong& error) {
             COMMON::ShowMessage(databases->FileName(database) + ": " + error.what(), platform::vbExclamation);
         }

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -106,9 +107,9 @@ TEST(AddLossDatabase, TheGlobalCatalogLoadsEveryConnectedDatabaseInOrder) {
                        {user, DBSourceType::LocalUser},
                        {(folder / "missing.dat").string(), DBSourceType::Network}};
     EngineeringDatabasesLink::Scoped link(&databases);
-    AddLossMgr->ParseDatabaseLineAndAdd("1,650000,0,6,Old,None,0,0,Old,Old,1,1", 1);
+    PipesState().AddLossMgr->ParseDatabaseLineAndAdd("1,650000,0,6,Old,None,0,0,Old,Old,1,1", 1);
     LoadAddLossCatalog();
-    const CAddLossMgr& catalog = *AddLossMgr;
+    const CAddLossMgr& catalog = *PipesState().AddLossMgr;
     EXPECT_EQ(catalog.GetAddLossIndex(650000), 0);
     const CAddLoss& gate = *catalog.AddLossItem(catalog.GetAddLossIndex(200003));
     EXPECT_EQ(gate.DBSourceNum, 1);

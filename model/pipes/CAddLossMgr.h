@@ -63,5 +63,3 @@ private:
     std::unordered_map<int32_t, int32_t> positionOfId_;
 };
 
-// The program's catalog: created by the database reader, nothing before.
-inline std::unique_ptr<CAddLossMgr> AddLossMgr;

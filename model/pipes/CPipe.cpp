@@ -16,6 +16,7 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
 
 std::vector<CPipe> Pipes(1);
 int16_t NumPipes = 0;
@@ -84,8 +85,8 @@ std::string scenarioPathName() {
 }  // namespace
 
 CPipe::CPipe() {
-    const ParameterPreferences& parameters = ParameterPrefs;
-    const WorkspacePreferences& workspace = WorkspacePrefs;
+    const ParameterPreferences& parameters = PipesState().ParameterPrefs;
+    const WorkspacePreferences& workspace = PipesState().WorkspacePrefs;
     roughnessType_ = parameters.LossModel;
     roughnessTypeSolver_ = parameters.LossModel;
     DesignFactor = parameters.PipeDesign;
@@ -110,7 +111,7 @@ void CPipe::Name(const std::string& newName) {
     std::string cleaned = CommonStrings::ReplaceLineBreaksWithSpaces(newName);
     if (cleaned == name_) return;
     name_ = std::move(cleaned);
-    WorkspaceRedrawNeeded = true;
+    PipesState().WorkspaceRedrawNeeded = true;
 }
 
 void CPipe::SpecialCondition(int16_t value) {
@@ -176,7 +177,7 @@ void CPipe::Number(int16_t newTag) {
         }
     }
     if (auto* workspace = PipeWorkspaceLink::get()) workspace->SetLabelTag(WSLabelIndex, static_cast<int16_t>(-newTag));
-    WorkspaceRedrawNeeded = true;
+    PipesState().WorkspaceRedrawNeeded = true;
     ChangeJctsOnNumChange(oldTag, newTag);
     storeNumber(newTag);
     if (!updatesSuspended_) RebuildLabel();
@@ -186,7 +187,7 @@ void CPipe::UpdateTagOnly(int16_t NewTag) {
     if (auto* tags = PipeTagRegisterLink::get()) tags->ChangeTag(0, NewTag, scenarioPathName(), 0);
     if (auto* scenarios = ModelScenarioTagsLink::get())
         scenarios->RegisterObjectInScenarios(ModelObjectType::Pipe, NewTag, name_);
-    WorkspaceRedrawNeeded = true;
+    PipesState().WorkspaceRedrawNeeded = true;
     storeNumber(NewTag);
     RebuildLabel();
 }

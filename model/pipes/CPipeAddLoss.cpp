@@ -4,6 +4,7 @@
 #include "foundation/NumberText.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/PIPEMod_fittingloss.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 #include <limits>
@@ -47,7 +48,7 @@ void CPipeAddLoss::ParseLossString(const std::string& text, bool AddToExisting) 
     if (!CommonStrings::IsStringDefined(text)) return;
     // Before any catalog is loaded the entries are still read, so that writing the text back loses nothing.
     static const CAddLossMgr noCatalog;
-    const CAddLossMgr& catalog = AddLossMgr ? *AddLossMgr : noCatalog;
+    const CAddLossMgr& catalog = PipesState().AddLossMgr ? *PipesState().AddLossMgr : noCatalog;
     int32_t position = 1;
     for (;;) {
         int32_t category = 0;
@@ -94,8 +95,8 @@ void CPipeAddLoss::AddNewLoss(int32_t LocalCat, int32_t LocalID, int16_t quantit
     target->areaRatio = areaRatio;
     target->lossIndex = LocalLossIndex;
     target->dynamic = false;
-    if (LocalCat != 0 && LocalLossIndex > 0 && AddLossMgr)
-        if (const CAddLoss* item = AddLossMgr->AddLossItem(LocalLossIndex)) target->dynamic = item->IsDynamicK;
+    if (LocalCat != 0 && LocalLossIndex > 0 && PipesState().AddLossMgr)
+        if (const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(LocalLossIndex)) target->dynamic = item->IsDynamicK;
 }
 
 void CPipeAddLoss::RemoveLoss(int32_t index) {
@@ -139,7 +140,7 @@ float CPipeAddLoss::CalcTotalK(int16_t dynamicFlag, int16_t pipeIndex, float Inp
         if (dynamicOnly && !e.dynamic) continue;
         float k = 0.0f;
         if (e.category != 0) {
-            const CAddLoss* item = e.lossIndex > 0 && AddLossMgr ? AddLossMgr->AddLossItem(e.lossIndex) : nullptr;
+            const CAddLoss* item = e.lossIndex > 0 && PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(e.lossIndex) : nullptr;
             if (item) k = finiteOrZero(static_cast<double>(item->CalcLossForItem(-1, D, InputPipeFlow)) * e.quantity);
             if (k < 0.0f) k = 0.0f;
         } else {

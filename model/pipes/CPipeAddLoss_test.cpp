@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -180,7 +181,7 @@ private:
 };
 
 TEST_F(TwoPipes, ThePipeIndexTakesTheSolverDiameterOrElseTheUsersValue) {
-    const CAddLoss& elbow = *AddLossMgr->AddLossItem(2);
+    const CAddLoss& elbow = *PipesState().AddLossMgr->AddLossItem(2);
     EXPECT_NEAR(elbow.CalcLossForItem(1, 9.0f, kNoFlow), 30 * 0.015, 1e-6);  // 6 in from the user's value
     EXPECT_NEAR(elbow.CalcLossForItem(2, 9.0f, kNoFlow), 30 * 0.013, 1e-6);  // 12 in from the solver's copy
     EXPECT_FLOAT_EQ(elbow.CalcLossForItem(7, 9.0f, kNoFlow), 30 * 0.027f);   // no such pipe: no diameter
@@ -216,13 +217,13 @@ TEST(CPipeAddLoss, MergedQuantitiesStopAtTheLargest16BitCount) {
 namespace {
 
 TEST(CPipeAddLoss, WithoutACatalogTheTextIsKeptAndGivesOnlyItsOwnLosses) {
-    std::unique_ptr<CAddLossMgr> saved = std::move(AddLossMgr);
+    std::unique_ptr<CAddLossMgr> saved = std::move(PipesState().AddLossMgr);
     CPipeAddLoss losses;
     losses.ParseLossString("200003:2 800:1:1.5:-1", false);
     EXPECT_EQ(losses.BuildLossString(), "200003:2 800:1:1.5:-1");
     EXPECT_EQ(losses.LossIndex(1), 0);
     EXPECT_FLOAT_EQ(losses.CalcTotalK(0, -1, 0.5f, kNoFlow), 1.5f);
-    AddLossMgr = std::move(saved);
+    PipesState().AddLossMgr = std::move(saved);
 }
 
 }  // namespace

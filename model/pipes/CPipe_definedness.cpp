@@ -4,6 +4,7 @@
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeModelLinks.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 bool defined(const std::string& text) { return CommonStrings::IsStringDefined(text); }
@@ -52,7 +53,7 @@ bool CPipe::IsPipeDefined(bool UpdateTheCheckList) {
 
     if (all != Defined && UpdateTheCheckList) {
         if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(1, all);
-        WorkspaceRedrawNeeded = true;
+        PipesState().WorkspaceRedrawNeeded = true;
     }
     Defined = all;
     if (WSLabelIndex > 0)

@@ -4,6 +4,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CostTypes.h"
 #include "model/pipes/PIPEMod.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ int16_t PipeEditKind::LayerSlot(int16_t kind) {
 }
 
 int16_t PipeEditKind::RememberedAction(int16_t kind) {
-    if (kind < 0 || kind >= static_cast<int16_t>(PipeGlobalEditActions.size())) return -1;
-    return CommonStrings::GetPipeGlobalEditActionCode(PipeGlobalEditActions[static_cast<size_t>(kind)]);
+    if (kind < 0 || kind >= static_cast<int16_t>(PipesState().PipeGlobalEditActions.size())) return -1;
+    return CommonStrings::GetPipeGlobalEditActionCode(PipesState().PipeGlobalEditActions[static_cast<size_t>(kind)]);
 }
 
 std::vector<PipeEditGridRow> CPipe::EditGridRows() const {

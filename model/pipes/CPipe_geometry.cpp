@@ -12,6 +12,7 @@
 #include "model/pipes/Preferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -340,7 +341,7 @@ void CPipe::UpdateOwnDiameterAndArea() {
 }
 
 void CPipe::RecordDiameterInModelRange(double oldDiameter) {
-    WorkspacePreferences& range = WorkspacePrefs;
+    WorkspacePreferences& range = PipesState().WorkspacePrefs;
     const bool atMax = oldDiameter == range.MaxPipeDiameterFeet;
     const bool atMin = oldDiameter == range.MinPipeDiameterFeet;
     // Only a pipe that held a bound and moves inwards needs the whole model scanned: doing so for every change

@@ -3,6 +3,7 @@
 #include "model/pipes/PipeRefreshLinks.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ public:
 class PipeGlobalEdit : public pipetest::PipeModelTest {
 protected:
     // The remembered actions are program-wide: each test starts from and leaves the same ones.
-    std::array<std::string, 14> savedActions_ = PipeGlobalEditActions;
-    ~PipeGlobalEdit() override { PipeGlobalEditActions = savedActions_; }
+    std::array<std::string, 14> savedActions_ = PipesState().PipeGlobalEditActions;
+    ~PipeGlobalEdit() override { PipesState().PipeGlobalEditActions = savedActions_; }
     PipeGlobalEdit() {
         addMaterial("Steel", {{"6 inch", 6.065f}, {"8 inch", 7.981f}});
         addMaterial("Copper", {{"6 inch", 6.1f}});
@@ -367,9 +368,9 @@ TEST_F(PipeGlobalEdit, ListActionsFollowTheRememberedActionOfTheKind) {
     Pipes[1].AddDesignLimit(1, 0, 10, "psia");
     Pipes[1].AddDesignLimit(7, 0, 1, "feet");
 
-    PipeGlobalEditActions[Kind::InitialFlow] = "Add";
-    PipeGlobalEditActions[Kind::Notes] = "Add";
-    PipeGlobalEditActions[Kind::DesignAlerts] = "Update";
+    PipesState().PipeGlobalEditActions[Kind::InitialFlow] = "Add";
+    PipesState().PipeGlobalEditActions[Kind::Notes] = "Add";
+    PipesState().PipeGlobalEditActions[Kind::DesignAlerts] = "Update";
     for (int16_t target : {1, 2})
         EXPECT_EQ(apply(target, {{Id::InitialFlow, Kind::InitialFlow}, {Id::Notes, Kind::Notes},
                                  {Id::DesignAlerts, Kind::DesignAlerts}}),
@@ -386,35 +387,35 @@ TEST_F(PipeGlobalEdit, ListActionsFollowTheRememberedActionOfTheKind) {
     EXPECT_EQ(Pipes[1].DesignLimit(2)->Parameter, 7);
     EXPECT_EQ(Pipes[2].NumDesignLimits(), 0);
 
-    PipeGlobalEditActions[Kind::DesignAlerts] = "Remove";
+    PipesState().PipeGlobalEditActions[Kind::DesignAlerts] = "Remove";
     apply(1, {{Id::DesignAlerts, Kind::DesignAlerts}});
     ASSERT_EQ(Pipes[1].NumDesignLimits(), 1);
     EXPECT_EQ(Pipes[1].DesignLimit(1)->Parameter, 7);
-    PipeGlobalEditActions[Kind::DesignAlerts] = "Replace With";
+    PipesState().PipeGlobalEditActions[Kind::DesignAlerts] = "Replace With";
     apply(1, {{Id::DesignAlerts, Kind::DesignAlerts}});
     EXPECT_EQ(Pipes[1].NumDesignLimits(), 2);
 
     t.ShowNameNum = 2 | 8;
     Pipes[1].ShowNameNum = 1 | 2;
-    PipeGlobalEditActions[Kind::ShowOnWorkspace] = "Add";
+    PipesState().PipeGlobalEditActions[Kind::ShowOnWorkspace] = "Add";
     apply(1, {{Id::ShowOnWorkspace, Kind::ShowOnWorkspace}});
     EXPECT_EQ(Pipes[1].ShowNameNum, 1 | 2 | 8);
-    PipeGlobalEditActions[Kind::ShowOnWorkspace] = "Remove";
+    PipesState().PipeGlobalEditActions[Kind::ShowOnWorkspace] = "Remove";
     apply(1, {{Id::ShowOnWorkspace, Kind::ShowOnWorkspace}});
     EXPECT_EQ(Pipes[1].ShowNameNum, 1);
 
     t.CostDatabases = {"A", "B"};
     Pipes[1].CostDatabases = {"B", "C"};
-    PipeGlobalEditActions[Kind::CostDatabase] = "Add";
+    PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Add";
     apply(1, {{Id::CostDatabase, Kind::CostDatabase}});
     EXPECT_EQ(Pipes[1].CostDatabases, (std::vector<std::string>{"B", "C", "A"}));
-    PipeGlobalEditActions[Kind::CostDatabase] = "Remove";
+    PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Remove";
     apply(1, {{Id::CostDatabase, Kind::CostDatabase}});
     EXPECT_EQ(Pipes[1].CostDatabases, (std::vector<std::string>{"C"}));
 
     t.ConstraintNames = {"V1"};
     Pipes[1].ConstraintNames = {"V0"};
-    PipeGlobalEditActions[Kind::Constraints] = "Replace With";
+    PipesState().PipeGlobalEditActions[Kind::Constraints] = "Replace With";
     apply(1, {{Id::Constraints, Kind::Constraints}});
     EXPECT_EQ(Pipes[1].ConstraintNames, (std::vector<std::string>{"V1"}));
 }
@@ -590,7 +591,7 @@ TEST_F(PipeGlobalEditHeat, RefusalsAreRecordedWordForWord) {
 }
 
 TEST_F(PipeGlobalEditHeat, ModelRowBringsAllLayersBeforeTheLayerRow) {
-    PipeGlobalEditActions[Kind::PipeWall] = "HT Area Ratio";
+    PipesState().PipeGlobalEditActions[Kind::PipeWall] = "HT Area Ratio";
     EXPECT_EQ(apply(1, {{Id::HeatTransferModel, 0}, {Id::Layer, Kind::PipeWall}}), 0);
     const CPipe& p = Pipes[1];
     EXPECT_EQ(p.HeatTransferModel, 2);
@@ -610,7 +611,7 @@ TEST_F(PipeGlobalEditHeat, InsulationAddOnAnAppliedFirstLayerBlocksTheOthers) {
     }
     Pipes[1].HTResistance(HTLayerKind::Insulation1).Applied = true;
     Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(9);
-    for (int16_t kind : {Kind::Insulation1, Kind::Insulation2, Kind::Insulation3}) PipeGlobalEditActions[kind] = "Add";
+    for (int16_t kind : {Kind::Insulation1, Kind::Insulation2, Kind::Insulation3}) PipesState().PipeGlobalEditActions[kind] = "Add";
     const std::vector<PipeEditTickedRow> rows{
         {Id::Layer, Kind::Insulation1}, {Id::Layer, Kind::Insulation2}, {Id::Layer, Kind::Insulation3}};
     EXPECT_EQ(apply(1, rows), 0);
@@ -634,7 +635,7 @@ TEST_F(PipeGlobalEditHeat, WallReplaceAllConvertsTheOtherLayersIntoTheTemplateUn
     database.Thickness(2);
     database.ConductivitySourceType = 2;
     database.Conductivity = 1;
-    PipeGlobalEditActions[Kind::PipeWall] = "Replace All";
+    PipesState().PipeGlobalEditActions[Kind::PipeWall] = "Replace All";
     EXPECT_EQ(apply(1, {{Id::Layer, Kind::PipeWall}}), 0);
     EXPECT_EQ(p.ThicknessUnits, "mm");
     EXPECT_EQ(p.HTResistance(HTLayerKind::Insulation1).ThicknessUnits(), "mm");
@@ -651,7 +652,7 @@ TEST_F(PipeGlobalEditHeat, ExternalReplaceAllKeepsAComputedInternalCoefficient) 
     p.SetHeatTransferModel(2);
     p.SetU_Units("Btu/hr-ft2-R");
     p.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff = -1;
-    PipeGlobalEditActions[Kind::External] = "Replace All";
+    PipesState().PipeGlobalEditActions[Kind::External] = "Replace All";
     EXPECT_EQ(apply(1, {{Id::Layer, Kind::External}}), 0);
     EXPECT_EQ(p.U_Units, "W/m2-K");
     EXPECT_FLOAT_EQ(p.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff, -1);
@@ -678,7 +679,7 @@ TEST_F(PipeGlobalEditHeat, PartialLayerActions) {
     } cases[] = {{"Thickness", Kind::Insulation2, 4},       {"Conductivity Data", Kind::PipeWall, 2},
                  {"HT Area Ratio", Kind::External, 6},      {"Convection Data", Kind::FluidInternal, 1},
                  {"Data Application", Kind::Insulation3, 5}};
-    for (const Case& c : cases) PipeGlobalEditActions[c.kind] = c.action;
+    for (const Case& c : cases) PipesState().PipeGlobalEditActions[c.kind] = c.action;
     std::vector<PipeEditTickedRow> rows;
     for (const Case& c : cases) rows.push_back({Id::Layer, c.kind});
     EXPECT_EQ(apply(1, rows), 0);

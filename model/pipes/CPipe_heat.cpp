@@ -8,6 +8,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"
+#include "model/pipes/PipesState.h"
 #include "model/pipes/SolutionControlLink.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -208,14 +209,14 @@ void CPipe::SetPipeLossString(const std::string& text) {
     PipeLossString = text;
     addLossObj_.ParseLossString(text, false);
     // Without a catalog no item can be priced: the stored total stays as it was read or typed.
-    if (AddLossMgr) UpdateLossesK(DiameterBasis::Own);
+    if (PipesState().AddLossMgr) UpdateLossesK(DiameterBasis::Own);
 }
 
 void CPipe::AddNewLossToPipe(int32_t RefID, int16_t LocalQuantity, int32_t LossCategory, float LocalAngle,
                              float LocalAreaRatio) {
     if (RefID <= 0) return;
     if (LossCategory == -1) LossCategory = CAddLossMgr::GetAddLossCatFromRef(RefID);
-    const int32_t position = AddLossMgr ? AddLossMgr->GetAddLossIndex(RefID) : 0;
+    const int32_t position = PipesState().AddLossMgr ? PipesState().AddLossMgr->GetAddLossIndex(RefID) : 0;
     addLossObj_.AddNewLoss(LossCategory, RefID, LocalQuantity, LocalAngle, LocalAreaRatio, position);
     PipeLossString = addLossObj_.BuildLossString();
     UpdateLossesK(DiameterBasis::Own);
@@ -225,7 +226,7 @@ void CPipe::CombineLossesFromPipe(int16_t OtherPipeIndex) {
     if (OtherPipeIndex < 0 || OtherPipeIndex >= static_cast<int16_t>(Pipes.size())) return;
     const CPipeAddLoss other = Pipes[static_cast<size_t>(OtherPipeIndex)].addLossObj_;
     for (int16_t i = 1; i <= other.NumAddLosses(); ++i) {
-        const int32_t position = AddLossMgr ? AddLossMgr->GetAddLossIndex(other.LossID(i)) : 0;
+        const int32_t position = PipesState().AddLossMgr ? PipesState().AddLossMgr->GetAddLossIndex(other.LossID(i)) : 0;
         addLossObj_.AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),
                                other.AreaRatio(i), position);
     }

@@ -8,6 +8,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeLabelLinks.h"
 #include "model/pipes/Preferences.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void CPipe::InitShowOnVR() {
 }
 
 void CPipe::UpdateLabel(bool /*UpdateLocation*/) {
-    const WorkspacePreferences& prefs = WorkspacePrefs;
+    const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
     const PipeLabelFont font{WSLabelFontName, WSLabelFontSize, WSLabelFontBold, WSLabelFontItalic};
     const std::string number = std::to_string(Number());
     std::string text = ShowNameNum != 0 ? std::string() : LabelText;

@@ -7,6 +7,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeLabelLinks.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ CPipe numbered(int16_t number, float x1, float y1, float x2, float y2) {
 }
 
 TEST_F(PipeLabel, FirstLineByDirection) {
-    WorkspacePrefs.FlowDirectionSymbol = 0;
+    PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
     struct Case {
         float x1, y1, x2, y2;
         std::string text;
@@ -40,7 +41,7 @@ TEST_F(PipeLabel, FirstLineByDirection) {
         pipe.UpdateLabel(true);
         EXPECT_EQ(pipe.LabelText, c.text) << c.x1 << "," << c.y1 << " " << c.x2 << "," << c.y2;
     }
-    WorkspacePrefs.FlowDirectionSymbol = 5;
+    PipesState().WorkspacePrefs.FlowDirectionSymbol = 5;
     CPipe symbols = numbered(7, 0, 0, 1000, 0);
     symbols.UpdateLabel(true);
     EXPECT_EQ(symbols.LabelText, " P7 ");
@@ -57,7 +58,7 @@ TEST_F(PipeLabel, CoincidentEndsPutTheLabelAboveTheCentre) {
 }
 
 TEST_F(PipeLabel, MovedLabelKeepsItsOffsetAndMultiVertexMarkNamesTheJunctions) {
-    WorkspacePrefs.FlowDirectionSymbol = 0;
+    PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
     CPipe pipe = numbered(7, 0, 0, 1000, 0);
     pipe.AddVertex(1, 500, 300, 0);
     pipe.UpstreamJctLabel = 2;
@@ -71,7 +72,7 @@ TEST_F(PipeLabel, MovedLabelKeepsItsOffsetAndMultiVertexMarkNamesTheJunctions) {
 }
 
 TEST_F(PipeLabel, HorizontalLabelSitsAboveThePipeCentre) {
-    WorkspacePrefs.FlowDirectionSymbol = 0;
+    PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
     CPipe pipe = numbered(7, 0, 0, 2000, 0);
     pipe.UpdateLabel(true);
     // One line of " P7> " at 8 pt: 5 characters of 80 twips, 192 twips high; pipe half-width (3 + 2) × 15 / 2.

@@ -2,6 +2,7 @@
 
 #include "foundation/NumberText.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 
 int16_t CPipe::MDParam(int16_t Index) const {
     return Index >= 1 && Index <= NumMDParams() ? mdParams_[static_cast<size_t>(Index - 1)] : int16_t{0};

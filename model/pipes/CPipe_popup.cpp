@@ -1,5 +1,5 @@
 #include "foundation/NumberText.h"
-#include "model/pipes/AdvancedFeatures.h"
+#include "model/pipes/PipesState.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CostTypes.h"
 #include "model/pipes/PIPEMod.h"
@@ -136,9 +136,9 @@ std::vector<std::string> CPipe::FillPopUp(int16_t TypeFlag) {
         add(NumDesignLimits() > 0 ? "Design Alerts (" + std::to_string(NumDesignLimits()) + " defined)"
                                   : std::string("Design Alerts (none)"));
         if (defined(Notes)) add("Notes");
-        if (StaticPressureOption) add("Static Pressure Boundary Data");
+        if (PipesState().StaticPressureOption) add("Static Pressure Boundary Data");
     }
-    if (StopAtEveryError && !PipeClosedBy.empty()) add(PipeClosedBy);
+    if (PipesState().StopAtEveryError && !PipeClosedBy.empty()) add(PipeClosedBy);
 
     if (lines.size() > kPopUpLines) lines.resize(kPopUpLines);
     NumPopUpLines = static_cast<int16_t>(lines.size());

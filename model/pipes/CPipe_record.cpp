@@ -8,7 +8,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/UnreadableFields.h"
-#include "model/pipes/AdvancedFeatures.h"
+#include "model/pipes/PipesState.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
@@ -31,7 +31,7 @@ std::string orNone(const std::string& text) {
 }
 std::string noneToEmpty(const std::string& text) { return text == "None" ? std::string() : text; }
 
-std::string fittingsVersion() { return AddLossMgr ? AddLossMgr->addLossVer : kCurrentFittingsVersion; }
+std::string fittingsVersion() { return PipesState().AddLossMgr ? PipesState().AddLossMgr->addLossVer : kCurrentFittingsVersion; }
 
 // Builds the record field by field.
 class RecordWriter {
@@ -361,13 +361,13 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
     r.flag(WSLabelFontBold);
     r.flag(WSLabelFontItalic);
     if (WSLabelFontName == "None") {
-        WSLabelFontName = WorkspacePrefs.LabelFontName;
-        WSLabelFontSize = WorkspacePrefs.LabelFontSize;
-        WSLabelFontBold = WorkspacePrefs.LabelFontBold;
-        WSLabelFontItalic = WorkspacePrefs.LabelFontItalic;
+        WSLabelFontName = PipesState().WorkspacePrefs.LabelFontName;
+        WSLabelFontSize = PipesState().WorkspacePrefs.LabelFontSize;
+        WSLabelFontBold = PipesState().WorkspacePrefs.LabelFontBold;
+        WSLabelFontItalic = PipesState().WorkspacePrefs.LabelFontItalic;
     }
     r.longValue(WSLabelColor);
-    if (WSLabelColor < 0) WSLabelColor = WorkspacePrefs.PipeLabelColor;
+    if (WSLabelColor < 0) WSLabelColor = PipesState().WorkspacePrefs.PipeLabelColor;
 
     r.integer(OptimizeFlag);
     if (OptimizeFlag == -1 || OptimizeFlag == 4) OptimizeFlag = 5;
@@ -424,8 +424,8 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
         SetU(-1);
         Internal_hc = 0;
         if (!defined(ConductivityUnits))
-            ConductivityUnits = ParameterPrefs.PreferredUnits[Units::ConductivityUnits];
-        if (!defined(ThicknessUnits)) ThicknessUnits = ParameterPrefs.PreferredUnits[Units::DiameterUnits];
+            ConductivityUnits = PipesState().ParameterPrefs.PreferredUnits[Units::ConductivityUnits];
+        if (!defined(ThicknessUnits)) ThicknessUnits = PipesState().ParameterPrefs.PreferredUnits[Units::DiameterUnits];
     }
 
     std::string legacyCostText;
@@ -446,9 +446,9 @@ void CPipe::ParseData(const std::string& DataString, double ConvertFromVer) {
     }
 
     r.real(StaticBoundaryAngleDownstream);
-    if (StaticBoundaryAngleDownstream > 0) StaticPressureOption = true;
+    if (StaticBoundaryAngleDownstream > 0) PipesState().StaticPressureOption = true;
     r.flag(MomentumMixingLossUpstream);
-    if (MomentumMixingLossUpstream) StaticPressureOption = true;
+    if (MomentumMixingLossUpstream) PipesState().StaticPressureOption = true;
 
     r.real(ScalingFactor);
     r.integer(KbaseComponentType);

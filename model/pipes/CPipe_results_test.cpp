@@ -9,6 +9,7 @@
 #include "model/pipes/EngineeringDatabases.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -182,7 +183,7 @@ TEST_F(PipeCosts, DatabaseListAndMultipliers) {
     EXPECT_EQ(pipe.CostDatabases, (std::vector<std::string>{"C", "B"}));
     EXPECT_EQ(pipe.CostDBDesc(3), "");
 
-    ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
+    PipesState().ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
     CPipe percent;
     EXPECT_FLOAT_EQ(percent.GetCostMult(7), 100);
     EXPECT_FLOAT_EQ(percent.GetCostMult(2), 100);

@@ -11,6 +11,7 @@
 #include "model/pipes/Preferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -141,7 +142,7 @@ void CPipe::SetEndElevtionsToJcts() {
     auto* junctions = PipeEndJunctionsLink::get();
     const int16_t inletIndex = junctions && UpstreamJctLabel != 0 ? junctions->GetJctIndexByNumber(UpstreamJctLabel) : 0;
     if (inletIndex == 0) {
-        const ParameterPreferences& preferences = ParameterPrefs;
+        const ParameterPreferences& preferences = PipesState().ParameterPrefs;
         if (defined(preferences.DefaultElevationUnits)) {
             beginElevation_ = preferences.DefaultElevation;
             elevationUnits_ = preferences.DefaultElevationUnits;

@@ -8,6 +8,7 @@
 
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ TEST_F(LengthSegments, EndElevationsComeFromTheEndJunctionsOrTheDefault) {
     CallLog log;
     FakeJunctions junctions(log);
     PipeEndJunctionsLink::Scoped scope(&junctions);
-    ParameterPrefs.DefaultElevation = 12;
-    ParameterPrefs.DefaultElevationUnits = "meters";
+    PipesState().ParameterPrefs.DefaultElevation = 12;
+    PipesState().ParameterPrefs.DefaultElevationUnits = "meters";
     CPipe pipe;
     pipe.AddLengthSegment(100, 0);
     pipe.SetEndElevtionsToJcts();

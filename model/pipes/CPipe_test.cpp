@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -47,17 +48,17 @@ TEST_F(CPipeObject, NameLosesLineBreaksAndMarksTheWorkspace) {
     CPipe pipe;
     pipe.Name("Main\r\nline ");
     EXPECT_EQ(pipe.Name(), "Main  line");
-    EXPECT_TRUE(WorkspaceRedrawNeeded);
-    WorkspaceRedrawNeeded = false;
+    EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
+    PipesState().WorkspaceRedrawNeeded = false;
     pipe.Name("Main  line");
-    EXPECT_FALSE(WorkspaceRedrawNeeded);
+    EXPECT_FALSE(PipesState().WorkspaceRedrawNeeded);
 }
 
 TEST_F(CPipeObject, DefaultsFollowThePreferences) {
-    ParameterPrefs.LossModel = 2;
-    ParameterPrefs.PipeDesign = 1.1f;
-    ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
-    WorkspacePrefs.ShowNameNumber = 3;
+    PipesState().ParameterPrefs.LossModel = 2;
+    PipesState().ParameterPrefs.PipeDesign = 1.1f;
+    PipesState().ParameterPrefs.PreferredUnits[Units::PercentFractionalUnits] = "Percent";
+    PipesState().WorkspacePrefs.ShowNameNumber = 3;
     CPipe pipe;
     EXPECT_EQ(pipe.RoughnessType(), 2);
     EXPECT_FLOAT_EQ(pipe.DesignFactor, 1.1f);

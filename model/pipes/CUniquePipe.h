@@ -81,7 +81,6 @@ private:
     std::vector<CUniquePipe> groups_;
 };
 
-extern CUniquePipeManager UniquePipeManager;
 
 namespace PIPEMod {
 // Rebuilds UniquePipeManager from the model's pipes and the optimizer's size range sets; each pipe with a

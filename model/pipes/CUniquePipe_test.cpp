@@ -7,6 +7,7 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/ThermalProperties.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ public:
 class UniquePipes : public pipetest::PipeModelTest {
 protected:
     UniquePipes() {
-        UniquePipeManager.Clear();
+        PipesState().UniquePipeManager.Clear();
         CThermalProperties density(5);
         density.PropertyUnits(ThermalProperty::Density, "lbm/ft3");
         density.CurveFitConstant(ThermalProperty::Density, 0, 490);
@@ -68,7 +69,7 @@ protected:
         CPipeMaterial& bare = addMaterial("Bare", 0, "");
         addType(bare, "6 inch", 6.065f, 0.28f);
     }
-    ~UniquePipes() override { UniquePipeManager.Clear(); }
+    ~UniquePipes() override { PipesState().UniquePipeManager.Clear(); }
     CPipeMaterial& addMaterial(const std::string& name, int16_t geometry, const std::string& properties) {
         PipeMaterials.emplace_back();
         NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
@@ -118,9 +119,9 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     steelPipe(4, {"Costs C"});
     steelPipe(5, {"Costs C"}, "8 inch");
     for (int16_t j = 1; j <= 2; ++j)
-        EXPECT_EQ(UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", Pipes[j].Number(), j), 1);
-    EXPECT_EQ(UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 1, 1), 1);
-    const CUniquePipe& group = *UniquePipeManager.UniquePipe(1);
+        EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", Pipes[j].Number(), j), 1);
+    EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 1, 1), 1);
+    const CUniquePipe& group = *PipesState().UniquePipeManager.UniquePipe(1);
     EXPECT_EQ(group.NumPipes(), 2);
     EXPECT_EQ(group.MSTString, "M1S1T1");
     ASSERT_EQ(group.NumCostDBsUsed(), 2);
@@ -128,20 +129,20 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     EXPECT_EQ(group.CostDBDesc(2), "Costs B");
     EXPECT_NEAR(group.LbmMassPerFt, 18.99, 0.005);
 
-    UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 3, 3);
-    UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 4, 4);
+    PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 3, 3);
+    PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 4, 4);
     EXPECT_TRUE(group.IsAllCostDBsSelected());
     EXPECT_TRUE(group.IsCostDBUsed("anything"));
-    EXPECT_EQ(UniquePipeManager.AddPipe("Steel", "8 inch", "Sch 40", 5, 5), 2);
-    EXPECT_EQ(UniquePipeManager.GetUniquePipeIndex("M1S2T1", 1), 2);
-    EXPECT_EQ(UniquePipeManager.GetUniquePipeIndex("M1S1T1", 2), 0);
-    EXPECT_EQ(UniquePipeManager.UniquePipe(3), nullptr);
+    EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "8 inch", "Sch 40", 5, 5), 2);
+    EXPECT_EQ(PipesState().UniquePipeManager.GetUniquePipeIndex("M1S2T1", 1), 2);
+    EXPECT_EQ(PipesState().UniquePipeManager.GetUniquePipeIndex("M1S1T1", 2), 0);
+    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(3), nullptr);
 
     // Materials the library lacks share the "None" group, weighing nothing.
-    EXPECT_EQ(UniquePipeManager.AddPipe("Glass", "1 inch", "A", 6, 0), 3);
-    EXPECT_EQ(UniquePipeManager.AddPipe("Plastic", "2 inch", "B", 7, 0), 3);
-    EXPECT_EQ(UniquePipeManager.UniquePipe(3)->MSTString, "None");
-    EXPECT_EQ(UniquePipeManager.UniquePipe(3)->LbmMassPerFt, 0);
+    EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Glass", "1 inch", "A", 6, 0), 3);
+    EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Plastic", "2 inch", "B", 7, 0), 3);
+    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(3)->MSTString, "None");
+    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(3)->LbmMassPerFt, 0);
 }
 
 TEST_F(UniquePipes, ListsOfAGroup) {
@@ -195,9 +196,9 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     addPipe(12).Material = "None";
 
     PIPEMod::RebuildUniquePipes();
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 2);
-    const CUniquePipe& six = *UniquePipeManager.UniquePipe(1);
-    const CUniquePipe& eight = *UniquePipeManager.UniquePipe(2);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 2);
+    const CUniquePipe& six = *PipesState().UniquePipeManager.UniquePipe(1);
+    const CUniquePipe& eight = *PipesState().UniquePipeManager.UniquePipe(2);
     EXPECT_EQ(six.NumPipes(), 2);
     EXPECT_EQ(six.PipeNumber(1), -1);
     EXPECT_EQ(six.PipeNumber(2), 10);
@@ -228,15 +229,15 @@ TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
     sized.AddNewLossToPipe(1200, 1, 1, 0, 0);
     CPipe& plain = steelPipe(11, {}, "8 inch");
     PIPEMod::RebuildUniquePipes();
-    ASSERT_EQ(UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
+    ASSERT_EQ(PipesState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
     EXPECT_EQ(plain.UniquePipeIndex, 2);
 
     Pipes[1].SetPipeLossString("");
     Pipes[2].Material = "";
     PIPEMod::RebuildUniquePipes();
-    ASSERT_EQ(UniquePipeManager.NumUniquePipes(), 2);
-    EXPECT_EQ(UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
-    EXPECT_EQ(UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
+    ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 2);
+    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
+    EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
     EXPECT_EQ(Pipes[2].UniquePipeIndex, 0);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/Link.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
 
 #include <memory>
 #include <string>
@@ -13,21 +14,21 @@
 class ScopedFittingsCatalog {
 public:
     explicit ScopedFittingsCatalog(const std::vector<std::string>& records = {})
-        : converter_(&RawDataUnits::Converter()), previous_(std::move(AddLossMgr)) {
+        : converter_(&RawDataUnits::Converter()), previous_(std::move(PipesState().AddLossMgr)) {
         static const bool unitsReady = [] {
             Units::BuildUnitFamilies();
             return true;
         }();
         (void)unitsReady;
-        AddLossMgr = std::make_unique<CAddLossMgr>();
-        AddLossMgr->SetCategoryParentMgr(AddLossMgr.get());
-        for (const std::string& record : records) AddLossMgr->ParseDatabaseLineAndAdd(record, 1);
+        PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
+        PipesState().AddLossMgr->SetCategoryParentMgr(PipesState().AddLossMgr.get());
+        for (const std::string& record : records) PipesState().AddLossMgr->ParseDatabaseLineAndAdd(record, 1);
     }
-    ~ScopedFittingsCatalog() { AddLossMgr = std::move(previous_); }
+    ~ScopedFittingsCatalog() { PipesState().AddLossMgr = std::move(previous_); }
     ScopedFittingsCatalog(const ScopedFittingsCatalog&) = delete;
     ScopedFittingsCatalog& operator=(const ScopedFittingsCatalog&) = delete;
 
-    CAddLossMgr& catalog() { return *AddLossMgr; }
+    CAddLossMgr& catalog() { return *PipesState().AddLossMgr; }
 
 private:
     Link<RawDataUnitConverter>::Scoped converter_;

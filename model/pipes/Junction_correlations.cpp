@@ -3,6 +3,7 @@
 
 #include "foundation/NumericUtilities.h"
 #include "model/pipes/CAddLossMgr.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 #include <iterator>
@@ -213,8 +214,8 @@ std::optional<double> ScreenLossK(int16_t screenType, float p, float q, float rO
 }
 
 std::optional<double> LibraryFittingLossK(int32_t listIndex, float D, float s) {
-    if (listIndex <= 0 || !AddLossMgr) return std::nullopt;
-    const CAddLoss* item = AddLossMgr->AddLossItem(listIndex);
+    if (listIndex <= 0 || !PipesState().AddLossMgr) return std::nullopt;
+    const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(listIndex);
     if (!item) return std::nullopt;
     constexpr double kNoFlowKnown = -0.9e30;
     const float k = item->CalcLossForItem(-1, D, kNoFlowKnown);

@@ -27,4 +27,3 @@ struct NewObjectPreferences {
     bool operator==(const NewObjectPreferences&) const = default;
 };
 
-inline NewObjectPreferences NewObjectPrefs;

@@ -10,6 +10,7 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/Preferences.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace PIPEMod {
 
@@ -168,8 +169,8 @@ void UpdatePipeDiameterRange() {
         largest = std::max(largest, feet);
         smallest = std::min(smallest, feet);
     }
-    WorkspacePrefs.MaxPipeDiameterFeet = largest;
-    WorkspacePrefs.MinPipeDiameterFeet = smallest;
+    PipesState().WorkspacePrefs.MaxPipeDiameterFeet = largest;
+    PipesState().WorkspacePrefs.MinPipeDiameterFeet = smallest;
 }
 
 }  // namespace PIPEMod

@@ -10,6 +10,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PipeSelectionLinks.h"
 #include "model/pipes/Preferences.h"
+#include "model/pipes/PipesState.h"
 
 namespace PIPEMod {
 
@@ -109,7 +110,7 @@ int16_t GetPipeDiameterDrawWidth(int16_t pipeIndex, float zoom) {
     if (pipeIndex < 1 || pipeIndex > lastPipe()) return 1;
     const CPipe& pipe = Pipes[pipeIndex];
     if (pipe.PipeThickness >= 0) return roundWidth(pipe.PipeThickness * static_cast<double>(zoom));
-    const WorkspacePreferences& prefs = WorkspacePrefs;
+    const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
     const double defaultWidth = prefs.PipeThickness;
     const int16_t mode = prefs.VaryThickness;
     double width = defaultWidth * zoom;
@@ -190,8 +191,8 @@ namespace PIPEMod {
 
 std::string BuildInsulationListSorted() {
     std::vector<std::string> names;
-    const int last = std::min<int>(NumInsulations, static_cast<int>(Insulations.size()) - 1);
-    for (int i = 1; i <= last; ++i) names.push_back(Insulations[i].Name);
+    const int last = std::min<int>(PipesState().NumInsulations, static_cast<int>(PipesState().Insulations.size()) - 1);
+    for (int i = 1; i <= last; ++i) names.push_back(PipesState().Insulations[i].Name);
     std::sort(names.begin(), names.end());
     std::string joined;
     for (size_t i = 0; i < names.size(); ++i) joined += (i == 0 ? "" : "|") + names[i];

@@ -4,6 +4,7 @@
 
 #include "model/pipes/PipeSelectionLinks.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -59,14 +60,14 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
         bound.ID(inches);
         bound.IDUnits("inches");
     }
-    WorkspacePrefs.PipeThickness = 5;
-    WorkspacePrefs.VaryThickness = 1;
+    PipesState().WorkspacePrefs.PipeThickness = 5;
+    PipesState().WorkspacePrefs.VaryThickness = 1;
     CPipe& pipe = addPipe(2);
     pipe.PipeThickness = -1;
     pipe.ID(12);
     pipe.IDUnits("inches");
-    ASSERT_NEAR(WorkspacePrefs.MinPipeDiameterFeet, 0.5, 1e-6);
-    ASSERT_NEAR(WorkspacePrefs.MaxPipeDiameterFeet, 1.5, 1e-6);
+    ASSERT_NEAR(PipesState().WorkspacePrefs.MinPipeDiameterFeet, 0.5, 1e-6);
+    ASSERT_NEAR(PipesState().WorkspacePrefs.MaxPipeDiameterFeet, 1.5, 1e-6);
     const int16_t index = WORKMOD::GetPipeIndexByNumber(2);
     struct Case {
         float inches, zoom;
@@ -81,12 +82,12 @@ TEST_F(PipeListRoutines, DrawWidthOwnSettingAndDiameterRange) {
 }
 
 TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
-    WorkspacePrefs.PipeThickness = 3;
-    WorkspacePrefs.VaryThickness = 2;
-    WorkspacePrefs.ThicknessMinDiameter = 0;
-    WorkspacePrefs.ThicknessMaxDiameter = 2;
-    WorkspacePrefs.ThicknessMinWidth = 2;
-    WorkspacePrefs.ThicknessMaxWidth = 6;
+    PipesState().WorkspacePrefs.PipeThickness = 3;
+    PipesState().WorkspacePrefs.VaryThickness = 2;
+    PipesState().WorkspacePrefs.ThicknessMinDiameter = 0;
+    PipesState().WorkspacePrefs.ThicknessMaxDiameter = 2;
+    PipesState().WorkspacePrefs.ThicknessMinWidth = 2;
+    PipesState().WorkspacePrefs.ThicknessMaxWidth = 6;
     CPipe& pipe = addPipe(1);
     pipe.PipeThickness = -1;
     pipe.ID(12);
@@ -96,7 +97,7 @@ TEST_F(PipeListRoutines, DrawWidthOverTheUsersRange) {
         pipe.ID(static_cast<float>(12 * id));
         EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(1, 1), width) << id;
     }
-    WorkspacePrefs.ThicknessMaxWidth = 2;  // no span: the default width
+    PipesState().WorkspacePrefs.ThicknessMaxWidth = 2;  // no span: the default width
     EXPECT_EQ(PIPEMod::GetPipeDiameterDrawWidth(1, 1), 3);
 }
 

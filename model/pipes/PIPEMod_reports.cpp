@@ -8,6 +8,7 @@
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/PIPEMod.h"
+#include "model/pipes/PipesState.h"
 
 namespace PIPEMod {
 
@@ -92,7 +93,7 @@ void BuildPipeInputReport(int16_t pipeIndex, std::vector<std::string>& lines, in
         bool headed = false;
         for (int32_t e = 1; e <= n; ++e) {
             if (losses.LossCategory(e) != category) continue;
-            const CAddLoss* item = AddLossMgr ? AddLossMgr->AddLossItem(losses.LossIndex(e)) : nullptr;
+            const CAddLoss* item = PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(losses.LossIndex(e)) : nullptr;
             if (!headed) {
                 lines.push_back(B5 + CAddLossMgr::GetAddLossCatText(category, losses.LossID(e)) + ":");
                 headed = true;

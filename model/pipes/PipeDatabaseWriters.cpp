@@ -16,6 +16,7 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/ThermalProperties.h"
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -73,20 +74,20 @@ void copyLocalUserDatabaseToBackups() {
 bool isLocal(int16_t database) { return DatabaseSourceType(database) == DBSourceType::LocalUser; }
 
 void removeFromLibrary(int16_t database, const std::string& name) {
-    for (int16_t i = 1; i <= NumInsulations && i < static_cast<int16_t>(Insulations.size()); ++i) {
-        if (Insulations[i].DBSourceNum != database || !TextBasics::equalsIgnoringCase(Insulations[i].Name, name))
+    for (int16_t i = 1; i <= PipesState().NumInsulations && i < static_cast<int16_t>(PipesState().Insulations.size()); ++i) {
+        if (PipesState().Insulations[i].DBSourceNum != database || !TextBasics::equalsIgnoringCase(PipesState().Insulations[i].Name, name))
             continue;
-        if (i != NumInsulations) Insulations[i] = Insulations[NumInsulations];
-        Insulations.resize(static_cast<size_t>(NumInsulations));
-        --NumInsulations;
+        if (i != PipesState().NumInsulations) PipesState().Insulations[i] = PipesState().Insulations[PipesState().NumInsulations];
+        PipesState().Insulations.resize(static_cast<size_t>(PipesState().NumInsulations));
+        --PipesState().NumInsulations;
         return;
     }
 }
 
 CInsulation* libraryEntry(int16_t database, const std::string& name) {
-    for (int16_t i = 1; i <= NumInsulations && i < static_cast<int16_t>(Insulations.size()); ++i)
-        if (Insulations[i].DBSourceNum == database && TextBasics::equalsIgnoringCase(Insulations[i].Name, name))
-            return &Insulations[i];
+    for (int16_t i = 1; i <= PipesState().NumInsulations && i < static_cast<int16_t>(PipesState().Insulations.size()); ++i)
+        if (PipesState().Insulations[i].DBSourceNum == database && TextBasics::equalsIgnoringCase(PipesState().Insulations[i].Name, name))
+            return &PipesState().Insulations[i];
     return nullptr;
 }
 
@@ -174,9 +175,9 @@ bool AddInsulationToDatabase(const CInsulation& insulation) {
     CInsulation copy = insulation;
     copy.DBSourceNum = database;
     copy.ReadOnly = false;
-    Insulations.resize(static_cast<size_t>(NumInsulations) + 1);
-    Insulations.push_back(std::move(copy));
-    ++NumInsulations;
+    PipesState().Insulations.resize(static_cast<size_t>(PipesState().NumInsulations) + 1);
+    PipesState().Insulations.push_back(std::move(copy));
+    ++PipesState().NumInsulations;
     return true;
 }
 
@@ -240,11 +241,11 @@ void LoadInsulation(const std::string& name, CInsulation& insulation, int16_t in
             ErrFlag = 2;
             return;
         }
-    } else if (index < 0 || index > NumInsulations) {
+    } else if (index < 0 || index > PipesState().NumInsulations) {
         ErrFlag = 1;
         return;
     }
-    insulation.CopyMeFrom(Insulations[i]);
+    insulation.CopyMeFrom(PipesState().Insulations[i]);
     insulation.SetUpCustomData(ErrFlag);
 }
 

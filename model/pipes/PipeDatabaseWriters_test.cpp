@@ -11,6 +11,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/ThermalProperties.h"
 #include "testsupport/TempFolder.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -46,8 +47,8 @@ protected:
         LoadInsulationLibrary();
     }
     ~DatabaseWriters() override {
-        Insulations.assign(1, CInsulation{});
-        NumInsulations = 0;
+        PipesState().Insulations.assign(1, CInsulation{});
+        PipesState().NumInsulations = 0;
     }
     std::string userFile() const { return readWholeFile(folder / "user.dat"); }
     // The lines of one section of the user file, heading included, up to the next heading.
@@ -63,8 +64,8 @@ protected:
     }
     std::string libraryNames() const {
         std::string out;
-        for (int16_t i = 1; i <= NumInsulations; ++i)
-            out += Insulations[i].Name + "@" + std::to_string(Insulations[i].DBSourceNum) + ";";
+        for (int16_t i = 1; i <= PipesState().NumInsulations; ++i)
+            out += PipesState().Insulations[i].Name + "@" + std::to_string(PipesState().Insulations[i].DBSourceNum) + ";";
         return out;
     }
     std::string materialTree() const {
@@ -177,7 +178,7 @@ TEST_F(DatabaseWriters, InsulationAddChangeRenameDelete) {
                                                 "None,1,0,0\n" +
                                                 glass.BuildData() + "\n \n\n");
     EXPECT_EQ(libraryNames(), "Mineral Wool@1;Test Foam@2;Test Board@2;Glass Fibre@2;");
-    EXPECT_FALSE(Insulations[4].ReadOnly);
+    EXPECT_FALSE(PipesState().Insulations[4].ReadOnly);
 
     glass.MaxTemp = 650;
     ASSERT_TRUE(CUSTOM::ChangeInsulationInDatabase(2, glass, "glass fibre"));

@@ -48,10 +48,3 @@ int16_t LayerSlot(int16_t kind);
 // The action code of the kind's remembered action; -1 for a kind outside 0 to 13.
 int16_t RememberedAction(int16_t kind);
 }  // namespace PipeEditKind
-
-// The program-wide remembered action text of each kind (index = kind), shared by the global pipe edit and the
-// copy-data dialog. The apply step reads a ticked row's action from here, not from the row's cell.
-inline std::array<std::string, 14> PipeGlobalEditActions{"",           "Replace With", "Replace With", "Replace With",
-                                                         "Replace With", "Replace With", "",           "Replace All",
-                                                         "Replace All",  "Replace All",  "Replace All", "Replace All",
-                                                         "Replace All",  "Replace With"};

@@ -8,9 +8,6 @@
 
 #include "platform/Link.h"
 
-// Set when a change needs the workspace redrawn; the workspace redraws and clears it after a dialog closes.
-inline bool WorkspaceRedrawNeeded = false;
-
 // Object types in scenario data, bookmarks, groups and goal seek.
 enum class ModelObjectType : int16_t { Junction = 1, Pipe = 2 };
 

@@ -17,6 +17,7 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Prompt.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
 
 namespace pipetest {
 
@@ -188,13 +189,13 @@ class PipeModelTest : public ::testing::Test {
 protected:
     PipeModelTest() : answers(std::make_shared<platform::ScriptedAnswerer>()), answerScope_(answers) {
         Units::BuildUnitFamilies();
-        ParameterPrefs = ParameterPreferences{};
-        WorkspacePrefs = WorkspacePreferences{};
+        PipesState().ParameterPrefs = ParameterPreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         PipeMaterials.assign(1, CPipeMaterial{});
         NumPipeMaterials = 0;
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
     }
     ~PipeModelTest() override {
         Pipes.assign(1, CPipe{});

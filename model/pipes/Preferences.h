@@ -115,7 +115,3 @@ struct WorkspacePreferences {
     }
     bool operator==(const WorkspacePreferences&) const = default;
 };
-
-// The records in force. The app registers ParameterPrefs with the units module so both read one record.
-inline ParameterPreferences ParameterPrefs;
-inline WorkspacePreferences WorkspacePrefs;

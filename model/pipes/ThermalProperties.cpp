@@ -19,10 +19,9 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "units/UnitsState.h"
+#include "model/pipes/PipesState.h"
 
-std::vector<CInsulation> Insulations(1);
-int16_t NumInsulations = 0;
-CMatInsThermalProps MatInsThermalProps;
 
 namespace {
 
@@ -306,16 +305,16 @@ int32_t ReadInsulationSection(std::istream& file, int16_t database, bool readOnl
         if (TextBasics::trimmed(insulation.Name).empty()) continue;
         insulation.DBSourceNum = database;
         insulation.ReadOnly = readOnly;
-        Insulations.push_back(std::move(insulation));
+        PipesState().Insulations.push_back(std::move(insulation));
         ++added;
     }
-    NumInsulations = static_cast<int16_t>(Insulations.size() - 1);
+    PipesState().NumInsulations = static_cast<int16_t>(PipesState().Insulations.size() - 1);
     return added;
 }
 
 void LoadInsulationLibrary() {
-    Insulations.assign(1, CInsulation{});
-    NumInsulations = 0;
+    PipesState().Insulations.assign(1, CInsulation{});
+    PipesState().NumInsulations = 0;
     const EngineeringDatabases* databases = EngineeringDatabasesLink::get();
     if (!databases) return;
     for (int16_t database = 1; database <= databases->NumDatabases(); ++database) {
@@ -334,9 +333,9 @@ void LoadInsulationLibrary() {
 
 int16_t InsulationLibrary::FindInsulationByName(const std::string& name) const {
     static NameIndex index;
-    const int32_t count = std::min<int32_t>(NumInsulations, static_cast<int32_t>(Insulations.size()) - 1);
-    return static_cast<int16_t>(index.Find(name, count, Insulations.data(), [](int32_t i) -> const std::string& {
-        return Insulations[static_cast<size_t>(i)].Name;
+    const int32_t count = std::min<int32_t>(PipesState().NumInsulations, static_cast<int32_t>(PipesState().Insulations.size()) - 1);
+    return static_cast<int16_t>(index.Find(name, count, PipesState().Insulations.data(), [](int32_t i) -> const std::string& {
+        return PipesState().Insulations[static_cast<size_t>(i)].Name;
     }));
 }
 
@@ -406,8 +405,8 @@ int16_t CMatInsThermalProps::entryFor(int16_t kind, const std::string& name) {
         }
     } else {
         const CInsulation* last = nullptr;
-        for (int16_t i = 1; i <= NumInsulations && i < static_cast<int16_t>(Insulations.size()); ++i)
-            if (Insulations[static_cast<size_t>(i)].Name == name) last = &Insulations[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= PipesState().NumInsulations && i < static_cast<int16_t>(PipesState().Insulations.size()); ++i)
+            if (PipesState().Insulations[static_cast<size_t>(i)].Name == name) last = &PipesState().Insulations[static_cast<size_t>(i)];
         if (last) fill(entry, *last, false);
     }
     entries_.push_back(std::move(entry));
@@ -463,7 +462,7 @@ float CMatInsThermalProps::Conductivity(int16_t Index, float Temperature) const 
         const std::string& xUnits = entry.rawData->XUnits;
         double x = 0;
         if (Units::IsUnitInFamily(Units::TemperatureUnits, xUnits))
-            x = Units::ConvertTemperature(Temperature, "deg. R", UnitFamilies[Units::TemperatureUnits].BaseUnit);
+            x = Units::ConvertTemperature(Temperature, "deg. R", Units::UnitsState().UnitFamilies[Units::TemperatureUnits].BaseUnit);
         else
             x = PIPEMod::ConvertFromRankine(Temperature, entry.unitsIndex);
         bool extrapolated = false;
@@ -476,5 +475,5 @@ float CPipe::WallConductivity(int16_t slot, float temperatureDegR) const {
     if (slot < 1 || slot > 6 || !HTResistance(slot).Applied) return 0;
     const float constant = wallConductivityConstant_[static_cast<size_t>(slot - 1)];
     if (constant > 0) return constant;
-    return MatInsThermalProps.Conductivity(wallConductivityIndex_[static_cast<size_t>(slot - 1)], temperatureDegR);
+    return PipesState().MatInsThermalProps.Conductivity(wallConductivityIndex_[static_cast<size_t>(slot - 1)], temperatureDegR);
 }

@@ -114,10 +114,6 @@ private:
     int16_t version_ = 1;
 };
 
-// The insulation library: positions 1..NumInsulations, position 0 unused.
-extern std::vector<CInsulation> Insulations;
-extern int16_t NumInsulations;
-
 inline const char* const kInsulationSectionHeading = "[INSULATION DATA]";
 
 // Empties the library and reads every connected database whose insulation section is connected.
@@ -165,4 +161,3 @@ private:
     std::vector<Entry> entries_;
 };
 
-extern CMatInsThermalProps MatInsThermalProps;

@@ -10,18 +10,19 @@
 #include "platform/Link.h"
 #include "model/pipes/ThermalProperties.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
 class ThermalData : public pipetest::PipeModelTest {
 protected:
     ThermalData() : converter_(&RawDataUnits::Converter()) {
-        Insulations.assign(1, CInsulation{});
-        NumInsulations = 0;
+        PipesState().Insulations.assign(1, CInsulation{});
+        PipesState().NumInsulations = 0;
     }
     ~ThermalData() override {
-        Insulations.assign(1, CInsulation{});
-        NumInsulations = 0;
+        PipesState().Insulations.assign(1, CInsulation{});
+        PipesState().NumInsulations = 0;
     }
     void loadFixture() {
         std::ifstream file(std::string(STRAVO_TESTDATA_DIR) + "/pipes/insulation_section.dat");
@@ -85,8 +86,8 @@ TEST_F(ThermalData, LaterDatabaseWithoutRawDataRemovesIt) {
 
 TEST_F(ThermalData, InsulationRecordsRoundTripAndTheLibraryLoads) {
     loadFixture();
-    EXPECT_EQ(NumInsulations, 3);
-    const CInsulation& wool = Insulations[1];
+    EXPECT_EQ(PipesState().NumInsulations, 3);
+    const CInsulation& wool = PipesState().Insulations[1];
     EXPECT_EQ(wool.Name, "Test Wool");
     EXPECT_TRUE(wool.ReadOnly);
     EXPECT_EQ(wool.NumCurveFitConsts(1), 3);
@@ -166,12 +167,12 @@ TEST_F(ConductivityTable, EntriesAreSharedByNameAndKind) {
     const CPipe& adiabatic = Pipes[3];
     const CPipe& sameName = Pipes[4];
 
-    MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj();
     EXPECT_EQ(adiabatic.HeatTransferModel, 0);
     EXPECT_EQ(Pipes[1].WallConductivityIndex(2), Pipes[2].WallConductivityIndex(2));
     EXPECT_EQ(Pipes[1].WallConductivityIndex(3), Pipes[2].WallConductivityIndex(3));
     EXPECT_NE(sameName.WallConductivityIndex(2), sameName.WallConductivityIndex(3));
-    EXPECT_EQ(MatInsThermalProps.NumEntries(), 3);
+    EXPECT_EQ(PipesState().MatInsThermalProps.NumEntries(), 3);
 
     // 60 - 0.02 T W/m-K in deg. C, at 491.67 R (0 deg. C): 60 W/m-K in Btu/hr-ft-F.
     const float wall = Pipes[1].WallConductivity(2, 491.67f);
@@ -186,18 +187,18 @@ TEST_F(ConductivityTable, EntriesAreSharedByNameAndKind) {
 TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
     loadFixture();
     addLayered(*this, 1, "Test Wool");
-    MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj();
     // Two insulations are named Test Wool: the last in the library fills the entry (a constant 0.03).
     EXPECT_NEAR(Pipes[1].WallConductivity(3, 491.67f), 0.03, 1e-6);
-    Insulations.pop_back();
-    NumInsulations = 2;
-    MatInsThermalProps.SetupObj();
+    PipesState().Insulations.pop_back();
+    PipesState().NumInsulations = 2;
+    PipesState().MatInsThermalProps.SetupObj();
     // 0.02 + 5E-05 T + 0 T² in deg. F, evaluated at 32 deg. F.
     EXPECT_NEAR(Pipes[1].WallConductivity(3, 491.67f), 0.02 + 5e-05 * 32, 1e-6);
 
     // The same X-Y table given in deg. F and in deg. C answers alike at one temperature.
     for (const char* unit : {"deg. F", "deg. C"}) {
-        Insulations.assign(1, CInsulation{});
+        PipesState().Insulations.assign(1, CInsulation{});
         CInsulation xy;
         xy.Name = "Table";
         xy.TemperatureUnits = unit;
@@ -210,10 +211,10 @@ TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
         data.AddXYData(f ? 32.0f : 0.0f, 0.02f, 1, 0);
         data.AddXYData(f ? 212.0f : 100.0f, 0.04f, 1, 0);
         xy.CreateRawDataSet(data);
-        Insulations.push_back(xy);
-        NumInsulations = 1;
+        PipesState().Insulations.push_back(xy);
+        PipesState().NumInsulations = 1;
         Pipes[1].HTResistance(3).ConductivitySourceName("Table");
-        MatInsThermalProps.SetupObj();
+        PipesState().MatInsThermalProps.SetupObj();
         EXPECT_NEAR(Pipes[1].WallConductivity(3, 491.67f + 90), 0.03, 1e-5) << unit;
     }
 }
@@ -244,7 +245,7 @@ TEST_F(ConductivityTable, MissingMaterialDataIsLoggedInABatchRun) {
                                               "4,None,1,0,0";
     CPipe& pipe = addLayered(*this, 1, "None");
     pipe.Material = "Bare Metal";
-    MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj();
     EXPECT_EQ(pipe.WallConductivity(2, 600), 0);
 
     BatchMode = wasBatch;

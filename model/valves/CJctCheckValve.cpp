@@ -21,7 +21,7 @@ CJctCheckValve::CJctCheckValve() : CvLossValveType(kCheckValveType) {
 }
 
 void CJctCheckValve::initializeOwnFields() {
-    DeltaPressureType = ValvePreferences.HGLPressure;
+    DeltaPressureType = ValvesState().ValvePreferences.HGLPressure;
     DeltaPressure = 0.0f;
     DeltaPressureUnits = "None";
 }

@@ -42,7 +42,7 @@ void CJctControlValve::InitializeJctType(std::string& JctName, int16_t& MaxNumPi
     JctSupportsReferencePressure = false;
 
     ValveType = ControlValveKind::PRV;
-    ControlType = ValvePreferences.HGLPressure;
+    ControlType = ValvesState().ValvePreferences.HGLPressure;
     Stagnation = 1;
     ControlValue = 0.0f;
     ControlUnits = "None";

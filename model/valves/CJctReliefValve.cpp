@@ -32,7 +32,7 @@ CJctReliefValve::CJctReliefValve() : CvLossValveType(kReliefValveType) {
 
 void CJctReliefValve::initializeOwnFields() {
     ValveType = ReliefValveKind::Internal;
-    CrackPressureType = ValvePreferences.HGLPressure;
+    CrackPressureType = ValvesState().ValvePreferences.HGLPressure;
     CrackPressure = 0.0f;
     CrackPressureUnits = "None";
     BackPressure = 0.0f;

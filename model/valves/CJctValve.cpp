@@ -14,12 +14,13 @@
 #include "model/junctions/JctRecordFields.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
 constexpr int16_t kValveType = code(JctTypeCode::Valve);
 
-int32_t lossLibraryIndex(int32_t id) { return AddLossMgr && id >= 1 ? AddLossMgr->GetAddLossIndex(id) : 0; }
+int32_t lossLibraryIndex(int32_t id) { return PipesState().AddLossMgr && id >= 1 ? PipesState().AddLossMgr->GetAddLossIndex(id) : 0; }
 
 }  // namespace
 
@@ -67,7 +68,7 @@ void CJctValve::InitializeJctType(std::string& JctName, int16_t& MaxNumPipesOut,
     ExitType = false;
     LossType = ValveLossModel::ConstantK;
     initializeLossInputs();
-    BackPressureType = ValvePreferences.HGLPressure;
+    BackPressureType = ValvesState().ValvePreferences.HGLPressure;
     BackPressure = 0.0f;
     BackPressureUnits = "None";
     BackTemperature = 0.0f;

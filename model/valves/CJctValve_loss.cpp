@@ -11,6 +11,7 @@
 #include "model/pipes/Junction_correlations.h"
 #include "model/valves/ValveLinks.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 
@@ -47,7 +48,7 @@ void CJctValve::UpdateLossFactor(int32_t diaChangeType) {
         lossMultiplier_ = positiveOrOne(GetLossMultiplierFromDiameter(D));
     } else {
         D = std::sqrt(4.0f * baseAreaSqFt_ / ValveTables::kPi);
-        if (AddLossIndex == 0) AddLossIndex = AddLossMgr && AddLossID >= 1 ? AddLossMgr->GetAddLossIndex(AddLossID) : 0;
+        if (AddLossIndex == 0) AddLossIndex = PipesState().AddLossMgr && AddLossID >= 1 ? PipesState().AddLossMgr->GetAddLossIndex(AddLossID) : 0;
         if (AddLossIndex > 0) {
             const float k = valveLossFromPipe(AddLossIndex, D, r);
             if (changeType == 0 || changeType == 2) lossValueUser_ = k;

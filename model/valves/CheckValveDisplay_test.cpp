@@ -4,6 +4,7 @@
 #include "foundation/ChangeCodes.h"
 #include "model/junctions/JctGlobalEdit.h"
 #include "model/valves/ValveTypesTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -18,7 +19,7 @@ TEST_F(CheckValveDisplayTest, GridRowsOfACvValveWithZeroCv) {
     check.LossType = 0;
     check.LossValueUser(0);
     jct->SpecialCondition(1);
-    JctGlobalEditActions[kConstraintListAction] = "Add";
+    JunctionsState().JctGlobalEditActions[kConstraintListAction] = "Add";
     const auto rows = jct->EditGridRows();
     EXPECT_EQ(findRow(rows, 5)->Name, "Elevation");
     EXPECT_EQ(findRow(rows, 17), nullptr);
@@ -31,7 +32,7 @@ TEST_F(CheckValveDisplayTest, GridRowsOfACvValveWithZeroCv) {
     EXPECT_EQ(findRow(rows, 110)->Value, "0");
     EXPECT_EQ(findRow(rows, 110)->Action, "Replace With");
     EXPECT_EQ(findRow(rows, 110)->ActionCode, 3);
-    EXPECT_EQ(JctGlobalEditActions[kConstraintListAction], "Replace With");
+    EXPECT_EQ(JunctionsState().JctGlobalEditActions[kConstraintListAction], "Replace With");
     // Empty loss cells while Cv is 0, and the pop-up still lists it.
     EXPECT_EQ(jct->MDCells(102), (std::vector<std::string>{""}));
     EXPECT_EQ(jct->MDCells(103), (std::vector<std::string>{""}));
@@ -116,14 +117,14 @@ TEST_F(CheckValveDisplayTest, GridCopyTakesTheTickedRows) {
     from.AddConstraint("B");
     to.AddConstraint("B");
     to.AddConstraint("C");
-    JctGlobalEditActions[kConstraintListAction] = "Add";
+    JunctionsState().JctGlobalEditActions[kConstraintListAction] = "Add";
     EXPECT_FALSE(target->CopyJctTypeDataFromGrid(*source, {102, 112, 110}));
     EXPECT_EQ(to.LossType, 1);
     EXPECT_EQ(to.LossValueUser(), 7.0f);
     EXPECT_EQ(to.DeltaPressureUnits, "psid");
     EXPECT_EQ(to.OptimizeFlag, 0);
     EXPECT_EQ(to.ConstraintNames(), (std::vector<std::string>{"B", "C", "A"}));
-    JctGlobalEditActions[kConstraintListAction] = "Remove";
+    JunctionsState().JctGlobalEditActions[kConstraintListAction] = "Remove";
     target->CopyJctTypeDataFromGrid(*source, {110, 108});
     EXPECT_EQ(to.ConstraintNames(), (std::vector<std::string>{"C"}));
     EXPECT_EQ(to.OptimizeFlag, 2);

@@ -8,6 +8,7 @@
 #include "model/junctions/JctGlobalEdit.h"
 #include "model/junctions/JctTypeHelpers.h"
 #include "model/valves/CJctControlValve.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -72,11 +73,11 @@ std::vector<JctEditGridRow> CJctControlValve::JctTypeGridRows(const CJctCommon& 
     optional.push_back(gridRow(107, "Open Percentages", "Apply New Table"));
     std::vector<JctEditGridRow> rows =
         JctTypeGridPattern(Parent, "Control Valve Model", std::move(own), std::move(optional), 108, OptimizeFlag);
-    JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
+    JunctionsState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
     const int16_t count = NumConstraints();
     JctEditGridRow constraints =
         gridRow(110, "# Constraints", count == 1 ? "1 (" + ConstraintName(1) + ")" : std::to_string(count));
-    constraints.Action = JctGlobalEditActions[kConstraintListAction];
+    constraints.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
     constraints.ActionCode = static_cast<int16_t>(kConstraintListAction);
     rows.push_back(constraints);
     return rows;

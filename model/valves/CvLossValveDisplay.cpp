@@ -10,6 +10,7 @@
 #include "model/junctions/JctTypeHelpers.h"
 #include "model/junctions/JunctionCurveTitles.h"
 #include "model/junctions/JunctionLinks.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace CvLossValveDisplay {
 
@@ -86,9 +87,9 @@ void AppendLossRows(std::vector<JctEditGridRow>& rows, const CvLossValveType& va
 }
 
 JctEditGridRow ConstraintsRow(const CvLossValveType& valve, int16_t id) {
-    JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
+    JunctionsState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
     JctEditGridRow row = Row(id, "# Constraints", ConstraintsText(valve));
-    row.Action = JctGlobalEditActions[kConstraintListAction];
+    row.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
     row.ActionCode = static_cast<int16_t>(kConstraintListAction);
     return row;
 }

@@ -12,6 +12,8 @@
 #include "model/pipes/CAddLoss.h"
 #include "model/pipes/CAddLossMgr.h"
 #include "model/valves/CJctValve.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 #include <utility>
 
@@ -46,7 +48,7 @@ std::string joinedConstants(const CJctValve& valve) {
 
 // The loss library item a handbook valve takes its data from; empty when the catalog has none at that place.
 std::string handbookName(const CJctValve& valve) {
-    const CAddLoss* item = AddLossMgr ? std::as_const(*AddLossMgr).AddLossItem(valve.AddLossIndex) : nullptr;
+    const CAddLoss* item = PipesState().AddLossMgr ? std::as_const(*PipesState().AddLossMgr).AddLossItem(valve.AddLossIndex) : nullptr;
     return item ? item->GetDisplayName(2, true) : std::string();
 }
 
@@ -102,11 +104,11 @@ std::vector<JctEditGridRow> CJctValve::JctTypeGridRows(const CJctCommon& Parent)
     if (condition == 0 || condition == 1) optional.push_back(gridRow(101, "Special Condition", condition == 1 ? "Closed" : "None"));
     optional.push_back(gridRow(125, "Open Percentages", "Apply New Table"));
     std::vector<JctEditGridRow> rows = JctTypeGridPattern(Parent, "Loss Model", std::move(own), std::move(optional), 112, OptimizeFlag);
-    JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
+    JunctionsState().JctGlobalEditActions[kConstraintListAction] = CommonStrings::GetGlobalEditActionText(0);
     const int16_t count = NumConstraints();
     JctEditGridRow constraints =
         gridRow(113, "# Constraints", count == 1 ? "1 (" + ConstraintName(1) + ")" : std::to_string(count));
-    constraints.Action = JctGlobalEditActions[kConstraintListAction];
+    constraints.Action = JunctionsState().JctGlobalEditActions[kConstraintListAction];
     constraints.ActionCode = static_cast<int16_t>(kConstraintListAction);
     rows.push_back(constraints);
     return rows;

@@ -89,9 +89,9 @@ void ValveLossType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber
 }
 
 void ValveLossType::initializeLossInputs() {
-    PressureType = ValvePreferences.HGLPressure;
+    PressureType = ValvesState().ValvePreferences.HGLPressure;
     PressureUnits = "None";
-    FlowType = ValvePreferences.FlowRate;
+    FlowType = ValvesState().ValvePreferences.FlowRate;
     FlowUnits = "None";
     MaxGraphX = -1.0f;
     CurveFitType = 1;

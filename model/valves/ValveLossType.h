@@ -39,7 +39,15 @@ struct ValveParameterPreferences {
     int16_t HGLPressure = 1;
     int16_t FlowRate = 1;
 };
-inline ValveParameterPreferences ValvePreferences;
+// The valve module's program-wide state: the preferences in force, which the settings file fills. Assigning a
+// fresh ValvesModuleState resets it.
+struct ValvesModuleState {
+    ValveParameterPreferences ValvePreferences;
+};
+inline ValvesModuleState& ValvesState() {
+    static ValvesModuleState state;
+    return state;
+}
 
 class ValveLossType : public CJctType,
                       public ValveLossMultiplierTable,

@@ -54,7 +54,7 @@ protected:
         : valveMaker_(code(JctTypeCode::Valve), &MakeJctValve),
           controlValveMaker_(code(JctTypeCode::ControlValve), &MakeJctControlValve),
           pipeResultsLink_(&pipeResults) {
-        ValvePreferences = ValveParameterPreferences{};
+        ValvesState().ValvePreferences = ValveParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
     }
     ~ValveTest() override { Junctions.assign(2, nullptr); }

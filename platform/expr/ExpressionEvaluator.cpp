@@ -13,6 +13,7 @@ namespace platform {
 namespace {
 
 // The error a callback found; muParser only carries its own codes through its exception.
+// stands alone: one per thread, set and read within one evaluation.
 thread_local int16_t pendingError = kExprNoError;
 
 [[noreturn]] void fail(int16_t code) {

@@ -59,7 +59,7 @@ private:
         int nextTicket = 1;
     };
     std::unique_ptr<Watchers> watchers_;
-    inline static std::uint64_t changes_ = 0;
+    inline static std::uint64_t changes_ = 0;  // stands alone: one count over every control of the process
 };
 
 }  // namespace platform::ui

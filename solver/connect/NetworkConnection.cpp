@@ -51,6 +51,7 @@
 #include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/SolvedPipeResults.h"
 #include "solver/results/SolvedResults.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -488,7 +489,7 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
     run.State = RunSetupState{};
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
-    MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj();
     const int32_t status = SOLVMOD::SetupModel(true, showSummary, true, run.Input, SolutionControl, TolerancePreferences{},
                                                run.Tolerances, run.State);
     Flow().SolverStatus = status;

@@ -31,6 +31,8 @@ CheckPipe CheckPipeFrom(const CPipe& pipe);
 
 class ModelNetworkSolver final : public NetworkSolver {
 public:
+    // stands alone: the installed network-solver link; it keeps only the program's settings, which outlive every
+    // document and run.
     static ModelNetworkSolver& Instance();
 
     RunSettings ReadRunSettings() override;

@@ -24,6 +24,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "testsupport/OwnObject.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -129,15 +130,15 @@ TEST_F(ModelSolve, RunSetUpGivesLibraryLayersTheirConductivity) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     struct Restore {
         ~Restore() {
-            Insulations.assign(1, CInsulation{});
-            NumInsulations = 0;
+            PipesState().Insulations.assign(1, CInsulation{});
+            PipesState().NumInsulations = 0;
         }
     } restore;
     CInsulation wool;
     wool.ParseData("Test Wool,1,deg. K,300,300,3,0,kg/m3,1,1,100,1,W/m-K,1,1,0.05,2,kJ/kg-K,1,1,1,0");
-    Insulations.assign(1, CInsulation{});
-    Insulations.push_back(wool);
-    NumInsulations = 1;
+    PipesState().Insulations.assign(1, CInsulation{});
+    PipesState().Insulations.push_back(wool);
+    PipesState().NumInsulations = 1;
     CPipe& pipe = Pipes[1];
     pipe.SetHeatTransferModel(2);
     pipe.ConductivityUnits = "W/m-K";

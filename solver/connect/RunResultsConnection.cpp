@@ -75,7 +75,7 @@ TransientRunDescription ModelResultsSource::DescribeRun() const {
     }
     run.AtmosphericPressurePsia = SystemProperties.AtmosphericPressureSolver;
     run.FluidSource = SystemProperties.FluidDatabaseSource;
-    run.VersionText = Version::VersionCode;
+    run.VersionText = Version::Texts().VersionCode;
     run.CreationDayNumber = DayNumberOf(platform::Now());
     return run;
 }

@@ -8,6 +8,7 @@ namespace SOLVMOD {
 
 class FlowPhysicsAdapter : public FlowPhysics {
 public:
+    // stands alone: holds no state; the one implementation of its links, installed at start-up.
     static FlowPhysicsAdapter& Instance();
     double GetIsentropicFlowParameter(double M, double k, double Z, double R) override;
     double ComputeCompressibilityFactor(int32_t component, double P, double T, double Zguess,

@@ -2,6 +2,7 @@
 #include "solver/flow/FlowSolverData.h"
 
 #include "model/pipes/ThermalProperties.h"
+#include "model/pipes/PipesState.h"
 
 namespace SOLVMOD {
 
@@ -28,7 +29,7 @@ double SolverPipe::WallConductivity(int16_t layer, double temperatureDegR) const
     if (!r.Applied) return 0.0;
     if (r.Conductivity > 0) return r.Conductivity;
     if (r.ConductivityEntry > 0)
-        return MatInsThermalProps.Conductivity(r.ConductivityEntry, static_cast<float>(temperatureDegR));
+        return PipesState().MatInsThermalProps.Conductivity(r.ConductivityEntry, static_cast<float>(temperatureDegR));
     return 0.0;
 }
 

@@ -9,6 +9,7 @@
 #include "units/Units.h"
 #include "solver/flow/FlowTestSupport.h"
 #include "solver/flow/SolverPipeFromModel.h"
+#include "model/pipes/PipesState.h"
 
 using namespace SOLVMOD;
 
@@ -88,17 +89,17 @@ TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
 TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivity) {
     Units::BuildUnitFamilies();
     std::ifstream database(std::string(STRAVO_SOURCE_DIR) + "/data/Stravo4.dat");
-    Insulations.assign(1, CInsulation{});
-    NumInsulations = 0;
+    PipesState().Insulations.assign(1, CInsulation{});
+    PipesState().NumInsulations = 0;
     ASSERT_GT(ReadInsulationSection(database, 1, true), 0);
     // The library, the pipe count and the run's conductivity table go back as they were, whatever happens.
     struct Restore {
         int16_t numPipes = NumPipes;
         ~Restore() {
             NumPipes = numPipes;
-            Insulations.assign(1, CInsulation{});
-            NumInsulations = 0;
-            MatInsThermalProps.SetupObj();
+            PipesState().Insulations.assign(1, CInsulation{});
+            PipesState().NumInsulations = 0;
+            PipesState().MatInsThermalProps.SetupObj();
         }
     } restore;
     Pipes.assign(2, CPipe{});
@@ -122,7 +123,7 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
         insulation.ConductivitySourceType = 2;
         insulation.SolverConductivitySourceName = layer.insulation;
         m.SetHTResistance(HTLayerKind::Insulation1, insulation);
-        MatInsThermalProps.SetupObj();
+        PipesState().MatInsThermalProps.SetupObj();
         LoadSolverPipesFromModel(flowtest::testRun());
         SolverPipe& s = Flow().Pipes[1];
         s.IDFeet = 0.5;

@@ -78,6 +78,7 @@ double MixtureGasConstant(const NetworkRun& run, const std::vector<double>& conc
 class NetworkJunctionPhysics : public JunctionPhysics {
 public:
     // The instance registered at start-up for the run's network.
+    // stands alone: holds no state; the one implementation of its links, installed at start-up.
     static NetworkJunctionPhysics& Instance();
     double ComputeValveLoss(int32_t jct, double flow) override;
     double GetCompressorCurveValue(int32_t jct, double volumetricFlow) override;

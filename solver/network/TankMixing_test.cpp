@@ -1,6 +1,7 @@
 #include "solver/network/NetworkTestSupport.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "units/ReferenceConditions.h"
+#include "units/UnitsState.h"
 
 #include <cmath>
 
@@ -59,7 +60,7 @@ TEST_F(TankMixing, StandardVolumeSettingFollowsTheMixture) {
     j.UserFlowValue = 600.0f;
     const double air = Units::AirStandardDensity();
     ASSERT_GT(air, 0.0);
-    const float savedDensity = Units::StandardDensity;
+    const float savedDensity = Units::UnitsState().StandardDensity;
     struct Case {
         double c1, c2;
     };
@@ -71,7 +72,7 @@ TEST_F(TankMixing, StandardVolumeSettingFollowsTheMixture) {
         EXPECT_TRUE(ConvertStandardFlowSettings(run()));
         EXPECT_NEAR(j.FlowJct, -expected, 1e-5 * expected) << c.c1;
         EXPECT_NEAR(std::fabs(net().Leg(1).FlowLeg), expected, 1e-5 * expected) << c.c1;
-        EXPECT_EQ(Units::StandardDensity, savedDensity);
+        EXPECT_EQ(Units::UnitsState().StandardDensity, savedDensity);
     }
     j.UserFlowUnits = "lbm/sec";
     j.FlowJct = -3.0;

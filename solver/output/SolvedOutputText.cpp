@@ -41,6 +41,7 @@
 #include "solver/run/RunState.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -630,7 +631,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
         transient.WrapHeaders = OutputControl.WrapHeaders != 0;
-        transient.ClosedMark = TextBasics::trimmed(WorkspacePrefs.ClosedSymbolJunctions);
+        transient.ClosedMark = TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
         ShowComponentTransient(m.transient, *m.transientColumns, source.ListedRows(),
                                SavedStepLayout{TransientControl.TotalSteps, TransientControl.Frequency}, source,
                                transient);
@@ -810,8 +811,8 @@ ObjectTransientSettings SolvedOutputTextBuild::transientSettings() const {
     transient.ExtendedTime = settings_.ExtendedTime;
     transient.Digits = settings_.Units.Digits;
     transient.WrapHeaders = OutputControl.WrapHeaders != 0;
-    transient.PipeClosedMark = WorkspacePrefs.ClosedSymbolPipes;
-    transient.JunctionClosedMark = WorkspacePrefs.ClosedSymbolJunctions;
+    transient.PipeClosedMark = PipesState().WorkspacePrefs.ClosedSymbolPipes;
+    transient.JunctionClosedMark = PipesState().WorkspacePrefs.ClosedSymbolJunctions;
     return transient;
 }
 

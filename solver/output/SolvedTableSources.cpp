@@ -22,6 +22,7 @@
 #include "solver/results/SolvedPipeTextRows.h"
 #include "solver/results/ScenarioOutputList.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <numeric>
@@ -59,7 +60,7 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
         if (static_cast<size_t>(row.ObjIndex) >= Pipes.size()) continue;
         copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(row.ObjIndex)]));
         const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
-        const std::string marker = closed ? TextBasics::trimmed(WorkspacePrefs.ClosedSymbolPipes) : "";
+        const std::string marker = closed ? TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes) : "";
         rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
     }
     return rows;

@@ -11,6 +11,7 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -46,12 +47,12 @@ protected:
         net.AddJct(5, SetupJctType::Tank);
         net.AddJct(6, SetupJctType::Branch);
         net.AddJct(12, SetupJctType::ThreeWayValve);
-        WorkspacePrefs.ClosedSymbolJunctions = " X ";
+        PipesState().WorkspacePrefs.ClosedSymbolJunctions = " X ";
         ScenarioOutputFileIndexes = {0, 0};
     }
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        WorkspacePrefs = WorkspacePreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
         ScenarioOutputFileIndexes = {0};
     }
     Rows rows;

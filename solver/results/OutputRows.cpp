@@ -10,6 +10,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -208,7 +209,7 @@ std::string GetSummaryRowLabel(const OutputRowContext* rows, int16_t gridType, i
     // A three-way valve marks only the row of its closed path.
     const bool marked = condition == 1 || (valveRow && ((condition == 3 && objIndex >= 1) || (condition == 4 && objIndex < 0)));
     const std::string marker =
-        marked ? TextBasics::trimmed(pipeRow ? WorkspacePrefs.ClosedSymbolPipes : WorkspacePrefs.ClosedSymbolJunctions) : "";
+        marked ? TextBasics::trimmed(pipeRow ? PipesState().WorkspacePrefs.ClosedSymbolPipes : PipesState().WorkspacePrefs.ClosedSymbolJunctions) : "";
     return spacer + marker + TextBasics::trimmed(rows->DispText(list, row));
 }
 

@@ -11,6 +11,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTableHeadings.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <numeric>
@@ -37,7 +38,7 @@ std::vector<std::string> formatTemperatures(const std::vector<double>& values,
 
 std::string PipeHeatTransferRowLabel(const PipeHeatTransferRow& pipe) {
     const std::string marker =
-        pipe.SpecialConditionSolver == kClosedByUser ? TextBasics::trimmed(WorkspacePrefs.ClosedSymbolPipes) : "";
+        pipe.SpecialConditionSolver == kClosedByUser ? TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes) : "";
     return marker + platform::formatWithMask(pipe.Number, "###0");
 }
 

@@ -42,6 +42,7 @@
 #include "units/ReferenceConditions.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "units/UnitsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -596,13 +597,13 @@ std::vector<SetFlowJunction> SolvedSetFlows(const NetworkRun& run) {
         const double R = MixtureGasConstant(run, run.flow.pipe(p).OutputConc);
         if (!(R > 0.0) || !(airDensity > 0.0)) continue;
         {
-            const float savedStandard = Units::StandardDensity, savedNormal = Units::NormalDensity;
+            const float savedStandard = Units::UnitsState().StandardDensity, savedNormal = Units::UnitsState().NormalDensity;
             // Ideal gas at the standard state: the density goes with the molar mass.
-            Units::StandardDensity = static_cast<float>(airDensity * (kUniversalGasConstant / R) / 28.9647);
-            Units::NormalDensity = static_cast<float>(Units::StandardDensity * normalOverStandard);
+            Units::UnitsState().StandardDensity = static_cast<float>(airDensity * (kUniversalGasConstant / R) / 28.9647);
+            Units::UnitsState().NormalDensity = static_cast<float>(Units::UnitsState().StandardDensity * normalOverStandard);
             row.SetFlow = value * Units::standardFlowFactorToLbmPerSec(jct.UserFlowUnits);
-            Units::StandardDensity = savedStandard;
-            Units::NormalDensity = savedNormal;
+            Units::UnitsState().StandardDensity = savedStandard;
+            Units::UnitsState().NormalDensity = savedNormal;
         }
         junctions.push_back(std::move(row));
     }
@@ -699,19 +700,19 @@ std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const NetworkRun& run,
             switch (status) {
             case 1:
                 point.Actual = temperature(solved.OutputTemperatureStatic[e]);
-                point.Limit = temperature(ChemLib::ChemTempMinLimit);
+                point.Limit = temperature(ChemLib::moduleState().ChemTempMinLimit);
                 break;
             case 2:
                 point.Actual = temperature(solved.OutputTemperatureStatic[e]);
-                point.Limit = temperature(ChemLib::ChemTempMaxLimit);
+                point.Limit = temperature(ChemLib::moduleState().ChemTempMaxLimit);
                 break;
             case 3:
                 point.Actual = pressure(solved.OutputPressureStatic[e]);
-                point.Limit = pressure(ChemLib::ChemPressMinLimit);
+                point.Limit = pressure(ChemLib::moduleState().ChemPressMinLimit);
                 break;
             default:
                 point.Actual = pressure(solved.OutputPressureStatic[e]);
-                point.Limit = pressure(ChemLib::ChemPressMaxLimit);
+                point.Limit = pressure(ChemLib::moduleState().ChemPressMaxLimit);
                 break;
             }
             points.push_back(std::move(point));

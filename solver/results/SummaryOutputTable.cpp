@@ -21,6 +21,7 @@
 #include "solver/results/ValveOutputValues.h"
 #include "solver/results/ValveWords.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -292,7 +293,7 @@ SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryM
     CurrentScenarioComponentRows sink(run, type);
     BuildOutputRowIndex(run, sink);
     const bool valve = member == SummaryMember::Valve;
-    const std::string mark = TextBasics::trimmed(WorkspacePrefs.ClosedSymbolJunctions);
+    const std::string mark = TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
     for (const auto& row : sink.rows) {
         const int16_t condition =
             step < 0 ? run.net.Jct(row.Jct).SpecialConditionSolver : ArchivedJunctionCode(context, row.Jct, 61, step);

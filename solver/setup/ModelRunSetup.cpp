@@ -38,6 +38,7 @@
 #include "solver/setup/SolverPhysics.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 #include <exception>
@@ -567,7 +568,7 @@ std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
     return fluids;
 }
 
-void ClearTransientMessageList() { ModelTransientMessages.clear(); }
+void ClearTransientMessageList() { JunctionsState().ModelTransientMessages.clear(); }
 
 void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();

@@ -17,6 +17,8 @@
 #include "solver/setup/SetupTestSupport.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
+#include "units/UnitsState.h"
 
 #include <gtest/gtest.h>
 
@@ -680,11 +682,11 @@ TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
         size_t left;
     } cases[] = {{0, true, 0}, {0, false, 1}, {1, true, 1}};
     for (const auto& c : cases) {
-        ModelTransientMessages = {{"Valve opened", 3, 2.5f}};
+        JunctionsState().ModelTransientMessages = {{"Valve opened", 3, 2.5f}};
         SetupInitialSolverData(c.solverType, c.clearMessages);
-        EXPECT_EQ(ModelTransientMessages.size(), c.left) << c.solverType << " " << c.clearMessages;
+        EXPECT_EQ(JunctionsState().ModelTransientMessages.size(), c.left) << c.solverType << " " << c.clearMessages;
     }
-    ModelTransientMessages.clear();
+    JunctionsState().ModelTransientMessages.clear();
 }
 
 // A loss curve given as a raw data set reaches the loss routines as that set, in solver units.
@@ -825,12 +827,12 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
 
 TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
     CJctCompressor& c = as<CJctCompressor>(between(CJctCompressor::kTypeCode));
-    Units::StandardDensity = 0.0765f;
+    Units::UnitsState().StandardDensity = 0.0765f;
     c.ControlValue = 10.0f;
     c.ControlUnits = "scfs";
     c.ControlType(CompressorControl::MassFlow);
     EXPECT_NEAR(c.CompressorControlFlow(), 0.765, 1e-5);
-    Units::StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
+    Units::UnitsState().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
     ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
     EXPECT_NEAR(Junctions[2]->FlowJct, 0.8, 1e-5);

@@ -40,7 +40,9 @@ public:
 
 private:
     // The pointer is constant-initialised to the standby copy's address, so no code reads it null.
+    // stands alone: the part read while no run is current, one per part type; it belongs to no run or document.
     static inline T standby_{};
+    // stands alone: which run's part is current; the run owns the part, Fresh points here and back.
     static inline T* current_ = &standby_;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     InitCostSettings(CostSettings);
     CostSettings.SystemLife = 20;
     CostSettings.SystemLifeUnits = "years";
-    UniquePipeManager.Clear();
+    PipesState().UniquePipeManager.Clear();
     Pipes.assign(2, CPipe());
     NumPipes = 1;
     CPipe& pipe = Pipes[1];
@@ -78,8 +79,8 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     pipe.OptimizeFlag = 3;
     pipe.LengthUnits("feet");
     pipe.AddLengthSegment(100, 0);
-    pipe.UniquePipeIndex = UniquePipeManager.AddPipe("Steel", "4 inch", "40", 1, 1);
-    CUniquePipe& unique = *UniquePipeManager.UniquePipe(pipe.UniquePipeIndex);
+    pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe("Steel", "4 inch", "40", 1, 1);
+    CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(pipe.UniquePipeIndex);
     unique.LbmMassPerFt = 10.79f;
     const CCostGroup& group = *CostState().PipeMaterialCostMgr.CostGroup(CostState().PipeMaterialCostMgr.FindCostGroupIndex("Steel, 4 inch, 40"));
     for (int16_t i = 1; i <= group.NumberOfCostItems(); ++i) unique.AddCost(group.CostItem(i), false);
@@ -88,7 +89,7 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     EXPECT_NEAR(CalcModelCosts({1}, false, true), 1079, 0.01);
     EXPECT_NEAR(CalcModelCosts({2}, false, true), 2000, 0.01);
     EXPECT_NEAR(CalcModelCosts({3}, false, true), 10 * 20 * 1.25, 0.05);
-    UniquePipeManager.Clear();
+    PipesState().UniquePipeManager.Clear();
     Pipes.assign(1, CPipe());
     NumPipes = 0;
     PipeMaterials.assign(1, CPipeMaterial());

@@ -22,6 +22,7 @@
 #include "platform/Prompt.h"
 #include "solver/run/RunBatch.h"
 #include "testsupport/TempFolder.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -155,10 +156,10 @@ TEST_F(ExampleModelsTest, GasNetworkHasItsLoopCompressorRegulatorAndDeliveries) 
     ASSERT_EQ(NumPipes, 10);
     // A connected network of N junctions and N pipes holds exactly one independent loop.
     EXPECT_EQ(NumPipes - NumJcts + 1, 1);
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Tank)], 1);
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::ControlValve)], 1);
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::AssignedFlow)], 3);
-    ASSERT_EQ(NumJctsOfType[code(JctTypeCode::CompressorFan)], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::ControlValve)], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedFlow)], 3);
+    ASSERT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::CompressorFan)], 1);
     for (int16_t i = 1; i <= NumJcts; ++i) {
         CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
         if (auto* delivery = dynamic_cast<CJctFlowKnown*>(jct.SpecificJunctionType())) {
@@ -202,10 +203,10 @@ TEST_F(ExampleModelsTest, SteamLineIsInsulatedSuperheatedSteam) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildSteamLine();
     EXPECT_EQ(SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Bend)], 2);
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::Valve)], 1);
-    EXPECT_EQ(NumJctsOfType[code(JctTypeCode::AssignedFlow)], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Bend)], 2);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Valve)], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedFlow)], 1);
     ASSERT_GT(NumPipes, 0);
     for (int16_t p = 1; p <= NumPipes; ++p) {
         CPipe& pipe = Pipes[static_cast<size_t>(p)];

@@ -14,6 +14,7 @@
 #include "tools/pipecatalog/ThermalCatalog.h"
 #include "units/UnitsConversion.h"
 #include "tools/pipecatalog/CatalogTestData.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -50,18 +51,18 @@ protected:
         std::ifstream materials(kDatabase);
         CUSTOM::ReadPipeMaterialSection(materials, 1);
         std::ifstream insulations(kDatabase);
-        Insulations.assign(1, CInsulation{});
-        NumInsulations = 0;
+        PipesState().Insulations.assign(1, CInsulation{});
+        PipesState().NumInsulations = 0;
         ReadInsulationSection(insulations, 1, true);
     }
     ~ShippedThermalData() override {
-        Insulations.assign(1, CInsulation{});
-        NumInsulations = 0;
+        PipesState().Insulations.assign(1, CInsulation{});
+        PipesState().NumInsulations = 0;
     }
 };
 
 TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
-    EXPECT_EQ(NumInsulations, static_cast<int16_t>(ThermalCatalog::insulationTables().size()));
+    EXPECT_EQ(PipesState().NumInsulations, static_cast<int16_t>(ThermalCatalog::insulationTables().size()));
     CPipe& pipe = addPipe(1);
     pipe.SetHeatTransferModel(2);
     pipe.ConductivityUnits = "W/m-K";
@@ -71,7 +72,7 @@ TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
     pipe.HTResistance(3).Applied = true;
     pipe.HTResistance(3).ConductivitySourceType = 2;
     pipe.HTResistance(3).ConductivitySourceName("Cellular Glass");
-    MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj();
     const float toWmK = 1.0f / Units::GetConductivityFactorToBtuPerHrFtR("W/m-K");
     EXPECT_NEAR(pipe.WallConductivity(2, 600 * 1.8f) * toWmK, 48.0, 0.02 * 48.0);
     EXPECT_NEAR(pipe.WallConductivity(3, 300 * 1.8f) * toWmK, 0.058, 1e-4);
@@ -85,7 +86,7 @@ TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
     } walls[] = {{"PVC", 283, 0.17}, {"PVC", 330, 0.17}, {"Polyethylene", 283, 0.50}, {"Galvanized Steel Duct", 400, 56.7}};
     for (const auto& wall : walls) {
         pipe.Material = wall.material;
-        MatInsThermalProps.SetupObj();
+        PipesState().MatInsThermalProps.SetupObj();
         EXPECT_NEAR(pipe.WallConductivity(2, wall.kelvin * 1.8f) * toWmK, wall.conductivity, 0.01 * wall.conductivity)
             << wall.material << " at " << wall.kelvin << " K";
     }
@@ -131,7 +132,7 @@ TEST_F(ShippedThermalData, SpecificationInsulationsGiveTheHandCalculatedLayerRes
     for (const auto& point : points) {
         SCOPED_TRACE(std::string(point.insulation) + " at " + std::to_string(point.fahrenheit) + " F");
         layer.SolverConductivitySourceName = point.insulation;
-        MatInsThermalProps.SetupObj();
+        PipesState().MatInsThermalProps.SetupObj();
         const double k = pipe.WallConductivity(3, static_cast<float>(point.fahrenheit + 459.67)) * toWmK;
         const double handK = point.btuInch * btuInchToWmK;
         EXPECT_NEAR(k, handK, 0.005 * handK);
@@ -141,7 +142,7 @@ TEST_F(ShippedThermalData, SpecificationInsulationsGiveTheHandCalculatedLayerRes
     }
     // Between the specification's points the fit stays between their values.
     layer.SolverConductivitySourceName = "Mineral Wool";
-    MatInsThermalProps.SetupObj();
+    PipesState().MatInsThermalProps.SetupObj();
     const double between = pipe.WallConductivity(3, 150 + 459.67f) * toWmK;
     EXPECT_GT(between, 0.25 * btuInchToWmK);
     EXPECT_LT(between, 0.31 * btuInchToWmK);

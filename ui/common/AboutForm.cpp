@@ -54,7 +54,7 @@ AboutForm::AboutForm() : Form("AboutForm", "About") {
 
 void AboutForm::Form_Load() {
     picIcon.setPicture(std::to_string(Version::GetImageResourceId(1)));
-    setCaption("About " + Version::AppTitle);
+    setCaption("About " + Version::Texts().AppTitle);
     lblTitle.setCaption(Version::GetVersionText(0));
     lblDescription.setCaption(Version::GetDescriptionText());
     lblDisclaimer.setCaption(Version::GetLegalWarningText());
@@ -62,7 +62,7 @@ void AboutForm::Form_Load() {
 }
 
 std::string AboutForm::GetCautionText() {
-    const std::string& title = Version::AppTitle;
+    const std::string& title = Version::Texts().AppTitle;
     return "CAUTION: " + title + " is a sophisticated pipe flow design program" +
            " designed for qualified engineers with experience in pipe flow" +
            " analysis and who have been formally trained in its use. " + title +

@@ -7,6 +7,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/LabelLines.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 
@@ -227,7 +228,7 @@ void GeneralOptionsForm::BTN_Cancel_Click() {
 void GeneralOptionsForm::BTN_Help_Click() {
     stopTimer();
     try {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, helpID_);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, helpID_);
     } catch (...) {
         // Help is a convenience: a failing viewer must not answer the question.
     }

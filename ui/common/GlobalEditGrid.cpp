@@ -14,6 +14,8 @@
 #include "platform/ui/TextBox.h"
 #include "model/pipes/PipeGlobalEdit.h"
 #include "model/pipes/views/PipeEditGrid.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -48,8 +50,8 @@ std::string PipeEditGridRules::ChoiceList(const Grid&, int, int16_t kind) const 
 }
 
 void PipeEditGridRules::StoreActionChoice(int16_t kind, const std::string& action) {
-    if (kind >= 1 && kind < static_cast<int16_t>(PipeGlobalEditActions.size()) && kind != 6)
-        PipeGlobalEditActions[static_cast<size_t>(kind)] = action;
+    if (kind >= 1 && kind < static_cast<int16_t>(PipesState().PipeGlobalEditActions.size()) && kind != 6)
+        PipesState().PipeGlobalEditActions[static_cast<size_t>(kind)] = action;
 }
 
 int16_t PipeEditGridRules::NextDependentRow(const Grid& grid, int16_t row, int16_t previous) const {
@@ -117,7 +119,7 @@ std::string JctEditGridRules::ChoiceList(const Grid& grid, int row, int16_t kind
 }
 
 void JctEditGridRules::StoreActionChoice(int16_t kind, const std::string& action) {
-    if (kind >= 1 && kind <= 7) JctGlobalEditActions[static_cast<size_t>(kind)] = action;
+    if (kind >= 1 && kind <= 7) JunctionsState().JctGlobalEditActions[static_cast<size_t>(kind)] = action;
 }
 
 // --- the grid ---

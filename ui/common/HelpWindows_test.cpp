@@ -193,7 +193,7 @@ TEST_F(HelpWindows, TipBoxFollowsThePreferenceAndOkStoresIt) {
         EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.TipAtStartUp, c.untick ? 0 : -1);
         EXPECT_EQ(script.messages().size(), c.message ? 1u : 0u);
         if (c.message) {
-            EXPECT_EQ(script.messages()[0].title, Version::AppTitle);
+            EXPECT_EQ(script.messages()[0].title, Version::Texts().AppTitle);
             EXPECT_EQ(script.messages()[0].style, platform::vbInformation);
         }
     }

@@ -16,6 +16,7 @@
 #include "ui/common/CommonDialogErrors.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/LabelLines.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <ostream>
@@ -346,7 +347,7 @@ void InfoForm::BTN_Copy_Click() {
     } catch (const std::exception& error) {
         platform::MsgBox(std::string("The following error occurred transferring information data to the clipboard:") +
                              kLineBreak + kLineBreak + "      " + error.what(),
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
     }
 }
 
@@ -361,7 +362,7 @@ void InfoForm::BTN_File_Click() {
         platform::Beep();
         platform::MsgBox(std::string("The following error occurred while saving to file:") + kLineBreak + kLineBreak +
                              "      " + description,
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
     };
     CommonDialog own(nullptr, "CMDialog");
     CommonDialog* dialog = DialogLinks::shell().CMDialog();
@@ -393,8 +394,8 @@ void InfoForm::BTN_File_Click() {
 
 void InfoForm::BTN_Help_Click() {
     try {
-        if (HelpTopic > 0) platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpTopic);
-        else platform::system::HtmlHelp(HelpFilePath, platform::system::HH_DISPLAY_TOPIC);
+        if (HelpTopic > 0) platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpTopic);
+        else platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_DISPLAY_TOPIC);
     } catch (...) {
         // Help is a convenience: a failing viewer must not close the question.
     }

@@ -383,7 +383,7 @@ TEST(InfoForm, SendToFileIntoAFolderThatCannotTakeTheFileReportsTheError) {
     form.ShowData();
     ASSERT_EQ(script.messages().size(), 2u);
     EXPECT_EQ(script.messages()[1].style, platform::vbExclamation);
-    EXPECT_EQ(script.messages()[1].title, Version::AppTitle);
+    EXPECT_EQ(script.messages()[1].title, Version::Texts().AppTitle);
     EXPECT_EQ(script.beeps(), 1);
 }
 

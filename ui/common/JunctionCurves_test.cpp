@@ -14,6 +14,8 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +68,7 @@ TEST_F(CurveDisplay, AnAllZeroPolynomialDrawsNothingButListsItsConstants) {
     curve.Constants = {10, 0, -1};
     curve.MaxGraphX = 3;
     Junction::ShowComponentCurve(dialog, curve, 2);
-    EXPECT_EQ(dialog.GRA_Curve.NumPoints(), MaxDataPointsInTables + 1);
+    EXPECT_EQ(dialog.GRA_Curve.NumPoints(), FoundationState().MaxDataPointsInTables + 1);
     EXPECT_EQ(dialog.TXT_MaxAxisValue.text(), "3");
 }
 
@@ -86,7 +88,7 @@ TEST_F(CurveDisplay, PressureRatioAndReynoldsTitles) {
     reynolds.FlowUnits = "None";
     reynolds.PressureUnits = "psid";
     Junction::ShowComponentCurve(dialog, reynolds, 0);  // no units: the preferred flow type and unit are taken
-    EXPECT_EQ(reynolds.FlowType, ParameterPrefs.DefaultFlowType);
+    EXPECT_EQ(reynolds.FlowType, PipesState().ParameterPrefs.DefaultFlowType);
     reynolds.FlowType = 3;
     Junction::ShowComponentCurve(dialog, reynolds, 0);
     EXPECT_EQ(dialog.GRA_Curve.BottomTitle, "Re");

@@ -20,6 +20,7 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/TextBox.h"
 #include "testsupport/TempFolder.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -368,11 +369,11 @@ TEST_F(JctDialogCode, SpecialConditionCodesAndTheirClearing) {
 
 TEST_F(JctDialogCode, AnEmptyDesignFactorIsOneAndTheLibraryNameFollowsTheList) {
     add(8, 5).DesignFactor = 2;
-    CustomJcts.resize(1);
+    JunctionsState().CustomJcts.resize(1);
     auto component = std::make_shared<CCustomJct>();
     component->JctType = 8;
     component->CustomName = "Gate 6 in";
-    CustomJcts.push_back(component);
+    JunctionsState().CustomJcts.push_back(component);
     open(1);
     ASSERT_EQ(dialog->CMB_CustomList.listCount(), 2);
     dialog->TXT_DesignFactorJct.setText("");
@@ -382,7 +383,7 @@ TEST_F(JctDialogCode, AnEmptyDesignFactorIsOneAndTheLibraryNameFollowsTheList) {
     EXPECT_EQ(dialog->FormJctObj->CustomName, "Gate 6 in");
     Junction::ClearCustomComponentChoice(dialog->CMB_CustomList);
     EXPECT_EQ(dialog->CMB_CustomList.text(), "(None)");
-    CustomJcts.resize(1);
+    JunctionsState().CustomJcts.resize(1);
 }
 
 TEST_F(JctDialogCode, AfterEditReportsAChangeOnlyForAModelJunction) {

@@ -27,6 +27,8 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 namespace Junction {
 
@@ -138,7 +140,7 @@ void LoadJctDialogCommonData(JunctionDialog& dialog) {
         LoadJctIconPicture(*icon, 0, j.Number(), j.JctType, index, rotation);
         icon->setTag(std::to_string(GetJctIconKey(j.JctType, index, 0, "s")));
     }
-    if (WorkspacePrefs.IconSource == 1)
+    if (PipesState().WorkspacePrefs.IconSource == 1)
         if (auto* frame = named<platform::ui::Frame>(form, "FRM_Icon"))
             for (platform::ui::Control* child : frame->children()) child->setEnabled(false);
 
@@ -185,7 +187,7 @@ void ApplyJctDialogCommonData(JunctionDialog& dialog) {
     }
 
     if (auto* name = named<ComboBox>(form, "CMB_Name"); name && !TextBasics::equalsIgnoringCase(name->text(), j.Name())) {
-        if (DebugLevel == 1) CommonFiles::WriteDebugLine("  Name changed checks");
+        if (FoundationState().DebugLevel == 1) CommonFiles::WriteDebugLine("  Name changed checks");
         auto* showName = named<CheckBox>(form, "CHK_DisplayName");
         const std::string typeName = COMPDATA::GetJunctionTypeName(j.JctType);
         if (dialog.FormUsage() == kUsageEdit && showName && showName->value() != platform::ui::vbChecked &&
@@ -432,10 +434,10 @@ void ShowConnectedPipes(JunctionDialog& dialog, bool baseAreaLabel) {
 }
 
 void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::TextBox& elevation) {
-    if (ParameterPrefs.ElevationSpecified != 2 || !CommonStrings::IsStringDefined(ParameterPrefs.DefaultElevationUnits))
+    if (PipesState().ParameterPrefs.ElevationSpecified != 2 || !CommonStrings::IsStringDefined(PipesState().ParameterPrefs.DefaultElevationUnits))
         return;
-    if (SelectListedUnit(units, ParameterPrefs.DefaultElevationUnits))
-        elevation.setText(numberText(ParameterPrefs.DefaultElevation));
+    if (SelectListedUnit(units, PipesState().ParameterPrefs.DefaultElevationUnits))
+        elevation.setText(numberText(PipesState().ParameterPrefs.DefaultElevation));
 }
 
 int16_t CountJctsWithOptimizeFlag() {

@@ -19,6 +19,8 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 namespace Junction {
 
@@ -50,7 +52,7 @@ void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16
     float maxX = curve.MaxGraphX;
     if (t != -4) {
         if (curve.FlowUnits == "None") {
-            curve.FlowType = ParameterPrefs.DefaultFlowType;
+            curve.FlowType = PipesState().ParameterPrefs.DefaultFlowType;
             curve.FlowUnits = COMPDATA::GetPreferredFlowUnit(curve.FlowType);
         }
         if (curve.PressureUnits == "None") {
@@ -83,7 +85,7 @@ void ShowComponentCurve(platform::ui::Form& dialog, ComponentCurve& curve, int16
             else if (t == -4) graph->LeftTitle = "Pressure Ratio";
             else if (t == -2) graph->LeftTitle = "K";
             if (present) {
-                graph->NumPoints(MaxDataPointsInTables > 0 ? MaxDataPointsInTables + 1 : 50);
+                graph->NumPoints(FoundationState().MaxDataPointsInTables > 0 ? FoundationState().MaxDataPointsInTables + 1 : 50);
                 if (fitted) {
                     float minX = 0;
                     GRAPHICS::PlotCurveFitLine(*graph, t, static_cast<int16_t>(curve.Constants.size()), constants, maxX,

@@ -15,6 +15,7 @@
 #include "platform/system/Clipboard.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -89,7 +90,7 @@ void ImportDataFileIntoGrid(platform::ui::Grid& grid, const std::string& fileNam
         fail("Could not find specified import file: " + fileName + ". Import was not completed.");
         return;
     }
-    if (rowLimit < 0) rowLimit = MaxDataPointsInTables + 1;
+    if (rowLimit < 0) rowLimit = FoundationState().MaxDataPointsInTables + 1;
     const int lastRow = std::min(rowLimit, grid.rows()) - 1;
     const DataFileRows read = ReadDataFileLines(file, separator, ignoreFirstLine, valuesPerLine, std::max(lastRow, 0));
     int row = 1;

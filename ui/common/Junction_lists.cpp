@@ -14,6 +14,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/HourglassPointer.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -201,8 +202,8 @@ bool ChooseJctIcon(JunctionDialog& dialog, CJctCommon& working) {
 void FillCustomComponentCombo(platform::ui::ComboBox& combo, int16_t jctType) {
     combo.Clear();
     combo.AddItem("(None)");
-    for (size_t i = 1; i < CustomJcts.size(); ++i)
-        if (CustomJcts[i] && CustomJcts[i]->JctType == jctType) combo.AddItem(CustomJcts[i]->CustomName);
+    for (size_t i = 1; i < JunctionsState().CustomJcts.size(); ++i)
+        if (JunctionsState().CustomJcts[i] && JunctionsState().CustomJcts[i]->JctType == jctType) combo.AddItem(JunctionsState().CustomJcts[i]->CustomName);
     combo.setListIndex(-1);
 }
 

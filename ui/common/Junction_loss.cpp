@@ -23,6 +23,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/TextBox.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 
@@ -257,12 +258,12 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
     if (pipe) {
         if (select(picker.CMB_Material, pipe->Material) && select(picker.CMB_Size, pipe->Size))
             select(picker.CMB_Type, pipe->MaterialType);
-    } else if (fromLastPipe && NewObjectPrefs.UseLastPipe != 0 &&
-               CommonStrings::IsStringDefined(NewObjectPrefs.LastMaterial)) {
+    } else if (fromLastPipe && PipesState().NewObjectPrefs.UseLastPipe != 0 &&
+               CommonStrings::IsStringDefined(PipesState().NewObjectPrefs.LastMaterial)) {
         // Without an upstream pipe the pipe entered last is the likeliest size.
-        if (select(picker.CMB_Material, NewObjectPrefs.LastMaterial) && select(picker.CMB_Size, NewObjectPrefs.LastSize)) {
+        if (select(picker.CMB_Material, PipesState().NewObjectPrefs.LastMaterial) && select(picker.CMB_Size, PipesState().NewObjectPrefs.LastSize)) {
             picker.CMB_Type.setListIndex(-1);
-            lastPipe = select(picker.CMB_Type, NewObjectPrefs.LastType);
+            lastPipe = select(picker.CMB_Type, PipesState().NewObjectPrefs.LastType);
         }
     }
     if (!pipe && !lastPipe && !select(picker.CMB_Material, "Steel") && picker.CMB_Material.listCount() > 1)

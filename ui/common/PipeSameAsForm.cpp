@@ -196,7 +196,7 @@ void PipeSameAsForm::BTN_OK_Click() {
             platform::Beep();
             platform::MsgBox("Could not find pipe material data entry for " + target.GetErrorString() + "." +
                                  " The material size and diameter data for this pipe was not changed.",
-                             platform::vbExclamation, Version::AppTitle);
+                             platform::vbExclamation, Version::Texts().AppTitle);
         }
         break;
     }

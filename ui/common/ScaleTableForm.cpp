@@ -5,6 +5,7 @@
 #include "foundation/controls/CommonControls.h"
 #include "platform/system/HtmlHelp.h"
 #include "ui/common/DialogLinks.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -51,7 +52,7 @@ ScaleTableForm::ScaleTableForm() : Form("ScaleTableForm", "New Scale Table") {
         Hide();
     });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
 }
 

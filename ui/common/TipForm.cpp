@@ -78,7 +78,7 @@ void TipForm::cmdOK_Click() {
     if (fromStartup_ && !showAtStartup) {
         Hide();
         platform::MsgBox("The Tip of the Day feature can be enabled again in the General Preferences window.",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
     }
     IOFILES::SettingsState().GeneralPreferences.TipAtStartUp = showAtStartup ? -1 : 0;
     Unload();

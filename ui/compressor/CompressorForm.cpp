@@ -20,6 +20,8 @@
 
 #include "platform/Prompt.h"
 #include "foundation/AppGlobals.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 
@@ -705,14 +707,14 @@ void CompressorForm::FlashCurveButton(bool start) {
         BTN_PumpConfig.setBackColor(vbButtonFace);
         return;
     }
-    if (ButtonFlashPrefs.NumFlashes == 0) return;
+    if (FoundationState().ButtonFlashPrefs.NumFlashes == 0) return;
     flashCount_ = 0;
     if (!TIM_ButtonFlash.isRunning()) TIM_ButtonFlash.setEnabled(true);
 }
 
 void CompressorForm::TIM_ButtonFlash_Timer() {
     if (Loading() || !BTN_PumpConfig.visible() || !BTN_PumpConfig.enabled()) return;
-    if (flashCount_ >= ButtonFlashPrefs.NumFlashes) {
+    if (flashCount_ >= FoundationState().ButtonFlashPrefs.NumFlashes) {
         flashCount_ = 0;
         TIM_ButtonFlash.setEnabled(false);
         BTN_PumpConfig.setBackColor(vbButtonFace);
@@ -800,7 +802,7 @@ bool CompressorForm::CheckCollectedData(const CJctCommon* model) {
         if (auto* before = dynamic_cast<const CJctCompressor*>(const_cast<CJctCommon*>(model)->SpecificJunctionType())) {
             const CRawDataSet* was = before->TransientData(0);
             const CRawDataSet* now = compressor().TransientData(0);
-            if ((was && was->YDataVaries(1)) != (now && now->YDataVaries(1))) WorkspaceRedrawNeeded = true;
+            if ((was && was->YDataVaries(1)) != (now && now->YDataVaries(1))) PipesState().WorkspaceRedrawNeeded = true;
         }
     return true;
 }
@@ -1202,5 +1204,5 @@ void CompressorForm::BTN_Constraints_Click() {
     FillOptimizationLists(list, chosen);
     if (!list.empty() && LST_PumpList.listCount() > 0 && LST_PumpList.listIndex() < 0)
         platform::MsgBox("Compressor List " + list + " was deleted. No List is currently specified for this pump.",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
 }

@@ -20,6 +20,8 @@
 #include "platform/Prompt.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 
@@ -215,7 +217,7 @@ void CompressorForm::ShowCurveDisplay(int part) {
             if (j == 1) TAB_Curve.setTabVisible(1, efficiencyData);
             if (!drawn) continue;
             platform::graph::Graph& g = GRA_Curve[j];
-            const int points = std::max<int>(2, MaxDataPointsInTables + 1);
+            const int points = std::max<int>(2, FoundationState().MaxDataPointsInTables + 1);
             g.DataReset(platform::graph::kResetAll);
             g.NumSets(1);
             g.NumPoints(points);
@@ -433,9 +435,9 @@ void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
 }
 
 void CompressorForm::ApplyCustomJct(int16_t component) {
-    if (component < 1 || static_cast<size_t>(component) >= CustomJcts.size() || !CustomJcts[static_cast<size_t>(component)])
+    if (component < 1 || static_cast<size_t>(component) >= JunctionsState().CustomJcts.size() || !JunctionsState().CustomJcts[static_cast<size_t>(component)])
         return;
-    CCustomJct& entry = *CustomJcts[static_cast<size_t>(component)];
+    CCustomJct& entry = *JunctionsState().CustomJcts[static_cast<size_t>(component)];
     int16_t error = 0;
     entry.SetUpCustomData(error, "");
     // A component that cannot be read leaves the dialog as it was rather than without a compressor.

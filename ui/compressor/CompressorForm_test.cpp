@@ -19,6 +19,9 @@
 
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +40,7 @@ protected:
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
         IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        ButtonFlashPrefs = ButtonFlashPreferences{};
+        FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
     }
 
     ~CompressorFormTest() override { IOFILES::SettingsState().HighlightPrefs = HighlightRecord{}; }
@@ -516,7 +519,7 @@ TEST_F(CompressorFormTest, OneConfigurationWithoutASpeedHidesTheSelectors) {
 }
 
 TEST_F(CompressorFormTest, TheCurveButtonFlashesUntilTheCountIsReached) {
-    ButtonFlashPrefs.NumFlashes = 3;
+    FoundationState().ButtonFlashPrefs.NumFlashes = 3;
     open();
     EXPECT_TRUE(form->TIM_ButtonFlash.isRunning());
     virtualClock().advance(250);
@@ -533,7 +536,7 @@ TEST_F(CompressorFormTest, TheCurveButtonFlashesUntilTheCountIsReached) {
     open();
     EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
     modelCompressor().ClearConfigs();
-    ButtonFlashPrefs.NumFlashes = 0;
+    FoundationState().ButtonFlashPrefs.NumFlashes = 0;
     open();
     EXPECT_FALSE(form->TIM_ButtonFlash.isRunning());
 }
@@ -655,10 +658,10 @@ struct LibraryCompressor {
         entry->DBSourceNum = 0;
         // The record's fields each begin with their separator.
         entry->DataLine = name + ",16040007,2," + rawData + record;
-        CustomJcts.assign(1, nullptr);
-        CustomJcts.push_back(entry);
+        JunctionsState().CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.push_back(entry);
     }
-    ~LibraryCompressor() { CustomJcts.assign(1, nullptr); }
+    ~LibraryCompressor() { JunctionsState().CustomJcts.assign(1, nullptr); }
 };
 
 TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJunctionsOwnData) {
@@ -681,7 +684,7 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
     const LibraryCompressor library("Acme 200", "1," + table.BuildDataSetData(true), source->BuildJctTypeData(true));
     {
         // The component reads back as built.
-        CCustomJct& entry = *CustomJcts[1];
+        CCustomJct& entry = *JunctionsState().CustomJcts[1];
         int16_t error = 0;
         entry.SetUpCustomData(error, "");
         ASSERT_EQ(error, 0);
@@ -720,7 +723,7 @@ TEST_F(CompressorFormTest, ChoosingADatabaseComponentTakesItsCurvesAndKeepsTheJu
     EXPECT_EQ(modelCompressor().CompConfig(1)->DataSet(), shared);
 
     // A name the library lacks is reported and changes nothing.
-    CustomJcts.assign(1, nullptr);
+    JunctionsState().CustomJcts.assign(1, nullptr);
     model->CustomName = "None";
     open();
     form->CMB_CustomList.AddItem("Gone");
@@ -1054,8 +1057,8 @@ namespace {
 // The parameter preferences are shared by every test: each test here puts them back.
 class ElevationPreferenceTest : public CompressorFormTest {
 protected:
-    ElevationPreferenceTest() : saved_(ParameterPrefs) {}
-    ~ElevationPreferenceTest() override { ParameterPrefs = saved_; }
+    ElevationPreferenceTest() : saved_(PipesState().ParameterPrefs) {}
+    ~ElevationPreferenceTest() override { PipesState().ParameterPrefs = saved_; }
 
 private:
     ParameterPreferences saved_;
@@ -1063,28 +1066,28 @@ private:
 
 TEST_F(ElevationPreferenceTest, OnlyTheMostRecentModeRemembersTheAppliedElevation) {
     for (const int16_t mode : {0, 1, 2}) {
-        ParameterPrefs.ElevationSpecified = mode;
-        ParameterPrefs.DefaultElevation = 5;
-        ParameterPrefs.DefaultElevationUnits = "feet";
+        PipesState().ParameterPrefs.ElevationSpecified = mode;
+        PipesState().ParameterPrefs.DefaultElevation = 5;
+        PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
         model->ElevationUnits("meters");
         open();
         form->TXT_Elevation.user().type("12");
         form->BTN_OK.user().click();
         ASSERT_FLOAT_EQ(model->Elevation(), 12.0f) << mode;
-        EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
-        EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
+        EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, mode == 2 ? 12.0f : 5.0f) << mode;
+        EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, mode == 2 ? "meters" : "feet") << mode;
     }
 }
 
 TEST_F(ElevationPreferenceTest, CancelRemembersNothing) {
-    ParameterPrefs.ElevationSpecified = 2;
-    ParameterPrefs.DefaultElevation = 5;
-    ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesState().ParameterPrefs.ElevationSpecified = 2;
+    PipesState().ParameterPrefs.DefaultElevation = 5;
+    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
     open();
     form->TXT_Elevation.user().type("12");
     form->BTN_Cancel.user().click();
-    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, 5.0f);
-    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "feet");
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 5.0f);
+    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "feet");
 }
 
 TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) {
@@ -1094,9 +1097,9 @@ TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) 
         const char* shown;
     } cases[] = {{0, "feet", ""}, {1, "feet", ""}, {2, "meters", "7.5"}, {2, "None", ""}};
     for (const auto& c : cases) {
-        ParameterPrefs.ElevationSpecified = c.mode;
-        ParameterPrefs.DefaultElevation = 7.5f;
-        ParameterPrefs.DefaultElevationUnits = c.units;
+        PipesState().ParameterPrefs.ElevationSpecified = c.mode;
+        PipesState().ParameterPrefs.DefaultElevation = 7.5f;
+        PipesState().ParameterPrefs.DefaultElevationUnits = c.units;
         open();
         EXPECT_EQ(form->TXT_Elevation.text(), c.shown) << c.mode << " " << c.units;
         if (*c.shown) {
@@ -1106,10 +1109,10 @@ TEST_F(ElevationPreferenceTest, AnEmptyElevationBoxShowsTheDefaultWhenAskedFor) 
 }
 
 TEST_F(ElevationPreferenceTest, NewJunctionsTakeTheDefaultOnlyWhenAskedFor) {
-    ParameterPrefs.DefaultElevation = 3;
-    ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesState().ParameterPrefs.DefaultElevation = 3;
+    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
     for (const int16_t mode : {0, 1, 2}) {
-        ParameterPrefs.ElevationSpecified = mode;
+        PipesState().ParameterPrefs.ElevationSpecified = mode;
         const CJctCommon fresh;
         EXPECT_FLOAT_EQ(fresh.Elevation(), mode == 0 ? 0.0f : 3.0f) << mode;
         EXPECT_EQ(fresh.ElevationUnits(), mode == 0 ? "None" : "feet") << mode;
@@ -1137,10 +1140,10 @@ TEST_F(CompressorFormTest, ATransientThatStartsOrStopsVaryingAsksForARedraw) {
         ASSERT_TRUE(form->GRD_TransientData[0].user().edit(1, 2, "100"));
         ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 1, "10"));
         ASSERT_TRUE(form->GRD_TransientData[0].user().edit(2, 2, c.entered));
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
         form->BTN_OK.user().click();
         ASSERT_FALSE(form->visible()) << c.before << " " << c.entered;
-        EXPECT_EQ(WorkspaceRedrawNeeded, c.redraw) << c.before << " " << c.entered;
+        EXPECT_EQ(PipesState().WorkspaceRedrawNeeded, c.redraw) << c.before << " " << c.entered;
     }
 }
 

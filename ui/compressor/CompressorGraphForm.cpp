@@ -10,6 +10,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,7 +51,7 @@ void CompressorGraphForm::DrawCompressorCurves() {
     CJctCompressor& comp = *Compressor;
     const CCompressorConfiguration* cfg = comp.CompConfig(comp.CurrentConfig);
     if (!cfg) return;
-    const int points = std::max<int>(2, MaxDataPointsInTables + 1);
+    const int points = std::max<int>(2, FoundationState().MaxDataPointsInTables + 1);
     const bool compressorMass = comp.FlowType == 1;
     const bool plotMass = ParameterSource == 1 ? compressorMass : OperatingFlowType == 1;
     std::string flowUnit = comp.FlowUnits, pressureUnit = comp.PressureUnits, powerUnit = comp.PowerUnits;

@@ -19,6 +19,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
 #include "platform/ui/CommonDialog.h"
+#include "foundation/FoundationState.h"
 
 #include <fstream>
 
@@ -110,7 +111,7 @@ CompressorSuggestForm::CompressorSuggestForm(SuggestionSources& sources)
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
     BTN_Help.setCaption("&Help");
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 590);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 590);
     });
     BTN_ShowCurve.on(Event::Click, [this](EventArgs&) { BTN_ShowCurve_Click(); });
 }

@@ -8,6 +8,7 @@
 #include "files/databases/DatabaseSections.h"
 #include "files/databases/Databases.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "files/databases/DatabasesState.h"
 
 #include <algorithm>
 
@@ -88,8 +89,8 @@ void LibrarySuggestionSources::LoadCandidates(const DatabaseChoice& choice) {
         }
         break;
     case 1:
-        for (int16_t d = 1; d <= Databases.Count(); ++d) {
-            const CDatabaseObject& db = Databases(d);
+        for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d) {
+            const CDatabaseObject& db = DatabasesState().Databases(d);
             if (db.DBCategory != DatabaseCategory::Engineering || !db.IsDBFieldConnected(DatabaseSection::Components))
                 continue;
             loadFile(db.FileName, d, false, "", {db.Description, db.FileName});

@@ -7,6 +7,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "files/databases/DatabasesState.h"
 
 #include <fstream>
 #include <tuple>
@@ -29,8 +30,8 @@ public:
 class LibrarySourcesTest : public CompressorTest {
 protected:
     ~LibrarySourcesTest() override {
-        Databases.Clear();
-        NumDefaultDatabases = 0;
+        DatabasesState().Databases.Clear();
+        DatabasesState().NumDefaultDatabases = 0;
     }
 
     // The entry line of a compressor component: its tables, then its own record.
@@ -158,10 +159,10 @@ TEST_F(LibrarySourcesTest, EachSourceOptionReadsItsOwnDatabases) {
     // Listed but not connected, and a listed file that has gone.
     const std::string old = writeDatabase("old.dat", "Old", {fanLine("Old Fan")});
     const std::string gone = (folder.path() / "gone.dat").string();
-    Databases.Add(connection(internal, "Internal", true));
-    Databases.Add(connection(local, "Local", true));
-    Databases.Add(connection(plant, "Plant", false));
-    NumDefaultDatabases = 2;
+    DatabasesState().Databases.Add(connection(internal, "Internal", true));
+    DatabasesState().Databases.Add(connection(local, "Local", true));
+    DatabasesState().Databases.Add(connection(plant, "Plant", false));
+    DatabasesState().NumDefaultDatabases = 2;
     std::vector<AvailableDatabaseEntry> listed;
     for (const auto& [path, description, kind] : {std::tuple{internal, "Internal", 1}, std::tuple{local, "Local", 2},
                                                   std::tuple{plant, "Plant", 4}, std::tuple{old, "Old", 4},

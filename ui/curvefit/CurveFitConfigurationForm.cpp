@@ -16,6 +16,7 @@
 #include "platform/print/SystemPrinter.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/HtmlHelp.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,7 +116,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     BTN_Help.on(Event::Click, [this](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpContextID);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpContextID);
     });
     for (int i : OPT_EffPower.indexes()) {
         OPT_EffPower[i].setContainer(&FRM_EffPower);
@@ -215,7 +216,7 @@ void CurveFitConfigurationForm::Form_KeyDown(EventArgs& e) {
         e.keyCode = 0;
     } else if (e.keyCode == vbKeyF1) {
         e.keyCode = 0;
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpContextID);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpContextID);
     }
 }
 
@@ -465,7 +466,7 @@ void CurveFitConfigurationForm::LayoutDataGrid() {
     const int cols = GetDataGridColumnCount();
     const int before = GRD_Data.width();
     GRD_Data.setCols(cols);
-    GRD_Data.setRows(COMMON::GridRowCountFor(MaxDataPointsInTables));
+    GRD_Data.setRows(COMMON::GridRowCountFor(FoundationState().MaxDataPointsInTables));
     GRD_Data.setFixedRows(1);
     GRD_Data.setFixedCols(1);
     GRD_Data.setRowHeight(0, kHeadingRowHeight);
@@ -972,7 +973,7 @@ void CurveFitConfigurationForm::SetGraphYAxisTitle(int dataType, bool redraw) {
 
 void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
     platform::graph::Graph& g = GRA_Curve[graph];
-    const int points = std::max<int>(2, MaxDataPointsInTables + 1);
+    const int points = std::max<int>(2, FoundationState().MaxDataPointsInTables + 1);
     g.DrawMode(platform::graph::kDrawClear);
     g.DataReset(platform::graph::kResetAll);
     // Which parameters this graph shows: the combined compressor graph both, the others their own.

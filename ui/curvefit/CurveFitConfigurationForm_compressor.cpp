@@ -11,6 +11,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 
@@ -319,7 +320,7 @@ void CurveFitConfigurationForm::LoadConfigurationIntoForm() {
 }
 
 void CurveFitConfigurationForm::StartCreateButtonFlash(bool on) {
-    if (ButtonFlashPrefs.NumFlashes == 0) return;
+    if (FoundationState().ButtonFlashPrefs.NumFlashes == 0) return;
     createFlashCount_ = 0;
     if (on && !TIM_ButtonFlash.isRunning()) {
         TIM_ButtonFlash.setInterval(250);
@@ -332,7 +333,7 @@ void CurveFitConfigurationForm::StartCreateButtonFlash(bool on) {
 
 void CurveFitConfigurationForm::TIM_ButtonFlash_Timer() {
     if (IsLoading || !BTN_Create.visible() || !BTN_Create.enabled()) return;
-    if (createFlashCount_ >= ButtonFlashPrefs.NumFlashes) {
+    if (createFlashCount_ >= FoundationState().ButtonFlashPrefs.NumFlashes) {
         createFlashCount_ = 0;
         TIM_ButtonFlash.setEnabled(false);
         BTN_Create.setBackColor(vbButtonFace);

@@ -8,6 +8,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "foundation/FoundationState.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -348,7 +349,7 @@ TEST(CurveFitCompressorMode, PrintedGraphCarriesTheEquationAndTheConstants) {
 
 TEST(CurveFitCompressorMode, ChoosingMultipleConfigurationsFlashesCreateUntilItIsPressed) {
     for (int16_t flashes : {4, 0}) {
-        ButtonFlashPrefs.NumFlashes = flashes;
+        FoundationState().ButtonFlashPrefs.NumFlashes = flashes;
         TestScript script;
         CompressorDialog owner;
         CJctCompressor comp;
@@ -371,7 +372,7 @@ TEST(CurveFitCompressorMode, ChoosingMultipleConfigurationsFlashesCreateUntilItI
         });
         form.ShowPumpData(owner, "Blower", comp);
     }
-    ButtonFlashPrefs = ButtonFlashPreferences{};
+    FoundationState().ButtonFlashPrefs = ButtonFlashPreferences{};
 }
 
 TEST(CurveFitCompressorMode, ADiameterInAUnitTheListHidesIsShownAndOneOfAnotherFamilyIsUnspecified) {

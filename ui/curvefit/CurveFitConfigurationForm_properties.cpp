@@ -11,6 +11,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 
@@ -212,8 +213,8 @@ bool CurveFitConfigurationForm::CheckPropertyData() {
         const std::string name = TXT_Name.text();
         if (isBlank(name)) return fail("No insulation name has been assigned yet.", &TXT_Name);
         if (InsulationEditMode != -1)
-            for (int i = 1; i <= NumInsulations && i < static_cast<int>(Insulations.size()); ++i)
-                if (TextBasics::equalsIgnoringCase(Insulations[static_cast<size_t>(i)].Name, name))
+            for (int i = 1; i <= PipesState().NumInsulations && i < static_cast<int>(PipesState().Insulations.size()); ++i)
+                if (TextBasics::equalsIgnoringCase(PipesState().Insulations[static_cast<size_t>(i)].Name, name))
                     return fail("That insulation name has already been assigned. Cannot accept duplicates.", &TXT_Name);
     }
     if (CMB_TemperatureUnits.text().empty())

@@ -6,6 +6,7 @@
 
 #include "platform/ui/TestScript.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -146,9 +147,9 @@ TEST(CurveFitPropertyModes, OkChecksRunInOrder) {
 }
 
 TEST(CurveFitPropertyModes, InsulationNamesDensityAndConductivityAreChecked) {
-    Insulations.assign(2, CInsulation());
-    Insulations[1].Name = "Mineral Wool";
-    NumInsulations = 1;
+    PipesState().Insulations.assign(2, CInsulation());
+    PipesState().Insulations[1].Name = "Mineral Wool";
+    PipesState().NumInsulations = 1;
     TestScript script;
     MaterialDialog owner;
     CurveFitConfigurationForm form;
@@ -207,8 +208,8 @@ TEST(CurveFitPropertyModes, InsulationNamesDensityAndConductivityAreChecked) {
     });
     change.ShowInsulationPropertyData(owner, existing, -1);
     EXPECT_FALSE(change.Cancelled);
-    Insulations.clear();
-    NumInsulations = 0;
+    PipesState().Insulations.clear();
+    PipesState().NumInsulations = 0;
 }
 
 TEST(CurveFitPropertyModes, UnitChoicesRelabelWithoutTouchingTheCallersMaterial) {

@@ -9,6 +9,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/common/DialogLinks.h"
 #include "testsupport/UnitFamiliesBuilt.h"
+#include "foundation/FoundationState.h"
 
 #include <fstream>
 
@@ -379,7 +380,7 @@ TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) 
     type(form, 3, "4", "5");
     form.BTN_PerformCurveFit.user().click();
     platform::graph::Graph& g = form.GRA_Curve[1];
-    ASSERT_EQ(g.NumPoints(), MaxDataPointsInTables + 1);
+    ASSERT_EQ(g.NumPoints(), FoundationState().MaxDataPointsInTables + 1);
     g.AutoInc = false;
     g.ThisPoint(1);
     EXPECT_DOUBLE_EQ(g.XPosData(), 0.0);

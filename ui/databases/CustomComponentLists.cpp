@@ -7,6 +7,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "platform/ui/Screen.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace CUSTOM {
 
@@ -22,7 +23,7 @@ void FillCustomComponentList(platform::ui::ComboBox& CMB_CustomList, CJctCommon&
     // The list shows the library's own spelling of the name, which may differ from the junction's in letter case.
     if (const int16_t position = FindCustomJunctionByName(FormJctObj.CustomName); position > 0) {
         CMB_CustomList.setListIndex(CommonControls::FindComboIndexByText(
-            CMB_CustomList, CustomJcts[static_cast<size_t>(position)]->CustomName, false, false));
+            CMB_CustomList, JunctionsState().CustomJcts[static_cast<size_t>(position)]->CustomName, false, false));
         return;
     }
     const std::string before = FormJctObj.CustomName;

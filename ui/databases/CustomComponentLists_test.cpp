@@ -7,21 +7,22 @@
 #include "ui/databases/DatabaseSectionLists.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
 class ComponentControls : public ::testing::Test {
 protected:
     ComponentControls() {
-        CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         for (auto [type, name] : {std::pair{8, "Gate A"}, {2, "Tank"}, {8, "Globe"}}) {
             auto component = std::make_shared<CCustomJct>();
             component->JctType = static_cast<int16_t>(type);
             component->CustomName = name;
-            CustomJcts.push_back(component);
+            JunctionsState().CustomJcts.push_back(component);
         }
     }
-    ~ComponentControls() override { CustomJcts.assign(1, nullptr); }
+    ~ComponentControls() override { JunctionsState().CustomJcts.assign(1, nullptr); }
 
     platform::ui::Form dialog{"JunctionDialog"};
     platform::ui::ComboBox CMB_CustomList{&dialog, "CMB_CustomList"};

@@ -94,7 +94,7 @@ void DataAddForm::BTN_OK_Click() {
     std::string name = TXT_Name.text();
     if (TextBasics::trimmed(name).empty()) {
         platform::Beep();
-        platform::MsgBox("Name not entered.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("Name not entered.", platform::vbInformation, Version::Texts().AppTitle);
         TXT_Name.SetFocus();
         return;
     }
@@ -102,7 +102,7 @@ void DataAddForm::BTN_OK_Click() {
     std::replace(name.begin(), name.end(), '\r', ' ');
     if (CUSTOM::FindCustomJunctionByName(name) > 0) {
         platform::MsgBox("That custom name is already in use. Please choose another name.", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return;
     }
     HourglassPointer hourglass;

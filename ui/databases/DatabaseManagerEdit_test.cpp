@@ -152,7 +152,7 @@ TEST_F(EditTab, MoveIsNeverOfferedFromTheCurrentModel) {
     chooseTarget("Plant Data");
     form.OPT_SourceDBType[1].user().click();
     EXPECT_EQ(form.SourceDBKind, -2);
-    EXPECT_EQ(form.LBL_SourceDBTitle.caption(), "Current " + Version::AppTitle + " Model");
+    EXPECT_EQ(form.LBL_SourceDBTitle.caption(), "Current " + Version::Texts().AppTitle + " Model");
     EXPECT_TRUE(form.BTN_TransferItems[0].enabled());
     EXPECT_FALSE(form.BTN_TransferItems[1].enabled());
     // An unsaved model that the user does not save is not offered.

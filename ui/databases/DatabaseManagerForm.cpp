@@ -24,6 +24,7 @@
 #include "ui/databases/ShowDBForm.h"
 #include "ui/databases/DatabaseWindowLinks.h"
 #include "ui/databases/DatabaseWindowSupport.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -32,11 +33,11 @@ namespace {
 constexpr int32_t kHelpTopic = 511;
 
 void information(const std::string& text) {
-    platform::MsgBox(text, platform::vbInformation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle);
 }
-void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 bool askYesNo(const std::string& text) {
-    return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion, Version::AppTitle) == platform::vbYes;
+    return platform::MsgBox(text, platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes;
 }
 
 std::string withoutAccelerators(const std::string& caption) {
@@ -280,7 +281,7 @@ void DatabaseManagerForm::FillAvailableTrees() {
 }
 
 void DatabaseManagerForm::addConnectedNode(int16_t position, bool expandParent) {
-    CDatabaseObject& db = Databases(position);
+    CDatabaseObject& db = DatabasesState().Databases(position);
     int node = 0;
     if (db.DBCategory == DatabaseCategory::Engineering) {
         node = addNode(TVW_ConnectedDB, "", db.FileName, db.Description, engineeringImage(db.DBSourceType));
@@ -303,8 +304,8 @@ void DatabaseManagerForm::FillConnectedTree() {
     TVW_ConnectedDB.Clear();
     LST_CostDatabases.Clear();
     for (int pass = 0; pass < 3; ++pass)
-        for (int16_t p = 1; p <= Databases.Count(); ++p) {
-            const int16_t category = Databases(p).DBCategory;
+        for (int16_t p = 1; p <= DatabasesState().Databases.Count(); ++p) {
+            const int16_t category = DatabasesState().Databases(p).DBCategory;
             const bool inPass = pass == 0   ? category == DatabaseCategory::Engineering
                                 : pass == 1 ? (category == DatabaseCategory::Cost ||
                                                category == DatabaseCategory::OutsideConstructionCost)
@@ -324,11 +325,11 @@ void DatabaseManagerForm::RemoveDatabaseObject(const std::string& description) {
     const int16_t found = CUSTOM::FindDatabaseByDescription(description);
     if (found < 1) return;
     std::vector<CDatabaseObject> kept;
-    for (int16_t p = 1; p <= Databases.Count(); ++p)
-        if (p != found) kept.push_back(Databases(p));
-    Databases.Clear();
-    for (const CDatabaseObject& db : kept) Databases.Add(db);
-    if (found <= NumDefaultDatabases && NumDefaultDatabases > 0) --NumDefaultDatabases;
+    for (int16_t p = 1; p <= DatabasesState().Databases.Count(); ++p)
+        if (p != found) kept.push_back(DatabasesState().Databases(p));
+    DatabasesState().Databases.Clear();
+    for (const CDatabaseObject& db : kept) DatabasesState().Databases.Add(db);
+    if (found <= DatabasesState().NumDefaultDatabases && DatabasesState().NumDefaultDatabases > 0) --DatabasesState().NumDefaultDatabases;
 }
 
 int DatabaseManagerForm::GetAvailableIndex(const std::string& description) const {
@@ -365,7 +366,7 @@ int16_t DatabaseManagerForm::connectedPosition(int node) const {
     if (node < 1 || node > TVW_ConnectedDB.nodeCount()) return 0;
     try {
         const int position = std::stoi(TVW_ConnectedDB.node(node).tag);
-        return Databases.IsPosition(static_cast<int16_t>(position)) ? static_cast<int16_t>(position) : 0;
+        return DatabasesState().Databases.IsPosition(static_cast<int16_t>(position)) ? static_cast<int16_t>(position) : 0;
     } catch (...) {
         return 0;
     }
@@ -374,7 +375,7 @@ int16_t DatabaseManagerForm::connectedPosition(int node) const {
 void DatabaseManagerForm::connectedNodeClick(int node) {
     const int16_t position = connectedPosition(node);
     if (position < 1) return;
-    const CDatabaseObject& db = Databases(position);
+    const CDatabaseObject& db = DatabasesState().Databases(position);
     FillingLists = true;
     LST_ConnectedDB.Clear();
     for (const auto& [name, section] : db.FillDBSections(-2, {}, false)) {
@@ -394,18 +395,18 @@ void DatabaseManagerForm::LST_ConnectedDB_Click() {
     if (entry < 0 || position < 1) return;
     const auto section = static_cast<int16_t>(LST_ConnectedDB.itemData(entry));
     const bool chosen = LST_ConnectedDB.selected(entry);
-    CDatabaseObject& db = Databases(position);
+    CDatabaseObject& db = DatabasesState().Databases(position);
     if (db.SetTempField(section, chosen ? 1 : 0)) {
         SectionChanged[static_cast<size_t>(section)] = true;
         for (int n = 1; n <= TVW_ConnectedDB.nodeCount(); ++n) {
             const int16_t other = connectedPosition(n);
-            if (other >= 1 && other != position) Databases(other).SetTempField(section, 0);
+            if (other >= 1 && other != position) DatabasesState().Databases(other).SetTempField(section, 0);
         }
     }
     if (chosen && (db.DBCategory == DatabaseCategory::Cost || db.DBCategory == DatabaseCategory::OutsideConstructionCost)) {
         const int16_t engineering = CDatabaseObject::GetEngFieldFromCost(section);
         const int16_t parent = CUSTOM::FindDatabaseByDescription(db.DBParentDesc);
-        if (engineering >= 1 && parent >= 1) Databases(parent).SetTempField(engineering, 1);
+        if (engineering >= 1 && parent >= 1) DatabasesState().Databases(parent).SetTempField(engineering, 1);
     }
 }
 
@@ -452,9 +453,9 @@ void DatabaseManagerForm::BTN_AddConnection_Click() {
     db.ParseDBInfo("0," + d + "," + std::to_string(category) + "," + std::to_string(entry->Kind) + "," + parent,
                    entry->Path);
     if (cost) db.DBParentFileName = entry->ParentFile;
-    const int16_t position = Databases.Add(db);
+    const int16_t position = DatabasesState().Databases.Add(db);
     addConnectedNode(position, true);
-    CDatabaseObject& added = Databases(position);
+    CDatabaseObject& added = DatabasesState().Databases(position);
     const std::vector<int16_t> preselected = category == DatabaseCategory::Engineering ? std::vector<int16_t>{1, 2, 3, 16, 19, 20}
                                              : cost ? std::vector<int16_t>{11, 12, 13, 14}
                                                     : std::vector<int16_t>{15};
@@ -475,7 +476,7 @@ void DatabaseManagerForm::BTN_DisconnectDB_Click() {
     const int node = TVW_ConnectedDB.selectedItem();
     const int16_t position = connectedPosition(node);
     if (position < 1) return;
-    const CDatabaseObject& db = Databases(position);
+    const CDatabaseObject& db = DatabasesState().Databases(position);
     const bool internal = db.DBSourceType == DatabaseSource::InternalDefault || db.DBSourceType == DatabaseSource::LocalUser;
     const std::vector<int> children = TVW_ConnectedDB.children(node);
     if (internal) {
@@ -532,8 +533,8 @@ void DatabaseManagerForm::BTN_Content_Click() {
         if (index > 0) path = AvailEngDBs[static_cast<size_t>(index - 1)].Path;
         else if (index < 0) path = AvailCostDBs[static_cast<size_t>(-index - 1)].Path;
         else if (const int16_t connected = CUSTOM::FindDatabaseByDescription(text);
-                 connected >= 1 && Databases(connected).DBCategory != DatabaseCategory::EnergyCost)
-            path = Databases(connected).FileName;
+                 connected >= 1 && DatabasesState().Databases(connected).DBCategory != DatabaseCategory::EnergyCost)
+            path = DatabasesState().Databases(connected).FileName;
     }
     if (path.empty()) return;
     ShowDBForm content;
@@ -552,7 +553,7 @@ void DatabaseManagerForm::BTN_SetDefaults_Click() {
     if (!askYesNo("Setting current connected database selections as the default will erase all previous user default "
                   "settings. Are you sure you want to change the user defaults?"))
         return;
-    for (int16_t p = 1; p <= Databases.Count(); ++p) Databases(p).TransferTempFields();
+    for (int16_t p = 1; p <= DatabasesState().Databases.Count(); ++p) DatabasesState().Databases(p).TransferTempFields();
     IOFILES::WriteDatabaseConnections();
 }
 
@@ -586,8 +587,8 @@ void DatabaseManagerForm::Form_QueryUnload(EventArgs&) {
 }
 
 void DatabaseManagerForm::closeWindow() {
-    for (int16_t p = 1; p <= Databases.Count(); ++p)
-        if (Databases(p).TransferTempFields()) ConnectionsChanged = true;
+    for (int16_t p = 1; p <= DatabasesState().Databases.Count(); ++p)
+        if (DatabasesState().Databases(p).TransferTempFields()) ConnectionsChanged = true;
     StoreCostMultipliers(CostDBShown);
     StoreScaleTableFlags(CostDBShown);
     if (AvailListChanged) CUSTOM::WriteUserDatabaseList(AvailEngDBs, AvailCostDBs, AvailEnergyDBs);

@@ -7,6 +7,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -48,16 +49,16 @@ void DatabaseManagerForm::SetupMultiplierGrid() {
 }
 
 void DatabaseManagerForm::ShowCostMultipliers(int16_t position) {
-    if (!Databases.IsPosition(position)) return;
-    const CDatabaseObject& db = Databases(position);
+    if (!DatabasesState().Databases.IsPosition(position)) return;
+    const CDatabaseObject& db = DatabasesState().Databases(position);
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c)
             GRD_GlobalMultipliers.setTextMatrix(r, c, multiplierText(db.UserCostMultiplier(multiplierIndex(r, c))));
 }
 
 void DatabaseManagerForm::StoreCostMultipliers(int16_t position) {
-    if (position == 0 || !Databases.IsPosition(position)) return;
-    CDatabaseObject& db = Databases(position);
+    if (position == 0 || !DatabasesState().Databases.IsPosition(position)) return;
+    CDatabaseObject& db = DatabasesState().Databases(position);
     for (int r = 1; r <= 3; ++r)
         for (int c = 1; c <= 3; ++c) {
             const std::string text = TextBasics::trimmed(GRD_GlobalMultipliers.textMatrix(r, c));
@@ -72,8 +73,8 @@ void DatabaseManagerForm::StoreCostMultipliers(int16_t position) {
 }
 
 void DatabaseManagerForm::StoreScaleTableFlags(int16_t position) {
-    if (position < 1 || !Databases.IsPosition(position)) return;
-    CDatabaseObject& db = Databases(position);
+    if (position < 1 || !DatabasesState().Databases.IsPosition(position)) return;
+    CDatabaseObject& db = DatabasesState().Databases(position);
     for (int k = 1; k <= 2; ++k) {
         const int16_t tableType = static_cast<int16_t>(k + 2);
         const int16_t checked = CHK_ScaleTableFlags[k].value() == vbChecked ? 1 : 0;
@@ -112,8 +113,8 @@ void DatabaseManagerForm::LST_CostDatabases_Click() {
     EnableCostControls(true);
     CostDBShown = static_cast<int16_t>(LST_CostDatabases.itemData(entry));
     ShowCostMultipliers(CostDBShown);
-    if (!Databases.IsPosition(CostDBShown)) return;
-    const CDatabaseObject& db = Databases(CostDBShown);
+    if (!DatabasesState().Databases.IsPosition(CostDBShown)) return;
+    const CDatabaseObject& db = DatabasesState().Databases(CostDBShown);
     for (int k = 1; k <= 2; ++k)
         CHK_ScaleTableFlags[k].setValue(db.ScaleTableFlag(static_cast<int16_t>(k + 2)) != 0 ? vbChecked : vbUnchecked);
 }

@@ -38,7 +38,7 @@ namespace {
 constexpr int32_t kHelpTopic = 511;
 constexpr const char* kNotValid = "This is not a valid engineering database. It does not contain any database sections.";
 
-void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 // Asks for a database file to open or to create; nullopt after Cancel or a dialog error, which is shown.
 std::optional<std::string> askDatabaseFile(CommonDialog& dialog, bool create, const std::string& title,
@@ -262,14 +262,14 @@ void DatabaseManagerForm::sourceKindClick(int kind) {
             platform::Beep();
             saved = platform::MsgBox("The current model has changes that have not been saved. Only saved model "
                                      "sections can be added. Do you want to save your model now?",
-                                     platform::vbYesNo | platform::vbQuestion, Version::AppTitle) == platform::vbYes &&
+                                     platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes &&
                     shell.SaveModel();
         }
         if (!saved || untitled()) {
             OPT_SourceDBType[0].setValue(true);
         } else {
             LBL_SourceDBFileName.setCaption(shell.ModelFilePath());
-            LBL_SourceDBTitle.setCaption("Current " + Version::AppTitle + " Model");
+            LBL_SourceDBTitle.setCaption("Current " + Version::Texts().AppTitle + " Model");
             SourceDBKind = -2;
             LoadSourceSections();
         }
@@ -548,7 +548,7 @@ void DatabaseManagerForm::deleteTargetItems() {
 void DatabaseManagerForm::deleteTargetSection() {
     if (CMB_TargetSection.listCount() == 0 || CMB_TargetSection.listIndex() < 0) return;
     if (platform::MsgBox("Are you sure you want to delete the following section?\n\n" + CMB_TargetSection.text(),
-                         platform::vbYesNo | platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+                         platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
     if (RewriteDatabaseSection(3, LBL_TargetDBFileName.caption(), CMB_TargetSection.itemData(CMB_TargetSection.listIndex())))
         ConnectionsChanged = true;
@@ -585,7 +585,7 @@ void DatabaseManagerForm::createDatabase() {
 void DatabaseManagerForm::deleteTargetDatabase() {
     if (platform::MsgBox("Are you sure you want to delete the selected database?\n\n" + LBL_TargetDBTitle.caption() + "\n" +
                              LBL_TargetDBFileName.caption(),
-                         platform::vbYesNo | platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+                         platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
     std::error_code ignored;
     std::filesystem::remove(LBL_TargetDBFileName.caption(), ignored);

@@ -20,12 +20,14 @@
 #include "platform/ui/HourglassPointer.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
 namespace {
 
-void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void warning(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 bool samePathIgnoringCase(const std::string& a, const std::string& b) { return TextBasics::equalsIgnoringCase(a, b); }
 
@@ -144,7 +146,7 @@ void DatabaseManagerForm::addCostDatabase() {
         } else {
             if (platform::MsgBox("The parent engineering database exists but is not listed as available.\n"
                                  "Do you want to add it also?",
-                                 platform::vbYesNo | platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+                                 platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
                 return;
             chosen = parentFile;
         }
@@ -180,7 +182,7 @@ void DatabaseManagerForm::removeAvailableDatabase() {
     TreeView& tree = TVW_AvailableDB[0];
     const int node = tree.selectedItem();
     if (node < 1) {
-        platform::MsgBox("No database selected.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("No database selected.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     const std::vector<int>& roots = tree.roots();
@@ -211,7 +213,7 @@ void DatabaseManagerForm::removeAvailableDatabase() {
         return;
     }
     if (platform::MsgBox("Are you sure you want to remove the following database?\n\n" + text,
-                         platform::vbYesNo | platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+                         platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
     for (int child : std::vector<int>(tree.children(node))) {
         const std::string childText = tree.node(child).text;
@@ -240,7 +242,7 @@ void DatabaseManagerForm::TransferDB() {
             continue;
         int16_t source = 0, supplier = 0;
         OUTPUT::FindPreferenceDatabase(section, source, supplier);
-        if (source == 0 || !std::filesystem::is_regular_file(Databases(supplier).FileName)) continue;
+        if (source == 0 || !std::filesystem::is_regular_file(DatabasesState().Databases(supplier).FileName)) continue;
         HourglassPointer hourglass;
         switch (section) {
             case DatabaseSection::OutputPreferences:
@@ -251,7 +253,7 @@ void DatabaseManagerForm::TransferDB() {
                 break;
             case DatabaseSection::WorkspacePreferences: {
                 // The workspace takes on what the new supplier changed, the grid among it.
-                const WorkspacePreferences previous = WorkspacePrefs;
+                const WorkspacePreferences previous = PipesState().WorkspacePrefs;
                 IOFILES::ReadWorkspacePreferences(IOFILES::kDatabaseFirst);
                 WORKMOD::SnapAllToGrid(false, previous);
                 break;

@@ -19,6 +19,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/Preferences.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -78,8 +80,8 @@ TEST_F(Manager, ExclusiveSectionMovesBetweenDatabasesWhileFluidsStayInBoth) {
     // The group whose supplier changed is read again from the new one.
     EXPECT_EQ(OutputControl.AnalysisTitle, "Plant Study");
     OutputControl = OutputControlRecord{};
-    const CDatabaseObject& internal = Databases(1);
-    const CDatabaseObject& connected = Databases(position("Plant Data"));
+    const CDatabaseObject& internal = DatabasesState().Databases(1);
+    const CDatabaseObject& connected = DatabasesState().Databases(position("Plant Data"));
     EXPECT_EQ(internal.DBField(DatabaseSection::OutputPreferences), 0);
     EXPECT_EQ(connected.DBField(DatabaseSection::OutputPreferences), 1);
     EXPECT_EQ(internal.DBField(DatabaseSection::Fluids), 1);
@@ -92,8 +94,8 @@ TEST_F(Manager, ExclusiveSectionMovesBetweenDatabasesWhileFluidsStayInBoth) {
 TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     write(plant, "Plant Data\n\n[Fluid List]\nNumber= 0\n\n[WORKSPACE PREFERENCES]\nGridSize= 2\nGridOn= -1\n");
     CUSTOM::ResetToDefaultDatabases();
-    const WorkspacePreferences savedPreferences = WorkspacePrefs;
-    WorkspacePrefs = WorkspacePreferences{};
+    const WorkspacePreferences savedPreferences = PipesState().WorkspacePrefs;
+    PipesState().WorkspacePrefs = WorkspacePreferences{};
     auto junction = std::make_shared<CJctCommon>();
     junction->SetLoadFlagForObj(true);
     junction->JctIndex(1);
@@ -112,8 +114,8 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     Link<PreferenceGroupDatabases>::Scoped preferenceLink{&preferenceDatabases};
     script.expectMessage("Snap all current pipes and junctions to the grid?").answer(platform::vbYes);
     form.Unload();
-    EXPECT_EQ(WorkspacePrefs.GridSize, 2);
-    EXPECT_TRUE(WorkspacePrefs.GridOn);
+    EXPECT_EQ(PipesState().WorkspacePrefs.GridSize, 2);
+    EXPECT_TRUE(PipesState().WorkspacePrefs.GridOn);
     // The icon's centre lies on the 480-unit grid.
     const float centreX = junction->ImageLeft() + half, centreY = junction->ImageTop() + half;
     EXPECT_FLOAT_EQ(centreX - 480.0f * std::round(centreX / 480.0f), 0.0f);
@@ -122,7 +124,7 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     EXPECT_TRUE(script.done());
     Junctions.assign(1, std::make_shared<CJctCommon>());
     NumJcts = 0;
-    WorkspacePrefs = savedPreferences;
+    PipesState().WorkspacePrefs = savedPreferences;
 }
 
 TEST_F(Manager, SectionAbsentFromTheFileIsNotListed) {
@@ -138,11 +140,11 @@ TEST_F(Manager, CostDatabaseNeedsItsParentAndItsSectionsBringTheParentSections) 
     script.expectMessage("This cost data bases is linked to the following engineering database which is not yet "
                          "loaded:\n\nPlant Data\n\nPlease load the engineering database first.");
     connect(cost);
-    EXPECT_EQ(Databases.Count(), 2);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 2);
     connect(plant);
     toggleSection(plant, "Pipe Materials");  // off in the parent
     connect(cost);
-    ASSERT_EQ(Databases.Count(), 4);
+    ASSERT_EQ(DatabasesState().Databases.Count(), 4);
     const int costNode = connectedNode(cost);
     ASSERT_GE(costNode, 1);
     EXPECT_EQ(form.TVW_ConnectedDB.node(form.TVW_ConnectedDB.parent(costNode)).text, "Plant Data");
@@ -151,9 +153,9 @@ TEST_F(Manager, CostDatabaseNeedsItsParentAndItsSectionsBringTheParentSections) 
     form.LST_ConnectedDB.user().choose("Pipe Material Costs");
     form.LST_ConnectedDB.user().choose("Pipe Material Costs");
     form.Unload();
-    EXPECT_EQ(Databases(position("Plant Data")).DBField(DatabaseSection::PipeMaterials), 1);
-    EXPECT_EQ(Databases(position("Plant Costs")).DBField(DatabaseSection::PipeCosts), 1);
-    EXPECT_EQ(Databases(position("Plant Costs")).FileName, cost);
+    EXPECT_EQ(DatabasesState().Databases(position("Plant Data")).DBField(DatabaseSection::PipeMaterials), 1);
+    EXPECT_EQ(DatabasesState().Databases(position("Plant Costs")).DBField(DatabaseSection::PipeCosts), 1);
+    EXPECT_EQ(DatabasesState().Databases(position("Plant Costs")).FileName, cost);
     EXPECT_TRUE(script.done());
 }
 
@@ -162,10 +164,10 @@ TEST_F(Manager, DisconnectTakesTheCostDatabasesAlongAndRenumbersTheTags) {
     connect(plant);
     connect(cost);
     connect(energy);
-    ASSERT_EQ(Databases.Count(), 5);
+    ASSERT_EQ(DatabasesState().Databases.Count(), 5);
     form.TVW_ConnectedDB.user().click(connectedNode(plant));
     form.BTN_DisconnectDB.user().click();
-    ASSERT_EQ(Databases.Count(), 3);
+    ASSERT_EQ(DatabasesState().Databases.Count(), 3);
     EXPECT_EQ(position("Plant Data"), 0);
     EXPECT_EQ(position("Plant Costs"), 0);
     EXPECT_EQ(form.LST_CostDatabases.listCount(), 0);
@@ -179,7 +181,7 @@ TEST_F(Manager, DisconnectTakesTheCostDatabasesAlongAndRenumbersTheTags) {
     script.expectMessage("You cannot disconnect from an internal database.");
     form.TVW_ConnectedDB.user().click(connectedNode(CUSTOM::InternalDatabasePath()));
     form.BTN_DisconnectDB.user().click();
-    EXPECT_EQ(Databases.Count(), 3);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 3);
     form.Unload();
     EXPECT_TRUE(script.done());
 }
@@ -189,7 +191,7 @@ TEST_F(Manager, RefusalsOfAddAndReviewContent) {
     connect(plant);
     script.expectMessage("That database is already connected.");
     connect(plant);
-    EXPECT_EQ(Databases.Count(), 3);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 3);
     // Disconnecting leaves no connected database chosen: Review Content has nothing to show.
     form.TVW_ConnectedDB.user().click(connectedNode(plant));
     form.BTN_DisconnectDB.user().click();
@@ -235,9 +237,9 @@ TEST_F(Manager, UserDefaultIsStoredAndRecalled) {
     EXPECT_NE(settingsText().find("Plant Data"), std::string::npos) << settingsText();
     form.TVW_ConnectedDB.user().click(connectedNode(plant));
     form.BTN_DisconnectDB.user().click();
-    EXPECT_EQ(Databases.Count(), 2);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 2);
     form.BTN_UserDefaults.user().click();
-    EXPECT_EQ(Databases.Count(), 3);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 3);
     EXPECT_GE(connectedNode(plant), 1);
     form.Unload();
     EXPECT_TRUE(script.done());
@@ -272,18 +274,18 @@ TEST_F(ManagerInScenario, SameAsParentTakesTheParentScenariosConnections) {
     open();
     EXPECT_TRUE(form.BTN_SameAsParent.enabled());
     connect(energy);
-    EXPECT_EQ(Databases.Count(), 3);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 3);
     script.expectPopup("Local").pick(1);
     form.BTN_SameAsParent.user().click();
     EXPECT_EQ(position("Energy Prices"), 0);
     ASSERT_EQ(position("Plant Data"), 3);
-    EXPECT_EQ(Databases(3).DBField(DatabaseSection::OutputPreferences), 1);
+    EXPECT_EQ(DatabasesState().Databases(3).DBField(DatabaseSection::OutputPreferences), 1);
     EXPECT_EQ(form.TVW_ConnectedDB.node(connectedNode(plant)).tag, "3");
     EXPECT_EQ(connectedNode(energy), -1);
     // A menu closed without a choice changes nothing.
     script.expectPopup("Local").cancel();
     form.BTN_SameAsParent.user().click();
-    EXPECT_EQ(Databases.Count(), 3);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 3);
     form.Unload();
     EXPECT_EQ(shell.clears, 1);
     EXPECT_TRUE(script.done());
@@ -301,16 +303,16 @@ TEST_F(Manager, DisconnectingTheInternalDatabaseAsksAboutItsCostDatabasesOnly) {
           "Number= 1\n" + internalCosts + ", " + CUSTOM::InternalDatabasePath() + ", Internal Data\n");
     open();
     connect(internalCosts);
-    ASSERT_EQ(Databases.Count(), 3);
+    ASSERT_EQ(DatabasesState().Databases.Count(), 3);
     const std::string question = "You cannot disconnect from an internal database. However, there are cost databases "
                                  "associated with the database. Do you want to disconnect from all the cost databases?";
     form.TVW_ConnectedDB.user().click(connectedNode(CUSTOM::InternalDatabasePath()));
     script.expectMessage(question).answer(platform::vbNo);
     form.BTN_DisconnectDB.user().click();
-    EXPECT_EQ(Databases.Count(), 3);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 3);
     script.expectMessage(question).answer(platform::vbYes);
     form.BTN_DisconnectDB.user().click();
-    EXPECT_EQ(Databases.Count(), 2);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 2);
     EXPECT_EQ(position("Internal Data"), 1);
     EXPECT_EQ(connectedNode(internalCosts), -1);
     EXPECT_EQ(form.TVW_ConnectedDB.node(connectedNode(CUSTOM::InternalDatabasePath())).tag, "1");
@@ -329,7 +331,7 @@ TEST_F(Manager, DoubleClickConnectsAndTheEditMenuOffersTheAddCommands) {
     EXPECT_EQ(form.TVW_ConnectedDB.node(connectedNode(energy)).image, "9");
     // Energy cost databases start with their energy costs chosen.
     form.Unload();
-    EXPECT_EQ(Databases(3).DBField(DatabaseSection::EnergyCosts), 1);
+    EXPECT_EQ(DatabasesState().Databases(3).DBField(DatabaseSection::EnergyCosts), 1);
     EXPECT_TRUE(script.done());
 }
 

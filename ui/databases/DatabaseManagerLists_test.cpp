@@ -7,6 +7,7 @@
 #include "files/databases/Databases.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -112,11 +113,11 @@ TEST_F(AvailableLists, RemovingAnEngineeringDatabaseRemovesAndDisconnectsItsCost
     open();
     connect(plant);
     connect(cost);
-    ASSERT_EQ(Databases.Count(), 4);
+    ASSERT_EQ(DatabasesState().Databases.Count(), 4);
     available().user().click(availableNode(plant));
     script.expectMessage("Are you sure you want to remove the following database?\n\nPlant Data").answer(platform::vbYes);
     form.BTN_RemoveAvailableDB.user().click();
-    EXPECT_EQ(Databases.Count(), 2);
+    EXPECT_EQ(DatabasesState().Databases.Count(), 2);
     EXPECT_TRUE(form.AvailCostDBs.empty());
     EXPECT_EQ(form.AvailEngDBs.size(), 2u);
     EXPECT_EQ(availableNode(plant), -1);
@@ -160,7 +161,7 @@ protected:
     static void add(const std::string& record, const std::string& path) {
         CDatabaseObject db;
         db.ParseDBInfo(record, path);
-        Databases.Add(db);
+        DatabasesState().Databases.Add(db);
     }
     void openCostTab() {
         open();
@@ -185,9 +186,9 @@ TEST_F(CostTab, SwitchingDatabasesStoresTheEditsAndShowsThemAgain) {
     form.LST_CostDatabases.user().choose(1);
     EXPECT_EQ(form.CostDBShown, 5);
     EXPECT_EQ(grid().textMatrix(1, 1), "1");
-    EXPECT_FLOAT_EQ(Databases(4).UserCostMultiplier(1), 2.5f);
-    EXPECT_FLOAT_EQ(Databases(4).UserCostMultiplier(10), 4.0f);
-    EXPECT_FLOAT_EQ(Databases(4).UserCostMultiplier(7), 1.0f);
+    EXPECT_FLOAT_EQ(DatabasesState().Databases(4).UserCostMultiplier(1), 2.5f);
+    EXPECT_FLOAT_EQ(DatabasesState().Databases(4).UserCostMultiplier(10), 4.0f);
+    EXPECT_FLOAT_EQ(DatabasesState().Databases(4).UserCostMultiplier(7), 1.0f);
     form.LST_CostDatabases.user().choose(0);
     EXPECT_EQ(grid().textMatrix(1, 1), "2.5");
     form.Unload();
@@ -208,7 +209,7 @@ TEST_F(CostTab, RefusedValuesKeepTheEditOpenAndAnEmptiedCellKeepsItsMultiplier) 
     }
     EXPECT_TRUE(grid().user().edit(2, 2, ""));
     form.Unload();
-    EXPECT_FLOAT_EQ(Databases(4).UserCostMultiplier(5), 1.0f);
+    EXPECT_FLOAT_EQ(DatabasesState().Databases(4).UserCostMultiplier(5), 1.0f);
     EXPECT_EQ(script.beeps(), 3);
     EXPECT_TRUE(script.done());
 }
@@ -218,8 +219,8 @@ TEST_F(CostTab, ACheckBoxAloneMarksTheConnectionsChanged) {
     form.LST_CostDatabases.user().choose(1);
     form.CHK_ScaleTableFlags[2].user().click();
     form.Unload();
-    EXPECT_EQ(Databases(5).ScaleTableFlag(4), 1);
-    EXPECT_EQ(Databases(5).ScaleTableFlag(3), 0);
+    EXPECT_EQ(DatabasesState().Databases(5).ScaleTableFlag(4), 1);
+    EXPECT_EQ(DatabasesState().Databases(5).ScaleTableFlag(3), 0);
     EXPECT_EQ(shell.clears, 1);
 }
 

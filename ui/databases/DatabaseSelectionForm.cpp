@@ -9,6 +9,7 @@
 #include "platform/Events.h"
 #include "platform/system/HtmlHelp.h"
 #include "ui/databases/DatabaseSectionLists.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -123,5 +124,5 @@ void DatabaseSelectionForm::BTN_Browse_Click() {
 }
 
 void DatabaseSelectionForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }

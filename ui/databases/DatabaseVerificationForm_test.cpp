@@ -20,6 +20,8 @@
 #include "ui/databases/DatabaseWindowLinks.h"
 #include "files/databases/Databases.h"
 #include "model/junctions/JunctionCustomLossItem.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -70,12 +72,12 @@ protected:
         RawDataManager = std::make_unique<CRawDataManager>();
         std::ofstream(folder / "user.dat") << "Local user test database\n\n[Fluid List]\nNumber= 0\n \n";
         databases.files = {(folder / "internal.dat").string(), (folder / "user.dat").string()};
-        CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         Junctions.assign(1, nullptr);
         NumJcts = 0;
     }
     ~Verification() override {
-        CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         Junctions.assign(2, nullptr);
         NumJcts = 0;
         RawDataManager.reset();
@@ -86,8 +88,8 @@ protected:
         component->CustomName = name;
         component->DBSourceNum = 0;
         component->DataLine = line;
-        CustomJcts.push_back(component);
-        return static_cast<int16_t>(CustomJcts.size() - 1);
+        JunctionsState().CustomJcts.push_back(component);
+        return static_cast<int16_t>(JunctionsState().CustomJcts.size() - 1);
     }
     int16_t addJunction(int16_t number, const std::string& component, int16_t status, const std::string& data) {
         const auto index = static_cast<int16_t>(Junctions.size());
@@ -253,7 +255,7 @@ protected:
     AddComponent() {
         std::ofstream(folder / "plant.dat") << "Plant Data\n\n[Valve List]\nNumber= 1\nGate A,16040007, 3 ,0,Plant\n \n";
         databases.files.push_back((folder / "plant.dat").string());
-        Databases.Clear();
+        DatabasesState().Databases.Clear();
         add("0,Internal test database,1,1,None", databases.files[0]);
         add("0,Local user test database,1,2,None", databases.files[1]);
         add("1,2,1,Plant Data,1,4,None", databases.files[2]);
@@ -261,14 +263,14 @@ protected:
         gate->JctType = 8;
         gate->CustomName = "Gate A";
         gate->DBSourceNum = 3;
-        CustomJcts.push_back(gate);
+        JunctionsState().CustomJcts.push_back(gate);
         reference = addJunction(12, "None", 0, "valve data");
     }
-    ~AddComponent() override { Databases.Clear(); }
+    ~AddComponent() override { DatabasesState().Databases.Clear(); }
     static void add(const std::string& record, const std::string& path) {
         CDatabaseObject db;
         db.ParseDBInfo(record, path);
-        Databases.Add(db);
+        DatabasesState().Databases.Add(db);
     }
     void open() {
         form.ReferenceJct = reference;
@@ -325,7 +327,7 @@ TEST_F(AddComponent, SavedComponentIsTheJunctionsOwnSoVerificationFindsItMatchin
         << plantFile();
     const int16_t component = CUSTOM::FindCustomJunctionByName("Line Valve");
     ASSERT_GT(component, 0);
-    EXPECT_EQ(CustomJcts[static_cast<size_t>(component)]->DBSourceNum, 3);
+    EXPECT_EQ(JunctionsState().CustomJcts[static_cast<size_t>(component)]->DBSourceNum, 3);
     EXPECT_TRUE(script.done());
 }
 

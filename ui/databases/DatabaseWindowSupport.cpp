@@ -4,6 +4,7 @@
 #include "foundation/controls/DialogShell.h"
 #include "platform/system/HtmlHelp.h"
 #include "ui/databases/DatabaseWindowLinks.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -29,7 +30,7 @@ DatabaseWindowSurroundings& surroundings() {
 
 void ShowHelpTopic(int32_t topic) {
     try {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, topic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, topic);
     } catch (...) {
         // Help is a convenience: a failing viewer must not disturb the window.
     }

@@ -108,7 +108,7 @@ bool ImportMaterialForm::closeAllowed() {
 void ImportMaterialForm::BTN_Import_Click() {
     if (!(CommonNumbers::ParseSingle(TXT_Roughness.text()) > 0)) {
         platform::MsgBox("A negative or zero roughness height is not accepted.", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         TXT_Roughness.SetFocus();
         return;
     }
@@ -125,7 +125,7 @@ void ImportMaterialForm::BTN_Import_Click() {
         if (e.number() == cdlCancel) return;
         platform::Beep();
         platform::MsgBox(std::string("The following error occurred while opening file:\n\n      ") + e.what(),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     ImportFile(DLG_File.FileName);
@@ -155,9 +155,9 @@ void ImportMaterialForm::ImportFile(const std::string& path) {
             platform::Beep();
             const auto answer = platform::MsgBox(
                 "A negative or zero " + read.refusedField + " was detected in your input file on line " +
-                    std::to_string(n) + "." + " This entry will be discarded. Do you want " + Version::AppTitle +
+                    std::to_string(n) + "." + " This entry will be discarded. Do you want " + Version::Texts().AppTitle +
                     " to continue " + " reading the file?",
-                platform::vbYesNo | platform::vbQuestion, Version::AppTitle);
+                platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle);
             if (answer == platform::vbYes) continue;
             break;
         }
@@ -168,9 +168,9 @@ void ImportMaterialForm::ImportFile(const std::string& path) {
     if (tooLong) {
         platform::MsgBox(path + ": " + platform::LineTooLong(platform::kMaxLineLength).what() +
                              " The lines before it were imported.",
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
-    platform::MsgBox("Pipe material data file import complete.", platform::vbInformation, Version::AppTitle);
+    platform::MsgBox("Pipe material data file import complete.", platform::vbInformation, Version::Texts().AppTitle);
     Unload();
 }

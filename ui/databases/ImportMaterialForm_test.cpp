@@ -31,7 +31,7 @@ protected:
     }
     static std::string question(int line) {
         return "A negative or zero diameter was detected in your input file on line " + std::to_string(line) +
-               ". This entry will be discarded. Do you want " + Version::AppTitle + " to continue  reading the file?";
+               ". This entry will be discarded. Do you want " + Version::Texts().AppTitle + " to continue  reading the file?";
     }
     static int16_t brass() { return CUSTOM::FindPipeMaterialByName("Brass"); }
 

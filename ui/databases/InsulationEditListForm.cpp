@@ -15,12 +15,13 @@
 #include "platform/system/HtmlHelp.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 #include "ui/databases/PropertyGraphPoints.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
 namespace {
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
+void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 std::string number(float value) { return CommonNumbers::textOfSingle(value); }
 const char* const kNoneSelected = "No Insulation is currently selected.";
 constexpr int kKeyF10 = 121;
@@ -47,7 +48,7 @@ InsulationEditListForm::InsulationEditListForm() : Form("InsulationEditListForm"
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });
     on(Event::KeyDown, [this](EventArgs& e) {
-        if (e.keyCode == kKeyF10 && !ExeMode) {
+        if (e.keyCode == kKeyF10 && !FoundationState().ExeMode) {
             BTN_ChangeInsulationConstants.setEnabled(!BTN_ChangeInsulationConstants.enabled());
             return;
         }
@@ -82,7 +83,7 @@ void InsulationEditListForm::FillGraphPropertyTypes() {
 }
 
 void InsulationEditListForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 526);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 526);
     BTN_Close.SetFocus();
 }
 
@@ -104,8 +105,8 @@ void InsulationEditListForm::BTN_Graph_Click() {
 
 void InsulationEditListForm::FillInsulationList() {
     LST_Insulation.Clear();
-    for (int16_t i = 1; i <= NumInsulations && i < static_cast<int16_t>(Insulations.size()); ++i) {
-        LST_Insulation.AddItem(Insulations[i].Name);
+    for (int16_t i = 1; i <= PipesState().NumInsulations && i < static_cast<int16_t>(PipesState().Insulations.size()); ++i) {
+        LST_Insulation.AddItem(PipesState().Insulations[i].Name);
         LST_Insulation.setItemData(LST_Insulation.newIndex(), i);
     }
 }
@@ -113,7 +114,7 @@ void InsulationEditListForm::FillInsulationList() {
 int16_t InsulationEditListForm::selectedPosition(bool tell) {
     const int i = LST_Insulation.listIndex();
     const int32_t position = i < 0 ? 0 : LST_Insulation.itemData(i);
-    if (position < 1 || position > NumInsulations) {
+    if (position < 1 || position > PipesState().NumInsulations) {
         if (tell) inform(kNoneSelected);
         return 0;
     }
@@ -137,7 +138,7 @@ void InsulationEditListForm::LST_Insulation_Click() {
     int16_t err = 0;
     CUSTOM::LoadInsulation(LST_Insulation.list(i), *working_, 0, err);
     if (err != 0) {
-        platform::MsgBox("Could not find Insulation in database.", platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox("Could not find Insulation in database.", platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     const CInsulation& w = *working_;
@@ -179,9 +180,9 @@ void InsulationEditListForm::LST_Insulation_Click() {
 void InsulationEditListForm::BTN_ChangeInsulationName_Click() {
     const int16_t position = selectedPosition(true);
     if (position == 0) return;
-    if (Insulations[position].ReadOnly) return inform(kReadOnlyChange);
+    if (PipesState().Insulations[position].ReadOnly) return inform(kReadOnlyChange);
     const std::string oldName = LST_Insulation.list(LST_Insulation.listIndex());
-    const int16_t database = Insulations[position].DBSourceNum;
+    const int16_t database = PipesState().Insulations[position].DBSourceNum;
     LST_Insulation_Click();
     NameForm names;
     names.Load();
@@ -195,7 +196,7 @@ void InsulationEditListForm::BTN_ChangeInsulationName_Click() {
     // Case is ignored when names are looked up, so a case-only change would name two entries alike.
     if (CUSTOM::FindInsulationByName(newName) != 0) {
         platform::MsgBox("That name is already being used for a Insulation.", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return;
     }
     int16_t err = 0;
@@ -208,19 +209,19 @@ void InsulationEditListForm::BTN_ChangeInsulationName_Click() {
 
 void InsulationEditListForm::BTN_DeleteInsulation_Click() {
     const int16_t position = selectedPosition(true);
-    if (position != 0 && Insulations[position].ReadOnly) {
+    if (position != 0 && PipesState().Insulations[position].ReadOnly) {
         inform("This Insulation cannot be deleted because it is in a read-only file.");
     } else if (position != 0) {
         const std::string name = LST_Insulation.list(LST_Insulation.listIndex());
         const auto answer = platform::MsgBox("Deleting Insulation '" + name +
                                                  "' will remove from the user data file all data on this "
                                                  "Insulation. Are sure you want to delete this Insulation?",
-                                             platform::vbQuestion | platform::vbOKCancel, Version::AppTitle);
+                                             platform::vbQuestion | platform::vbOKCancel, Version::Texts().AppTitle);
         if (answer != platform::vbOK) {
             BTN_Close.SetFocus();
             return;
         }
-        CUSTOM::DeleteCustomInsulation(Insulations[position].DBSourceNum, name);
+        CUSTOM::DeleteCustomInsulation(PipesState().Insulations[position].DBSourceNum, name);
         working_ = std::make_unique<CInsulation>();
         FillInsulationList();
     }
@@ -279,10 +280,10 @@ void InsulationEditListForm::BTN_AddInsulation_Click() {
 void InsulationEditListForm::BTN_ChangeInsulationConstants_Click() {
     const int16_t position = selectedPosition(true);
     // A developer may correct the program's own read-only insulations.
-    if (position != 0 && Insulations[position].ReadOnly && ExeMode) {
+    if (position != 0 && PipesState().Insulations[position].ReadOnly && FoundationState().ExeMode) {
         inform(kReadOnlyChange);
     } else if (position != 0) {
-        const int16_t database = Insulations[position].DBSourceNum;
+        const int16_t database = PipesState().Insulations[position].DBSourceNum;
         const std::string oldName = LST_Insulation.list(LST_Insulation.listIndex());
         LST_Insulation_Click();
         CurveFitConfigurationForm dialog;

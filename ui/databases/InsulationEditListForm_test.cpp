@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 
 #include <filesystem>
 
@@ -18,6 +18,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "units/UnitsTestFixture.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -48,8 +49,8 @@ protected:
     }
     ~InsulationList() override {
         form.Unload();
-        Insulations.assign(1, CInsulation{});
-        NumInsulations = 0;
+        PipesState().Insulations.assign(1, CInsulation{});
+        PipesState().NumInsulations = 0;
     }
     std::string userFile() const { return testsupport::readWholeFile(folder / "user.dat"); }
     std::string entries() const {
@@ -94,8 +95,8 @@ TEST_F(InsulationList, DeveloperModeF10OpensReadOnlyInsulationForChange) {
 
     const std::string internalBefore = testsupport::readWholeFile(databases.internal);
     struct DeveloperMode {
-        DeveloperMode() { ExeMode = false; }
-        ~DeveloperMode() { ExeMode = true; }
+        DeveloperMode() { FoundationState().ExeMode = false; }
+        ~DeveloperMode() { FoundationState().ExeMode = true; }
     } developer;
     form.user().key(kF10);
     EXPECT_TRUE(form.BTN_ChangeInsulationConstants.enabled());

@@ -16,6 +16,7 @@
 #include "platform/Prompt.h"
 #include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -94,8 +95,8 @@ void MatNameForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     PIPEMod::FillPipeGeometryCombo(CMB_Geometry);
     CMB_InsulationDatabase.Clear();
-    for (int16_t i = 1; i <= NumInsulations && i < static_cast<int16_t>(Insulations.size()); ++i) {
-        CMB_InsulationDatabase.AddItem(Insulations[i].Name);
+    for (int16_t i = 1; i <= PipesState().NumInsulations && i < static_cast<int16_t>(PipesState().Insulations.size()); ++i) {
+        CMB_InsulationDatabase.AddItem(PipesState().Insulations[i].Name);
         CMB_InsulationDatabase.setItemData(CMB_InsulationDatabase.newIndex(), i);
     }
     if (CMB_InsulationDatabase.listCount() > 0) CMB_InsulationDatabase.setListIndex(0);
@@ -276,7 +277,7 @@ void MatNameForm::UpdateHydraulicDiameter() {
     if (g == kAnnulus) {
         if (second >= first) {
             platform::MsgBox("Outer Pipe inner diameter must be greater than the Inner Pipe outer diameter.",
-                             platform::vbExclamation, Version::AppTitle);
+                             platform::vbExclamation, Version::Texts().AppTitle);
             return;
         }
         feet = first - second;
@@ -301,7 +302,7 @@ void MatNameForm::CMB_InnerDiameterUnits_Click() {
             platform::Beep();
             platform::MsgBox("A tube diameter greater than a coil diameter is not physically meaningful. Please"
                              " select a tube diameter that is smaller than the coil diameter.",
-                             platform::vbExclamation, Version::AppTitle);
+                             platform::vbExclamation, Version::Texts().AppTitle);
             TXT_InnerDiameter.setText("");
             TXT_InnerDiameter.SetFocus();
         }
@@ -321,7 +322,7 @@ void MatNameForm::CMB_InnerDiameterUnits_Click() {
 void MatNameForm::BTN_OK_Click() {
     auto refuse = [](const std::string& text, TextBox& focus) {
         platform::Beep();
-        platform::MsgBox(text, platform::vbInformation, Version::AppTitle);
+        platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle);
         if (focus.isEffectivelyVisible() && focus.isEffectivelyEnabled()) focus.SetFocus();
     };
     if (LBL_Material.enabled() && TextBasics::trimmed(TXT_Material.text()).empty())
@@ -392,7 +393,7 @@ std::string MatNameForm::BuildMSTDataString(int16_t level, int16_t withDiameter,
     }
     if (withInsulation != 0) {
         const int i = CMB_InsulationDatabase.listIndex();
-        const int16_t version = i < 0 ? 1 : Insulations[static_cast<size_t>(CMB_InsulationDatabase.itemData(i))].Version();
+        const int16_t version = i < 0 ? 1 : PipesState().Insulations[static_cast<size_t>(CMB_InsulationDatabase.itemData(i))].Version();
         r += "," + std::to_string(version) + ",,1," + fileText(TXT_InsulationDescription.text()) + "," +
              (i < 0 ? std::string() : fileText(CMB_InsulationDatabase.list(i))) + "," +
              fileNumber(TXT_InsulationThickness) + "," + CMB_InsulationThicknessUnits.text();

@@ -22,6 +22,7 @@
 #include "ui/databases/ImportMaterialForm.h"
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditSupport.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -31,7 +32,7 @@ constexpr int32_t kHelpTopic = 529;
 const char* const kRootKey = "PipeMaster";
 const char* const kRootText = "Pipe Materials";
 
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
+void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
 // Picture number of an item of the level (0 material, 1 size, 2 type) read from that database.
 std::string imageFor(int16_t level, int16_t database) {
@@ -173,7 +174,7 @@ void MaterialEditForm::Form_KeyDown(EventArgs& e) {
 }
 
 void MaterialEditForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
 // --- selection ---
@@ -509,7 +510,7 @@ void MaterialEditForm::BTN_Delete_Click() {
         question = "Delete the following database items?\n\nMaterial= " + text(node) +
                    "\nSize=     All Sizes that are not read-only\nType=     All Types that are not read-only";
     }
-    if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion, Version::AppTitle) != platform::vbOK)
+    if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbOK)
         return;
 
     constexpr int16_t local = CUSTOM::kLocalUserDatabase;
@@ -573,7 +574,7 @@ bool MaterialEditForm::confirmCancel() {
     if (!DatabaseChanged) return true;
     if (platform::MsgBox("You have made changes to the database that will discarded if you cancel. Do you want to "
                          "cancel and discard these changes?",
-                         platform::vbYesNo | platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+                         platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return false;
     ReadMaterialList();
     // The re-read library is what the files hold; there is nothing left to discard.

@@ -20,7 +20,7 @@ using namespace platform::ui;
 
 namespace {
 
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
+void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
 std::string valueText(float value, const std::string& units) {
     return CommonNumbers::textOfSingle(value) + (CommonStrings::IsStringDefined(units) ? " " + units : "");
@@ -265,7 +265,7 @@ void MaterialEditForm::deleteDataSet(bool friction) {
                        "\nModel=     " + view.subItem(selected, 1) + "\nValue=     " + view.subItem(selected, 2)
                  : "Delete the following Insulation data set item?\n\nData Set= " + description +
                        "\nType=     " + view.subItem(selected, 1) + "\nValue=     " + view.subItem(selected, 2);
-    if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion, Version::AppTitle) != platform::vbOK)
+    if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbOK)
         return;
     CPipeMaterial& material = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     bool removed = false;

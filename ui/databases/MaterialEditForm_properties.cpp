@@ -169,7 +169,7 @@ void MaterialEditForm::BTN_Graph_Click() {
     const CThermalProperties p = MaterialThermalProperties(material);
     if (p.NumCurveFitConsts(j) < 1 || !CommonStrings::IsStringDefined(p.PropertyUnits(j))) {
         platform::MsgBox(PIPEMod::GetSolidPropertyName(j, 0) + " not specified. Cannot show graph.",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     FluidGraphForm graph;

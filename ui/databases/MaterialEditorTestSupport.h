@@ -12,6 +12,7 @@
 #include "model/pipes/ThermalProperties.h"
 #include "testsupport/TempFolder.h"
 #include "units/UnitsTestFixture.h"
+#include "model/pipes/PipesState.h"
 
 namespace materialtest {
 
@@ -41,8 +42,8 @@ protected:
     ~MaterialLibraryTest() override {
         PipeMaterials.assign(1, CPipeMaterial{});
         NumPipeMaterials = 0;
-        Insulations.assign(1, CInsulation{});
-        NumInsulations = 0;
+        PipesState().Insulations.assign(1, CInsulation{});
+        PipesState().NumInsulations = 0;
     }
     std::string userFile() const { return testsupport::readWholeFile(folder / "user.dat"); }
     // The "[Pipe Material List]" section of the user database, heading to its closing blank line.

@@ -3,6 +3,7 @@
 #include "fluids/dialogs/FluidGraphForm.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/NumberText.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 
@@ -66,7 +67,7 @@ bool DrawPropertyGraph(FluidGraphForm& graph, const CThermalProperties& properti
     graph.GRA_Curve.XAxisStyle = g::kAxisUser;
     graph.GRA_Curve.XAxisMin = properties.MinTemp;
     graph.GRA_Curve.XAxisMax = properties.MaxTemp;
-    const int32_t intervals = MaxDataPointsInTables > 0 ? MaxDataPointsInTables : 100;
+    const int32_t intervals = FoundationState().MaxDataPointsInTables > 0 ? FoundationState().MaxDataPointsInTables : 100;
     bool tooLow = false;
     const auto points = PropertyGraphPoints(properties, property, intervals, &tooLow);
     const int count = static_cast<int>(points.size());

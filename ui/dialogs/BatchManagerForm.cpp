@@ -24,7 +24,7 @@ constexpr const char* kCrLf = "\r\n";
 
 void showError(const std::string& opening, const std::string& text) {
     platform::Beep();
-    platform::MsgBox(opening + kCrLf + kCrLf + "      " + text, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(opening + kCrLf + kCrLf + "      " + text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 }  // namespace
@@ -228,7 +228,7 @@ void BatchManagerForm::BTN_LoadListFile_Click() {
     LBL_ListFile.setCaption("Batch List File: " + path);
     if (LST_Files.listCount() > 0) {
         const auto answer = platform::MsgBox("Clear existing list before loading?",
-                                             platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
+                                             platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
         if (answer == platform::vbCancel) return;
         if (answer == platform::vbYes) LST_Files.Clear();
     }
@@ -244,7 +244,7 @@ void BatchManagerForm::BTN_Start_Click() {
     if (scenarioRun && scenarios && scenarios->ModelName() == "Untitled") {
         const auto answer = platform::MsgBox(
             "The model must be saved before running in Batch Mode. Do you want to save the model now?",
-            platform::vbYesNo + platform::vbExclamation, Version::AppTitle);
+            platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle);
         if (answer != platform::vbYes || !scenarios->SaveModelAs()) return;
     }
     SOLVMOD::BatchRequest batch;
@@ -254,7 +254,7 @@ void BatchManagerForm::BTN_Start_Click() {
                                        "you wish to run."
                                      : "No Model Files have been added to the batch list. Please specify the Project "
                                        "Files you wish to run.",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     const std::string remembered = scenarioRun && scenarios ? scenarios->CurrentPathName() : std::string();

@@ -25,6 +25,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -45,7 +46,7 @@ const std::string kFontError = "The following error occurred while selecting fon
 
 void reportDialogError(const std::string& heading, int number) {
     platform::MsgBox(heading + "\r\n\r\n      " + WORKMOD::GetCommonDialogErrorText(number), platform::vbExclamation,
-                     Version::AppTitle);
+                     Version::Texts().AppTitle);
 }
 
 struct FileDialogSetup {
@@ -128,7 +129,7 @@ void saveWindowText(WindowTextFiles& windows, const std::string& path, PrimaryWi
     HourglassPointer hourglass;
     if (!windows.SaveWindowTextToFile(path, window))
         platform::MsgBox("The file '" + path + "' could not be written completely.", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
 }
 }  // namespace
 
@@ -145,7 +146,7 @@ void ShowOutputFileDialog() {
                                         : "*." + extension;
     const std::string path =
         askFile({true, modelData ? "Save Model Data As" : "Save Output As",
-                 Version::AppTitle + kind + extension + ")|*." + extension, extension, initialName,
+                 Version::Texts().AppTitle + kind + extension + ")|*." + extension, extension, initialName,
                  modelData ? 601 : 573, &kSavingError});
     if (path.empty()) return;
     if (active == PrimaryWindow::Output) {
@@ -187,7 +188,7 @@ void ShowSaveGraphDialog() {
     graph->DrawMode(platform::graph::kDrawDraw);
     if (!result.ok)
         platform::MsgBox("The graph could not be saved to '" + path + "'. " + result.message, platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
 }
 
 bool WriteGraphData(const platform::graph::GraphControl& graph, const std::string& path) {
@@ -219,7 +220,7 @@ void ShowSaveGraphDataDialog() {
     HourglassPointer hourglass;
     if (!WriteGraphData(*graph, path))
         platform::MsgBox("The graph data could not be written to '" + path + "'.", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
 }
 
 bool ImportGraphDataFile(platform::graph::GraphControl& graph, const std::string& path) {
@@ -293,7 +294,7 @@ void ImportGraphData() {
                                       "*.txt", "", 569, &kOpeningError});
     if (path.empty()) return;
     if (!ImportGraphDataFile(*graph, path))
-        platform::MsgBox("Could not open graph data file.", platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox("Could not open graph data file.", platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 // --- fonts ---
@@ -384,7 +385,7 @@ void PrintWorkspace() {
         screen().setMousePointer(vbDefault);
         platform::MsgBox(std::string("The following error occcurred during the print process: ") + error.what() +
                              ". Print process aborted.",
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
     }
 }
 void PrintModelData() { printWindow(PrimaryWindow::ModelData, PrimaryWindow::ModelData); }
@@ -408,7 +409,7 @@ void ExportPrintToFile(const std::string& fileName) {
 
 void ShowHelpTopic(int32_t contextId) {
     try {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, contextId);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, contextId);
     } catch (...) {
         // Help is a convenience: a failing viewer must not end the command that asked for it.
     }

@@ -18,6 +18,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 namespace fs = std::filesystem;
 using namespace platform::ui;
@@ -171,7 +172,7 @@ TEST(FileDialogFailures, ADialogErrorIsReportedWithItsTextAndCancelIsSilent) {
     EXPECT_EQ(answers->messages[1].text, "The following error occurred while opening file:\r\n\r\n      Invalid file name.");
     EXPECT_EQ(answers->messages[2].text,
               "The following error occurred while selecting fonts:\r\n\r\n      No fonts are available.");
-    EXPECT_EQ(answers->messages[2].title, Version::AppTitle);
+    EXPECT_EQ(answers->messages[2].title, Version::Texts().AppTitle);
     EXPECT_EQ(cancelled, 0);
     EXPECT_EQ(font.name, "Arial");
 }
@@ -365,13 +366,13 @@ TEST_F(WindowTexts, OutputGoesToTheChosenFileAndLaterStraightToTheSameFile) {
 
 TEST(HelpTopics, ATopicOpensTheHelpFileAtItsContextNumber) {
     platform::system::clearHelpRequests();
-    HelpFilePath = "stravo.chm";
+    FoundationState().HelpFilePath = "stravo.chm";
     DIALOG::ShowHelpTopic(572);
     ASSERT_EQ(platform::system::helpRequests().size(), 1u);
     EXPECT_EQ(platform::system::helpRequests()[0].file, "stravo.chm");
     EXPECT_EQ(platform::system::helpRequests()[0].command, platform::system::HH_HELP_CONTEXT);
     EXPECT_EQ(platform::system::helpRequests()[0].data, 572);
-    HelpFilePath.clear();
+    FoundationState().HelpFilePath.clear();
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -37,7 +38,7 @@ void warn(const std::string& text, const std::string& title) { platform::MsgBox(
 
 bool askYesNo(const std::string& text) {
     return platform::MsgBox(text, platform::vbYesNo + platform::vbDefaultButton2 + platform::vbQuestion,
-                            Version::AppTitle) == platform::vbYes;
+                            Version::Texts().AppTitle) == platform::vbYes;
 }
 
 std::string scenarioPath(const std::string& parentPath, const std::string& name) {
@@ -102,7 +103,7 @@ ScenarioMgrForm::ScenarioMgrForm() : Form("ScenarioMgrForm", "Scenario Manager")
     TXT_Notes.on(Event::LostFocus, [this](EventArgs&) { TXT_Notes_LostFocus(); });
     BTN_ClearNotes.on(Event::Click, [this](EventArgs&) { BTN_ClearNotes_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { BTN_Close_Click(); });
-    BTN_Help.on(Event::Click, [](EventArgs&) { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic); });
+    BTN_Help.on(Event::Click, [](EventArgs&) { platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic); });
 }
 
 void ScenarioMgrForm::buildScenarioBand() {
@@ -192,7 +193,7 @@ void ScenarioMgrForm::Form_KeyDown(EventArgs& e) {
         if (auto* shell = Link<DialogLinks::Shell>::get()) shell->ShowWindowsCalculator();
         e.keyCode = 0;
     } else if (e.keyCode == vbKeyF1 && e.shift == 0) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
         e.keyCode = 0;
     }
 }
@@ -359,15 +360,15 @@ void ScenarioMgrForm::BTN_NewScenario_Click() {
 bool ScenarioMgrForm::refuseName(const std::string& name, bool isBaseScenario) const {
     const std::string& notAllowed = manager().ScenarioPathSeparator;
     if (name.find_first_of(notAllowed) != std::string::npos) {
-        warn("The name cannot contain any of the following characters: " + notAllowed, Version::AppTitle);
+        warn("The name cannot contain any of the following characters: " + notAllowed, Version::Texts().AppTitle);
         return true;
     }
     if (name.empty()) {
-        warn("No name was entered.", Version::AppTitle);
+        warn("No name was entered.", Version::Texts().AppTitle);
         return true;
     }
     if (isBaseScenario && CommonNumbers::isNumericText(name)) {
-        warn("The name cannot be only numeric.", Version::AppTitle);
+        warn("The name cannot be only numeric.", Version::Texts().AppTitle);
         return true;
     }
     return false;
@@ -541,7 +542,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool includeChildren) {
         platform::Beep();
         warn("The following error occurred while saving to file:\r\n\r\n      " +
                  WORKMOD::GetCommonDialogErrorText(error.number()),
-             Version::AppTitle);
+             Version::Texts().AppTitle);
         return;
     }
     const std::string fileName = dialog->FileName;
@@ -550,7 +551,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool includeChildren) {
         warn("The name of the new base scenario cannot be only numeric. Please rename the scenario first and then "
              "save it to a file. You can change its name back in THIS model once the scneario has been saved to "
              "the other file.",
-             Version::AppTitle);
+             Version::Texts().AppTitle);
         return;
     }
     scenario->UpdateCurrentScenarioSysProps(true);
@@ -568,7 +569,7 @@ void ScenarioMgrForm::SaveScenarioToFile(bool includeChildren) {
         const bool written = CommonFiles::RewriteFile(fileName, [&](std::ostream& file) {
             return DIALOG::WriteModelFile(&file, index, includeChildren) && static_cast<bool>(file);
         });
-        if (!written) warn("The file " + fileName + " could not be written.", Version::AppTitle);
+        if (!written) warn("The file " + fileName + " could not be written.", Version::Texts().AppTitle);
     }
     if (const int16_t current = m.GetScenarioIndex(m.CurrentPathName()); current != 0) m.BuildParentData(current, false);
 }

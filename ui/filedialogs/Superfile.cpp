@@ -25,6 +25,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
+#include "foundation/FoundationState.h"
 
 namespace fs = std::filesystem;
 using namespace platform::ui;
@@ -37,13 +38,13 @@ constexpr const char* kEol = "\r\n";
 
 enum class Extraction : int16_t { Skipped = 1, Extracted = 2, ManagerChanged = 3, ExtractedOnly = 4, LocalCopy = 5 };
 
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
+void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 bool askYesNo(const std::string& text) {
-    return platform::MsgBox(text, platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes;
+    return platform::MsgBox(text, platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes;
 }
 
 std::string errorReading(const std::string& detail) {
-    return "Error Reading " + Version::ProductName + " Superfile.\r\n" + detail;
+    return "Error Reading " + Version::Texts().ProductName + " Superfile.\r\n" + detail;
 }
 
 // Lines of a text file, each keeping a trailing CR, so that writing them with LF gives the bytes back.
@@ -389,7 +390,7 @@ SuperfileConflictForm::SuperfileConflictForm() : Form("SuperfileConflictForm", "
     TMR_AutoAnswer.setEnabled(true);
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
     TMR_AutoAnswer.on(Event::Timer, [this](EventArgs&) { BTN_OK_Click(); });
     // Without a Cancel button the close box takes the option shown.
@@ -453,7 +454,7 @@ void CreateSuperfile() {
     if (auto* shell = Link<DialogLinks::Shell>::get()) dialog = shell->CMDialog();
     CommonDialog ownDialog(nullptr, "CMDialog");
     if (dialog == nullptr) dialog = &ownDialog;
-    dialog->DialogTitle = "Create " + Version::ProductNameWithVersion + " Superfile";
+    dialog->DialogTitle = "Create " + Version::Texts().ProductNameWithVersion + " Superfile";
     dialog->Filter = "Stravo Superfile (*.zpk)|*.zpk";
     dialog->FilterIndex = 1;
     dialog->DefaultExt = "zpk";
@@ -467,7 +468,7 @@ void CreateSuperfile() {
         if (error.number() == cdlCancel) return;
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " +
                              WORKMOD::GetCommonDialogErrorText(error.number()),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     const std::string path = dialog->FileName;
@@ -479,7 +480,7 @@ void CreateSuperfile() {
         return static_cast<bool>(file);
     });
     if (!written)
-        platform::MsgBox("The file " + path + " could not be written.", platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox("The file " + path + " could not be written.", platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 int16_t OpenSuperfile() {
@@ -490,18 +491,18 @@ int16_t OpenSuperfile() {
         if (in) contents = Superfile::ReadSuperfile(in);
     }
     if (!contents.IsSuperfile) {
-        inform("Input file is not a " + Version::ProductName + " Superfile.");
+        inform("Input file is not a " + Version::Texts().ProductName + " Superfile.");
         return 0;
     }
     // Names come from outside: only a plain file name inside the chosen folder is used.
     const std::string name = Superfile::SafeFileName(contents.ModelName);
     if (!contents.HasModelName || name.empty()) {
-        inform(errorReading("Can't find " + Version::ProductName + " model file name."));
+        inform(errorReading("Can't find " + Version::Texts().ProductName + " model file name."));
         return 0;
     }
     const platform::MsgBoxResult create =
-        platform::MsgBox("Do you want to create the " + Version::ProductName + " model file (" + name + ")?",
-                         platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
+        platform::MsgBox("Do you want to create the " + Version::Texts().ProductName + " model file (" + name + ")?",
+                         platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (create == platform::vbCancel) return 0;
     fs::path folder;
     if (create == platform::vbNo) {

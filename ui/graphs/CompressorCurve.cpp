@@ -216,7 +216,7 @@ CompressorCurvePoints Generator::run() {
         normal = true;
     } catch (const Stop&) {
     } catch (const std::exception& error) {
-        platform::MsgBox(error.what(), platform::vbExclamation, Version::ProductName);
+        platform::MsgBox(error.what(), platform::vbExclamation, Version::Texts().ProductName);
     }
     finish(normal);
     m_.SetAllowValveStateChanges(allowed);

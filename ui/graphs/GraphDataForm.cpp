@@ -69,10 +69,10 @@ std::string joined(const std::vector<int16_t>& numbers) {
     return text;
 }
 
-void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::ProductName); }
+void inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().ProductName); }
 void warn(const std::string& text) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbExclamation, Version::ProductName);
+    platform::MsgBox(text, platform::vbExclamation, Version::Texts().ProductName);
 }
 
 const char* const kProfileOptionCaptions[] = {"&Maximim and Minimum", "Ma&ximum", "Minim&um", "", "A&nimate",
@@ -675,7 +675,7 @@ void GraphDataForm::BTN_Show_Click() {
     if (CurrentGraphType == 0 || CurrentGraphType == 1) {
         const GoalSeekAccess* goalSeek = GoalSeekAccessLink::get();
         const std::string text = GRAPHICS::InitialStateCurveWarning(!steadyOnly(), goalSeek && goalSeek->IsGoalSeekInUse());
-        if (!text.empty()) platform::MsgBox(text, platform::vbExclamation, Version::ProductName);
+        if (!text.empty()) platform::MsgBox(text, platform::vbExclamation, Version::Texts().ProductName);
     }
 }
 
@@ -956,7 +956,7 @@ void GraphDataForm::ShowSelectedSolutionsGraph(bool& error) {
                 graph_.LabelText(std::to_string(number));
                 graph_.GraphData(value);  // last: with AutoInc the graph moves on to the next point
             } else if (graph_.NumPoints() < 2) {
-                platform::MsgBox("No meaningful data to graph.", platform::vbExclamation, Version::ProductName);
+                platform::MsgBox("No meaningful data to graph.", platform::vbExclamation, Version::Texts().ProductName);
                 error = true;
                 return;
             } else {
@@ -1176,7 +1176,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
     const std::string name = LST_GraphSets.list(at);
     if (platform::MsgBox("The new data will overwrite the previous " + name + " graph set data." +
                              " Are you sure you want to save the graph as the set " + name + "?",
-                         platform::vbQuestion | platform::vbOKCancel, Version::ProductName) == platform::vbCancel)
+                         platform::vbQuestion | platform::vbOKCancel, Version::Texts().ProductName) == platform::vbCancel)
         return;
     StoreSelectionInSet();
     const bool colors = CHK_ResetAllColors.value() == vbChecked, labels = CHK_ResetAllLabels.value() == vbChecked;
@@ -1185,7 +1185,7 @@ void GraphDataForm::BTN_SaveSet_Click() {
                                    : colors         ? "You currently have selected to use the default colors."
                                                     : "You currently have selected to use the default graph labels.";
         const int answer = platform::MsgBox(chosen + " Do you want to use these defaults?",
-                                            platform::vbQuestion | platform::vbYesNoCancel, Version::ProductName);
+                                            platform::vbQuestion | platform::vbYesNoCancel, Version::Texts().ProductName);
         if (answer == platform::vbCancel) return;
         if (answer == platform::vbYes) {
             if (colors) GraphLabels::ApplyGraphStyles(Labels, graph_, 0);

@@ -79,7 +79,7 @@ std::vector<int16_t> selectedNumbers(const ListBox& list) {
 
 void refuse(const std::string& text, bool& error) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbInformation, Version::ProductName);
+    platform::MsgBox(text, platform::vbInformation, Version::Texts().ProductName);
     error = true;
 }
 

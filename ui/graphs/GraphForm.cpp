@@ -21,6 +21,7 @@
 #include "solver/results/CTransientOutput.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsConversion.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -142,7 +143,7 @@ GraphForm::GraphForm() : Form("GraphForm", "Graph Results") {
 }
 
 void GraphForm::Form_Load() {
-    if (DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load");
+    if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load");
     int width = 9600, height = 7200;
     if (OutputWindowShell* shell = mainWindow(); shell && shell->MainInnerWidth() > 0) {
         width = shell->MainInnerWidth() - 240;
@@ -155,7 +156,7 @@ void GraphForm::Form_Load() {
     GRA_Data.HotHit = true;
     LBL_Directions.setVisible(true);
     ResizeGraph();
-    if (DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load Done");
+    if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine("GraphForm:Load Done");
 }
 
 void GraphForm::Form_GotFocus() {
@@ -230,7 +231,7 @@ void GraphForm::GRA_Data_DblClick() {
     if (selectGraphDataEnabled())
         showSelectGraphData();
     else
-        platform::MsgBox(kNoOutputText, platform::vbInformation, Version::ProductName);
+        platform::MsgBox(kNoOutputText, platform::vbInformation, Version::Texts().ProductName);
 }
 
 void GraphForm::GRA_Data_HotHit(int HitSet, int HitPoint) {

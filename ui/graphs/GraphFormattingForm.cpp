@@ -15,6 +15,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/Layout.h"
 #include "ui/filedialogs/FileDialogs.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -42,7 +43,7 @@ GraphFormattingForm::GraphFormattingForm(platform::graph::GraphControl& graph)
     FRM_LineThickness.setCaption("Curve Thickness and Color");
     BTN_OK.setCaption("&OK");
     BTN_Cancel.setCaption("Cancel");
-    BTN_AppDefaults.setCaption(Version::ProductName + " &Default");
+    BTN_AppDefaults.setCaption(Version::Texts().ProductName + " &Default");
     BTN_SetAsDefault.setCaption("&Set as Default");
     BTN_UserDefaults.setCaption("&User Default");
     BTN_Help.setCaption("&Help");
@@ -211,7 +212,7 @@ void GraphFormattingForm::Form_KeyDown(EventArgs& e) {
 }
 
 void GraphFormattingForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
 void GraphFormattingForm::GRD_Colors_Click() {

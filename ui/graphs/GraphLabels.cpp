@@ -11,6 +11,7 @@
 #include "platform/graph/GraphControl.h"
 #include "ui/common/Junction.h"
 #include "ui/graphs/CGraphSet.h"
+#include "ui/graphs/GraphsState.h"
 
 namespace {
 
@@ -163,8 +164,8 @@ void BuildGraphLegends(GraphLabelState& s, const GraphLabelChoices& c, platform:
         return;
     }
     if (!c.ShowLegend) std::fill(texts.begin(), texts.end(), std::string());
-    LegendStrings.assign(1, std::string());
-    LegendStrings.insert(LegendStrings.end(), texts.begin(), texts.end());
+    GraphsState().LegendStrings.assign(1, std::string());
+    GraphsState().LegendStrings.insert(GraphsState().LegendStrings.end(), texts.begin(), texts.end());
     s.LegendPending = true;
 }
 
@@ -181,7 +182,7 @@ void ApplyGraphLabels(GraphLabelState& s, const GraphLabelChoices& c, platform::
         for (int set = 1; set <= graph.NumSets(); ++set) {
             graph.ThisSet(set);
             const auto at = static_cast<size_t>(set);
-            graph.LegendText(at < LegendStrings.size() ? firstCharacters(LegendStrings[at]) : std::string());
+            graph.LegendText(at < GraphsState().LegendStrings.size() ? firstCharacters(GraphsState().LegendStrings[at]) : std::string());
         }
         graph.ThisSet(oldSet);
     }

@@ -49,16 +49,13 @@ struct GraphLabelState {
     std::string MaxDesignAlertLegend, MinDesignAlertLegend;
 };
 
-// One legend text per series of the next graph, 1-based (element 0 unused).
-inline std::vector<std::string> LegendStrings(1);
-
 namespace GraphLabels {
 
 // Titles and legends are cut to this many characters on the graph.
 inline constexpr size_t kMaxLabelLength = 80;
 
 void BuildGraphTitles(GraphLabelState& state, const GraphLabelChoices& choices);
-// Sets LegendStrings and the graph's number of series; a profile without plots changes nothing.
+// Sets GraphsState().LegendStrings and the graph's number of series; a profile without plots changes nothing.
 void BuildGraphLegends(GraphLabelState& state, const GraphLabelChoices& choices, platform::graph::GraphControl& graph,
                        bool& error);
 void ApplyGraphLabels(GraphLabelState& state, const GraphLabelChoices& choices, platform::graph::GraphControl& graph);

@@ -6,6 +6,7 @@
 #include "files/settings/SettingsState.h"
 #include "platform/graph/GraphControl.h"
 #include "ui/graphs/CGraphSet.h"
+#include "ui/graphs/GraphsState.h"
 
 namespace labelstest {
 
@@ -75,7 +76,7 @@ TEST(GraphLabels, GroupLegendsNameTheGroupsAndLegendOffEmptiesThem) {
     platform::graph::GraphControl graph;
     bool error = false;
     GraphLabels::BuildGraphLegends(s, c, graph, error);
-    EXPECT_EQ(LegendStrings, (std::vector<std::string>{"", "Maximum - North", "Maximum - South"}));
+    EXPECT_EQ(GraphsState().LegendStrings, (std::vector<std::string>{"", "Maximum - North", "Maximum - South"}));
     c.ShowLegend = false;
     GraphLabels::BuildGraphLegends(s, c, graph, error);
     GraphLabels::ApplyGraphLabels(s, c, graph);

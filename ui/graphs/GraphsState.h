@@ -1,5 +1,9 @@
-// The graph module's state: the model's graph sets and the Graph Results window's profile paths.
+// The graph module's state: the model's graph sets and the Graph Results window's profile paths and
+// the legends of the next graph.
 #pragma once
+
+#include <string>
+#include <vector>
 
 #include "ui/graphs/CGraphSet.h"
 #include "ui/graphs/cGraphTransient.h"
@@ -9,5 +13,7 @@ struct GraphsModuleState {
     CGraphSet GraphSets;
     // The profile paths of the Graph Results window's graph.
     cGraphTransient TransientGraph;
+    // One legend text per series of the next graph, 1-based (element 0 unused).
+    std::vector<std::string> LegendStrings = std::vector<std::string>(1);
 };
 GraphsModuleState& GraphsState();

@@ -18,6 +18,7 @@
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/graphs/GraphForm.h"
 #include "units/UnitsConversion.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -126,7 +127,7 @@ void QuickGraphForm::ShowTransientData(Form& over, const CRawDataSet& data, cons
     GRA_Curve.GraphStyle = platform::graph::kStyleLines;
     GRA_Curve.BottomTitle = xTitle;
     GRA_Curve.LeftTitle = yTitle;
-    GRA_Curve.NumPoints(MaxDataPointsInTables + 1);
+    GRA_Curve.NumPoints(FoundationState().MaxDataPointsInTables + 1);
     GRAPHICS::PlotRawDataSet(GRA_Curve, &data, 1, false, 1.0f, 1.0f);
     float largestX = 0.0f;
     for (int16_t i = 1; i <= data.NumDataPoints(); ++i) largestX = std::max(largestX, data.XValue(i));

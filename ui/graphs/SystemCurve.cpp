@@ -24,7 +24,7 @@ std::string number(double value) {
     return text;
 }
 
-void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::ProductName); }
+void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().ProductName); }
 
 // A bracket end: a flow and the boundary pressure that gave it.
 struct End {

@@ -16,6 +16,8 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -37,7 +39,7 @@ protected:
         saved_ = ModelDataState().ModelDataPrefs;
         COMPDATA::ClearJunctionTypeArrays();
         CreateTemplateJct();
-        TemplateJct->SetMDDefaults();
+        JunctionsState().TemplateJct->SetMDDefaults();
         TemplatePipe.ClearAllMDParams();
         TemplatePipe.SetMDParam(1, true);  // name
         TemplatePipe.SetMDParam(7, true);  // length

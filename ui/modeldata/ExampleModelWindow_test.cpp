@@ -12,6 +12,7 @@
 #include "ui/modeldata/InputForm.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
             EXPECT_EQ(static_cast<int>(pipeRows.size()), NumPipes);
             int junctionRows = 0;
             for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-                if (platform::ui::Grid* grid = window.GRD_JctInputGrid(k); grid && NumJctsOfType[static_cast<size_t>(k)] > 0) {
+                if (platform::ui::Grid* grid = window.GRD_JctInputGrid(k); grid && JunctionsState().NumJctsOfType[static_cast<size_t>(k)] > 0) {
                     EXPECT_GT(grid->cols(), 1) << k;
                     junctionRows += grid->rows() - 1;
                 }

@@ -18,6 +18,7 @@
 #include "ui/modeldata/ModelDataLists.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -293,7 +294,7 @@ void InputForm::GridDoubleClick(Grid& grid, int16_t jctType) {
     JumpToPipeIndex = 0;
     JumpToJctIndex = 0;
     if (shell) {
-        if (WorkspaceRedrawNeeded) shell->UpdateWorkspaceGraphics();
+        if (PipesState().WorkspaceRedrawNeeded) shell->UpdateWorkspaceGraphics();
         else shell->HidePipeHandles();
     }
     screen().setMousePointer(vbDefault);
@@ -445,7 +446,7 @@ void ShowGoalSeekChange(InputForm* form) {
     else if (active == kWorkspaceWindowCode)
         shell->UpdateWorkspaceGraphics();
     else
-        WorkspaceRedrawNeeded = true;
+        PipesState().WorkspaceRedrawNeeded = true;
 }
 
 }  // namespace INPUTMOD

@@ -18,6 +18,8 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -77,13 +79,13 @@ protected:
         ScenarioManager->CurrentPathName("Base Scenario");
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
         CreateTemplateJct();
-        TemplateJct->SetMDDefaults();
+        JunctionsState().TemplateJct->SetMDDefaults();
         TemplatePipe.ClearAllMDParams();
         TemplatePipe.SetMDParam(1, true);
         const int16_t branch = code(JctTypeCode::Branch), bend = code(JctTypeCode::Bend);
         const std::tuple<int16_t, int16_t, int16_t> placements[] = {{branch, 21, 1}, {bend, 3, 2}, {branch, 7, 3}};
         for (const auto& [type, number, index] : placements)
-            placed(type, number, index)->JctTypeIndex = ++NumJctsOfType[static_cast<size_t>(type)];
+            placed(type, number, index)->JctTypeIndex = ++JunctionsState().NumJctsOfType[static_cast<size_t>(type)];
         NumJcts = 3;
         Pipes.assign(1, CPipe{});
         const std::pair<int16_t, const char*> pipes[] = {{30, "Main"}, {4, "Feed"}, {12, "Spur"}};
@@ -103,10 +105,10 @@ protected:
         Pipes.assign(1, CPipe{});
         NumPipes = 0;
         NumJcts = 0;
-        NumJctsOfType.fill(0);
+        JunctionsState().NumJctsOfType.fill(0);
         TemplatePipe.SetMDDefaults();
         ModelDataState().ModelDataRefreshNeeded = false;
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
         ModelDataState().SortedJctNumber.assign(1, 0);
@@ -311,7 +313,7 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
     shell.dialog = [] {
         Pipes[1].Name("Main Line");  // the pipe that was opened
         Pipes[2].Name("Changed elsewhere");
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
     };
     grid.user().doubleClick(pipeRow(30), 1);
     EXPECT_EQ(shell.calls.front(), "pipe 1");
@@ -323,14 +325,14 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
     shell.calls.clear();
     shell.dialog = [] {
         Pipes[3].Number(1);
-        WorkspaceRedrawNeeded = true;
+        PipesState().WorkspaceRedrawNeeded = true;
     };
     grid.user().doubleClick(pipeRow(12), 1);
     EXPECT_EQ(grid.textMatrix(1, 0), "1");
     EXPECT_EQ(grid.textMatrix(1, 1), "Spur");
     EXPECT_EQ(grid.textMatrix(2, 1), "Changed elsewhere");
     EXPECT_EQ(shell.calls.back(), "redraw");
-    WorkspaceRedrawNeeded = false;
+    PipesState().WorkspaceRedrawNeeded = false;
 
     // A jump to a junction rebuilds the junction tables as well.
     platform::ui::Grid& branches = *window.GRD_JctInputGrid(code(JctTypeCode::Branch));
@@ -358,7 +360,7 @@ TEST_F(InputFormTest, JunctionDoubleClickRefreshesItsRow) {
     shell.dialog = [] {
         Junctions[1]->Name("Split");
         Junctions[3]->Name("Other");
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
     };
     const int nameColumn = [&] {
         for (int c = 1; c < branches.cols(); ++c)
@@ -496,17 +498,17 @@ TEST_F(InputFormTest, AGoalSeekChangeReachesTheActiveWindowOnly) {
         goalSeek.goals = 2;
         shell.calls.clear();
         shell.active = c.active;
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
         INPUTMOD::ShowGoalSeekChange(&window);
         EXPECT_EQ(window.LST_GeneralVQK.list(3), appliedGoals + c.listed) << c.active;
         EXPECT_EQ(shell.calls == std::vector<std::string>{"redraw"}, c.redrawn) << c.active;
-        EXPECT_EQ(WorkspaceRedrawNeeded, c.marked) << c.active;
+        EXPECT_EQ(PipesState().WorkspaceRedrawNeeded, c.marked) << c.active;
     }
     // Without a Model Data window the workspace is only marked.
     shell.active = kModelDataWindowCode;
-    WorkspaceRedrawNeeded = false;
+    PipesState().WorkspaceRedrawNeeded = false;
     INPUTMOD::ShowGoalSeekChange(nullptr);
-    EXPECT_TRUE(WorkspaceRedrawNeeded);
+    EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "ui/modeldata/InputPreferenceForm.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -83,7 +84,7 @@ private:
 
 TEST_F(InputPreferenceDefaultsTest, ProgramAndUserDefaultsRefillTheControls) {
     open();
-    EXPECT_EQ(form.BTN_AppDefaults.caption(), Version::ProductName + " Default");
+    EXPECT_EQ(form.BTN_AppDefaults.caption(), Version::Texts().ProductName + " Default");
     form.BTN_AppDefaults.user().click();
     EXPECT_EQ(colourRows(), (std::vector<int32_t>{16710616, 12123134, 16777215}));
     EXPECT_EQ(form.CMB_DataChangeType.listIndex(), 1);

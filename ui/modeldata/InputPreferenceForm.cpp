@@ -16,6 +16,8 @@
 #include "platform/Prompt.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -162,7 +164,7 @@ InputPreferenceForm::InputPreferenceForm() : Form("InputPreferenceForm") {
     on(Event::Load, [this](EventArgs&) {
         CommonControls::CenterForm(*this);
         TAB_Input.setTab(0);
-        BTN_AppDefaults.setCaption(Version::ProductName + " Default");
+        BTN_AppDefaults.setCaption(Version::Texts().ProductName + " Default");
     });
     BTN_UserDefault[1].on(Event::Click, [this](EventArgs&) { loadControlFormat(); });
     // The close box is Cancel.
@@ -199,7 +201,7 @@ void InputPreferenceForm::loadControlFormat() {
     if (!CMDialog.ShowOpen()) return;
     if (!MODELDATA::ReadControlFormatFile(CMDialog.FileName)) {
         platform::MsgBox("The specified file does not contain Model Data Preferences", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return;
     }
     refillControls();
@@ -225,9 +227,9 @@ void InputPreferenceForm::fillJunctionTypes() {
     LST_JctInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
     shownJctType_ = 0;
     numCommon_ = 0;
-    if (TemplateJct)
+    if (JunctionsState().TemplateJct)
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-            if (NumJctsOfType[static_cast<size_t>(k)] > 0 && TemplateJct->TypedObject(k)) {
+            if (JunctionsState().NumJctsOfType[static_cast<size_t>(k)] > 0 && JunctionsState().TemplateJct->TypedObject(k)) {
                 CMB_JunctionTypes.AddItem(COMPDATA::GetJunctionTypeName(k));
                 CMB_JunctionTypes.setItemData(CMB_JunctionTypes.listCount() - 1, k);
             }
@@ -241,28 +243,28 @@ void InputPreferenceForm::fillJunctionTypes() {
 }
 
 void InputPreferenceForm::applyJunctionParameters() {
-    if (shownJctType_ == 0 || !TemplateJct) return;
-    TemplateJct->ClearAllMDParams(shownJctType_);
+    if (shownJctType_ == 0 || !JunctionsState().TemplateJct) return;
+    JunctionsState().TemplateJct->ClearAllMDParams(shownJctType_);
     for (int i = 0; i < LST_JctInputs.listCount(); ++i)
         if (LST_JctInputs.selected(i))
-            TemplateJct->SetMDParam(shownJctType_, static_cast<int16_t>(LST_JctInputs.itemData(i)), true);
+            JunctionsState().TemplateJct->SetMDParam(shownJctType_, static_cast<int16_t>(LST_JctInputs.itemData(i)), true);
 }
 
 void InputPreferenceForm::chooseJunctionType() {
     applyJunctionParameters();
     const int at = CMB_JunctionTypes.listIndex();
-    if (at < 0 || !TemplateJct) return;
+    if (at < 0 || !JunctionsState().TemplateJct) return;
     shownJctType_ = static_cast<int16_t>(CMB_JunctionTypes.itemData(at));
     LST_JctInputs.Clear();
-    numCommon_ = FillMDSelection(*TemplateJct, LST_JctInputs, shownJctType_);
+    numCommon_ = FillMDSelection(*JunctionsState().TemplateJct, LST_JctInputs, shownJctType_);
 }
 
 void InputPreferenceForm::setCommon() {
-    if (shownJctType_ == 0 || !TemplateJct) return;
+    if (shownJctType_ == 0 || !JunctionsState().TemplateJct) return;
     for (int i = 0; i < numCommon_ && i < LST_JctInputs.listCount(); ++i)
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
             if (Version::IsJctTypeAvailable(k) != 0)
-                TemplateJct->SetMDParam(k, static_cast<int16_t>(LST_JctInputs.itemData(i)), LST_JctInputs.selected(i));
+                JunctionsState().TemplateJct->SetMDParam(k, static_cast<int16_t>(LST_JctInputs.itemData(i)), LST_JctInputs.selected(i));
 }
 
 void InputPreferenceForm::ok() {
@@ -294,9 +296,9 @@ void InputPreferenceForm::cancel() {
     if (opened_) {
         ModelDataState().ModelDataPrefs = opened_->preferences;
         TemplatePipe.ParseMDParams(opened_->pipeColumns);
-        if (TemplateJct)
+        if (JunctionsState().TemplateJct)
             for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-                if (CJctType* type = TemplateJct->TypedObject(k)) type->MDParams(opened_->junctionColumns[static_cast<size_t>(k)]);
+                if (CJctType* type = JunctionsState().TemplateJct->TypedObject(k)) type->MDParams(opened_->junctionColumns[static_cast<size_t>(k)]);
     }
     Cancelled = true;
     setVisible(false);
@@ -319,9 +321,9 @@ void InputPreferenceForm::LoadScenarioFormat() {
     opened_->preferences = ModelDataState().ModelDataPrefs;
     opened_->pipeColumns = TemplatePipe.BuildMDParams();
     opened_->junctionColumns.resize(kMaxJctTypeCode + 1);
-    if (TemplateJct)
+    if (JunctionsState().TemplateJct)
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
-            if (const CJctType* type = TemplateJct->TypedObject(k))
+            if (const CJctType* type = JunctionsState().TemplateJct->TypedObject(k))
                 opened_->junctionColumns[static_cast<size_t>(k)] = type->MDParams();
     fillJunctionTypes();
     fillPipeParameters();
@@ -369,9 +371,9 @@ void InputPreferenceForm::fillScenarioFormat() {
 void InputPreferenceForm::refillControls() {
     fillPipeParameters();
     // The new lists replace what the junction list showed: nothing of it is applied.
-    if (shownJctType_ != 0 && TemplateJct) {
+    if (shownJctType_ != 0 && JunctionsState().TemplateJct) {
         LST_JctInputs.Clear();
-        numCommon_ = FillMDSelection(*TemplateJct, LST_JctInputs, shownJctType_);
+        numCommon_ = FillMDSelection(*JunctionsState().TemplateJct, LST_JctInputs, shownJctType_);
     }
     fillScenarioFormat();
 }
@@ -459,7 +461,7 @@ void InputPreferenceForm::setAsDefault() {
     const auto answer = platform::MsgBox(
         "Setting current window selections as the default will erase all previous user default settings."
         " Are you sure you want to change the user defaults?",
-        platform::vbYesNo | platform::vbQuestion, Version::AppTitle);
+        platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     if (ModelDataControlSurroundings* around = surroundings()) around->WriteUserDefaultModelDataPreferences();
     BTN_OK.SetFocus();
@@ -475,11 +477,11 @@ void InputPreferenceForm::saveControlFormat() {
     CMDialog.Flags = 2070;
     if (!CMDialog.ShowSave()) return;
     ModelDataControlSurroundings* around = surroundings();
-    const std::string caption = around ? around->ProgramCaption() : Version::AppTitle;
+    const std::string caption = around ? around->ProgramCaption() : Version::Texts().AppTitle;
     std::string error;
     if (!MODELDATA::WriteControlFormatFile(CMDialog.FileName, caption, error))
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + error,
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 void InputPreferenceForm::ApplyScenarioFormat() const {
@@ -507,7 +509,7 @@ bool InputPreferenceForm::warnWithoutRow(bool pressOnHeaderCounts) {
     const bool pressedHeader = pressOnHeaderCounts && lastPressRow_ == 0;
     if (GRD_ScenarioColors.currentRow() >= 1 && GRD_ScenarioColors.rows() >= 2 && !pressedHeader) return false;
     platform::MsgBox("No scenario color selected yet. Please click on a color to select it.", platform::vbExclamation,
-                     Version::AppTitle);
+                     Version::Texts().AppTitle);
     return true;
 }
 
@@ -525,7 +527,7 @@ void InputPreferenceForm::removeColor(int index) {
     if (index == 1) {
         if (platform::MsgBox("Are you sure that you want to clear all the colors?",
                              platform::vbYesNo | platform::vbQuestion | platform::vbDefaultButton2,
-                             Version::AppTitle) != platform::vbYes)
+                             Version::Texts().AppTitle) != platform::vbYes)
             return;
         GRD_ScenarioColors.setRows(1);
         untouchDatabase();

@@ -8,6 +8,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 

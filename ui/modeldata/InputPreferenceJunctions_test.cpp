@@ -5,6 +5,7 @@
 #include "model/junctions/BoundaryTestSupport.h"
 #include "platform/ui/Script.h"
 #include "ui/modeldata/InputPreferenceForm.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -12,18 +13,18 @@ class InputPreferenceJunctionsTest : public BoundaryTest {
 protected:
     InputPreferenceJunctionsTest() {
         CreateTemplateJct();
-        TemplateJct->SetMDDefaults();
+        JunctionsState().TemplateJct->SetMDDefaults();
     }
     void open(bool withJunctions) {
         if (withJunctions) {
-            NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Branch))] = 2;
-            NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Tank))] = 1;
+            JunctionsState().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Branch))] = 2;
+            JunctionsState().NumJctsOfType[static_cast<size_t>(code(JctTypeCode::Tank))] = 1;
         }
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
     }
-    const std::vector<int16_t>& columns(JctTypeCode type) const { return TemplateJct->TypedObject(code(type))->MDParams(); }
+    const std::vector<int16_t>& columns(JctTypeCode type) const { return JunctionsState().TemplateJct->TypedObject(code(type))->MDParams(); }
     static bool has(const std::vector<int16_t>& codes, int32_t c) {
         return std::find(codes.begin(), codes.end(), static_cast<int16_t>(c)) != codes.end();
     }

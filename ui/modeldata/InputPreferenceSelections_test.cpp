@@ -5,6 +5,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Script.h"
 #include "ui/modeldata/InputPreferenceForm.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ class InputPreferenceSelectionsTest : public BoundaryTest {
 protected:
     InputPreferenceSelectionsTest() {
         CreateTemplateJct();
-        TemplateJct->SetMDDefaults();
+        JunctionsState().TemplateJct->SetMDDefaults();
         placed(code(JctTypeCode::Branch), 9, 1)->Selected = true;
         placed(code(JctTypeCode::Tank), 2, 2);
         placed(code(JctTypeCode::Branch), 5, 3)->ShowInModelData = false;

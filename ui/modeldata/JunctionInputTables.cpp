@@ -16,6 +16,7 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace INPUTMOD {
 
@@ -60,7 +61,7 @@ int16_t NextJctOfType(int16_t jctType, int32_t& position, int16_t& index, int16_
 int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
     grid.setRows(0);
     grid.setCols(0);
-    if (jctType < 1 || jctType > kMaxJctTypeCode || NumJctsOfType[static_cast<size_t>(jctType)] == 0 || !TemplateJct) {
+    if (jctType < 1 || jctType > kMaxJctTypeCode || JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] == 0 || !JunctionsState().TemplateJct) {
         grid.setVisible(false);
         return 0;
     }
@@ -68,7 +69,7 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
     const bool colours = ModelDataState().ModelDataPrefs.MDNumScenarioColors > 0;
     grid.setRows(1);
     grid.setCols(kHeaderColumns);
-    LoadMDHeader(*TemplateJct, jctType, grid);
+    LoadMDHeader(*JunctionsState().TemplateJct, jctType, grid);
     // The scratch junction holds each ancestor generation while its row is written.
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ThisIsATempObj = true;

@@ -8,6 +8,7 @@
 #include "platform/ui/Tabs.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -15,14 +16,14 @@ class JunctionInputTablesTest : public BoundaryTest {
 protected:
     JunctionInputTablesTest() {
         CreateTemplateJct();
-        TemplateJct->SetMDDefaults();
+        JunctionsState().TemplateJct->SetMDDefaults();
         const int16_t branch = code(JctTypeCode::Branch), tank = code(JctTypeCode::Tank),
                       bend = code(JctTypeCode::Bend), area = code(JctTypeCode::AreaChange);
         const std::tuple<int16_t, int16_t, int16_t> placements[] = {{branch, 21, 1}, {tank, 3, 2}, {branch, 7, 3},
                                                                     {bend, 9, 4},    {area, 5, 5}};
         for (const auto& [type, number, index] : placements) {
             auto jct = placed(type, number, index);
-            jct->JctTypeIndex = ++NumJctsOfType[static_cast<size_t>(type)];
+            jct->JctTypeIndex = ++JunctionsState().NumJctsOfType[static_cast<size_t>(type)];
         }
         NumJcts = 5;
         Junctions[5]->ShowInModelData = false;
@@ -82,7 +83,7 @@ TEST_F(JunctionInputTablesTest, TabsInNameOrderAndRowsInNumberOrder) {
 }
 
 TEST_F(JunctionInputTablesTest, ATypeWithoutColumnsLosesItsTab) {
-    TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({});
+    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({});
     INPUTMOD::FillJctTables(tabs, gridPointers);
     ASSERT_LT(grids[2]->cols(), 2);
     EXPECT_LT(tabs.findKey("Tank Table"), 1);

@@ -62,7 +62,7 @@ TEST_F(ModelDataGroup, MissingAndEmptySectionsGiveTheDefaults) {
         EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeColor, 8453888);
         if (c.message) {
             EXPECT_EQ(answers->lastMessage(), "Error reading " + IOFILES::SettingsState().SettingsFilePath +
-                                                  " custom model data preferences. " + Version::ProductName +
+                                                  " custom model data preferences. " + Version::Texts().ProductName +
                                                   " default model data preferences were used.");
         } else {
             EXPECT_TRUE(answers->messages.empty());

@@ -19,6 +19,8 @@
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -96,7 +98,7 @@ void LoadMDDefaults() {
     ModelDataState().ModelDataPrefs.MDChangeType = 1;
     ModelDataState().ModelDataPrefs.MDChangeColor = kDefaultChangeColor;
     TemplatePipe.SetMDDefaults();
-    if (TemplateJct) TemplateJct->SetMDDefaults();
+    if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetMDDefaults();
     MODELDATA::ShareChangeMarking();
 }
 
@@ -108,7 +110,7 @@ void WriteModelDataPreferences(std::ostream& file) {
     file << "Pipe Parameters= " << TemplatePipe.BuildMDParams() << kEol;
     for (int16_t type = 1; type <= kMaxJctTypeCode; ++type) {
         if (Version::IsJctTypeAvailable(type) == 0) continue;
-        file << junctionKey(type) << "= " << (TemplateJct ? TemplateJct->BuildMDParams(type) : std::string("0"))
+        file << junctionKey(type) << "= " << (JunctionsState().TemplateJct ? JunctionsState().TemplateJct->BuildMDParams(type) : std::string("0"))
              << kEol;
     }
     file << "MDDisplayType= " << ModelDataState().ModelDataPrefs.MDDisplayType << kEol;
@@ -154,10 +156,10 @@ std::string readValues(int16_t stopAtMissing) {
             if (!message.empty()) return message;
             continue;
         }
-        if (!TemplateJct) continue;
-        TemplateJct->ClearAllMDParams(type);
+        if (!JunctionsState().TemplateJct) continue;
+        JunctionsState().TemplateJct->ClearAllMDParams(type);
         for (const int64_t code : countedValues(value, 1, std::numeric_limits<int16_t>::max()))
-            TemplateJct->SetMDParam(type, static_cast<int16_t>(code), true);
+            JunctionsState().TemplateJct->SetMDParam(type, static_cast<int16_t>(code), true);
     }
     if (findKey("MDDisplayType", value, message, stopAtMissing)) readSmallInteger(value, 0, 1, ModelDataState().ModelDataPrefs.MDDisplayType);
     else if (!message.empty()) return message;

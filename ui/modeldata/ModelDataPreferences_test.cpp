@@ -11,6 +11,8 @@
 #include "model/pipes/CPipe.h"
 #include "testsupport/TempFolder.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -50,14 +52,14 @@ protected:
         COMPDATA::LoadMDDefaults();
     }
     const std::vector<int16_t>& branchCodes() const {
-        return TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams();
+        return JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams();
     }
 };
 
 TEST_F(ModelDataPreferencesTest, DefaultsResetTheRecordAndTheColumnLists) {
     ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     TemplatePipe.ClearAllMDParams();
-    TemplateJct->ClearAllMDParams(code(JctTypeCode::Branch));
+    JunctionsState().TemplateJct->ClearAllMDParams(code(JctTypeCode::Branch));
     COMPDATA::LoadMDDefaults();
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 0);
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDNumScenarioColors, 3);
@@ -71,7 +73,7 @@ TEST_F(ModelDataPreferencesTest, DefaultsResetTheRecordAndTheColumnLists) {
 TEST_F(ModelDataPreferencesTest, WritesKeyLinesInOrderForOfferedJunctionTypesOnly) {
     TemplatePipe.ClearAllMDParams();
     for (int16_t c : {1, 10, 7}) TemplatePipe.SetMDParam(c, true);
-    TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({1, 5});
+    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({1, 5});
     std::string expected = "Pipe Parameters= 3,1,10,7\r\n";
     for (int16_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26})
         expected += "Junction Parameters(" + std::to_string(type) + ")= " + (type == 2 ? "2,1,5" : "5,2,9,5,6,3") + "\r\n";
@@ -81,7 +83,7 @@ TEST_F(ModelDataPreferencesTest, WritesKeyLinesInOrderForOfferedJunctionTypesOnl
 }
 
 TEST_F(ModelDataPreferencesTest, NoTemplateJunctionAndNoColoursWriteZeroCounts) {
-    TemplateJct.reset();
+    JunctionsState().TemplateJct.reset();
     ModelDataState().ModelDataPrefs.MDNumScenarioColors = 0;
     ModelDataState().ModelDataPrefs.MDScenarioColors.assign(1, 0);
     const std::string text = written();
@@ -97,8 +99,8 @@ TEST_F(ModelDataPreferencesTest, NoTemplateJunctionAndNoColoursWriteZeroCounts) 
 TEST_F(ModelDataPreferencesTest, WrittenLinesReadBackToTheSameSettings) {
     TemplatePipe.ClearAllMDParams();
     for (int16_t c : {3, 1, 40}) TemplatePipe.SetMDParam(c, true);
-    TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams({6, 2});
-    TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams({});
+    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams({6, 2});
+    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams({});
     ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     ModelDataState().ModelDataPrefs.MDNumScenarioColors = 2;
     ModelDataState().ModelDataPrefs.MDScenarioColors = {0, 1, 65280};
@@ -111,8 +113,8 @@ TEST_F(ModelDataPreferencesTest, WrittenLinesReadBackToTheSameSettings) {
     EXPECT_EQ(IOFILES::ReadModelDataPreferenceValues(1), "");
     EXPECT_EQ(pipeCodes(), (std::vector<int16_t>{3, 1, 40}));
     EXPECT_EQ(branchCodes(), (std::vector<int16_t>{6, 2}));
-    EXPECT_TRUE(TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams().empty());
-    EXPECT_EQ(TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams(), (std::vector<int16_t>{2, 9, 5, 6, 3}));
+    EXPECT_TRUE(JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams().empty());
+    EXPECT_EQ(JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams(), (std::vector<int16_t>{2, 9, 5, 6, 3}));
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 1);
     EXPECT_EQ(colours(), (std::vector<int32_t>{1, 65280}));
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDChangeType, 3);
@@ -156,10 +158,10 @@ TEST_F(ModelDataPreferencesTest, CountedColumnListsReadOnlyTheCodesPresent) {
 }
 
 TEST_F(ModelDataPreferencesTest, LinesOfTypesNotOfferedAreIgnored) {
-    TemplateJct->TypedObject(code(JctTypeCode::ThreeWayValve))->MDParams({2});
+    JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::ThreeWayValve))->MDParams({2});
     loadSection("Junction Parameters(27)= 2,7,8\r\n");
     IOFILES::ReadModelDataPreferenceValues(0);
-    EXPECT_EQ(TemplateJct->TypedObject(code(JctTypeCode::ThreeWayValve))->MDParams(), (std::vector<int16_t>{2}));
+    EXPECT_EQ(JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::ThreeWayValve))->MDParams(), (std::vector<int16_t>{2}));
     EXPECT_EQ(written().find("Junction Parameters(27)"), std::string::npos);
 }
 

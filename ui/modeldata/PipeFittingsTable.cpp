@@ -7,6 +7,7 @@
 #include "platform/Format.h"
 #include "platform/ui/Grid.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/pipes/PipesState.h"
 
 namespace INPUTMOD {
 
@@ -25,8 +26,8 @@ const CPipe* pipeAt(int16_t pipeIndex) {
 }
 
 const CAddLoss* libraryItem(const CPipeAddLoss& losses, int32_t f) {
-    if (!AddLossMgr || losses.LossCategory(f) == 0 || losses.LossIndex(f) == 0) return nullptr;
-    return AddLossMgr->AddLossItem(losses.LossIndex(f));
+    if (!PipesState().AddLossMgr || losses.LossCategory(f) == 0 || losses.LossIndex(f) == 0) return nullptr;
+    return PipesState().AddLossMgr->AddLossItem(losses.LossIndex(f));
 }
 
 // The type text of fitting f: the library item's type, else the special loss's text.
@@ -55,9 +56,9 @@ void BuildFittingColumns() {
     addColumn(kTotalCategory, "Total K");
     addColumn(kSpecialCategory, CAddLossMgr::GetSpecialTypeTextFrom(kExtraLossId));
     addColumn(kSpecialCategory, CAddLossMgr::GetAddLossCatText(0, 1));
-    if (!AddLossMgr) return;
+    if (!PipesState().AddLossMgr) return;
     for (int32_t category = 1; category <= CAddLossMgr::kNumCategories; ++category) {
-        CAddLossCategory* types = AddLossMgr->AddLossCategory(category);
+        CAddLossCategory* types = PipesState().AddLossMgr->AddLossCategory(category);
         if (!types) continue;
         if (types->NumTypes() == 0) types->SetTypeInfo();
         for (int32_t t = 1; t <= types->NumTypes(); ++t) addColumn(category, types->TypeName(t));

@@ -16,6 +16,7 @@
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeFittingsTable.h"
+#include "model/pipes/PipesState.h"
 
 namespace INPUTMOD {
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 

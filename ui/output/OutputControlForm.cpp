@@ -372,7 +372,7 @@ void OutputPreferenceForm::Form_Load() {
     TAB_Output.setTab(0);
     for (int tab = 0; tab < 10; ++tab) FRM_TabFolder[tab].setEnabled(tab == 0);
     fillFormatCombos();
-    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::ProductName) + " &Default");
+    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::Texts().ProductName) + " &Default");
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
     for (int16_t kind : {int16_t{0}, int16_t{1}}) {
         const std::array<bool, 4> shown = around ? around->UnusedParameterFilters(kind) : std::array<bool, 4>{true, true, true, true};
@@ -431,7 +431,7 @@ void OutputPreferenceForm::Form_Load() {
 }
 
 void OutputPreferenceForm::Form_Activate() {
-    DefaultTitle = Version::ProductName + " Model";
+    DefaultTitle = Version::Texts().ProductName + " Model";
     const std::string title = TextBasics::trimmed(TXT_Title.text());
     if (title.empty() || TextBasics::equalsIgnoringCase(title, DefaultTitle)) {
         TXT_Title.setText(DefaultTitle);
@@ -1057,7 +1057,7 @@ void OutputPreferenceForm::addParameters(int table) {
     Chooser c = chooser(table);
     const MainTable& t = mainTable(table);
     if (c.unused.listIndex() < 0) {
-        platform::MsgBox("No parameters are selected for adding.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("No parameters are selected for adding.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     setChecked(CHK_DB, false);
@@ -1093,7 +1093,7 @@ void OutputPreferenceForm::removeParameter(int table) {
     Chooser c = chooser(table);
     const int current = c.shown.listIndex();
     if (current < 0) {
-        platform::MsgBox("No parameters are selected for removing.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("No parameters are selected for removing.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     setChecked(CHK_DB, false);
@@ -1107,7 +1107,7 @@ void OutputPreferenceForm::removeParameter(int table) {
 void OutputPreferenceForm::removeAllParameters(int table) {
     const auto answer = platform::MsgBox("Are you sure you want to remove all output parameters?",
                                          platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                         Version::AppTitle);
+                                         Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     Chooser c = chooser(table);
     setChecked(CHK_DB, false);
@@ -1326,7 +1326,7 @@ void OutputPreferenceForm::titleChanged() {
         return;
     }
     platform::Beep();
-    platform::MsgBox("Titles are allowed a maximum of 100 characters.", platform::vbInformation, Version::AppTitle);
+    platform::MsgBox("Titles are allowed a maximum of 100 characters.", platform::vbInformation, Version::Texts().AppTitle);
     const size_t p = static_cast<size_t>(std::max(TXT_Title.selStart(), 0));
     if (p >= 1 && p <= kMaxTitle) {
         const std::string kept = text.substr(0, p - 1) + text.substr(p, kMaxTitle + 1 - p);
@@ -1616,7 +1616,7 @@ void OutputPreferenceForm::addDelta() {
 void OutputPreferenceForm::removeDelta() {
     const int current = LST_Deltas.listIndex();
     if (current < 0) {
-        platform::MsgBox("No deltas are selected for removing.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("No deltas are selected for removing.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     auto& entries = WorkDeltas.Entries;
@@ -1762,7 +1762,7 @@ void OutputPreferenceForm::changeColor() {
     if (grid.currentRow() < 1 || grid.rows() < 2 || onHeading) {
         platform::Beep();
         platform::MsgBox("No scenario selected yet. Please click on a color to select it.", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return;
     }
     CMDialog.Color = grid.cellData(grid.currentRow(), 1);
@@ -1775,7 +1775,7 @@ void OutputPreferenceForm::changeColor() {
 
 void OutputPreferenceForm::resetColors() {
     if (platform::MsgBox("Are you sure you want to reset all scenario colors?", platform::vbYesNo + platform::vbQuestion,
-                         Version::AppTitle) != platform::vbYes)
+                         Version::Texts().AppTitle) != platform::vbYes)
         return;
     for (int row = 1; row < GRD_ScenarioColors.rows(); ++row) {
         GRD_ScenarioColors.setCellBackColor(row, 1, row, 1, kWhite);
@@ -1805,7 +1805,7 @@ void OutputPreferenceForm::SaveFormat(int index) {
         const auto answer = platform::MsgBox(
             "Setting current window output selections as the default will erase all previous user default settings."
             " Are you sure you want to change the user defaults?",
-            platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+            platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle);
         if (answer != platform::vbYes) return;
     } else {
         CMDialog.Flags = 2070;
@@ -1851,7 +1851,7 @@ void OutputPreferenceForm::LoadFormat(int source) {
         if (!std::filesystem::is_regular_file(CMDialog.FileName, error)) return;
         if (!around->ReadOutputPreferencesFile(CMDialog.FileName)) {
             OutputControl = copy;
-            platform::MsgBox("Cannot open old format output preferences", platform::vbExclamation, Version::AppTitle);
+            platform::MsgBox("Cannot open old format output preferences", platform::vbExclamation, Version::Texts().AppTitle);
             return;
         }
     }

@@ -70,7 +70,7 @@ protected:
         OutputControl = OutputControlRecord{};
         OptimizationControl = OptimizationControlRecord{};
         FilesState().JctDeltas.clear();
-        Version::ProductName = "Stravo";
+        Version::Texts().ProductName = "Stravo";
     }
     ~OutputControlFormTest() override {
         OutputControl = OutputControlRecord{};

@@ -7,6 +7,6 @@ namespace OUTPUT {
 
 bool IsThermalModelActive() { return true; }
 
-std::string GetModelWindowTitle() { return Version::AppTitle + " Model"; }
+std::string GetModelWindowTitle() { return Version::Texts().AppTitle + " Model"; }
 
 }  // namespace OUTPUT

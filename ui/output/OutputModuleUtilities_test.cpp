@@ -9,7 +9,7 @@ namespace {
 TEST(OutputModuleUtilities, ThermalResultsAndTitle) {
     EXPECT_TRUE(OUTPUT::IsThermalModelActive());
     Version::SetVersionInfo();
-    EXPECT_EQ(OUTPUT::GetModelWindowTitle(), Version::AppTitle + " Model");
+    EXPECT_EQ(OUTPUT::GetModelWindowTitle(), Version::Texts().AppTitle + " Model");
     EXPECT_NE(OUTPUT::GetModelWindowTitle().find("Stravo Model"), std::string::npos);
 }
 

@@ -22,6 +22,8 @@
 #include "units/UnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
+#include "model/pipes/PipesState.h"
+#include "units/UnitsState.h"
 
 using namespace platform::ui;
 
@@ -233,11 +235,11 @@ ParameterPreferenceForm::~ParameterPreferenceForm() = default;
 void ParameterPreferenceForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     LST_UnitFamily.setTabStops({100});
-    std::string product = Version::ProductName;
+    std::string product = Version::Texts().ProductName;
     product.erase(product.find_last_not_of(' ') + 1);
     BTN_AppDefaults.setCaption(product + " &Default");
-    familySnapshot_ = ::UnitFamilies;
-    recordSnapshot_ = ParameterPrefs;
+    familySnapshot_ = Units::UnitsState().UnitFamilies;
+    recordSnapshot_ = PipesState().ParameterPrefs;
     FillUnitControls();
     FillParameterControls(true);
     showUnitDescription(true);
@@ -255,8 +257,8 @@ void ParameterPreferenceForm::tabClicked() {
 // Parameters
 
 void ParameterPreferenceForm::FillParameterControls(bool withDatabaseSwitches) {
-    ParameterPreferences& record = ParameterPrefs;
-    NewObjectPreferences& extra = NewObjectPrefs;
+    ParameterPreferences& record = PipesState().ParameterPrefs;
+    NewObjectPreferences& extra = PipesState().NewObjectPrefs;
     PIPEMod::FillFrictionModelCombo(CMB_RoughnessType);
     for (int i = 0; i < CMB_RoughnessType.listCount(); ++i)
         if (CMB_RoughnessType.itemData(i) == record.LossModel) CMB_RoughnessType.setListIndex(i);
@@ -338,8 +340,8 @@ void ParameterPreferenceForm::CollectPreferences(bool withDatabaseSwitches) {
             }
         }
     }
-    ParameterPreferences& record = ParameterPrefs;
-    NewObjectPreferences& extra = NewObjectPrefs;
+    ParameterPreferences& record = PipesState().ParameterPrefs;
+    NewObjectPreferences& extra = PipesState().NewObjectPrefs;
     extra.HGLPressure = 1;
     extra.FlowRate = 1;
     const int friction = CMB_RoughnessType.listIndex();
@@ -367,7 +369,7 @@ void ParameterPreferenceForm::CollectPreferences(bool withDatabaseSwitches) {
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
         if (Units::GetFamilyStatus(family) != 1) continue;
         record.PreferredUnits[static_cast<size_t>(family)] = GetListedPreferredUnit(family);
-        ::UnitFamilies[static_cast<size_t>(family)].MakePreferredUnitAvailable(GetListedPreferredUnit(family));
+        Units::UnitsState().UnitFamilies[static_cast<size_t>(family)].MakePreferredUnitAvailable(GetListedPreferredUnit(family));
     }
 }
 
@@ -408,7 +410,7 @@ void ParameterPreferenceForm::selectFamily(int family) {
 }
 
 void ParameterPreferenceForm::FillUnitControls() {
-    const int16_t system = ParameterPrefs.UnitSystem;
+    const int16_t system = PipesState().ParameterPrefs.UnitSystem;
     if (system >= 0 && system <= 2) {
         OPT_UnitSystem[system].setValue(true);
         CHK_ApplySI.setEnabled(system == 0);
@@ -433,7 +435,7 @@ std::string ParameterPreferenceForm::GetListedPreferredUnit(int family) const {
 void ParameterPreferenceForm::ShowDefaultPreferredUnits() {
     int16_t system = chosenUnitSystem();
     if (system == 0 && CHK_ApplySI.value() == vbChecked) system = 2;
-    ParameterPreferences& record = ParameterPrefs;
+    ParameterPreferences& record = PipesState().ParameterPrefs;
     const auto kept = record.PreferredUnits;
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
         record.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, system);
@@ -456,7 +458,7 @@ void ParameterPreferenceForm::showUnitDescription(bool blank) {
 }
 
 bool ParameterPreferenceForm::PreferredUnitsChanged() const {
-    return ParameterPrefs.PreferredUnits != recordSnapshot_.PreferredUnits;
+    return PipesState().ParameterPrefs.PreferredUnits != recordSnapshot_.PreferredUnits;
 }
 
 void ParameterPreferenceForm::familyClicked() {
@@ -497,7 +499,7 @@ void ParameterPreferenceForm::setPreferredClicked() {
         platform::Beep();
         platform::MsgBox(
             "Please choose one of the units in the \"Units to be Used\" list (on the right) to set as the preferred unit.",
-            platform::vbInformation, Version::AppTitle);
+            platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     LST_UnitFamily.setList(LST_UnitFamily.listIndex(), Units::GetUnitFamilyName(family) + "\t" + LST_UnitsUsed.list(at));
@@ -534,7 +536,7 @@ void ParameterPreferenceForm::applyDefaultUnitsClicked() {
 bool ParameterPreferenceForm::checkUnitConfiguration() {
     auto stop = [this](int family, const std::string& message) {
         platform::Beep();
-        platform::MsgBox(message, platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox(message, platform::vbExclamation, Version::Texts().AppTitle);
         TAB_ParamPreferences.setTab(1);
         tabClicked();
         selectFamily(family);
@@ -571,9 +573,9 @@ bool ParameterPreferenceForm::ApplyPreferredUnitsToOutput() {
           &TankTransientOutputParams, &OptPipeOutputParams, &CostReportOutputParams, &PipeHeatTransferOutputParams}) {
         for (COutputParam& p : table->Params)
             if (p.UsesUnits && p.DisplayOrder > 0 && picked(p.UnitType))
-                p.Units = ParameterPrefs.PreferredUnits[static_cast<size_t>(p.UnitType)];
+                p.Units = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(p.UnitType)];
     }
-    OutputControl.TimeFormat = ParameterPrefs.PreferredUnits[kTimeFamily];
+    OutputControl.TimeFormat = PipesState().ParameterPrefs.PreferredUnits[kTimeFamily];
     CommonControls::UnloadFormSafe(chooser);
     return true;
 }
@@ -589,16 +591,16 @@ void ParameterPreferenceForm::BTN_OK_Click() {
         platform::MsgBox("The following components had units which were not in your Unit Configuration.\r\n"
                          "The units found were added to your configuration.\r\n" +
                              report,
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
     }
     CollectPreferences(true);
     ParameterPreferenceSurroundings* around = surroundings();
     if (PreferredUnitsChanged() &&
         platform::MsgBox("Do you want Output Control parameters to use the preferred units?",
-                         platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes &&
+                         platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes &&
         ApplyPreferredUnitsToOutput() && around && around->OutputExists() &&
         platform::MsgBox("Do you want to update the current output to use new Output Control parameters?",
-                         platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes)
+                         platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes)
         around->RebuildOutput();
     familySnapshot_.clear();
     if (around) around->MarkModelChanged();
@@ -606,9 +608,9 @@ void ParameterPreferenceForm::BTN_OK_Click() {
 }
 
 void ParameterPreferenceForm::restoreFamilies() {
-    if (familySnapshot_.size() != ::UnitFamilies.size()) return;
+    if (familySnapshot_.size() != Units::UnitsState().UnitFamilies.size()) return;
     for (size_t family = 0; family < familySnapshot_.size(); ++family)
-        ::UnitFamilies[family].CopyMeFrom(familySnapshot_[family]);
+        Units::UnitsState().UnitFamilies[family].CopyMeFrom(familySnapshot_[family]);
     familySnapshot_.clear();
 }
 
@@ -659,12 +661,12 @@ void ParameterPreferenceForm::BTN_SavePreferences_Click() {
     CMDialog.FileName = "*.dat";
     CMDialog.HelpContext = 575;
     if (!CMDialog.ShowSave()) return;
-    const ParameterPreferences record = ParameterPrefs;
-    const NewObjectPreferences extra = NewObjectPrefs;
+    const ParameterPreferences record = PipesState().ParameterPrefs;
+    const NewObjectPreferences extra = PipesState().NewObjectPrefs;
     CollectPreferences(false);
     const bool written = CommonFiles::RewriteFile(CMDialog.FileName, [](std::ostream& file) {
         DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
-        file << Version::AppTitleWithVersion << " Parameter and Unit Preferences\r\n";
+        file << Version::Texts().AppTitleWithVersion << " Parameter and Unit Preferences\r\n";
         file << "[PARAMETER PREFERENCES]\r\n";
         if (sectionsOwner) sectionsOwner->WriteParameterPreferences(file);
         file << " \r\n[UNIT PREFERENCES]\r\n";
@@ -675,10 +677,10 @@ void ParameterPreferenceForm::BTN_SavePreferences_Click() {
     if (!written) {
         platform::Beep();
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      Cannot open " + CMDialog.FileName,
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
     }
-    ParameterPrefs = record;
-    NewObjectPrefs = extra;
+    PipesState().ParameterPrefs = record;
+    PipesState().NewObjectPrefs = extra;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -694,15 +696,15 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     if (!CMDialog.ShowOpen()) return;
     std::ifstream file = platform::openRegularFile(CMDialog.FileName);
     if (!file) return;
-    const ParameterPreferences record = ParameterPrefs;
-    const NewObjectPreferences extra = NewObjectPrefs;
+    const ParameterPreferences record = PipesState().ParameterPrefs;
+    const NewObjectPreferences extra = PipesState().NewObjectPrefs;
     DIALOG::ModelFileSections* sectionsOwner = Link<DIALOG::ModelFileSections>::get();
     int16_t status = READMOD::kSectionNotFound;
     READMOD::FindFileSection(file, "[PARAMETER PREFERENCES]", status);
     if (status != READMOD::kSectionFound) {
         platform::Beep();
         platform::MsgBox("The specified file does not contain Parameter Preferences", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return;
     }
     int32_t count = 0;
@@ -722,8 +724,8 @@ void ParameterPreferenceForm::RecallPreferences(int source) {
     LST_UnitsUsed.Clear();
     FillUnitControls();
     FillParameterControls(false);
-    ParameterPrefs = record;
-    NewObjectPrefs = extra;
+    PipesState().ParameterPrefs = record;
+    PipesState().NewObjectPrefs = extra;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -733,15 +735,15 @@ void ParameterPreferenceForm::BTN_UserDefaults_Click() {
     setChecked(CHK_DBUnits, false);
     ParameterPreferenceSurroundings* around = surroundings();
     if (!around) return;
-    const int16_t unitSystem = ParameterPrefs.UnitSystem;
-    const auto preferred = ParameterPrefs.PreferredUnits;
+    const int16_t unitSystem = PipesState().ParameterPrefs.UnitSystem;
+    const auto preferred = PipesState().ParameterPrefs.PreferredUnits;
     if (!around->CheckUserDefaultsFile()) return;
     around->ReadUserDefaultPreferences();
     LST_UnitsUsed.Clear();
     FillUnitControls();
     FillParameterControls(false);
-    ParameterPrefs.UnitSystem = unitSystem;
-    ParameterPrefs.PreferredUnits = preferred;
+    PipesState().ParameterPrefs.UnitSystem = unitSystem;
+    PipesState().ParameterPrefs.PreferredUnits = preferred;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -750,11 +752,11 @@ void ParameterPreferenceForm::BTN_UserDefaults_Click() {
 void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
     if (platform::MsgBox("Setting current window parameters preferences as the default will erase all previous user "
                          "default settings. Are you sure you want to change the user defaults?",
-                         platform::vbYesNo + platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+                         platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
-    ParameterPreferences& record = ParameterPrefs;
+    ParameterPreferences& record = PipesState().ParameterPrefs;
     const int16_t lossModel = record.LossModel;
-    const int16_t elevationSpecified = NewObjectPrefs.ElevationSpecified;
+    const int16_t elevationSpecified = PipesState().NewObjectPrefs.ElevationSpecified;
     const float elevation = record.DefaultElevation;
     const std::string elevationUnits = record.DefaultElevationUnits;
     const int16_t unitSystem = record.UnitSystem;
@@ -764,7 +766,7 @@ void ParameterPreferenceForm::BTN_SetAsDefault_Click() {
     CollectPreferences(false);
     if (ParameterPreferenceSurroundings* around = surroundings()) around->WriteUserDefaultPreferences();
     record.LossModel = lossModel;
-    NewObjectPrefs.ElevationSpecified = elevationSpecified;
+    PipesState().NewObjectPrefs.ElevationSpecified = elevationSpecified;
     record.DefaultElevation = elevation;
     record.DefaultElevationUnits = elevationUnits;
     record.UnitSystem = unitSystem;
@@ -783,7 +785,7 @@ void ParameterPreferenceForm::BTN_CustomUnit_Click() {
 
 void ParameterPreferenceForm::customUnitTool(int tool) {
     auto warn = [](const std::string& text) {
-        platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
     };
     const int family = currentFamily();
     if (family < 0) return warn("No unit type/family selected.");
@@ -801,7 +803,7 @@ void ParameterPreferenceForm::customUnitTool(int tool) {
         if (platform::MsgBox("If you delete this custom unit from the model and it is used in this or other scenarios, "
                              "error messages will be generated and the results may not be correct. Do you want to "
                              "delete '" + name + "'?",
-                             platform::vbYesNo + platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+                             platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
             return;
         unitFamily->DeleteUnitType(name);
         familyClicked();

@@ -30,12 +30,14 @@
 #include "foundation/Version.h"
 #include "units/UnitPreferences.h"
 #include "units/UnitsTestFixture.h"
+#include "model/pipes/PipesState.h"
+#include "units/UnitsState.h"
 
 namespace {
 
 std::vector<int16_t> statuses(int family) {
     std::vector<int16_t> out;
-    const CUnitFamily& f = ::UnitFamilies[static_cast<size_t>(family)];
+    const CUnitFamily& f = Units::UnitsState().UnitFamilies[static_cast<size_t>(family)];
     for (int p = 1; p <= f.NumUnits(); ++p) out.push_back(f.UnitType(p)->Status);
     return out;
 }
@@ -76,16 +78,16 @@ public:
     }
     void LoadDatabasePreferences(int16_t index, int16_t section) override {
         loads.push_back({index, section, 0});
-        ParameterPrefs.PipeDesign = 3;
+        PipesState().ParameterPrefs.PipeDesign = 3;
     }
     bool CheckUserDefaultsFile() override { return hasUserDefaults; }
     void ReadUserDefaultPreferences() override {
-        ParameterPrefs = userDefaults;
-        NewObjectPrefs = userExtras;
+        PipesState().ParameterPrefs = userDefaults;
+        PipesState().NewObjectPrefs = userExtras;
     }
     void WriteUserDefaultPreferences() override {
-        userDefaults = ParameterPrefs;
-        userExtras = NewObjectPrefs;
+        userDefaults = PipesState().ParameterPrefs;
+        userExtras = PipesState().NewObjectPrefs;
         ++writes;
     }
     bool hasUserDefaults = false;
@@ -107,20 +109,20 @@ public:
     void WriteToolboxSettings(std::ostream&) override {}
     void WriteWorkspacePreferences(std::ostream&) override {}
     void WriteParameterPreferences(std::ostream& file) override {
-        file << "PipeDesign= " << ParameterPrefs.PipeDesign << "\r\nUseLastPipe= " << NewObjectPrefs.UseLastPipe << "\r\n";
+        file << "PipeDesign= " << PipesState().ParameterPrefs.PipeDesign << "\r\nUseLastPipe= " << PipesState().NewObjectPrefs.UseLastPipe << "\r\n";
     }
-    void WriteUnitSystemLines(std::ostream& file) override { file << "Unit System= " << ParameterPrefs.UnitSystem << "\r\n"; }
+    void WriteUnitSystemLines(std::ostream& file) override { file << "Unit System= " << PipesState().ParameterPrefs.UnitSystem << "\r\n"; }
     void WriteModelDataPreferences(std::ostream&) override {}
     void WriteFontPreferences(std::ostream&) override {}
     std::string ReadToolboxPreferences() override { return {}; }
     std::string ReadWorkspacePreferences() override { return {}; }
     std::string ReadParameterPreferences() override {
-        ParameterPrefs.PipeDesign = std::stof(value("PipeDesign"));
-        NewObjectPrefs.UseLastPipe = static_cast<int16_t>(std::stoi(value("UseLastPipe")));
+        PipesState().ParameterPrefs.PipeDesign = std::stof(value("PipeDesign"));
+        PipesState().NewObjectPrefs.UseLastPipe = static_cast<int16_t>(std::stoi(value("UseLastPipe")));
         return {};
     }
     std::string ReadUnitSystemLines() override {
-        ParameterPrefs.UnitSystem = static_cast<int16_t>(std::stoi(value("Unit System")));
+        PipesState().ParameterPrefs.UnitSystem = static_cast<int16_t>(std::stoi(value("Unit System")));
         return {};
     }
     std::string ReadModelDataPreferences() override { return {}; }
@@ -144,15 +146,15 @@ private:
 class ParameterPreferenceFormTest : public UnitsTest {
 protected:
     ParameterPreferenceFormTest() {
-        ParameterPrefs = ParameterPreferences{};
-        NewObjectPrefs = NewObjectPreferences{};
+        PipesState().ParameterPrefs = ParameterPreferences{};
+        PipesState().NewObjectPrefs = NewObjectPreferences{};
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
-            ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
-        Version::ProductName = "Stravo";
+            PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
+        Version::Texts().ProductName = "Stravo";
     }
     ~ParameterPreferenceFormTest() override {
-        ParameterPrefs = ParameterPreferences{};
-        NewObjectPrefs = NewObjectPreferences{};
+        PipesState().ParameterPrefs = ParameterPreferences{};
+        PipesState().NewObjectPrefs = NewObjectPreferences{};
     }
 
     platform::ScriptedAnswerer& answers() { return dynamic_cast<platform::ScriptedAnswerer&>(platform::answerer()); }
@@ -162,7 +164,7 @@ protected:
         form.LST_UnitFamily.user().choose(listIndexOfFamily(form.LST_UnitFamily, family));
     }
 
-    Link<ParameterUnitPreferences>::Scoped recordLink_{&ParameterPrefs};
+    Link<ParameterUnitPreferences>::Scoped recordLink_{&PipesState().ParameterPrefs};
     FakeSurroundings around;
     Link<ParameterPreferenceSurroundings>::Scoped aroundLink_{&around};
 };
@@ -221,10 +223,10 @@ TEST_F(ParameterPreferenceFormTest, DesignFactorEntriesAreCheckedWhenLeft) {
 }
 
 TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
-    NewObjectPrefs.ElevationSpecified = -1;  // an old record's "specified"
-    ParameterPrefs.DefaultElevation = 12;
-    ParameterPrefs.DefaultElevationUnits = "feet";
-    NewObjectPrefs.UseLastPipe = 0;
+    PipesState().NewObjectPrefs.ElevationSpecified = -1;  // an old record's "specified"
+    PipesState().ParameterPrefs.DefaultElevation = 12;
+    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesState().NewObjectPrefs.UseLastPipe = 0;
     {
         ParameterPreferenceForm form;
         form.Show();
@@ -238,13 +240,13 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(NewObjectPrefs.ElevationSpecified, 1);
-    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, 12);
-    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "feet");
-    EXPECT_EQ(NewObjectPrefs.UseLastPipe, -1);
-    EXPECT_EQ(NewObjectPrefs.DefaultMaterial, "None");
-    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 1);  // an empty box means the neutral factor
-    EXPECT_FLOAT_EQ(NewObjectPrefs.CompressorDesign, 2.5f);
+    EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 1);
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 12);
+    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "feet");
+    EXPECT_EQ(PipesState().NewObjectPrefs.UseLastPipe, -1);
+    EXPECT_EQ(PipesState().NewObjectPrefs.DefaultMaterial, "None");
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 1);  // an empty box means the neutral factor
+    EXPECT_FLOAT_EQ(PipesState().NewObjectPrefs.CompressorDesign, 2.5f);
     EXPECT_EQ(around.changed, 1);
 
     // "Unspecified" empties and greys the elevation entry; OK stores no elevation.
@@ -255,9 +257,9 @@ TEST_F(ParameterPreferenceFormTest, OkWritesTheParameterTabIntoTheRecord) {
     EXPECT_FALSE(form.TXT_DefaultElevation.enabled());
     EXPECT_EQ(form.CMB_DefaultElevationUnits.listCount(), 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(NewObjectPrefs.ElevationSpecified, 0);
-    EXPECT_EQ(ParameterPrefs.DefaultElevationUnits, "None");
-    EXPECT_FLOAT_EQ(ParameterPrefs.DefaultElevation, 0);
+    EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 0);
+    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevationUnits, "None");
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, 0);
 }
 
 TEST_F(ParameterPreferenceFormTest, DatabaseParametersSwitchLoadsTheDatabaseAtOk) {
@@ -276,14 +278,14 @@ TEST_F(ParameterPreferenceFormTest, DatabaseParametersSwitchLoadsTheDatabaseAtOk
     EXPECT_EQ(around.loads[0][0], 3);
     EXPECT_EQ(around.loads[0][1], 7);
     // The database's values reach the record through the dialog.
-    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 3);
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 3);
     ASSERT_EQ(around.flags.size(), 1u);
     EXPECT_EQ(around.flags[0], (std::array<int16_t, 3>{3, 7, 1}));
 }
 
 TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) {
     const auto before = allStatuses();
-    const ParameterPreferences record = ParameterPrefs;
+    const ParameterPreferences record = PipesState().ParameterPrefs;
     {
         ParameterPreferenceForm form;
         form.Show();
@@ -303,8 +305,8 @@ TEST_F(ParameterPreferenceFormTest, CancelAndTheCloseBoxPutTheUnitFamiliesBack) 
         form.user().close();
     }
     EXPECT_EQ(allStatuses(), before);
-    EXPECT_EQ(ParameterPrefs.PreferredUnits, record.PreferredUnits);
-    EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
+    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
 }
 
 TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavailablePreferredUnit) {
@@ -342,7 +344,7 @@ TEST_F(ParameterPreferenceFormTest, OkRefusesAFamilyWithoutUnitsOrWithAnUnavaila
     EXPECT_EQ(form.GetListedPreferredUnit(Units::LengthUnits), shown);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], shown);
+    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits], shown);
 }
 
 TEST_F(ParameterPreferenceFormTest, SetPreferredWithoutACurrentUnitAsksForOne) {
@@ -370,7 +372,7 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
     form.BTN_SetCustomUnits.user().click();
     int checked = 0;
     for (int family = 0; family < Units::NumberOfUnitFamilies; ++family) {
-        const CUnitFamily& f = ::UnitFamilies[static_cast<size_t>(family)];
+        const CUnitFamily& f = Units::UnitsState().UnitFamilies[static_cast<size_t>(family)];
         for (int p = 1; p <= f.NumUnits(); ++p) {
             const CUnitType& u = *f.UnitType(p);
             if (u.Status == UnitShown) {
@@ -386,7 +388,7 @@ TEST_F(ParameterPreferenceFormTest, ApplyDefaultUnitsEnglishShowsOnlyEnglishAndN
     }
     EXPECT_GT(checked, 20);
     // The record keeps its preferred units until OK.
-    EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], Units::GetDefaultUnit(Units::LengthUnits, 0));
+    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits], Units::GetDefaultUnit(Units::LengthUnits, 0));
     form.BTN_Cancel.user().click();
 }
 
@@ -436,7 +438,7 @@ TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
         ParameterUnitChecks::CheckObjectUnit(scan, "Jct #", 12, Units::LengthUnits, "feet", "Elevation");
     };
     // The preferred length unit must stay shown for OK to pass.
-    ParameterPrefs.PreferredUnits[Units::LengthUnits] = "meters";
+    PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "meters";
     ParameterPreferenceForm form;
     form.Show();
     form.BTN_OK.user().click();
@@ -461,7 +463,7 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
 
     platform::ui::TestScript script;
     for (bool apply : {false, true}) {
-        ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
+        PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits] = "feet";
         ParameterPreferenceForm form;
         form.Show();
         chooseFamily(form, Units::LengthUnits);
@@ -479,22 +481,22 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
             script.onModal<ApplyUnitsForm>([](ApplyUnitsForm& f) { f.BTN_Cancel.user().click(); });
         form.BTN_OK.user().click();
         EXPECT_FALSE(form.isLoaded());
-        EXPECT_EQ(ParameterPrefs.PreferredUnits[Units::LengthUnits], "meters");
+        EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits[Units::LengthUnits], "meters");
         EXPECT_EQ(lengthParam->Units, apply ? "meters" : "feet");
         // A cancelled choice asks nothing more and rebuilds nothing.
         EXPECT_EQ(around.rebuilds, apply ? 1 : 0);
         EXPECT_EQ(OutputControl.TimeFormat,
-                  apply ? ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
+                  apply ? PipesState().ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
     }
     OutputControl = OutputControlRecord{};
     OUTPUT::BuildOutputParameterCatalogue();
 }
 
 TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecord) {
-    NewObjectPrefs.UseLastPipe = 0;
-    NewObjectPrefs.ElevationSpecified = 0;
-    ParameterPrefs.UnitSystem = 1;
-    const ParameterPreferences record = ParameterPrefs;
+    PipesState().NewObjectPrefs.UseLastPipe = 0;
+    PipesState().NewObjectPrefs.ElevationSpecified = 0;
+    PipesState().ParameterPrefs.UnitSystem = 1;
+    const ParameterPreferences record = PipesState().ParameterPrefs;
     const auto before = allStatuses();
     ParameterPreferenceForm form;
     form.Show();
@@ -513,8 +515,8 @@ TEST_F(ParameterPreferenceFormTest, ProgramDefaultsFillTheDialogAndLeaveTheRecor
     EXPECT_FALSE(statuses(Units::LengthUnits).empty());
     EXPECT_EQ(Units::FindFamilyWithNoShownUnit(-1), -1);
     EXPECT_EQ(form.GetListedPreferredUnit(Units::PressureUnits), Units::GetDefaultUnit(Units::PressureUnits, 0));
-    EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_EQ(ParameterPrefs.PreferredUnits, record.PreferredUnits);
+    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(allStatuses(), before);
 }
@@ -529,8 +531,8 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
     const std::string path = (folder / "plant.dat").string();
     const int16_t meters = positionOf(Units::LengthUnits, "meters");
     ASSERT_GT(meters, 0);
-    const ParameterPreferences record = ParameterPrefs;
-    const NewObjectPreferences extra = NewObjectPrefs;
+    const ParameterPreferences record = PipesState().ParameterPrefs;
+    const NewObjectPreferences extra = PipesState().NewObjectPrefs;
 
     platform::ui::TestScript script;
     {
@@ -544,8 +546,8 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
         script.expectFileDialog("Save Parameter Preferences As").choose(path);
         form.BTN_SavePreferences.user().click();
         // Saving leaves the record as it was.
-        EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, record.PipeDesign);
-        EXPECT_EQ(NewObjectPrefs, extra);
+        EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, record.PipeDesign);
+        EXPECT_EQ(PipesState().NewObjectPrefs, extra);
         form.BTN_Cancel.user().click();
     }
     EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitShown);
@@ -553,7 +555,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
         std::ifstream written(path, std::ios::binary);
         std::string first;
         std::getline(written, first);
-        EXPECT_EQ(first, Version::AppTitleWithVersion + " Parameter and Unit Preferences\r");
+        EXPECT_EQ(first, Version::Texts().AppTitleWithVersion + " Parameter and Unit Preferences\r");
     }
 
     ParameterPreferenceForm form;
@@ -565,9 +567,9 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
     EXPECT_EQ(Units::GetUnitTypeStatus(Units::LengthUnits, meters), UnitHidden);
     // The record keeps its values until OK.
-    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, record.PipeDesign);
-    EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_EQ(NewObjectPrefs, extra);
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, record.PipeDesign);
+    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_EQ(PipesState().NewObjectPrefs, extra);
 
     // A file without the parameter section is refused and changes nothing.
     const std::string unitsOnly = (folder / "units.dat").string();
@@ -583,7 +585,7 @@ TEST_F(ParameterPreferenceFormTest, PreferencesFileRoundTripsIntoTheDialogOnly) 
 }
 
 TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStoresIt) {
-    const ParameterPreferences record = ParameterPrefs;
+    const ParameterPreferences record = PipesState().ParameterPrefs;
     {
         // Without a user defaults file nothing changes.
         ParameterPreferenceForm form;
@@ -591,7 +593,7 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
         form.TXT_DesignFactorPipe.setText("4");
         form.BTN_UserDefaults.user().click();
         EXPECT_EQ(form.TXT_DesignFactorPipe.text(), "4");
-        EXPECT_EQ(ParameterPrefs.PreferredUnits, record.PreferredUnits);
+        EXPECT_EQ(PipesState().ParameterPrefs.PreferredUnits, record.PreferredUnits);
 
         // Set as Default: No writes nothing; Yes stores the dialog and leaves the record's own choices.
         platform::ui::TestScript script;
@@ -611,9 +613,9 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
         EXPECT_FLOAT_EQ(around.userDefaults.PipeDesign, 4);
         EXPECT_EQ(around.userDefaults.UnitSystem, 2);
         EXPECT_EQ(around.userExtras.ElevationSpecified, 2);
-        EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
-        EXPECT_EQ(NewObjectPrefs.ElevationSpecified, 0);
-        EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 4);  // the design factors keep the collected values
+        EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
+        EXPECT_EQ(PipesState().NewObjectPrefs.ElevationSpecified, 0);
+        EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 4);  // the design factors keep the collected values
         form.BTN_Cancel.user().click();
     }
 
@@ -629,15 +631,15 @@ TEST_F(ParameterPreferenceFormTest, UserDefaultsFillTheDialogAndSetAsDefaultStor
     EXPECT_EQ(form.CHK_UseLastPipeData.value(), platform::ui::vbChecked);
     EXPECT_TRUE(form.OPT_UnitSystem[1].value());
     // Only the dialog shows the default unit system and preferred units; the other fields are the defaults.
-    EXPECT_EQ(ParameterPrefs.UnitSystem, record.UnitSystem);
-    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 6);
+    EXPECT_EQ(PipesState().ParameterPrefs.UnitSystem, record.UnitSystem);
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 6);
     form.BTN_Cancel.user().click();
     EXPECT_EQ(allStatuses(), before);
-    EXPECT_FLOAT_EQ(ParameterPrefs.PipeDesign, 6);
+    EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.PipeDesign, 6);
 }
 
 TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesCustomOnes) {
-    CUnitFamily& money = ::UnitFamilies[Units::MonetaryUnits];
+    CUnitFamily& money = Units::UnitsState().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Credits", 0, UnitShown, "Plant credits", UnitCustom);
     ParameterPreferenceForm form;
     form.Show();
@@ -680,7 +682,7 @@ TEST_F(ParameterPreferenceFormTest, CustomUnitMenuRefusesBuiltInUnitsAndDeletesC
     EXPECT_EQ(form.LST_UnitsUsed.indexOf("Credits"), -1);
     // Cancel brings the deleted unit back with the rest of the families.
     form.BTN_Cancel.user().click();
-    EXPECT_GT(::UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
+    EXPECT_GT(Units::UnitsState().UnitFamilies[Units::MonetaryUnits].GetCustomIndex("Credits"), 0);
 }
 
 TEST_F(ParameterPreferenceFormTest, CompressorControlSetPointIsCheckedInTheFamilyOfItsControlType) {

@@ -3,6 +3,7 @@
 #include "files/OutputControl.h"
 #include "model/pipes/Preferences.h"
 #include "units/UnitsTestFixture.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ protected:
     PipeHeatTransferTable() {
         form.Show();
         OutputControl.WrapHeaders = 0;
-        WorkspacePrefs.ClosedSymbolPipes = " X ";
+        PipesState().WorkspacePrefs.ClosedSymbolPipes = " X ";
         auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header) {
             p.ID = id;
             p.TextOnlyOutput = textOnly;
@@ -109,7 +110,7 @@ TEST_F(PipeHeatTransferTable, NoColumnLeavesTheGridAndNoShownPipeCollapsesIt) {
 }
 
 TEST(PipeHeatTransferRowLabel, ClosedByTheUserCarriesTheMarker) {
-    WorkspacePrefs.ClosedSymbolPipes = " # ";
+    PipesState().WorkspacePrefs.ClosedSymbolPipes = " # ";
     PipeHeatTransferRow pipe;
     pipe.Number = 1207;
     EXPECT_EQ(SOLVMOD::PipeHeatTransferRowLabel(pipe), "1207");

@@ -18,6 +18,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,12 +71,12 @@ protected:
         settings.TankSummaryColumns = {&tankName_, &tankFlow_};
         for (GeneralSectionFlag flag : {ShowDetailedValve, ShowValveDetail, ShowDetailedTank, ShowSolutionBalance})
             OutputControl.GeneralSection[static_cast<size_t>(flag)] = -1;
-        WorkspacePrefs.ClosedSymbolJunctions = "X";
+        PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     }
     ~SolvedSummaries() override {
         Junctions.assign(2, nullptr);
         OutputControl = savedOutput_;
-        WorkspacePrefs = savedWorkspace_;
+        PipesState().WorkspacePrefs = savedWorkspace_;
     }
 
     void solveValveLine() {
@@ -107,7 +108,7 @@ protected:
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
     OutputControlRecord savedOutput_ = OutputControl;
-    WorkspacePreferences savedWorkspace_ = WorkspacePrefs;
+    WorkspacePreferences savedWorkspace_ = PipesState().WorkspacePrefs;
     COutputParam pipeFlow_, valveType_, valveFlow_, tankName_, tankFlow_;
     OutputForm form;
     SolvedOutputSettings settings;

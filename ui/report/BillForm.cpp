@@ -28,6 +28,9 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "ui/report/PrinterForm.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 using platform::ui::Event;
 using platform::ui::EventArgs;
@@ -58,15 +61,15 @@ std::string pipeKey(const CPipe& pipe) { return plainSingle(pipe.ID()) + " " + p
 
 std::vector<CJctCommon*> junctionsOfType(int16_t type) {
     std::vector<CJctCommon*> list;
-    if (type < 0 || static_cast<size_t>(type) >= NumJctsOfType.size()) return list;
-    const auto& all = JctsOfType[static_cast<size_t>(type)];
-    for (int16_t i = 1; i <= NumJctsOfType[static_cast<size_t>(type)] && static_cast<size_t>(i) < all.size(); ++i)
+    if (type < 0 || static_cast<size_t>(type) >= JunctionsState().NumJctsOfType.size()) return list;
+    const auto& all = JunctionsState().JctsOfType[static_cast<size_t>(type)];
+    for (int16_t i = 1; i <= JunctionsState().NumJctsOfType[static_cast<size_t>(type)] && static_cast<size_t>(i) < all.size(); ++i)
         if (all[static_cast<size_t>(i)]) list.push_back(all[static_cast<size_t>(i)].get());
     return list;
 }
 
 bool exists(int16_t type) {
-    return type >= 0 && static_cast<size_t>(type) < NumJctsOfType.size() && NumJctsOfType[static_cast<size_t>(type)] > 0;
+    return type >= 0 && static_cast<size_t>(type) < JunctionsState().NumJctsOfType.size() && JunctionsState().NumJctsOfType[static_cast<size_t>(type)] > 0;
 }
 
 // The item of a junction on the pipe at position `leg` (its first pipe unless a section names another leg).
@@ -93,8 +96,8 @@ void addFittings(std::vector<Item>& items, int32_t category, Pred accepts) {
 }
 
 std::string catalogType(const CPipeAddLoss& losses, int32_t entry) {
-    if (!AddLossMgr) return {};
-    const CAddLoss* item = AddLossMgr->AddLossItem(losses.LossIndex(entry));
+    if (!PipesState().AddLossMgr) return {};
+    const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(losses.LossIndex(entry));
     return item != nullptr ? item->AddLossType : std::string();
 }
 
@@ -111,8 +114,8 @@ bool anyFitting(int32_t category) {
 // The catalog type names of a category (positions 1 on; position 0 is "User Specified").
 std::vector<std::string> typeNames(int32_t category) {
     std::vector<std::string> names;
-    if (!AddLossMgr) return names;
-    const CAddLossCategory* c = AddLossMgr->AddLossCategory(category);
+    if (!PipesState().AddLossMgr) return names;
+    const CAddLossCategory* c = PipesState().AddLossMgr->AddLossCategory(category);
     if (c == nullptr) return names;
     for (int32_t i = 1; i <= c->NumTypes(); ++i) names.push_back(c->TypeName(i));
     return names;
@@ -362,7 +365,7 @@ std::vector<BillLine> CollectSections() {
 }
 
 std::vector<BillLine> BuildBill() {
-    if (AddLossMgr) AddLossMgr->SetupAddLossInfo();
+    if (PipesState().AddLossMgr) PipesState().AddLossMgr->SetupAddLossInfo();
     std::vector<BillLine> lines = CollectPipes();
     std::vector<BillLine> sections = CollectSections();
     lines.insert(lines.end(), sections.begin(), sections.end());
@@ -406,7 +409,7 @@ BillForm::BillForm() : platform::ui::Form("BillForm", "Bill of Materials") {
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { Unload(); });
     auto help = [] {
         try {
-            platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kBillHelpTopic);
+            platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kBillHelpTopic);
         } catch (...) {
             // Help is a convenience: a failing viewer must not end the window.
         }
@@ -437,7 +440,7 @@ void BillForm::BTN_Export_Click() {
         if (error.number() == platform::ui::cdlCancel) return;
         platform::Beep();
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + std::string(error.what()),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     {
@@ -446,7 +449,7 @@ void BillForm::BTN_Export_Click() {
         platform::TextFile file;
         if (file.open(CMDialog.FileName, platform::TextFile::Mode::Output) != 0) {
             platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + CMDialog.FileName,
-                             platform::vbExclamation, Version::AppTitle);
+                             platform::vbExclamation, Version::Texts().AppTitle);
         } else {
             for (const BillLine& line : BILL::BuildBill()) file.writeLine(BILL::FileText(line));
             file.close();

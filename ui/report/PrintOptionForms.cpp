@@ -19,6 +19,8 @@
 #include "ui/output/TextExport.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 using platform::ui::Event;
 using platform::ui::EventArgs;
@@ -29,7 +31,7 @@ namespace {
 
 void showHelp(int32_t topic) {
     try {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, topic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, topic);
     } catch (...) {
         // Help is a convenience: a failing viewer must not end the dialog.
     }
@@ -165,8 +167,8 @@ void PrintSpecialForm::Prepare(int16_t mode) {
             const bool background = workspaceHasBackground();
             CHK_BackgroundPicture.setEnabled(background);
             CHK_BackgroundPicture.setValue(background && setup.PrintBackgroundPicture ? vbChecked : vbUnchecked);
-            CHK_PrintGrid.setEnabled(WorkspacePrefs.ShowGridLines);
-            CHK_PrintGrid.setValue(WorkspacePrefs.ShowGridLines && setup.PrintGrid ? vbChecked : vbUnchecked);
+            CHK_PrintGrid.setEnabled(PipesState().WorkspacePrefs.ShowGridLines);
+            CHK_PrintGrid.setValue(PipesState().WorkspacePrefs.ShowGridLines && setup.PrintGrid ? vbChecked : vbUnchecked);
         } else {
             OPT_PrintIcons[0].setValue(true);
             OPT_PrintIcons[1].setEnabled(false);
@@ -431,7 +433,7 @@ void PrintFormatForm::exportToFile() {
         if (error.number() == platform::ui::cdlCancel) return;  // the dialog stays open
         platform::Beep();
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + std::string(error.what()),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     const char* const separators[] = {",", " ", "  ", "\t"};
@@ -446,6 +448,6 @@ void PrintFormatForm::exportToFile() {
     }
     if (!ok)
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + CMDialog.FileName + " could not be written.",
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
     Hide();
 }

@@ -19,6 +19,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
+#include "model/pipes/PipesState.h"
 
 namespace printpicturestest {
 
@@ -105,7 +106,7 @@ protected:
         form->vsPrinter.MarginLeft(1120);
         form->vsPrinter.MarginRight(1120);
         form->Options.PrimaryWindow = PrinterMod::kWorkspace;
-        WorkspacePrefs.FlowDirectionSymbol = 0;
+        PipesState().WorkspacePrefs.FlowDirectionSymbol = 0;
     }
     void TearDown() override { PrinterMod::UnloadPrinterForm(); }
 
@@ -164,8 +165,8 @@ TEST_F(PicturePrintTest, ACopiedPictureTakesTheOrientationOfItsShape) {
 }
 
 TEST_F(PicturePrintTest, MonochromeDrawsLinesAndLabelsBlack) {
-    WorkspacePrefs.PipeColor = 255;
-    WorkspacePrefs.PipeLabelColor = 65280;
+    PipesState().WorkspacePrefs.PipeColor = 255;
+    PipesState().WorkspacePrefs.PipeLabelColor = 65280;
     const int16_t p = addPipe(1, {{1000, 1000}, {5000, 1000}});
     pipe(p).LabelText = "P1";
     pipe(p).LabelX = 0;
@@ -188,7 +189,7 @@ TEST_F(PicturePrintTest, ABlankMarkerPrintsNothingAndALabelPrintsOnlyOnItsOwnPag
     pipe(p).LabelX = 0;
     pipe(p).LabelY = -400;  // above the pipe's centre at x 13000: on the second page across
     for (const std::string& marker : {std::string("X"), std::string(" ")}) {
-        WorkspacePrefs.ClosedSymbolPipes = marker;
+        PipesState().WorkspacePrefs.ClosedSymbolPipes = marker;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
         ASSERT_EQ(form->vsPrinter.PageCount(), 3);
         EXPECT_TRUE(texts(1).empty());
@@ -201,7 +202,7 @@ TEST_F(PicturePrintTest, ABlankMarkerPrintsNothingAndALabelPrintsOnlyOnItsOwnPag
 }
 
 TEST_F(PicturePrintTest, DirectionTrianglesAreDrawnOnEverySegment) {
-    WorkspacePrefs.FlowDirectionSymbol = 1;
+    PipesState().WorkspacePrefs.FlowDirectionSymbol = 1;
     addPipe(1, {{1000, 1000}, {1000, 5000}, {5000, 5000}});
     ASSERT_EQ(build(0), PrinterMod::kBuildDone);
     std::vector<platform::canvas::Primitive> triangles;
@@ -394,9 +395,9 @@ TEST_F(WorkspaceTextPrintTest, GoalSeekMarkersLineUpLeftOfTheSpecialConditionMar
     jct(j).LabelY = -400;
     jct(j).IsVQKVariable = true;
     jct(j).IsVQKGoal = true;
-    WorkspacePrefs.ClosedSymbolPipes = "X";
-    WorkspacePrefs.GoalSeekVariableSymbol = "V";
-    WorkspacePrefs.GoalSeekGoalSymbol = "G";
+    PipesState().WorkspacePrefs.ClosedSymbolPipes = "X";
+    PipesState().WorkspacePrefs.GoalSeekVariableSymbol = "V";
+    PipesState().WorkspacePrefs.GoalSeekGoalSymbol = "G";
     for (const bool inUse : {false, true}) {
         goalSeek.inUse = inUse;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
@@ -442,9 +443,9 @@ TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarke
         ExtendedTime() { AnalysisType = 0; }
         ~ExtendedTime() { AnalysisType = was; }
     } extendedTime;
-    WorkspacePrefs.ClosedSymbolJunctions = "X";
-    WorkspacePrefs.TransientDataSymbol = "T";
-    WorkspacePrefs.TransientSpecialConSymbol = "#";
+    PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
+    PipesState().WorkspacePrefs.TransientDataSymbol = "T";
+    PipesState().WorkspacePrefs.TransientSpecialConSymbol = "#";
     const int16_t timed = addJct(1, 3000, 3000, 1);
     const int16_t ignored = addJct(2, 8000, 3000, 1);
     for (int16_t j : {timed, ignored}) {
@@ -468,8 +469,8 @@ TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarke
 }
 
 TEST_F(WorkspaceTextPrintTest, AClosedJunctionIsOutlinedInTheClosedLineStyleWhenThePreferenceAsks) {
-    WorkspacePrefs.PipeColor = 255;
-    WorkspacePrefs.ClosedPipeStyle = platform::canvas::kPenDot;
+    PipesState().WorkspacePrefs.PipeColor = 255;
+    PipesState().WorkspacePrefs.ClosedPipeStyle = platform::canvas::kPenDot;
     const int16_t j = addJct(1, 3000, 3000);
     jct(j).ShowOnWorkspace = 5;
     struct Case {
@@ -482,7 +483,7 @@ TEST_F(WorkspaceTextPrintTest, AClosedJunctionIsOutlinedInTheClosedLineStyleWhen
     };
     for (const Case& c : cases) {
         jct(j).ModelStatus = c.status;
-        WorkspacePrefs.ShowClosedJctBorder = c.preference;
+        PipesState().WorkspacePrefs.ShowClosedJctBorder = c.preference;
         form->Options.Monochrome = c.monochrome;
         ASSERT_EQ(build(0), PrinterMod::kBuildDone);
         std::vector<platform::canvas::Primitive> outlines;

@@ -264,11 +264,11 @@ int16_t reportBuildError(PrintControl& c, const std::string& what, const std::st
     c.KillDoc();
     if (c.PaperWidth() != 0.0 && c.PaperHeight() != 0.0) {
         platform::MsgBox(lead + "\r\n\r\n          " + what + "\r\n\r\nPrint job aborted.", platform::vbInformation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return kBuildErrorReported;
     }
     return platform::MsgBox("An error occurred when generating the image.", platform::vbRetryCancel + platform::vbExclamation,
-                            Version::AppTitle) == platform::vbRetry
+                            Version::Texts().AppTitle) == platform::vbRetry
                ? kBuildRetry
                : kBuildCancelled;
 }

@@ -57,7 +57,7 @@ platform::ui::Form* mainWindow() {
 
 }  // namespace
 
-PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::AppTitle + " Print Preview") {
+PrinterForm::PrinterForm() : platform::ui::Form("PrinterForm", Version::Texts().AppTitle + " Print Preview") {
     BTN_Print.setCaption("&Print     ");
     BTN_Setup.setCaption("Print &Setup...");
     BTN_PageSetup.setCaption("P&age Setup...");
@@ -314,8 +314,8 @@ void PrinterForm::zoomButton(int index) {
 void PrinterForm::SetPDFProperties() {
     const int16_t w = Options.PrimaryWindow;
     VSPDF.Title = OutputControl.AnalysisTitle;
-    VSPDF.Subject = Version::AppTitle + " " + (w >= 1 && w <= 5 ? kWindowNames[w - 1] : "");
-    VSPDF.Author = Version::ProductName;
+    VSPDF.Subject = Version::Texts().AppTitle + " " + (w >= 1 && w <= 5 ? kWindowNames[w - 1] : "");
+    VSPDF.Author = Version::Texts().ProductName;
 }
 
 void PrinterForm::SetupButton(bool pageSetup) {
@@ -324,7 +324,7 @@ void PrinterForm::SetupButton(bool pageSetup) {
     if (vsPrinter.Error() != platform::print::kPrintOK) {
         platform::Beep();
         platform::MsgBox(PrinterMod::SetupErrorMessage(pageSetup, vsPrinter.Error()), platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return;
     }
     vsPrinter.KillDoc();
@@ -592,7 +592,7 @@ std::string GetExportFileName() {
         if (e.number() == platform::ui::cdlCancel) return {};
         platform::Beep();
         platform::MsgBox("The following error occurred while exporting file:\r\n\r\n      " + std::string(e.what()),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return {};
     }
     return dialog.FileName;

@@ -205,7 +205,7 @@ TEST_F(PrinterFormTest, TheShownPageGoesToAPdfFileNamedInTheDialog) {
     EXPECT_NE(pdfText(pdf).find("Picture page 3"), std::string::npos);
     const std::string info = pdfInfo(pdf);
     EXPECT_NE(info.find("Gas Network"), std::string::npos);
-    EXPECT_NE(info.find(Version::AppTitle + " Workspace"), std::string::npos);
+    EXPECT_NE(info.find(Version::Texts().AppTitle + " Workspace"), std::string::npos);
     EXPECT_EQ(PrinterMod::LoadedPrinterForm(), &form);  // the preview stays open
     // A cancelled file dialog writes nothing.
     std::filesystem::remove(pdf);

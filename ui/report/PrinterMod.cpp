@@ -242,7 +242,7 @@ void PrintPageHeader(PrinterForm& form, int16_t window) {
     c.MarginBottom(saveBottom);
 
     const HeaderTexts& texts = headerTexts();
-    c.TextOut(left, top, Version::AppTitleWithVersion + (window == kModelData ? " Input" : " Output"));
+    c.TextOut(left, top, Version::Texts().AppTitleWithVersion + (window == kModelData ? " Input" : " Output"));
     c.TextOut(right - c.TextWidth(texts.date), top, texts.date);
     double y = top + h;
     c.TextOut(left, y, texts.user);

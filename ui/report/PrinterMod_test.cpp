@@ -58,13 +58,13 @@ protected:
         OutputControl.AnalysisTitle = "Test Title";
         IOFILES::SettingsState().PrinterFontName = "Arial";
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
-        title_ = Version::AppTitleWithVersion;
-        Version::AppTitleWithVersion = "Stravo 9.1";
+        title_ = Version::Texts().AppTitleWithVersion;
+        Version::Texts().AppTitleWithVersion = "Stravo 9.1";
     }
     void TearDown() override {
         PrinterMod::UnloadPrinterForm();
         PrinterMod::ResetWindowSetups();
-        Version::AppTitleWithVersion = title_;
+        Version::Texts().AppTitleWithVersion = title_;
     }
     std::string title_;
     testsupport::TempFolder temp{"stravo-print"};
@@ -200,7 +200,7 @@ TEST_F(PrinterModTest, TablePagesCarryTheHeaderWithOneDateAndTheirNumbers) {
     for (int page = 1; page <= 3; ++page) {
         const std::string text = pdfText(pdf, page, page);
         EXPECT_NE(text.find("(" + std::to_string(page) + " of 3)"), std::string::npos) << text;
-        EXPECT_NE(text.find(Version::AppTitleWithVersion + " Input"), std::string::npos);
+        EXPECT_NE(text.find(Version::Texts().AppTitleWithVersion + " Input"), std::string::npos);
         EXPECT_EQ(countOf(text, date), 1) << "page " << page;
         EXPECT_NE(text.find("Test Title"), std::string::npos);
     }

@@ -21,6 +21,9 @@
 #include "ui/report/PrinterMod.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/report/VisualForm.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace {
 
@@ -264,7 +267,7 @@ void VisualOptionsForm::takeWorkspaceMarks(platform::ui::ListBox& list, bool pip
 
 void VisualOptionsForm::BTN_Help_Click() {
     try {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 557);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 557);
     } catch (...) {
         // Help is a convenience: a failing viewer must not end the dialog.
     }
@@ -304,7 +307,7 @@ void VisualOptionsForm::BTN_FontChange_Click(int16_t which) {
 
 void VisualOptionsForm::warn(const std::string& text) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 void VisualOptionsForm::Form_Load() {
@@ -312,7 +315,7 @@ void VisualOptionsForm::Form_Load() {
     LBL_Operator.setCaption(">");
     LST_TextOptions.Clear();
     for (const TextOption& option : kTextOptions) {
-        if (option.data == 5 && !WorkspacePrefs.GridOn) continue;
+        if (option.data == 5 && !PipesState().WorkspacePrefs.GridOn) continue;
         if (option.data == 6 && !workspaceHasBackgroundPicture()) continue;
         LST_TextOptions.AddItem(option.caption);
         LST_TextOptions.setItemData(LST_TextOptions.newIndex(), option.data);
@@ -321,9 +324,9 @@ void VisualOptionsForm::Form_Load() {
     for (int d = 1; d <= 8; ++d) CMB_Digits.AddItem(std::to_string(d));
     fillObjectLists();
     if (VisualReportControl.DataFont.Name.empty())
-        VisualReportControl.DataFont = {WorkspacePrefs.LabelFontName, WorkspacePrefs.LabelFontSize,
-                                        static_cast<int16_t>(WorkspacePrefs.LabelFontBold ? -1 : 0),
-                                        static_cast<int16_t>(WorkspacePrefs.LabelFontItalic ? -1 : 0)};
+        VisualReportControl.DataFont = {PipesState().WorkspacePrefs.LabelFontName, PipesState().WorkspacePrefs.LabelFontSize,
+                                        static_cast<int16_t>(PipesState().WorkspacePrefs.LabelFontBold ? -1 : 0),
+                                        static_cast<int16_t>(PipesState().WorkspacePrefs.LabelFontItalic ? -1 : 0)};
     fillFromSettings();
     const bool outputExists = OutputControl.OutputExists != 0;
     OPT_DisplayMode[1].setEnabled(outputExists);
@@ -345,13 +348,13 @@ void VisualOptionsForm::showDatabase() {
     int16_t kind = 0, index = 0;
     OUTPUT::FindPreferenceDatabase(DatabaseSection::VisualPreferences, kind, index);
     database_ = kind == 1 || kind == 2 ? index : int16_t{0};
-    if (database_ == 0 || !Databases.IsPosition(database_)) {
+    if (database_ == 0 || !DatabasesState().Databases.IsPosition(database_)) {
         database_ = 0;
         CHK_Database.setValue(vbUnchecked);
         CHK_Database.setEnabled(false);
     } else {
         CHK_Database.setEnabled(true);
-        CHK_Database.setCaption("&Database: " + Databases(database_).Description);
+        CHK_Database.setCaption("&Database: " + DatabasesState().Databases(database_).Description);
         CHK_Database.setValue(kind == 1 ? vbChecked : vbUnchecked);
     }
     databaseClicked_ = false;
@@ -360,8 +363,8 @@ void VisualOptionsForm::showDatabase() {
 // A checked box takes the database's preferences when they were not in use or the box was clicked, and marks
 // them in use; a clear box marks them not in use.
 void VisualOptionsForm::checkDatabase() {
-    if (database_ == 0 || !CHK_Database.enabled() || !Databases.IsPosition(database_)) return;
-    CDatabaseObject& database = Databases(database_);
+    if (database_ == 0 || !CHK_Database.enabled() || !DatabasesState().Databases.IsPosition(database_)) return;
+    CDatabaseObject& database = DatabasesState().Databases(database_);
     if (CHK_Database.value() != vbChecked) {
         database.DBField(DatabaseSection::VisualPreferences, 2);
         return;
@@ -588,7 +591,7 @@ void VisualOptionsForm::BTN_RemoveSetting_Click() {
 void VisualOptionsForm::BTN_ClearAll_Click() {
     CHK_Database.setValue(vbUnchecked);
     if (platform::MsgBox("Are you sure that you want to clear the entire Color Map?",
-                         platform::vbYesNo | platform::vbDefaultButton2 | platform::vbExclamation, Version::AppTitle) !=
+                         platform::vbYesNo | platform::vbDefaultButton2 | platform::vbExclamation, Version::Texts().AppTitle) !=
         platform::vbYes)
         return;
     entries_.clear();
@@ -679,9 +682,9 @@ void VisualOptionsForm::BTN_Cancel_Click() { Unload(); }
 
 void VisualOptionsForm::BTN_ResetLocations_Click() {
     platform::Beep();
-    if (platform::MsgBox("All current text locations will be reset to " + Version::AppTitle + " default values.\r\n" +
+    if (platform::MsgBox("All current text locations will be reset to " + Version::Texts().AppTitle + " default values.\r\n" +
                              "Do you want to continue?",
-                         platform::vbOKCancel | platform::vbExclamation, Version::AppTitle) != platform::vbOK)
+                         platform::vbOKCancel | platform::vbExclamation, Version::Texts().AppTitle) != platform::vbOK)
         return;
     CHK_Database.setValue(vbUnchecked);
     for (int16_t p = 1; p <= NumPipes; ++p) PipeAt(p)->VRLabelX = PipeAt(p)->VRLabelY = -999999.0f;
@@ -703,7 +706,7 @@ void VisualOptionsForm::BTN_SaveOptions_Click() {
     CollectDialog();
     if (!IOFILES::WriteVisualReportOptionFile(CMDialog.FileName, VisualReportControl))
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + CMDialog.FileName,
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
     VisualReportControl = kept;
 }
 
@@ -737,7 +740,7 @@ void VisualOptionsForm::BTN_SameAsParent_Click() {
     if (tool == 7) {
         platform::Beep();
         if (platform::MsgBox("All current text locations will be reset to the parent locations.\r\nDo you want to continue?",
-                             platform::vbOKCancel | platform::vbExclamation, Version::AppTitle) != platform::vbOK)
+                             platform::vbOKCancel | platform::vbExclamation, Version::Texts().AppTitle) != platform::vbOK)
             return;
     }
     platform::ui::HourglassPointer hourglass;

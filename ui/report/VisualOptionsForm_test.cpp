@@ -23,6 +23,7 @@
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/VisualForm.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "files/databases/DatabasesState.h"
 
 namespace visual_options_test {
 namespace {
@@ -292,7 +293,7 @@ TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
     EXPECT_EQ(PipeAt(1)->VRLabelX, 100.0f);
     answers->answerMessage(platform::vbOK);
     form.BTN_ResetLocations.user().click();
-    EXPECT_EQ(answers->lastMessage(), "All current text locations will be reset to " + Version::AppTitle +
+    EXPECT_EQ(answers->lastMessage(), "All current text locations will be reset to " + Version::Texts().AppTitle +
                                           " default values.\r\nDo you want to continue?");
     EXPECT_EQ(PipeAt(1)->VRLabelX, -999999.0f);
     EXPECT_EQ(PipeAt(1)->VRLabelY, -999999.0f);
@@ -376,10 +377,10 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
     IOFILES::WriteVisualReportOptions(written, supplied);
     const std::string text = written.str();
     const std::string path = folder.write("site.dat", "Site Standards\r\n" + text.substr(text.find('\n') + 1)).string();
-    Databases.Clear();
+    DatabasesState().Databases.Clear();
     CDatabaseObject database;
     database.ParseDBInfo("1,2,0,Site Standards,1,4,None", path);
-    const int16_t position = Databases.Add(database);
+    const int16_t position = DatabasesState().Databases.Add(database);
     // Nothing supplies the preferences: the box is off.
     {
         VisualOptionsForm form(report);
@@ -387,7 +388,7 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
         EXPECT_FALSE(form.CHK_Database.enabled());
         form.BTN_Cancel.user().click();
     }
-    Databases(position).DBField(DatabaseSection::VisualPreferences, 2);
+    DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences, 2);
     VisualReportControl.NumDigits = 3;
     VisualOptionsForm form(report);
     form.Show();
@@ -397,7 +398,7 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
     form.CHK_Database.user().click();
     form.BTN_Show.user().click();
     EXPECT_EQ(VisualReportControl.NumDigits, 6);
-    EXPECT_EQ(Databases(position).DBField(DatabaseSection::VisualPreferences), 1);
+    EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences), 1);
     // Cleared again: the preferences stay the dialog's and the database is no longer in use for them.
     VisualReportControl.NumDigits = 3;
     VisualOptionsForm again(report);
@@ -406,8 +407,8 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
     again.CHK_Database.user().click();
     again.BTN_Show.user().click();
     EXPECT_EQ(VisualReportControl.NumDigits, 3);
-    EXPECT_EQ(Databases(position).DBField(DatabaseSection::VisualPreferences), 2);
-    Databases.Clear();
+    EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences), 2);
+    DatabasesState().Databases.Clear();
 }
 
 TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {

@@ -33,6 +33,7 @@
 #include "ui/report/VisualReportLinks.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
+#include "model/pipes/PipesState.h"
 
 namespace visual_report_test {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(VisualReport, TheColourMapGivesTheFirstEntryThatHolds) {
     values.pipes[{1, 8}] = -120;
     EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), 255);
     VisualReportControl.ColorMap(1).NumColorMaps = 0;
-    EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), WorkspacePrefs.PipeColor);
+    EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), PipesState().WorkspacePrefs.PipeColor);
 }
 
 TEST_F(VisualReport, ValuesAreWrittenByTheirKind) {
@@ -218,7 +219,7 @@ TEST_F(VisualReport, AJunctionsBlockFollowsTheLabelLocationSetting) {
     const float expected[8][2] = {{-230, -392}, {10, -392}, {10, -296}, {10, -200},
                                   {-230, -200}, {-470, -200}, {-470, -296}, {-470, -392}};
     for (int16_t setting = 0; setting < 8; ++setting) {
-        WorkspacePrefs.JunctionLabelLocation = setting;
+        PipesState().WorkspacePrefs.JunctionLabelLocation = setting;
         jct.VRLabelX = jct.VRLabelY = GRAPHICS::kVRLabelNotSet;
         ASSERT_EQ(GRAPHICS::BuildVRJunctionText(j, -1, context()).size(), 2u);
         EXPECT_FLOAT_EQ(jct.VRLabelX, expected[setting][0]) << setting;
@@ -362,7 +363,7 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
         }
     chooseOutputPipeParams({8});
     threeColourMap(false);
-    WorkspacePrefs.FlowDirectionSymbol = 6;
+    PipesState().WorkspacePrefs.FlowDirectionSymbol = 6;
     VisualReportControl.ShowGrid() = 0;
     const struct {
         float zoom;
@@ -512,8 +513,8 @@ TEST_F(VisualReport, TheFlowSymbolStaysOnItsPipeWhenScrolled) {
     PipeAt(1)->ShowOnVR = GRAPHICS::kShowVRObject;
     addPipe(2, {{600, 600}, {20000, 14000}});  // makes the model larger than the window
     PipeAt(2)->ShowOnVR = GRAPHICS::kShowVRObject;
-    WorkspacePrefs.FlowDirectionSymbol = 2;
-    WorkspacePrefs.PipeThickness = 2;  // four pixels at this zoom: the symbol at its base size
+    PipesState().WorkspacePrefs.FlowDirectionSymbol = 2;
+    PipesState().WorkspacePrefs.PipeThickness = 2;  // four pixels at this zoom: the symbol at its base size
     form.Zoom = WORKMOD::WorkspaceState().VisualReportView.Zoom = 2.0f;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     for (const int scroll : {0, 60, 120}) {
@@ -830,7 +831,7 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
         c.FontBold(true);
         EXPECT_NEAR(heading.points[0].x - left, (width - c.TextWidth("COLORS")) / 2, 1e-6);
         EXPECT_EQ(texts["> 100"].points[0].x, left + 2 * 100 + 250);
-        EXPECT_EQ(heading.textColor, mono ? platform::canvas::vbBlack : static_cast<platform::canvas::Color>(WorkspacePrefs.LabelColor));
+        EXPECT_EQ(heading.textColor, mono ? platform::canvas::vbBlack : static_cast<platform::canvas::Color>(PipesState().WorkspacePrefs.LabelColor));
         // The frame ends one indent below the last entry's box.
         EXPECT_DOUBLE_EQ(frame.points[1].y, boxes.back().points[1].y + 100);
     }

@@ -64,7 +64,7 @@ std::string rowText(const SOLVMOD::IterationHistoryRecord& r) {
 }
 
 void errorMessage(const std::string& opening, const std::string& error) {
-    platform::MsgBox(opening + "\r\n\r\n      " + error, platform::vbInformation, Version::AppTitle);
+    platform::MsgBox(opening + "\r\n\r\n      " + error, platform::vbInformation, Version::Texts().AppTitle);
 }
 
 }  // namespace
@@ -126,7 +126,7 @@ void HistoryForm::BTN_File_Click() {
                      failure.empty() ? std::string("Could not write '") + kFileName + "'." : failure);
         return;
     }
-    platform::MsgBox("Iteration history sent to file 'HISTORY.TXT'.", platform::vbInformation, Version::AppTitle);
+    platform::MsgBox("Iteration history sent to file 'HISTORY.TXT'.", platform::vbInformation, Version::Texts().AppTitle);
 }
 
 void HistoryForm::BTN_Copy_Click() {

@@ -25,6 +25,7 @@
 #include "solver/run/RunStatus.h"
 #include "ui/run/HistoryForm.h"
 #include "ui/run/SolutionControlForm.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -369,7 +370,7 @@ void IterateForm::BTN_Cancel_Click() {
     if (SOLVMOD::SolverStatus == 0) {
         const int answer = platform::MsgBox("Are you sure you want to cancel?",
                                             platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
-                                            Version::AppTitle);
+                                            Version::Texts().AppTitle);
         if (answer == platform::vbNo) return;
     }
     BatchMode = false;
@@ -441,14 +442,14 @@ void IterateForm::BTN_History_Click() {
 void IterateForm::BTN_Help_Click() {
     TIM_Auto.setEnabled(false);
     UseTimer = false;
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
 void IterateForm::BTN_ViewOptCtrl_Click() { surroundings().ShowOptimizerParameters(); }
 
 void IterateForm::BTN_AcceptOptimum_Click() {
     const int answer = platform::MsgBox("Stop the Genetic Algorithm optimization after the current generation?",
-                                        platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+                                        platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle);
     StopGeneticRequest = answer == platform::vbYes;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/print/SystemPrinter.h"
 #include "platform/system/HtmlHelp.h"
 #include "solver/run/IterationWindow.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,7 @@ constexpr int kMargin = 1440;  // one inch, the printout's left, top and bottom 
 constexpr int kPrintFontSize = 10;
 
 std::string loadText() {
-    return Version::AppTitle +
+    return Version::Texts().AppTitle +
            " requires a pressure to be defined somewhere in the network to be used as a reference point.  Additional "
            "reference pressures must also be supplied in certain cases, such as upstream of a PRV.  Below is a list "
            "of the junctions that do not have a reference pressure defined on the upstream side, downstream side or "
@@ -30,14 +31,14 @@ std::string loadText() {
 }
 
 std::string systemCurveText() {
-    return "The process of making a pump/system curve requires " + Version::AppTitle +
+    return "The process of making a pump/system curve requires " + Version::Texts().AppTitle +
            " to change pumps with curves to pumps with assigned flows. Click the Graph Data window Information "
            "button. The system curve cannot be created because this mode configuration lacks a reference pressure. "
            "Click the Help button for additional information.";
 }
 
 std::string specialChangeText() {
-    return Version::AppTitle +
+    return Version::Texts().AppTitle +
            " has changed a junction state that has isolated part of the system. This can happen, for example, when "
            "a valve closes or a pump starts operating in a controlled manner. This new model configuration now is "
            "NOT defined beacuse there is one or more areas that do not have a reference pressure defined. Below is "
@@ -147,7 +148,7 @@ void PressureNotDefinedForm::BTN_Print_Click() {
 }
 
 void PressureNotDefinedForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
 void ReferencePressureWindowShell::Show(const std::vector<SOLVMOD::ReferencePressureRow>& rows, bool isSystemCurve,

@@ -43,10 +43,10 @@ TEST(PressureNotDefinedForm, ExplanationFollowsTheCaseAndTheLastFlagSetWins) {
         bool systemCurve, afterChange;
         std::string opening;
     } cases[] = {
-        {false, false, Version::AppTitle + " requires a pressure to be defined somewhere in the network"},
-        {true, false, "The process of making a pump/system curve requires " + Version::AppTitle + " to change pumps"},
-        {false, true, Version::AppTitle + " has changed a junction state that has isolated part of the system."},
-        {true, true, Version::AppTitle + " has changed a junction state"},
+        {false, false, Version::Texts().AppTitle + " requires a pressure to be defined somewhere in the network"},
+        {true, false, "The process of making a pump/system curve requires " + Version::Texts().AppTitle + " to change pumps"},
+        {false, true, Version::Texts().AppTitle + " has changed a junction state that has isolated part of the system."},
+        {true, true, Version::Texts().AppTitle + " has changed a junction state"},
     };
     for (const Case& c : cases) {
         PressureNotDefinedForm form;

@@ -11,6 +11,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "units/controls/UnitLists.h"
+#include "foundation/FoundationState.h"
 
 #include <climits>
 #include <cmath>
@@ -331,7 +332,7 @@ void SolutionControlForm::Form_Load() {
     loading_ = true;
     SSTab.setTab(0);
     for (int tab = 0; tab < 4; ++tab) FRM_TabFolder[tab].setEnabled(tab == 0);
-    BTN_AppDefaults.setCaption(Version::ProductName + " &Default");
+    BTN_AppDefaults.setCaption(Version::Texts().ProductName + " &Default");
     Units::FillPressureAbsoluteUnitsList(CMB_PressureTolUnits);
     Units::FillMassFlowUnitsList(CMB_FlowTolUnits);
     Units::FillEnthalpyUnitsList(CMB_EnthalpyTolUnits);
@@ -688,7 +689,7 @@ bool SolutionControlForm::entriesPass() {
     e.PresLimitUpper = TXT_PresLimitMax.text(), e.PresLimitLower = TXT_PresLimitMin.text();
     e.PresLimitUnits = comboText(CMB_PresLimitUnits);
     const std::vector<std::string> messages = CheckSolutionControlEntries(e);
-    for (const std::string& message : messages) platform::MsgBox(message, platform::vbInformation, Version::AppTitle);
+    for (const std::string& message : messages) platform::MsgBox(message, platform::vbInformation, Version::Texts().AppTitle);
     return messages.empty();
 }
 
@@ -736,7 +737,7 @@ void SolutionControlForm::BTN_SetAsDefault_Click() {
     const int answer = platform::MsgBox(
         "Setting current window solution control preferences as the default will erase all previous user default "
         "settings. Are you sure you want to change the user defaults?",
-        platform::vbQuestion + platform::vbYesNo, Version::AppTitle);
+        platform::vbQuestion + platform::vbYesNo, Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     setMousePointer(vbHourglass);
     const SolutionControlRecord kept = SolutionControl;
@@ -765,6 +766,6 @@ void SolutionControlForm::copyParentGroup(int group) {
 }
 
 void SolutionControlForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     focusOk();
 }

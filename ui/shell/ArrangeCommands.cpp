@@ -13,6 +13,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/workspace/WorkspaceAtWork.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -161,11 +162,11 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
         CJctCommon* junction = JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
         const int16_t parent = ScenarioManager->FindParentArrayIndex(kParentJunction, junction->Number());
-        if (parent == 0 || !TemplateJct) continue;
+        if (parent == 0 || !JunctionsState().TemplateJct) continue;
         int16_t tag = 0;
         std::string record;
         ScenarioManager->GetParentJctInfo(parent, tag, record);
-        CJctCommon& prototype = *TemplateJct;
+        CJctCommon& prototype = *JunctionsState().TemplateJct;
         prototype.SetInteralToJctType(junction->JctType, true);
         prototype.ParseData(record, true, 0);
         junction->LabelX = prototype.LabelX;

@@ -162,7 +162,7 @@ void CLanguage::showReadError(const std::string& status) const {
     platform::answerer().beep();
     platform::MsgBox("The following error occurred reading the file '" + filePath_ + "'\r\n" + status +
                          "\r\nEnglish will be used.",
-                     platform::vbExclamation | platform::vbOKOnly, Version::AppTitle);
+                     platform::vbExclamation | platform::vbOKOnly, Version::Texts().AppTitle);
 }
 
 void CLanguage::fallBackToEnglish(const std::string& status) {

@@ -131,7 +131,7 @@ void MDI_Form::MNU_EditSpecialConditions() {
 
 void MDI_Form::MNU_EditClearInitial() {
     if (platform::MsgBox("Are you sure you want to clear all initial guesses?", platform::vbYesNo + platform::vbQuestion,
-                         Version::AppTitle) == platform::vbYes)
+                         Version::Texts().AppTitle) == platform::vbYes)
         WORKMOD::ClearInitialConditions();
 }
 
@@ -252,7 +252,7 @@ int16_t MDI_Form::ConfirmRenumberInChildScenario() {
             ScenarioManager->LoadNewScenario(base, false);
         }
         platform::Beep();
-        platform::MsgBox("The Base Scenario is now shown on the Workspace.", platform::vbOKOnly, Version::AppTitle);
+        platform::MsgBox("The Base Scenario is now shown on the Workspace.", platform::vbOKOnly, Version::Texts().AppTitle);
     }
     return -1;
 }
@@ -300,7 +300,7 @@ void MDI_Form::MNU_EditTransfer() {
             if (optimizationType == 4 &&
                 platform::MsgBox("The current optimum is for continuous pipe sizes only. Are you sure you want to "
                                  "transfer the continuous pipe diameters?",
-                                 platform::vbOKCancel, Version::AppTitle) == platform::vbCancel) {
+                                 platform::vbOKCancel, Version::Texts().AppTitle) == platform::vbCancel) {
                 if (options.isLoaded()) options.Unload();
                 return;
             }
@@ -309,7 +309,7 @@ void MDI_Form::MNU_EditTransfer() {
         if (chosen == 0 || chosen == 2) transferResults();
         if (options.isLoaded()) options.Unload();
     } else if (platform::MsgBox("Save the current results as the new initial guesses?", platform::vbOKCancel,
-                                Version::AppTitle) == platform::vbOK) {
+                                Version::Texts().AppTitle) == platform::vbOK) {
         transferResults();
     }
     SOLVMOD::UpdateModelStatus(false, false, false);

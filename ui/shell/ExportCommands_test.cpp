@@ -29,6 +29,7 @@
 #include "ui/shell/CommandTable.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace shell_test {
 namespace exportcommands {
@@ -313,7 +314,7 @@ TEST_F(TeeConversion, SelectedTeesBecomeBranchesInPlaceAndOtherSelectedJunctions
     const int16_t tee = addJunction(4, 7);
     const int16_t branch = addJunction(9, 1);
     const int16_t otherTee = addJunction(12, 7);
-    ASSERT_EQ(NumJctsOfType[7], 2);
+    ASSERT_EQ(JunctionsState().NumJctsOfType[7], 2);
     select({tee, branch});
     platform::ui::TestScript script;
     script.expectMessage("Tee junction not selected as Junction J9");
@@ -325,8 +326,8 @@ TEST_F(TeeConversion, SelectedTeesBecomeBranchesInPlaceAndOtherSelectedJunctions
     EXPECT_FLOAT_EQ(converted->ImageLeft(), 1000.0f);
     EXPECT_NE(converted->SpecificJunctionType(), nullptr);
     EXPECT_EQ(JunctionAt(otherTee)->JctType, 7) << "only the selected tee";
-    EXPECT_EQ(NumJctsOfType[7], 1);
-    EXPECT_EQ(NumJctsOfType[1], 2);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[7], 1);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 2);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
@@ -338,8 +339,8 @@ TEST_F(TeeConversion, AllTeesBecomeBranchesWithoutAMessage) {
     platform::ui::TestScript script;  // a message would fail the test
     main->MNU_Developer(2010);
     for (int16_t i = 1; i <= NumJcts; ++i) EXPECT_EQ(JunctionAt(i)->JctType, 1) << i;
-    EXPECT_EQ(NumJctsOfType[7], 0);
-    EXPECT_EQ(NumJctsOfType[1], 3);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[7], 0);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
 }
 
 TEST_F(TeeConversion, TheNewBranchKeepsThePipesConnectedToTheTee) {

@@ -104,7 +104,7 @@ std::string askFileName(MDI_Form& main, bool saving, int32_t flags, const std::s
         if (error.number() == platform::ui::cdlCancel) return {};
         platform::Beep();
         platform::MsgBox(failureText + "\r\n\r\n      " + WORKMOD::GetCommonDialogErrorText(error.number()),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return {};
     }
 }
@@ -121,7 +121,7 @@ void MDI_Form::RunProcedure(const std::string& procedure, int32_t argument, int3
 bool MDI_Form::offerToSaveBeforeReplacing() {
     if (Document().ModelSavedFlag != 0) return true;
     const platform::MsgBoxResult answer = platform::MsgBox("Save changes to '" + Document().ModelName + "'?",
-                                                           platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle);
+                                                           platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer == platform::vbCancel) return false;
     if (answer == platform::vbYes) {
         int16_t flag = 0;
@@ -212,7 +212,7 @@ void MDI_Form::MNU_FileExportPicture() {
     if (PrimaryWindowActive == 1 && NumPipes == 0 && NumJcts == 0 && windows.Annotations() == 0 &&
         windows.BackgroundPicturePath().empty()) {
         platform::Beep();
-        platform::MsgBox("Nothing to save!", platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox("Nothing to save!", platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     const std::string file = askFileName(*this, true, 2070, "Export As Picture", "Enhanced Metafile (*.emf)|*.emf", "*.emf",

@@ -22,6 +22,7 @@
 #include "ui/common/TipForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/WORKMOD.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -142,7 +143,7 @@ GeneralPreferenceForm::GeneralPreferenceForm() : Form("GeneralPreferenceForm", "
     on(Event::KeyDown, [](EventArgs& args) {
         if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0) WORKMOD::ShowWindowsCalculator();
         if (args.keyCode == vbKeyF1) {
-            platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+            platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
             args.keyCode = 0;
         }
     });
@@ -156,7 +157,7 @@ GeneralPreferenceForm::GeneralPreferenceForm() : Form("GeneralPreferenceForm", "
     BTN_UserDefaults.on(Event::Click, [this](EventArgs&) { BTN_UserDefaults_Click(); });
     BTN_SetAsDefault.on(Event::Click, [this](EventArgs&) { BTN_SetAsDefault_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
     BTN_ShowTips.on(Event::Click, [this](EventArgs&) { BTN_ShowTips_Click(); });
     CHK_AutoSave.on(Event::Click, [this](EventArgs&) { autoSaveClicked(); });
@@ -177,7 +178,7 @@ GeneralPreferenceForm::GeneralPreferenceForm() : Form("GeneralPreferenceForm", "
 void GeneralPreferenceForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     saved_ = record();
-    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::ProductName) + " &Default");
+    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::Texts().ProductName) + " &Default");
     SSTab.setTab(0);
     CMB_NumberOfBackups.Clear();
     for (int n = 0; n <= 10; ++n) CMB_NumberOfBackups.AddItem(std::to_string(n));
@@ -267,7 +268,7 @@ bool GeneralPreferenceForm::CheckDefaultFolder() {
     if (platform::system::setCurrentFolder(TextBasics::trimmed(folders.list(folders.listIndex())))) return true;
     screen().setMousePointer(vbDefault);
     platform::MsgBox("The default model file location folder does not exist.", platform::vbExclamation,
-                     Version::AppTitle);
+                     Version::Texts().AppTitle);
     SSTab.setTab(1);
     LST_Folders[kModelFolders].SetFocus();
     return false;
@@ -309,7 +310,7 @@ void GeneralPreferenceForm::BTN_SetAsDefault_Click() {
     const platform::MsgBoxResult answer = platform::MsgBox(
         "Setting current settings as the default will erase all previous user default settings. Are you sure you "
         "want to change the General Preference user defaults?",
-        platform::vbYesNo | platform::vbQuestion, Version::AppTitle);
+        platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     {
         HourglassPointer busy;

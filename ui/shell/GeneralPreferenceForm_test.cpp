@@ -55,7 +55,7 @@ TEST_F(GeneralPreferencesWindow, TickingAutoSaveSelectsTenAndTheChosenIntervalIs
     IOFILES::SettingsState().GeneralPreferences.AutoSaveTime = 25;
     GeneralPreferenceForm form;
     form.Show();
-    EXPECT_EQ(form.BTN_AppDefaults.caption(), Version::ProductName + " &Default");
+    EXPECT_EQ(form.BTN_AppDefaults.caption(), Version::Texts().ProductName + " &Default");
     EXPECT_FALSE(form.CMB_AutoSaveTime.enabled());
     EXPECT_FALSE(form.FRM_Extrapolate.visible());
     EXPECT_EQ(form.CMB_AutoSaveTime.listCount(), 9 + 11);

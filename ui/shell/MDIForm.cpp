@@ -12,7 +12,7 @@
 #include "fluids/FluidEquations.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 #include "foundation/TextBasics.h"
 #include "platform/system/Folders.h"
 #include "platform/system/HtmlHelp.h"
@@ -138,7 +138,7 @@ void MDI_Form::load() {
         loadBuiltIn();
     }
     SHELL::Trace("Checking EXE_Mode");
-    if (!ExeMode) {
+    if (!FoundationState().ExeMode) {
         const std::string developer = CommonFiles::ResolveStandardPath("DEVELOPER.TB", CommonFiles::kProgramFolder);
         if (CommonFiles::FileExists(developer) && ABR_Main.loadLayout(developer)) PRIMARY::SetToolVisible(kDeveloperMenu, -1);
     }
@@ -162,7 +162,7 @@ int16_t MDI_Form::queryUnload(int unloadMode) {
     if (unloadMode != platform::ui::vbFormCode) WORKMOD::PromptSaveChanges(0, cancel);
     unloading_ = false;
     // Every return closes the help windows of the program's help file.
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_CLOSE_ALL, 0);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_CLOSE_ALL, 0);
     return cancel;
 }
 

@@ -38,11 +38,11 @@ void RedrawWorkspace(bool updateStatusBar) {
 
 bool ClearResultsCancelled() { return GRAPHICS::ConfirmClearResults(0) == -1; }
 
-void Inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
+void Inform(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
 void Warn(const std::string& text) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 }  // namespace MenuSteps

@@ -41,6 +41,9 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace shell_test {
 namespace {
@@ -60,7 +63,7 @@ protected:
         Junctions.assign(1, std::make_shared<CJctCommon>());
         NumJcts = 0;
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
-        WorkspacePrefs = WorkspacePreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
         main = &SHELL::CreateMainWindow();
         for (int32_t tool : {1208, 1211, 1230, 1231, 1232, 1233, 1234, 1235, 1340, 1341, 1350, 1351, 1706, 1801, 1802, 1803})
             if (!main->ABR_Main.hasTool(tool)) main->ABR_Main.addTool(tool, std::to_string(tool));
@@ -72,7 +75,7 @@ protected:
         NumPipes = 0;
         Junctions.assign(1, std::make_shared<CJctCommon>());
         NumJcts = 0;
-        WorkspacePrefs = WorkspacePreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         ShellFixture::TearDown();
     }
@@ -188,7 +191,7 @@ TEST_F(MenuCommands, FlowTotalAddsInflowsAndTakesOffOutflowsInThePreferredUnit) 
     sink.PositionCode = FlowKnownPosition::Outflow;
     JunctionAt(branch)->Selected = true;
     JunctionAt(outflow)->Selected = true;
-    ParameterPrefs.DefaultFlowType = 1;
+    PipesState().ParameterPrefs.DefaultFlowType = 1;
     Units::ActiveParameterPreferences().PreferredUnits[Units::MassFlowRateUnits] = "lbm/sec";
     script.expectMessage("Total inflow for 2 currently selected flow junctions is:\r\n\r\n1.5 lbm/sec");
     main->MNU_ViewFlowTotal();
@@ -273,26 +276,26 @@ TEST_F(MenuCommands, SnapToGridWithoutAGridTurnsTheGridOnAndCancelInTheSnapQuest
     script.expectMessage("In the future, the grid properties can be changed in the Workspace Preferences window.");
     script.expectMessage("Snap all current pipes and junctions to the grid?").answer(platform::vbCancel);
     main->MNU_OptionsSnapTo();
-    EXPECT_EQ(WorkspacePrefs.GridSize, 2);
-    EXPECT_TRUE(WorkspacePrefs.GridOn);
+    EXPECT_EQ(PipesState().WorkspacePrefs.GridSize, 2);
+    EXPECT_TRUE(PipesState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(checked(1706));
     // Checked: the command switches snapping off without a question.
     main->MNU_OptionsSnapTo();
-    EXPECT_FALSE(WorkspacePrefs.GridOn);
+    EXPECT_FALSE(PipesState().WorkspacePrefs.GridOn);
     EXPECT_FALSE(checked(1706));
 }
 
 TEST_F(MenuCommands, SnapToGridCancelledAtTheGridQuestionChangesNothing) {
     script.expectMessage("Grid not enabled.").answer(platform::vbCancel);
     main->MNU_OptionsSnapTo();
-    EXPECT_EQ(WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(PipesState().WorkspacePrefs.GridSize, 0);
     EXPECT_FALSE(checked(1706));
 }
 
 TEST_F(MenuCommands, SnapToGridWithAGridAndAnEmptyModelSwitchesSnappingOn) {
-    WorkspacePrefs.GridSize = 1;
+    PipesState().WorkspacePrefs.GridSize = 1;
     main->MNU_OptionsSnapTo();
-    EXPECT_TRUE(WorkspacePrefs.GridOn);
+    EXPECT_TRUE(PipesState().WorkspacePrefs.GridOn);
     EXPECT_TRUE(checked(1706));
 }
 
@@ -537,9 +540,9 @@ TEST_F(MenuCommands, ReinitializeDatabasesReadsTheLibraryListsAgain) {
     if (!main->ABR_Main.hasTool(kReinitializeDatabases)) main->ABR_Main.addTool(kReinitializeDatabases, "&Reinitialize Databases");
     auto stale = std::make_shared<CFluid>();
     stale->Fluidname = "Fluid of a library since disconnected";
-    UserFluids = {nullptr, stale};
+    DatabasesState().UserFluids = {nullptr, stale};
     main->ABR_Main.user().click(kReinitializeDatabases);
-    EXPECT_EQ(UserFluids.size(), 1u);
+    EXPECT_EQ(DatabasesState().UserFluids.size(), 1u);
     EXPECT_EQ(main->LastProcedure, "MNU_DatabaseReindex(0)");
 }
 
@@ -589,7 +592,7 @@ TEST_F(MenuCommands, KeyboardShortcutsOpenAtTheirDefaultPlaceOrWhereTheWorkspace
 }
 
 TEST_F(MenuCommands, HelpDocumentsFollowTheLastHelpToolEnteredAndTheUnitsChosen) {
-    Version::ProductNameWithVersion = "Stravo 1";
+    Version::Texts().ProductNameWithVersion = "Stravo 1";
     const struct {
         int32_t documentTool, unitsTool;
         const char* file;
@@ -672,18 +675,18 @@ TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
 
 TEST_F(MenuCommands, DeveloperSwitchesFollowTheirTools) {
     for (int32_t tool : {2001, 2006, 2016, 2017}) main->ABR_Main.addTool(tool, std::to_string(tool));
-    const bool exeMode = ExeMode;
+    const bool exeMode = FoundationState().ExeMode;
     main->RunProcedure("MNU_Dev_EXEMode", 0, 0);
-    EXPECT_EQ(ExeMode, !exeMode);
-    EXPECT_EQ(checked(2006), ExeMode);
+    EXPECT_EQ(FoundationState().ExeMode, !exeMode);
+    EXPECT_EQ(checked(2006), FoundationState().ExeMode);
     main->RunProcedure("MNU_DevIndex", 0, 0);
     EXPECT_TRUE(checked(2001));
     main->RunProcedure("MNU_Dev2016", 0, 0);
-    EXPECT_EQ(DebugLevel, 1);
+    EXPECT_EQ(FoundationState().DebugLevel, 1);
     main->RunProcedure("MNU_Dev2017", 0, 0);
-    EXPECT_EQ(DebugLevel, 2);
-    ExeMode = exeMode;
-    DebugLevel = 0;
+    EXPECT_EQ(FoundationState().DebugLevel, 2);
+    FoundationState().ExeMode = exeMode;
+    FoundationState().DebugLevel = 0;
 }
 
 TEST_F(MenuCommands, TheVisualReportToolsBeepWithoutTheReportControlAndOtherwiseChangeTheReportSettings) {
@@ -738,7 +741,7 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
     // 1 m3/s of a fluid of 8 kg/m3 is 8 kg/s; back in volumetric units it is 1 m3/s again.
     const SystemPropertiesRecord savedProperties = SystemProperties;
     const ParameterUnitPreferences savedUnits = Units::ActiveParameterPreferences();
-    const int16_t savedFlowType = ParameterPrefs.DefaultFlowType;
+    const int16_t savedFlowType = PipesState().ParameterPrefs.DefaultFlowType;
     SystemProperties.FluidDensity = 8.0f;
     SystemProperties.FluidDensityUnits = "kg/m3";
     const int16_t branch = addJunction(1, 1);
@@ -755,7 +758,7 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
         double expected;
     } cases[] = {{1, " kg/sec", 8.0}, {0, " m3/sec", 1.0}};
     for (const auto& c : cases) {
-        ParameterPrefs.DefaultFlowType = c.flowType;
+        PipesState().ParameterPrefs.DefaultFlowType = c.flowType;
         script.expectMessage("Total inflow for 1 currently selected flow junction is:");
         main->MNU_ViewFlowTotal();
         const std::string text = script.messages().back().text;
@@ -767,7 +770,7 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
     }
     SystemProperties = savedProperties;
     Units::ActiveParameterPreferences() = savedUnits;
-    ParameterPrefs.DefaultFlowType = savedFlowType;
+    PipesState().ParameterPrefs.DefaultFlowType = savedFlowType;
 }
 }  // namespace
 }  // namespace shell_test

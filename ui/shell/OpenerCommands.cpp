@@ -104,7 +104,7 @@ void ConvertTeesToBranches(bool selectedOnly) {
         if (j->JctType != kTeeType) {
             if (selectedOnly)
                 platform::MsgBox("Tee junction not selected as Junction J" + std::to_string(j->Number()), platform::vbOKOnly,
-                                 Version::AppTitle);
+                                 Version::Texts().AppTitle);
             continue;
         }
         convertToBranch(position);

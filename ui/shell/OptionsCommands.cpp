@@ -11,7 +11,7 @@
 #include "files/settings/StartupSettings.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 #include "platform/Link.h"
 #include "foundation/SystemServices.h"
 #include "foundation/TextBasics.h"
@@ -35,6 +35,7 @@
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/workspace/DupSpecialForm.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -86,20 +87,20 @@ void openWebAddress(const std::string& address) { COMMON::OpenDocument(address, 
 void MDI_Form::MNU_OptionsSnapTo() {
     auto switchSnapping = [](bool on) {
         WORKMOD::SetSnapToGridState(on);
-        PRIMARY::SetToolCheck(kSnapToGridTool, WorkspacePrefs.GridOn ? -1 : 0);
+        PRIMARY::SetToolCheck(kSnapToGridTool, PipesState().WorkspacePrefs.GridOn ? -1 : 0);
     };
     if (PRIMARY::IsToolChecked(kSnapToGridTool) != 0) {
         switchSnapping(false);
         return;
     }
     bool gridSwitchedOn = false;
-    if (WorkspacePrefs.GridSize == 0) {
-        if (platform::MsgBox("Grid not enabled. Do you want to enabled the grid?", platform::vbOKCancel, Version::AppTitle) ==
+    if (PipesState().WorkspacePrefs.GridSize == 0) {
+        if (platform::MsgBox("Grid not enabled. Do you want to enabled the grid?", platform::vbOKCancel, Version::Texts().AppTitle) ==
             platform::vbCancel)
             return;
-        WorkspacePrefs.GridSize = 2;
-        WorkspacePrefs.ShowGridLines = true;
-        WorkspacePrefs.GridLineStyle = 0;
+        PipesState().WorkspacePrefs.GridSize = 2;
+        PipesState().WorkspacePrefs.ShowGridLines = true;
+        PipesState().WorkspacePrefs.GridLineStyle = 0;
         gridSwitchedOn = true;
         Inform("In the future, the grid properties can be changed in the Workspace Preferences window.");
     }
@@ -107,7 +108,7 @@ void MDI_Form::MNU_OptionsSnapTo() {
     bool switchedOn = false;
     if (NumPipes > 0 || NumJcts > 0) {
         const platform::MsgBoxResult answer = platform::MsgBox("Snap all current pipes and junctions to the grid?",
-                                                               platform::vbYesNoCancel, Version::AppTitle);
+                                                               platform::vbYesNoCancel, Version::Texts().AppTitle);
         if (answer == platform::vbYes) {
             switchSnapping(true);
             WORKMOD::SnapSelectionToGrid(true, false);
@@ -157,17 +158,17 @@ void MDI_Form::MNU_OptionsToolbox() {
 }
 
 void MDI_Form::MNU_OptionsWorkspace() {
-    const WorkspacePreferences before = WorkspacePrefs;
+    const WorkspacePreferences before = PipesState().WorkspacePrefs;
     const bool hadWindow = Link<WorkspacePreferenceSurroundings>::get() != nullptr;
     WORKMOD::ApplyWorkspacePreferences(true, before);
     // A cancelled window leaves nothing to snap or redraw.
-    if (hadWindow && !(WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(false, before);
+    if (hadWindow && !(PipesState().WorkspacePrefs == before)) WORKMOD::SnapAllToGrid(false, before);
     SHELL::MenuSteps::ResetUndo();
 }
 
-void MDI_Form::MNU_HelpContent() { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_DISPLAY_TOPIC, 0); }
+void MDI_Form::MNU_HelpContent() { platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_DISPLAY_TOPIC, 0); }
 
-void MDI_Form::MNU_HelpOverview() { platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 581); }
+void MDI_Form::MNU_HelpOverview() { platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 581); }
 
 void MDI_Form::MNU_HelpKeyboard(float left, float top) {
     InfoForm info;
@@ -205,7 +206,7 @@ void MDI_Form::MNU_HelpInternetSupport() {
 }
 
 void MDI_Form::MNU_HelpLatestRelease() {
-    openWebAddress(std::string(kHomePage) + "/products/" + lowerCased(Version::ProductName) + "/release.php");
+    openWebAddress(std::string(kHomePage) + "/products/" + lowerCased(Version::Texts().ProductName) + "/release.php");
 }
 
 void MDI_Form::MNU_HelpDocument(int32_t documentTool, int32_t variantTool) {
@@ -234,15 +235,15 @@ void MDI_Form::MNU_HelpDocument(int32_t documentTool, int32_t variantTool) {
     else if (documentTool == 1951) suffix = " Users Guide";
     else if (documentTool == 1953) suffix = " Modules Guide";
     else return;
-    const std::string file = Version::ProductNameWithVersion + suffix + (si ? " SI.pdf" : ".pdf");
+    const std::string file = Version::Texts().ProductNameWithVersion + suffix + (si ? " SI.pdf" : ".pdf");
     COMMON::OpenDocument(CommonFiles::ResolveStandardPath(file, CommonFiles::kProgramFolder), false, true);
 }
 
 void MDI_Form::MNU_Developer(int32_t toolId) {
     switch (toolId) {
     case 2006:
-        ExeMode = !ExeMode;
-        PRIMARY::SetToolCheck(toolId, ExeMode ? -1 : 0);
+        FoundationState().ExeMode = !FoundationState().ExeMode;
+        PRIMARY::SetToolCheck(toolId, FoundationState().ExeMode ? -1 : 0);
         break;
     case 2009:
     case 2010: SHELL::ConvertTeesToBranches(toolId == 2009); break;
@@ -266,11 +267,11 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
     }
     case 2016:
         PRIMARY::ToggleToolCheck(toolId);
-        DebugLevel = PRIMARY::IsToolChecked(2017) != 0 ? 2 : 1;
+        FoundationState().DebugLevel = PRIMARY::IsToolChecked(2017) != 0 ? 2 : 1;
         break;
     case 2017:
         PRIMARY::ToggleToolCheck(toolId);
-        DebugLevel = 2;
+        FoundationState().DebugLevel = 2;
         break;
     case 2020:
         if (OptimizerWindows* optimizer = Link<OptimizerWindows>::get()) optimizer->ViewOptimizerOutputFile();

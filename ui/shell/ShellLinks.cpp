@@ -40,6 +40,7 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceToolboxLayout.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
 
 namespace SHELL {
 
@@ -48,7 +49,7 @@ namespace {
 std::string programFolderWithSeparator() { return platform::system::programFolder() + "/"; }
 
 void showHelpTopic(int32_t contextId) {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, contextId);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, contextId);
 }
 
 int16_t comboIndex(int32_t toolId) {
@@ -301,7 +302,7 @@ bool BatchShell::OpenStartupProject(const std::string& path) {
     // Each model's output gets a name of its own, not the one the model before it was given.
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get()) run->SetProgramOutputFileName("");
     if (!WORKMOD::OpenProjectFile(path)) {
-        Document().ModelName = UntitledName;
+        Document().ModelName = FoundationState().UntitledName;
         return false;
     }
     Document().ModelName = path;
@@ -350,8 +351,8 @@ void BatchShell::NewUntitledModel() {
     // The pipes and junctions go; the scenario tree of the last model stays readable (its results file among it)
     // until the next model or project replaces it.
     WORKMOD::ResetWorkspaceState();
-    Document().ModelName = UntitledName;
-    Document().ModelFilePath = UntitledName;
+    Document().ModelName = FoundationState().UntitledName;
+    Document().ModelFilePath = FoundationState().UntitledName;
 }
 
 int16_t ScenarioLoadWindows::ShowYesNoCancelWithArray(const std::string& caption, const std::string& upperLabel,

@@ -12,6 +12,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/ShellGlobals.h"
 #include "ui/shell/StartForm.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SHELL {
 
@@ -69,7 +70,7 @@ void RunCommonObjectSteps() {
     ShellState().GlobalObjectsMade = true;
 }
 
-bool GlobalObjectsMade() { return ShellState().GlobalObjectsMade && TemplateJct != nullptr; }
+bool GlobalObjectsMade() { return ShellState().GlobalObjectsMade && JunctionsState().TemplateJct != nullptr; }
 
 void ForgetGlobalObjects() { ShellState().GlobalObjectsMade = false; }
 

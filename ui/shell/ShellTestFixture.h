@@ -21,7 +21,7 @@
 #include "files/settings/SettingsState.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "platform/Link.h"
 #include "foundation/Version.h"
@@ -69,10 +69,10 @@ protected:
         setenv("XDG_DATA_HOME", (temp.path() / "appdata").string().c_str(), 1);
         previousFolder_ = std::filesystem::current_path();
         std::filesystem::current_path(temp.path() / "work");
-        DebugLevel = 0;
+        FoundationState().DebugLevel = 0;
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         IOFILES::SettingsState().INIControls = INIControlsRecord{};
-        Document().ModelName = UntitledName;
+        Document().ModelName = FoundationState().UntitledName;
         Document().ModelSavedFlag = -1;
         screenBefore_ = platform::ui::screen().metrics();
         WORKMOD::ResetProgramEnded();
@@ -94,9 +94,9 @@ protected:
         IOFILES::SettingsState().SettingsFilePath.clear();
         IOFILES::SettingsState().GeneralPreferences = GeneralPreferencesRecord{};
         IOFILES::SettingsState().INIControls = INIControlsRecord{};
-        DebugLevel = 0;
-        ExeMode = true;
-        Document().ModelName = UntitledName;
+        FoundationState().DebugLevel = 0;
+        FoundationState().ExeMode = true;
+        Document().ModelName = FoundationState().UntitledName;
         Document().ModelSavedFlag = -1;
     }
 

@@ -19,7 +19,7 @@
 #include "files/settings/WindowLayout.h"
 #include "foundation/AppGlobals.h"
 #include "foundation/CommonFiles.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 #include "foundation/Messages.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/NumberText.h"
@@ -45,11 +45,12 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SHELL {
 
 void Trace(const std::string& text) {
-    if (DebugLevel == 4) CommonFiles::WriteDebugLine(text);
+    if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine(text);
 }
 
 int32_t RoundHalfEven(double value) { return static_cast<int32_t>(std::nearbyint(value)); }
@@ -89,7 +90,7 @@ bool fileExists(const std::string& path) {
 // Each is made only where nothing is: a FIFO or a link at the name (no regular file, so "missing") is left alone.
 void writeNewSettingsFile(const std::string& path, const std::string& oldPath) {
     platform::createNewFile(path, [&](std::ostream& out) {
-        out << IOFILES::UpperCased(Version::AppTitleWithVersion) << " INI FILE\r\n";
+        out << IOFILES::UpperCased(Version::Texts().AppTitleWithVersion) << " INI FILE\r\n";
         std::ifstream old = IOFILES::OpenSettingsInput(oldPath);
         if (old) IOFILES::CopyVersion3Settings(old, out);
         return static_cast<bool>(out);
@@ -122,7 +123,7 @@ bool StartForm::CheckMatrixLibrary() {
     // The library is linked into the program: it cannot be missing, only fail to be created. Registration does not
     // exist here, so a library that cannot be created ends the program with the missing-file message.
     const std::string fileName = [] {
-        std::string name = "MatLib" + Version::ProductNameWithVersion;
+        std::string name = "MatLib" + Version::Texts().ProductNameWithVersion;
         std::string kept;
         for (char c : name)
             if (c != '.' && c != ' ') kept += c;
@@ -133,17 +134,17 @@ bool StartForm::CheckMatrixLibrary() {
         if (!library) throw platform::MatrixLibError(platform::kMatrixLibCannotCreate, "");
         const bool same = library->VerInfo(1) == SHELL::kProgramMajor && library->VerInfo(2) == SHELL::kProgramMinor &&
                           library->VerInfo(3) == SHELL::kProgramRevision;
-        if (!same && ExeMode) {
+        if (!same && FoundationState().ExeMode) {
             platform::MsgBox("One or more application files are corrupted. Please rerun setup.", platform::vbCritical,
-                             Version::AppTitle);
+                             Version::Texts().AppTitle);
             return false;
         }
         SHELL::MatrixLibrary() = std::move(library);
         return true;
     } catch (...) {
         platform::MsgBox("Please copy the matrix library file '" + fileName + "' to the folder where " +
-                             Version::ProductName + " is located and register it using 'regsvr32'.",
-                         platform::vbExclamation, Version::AppTitle);
+                             Version::Texts().ProductName + " is located and register it using 'regsvr32'.",
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return false;
     }
 }
@@ -177,7 +178,7 @@ void StartForm::SetInitialFileNames(bool createMissingFiles) {
         writeOneLineFile(SHELL::ShellState().DefInternalDBFile, "Corvane DEFAULT INTERNAL DATABASE");
     if (!SHELL::ShellState().UserDataFile.empty() && !fileExists(SHELL::ShellState().UserDataFile)) {
         IOFILES::SettingsTrace("UserData does not exist: " + SHELL::ShellState().UserDataFile);
-        writeOneLineFile(SHELL::ShellState().UserDataFile, IOFILES::UpperCased(Version::AppTitle) + " LOCAL USER DATABASE");
+        writeOneLineFile(SHELL::ShellState().UserDataFile, IOFILES::UpperCased(Version::Texts().AppTitle) + " LOCAL USER DATABASE");
     }
     const std::string oldUserList = inFolder(platform::system::windowsFolder(), "CDB_user.dat");
     if (!SHELL::ShellState().UserAvailDBFile.empty() && fileExists(oldUserList) && !fileExists(SHELL::ShellState().UserAvailDBFile)) {
@@ -195,11 +196,11 @@ bool StartForm::CheckNetworkInstallation() {
     StartupQuestion question;
     question.Caption = "Network Installation";
     question.HelpID = 566;
-    question.Explanation = "This appears to be the first time " + Version::AppTitle + " has been run on this client." +
-                           " The system files need to be registered locally in order for " + Version::AppTitle +
+    question.Explanation = "This appears to be the first time " + Version::Texts().AppTitle + " has been run on this client." +
+                           " The system files need to be registered locally in order for " + Version::Texts().AppTitle +
                            " to run properly." + " This is done by running the ClientSetup located on the network." +
                            "\r\n\r\nWhat would you like to do?";
-    question.Options = {"Stop loading " + Version::AppTitle + ".", "Continue loading " + Version::AppTitle + "."};
+    question.Options = {"Stop loading " + Version::Texts().AppTitle + ".", "Continue loading " + Version::Texts().AppTitle + "."};
     question.Preselected = 0;
     platform::Beep();
     const StartupAnswer answer = ask(question);
@@ -228,12 +229,12 @@ bool StartForm::CheckGraphicsServer() {
         question.ShowRemember = true;
         std::string text = "A copy of the Graphics Server was found in the following folders:\r\n";
         for (const std::string& folder : others) text += "     " + folder + "\r\n";
-        text += "     " + programFolder + "\r\n\r\nIt should only exist in one location for " + Version::AppTitle +
+        text += "     " + programFolder + "\r\n\r\nIt should only exist in one location for " + Version::Texts().AppTitle +
                 " to function properly.\r\n\r\nWhat would you like to do?";
         question.Explanation = text;
-        question.Options = {"Rename the Windows and/or system copies (restoring their names when " + Version::AppTitle +
+        question.Options = {"Rename the Windows and/or system copies (restoring their names when " + Version::Texts().AppTitle +
                                 " is ended).",
-                            "Continue loading " + Version::AppTitle + ".", "Stop loading " + Version::AppTitle + "."};
+                            "Continue loading " + Version::Texts().AppTitle + ".", "Stop loading " + Version::Texts().AppTitle + "."};
         platform::Beep();
         const StartupAnswer answer = ask(question);
         settings.ActionToTake = (answer.Cancelled || answer.OptChosen == 2) ? int16_t{0} : answer.OptChosen == 0 ? int16_t{2} : int16_t{1};
@@ -265,7 +266,7 @@ bool StartForm::CheckVGA() {
     if (width < 800) {
         platform::MsgBox(std::string("This application requires video resolution of SVGA (800x600) quality or better.") +
                              " Cannot load application.",
-                         platform::vbCritical, Version::AppTitle);
+                         platform::vbCritical, Version::Texts().AppTitle);
         return false;
     }
     if (width == 800 && (screen.twipsPerPixelX() == 12 || screen.twipsPerPixelY() == 12)) {
@@ -274,7 +275,7 @@ bool StartForm::CheckVGA() {
                              "\r\n\r\nPlease either change your font size to Small Fonts or increase your display to a "
                              "higher resolution." +
                              " You can do these by choosing Display in the Control Panel and going to the Settings tab.",
-                         platform::vbCritical, Version::AppTitle);
+                         platform::vbCritical, Version::Texts().AppTitle);
         return false;
     }
     return true;
@@ -294,19 +295,19 @@ void StartForm::HideGraphicsServer() {
 
 void StartForm::InitialInfo() {
     MDI_Form* main = SHELL::MainWindow();
-    if (main != nullptr) main->setCaption(Version::AppTitle);
-    PRIMARY::SetToolCaption(1020, "&Create " + Version::AppTitle + " Superfile...");
-    PRIMARY::SetToolCaption(1907, "&About " + Version::AppTitle + "...");
-    PRIMARY::SetToolCaption(1902, Version::AppTitle + " &Overview...");
+    if (main != nullptr) main->setCaption(Version::Texts().AppTitle);
+    PRIMARY::SetToolCaption(1020, "&Create " + Version::Texts().AppTitle + " Superfile...");
+    PRIMARY::SetToolCaption(1907, "&About " + Version::Texts().AppTitle + "...");
+    PRIMARY::SetToolCaption(1902, Version::Texts().AppTitle + " &Overview...");
     PRIMARY::SetToolCaption(1913, "Internet: &Latest Release...");
-    if (!ExeMode) PRIMARY::SetToolCheck(2007, -1);
+    if (!FoundationState().ExeMode) PRIMARY::SetToolCheck(2007, -1);
 
     const std::vector<std::string>& arguments = Arguments;
     if (arguments.size() == 1) {
         Document().ModelName = arguments.front();
         SHELL::ShellState().KbaseValidationMode = 0;
     } else {
-        Document().ModelName = UntitledName;
+        Document().ModelName = FoundationState().UntitledName;
         SHELL::ShellState().KbaseValidationMode = arguments.size() >= 2 ? int16_t{-1} : int16_t{0};
     }
 
@@ -319,7 +320,7 @@ void StartForm::InitialInfo() {
     const int16_t factor = IOFILES::SettingsState().INIControls.WorkspaceScaleFactor;
     WORKMOD::SetWorkspaceScaleFactor(factor);
     SHELL::ShellState().OptHistoryFileName = "opt_corvane.txt";
-    NumJctsOfType.fill(0);
+    JunctionsState().NumJctsOfType.fill(0);
     SHELL::ShellState().MinPressure = 0.0001;
     // These keys of the "[INI Controls]" section are read in step 7; the values set here replace them.
     IOFILES::SettingsState().INIControls.CheckRelaxResistance = true;
@@ -331,7 +332,7 @@ StartupOutcome StartForm::RunStartup() {
     Load();
     platform::ui::Screen& screen = platform::ui::screen();
     // 1
-    DebugLevel = 0;
+    FoundationState().DebugLevel = 0;
     recordPointer(1);
     // 2
     Trace("Calling SetVersionInfo");
@@ -345,7 +346,7 @@ StartupOutcome StartForm::RunStartup() {
     // 5
     Trace("Calling SetupGlobalPaths");
     IOFILES::SetupGlobalPaths();
-    if (DebugLevel == 4) COMMON::ShowMemoryStatus(0);
+    if (FoundationState().DebugLevel == 4) COMMON::ShowMemoryStatus(0);
     // 6
     Trace("Calling SetInitialFileNames");
     SetInitialFileNames();
@@ -435,7 +436,7 @@ StartupOutcome StartForm::RunStartup() {
     SHELL::RunCommonObjectSteps();
     recordPointer(30);
     // 31
-    if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(Document().ModelName), UntitledName)) {
+    if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(Document().ModelName), FoundationState().UntitledName)) {
         Trace("Calling InitializeProjectObjects");
         WORKMOD::InitializeProjectObjects();
         Trace("Calling SetupNewProject");
@@ -474,7 +475,7 @@ StartupOutcome StartForm::RunStartup() {
     PRIMARY::UpdateMenusForWindow(1);
     PRIMARY::UpdatePrimaryWindowTools();
     // 37
-    if (DebugLevel == 4) COMMON::ShowMemoryStatus(0);
+    if (FoundationState().DebugLevel == 4) COMMON::ShowMemoryStatus(0);
     Trace("Unloading Start Form");
     Unload();
     recordPointer(37);

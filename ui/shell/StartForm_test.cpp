@@ -12,6 +12,7 @@
 #include "platform/matrix/MatrixLibFunctions.h"
 #include "ui/shell/ShellTestFixture.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
 
 namespace shell_test {
 namespace {
@@ -161,20 +162,20 @@ TEST_F(StartSequence, AnOlderMatrixLibraryEndsAReleasedBuildButNotADevelopmentOn
     const auto previous = platform::setMatrixLibraryCreator(
         [](const std::string&) { return std::make_unique<FixedVersionLibrary>(1006); });
     StartForm start;
-    ExeMode = true;
+    FoundationState().ExeMode = true;
     EXPECT_FALSE(start.CheckMatrixLibrary());
     EXPECT_EQ(answers->lastMessage(), "One or more application files are corrupted. Please rerun setup.");
     ASSERT_FALSE(answers->messages.empty());
     EXPECT_EQ(answers->messages.back().title, "Corvane Stravo");
     answers->messages.clear();
-    ExeMode = false;
+    FoundationState().ExeMode = false;
     EXPECT_TRUE(start.CheckMatrixLibrary());
     EXPECT_TRUE(answers->messages.empty());
 
     platform::setMatrixLibraryCreator([](const std::string&) -> std::unique_ptr<platform::MatrixLibFunctions> {
         throw platform::MatrixLibError(platform::kMatrixLibCannotCreate, "");
     });
-    ExeMode = true;
+    FoundationState().ExeMode = true;
     EXPECT_FALSE(start.CheckMatrixLibrary());
     EXPECT_THAT(answers->lastMessage(), HasSubstr("Please copy the matrix library file 'MatLibStravo40.dll'"));
     platform::setMatrixLibraryCreator(previous);

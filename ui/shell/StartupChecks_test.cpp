@@ -12,6 +12,7 @@
 #include "files/settings/StartupSettings.h"
 #include "testsupport/TempFolder.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "foundation/FoundationState.h"
 
 namespace shell_test {
 namespace {
@@ -35,7 +36,7 @@ TEST_F(StartupChecks, AMissingSettingsFileIsCreatedWithItsTitleLineAndTheDatabas
     EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, SHELL::ShellState().INIFile);
     EXPECT_EQ(testsupport::readWholeFile(SHELL::ShellState().DefInternalDBFile), "Corvane DEFAULT INTERNAL DATABASE\r\n");
     EXPECT_EQ(testsupport::readWholeFile(SHELL::ShellState().UserDataFile), "CORVANE STRAVO LOCAL USER DATABASE\r\n");
-    EXPECT_EQ(HelpFilePath, (programFolder() / "STRAVO.CHM").string());
+    EXPECT_EQ(FoundationState().HelpFilePath, (programFolder() / "STRAVO.CHM").string());
 
     // Files that exist are kept as they are.
     std::ofstream(SHELL::ShellState().INIFile, std::ios::binary) << "mine\r\n";

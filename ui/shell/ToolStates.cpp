@@ -6,7 +6,7 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 #include "foundation/Version.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -16,6 +16,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SHELL {
 
@@ -90,7 +91,7 @@ int16_t asTri(bool on) { return on ? int16_t{-1} : int16_t{0}; }
 bool junctionTypeOffered(int32_t toolId) {
     const int16_t type = static_cast<int16_t>(toolId - 1150);
     if (type < 1 || type > kMaxJctTypeCode) return false;
-    return Version::IsJctTypeAvailable(type) != 0 && NumJctsOfType[static_cast<size_t>(type)] > 0;
+    return Version::IsJctTypeAvailable(type) != 0 && JunctionsState().NumJctsOfType[static_cast<size_t>(type)] > 0;
 }
 
 // The model and window state the enabled table reads, gathered once per update.
@@ -194,7 +195,7 @@ int16_t enabledState(const ToolInputs& in, int32_t id) {
     if (between(id, 1251, 1254)) return asTri(in.bookmarks > 0);
     if (id == 1406) return asTri(in.SP > 1);
     if (id == 1501) return asTri(in.SJ == 1 && in.SP == 0);
-    if (id == 1512) return asTri(NumJctsOfType[17] > 0 && in.output);
+    if (id == 1512) return asTri(JunctionsState().NumJctsOfType[17] > 0 && in.output);
     if (id == 1603 || id == 1604) return asTri(w == 1 && in.SJ > 0 && in.SP == 0);
     if (id == 1228 || between(id, 1307, 1310) || id == 1340 || id == 1341 || id == 1350 || id == 1351 || id == 1908 ||
         id == 1953)
@@ -355,7 +356,7 @@ void SetAllToolsEnabled(int16_t enabled) {
 
 void ShowAllTools() {
     platform::ui::CommandBar* bar = mainBar();
-    if (bar == nullptr || ExeMode) return;
+    if (bar == nullptr || FoundationState().ExeMode) return;
     for (int16_t code = 0; code <= 6; ++code) {
         const platform::ui::Band* band = bar->findBand(GetToolCategoryName(code));
         if (band == nullptr) continue;

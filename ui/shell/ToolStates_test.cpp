@@ -10,6 +10,8 @@
 #include "model/pipes/CPipe.h"
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace shell_test {
 namespace {
@@ -60,14 +62,14 @@ protected:
         OutputControl.OutputExists = 0;
         NumPipes = 0;
         NumJcts = 0;
-        NumJctsOfType.fill(0);
+        JunctionsState().NumJctsOfType.fill(0);
         SHELL::ShellState().RunInProgress = 0;
     }
     void TearDown() override {
         OutputControl.OutputExists = 0;
         NumPipes = 0;
         NumJcts = 0;
-        NumJctsOfType.fill(0);
+        JunctionsState().NumJctsOfType.fill(0);
         ::AnalysisType = 1;
         TransientControl = TransientControlRecord{};
         ShellFixture::TearDown();
@@ -132,8 +134,8 @@ TEST_F(ToolStates, EnabledToolsFollowTheWindowTheOutputAndTheSelection) {
 
 TEST_F(ToolStates, GlobalJunctionEditIsShownForTheTypesInTheModelAndThreeWayValvesNever) {
     NumJcts = 2;
-    NumJctsOfType[1] = 1;
-    NumJctsOfType[27] = 1;
+    JunctionsState().NumJctsOfType[1] = 1;
+    JunctionsState().NumJctsOfType[27] = 1;
     PRIMARY::UpdateMenusForWindow(1);
     EXPECT_TRUE(shown(1151));
     EXPECT_TRUE(enabled(1151));
@@ -193,10 +195,10 @@ TEST_F(ToolStates, TheLockNeedsASelectionAndDisablingEverythingKeepsTheListedToo
 TEST_F(ToolStates, ShowAllToolsWorksOnlyOutsideTheErrorTolerantMode) {
     main->ABR_Main.addToolToBand("Output", 1006);
     main->ABR_Main.setToolVisible(1006, false);
-    ExeMode = true;
+    FoundationState().ExeMode = true;
     PRIMARY::ShowAllTools();
     EXPECT_FALSE(shown(1006));
-    ExeMode = false;
+    FoundationState().ExeMode = false;
     PRIMARY::ShowAllTools();
     EXPECT_TRUE(shown(1006));
 }

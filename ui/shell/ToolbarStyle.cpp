@@ -141,7 +141,7 @@ void ToolbarForm::BTN_SetDefault_Click() {
     const platform::MsgBoxResult answer = platform::MsgBox(
         "Setting current toolbar preferences as the default will erase all previous user default settings."
         " Are you sure you want to change the user defaults?",
-        platform::vbYesNo + platform::vbQuestion, Version::AppTitle);
+        platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     MDI_Form* main = SHELL::MainWindow();
     if (main == nullptr) return;

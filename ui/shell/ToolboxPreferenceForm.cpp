@@ -27,6 +27,8 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "foundation/FoundationState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -68,7 +70,7 @@ ToolboxPreferenceForm::ToolboxPreferenceForm() : Form("ToolboxPreferenceForm", "
     on(Event::KeyDown, [](EventArgs& args) {
         if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0) WORKMOD::ShowWindowsCalculator();
         if (args.keyCode == vbKeyF1) {
-            platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+            platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
             args.keyCode = 0;
         }
     });
@@ -88,7 +90,7 @@ ToolboxPreferenceForm::ToolboxPreferenceForm() : Form("ToolboxPreferenceForm", "
     BTN_UserDefaults.on(Event::Click, [this](EventArgs&) { BTN_UserDefaults_Click(); });
     BTN_SetAsDefault.on(Event::Click, [this](EventArgs&) { BTN_SetAsDefault_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
     BTN_ChangeIcon.on(Event::Click, [this](EventArgs&) { BTN_ChangeIcon_Click(); });
     BTN_Rotate.on(Event::Click, [this](EventArgs&) { BTN_Rotate_Click(); });
@@ -186,7 +188,7 @@ std::vector<int16_t> ToolboxPreferenceForm::UnusedOrder() {
 
 void ToolboxPreferenceForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
-    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::ProductName) + " Default");
+    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::Texts().ProductName) + " Default");
     savedShortcutButton_ = IOFILES::SettingsState().ToolboxTools.ShowShortcutButton;
     savedShortcutLabel_ = IOFILES::SettingsState().ToolboxTools.ShowShortcutLabel;
     for (int16_t c = 1; c <= kTypes; ++c) {
@@ -251,7 +253,7 @@ void ToolboxPreferenceForm::ShowToolboxLayout(bool withDatabaseBox) {
         return;
     }
     CHK_DB.setEnabled(true);
-    CHK_DB.setCaption("&Database: " + (Databases.IsPosition(index) ? Databases(index).Description : std::string()));
+    CHK_DB.setCaption("&Database: " + (DatabasesState().Databases.IsPosition(index) ? DatabasesState().Databases(index).Description : std::string()));
     CHK_DB.setTag(std::to_string(index));
     CHK_DB.setValue(source == 1 ? vbChecked : vbUnchecked);
 }
@@ -311,7 +313,7 @@ void ToolboxPreferenceForm::dropOnUnused(Control* source) {
     bool fromCurrent = false;
     const int16_t jctType = draggedType(source, fromCurrent);
     if (currentCount_ <= 1) {
-        platform::MsgBox("You must have at least one item on the Toolbox.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("You must have at least one item on the Toolbox.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     if (jctType == 0 || !fromCurrent) return;
@@ -488,7 +490,7 @@ void ToolboxPreferenceForm::BTN_SetAsDefault_Click() {
     const platform::MsgBoxResult answer = platform::MsgBox(
         "Setting current window Toolbox preferences as the default will erase all previous user default settings. "
         "Are you sure you want to change the user defaults?",
-        platform::vbYesNo | platform::vbQuestion, Version::AppTitle);
+        platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     {
         HourglassPointer busy;

@@ -71,7 +71,7 @@ TEST_F(ToolboxWindow, OpensWithTheOfferedToolsInTheirPlaces) {
         EXPECT_FALSE(form.IMG_Unused[type].visible()) << type;
     }
     EXPECT_EQ(form.IMG_Current[1].toolTipText(), "Branch");
-    EXPECT_EQ(form.BTN_AppDefaults.caption(), Version::ProductName + " Default");
+    EXPECT_EQ(form.BTN_AppDefaults.caption(), Version::Texts().ProductName + " Default");
     // Odd places in the left column, even ones in the right, two to a row.
     EXPECT_EQ(form.IMG_Current[1].left(), form.IMG_Current[3].left());
     EXPECT_LT(form.IMG_Current[1].left(), form.IMG_Current[2].left());

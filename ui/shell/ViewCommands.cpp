@@ -45,6 +45,7 @@
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
 #include "units/UnitsConversion.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -242,7 +243,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
                "or a Branch with a flow source or sink specified.");
         return;
     }
-    const int16_t flowType = ParameterPrefs.DefaultFlowType != 0 ? int16_t{1} : int16_t{0};
+    const int16_t flowType = PipesState().ParameterPrefs.DefaultFlowType != 0 ? int16_t{1} : int16_t{0};
     const std::string unit = COMPDATA::GetPreferredFlowUnit(flowType);
     const double shown = flowType != 0 ? total * Units::GetMassFlowFactorFromLbmPerSec(unit)
                                        : (density != 0 ? total / density : 0.0) * Units::GetVolumetricFlowFactorFromCubicFeetPerSec(unit);
@@ -270,7 +271,7 @@ void MDI_Form::MNU_ViewExtended(int16_t showMessage) {
     if (WorkspaceActions* actions = workspace()) actions->UpdateModelStatus();
     RedrawWorkspace();
     platform::ui::screen().setMousePointer(platform::ui::vbDefault);
-    if (showMessage != 0) platform::MsgBox("Extended Model Check Completed.", platform::vbOKOnly, Version::AppTitle);
+    if (showMessage != 0) platform::MsgBox("Extended Model Check Completed.", platform::vbOKOnly, Version::Texts().AppTitle);
 }
 
 void MDI_Form::MNU_ViewDisconnectedScenario() {
@@ -329,7 +330,7 @@ void MDI_Form::MNU_ViewBookmarks(int16_t action) {
             }
         break;
     case 2:
-        if (platform::MsgBox("Delete all bookmarks?", platform::vbOKCancel, Version::AppTitle) != platform::vbCancel)
+        if (platform::MsgBox("Delete all bookmarks?", platform::vbOKCancel, Version::Texts().AppTitle) != platform::vbCancel)
             WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         break;
     case 3: WORKMOD::WorkspaceState().Bookmarks.CycleBookmark(1); break;

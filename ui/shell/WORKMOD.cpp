@@ -30,7 +30,7 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/CRawDataManager.h"
 #include "foundation/CommonStrings.h"
-#include "foundation/ExeMode.h"
+#include "foundation/FoundationState.h"
 #include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
@@ -58,6 +58,7 @@
 #include "ui/shell/StartForm.h"
 #include "units/UnitPreferences.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace WORKMOD {
 
@@ -84,7 +85,7 @@ void clearResultsWithoutAsking() {}
 
 void InitializeProjectObjects() {
     Trace("Entered InitializeProjectObjects");
-    if (DebugLevel == 4) COMMON::ShowMemoryStatus(0);
+    if (FoundationState().DebugLevel == 4) COMMON::ShowMemoryStatus(0);
     // The workspace's undo state and its own pointer come with the workspace; the screen's pointer stays as the
     // caller set it (the start-up keeps the hourglass until its step 34).
     Document().ModelSavedFlag = -1;
@@ -111,7 +112,7 @@ void InitializeProjectObjects() {
     // The visual report's settings come with the visual report.
     Trace("Calling ResetVRSettings");
     // No printer exists here: an empty print font stays empty and a size of 0 stays 0.
-    if (ExeMode) {
+    if (FoundationState().ExeMode) {
         Trace("PrintFontName=" + SHELL::ShellState().PrintFontName);
         if (SHELL::ShellState().PrintFontName.empty()) {
             Trace("Resetting PrintFontName");
@@ -149,8 +150,8 @@ void InitializeProjectObjects() {
 
 void SetupNewProject() {
     Trace("In SetupNewProject");
-    Document().ModelName = UntitledName;
-    Document().ModelFilePath = UntitledName;
+    Document().ModelName = FoundationState().UntitledName;
+    Document().ModelFilePath = FoundationState().UntitledName;
     SHELL::ShellState().LastOutputFileName.clear();
     OutputControl.AnalysisTitle.clear();
     Trace("Calling SetWindowCaptions");
@@ -257,7 +258,7 @@ void ResetWorkspaceState() {
     Pipes.resize(1);
     NumPipes = 0;
     COMPDATA::ClearJunctionTypeArrays();
-    NumJctsOfType.fill(0);
+    JunctionsState().NumJctsOfType.fill(0);
 }
 
 void UnloadWorkspaceControls() {}
@@ -274,7 +275,7 @@ void ReleaseAllObjects() {
         return;
     }
     ClearAllModelObjects();
-    TemplateJct.reset();
+    JunctionsState().TemplateJct.reset();
     SHELL::ForgetGlobalObjects();
     IOFILES::SettingsState().PathObjs.clear();
     SHELL::ReleaseAutoSave();
@@ -308,7 +309,7 @@ void CheckUserDefaultsFile(int16_t& failed) {
     if (file.empty() || !std::filesystem::exists(file, error)) {
         platform::Beep();
         platform::MsgBox(file + " file not found. Defaults must first be Set" + " before they can be recalled as User defaults.",
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         failed = -1;
         return;
     }
@@ -317,7 +318,7 @@ void CheckUserDefaultsFile(int16_t& failed) {
         platform::Beep();
         platform::MsgBox("The following error occurred when opening file " + file + ":\r\n\r\n      " +
                              "Permission denied" + "\r\n\r\nUser defaults not obtained.",
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         failed = -1;
     }
 }
@@ -338,11 +339,11 @@ void ShowWindowsCalculator() {
         if (!platform::system::findProgramOnPath(program)) continue;
         if (platform::system::launchProgram({program})) return;
         platform::Beep();
-        platform::MsgBox("Unknown error opening calculator.", platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox("Unknown error opening calculator.", platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     platform::MsgBox("Could not find the Windows calculator executable in your path.", platform::vbInformation,
-                     Version::AppTitle);
+                     Version::Texts().AppTitle);
 }
 
 void PromptSaveChanges(int16_t, int16_t& cancel) {

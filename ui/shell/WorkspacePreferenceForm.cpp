@@ -35,6 +35,9 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -47,7 +50,7 @@ constexpr const char* kArrows[] = {"Small Thick Arrow", "Medium Thick Arrow", "L
                                    "Small Thin Arrow",  "Medium Thin Arrow",  "Large Thin Arrow"};
 constexpr int16_t kIconSizes[] = {100, 75, 50, 25};
 
-WorkspacePreferences& record() { return WorkspacePrefs; }
+WorkspacePreferences& record() { return PipesState().WorkspacePrefs; }
 
 void setChecked(CheckBox& box, bool on) { box.setValue(on ? vbChecked : vbUnchecked); }
 bool isChecked(const CheckBox& box) { return box.value() == vbChecked; }
@@ -156,7 +159,7 @@ WorkspacePreferenceForm::WorkspacePreferenceForm() : Form("WorkspacePreferenceFo
     on(Event::KeyDown, [this](EventArgs& args) {
         if (args.keyCode == vbKeyK && (args.shift & vbCtrlMask) != 0) WORKMOD::ShowWindowsCalculator();
         if (args.keyCode == vbKeyF1) {
-            platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+            platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
             focusOK();
             args.keyCode = 0;
         }
@@ -181,7 +184,7 @@ WorkspacePreferenceForm::WorkspacePreferenceForm() : Form("WorkspacePreferenceFo
     BTN_UserDefault.on(Event::Click, [this](EventArgs& args) { LoadPreferences(args.index); });
     BTN_SavePreferences.on(Event::Click, [this](EventArgs&) { BTN_SavePreferences_Click(); });
     BTN_Help.on(Event::Click, [this](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
         focusOK();
     });
     CHK_DB.on(Event::Click, [this](EventArgs&) { databaseClicked_ = true; });
@@ -200,7 +203,7 @@ WorkspacePreferenceForm::WorkspacePreferenceForm() : Form("WorkspacePreferenceFo
 void WorkspacePreferenceForm::Form_Load() {
     loading_ = true;
     CommonControls::CenterFormUpperThird(*this);
-    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::ProductName) + " &Default");
+    BTN_AppDefaults.setCaption(TextBasics::trimmed(Version::Texts().ProductName) + " &Default");
     for (int n = 1; n <= 10; ++n) CMB_PipeThickness.AddItem(std::to_string(n));
     for (ComboBox* styles : {&CMB_ClosedStyle, &CMB_GridStyle})
         for (int i = 0; i < 5; ++i) {
@@ -326,7 +329,7 @@ void WorkspacePreferenceForm::LoadControls(bool withDatabaseBox) {
     } else if (kind == 1 || kind == 2) {
         CHK_DB.setEnabled(true);
         setChecked(CHK_DB, kind == 1);
-        CHK_DB.setCaption("Database: " + (Databases.IsPosition(index) ? Databases(index).Description : std::string()));
+        CHK_DB.setCaption("Database: " + (DatabasesState().Databases.IsPosition(index) ? DatabasesState().Databases(index).Description : std::string()));
         CHK_DB.setTag(std::to_string(index));
     }
     databaseClicked_ = false;
@@ -337,13 +340,13 @@ void WorkspacePreferenceForm::CollectControls(bool withDatabase, bool live) {
     if (withDatabase && CHK_DB.enabled()) {
         const int16_t index = static_cast<int16_t>(numberOf(CHK_DB.tag()));
         if (isChecked(CHK_DB)) {
-            if (Databases.IsPosition(index)) Databases(index).DBField(kWorkspaceSection, 1);
+            if (DatabasesState().Databases.IsPosition(index)) DatabasesState().Databases(index).DBField(kWorkspaceSection, 1);
             int16_t kind = 0;
             int16_t found = -1;
             OUTPUT::FindPreferenceDatabase(kWorkspaceSection, kind, found);
             if (kind == 2 || databaseClicked_) LoadPreferences(2);
-        } else if (Databases.IsPosition(index)) {
-            Databases(index).DBField(kWorkspaceSection, 2);
+        } else if (DatabasesState().Databases.IsPosition(index)) {
+            DatabasesState().Databases(index).DBField(kWorkspaceSection, 2);
         }
     }
     const auto fields = colourFields(r);
@@ -418,7 +421,7 @@ bool WorkspacePreferenceForm::readPreferenceFile(const std::string& path) {
     if (count <= 0) {
         platform::Beep();
         platform::MsgBox("The specified file does not contain Workspace Preferences", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return false;
     }
     std::string errorText;
@@ -445,8 +448,8 @@ void WorkspacePreferenceForm::LoadPreferences(int index) {
         path = dialog.FileName;
     } else if (index == 2) {
         const int16_t db = static_cast<int16_t>(numberOf(CHK_DB.tag()));
-        if (!Databases.IsPosition(db)) return;
-        path = Databases(db).CheckDBFileName();
+        if (!DatabasesState().Databases.IsPosition(db)) return;
+        path = DatabasesState().Databases(db).CheckDBFileName();
     }
     loading_ = true;
     {
@@ -490,10 +493,10 @@ void WorkspacePreferenceForm::BTN_OK_Click() {
         platform::Beep();
         const platform::MsgBoxResult answer = platform::MsgBox(
             "Changing the junction icon to a smaller size may result in some pipes losing their physical connection "
-            "to the junctions. It is recommended that you allow " + Version::AppTitle +
+            "to the junctions. It is recommended that you allow " + Version::Texts().AppTitle +
                 " to adjust the pipe end points to the center of their connected junctions. Otherwise defined "
-                "connections may be lost. Can " + Version::AppTitle + " first adjust the pipes?",
-            platform::vbYesNoCancel | platform::vbQuestion, Version::AppTitle);
+                "connections may be lost. Can " + Version::Texts().AppTitle + " first adjust the pipes?",
+            platform::vbYesNoCancel | platform::vbQuestion, Version::Texts().AppTitle);
         if (answer == platform::vbCancel) return;
         if (answer == platform::vbNo) COMPDATA::MarkModelChanged(true);
     }
@@ -522,7 +525,7 @@ void WorkspacePreferenceForm::BTN_SetAsDefault_Click() {
     const platform::MsgBoxResult answer = platform::MsgBox(
         "Setting current window Workspace preferences as the default will erase all previous user default settings. "
         "Are you sure you want to change the user defaults?",
-        platform::vbYesNo | platform::vbQuestion, Version::AppTitle);
+        platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     {
         HourglassPointer busy;
@@ -552,7 +555,7 @@ void WorkspacePreferenceForm::BTN_SavePreferences_Click() {
         CollectControls(false, false);
         std::string failure;
         const bool written = CommonFiles::RewriteFile(dialog.FileName, [](std::ostream& file) {
-            file << Version::ProductNameWithVersion << " Workspace Preferences\r\n[WORKSPACE PREFERENCES]\r\n";
+            file << Version::Texts().ProductNameWithVersion << " Workspace Preferences\r\n[WORKSPACE PREFERENCES]\r\n";
             for (const std::string& line : IOFILES::WriteWorkspacePreferenceValues()) file << line << "\r\n";
             for (const std::string& line : IOFILES::WriteFlowSymbolPreferences()) file << line << "\r\n";
             return static_cast<bool>(file);
@@ -560,7 +563,7 @@ void WorkspacePreferenceForm::BTN_SavePreferences_Click() {
         if (!written)
             platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " +
                                  (failure.empty() ? dialog.FileName : failure),
-                             platform::vbExclamation, Version::AppTitle);
+                             platform::vbExclamation, Version::Texts().AppTitle);
         record() = copy;
         loading_ = true;
         LoadControls(false);

@@ -11,6 +11,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/output/OutputColumns.h"
 #include "ui/shell/MDIForm.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -154,7 +155,7 @@ void WorkspacePreferenceForm::FillSymbolsGrid() {
     grid.setTextMatrix(0, kUseColumn, "Use");
     grid.setTextMatrix(0, kTypeColumn, "Type");
     grid.setTextMatrix(0, kSymbolColumn, "Symbol");
-    const WorkspacePreferences& r = WorkspacePrefs;
+    const WorkspacePreferences& r = PipesState().WorkspacePrefs;
     for (size_t i = 0; i < std::size(kSymbolRows); ++i) {
         const int row = static_cast<int>(i) + 1;
         const std::string& symbol = r.*kSymbolRows[i].field;
@@ -166,7 +167,7 @@ void WorkspacePreferenceForm::FillSymbolsGrid() {
 }
 
 void WorkspacePreferenceForm::collectSymbols() {
-    WorkspacePreferences& r = WorkspacePrefs;
+    WorkspacePreferences& r = PipesState().WorkspacePrefs;
     const Grid& grid = GRD_Symbols;
     for (size_t i = 0; i < std::size(kSymbolRows) && static_cast<int>(i) + 1 < grid.rows(); ++i) {
         const int row = static_cast<int>(i) + 1;
@@ -202,7 +203,7 @@ void WorkspacePreferenceForm::fontsClicked() {
     MDI_Form* main = SHELL::MainWindow();
     if (main == nullptr) return;
     CommonDialog& dialog = main->CMDialog;
-    WorkspacePreferences& r = WorkspacePrefs;
+    WorkspacePreferences& r = PipesState().WorkspacePrefs;
     dialog.Flags = kFontFlags;
     dialog.Min = 6;
     dialog.Max = 42;
@@ -220,7 +221,7 @@ void WorkspacePreferenceForm::fontsClicked() {
 }
 
 void WorkspacePreferenceForm::showFontLabel(bool dialogSize) {
-    const WorkspacePreferences& r = WorkspacePrefs;
+    const WorkspacePreferences& r = PipesState().WorkspacePrefs;
     std::string text = r.LabelFontName + " " +
                        (dialogSize ? pointSize(r.LabelFontSize) : CommonNumbers::textOfSingle(r.LabelFontSize)) + " pt.";
     if (r.LabelFontBold) text += " Bold";

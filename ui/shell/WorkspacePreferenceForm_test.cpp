@@ -18,6 +18,8 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "ui/workspace/CIconManager.h"
 #include "ui/workspace/WorkspaceWindowState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace shell_test {
 namespace {
@@ -26,14 +28,14 @@ class WorkspacePreferencesWindowTest : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        WorkspacePrefs = WorkspacePreferences{};
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
         IOFILES::SettingsState().SettingsFilePath = (temp.path() / "appdata" / "settings.ini").string();
         main = &SHELL::CreateMainWindow();
         main->Show();
     }
     void TearDown() override {
-        Databases.Clear();
-        WorkspacePrefs = WorkspacePreferences{};
+        DatabasesState().Databases.Clear();
+        PipesState().WorkspacePrefs = WorkspacePreferences{};
         NumPipes = 0;
         NumJcts = 0;
         ShellFixture::TearDown();
@@ -56,7 +58,7 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
     database.Description = "Plant DB";
     database.FileName = writeFile("plant.dat", "Plant DB\r\n[WORKSPACE PREFERENCES]\r\nPipe Thickness= 7\r\nAutoIncPipe= 20\r\n");
     database.DBField(5, 2);
-    const int16_t index = Databases.Add(database);
+    const int16_t index = DatabasesState().Databases.Add(database);
 
     WorkspacePreferenceForm form;
     form.Show();
@@ -67,9 +69,9 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.visible());
     EXPECT_EQ(form.Cancelled, 0);
-    EXPECT_EQ(Databases(index).DBField(5), 1);
-    EXPECT_EQ(WorkspacePrefs.PipeThickness, 7);
-    EXPECT_EQ(WorkspacePrefs.AutoIncPipe, 20);
+    EXPECT_EQ(DatabasesState().Databases(index).DBField(5), 1);
+    EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 7);
+    EXPECT_EQ(PipesState().WorkspacePrefs.AutoIncPipe, 20);
 
     WorkspacePreferenceForm again;
     again.Show();
@@ -79,11 +81,11 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
     again.OPT_Grid[2].user().click();
     EXPECT_FALSE(checked(again.CHK_DB));
     again.BTN_OK.user().click();
-    EXPECT_EQ(Databases(index).DBField(5), 2);
+    EXPECT_EQ(DatabasesState().Databases(index).DBField(5), 2);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAdjustAndWithAModel) {
-    WorkspacePrefs.AutoAdjust = false;
+    PipesState().WorkspacePrefs.AutoAdjust = false;
     NumPipes = 1;
     NumJcts = 1;
     WorkspacePreferenceForm form;
@@ -92,11 +94,11 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
     script.expectMessage("Changing the junction icon to a smaller size").answer(platform::vbCancel);
     form.BTN_OK.user().click();
     EXPECT_TRUE(form.visible());
-    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 100);
+    EXPECT_EQ(PipesState().WorkspacePrefs.IconSizePercent, 100);
     script.expectMessage("first adjust the pipes?").answer(platform::vbYes);
     form.BTN_OK.user().click();
     EXPECT_FALSE(form.visible());
-    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 50);
+    EXPECT_EQ(PipesState().WorkspacePrefs.IconSizePercent, 50);
 
     // A size that is not smaller, or an empty model, asks nothing.
     for (int model : {1, 0}) {
@@ -107,14 +109,14 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
         next.BTN_OK.user().click();
         EXPECT_FALSE(next.visible());
     }
-    EXPECT_EQ(WorkspacePrefs.IconSizePercent, 25);
+    EXPECT_EQ(PipesState().WorkspacePrefs.IconSizePercent, 25);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
-    WorkspacePrefs.GridSize = 2;
-    WorkspacePrefs.GridOn = true;
-    WorkspacePrefs.BackgroundPictureScaling = 0;
-    WorkspacePrefs.IconSource = 2;
+    PipesState().WorkspacePrefs.GridSize = 2;
+    PipesState().WorkspacePrefs.GridOn = true;
+    PipesState().WorkspacePrefs.BackgroundPictureScaling = 0;
+    PipesState().WorkspacePrefs.IconSource = 2;
     WorkspacePreferenceForm form;
     form.Show();
     EXPECT_EQ(form.TXT_BackgroundScaling.text(), "1");
@@ -134,7 +136,7 @@ TEST_F(WorkspacePreferencesWindowTest, StoredValuesFollowTheirControlsRules) {
     form.TXT_MaxThick.user().type("2");
     form.OPT_JunctionDrag[1].user().click();
     form.BTN_OK.user().click();
-    const WorkspacePreferences& r = WorkspacePrefs;
+    const WorkspacePreferences& r = PipesState().WorkspacePrefs;
     EXPECT_EQ(r.GridSize, 0);
     EXPECT_FALSE(r.GridOn);
     EXPECT_EQ(r.VaryThickness, 0);
@@ -162,7 +164,7 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
     script.expectFileDialog("Save Workspace Preferences As").choose(path);
     form.BTN_SavePreferences.user().click();
     // Saving leaves the record alone and shows its values again.
-    EXPECT_EQ(WorkspacePrefs, WorkspacePreferences{});
+    EXPECT_EQ(PipesState().WorkspacePrefs, WorkspacePreferences{});
     EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
 
     script.expectFileDialog("Recall Workspace Preferences").choose(path);
@@ -178,7 +180,7 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
     EXPECT_TRUE(form.OPT_PipeArrow[1].value());
     EXPECT_EQ(form.CMB_PipeArrow.text(), "Small Thin Arrow");
     // Loading fills the controls only; the record waits for OK.
-    EXPECT_EQ(WorkspacePrefs, WorkspacePreferences{});
+    EXPECT_EQ(PipesState().WorkspacePrefs, WorkspacePreferences{});
 
     const std::string other = writeFile("other.dat", "[PARAMETER PREFERENCES]\r\nPipeDesign= 2\r\n");
     script.expectFileDialog("Recall Workspace Preferences").choose(other);
@@ -188,17 +190,17 @@ TEST_F(WorkspacePreferencesWindowTest, SavedPreferencesLoadBackIntoEveryControl)
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCallersPreferences) {
-    WorkspacePrefs.PipeThickness = 9;
-    WorkspacePrefs.Popup = false;
+    PipesState().WorkspacePrefs.PipeThickness = 9;
+    PipesState().WorkspacePrefs.Popup = false;
     script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
         form.BTN_AppDefaults.user().click();
-        EXPECT_EQ(WorkspacePrefs.PipeThickness, 3);
+        EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 3);
         EXPECT_EQ(form.CMB_PipeThickness.text(), "3");
         form.BTN_Cancel.user().click();
     });
     main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
-    EXPECT_EQ(WorkspacePrefs.PipeThickness, 9);
-    EXPECT_FALSE(WorkspacePrefs.Popup);
+    EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 9);
+    EXPECT_FALSE(PipesState().WorkspacePrefs.Popup);
 
     script.onModal<WorkspacePreferenceForm>([](WorkspacePreferenceForm& form) {
         form.TAB_ParamPreferences.user().choose(1);
@@ -206,11 +208,11 @@ TEST_F(WorkspacePreferencesWindowTest, TheDefaultButtonThenCancelLeavesTheCaller
         form.BTN_OK.user().click();
     });
     main->RunProcedure("MNU_OptionsWorkspace", 0, 0);
-    EXPECT_TRUE(WorkspacePrefs.Popup);
+    EXPECT_TRUE(PipesState().WorkspacePrefs.Popup);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
-    WorkspacePrefs.WorkspaceColor = 0x00FF00;
+    PipesState().WorkspacePrefs.WorkspaceColor = 0x00FF00;
     WorkspacePreferenceForm form;
     form.Show();
     form.TAB_ParamPreferences.user().choose(2);
@@ -225,14 +227,14 @@ TEST_F(WorkspacePreferencesWindowTest, ColoursChangeOnlyForAPressedDataRow) {
     grid.user().doubleClick(7, 1);
     EXPECT_EQ(grid.currentCol(), 0);
     EXPECT_EQ(grid.cellBackColor(7, 1), 0x123456);
-    EXPECT_EQ(WorkspacePrefs.WorkspaceColor, 0x00FF00);
+    EXPECT_EQ(PipesState().WorkspacePrefs.WorkspaceColor, 0x00FF00);
     form.BTN_SetBackgroundSame.user().click();
     for (int row : {8, 9, 10}) EXPECT_EQ(grid.cellBackColor(row, 1), 0x123456) << row;
     EXPECT_EQ(grid.cellBackColor(11, 1), WorkspacePreferences{}.WorkspaceGridColor);
     form.BTN_OK.user().click();
-    EXPECT_EQ(WorkspacePrefs.WorkspaceColor, 0x123456);
-    EXPECT_EQ(WorkspacePrefs.WorkspaceOptimizedColor, 0x123456);
-    EXPECT_EQ(WorkspacePrefs.WorkspaceGridColor, WorkspacePreferences{}.WorkspaceGridColor);
+    EXPECT_EQ(PipesState().WorkspacePrefs.WorkspaceColor, 0x123456);
+    EXPECT_EQ(PipesState().WorkspacePrefs.WorkspaceOptimizedColor, 0x123456);
+    EXPECT_EQ(PipesState().WorkspacePrefs.WorkspaceGridColor, WorkspacePreferences{}.WorkspaceGridColor);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsStoredBlank) {
@@ -245,8 +247,8 @@ TEST_F(WorkspacePreferencesWindowTest, SymbolsKeepOneCharacterAndAnUnusedOneIsSt
     EXPECT_EQ(grid.textMatrix(1, 2), "a");
     grid.user().toggleCheck(8, 0);
     form.BTN_OK.user().click();
-    EXPECT_EQ(WorkspacePrefs.ClosedSymbolJunctions, "a");
-    EXPECT_EQ(WorkspacePrefs.FlowMarkUp, " ");
+    EXPECT_EQ(PipesState().WorkspacePrefs.ClosedSymbolJunctions, "a");
+    EXPECT_EQ(PipesState().WorkspacePrefs.FlowMarkUp, " ");
 
     WorkspacePreferenceForm again;
     again.Show();
@@ -266,14 +268,14 @@ TEST_F(WorkspacePreferencesWindowTest, TheChosenFontGoesIntoTheRecordAtOnce) {
     font.bold = true;
     script.expectFontDialog().choose(font);
     form.BTN_Fonts.user().click();
-    EXPECT_EQ(WorkspacePrefs.LabelFontName, "Courier New");
-    EXPECT_FLOAT_EQ(WorkspacePrefs.LabelFontSize, 10.5f);
-    EXPECT_TRUE(WorkspacePrefs.LabelFontBold);
+    EXPECT_EQ(PipesState().WorkspacePrefs.LabelFontName, "Courier New");
+    EXPECT_FLOAT_EQ(PipesState().WorkspacePrefs.LabelFontSize, 10.5f);
+    EXPECT_TRUE(PipesState().WorkspacePrefs.LabelFontBold);
     EXPECT_EQ(form.LBL_Font.caption(), "Courier New 10.5 pt. Bold");
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAndLeavesTheRecordsGrid) {
-    WorkspacePrefs.GridSize = 0;
+    PipesState().WorkspacePrefs.GridSize = 0;
     WorkspacePreferenceForm form;
     form.Show();
     auto texts = [&form] {
@@ -297,8 +299,8 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleFollowsTheGridAndArrowChoicesAnd
     EXPECT_EQ(count(platform::canvas::PrimitiveKind::Line, gridColour), 0);  // a grid size, but "Show Grid" off
     form.CHK_ShowGrid.user().click();
     EXPECT_GT(count(platform::canvas::PrimitiveKind::Line, gridColour), 4);
-    EXPECT_EQ(WorkspacePrefs.GridSize, 0);
-    EXPECT_EQ(WorkspacePrefs.GridLineStyle, -1);
+    EXPECT_EQ(PipesState().WorkspacePrefs.GridSize, 0);
+    EXPECT_EQ(PipesState().WorkspacePrefs.GridLineStyle, -1);
 
     form.OPT_PipeArrow[0].user().click();
     EXPECT_EQ(texts(), (std::vector<std::string>{"P10 >", "P11 >", "P12 >", "P13 >"}));
@@ -320,13 +322,13 @@ TEST_F(WorkspacePreferencesWindowTest, LeavingTheLargeFileIconMethodClearsTheSha
         int16_t rotation = 0;
         WorkspaceWindowState().IconManager.AddJctIcon(key, 5, 1, 1, rotation);
         ASSERT_EQ(WorkspaceWindowState().IconManager.NumIcons(), 1);
-        WorkspacePrefs.IconSource = c.from;
+        PipesState().WorkspacePrefs.IconSource = c.from;
         WorkspacePreferenceForm form;
         form.Show();
         form.CMB_IconSource.user().choose(c.chosen);
         form.BTN_OK.user().click();
         EXPECT_EQ(WorkspaceWindowState().IconManager.NumIcons(), c.iconsLeft) << c.chosen;
-        EXPECT_EQ(WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
+        EXPECT_EQ(PipesState().WorkspacePrefs.IconSource, c.from == 2 ? 0 : 1);
     }
     WorkspaceWindowState().IconManager.ClearAllImages();
 }
@@ -343,12 +345,12 @@ const platform::canvas::Primitive* onlyLine(const platform::canvas::Canvas& box)
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowTheirChoices) {
-    WorkspacePrefs.PipeThickness = 4;
-    WorkspacePrefs.ClosedPipeStyle = 2;
-    WorkspacePrefs.GridSize = 2;
-    WorkspacePrefs.ShowGridLines = true;
-    WorkspacePrefs.GridLineStyle = 1;
-    WorkspacePrefs.IconSizePercent = 50;
+    PipesState().WorkspacePrefs.PipeThickness = 4;
+    PipesState().WorkspacePrefs.ClosedPipeStyle = 2;
+    PipesState().WorkspacePrefs.GridSize = 2;
+    PipesState().WorkspacePrefs.ShowGridLines = true;
+    PipesState().WorkspacePrefs.GridLineStyle = 1;
+    PipesState().WorkspacePrefs.IconSizePercent = 50;
     WorkspacePreferenceForm form;
     form.Show();
     struct Expected {
@@ -383,8 +385,8 @@ TEST_F(WorkspacePreferencesWindowTest, TheSampleLinesAndTheIconPictureFollowThei
     form.CMB_GridStyle.user().choose("Solid");
     check({9 * 15.0, 0, 4, 0}, "grid style chosen");
     // The samples show the choices only: the record keeps its values until OK.
-    EXPECT_EQ(WorkspacePrefs.PipeThickness, 4);
-    EXPECT_EQ(WorkspacePrefs.ClosedPipeStyle, 2);
+    EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 4);
+    EXPECT_EQ(PipesState().WorkspacePrefs.ClosedPipeStyle, 2);
 }
 
 TEST_F(WorkspacePreferencesWindowTest, TheColourGridsNamesColumnFitsItsLongestNameAndTheColoursTakeTheRest) {
@@ -413,7 +415,7 @@ TEST_F(WorkspacePreferencesWindowTest, TheDatabaseLoadFindsTheDatabasesFileWhere
     database.Description = "Plant DB";
     database.FileName = (temp.path() / "gone.dat").string();
     database.DBField(5, 2);
-    const int16_t index = Databases.Add(database);
+    const int16_t index = DatabasesState().Databases.Add(database);
     MovedDatabase directory;
     directory.path = writeFile("moved.dat", "Plant DB\r\n[WORKSPACE PREFERENCES]\r\nPipe Thickness= 6\r\n");
     Link<DatabaseFileLookup>::Scoped directoryLink{&directory};
@@ -422,8 +424,8 @@ TEST_F(WorkspacePreferencesWindowTest, TheDatabaseLoadFindsTheDatabasesFileWhere
     form.Show();
     form.CHK_DB.user().click();
     form.BTN_OK.user().click();
-    EXPECT_EQ(WorkspacePrefs.PipeThickness, 6);
-    EXPECT_EQ(Databases(index).FileName, directory.path);
+    EXPECT_EQ(PipesState().WorkspacePrefs.PipeThickness, 6);
+    EXPECT_EQ(DatabasesState().Databases(index).FileName, directory.path);
     EXPECT_TRUE(script.messages().empty());
 }
 

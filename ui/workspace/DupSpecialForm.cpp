@@ -21,6 +21,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -153,7 +154,7 @@ DupSpecialForm::DupSpecialForm() : Form("DupSpecialForm", "Duplicate Special") {
         if (args.keyCode == vbKeyF1) BTN_Help.user().click();
     });
     BTN_Help.on(Event::Click, [this](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, mode_ == 1 ? 606 : 582);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, mode_ == 1 ? 606 : 582);
     });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { Unload(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { okClick(); });
@@ -212,7 +213,7 @@ void DupSpecialForm::okClick() {
         if (!whole || value < -32768 || value > 32767) {
             platform::Beep();
             if (!whole)
-                platform::MsgBox("Increment values must be non-zero numbers.", platform::vbCritical, Version::AppTitle);
+                platform::MsgBox("Increment values must be non-zero numbers.", platform::vbCritical, Version::Texts().AppTitle);
             CMB_Increment.setText(CMB_Increment.tag());
             focusIncrement();
             return;
@@ -234,7 +235,7 @@ void DupSpecialForm::conflictMessage(int16_t suggestion, bool duplicating, bool&
     if (suggestion != 0) {
         platform::MsgBox(std::string(kConflict) + " and cannot be used. An increment size of " +
                              std::to_string(suggestion) + " will not cause a conflict.",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         CMB_Increment.setText(std::to_string(suggestion));
         focusIncrement();
         return;
@@ -242,11 +243,11 @@ void DupSpecialForm::conflictMessage(int16_t suggestion, bool duplicating, bool&
     const std::string text =
         std::string(kConflict) + " and cannot be used. A search of other valid increment ranges was not successful.";
     if (!duplicating) {
-        platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     if (platform::MsgBox(text + "\n\nDo you want to continue with the duplication using default increment values?",
-                         platform::vbOKCancel + platform::vbQuestion, Version::AppTitle) == platform::vbOK)
+                         platform::vbOKCancel + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbOK)
         proceedWithDefaults = true;
     else
         cancelled = true;

@@ -11,6 +11,7 @@
 
 #include "foundation/controls/CommonControls.h"
 #include "platform/Prompt.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 
@@ -26,7 +27,7 @@ IconForm::IconForm() : Form("IconForm", "Change Icon") {
     BTN_Cancel.setCaption("&Cancel");
     BTN_UserDefault.setCaption("&User Default");
     BTN_SaveAsDefaults.setCaption("&Set As Default");
-    BTN_AppDefaults.setCaption(Version::AppTitle + " &Default");
+    BTN_AppDefaults.setCaption(Version::Texts().AppTitle + " &Default");
     on(Event::Load, [this](EventArgs&) { Cancelled = false; });
     on(Event::Activate, [this](EventArgs&) { BTN_OK.SetFocus(); });
     on(Event::QueryUnload, [this](EventArgs& e) {
@@ -43,10 +44,10 @@ IconForm::IconForm() : Form("IconForm", "Change Icon") {
     });
     GRD_Icon.on(Event::Click, [this](EventArgs&) { GRD_Icon_Click(); });
     BTN_AppDefaults.on(Event::Click, [this](EventArgs&) {
-        selectCell(std::max<int>(1, JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].DefaultIconIndex));
+        selectCell(std::max<int>(1, JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].DefaultIconIndex));
     });
     BTN_UserDefault.on(Event::Click, [this](EventArgs&) {
-        selectCell(std::max<int>(1, JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex));
+        selectCell(std::max<int>(1, JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex));
     });
     BTN_SaveAsDefaults.on(Event::Click, [this](EventArgs&) {
         const int n = GRD_Icon.currentCol() + kColumns * GRD_Icon.currentRow() + 1;
@@ -54,7 +55,7 @@ IconForm::IconForm() : Form("IconForm", "Change Icon") {
             platform::Beep();
             return;
         }
-        JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
+        JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
         IOFILES::SettingsState().ToolboxTools.Tools[static_cast<size_t>(jctType_)].IconIndex = static_cast<int16_t>(n);
         IOFILES::ArrangeWorkspaceToolbox();
     });

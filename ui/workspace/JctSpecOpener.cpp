@@ -36,6 +36,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 
@@ -249,7 +250,7 @@ void ShowJctSpecForm(int16_t fromOtherWindow, bool& cancelled, int32_t formUsage
     if (form.isLoaded()) form.Unload();
     dialog.reset();
     Document().ModelSavedFlag = 0;
-    if (DebugLevel == 1) CommonFiles::WriteDebugLine("  Leaving ShowJctSpecForm");
+    if (FoundationState().DebugLevel == 1) CommonFiles::WriteDebugLine("  Leaving ShowJctSpecForm");
 }
 
 }  // namespace WORKMOD

@@ -16,6 +16,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -23,7 +24,7 @@ namespace {
 
 constexpr int32_t kHelpTopic = 540;
 
-void information(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
+void information(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
 }  // namespace
 
@@ -77,7 +78,7 @@ RenumberForm::RenumberForm() : Form("RenumberForm", "Renumber") {
         if (args.keyCode == vbKeyF1) BTN_Help.user().click();
     });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { Unload(); });
     BTN_OK.on(Event::Click, [this](EventArgs&) { okClick(); });
@@ -122,11 +123,11 @@ void RenumberForm::okClick() {
     }
     if (Document().ModelSavedFlag == 0 &&
         platform::MsgBox("Would you like to have the model saved before it is renumbered?",
-                         platform::vbYesNo + platform::vbExclamation, Version::AppTitle) == platform::vbYes) {
+                         platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle) == platform::vbYes) {
         if (!shell || !shell->SaveModel()) return;
     }
     if (platform::MsgBox("These changes are irreversible. Do you still want to make the changes?",
-                         platform::vbYesNo + platform::vbExclamation, Version::AppTitle) != platform::vbYes) {
+                         platform::vbYesNo + platform::vbExclamation, Version::Texts().AppTitle) != platform::vbYes) {
         information("No changes were made.");
         return;
     }

@@ -43,7 +43,7 @@ void refuse(const std::string& what) {
     platform::Beep();
     platform::MsgBox("This process cannot be performed because it will result in more than the maximum " + what +
                          " on the Workspace (Max = " + std::to_string(what == "junctions" ? WORKMOD::WorkspaceState().MaxJunctions : WORKMOD::WorkspaceState().MaxPipes) + ").",
-                     platform::vbInformation, Version::AppTitle);
+                     platform::vbInformation, Version::Texts().AppTitle);
 }
 
 // The raw data set names a junction refers to: each configuration's of a compressor, else its own.
@@ -64,7 +64,7 @@ void showClipboardError(int16_t number, const std::string& description) {
         number == 14 ? "The current clipboard operation exceeds available memory and cannot be performed. You may have to "
                        "perform the operation in steps with smaller selections."
                      : "The following error occurred during clipboard access:\r\n\r\n      " + description;
-    platform::MsgBox(text, platform::vbInformation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle);
     WORKMOD::WorkspaceState().UndoString.clear();
     WORKMOD::WorkspaceState().UndoFlag = 0;
     WORKMOD::WorkspaceState().RedoFlag = 0;

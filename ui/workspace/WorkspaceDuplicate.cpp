@@ -35,7 +35,7 @@ std::string currentScenario() { return ScenarioManager ? ScenarioManager->Curren
 
 void refuseDuplication(const std::string& text) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbInformation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle);
 }
 
 std::string plainCountLine(const std::string& heading, int32_t count) {
@@ -306,7 +306,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         platform::MsgBox(memory ? "The current operation exceeds available memory and cannot be performed. You may have to perform "
                                   "the operation in steps with smaller selections."
                                 : "The following error occurred performing this operation:\r\n\r\n      " + std::string(failure.what()),
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         WORKMOD::WorkspaceState().UndoFlag = 0;
         WORKMOD::WorkspaceState().RedoFlag = 0;
     }

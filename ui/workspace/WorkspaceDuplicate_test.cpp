@@ -4,6 +4,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/workspace/DupSpecialForm.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -50,8 +51,8 @@ TEST_F(Duplicate, TheCopyStandsAnIconAndTwelvePixelsRightAndBelowAndBecomesTheSe
 }
 
 TEST_F(Duplicate, WithSnappingTheCopysCentreLiesOnTheGrid) {
-    WorkspacePrefs.GridOn = true;
-    WorkspacePrefs.GridSize = 2;
+    PipesState().WorkspacePrefs.GridOn = true;
+    PipesState().WorkspacePrefs.GridSize = 2;
     const int16_t a = icon(code(JctTypeCode::Tank), 1, 1000, 2000);
     selectOnly({a});
     duplicate();

@@ -29,6 +29,9 @@
 #include "platform/canvas/Image.h"
 #include "platform/ui/Screen.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -39,7 +42,7 @@ using namespace platform::ui;
 namespace {
 
 void windowTrace(const std::string& text) {
-    if (DebugLevel < 4) return;
+    if (FoundationState().DebugLevel < 4) return;
     CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
 }
 
@@ -68,7 +71,7 @@ WorkspaceForm::WorkspaceForm() : Form("WorkspaceForm", "Workspace"), Surface(150
         IMG_Handle[i].Move(0, 0, 90, 90);
         IMG_Handle[i].setVisible(false);
     }
-    const float iconSide = JctPreferences.ToolboxImageWidth;
+    const float iconSide = JunctionsState().JctPreferences.ToolboxImageWidth;
     for (int i : IMG_Toolbox.indexes()) {
         IMG_Toolbox[i].setContainer(&PIC_ToolboxBckgrnd);
         IMG_Toolbox[i].Move(0, 0, roundToInt(iconSide), roundToInt(iconSide));
@@ -203,12 +206,12 @@ void WorkspaceForm::activateWindow() {
 float WorkspaceForm::Zoom() const { return WORKMOD::WorkspaceState().WorkspaceView.Zoom; }
 
 float WorkspaceForm::BackgroundPictureWidth() const {
-    const float scaling = WorkspacePrefs.BackgroundPictureScaling > 0 ? WorkspacePrefs.BackgroundPictureScaling : 1.0f;
+    const float scaling = PipesState().WorkspacePrefs.BackgroundPictureScaling > 0 ? PipesState().WorkspacePrefs.BackgroundPictureScaling : 1.0f;
     return backgroundWidth_ * scaling;
 }
 
 float WorkspaceForm::BackgroundPictureHeight() const {
-    const float scaling = WorkspacePrefs.BackgroundPictureScaling > 0 ? WorkspacePrefs.BackgroundPictureScaling : 1.0f;
+    const float scaling = PipesState().WorkspacePrefs.BackgroundPictureScaling > 0 ? PipesState().WorkspacePrefs.BackgroundPictureScaling : 1.0f;
     return backgroundHeight_ * scaling;
 }
 
@@ -372,7 +375,7 @@ void WorkspaceForm::AssignJctIconImage(int16_t jctIndex, bool showMessage, int16
 void WorkspaceForm::ReleaseJctIconImage(int16_t jctIndex) {
     CJctCommon* j = jctAt(jctIndex);
     if (!j) return;
-    if (WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
+    if (PipesState().WorkspacePrefs.IconSource == 2) WorkspaceWindowState().IconManager.RemoveJctIcon(j->Number(), j->JctType, j->IconIndex, j->IconRotation, false);
     const int16_t k = j->ImageIndex;
     if (k < 1 || !IMG_Junction.exists(k)) return;
     const int16_t last = WORKMOD::WindowState().NumJctImages;
@@ -409,7 +412,7 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
     if (j.ImageIndex < 1 || !IMG_Junction.exists(j.ImageIndex)) return;
     Image& image = IMG_Junction[j.ImageIndex];
     int16_t iconIndex = j.IconIndex, rotation = j.IconRotation;
-    if (WorkspacePrefs.IconSource == 2) {
+    if (PipesState().WorkspacePrefs.IconSource == 2) {
         int16_t key = Junction::GetJctIconKey(j.JctType, iconIndex, rotation, "s");
         const int16_t position = WorkspaceWindowState().IconManager.AddJctIcon(key, j.Number(), j.JctType, iconIndex, rotation);
         if (WorkspaceWindowState().IconManager.NeedsReload) {
@@ -419,7 +422,7 @@ void WorkspaceForm::LoadJctIconPicture(CJctCommon& j) {
         }
         image.setPicture(WorkspaceWindowState().IconManager.HiddenPicture(WorkspaceWindowState().IconManager.ImageIndex(position)));
     } else {
-        Junction::LoadJctIconPicture(image, WorkspacePrefs.IconSource, j.Number(), j.JctType, iconIndex, rotation);
+        Junction::LoadJctIconPicture(image, PipesState().WorkspacePrefs.IconSource, j.Number(), j.JctType, iconIndex, rotation);
     }
     j.IconRotation = rotation;
 }
@@ -430,8 +433,8 @@ void WorkspaceForm::SetJunctionImagesVisible(bool visible) {
 }
 
 bool WorkspaceForm::CheckIconResourceMode(int16_t numJunctions) {
-    if (WORKMOD::WindowState().SmallGraphicResourcePlatform && WorkspacePrefs.IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
-        WorkspacePrefs.IconSource = 2;
+    if (WORKMOD::WindowState().SmallGraphicResourcePlatform && PipesState().WorkspacePrefs.IconSource == 0 && numJunctions > WORKMOD::IconResourceLimit)
+        PipesState().WorkspacePrefs.IconSource = 2;
     return true;
 }
 
@@ -444,7 +447,7 @@ void WorkspaceForm::ReloadAllJctIcons() {
     }
 }
 
-bool WorkspaceForm::IconsInManager() const { return WorkspacePrefs.IconSource == 2; }
+bool WorkspaceForm::IconsInManager() const { return PipesState().WorkspacePrefs.IconSource == 2; }
 
 void WorkspaceForm::RemoveJctIcon(int16_t jctNumber, int16_t jctType, int16_t iconIndex, int16_t rotation, bool forcedLook) {
     WorkspaceWindowState().IconManager.RemoveJctIcon(jctNumber, jctType, iconIndex, rotation, forcedLook);
@@ -477,7 +480,7 @@ void WorkspaceForm::OpenObjectDialog(bool isPipe, int16_t index) {
 
 void WorkspaceForm::SelectSingleObject(int16_t jctIndex) { WORKMOD::SelectSingleObject(jctIndex, 0); }
 
-int WorkspaceForm::DefaultIconSizePercent() { return WorkspacePrefs.IconSizePercent; }
+int WorkspaceForm::DefaultIconSizePercent() { return PipesState().WorkspacePrefs.IconSizePercent; }
 
 bool WorkspaceForm::GetView(View& view) {
     const Screen& s = screen();

@@ -12,6 +12,7 @@
 
 #include "platform/Prompt.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,7 +180,7 @@ void WorkspaceForm::FinishPipePoint(int shift, float x, float y, int16_t pipeInd
     pipe.Selected = mode_ == 2;
     WORKMOD::ReconnectPipes(pipeIndex);
     pipe.IsPipeDefined(false);
-    if (WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(pipeIndex);
+    if (PipesState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEnds(pipeIndex);
     if (WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections();
     if (auto* shell = Link<WorkspaceWindowShell>::get()) shell->MarkModelChanged();
     Surface.AutoRedraw(true);

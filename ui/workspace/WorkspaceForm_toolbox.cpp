@@ -22,6 +22,8 @@
 #include "platform/canvas/BoxPicture.h"
 #include "platform/ui/Screen.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,7 +234,7 @@ void WorkspaceForm::showTipLabel(int which) {
     case kPipeTool: lines = {"Stay Active:", keyLine("CTRL"), "", "Right Angles:", keyLine("SHIFT")}; break;
     case kSelectionTool:
         lines = {"Stay Active:", keyLine("CTRL"), "", "Deselect:", keyLine("SHIFT"), "", "Toggle Selection:", keyLine("ALT")};
-        if (WorkspacePrefs.ReverseSelectBehavior)
+        if (PipesState().WorkspacePrefs.ReverseSelectBehavior)
             for (const char* line : {"Select Completely Inside Box:", "     Drag Right", "", "Select Partially Inside Box:", "     Drag Left"})
                 lines.emplace_back(line);
         break;
@@ -294,7 +296,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     jct->SetLoadFlagForObj(true);
     jct->InitializeJctType(jctType);
     jct->JctIndex(index);
-    jct->IconIndex = JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
+    jct->IconIndex = JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex;
     if (jct->IconIndex < 1) jct->IconIndex = 1;
     jct->SetLoadFlagForObj(false);
     if (Junctions.size() <= static_cast<size_t>(index)) Junctions.resize(static_cast<size_t>(index) + 1);
@@ -327,7 +329,7 @@ void WorkspaceForm::AddJctFromToolbox(int16_t jctType, float x, float y) {
     splitFlag_ = false;
 
     markModelChanged();
-    if (WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(index);
+    if (PipesState().WorkspacePrefs.AutoAdjust) WORKMOD::CentrePipeEndsInJct(index);
     WorkspaceActions* a = actions();
     if (a) a->SizeWorkspace();
     if (split || WorkspaceModelLinks::Instance().IsShowObjectStatusChecked()) WORKMOD::UpdateAllPipeConnections();
@@ -407,7 +409,7 @@ void WorkspaceForm::morphJunction(int16_t jctType, int16_t target, float x, floa
     const int16_t newNumber = fresh->Number();
     fresh->CopyMeFrom(*keep, 4);
     fresh->Name(TextBasics::equalsIgnoringCase(oldName, oldTypeName) ? COMPDATA::GetJunctionTypeName(jctType) : oldName);
-    fresh->IconIndex = std::max<int16_t>(1, JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex);
+    fresh->IconIndex = std::max<int16_t>(1, JunctionsState().JctPreferences.ToolboxPreferences[static_cast<size_t>(jctType)].IconIndex);
     fresh->IconRotation = 0;
     fresh->CustomName = "None";
 

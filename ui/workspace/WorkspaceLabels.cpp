@@ -18,6 +18,8 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 namespace WORKMOD {
 
@@ -41,8 +43,8 @@ float zoomOfView() {
 }
 
 int32_t colourFor(bool isPipe, bool defined, bool showObjectStatus) {
-    if (showObjectStatus && !defined) return WorkspacePrefs.UndefinedColor;
-    return isPipe ? WorkspacePrefs.PipeLabelColor : WorkspacePrefs.LabelColor;
+    if (showObjectStatus && !defined) return PipesState().WorkspacePrefs.UndefinedColor;
+    return isPipe ? PipesState().WorkspacePrefs.PipeLabelColor : PipesState().WorkspacePrefs.LabelColor;
 }
 
 }  // namespace
@@ -142,7 +144,7 @@ void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectS
     }
 }
 
-int32_t GetJunctionLabelColor() { return WorkspacePrefs.LabelColor; }
+int32_t GetJunctionLabelColor() { return PipesState().WorkspacePrefs.LabelColor; }
 
 void UpdateAllPipeLabels() {
     for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].UpdateLabel(true);
@@ -165,7 +167,7 @@ void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {
 void HidePipeHandles(HandleArray& handles, bool moveAway) {
     // The step trace of debug level 4; a step here cannot fail, so every error line reads 0.
     const auto trace = [](const std::string& text) {
-        if (DebugLevel == 4) CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
+        if (FoundationState().DebugLevel == 4) CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
     };
     const auto traceError = [&trace] { trace("Error =0 - "); };
     trace(std::string("In HidePipeHandles (") + (moveAway ? "True" : "False") + ")");

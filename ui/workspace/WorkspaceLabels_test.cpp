@@ -11,6 +11,8 @@
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "platform/ui/Form.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 namespace labels_test {
 
@@ -84,8 +86,8 @@ TEST_F(LabelsAndHandles, AHiddenObjectOrOneWithoutLabelGetsNone) {
 
 TEST_F(LabelsAndHandles, AnUndefinedObjectIsRedOnlyWhileObjectStatusIsShown) {
     buildChain({1, 2}, {7});
-    WorkspacePrefs.LabelColor = 4210752;
-    WorkspacePrefs.PipeLabelColor = 8421376;
+    PipesState().WorkspacePrefs.LabelColor = 4210752;
+    PipesState().WorkspacePrefs.PipeLabelColor = 8421376;
     jct(1).Defined = false;
     pipe(1).Defined = true;
     WORKMOD::UpdateObjectLabelControl(labels, 1, true);
@@ -126,10 +128,10 @@ TEST_F(LabelsAndHandles, APipeShowsOneHandlePerVertex) {
 TEST_F(LabelsAndHandles, HidingTheHandlesIsTracedStepByStepAtDebugLevelFour) {
     std::ostringstream trace;
     WorkspaceWindowState().WorkspaceTraceStream = &trace;
-    DebugLevel = 4;
+    FoundationState().DebugLevel = 4;
     WORKMOD::HidePipeHandles(handles, true);
     WORKMOD::HidePipeHandles(handles, false);
-    DebugLevel = 0;
+    FoundationState().DebugLevel = 0;
     WORKMOD::HidePipeHandles(handles, true);
     WorkspaceWindowState().WorkspaceTraceStream = nullptr;
     std::vector<std::string> texts;

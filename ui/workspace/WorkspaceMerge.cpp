@@ -116,7 +116,7 @@ void WorkspaceAtWork::MergeModelFile() {
         platform::Beep();
         platform::MsgBox("The following error occurred while opening the file:\r\n\r\n      " +
                              WORKMOD::GetCommonDialogErrorText(failure.number()),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     MergeModelFromFile(dialog.FileName);
@@ -134,7 +134,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     if (!startsWithNoCase(title, kTitleHeading)) {
         defaultPointer();
         platform::Beep();
-        platform::MsgBox("Input file is not an " + Version::AppTitle + " input file.", platform::vbOKOnly, Version::AppTitle);
+        platform::MsgBox("Input file is not an " + Version::Texts().AppTitle + " input file.", platform::vbOKOnly, Version::Texts().AppTitle);
         return;
     }
     const double version = leadingNumber(title.substr(std::string(kTitleHeading).size()));
@@ -142,18 +142,18 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     if (own > version) {
         defaultPointer();
         platform::Beep();
-        platform::MsgBox("Merge file is in and older " + Version::AppTitle + " format. First open the file separately" +
+        platform::MsgBox("Merge file is in and older " + Version::Texts().AppTitle + " format. First open the file separately" +
                              " and save it in version " + versionShown(own) + " format before merging.",
-                         platform::vbOKOnly, Version::AppTitle);
+                         platform::vbOKOnly, Version::Texts().AppTitle);
         return;
     }
     if (version > own) {
         platform::Beep();
         const std::string ownText = versionShown(own);
-        if (platform::MsgBox("Input file is from a later version of " + Version::AppTitle + " than " + ownText +
+        if (platform::MsgBox("Input file is from a later version of " + Version::Texts().AppTitle + " than " + ownText +
                                  ", which you are currently running. Thus the file format may not be consistent with " +
-                                 Version::AppTitle + " " + ownText + ". Do you want to try to open the file anyway?",
-                             platform::vbQuestion + platform::vbYesNo, Version::AppTitle) == platform::vbNo)
+                                 Version::Texts().AppTitle + " " + ownText + ". Do you want to try to open the file anyway?",
+                             platform::vbQuestion + platform::vbYesNo, Version::Texts().AppTitle) == platform::vbNo)
             return;
     }
 
@@ -166,7 +166,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             platform::MsgBox("You have chosen a model that contains more than one scenario. Only the Base Scenario will be "
                              "merged into the current model. See the documentation for information on how to merge in other "
                              "scenarios.",
-                             platform::vbOKCancel, Version::AppTitle) == platform::vbCancel)
+                             platform::vbOKCancel, Version::Texts().AppTitle) == platform::vbCancel)
             return;
 
         findSection(file, "[JUNCTIONS -- SCENARIO #1 ", true);
@@ -176,7 +176,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             platform::Beep();
             platform::MsgBox("This merge process cannot be performed because it will result in more than the maximum number "
                              "of junctions on the Workspace (Max = " + std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ").",
-                             platform::vbOKOnly, Version::AppTitle);
+                             platform::vbOKOnly, Version::Texts().AppTitle);
             WORKMOD::DeselectAllObjects(0);
             return;
         }
@@ -207,7 +207,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
             platform::Beep();
             platform::MsgBox("This merge process cannot be performed because it will result in more than the maximum number "
                              "of pipes on the Workspace (Max = " + std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ").",
-                             platform::vbOKOnly, Version::AppTitle);
+                             platform::vbOKOnly, Version::Texts().AppTitle);
             discardAppended(oldJcts, oldPipes);
             WORKMOD::DeselectAllObjects(0);
             return;
@@ -232,7 +232,7 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
         form_.Surface.Cls();
         defaultPointer();
         platform::Beep();
-        platform::MsgBox(kUnknownMergeError, platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox(kUnknownMergeError, platform::vbExclamation, Version::Texts().AppTitle);
         WORKMOD::DeselectAllObjects(0);
         return;
     }
@@ -335,5 +335,5 @@ void WorkspaceAtWork::MergeModelFromFile(const std::string& path) {
     defaultPointer();
     platform::MsgBox("Merge complete. Duplicate pipe and junction numbers in merge model were changed to ensure no conflict "
                      "with current model.",
-                     platform::vbInformation, Version::AppTitle);
+                     platform::vbInformation, Version::Texts().AppTitle);
 }

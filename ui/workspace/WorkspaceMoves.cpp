@@ -19,6 +19,7 @@
 #include "workspace/WorkspaceSnapping.h"
 #include "platform/ui/Screen.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 
@@ -44,7 +45,7 @@ void WorkspaceAtWork::SelectObjectsInBox(float x1, float y1, float x2, float y2,
     bool rightToLeft = false;
     if (x1 > x2) std::swap(x1, x2), rightToLeft = true;
     if (y1 > y2) std::swap(y1, y2);
-    const bool touching = rightToLeft && WorkspacePrefs.ReverseSelectBehavior;
+    const bool touching = rightToLeft && PipesState().WorkspacePrefs.ReverseSelectBehavior;
     bool lockedReached = false, specialReached = false;
     // Every object is visited once: its flag changes and it takes its place in the selection lists in the same
     // visit, so that a large model's objects are each read from memory once.
@@ -146,7 +147,7 @@ void WorkspaceAtWork::MoveSelection(int16_t shift, float targetX, float targetY)
     std::vector<int16_t> pipeList;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     const size_t ownPipes = pipeList.size();
-    const bool followers = (shift == 2) != WorkspacePrefs.ReverseCtrl;
+    const bool followers = (shift == 2) != PipesState().WorkspacePrefs.ReverseCtrl;
     if (followers) {
         std::vector<int16_t> moved;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) moved.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
@@ -228,8 +229,8 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
     if (direction != 1 && direction != -1) return;
     if (WORKMOD::GetNumSelectedObjects() <= 1) return;
     WorkspaceForm& f = form_;
-    const bool snapping = WorkspacePrefs.GridOn;
-    WorkspacePrefs.GridOn = false;
+    const bool snapping = PipesState().WorkspacePrefs.GridOn;
+    PipesState().WorkspacePrefs.GridOn = false;
     std::vector<int16_t> pipeList;
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) pipeList.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     WORKMOD::WorkspaceState().UndoString = BuildPositionUndoText(pipeList);
@@ -308,7 +309,7 @@ void WorkspaceAtWork::RotateSelection(int16_t direction) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
             WORKMOD::WorkspaceState().AnnotateMgr.MoveAnnotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)], sx, sy);
     }
-    WorkspacePrefs.GridOn = snapping;
+    PipesState().WorkspacePrefs.GridOn = snapping;
     if (snapping) WORKMOD::SnapSelectionToGrid(false, false);
     if (WORKMOD::WorkspaceState().NumSelectedJcts > 0) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i) {

@@ -2,6 +2,7 @@
 
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST_F(Moves, ConnectedPipesFollowWhenCtrlDiffersFromReverseCtrl) {
     const float half = side() / 2;
     const int16_t p = line(1, {{1000 + half, 1000 + half}, {6000, 1000 + half}});
     for (const Case& c : cases) {
-        WorkspacePrefs.ReverseCtrl = c.reverseCtrl;
+        PipesState().WorkspacePrefs.ReverseCtrl = c.reverseCtrl;
         jct(j).ImageTop(1000);
         pipe(p).Ywksp(1, 1000 + half);
         WORKMOD::UpdateAllPipeConnections();
@@ -155,7 +156,7 @@ TEST_F(Moves, TheRubberBandMeasuresJunctionsWithoutTheZoom) {
 TEST_F(Moves, ARightToLeftBandAlsoTakesWhatItTouches) {
     const int16_t j = box(1, 1000, 1000);
     const int16_t p = line(1, {{500, 5000}, {9000, 5000}});
-    WorkspacePrefs.ReverseSelectBehavior = true;
+    PipesState().WorkspacePrefs.ReverseSelectBehavior = true;
     work.SelectObjectsInBox(1200, 900, 800, 6000, 0);
     EXPECT_TRUE(jct(j).Selected);
     EXPECT_TRUE(pipe(p).Selected);

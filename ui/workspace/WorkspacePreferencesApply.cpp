@@ -11,6 +11,8 @@
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceSnapping.h"
 #include "ui/workspace/WorkspaceLabels.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace WORKMOD {
 
@@ -31,10 +33,10 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
     WorkspacePreferenceSurroundings* window = Link<WorkspacePreferenceSurroundings>::get();
     if (showWindow && (!window || !window->ShowPreferencesWindow())) {
         // Whatever the window changed before it was cancelled goes back.
-        WorkspacePrefs = oldPreferences;
+        PipesState().WorkspacePrefs = oldPreferences;
         return;
     }
-    const WorkspacePreferences& now = WorkspacePrefs;
+    const WorkspacePreferences& now = PipesState().WorkspacePrefs;
     WorkspaceActions* actions = WorkspaceActionsLink::get();
     const bool fontChanged = !sameText(now.LabelFontName, oldPreferences.LabelFontName) ||
                              now.LabelFontSize != oldPreferences.LabelFontSize ||
@@ -48,7 +50,7 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
     }
     if (sizeChanged) {
         // A junction that follows the preference keeps its centre.
-        const float imageWidth = JctPreferences.ToolboxImageWidth;
+        const float imageWidth = JunctionsState().JctPreferences.ToolboxImageWidth;
         const float shift =
             static_cast<float>(oldPreferences.IconSizePercent - now.IconSizePercent) * 0.01f * imageWidth / 2;
         for (int16_t j = 1; j <= NumJcts; ++j) {

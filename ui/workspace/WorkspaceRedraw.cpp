@@ -20,6 +20,9 @@
 #include "workspace/WorkspaceEdit.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,7 +57,7 @@ std::string number(int value) { return std::to_string(value); }
 namespace {
 
 void trace(const std::string& text) {
-    if (DebugLevel < 4) return;
+    if (FoundationState().DebugLevel < 4) return;
     CommonFiles::WriteDebugLine(text, WorkspaceWindowState().WorkspaceTraceStream);
 }
 
@@ -68,12 +71,12 @@ void printSymbol(platform::canvas::Canvas& surface, const std::string& symbol) {
 
 void drawGrid(platform::canvas::Canvas& surface) {
     const int16_t spacing = WORKMOD::GetGridSpacing();
-    if (spacing <= 0 || WorkspacePrefs.GridLineStyle < 0) return;
+    if (spacing <= 0 || PipesState().WorkspacePrefs.GridLineStyle < 0) return;
     const double left = surface.ScaleLeft(), top = surface.ScaleTop();
     const double right = left + surface.ScaleWidth(), bottom = top + surface.ScaleHeight();
     surface.DrawWidth(1);
-    surface.DrawStyle(WorkspacePrefs.GridLineStyle);
-    const Color colour = static_cast<Color>(WorkspacePrefs.WorkspaceGridColor);
+    surface.DrawStyle(PipesState().WorkspacePrefs.GridLineStyle);
+    const Color colour = static_cast<Color>(PipesState().WorkspacePrefs.WorkspaceGridColor);
     for (double x = std::ceil(left / spacing) * spacing; x <= right; x += spacing) surface.Line(x, top, x, bottom, colour);
     for (double y = std::ceil(top / spacing) * spacing; y <= bottom; y += spacing) surface.Line(left, y, right, y, colour);
     surface.DrawStyle(0);
@@ -228,9 +231,9 @@ private:
 };
 
 Color pipeColour(const CPipe& pipe) {
-    if (pipe.Selected) return static_cast<Color>(WorkspacePrefs.SelectColor);
+    if (pipe.Selected) return static_cast<Color>(PipesState().WorkspacePrefs.SelectColor);
     const int32_t own = WORKMOD::WorkspaceState().LinkDisplayMode == 1 ? pipe.WkspLinkPipeColor : pipe.PipeColor;
-    return static_cast<Color>(own < 0 ? WorkspacePrefs.PipeColor : own);
+    return static_cast<Color>(own < 0 ? PipesState().WorkspacePrefs.PipeColor : own);
 }
 
 }  // namespace
@@ -246,17 +249,17 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     trace("UpdateStatusBarObject =" + trueFalse(updateStatusBarObject));
     trace("ObjectIsBeingDeselected =" + trueFalse(objectIsBeingDeselected));
 
-    const std::string pipeSymbol = trimmed(WorkspacePrefs.ClosedSymbolPipes);
-    const std::string jctSymbol = trimmed(WorkspacePrefs.ClosedSymbolJunctions);
-    const std::string variableSymbol = trimmed(WorkspacePrefs.GoalSeekVariableSymbol);
-    const std::string goalSymbol = trimmed(WorkspacePrefs.GoalSeekGoalSymbol);
+    const std::string pipeSymbol = trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes);
+    const std::string jctSymbol = trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
+    const std::string variableSymbol = trimmed(PipesState().WorkspacePrefs.GoalSeekVariableSymbol);
+    const std::string goalSymbol = trimmed(PipesState().WorkspacePrefs.GoalSeekGoalSymbol);
     surface.DrawMode(13);
     const bool full = updateObjOnly == 0;
     const Color back = static_cast<Color>(WORKMOD::GetWorkspaceBackColor());
 
     int16_t firstPipe = -1, lastPipe = -2, firstJct = -1, lastJct = -2;
     if (full) {
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
         surface.Cls();
         surface.BackColor(back);
         f.PIC_Workspace.setBackColor(back);
@@ -286,10 +289,10 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     if (full || objType == 8) {
         trace("Drawing HEX links");
         const int16_t hexType = 15;
-        if (NumJctsOfType[hexType] >= 2) {
+        if (JunctionsState().NumJctsOfType[hexType] >= 2) {
             surface.DrawWidth(1);
             surface.DrawStyle(1);
-            for (const auto& hexJct : JctsOfType[hexType]) {
+            for (const auto& hexJct : JunctionsState().JctsOfType[hexType]) {
                 if (!hexJct) continue;
                 const auto* hex = dynamic_cast<const CJctHeatExch*>(hexJct->JHeatExch());
                 if (!hex || hex->LinkThermalToHexNumber < 1) continue;
@@ -333,7 +336,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         const int diameterWidth = PIPEMod::GetPipeDiameterDrawWidth(p, f.Zoom());
         int width = diameterWidth, style = 0;
         if (closedState(pipe.ModelStatus)) {
-            style = WorkspacePrefs.ClosedPipeStyle;
+            style = PipesState().WorkspacePrefs.ClosedPipeStyle;
             width = style == 0 ? diameterWidth : 1;
         }
         surface.DrawWidth(width);
@@ -343,7 +346,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
             const float x1 = pipe.Xwksp(v), y1 = pipe.Ywksp(v);
             const float x2 = pipe.Xwksp(static_cast<int16_t>(v + 1)), y2 = pipe.Ywksp(static_cast<int16_t>(v + 1));
             surface.Line(x1, y1, x2, y2, colour);
-            if (WorkspacePrefs.FlowDirectionSymbol > 0)
+            if (PipesState().WorkspacePrefs.FlowDirectionSymbol > 0)
                 drawFlowArrow(surface, x1, y1, x2, y2, std::max(1.0f, static_cast<float>(diameterWidth) / 4.0f), colour);
         }
         surface.DrawStyle(0);
@@ -384,7 +387,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     else if (objType == 2 && firstPipe > 0) UpdateObjectLabels(static_cast<int16_t>(-objIndex), 1);
     trace("Done moving labels");
 
-    surface.ForeColor(static_cast<Color>(WorkspacePrefs.ClosedJctColor));
+    surface.ForeColor(static_cast<Color>(PipesState().WorkspacePrefs.ClosedJctColor));
     for (const PipeLabelCorner& corner : pipeCorners) {
         surface.CurrentX(corner.x);
         surface.CurrentY(corner.y);
@@ -404,7 +407,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     }
     trace("Done with junction symbols");
 
-    const Color pipePreference = static_cast<Color>(WorkspacePrefs.PipeColor);
+    const Color pipePreference = static_cast<Color>(PipesState().WorkspacePrefs.PipeColor);
     for (const JctMarks& jct : jctMarks) {
         const float size = jct.size;
         switch (jct.show) {
@@ -413,11 +416,11 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
                 f.IMG_Junction[jct.imageIndex].Move(WORKMOD::ControlTwipsX(jct.left), WORKMOD::ControlTwipsY(jct.top));
             break;
         case 8:
-            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, WorkspacePrefs.PipeThickness, 6,
+            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, PipesState().WorkspacePrefs.PipeThickness, 6,
                        pipePreference, back);
             break;
         case 9:
-            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, WorkspacePrefs.PipeThickness, 6,
+            drawSquare(surface, jct.left, jct.top, jct.left + size, jct.top + size, PipesState().WorkspacePrefs.PipeThickness, 6,
                        pipePreference, pipePreference);
             break;
         default: break;
@@ -425,11 +428,11 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         if (jct.show == 0) continue;
         if (jct.selected) {
             const auto box = WORKMOD::GetJctOutlineRect(jct.index, 2, 1, size);
-            drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(WorkspacePrefs.SelectColor), -1);
-        } else if (WorkspacePrefs.ShowClosedJctBorder && jct.closed) {
+            drawSquare(surface, box[0], box[1], box[2], box[3], 2, 6, static_cast<Color>(PipesState().WorkspacePrefs.SelectColor), -1);
+        } else if (PipesState().WorkspacePrefs.ShowClosedJctBorder && jct.closed) {
             const auto box = WORKMOD::GetJctOutlineRect(jct.index, 1, 1, size);
-            drawSquare(surface, box[0], box[1], box[2], box[3], 1, WorkspacePrefs.ClosedPipeStyle,
-                       static_cast<Color>(WorkspacePrefs.ClosedJctColor), -1);
+            drawSquare(surface, box[0], box[1], box[2], box[3], 1, PipesState().WorkspacePrefs.ClosedPipeStyle,
+                       static_cast<Color>(PipesState().WorkspacePrefs.ClosedJctColor), -1);
         }
     }
     trace("Done with junction outlines");

@@ -8,6 +8,9 @@
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +42,7 @@ TEST_F(Redraw, PipesTakeTheSelectionOrPreferenceColourAndClosedPipesTheirStyle) 
     line(3, {{1000, 3000}, {3000, 3000}});
     pipe(1).Selected = true;
     pipe(3).ModelStatus = 1;
-    WorkspacePrefs.ClosedPipeStyle = 2;
+    PipesState().WorkspacePrefs.ClosedPipeStyle = 2;
     WORKMOD::BuildSelectionLists();
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto lines = drawnOf(PrimitiveKind::Line);
@@ -50,7 +53,7 @@ TEST_F(Redraw, PipesTakeTheSelectionOrPreferenceColourAndClosedPipesTheirStyle) 
     EXPECT_DOUBLE_EQ(lines[2].pen.width, 15.0);  // one pixel
     EXPECT_GT(lines[1].pen.width, 15.0);         // the diameter width of the preference, 3 pixels
     // A closed pipe with the solid style keeps its diameter width.
-    WorkspacePrefs.ClosedPipeStyle = 0;
+    PipesState().WorkspacePrefs.ClosedPipeStyle = 0;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto solid = drawnOf(PrimitiveKind::Line);
     EXPECT_EQ(solid[2].pen.style, platform::canvas::kPenSolid);
@@ -68,7 +71,7 @@ TEST_F(Redraw, ArrowsSitOnEverySegmentScaledByAQuarterOfTheWidthAndAOneVertexPip
     EXPECT_NEAR(bounds.right - bounds.left, 150, 2);
     EXPECT_EQ(drawnOf(PrimitiveKind::Line).size(), 2u);
     // Twelve pixels wide: the factor is 12 / 4 = 3.
-    WorkspacePrefs.PipeThickness = 12;
+    PipesState().WorkspacePrefs.PipeThickness = 12;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto wide = drawnOf(PrimitiveKind::Polygon)[0].bounds();
     EXPECT_NEAR(wide.right - wide.left, 450, 3);
@@ -85,7 +88,7 @@ TEST_F(Redraw, ASelectedClosedJunctionGetsOnlyTheSelectionBox) {
     int selectionBoxes = 0, closedBorders = 0;
     for (const auto& r : drawnOf(PrimitiveKind::Rectangle)) {
         if (r.pen.color == 255 && r.pen.width == 30.0) ++selectionBoxes;
-        if (r.pen.style == WorkspacePrefs.ClosedPipeStyle && r.pen.width == 15.0) {
+        if (r.pen.style == PipesState().WorkspacePrefs.ClosedPipeStyle && r.pen.width == 15.0) {
             ++closedBorders;
             // One pixel outside the icon square of junction 2.
             EXPECT_DOUBLE_EQ(r.points[0].x, 3000 - 15);
@@ -93,7 +96,7 @@ TEST_F(Redraw, ASelectedClosedJunctionGetsOnlyTheSelectionBox) {
     }
     EXPECT_EQ(selectionBoxes, 1);
     EXPECT_EQ(closedBorders, 1);
-    WorkspacePrefs.ShowClosedJctBorder = false;
+    PipesState().WorkspacePrefs.ShowClosedJctBorder = false;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     for (const auto& r : drawnOf(PrimitiveKind::Rectangle)) EXPECT_NE(r.pen.width == 15.0 && r.pen.style == 2, true);
 }
@@ -104,17 +107,17 @@ TEST_F(Redraw, TwoLinkedHeatExchangersGiveOneRedAndOneBlueLine) {
     const int16_t b = icon(CJctHeatExch::kTypeCode, 12, 5000, 1000);
     dynamic_cast<CJctHeatExch*>(jct(a).SpecificJunctionType())->LinkThermalToHexNumber = 12;
     dynamic_cast<CJctHeatExch*>(jct(b).SpecificJunctionType())->LinkThermalToHexNumber = 11;
-    JctsOfType[CJctHeatExch::kTypeCode] = {Junctions[static_cast<size_t>(a)], Junctions[static_cast<size_t>(b)]};
-    NumJctsOfType[CJctHeatExch::kTypeCode] = 2;
+    JunctionsState().JctsOfType[CJctHeatExch::kTypeCode] = {Junctions[static_cast<size_t>(a)], Junctions[static_cast<size_t>(b)]};
+    JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 2;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     EXPECT_EQ(linesIn(drawn(), 255), 1);
     EXPECT_EQ(linesIn(drawn(), 16711680), 1);
     // With one exchanger left nothing is drawn.
-    NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
+    JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     EXPECT_EQ(linesIn(drawn(), 255) + linesIn(drawn(), 16711680), 0);
-    JctsOfType[CJctHeatExch::kTypeCode].clear();
-    NumJctsOfType[CJctHeatExch::kTypeCode] = 0;
+    JunctionsState().JctsOfType[CJctHeatExch::kTypeCode].clear();
+    JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 0;
 }
 
 TEST_F(Redraw, DeselectingAJunctionErasesItsBoxAndRedrawsOnlyItsPipes) {
@@ -139,9 +142,9 @@ TEST_F(Redraw, DeselectingAJunctionErasesItsBoxAndRedrawsOnlyItsPipes) {
 TEST_F(Redraw, TheTraceNamesTheEmptyRangesAndTheBranchTaken) {
     std::ostringstream trace;
     WorkspaceWindowState().WorkspaceTraceStream = &trace;
-    DebugLevel = 4;
+    FoundationState().DebugLevel = 4;
     work.UpdateWorkspaceGraphics(-1, 4, 1, false, false);
-    DebugLevel = 0;
+    FoundationState().DebugLevel = 0;
     WorkspaceWindowState().WorkspaceTraceStream = nullptr;
     const std::string text = trace.str();
     EXPECT_NE(text.find("Now in UpdateWorkspaceGraphics"), std::string::npos);
@@ -167,7 +170,7 @@ TEST_F(Redraw, SymbolsStandRightToLeftEndingAtTheLabelCornerOnlyWhileGoalSeekIsI
     EXPECT_EQ(texts[1].text, "V");
     EXPECT_LT(texts[1].points[0].x, texts[0].points[0].x);
     // A blank closed symbol switches it off.
-    WorkspacePrefs.ClosedSymbolJunctions = " ";
+    PipesState().WorkspacePrefs.ClosedSymbolJunctions = " ";
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     ASSERT_EQ(drawnOf(PrimitiveKind::Text).size(), 1u);
 }

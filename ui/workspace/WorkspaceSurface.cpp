@@ -16,6 +16,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,7 @@ void WorkspaceAtWork::WorkspaceMouseDown(int16_t button, int16_t shift, float x,
             f.ShowObjectPopup(false, jct, shift, jct, 0, 0);
         } else {
             WorkspaceWindowShell* s = shell();
-            if ((!s || s->WorkspaceIsActive()) && !f.LabelRightPress && WorkspacePrefs.Popup && s) s->ShowPopupBand(x, y);
+            if ((!s || s->WorkspaceIsActive()) && !f.LabelRightPress && PipesState().WorkspacePrefs.Popup && s) s->ShowPopupBand(x, y);
             f.WorkspaceMode(0);
         }
         return;
@@ -425,9 +426,9 @@ bool WorkspaceAtWork::WorkspaceKeyDown(int16_t keyCode, int16_t shift) {
         }
     }
     // A nudge is a normal move of the selection from the origin, with its undo text.
-    const float stepX = WorkspacePrefs.GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
+    const float stepX = PipesState().WorkspacePrefs.GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
                                                                                : static_cast<float>(screen().twipsPerPixelX());
-    const float stepY = WorkspacePrefs.GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
+    const float stepY = PipesState().WorkspacePrefs.GridOn && WORKMOD::GetGridSpacing() > 0 ? static_cast<float>(WORKMOD::GetGridSpacing())
                                                                                : static_cast<float>(screen().twipsPerPixelY());
     const float dirX = keyCode == vbKeyLeft ? -1.0f : keyCode == vbKeyRight ? 1.0f : 0.0f;
     const float dirY = keyCode == vbKeyUp ? -1.0f : keyCode == vbKeyDown ? 1.0f : 0.0f;

@@ -7,15 +7,16 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceLabels.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
+#include "model/pipes/PipesState.h"
 
 void WorkspaceWindowPreferences::ApplyWorkspaceFont() {
     WorkspaceForm* form = window_ ? window_() : nullptr;
     if (!form) return;
     platform::ui::Font font = form->PIC_Workspace.font();
-    font.name = WorkspacePrefs.LabelFontName;
-    font.size = WorkspacePrefs.LabelFontSize * form->Zoom();
-    font.bold = WorkspacePrefs.LabelFontBold;
-    font.italic = WorkspacePrefs.LabelFontItalic;
+    font.name = PipesState().WorkspacePrefs.LabelFontName;
+    font.size = PipesState().WorkspacePrefs.LabelFontSize * form->Zoom();
+    font.bold = PipesState().WorkspacePrefs.LabelFontBold;
+    font.italic = PipesState().WorkspacePrefs.LabelFontItalic;
     form->PIC_Workspace.setFont(font);
     WORKMOD::ApplyWorkspaceFontToLabels(form->LBL_Objects, font);
 }

@@ -11,6 +11,8 @@
 #include "platform/ui/NativeInput.h"
 #include "testsupport/TempFolder.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +36,7 @@ std::vector<std::string> printedTexts(const PopupDisplayForm& popup) {
 TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus) {
     std::ostringstream trace;
     WorkspaceWindowState().WorkspaceTraceStream = &trace;
-    DebugLevel = 4;
+    FoundationState().DebugLevel = 4;
     shell.activations = 0;
     WORKMOD::WindowState().SpecDialogChanged = false;
     // A fresh window: showing it is its first activation.
@@ -44,7 +46,7 @@ TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus)
     const std::string first = trace.str();
     trace.str("");
     form->raise(Event::Activate);
-    DebugLevel = 0;
+    FoundationState().DebugLevel = 0;
     WorkspaceWindowState().WorkspaceTraceStream = nullptr;
     EXPECT_EQ(shell.activations, 2);
     EXPECT_NE(first.find("In ActivateWorkspaceForm"), std::string::npos);
@@ -58,7 +60,7 @@ TEST_F(Window, OnlyTheFirstActivationIsTracedAndEachOneTakesTheMainWindowsMenus)
 TEST_F(Window, AResizeTakesTheMenusBackOnlyWhenInactiveWithAnnotationsLoaded) {
     std::ostringstream trace;
     WorkspaceWindowState().WorkspaceTraceStream = &trace;
-    DebugLevel = 4;
+    FoundationState().DebugLevel = 4;
     shell.activations = 0;
     shell.active = false;
     form->raise(Event::Resize);
@@ -68,7 +70,7 @@ TEST_F(Window, AResizeTakesTheMenusBackOnlyWhenInactiveWithAnnotationsLoaded) {
     EXPECT_EQ(shell.activations, 1);
     form->raise(Event::Resize);  // now active: nothing more to take
     EXPECT_EQ(shell.activations, 1);
-    DebugLevel = 0;
+    FoundationState().DebugLevel = 0;
     WorkspaceWindowState().WorkspaceTraceStream = nullptr;
     WORKMOD::WorkspaceState().AnnotateMgr.ClearAllAnnotations();
     const std::string text = trace.str();
@@ -117,9 +119,9 @@ TEST_F(Window, TheBackgroundPictureLoadsOnceAndAnUnreadableFileSaysSoOnce) {
     form->BackgroundPicturePath(path);
     EXPECT_TRUE(form->BackgroundPictureExists());
     EXPECT_FLOAT_EQ(form->BackgroundPictureWidth(), 1500);
-    WorkspacePrefs.BackgroundPictureScaling = 2;
+    PipesState().WorkspacePrefs.BackgroundPictureScaling = 2;
     EXPECT_FLOAT_EQ(form->BackgroundPictureHeight(), 1500);
-    WorkspacePrefs.BackgroundPictureScaling = 0;
+    PipesState().WorkspacePrefs.BackgroundPictureScaling = 0;
     EXPECT_FLOAT_EQ(form->BackgroundPictureHeight(), 750) << "a scaling of 0 or less is the picture's own size";
     EXPECT_TRUE(surface.has("caption 1018 Un&load Background Picture"));
 

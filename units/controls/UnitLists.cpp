@@ -9,6 +9,7 @@
 #include "platform/ui/ListControls.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "units/UnitsState.h"
 
 namespace Units {
 
@@ -103,9 +104,9 @@ void FillEfficiencyUnitsList(platform::ui::ListControl& control, int mode) {
 void FillUnitFamilyList(platform::ui::ListControl& list, bool withPreferred) {
     list.Clear();
     const ParameterUnitPreferences& preferences = ActiveParameterPreferences();
-    for (int family = 0; family < static_cast<int>(UnitFamilies.size()); ++family) {
-        if (UnitFamilies[family].FamilyStatus != 1) continue;
-        std::string text = UnitFamilies[family].FamilyName;
+    for (int family = 0; family < static_cast<int>(Units::UnitsState().UnitFamilies.size()); ++family) {
+        if (Units::UnitsState().UnitFamilies[family].FamilyStatus != 1) continue;
+        std::string text = Units::UnitsState().UnitFamilies[family].FamilyName;
         if (withPreferred) text += "\t" + preferences.PreferredUnits[family];
         addEntry(list, text, family);
     }

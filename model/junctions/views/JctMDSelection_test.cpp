@@ -4,6 +4,7 @@
 
 #include "model/junctions/BoundaryTestSupport.h"
 #include "platform/ui/Form.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -33,18 +34,18 @@ protected:
 
 TEST_F(JctMDSelectionTest, TemplateDefaultsOfTheBoundaryTypes) {
     CreateTemplateJct();
-    TemplateJct->SetMDDefaults();
-    EXPECT_EQ(TemplateJct->BuildMDParams(code(JctTypeCode::Tank)), "10,2,9,5,6,3,103,105,106,107,108");
-    EXPECT_EQ(TemplateJct->BuildMDParams(code(JctTypeCode::AssignedPressure)), "10,2,9,5,6,3,102,103,104,105,106");
-    EXPECT_EQ(TemplateJct->BuildMDParams(code(JctTypeCode::DeadEnd)), "5,2,9,5,6,3");
-    EXPECT_EQ(TemplateJct->BuildMDParams(18), "0");
+    JunctionsState().TemplateJct->SetMDDefaults();
+    EXPECT_EQ(JunctionsState().TemplateJct->BuildMDParams(code(JctTypeCode::Tank)), "10,2,9,5,6,3,103,105,106,107,108");
+    EXPECT_EQ(JunctionsState().TemplateJct->BuildMDParams(code(JctTypeCode::AssignedPressure)), "10,2,9,5,6,3,102,103,104,105,106");
+    EXPECT_EQ(JunctionsState().TemplateJct->BuildMDParams(code(JctTypeCode::DeadEnd)), "5,2,9,5,6,3");
+    EXPECT_EQ(JunctionsState().TemplateJct->BuildMDParams(18), "0");
 }
 
 TEST_F(JctMDSelectionTest, TankGroupsGoAfterTheInsertLineAndTheChosenOnesAreTicked) {
     CreateTemplateJct();
-    TemplateJct->SetMDDefaults();
+    JunctionsState().TemplateJct->SetMDDefaults();
     int line = 4;
-    FillJctTypeMDSelection(*TemplateJct->JTank(), list, line);
+    FillJctTypeMDSelection(*JunctionsState().TemplateJct->JTank(), list, line);
     EXPECT_EQ(line, 12);
     ASSERT_EQ(list.listCount(), 17);
     EXPECT_EQ(list.list(4), "Initial Pressure");
@@ -71,7 +72,7 @@ TEST_F(JctMDSelectionTest, EachTypeOffersItsGroupsInOrder) {
     for (const auto& [type, codes] : cases) {
         list.Clear();
         int line = -1;
-        FillJctTypeMDSelection(*TemplateJct->TypedObject(code(type)), list, line);
+        FillJctTypeMDSelection(*JunctionsState().TemplateJct->TypedObject(code(type)), list, line);
         std::vector<int> offered;
         for (int i = 0; i < list.listCount(); ++i) offered.push_back(list.itemData(i));
         EXPECT_EQ(offered, codes) << code(type);

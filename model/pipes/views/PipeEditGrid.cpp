@@ -4,6 +4,7 @@
 #include <string>
 
 #include "foundation/controls/CommonControls.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -38,9 +39,9 @@ int16_t FillEditGrid(const CPipe& Pipe, platform::ui::Grid& GEGrid) {
     const std::vector<PipeEditGridRow> rows = Pipe.EditGridRows();
     for (int16_t kind : {PipeEditKind::InitialFlow, PipeEditKind::ShowOnWorkspace, PipeEditKind::Notes,
                          PipeEditKind::DesignAlerts, PipeEditKind::Constraints, PipeEditKind::CostDatabase})
-        PipeGlobalEditActions[static_cast<size_t>(kind)] = "Replace With";
+        PipesState().PipeGlobalEditActions[static_cast<size_t>(kind)] = "Replace With";
     for (const PipeEditGridRow& row : rows)
-        if (isLayerKind(row.Kind)) PipeGlobalEditActions[static_cast<size_t>(row.Kind)] = "Replace All";
+        if (isLayerKind(row.Kind)) PipesState().PipeGlobalEditActions[static_cast<size_t>(row.Kind)] = "Replace All";
     for (const PipeEditGridRow& row : rows) {
         if (row.Group) CommonControls::AddGlobalEditGroupRow(GEGrid, row.Name, "0", 0);
         else

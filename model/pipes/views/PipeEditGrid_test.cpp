@@ -4,6 +4,7 @@
 
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/Form.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -13,8 +14,8 @@ namespace Kind = PipeEditKind;
 class PipeEditGridView : public pipetest::PipeModelTest {
 protected:
     // The remembered actions are program-wide: each test starts from and leaves the same ones.
-    std::array<std::string, 14> savedActions_ = PipeGlobalEditActions;
-    ~PipeEditGridView() override { PipeGlobalEditActions = savedActions_; }
+    std::array<std::string, 14> savedActions_ = PipesState().PipeGlobalEditActions;
+    ~PipeEditGridView() override { PipesState().PipeGlobalEditActions = savedActions_; }
     PipeEditGridView() {
         PipeMaterials.emplace_back();
         PipeMaterials.back().Name("Steel");
@@ -103,16 +104,16 @@ TEST_F(PipeEditGridView, MaterialWalkDependsOnTheListedMaterial) {
 }
 
 TEST_F(PipeEditGridView, ASecondFillResetsOnlyTheListedKinds) {
-    PipeGlobalEditActions[Kind::InitialFlow] = "Add";
-    PipeGlobalEditActions[Kind::CostDatabase] = "Remove";
-    PipeGlobalEditActions[Kind::PipeWall] = "Thickness";
+    PipesState().PipeGlobalEditActions[Kind::InitialFlow] = "Add";
+    PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Remove";
+    PipesState().PipeGlobalEditActions[Kind::PipeWall] = "Thickness";
     FillEditGrid(Pipes[1], grid);
-    EXPECT_EQ(PipeGlobalEditActions[Kind::InitialFlow], "Replace With");
-    EXPECT_EQ(PipeGlobalEditActions[Kind::CostDatabase], "Replace With");
-    EXPECT_EQ(PipeGlobalEditActions[Kind::PipeWall], "Thickness");
+    EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::InitialFlow], "Replace With");
+    EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::CostDatabase], "Replace With");
+    EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::PipeWall], "Thickness");
     Pipes[1].SetHeatTransferModel(2);
     FillEditGrid(Pipes[1], grid);
-    EXPECT_EQ(PipeGlobalEditActions[Kind::PipeWall], "Replace All");
+    EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::PipeWall], "Replace All");
     EXPECT_EQ(grid.textMatrix(rowOf(Id::Layer, Kind::PipeWall), 2), "Replace All");
 }
 

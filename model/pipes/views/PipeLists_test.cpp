@@ -7,6 +7,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/ThermalProperties.h"
 #include "platform/ui/Form.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -88,13 +89,13 @@ TEST_F(PipeListViews, MaterialsWithUnspecifiedAndCylindricalOnly) {
 
 TEST_F(PipeListViews, InsulationNamesSortedForAChoiceList) {
     for (const char* name : {"Mineral Wool", "Calcium Silicate", "Foam Glass"}) {
-        Insulations.emplace_back();
-        Insulations.back().Name = name;
+        PipesState().Insulations.emplace_back();
+        PipesState().Insulations.back().Name = name;
     }
-    NumInsulations = 3;
+    PipesState().NumInsulations = 3;
     EXPECT_EQ(PIPEMod::BuildInsulationListSorted(), "Calcium Silicate|Foam Glass|Mineral Wool");
-    Insulations.assign(1, CInsulation{});
-    NumInsulations = 0;
+    PipesState().Insulations.assign(1, CInsulation{});
+    PipesState().NumInsulations = 0;
     EXPECT_EQ(PIPEMod::BuildInsulationListSorted(), "");
 }
 

@@ -5,6 +5,7 @@
 #include "model/pipes/PipeModelDataTable.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/Form.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/Form.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <functional>
 
@@ -141,8 +142,8 @@ TEST_F(GeneralComponentFormTest, ADatabaseEntryBringsACopyOfItsCurveTableAndAnEd
     entry->CustomName = "Damper";
     entry->DBSourceNum = 0;
     entry->DataLine = "Damper,16040007,2,1," + table.BuildDataSetData(true) + entryType.BuildJctTypeData(true);
-    CustomJcts.assign(1, nullptr);
-    CustomJcts.push_back(entry);
+    JunctionsState().CustomJcts.assign(1, nullptr);
+    JunctionsState().CustomJcts.push_back(entry);
 
     auto form = open<GeneralComponentForm>(1);
     form->CMB_CustomList.user().choose("Damper");
@@ -162,7 +163,7 @@ TEST_F(GeneralComponentFormTest, ADatabaseEntryBringsACopyOfItsCurveTableAndAnEd
     EXPECT_EQ(edited->CMB_CustomList.text(), "(None)");
     edited->BTN_OK.user().click();
     EXPECT_EQ(jct->CustomName, "None");
-    CustomJcts.assign(1, nullptr);
+    JunctionsState().CustomJcts.assign(1, nullptr);
 }
 
 TEST_F(GeneralComponentFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {

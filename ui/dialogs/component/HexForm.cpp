@@ -25,6 +25,9 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <array>
 
@@ -295,7 +298,7 @@ void HexForm::CMB_HeatExchangerType_Click() {
     LBL_ControlTemp.setEnabled(controlled(c));
     if (secondaryFluid(c)) {
         if (!secondaryFluid(previousConfiguration_)) {
-            const bool linkable = NumJctsOfType[CJctHeatExch::kTypeCode] >= 2 && CurrentJctIndex >= 1;
+            const bool linkable = JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] >= 2 && CurrentJctIndex >= 1;
             if (!linkable) unlink();
             CHK_HeatTransferSecondary.setEnabled(linkable);
         }
@@ -360,7 +363,7 @@ void HexForm::CHK_HeatTransferSecondary_Click() {
 void HexForm::ShowHeatRateCurve(int16_t part) {
     CJctHeatExch& h = hex();
     if (TextBasics::equalsIgnoringCase(h.HeatRateFlowUnits, "None")) {
-        h.HeatRateFlowType = ParameterPrefs.DefaultFlowType;
+        h.HeatRateFlowType = PipesState().ParameterPrefs.DefaultFlowType;
         h.HeatRateFlowUnits = COMPDATA::GetPreferredFlowUnit(h.HeatRateFlowType);
     }
     if (TextBasics::equalsIgnoringCase(h.HeatRateCurveUnits, "None"))
@@ -392,7 +395,7 @@ void HexForm::ShowHeatRateCurve(int16_t part) {
         graph.BottomTitle = Junction::GetFlowParameterText(h.HeatRateFlowType, 1) + " (" + h.HeatRateFlowUnits + ")";
         graph.LeftTitle = "Heat Rate (" + h.HeatRateCurveUnits + ")";
         if (present) {
-            graph.NumPoints(MaxDataPointsInTables > 0 ? MaxDataPointsInTables + 1 : 50);
+            graph.NumPoints(FoundationState().MaxDataPointsInTables > 0 ? FoundationState().MaxDataPointsInTables + 1 : 50);
             float maxX = h.HeatRateMaxGraphX;
             if (points) {
                 GRAPHICS::PlotRawDataSet(graph, points, 1, false, 1, 1);
@@ -669,7 +672,7 @@ bool HexForm::CheckCollectedData(const CJctCommon* model) {
     const int16_t before = stored->LinkThermalToHexNumber;
     const int16_t after = hex().LinkThermalToHexNumber;
     // The workspace draws the link between the two icons.
-    if ((before > 0) != (after > 0) || (before < 0) != (after < 0)) WorkspaceRedrawNeeded = true;
+    if ((before > 0) != (after > 0) || (before < 0) != (after < 0)) PipesState().WorkspaceRedrawNeeded = true;
     // Any other partner (or none) frees the old one first: two exchangers must never claim one partner.
     if (before != after) stored->BreakThermalLink();
     return true;

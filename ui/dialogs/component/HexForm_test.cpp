@@ -8,6 +8,8 @@
 
 #include "foundation/ButtonFlashPreferences.h"
 #include "foundation/CRawDataSet.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <functional>
 
@@ -20,18 +22,18 @@ class HexFormTest : public ComponentFormTest {
 public:
     HexFormTest() {
         jct = between(15, 1.0f, 1.0f);
-        NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
+        JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 1;
         h().LossValueUser(2);
         h().HeatRate = 100;
         h().HeatRateUnits = "Btu/hr";
     }
-    ~HexFormTest() override { NumJctsOfType.fill(0); }
+    ~HexFormTest() override { JunctionsState().NumJctsOfType.fill(0); }
     CJctHeatExch& h() { return typeOf<CJctHeatExch>(*jct); }
     static CJctHeatExch& hexOf(CJctCommon& j) { return typeOf<CJctHeatExch>(j); }
     // Further exchangers numbered 5, 6, ... at the next indexes, away from the pipes.
     std::shared_ptr<CJctCommon> another(int16_t number, int16_t index) {
         auto j = place(15, number, index);
-        NumJctsOfType[CJctHeatExch::kTypeCode] = static_cast<int16_t>(NumJctsOfType[CJctHeatExch::kTypeCode] + 1);
+        JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = static_cast<int16_t>(JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] + 1);
         return j;
     }
     void counterFlow() {
@@ -144,9 +146,9 @@ TEST_F(HexFormTest, WithTwoExchangersTheLinkListsTheOtherAndGreysTheSecondaryFlu
     EXPECT_EQ(form->CMB_HeatTransferSecondary.listCount(), 1);
     form->CHK_HeatTransferSecondary.user().click();
     EXPECT_EQ(form->CMB_HeatTransferSecondary.listIndex(), 0);
-    WorkspaceRedrawNeeded = false;
+    PipesState().WorkspaceRedrawNeeded = false;
     form->BTN_OK.user().click();
-    EXPECT_TRUE(WorkspaceRedrawNeeded);
+    EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
     EXPECT_EQ(h().LinkThermalToHexNumber, 5);
     EXPECT_EQ(hexOf(*other).LinkThermalToHexNumber, 4);
     EXPECT_EQ(hexOf(*other).HexType, 2);

@@ -30,6 +30,9 @@
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -148,7 +151,7 @@ CJctCommon* jctAt(int16_t i) {
 std::string singleText(float value) { return CommonNumbers::textOfSingle(value); }
 std::string timeText(float value) { return value > -9999.0f ? singleText(value) : std::string(); }
 
-void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 }  // namespace
 
@@ -236,7 +239,7 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
         }
         FillCostApplyGrid();
         if (objectIndex < 0) {
-            Backup.SaveObjects(objectType == 0 ? 2 : objectType == 2 ? 0 : 1);
+            JunctionsState().Backup.SaveObjects(objectType == 0 ? 2 : objectType == 2 ? 0 : 1);
             CMB_ExpandCollapse.setListIndex(1);
         } else {
             if (objectType == 2 && pipeAt(objectIndex)) {
@@ -262,8 +265,8 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
 
 std::vector<std::string> CostApplyMgrForm::LoadConnectedDatabaseList(int16_t listKind) const {
     std::vector<std::string> list;
-    for (int16_t d = 1; d <= Databases.Count(); ++d) {
-        const CDatabaseObject& db = Databases(d);
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d) {
+        const CDatabaseObject& db = DatabasesState().Databases(d);
         const bool supplies = listKind == 2   ? db.IsDBFieldConnected(12) || db.IsDBFieldConnected(13)
                               : listKind == 1 ? db.IsDBFieldConnected(11)
                               : listKind == 8 ? db.IsDBFieldConnected(15)
@@ -598,7 +601,7 @@ void CostApplyMgrForm::GRD_CostApply_ComboCloseUp(EventArgs& e) {
 }
 
 void CostApplyMgrForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
 void CostApplyMgrForm::GRD_CostApply_Click() {
@@ -708,8 +711,8 @@ void CostApplyMgrForm::GRD_CostApply_AfterEdit(EventArgs& e) {
         for (char& ch : typeName) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
         if (platform::MsgBox("Do you want all other " + typeName +
                                  " in the group to be included in the new Maximum Cost Group settings?",
-                             platform::vbYesNo + platform::vbQuestion + platform::vbMsgBoxHelpButton, Version::AppTitle,
-                             HelpFilePath, 2510) == platform::vbYes) {
+                             platform::vbYesNo + platform::vbQuestion + platform::vbMsgBoxHelpButton, Version::Texts().AppTitle,
+                             FoundationState().HelpFilePath, 2510) == platform::vbYes) {
             PropagateMaxCostGroup(index, costType, old, text, true);
             RefreshMaxCostGroupCells(costType);
         }
@@ -901,7 +904,7 @@ void CostApplyMgrForm::BTN_ChangeData_Click(int index) {
     const std::string question = std::string("You are about to ") + (reset ? "RESET " : "CHANGE ") +
                                  "the following data:\r\n\r\n" + data + "\r\n" + applyTo +
                                  "\r\n\r\nDo you want to continue?";
-    if (platform::MsgBox(question, platform::vbYesNo + platform::vbQuestion, Version::AppTitle) != platform::vbYes)
+    if (platform::MsgBox(question, platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
     ChangeCostData(reset, source, kind, target, category, item);
 }
@@ -988,7 +991,7 @@ void CostApplyMgrForm::finish(bool keep) {
     const bool all = objectIndex_ < 0;
     const int32_t kindOfBackup = objectType_ == 0 ? 2 : objectType_ == 2 ? 0 : 1;
     if (keep) {
-        if (all) Backup.ReleaseObjects(kindOfBackup);
+        if (all) JunctionsState().Backup.ReleaseObjects(kindOfBackup);
         savedPipe_.reset();
         savedJct_.reset();
         savedRangeSetList_.clear();
@@ -997,7 +1000,7 @@ void CostApplyMgrForm::finish(bool keep) {
             shell->MarkModelChanged(true);
         }
     } else if (all) {
-        Backup.RestoreObjects(kindOfBackup);
+        JunctionsState().Backup.RestoreObjects(kindOfBackup);
     } else if (objectType_ == 37) {
         if (PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get()) {
             sets->ClearCostDatabases(objectIndex_);

@@ -22,6 +22,7 @@
 #include "ui/common/DialogLinks.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "workspace/WorkspaceState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 using namespace CostApply;
@@ -71,19 +72,19 @@ protected:
         : compressorMaker_(code(JctTypeCode::CompressorFan), &MakeJctCompressor),
           branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
     void SetUp() override {
-        savedDatabases_ = Databases;
-        Databases = DatabaseList();
+        savedDatabases_ = DatabasesState().Databases;
+        DatabasesState().Databases = DatabaseList();
         CDatabaseObject costs;
         costs.Description = "Costs";
         costs.DBCategory = DatabaseCategory::Cost;
         costs.DBField(11, 1);
         costs.DBField(12, 1);
-        Databases.Add(costs);
+        DatabasesState().Databases.Add(costs);
         CDatabaseObject power;
         power.Description = "Power";
         power.DBCategory = DatabaseCategory::EnergyCost;
         power.DBField(15, 1);
-        Databases.Add(power);
+        DatabasesState().Databases.Add(power);
         Pipes.assign(1, CPipe());
         for (int16_t number : {7, 3}) {
             Pipes.emplace_back();
@@ -107,7 +108,7 @@ protected:
         NumJcts = 2;
     }
     void TearDown() override {
-        Databases = savedDatabases_;
+        DatabasesState().Databases = savedDatabases_;
         Pipes.assign(1, CPipe());
         NumPipes = 0;
         Junctions.assign(2, nullptr);

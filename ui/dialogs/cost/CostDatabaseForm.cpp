@@ -42,6 +42,9 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 using platform::MsgBox;
@@ -61,11 +64,11 @@ constexpr const char* kTableMessages[] = {"You did not enter a name for the tabl
                                           "Invalid name. Please enter a different name.",
                                           "That name already exists. Please enter a different name."};
 
-void warn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void warn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 int16_t connectedDatabaseWithDescription(const std::string& description) {
-    for (int16_t d = 1; d <= Databases.Count(); ++d)
-        if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(Databases(d).Description),
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d)
+        if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(DatabasesState().Databases(d).Description),
                                            TextBasics::trimmed(description)))
             return d;
     return 0;
@@ -227,7 +230,7 @@ void CostDatabaseForm::Form_KeyDown(EventArgs& e) {
 }
 
 void CostDatabaseForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
 }
 
 void CostDatabaseForm::ShowTabFolders(bool on) {
@@ -321,7 +324,7 @@ void CostDatabaseForm::BTN_SetMultipliersToOne_Click() {
 
 bool CostDatabaseForm::askToSaveChanges() {
     if (!DBLoaded || readOnly_ || (DBSaved && !ScaleTableChanged)) return true;
-    switch (MsgBox(kModifiedQuestion, platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle)) {
+    switch (MsgBox(kModifiedQuestion, platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle)) {
     case platform::vbCancel: return false;
     case platform::vbNo: return true;
     default:
@@ -441,7 +444,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
     bool repaired = false;
     if (!knowledgeBase && !CommonFiles::FileExists(engFile)) {
         if (const int16_t d = connectedDatabaseWithDescription(engDescription); d > 0) {
-            engFile = Databases(d).FileName;
+            engFile = DatabasesState().Databases(d).FileName;
             engDescription = DatabaseFileDescription(engFile);
             repaired = true;
         } else {
@@ -573,7 +576,7 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
     if (connectedDatabaseWithDescription(description) == 0 && connectedDatabaseWithDescription(EngDBDescription) > 0 &&
         MsgBox("Do you want to make this cost database available and connected? (This can also be done using the "
                "Database Manager)",
-               platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes) {
+               platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes) {
         CDatabaseObject connection;
         connection.FileName = path;
         connection.DBSourceType = DatabaseSource::UserAdded;
@@ -584,7 +587,7 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
         for (int16_t section : {DatabaseSection::ComponentCosts, DatabaseSection::PipeCosts,
                                 DatabaseSection::AddLossCosts, DatabaseSection::CostScaleTables})
             connection.DBField(section, 1);
-        Databases.Add(connection);
+        DatabasesState().Databases.Add(connection);
         AvailableDatabaseEntry available;
         available.Path = path;
         available.Description = description;
@@ -626,13 +629,13 @@ void CostDatabaseForm::BTN_NominalDiameter_Click() {
     Grid& g = GRD_ScaleTable;
     if (g.currentCol() != 1) {
         MsgBox("The cursor must be in the diameter column in order to insert a diameter.", platform::vbInformation,
-               Version::AppTitle);
+               Version::Texts().AppTitle);
         return;
     }
     if (NumPipeMaterials < 1) {
         MsgBox("There are no materials in the pipe material database from which to choose. Cannot select a nominal "
                "diameter.",
-               platform::vbInformation, Version::AppTitle);
+               platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     DiameterForm picker;
@@ -825,7 +828,7 @@ void CostDatabaseForm::BTN_NewTable_Click() {
                               : tableNameTaken(name)                  ? kTableMessages[2]
                                                                       : nullptr;
         if (!problem) break;
-        MsgBox(problem, platform::vbExclamation, Version::AppTitle);
+        MsgBox(problem, platform::vbExclamation, Version::Texts().AppTitle);
     }
     CostMgr.AddUpdateScaleTable(CostDBPath, name, type, format, std::make_shared<CRawDataSet>());
     const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, name);
@@ -851,12 +854,12 @@ void CostDatabaseForm::BTN_RenameTable_Click() {
     if (form.isLoaded()) form.Unload();
     if (cancelled || name == old) return;
     if (!CommonStrings::IsStringDefined(name)) {
-        MsgBox(kTableMessages[1], platform::vbExclamation, Version::AppTitle);
+        MsgBox(kTableMessages[1], platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     // Two tables of one name would make every look-up by name find the first.
     if (!TextBasics::equalsIgnoringCase(name, old) && tableNameTaken(name)) {
-        MsgBox(kTableMessages[2], platform::vbExclamation, Version::AppTitle);
+        MsgBox(kTableMessages[2], platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     if (ScaleTableChanged) StoreScaleTable();
@@ -882,7 +885,7 @@ void CostDatabaseForm::BTN_DeleteTable_Click() {
             ? "Table '" + name + "' is currently used as a scale table for some junctions or materials." +
                   " Delete table?"
             : "Delete '" + name + "' table?";
-    if (MsgBox(question, platform::vbOKCancel + platform::vbQuestion, Version::AppTitle) != platform::vbOK) return;
+    if (MsgBox(question, platform::vbOKCancel + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbOK) return;
     const int16_t t = CostMgr.GetScaleTableIndex(CostDBPath, name);
     CostMgr.DeleteScaleTable(t > 0 ? CostMgr.GetScaleTableFileName(t) : CostDBPath, name);
     // No item may keep scaling by a table that is gone.
@@ -1022,9 +1025,9 @@ void CostDatabaseForm::FillSummaryTree() {
         } else if (group->RefersToType == Optimization::RefersTo::Fitting) {
             // Fittings are named through the program's fittings catalog; a fitting it does not hold is left out.
             const std::string reference = TextBasics::trimmed(group->RefersToName);
-            if (!AddLossMgr || !CommonNumbers::isNumericText(reference)) continue;
-            const int32_t index = AddLossMgr->GetAddLossIndex(static_cast<int32_t>(CommonNumbers::ParseDouble(reference)));
-            const CAddLoss* fitting = index > 0 ? AddLossMgr->AddLossItem(index) : nullptr;
+            if (!PipesState().AddLossMgr || !CommonNumbers::isNumericText(reference)) continue;
+            const int32_t index = PipesState().AddLossMgr->GetAddLossIndex(static_cast<int32_t>(CommonNumbers::ParseDouble(reference)));
+            const CAddLoss* fitting = index > 0 ? PipesState().AddLossMgr->AddLossItem(index) : nullptr;
             if (!fitting) continue;
             node("", "AddLossCosts", "Fittings/Losses Costs", "14");
             const std::string categoryText = CAddLossMgr::GetAddLossCatText(fitting->Category, 0);

@@ -28,6 +28,9 @@
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -39,12 +42,12 @@ constexpr const char* kNotValid = "This is not a valid cost database.";
 class CostDatabaseFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDatabases_ = Databases;
+        savedDatabases_ = DatabasesState().Databases;
         engineering_ = write("plant.dat", "Plant Engineering\n\n[Pipe Material List]\nNumber= 1\n"
                                           "0,Steel,1 inch,STD,1.049,inches\n");
         form.Show();
     }
-    void TearDown() override { Databases = savedDatabases_; }
+    void TearDown() override { DatabasesState().Databases = savedDatabases_; }
 
     std::string write(const std::string& name, const std::string& text) {
         const std::string path = (folder_ / name).string();
@@ -297,7 +300,7 @@ TEST_F(CostDatabaseFormTest, AMovedEngineeringDatabaseIsFoundByItsDescription) {
     connected.FileName = engineering_;
     connected.Description = "Plant Engineering";
     connected.DBCategory = DatabaseCategory::Engineering;
-    Databases.Add(connected);
+    DatabasesState().Databases.Add(connected);
     const std::string path = write("moved.kzq", general("EngDataFileName=" + (folder_ / "gone.dat").string() +
                                                         "\nEngDataDescription=Plant Engineering\n"));
     openAny(form, path);
@@ -336,8 +339,8 @@ TEST_F(CostDatabaseFormTest, ASavedDatabaseCanBeConnectedBelowItsEngineeringData
     engineering.FileName = engineering_;
     engineering.Description = "Plant Engineering";
     engineering.DBCategory = DatabaseCategory::Engineering;
-    Databases.Add(engineering);
-    const int16_t before = Databases.Count();
+    DatabasesState().Databases.Add(engineering);
+    const int16_t before = DatabasesState().Databases.Count();
     newDatabase(form, "Plant costs");
     const std::string path = (folder_ / "plant.kzq").string();
     script.expectFileDialog("Save Cost Database As").choose(path);
@@ -345,8 +348,8 @@ TEST_F(CostDatabaseFormTest, ASavedDatabaseCanBeConnectedBelowItsEngineeringData
                          "using the Database Manager)")
         .answer(platform::vbYes);
     form.BTN_Save1.user().click();
-    ASSERT_EQ(Databases.Count(), before + 1);
-    const CDatabaseObject& added = Databases(Databases.Count());
+    ASSERT_EQ(DatabasesState().Databases.Count(), before + 1);
+    const CDatabaseObject& added = DatabasesState().Databases(DatabasesState().Databases.Count());
     EXPECT_EQ(added.FileName, path);
     EXPECT_EQ(added.Description, "Plant costs");
     EXPECT_EQ(added.DBCategory, DatabaseCategory::Cost);
@@ -606,10 +609,10 @@ TEST_F(CostDatabaseTablesTest, PastedDataIsKeptWhenAnotherTableIsChosen) {
 }
 
 TEST_F(CostDatabaseTablesTest, TheTableGridHasThePreferredRowsAndThePictureOpensTheMenu) {
-    const int16_t savedRows = MaxDataPointsInTables;
-    MaxDataPointsInTables = 20;
+    const int16_t savedRows = FoundationState().MaxDataPointsInTables;
+    FoundationState().MaxDataPointsInTables = 20;
     form.LVW_ScaleTables.user().click(2);
-    MaxDataPointsInTables = savedRows;
+    FoundationState().MaxDataPointsInTables = savedRows;
     EXPECT_EQ(form.GRD_ScaleTable.rows(), 21);
     EXPECT_EQ(form.GRD_ScaleTable.textMatrix(20, 0), "20");
     EXPECT_TRUE(form.PIC_ButtonImage.visible());
@@ -669,12 +672,12 @@ TEST_F(CostDatabaseTablesTest, ANominalDiameterIsInsertedInTheTablesUnitsAndKept
 
 // Fittings are named in the summary through the program's fittings catalog; one it does not hold is left out.
 TEST_F(CostDatabaseFormTest, TheSummaryNamesFittingsByTheProgramsCatalog) {
-    std::unique_ptr<CAddLossMgr> savedCatalog = std::move(AddLossMgr);
-    AddLossMgr = std::make_unique<CAddLossMgr>();
-    AddLossMgr->SetCategoryParentMgr(AddLossMgr.get());
+    std::unique_ptr<CAddLossMgr> savedCatalog = std::move(PipesState().AddLossMgr);
+    PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
+    PipesState().AddLossMgr->SetCategoryParentMgr(PipesState().AddLossMgr.get());
     std::istringstream section("[ADDITIONAL LOSSES]\nNumber= 1\n2,200010,0,2,Globe,None,0,0,Globe,Mine,1,9\n");
-    ReadAddLossSection(*AddLossMgr, section, 0, true);
-    const CAddLoss* globe = AddLossMgr->AddLossItem(AddLossMgr->GetAddLossIndex(200010));
+    ReadAddLossSection(*PipesState().AddLossMgr, section, 0, true);
+    const CAddLoss* globe = PipesState().AddLossMgr->AddLossItem(PipesState().AddLossMgr->GetAddLossIndex(200010));
     ASSERT_NE(globe, nullptr);
     const std::string category = CAddLossMgr::GetAddLossCatText(globe->Category, 0);
     const std::string name = globe->GetDisplayName(2, true);
@@ -702,7 +705,7 @@ TEST_F(CostDatabaseFormTest, TheSummaryNamesFittingsByTheProgramsCatalog) {
     openAny(form, write("fittings.kzq", out.str()));
     ASSERT_EQ(form.Manager().NumberOfCostGroups(), 2);
     form.TAB_Specs.user().choose(8);
-    AddLossMgr = std::move(savedCatalog);
+    PipesState().AddLossMgr = std::move(savedCatalog);
     // A fitting's item names its cost type and its material, not its own name.
     EXPECT_EQ(form.SummaryLines(),
               (std::vector<std::string>{"Fittings/Losses Costs", "    " + category, "        " + name,

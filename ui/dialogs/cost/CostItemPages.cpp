@@ -37,6 +37,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 using platform::MsgBox;
@@ -453,7 +454,7 @@ void CostDatabaseForm::StoreMaterialCosts() {
         if (result != 0)
             MsgBox("A cost item for the previous material was not added because " + addFailureReason(result) +
                        "\r\n\r\nPlease reselect the previous material and reenter the data as needed.",
-                   platform::vbExclamation, Version::AppTitle);
+                   platform::vbExclamation, Version::Texts().AppTitle);
     }
     markModified();
     MaterialCostsChanged = false;
@@ -474,7 +475,7 @@ bool CostDatabaseForm::DeleteSelectedCosts(Grid& g) {
         question += "\r\n" + g.textMatrix(0, c);
         if (!g.textMatrix(kRowDescription, c).empty()) question += ", " + g.textMatrix(kRowDescription, c);
     }
-    if (MsgBox(question, platform::vbOKCancel + platform::vbQuestion, Version::AppTitle) != platform::vbOK)
+    if (MsgBox(question, platform::vbOKCancel + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbOK)
         return false;
     for (int n = first; n <= last; ++n) {
         g.setColPosition(first, g.cols() - 1);
@@ -630,10 +631,10 @@ void CostDatabaseForm::LoadCustomJunctions() {
 std::vector<std::string> CostDatabaseForm::compressorConfigurations(const CCustomJct& component) const {
     std::vector<std::string> texts;
     CCustomJct* known = nullptr;
-    for (size_t p = 1; p < CustomJcts.size() && !known; ++p)
-        if (CustomJcts[p] && CustomJcts[p]->JctType == kCompressorJct &&
-            TextBasics::equalsIgnoringCase(CustomJcts[p]->CustomName, component.CustomName))
-            known = CustomJcts[p].get();
+    for (size_t p = 1; p < JunctionsState().CustomJcts.size() && !known; ++p)
+        if (JunctionsState().CustomJcts[p] && JunctionsState().CustomJcts[p]->JctType == kCompressorJct &&
+            TextBasics::equalsIgnoringCase(JunctionsState().CustomJcts[p]->CustomName, component.CustomName))
+            known = JunctionsState().CustomJcts[p].get();
     if (!known) return texts;
     // The program's entry is left as it was found: loaded only for this look.
     const bool wasLoaded = known->InternalJctObj() != nullptr;
@@ -730,7 +731,7 @@ void CostDatabaseForm::BTN_JctEngData_Click() {
         component.UnloadCustomData();
         COMPDATA::RemoveJunctionFromTypeArray(0, true);
         MsgBox("The engineering data of " + component.CustomName + " could not be read.", platform::vbInformation,
-               Version::AppTitle);
+               Version::Texts().AppTitle);
         return;
     }
     scratch->SetInternalToCustomJct(component);
@@ -1060,7 +1061,7 @@ void CostDatabaseForm::storeComponentCosts(Grid& g, const std::string& reference
                        addFailureReason(result) + "\r\n\r\n" +
                        (fittings ? "Please reselect the previous fitting/loss item and reenter the data as needed."
                                  : "Please reselect the previous junction and reenter the data as needed."),
-                   platform::vbExclamation, Version::AppTitle);
+                   platform::vbExclamation, Version::Texts().AppTitle);
     }
     markModified();
 }

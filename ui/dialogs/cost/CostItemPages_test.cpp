@@ -23,6 +23,8 @@
 #include "model/junctions/JctType.h"
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -36,7 +38,7 @@ constexpr const char* kIncomplete =
 class MaterialCostsPageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDatabases_ = Databases;
+        savedDatabases_ = DatabasesState().Databases;
         engineering_ = (folder_ / "plant.dat").string();
         std::ofstream(engineering_, std::ios::binary)
             << "Plant Engineering\n\n[Pipe Material List]\nNumber= 3\n"
@@ -50,7 +52,7 @@ protected:
         form.TXT_Description.user().type("Plant costs");
         form.TAB_Specs.user().choose(1);
     }
-    void TearDown() override { Databases = savedDatabases_; }
+    void TearDown() override { DatabasesState().Databases = savedDatabases_; }
 
     void selectNode(const std::string& key) {
         const int node = form.TVW_Materials.find(key);
@@ -429,18 +431,18 @@ std::string compressorLine(const std::string& name, std::initializer_list<float>
 class CompressorCostsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDatabases_ = Databases;
-        savedCustom_ = CustomJcts;
+        savedDatabases_ = DatabasesState().Databases;
+        savedCustom_ = JunctionsState().CustomJcts;
         const std::string blower = compressorLine("Blower", {3000.0f, 3600.0f});
         const std::string single = compressorLine("Single", {1800.0f});
         const std::string stranger = compressorLine("Stranger", {1000.0f, 2000.0f});
-        CustomJcts.assign(1, nullptr);
+        JunctionsState().CustomJcts.assign(1, nullptr);
         for (const std::string* line : {&blower, &single}) {
             auto entry = std::make_shared<CCustomJct>();
             entry->JctType = CJctCompressor::kTypeCode;
             entry->CustomName = line->substr(0, line->find(','));
             entry->DataLine = *line;
-            CustomJcts.push_back(entry);
+            JunctionsState().CustomJcts.push_back(entry);
         }
         engineering_ = (folder_ / "fans.dat").string();
         std::ofstream(engineering_, std::ios::binary)
@@ -455,8 +457,8 @@ protected:
         fan_ = COMPDATA::GetJunctionTypeName(CJctCompressor::kTypeCode);
     }
     void TearDown() override {
-        Databases = savedDatabases_;
-        CustomJcts = savedCustom_;
+        DatabasesState().Databases = savedDatabases_;
+        JunctionsState().CustomJcts = savedCustom_;
     }
     void select(const std::string& key) {
         const int node = form.TVW_Junctions.find(key);
@@ -486,7 +488,7 @@ TEST_F(CompressorCostsTest, OnlyAKnownCompressorWithSeveralCurveConfigurationsGe
     EXPECT_TRUE(t.children(t.find("C2")).empty());
     EXPECT_TRUE(t.children(t.find("C3")).empty());
     // The look left the program's component unloaded, as it was.
-    EXPECT_EQ(CustomJcts[1]->InternalJctObj(), nullptr);
+    EXPECT_EQ(JunctionsState().CustomJcts[1]->InternalJctObj(), nullptr);
     EXPECT_TRUE(script.done());
 }
 
@@ -545,7 +547,7 @@ TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunc
     OpenerRecorder opener;
     Link<WorkspaceActions>::Scoped link(&opener);
     const auto savedJunctions = Junctions;
-    const int16_t compressorsBefore = NumJctsOfType[CJctCompressor::kTypeCode];
+    const int16_t compressorsBefore = JunctionsState().NumJctsOfType[CJctCompressor::kTypeCode];
     EXPECT_FALSE(form.BTN_JctEngData.enabled());
     select("T17");
     EXPECT_FALSE(form.BTN_JctEngData.enabled());
@@ -560,7 +562,7 @@ TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunc
     EXPECT_EQ(opener.name, "Stranger");
     EXPECT_EQ(opener.configurations, 2);
     // Nothing of the model changed: the scratch junction is not counted among the compressors.
-    EXPECT_EQ(NumJctsOfType[CJctCompressor::kTypeCode], compressorsBefore);
+    EXPECT_EQ(JunctionsState().NumJctsOfType[CJctCompressor::kTypeCode], compressorsBefore);
     Junctions = savedJunctions;
     EXPECT_TRUE(script.done());
 }

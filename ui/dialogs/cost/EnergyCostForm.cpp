@@ -30,6 +30,8 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
+#include "foundation/FoundationState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 using platform::MsgBox;
@@ -61,9 +63,9 @@ std::string unitList(int family) {
 bool isNumber(const std::string& text) { return CommonNumbers::isNumericText(text); }
 double number(const std::string& text) { return CommonNumbers::ParseDouble(text); }
 
-void warn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::AppTitle); }
-void inform(const std::string& text) { MsgBox(text, platform::vbInformation, Version::AppTitle); }
-void refuse(const std::string& text) { MsgBox(text, platform::vbCritical, Version::AppTitle); }
+void warn(const std::string& text) { MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
+void inform(const std::string& text) { MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
+void refuse(const std::string& text) { MsgBox(text, platform::vbCritical, Version::Texts().AppTitle); }
 
 bool listedIn(const ListView& list, const std::string& name) {
     for (int i = 1; i <= list.count(); ++i)
@@ -72,8 +74,8 @@ bool listedIn(const ListView& list, const std::string& name) {
 }
 
 bool usedByConnectedDatabase(const std::string& description) {
-    for (int16_t d = 1; d <= Databases.Count(); ++d)
-        if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(Databases(d).Description), description)) return true;
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d)
+        if (TextBasics::equalsIgnoringCase(TextBasics::trimmed(DatabasesState().Databases(d).Description), description)) return true;
     return false;
 }
 
@@ -108,7 +110,7 @@ EnergyCostForm::EnergyCostForm() : Form("EnergyCostForm") {
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
     LVW_ScaleTables.on(Event::ColumnClick, [this](EventArgs& e) { LVW_ScaleTables_ColumnClick(e); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
@@ -195,7 +197,7 @@ bool EnergyCostForm::askToSaveChanges() {
     if (!loaded_) return true;
     if (!saved_) {
         switch (MsgBox("The Cost database has been modified. Do you want to save it?",
-                       platform::vbYesNoCancel + platform::vbQuestion, Version::AppTitle)) {
+                       platform::vbYesNoCancel + platform::vbQuestion, Version::Texts().AppTitle)) {
         case platform::vbCancel: return false;
         case platform::vbNo: saved_ = true; break;
         default:
@@ -472,7 +474,7 @@ void EnergyCostForm::BTN_DeleteCost_Click() {
         return;
     }
     if (MsgBox("Delete Energy Cost " + g.textMatrix(r, kName) + "?", platform::vbOKCancel + platform::vbQuestion,
-               Version::AppTitle) != platform::vbOK)
+               Version::Texts().AppTitle) != platform::vbOK)
         return;
     g.RemoveItem(r);
     markChanged();
@@ -480,7 +482,7 @@ void EnergyCostForm::BTN_DeleteCost_Click() {
 
 void EnergyCostForm::BTN_DeleteAllCosts_Click() {
     if (GRD_EnergyCosts.rows() <= 1) return;
-    if (MsgBox("Delete all energy costs?", platform::vbOKCancel + platform::vbQuestion, Version::AppTitle) !=
+    if (MsgBox("Delete all energy costs?", platform::vbOKCancel + platform::vbQuestion, Version::Texts().AppTitle) !=
         platform::vbOK)
         return;
     GRD_EnergyCosts.setRows(1);
@@ -656,7 +658,7 @@ bool EnergyCostForm::BTN_Save_Click(int index) {
     if (!usedByConnectedDatabase(description) &&
         MsgBox("Do you want to make this energy cost database available and connected? (This can also be done using "
                "the Database Manager)",
-               platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes) {
+               platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes) {
         CDatabaseObject connection;
         connection.FileName = path;
         connection.DBSourceType = DatabaseSource::UserAdded;
@@ -664,7 +666,7 @@ bool EnergyCostForm::BTN_Save_Click(int index) {
         connection.Description = description;
         connection.DBField(DatabaseSection::EnergyCosts, 1);
         connection.DBField(DatabaseSection::CostScaleTables, 1);
-        Databases.Add(connection);
+        DatabasesState().Databases.Add(connection);
     }
     results_ = true;
     return true;
@@ -698,20 +700,20 @@ std::string EnergyCostForm::askTableName(const std::string& caption, const std::
         if (cancelled) return {};
         if (rename) {
             if (!CommonStrings::IsStringDefined(name)) {
-                MsgBox("Invalid name. Please enter a different name.", platform::vbExclamation, Version::AppTitle);
+                MsgBox("Invalid name. Please enter a different name.", platform::vbExclamation, Version::Texts().AppTitle);
                 return {};
             }
             return name;
         }
         if (name.empty())
             MsgBox("You did not enter a name for the table. Please enter a name.", platform::vbExclamation,
-                   Version::AppTitle);
+                   Version::Texts().AppTitle);
         else if (!CommonStrings::IsStringDefined(name))
-            MsgBox("Invalid name. Please enter a different name.", platform::vbExclamation, Version::AppTitle);
+            MsgBox("Invalid name. Please enter a different name.", platform::vbExclamation, Version::Texts().AppTitle);
         else if (manager_.GetScaleTableIndex(fileName_, name) > 0 ||
                  listedIn(LVW_ScaleTables, name))
             MsgBox("That name already exists. Please enter a different name.", platform::vbExclamation,
-                   Version::AppTitle);
+                   Version::Texts().AppTitle);
         else
             return name;
     }
@@ -759,7 +761,7 @@ void EnergyCostForm::BTN_DeleteScaleTable_Click() {
     for (int r = 1; r < g.rows(); ++r) used = used || g.textMatrix(r, kTable) == name;
     const std::string question = used ? "Table '" + name + "' is currently being used." + " Delete table?"
                                       : "Delete '" + name + "' table?";
-    if (MsgBox(question, platform::vbOKCancel + platform::vbQuestion, Version::AppTitle) != platform::vbOK) return;
+    if (MsgBox(question, platform::vbOKCancel + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbOK) return;
     const int16_t t = manager_.GetScaleTableIndex(fileName_, name);
     manager_.DeleteScaleTable(t > 0 ? manager_.GetScaleTableFileName(t) : fileName_, name);
     LVW_ScaleTables.Remove(entry);

@@ -19,6 +19,7 @@
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "platform/system/HtmlHelp.h"
 #include "units/Units.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -27,10 +28,10 @@ namespace energycostform {
 class EnergyCostFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedDatabases_ = Databases;
+        savedDatabases_ = DatabasesState().Databases;
         form.Show();
     }
-    void TearDown() override { Databases = savedDatabases_; }
+    void TearDown() override { DatabasesState().Databases = savedDatabases_; }
 
     // A new database with one row per (name, value, start, stop).
     void newDatabase(const std::string& description,
@@ -202,18 +203,18 @@ TEST_F(EnergyCostFormTest, ADescriptionOfAConnectedDatabaseIsRefusedForANewDatab
     connected.FileName = (folder_ / "grid.ecd").string();
     connected.Description = "Grid tariff";
     connected.DBCategory = DatabaseCategory::EnergyCost;
-    Databases.Add(connected);
+    DatabasesState().Databases.Add(connected);
     newDatabase("grid TARIFF", {{"Day", "0.1", "", ""}});
     script.expectMessage("The description entered for this database is already being used for another database.");
     form.BTN_Save0.raise(Event::Click);
     EXPECT_FALSE(form.IsSaved());
     // Saved under a new description and connected, it saves again without the question.
     form.TXT_Description.setText("Night tariff");
-    const int16_t before = Databases.Count();
+    const int16_t before = DatabasesState().Databases.Count();
     saveAs("night.ecd", platform::vbYes);
-    ASSERT_EQ(Databases.Count(), before + 1);
-    EXPECT_EQ(Databases(Databases.Count()).DBCategory, DatabaseCategory::EnergyCost);
-    EXPECT_TRUE(Databases(Databases.Count()).IsDBFieldConnected(DatabaseSection::EnergyCosts));
+    ASSERT_EQ(DatabasesState().Databases.Count(), before + 1);
+    EXPECT_EQ(DatabasesState().Databases(DatabasesState().Databases.Count()).DBCategory, DatabaseCategory::EnergyCost);
+    EXPECT_TRUE(DatabasesState().Databases(DatabasesState().Databases.Count()).IsDBFieldConnected(DatabaseSection::EnergyCosts));
     form.GRD_EnergyCosts.setTextMatrix(1, EnergyCostForm::kValue, "0.2");
     form.BTN_Save0.raise(Event::Click);
     EXPECT_TRUE(form.IsSaved());

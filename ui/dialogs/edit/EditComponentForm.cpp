@@ -25,6 +25,7 @@
 #include "ui/common/JunctionDialog.h"
 #include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -36,12 +37,12 @@ constexpr int16_t kComponentSection = 2;
 // The junction types the program offers components of, in tree order.
 constexpr int16_t kTreeTypes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26};
 
-void information(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::AppTitle); }
+void information(const std::string& text) { platform::MsgBox(text, platform::vbInformation, Version::Texts().AppTitle); }
 
 bool askYesNo(const std::string& text, bool noIsDefault) {
     int style = platform::vbYesNo + platform::vbQuestion;
     if (noIsDefault) style += platform::vbDefaultButton2;
-    return platform::MsgBox(text, style, Version::AppTitle) == platform::vbYes;
+    return platform::MsgBox(text, style, Version::Texts().AppTitle) == platform::vbYes;
 }
 
 // A component is judged on the data it carries, its type's data. Pipe connections and the elevation belong to a
@@ -112,8 +113,8 @@ void EditComponentForm::RefreshTree() {
             TVW_JunctionTypes.Add("", tvwLast, "X" + name, name);
         }
         std::vector<int> counts(std::size(kTreeTypes), 0);
-        for (size_t p = 1; p < CustomJcts.size(); ++p) {
-            const CCustomJct* component = CustomJcts[p].get();
+        for (size_t p = 1; p < JunctionsState().CustomJcts.size(); ++p) {
+            const CCustomJct* component = JunctionsState().CustomJcts[p].get();
             if (!component || component->DBSourceNum != database) continue;
             const std::string typeKey = "X" + COMPDATA::GetJunctionTypeName(component->JctType);
             if (TVW_JunctionTypes.find(typeKey) == 0) continue;
@@ -141,7 +142,7 @@ int16_t EditComponentForm::selectedComponent() const {
     const std::string& key = TVW_JunctionTypes.node(node).key;
     if (key.rfind("J#", 0) != 0) return 0;
     const int32_t position = std::atoi(key.c_str() + 2);
-    return position >= 1 && static_cast<size_t>(position) < CustomJcts.size() && CustomJcts[static_cast<size_t>(position)]
+    return position >= 1 && static_cast<size_t>(position) < JunctionsState().CustomJcts.size() && JunctionsState().CustomJcts[static_cast<size_t>(position)]
                ? static_cast<int16_t>(position)
                : int16_t{0};
 }
@@ -150,7 +151,7 @@ void EditComponentForm::TVW_JunctionTypes_NodeClick() {
     const int node = TVW_JunctionTypes.selectedItem();
     if (node <= 0) return;
     int16_t type = 0;
-    if (const int16_t p = selectedComponent(); p > 0) type = CustomJcts[static_cast<size_t>(p)]->JctType;
+    if (const int16_t p = selectedComponent(); p > 0) type = JunctionsState().CustomJcts[static_cast<size_t>(p)]->JctType;
     else type = COMPDATA::GetJunctionTypeByName(TVW_JunctionTypes.node(node).key.substr(1));
     if (auto* icons = Link<Junction::IconResources>::get()) IMG_Junction.setPicture(icons->ToolboxPicture(type));
 }
@@ -163,7 +164,7 @@ void EditComponentForm::releaseScratchJunction() {
 void EditComponentForm::BTN_EditData_Click() {
     const int16_t p = selectedComponent();
     if (p == 0) return;
-    const CCustomJct& component = *CustomJcts[static_cast<size_t>(p)];
+    const CCustomJct& component = *JunctionsState().CustomJcts[static_cast<size_t>(p)];
     const int16_t type = component.JctType;
     const std::string name = component.CustomName;
     releaseScratchJunction();
@@ -218,7 +219,7 @@ void EditComponentForm::BTN_ChangeName_Click() {
     }
     const int16_t p = selectedComponent();
     if (p == 0) return;
-    const int16_t type = CustomJcts[static_cast<size_t>(p)]->JctType;
+    const int16_t type = JunctionsState().CustomJcts[static_cast<size_t>(p)]->JctType;
     const std::string typeName = COMPDATA::GetJunctionTypeName(type);
     const std::string oldName = TVW_JunctionTypes.node(node).text;
     NameForm names;
@@ -251,7 +252,7 @@ void EditComponentForm::BTN_DeleteSelected_Click() {
     if (!askYesNo("Do you want to permanently delete the following component from the database?\n\n" + name, true))
         return;
     int16_t error = 0;
-    CUSTOM::DeleteCustomJunctionComponent(ChosenDatabase(), name, CustomJcts[static_cast<size_t>(p)]->JctType, error, true);
+    CUSTOM::DeleteCustomJunctionComponent(ChosenDatabase(), name, JunctionsState().CustomJcts[static_cast<size_t>(p)]->JctType, error, true);
     RefreshTree();
 }
 

@@ -17,6 +17,8 @@
 #include "ui/common/JunctionDialog.h"
 #include "ui/compressor/CompressorForm.h"
 #include "testsupport/TempFolder.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace edit_component_test {
 
@@ -29,21 +31,21 @@ protected:
         folder.write("user.dat", "Component Test Database\n\n[Valve List]\nNumber= 2\nGate A,16040007, 3 ,0,Plant\n"
                                  "Globe B,16040007, 3 ,0,Plant\n\n[Orifice List]\nNumber= 1\nPlate C,16040007, 3 ,0,Plant\n");
         folder.write("empty.dat", "Empty Database\n");
-        Databases.Clear();
-        Databases.Add(connection((folder.path() / "user.dat").string(), "Plant Components"));
-        Databases.Add(connection((folder.path() / "empty.dat").string(), "Empty Components"));
-        CustomJcts.assign(1, nullptr);
+        DatabasesState().Databases.Clear();
+        DatabasesState().Databases.Add(connection((folder.path() / "user.dat").string(), "Plant Components"));
+        DatabasesState().Databases.Add(connection((folder.path() / "empty.dat").string(), "Empty Components"));
+        JunctionsState().CustomJcts.assign(1, nullptr);
         for (auto [type, name] : {std::pair{8, "Gate A"}, {8, "Globe B"}, {12, "Plate C"}}) {
             auto component = std::make_shared<CCustomJct>();
             component->JctType = static_cast<int16_t>(type);
             component->CustomName = name;
             component->DBSourceNum = 1;
-            CustomJcts.push_back(component);
+            JunctionsState().CustomJcts.push_back(component);
         }
     }
     ~ComponentDatabase() override {
-        Databases.Clear();
-        CustomJcts.assign(1, nullptr);
+        DatabasesState().Databases.Clear();
+        JunctionsState().CustomJcts.assign(1, nullptr);
     }
     static CDatabaseObject connection(const std::string& path, const std::string& description) {
         CDatabaseObject db;
@@ -108,7 +110,7 @@ TEST_F(ComponentDatabase, DeleteAsksWithNoAsTheDefault) {
     EXPECT_EQ(nodeNamed("Globe B"), 0);
     EXPECT_EQ(rootTexts().front(), COMPDATA::GetJunctionTypeName(8) + " (1)");
     EXPECT_EQ(userFile().find("Globe B"), std::string::npos);
-    EXPECT_EQ(CustomJcts.size(), 3u);
+    EXPECT_EQ(JunctionsState().CustomJcts.size(), 3u);
 }
 
 TEST_F(ComponentDatabase, RenameWritesTheNewNameToTheFileAndTheTree) {
@@ -124,7 +126,7 @@ TEST_F(ComponentDatabase, RenameWritesTheNewNameToTheFileAndTheTree) {
     form->BTN_ChangeName.user().click();
     EXPECT_EQ(form->TVW_JunctionTypes.node(node).text, "Plate D");
     EXPECT_NE(userFile().find("Plate D,16040007"), std::string::npos);
-    EXPECT_EQ(CustomJcts[3]->CustomName, "Plate D");
+    EXPECT_EQ(JunctionsState().CustomJcts[3]->CustomName, "Plate D");
     // A type node selected: nothing to rename.
     form->TVW_JunctionTypes.user().click(form->TVW_JunctionTypes.roots().front());
     form->BTN_ChangeName.user().click();

@@ -9,6 +9,7 @@
 #include "model/pipes/Preferences.h"
 #include "ui/common/Junction.h"
 #include "units/controls/UnitLists.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -106,7 +107,7 @@ void GlobalJctCommonForm::CHK_DefaultIconSize_Click() {
     const bool custom = CHK_DefaultIconSize.value() == vbUnchecked;
     LBL_IconSize.setEnabled(custom);
     CMB_IconSize.setEnabled(custom);
-    if (custom) CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(WorkspacePrefs.IconSizePercent));
+    if (custom) CMB_IconSize.setListIndex(Junction::IconSizePercentToIndex(PipesState().WorkspacePrefs.IconSizePercent));
 }
 
 void GlobalJctCommonForm::BTN_OK_Click() {

@@ -28,6 +28,7 @@
 #include "ui/workspace/ObjectStatusChecklist.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -198,7 +199,7 @@ void GlobalJctForm::RefillJunctionList() {
 }
 
 void GlobalJctForm::updateCount() {
-    const int16_t total = dataMode_ == 1 ? NumJctsOfType[static_cast<size_t>(std::clamp<int16_t>(chosenType(), 0, kMaxJctTypeCode))]
+    const int16_t total = dataMode_ == 1 ? JunctionsState().NumJctsOfType[static_cast<size_t>(std::clamp<int16_t>(chosenType(), 0, kMaxJctTypeCode))]
                                          : NumJcts;
     LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_Junctions, total, "Selected:"));
 }
@@ -252,7 +253,7 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
     if (LST_Junctions.listCount() == 0) {
         platform::Beep();
         platform::MsgBox("There are no " + COMPDATA::GetJunctionTypeName(type) + " junctions in this model. Cannot select data.",
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     releaseTemplate();
@@ -313,13 +314,13 @@ void GlobalJctForm::BTN_ApplyChanges_Click() {
     if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return;
     if (!backupTaken_) {
         backupTaken_ = true;
-        Backup.SaveObjects(1);
+        JunctionsState().Backup.SaveObjects(1);
     }
     {
         HourglassPointer hourglass;
         ApplyChangesToSelectedJcts();
     }
-    platform::MsgBox("Changes completed.", platform::vbInformation, Version::AppTitle);
+    platform::MsgBox("Changes completed.", platform::vbInformation, Version::Texts().AppTitle);
     BTN_OK.setEnabled(true);
 }
 
@@ -363,7 +364,7 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
 
 void GlobalJctForm::BTN_OK_Click() {
     if (!GlobalEdit::AcceptChanges()) return;
-    Backup.ReleaseObjects(1);
+    JunctionsState().Backup.ReleaseObjects(1);
     backupTaken_ = false;
     ReleaseCommonForm();
     closeWindow();
@@ -373,8 +374,8 @@ bool GlobalJctForm::cancelChanges() {
     if (backupTaken_) {
         if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to junctions?", false))
             return false;
-        Backup.RestoreObjects(1);
-        Backup.ReleaseObjects(1);
+        JunctionsState().Backup.RestoreObjects(1);
+        JunctionsState().Backup.ReleaseObjects(1);
         backupTaken_ = false;
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
             actions->UpdateObjectLabels(0, 0);

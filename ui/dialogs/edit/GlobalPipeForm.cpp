@@ -25,6 +25,7 @@
 #include "ui/workspace/ObjectStatusChecklist.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -204,13 +205,13 @@ void GlobalPipeForm::BTN_ApplyChanges_Click() {
     if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return;
     if (!backupTaken_) {
         backupTaken_ = true;
-        Backup.SaveObjects(0);
+        JunctionsState().Backup.SaveObjects(0);
     }
     {
         HourglassPointer hourglass;
         ApplyChangesToSelectedPipes();
     }
-    platform::MsgBox("Changes completed.", platform::vbInformation, Version::AppTitle);
+    platform::MsgBox("Changes completed.", platform::vbInformation, Version::Texts().AppTitle);
     BTN_OK.setEnabled(true);
 }
 
@@ -240,7 +241,7 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
 
 void GlobalPipeForm::BTN_OK_Click() {
     if (!GlobalEdit::AcceptChanges()) return;
-    Backup.ReleaseObjects(0);
+    JunctionsState().Backup.ReleaseObjects(0);
     backupTaken_ = false;
     closeWindow();
 }
@@ -248,8 +249,8 @@ void GlobalPipeForm::BTN_OK_Click() {
 bool GlobalPipeForm::cancelChanges() {
     if (backupTaken_) {
         if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to pipes?", false)) return false;
-        Backup.RestoreObjects(0);
-        Backup.ReleaseObjects(0);
+        JunctionsState().Backup.RestoreObjects(0);
+        JunctionsState().Backup.ReleaseObjects(0);
         backupTaken_ = false;
         // The labels and the picture drawn from the changed pipes go back with them.
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {

@@ -15,6 +15,8 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "units/Units.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace global_pipe_form_test {
 
@@ -36,7 +38,7 @@ protected:
     }
     ~GlobalPipe() override {
         if (form && form->isLoaded()) form->Unload();
-        Backup.ReleaseObjects(2);
+        JunctionsState().Backup.ReleaseObjects(2);
     }
 
     void open() {
@@ -111,7 +113,7 @@ TEST_F(GlobalPipe, ApplyWithoutAPipeOrARowChangesNothingAndTakesNoSnapshot) {
         "No parameters are selected. First select at least one parameter before making changes. No changes were made.");
     form->BTN_ApplyChanges.user().click();
     EXPECT_FALSE(form->BackupTaken());
-    EXPECT_EQ(Backup.NumSavedPipes(), 0);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 0);
     EXPECT_FALSE(form->BTN_OK.enabled());
     EXPECT_EQ(script.beeps(), 2);
 }
@@ -133,7 +135,7 @@ TEST_F(GlobalPipe, TickedRowsReachOnlyTheChosenPipesAndOkKeepsThem) {
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_FLOAT_EQ(pipe(1).LengthTotal(), 42.0f);
-    EXPECT_EQ(Backup.NumSavedPipes(), 0);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 0);
     EXPECT_EQ(shell.calls.back(), "model changed ask");
 }
 
@@ -149,7 +151,7 @@ TEST_F(GlobalPipe, TwoAppliesTakeOneSnapshotAndCancelPutsEveryPipeBack) {
     tick("Length");
     apply();
     EXPECT_FLOAT_EQ(pipe(1).LengthTotal(), 77.0f);
-    EXPECT_EQ(Backup.NumSavedPipes(), 4);
+    EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 4);
     // No keeps the window and the changes.
     script.expectMessage("Are you sure you want to cancel all global changes to pipes?").answer(platform::vbNo);
     form->BTN_Cancel.user().click();
@@ -200,7 +202,7 @@ TEST_F(GlobalPipe, ChosenActionIsRememberedForTheKindAndReadByTheApply) {
     const int row = rowOf("Notes");
     ASSERT_TRUE(form->GRD_SpecificPipeChanges.user().chooseListItem(row, 2, "Add"));
     EXPECT_EQ(form->GRD_SpecificPipeChanges.textMatrix(row, 2), "Add");
-    EXPECT_EQ(PipeGlobalEditActions[PipeEditKind::Notes], "Add");
+    EXPECT_EQ(PipesState().PipeGlobalEditActions[PipeEditKind::Notes], "Add");
     choosePipes({0});
     tick("Notes");
     apply();
@@ -208,7 +210,7 @@ TEST_F(GlobalPipe, ChosenActionIsRememberedForTheKindAndReadByTheApply) {
     EXPECT_NE(pipe(1).Notes.find("checked"), std::string::npos);
     // A fresh template starts every kind again from its default.
     makeTemplate();
-    EXPECT_EQ(PipeGlobalEditActions[PipeEditKind::Notes], "Replace With");
+    EXPECT_EQ(PipesState().PipeGlobalEditActions[PipeEditKind::Notes], "Replace With");
 }
 
 TEST_F(GlobalPipe, OnlySelectedPipesCountAndShowAllRestoresTheList) {

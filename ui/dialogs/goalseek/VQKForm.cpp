@@ -32,6 +32,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -246,7 +247,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { Cancel(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
     BTN_SameAsParent.on(Event::Click, [this](EventArgs&) { BTN_SameAsParent_Click(); });
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_SameAsParent_Click(); });
@@ -269,7 +270,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
         const auto answer = platform::MsgBox(
             "Setting current window solution control preferences as the default will erase all previous user "
             "default settings. Are you sure you want to change the user defaults?",
-            platform::vbYesNo | platform::vbQuestion, Version::AppTitle);
+            platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle);
         if (answer != platform::vbYes) return;
         const OptimizationControlRecord kept = GoalSeekControl;
         StoreSettings(GoalSeekControl);
@@ -283,7 +284,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
 void VQKForm::Form_Load() {
     loading_ = true;
     CommonControls::CenterFormUpperThird(*this);
-    BTN_Defaults.setCaption(Version::AppTitle + " Default");
+    BTN_Defaults.setCaption(Version::Texts().AppTitle + " Default");
     TAB_Specs.setTab(0);
     for (int t = 1; t < 4; ++t) FRM_TabFolder[t].setEnabled(false);
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
@@ -414,11 +415,11 @@ void VQKForm::ShowRows(Grid& grid, bool appliedOnly) {
 void VQKForm::DeleteRow(Grid& grid) {
     const int row = grid.currentRow();
     if (row < 1 || row >= grid.rows()) {
-        platform::MsgBox("No row is selected for deletion.", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("No row is selected for deletion.", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     if (platform::MsgBox("Delete Row " + std::to_string(row) + "?", platform::vbOKCancel | platform::vbQuestion,
-                         Version::AppTitle) != platform::vbOK)
+                         Version::Texts().AppTitle) != platform::vbOK)
         return;
     if (grid.rows() == 2) grid.setRows(1);
     else grid.RemoveItem(row);
@@ -429,7 +430,7 @@ void VQKForm::DeleteRow(Grid& grid) {
 
 void VQKForm::DeleteAll(Grid& grid, const char* question) {
     if (grid.rows() <= 1) return;
-    if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion, Version::AppTitle) != platform::vbOK) return;
+    if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbOK) return;
     grid.setRows(1);
     UpdateInfoLabels();
     if (&grid == &GRD_Goals) UpdateGoalColumns();
@@ -438,13 +439,13 @@ void VQKForm::DeleteAll(Grid& grid, const char* question) {
 void VQKForm::Duplicate(Grid& grid, int lastCol, bool goals) {
     const int dataRows = grid.rows() - 1;
     if (dataRows < 1) {
-        platform::MsgBox("Nothing to duplicate!", platform::vbInformation, Version::AppTitle);
+        platform::MsgBox("Nothing to duplicate!", platform::vbInformation, Version::Texts().AppTitle);
         return;
     }
     int source = grid.currentRow();
     if (source < 1 || source >= grid.rows()) {
         if (dataRows > 1) {
-            platform::MsgBox("Please first select a row to duplicate.", platform::vbInformation, Version::AppTitle);
+            platform::MsgBox("Please first select a row to duplicate.", platform::vbInformation, Version::Texts().AppTitle);
             return;
         }
         source = 1;
@@ -1159,7 +1160,7 @@ bool VQKForm::EntriesPass() {
     const Grid& v = GRD_Variables;
     const Grid& g = GRD_Goals;
     auto refuse = [](const std::string& text) {
-        platform::MsgBox(text, platform::vbCritical, Version::AppTitle);
+        platform::MsgBox(text, platform::vbCritical, Version::Texts().AppTitle);
         return false;
     };
     for (int a = 1; a < v.rows(); ++a)
@@ -1191,7 +1192,7 @@ bool VQKForm::EntriesPass() {
                                "be the same as the number applied goals. You can come back later and resolve this. If "
                                "not resolved, the Solver may not be able to give a valid, unique result.\r\n\r\n"
                                "Do you want still want to exit?",
-                           platform::vbOKCancel | platform::vbQuestion, Version::AppTitle) != platform::vbOK;
+                           platform::vbOKCancel | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbOK;
     for (int r = 1; r < g.rows(); ++r)
         if (TextBasics::trimmed(g.textMatrix(r, GValue)).empty())
             return refuse("Goal #" + std::to_string(r) + " does not have a value.");
@@ -1229,7 +1230,7 @@ void VQKForm::BTN_OK_Click() {
             if (platform::MsgBox("Goal seeking is currently being ignored. Select 'Goal Seek and Control' on the "
                                  "Analysis menu to use goal seeking.\r\n\r\nWould you like goal seeking to be turned "
                                  "on right now?",
-                                 platform::vbYesNo | platform::vbQuestion, Version::AppTitle) == platform::vbYes)
+                                 platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes)
                 around.UseGoalSeek();
         }
     }

@@ -12,6 +12,7 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -159,7 +160,7 @@ void BranchForm::CollectJctData() {
     b.BoundaryFlowType = 1;
     const float entered = TXT_Flow.text().empty() ? 0.0f : CommonNumbers::ParseSingle(TXT_Flow.text());
     const float old = b.BoundaryFlowValue;
-    if ((entered < 0 && old >= 0) || (entered > 0 && old <= 0) || (entered == 0 && old != 0)) WorkspaceRedrawNeeded = true;
+    if ((entered < 0 && old >= 0) || (entered > 0 && old <= 0) || (entered == 0 && old != 0)) PipesState().WorkspaceRedrawNeeded = true;
     b.BoundaryTempEnthFlag = static_cast<int16_t>(SelectedIndex(OPT_Temperature));
     if (!TXT_Flow.text().empty()) {
         b.BoundaryFlowValue = entered;
@@ -191,7 +192,7 @@ bool BranchForm::CheckCollectedData(const CJctCommon* model) {
         }
     }
     if (const auto* before = model ? dynamic_cast<const CJctBranch*>(model->SpecificJunctionType()) : nullptr)
-        if (varies(before->TransientData(0)) != varies(branch().TransientData(0))) WorkspaceRedrawNeeded = true;
+        if (varies(before->TransientData(0)) != varies(branch().TransientData(0))) PipesState().WorkspaceRedrawNeeded = true;
     return true;
 }
 

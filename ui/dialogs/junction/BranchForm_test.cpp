@@ -3,6 +3,7 @@
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
 #include "model/pipes/PipeModelLinks.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -75,10 +76,10 @@ TEST_F(BranchFormTest, FlowSignChangesMarkTheWorkspace) {
         branchOf().BoundaryFlowValue = 10;
         branchOf().BoundaryFlowUnits = "lbm/sec";
         auto form = open<BranchForm>(1);
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
         form->TXT_Flow.setText(c.typed);
         form->BTN_OK.user().click();
-        EXPECT_EQ(WorkspaceRedrawNeeded, c.redraw) << c.typed;
+        EXPECT_EQ(PipesState().WorkspaceRedrawNeeded, c.redraw) << c.typed;
     }
 }
 

@@ -6,6 +6,7 @@
 #include "ui/common/Junction.h"
 
 #include "platform/system/HtmlHelp.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -315,14 +316,14 @@ TEST_F(DeadendFormTest, CostListLinesUpItsTwoColumns) {
 
 TEST_F(DeadendFormTest, DeadEndOffersNoParentEntryNorDefaultElevation) {
     workspace.parentIndex = 4;
-    ParameterPrefs.ElevationSpecified = 2;
-    ParameterPrefs.DefaultElevation = 55;
-    ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesState().ParameterPrefs.ElevationSpecified = 2;
+    PipesState().ParameterPrefs.DefaultElevation = 55;
+    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
     deadEnd->ElevationUnits("None");
     auto form = openDeadEnd();
     for (int i = 0; i < form->CMB_SameAs.listCount(); ++i) EXPECT_NE(form->CMB_SameAs.list(i), "Parent Junction Data");
     EXPECT_EQ(form->TXT_Elevation.text(), "");
-    ParameterPrefs = ParameterPreferences{};
+    PipesState().ParameterPrefs = ParameterPreferences{};
 }
 
 TEST_F(DeadendFormTest, NotesMarkTheirTab) {

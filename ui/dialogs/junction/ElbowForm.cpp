@@ -16,6 +16,7 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,7 +101,7 @@ ElbowForm::ElbowForm() : FittingLossForm(kElbowLayout), OptimizationPanel(*this,
     GRD_LossMultiplier.setCols(6);
     GRD_LossMultiplier.setFixedCols(1);
     GRD_LossMultiplier.setFixedRows(1);
-    GRD_LossMultiplier.setRows(MaxDataPointsInTables + 1);
+    GRD_LossMultiplier.setRows(FoundationState().MaxDataPointsInTables + 1);
     GRD_LossMultiplier.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col < 1; });
     GRD_LossMultiplier.on(Event::ValidateEdit, [this](EventArgs& e) { GRD_LossMultiplier_ValidateEdit(e); });
     BTN_ScaleMultiplier.on(Event::Click, [this](EventArgs&) {
@@ -259,7 +260,7 @@ bool ElbowForm::TXT_R_D_LostFocus() {
     }
     UpdateStandardLoss();
     if (ratio > 20)
-        MsgBox(std::string("R/d ratios greater than 20 are outside the data range") + " used by " + Version::AppTitle +
+        MsgBox(std::string("R/d ratios greater than 20 are outside the data range") + " used by " + Version::Texts().AppTitle +
                    ". The value returned was extrapolated.",
                vbExclamation);
     return true;
@@ -331,7 +332,7 @@ void ElbowForm::ShowConnectedPipes() {
 void ElbowForm::ShowLossMultipliers() {
     const CRawDataSet* set = elbow().LossMultipliers();
     const int points = set ? set->NumDataPoints() : 0;
-    GRD_LossMultiplier.setRows(std::max<int>(MaxDataPointsInTables, points) + 1);
+    GRD_LossMultiplier.setRows(std::max<int>(FoundationState().MaxDataPointsInTables, points) + 1);
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) {
         GRD_LossMultiplier.setTextMatrix(r, 0, std::to_string(r));
         for (int c = 1; c < GRD_LossMultiplier.cols(); ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");

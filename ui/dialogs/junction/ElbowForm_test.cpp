@@ -142,7 +142,7 @@ TEST_F(ElbowFormTest, SmoothBendRadiusRatioIsCheckedAndExtrapolatedBeyondTwenty)
     EXPECT_TRUE(script.done());
     EXPECT_EQ(form->TXT_Loss.text(), "");
     form->TXT_R_D.user().type("25");
-    script.expectMessage("R/d ratios greater than 20 are outside the data range used by " + Version::AppTitle +
+    script.expectMessage("R/d ratios greater than 20 are outside the data range used by " + Version::Texts().AppTitle +
                          ". The value returned was extrapolated.")
         .answer(vbOK);
     form->TXT_Angle.user().click();

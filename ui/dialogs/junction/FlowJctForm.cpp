@@ -15,6 +15,7 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 
@@ -178,11 +179,11 @@ void FlowJctForm::CollectJctData() {
     const float entered = TXT_Flow.text().empty() ? 0.0f : CommonNumbers::ParseSingle(TXT_Flow.text());
     if ((location == 0 && f.PositionCode == 1) || (location == 1 && f.PositionCode == 0) ||
         ((entered == 0) != (f.FlowValue == 0)))
-        WorkspaceRedrawNeeded = true;
+        PipesState().WorkspaceRedrawNeeded = true;
     f.Fluidname = CMB_Fluid.text().empty() ? std::string("None") : CMB_Fluid.text();
     f.PositionCode = static_cast<int16_t>(location);
     if (TXT_Flow.text().empty()) {
-        f.FlowType = ParameterPrefs.DefaultFlowType;
+        f.FlowType = PipesState().ParameterPrefs.DefaultFlowType;
         f.FlowUnits = "None";
     } else {
         f.FlowValue = entered;

@@ -3,6 +3,7 @@
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
 
 #include "model/pipes/PipeModelLinks.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -37,10 +38,10 @@ TEST_F(FlowJctFormTest, OkWithoutAnEditKeepsTheJunctionByteForByte) {
     EXPECT_EQ(form->TXT_Flow.text(), "10");
     EXPECT_EQ(form->LBL_ConnectedPipe[0].caption(), "None");
     EXPECT_EQ(form->LBL_ConnectedPipe[1].caption(), "6");
-    WorkspaceRedrawNeeded = false;
+    PipesState().WorkspaceRedrawNeeded = false;
     form->BTN_OK.user().click();
     EXPECT_EQ(record(*jct), before);
-    EXPECT_FALSE(WorkspaceRedrawNeeded);
+    EXPECT_FALSE(PipesState().WorkspaceRedrawNeeded);
 }
 
 TEST_F(FlowJctFormTest, ASinglePipeDecidesTheDirectionShown) {
@@ -75,7 +76,7 @@ TEST_F(FlowJctFormTest, ANegativeFlowIsReportedAndShownPositive) {
 
 TEST_F(FlowJctFormTest, OutflowStoresNoTemperature) {
     auto form = open<FlowJctForm>(1);
-    WorkspaceRedrawNeeded = false;
+    PipesState().WorkspaceRedrawNeeded = false;
     form->OPT_Location[1].user().click();
     EXPECT_FALSE(form->TXT_Temperature.enabled());
     EXPECT_EQ(form->TXT_Temperature.text(), "");
@@ -83,12 +84,12 @@ TEST_F(FlowJctFormTest, OutflowStoresNoTemperature) {
     EXPECT_EQ(flowOf().PositionCode, FlowKnownPosition::Outflow);
     EXPECT_EQ(flowOf().Temperature, 0.0f);
     EXPECT_EQ(flowOf().TemperatureUnits, "None");
-    EXPECT_TRUE(WorkspaceRedrawNeeded);
+    EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
 }
 
 TEST_F(FlowJctFormTest, AnUnknownFlowUnitShowsNothingAndKeepsTheValue) {
     flowOf().FlowUnits = "ft3/sec";
-    ParameterPrefs.DefaultFlowType = 1;
+    PipesState().ParameterPrefs.DefaultFlowType = 1;
     auto form = open<FlowJctForm>(1);
     EXPECT_EQ(form->TXT_Flow.text(), "");
     form->BTN_OK.user().click();
@@ -105,7 +106,7 @@ TEST_F(FlowJctFormTest, AFlowChangedToZeroMarksTheWorkspace) {
     for (const auto& c : cases) {
         flowOf().FlowValue = 10;
         auto form = open<FlowJctForm>(1);
-        WorkspaceRedrawNeeded = false;
+        PipesState().WorkspaceRedrawNeeded = false;
         form->TXT_Flow.setText(c.typed);
         if (std::string(c.typed) == "0") script.expectMessage("Only positive flow rates").answer(vbOK);
         form->BTN_OK.user().click();
@@ -114,7 +115,7 @@ TEST_F(FlowJctFormTest, AFlowChangedToZeroMarksTheWorkspace) {
             form->TXT_Flow.setText("");
             form->BTN_OK.user().click();
         }
-        EXPECT_EQ(WorkspaceRedrawNeeded, c.redraw) << c.typed;
+        EXPECT_EQ(PipesState().WorkspaceRedrawNeeded, c.redraw) << c.typed;
     }
 }
 

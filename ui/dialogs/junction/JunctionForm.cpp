@@ -28,6 +28,9 @@
 #include "platform/Events.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -386,7 +389,7 @@ bool JunctionForm::AcceptForm() {
         AfterWriteBack(*target);
     }
     if (RunsAfterEditUpdate()) Junction::UpdateJctAfterEdit(CurrentJctIndex);
-    ParameterPrefs.RememberRecentElevation(FormJctObj->Elevation(), FormJctObj->ElevationUnits());
+    PipesState().ParameterPrefs.RememberRecentElevation(FormJctObj->Elevation(), FormJctObj->ElevationUnits());
     return true;
 }
 
@@ -409,7 +412,7 @@ void JunctionForm::Form_QueryUnload(EventArgs& e) {
 }
 
 void JunctionForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, helpTopic_);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, helpTopic_);
     static const int16_t kFocusOK[] = {11, 5, 8, 9, 21, 10, 14, 13, 12, 20, 15, 17};
     if (std::find(std::begin(kFocusOK), std::end(kFocusOK), jctType_) != std::end(kFocusOK) && BTN_OK.visible() &&
         BTN_OK.enabled())
@@ -596,9 +599,9 @@ void JunctionForm::CMB_CustomList_Click() {
 }
 
 void JunctionForm::ApplyCustomJct(int16_t component) {
-    if (component < 1 || static_cast<size_t>(component) >= CustomJcts.size() || !CustomJcts[static_cast<size_t>(component)])
+    if (component < 1 || static_cast<size_t>(component) >= JunctionsState().CustomJcts.size() || !JunctionsState().CustomJcts[static_cast<size_t>(component)])
         return;
-    CCustomJct& entry = *CustomJcts[static_cast<size_t>(component)];
+    CCustomJct& entry = *JunctionsState().CustomJcts[static_cast<size_t>(component)];
     int16_t error = 0;
     entry.SetUpCustomData(error, "");
     // An entry that cannot be read leaves the dialog as it was rather than without a type object.

@@ -21,6 +21,7 @@
 
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <functional>
@@ -95,7 +96,7 @@ LossModelPanel::LossModelPanel(JunctionForm& frame, int page)
     GRD_LossMultiplier.setCols(kMultiplierColumns);
     GRD_LossMultiplier.setFixedCols(1);
     GRD_LossMultiplier.setFixedRows(1);
-    GRD_LossMultiplier.setRows(MaxDataPointsInTables + 1);
+    GRD_LossMultiplier.setRows(FoundationState().MaxDataPointsInTables + 1);
     Units::FillDiameterUnitsList(CMB_MultiplierDiameterUnits);
     TIM_ButtonFlash.setEnabled(false);
     TIM_ButtonFlash.on(Event::Timer, [this](EventArgs&) { TIM_ButtonFlash_Timer(); });
@@ -314,7 +315,7 @@ void LossModelPanel::GRD_Constants_AfterEdit(EventArgs& e) {
 }
 
 void LossModelPanel::SetButtonFlash(bool start) {
-    if (ButtonFlashPrefs.NumFlashes == 0) return;
+    if (FoundationState().ButtonFlashPrefs.NumFlashes == 0) return;
     flashCount_ = 0;
     if (!start || TIM_ButtonFlash.isRunning()) {
         TIM_ButtonFlash.setEnabled(false);
@@ -327,7 +328,7 @@ void LossModelPanel::SetButtonFlash(bool start) {
 
 void LossModelPanel::TIM_ButtonFlash_Timer() {
     if (PanelLoading() || !BTN_Constants.visible() || !BTN_Constants.enabled()) return;
-    if (flashCount_ >= ButtonFlashPrefs.NumFlashes) {
+    if (flashCount_ >= FoundationState().ButtonFlashPrefs.NumFlashes) {
         flashCount_ = 0;
         TIM_ButtonFlash.setEnabled(false);
         BTN_Constants.setBackColor(vbButtonFace);
@@ -354,7 +355,7 @@ void LossModelPanel::ShowLossMultipliers(const ComponentLossData& loss) { ShowMu
 
 void LossModelPanel::ShowMultiplierRows(const CRawDataSet* set) {
     const int points = set ? set->NumDataPoints() : 0;
-    GRD_LossMultiplier.setRows(std::max<int>(MaxDataPointsInTables, points) + 1);
+    GRD_LossMultiplier.setRows(std::max<int>(FoundationState().MaxDataPointsInTables, points) + 1);
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r)
         for (int c = 1; c < GRD_LossMultiplier.cols(); ++c) GRD_LossMultiplier.setTextMatrix(r, c, "");
     for (int r = 1; r < GRD_LossMultiplier.rows(); ++r) GRD_LossMultiplier.setTextMatrix(r, 0, std::to_string(r));

@@ -9,6 +9,8 @@
 #include "fluids/dialogs/NameForm.h"
 
 #include "foundation/AppGlobals.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -242,7 +244,7 @@ TEST_F(PressureJctFormTest, TimesInAnotherUnitAreShownAndStoredInThePreferredOne
 }
 
 TEST_F(PressureJctFormTest, ATableLongerThanThePreferenceSurvivesOk) {
-    MaxDataPointsInTables = 100;
+    FoundationState().MaxDataPointsInTables = 100;
     pressureOf().ClearAllTransientData(0, false);
     for (int k = 0; k < 150; ++k) pressureOf().AddTransientData(0, static_cast<float>(k), 50.0f + static_cast<float>(k % 3));
     const std::string before = record(*jct);
@@ -322,8 +324,8 @@ TEST_F(PressureJctFormTest, ADatabaseEntryIsAppliedAndDetachedByAnEdit) {
     entry->CustomName = "Plant header";
     entry->DBSourceNum = 0;
     entry->DataLine = "Plant header,16040007,2,0" + entryType.BuildJctTypeData(true);
-    CustomJcts.assign(1, nullptr);
-    CustomJcts.push_back(entry);
+    JunctionsState().CustomJcts.assign(1, nullptr);
+    JunctionsState().CustomJcts.push_back(entry);
 
     auto form = openForm();
     ASSERT_EQ(form->CMB_CustomList.listCount(), 2);
@@ -350,7 +352,7 @@ TEST_F(PressureJctFormTest, ADatabaseEntryIsAppliedAndDetachedByAnEdit) {
     form->TXT_Pressure.user().type("80");
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->CustomName, "None");
-    CustomJcts.assign(1, nullptr);
+    JunctionsState().CustomJcts.assign(1, nullptr);
 }
 
 TEST_F(PressureJctFormTest, CopyFromAnotherJunctionGoesThroughTheChooser) {

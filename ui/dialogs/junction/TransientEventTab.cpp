@@ -17,6 +17,7 @@
 #include "foundation/controls/ControlServices.h"
 
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 
@@ -181,7 +182,7 @@ void TransientEventTab::SetupTransientGrids() {
         g.setCols(3);
         g.setFixedCols(1);
         // A table grows to hold every stored point rather than cutting it at OK.
-        g.setRows(std::max(g.rows(), static_cast<int>(COMMON::GridRowCountFor(MaxDataPointsInTables))));
+        g.setRows(std::max(g.rows(), static_cast<int>(COMMON::GridRowCountFor(FoundationState().MaxDataPointsInTables))));
         g.setFixedRows(1);
         g.setRowHeight(0, 450);
         g.setTextMatrix(0, 0, "Data\r\nPoint");

@@ -14,6 +14,7 @@
 #include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/dialogs/optimizer/OptimizationControlForm.h"
+#include "foundation/FoundationState.h"
 
 #include <initializer_list>
 
@@ -178,7 +179,7 @@ AdvancedOptControlForm::AdvancedOptControlForm(const OptimizationControlForm& op
     });
     BTN_Defaults.on(Event::Click, [this](EventArgs&) { BTN_Defaults_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
 }
 

@@ -4,6 +4,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "model/valves/ValveTables.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -64,8 +65,8 @@ std::vector<std::unique_ptr<ConstraintSetUser>> PipeConstraintSetUsers() {
 
 std::vector<std::unique_ptr<ConstraintSetUser>> TypedJunctionConstraintSetUsers(int16_t jctType) {
     std::vector<std::unique_ptr<ConstraintSetUser>> users;
-    const auto& list = JctsOfType[static_cast<size_t>(jctType)];
-    const int16_t count = NumJctsOfType[static_cast<size_t>(jctType)];
+    const auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
+    const int16_t count = JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)];
     for (int16_t i = 1; i <= count && static_cast<size_t>(i) < list.size(); ++i)
         addJunction(users, list[static_cast<size_t>(i)].get(), false);
     return users;

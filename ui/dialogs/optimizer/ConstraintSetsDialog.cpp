@@ -22,6 +22,8 @@
 #include "ui/common/InfoForm.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/controls/UnitLists.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <fstream>
 
@@ -40,7 +42,7 @@ constexpr const char* kFileFilter = "Data Files (*.dat)|*.dat|All Files (*.*)|*.
 constexpr int kApply = 0, kName = 1, kValue = 2, kUnits = 3;
 
 void warn(const std::string& text) {
-    platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 bool checked(const Grid& grid, int row) { return grid.cellCheck(row, kApply) == flexChecked; }
@@ -101,7 +103,7 @@ CommonDialog& ConstraintSetsDialog::FileDialog() {
 }
 
 void ConstraintSetsDialog::BTN_Help_Click() {
-    if (HelpTopic > 0) platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpTopic);
+    if (HelpTopic > 0) platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, HelpTopic);
 }
 
 bool ConstraintSetsDialog::ClearResultsAndMarkChanged() {
@@ -137,19 +139,19 @@ void ConstraintSetsDialog::SaveConstraintBackup() {
 void ConstraintSetsDialog::RestoreConstraintBackup() {
     if (saved_) category_.manager->RestoreConstraintManager(*saved_);
     saved_.reset();
-    if (ObjectsBackedUp) Backup.RestoreObjects(category_.backupKind);
+    if (ObjectsBackedUp) JunctionsState().Backup.RestoreObjects(category_.backupKind);
     ObjectsBackedUp = false;
 }
 
 void ConstraintSetsDialog::ReleaseConstraintBackup() {
-    if (ObjectsBackedUp) Backup.ReleaseObjects(category_.backupKind);
+    if (ObjectsBackedUp) JunctionsState().Backup.ReleaseObjects(category_.backupKind);
     ObjectsBackedUp = false;
     saved_.reset();
 }
 
 void ConstraintSetsDialog::takeSnapshot() {
     if (ObjectsBackedUp) return;
-    Backup.SaveObjects(category_.backupKind);
+    JunctionsState().Backup.SaveObjects(category_.backupKind);
     ObjectsBackedUp = true;
 }
 
@@ -327,7 +329,7 @@ void ConstraintSetsDialog::FRM_TabFolder_MouseDown(float x, float y) {
         return;
     }
     if (platform::MsgBox("You must first create a constraint set. Do you want to create one now?",
-                         platform::vbYesNo + platform::vbQuestion, Version::AppTitle) == platform::vbYes)
+                         platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) == platform::vbYes)
         BTN_CreateConstraintSet_Click();
 }
 
@@ -519,7 +521,7 @@ void ConstraintSetsDialog::SaveConstraintSetsToFile(bool allSets) {
         sets.push_back(static_cast<int16_t>(LST_ConstraintDataSets.itemData(selected)));
     std::string failure;
     const bool written = CommonFiles::RewriteFile(dialog.FileName, [&](std::ostream& file) {
-        file << Version::AppTitleWithVersion << " Constraint Sets\r\n" << category_.heading << "\r\n"
+        file << Version::Texts().AppTitleWithVersion << " Constraint Sets\r\n" << category_.heading << "\r\n"
              << "Number Constraint Sets =" << sets.size() << "\r\n";
         int16_t number = 0;
         for (int16_t set : sets) category_.manager->WriteConstraintSet(set, file, ++number);

@@ -9,6 +9,7 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "units/controls/UnitLists.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -33,7 +34,7 @@ DuctSizeForm::DuctSizeForm() : Form("DuctSizeForm", "Duct Sizes") {
     BTN_Close.on(Event::Click, [this](EventArgs&) { BTN_Close_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 2525);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 2525);
     });
 }
 
@@ -94,6 +95,6 @@ bool DuctSizeForm::ValidateDuctRanges() {
     }
     if (!focus) return true;
     if (focus->isEffectivelyEnabled() && focus->isEffectivelyVisible()) focus->SetFocus();
-    platform::MsgBox(message, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(message, platform::vbExclamation, Version::Texts().AppTitle);
     return false;
 }

@@ -16,6 +16,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace junction_optimization_forms_test {
 
@@ -76,7 +77,7 @@ protected:
     }
     // Compressors numbered as given, each using the named sets.
     void addCompressors(std::vector<std::pair<int16_t, std::vector<std::string>>> users, const std::string& name = "") {
-        auto& list = JctsOfType[17];
+        auto& list = JunctionsState().JctsOfType[17];
         list.assign(1, nullptr);
         int16_t index = 0;
         for (auto& [number, sets] : users) {
@@ -85,7 +86,7 @@ protected:
             for (const std::string& s : sets) compressorOf(*jct).AddConstraint(s);
             list.push_back(jct);
         }
-        NumJctsOfType[17] = index;
+        JunctionsState().NumJctsOfType[17] = index;
         NumJcts = index;
     }
     static void choose(ConstraintSetsDialog& form, const std::string& set) {

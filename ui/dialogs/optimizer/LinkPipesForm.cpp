@@ -15,6 +15,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <vector>
@@ -80,7 +81,7 @@ LinkPipesForm::LinkPipesForm() : Form("LinkPipesForm", "Link Pipes") {
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { Unload(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
 }
 

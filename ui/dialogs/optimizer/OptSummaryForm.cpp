@@ -33,6 +33,9 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/OptimizerLinks.h"
 #include "design/optimizer/OptimizationState.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 #include <algorithm>
 #include <fstream>
@@ -141,7 +144,7 @@ OptSummaryForm::OptSummaryForm() : Form("OptSummaryForm", "Optimization Summary"
     BTN_File.on(Event::Click, [this](EventArgs&) { BTN_File_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
 }
 
@@ -362,15 +365,15 @@ void OptSummaryForm::FillCostDatabaseTree() {
     costNode_ = 0;
     // The databases are shown sorted by their descriptions; their sections keep the order of the sections.
     std::vector<int16_t> shown;
-    for (int16_t d = 1; d <= Databases.Count(); ++d) {
-        const int16_t category = Databases(d).DBCategory;
+    for (int16_t d = 1; d <= DatabasesState().Databases.Count(); ++d) {
+        const int16_t category = DatabasesState().Databases(d).DBCategory;
         if (category >= DatabaseCategory::Cost && category <= DatabaseCategory::EnergyCost) shown.push_back(d);
     }
     std::stable_sort(shown.begin(), shown.end(), [](int16_t a, int16_t b) {
-        return TextBasics::upperCased(Databases(a).Description) < TextBasics::upperCased(Databases(b).Description);
+        return TextBasics::upperCased(DatabasesState().Databases(a).Description) < TextBasics::upperCased(DatabasesState().Databases(b).Description);
     });
     for (int16_t d : shown) {
-        const CDatabaseObject& db = Databases(d);
+        const CDatabaseObject& db = DatabasesState().Databases(d);
         const std::string dbKey = "D" + std::to_string(d);
         tree.Add("", tvwLast, dbKey, db.Description, "1");
         for (int16_t section = 1; section <= 21; ++section) {
@@ -401,7 +404,7 @@ void OptSummaryForm::FillCostDatabaseTree() {
 
 void OptSummaryForm::AddJunctionCostUsers(int16_t database, int16_t, const std::string& parent) {
     TreeView& tree = TVW_CostDBs;
-    const CDatabaseObject& db = Databases(database);
+    const CDatabaseObject& db = DatabasesState().Databases(database);
     const bool energy = db.DBCategory == DatabaseCategory::EnergyCost;
     for (int16_t i : jctOrder_) {
         const CJctCommon& j = *JunctionAt(i);
@@ -431,7 +434,7 @@ void OptSummaryForm::AddJunctionCostUsers(int16_t database, int16_t, const std::
 
 void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const std::string& parent) {
     TreeView& tree = TVW_CostDBs;
-    const CDatabaseObject& db = Databases(database);
+    const CDatabaseObject& db = DatabasesState().Databases(database);
     const bool fittings = section == kFittingCostSection;
     const CCostManager& manager = fittings ? CostState().AddLossCostMgr : CostState().PipeMaterialCostMgr;
     if (db.DBCategory == DatabaseCategory::EnergyCost) return;
@@ -454,7 +457,7 @@ void OptSummaryForm::AddPipeCostUsers(int16_t database, int16_t section, const s
             if (losses.LossCategory(k) == 0) continue;
             std::string text = costPipeText(p);
             if (named) {
-                const CAddLoss* item = AddLossMgr ? AddLossMgr->AddLossItem(losses.LossIndex(k)) : nullptr;
+                const CAddLoss* item = PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(losses.LossIndex(k)) : nullptr;
                 text += " - " + (item ? item->GetDisplayName(2, false) : std::string());
             }
             const bool priced = CostState().AddLossCostMgr.DoesCostForObjectExist(std::to_string(losses.LossID(k)), db.Description);
@@ -514,7 +517,7 @@ void OptSummaryForm::BTN_Copy_Click() {
     } catch (const std::exception& error) {
         platform::MsgBox("The following error occurred transferring summary data to the clipboard:\r\n\r\n      " +
                              std::string(error.what()),
-                         platform::vbInformation, Version::AppTitle);
+                         platform::vbInformation, Version::Texts().AppTitle);
     }
 }
 
@@ -535,7 +538,7 @@ void OptSummaryForm::BTN_File_Click() {
         platform::Beep();
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " +
                              WORKMOD::GetCommonDialogErrorText(error.number()),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     HourglassPointer hourglass;
@@ -548,7 +551,7 @@ void OptSummaryForm::BTN_File_Click() {
     if (!written)
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " +
                              (failure.empty() ? dialog.FileName : failure),
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 namespace OptimizerDialogs {

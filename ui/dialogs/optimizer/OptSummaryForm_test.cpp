@@ -18,6 +18,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/common/OptimizerLinks.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/databases/DatabasesState.h"
 
 #include <fstream>
 #include <sstream>
@@ -162,7 +163,7 @@ TEST_F(OptSummary, SpecialPrintSectionsGetTheSummaryLinesAfresh) {
 class CostDatabaseTree : public OptSummary {
 protected:
     ~CostDatabaseTree() override {
-        Databases.Clear();
+        DatabasesState().Databases.Clear();
         Optimization::CostState().AddLossCostMgr.Clear();
     }
     void database(const std::string& description, int16_t category, std::initializer_list<int16_t> sections) {
@@ -171,7 +172,7 @@ protected:
         db.FileName = description + ".dat";
         db.DBCategory = category;
         for (int16_t section : sections) db.DBField(section, SectionFlag::Connected);
-        Databases.Add(db);
+        DatabasesState().Databases.Add(db);
     }
 };
 
@@ -218,7 +219,7 @@ protected:
                         &Optimization::OptimizationState().ControlValveConstraintMgr, &Optimization::OptimizationState().JctConstraintMgr})
             m->ClearAllSets();
         Optimization::OptimizationState().PipeSizeRanges.clear();
-        Databases.Clear();
+        DatabasesState().Databases.Clear();
         for (auto* m : {&Optimization::CostState().JctCostMgr, &Optimization::CostState().PipeMaterialCostMgr, &Optimization::CostState().AddLossCostMgr})
             m->Clear();
     }
@@ -254,7 +255,7 @@ protected:
         db.FileName = description + ".dat";
         db.DBCategory = category;
         for (int16_t section : sections) db.DBField(section, SectionFlag::Connected);
-        Databases.Add(db);
+        DatabasesState().Databases.Add(db);
     }
     // A knowledge-base item of the database at that list position, made for the object numbered tag.
     static void kbaseItem(Optimization::CCostManager& manager, int16_t database, int16_t tag) {

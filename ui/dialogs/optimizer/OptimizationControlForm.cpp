@@ -29,6 +29,7 @@
 #include "ui/common/Junction.h"
 #include "ui/dialogs/optimizer/AdvancedOptControlForm.h"
 #include "units/controls/UnitLists.h"
+#include "foundation/FoundationState.h"
 
 #include <fstream>
 #include <initializer_list>
@@ -179,7 +180,7 @@ OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlFo
     BTN_OK.on(Event::Click, [this](EventArgs&) { BTN_OK_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
     BTN_Default.on(Event::Click, [this](EventArgs&) { BTN_Default_Click(); });
     BTN_Advanced.on(Event::Click, [this](EventArgs&) { BTN_Advanced_Click(); });
@@ -581,7 +582,7 @@ bool runFileDialog(CommonDialog& dialog, bool save, const std::string& failureLe
     } catch (const CommonDialogError& error) {
         if (error.number() != kCancelError)
             platform::MsgBox(failureLead + "\r\n\r\n      " + WORKMOD::GetCommonDialogErrorText(error.number()),
-                             platform::vbExclamation, Version::AppTitle);
+                             platform::vbExclamation, Version::Texts().AppTitle);
     }
     return false;
 }
@@ -612,7 +613,7 @@ void OptimizationControlForm::BTN_SaveAsDefaults_Click() {
     OptimizationControl = kept;
     if (!written)
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + dialog.FileName,
-                         platform::vbExclamation, Version::AppTitle);
+                         platform::vbExclamation, Version::Texts().AppTitle);
     FocusOk();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/Prompt.h"
 #include "ui/dialogs/optimizer/ConstraintSetUsers.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -88,8 +89,8 @@ void PipeOptimizationForm::Form_Load() {
         CMB_PipeMaterials.setItemData(CMB_PipeMaterials.newIndex(), m);
     }
     loadingMaterials_ = true;
-    if (CommonStrings::IsStringDefined(NewObjectPrefs.DefaultMaterial))
-        CommonControls::SelectComboItemByText(CMB_PipeMaterials, NewObjectPrefs.DefaultMaterial, false, false, false);
+    if (CommonStrings::IsStringDefined(PipesState().NewObjectPrefs.DefaultMaterial))
+        CommonControls::SelectComboItemByText(CMB_PipeMaterials, PipesState().NewObjectPrefs.DefaultMaterial, false, false, false);
     if (CMB_PipeMaterials.listIndex() < 0 && CMB_PipeMaterials.listCount() > 0) CMB_PipeMaterials.setListIndex(0);
     loadingMaterials_ = false;
     fillRangeSetList();
@@ -120,7 +121,7 @@ void PipeOptimizationForm::BTN_OK_Click() {
     if (ShownRangeSetIndex > 0) StoreShownRangeSet();
     for (const Optimization::PipeSizeRangeSet& set : Optimization::OptimizationState().PipeSizeRanges)
         if (set.NumSizes() < 2) {
-            platform::MsgBox("Pipe Size Ranges must have at least 2 pipes", platform::vbExclamation, Version::AppTitle);
+            platform::MsgBox("Pipe Size Ranges must have at least 2 pipes", platform::vbExclamation, Version::Texts().AppTitle);
             SSTab.setTab(0);
             return;
         }

@@ -39,7 +39,7 @@ constexpr int kCancelError = 32755;
 constexpr int kInvalidFileName = 20477;
 constexpr float kSameSize = 0.99999f;
 
-void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 
 PipeSizeRangeSet* rangeSet(int index) {
     return index >= 1 && index <= Optimization::NumPipeSizeRanges() ? &OptimizationState().PipeSizeRanges[static_cast<size_t>(index - 1)]
@@ -197,7 +197,7 @@ void PipeOptimizationForm::RemoveDuplicateDuctSizes() {
     const std::string head = removed == 1 ? std::string("There was 1 duplicate duct size.")
                                           : "There were " + std::to_string(removed) + " duplicate duct sizes.";
     platform::MsgBox(head + " All duplicates were removed from the range set.", platform::vbInformation,
-                     Version::AppTitle);
+                     Version::Texts().AppTitle);
 }
 
 void PipeOptimizationForm::CheckMissingDuctSizes() {
@@ -419,7 +419,7 @@ void PipeOptimizationForm::SaveRangeSetsToFile(bool allSets) {
     const int16_t one = static_cast<int16_t>(selected >= 0 ? LST_PipeSizeRangeDataSets.itemData(selected) : 0);
     std::string failure;
     const bool written = CommonFiles::RewriteFile(dialog.FileName, [&](std::ostream& file) {
-        file << Version::AppTitleWithVersion << " Pipe Size Range Set\r\n";
+        file << Version::Texts().AppTitleWithVersion << " Pipe Size Range Set\r\n";
         if (allSets) Optimization::WritePipeSizeRangesSection(file, 1, Optimization::NumPipeSizeRanges(), 0, 0);
         else Optimization::WritePipeSizeRangesSection(file, one, one, 0, 0);
         return static_cast<bool>(file);

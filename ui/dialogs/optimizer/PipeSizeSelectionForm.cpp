@@ -16,6 +16,7 @@
 #include "ui/dialogs/optimizer/DuctSizeForm.h"
 #include "ui/dialogs/optimizer/PipeOptimizationForm.h"
 #include "units/UnitsConversion.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ PipeSizeSelectionForm::PipeSizeSelectionForm(PipeOptimizationForm& parent)
     BTN_Close.on(Event::Click, [this](EventArgs&) { BTN_Close_Click(); });
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { BTN_Cancel_Click(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, 2502);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 2502);
     });
 }
 

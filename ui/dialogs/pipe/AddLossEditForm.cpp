@@ -17,6 +17,9 @@
 #include "model/pipes/views/AddLossCategoryViews.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 using namespace platform::ui;
 
@@ -41,9 +44,9 @@ int32_t chosenData(const ComboBox& combo) {
 std::string plainNumber(double value) { return CommonNumbers::textOfNumber(value); }
 
 void showDatabase(int16_t database, Label& description, Label& fileName) {
-    const bool known = database >= 1 && database <= Databases.Count();
-    description.setCaption(known ? Databases(database).Description : std::string());
-    fileName.setCaption(known ? Databases(database).FileName : std::string());
+    const bool known = database >= 1 && database <= DatabasesState().Databases.Count();
+    description.setCaption(known ? DatabasesState().Databases(database).Description : std::string());
+    fileName.setCaption(known ? DatabasesState().Databases(database).FileName : std::string());
 }
 
 }  // namespace
@@ -97,7 +100,7 @@ AddLossEditForm::AddLossEditForm() : Form("AddLossEditForm", "Fittings & Losses 
     CMB_Geometry.on(Event::Click, [this](EventArgs&) { CMB_Geometry_Click(); });
     BTN_Close.on(Event::Click, [this](EventArgs&) { Unload(); });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
 }
 
@@ -111,9 +114,9 @@ void AddLossEditForm::Form_Load() {
 
 void AddLossEditForm::RefillLossTree() {
     TVW_AddLosses.Clear();
-    if (!AddLossMgr) return;
+    if (!PipesState().AddLossMgr) return;
     for (int32_t category = 1; category <= kFlange; ++category)
-        if (CAddLossCategory* c = AddLossMgr->AddLossCategory(category)) AddLossCategoryViews::FillLossTree(*c, TVW_AddLosses);
+        if (CAddLossCategory* c = PipesState().AddLossMgr->AddLossCategory(category)) AddLossCategoryViews::FillLossTree(*c, TVW_AddLosses);
 }
 
 void AddLossEditForm::ClearItemInfo() {
@@ -142,7 +145,7 @@ void AddLossEditForm::showLossModelControls(bool visible) {
 
 void AddLossEditForm::ShowLossItem(int32_t position, bool viewOnly) {
     loading_ = true;
-    const CAddLoss* item = position > 0 && AddLossMgr ? AddLossMgr->AddLossItem(position) : nullptr;
+    const CAddLoss* item = position > 0 && PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(position) : nullptr;
     for (ComboBox* combo : {&CMB_Source, &CMB_Category, &CMB_Type, &CMB_SubType, &CMB_Geometry, &CMB_LossModel}) combo->Clear();
     if (viewOnly && item) {
         showDatabase(item->DBSourceNum, LBL_DBDesc, LBL_FileName);
@@ -184,7 +187,7 @@ void AddLossEditForm::ShowLossItem(int32_t position, bool viewOnly) {
     }
     CMB_Category.setListIndex(0);
     CMB_Category.setEnabled(isNew);
-    const CAddLossCategory* category = AddLossMgr ? AddLossMgr->AddLossCategory(chosenCategory()) : nullptr;
+    const CAddLossCategory* category = PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossCategory(chosenCategory()) : nullptr;
     if (category) AddLossCategoryViews::FillLossTypeCombo(*category, CMB_Type, false);
     if (!isNew) CommonControls::SelectComboItemByText(CMB_Type, item->AddLossType, false, false, false);
     CMB_Type.setEnabled(true);
@@ -234,7 +237,7 @@ void AddLossEditForm::setViewingButtons(bool editable) {
 
 void AddLossEditForm::showItemOfNode(int node) {
     const int32_t position = node > 0 ? std::atoi(TVW_AddLosses.node(node).tag.c_str()) : 0;
-    const CAddLoss* item = position > 0 && AddLossMgr ? AddLossMgr->AddLossItem(position) : nullptr;
+    const CAddLoss* item = position > 0 && PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(position) : nullptr;
     if (!item) {
         ClearItemInfo();
         LBL_ReadOnly.setVisible(false);
@@ -270,7 +273,7 @@ void AddLossEditForm::BTN_Edit_Click() {
 
 void AddLossEditForm::CMB_Category_Click() {
     if (loading_ || !BTN_Accept.enabled()) return;
-    const CAddLossCategory* category = AddLossMgr ? AddLossMgr->AddLossCategory(chosenCategory()) : nullptr;
+    const CAddLossCategory* category = PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossCategory(chosenCategory()) : nullptr;
     if (category) {
         AddLossCategoryViews::FillLossTypeCombo(*category, CMB_Type, false);
         AddLossCategoryViews::FillGeometryComboForCategory(*category, CMB_Geometry, false);
@@ -287,7 +290,7 @@ void AddLossEditForm::CMB_Category_Click() {
 
 void AddLossEditForm::CMB_Type_Click() {
     if (loading_) return;
-    const CAddLossCategory* category = AddLossMgr ? AddLossMgr->AddLossCategory(chosenCategory()) : nullptr;
+    const CAddLossCategory* category = PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossCategory(chosenCategory()) : nullptr;
     if (category) AddLossCategoryViews::FillLossSubTypeCombo(*category, CMB_SubType, chosenData(CMB_Type), true);
 }
 
@@ -303,7 +306,7 @@ bool AddLossEditForm::readLossValue(int32_t model, float& value) {
     if (read < 0) {
         platform::Beep();
         platform::MsgBox("The loss cannot be less than zero. Please enter a new loss value.", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         TXT_LossValue.SetFocus();
         return false;
     }
@@ -312,13 +315,13 @@ bool AddLossEditForm::readLossValue(int32_t model, float& value) {
 }
 
 void AddLossEditForm::BTN_Accept_Click() {
-    if (!AddLossMgr) return;
+    if (!PipesState().AddLossMgr) return;
     const int32_t geometry = chosenData(CMB_Geometry);
     const float geometryValue =
         geometry == 0 ? 0.0f : static_cast<float>(CommonNumbers::ParseDouble(TXT_GeometryValue.text()));
     int32_t saved = 0;
     if (currentItem_ > 0) {
-        CAddLoss* item = AddLossMgr->AddLossItem(currentItem_);
+        CAddLoss* item = PipesState().AddLossMgr->AddLossItem(currentItem_);
         if (!item) return;
         const int32_t model = chosenData(CMB_LossModel);
         float lossValue = item->LossValue;
@@ -336,7 +339,7 @@ void AddLossEditForm::BTN_Accept_Click() {
         saved = currentItem_;
     } else {
         const int32_t categoryNumber = chosenCategory();
-        const int32_t id = AddLossMgr->GetNewID(categoryNumber);
+        const int32_t id = PipesState().AddLossMgr->GetNewID(categoryNumber);
         if (id < 1) return;
         CAddLoss item;
         item.ID = id;
@@ -355,16 +358,16 @@ void AddLossEditForm::BTN_Accept_Click() {
         }
         item.Reference = TextBasics::trimmed(TXT_Reference.text());
         item.DBSourceNum = kLocalUserDatabase;
-        saved = AddLossMgr->ParseDatabaseLineAndAdd(item.BuildData(), 1);
+        saved = PipesState().AddLossMgr->ParseDatabaseLineAndAdd(item.BuildData(), 1);
         if (saved <= 0) return;
         int16_t error = 0;
         CUSTOM::AddFittingLossToDatabase(kLocalUserDatabase, saved, error);
     }
     setViewingButtons(false);
     currentItem_ = 0;
-    const CAddLoss* item = AddLossMgr->AddLossItem(saved);
+    const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(saved);
     if (item)
-        if (CAddLossCategory* category = AddLossMgr->AddLossCategory(item->Category)) category->SetTypeInfo();
+        if (CAddLossCategory* category = PipesState().AddLossMgr->AddLossCategory(item->Category)) category->SetTypeInfo();
     RefillLossTree();
     if (const int node = FindTreeNodeByItem(saved); node > 0) {
         CommonControls::SelectTreeNodeByKey(TVW_AddLosses, TVW_AddLosses.node(node).key);
@@ -385,8 +388,8 @@ void AddLossEditForm::BTN_CancelEdit_Click() {
 }
 
 void AddLossEditForm::BTN_Delete_Click() {
-    if (currentItem_ <= 0 || !AddLossMgr) return;
-    const CAddLoss* item = AddLossMgr->AddLossItem(currentItem_);
+    if (currentItem_ <= 0 || !PipesState().AddLossMgr) return;
+    const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(currentItem_);
     if (!item) return;
     const int answer = platform::MsgBox("Are you sure you want to delete this fitting/loss?\n\n" + item->GetDisplayName(1, true),
                                         platform::vbYesNo + platform::vbQuestion + platform::vbDefaultButton2,
@@ -394,10 +397,10 @@ void AddLossEditForm::BTN_Delete_Click() {
     if (answer != platform::vbYes) return;
     const int32_t categoryNumber = item->Category;
     CUSTOM::DeleteFittingLossFromDatabase(item->DBSourceNum, item->ID);
-    AddLossMgr->DeleteAddLossItem(currentItem_);
+    PipesState().AddLossMgr->DeleteAddLossItem(currentItem_);
     setViewingButtons(false);
     currentItem_ = 0;
-    if (CAddLossCategory* category = AddLossMgr->AddLossCategory(categoryNumber)) category->SetTypeInfo();
+    if (CAddLossCategory* category = PipesState().AddLossMgr->AddLossCategory(categoryNumber)) category->SetTypeInfo();
     ClearItemInfo();
     RefillLossTree();
 }

@@ -10,6 +10,8 @@
 #include "platform/Prompt.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
+#include "model/pipes/PipesState.h"
+#include "files/databases/DatabasesState.h"
 
 namespace add_loss_edit_test {
 
@@ -22,18 +24,18 @@ class FittingsEditor : public ::testing::Test {
 protected:
     FittingsEditor() : catalog({kLibraryElbow, kElbow}) {
         folder.write("user.dat", "Fittings Test Database\n\n[ADDITIONAL LOSSES]\nNumber= 1\n" + kElbow + "\n");
-        Databases.Clear();
-        Databases.Add(connection((folder.path() / "internal.dat").string(), "Internal", 1));
-        Databases.Add(connection((folder.path() / "user.dat").string(), "Local User", 2));
-        AddLossMgr->AddLossItem(1)->ReadOnly = true;
-        AddLossMgr->AddLossItem(1)->DBSourceNum = 1;
-        AddLossMgr->AddLossItem(2)->DBSourceNum = 2;
+        DatabasesState().Databases.Clear();
+        DatabasesState().Databases.Add(connection((folder.path() / "internal.dat").string(), "Internal", 1));
+        DatabasesState().Databases.Add(connection((folder.path() / "user.dat").string(), "Local User", 2));
+        PipesState().AddLossMgr->AddLossItem(1)->ReadOnly = true;
+        PipesState().AddLossMgr->AddLossItem(1)->DBSourceNum = 1;
+        PipesState().AddLossMgr->AddLossItem(2)->DBSourceNum = 2;
         form.Load();
         form.Show();
     }
     ~FittingsEditor() override {
         if (form.isLoaded()) form.Unload();
-        Databases.Clear();
+        DatabasesState().Databases.Clear();
     }
     static CDatabaseObject connection(const std::string& path, const std::string& description, int source) {
         CDatabaseObject db;
@@ -82,8 +84,8 @@ TEST_F(FittingsEditor, ANewFlangeIsStoredWithConstantZeroLoss) {
     EXPECT_FALSE(form.TXT_LossValue.visible());
     form.TXT_Reference.user().type(" raised face ");
     form.BTN_Accept.user().click();
-    ASSERT_EQ(AddLossMgr->count(), 3);
-    const CAddLoss& flange = *AddLossMgr->AddLossItem(3);
+    ASSERT_EQ(PipesState().AddLossMgr->count(), 3);
+    const CAddLoss& flange = *PipesState().AddLossMgr->AddLossItem(3);
     EXPECT_EQ(flange.Category, 7);
     EXPECT_EQ(flange.LossModelType, 1);
     EXPECT_EQ(flange.LossValue, 0.0f);
@@ -106,11 +108,11 @@ TEST_F(FittingsEditor, EditingKeepsIdSourceAndCategoryAndReplacesTheLine) {
     form.TXT_LossValue.user().type("-1");
     script.expectMessage("The loss cannot be less than zero. Please enter a new loss value.");
     form.BTN_Accept.user().click();
-    EXPECT_EQ(AddLossMgr->AddLossItem(2)->LossValue, 50.0f);
+    EXPECT_EQ(PipesState().AddLossMgr->AddLossItem(2)->LossValue, 50.0f);
     form.TXT_LossValue.user().type("55");
     form.BTN_Accept.user().click();
-    ASSERT_NE(AddLossMgr->AddLossItem(2), nullptr);
-    const CAddLoss& item = *AddLossMgr->AddLossItem(2);
+    ASSERT_NE(PipesState().AddLossMgr->AddLossItem(2), nullptr);
+    const CAddLoss& item = *PipesState().AddLossMgr->AddLossItem(2);
     EXPECT_EQ(item.ID, 100002);
     EXPECT_EQ(item.Source, 1);
     EXPECT_EQ(item.Category, 1);
@@ -139,7 +141,7 @@ TEST_F(FittingsEditor, CancellingANewItemLeavesNothingShown) {
     EXPECT_FALSE(form.BTN_Edit.enabled());
     EXPECT_FALSE(form.BTN_Delete.enabled());
     EXPECT_TRUE(form.BTN_New.enabled());
-    EXPECT_EQ(AddLossMgr->count(), 2);
+    EXPECT_EQ(PipesState().AddLossMgr->count(), 2);
 }
 
 TEST_F(FittingsEditor, DeleteAsksWithNoAsTheDefault) {
@@ -150,10 +152,10 @@ TEST_F(FittingsEditor, DeleteAsksWithNoAsTheDefault) {
     ASSERT_FALSE(script.messages().empty());
     EXPECT_NE(script.messages().back().style & platform::vbDefaultButton2, 0);
     EXPECT_EQ(userFile(), before);
-    EXPECT_EQ(AddLossMgr->count(), 2);
+    EXPECT_EQ(PipesState().AddLossMgr->count(), 2);
     script.expectMessage("Are you sure you want to delete this fitting/loss?").answer(platform::vbYes);
     form.BTN_Delete.user().click();
-    EXPECT_EQ(AddLossMgr->count(), 1);
+    EXPECT_EQ(PipesState().AddLossMgr->count(), 1);
     EXPECT_EQ(userFile().find(",100002,"), std::string::npos);
     EXPECT_EQ(form.FindTreeNodeByItem(2), 0);
 }

@@ -15,6 +15,8 @@
 
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,7 +38,7 @@ const char* const kAreaChangeNames[] = {"Contraction to Smaller Area, ", "Expans
 
 const CAddLossMgr& catalog() {
     static const CAddLossMgr empty;
-    return AddLossMgr ? *AddLossMgr : empty;
+    return PipesState().AddLossMgr ? *PipesState().AddLossMgr : empty;
 }
 
 // K of one area change; for the changes to the pipe area the loss is referred to the pipe's own velocity.
@@ -719,7 +721,7 @@ std::string AddLossPipeForm::BuildLossDataString() {
 }
 
 void AddLossPipeForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kFittingsHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kFittingsHelpTopic);
     if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
 }
 

@@ -22,6 +22,8 @@
 
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <optional>
@@ -691,14 +693,14 @@ void PipeForm::StorePipe(bool fromOk) {
         CommonDialogsState().LabelsChanged = true;
     }
     const bool defined = model.IsPipeDefined(true);
-    if (fromOk && NewObjectPrefs.UseLastPipe != 0) {
-        NewObjectPrefs.LastMaterial = model.Material;
-        NewObjectPrefs.LastSize = model.Size;
-        NewObjectPrefs.LastType = model.MaterialType;
+    if (fromOk && PipesState().NewObjectPrefs.UseLastPipe != 0) {
+        PipesState().NewObjectPrefs.LastMaterial = model.Material;
+        PipesState().NewObjectPrefs.LastSize = model.Size;
+        PipesState().NewObjectPrefs.LastType = model.MaterialType;
     }
     if (CurrentPipeIndex > 0 && CommonDialogsState().LabelsChanged) {
         if (auto* workspace = PipeWorkspaceLink::get()) workspace->UpdateObjectLabels(static_cast<int16_t>(-CurrentPipeIndex));
-        WorkspaceRedrawNeeded = true;
+        PipesState().WorkspaceRedrawNeeded = true;
     }
     if (CurrentPipeIndex > 0) {
         DialogLinks::shell().MarkModelChanged(defined);
@@ -744,7 +746,7 @@ void PipeForm::Form_QueryUnload(EventArgs& e) {
 }
 
 void PipeForm::BTN_Help_Click() {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
 }
 

@@ -12,6 +12,7 @@
 #include "units/ParameterUnitPreferences.h"
 
 #include "platform/ui/TestScript.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ class PipeFormCatalogTest : public pipetest::PipeModelTest {
 protected:
     PipeFormCatalogTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        NewObjectPrefs = NewObjectPreferences{};
+        PipesState().NewObjectPrefs = NewObjectPreferences{};
         savedDiameterUnit_ = Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits];
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = "inches";
         CPipeMaterial& steel = material("Steel");
@@ -40,7 +41,7 @@ protected:
         addType(pvc, "2 inch", "SCH 40", 2.0f);
     }
     ~PipeFormCatalogTest() override {
-        NewObjectPrefs = NewObjectPreferences{};
+        PipesState().NewObjectPrefs = NewObjectPreferences{};
         Units::ActiveParameterPreferences().PreferredUnits[Units::DiameterUnits] = savedDiameterUnit_;
     }
     std::string savedDiameterUnit_;
@@ -142,25 +143,25 @@ TEST_F(PipeFormCatalogTest, AMaterialMissingFromTheCatalogIsToldAndShownUnspecif
 TEST_F(PipeFormCatalogTest, ANewPipeTakesTheDefaultOrTheLastMaterial) {
     addPipe(1);
     addPipe(2);
-    NewObjectPrefs.DefaultMaterial = "Steel";
+    PipesState().NewObjectPrefs.DefaultMaterial = "Steel";
     open(1);
     EXPECT_EQ(form->CMB_Material.text(), "Steel");
     EXPECT_EQ(form->CMB_Size.text(), "1 inch");
     form->BTN_Cancel.user().click();
 
-    NewObjectPrefs.DefaultMaterial = "None";
+    PipesState().NewObjectPrefs.DefaultMaterial = "None";
     open(1);
     EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
     form->BTN_Cancel.user().click();
 
-    NewObjectPrefs.UseLastPipe = -1;
+    PipesState().NewObjectPrefs.UseLastPipe = -1;
     open(1);
     form->CMB_Material.user().choose("PVC");
     form->TXT_Length.user().type("10");
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(NewObjectPrefs.LastMaterial, "PVC");
+    EXPECT_EQ(PipesState().NewObjectPrefs.LastMaterial, "PVC");
     open(2);
     EXPECT_EQ(form->CMB_Material.text(), "PVC");
     EXPECT_EQ(form->CMB_Size.text(), "2 inch");

@@ -12,6 +12,7 @@
 #include "ui/common/Junction.h"
 
 #include "platform/ui/TestScript.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ class PipeFormInsulationTest : public pipetest::PipeModelTest {
 protected:
     PipeFormInsulationTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
-        ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
+        PipesState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
         PipeMaterials.emplace_back();
         NumPipeMaterials = 1;
         CPipeMaterial& steel = PipeMaterials.back();
@@ -51,12 +52,12 @@ protected:
     ~PipeFormInsulationTest() override { libraryOf({}); }
 
     static void libraryOf(const std::vector<std::string>& names) {
-        Insulations.assign(1, CInsulation{});
+        PipesState().Insulations.assign(1, CInsulation{});
         for (const std::string& name : names) {
-            Insulations.emplace_back();
-            Insulations.back().Name = name;
+            PipesState().Insulations.emplace_back();
+            PipesState().Insulations.back().Name = name;
         }
-        NumInsulations = static_cast<int16_t>(names.size());
+        PipesState().NumInsulations = static_cast<int16_t>(names.size());
     }
     static CPipeType& stdType() { return PipeMaterials[1].PipeSize(1).PipeType(1); }
 

@@ -12,6 +12,7 @@
 #include "units/UnitsConversion.h"
 
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -40,7 +41,7 @@ void PipeForm::FillLossSummary(bool writeTotal) {
     }
     const float diameterFeet = CommonNumbers::ParseSingle(TXT_InnerDiameter.text()) *
                                Units::GetLengthFactorToFeet(CMB_InnerDiameterUnits.text());
-    const CAddLossMgr* catalog = AddLossMgr.get();
+    const CAddLossMgr* catalog = PipesState().AddLossMgr.get();
     CAddLossMgr empty;
     const CAddLossMgr& mgr = catalog ? *catalog : empty;
     double total = 0;
@@ -177,8 +178,8 @@ void PipeForm::BTN_Losses_Click() {
     const int at = LST_Summary.listIndex();
     const int32_t itemData = at >= 0 ? LST_Summary.itemData(at) : 0;
     int16_t category = -1;
-    if (itemData > 0 && AddLossMgr)
-        if (const CAddLoss* item = AddLossMgr->AddLossItem(itemData)) category = item->Category;
+    if (itemData > 0 && PipesState().AddLossMgr)
+        if (const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(itemData)) category = item->Category;
     const int16_t tab = PIPEMod::LossSummaryTabForItemData(at >= 0, itemData, category);
     if (tab > 0) dialog.TAB_Losses.setTab(tab);
     dialog.Show(vbModal, this);

@@ -16,6 +16,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "units/controls/UnitLists.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 
@@ -67,7 +68,7 @@ bool PipeForm::CatalogMaterialHasConductivity() const {
 std::vector<int16_t> PipeForm::InsulationSourceCodes() const {
     const CPipeType* type = SelectedCatalogType();
     const bool catalog = type && type->NumInsulationDataSets() > 0;
-    const bool library = NumInsulations > 0;
+    const bool library = PipesState().NumInsulations > 0;
     std::vector<int16_t> codes;
     if (catalog) codes.push_back(1);
     if (library) codes.push_back(2);
@@ -82,8 +83,8 @@ std::vector<std::string> PipeForm::InsulationDataNameEntries(int16_t source) con
             for (int16_t i = 1; i <= type->NumInsulationDataSets(); ++i)
                 names.push_back(type->InsulationDescription(i) + type->InsulationDatabaseNameAppend(i));
     } else if (source == 2) {
-        for (int16_t i = 1; i <= NumInsulations && static_cast<size_t>(i) < Insulations.size(); ++i)
-            names.push_back(Insulations[static_cast<size_t>(i)].Name);
+        for (int16_t i = 1; i <= PipesState().NumInsulations && static_cast<size_t>(i) < PipesState().Insulations.size(); ++i)
+            names.push_back(PipesState().Insulations[static_cast<size_t>(i)].Name);
     }
     std::sort(names.begin(), names.end());
     if (names.empty()) names.emplace_back();
@@ -97,7 +98,7 @@ void PipeForm::SetInsulationThicknessEnabled(bool on) {
 }
 
 void PipeForm::SelectPreferredInsulationUnits() {
-    const std::string& preferred = ParameterPrefs.PreferredUnits[Units::DiameterUnits];
+    const std::string& preferred = PipesState().ParameterPrefs.PreferredUnits[Units::DiameterUnits];
     if (CMB_InsulationThicknessUnits.listCount() == 0) Units::FillDiameterUnitsList(CMB_InsulationThicknessUnits);
     if (!CommonControls::SelectComboItemByText(CMB_InsulationThicknessUnits, preferred, false, true, false) &&
         CMB_InsulationThicknessUnits.listIndex() < 0 && CMB_InsulationThicknessUnits.listCount() > 0)

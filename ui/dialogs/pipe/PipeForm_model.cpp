@@ -20,6 +20,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -239,7 +240,7 @@ void PipeForm::LoadPipeModelData() {
 
 void PipeForm::ApplyDefaultPipeMaterial() {
     const bool was = loading_;
-    const NewObjectPreferences& prefs = NewObjectPrefs;
+    const NewObjectPreferences& prefs = PipesState().NewObjectPrefs;
     if (prefs.UseLastPipe != 0 && CommonStrings::IsStringDefined(prefs.LastMaterial)) {
         loading_ = true;
         if (CommonControls::SelectComboItemByText(CMB_Material, prefs.LastMaterial, false, true, false)) {

@@ -5,7 +5,7 @@
 #include "files/settings/SettingsState.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "files/OutputControl.h"
-#include "model/pipes/AdvancedFeatures.h"
+#include "model/pipes/PipesState.h"
 #include "model/pipes/PipeJunctions.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
@@ -26,9 +26,9 @@ protected:
     PipeFormTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipeDialogState().PreviousPipeNumber = 0;
-        StaticPressureOption = false;
+        PipesState().StaticPressureOption = false;
     }
-    ~PipeFormTest() override { StaticPressureOption = false; }
+    ~PipeFormTest() override { PipesState().StaticPressureOption = false; }
 
     // A pipe with everything the dialog shows or must keep: a three-segment profile with elevations, a duct-free
     // cylindrical section, fittings, alerts, notes, optimization link data and optional data.
@@ -149,7 +149,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     p.StaticBoundaryAngle = 30;
     p.MomentumMixingLossUpstream = true;
     p.StaticBoundaryAngleDownstream = 45;
-    StaticPressureOption = true;
+    PipesState().StaticPressureOption = true;
     const std::string before = p.BuildData();
     open(1);
     EXPECT_TRUE(form->OPT_SizeDefaults[1].value());
@@ -160,7 +160,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     EXPECT_EQ(Pipes[1].BuildData(), before);
 
     // With the switch off the options are hidden and both angles are switched off on OK.
-    StaticPressureOption = false;
+    PipesState().StaticPressureOption = false;
     open(1);
     EXPECT_FALSE(form->TXT_AngleUpstream.visible());
     form->TAB_Specs.user().choose(4);
@@ -174,7 +174,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
 
 TEST_F(PipeFormTest, TheLineColourIsPickedFromTheColourDialogAndACancelledPickChangesNothing) {
     fullPipe(7);
-    WorkspacePrefs.PipeColor = 0x808080;
+    PipesState().WorkspacePrefs.PipeColor = 0x808080;
     open(1);
     form->TAB_Specs.user().choose(4);
     EXPECT_FALSE(form->BTN_SetColors.enabled());

@@ -19,6 +19,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -344,7 +345,7 @@ void PipeForm::GRD_HeatTransfer_BeforeEdit(EventArgs& e) {
         } else if (e.row <= 5) {
             const CPipeType* type = SelectedCatalogType();
             const bool catalog = type && type->NumInsulationDataSets() > 0;
-            const bool library = NumInsulations > 0;
+            const bool library = PipesState().NumInsulations > 0;
             list = (library ? kInsulationDatabase + "|" : std::string()) +
                    (catalog ? kMaterialDatabase + "|" : std::string()) + kUserSpecified;
         }
@@ -407,8 +408,8 @@ void PipeForm::GRD_HeatTransfer_ComboCloseUp(EventArgs& e) {
                                     "Pipe Material Database to create an insulation data set.");
             }
         } else if (source == 2) {
-            if (NumInsulations > 0 && Insulations.size() > 1) {
-                g.setTextMatrix(e.row, kConductivity, Insulations[1].Name);
+            if (PipesState().NumInsulations > 0 && PipesState().Insulations.size() > 1) {
+                g.setTextMatrix(e.row, kConductivity, PipesState().Insulations[1].Name);
             } else {
                 backToUserSpecified("No insulation custom data exists. Use the tools on the Database menu to create "
                                     "an insulation database.");

@@ -17,6 +17,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 namespace canvas = platform::canvas;
@@ -73,7 +74,7 @@ PipeSegmentForm::PipeSegmentForm() : Form("PipeSegmentForm", "Pipe Segment Manag
         Unload();
     });
     BTN_Help.on(Event::Click, [](EventArgs&) {
-        platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
+        platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
 }
 

@@ -19,7 +19,7 @@ namespace {
 const char* const kNoName = "Please enter a valid name for the custom units.";
 const char* const kBadMultiplier = "Please enter a valid 'multiply by' value.";
 
-void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::AppTitle); }
+void warn(const std::string& text) { platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle); }
 }  // namespace
 
 CustomUnitForm::CustomUnitForm() : Form("CustomUnitForm", "Custom Unit Edit") {

@@ -111,7 +111,7 @@ TEST_F(CustomUnitFormTest, RefusedEntriesKeepTheDialogOpenWithTheirMessage) {
         ASSERT_EQ(script.messages().size(), 1u);
         EXPECT_EQ(script.messages()[0].text, c.message);
         EXPECT_EQ(script.messages()[0].style, platform::vbExclamation);
-        EXPECT_EQ(script.messages()[0].title, Version::AppTitle);
+        EXPECT_EQ(script.messages()[0].title, Version::Texts().AppTitle);
     }
     EXPECT_EQ(describeFamily(Units::MonetaryUnits), before);
 }

@@ -149,7 +149,7 @@ void UnitChangeForm::BTN_OK_Click() {
             }
             output_.ArrangeOutputWindow();
         } catch (const std::exception&) {
-            platform::MsgBox(kConversionError, platform::vbExclamation, Version::AppTitle);
+            platform::MsgBox(kConversionError, platform::vbExclamation, Version::Texts().AppTitle);
             return;
         }
     }

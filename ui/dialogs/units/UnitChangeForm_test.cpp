@@ -13,6 +13,7 @@
 #include "platform/ui/Grid.h"
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
+#include "units/UnitsState.h"
 
 using namespace platform::ui;
 
@@ -275,13 +276,13 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
         double OutputConcentration(int16_t pipe, int16_t, int i) override { return (pipe == 1) == (i == 1) ? 1.0 : 0.0; }
         void ComputeStandardDensity(int16_t pipe, int16_t kind) override {
             densityCalls.emplace_back(pipe, kind);
-            Units::StandardDensity = pipe == 1 ? 0.0424f : 0.0739f;  // lbm/ft3 at 60 deg. F, 14.696 psia
+            Units::UnitsState().StandardDensity = pipe == 1 ? 0.0424f : 0.0739f;  // lbm/ft3 at 60 deg. F, 14.696 psia
         }
         std::vector<std::pair<int, int>>& densityCalls;
     } above(densityCalls);
     auto settingsLink = std::make_unique<Link<ChemLib::SystemSettings>::Scoped>(&above);
     auto objectsLink = std::make_unique<Link<ChemLib::ObjectConcentrations>::Scoped>(&above);
-    Units::StandardDensity = 0.05f;  // left by the last run
+    Units::UnitsState().StandardDensity = 0.05f;  // left by the last run
 
     TestScript script;
     fillColumn(output.pipeGrid, 1, {"1", "1"});
@@ -366,7 +367,7 @@ TEST_F(JunctionTablesTest, ConversionErrorWarnsAndStaysOpen) {
     EXPECT_EQ(script.messages()[0].text,
               "An error occurred changing units. Values shown in window may be in error. Rerun model to insure correct values.");
     EXPECT_EQ(script.messages()[0].style, platform::vbExclamation);
-    EXPECT_EQ(script.messages()[0].title, Version::AppTitle);
+    EXPECT_EQ(script.messages()[0].title, Version::Texts().AppTitle);
     EXPECT_EQ(grid(1).textMatrix(1, 3), "10");
 }
 

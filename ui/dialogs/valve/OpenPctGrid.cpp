@@ -13,6 +13,7 @@
 
 #include "platform/Prompt.h"
 #include "platform/ui/HourglassPointer.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <vector>
@@ -47,7 +48,7 @@ bool selectText(ComboBox& combo, const std::string& text) {
 }  // namespace
 
 void Setup(Grid& grid, int points) {
-    const int rows = std::max<int>({MaxDataPointsInTables, points, grid.rows() - 1}) + 1;
+    const int rows = std::max<int>({FoundationState().MaxDataPointsInTables, points, grid.rows() - 1}) + 1;
     if (grid.rows() != rows) grid.setRows(rows);
     grid.setTextMatrix(0, 0, "");
     static const char* const kHeads[] = {"Open Pct.", "Cv", "Flow Area", "Xt"};

@@ -11,6 +11,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -164,7 +165,7 @@ bool ReliefValveForm::CheckCollectedData(const CJctCommon* model) {
     if (model) {
         const auto* stored = dynamic_cast<const CJctReliefValve*>(model->SpecificJunctionType());
         // The icon shows the valve's form.
-        if (stored && stored->ValveType != relief().ValveType) WorkspaceRedrawNeeded = true;
+        if (stored && stored->ValveType != relief().ValveType) PipesState().WorkspaceRedrawNeeded = true;
     }
     return CvLossValveForm::CheckCollectedData(model);
 }

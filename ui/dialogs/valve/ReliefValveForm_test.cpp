@@ -25,6 +25,9 @@
 #include "foundation/NumberText.h"
 
 #include "platform/ui/Timer.h"
+#include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -47,14 +50,14 @@ public:
     CvValveFormTest()
         : reliefMaker_(code(JctTypeCode::ReliefValve), &MakeJctReliefValve),
           checkMaker_(code(JctTypeCode::CheckValve), &MakeJctCheckValve) {
-        flashes_ = ButtonFlashPrefs;
-        prefs_ = ParameterPrefs;
-        WorkspaceRedrawNeeded = false;
+        flashes_ = FoundationState().ButtonFlashPrefs;
+        prefs_ = PipesState().ParameterPrefs;
+        PipesState().WorkspaceRedrawNeeded = false;
     }
     ~CvValveFormTest() override {
-        ButtonFlashPrefs = flashes_;
-        ParameterPrefs = prefs_;
-        WorkspaceRedrawNeeded = false;
+        FoundationState().ButtonFlashPrefs = flashes_;
+        PipesState().ParameterPrefs = prefs_;
+        PipesState().WorkspaceRedrawNeeded = false;
     }
     std::shared_ptr<CJctCommon> valve(int16_t type) {
         auto jct = place(type, 4, 1);
@@ -77,7 +80,7 @@ private:
 TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTheLastPipe) {
     const std::vector<CPipeMaterial> savedMaterials = PipeMaterials;
     const int16_t savedCount = NumPipeMaterials;
-    const NewObjectPreferences savedPrefs = NewObjectPrefs;
+    const NewObjectPreferences savedPrefs = PipesState().NewObjectPrefs;
     PipeMaterials.assign(1, CPipeMaterial());
     for (const char* name : {"Plastic", "Steel"}) {
         CPipeMaterial m;
@@ -89,10 +92,10 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
         PipeMaterials.push_back(m);
     }
     NumPipeMaterials = 2;
-    NewObjectPrefs.UseLastPipe = -1;
-    NewObjectPrefs.LastMaterial = "Plastic";
-    NewObjectPrefs.LastSize = "2 in";
-    NewObjectPrefs.LastType = "STD";
+    PipesState().NewObjectPrefs.UseLastPipe = -1;
+    PipesState().NewObjectPrefs.LastMaterial = "Plastic";
+    PipesState().NewObjectPrefs.LastSize = "2 in";
+    PipesState().NewObjectPrefs.LastType = "STD";
     for (const int16_t index : {1, 2}) {
         const bool isRelief = index == 1;
         place(code(isRelief ? JctTypeCode::ReliefValve : JctTypeCode::CheckValve), static_cast<int16_t>(index + 3),
@@ -117,7 +120,7 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
     }
     PipeMaterials = savedMaterials;
     NumPipeMaterials = savedCount;
-    NewObjectPrefs = savedPrefs;
+    PipesState().NewObjectPrefs = savedPrefs;
 }
 
 
@@ -289,7 +292,7 @@ TEST_F(CvValveFormTest, ReliefFailedOpenMarksTheOptionalTabAndOpensTheValve) {
 }
 
 TEST_F(CvValveFormTest, ReliefVariableCvAsksForInterpolatedDataAndFlashesTheCurveButton) {
-    ButtonFlashPrefs.NumFlashes = 2;
+    FoundationState().ButtonFlashPrefs.NumFlashes = 2;
     auto jct = valve(21);
     relief(*jct).CurveFitType = -2;
     auto form = open<ReliefValveForm>(1);
@@ -445,16 +448,16 @@ TEST_F(CvValveFormTest, ReliefTypeChangeAsksForARedrawAndACrackingChangeDoesNot)
     jct->Defined = jct->IsJctDefined(true, false) != 0;
     auto cracking = open<ReliefValveForm>(1);
     // Opening re-checks the connections, which asks for a redraw of its own.
-    WorkspaceRedrawNeeded = false;
+    PipesState().WorkspaceRedrawNeeded = false;
     cracking->TXT_Pressure.user().type("15");
     cracking->BTN_OK.user().click();
     EXPECT_EQ(relief(*jct).CrackPressure, 15.0f);
-    EXPECT_FALSE(WorkspaceRedrawNeeded);
+    EXPECT_FALSE(PipesState().WorkspaceRedrawNeeded);
     auto again = open<ReliefValveForm>(1);
-    WorkspaceRedrawNeeded = false;
+    PipesState().WorkspaceRedrawNeeded = false;
     again->OPT_ValveType[2].user().click();
     again->BTN_OK.user().click();
-    EXPECT_TRUE(WorkspaceRedrawNeeded);
+    EXPECT_TRUE(PipesState().WorkspaceRedrawNeeded);
 }
 
 TEST_F(CvValveFormTest, ReliefMultiplierCellsTakeAnyCdAPairButNoNegativeLoss) {
@@ -572,8 +575,8 @@ TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName
     entry->CustomName = "PRV Curve";
     // The library line: name, program version, data version, the raw data sets and the type's record.
     entry->DataLine = "PRV Curve,16040007,2,1," + table.BuildDataSetData(true) + source.BuildJctTypeData(true);
-    CustomJcts.assign(1, nullptr);
-    CustomJcts.push_back(entry);
+    JunctionsState().CustomJcts.assign(1, nullptr);
+    JunctionsState().CustomJcts.push_back(entry);
     auto jct = valve(21);
     auto form = open<ReliefValveForm>(1);
     form->CMB_CustomList.user().choose("PRV Curve");
@@ -588,7 +591,7 @@ TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName
     const int32_t k = RawDataManager->GetDataSetIndex(jct->RawDataFileName);
     ASSERT_GT(k, 0);
     EXPECT_EQ(RawDataManager->RawDataSet(k)->YValue(2, 1), 90.0f);
-    CustomJcts.assign(1, nullptr);
+    JunctionsState().CustomJcts.assign(1, nullptr);
     RawDataManager = std::move(saved);
 }
 
@@ -718,16 +721,16 @@ TEST_F(CvValveFormTest, FromGoalSeekNeitherF5NorJumpMoves) {
 }
 
 TEST_F(CvValveFormTest, CheckElevationTypedSurvivesOkWithTheMostRecentElevationOn) {
-    ParameterPrefs.ElevationSpecified = 2;
-    ParameterPrefs.DefaultElevation = 50;
-    ParameterPrefs.DefaultElevationUnits = "feet";
+    PipesState().ParameterPrefs.ElevationSpecified = 2;
+    PipesState().ParameterPrefs.DefaultElevation = 50;
+    PipesState().ParameterPrefs.DefaultElevationUnits = "feet";
     auto jct = valve(10);
     auto form = open<CheckValveForm>(1);
     form->TXT_Elevation.user().type("12");
     form->CMB_ElevationUnits.user().choose("feet");
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->Elevation(), 12.0f);
-    EXPECT_EQ(ParameterPrefs.DefaultElevation, 12.0f);
+    EXPECT_EQ(PipesState().ParameterPrefs.DefaultElevation, 12.0f);
 }
 
 TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences) {

@@ -26,6 +26,8 @@
 #include "foundation/controls/CommonControls.h"
 
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -196,7 +198,7 @@ ValveForm::ValveForm()
     GRD_PctOpen.setCols(5);
     GRD_PctOpen.setFixedCols(1);
     GRD_PctOpen.setFixedRows(1);
-    GRD_PctOpen.setRows(MaxDataPointsInTables + 1);
+    GRD_PctOpen.setRows(FoundationState().MaxDataPointsInTables + 1);
     GRD_PctOpen.on(Event::BeforeEdit, [](EventArgs& e) { e.cancel = e.col < 1; });
     GRD_PctOpen.on(Event::KeyDownEdit, [](EventArgs& e) {
         if (e.keyCode == 13) e.keyCode = 40;
@@ -361,9 +363,9 @@ void ValveForm::OPT_ValveSource_Click(int index) {
 void ValveForm::FillHandbookValveList() {
     CMB_GenericValves.setEnabled(true);
     CMB_GenericValves.Clear();
-    if (!AddLossMgr) return;
-    for (int32_t i = 1; i <= AddLossMgr->count(); ++i) {
-        const CAddLoss* item = AddLossMgr->AddLossItem(i);
+    if (!PipesState().AddLossMgr) return;
+    for (int32_t i = 1; i <= PipesState().AddLossMgr->count(); ++i) {
+        const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(i);
         if (!item || item->Category != 2 || item->Source < 0 || item->Source > 3) continue;
         CMB_GenericValves.AddItem(item->GetDisplayName(1, true));
         CMB_GenericValves.setItemData(CMB_GenericValves.newIndex(), i);
@@ -376,8 +378,8 @@ void ValveForm::FillHandbookValveList() {
 
 void ValveForm::ApplyHandbookValve() {
     const int at = CMB_GenericValves.listIndex();
-    if (at < 0 || CMB_GenericValves.itemData(at) == 0 || !AddLossMgr) return;
-    const CAddLoss* item = AddLossMgr->AddLossItem(CMB_GenericValves.itemData(at));
+    if (at < 0 || CMB_GenericValves.itemData(at) == 0 || !PipesState().AddLossMgr) return;
+    const CAddLoss* item = PipesState().AddLossMgr->AddLossItem(CMB_GenericValves.itemData(at));
     if (!item) return;
     LBL_GenericValveMessage.setVisible(false);
     float diameter = -1;
@@ -629,7 +631,7 @@ void ValveForm::CollectJctData() {
     if (v.ValveSource == ValveLossSource::Handbook) {
         const int at = CMB_GenericValves.listIndex();
         v.AddLossIndex = at >= 0 ? CMB_GenericValves.itemData(at) : 0;
-        const CAddLoss* item = v.AddLossIndex >= 1 && AddLossMgr ? AddLossMgr->AddLossItem(v.AddLossIndex) : nullptr;
+        const CAddLoss* item = v.AddLossIndex >= 1 && PipesState().AddLossMgr ? PipesState().AddLossMgr->AddLossItem(v.AddLossIndex) : nullptr;
         if (item) {
             v.AddLossID = item->ID;
         } else {
@@ -657,7 +659,7 @@ void ValveForm::CollectJctData() {
     }
     if (!exit) {
         v.ExitType = false;
-        v.BackPressureType = ValvePreferences.HGLPressure;
+        v.BackPressureType = ValvesState().ValvePreferences.HGLPressure;
         v.BackPressure = 0;
         v.BackPressureUnits = "None";
         v.BackTemperature = 0;

@@ -16,6 +16,8 @@
 #include "foundation/CRawDataSet.h"
 
 #include "platform/ui/Timer.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -25,14 +27,14 @@ namespace {
 class ValveFormTest : public JunctionFormTest {
 public:
     ValveFormTest() : valveMaker_(code(JctTypeCode::Valve), &MakeJctValve) {
-        ValvePreferences = ValveParameterPreferences{};
-        flashes_ = ButtonFlashPrefs;
+        ValvesState().ValvePreferences = ValveParameterPreferences{};
+        flashes_ = FoundationState().ButtonFlashPrefs;
         jct = place(8, 4, 1);
         attach(*jct, {6, -7});
         // As the frame stores it.
         jct->InitialPressureType = 1;
     }
-    ~ValveFormTest() override { ButtonFlashPrefs = flashes_; }
+    ~ValveFormTest() override { FoundationState().ButtonFlashPrefs = flashes_; }
     CJctValve& v() { return as<CJctValve>(*jct); }
     void cvValve() {
         v().LossType = ValveLossModel::Cv;
@@ -170,7 +172,7 @@ TEST_F(ValveFormTest, TheCurveFitTypeFollowsTheModelChosen) {
 
 TEST_F(ValveFormTest, TheCurveButtonFlashesAsOftenAsThePreferenceSays) {
     for (int16_t flashes : {int16_t{0}, int16_t{3}}) {
-        ButtonFlashPrefs.NumFlashes = flashes;
+        FoundationState().ButtonFlashPrefs.NumFlashes = flashes;
         auto form = open<ValveForm>(1);
         form->OPT_Loss[2].user().click();
         EXPECT_TRUE(form->BTN_Constants.visible());
@@ -365,7 +367,7 @@ TEST_F(ValveFormTest, AnOpeningWithoutATableIsTold) {
 }
 
 TEST_F(ValveFormTest, AStoredTableLongerThanTheGridKeepsEveryPoint) {
-    MaxDataPointsInTables = 5;
+    FoundationState().MaxDataPointsInTables = 5;
     v().LossType = ValveLossModel::CvFromOpenPctTable;
     v().ClearAllOpenPctData(false);
     for (int i = 0; i <= 10; ++i)
@@ -380,7 +382,7 @@ TEST_F(ValveFormTest, AStoredTableLongerThanTheGridKeepsEveryPoint) {
     const std::string before = record(*jct);
     auto form = open<ValveForm>(1);
     form->BTN_OK.user().click();
-    MaxDataPointsInTables = 100;
+    FoundationState().MaxDataPointsInTables = 100;
     EXPECT_EQ(record(*jct), before);
 }
 
@@ -517,7 +519,7 @@ TEST_F(ValveFormTest, TheGraphDrawsTheCurveAndADoubleClickRedrawsItToTheTypedMax
         graph.ThisPoint(graph.NumPoints());
         return std::pair<double, double>{graph.XPosData(), graph.GraphData()};
     };
-    ASSERT_EQ(graph.NumPoints(), MaxDataPointsInTables + 1);
+    ASSERT_EQ(graph.NumPoints(), FoundationState().MaxDataPointsInTables + 1);
     EXPECT_NEAR(lastPoint().first, 10.0, 1e-4);
     EXPECT_NEAR(lastPoint().second, 3.0 + 4.0 * 10.0, 1e-3);
     EXPECT_FALSE(graph.BottomTitle.empty());
@@ -702,11 +704,11 @@ TEST_F(ValveFormTest, AUserBasisDiameterTakesDiameterUnitsAndBackToUpstreamStore
 }
 
 TEST_F(ValveFormTest, HandbookDataTakesTheFirstValveWithOnlyConstantKAndBackKeepsItsK) {
-    auto saved = std::move(AddLossMgr);
-    AddLossMgr = std::make_unique<CAddLossMgr>();
+    auto saved = std::move(PipesState().AddLossMgr);
+    PipesState().AddLossMgr = std::make_unique<CAddLossMgr>();
     // A constant K of 0.5 (loss model 1), then a second handbook valve.
-    ASSERT_GT(AddLossMgr->ParseDatabaseLineAndAdd("1,200020,1,2,Gate,Full Bore,2,75,Gate 75,Crane TP-410,1,0.5", 1), 0);
-    ASSERT_GT(AddLossMgr->ParseDatabaseLineAndAdd("1,200030,1,2,Ball,None,0,0,Ball,Crane TP-410,1,0.1", 1), 0);
+    ASSERT_GT(PipesState().AddLossMgr->ParseDatabaseLineAndAdd("1,200020,1,2,Gate,Full Bore,2,75,Gate 75,Crane TP-410,1,0.5", 1), 0);
+    ASSERT_GT(PipesState().AddLossMgr->ParseDatabaseLineAndAdd("1,200030,1,2,Ball,None,0,0,Ball,Crane TP-410,1,0.1", 1), 0);
     v().LossValueUser(3);
     auto form = open<ValveForm>(1);
     form->OPT_ValveSource[0].user().click();
@@ -731,7 +733,7 @@ TEST_F(ValveFormTest, HandbookDataTakesTheFirstValveWithOnlyConstantKAndBackKeep
     again->BTN_OK.user().click();
     EXPECT_EQ(v().ValveSource, ValveLossSource::UserSpecified);
     EXPECT_EQ(v().LossValueUser(), 0.5f);
-    AddLossMgr = std::move(saved);
+    PipesState().AddLossMgr = std::move(saved);
 }
 
 TEST_F(ValveFormTest, CalculateMultipliersDividesByTheFirstBaseRowWithAValue) {

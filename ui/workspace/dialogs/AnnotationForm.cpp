@@ -469,7 +469,7 @@ void AnnotationForm::ok() {
     if (CHK_ShowTextBox.value() != vbChecked && CHK_ShowText.value() != vbChecked &&
         CHK_ShowLine.value() != vbChecked) {
         platform::MsgBox("Please select a text box, text or a line to show.", platform::vbExclamation,
-                         Version::AppTitle);
+                         Version::Texts().AppTitle);
         return;
     }
     Document().ModelSavedFlag = 0;

@@ -12,6 +12,7 @@
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/PipesState.h"
 
 namespace annotation_form_test {
 
@@ -153,8 +154,8 @@ TEST_F(AnnotationDialog, OnlyARoundedRectangleHasACornerRadius) {
 }
 
 TEST_F(AnnotationDialog, AutoFillTakesTheScenariosBackgroundAndTheOthersBlack) {
-    WorkspacePrefs.WorkspaceColor = 0x101010;
-    WorkspacePrefs.WorkspaceChildColor = 0x202020;
+    PipesState().WorkspacePrefs.WorkspaceColor = 0x101010;
+    PipesState().WorkspacePrefs.WorkspaceChildColor = 0x202020;
     CAnnotation& a = addAnnotation();
     a.ShowTextBox = true;
     a.ShowLine = true;

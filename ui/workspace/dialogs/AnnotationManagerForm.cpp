@@ -171,7 +171,7 @@ void AnnotationManagerForm::removeFromScenario() {
 void AnnotationManagerForm::deleteTicked() {
     const std::vector<int16_t> rows = tickedRows();
     if (rows.empty()) {
-        platform::MsgBox("There are no annotations selected to delete.", platform::vbExclamation, Version::AppTitle);
+        platform::MsgBox("There are no annotations selected to delete.", platform::vbExclamation, Version::Texts().AppTitle);
         return;
     }
     const std::string question = rows.size() == 1 ? std::string("Are you sure you want to delete the selected annotation?")

@@ -6,13 +6,14 @@
 #include "foundation/controls/DialogShell.h"
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
+#include "foundation/FoundationState.h"
 
 namespace WorkspaceDialogs {
 
 using namespace platform::ui;
 
 void ShowHelpTopic(int32_t helpTopic) {
-    platform::system::HtmlHelp(HelpFilePath, platform::system::HH_HELP_CONTEXT, helpTopic);
+    platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, helpTopic);
 }
 
 void AttachKeys(Form& form, CommandButton* help, int32_t helpTopic) {
@@ -27,13 +28,13 @@ void AttachKeys(Form& form, CommandButton* help, int32_t helpTopic) {
 
 void Warn(const std::string& text) {
     platform::Beep();
-    platform::MsgBox(text, platform::vbExclamation, Version::AppTitle);
+    platform::MsgBox(text, platform::vbExclamation, Version::Texts().AppTitle);
 }
 
 bool AskYesNo(const std::string& text, bool noIsDefault, bool questionIcon) {
     int style = platform::vbYesNo + (questionIcon ? platform::vbQuestion : 0);
     if (noIsDefault) style += platform::vbDefaultButton2;
-    return platform::MsgBox(text, style, Version::AppTitle) == platform::vbYes;
+    return platform::MsgBox(text, style, Version::Texts().AppTitle) == platform::vbYes;
 }
 
 }  // namespace WorkspaceDialogs

@@ -1,0 +1,6 @@
+#include "fluids/FluidsState.h"
+
+FluidsModuleState& FluidsState() {
+    static FluidsModuleState state;
+    return state;
+}

@@ -1,0 +1,9 @@
+// The fluid module's program-wide state in one place. Assigning a fresh FluidsModuleState resets it.
+#pragma once
+
+struct FluidsModuleState {
+    // The value of the variable T during one equation evaluation; written just before the evaluator is given
+    // an equation and read by the variable handler.
+    float EquationTemperature = 0.0f;
+};
+FluidsModuleState& FluidsState();

@@ -1,0 +1,6 @@
+#include "foundation/FoundationState.h"
+
+FoundationModuleState& FoundationState() {
+    static FoundationModuleState state;
+    return state;
+}

@@ -1,0 +1,8 @@
+#include "model/junctions/JunctionsState.h"
+
+#include "model/junctions/CCustomJct.h"
+
+JunctionsModuleState& JunctionsState() {
+    static JunctionsModuleState state;
+    return state;
+}

@@ -1,0 +1,6 @@
+#include "model/pipes/PipesState.h"
+
+PipesModuleState& PipesState() {
+    static PipesModuleState state;
+    return state;
+}

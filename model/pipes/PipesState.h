@@ -1,0 +1,47 @@
+// The pipe model's program-wide state in one place: the catalogues read from the databases,
+// the preference records in force, the switches of the "[Advanced Features]" settings and what the pipe edits
+// remember between dialogs. Assigning a fresh PipesModuleState resets it all (the settings file and the database
+// readers fill it again).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/pipes/CAddLossMgr.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/CUniquePipe.h"
+#include "model/pipes/NewObjectPreferences.h"
+#include "model/pipes/Preferences.h"
+#include "model/pipes/ThermalProperties.h"
+
+struct PipesModuleState {
+    // The pipe groups by material, size and type, rebuilt from the model's pipes and the size range sets.
+    CUniquePipeManager UniquePipeManager;
+    // The program's catalog of fittings: created by the database reader, nothing before.
+    std::unique_ptr<CAddLossMgr> AddLossMgr;
+    // The insulation library: positions 1..NumInsulations, position 0 unused.
+    std::vector<CInsulation> Insulations = std::vector<CInsulation>(1);
+    int16_t NumInsulations = 0;
+    CMatInsThermalProps MatInsThermalProps;
+    // "StaticPressure": the static-pressure and momentum-mixing boundary options are offered. Reading a pipe that
+    // uses them switches it on, so a model that needs them shows them.
+    bool StaticPressureOption = false;
+    // The developer switch that stops at every error: pop-ups also show who closed a pipe.
+    bool StopAtEveryError = false;
+    // Set when a change needs the workspace redrawn; the workspace redraws and clears it after a dialog closes.
+    bool WorkspaceRedrawNeeded = false;
+    // The records in force. The app registers ParameterPrefs with the units module so both read one record.
+    ParameterPreferences ParameterPrefs;
+    WorkspacePreferences WorkspacePrefs;
+    NewObjectPreferences NewObjectPrefs;
+    // The remembered action text of each kind of the global pipe edit (index = kind), shared with the copy-data
+    // dialog. The apply step reads a ticked row's action from here, not from the row's cell.
+    std::array<std::string, 14> PipeGlobalEditActions{"",           "Replace With", "Replace With", "Replace With",
+                                                      "Replace With", "Replace With", "",           "Replace All",
+                                                      "Replace All",  "Replace All",  "Replace All", "Replace All",
+                                                      "Replace All",  "Replace With"};
+};
+PipesModuleState& PipesState();

@@ -1,0 +1,28 @@
+// The units module's program-wide state in one place: the unit families, the records that stand in until the app
+// installs its own, and the densities of the gas being converted. Assigning a fresh UnitsModuleState resets it
+// (BuildUnitFamilies fills the families again).
+#pragma once
+
+#include <vector>
+
+#include "units/CUnitFamily.h"
+#include "units/ParameterUnitPreferences.h"
+#include "units/ReferenceConditions.h"
+
+namespace Units {
+
+struct UnitsModuleState {
+    // The 37 unit families, positions 0 to 36; a family is addressed by its position, its family index.
+    std::vector<CUnitFamily> UnitFamilies;
+    // Densities (lbm/ft3) of the gas of the object whose values are being converted, at the standard pressure and
+    // the standard temperature, and at the standard pressure and 0 deg. C. The network set-up sets them; they are
+    // 0 until then, and a standard-volume conversion in that state is refused as an unknown unit.
+    float StandardDensity = 0.0f;
+    float NormalDensity = 0.0f;
+    // Read while no record is installed through Link<ReferenceConditions> or Link<ParameterUnitPreferences>.
+    ReferenceConditions ownConditions;
+    ParameterUnitPreferences ownPreferences;
+};
+UnitsModuleState& UnitsState();
+
+}  // namespace Units
