@@ -281,7 +281,7 @@ bool ModelFileShell::RefusedByWorkspace() {
     platform::Beep();
     platform::MsgBox("This model cannot be opened because it has more than the maximum " + kind +
                          " on the Workspace (Max = " + std::to_string(most) + ").",
-                     platform::vbInformation, Version::AppTitle);
+                     platform::vbInformation, Version::Texts().AppTitle);
     return true;
 }
 

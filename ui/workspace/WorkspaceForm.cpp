@@ -228,8 +228,8 @@ void WorkspaceForm::scrollBarChanged(bool horizontal) {
     (horizontal ? view.ScaleLeft : view.ScaleTop) = origin;
     // Nothing of the network depends on where the view stands but the grid, which is drawn over the view alone: the
     // drawing moves with the view instead of being made again, when the surface can move it as it is.
-    const bool gridShown = WORKMOD::GetGridSpacing() > 0 && WorkspacePrefs.GridLineStyle >= 0;
-    const bool moved = ReadyToUpdate && !WorkspaceRedrawNeeded && !gridShown &&
+    const bool gridShown = WORKMOD::GetGridSpacing() > 0 && PipesState().WorkspacePrefs.GridLineStyle >= 0;
+    const bool moved = ReadyToUpdate && !PipesState().WorkspaceRedrawNeeded && !gridShown &&
                        Surface.shiftView(horizontal ? origin : Surface.ScaleLeft(), horizontal ? Surface.ScaleTop() : origin);
     if (!moved) {
         if (horizontal) Surface.ScaleLeft(origin);

@@ -363,8 +363,8 @@ TEST_F(Scroll, AScrollOfWholePixelsMovesTheDrawingToWhereAWholeRedrawThereDrawsI
         {"with the grid shown, which is drawn over the view alone", false, 15, true, false},
     };
     for (const Case& c : cases) {
-        WorkspacePrefs.GridSize = c.grid ? 2 : 0;
-        WorkspacePrefs.GridLineStyle = c.grid ? 0 : -1;
+        PipesState().WorkspacePrefs.GridSize = c.grid ? 2 : 0;
+        PipesState().WorkspacePrefs.GridLineStyle = c.grid ? 0 : -1;
         platform::ui::ScrollBar& bar = c.horizontal ? form->HSC_Workspace : form->VSC_Workspace;
         for (platform::ui::ScrollBar* b : {&form->HSC_Workspace, &form->VSC_Workspace}) {
             b->setVisible(true);
@@ -396,8 +396,8 @@ TEST_F(Scroll, AScrollOfWholePixelsMovesTheDrawingToWhereAWholeRedrawThereDrawsI
             EXPECT_EQ(a, b) << c.what << ", item " << i;
         }
     }
-    WorkspacePrefs.GridSize = 0;
-    WorkspacePrefs.GridLineStyle = -1;
+    PipesState().WorkspacePrefs.GridSize = 0;
+    PipesState().WorkspacePrefs.GridLineStyle = -1;
 }
 
 }  // namespace
