@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -203,27 +204,30 @@ TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMo
     }
 }
 
-// The rows of the output table block whose heading line begins with the given text: each row's numbers, the pipe
-// number first.
-std::vector<std::vector<double>> tableRows(const std::string& text, const std::string& heading) {
+// The rows of the pipe table block whose heading line holds the given word: each row's numbers, the pipe number
+// first (a pipe's name, being text, is passed over).
+std::vector<std::vector<double>> tableRows(const std::string& text, const std::string& headingWord) {
     std::vector<std::vector<double>> rows;
-    size_t at = text.find("\n" + heading);
-    if (at == std::string::npos) return rows;
-    // The heading's three lines, then a blank line, then the rows up to the next blank line.
-    for (int skip = 0; skip < 4 && at != std::string::npos; ++skip) at = text.find('\n', at + 1);
-    while (at != std::string::npos) {
-        const size_t end = text.find('\n', at + 1);
-        const std::string line = text.substr(at + 1, end == std::string::npos ? std::string::npos : end - at - 1);
+    std::istringstream lines(text);
+    std::string line;
+    bool inBlock = false;
+    int headingLinesLeft = 0;
+    while (std::getline(lines, line)) {
+        if (!inBlock) {
+            inBlock = line.rfind("Pipe ", 0) == 0 && line.find(headingWord) != std::string::npos;
+            headingLinesLeft = 3;  // the heading's two further lines, then a blank one
+            continue;
+        }
+        if (headingLinesLeft-- > 0) continue;
+        std::istringstream words(line);
         std::vector<double> numbers;
-        const char* p = line.c_str();
-        for (char* next = nullptr;; p = next) {
-            const double value = std::strtod(p, &next);
-            if (next == p) break;
-            numbers.push_back(value);
+        for (std::string word; words >> word;) {
+            char* end = nullptr;
+            const double value = std::strtod(word.c_str(), &end);
+            if (end != word.c_str() && *end == '\0') numbers.push_back(value);
         }
         if (numbers.empty()) break;
         rows.push_back(numbers);
-        at = end;
     }
     return rows;
 }
@@ -234,8 +238,8 @@ std::vector<std::vector<double>> tableRows(const std::string& text, const std::s
 TEST_F(MixtureScenarioRestore, WithOneMixtureEverywhereTheStaticEnthalpyIsTheStagnationLessTheVelocityHead) {
     const MixtureCase c{"methane-ethane by mole", 2, {{"Methane", 1, 0.9, kMethane}, {"Ethane", 2, 0.1, kEthane}}};
     const std::string run = runSaveAndReopen(mixtureModel(c)).first;
-    const auto velocities = tableRows(run, "Pipe          Mass        Vel.");
-    const auto enthalpies = tableRows(run, "Pipe   T Static         dH    H Stag.");
+    const auto velocities = tableRows(run, "Mass");
+    const auto enthalpies = tableRows(run, "dH");
     ASSERT_EQ(velocities.size(), 4u) << run;
     ASSERT_EQ(enthalpies.size(), 4u) << run;
     constexpr double kTwoGcJ = 2.0 * 32.174 * 778.169;  // ft2/s2 per Btu/lbm

@@ -168,6 +168,7 @@ TEST_F(PreferenceWindowsTest, ModelDataUserDefaultsGoThroughTheSettingsFile) {
     form.Load();
     form.setVisible(true);
     form.LoadScenarioFormat();
+    form.TAB_Input.user().choose(2);  // the colour buttons stand on the Scenario Format page
     script.expectMessage(missingFileMessage());
     form.BTN_UserDefault[0].user().click();
 

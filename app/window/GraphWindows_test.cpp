@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/window/SolvedNetworkWindows.h"
+#include "app/window/SolvedNetworkWindowsTesting.h"
 #include "files/settings/OptionSections.h"
 #include "files/settings/SettingsState.h"
 #include "platform/desktop/Desktop.h"

@@ -3,7 +3,7 @@
 // them, the graph's hot hit, its copy to the system clipboard, its formatting window and the quick graph of an Output
 // column.
 #include "app/window/ProgramWindow.h"
-#include "app/window/SolvedNetworkWindows.h"
+#include "app/window/SolvedNetworkWindowsTesting.h"
 
 #include <gtest/gtest.h>
 

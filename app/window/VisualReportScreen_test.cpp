@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/window/SolvedNetworkWindows.h"
+#include "app/window/SolvedNetworkWindowsTesting.h"
 #include "files/OutputControl.h"
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
