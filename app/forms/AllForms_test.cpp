@@ -38,7 +38,6 @@ std::string joined(const std::vector<std::string>& lines) {
 // themselves when the main window sizes them, and do not pass yet. Their findings are printed; a form listed here
 // that passes fails the test, so that the list only shrinks.
 const std::set<std::string> kNotLaidOutYet = {
-    "CurveFitConfigurationForm",
     // Arranged by the main window around its own client area, which the check does not know.
     "GraphForm", "InputForm", "MDI_Form", "OutputForm", "PrinterForm", "QuickGraphForm", "VisualForm", "WorkspaceForm",
 };

@@ -141,6 +141,7 @@ SystemPropertiesForm::SystemPropertiesForm() : Form("SystemPropertiesForm", "Sys
     ABR_Local.addTool(kToolSystemData, "System Data");
     ABR_Local.addTool(kToolAllData, "All Data");
     for (int tool : {kToolFluidData, kToolSystemData, kToolAllData}) ABR_Local.addToolToBand("System", tool);
+    layOutDialog();
 
     DialogShell::AttachDialogBehaviour(*this);
     on(Event::Load, [this](EventArgs&) { Form_Load(); });

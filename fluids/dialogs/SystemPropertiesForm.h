@@ -121,6 +121,7 @@ public:
 private:
     // System Properties dialog (Form_Load, LoadSystemProperties, validation, OK, Cancel, same as parent).
     void Form_Load();
+    void layOutDialog();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void TAB_SystemProperties_Click(platform::ui::EventArgs& e);
     void LoadSystemProperties();

@@ -294,6 +294,18 @@ CompressorForm::CompressorForm() : JunctionForm(kLayout) {
     // The frame hides the dialog first; the flashing ends with it.
     BTN_Cancel.on(Event::Click, [this](EventArgs&) { FlashCurveButton(false); });
     IMG_Equation.setContainer(&FRM_TabFolder[0]);
+    LBL_NominalEfficiency.setCaption("Nominal Efficiency:");
+    FRM_Type.setCaption("Model");
+    FRM_Thermal.setCaption("Compression Process");
+    CHK_ModifyDensity.setCaption("Adjust Curve for Density");
+    LBL_Density.setCaption("Base Density:");
+    FRM_Speed.setCaption("Speed");
+    FRM_Control.setCaption("Speed Control");
+    FRM_MultiplePumps.setCaption("Number of Compressors/Fans");
+    FRM_SpecialCondition.setCaption("Special Condition");
+    FRM_AbsoluteTransient.setCaption("Transient Data");
+    LBL_Constraints.setCaption("C&onstraint Sets:");
+    layOutPages();
 }
 
 CompressorForm::~CompressorForm() = default;

@@ -59,6 +59,7 @@ public:
     platform::ui::ComboBox CMB_FlowHeadUnits{this, "CMB_FlowHeadUnits"};
     platform::ui::TextBox TXT_NominalEfficiency{this, "TXT_NominalEfficiency"};
     platform::ui::ComboBox CMB_NominalEfficiencyUnits{this, "CMB_NominalEfficiencyUnits"};
+    platform::ui::Label LBL_NominalEfficiency{this, "LBL_NominalEfficiency"};
     platform::ui::CheckBox CHK_CheckValve{this, "CHK_CheckValve"};
     platform::ui::CheckBox CHK_ModifyDensity{this, "CHK_ModifyDensity"};
     platform::ui::Label LBL_Density{this, "LBL_Density"};
@@ -133,6 +134,7 @@ public:
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_ShowGraph{this, "BTN_ShowGraph", {0, 1}};
 
     // Optimization tab.
+    platform::ui::Label LBL_Constraints{this, "LBL_Constraints"};
     platform::ui::ListBox LST_Constraints{this, "LST_Constraints"};
     // The frame's "Optimization" frame holds the cost option; this one whether the compressor is optimized.
     platform::ui::Frame FRM_CompressorOptimize{this, "FRM_CompressorOptimize"};
@@ -176,6 +178,7 @@ protected:
     int CostListTabStop() const override { return 65; }
 
 private:
+    void layOutPages();
     CJctCompressor& compressor() const;
     std::string CustomRecord() const;
     void SetupEfficiencyGrid();

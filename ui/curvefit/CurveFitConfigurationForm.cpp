@@ -81,6 +81,13 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     FRM_BEP.setCaption("Best Efficiency Point (BEP)");
     OPT_BEP[0].setCaption("Calculate from Efficiency/Power Data");
     OPT_BEP[1].setCaption("User Specified");
+    LBL_ConfigsDefined.setCaption("Configurations Defined");
+    LBL_ConfigName.setCaption("De&scription:");
+    LBL_RPM.setCaption("&RPM:");
+    LBL_ImpellerDia.setCaption("I&mpeller Diameter:");
+    LBL_MaxTemp.setCaption("Ma&ximum Allowable:");
+    LBL_MinTemp.setCaption("&Minimum Allowable:");
+    for (int i : LBL_MaxAxisValue.indexes()) LBL_MaxAxisValue[i].setCaption("Maximum X:");
     setKeyPreview(true);
     LST_CurveFitComponents.setMultiSelect(vbMultiSelectSimple);
 
@@ -171,6 +178,12 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
         });
     }
     BTN_CreateQuadratic.on(Event::Click, [this](EventArgs&) { BTN_CreateQuadratic_Click(); });
+    FRM_Flow.setCaption("Flow Parameter");
+    FRM_PressureParameters.setCaption("Pressure Parameter");
+    FRM_EffPower.setCaption("Power/Eff. Parameter");
+    // Until an opening operation chooses its mode the window stands as the compressor's curves most often need it.
+    ShowPartsOfMode(CurveFitMode::Compressor);
+    layOutDialog();
 }
 
 // A single measured point becomes a parabola through the origin and that point.
@@ -225,6 +238,7 @@ void CurveFitConfigurationForm::ArrangeForMode(CurveFitMode mode, const std::vec
     IsLoading = true;
     DialogMode = static_cast<int16_t>(mode);
     ConfigurationMethod = 2;
+    ShowPartsOfMode(mode);
     GRD_Data.setEditable(true);
     GRD_Constants.setEditable(true);
     LayoutDataGrid();
@@ -374,10 +388,12 @@ void CurveFitConfigurationForm::OPT_Pressure_Click(int index) {
         for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
             if (LST_CurveFitComponents.itemData(i) == 1)
                 LST_CurveFitComponents.setList(i, index == 0 ? "Head Loss" : "Pressure Loss");
-    if (DialogMode == 1)
+    if (DialogMode == 1) {
         for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i)
             if (LST_CurveFitComponents.itemData(i) == 1)
                 LST_CurveFitComponents.setList(i, index == 0 ? "Head Rise" : "Pressure Rise");
+        TAB_Data.setTabCaption(3, std::string("  ") + (index == 0 ? "Head Rise" : "Pressure Rise") + " Graph  ");
+    }
     if (DialogMode != 6 && DialogMode != 7) {
         CMB_PressureUnits.Clear();
         if (index == 0) Units::FillLengthUnitsList(CMB_PressureUnits);
@@ -464,7 +480,6 @@ void CurveFitConfigurationForm::SetDataGridHeadings() {
 
 void CurveFitConfigurationForm::LayoutDataGrid() {
     const int cols = GetDataGridColumnCount();
-    const int before = GRD_Data.width();
     GRD_Data.setCols(cols);
     GRD_Data.setRows(COMMON::GridRowCountFor(FoundationState().MaxDataPointsInTables));
     GRD_Data.setFixedRows(1);
@@ -472,13 +487,9 @@ void CurveFitConfigurationForm::LayoutDataGrid() {
     GRD_Data.setRowHeight(0, kHeadingRowHeight);
     for (int r = 1; r < GRD_Data.rows(); ++r) GRD_Data.setRowHeight(r, kRowHeight);
     const int dataWidth = DialogMode == 1 ? 850 : DialogMode == 8 ? 1250 : 1100;
+    // The layout gives the table a width that holds the widest mode's columns.
     GRD_Data.setColWidth(0, kRowNumberWidth);
-    int width = kRowNumberWidth + 315;
-    for (int c = 1; c < cols; ++c) {
-        GRD_Data.setColWidth(c, dataWidth);
-        width += dataWidth;
-    }
-    GRD_Data.setWidth(before > 0 ? std::min(width, before) : width);
+    for (int c = 1; c < cols; ++c) GRD_Data.setColWidth(c, dataWidth);
     MarkOptionalColumns();
 }
 
@@ -747,7 +758,24 @@ void CurveFitConfigurationForm::BTN_PerformCurveFit_Click() {
     SetConfigurationStatus(2);
     if (code == CurveFitType::InterpolatedXY) CopyTableToRawData();
     UpdateCurveGraphs(0);
+    if (!FitCalledFromAccept) ShowResultGraph();
     if (ConfigurationMethod != 1 && !FitCalledFromAccept) BTN_Accept_Click();
+}
+
+// The graph of what was fitted comes forward: one compressor parameter on its own tab, both on the combined one.
+void CurveFitConfigurationForm::ShowResultGraph() {
+    int tab = -1;
+    if (DialogMode == 1) {
+        const bool head = ParameterSelected(1), efficiency = ParameterSelected(2);
+        tab = head && efficiency ? 2 : head ? 3 : efficiency ? 4 : -1;
+    } else if (DialogMode == 2 || DialogMode == 6 || DialogMode == 7) {
+        tab = 3;
+    } else if (DialogMode == 4 || DialogMode == 5) {
+        tab = 2;
+    }
+    if (tab < 0) return;
+    TAB_Data.setTabVisible(tab, true);
+    TAB_Data.setTab(tab);
 }
 
 void CurveFitConfigurationForm::SetRawDataUnits() {

@@ -106,6 +106,7 @@ public:
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_EffPower{this, "OPT_EffPower", {0, 1}};
     platform::ui::ComboBox CMB_EffPowerUnits{this, "CMB_EffPowerUnits"};
     platform::ui::ControlArray<platform::ui::TextBox> TXT_MaxAxisValue{this, "TXT_MaxAxisValue", {0, 1, 2}};
+    platform::ui::ControlArray<platform::ui::Label> LBL_MaxAxisValue{this, "LBL_MaxAxisValue", {0, 1, 2}};
     // Graph 0 the combined compressor graph, 1 and 2 the graphs of parameters 1 and 2.
     platform::ui::ControlArray<platform::graph::Graph> GRA_Curve{this, "GRA_Curve", {0, 1, 2, 3, 4}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_Graph{this, "BTN_Graph", {0, 1, 2}};
@@ -122,13 +123,17 @@ public:
     // Compressor configurations.
     platform::ui::Frame FRM_ConfigurationMethod{this, "FRM_ConfigurationMethod"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ConfigurationMethod{this, "OPT_ConfigurationMethod", {0, 1}};
+    platform::ui::Label LBL_ConfigsDefined{this, "LBL_ConfigsDefined"};
     platform::ui::TreeView TVW_PumpConfigs{this, "TVW_PumpConfigs"};
     platform::ui::CommandButton BTN_Create{this, "BTN_Create"};
     platform::ui::CommandButton BTN_Delete{this, "BTN_Delete"};
     platform::ui::Timer TIM_ButtonFlash{this, "TIM_ButtonFlash"};
     platform::ui::Frame FRM_Optional{this, "FRM_Optional"};
+    platform::ui::Label LBL_ConfigName{this, "LBL_ConfigName"};
     platform::ui::TextBox TXT_ConfigName{this, "TXT_ConfigName"};
+    platform::ui::Label LBL_RPM{this, "LBL_RPM"};
     platform::ui::ComboBox CMB_RPM{this, "CMB_RPM"};
+    platform::ui::Label LBL_ImpellerDia{this, "LBL_ImpellerDia"};
     platform::ui::ComboBox CMB_ImpellerDia{this, "CMB_ImpellerDia"};
     platform::ui::ComboBox CMB_ImpellerDiaUnits{this, "CMB_ImpellerDiaUnits"};
     platform::ui::Frame FRM_Runout{this, "FRM_Runout"};
@@ -139,7 +144,9 @@ public:
 
     // Pipe material and insulation properties.
     platform::ui::Frame FRM_Independent{this, "FRM_Independent"};
+    platform::ui::Label LBL_MaxTemp{this, "LBL_MaxTemp"};
     platform::ui::TextBox TXT_MaxTemp{this, "TXT_MaxTemp"};
+    platform::ui::Label LBL_MinTemp{this, "LBL_MinTemp"};
     platform::ui::TextBox TXT_MinTemp{this, "TXT_MinTemp"};
     platform::ui::ComboBox CMB_TemperatureUnits{this, "CMB_TemperatureUnits"};
     platform::ui::Frame FRM_PipeDensity{this, "FRM_PipeDensity"};
@@ -196,6 +203,8 @@ public:
     bool VariableCvLoss = false;
 
     void ArrangeForMode(CurveFitMode mode, const std::vector<int16_t>& curveFitTypes);
+    // The configuration tree and its buttons, shown for multiple configurations only.
+    void ShowConfigurationTree(bool shown);
     void SelectCurveFitType(int16_t code);
 
     int GetDataGridColumnCount() const;
@@ -233,6 +242,10 @@ public:
     void ABR_Local_Click(int toolId);
 
 private:
+    void layOutDialog();
+    // The tabs, their captions and the groups the mode uses; the opening operations show the rest.
+    void ShowPartsOfMode(CurveFitMode mode);
+    void ShowResultGraph();
     int createFlashCount_ = 0;
     // The compressor dialog the configurations come from, while ShowPumpData loads them.
     const CurveFitCompressorDialog* pumpDialog_ = nullptr;

@@ -20,8 +20,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int kMultipleWidth = 12000;
-constexpr int kSimpleWidth = 9420;
 constexpr int32_t kFlashColor = 0xC0FFFF;
 
 bool diameterUnspecified(const CCompressorConfiguration& c) {
@@ -94,7 +92,6 @@ void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& jun
     ConfigRawDataSets.clear();
     OrigainalConfigIndexes.clear();
     NumConfigs = 0;
-    setWidth(kMultipleWidth);
     ConfigurationStatus = 0;
 
     ArrangeForMode(CurveFitMode::Compressor, {CurveFitType::Polynomial, CurveFitType::InterpolatedXY});
@@ -157,7 +154,7 @@ void CurveFitConfigurationForm::OPT_ConfigurationMethod_Click(int index) {
                 return;
             }
         }
-        setWidth(kMultipleWidth);
+        ShowConfigurationTree(true);
         ConfigurationMethod = 1;
         if (NumConfigs == 1) {
             CurrentConfigIndex = 1;
@@ -170,7 +167,7 @@ void CurveFitConfigurationForm::OPT_ConfigurationMethod_Click(int index) {
         HighlightCurrentConfig(!IsLoading);
         if (!IsLoading) StartCreateButtonFlash(true);
     } else {
-        setWidth(kSimpleWidth);
+        ShowConfigurationTree(false);
         EnableConfigurationEntry(true);
         ConfigurationMethod = 0;
     }

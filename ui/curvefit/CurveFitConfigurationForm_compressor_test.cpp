@@ -245,6 +245,7 @@ TEST(CurveFitCompressorMode, GraphLimitFromTheZeroCrossingOrTheRunout) {
 
         f.GraphMaxX = -1.0f;
         f.TXT_RunoutFlowRate.setText("12345");
+        f.TAB_Data.user().choose(0);  // the fit brought its graph forward
         f.BTN_PerformCurveFit.user().click();
         EXPECT_EQ(f.GraphMaxX, 13000.0f);
         f.BTN_Cancel.user().click();
@@ -328,6 +329,7 @@ TEST(CurveFitCompressorMode, PrintedGraphCarriesTheEquationAndTheConstants) {
     comp.PressureType = 0;
     CurveFitConfigurationForm form;
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        f.TAB_Data.user().choose(3);  // the head curve's own graph
         f.BTN_PrintGraph[1].user().click();
         f.BTN_Cancel.user().click();
     });
@@ -417,6 +419,7 @@ TEST(CurveFitCompressorMode, TheCombinedGraphNumbersItsLegendAndTheSecondAxisApp
         comp.CurrentConfig = 1;
         CurveFitConfigurationForm form;
         script.onModal<CurveFitConfigurationForm>([efficiency](CurveFitConfigurationForm& f) {
+            f.TAB_Data.user().choose(2);  // the combined graph
             f.TXT_MaxAxisValue[0].user().type("100");
             f.BTN_Graph[0].user().click();
             platform::graph::Graph& g = f.GRA_Curve[0];

@@ -12,8 +12,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int kWidthTwips = 9420;
-constexpr int kPressureRatioWidthTwips = 627 * 15;
 // Stored values at or below this are unset markers and show as empty cells.
 constexpr float kShownAbove = -0.15e30f;
 
@@ -85,7 +83,6 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
     setCaption(caller.JctTypeName() + suffix);
     JunctionTypeName = caller.JctTypeName();
     HelpContextID = heatRate ? 524 : mode == CurveFitMode::ReliefValveCv ? 555 : 563;
-    setWidth(mode == CurveFitMode::PressureRatioValve ? kPressureRatioWidthTwips : kWidthTwips);
 
     std::unique_ptr<CRawDataSet>& temp = heatRate ? caller.TempHeatRawDataObj() : caller.TempRawDataObj();
     if (!temp) temp = std::make_unique<CRawDataSet>();

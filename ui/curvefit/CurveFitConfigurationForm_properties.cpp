@@ -20,7 +20,6 @@ using namespace platform::ui;
 
 namespace {
 
-constexpr int kWidthTwips = 9420;
 constexpr int16_t kConductivity = 1;
 constexpr int16_t kDensity = 0;
 
@@ -67,7 +66,6 @@ void CurveFitConfigurationForm::OpenForProperties(Form& owner, const CThermalPro
     CurveFitTypes = {0, CurveFitType::Polynomial, 0};
     GraphMaxX = -1.0f;
     GraphMinX = -1.0f;
-    setWidth(kWidthTwips);
     FRM_Independent.setCaption("Temperature Range");
     FRM_PipeDensity.setCaption("Material Density");
     BTN_DensityConversion.setCaption("Unit Weight/Density Conversion...");

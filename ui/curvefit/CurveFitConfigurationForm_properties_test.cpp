@@ -94,6 +94,7 @@ TEST(CurveFitPropertyModes, DensityButtonFillsTheDensityOfACylindricalMaterialOn
             w.BTN_Convert.user().click();
             w.BTN_OK.user().click();
         });
+        f.TAB_Data.user().choose(1);  // the density stands on its own page
         f.BTN_DensityConversion.user().click();
         EXPECT_NEAR(CommonNumbers::ParseSingle(f.TXT_MaterialDensity.text()), 1.6977f, 1e-4);
         EXPECT_EQ(f.CMB_MaterialDensityUnits.text(), "lbm/ft3");

@@ -97,6 +97,7 @@ TEST(CurveFitConfigurationForm, EditingAConstantStoresItAndRefusesText) {
     type(form, 2, "3", "7");
     form.BTN_PerformCurveFit.user().click();
     ASSERT_EQ(form.NumConstants[1], 2);
+    form.TAB_Data.user().choose(0);  // the fit brought its graph forward
 
     EXPECT_FALSE(form.GRD_Constants.user().edit(0, 1, "9"));  // the heading row
     script.expectMessage("Only real numbers are allowed for loss factors. Please select a loss factor.");
@@ -131,6 +132,7 @@ TEST(CurveFitConfigurationForm, NoPointDeselectsTheParameterAndAFitWithNothingSe
     EXPECT_EQ(form.Constant(0, 1), 0.0f);
     EXPECT_FALSE(form.LST_CurveFitComponents.selected(0));
     script.expectMessage("No parameters selected for curve fitting!");
+    form.TAB_Data.user().choose(0);
     form.BTN_PerformCurveFit.user().click();
 }
 
@@ -328,6 +330,7 @@ TEST(CurveFitConfigurationForm, ClearTableKeepsConstantsAndClearAllEmptiesThem) 
     type(form, 2, "3", "7");
     form.BTN_PerformCurveFit.user().click();
     ASSERT_EQ(form.NumConstants[1], 2);
+    form.TAB_Data.user().choose(0);
 
     script.expectPopup("Curve Fit").pick(2);
     script.expectMessage("Clear all data in table?").cancel();
@@ -379,6 +382,8 @@ TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) 
     type(form, 2, "2", "7");
     type(form, 3, "4", "5");
     form.BTN_PerformCurveFit.user().click();
+    // The loss curve's graph comes forward.
+    EXPECT_EQ(form.TAB_Data.currentTab(), 3);
     platform::graph::Graph& g = form.GRA_Curve[1];
     ASSERT_EQ(g.NumPoints(), FoundationState().MaxDataPointsInTables + 1);
     g.AutoInc = false;
@@ -399,7 +404,8 @@ TEST(CurveFitConfigurationForm, AFitRedrawsTheCurveGraphWithItsTitlesAndPoints) 
     EXPECT_EQ(g.DrawMode(), platform::graph::kDrawDraw);
 
     // A new axis limit waits for "Update G&raph".
-    form.TXT_MaxAxisValue[0].user().type("10");
+    form.TXT_MaxAxisValue[1].user().type("10");
+    EXPECT_EQ(form.TXT_MaxAxisValue[0].text(), "10");
     EXPECT_EQ(form.TXT_MaxAxisValue[2].text(), "10");
     ASSERT_TRUE(form.BTN_Graph[1].enabled());
     form.BTN_Graph[1].user().click();

@@ -231,6 +231,14 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
         OPT_DisplayPipes[i].on(Event::Click, [this, i](EventArgs&) { displayOption(2, i); });
         OPT_DisplayJcts[i].on(Event::Click, [this, i](EventArgs&) { displayOption(1, i); });
     }
+    const char* pipeHints[] = {"Show All Pipes", "Only Show Pipes Currently Selected"};
+    const char* jctHints[] = {"Show All Junctions", "Only Show Junctions Currently Selected"};
+    for (int i = 0; i < 2; ++i) {
+        OPT_DisplayPipes[i].setCaption(pipeHints[i]);
+        OPT_DisplayPipes[i].setToolTipText(pipeHints[i]);
+        OPT_DisplayJcts[i].setCaption(jctHints[i]);
+        OPT_DisplayJcts[i].setToolTipText(jctHints[i]);
+    }
     BTN_SelectSpecialPipes.setCaption("S&pecial...");
     BTN_SelectSpecialJcts.setCaption("Speci&al...");
     for (CommandButton* button : {&BTN_SelectSpecialPipes, &BTN_SelectSpecialJcts})
@@ -270,6 +278,15 @@ OutputPreferenceForm::OutputPreferenceForm() : Form("OutputPreferenceForm", "Out
     for (int i = 0; i < 2; ++i) OPT_DisplayType[i].setContainer(&FRM_DisplayType);
     for (int i = 0; i < 2; ++i) OPT_ScenarioNameFormat[i].setContainer(&FRM_ScenarioNameFormat);
     for (int i = 0; i < 3; ++i) OPT_DisplayCurrentScenario[i].setContainer(&FRM_DisplayCurrentScenario);
+    LBL_CommonToAllScenarios.setCaption("The features on this tab folder are common to all scenarios.");
+    LBL_ScenarioOrder.setCaption("Scenario Order and Colors:");
+    FRM_DisplayType.setCaption("Display Type");
+    FRM_ScenarioNameFormat.setCaption("Scenario Name Format");
+    FRM_DisplayCurrentScenario.setCaption("Display Current Scenario");
+    BTN_MoveScenario[0].setCaption("Up");
+    BTN_MoveScenario[0].setToolTipText("Move Scenario Up the Tree");
+    BTN_MoveScenario[1].setCaption("Down");
+    BTN_MoveScenario[1].setToolTipText("Move Scenario Down the Tree");
     OPT_DisplayType[0].setCaption("Current Scenario Onl&y");
     OPT_DisplayType[1].setCaption("Selecte&d Scenarios");
     OPT_ScenarioNameFormat[0].setCaption("Show Only the Scenario &Name");

@@ -210,6 +210,8 @@ public:
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_MoveScenario{this, "BTN_MoveScenario", {0, 1}};
     platform::ui::CommandButton BTN_ChangeColor{this, "BTN_ChangeColor"};
     platform::ui::CommandButton BTN_ResetColor{this, "BTN_ResetColor"};
+    platform::ui::Label LBL_CommonToAllScenarios{this, "LBL_CommonToAllScenarios"};
+    platform::ui::Label LBL_ScenarioOrder{this, "LBL_ScenarioOrder"};
     platform::ui::CommonDialog CMDialog{this, "CMDialog"};
     platform::ui::ListBox LST_SummaryList{this, "LST_SummaryList"};
     platform::ui::Grid GRD_ShowSummary{this, "GRD_ShowSummary"};

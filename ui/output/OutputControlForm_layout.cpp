@@ -87,7 +87,17 @@ void OutputPreferenceForm::layOutDialog() {
                                                field(LBL_NumDecPlaces[1], CMB_NumDecPlaces1)}),
                      field(LBL_UnitStyle, CMB_UnitStyle)})}),
          item(CMB_TimeFormat)})}));
-    pages.push_back(column({automatic(FRM_TabFolder[7])}));
+    // Pipes and junctions side by side, each list with what acts on it below.
+    auto selections = [](Frame& box, ListBox& list, Label& count, ControlArray<OptionButton>& display,
+                         ControlArray<CommandButton>& select, CommandButton& special) {
+        return frame(box, {item(list, 4800, kListHeight), item(count, 4800, -1), row(each(display)),
+                             row(each(select)), item(special)});
+    };
+    pages.push_back(column({frame(
+        FRM_TabFolder[7], {row({selections(FRM_PipeSelections, LST_ShowPipes, LBL_PipeCount, OPT_DisplayPipes,
+                                           BTN_SelectPipes, BTN_SelectSpecialPipes),
+                                selections(FRM_JctSelections, LST_ShowJcts, LBL_JctCount, OPT_DisplayJcts, BTN_SelectJcts,
+                                           BTN_SelectSpecialJcts)})})}));
     pages.push_back(column({frame(
         FRM_TabFolder[8],
         {row({frame(FRM_UpstreamJct, {item(LST_JctList0, 3300, 1800), item(OPT_Inlet0), item(OPT_Outlet0)}),
@@ -95,7 +105,17 @@ void OutputPreferenceForm::layOutDialog() {
               column({field(LBL_Parameters, CMB_Parameters), field(LBL_DeltaUnits, CMB_Units), item(BTN_AddDelta),
                       item(BTN_RemoveDelta), item(BTN_ClearAllDeltas)})}),
          row({item(LST_Deltas, 9600, 1800), column({item(LBL_DeltaReorder), item(VSC_DeltaList, 255, 1500)})})})}));
-    pages.push_back(column({automatic(FRM_TabFolder[9])}));
+    // What is shown and how names are written at the left, the scenarios' order and colours at the right.
+    pages.push_back(column({frame(
+        FRM_TabFolder[9],
+        {item(LBL_CommonToAllScenarios),
+         row({column({frame(FRM_DisplayType, each(OPT_DisplayType)), item(BTN_SelectScenarios),
+                      frame(FRM_ScenarioNameFormat, each(OPT_ScenarioNameFormat)),
+                      frame(FRM_DisplayCurrentScenario, each(OPT_DisplayCurrentScenario))}),
+              column({item(LBL_ScenarioOrder),
+                      row({item(GRD_ScenarioColors, 5400, kListHeight),
+                           column({item(BTN_MoveScenario[0]), item(BTN_MoveScenario[1])})}),
+                      row({item(BTN_ChangeColor), item(BTN_ResetColor)})})})})}));
     declareLayout(*this, column({tabs(TAB_Output, std::move(pages)),
                                  row({item(CHK_DB), item(BTN_SaveAsDefaults[0]), item(BTN_UserDefault[0]),
                                       item(BTN_SaveAsDefaults[1]), item(BTN_UserDefault[1])}),

@@ -183,6 +183,10 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
             if (e.button == vbRightButton) DialogLinks::workspace().HidePipePopupData();
         });
     }
+    DeclareFrameLayout(automatic(TAB_Specs));
+}
+
+void JunctionForm::DeclareFrameLayout(LayoutNode specs) {
     // The junction's number, name, elevation and pipes over the tabs, the closing buttons below.
     declareLayout(*this,
                   column({row({column({field(LBL_JctNumber, TXT_JctNumber), field(LBL_Name, CMB_Name)}),
@@ -190,7 +194,7 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
                                frame(FRM_Pipes, {row({item(LBL_UpstreamPipe), item(LBL_ConnectedPipe[0], 1800, -1)}),
                                                  row({item(LBL_DownstreamPipe), item(LBL_ConnectedPipe[1], 1800, -1)})}),
                                column({field(LBL_SameAs, CMB_SameAs), field(LBL_CustomList, CMB_CustomList)})}),
-                          automatic(TAB_Specs),
+                          std::move(specs),
                           row({item(BTN_Jump), item(LBL_ReadOnly), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
 }
 

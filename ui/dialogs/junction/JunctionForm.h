@@ -12,6 +12,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
@@ -111,6 +112,10 @@ public:
     void RefreshHighlight();
 
 protected:
+    // The frame's layout: the junction's identity over the tab pages, the closing buttons below. A dialog that lays
+    // out its own pages passes their tab node; by default they are laid out from their order.
+    void DeclareFrameLayout(platform::ui::LayoutNode specs);
+
     // --- the frame's steps; a dialog extends them ---
     void InitFormJct();
     virtual void LoadForm();
