@@ -9,6 +9,7 @@
 #include "fluids/dialogs/NameForm.h"
 #include "fluids/dialogs/SameAsOtherMixture.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
+#include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
@@ -147,6 +148,24 @@ Entry own(const char* name) {
     return {name, [](const Visit&) {
                 F form;
                 showOwn(form);
+            }};
+}
+
+// The curve-fit window as the compressor dialog opens it for a compressor of two speeds, its tree of
+// configurations shown.
+Entry compressorCurves(const char* name) {
+    return {name, [](const Visit&) {
+                CJctCompressor compressor;
+                for (float rpm : {3600.0f, 1800.0f}) {
+                    compressor.AddPumpConfig();
+                    CCompressorConfiguration& config = *compressor.CompConfig(compressor.NumConfigs());
+                    config.RPM = rpm;
+                    config.ImpellerDia = 10.0f;
+                    config.ImpellerDiaUnits = "inches";
+                }
+                compressor.CurrentConfig = 1;
+                CurveFitConfigurationForm form;
+                form.ShowPumpData(*platform::ui::mainForm(), "Compressor", compressor);
             }};
 }
 
@@ -307,7 +326,7 @@ std::vector<Entry> buildList() {
     list.push_back(own<ApplyUnitsForm>("ApplyUnitsForm"));
     list.push_back(own<CustomUnitForm>("CustomUnitForm"));
     list.push_back(own<CompressorGraphForm>("CompressorGraphForm"));
-    list.push_back(own<CurveFitConfigurationForm>("CurveFitConfigurationForm"));
+    list.push_back(compressorCurves("CurveFitConfigurationForm"));
     list.push_back(own<WeightDensityConversionForm>("WeightDensityConversionForm"));
 
     list.push_back(own<DatabaseManagerForm>("DatabaseManagerForm"));

@@ -5,6 +5,7 @@
 #include "units/Units.h"
 
 #include "platform/print/PrintSystem.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
@@ -85,6 +86,9 @@ TEST(CurveFitCompressorMode, OneConfigurationWithoutASpeedOpensSimple) {
         EXPECT_EQ(f.GRD_Data.cell(2, 3).backColor, 0xC0FFC0);
         EXPECT_NE(f.GRD_Data.cell(2, 2).backColor, 0xC0FFC0);
         EXPECT_TRUE(f.LBL_OptionalData.visible());
+        // One configuration needs no tree to choose from.
+        EXPECT_FALSE(f.TVW_PumpConfigs.visible());
+        EXPECT_FALSE(f.BTN_Create.visible());
         f.BTN_Cancel.user().click();
     });
     form.ShowPumpData(owner, "Blower", comp);
@@ -108,6 +112,8 @@ TEST(CurveFitCompressorMode, SpeedsOpenMultipleWithATreeNumberingUnspecifiedDiam
                   (std::vector<std::string>{"Unspecified Dia", "Unspecified Dia. 2", "10 inches"}));
         EXPECT_NE(nodeWithText(f.TVW_PumpConfigs, "3600 RPM"), 0);
         EXPECT_EQ(f.TVW_PumpConfigs.node(f.TVW_PumpConfigs.selectedItem()).text, "10 inches");
+        EXPECT_TRUE(f.TVW_PumpConfigs.visible());
+        EXPECT_EQ(platform::ui::layoutProblems(f), std::vector<std::string>{});
         // A speed node clears the entry.
         f.TVW_PumpConfigs.user().click(nodeWithText(f.TVW_PumpConfigs, "3600 RPM"));
         EXPECT_EQ(f.CurrentConfigIndex, 0);

@@ -76,6 +76,8 @@ void CurveFitConfigurationForm::ShowPartsOfMode(CurveFitMode mode) {
         c->setVisible(compressor);
     for (Control* c : std::initializer_list<Control*>{&FRM_Independent, &FRM_PipeDensity, &GRD_ParameterUnits})
         c->setVisible(properties);
+    FRM_Flow.setVisible(!properties);
+    FRM_PressureParameters.setVisible(!properties);
     // Only a loss curve may take the velocity or the Reynolds number as its flow parameter.
     OPT_Flow[2].setVisible(mode == CurveFitMode::JunctionLoss);
     OPT_Flow[3].setVisible(mode == CurveFitMode::JunctionLoss);

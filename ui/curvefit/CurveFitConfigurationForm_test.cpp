@@ -5,6 +5,7 @@
 #include "units/Units.h"
 
 #include "platform/system/Clipboard.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/common/DialogLinks.h"
@@ -50,6 +51,44 @@ std::vector<std::string> column(const Grid& grid, int col) {
 }
 
 }  // namespace
+
+// Each mode shows its own tabs under their captions, and the window stays laid out whatever it hides.
+TEST(CurveFitConfigurationForm, EachModeShowsItsTabsAndIsLaidOut) {
+    struct Case {
+        CurveFitMode mode;
+        std::vector<int> tabs;
+        const char* data;
+        const char* graph;
+    };
+    const Case cases[] = {
+        {CurveFitMode::Compressor, {0, 1, 2, 3, 4}, "  Compressor/Fan &Data  ", "  Combined &Graph  "},
+        {CurveFitMode::JunctionLoss, {0, 3}, "  Junction &Data  ", "  Junction &Graph  "},
+        {CurveFitMode::PressureRatioValve, {0, 3}, "  Junction &Data  ", "  Junction &Graph  "},
+        {CurveFitMode::HeatRate, {0, 3}, "  Heat Rate &Data  ", "  Heat Rate &Graph  "},
+        {CurveFitMode::ReliefValveCv, {0, 3}, "  Cv &Data  ", "  Cv &Graph  "},
+        {CurveFitMode::PipeMaterial, {0, 1, 2}, "  Material Property &Data  ", "  Thermal Conductivity  "},
+        {CurveFitMode::Insulation, {0, 1, 2}, "  Insulation Property &Data  ", "  Thermal Conductivity  "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.mode));
+        CurveFitConfigurationForm form;
+        openLossCurve(form, c.mode);
+        std::vector<int> shown;
+        for (int t = 0; t < form.TAB_Data.tabs(); ++t)
+            if (form.TAB_Data.tab(t).visible) shown.push_back(t);
+        EXPECT_EQ(shown, c.tabs);
+        EXPECT_EQ(form.TAB_Data.tab(0).caption, c.data);
+        EXPECT_EQ(form.TAB_Data.tab(c.tabs[1] == 3 ? 3 : 2).caption, c.graph);
+        EXPECT_EQ(form.TAB_Data.currentTab(), 0);
+        const bool properties = c.mode == CurveFitMode::PipeMaterial || c.mode == CurveFitMode::Insulation;
+        EXPECT_EQ(form.FRM_Independent.visible(), properties);
+        EXPECT_EQ(form.FRM_Flow.visible(), !properties);
+        EXPECT_EQ(form.FRM_Optional.visible(), c.mode == CurveFitMode::Compressor);
+        EXPECT_EQ(form.OPT_Flow[3].visible(), c.mode == CurveFitMode::JunctionLoss);
+        EXPECT_FALSE(form.TVW_PumpConfigs.visible());
+        EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
+    }
+}
 
 TEST(CurveFitConfigurationForm, FitOfAParabolaFillsTheConstantsAndKeepsThePointsInAscendingX) {
     TestScript script;
