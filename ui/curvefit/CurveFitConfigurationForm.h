@@ -203,8 +203,6 @@ public:
     bool VariableCvLoss = false;
 
     void ArrangeForMode(CurveFitMode mode, const std::vector<int16_t>& curveFitTypes);
-    // The configuration tree and its buttons, shown for multiple configurations only.
-    void ShowConfigurationTree(bool shown);
     void SelectCurveFitType(int16_t code);
 
     int GetDataGridColumnCount() const;
@@ -246,6 +244,8 @@ private:
     // The tabs, their captions and the groups the mode uses; the opening operations show the rest.
     void ShowPartsOfMode(CurveFitMode mode);
     void ShowResultGraph();
+    // The configuration tree and its buttons, shown for multiple configurations only.
+    void ShowConfigurationTree(bool shown);
     int createFlashCount_ = 0;
     // The compressor dialog the configurations come from, while ShowPumpData loads them.
     const CurveFitCompressorDialog* pumpDialog_ = nullptr;
