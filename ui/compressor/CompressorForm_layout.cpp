@@ -40,7 +40,8 @@ void CompressorForm::layOutPages() {
 
     LayoutNode speed = frame(
         FRM_TabFolder[1],
-        {frame(FRM_Speed, each(OPT_Speed)), row({item(TXT_Speed, kNarrowBox, -1), item(LBL_Speed)}),
+        {row({grow(frame(FRM_Speed, each(OPT_Speed)), false, false),
+              column({space(0, 200), row({item(TXT_Speed, kNarrowBox, -1), item(LBL_Speed)})})}),
          frame(FRM_Control, {row({column(each(OPT_ControlType)),
                                   column({row({item(TXT_ControlSetpoint), item(CMB_ControlSetpointUnits)}),
                                           frame(FRM_StagnationControl, {row(each(OPT_StagnationControl))})})}),
