@@ -18,6 +18,7 @@
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -80,6 +81,26 @@ protected:
     std::shared_ptr<CJctCommon> model;
     std::unique_ptr<CompressorForm> form;
 };
+
+// What a model choice shows or hides closes up or opens room: the dialog stays laid out for every choice, and the
+// fixed models' value stands where the curve's controls stood.
+TEST_F(CompressorFormTest, EveryModelAndSpeedChoiceLeavesTheDialogLaidOut) {
+    addConfig(3600, 10);
+    addConfig(1800, 10);
+    open();
+    const int curveButtonTop = form->BTN_PumpConfig.top();
+    for (int type : {1, 2, 3, 4, 0}) {
+        form->OPT_Type[type].user().click();
+        EXPECT_EQ(layoutProblems(*form), std::vector<std::string>{}) << type;
+        EXPECT_EQ(form->FRM_AssignedFlowHead.visible(), type != 0);
+        if (type != 0) {
+            EXPECT_LE(form->FRM_AssignedFlowHead.top(), curveButtonTop) << type;
+        }
+    }
+    tab(1);
+    form->OPT_Speed[1].user().click();
+    EXPECT_EQ(layoutProblems(*form), std::vector<std::string>{});
+}
 
 TEST_F(CompressorFormTest, FixedSpeedTextStoresAFractionAndEmptyMeansFullSpeed) {
     const struct {
