@@ -265,13 +265,8 @@ void OrificeForm::TXT_FlowArea_LostFocus() {
     Beep();
     MsgBox(message, vbExclamation);
     if (!UserSpecified()) TXT_Loss.setText("");
-    TXT_FlowArea.setText(value < 0 ? CommonNumbers::textOfSingle(-value) : std::string());
+    offerNumberAgain(TXT_FlowArea, value);
     UpdateAreaRatios();
-    if (TXT_FlowArea.enabled() && TXT_FlowArea.visible()) {
-        TXT_FlowArea.SetFocus();
-        TXT_FlowArea.setSelStart(0);
-        TXT_FlowArea.setSelLength(static_cast<int>(TXT_FlowArea.text().size()));
-    }
     entriesValid_ = false;
 }
 

@@ -183,15 +183,35 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
             if (e.button == vbRightButton) DialogLinks::workspace().HidePipePopupData();
         });
     }
-    // The junction's number, name, elevation and pipes over the tabs, the closing buttons below.
+    declareFrameLayout();
+}
+
+// The junction's number, name, elevation and pipes over the tabs, the closing buttons below.
+void JunctionForm::declareFrameLayout() {
+    LayoutNode pages = automatic(TAB_Specs);
+    if (!pageLayouts_.empty()) {
+        std::vector<LayoutNode> each;
+        for (int t = 0; t < TAB_Specs.tabs(); ++t) {
+            const auto hand = pageLayouts_.find(t);
+            if (hand != pageLayouts_.end()) each.push_back(column({grow(frame(FRM_TabFolder[t], {hand->second}))}));
+            else if (FRM_TabFolder.exists(t)) each.push_back(column({automatic(FRM_TabFolder[t])}));
+            else each.push_back(column({}));
+        }
+        pages = grow(tabs(TAB_Specs, std::move(each)));
+    }
     declareLayout(*this,
                   column({row({column({field(LBL_JctNumber, TXT_JctNumber), field(LBL_Name, CMB_Name)}),
                                frame(FRM_Elevation, {row({item(TXT_Elevation), item(CMB_ElevationUnits)})}),
                                frame(FRM_Pipes, {row({item(LBL_UpstreamPipe), item(LBL_ConnectedPipe[0], 1800, -1)}),
                                                  row({item(LBL_DownstreamPipe), item(LBL_ConnectedPipe[1], 1800, -1)})}),
                                column({field(LBL_SameAs, CMB_SameAs), field(LBL_CustomList, CMB_CustomList)})}),
-                          automatic(TAB_Specs),
+                          std::move(pages),
                           row({item(BTN_Jump), item(LBL_ReadOnly), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
+}
+
+void JunctionForm::LayOutPage(int tab, LayoutNode content) {
+    pageLayouts_[tab] = std::move(content);
+    declareFrameLayout();
 }
 
 JunctionForm::~JunctionForm() = default;

@@ -12,11 +12,13 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -111,6 +113,10 @@ public:
     void RefreshHighlight();
 
 protected:
+    // Lays the page of one tab out by the dialog's own hand, as the content of the tab's folder frame, where the
+    // order of its controls would not give the page its shape.
+    void LayOutPage(int tab, platform::ui::LayoutNode content);
+
     // --- the frame's steps; a dialog extends them ---
     void InitFormJct();
     virtual void LoadForm();
@@ -194,6 +200,8 @@ protected:
     void FollowCurveSetChange(const CJctCommon& target, int16_t& rawDataAnswer);
 
 private:
+    void declareFrameLayout();
+    std::map<int, platform::ui::LayoutNode> pageLayouts_;
     std::string curveSetBeforeOk_ = "None";
     void Form_Initialize();
     void Form_Load();
