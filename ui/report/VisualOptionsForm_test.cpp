@@ -433,6 +433,7 @@ TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
         f.LST_ShowPipes.user().choose(2);
         f.BTN_OK.user().click();
     });
+    form.TAB_Folders.user().choose(2);
     form.BTN_PipeSelect[4].user().click();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{1, 3}));
@@ -442,6 +443,28 @@ TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
     });
     form.BTN_PipeSelect[4].user().click();
     EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{1, 3}));
+}
+
+}  // namespace visual_options_test
+
+namespace visual_options_test {
+
+TEST_F(VisualOptions, EachFolderShowsItsOwnControlsAndTheDialogOpensOnTheParameters) {
+    VisualOptionsForm form(report);
+    form.Show();
+    const struct {
+        int folder;
+        const platform::ui::Control* control;
+    } cases[] = {{0, &form.LST_PipeParams}, {0, &form.FRM_ParamFilter}, {1, &form.LST_TextOptions},
+                 {1, &form.CMB_Digits},     {2, &form.LST_Pipes},       {2, &form.CHK_JctMark[3]},
+                 {3, &form.GRD_ColorMap},   {3, &form.CHK_ColorOptions[0]}};
+    EXPECT_EQ(form.TAB_Folders.currentTab(), 0);
+    for (int folder = 3; folder >= 0; --folder) {
+        form.TAB_Folders.user().choose(folder);
+        for (const auto& c : cases)
+            EXPECT_EQ(c.control->isEffectivelyVisible(), c.folder == folder) << c.control->name() << " on " << folder;
+    }
+    form.BTN_Cancel.user().click();
 }
 
 }  // namespace visual_options_test

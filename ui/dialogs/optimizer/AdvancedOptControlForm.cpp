@@ -226,6 +226,8 @@ void AdvancedOptControlForm::ApplyMethodGroups() {
         discrete_ = false;
         disableEntries13And14();
     }
+    // A caption goes grey with its box.
+    for (const auto& [label, box] : captionOf_) label->setEnabled(box->enabled());
 }
 
 void AdvancedOptControlForm::FillForm() {

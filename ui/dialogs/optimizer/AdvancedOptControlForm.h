@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class OptimizationControlForm;
@@ -125,6 +126,7 @@ private:
     void LayOutDialog();
     // The caption of a box, laid out with it.
     platform::ui::LayoutNode captioned(platform::ui::Control& box);
+    std::vector<std::pair<platform::ui::Label*, platform::ui::Control*>> captionOf_;
 
     const OptimizationControlForm& opener_;
     bool gradient_ = true, genetic_ = true, discrete_ = true, penalty_ = true;

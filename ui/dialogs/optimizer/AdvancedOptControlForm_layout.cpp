@@ -39,6 +39,7 @@ LayoutNode AdvancedOptControlForm::captioned(Control& box) {
         Label& label = LBL_Parameter[i];
         label.setCaption(captions[i].second);
         label.setContainer(box.container());
+        captionOf_.emplace_back(&label, &box);
         return field(label, box);
     }
     return item(box);
