@@ -15,7 +15,7 @@ LayoutNode table(Control& control) { return grow(item(control, 5400, 2400)); }
 
 void ValveForm::LayOutLossPage() {
     std::vector<LayoutNode> models = each(OPT_Loss);
-    models.push_back(row({item(BTN_Constants), item(BTN_CVInfo, 480, -1)}));
+    models.push_back(row({item(BTN_Constants), item(BTN_CVInfo)}));
     LayoutNode values = column({
         frame(FRM_ValveSource, {item(OPT_ValveSource[0]), item(OPT_ValveSource[1]), wide(item(CMB_GenericValves), 3600)}),
         automatic(FRM_ValveDef),
