@@ -296,15 +296,7 @@ void OrificeForm::Form_Activate() {
 
 void OrificeForm::StandardLossGuard(EventArgs& e, bool key) {
     if (UserSpecified()) return;
-    if (key && e.keyCode != 46 && e.keyCode != 45) return;
-    Beep();
-    MsgBox(std::string("Standard losses cannot be modified. To enter a") +
-               " custom loss coefficient select the Custom type orifice.",
-           vbExclamation);
-    if (key)
-        e.keyCode = 0;
-    else
-        e.keyAscii = 0;
+    RefuseStandardLossEdit(e, key, "orifice");
 }
 
 // --- show, check, collect ---

@@ -246,15 +246,7 @@ void ScreenForm::Form_Activate() {
 
 void ScreenForm::StandardLossGuard(EventArgs& e, bool key) {
     if (!Standard()) return;
-    if (key && e.keyCode != 46 && e.keyCode != 45) return;
-    Beep();
-    MsgBox(std::string("Standard losses cannot be modified. To enter a") +
-               " custom loss coefficient select the Custom type screen.",
-           vbExclamation);
-    if (key)
-        e.keyCode = 0;
-    else
-        e.keyAscii = 0;
+    RefuseStandardLossEdit(e, key, "screen");
 }
 
 // --- show, check, collect ---
