@@ -203,8 +203,7 @@ void DiameterForm::CMB_Geometry_Click() {
 }
 
 NonCircularGeometry::Controls DiameterForm::GeometryControls() {
-    return {LBL_InnerDiameter, LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units,
-            LBL_NonCylinder2,  TXT_NonCylinder2, CMB_NonCylinder2Units, CMB_InnerDiameterUnits};
+    return NonCircularGeometry::ControlsOf(innerDiameter, dimension1, dimension2);
 }
 
 void DiameterForm::CalculateHydraulicDiameter() {

@@ -2,6 +2,7 @@
 // The geometry choice that the pipe dialog and the Nominal Diameter window share: which of the two dimension boxes
 // a cross-section takes, their captions and units, and the hydraulic diameter worked out from them.
 #include "platform/ui/ListControls.h"
+#include "ui/common/NumberWithUnits.h"
 #include "platform/ui/TextBox.h"
 
 #include <cstdint>
@@ -21,6 +22,12 @@ struct Controls {
     platform::ui::ComboBox& units2;
     platform::ui::ComboBox& innerUnits;
 };
+
+// The controls of a window that holds the diameter and the two dimensions each as a number with its unit.
+inline Controls ControlsOf(const NumberWithUnits& diameter, const NumberWithUnits& first, const NumberWithUnits& second) {
+    return {diameter.caption(), first.caption(),  first.box(),  first.units(),
+            second.caption(),   second.box(),     second.units(), diameter.units()};
+}
 
 // Empties both boxes, enables those the section takes and captions them; the first box's unit list is filled
 // afresh, as an area for code 2 and a length otherwise.

@@ -19,14 +19,25 @@ void showNumberInUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units,
 
 void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units, float& value,
                       std::string& unit) {
-    if (box.text().empty()) {
+    const std::string text = TextBasics::trimmed(box.text());
+    if (text.empty()) {
         value = 0;
         unit = "None";
     } else {
-        value = CommonNumbers::ParseSingle(box.text());
-        unit = units.text();
+        value = CommonNumbers::ParseSingle(text);
+        unit = TextBasics::trimmed(units.text());
     }
 }
+
+void offerNumberAgain(platform::ui::TextBox& box, float refused) {
+    box.setText(refused < 0 ? CommonNumbers::textOfSingle(-refused) : std::string());
+    if (!box.enabled() || !box.visible()) return;
+    box.SetFocus();
+    box.setSelStart(0);
+    box.setSelLength(static_cast<int>(box.text().size()));
+}
+
+bool NumberWithUnits::empty() const { return TextBasics::trimmed(box_.text()).empty(); }
 
 void NumberWithUnits::offer(bool asked, void (*fill)(platform::ui::ListControl&)) const {
     units_.Clear();

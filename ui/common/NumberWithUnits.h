@@ -13,6 +13,9 @@
 void showNumberInUnit(platform::ui::TextBox& box, platform::ui::ComboBox& units, float value, const std::string& unit);
 void readNumberInUnit(const platform::ui::TextBox& box, const platform::ui::ComboBox& units, float& value,
                       std::string& unit);
+// The box offered for a new entry after its number was refused: a negative number back as a positive one, any
+// other emptied, and the text selected in the box given the focus (where it can take it).
+void offerNumberAgain(platform::ui::TextBox& box, float refused);
 
 class NumberWithUnits {
 public:
@@ -28,9 +31,10 @@ public:
     // The stored unit selected and, only when the list holds it, the number shown; an empty box otherwise (a value
     // without a unit the list knows is no value the user could read).
     void show(float value, const std::string& unit) const { showNumberInUnit(box_, units_, value, unit); }
-    // The number in the box and the unit it is in; 0 and "None" for an empty box.
+    // The number in the box and the unit it is in; 0 and "None" for a box empty or of blanks only.
     void read(float& value, std::string& unit) const { readNumberInUnit(box_, units_, value, unit); }
-    bool empty() const { return box_.text().empty(); }
+    bool empty() const;
+    void offerAgain(float refused) const { offerNumberAgain(box_, refused); }
     // Whether the value is asked for: its unit list filled anew by fill, or emptied with the box.
     void offer(bool asked, void (*fill)(platform::ui::ListControl&)) const;
     // The three go together: a value that cannot be entered shows no unit to choose either.

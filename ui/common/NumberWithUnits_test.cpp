@@ -54,10 +54,35 @@ TEST(NumberWithUnits, ReadsTheNumberInItsUnitAndAnEmptyBoxAsNoValue) {
     form.pressure.read(value, unit);
     EXPECT_FLOAT_EQ(value, 2.5f);
     EXPECT_EQ(unit, "bar");
-    form.TXT_Pressure.setText("");
+    // A box of blanks holds no value either: no number, and no unit that a later reader would take for one.
+    for (const char* empty : {"", "   "}) {
+        form.TXT_Pressure.setText(empty);
+        form.pressure.read(value, unit);
+        EXPECT_EQ(value, 0.0f) << '"' << empty << '"';
+        EXPECT_EQ(unit, "None") << '"' << empty << '"';
+        EXPECT_TRUE(form.pressure.empty());
+    }
+    form.TXT_Pressure.setText(" 4 ");
     form.pressure.read(value, unit);
-    EXPECT_EQ(value, 0.0f);
-    EXPECT_EQ(unit, "None");
+    EXPECT_FLOAT_EQ(value, 4.0f);
+    EXPECT_EQ(unit, "bar");
+}
+
+TEST(NumberWithUnits, OffersARefusedBoxAgainWithANegativeNumberTurnedPositive) {
+    PressureForm form;
+    const struct {
+        float refused;
+        std::string text;
+    } cases[] = {{-2.5f, "2.5"}, {0.0f, ""}, {1e30f, ""}};
+    for (const auto& c : cases) {
+        form.TXT_Pressure.setText("stale");
+        form.pressure.offerAgain(c.refused);
+        EXPECT_EQ(form.TXT_Pressure.text(), c.text) << c.refused;
+    }
+    // A box that cannot take the focus is only refilled.
+    form.TXT_Pressure.setEnabled(false);
+    form.pressure.offerAgain(-1.0f);
+    EXPECT_EQ(form.TXT_Pressure.text(), "1");
 }
 
 TEST(NumberWithUnits, OfferedItFillsItsUnitsAndWithdrawnItEmptiesItsBox) {

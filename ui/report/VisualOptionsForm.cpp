@@ -208,6 +208,7 @@ VisualOptionsForm::VisualOptionsForm(VisualForm& report) : platform::ui::Form("V
     }
     LST_PipeParams.on(Event::Click, [this](platform::ui::EventArgs&) { ParamList_Click(LST_PipeParams, true); });
     LST_JctParams.on(Event::Click, [this](platform::ui::EventArgs&) { ParamList_Click(LST_JctParams, false); });
+    LayOutDialog();
 }
 
 void VisualOptionsForm::selectRows(platform::ui::ListBox& list, int16_t how) {
@@ -311,6 +312,7 @@ void VisualOptionsForm::warn(const std::string& text) {
 }
 
 void VisualOptionsForm::Form_Load() {
+    TAB_Folders.setTab(0);
     loading_ = true;
     LBL_Operator.setCaption(">");
     LST_TextOptions.Clear();
@@ -415,6 +417,7 @@ void VisualOptionsForm::OPT_DisplayMode_Click(int16_t mode) {
     LBL_Operator.setCaption(">");
     const std::string which = mode == 1 ? "output" : "input";
     LBL_Note.setCaption("The features on this tab folder are specified for the " + which + " mode only.");
+    LBL_MapNote.setCaption(LBL_Note.caption());
     setCaption(std::string("Visual Report Control - ") + (mode == 1 ? "Output" : "Input") + " Mode");
 }
 
@@ -517,6 +520,7 @@ void VisualOptionsForm::showColorMapGrid() {
     GRD_ColorMap.setFixedRows(1);
     std::string header = CMB_ColorParam.listIndex() >= 0 ? CMB_ColorParam.list(CMB_ColorParam.listIndex()) : "Parameter";
     if (!CMB_ColorUnits.text().empty()) header += "\r\n(" + CMB_ColorUnits.text() + ")";
+    LBL_ValueUnits.setCaption(CMB_ColorUnits.text());
     GRD_ColorMap.setTextMatrix(0, 0, header);
     GRD_ColorMap.setTextMatrix(0, 1, "Pipe\r\nColor");
     for (size_t i = 0; i < entries_.size(); ++i) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
+#include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 
 class VisualForm;
@@ -35,7 +36,11 @@ public:
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_Show{this, "BTN_Show"};
     platform::ui::CommandButton BTN_SameAsParent{this, "BTN_SameAsParent"};
+    // The four folders: the parameters and the colour map of the mode, the text options and the objects of both.
+    platform::ui::TabDialog TAB_Folders{this, "TAB_Folders", 4};
     // folder 0: parameters of the mode
+    platform::ui::Label LBL_PipeParams{this, "LBL_PipeParams"};
+    platform::ui::Label LBL_JctParams{this, "LBL_JctParams"};
     platform::ui::ListBox LST_PipeParams{this, "LST_PipeParams"};
     platform::ui::ListBox LST_JctParams{this, "LST_JctParams"};
     platform::ui::Frame FRM_ParamFilter{this, "FRM_ParamFilter"};
@@ -46,11 +51,21 @@ public:
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_JctParamSelect{this, "BTN_JctParamSelect", {0, 1, 2}};
     platform::ui::Label LBL_Description{this, "LBL_Description"};
     // folder 1: options common to both modes
+    platform::ui::Label LBL_TextOptions{this, "LBL_TextOptions"};
     platform::ui::ListBox LST_TextOptions{this, "LST_TextOptions"};
+    platform::ui::Frame FRM_Fonts{this, "FRM_Fonts"};
+    // The captions of the data/text, title and legend fonts.
+    platform::ui::ControlArray<platform::ui::Label> LBL_FontName{this, "LBL_FontName", {0, 1, 2}};
+    platform::ui::Frame FRM_Digits{this, "FRM_Digits"};
+    platform::ui::Label LBL_Digits{this, "LBL_Digits"};
     platform::ui::ComboBox CMB_Digits{this, "CMB_Digits"};
+    // The note of the folders common to both modes (1 and 2).
+    platform::ui::ControlArray<platform::ui::Label> LBL_CommonNote{this, "LBL_CommonNote", {1, 2}};
     platform::ui::ControlArray<platform::ui::Label> LBL_Font{this, "LBL_Font", {0, 1, 2}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_FontChange{this, "BTN_FontChange", {0, 1, 2}};
     // folder 2: objects; marks 0 object, 1 number, 2 name, 3 data
+    platform::ui::Frame FRM_PipeDisplay{this, "FRM_PipeDisplay"};
+    platform::ui::Frame FRM_JctDisplay{this, "FRM_JctDisplay"};
     platform::ui::ListBox LST_Pipes{this, "LST_Pipes"};
     platform::ui::ListBox LST_Jcts{this, "LST_Jcts"};
     platform::ui::ControlArray<platform::ui::CheckBox> CHK_PipeMark{this, "CHK_PipeMark", {0, 1, 2, 3}};
@@ -60,8 +75,15 @@ public:
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_PipeSelect{this, "BTN_PipeSelect", {0, 1, 2, 3, 4, 5}};
     platform::ui::ControlArray<platform::ui::CommandButton> BTN_JctSelect{this, "BTN_JctSelect", {0, 1, 2, 3, 4, 5}};
     // folder 3: the colour map of the mode
+    platform::ui::Frame FRM_ColorParam{this, "FRM_ColorParam"};
+    platform::ui::Label LBL_ColorParam{this, "LBL_ColorParam"};
     platform::ui::ComboBox CMB_ColorParam{this, "CMB_ColorParam"};
+    platform::ui::Label LBL_ColorUnits{this, "LBL_ColorUnits"};
     platform::ui::ComboBox CMB_ColorUnits{this, "CMB_ColorUnits"};
+    // The units of the value, and the note of the mode as on folder 0.
+    platform::ui::Label LBL_ValueUnits{this, "LBL_ValueUnits"};
+    platform::ui::Label LBL_MapNote{this, "LBL_MapNote"};
+    platform::ui::Frame FRM_ColorOptions{this, "FRM_ColorOptions"};
     platform::ui::CheckBox CHK_Absolute{this, "CHK_Absolute"};
     platform::ui::Grid GRD_ColorMap{this, "GRD_ColorMap"};
     platform::ui::Frame FRM_Operator{this, "FRM_Operator"};
@@ -127,6 +149,8 @@ private:
     void selectSpecialRows(platform::ui::ListBox& list, bool pipes);
     void BTN_Help_Click();
     void selectRows(platform::ui::ListBox& list, int16_t how);
+    // The folders' captions and groups, and the layout of the dialog.
+    void LayOutDialog();
 
     VisualForm& report_;
     int16_t mode_ = 0;

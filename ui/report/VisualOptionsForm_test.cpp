@@ -87,6 +87,7 @@ protected:
     }
     void addEntry(VisualOptionsForm& form, int16_t op, const std::string& value, int32_t colour) {
         dialogs->colours.push_back(colour);
+        form.TAB_Folders.user().choose(3);
         form.BTN_SetColor.user().click();
         form.OPT_Operator[op].user().click();
         form.TXT_Value.user().type(value);
@@ -145,6 +146,7 @@ TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
     VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(report);
     form.Show();
+    form.TAB_Folders.user().choose(3);
     form.CMB_ColorParam.user().choose("Pressure Static Inlet");
     addEntry(form, 4, "10", 1);
     addEntry(form, 4, "50", 2);
@@ -185,6 +187,7 @@ TEST_F(VisualOptions, MixedNameMarksShowTheNameBoxGrey) {
     PipeAt(2)->ShowOnVR = 16 | 1 | 2;
     VisualOptionsForm form(report);
     form.Show();
+    form.TAB_Folders.user().choose(2);
     form.LST_Pipes.user().choose(0);
     form.LST_Pipes.user().choose(1);
     EXPECT_EQ(form.CHK_PipeMark[2].value(), platform::ui::vbGrayed);
@@ -212,6 +215,7 @@ TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
         VisualOptionsForm form(report);
         form.Show();
         form.LST_PipeParams.user().choose(0);
+        form.TAB_Folders.user().choose(2);
         form.LST_Pipes.user().choose(0);
         form.CHK_PipeMark[3].user().click();
         form.BTN_Cancel.user().click();
@@ -237,6 +241,7 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     VisualOptionsForm form(report);
     form.Show();
     form.LST_PipeParams.user().choose(rowOf(form.LST_PipeParams, 4));
+    form.TAB_Folders.user().choose(1);
     form.CMB_Digits.user().choose("5");
     const VisualReportControlRecord before = VisualReportControl;
     dialogs->files.push_back(path);
@@ -268,6 +273,7 @@ TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
     EXPECT_NE(form.LBL_Description.caption().find("Visual Report Abbreviation: P In\r\n"), std::string::npos);
     form.BTN_PipeParamSelect[2].user().click();
     EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{8}));
+    form.TAB_Folders.user().choose(2);
     form.BTN_PipeSelect[0].user().click();
     EXPECT_EQ(form.CHK_PipeMark[0].value(), platform::ui::vbChecked);
     EXPECT_EQ(form.CHK_PipeMark[2].value(), platform::ui::vbUnchecked);
@@ -275,6 +281,7 @@ TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
     platform::ui::FontAnswer answer;
     answer.font.name = "Verdana", answer.font.size = 10.5f, answer.font.bold = true;
     dialogs->fontAnswer = answer;
+    form.TAB_Folders.user().choose(1);
     form.BTN_FontChange[1].user().click();
     EXPECT_EQ(form.LBL_Font[1].caption(), "Verdana 10.5 pt. Bold");
     form.BTN_Show.user().click();
@@ -333,6 +340,7 @@ TEST_F(VisualOptions, WorkspaceButtonsTakeTheWorkspacesSelectionAndItsLabelMarks
     form.Show();
     EXPECT_EQ(form.BTN_PipeSelect[3].caption(), "&Workspace");
     EXPECT_EQ(form.BTN_JctSelect[5].caption(), "Work&space Settings");
+    form.TAB_Folders.user().choose(2);
     form.BTN_PipeSelect[0].user().click();
     form.BTN_PipeSelect[3].user().click();
     EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{2}));
@@ -425,6 +433,7 @@ TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
         f.LST_ShowPipes.user().choose(2);
         f.BTN_OK.user().click();
     });
+    form.TAB_Folders.user().choose(2);
     form.BTN_PipeSelect[4].user().click();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{1, 3}));
@@ -434,6 +443,28 @@ TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
     });
     form.BTN_PipeSelect[4].user().click();
     EXPECT_EQ(ids(form.LST_Pipes, true), (std::vector<int32_t>{1, 3}));
+}
+
+}  // namespace visual_options_test
+
+namespace visual_options_test {
+
+TEST_F(VisualOptions, EachFolderShowsItsOwnControlsAndTheDialogOpensOnTheParameters) {
+    VisualOptionsForm form(report);
+    form.Show();
+    const struct {
+        int folder;
+        const platform::ui::Control* control;
+    } cases[] = {{0, &form.LST_PipeParams}, {0, &form.FRM_ParamFilter}, {1, &form.LST_TextOptions},
+                 {1, &form.CMB_Digits},     {2, &form.LST_Pipes},       {2, &form.CHK_JctMark[3]},
+                 {3, &form.GRD_ColorMap},   {3, &form.CHK_ColorOptions[0]}};
+    EXPECT_EQ(form.TAB_Folders.currentTab(), 0);
+    for (int folder = 3; folder >= 0; --folder) {
+        form.TAB_Folders.user().choose(folder);
+        for (const auto& c : cases)
+            EXPECT_EQ(c.control->isEffectivelyVisible(), c.folder == folder) << c.control->name() << " on " << folder;
+    }
+    form.BTN_Cancel.user().click();
 }
 
 }  // namespace visual_options_test

@@ -18,6 +18,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/controls/CommonControls.h"
 #include "model/junctions/JunctionsState.h"
+#include "platform/Prompt.h"
 
 #include <cmath>
 
@@ -251,3 +252,14 @@ void ComponentLossForm::UpdatePipeAreas() {
 }
 
 std::string ComponentLossForm::RatioText(float ratio) { return CommonNumbers::formatWithMask(ratio, "0.00000"); }
+
+void ComponentLossForm::RefuseStandardLossEdit(EventArgs& e, bool keyDown, const std::string& kind) {
+    if (keyDown && e.keyCode != 46 && e.keyCode != 45) return;
+    Beep();
+    MsgBox("Standard losses cannot be modified. To enter a custom loss coefficient select the Custom type " + kind + ".",
+           vbExclamation);
+    if (keyDown)
+        e.keyCode = 0;
+    else
+        e.keyAscii = 0;
+}

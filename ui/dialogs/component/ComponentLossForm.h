@@ -48,6 +48,9 @@ public:
 
 protected:
     LossComponentType& lossType() const;
+    // A standard loss is the correlation's, not the user's: Delete and Insert (a key down) and every typed key are
+    // refused with the warning that names the custom kind (the dialog's word) to choose instead.
+    static void RefuseStandardLossEdit(platform::ui::EventArgs& e, bool keyDown, const std::string& kind);
     int LossIndex() const { return SelectedIndex(const_cast<ComponentLossForm*>(this)->OPT_Loss); }
 
     void LoadForm() override;

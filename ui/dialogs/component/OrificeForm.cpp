@@ -265,13 +265,8 @@ void OrificeForm::TXT_FlowArea_LostFocus() {
     Beep();
     MsgBox(message, vbExclamation);
     if (!UserSpecified()) TXT_Loss.setText("");
-    TXT_FlowArea.setText(value < 0 ? CommonNumbers::textOfSingle(-value) : std::string());
+    offerNumberAgain(TXT_FlowArea, value);
     UpdateAreaRatios();
-    if (TXT_FlowArea.enabled() && TXT_FlowArea.visible()) {
-        TXT_FlowArea.SetFocus();
-        TXT_FlowArea.setSelStart(0);
-        TXT_FlowArea.setSelLength(static_cast<int>(TXT_FlowArea.text().size()));
-    }
     entriesValid_ = false;
 }
 
@@ -301,15 +296,7 @@ void OrificeForm::Form_Activate() {
 
 void OrificeForm::StandardLossGuard(EventArgs& e, bool key) {
     if (UserSpecified()) return;
-    if (key && e.keyCode != 46 && e.keyCode != 45) return;
-    Beep();
-    MsgBox(std::string("Standard losses cannot be modified. To enter a") +
-               " custom loss coefficient select the Custom type orifice.",
-           vbExclamation);
-    if (key)
-        e.keyCode = 0;
-    else
-        e.keyAscii = 0;
+    RefuseStandardLossEdit(e, key, "orifice");
 }
 
 // --- show, check, collect ---

@@ -189,12 +189,7 @@ void ScreenForm::TXT_R_D_LostFocus() {
         MsgBox(std::string("Negative or zero r/d is not physically meaningful. Please") +
                    " enter a r/d that has a positive value.",
                vbExclamation);
-        TXT_R_D.setText(value < 0 ? CommonNumbers::textOfSingle(-value) : std::string());
-        if (TXT_R_D.enabled() && TXT_R_D.visible()) {
-            TXT_R_D.SetFocus();
-            TXT_R_D.setSelStart(0);
-            TXT_R_D.setSelLength(static_cast<int>(TXT_R_D.text().size()));
-        }
+        offerNumberAgain(TXT_R_D, value);
         return;
     }
     UpdateStandardLoss();
@@ -208,7 +203,7 @@ void ScreenForm::CMB_FlowAreaUnits_Click() {
 }
 
 void ScreenForm::TXT_FlowArea_LostFocus() {
-    if (TextBasics::trimmed(TXT_FlowArea.text()).empty()) {
+    if (flowArea.empty()) {
         if (Standard()) TXT_Loss.setText("0");
         return;
     }
@@ -240,12 +235,7 @@ void ScreenForm::TXT_FlowArea_LostFocus() {
     }
     Beep();
     MsgBox(message, vbExclamation);
-    TXT_FlowArea.setText(value < 0 ? CommonNumbers::textOfSingle(-value) : std::string());
-    if (TXT_FlowArea.enabled() && TXT_FlowArea.visible()) {
-        TXT_FlowArea.SetFocus();
-        TXT_FlowArea.setSelStart(0);
-        TXT_FlowArea.setSelLength(static_cast<int>(TXT_FlowArea.text().size()));
-    }
+    flowArea.offerAgain(value);
     entriesValid_ = false;
 }
 
@@ -256,15 +246,7 @@ void ScreenForm::Form_Activate() {
 
 void ScreenForm::StandardLossGuard(EventArgs& e, bool key) {
     if (!Standard()) return;
-    if (key && e.keyCode != 46 && e.keyCode != 45) return;
-    Beep();
-    MsgBox(std::string("Standard losses cannot be modified. To enter a") +
-               " custom loss coefficient select the Custom type screen.",
-           vbExclamation);
-    if (key)
-        e.keyCode = 0;
-    else
-        e.keyAscii = 0;
+    RefuseStandardLossEdit(e, key, "screen");
 }
 
 // --- show, check, collect ---
@@ -273,7 +255,7 @@ void ScreenForm::ShowOwnData() {
     CJctScreen& s = screen();
     TXT_FlowArea.setText("");
     TXT_R_D.setText("");
-    ShowValue(TXT_FlowArea, CMB_FlowAreaUnits, s.FlowArea(), s.FlowAreaUnits());
+    flowArea.show(s.FlowArea(), s.FlowAreaUnits());
     UpdateAreaRatios();
     if (s.LossType == 0) s.LossType = 1;
 }
@@ -308,13 +290,11 @@ void ScreenForm::CollectOwnData() {
     CJctScreen& s = screen();
     s.ScreenType = Standard() ? static_cast<int16_t>(std::max(0, CMB_StandardTypeScreens.listIndex()))
                               : ScreenKind::UserSpecified;
-    if (TextBasics::trimmed(TXT_FlowArea.text()).empty()) {
-        s.FlowArea(0);
-        s.FlowAreaUnits("None");
-    } else {
-        s.FlowArea(numberOf(TXT_FlowArea));
-        s.FlowAreaUnits(CMB_FlowAreaUnits.text());
-    }
+    float area = 0;
+    std::string unit;
+    flowArea.read(area, unit);
+    s.FlowArea(area);
+    s.FlowAreaUnits(unit);
     s.R_D = TextBasics::trimmed(TXT_R_D.text()).empty() ? -1.0f : numberOf(TXT_R_D);
 }
 

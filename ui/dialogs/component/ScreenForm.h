@@ -3,6 +3,7 @@
 // constant K, a variable K or a resistance curve.
 #pragma once
 
+#include "ui/common/NumberWithUnits.h"
 #include "ui/dialogs/component/ComponentLossForm.h"
 
 class CJctScreen;
@@ -22,6 +23,8 @@ public:
     platform::ui::TextBox TXT_R_D{this, "TXT_R_D"};
     platform::ui::Label LBL_AreaRatioHeader{this, "LBL_AreaRatioHeader"};
     platform::ui::Label LBL_AreaRatioUpstream{this, "LBL_AreaRatioUpstream"};
+    // The screen's flow area, a number with its unit.
+    NumberWithUnits flowArea{LBL_FlowArea, TXT_FlowArea, CMB_FlowAreaUnits};
 
     // Area ratios of the last update: flow area over the upstream and the downstream pipe area.
     float UpstreamRatio() const { return upstreamRatio_; }

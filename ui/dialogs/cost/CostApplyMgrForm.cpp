@@ -183,6 +183,7 @@ CostApplyMgrForm::CostApplyMgrForm() : Form("CostApplyMgrForm") {
     BTN_ResetCategory.on(Event::Click, [this](EventArgs&) { BTN_ResetCategory_Click(); });
     BTN_ChangeData0.on(Event::Click, [this](EventArgs&) { BTN_ChangeData_Click(0); });
     BTN_ChangeData1.on(Event::Click, [this](EventArgs&) { BTN_ChangeData_Click(1); });
+    LayOutDialog();
 }
 
 CostApplyMgrForm::~CostApplyMgrForm() = default;

@@ -85,6 +85,7 @@ public:
     const std::vector<std::string>& EnergyDatabases() const { return energyDatabases_; }
 
 private:
+    void LayOutDialog();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void BTN_OK_Click();

@@ -38,6 +38,7 @@
 #include "ui/common/Junction.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "ui/dialogs/cost/CostDatabaseFiles.h"
 #include "ui/common/ScaleTableForm.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -123,6 +124,7 @@ CostDatabaseForm::CostDatabaseForm() : Form("CostDatabaseForm") {
     TVW_Summary.on(Event::NodeClick, [this](EventArgs&) { setTreeButtons(kSummaryPage); });
     BTN_NominalDiameter.on(Event::Click, [this](EventArgs&) { BTN_NominalDiameter_Click(); });
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_EditTableGrid_Click(); });
+    LayOutDialog();
 }
 
 void CostDatabaseForm::Form_Load() {
@@ -407,21 +409,7 @@ void CostDatabaseForm::BTN_New_Click() {
 
 void CostDatabaseForm::BTN_Open_Click(int index) {
     if (!askToSaveChanges()) return;
-    std::string path;
-    if (index == 0) {
-        DatabaseSelectionForm selection;
-        selection.Load();
-        selection.DBLoadType = DatabaseCategory::Cost;
-        selection.ShowStaticDBLevel = 6;
-        selection.LoadDBList();
-        selection.Show(vbModal, this);
-        const bool cancelled = selection.Cancelled;
-        path = selection.SelectedDBFilename;
-        if (selection.isLoaded()) selection.Unload();
-        if (cancelled) return;
-    } else {
-        path = CUSTOM::SelectEngineeringDatabaseFile(*this, DatabaseCategory::Cost);
-    }
+    const std::string path = CostDatabaseFiles::ChooseFile(*this, index, DatabaseCategory::Cost, 6);
     if (!CommonStrings::IsStringDefined(path)) return;
     HourglassPointer hourglass;
     readFile(path);
@@ -555,18 +543,8 @@ void CostDatabaseForm::BTN_Save_Click(int index) {
     header.EngDataDescription = EngDBDescription;
     header.MonetaryUnits = CMB_MonetaryUnit.text();
     header.Notes = TXT_Notes.text();
-    std::string failure;
-    const bool written = CommonFiles::RewriteFile(
-        path,
-        [&](std::ostream& out) {
-            Optimization::WriteCostDatabase(out, header, CostMgr, path);
-            return static_cast<bool>(out);
-        },
-        &failure);
-    if (!written) {
+    if (!CostDatabaseFiles::Write(path, header, CostMgr)) {
         // Nothing is marked saved that is not on disk.
-        platform::Beep();
-        warn("The following error occurred while creating database:\r\n\r\n      " + failure);
         SaveFailed = true;
         return;
     }

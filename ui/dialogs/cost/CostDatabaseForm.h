@@ -38,7 +38,8 @@ public:
     // What the colours of the tree pictures say of an entry's source: 0 the internal, 1 an external, 2 the local
     // user database.
     platform::ui::ControlArray<platform::ui::Label> LBL_SourceLegend{this, "LBL_SourceLegend", {0, 1, 2}};
-    // General
+    // General; the captions of its values in their order.
+    platform::ui::ControlArray<platform::ui::Label> LBL_General{this, "LBL_General", {0, 1, 2, 3, 4, 5, 6, 7}};
     platform::ui::TextBox TXT_Description{this, "TXT_Description"};
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
     platform::ui::TextBox TXT_Association{this, "TXT_Association"};
@@ -132,6 +133,7 @@ public:
     bool IsTableChanged() const { return ScaleTableChanged; }
 
 private:
+    void LayOutDialog();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void Form_KeyDown(platform::ui::EventArgs& e);

@@ -25,7 +25,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 #include "ui/databases/DatabaseSectionLists.h"
-#include "ui/databases/DatabaseSelectionForm.h"
+#include "ui/dialogs/cost/CostDatabaseFiles.h"
 #include "platform/ui/HourglassPointer.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
@@ -115,6 +115,7 @@ EnergyCostForm::EnergyCostForm() : Form("EnergyCostForm") {
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
     });
+    LayOutDialog();
 }
 
 void EnergyCostForm::LVW_ScaleTables_ColumnClick(EventArgs& e) {
@@ -374,21 +375,7 @@ void EnergyCostForm::BTN_New_Click() {
 
 void EnergyCostForm::BTN_Open_Click(int index) {
     if (!askToSaveChanges()) return;
-    std::string path;
-    if (index == 0) {
-        DatabaseSelectionForm selection;
-        selection.Load();
-        selection.DBLoadType = DatabaseCategory::EnergyCost;
-        selection.ShowStaticDBLevel = 1;
-        selection.LoadDBList();
-        selection.Show(vbModal, this);
-        const bool cancelled = selection.Cancelled;
-        path = selection.SelectedDBFilename;
-        selection.Unload();
-        if (cancelled) return;
-    } else {
-        path = CUSTOM::SelectEngineeringDatabaseFile(*this, DatabaseCategory::EnergyCost);
-    }
+    const std::string path = CostDatabaseFiles::ChooseFile(*this, index, DatabaseCategory::EnergyCost, 1);
     if (!CommonStrings::IsStringDefined(path)) return;
     HourglassPointer hourglass;
     openFile(path);
@@ -635,20 +622,8 @@ bool EnergyCostForm::BTN_Save_Click(int index) {
     header.Association = TXT_Association.text();
     header.MonetaryUnits = monetary;
     header.Notes = TXT_Notes.text();
-    std::string failure;
-    const bool written = CommonFiles::RewriteFile(
-        path,
-        [&](std::ostream& out) {
-            Optimization::WriteCostDatabase(out, header, fresh, path);
-            return static_cast<bool>(out);
-        },
-        &failure);
-    if (!written) {
-        // The edits stay in the dialog: nothing is marked saved that is not on disk.
-        platform::Beep();
-        warn("The following error occurred while creating database:\r\n\r\n      " + failure);
-        return false;
-    }
+    // The edits stay in the dialog: nothing is marked saved that is not on disk.
+    if (!CostDatabaseFiles::Write(path, header, fresh)) return false;
     manager_ = std::move(fresh);
     fileName_ = path;
     LBL_CostFilename.setCaption(path);

@@ -8,6 +8,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/CommonDialog.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
@@ -27,7 +28,8 @@ public:
 
     platform::ui::TabDialog TAB_Specs{this, "TAB_Specs", 3};
     platform::ui::Label LBL_NoDBMessage{this, "LBL_NoDBMessage"};
-    // General
+    // General; the captions of its values in their order.
+    platform::ui::ControlArray<platform::ui::Label> LBL_General{this, "LBL_General", {0, 1, 2, 3, 4}};
     platform::ui::TextBox TXT_Description{this, "TXT_Description"};
     platform::ui::TextBox TXT_Notes{this, "TXT_Notes"};
     platform::ui::ComboBox CMB_MonetaryUnit{this, "CMB_MonetaryUnit"};
@@ -78,6 +80,7 @@ public:
     static constexpr int32_t kOptionalColor = 192 + 255 * 256 + 192 * 65536;
 
 private:
+    void LayOutDialog();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void BTN_New_Click();

@@ -1,6 +1,7 @@
 #include "ui/dialogs/edit/GlobalEditSteps.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "model/junctions/JunctionServices.h"
 #include "workspace/WorkspaceActions.h"
@@ -8,6 +9,14 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/InfoForm.h"
 #include "ui/workspace/ObjectStatusChecklist.h"
+#include "ui/workspace/dialogs/DialogKeys.h"
+#include "ui/workspace/dialogs/SelectSpecialForm.h"
+#include "foundation/Version.h"
+#include "foundation/controls/CommonControls.h"
+#include "model/junctions/CBackup.h"
+#include "model/junctions/JunctionsState.h"
+#include "platform/Prompt.h"
+#include "platform/ui/HourglassPointer.h"
 
 namespace GlobalEdit {
 
@@ -37,6 +46,71 @@ bool AcceptChanges() {
     }
     if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
         actions->UpdateModelStatus();
+        actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
+    }
+    return true;
+}
+
+void SelectSpecial(platform::ui::ListBox& list, int16_t objectType, platform::ui::Form& owner) {
+    auto special = std::make_unique<SelectSpecialForm>();
+    platform::ui::ListBox& shown = objectType == 2 ? special->LST_ShowPipes : special->LST_ShowJcts;
+    {
+        platform::ui::HourglassPointer hourglass;
+        special->Load();
+        special->AllowOnlyObjType(objectType);
+        for (int i = 0; i < list.listCount(); ++i) {
+            if (!list.selected(i)) continue;
+            const int at = CommonControls::FindListIndexByData(shown, list.itemData(i));
+            if (at >= 0) shown.setSelected(at, true);
+        }
+        special->UpdateCountLabels();
+    }
+    special->Show(platform::ui::vbModal, &owner);
+    if (CommonControls::UnloadIfCancelled(special)) return;
+    list.setVisible(false);
+    for (int i = 0; i < list.listCount(); ++i) {
+        const int at = CommonControls::FindListIndexByData(shown, list.itemData(i));
+        if (at >= 0) list.setSelected(i, shown.selected(at));
+    }
+    list.setListIndex(-1);
+    list.setVisible(true);
+    CommonControls::UnloadFormSafe(special);
+}
+
+bool ApplyChanges(const platform::ui::ListBox& list, bool anyRowChecked, const std::string& objects, int16_t kind,
+                  bool& backupTaken, const std::function<void()>& apply) {
+    std::string refused;
+    if (!CommonControls::IsAnyListItemSelected(list))
+        refused = "No " + objects + "s are selected. First select at least one " + objects + " before making changes.";
+    else if (!anyRowChecked)
+        refused = "No parameters are selected. First select at least one parameter before making changes.";
+    if (!refused.empty()) {
+        WorkspaceDialogs::Warn(refused + " No changes were made.");
+        return false;
+    }
+    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return false;
+    if (!backupTaken) {
+        backupTaken = true;
+        JunctionsState().Backup.SaveObjects(kind);
+    }
+    {
+        platform::ui::HourglassPointer hourglass;
+        apply();
+    }
+    platform::MsgBox("Changes completed.", platform::vbInformation, Version::Texts().AppTitle);
+    return true;
+}
+
+bool CancelChanges(const std::string& objects, int16_t kind, bool& backupTaken) {
+    if (!backupTaken) return true;
+    if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to " + objects + "s?", false))
+        return false;
+    JunctionsState().Backup.RestoreObjects(kind);
+    JunctionsState().Backup.ReleaseObjects(kind);
+    backupTaken = false;
+    // The labels and the picture drawn from the changed objects go back with them.
+    if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
+        actions->UpdateObjectLabels(0, 0);
         actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }
     return true;

@@ -27,7 +27,6 @@
 #include "ui/workspace/JctSpecOpener.h"
 #include "ui/workspace/ObjectStatusChecklist.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
-#include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
@@ -35,7 +34,6 @@ using namespace platform::ui;
 namespace {
 
 constexpr int32_t kHelpTopic = 520;
-constexpr const char* kNoChanges = " No changes were made.";
 
 std::unique_ptr<GlobalJctCommonForm>& commonWindow() {
     static std::unique_ptr<GlobalJctCommonForm> window;
@@ -210,30 +208,7 @@ void GlobalJctForm::BTN_Select_Click(int index) {
     } else if (index == 3) {
         CommonControls::SetListBoxSelection(3, LST_Junctions, true);
     } else if (index == 4) {
-        std::unique_ptr<SelectSpecialForm> special;
-        {
-            HourglassPointer hourglass;
-            special = std::make_unique<SelectSpecialForm>();
-            special->Load();
-            special->AllowOnlyObjType(1);
-            for (int i = 0; i < LST_Junctions.listCount(); ++i) {
-                if (!LST_Junctions.selected(i)) continue;
-                const int at = CommonControls::FindListIndexByData(special->LST_ShowJcts, LST_Junctions.itemData(i));
-                if (at >= 0) special->LST_ShowJcts.setSelected(at, true);
-            }
-            special->UpdateCountLabels();
-        }
-        special->Show(vbModal, this);
-        if (!CommonControls::UnloadIfCancelled(special)) {
-            LST_Junctions.setVisible(false);
-            for (int i = 0; i < LST_Junctions.listCount(); ++i) {
-                const int at = CommonControls::FindListIndexByData(special->LST_ShowJcts, LST_Junctions.itemData(i));
-                if (at >= 0) LST_Junctions.setSelected(i, special->LST_ShowJcts.selected(at));
-            }
-            LST_Junctions.setListIndex(-1);
-            LST_Junctions.setVisible(true);
-            CommonControls::UnloadFormSafe(special);
-        }
+        GlobalEdit::SelectSpecial(LST_Junctions, 1, *this);
     }
     updateCount();
 }
@@ -301,27 +276,9 @@ void GlobalJctForm::BTN_SelectData_Click(int index) {
 }
 
 void GlobalJctForm::BTN_ApplyChanges_Click() {
-    if (!CommonControls::IsAnyListItemSelected(LST_Junctions)) {
-        WorkspaceDialogs::Warn(std::string("No junctions are selected. First select at least one junction before making changes.") +
-                               kNoChanges);
-        return;
-    }
-    if (!grid_.AnyRowChecked()) {
-        WorkspaceDialogs::Warn(
-            std::string("No parameters are selected. First select at least one parameter before making changes.") + kNoChanges);
-        return;
-    }
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return;
-    if (!backupTaken_) {
-        backupTaken_ = true;
-        JunctionsState().Backup.SaveObjects(1);
-    }
-    {
-        HourglassPointer hourglass;
-        ApplyChangesToSelectedJcts();
-    }
-    platform::MsgBox("Changes completed.", platform::vbInformation, Version::Texts().AppTitle);
-    BTN_OK.setEnabled(true);
+    if (GlobalEdit::ApplyChanges(LST_Junctions, grid_.AnyRowChecked(), "junction", 1, backupTaken_,
+                                 [this] { ApplyChangesToSelectedJcts(); }))
+        BTN_OK.setEnabled(true);
 }
 
 void GlobalJctForm::ApplyChangesToSelectedJcts() {
@@ -371,18 +328,7 @@ void GlobalJctForm::BTN_OK_Click() {
 }
 
 bool GlobalJctForm::cancelChanges() {
-    if (backupTaken_) {
-        if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to junctions?", false))
-            return false;
-        JunctionsState().Backup.RestoreObjects(1);
-        JunctionsState().Backup.ReleaseObjects(1);
-        backupTaken_ = false;
-        if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
-            actions->UpdateObjectLabels(0, 0);
-            actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
-        }
-    }
-    return true;
+    return GlobalEdit::CancelChanges("junction", 1, backupTaken_);
 }
 
 void GlobalJctForm::closeWindow() {

@@ -24,7 +24,6 @@
 #include "ui/dialogs/pipe/PipeForm.h"
 #include "ui/workspace/ObjectStatusChecklist.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
-#include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
@@ -32,9 +31,6 @@ using namespace platform::ui;
 namespace {
 
 constexpr int32_t kHelpTopic = 521;
-constexpr const char* kNoChanges = " No changes were made.";
-
-void warnNoChanges(const std::string& text) { WorkspaceDialogs::Warn(text + kNoChanges); }
 
 }  // namespace
 
@@ -119,30 +115,7 @@ void GlobalPipeForm::BTN_Select_Click(int index) {
     if (index >= 0 && index <= 3) {
         CommonControls::SetListBoxSelection(index == 0 ? -1 : index - 1, LST_Pipes, true);
     } else if (index == 4) {
-        std::unique_ptr<SelectSpecialForm> special;
-        {
-            HourglassPointer hourglass;
-            special = std::make_unique<SelectSpecialForm>();
-            special->Load();
-            special->AllowOnlyObjType(2);
-            for (int i = 0; i < LST_Pipes.listCount(); ++i) {
-                if (!LST_Pipes.selected(i)) continue;
-                const int at = CommonControls::FindListIndexByData(special->LST_ShowPipes, LST_Pipes.itemData(i));
-                if (at >= 0) special->LST_ShowPipes.setSelected(at, true);
-            }
-            special->UpdateCountLabels();
-        }
-        special->Show(vbModal, this);
-        if (!CommonControls::UnloadIfCancelled(special)) {
-            LST_Pipes.setVisible(false);
-            for (int i = 0; i < LST_Pipes.listCount(); ++i) {
-                const int at = CommonControls::FindListIndexByData(special->LST_ShowPipes, LST_Pipes.itemData(i));
-                if (at >= 0) LST_Pipes.setSelected(i, special->LST_ShowPipes.selected(at));
-            }
-            LST_Pipes.setListIndex(-1);
-            LST_Pipes.setVisible(true);
-            CommonControls::UnloadFormSafe(special);
-        }
+        GlobalEdit::SelectSpecial(LST_Pipes, 2, *this);
     }
     updateCount();
 }
@@ -194,25 +167,9 @@ void GlobalPipeForm::BTN_SelectData_Click(int index) {
 }
 
 void GlobalPipeForm::BTN_ApplyChanges_Click() {
-    if (!CommonControls::IsAnyListItemSelected(LST_Pipes)) {
-        warnNoChanges("No pipes are selected. First select at least one pipe before making changes.");
-        return;
-    }
-    if (!grid_.AnyRowChecked()) {
-        warnNoChanges("No parameters are selected. First select at least one parameter before making changes.");
-        return;
-    }
-    if (WorkspaceEditShell* shell = WorkspaceEditShellLink::get(); shell && !shell->ConfirmClearResults()) return;
-    if (!backupTaken_) {
-        backupTaken_ = true;
-        JunctionsState().Backup.SaveObjects(0);
-    }
-    {
-        HourglassPointer hourglass;
-        ApplyChangesToSelectedPipes();
-    }
-    platform::MsgBox("Changes completed.", platform::vbInformation, Version::Texts().AppTitle);
-    BTN_OK.setEnabled(true);
+    if (GlobalEdit::ApplyChanges(LST_Pipes, grid_.AnyRowChecked(), "pipe", 0, backupTaken_,
+                                 [this] { ApplyChangesToSelectedPipes(); }))
+        BTN_OK.setEnabled(true);
 }
 
 void GlobalPipeForm::ApplyChangesToSelectedPipes() {
@@ -247,18 +204,7 @@ void GlobalPipeForm::BTN_OK_Click() {
 }
 
 bool GlobalPipeForm::cancelChanges() {
-    if (backupTaken_) {
-        if (!WorkspaceDialogs::AskYesNo("Are you sure you want to cancel all global changes to pipes?", false)) return false;
-        JunctionsState().Backup.RestoreObjects(0);
-        JunctionsState().Backup.ReleaseObjects(0);
-        backupTaken_ = false;
-        // The labels and the picture drawn from the changed pipes go back with them.
-        if (WorkspaceActions* actions = WorkspaceActionsLink::get()) {
-            actions->UpdateObjectLabels(0, 0);
-            actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
-        }
-    }
-    return true;
+    return GlobalEdit::CancelChanges("pipe", 0, backupTaken_);
 }
 
 void GlobalPipeForm::closeWindow() {

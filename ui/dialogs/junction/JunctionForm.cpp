@@ -183,7 +183,23 @@ JunctionForm::JunctionForm(const JunctionFormLayout& layout)
             if (e.button == vbRightButton) DialogLinks::workspace().HidePipePopupData();
         });
     }
-    DeclareFrameLayout(automatic(TAB_Specs));
+    declareFrameLayout();
+}
+
+// A dialog's own page layouts stand in the folder frames of their tabs; the rest keep their order's layout.
+void JunctionForm::declareFrameLayout() {
+    LayoutNode pages = automatic(TAB_Specs);
+    if (!pageLayouts_.empty()) {
+        std::vector<LayoutNode> each;
+        for (int t = 0; t < TAB_Specs.tabs(); ++t) {
+            const auto hand = pageLayouts_.find(t);
+            if (hand != pageLayouts_.end()) each.push_back(column({grow(frame(FRM_TabFolder[t], {hand->second}))}));
+            else if (FRM_TabFolder.exists(t)) each.push_back(column({automatic(FRM_TabFolder[t])}));
+            else each.push_back(column({}));
+        }
+        pages = grow(tabs(TAB_Specs, std::move(each)));
+    }
+    DeclareFrameLayout(std::move(pages));
 }
 
 void JunctionForm::DeclareFrameLayout(LayoutNode specs) {
@@ -196,6 +212,11 @@ void JunctionForm::DeclareFrameLayout(LayoutNode specs) {
                                column({field(LBL_SameAs, CMB_SameAs), field(LBL_CustomList, CMB_CustomList)})}),
                           std::move(specs),
                           row({item(BTN_Jump), item(LBL_ReadOnly), buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})})}));
+}
+
+void JunctionForm::LayOutPage(int tab, LayoutNode content) {
+    pageLayouts_[tab] = std::move(content);
+    declareFrameLayout();
 }
 
 JunctionForm::~JunctionForm() = default;

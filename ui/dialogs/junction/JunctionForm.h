@@ -18,6 +18,7 @@
 #include "platform/ui/TextBox.h"
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ protected:
     // The frame's layout: the junction's identity over the tab pages, the closing buttons below. A dialog that lays
     // out its own pages passes their tab node; by default they are laid out from their order.
     void DeclareFrameLayout(platform::ui::LayoutNode specs);
+    // Lays the page of one tab out by the dialog's own hand, as the content of the tab's folder frame, where the
+    // order of its controls would not give the page its shape.
+    void LayOutPage(int tab, platform::ui::LayoutNode content);
 
     // --- the frame's steps; a dialog extends them ---
     void InitFormJct();
@@ -199,6 +203,8 @@ protected:
     void FollowCurveSetChange(const CJctCommon& target, int16_t& rawDataAnswer);
 
 private:
+    void declareFrameLayout();
+    std::map<int, platform::ui::LayoutNode> pageLayouts_;
     std::string curveSetBeforeOk_ = "None";
     void Form_Initialize();
     void Form_Load();

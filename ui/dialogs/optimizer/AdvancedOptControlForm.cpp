@@ -121,6 +121,7 @@ AdvancedOptControlForm::AdvancedOptControlForm(const OptimizationControlForm& op
     BTN_Cancel.setCaption("Cancel");
     BTN_OK.setCaption("&OK");
     LBL_Description.setCaption("Description:");
+    LayOutDialog();
 
     // Every box carries its entry number; the description and the checks find the entry through it.
     const std::pair<Control*, int16_t> gradientTags[] = {
@@ -225,6 +226,8 @@ void AdvancedOptControlForm::ApplyMethodGroups() {
         discrete_ = false;
         disableEntries13And14();
     }
+    // A caption goes grey with its box.
+    for (const auto& [label, box] : captionOf_) label->setEnabled(box->enabled());
 }
 
 void AdvancedOptControlForm::FillForm() {

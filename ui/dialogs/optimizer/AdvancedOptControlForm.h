@@ -7,12 +7,14 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
 #include "platform/ui/TextBox.h"
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 class OptimizationControlForm;
@@ -87,6 +89,9 @@ public:
     platform::ui::CommandButton BTN_Cancel{this, "BTN_Cancel"};
     platform::ui::CommandButton BTN_OK{this, "BTN_OK"};
     platform::ui::Label LBL_Description{this, "LBL_Description"};
+    // The caption of each parameter box that no option or check box names, in the order of kCaptioned.
+    platform::ui::ControlArray<platform::ui::Label> LBL_Parameter{
+        this, "LBL_Parameter", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20}};
 
     bool Cancelled() const { return cancelled_; }
     bool GradientGroup() const { return gradient_; }
@@ -118,6 +123,10 @@ private:
     void OPT_GAGenerations_Click(int index);
     void BTN_OK_Click();
     void BTN_Defaults_Click();
+    void LayOutDialog();
+    // The caption of a box, laid out with it.
+    platform::ui::LayoutNode captioned(platform::ui::Control& box);
+    std::vector<std::pair<platform::ui::Label*, platform::ui::Control*>> captionOf_;
 
     const OptimizationControlForm& opener_;
     bool gradient_ = true, genetic_ = true, discrete_ = true, penalty_ = true;

@@ -222,4 +222,32 @@ TEST_F(AdvancedOptControlTest, DefaultsShowTheDefaultsAndCancelKeepsTheRecord) {
     EXPECT_EQ(OptimizationControl.GradientInfo, before.GradientInfo);
 }
 
+TEST_F(AdvancedOptControlTest, EveryBoxHasItsCaptionOnItsLineGreyWithItsGroup) {
+    setUp(4, 0, 1);
+    openAdvanced([](AdvancedOptControlForm& f) {
+        const struct {
+            Control* box;
+            const char* caption;
+            bool enabled;
+        } cases[] = {{&f.TXT_MaxIterations, "&Maximum Iterations:", true},
+                     {&f.CMB_GradientMethod, "Me&thod:", true},
+                     {&f.TXT_ViolatedConstraintTol, "&Violated Constraint Tolerance:", true},
+                     {&f.TXT_InitialPenaltyMultiplier, "Initial Penalt&y Multiplier:", false},
+                     {&f.TXT_GACrossoverRate, "&Crossover Rate:", false}};
+        for (const auto& c : cases) {
+            const Label* caption = nullptr;
+            for (int i : f.LBL_Parameter.indexes())
+                if (f.LBL_Parameter[i].caption() == c.caption) caption = &f.LBL_Parameter[i];
+            ASSERT_NE(caption, nullptr) << c.caption;
+            EXPECT_EQ(caption->container(), c.box->container()) << c.caption;
+            EXPECT_GE(caption->top(), c.box->top()) << c.caption;
+            EXPECT_LT(caption->top(), c.box->top() + c.box->height()) << c.caption;
+            EXPECT_LE(caption->left() + caption->width(), c.box->left()) << c.caption;
+            EXPECT_EQ(caption->enabled(), c.enabled) << c.caption;
+            EXPECT_EQ(c.box->enabled(), c.enabled) << c.caption;
+        }
+        f.BTN_Cancel.user().click();
+    });
+}
+
 }  // namespace advanced_opt_control_test

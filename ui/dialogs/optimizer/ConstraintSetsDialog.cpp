@@ -93,6 +93,7 @@ ConstraintSetsDialog::ConstraintSetsDialog(std::string name, std::string caption
     on(Event::KeyDown, [this](EventArgs& e) {
         if (e.keyCode == vbKeyF1) BTN_Help_Click();
     });
+    LayOutDialog(platform::ui::automatic(FRM_TabFolder[0]));
 }
 
 ConstraintSetsDialog::~ConstraintSetsDialog() = default;

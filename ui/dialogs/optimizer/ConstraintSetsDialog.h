@@ -11,6 +11,7 @@
 #include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Tabs.h"
@@ -118,6 +119,9 @@ protected:
     virtual bool OnConstraintPage() const { return SSTab.currentTab() == 1; }
     // The file dialog of the main window, else the dialog's own.
     platform::ui::CommonDialog& FileDialog();
+    // The dialog's layout: the tabs, the first page's content given (the constraint page's own beside it), the
+    // closing buttons below.
+    void LayOutDialog(platform::ui::LayoutNode firstPage);
     // The help topic of Help and F1; 0 for none.
     int32_t HelpTopic = 0;
     // Grid height fitted to the rows up to this height; 0 keeps the designed height.

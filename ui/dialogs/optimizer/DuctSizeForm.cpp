@@ -36,6 +36,7 @@ DuctSizeForm::DuctSizeForm() : Form("DuctSizeForm", "Duct Sizes") {
     BTN_Help.on(Event::Click, [](EventArgs&) {
         platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 2525);
     });
+    LayOutDialog();
 }
 
 void DuctSizeForm::Form_Load() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Buttons.h"
+#include "platform/ui/ControlArray.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
@@ -24,6 +25,8 @@ public:
     platform::ui::TextBox TXT_MaxHeight{this, "TXT_MaxHeight"};
     platform::ui::TextBox TXT_MinHeight{this, "TXT_MinHeight"};
     platform::ui::TextBox TXT_IncrHeight{this, "TXT_IncrHeight"};
+    // The captions of the boxes: maximum, minimum and increment of the width, then of the height.
+    platform::ui::ControlArray<platform::ui::Label> LBL_Range{this, "LBL_Range", {0, 1, 2, 3, 4, 5}};
     platform::ui::Label LBL_Units{this, "LBL_Units"};
     platform::ui::ComboBox CMB_Units{this, "CMB_Units"};
     platform::ui::CommandButton BTN_Close{this, "BTN_Close"};
@@ -34,6 +37,7 @@ public:
     bool ValidateDuctRanges();
 
 private:
+    void LayOutDialog();
     void Form_Load();
     void Form_Activate();
     void BTN_Close_Click();

@@ -83,6 +83,7 @@ LinkPipesForm::LinkPipesForm() : Form("LinkPipesForm", "Link Pipes") {
     BTN_Help.on(Event::Click, [](EventArgs&) {
         platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
+    LayOutDialog();
 }
 
 void LinkPipesForm::Form_Load() {

@@ -33,6 +33,7 @@ public:
     void MoveLinksToNewBasis(int16_t oldBasis, int16_t newBasis);
 
 private:
+    void LayOutDialog();
     void Form_Load();
     void OPT_LinkSource_Click(int index);
     void CMB_LinkBasis_Click();

@@ -146,6 +146,7 @@ OptSummaryForm::OptSummaryForm() : Form("OptSummaryForm", "Optimization Summary"
     BTN_Help.on(Event::Click, [](EventArgs&) {
         platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, kHelpTopic);
     });
+    LayOutDialog();
 }
 
 void OptSummaryForm::Form_Load() {

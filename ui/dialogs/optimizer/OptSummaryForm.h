@@ -52,6 +52,7 @@ public:
     void FillList(int32_t index);
 
 private:
+    void LayOutDialog();
     void Form_Load();
     void SortObjectsByNumber();
     void FillConstraintTree();

@@ -188,6 +188,7 @@ OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlFo
     BTN_RecallDefault.on(Event::Click, [this](EventArgs&) { BTN_RecallDefault_Click(); });
     BTN_SameAsParent.on(Event::Click, [this](EventArgs&) { BTN_SameAsParent_Click(); });
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_SameAsParent_Click(); });
+    LayOutDialog();
 }
 
 void OptimizationControlForm::ShowOptimization(Form* parent) {

@@ -97,6 +97,7 @@ public:
     int SelectedOptimizeOption() const;
 
 private:
+    void LayOutDialog();
     void Form_Load();
     void FillFromOptimizationControl();
     void FillFromCostSettings();

@@ -70,6 +70,7 @@ PipeOptimizationForm::PipeOptimizationForm()
     BTN_SelectPipes.on(Event::Click, [this](EventArgs&) { BTN_SelectPipes_Click(); });
     BTN_SetPipeCost.on(Event::Click, [this](EventArgs&) { BTN_SetPipeCost_Click(); });
     BTN_CreatePipeSizeRangeDataSet.on(Event::Click, [this](EventArgs&) { BTN_CreatePipeSizeRangeDataSet_Click(); });
+    LayOutRangePage();
 }
 
 std::vector<std::unique_ptr<ConstraintSetUser>> PipeOptimizationForm::ConstraintSetUsers() const {

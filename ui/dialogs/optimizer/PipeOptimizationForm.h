@@ -50,6 +50,7 @@ protected:
     void ABR_Local_ToolClick(int toolId) override;
 
 private:
+    void LayOutRangePage();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void SSTab_Click(int previous);

@@ -81,6 +81,7 @@ PipeSizeSelectionForm::PipeSizeSelectionForm(PipeOptimizationForm& parent)
     BTN_Help.on(Event::Click, [](EventArgs&) {
         platform::system::HtmlHelp(FoundationState().HelpFilePath, platform::system::HH_HELP_CONTEXT, 2502);
     });
+    LayOutDialog();
 }
 
 void PipeSizeSelectionForm::Form_Load() {

@@ -46,6 +46,7 @@ public:
     std::string GetSelectedTypeName() const;
 
 private:
+    void LayOutDialog();
     void Form_Load();
     void OPT_Sort_Click(int index);
     void BTN_Add_Click();

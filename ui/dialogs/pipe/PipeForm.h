@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/common/NonCircularGeometry.h"
+#include "ui/common/NumberWithUnits.h"
 #include "model/pipes/CPipe.h"
 #include "ui/common/JunctionDialog.h"
 
@@ -91,6 +92,10 @@ public:
     platform::ui::Label LBL_NonCylinder2{this, "LBL_NonCylinder2"};
     platform::ui::TextBox TXT_NonCylinder2{this, "TXT_NonCylinder2"};
     platform::ui::ComboBox CMB_NonCylinder2Units{this, "CMB_NonCylinder2Units"};
+    // The diameter and the two dimensions of a non-circular section, each a number with its unit.
+    NumberWithUnits innerDiameter{LBL_InnerDiameter, TXT_InnerDiameter, CMB_InnerDiameterUnits};
+    NumberWithUnits dimension1{LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units};
+    NumberWithUnits dimension2{LBL_NonCylinder2, TXT_NonCylinder2, CMB_NonCylinder2Units};
     platform::ui::CheckBox CHK_Scaling{this, "CHK_Scaling"};
     platform::ui::TextBox TXT_ScalingFactor{this, "TXT_ScalingFactor"};
     platform::ui::Label LBL_Scaling2{this, "LBL_Scaling2"};
@@ -125,6 +130,8 @@ public:
     platform::ui::Label LBL_AmbientTemperature{this, "LBL_AmbientTemperature"};
     platform::ui::TextBox TXT_TAmb{this, "TXT_TAmb"};
     platform::ui::ComboBox CMB_TAmbUnits{this, "CMB_TAmbUnits"};
+    // The ambient or fluid temperature, or the heat flux, as the model asks: a number with its unit.
+    NumberWithUnits ambientOrFlux{LBL_AmbientTemperature, TXT_TAmb, CMB_TAmbUnits};
     platform::ui::Label LBL_HTAreaRatio{this, "LBL_HTAreaRatio"};
     platform::ui::TextBox TXT_HTAreaRatio{this, "TXT_HTAreaRatio"};
     // The wall layers of the convective model, from the fluid outward.

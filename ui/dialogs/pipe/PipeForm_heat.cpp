@@ -25,8 +25,7 @@ const char* const kHeatModels[] = {"Adiabatic (Perfectly Insulated)", "Isotherma
 void PipeForm::CMB_HeatTransferModel_Click() {
     const int model = CMB_HeatTransferModel.listIndex();
     const bool ambient = model >= 1 && model <= 3;
-    for (Control* c : std::initializer_list<Control*>{&LBL_AmbientTemperature, &TXT_TAmb, &CMB_TAmbUnits})
-        c->setVisible(ambient);
+    ambientOrFlux.setVisible(ambient);
     LBL_AmbientTemperature.setEnabled(ambient);
     CMB_TAmbUnits.setEnabled(ambient);
     CommonControls::SetTextBoxEnabled(TXT_TAmb, ambient, true, !ambient);
@@ -106,8 +105,9 @@ void PipeForm::CollectHeatTransferData() {
     CPipe& w = *FormPipeObj;
     const int16_t model = static_cast<int16_t>(std::max(0, CMB_HeatTransferModel.listIndex()));
     const bool changed = model != w.HeatTransferModel;
-    const std::string text = TXT_TAmb.text();
-    const std::string unit = TextBasics::trimmed(CMB_TAmbUnits.text());
+    float value = 0;
+    std::string unit;
+    ambientOrFlux.read(value, unit);
     w.SetHeatTransferModel(model);
     if (model == 2 && wallLayersChanged_) CollectWallLayers();
     if (model != 2 && insulationChanged_) CollectInsulationData(w);
@@ -117,14 +117,14 @@ void PipeForm::CollectHeatTransferData() {
         case 3: {
             const float ratio = CommonNumbers::ParseSingle(TXT_HTAreaRatio.text());
             w.HTAreaRatio = ratio > 0 ? ratio : 1.0f;
-            w.SetU_Units(text.empty() ? std::string("None") : unit);
-            w.SetU(text.empty() ? 0.0f : CommonNumbers::ParseSingle(text));
+            w.SetU_Units(unit);
+            w.SetU(value);
             break;
         }
         case 1:
         case 2:
-            w.SetAmbientTemperature(text.empty() ? 0.0f : CommonNumbers::ParseSingle(text));
-            w.SetAmbientTemperatureUnits(text.empty() ? std::string("None") : unit);
+            w.SetAmbientTemperature(value);
+            w.SetAmbientTemperatureUnits(unit);
             break;
         default:
             if (changed) {

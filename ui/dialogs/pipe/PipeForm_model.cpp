@@ -273,27 +273,27 @@ void PipeForm::CollectPipeModelData() {
     w.MaterialType = catalog && CMB_Type.listIndex() >= 0 ? CMB_Type.text() : "None";
     const int16_t geometry = GetSelectedGeometry();
     w.Geometry(geometry);
-    auto readDimension = [](const TextBox& box) {
-        return box.text().empty() ? 0.0f : CommonNumbers::ParseSingle(box.text());
-    };
-    auto unitOf = [](const TextBox& box, const ComboBox& units) {
-        return box.text().empty() ? std::string("None") : TextBasics::trimmed(units.text());
-    };
+    float value = 0;
+    std::string unit;
     if (geometry != 0) {
         // Values before units: a unit given to a zero value is dropped by the pipe.
-        w.NonCylinderDimension1(readDimension(TXT_NonCylinder1));
-        w.NonCylinderDimension1Units(unitOf(TXT_NonCylinder1, CMB_NonCylinder1Units));
+        dimension1.read(value, unit);
+        w.NonCylinderDimension1(value);
+        w.NonCylinderDimension1Units(unit);
         const bool second = geometry == 1 || geometry == 2 || geometry == 4;
-        w.NonCylinderDimension2(second ? readDimension(TXT_NonCylinder2) : 0.0f);
-        w.NonCylinderDimension2Units(second ? unitOf(TXT_NonCylinder2, CMB_NonCylinder2Units) : std::string("None"));
+        value = 0, unit = "None";
+        if (second) dimension2.read(value, unit);
+        w.NonCylinderDimension2(value);
+        w.NonCylinderDimension2Units(unit);
     } else {
         w.NonCylinderDimension1(0);
         w.NonCylinderDimension2(0);
         w.NonCylinderDimension1Units("None");
         w.NonCylinderDimension2Units("None");
     }
-    w.ID(readDimension(TXT_InnerDiameter));
-    w.IDUnits(unitOf(TXT_InnerDiameter, CMB_InnerDiameterUnits));
+    innerDiameter.read(value, unit);
+    w.ID(value);
+    w.IDUnits(unit);
     w.ScalingFactor = CHK_Scaling.value() && !TXT_ScalingFactor.text().empty()
                           ? CommonNumbers::ParseSingle(TXT_ScalingFactor.text())
                           : 0.0f;
@@ -495,8 +495,7 @@ void PipeForm::CMB_Geometry_Click() {
 }
 
 NonCircularGeometry::Controls PipeForm::GeometryControls() {
-    return {LBL_InnerDiameter, LBL_NonCylinder1, TXT_NonCylinder1, CMB_NonCylinder1Units,
-            LBL_NonCylinder2,  TXT_NonCylinder2, CMB_NonCylinder2Units, CMB_InnerDiameterUnits};
+    return NonCircularGeometry::ControlsOf(innerDiameter, dimension1, dimension2);
 }
 
 void PipeForm::CalculateHydraulicDiameter() {

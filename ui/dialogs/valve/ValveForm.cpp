@@ -212,6 +212,7 @@ ValveForm::ValveForm()
     for (int i : OPT_SpecialCondition.indexes()) OPT_SpecialCondition[i].setContainer(&FRM_SpecialCondition);
     for (int i : OPT_IncludeCost.indexes())
         OPT_IncludeCost[i].on(Event::Click, [this, i](EventArgs&) { UpdateOptimizeTabIcon(i); });
+    LayOutLossPage();
 }
 
 CJctValve& ValveForm::valve() const { return dynamic_cast<CJctValve&>(TypeObject()); }

@@ -106,6 +106,7 @@ protected:
     bool ChecksTransientCells() const override { return false; }
 
 private:
+    void LayOutLossPage();
     CJctValve& valve() const;
     int LossIndex() const;
     void OPT_Loss_Click(int index);

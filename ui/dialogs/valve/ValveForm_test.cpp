@@ -757,3 +757,17 @@ TEST_F(ValveFormTest, CalculateMultipliersDividesByTheFirstBaseRowWithAValue) {
 }
 
 }  // namespace
+
+TEST_F(ValveFormTest, TheMultiplierTableStandsBesideTheLossValuesAndTakesTheRoomLeft) {
+    auto form = open<ValveForm>(1);
+    ASSERT_TRUE(form->TAB_Curve.visible());
+    // Both in the loss model page: the tabs right of the model frame, from its top down.
+    EXPECT_EQ(form->TAB_Curve.container(), form->FRM_LossModel.container());
+    EXPECT_GE(form->TAB_Curve.left(), form->FRM_LossModel.left() + form->FRM_LossModel.width());
+    EXPECT_LT(form->TAB_Curve.top(), form->FRM_LossModel.top() + form->FRM_LossModel.height());
+    // A table a person can read a dozen rows of, filling its tab but for the buttons under it.
+    EXPECT_GE(form->GRD_LossMultiplier.height(), 2400);
+    EXPECT_GT(form->GRD_LossMultiplier.height(), form->TAB_Curve.height() / 2);
+    EXPECT_GE(form->BTN_ScaleMultiplier.top(), form->GRD_LossMultiplier.top() + form->GRD_LossMultiplier.height());
+    EXPECT_LE(form->BTN_ScaleMultiplier.top() + form->BTN_ScaleMultiplier.height(), form->TAB_Curve.height());
+}
