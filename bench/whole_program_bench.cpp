@@ -7,12 +7,20 @@
 //   write   the rest of the run: the results file, the output text and the run's own bookkeeping.
 // A bare std::getline pass over each file is timed beside the read. The phases are the process's CPU time (the
 // program runs on one thread; on a shared machine the wall time mostly measures the other processes), the
-// outer and Newton iterations those of the run's last solve.
+// outer and Newton iterations those of the run's last solve. Beneath each model's line its memory: the largest
+// heap in use during each phase (every operator new and delete of the process counted, so C allocations are
+// not), the heap still held when the run is over and the process's peak resident set. The peak resident set is
+// the process's since it started: run one model at a time (--only, --model) for a figure of that model alone.
 //
 // usage: whole_program_bench <models folder> [--program=<stravo binary>]... [--only=<file name part>]
 //                             [--model=<file name>]...   (these files of the folder instead of the generated ones)
+#include <malloc.h>
 #include <sys/resource.h>
 #include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <new>
 
 #include <chrono>
 #include <cstdio>
@@ -57,21 +65,71 @@ double cpuSeconds() {
     return static_cast<double>(now.tv_sec) + 1e-9 * static_cast<double>(now.tv_nsec);
 }
 
+// The bytes of every block operator new handed out and not yet deleted, and their largest sum since the last
+// reset; each block counted at its usable size, as the allocator keeps it.
+std::atomic<std::size_t> heapInUse{0};
+std::atomic<std::size_t> heapPeak{0};
+
+void countAllocated(void* block) {
+    const std::size_t now = heapInUse.fetch_add(malloc_usable_size(block), std::memory_order_relaxed) +
+                            malloc_usable_size(block);
+    std::size_t peak = heapPeak.load(std::memory_order_relaxed);
+    while (now > peak && !heapPeak.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+
+// Starts a new peak at what is in use now; returns the peak that ended.
+std::size_t restartHeapPeak() {
+    const std::size_t peak = heapPeak.load(std::memory_order_relaxed);
+    heapPeak.store(heapInUse.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    return peak;
+}
+
 struct PhaseTimes {
     double read = 0, setUp = 0, solve = 0, resultsFile = 0;
 };
 PhaseTimes phases;
 
-// Adds the time of a call to one phase.
+// The largest heap in use during each phase; `other` is everything outside the timed calls (the write).
+struct PhasePeaks {
+    std::size_t read = 0, setUp = 0, solve = 0, other = 0;
+};
+PhasePeaks heapPeaks;
+// The pipes and junctions of the model last run (the batch releases the model before it returns).
+double modelObjects = 0;
+
+std::size_t& phasePeakOf(const double& phase) {
+    if (&phase == &phases.read) return heapPeaks.read;
+    if (&phase == &phases.setUp) return heapPeaks.setUp;
+    if (&phase == &phases.solve) return heapPeaks.solve;
+    return heapPeaks.other;
+}
+
+// Adds the time of a call to one phase, and its heap peak to that phase's.
 class Timed {
 public:
-    explicit Timed(double& into) : into_(into), start_(cpuSeconds()) {}
-    ~Timed() { into_ += cpuSeconds() - start_; }
+    explicit Timed(double& into) : into_(into), start_(cpuSeconds()) {
+        heapPeaks.other = std::max(heapPeaks.other, restartHeapPeak());
+    }
+    ~Timed() {
+        into_ += cpuSeconds() - start_;
+        std::size_t& peak = phasePeakOf(into_);
+        peak = std::max(peak, restartHeapPeak());
+    }
 
 private:
     double& into_;
     double start_;
 };
+
+// The process's peak resident set, kB (VmHWM).
+long peakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::strtol(line.c_str() + 6, nullptr, 10);
+    return 0;
+}
 
 // The network solver with its calls timed: the solve and its initialisation, everything else set-up.
 class TimedSolver : public SOLVMOD::NetworkSolver {
@@ -147,6 +205,7 @@ public:
     }
     bool ModelReady() override {
         Timed t(phases.setUp);
+        modelObjects = static_cast<double>(NumPipes) + static_cast<double>(NumJcts);
         for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
             Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
         for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j)
@@ -231,7 +290,7 @@ int main(int argc, char** argv) {
     std::printf("   (CPU seconds but for wall)\n");
     // The lattices without starting pressures, as a user draws them; the two "_started" ones with them.
     if (names.empty())
-        names = {"tree_1000.svx", "tree_2000.svx", "tree_10000.svx", "tree_30000.svx",
+        names = {"tree_1000.svx", "tree_2000.svx", "tree_10000.svx", "tree_15000.svx", "tree_30000.svx",
                  "lattice_20x20.svx", "lattice_32x32.svx", "lattice_40x40.svx", "lattice_50x50.svx",
                  "lattice_70x70.svx", "lattice_100x100.svx", "lattice_128x128.svx",
                  "lattice_40x40_started.svx", "lattice_50x50_started.svx"};
@@ -247,6 +306,9 @@ int main(int argc, char** argv) {
         fs::copy_file(model, copy, fs::copy_options::overwrite_existing);
         const double getline = getlineSeconds(copy);
         phases = PhaseTimes{};
+        heapPeaks = PhasePeaks{};
+        modelObjects = 0;
+        restartHeapPeak();
         std::ostringstream out, err;
         const auto start = Clock::now();
         const double cpuStart = cpuSeconds();
@@ -264,7 +326,51 @@ int main(int argc, char** argv) {
             std::printf("  %8.3f/%8.3f", programWall, programCpu);
         }
         std::printf("\n");
+        heapPeaks.other = std::max(heapPeaks.other, restartHeapPeak());
+        const double objects = modelObjects;
+        const auto megabytes = [](std::size_t bytes) { return static_cast<double>(bytes) / 1048576.0; };
+        const long residentKb = peakResidentKb();
+        std::printf("  heap MB at its peak: read %.1f, set-up %.1f, solve %.1f, write %.1f; held after the run %.1f; "
+                    "peak resident %.1f MB, %.0f objects, %.2f kB an object\n",
+                    megabytes(heapPeaks.read), megabytes(heapPeaks.setUp), megabytes(heapPeaks.solve),
+                    megabytes(heapPeaks.other), megabytes(heapInUse.load()), static_cast<double>(residentKb) / 1024.0,
+                    objects, objects > 0 ? static_cast<double>(residentKb) * 1.024 / objects : 0.0);
         std::fflush(stdout);
     }
     return 0;
 }
+
+// Every allocation of the process through operator new is counted (see heapInUse).
+void* operator new(std::size_t bytes) {
+    void* block = std::malloc(bytes == 0 ? 1 : bytes);
+    if (block == nullptr) throw std::bad_alloc();
+    countAllocated(block);
+    return block;
+}
+void* operator new[](std::size_t bytes) { return operator new(bytes); }
+void* operator new(std::size_t bytes, const std::nothrow_t&) noexcept {
+    void* block = std::malloc(bytes == 0 ? 1 : bytes);
+    if (block != nullptr) countAllocated(block);
+    return block;
+}
+void* operator new[](std::size_t bytes, const std::nothrow_t& tag) noexcept { return operator new(bytes, tag); }
+void* operator new(std::size_t bytes, std::align_val_t alignment) {
+    const std::size_t align = std::max(static_cast<std::size_t>(alignment), sizeof(void*));
+    void* block = nullptr;
+    if (posix_memalign(&block, align, bytes == 0 ? 1 : bytes) != 0) throw std::bad_alloc();
+    countAllocated(block);
+    return block;
+}
+void* operator new[](std::size_t bytes, std::align_val_t alignment) { return operator new(bytes, alignment); }
+void operator delete(void* block) noexcept {
+    if (block == nullptr) return;
+    heapInUse.fetch_sub(malloc_usable_size(block), std::memory_order_relaxed);
+    std::free(block);
+}
+void operator delete[](void* block) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete[](void* block, std::size_t) noexcept { operator delete(block); }
+void operator delete(void* block, std::align_val_t) noexcept { operator delete(block); }
+void operator delete[](void* block, std::align_val_t) noexcept { operator delete(block); }
+void operator delete(void* block, std::size_t, std::align_val_t) noexcept { operator delete(block); }
+void operator delete[](void* block, std::size_t, std::align_val_t) noexcept { operator delete(block); }

@@ -7,8 +7,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <ostream>
 #include <sstream>
+#include <streambuf>
 #include <system_error>
+#include <vector>
 
 namespace platform {
 
@@ -65,6 +68,55 @@ int writeAllAndClose(int fd, const std::string& data) {
     return failedWith;
 }
 
+// A stream's bytes written straight to a file descriptor through a buffer of its own, so that a large file is
+// never held whole in memory (an output file is written as it is made). The first failed write stops it; the
+// error number is kept.
+class DescriptorWriteBuffer final : public std::streambuf {
+public:
+    explicit DescriptorWriteBuffer(int fd) : fd_(fd), buffer_(std::size_t{1} << 16) {
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+    }
+    int error() const { return error_; }
+    // Writes what the buffer holds: 0, or the error number of the failed write.
+    int drain() {
+        sync();
+        return error_;
+    }
+
+protected:
+    int_type overflow(int_type c) override {
+        if (!writeBuffered()) return traits_type::eof();
+        if (!traits_type::eq_int_type(c, traits_type::eof())) {
+            *pptr() = traits_type::to_char_type(c);
+            pbump(1);
+        }
+        return traits_type::not_eof(c);
+    }
+    int sync() override { return writeBuffered() ? 0 : -1; }
+
+private:
+    bool writeBuffered() {
+        if (error_ != 0) return false;
+        const char* from = pbase();
+        const char* const to = pptr();
+        while (from < to) {
+            const ssize_t wrote = ::write(fd_, from, static_cast<std::size_t>(to - from));
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) {
+                error_ = wrote < 0 ? errno : EIO;
+                return false;
+            }
+            from += wrote;
+        }
+        setp(buffer_.data(), buffer_.data() + buffer_.size());
+        return true;
+    }
+
+    int fd_;
+    std::vector<char> buffer_;
+    int error_ = 0;
+};
+
 mode_t newFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
@@ -117,17 +169,32 @@ RewriteResult rewriteFile(const std::filesystem::path& path, const std::function
             return failure(kPermissionDenied, "Permission denied");
     }
 
-    std::ostringstream body;
-    if (!write(body)) return failure(kFileOk, {});
-    const std::string data = body.str();
-
     std::filesystem::path folder = target.parent_path();
     if (folder.empty()) folder = ".";
     std::string pattern = (folder / ("." + target.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) return failureOfErrno(errno);
     int failedWith = ::fchmod(fd, exists ? (old.st_mode & 07777) : newFileMode()) != 0 ? errno : 0;
-    if (failedWith == 0) failedWith = writeAllAndClose(fd, data);
+    if (failedWith == 0) {
+        // The contents go to the temporary file as they are made: a large output is never held whole.
+        DescriptorWriteBuffer buffer(fd);
+        std::ostream body(&buffer);
+        bool written = false;
+        try {
+            written = write(body);
+        } catch (...) {
+            ::close(fd);
+            std::remove(pattern.c_str());
+            throw;
+        }
+        failedWith = buffer.drain();
+        if (!written && failedWith == 0) {
+            ::close(fd);
+            std::remove(pattern.c_str());
+            return failure(kFileOk, {});
+        }
+    }
+    if (failedWith == 0) failedWith = writeAllAndClose(fd, {});
     else ::close(fd);
     if (failedWith == 0 && std::rename(pattern.c_str(), target.c_str()) != 0) failedWith = errno;
     if (failedWith != 0) {

@@ -66,6 +66,31 @@ TEST(FileRewrite, AFailureHalfWayKeepsTheOldFile) {
     EXPECT_TRUE(onlyFileIn(folder.path(), "plant.svx"));
 }
 
+// The new contents go to the temporary file as they are made, in blocks: a writer that gives up or throws after
+// many blocks still leaves the old file and no temporary one, and one that finishes leaves every byte.
+TEST(FileRewrite, ContentsLargerThanTheWriteBufferAreWhole) {
+    testsupport::TempFolder folder;
+    const fs::path file = folder.write("plant.dat", "old");
+    std::string large;
+    for (int i = 0; large.size() < 300000; ++i) large += "line " + std::to_string(i) + "\r\n";
+    const auto givesUpLate = [&](std::ostream& out) {
+        out << large;
+        return false;
+    };
+    EXPECT_FALSE(rewriteFile(file, givesUpLate).ok);
+    EXPECT_THROW(rewriteFile(file,
+                             [&](std::ostream& out) -> bool {
+                                 out << large;
+                                 throw std::runtime_error("writer failed");
+                             }),
+                 std::runtime_error);
+    EXPECT_EQ(readWholeFile(file), "old");
+    EXPECT_TRUE(onlyFileIn(folder.path(), "plant.dat"));
+    EXPECT_TRUE(rewriteFile(file, writes(large), LinkAtPath::Refuse).ok);
+    EXPECT_EQ(readWholeFile(file), large);
+    EXPECT_TRUE(onlyFileIn(folder.path(), "plant.dat"));
+}
+
 TEST(FileRewrite, AReadOnlyFileIsRefusedAndKept) {
     testsupport::TempFolder folder;
     const fs::path file = folder.write("plant.svx", "old");

@@ -29,7 +29,7 @@ bool BatchOutputShell::SaveOutputText(const std::string& path) {
     SOLVMOD::OutputTextFileParts parts;
     parts.Output = text_.get();
     parts.PrintIgnoreEmpty = format_.PrintIgnoreEmpty != 0;
-    return SOLVMOD::WriteTextFileLines(path, SOLVMOD::OutputTextFileLines(parts));
+    return SOLVMOD::WriteOutputTextFile(path, parts);
 }
 
 bool BatchOutputShell::ExportOutputToFile(const std::string& path) {

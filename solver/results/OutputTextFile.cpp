@@ -10,14 +10,33 @@
 #include "platform/TextFile.h"
 #include "solver/results/OutputPrintFormat.h"
 
+#include <ostream>
+
 namespace SOLVMOD {
 
 namespace {
 
 using Kind = OutputSectionKind;
 
-void writeSection(std::vector<std::string>& lines, OutputSectionTexts& sections, Kind kind, int index,
-                  int32_t type, bool printIgnoreEmpty) {
+void writeLines(std::ostream& out, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) out << line << "\r\n";
+}
+
+// Where the walk puts its lines: kept in the list, or with a stream each section's lines written to it once the
+// section is done and then dropped, so that a large output is never held a second time as lines.
+struct LineSink {
+    std::vector<std::string>& lines;
+    std::ostream* out = nullptr;
+    void sectionDone() {
+        if (out == nullptr) return;
+        writeLines(*out, lines);
+        lines.clear();
+    }
+};
+
+void writeSection(LineSink& sink, OutputSectionTexts& sections, Kind kind, int index, int32_t type,
+                  bool printIgnoreEmpty) {
+    std::vector<std::string>& lines = sink.lines;
     lines.push_back("*** " + sections.SectionName(kind, index) + " *********************");
     lines.emplace_back();
     if (type == kSectionListBox) {
@@ -33,6 +52,7 @@ void writeSection(std::vector<std::string>& lines, OutputSectionTexts& sections,
     }
     lines.emplace_back();
     lines.emplace_back();
+    sink.sectionDone();
 }
 
 // A Warnings list that says only that there are none is left out.
@@ -51,10 +71,8 @@ void writeBanner(std::vector<std::string>& lines, const std::string& english) {
     lines.emplace_back();
 }
 
-}  // namespace
-
-void WriteOutputSectionsText(std::vector<std::string>& lines, OutputSectionTexts& sections, bool withSpecial,
-                             bool printIgnoreEmpty) {
+void writeSectionsText(LineSink& sink, OutputSectionTexts& sections, bool withSpecial, bool printIgnoreEmpty) {
+    std::vector<std::string>& lines = sink.lines;
     bool referenceWritten = false;
     for (int j = 0; j < sections.SectionCount(Kind::General); ++j) {
         if (!sections.SectionUse(Kind::General, j)) continue;
@@ -66,22 +84,23 @@ void WriteOutputSectionsText(std::vector<std::string>& lines, OutputSectionTexts
             for (const std::string& line : SplitTextLines(sections.ReferenceText())) lines.push_back(line);
             lines.emplace_back();
             lines.emplace_back();
+            sink.sectionDone();
             continue;
         }
         if (!sections.SectionShown(Kind::General, j) || noWarnings(sections, j)) continue;
-        writeSection(lines, sections, Kind::General, j, sections.SectionControlType(Kind::General, j),
+        writeSection(sink, sections, Kind::General, j, sections.SectionControlType(Kind::General, j),
                      printIgnoreEmpty);
     }
     for (int j = 0; j < sections.SectionCount(Kind::Pipe); ++j)
         if (sections.SectionUse(Kind::Pipe, j) && sections.SectionShown(Kind::Pipe, j))
-            writeSection(lines, sections, Kind::Pipe, j, sections.SectionControlType(Kind::Pipe, j), printIgnoreEmpty);
+            writeSection(sink, sections, Kind::Pipe, j, sections.SectionControlType(Kind::Pipe, j), printIgnoreEmpty);
     std::vector<std::string> keys;
     if (sections.JunctionTabKeys(keys)) {
         for (const std::string& key : keys) {
             for (int j = 0; j < sections.SectionCount(Kind::Junction); ++j) {
                 if (!TextBasics::equalsIgnoringCase(sections.SectionName(Kind::Junction, j), key)) continue;
                 if (sections.SectionUse(Kind::Junction, j))
-                    writeSection(lines, sections, Kind::Junction, j, sections.SectionControlType(Kind::Junction, j),
+                    writeSection(sink, sections, Kind::Junction, j, sections.SectionControlType(Kind::Junction, j),
                                  printIgnoreEmpty);
                 break;
             }
@@ -97,26 +116,50 @@ void WriteOutputSectionsText(std::vector<std::string>& lines, OutputSectionTexts
         if (!sections.SectionUse(Kind::Special, j)) continue;
         // Only list content is written for these sections.
         const int32_t type = sections.SectionControlType(Kind::Special, j);
-        writeSection(lines, sections, Kind::Special, j, type == kSectionListBox ? type : kSectionNoControl,
+        writeSection(sink, sections, Kind::Special, j, type == kSectionListBox ? type : kSectionNoControl,
                      printIgnoreEmpty);
     }
     sections.UnloadSpecialSections();
 }
 
-std::vector<std::string> OutputTextFileLines(const OutputTextFileParts& parts) {
-    std::vector<std::string> lines;
-    if (parts.Output == nullptr) return lines;
+void writeTextFileParts(LineSink& sink, const OutputTextFileParts& parts) {
+    if (parts.Output == nullptr) return;
     const bool combined = parts.ModelDataFirst && parts.ModelData != nullptr;
     if (combined) {
         parts.ModelData->RefreshIfNeeded();
-        writeBanner(lines, "BEGINNING OF INPUT DATA");
-        WriteOutputSectionsText(lines, *parts.ModelData, true, parts.PrintIgnoreEmpty);
-        lines.emplace_back();
-        lines.emplace_back();
-        writeBanner(lines, "BEGINNING OF OUTPUT DATA");
+        writeBanner(sink.lines, "BEGINNING OF INPUT DATA");
+        writeSectionsText(sink, *parts.ModelData, true, parts.PrintIgnoreEmpty);
+        sink.lines.emplace_back();
+        sink.lines.emplace_back();
+        writeBanner(sink.lines, "BEGINNING OF OUTPUT DATA");
     }
-    WriteOutputSectionsText(lines, *parts.Output, !combined, parts.PrintIgnoreEmpty);
+    writeSectionsText(sink, *parts.Output, !combined, parts.PrintIgnoreEmpty);
+    sink.sectionDone();
+}
+
+}  // namespace
+
+void WriteOutputSectionsText(std::vector<std::string>& lines, OutputSectionTexts& sections, bool withSpecial,
+                             bool printIgnoreEmpty) {
+    LineSink sink{lines};
+    writeSectionsText(sink, sections, withSpecial, printIgnoreEmpty);
+}
+
+std::vector<std::string> OutputTextFileLines(const OutputTextFileParts& parts) {
+    std::vector<std::string> lines;
+    LineSink sink{lines};
+    writeTextFileParts(sink, parts);
     return lines;
+}
+
+bool WriteOutputTextFile(const std::string& path, const OutputTextFileParts& parts) {
+    const platform::RewriteResult written = platform::rewriteFile(path, [&](std::ostream& out) {
+        std::vector<std::string> lines;
+        LineSink sink{lines, &out};
+        writeTextFileParts(sink, parts);
+        return static_cast<bool>(out);
+    }, platform::LinkAtPath::Refuse);
+    return written.ok;
 }
 
 std::vector<std::string> ModelDataTextFileLines(OutputSectionTexts& modelData, bool printIgnoreEmpty) {
@@ -130,7 +173,7 @@ bool WriteTextFileLines(const std::string& path, const std::vector<std::string>&
     // Whole or not at all: a failed write (a full disk) leaves the file that was there, or none, never an empty
     // or cut one; a link at an output's name is refused.
     const platform::RewriteResult written = platform::rewriteFile(path, [&](std::ostream& out) {
-        for (const std::string& line : lines) out << line << "\r\n";
+        writeLines(out, lines);
         return static_cast<bool>(out);
     }, platform::LinkAtPath::Refuse);
     return written.ok;

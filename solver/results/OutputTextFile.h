@@ -72,6 +72,9 @@ std::vector<std::string> ModelDataTextFileLines(OutputSectionTexts& modelData, b
 // Writes the lines to path (replaced); false when the file cannot be created or a write fails, in which case the
 // file keeps what was written.
 bool WriteTextFileLines(const std::string& path, const std::vector<std::string>& lines);
+// The same file as WriteTextFileLines(path, OutputTextFileLines(parts)), each section written as it is made:
+// the lines of a large output are never all held at once.
+bool WriteOutputTextFile(const std::string& path, const OutputTextFileParts& parts);
 
 // The delimited export of the same sections: lists one quoted line per item, tables one delimited line per row;
 // in batch mode the pipe, junction and special sections without their names and gaps. Without an output, the

@@ -1,6 +1,7 @@
 #include "solver/results/OutputTextFile.h"
 
 #include "solver/results/OutputPrintFormat.h"
+#include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +117,37 @@ TEST(OutputTextFile, ModelDataFirstUnderBannersLeavesTheOutputsSpecialSectionsOu
     ASSERT_GE(alone.size(), 3u);
     EXPECT_EQ(alone[alone.size() - 4], "s");
     EXPECT_EQ(output.specialLoads, 1);
+}
+
+// The file written section by section as it is made holds the same bytes as the lines of the whole output
+// written at once: every section, the reference, the banners and the model data in between.
+TEST(OutputTextFile, TheFileWrittenAsItIsMadeIsTheFileOfTheWholeLines) {
+    HeldSections output, modelData;
+    SOLVMOD::OutputTextTable table;
+    table.Cells = {{"Pipe", "Flow\r\n(lbm/sec)"}, {"1", "1.5"}, {"2", "-0.25"}};
+    output.sections[OutputSectionKind::General] = {
+        {"Model Reference Information", kSectionNoControl, true, true, true, {}, {}},
+        {"General", kSectionListBox, true, true, false, {"out", "second"}, {}}};
+    output.sections[OutputSectionKind::Pipe] = {{"Pipe Output Table", kSectionGrid, true, true, false, {}, table}};
+    output.sections[OutputSectionKind::Special] = {{"Linking Summary", kSectionListBox, true, true, false, {"s"}, {}}};
+    modelData.sections[OutputSectionKind::General] = {{"General", kSectionListBox, true, true, false, {"in"}, {}}};
+    testsupport::TempFolder folder{"stravo-output-text"};
+    for (const bool modelDataFirst : {false, true}) {
+        SOLVMOD::OutputTextFileParts parts;
+        parts.Output = &output;
+        parts.ModelData = &modelData;
+        parts.ModelDataFirst = modelDataFirst;
+        const auto whole = folder / "whole.dat", made = folder / "made.dat";
+        ASSERT_TRUE(SOLVMOD::WriteTextFileLines(whole.string(), SOLVMOD::OutputTextFileLines(parts)));
+        ASSERT_TRUE(SOLVMOD::WriteOutputTextFile(made.string(), parts));
+        const std::string expected = testsupport::readWholeFile(whole);
+        EXPECT_NE(expected.find("Flow"), std::string::npos);
+        EXPECT_EQ(testsupport::readWholeFile(made), expected) << modelDataFirst;
+    }
+    // Nothing to write to: no file.
+    SOLVMOD::OutputTextFileParts parts;
+    parts.Output = &output;
+    EXPECT_FALSE(SOLVMOD::WriteOutputTextFile((folder / "no folder" / "out.dat").string(), parts));
 }
 
 }  // namespace

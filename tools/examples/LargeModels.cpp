@@ -207,7 +207,7 @@ std::string WriteBenchModels(const std::string& databaseFile, const std::string&
     try {
         std::filesystem::create_directories(folder);
         ExampleModels::BuildSession session(databaseFile);
-        for (int junctions : {1000, 2000, 10000, 30000}) {
+        for (int junctions : {1000, 2000, 10000, 15000, 30000}) {
             BuildTree(junctions);
             const std::string path = (std::filesystem::path(folder) / TreeFileName(junctions)).string();
             if (!ExampleModels::WriteWorkingModel(path)) return "cannot write " + path;

@@ -34,8 +34,9 @@ void BuildTree(int junctions);
 void BuildChain(int junctions);
 void BuildLattice(int side, bool startingPressures = false);
 
-// Builds and writes the models of the sizes the benchmark times into the folder: trees of 1 000, 2 000, 10 000
-// and 30 000 junctions, lattices of 20 x 20, 32 x 32, 40 x 40, 50 x 50, 70 x 70, 100 x 100 and 128 x 128 (the
+// Builds and writes the models of the sizes the benchmark times into the folder: trees of 1 000, 2 000, 10 000,
+// 15 000 (about 30 000 pipes and junctions, the size the memory an object takes is measured at) and 30 000
+// junctions, lattices of 20 x 20, 32 x 32, 40 x 40, 50 x 50, 70 x 70, 100 x 100 and 128 x 128 (the
 // largest whose pipes keep 16-bit numbers) without starting pressures, the 40 x 40 and 50 x 50 with them, and
 // the chain of 9 999 junctions.
 // "" when done, else what failed.
