@@ -58,7 +58,7 @@ void network(T type) {
     net.AddPipe(2, j, down);
     if (type == T::TeeWye) net.AddPipe(3, j, net.AddJct(4, T::Branch));
     SetPipeCount(net.NumPipes());
-    ResetJunctionLossData(net.NumJcts(), net.NumPipes());
+    CurrentFlowRun().losses.reset(net.NumJcts(), net.NumPipes());
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
         SolverPipe& q = Flow().Pipes[static_cast<size_t>(p)];
         q.IDFeet = 0.5;
@@ -66,10 +66,10 @@ void network(T type) {
         q.OutputFlowPipe = p == 3 ? 4 : (p == 2 && type == T::TeeWye ? 6 : 10);
         setEnd(p, 1, p == 1 ? 100 : 80, 530, 0.2);
         setEnd(p, 2, p == 1 ? 100 : 80, 530, 0.2);
-        PipeLossAt(p).PipeEndLossFactors = {0.5f, 1.0f, 1.0f, 0.5f};
+        CurrentFlowRun().losses.pipe(p).PipeEndLossFactors = {0.5f, 1.0f, 1.0f, 0.5f};
     }
     net.Jct(j).OutputPressureStag = 90;
-    SolverJunction& d = JctAt(j);
+    SolverJunction& d = CurrentFlowRun().losses.jct(j);
     d.OutputTemperatureStag = 530;
     d.OutputRg = kAirR;
     d.JctLossCoefficients = {0.05f, 0.01f, 0.001f, 0, 0};
@@ -123,7 +123,7 @@ void BM_ComputeValveLoss(benchmark::State& state) {
     int64_t steps = 0, calls = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(ComputeValveLoss(1, W));
-        steps += LastValveLossNewtonSteps();
+        steps += LastValveLossNewtonSteps(CurrentFlowRun());
         ++calls;
     }
     state.counters["newton_steps"] = calls ? static_cast<double>(steps) / static_cast<double>(calls) : 0.0;

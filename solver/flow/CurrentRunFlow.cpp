@@ -8,7 +8,7 @@
 namespace SOLVMOD {
 
 namespace {
-FlowRun currentRun() { return {Network(), Flow()}; }
+FlowRun currentRun() { return CurrentFlowRun(); }
 }  // namespace
 
 int32_t NumberOfComponents() { return NumberOfComponents(currentRun()); }

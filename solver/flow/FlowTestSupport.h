@@ -11,7 +11,7 @@ namespace flowtest {
 
 // The run the flow routines are handed in these tests: the network view and flow data the fixture set up (the
 // current run's, reset for every test).
-inline SOLVMOD::FlowRun testRun() { return {SOLVMOD::Network(), SOLVMOD::Flow()}; }
+inline SOLVMOD::FlowRun testRun() { return SOLVMOD::CurrentFlowRun(); }
 
 inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
 

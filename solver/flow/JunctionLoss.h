@@ -53,7 +53,7 @@ bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, doub
 double ComputeValveChokedFlow(const FlowRun& run, int32_t jct, int32_t pipe, double T0, double P0, double k, double Z,
                               double Rg, double M);
 // The Newton steps of the last turbulent ComputeValveLoss (benchmarks read it).
-int64_t LastValveLossNewtonSteps();
+int64_t LastValveLossNewtonSteps(const FlowRun& run);
 
 // ---- discharge junctions ----
 // The loss data of junctions prepared from their raw data sets before a run; the network set-up registers it

@@ -232,7 +232,7 @@ TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
     pipe(1, 1, v, 0.5, 100, 0.02);
     pipe(2, v, 3, 0.5, 100, 0.02);
     ASSERT_EQ(solve(6), 0) << solveData().FailureMessage;
-    SolverJunction& valve = JctAt(v);
+    SolverJunction& valve = CurrentFlowRun().losses.jct(v);
     valve.LossType = 0;
     valve.SpecialLossType = 1;
     valve.SpecialCurve = {0.0f, 2.0f, 0.0f, 0.0f, 0.0f};  // 2x = r

@@ -25,10 +25,11 @@ int sgn(double x) { return (x > 0) - (x < 0); }
 double pressure(const SetupNetwork& net, int32_t jct) { return jct > 0 ? net.Jct(jct).OutputPressureStag : 0.0; }
 
 // The junction discharges to its back pressure through RSpray.
-bool dischargesThroughRSpray(const SetupNetwork& net, int32_t jct) {
+bool dischargesThroughRSpray(const FlowRun& run, int32_t jct) {
+    const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
-    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct) return false;
-    const SolverJunction& s = JctAt(jct);
+    if (static_cast<int32_t>(run.losses.Jcts.size()) <= jct) return false;
+    const SolverJunction& s = run.losses.jct(jct);
     if (s.RSpray == 0.0) return false;
     if (j.Is(T::SprayDischarge)) return IsJunctionOpen(net, jct);
     if (j.Is(T::ReliefValve) && j.ValveType == 3)
@@ -37,8 +38,9 @@ bool dischargesThroughRSpray(const SetupNetwork& net, int32_t jct) {
 }
 
 // Net inflow through a discharge junction's resistance, and its derivative by the junction pressure.
-void dischargeTerms(const SetupNetwork& net, int32_t jct, double& b, double& dbdP) {
-    const SolverJunction& s = JctAt(jct);
+void dischargeTerms(const FlowRun& run, int32_t jct, double& b, double& dbdP) {
+    const SetupNetwork& net = run.net;
+    const SolverJunction& s = run.losses.jct(jct);
     const double P = pressure(net, jct), dx = s.JctExitPressure - P;
     if (!s.IsChoked) {
         b += sgn(dx) * std::sqrt(std::fabs(dx / s.RSpray));
@@ -288,7 +290,7 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         leg.RLegChoke = 1.0;
         if (leg.ChokeStatus > 1 && std::fabs(leg.FlowLeg) > 1e-6) leg.RLegChoke = std::fabs(P0 / leg.FlowLeg);
         if (PollPauseCancel(run)) return;
-        ShowRunTimeThrottled();
+        ShowRunTimeThrottled(run.display);
     }
 }
 
@@ -335,7 +337,8 @@ void SaveOldJunctionPressures(const NetworkRun& run, bool matrixOnly) {
             run.solve.Jcts[static_cast<size_t>(j)].OldOutputPressureStag = run.net.Jct(j).OutputPressureStag;
 }
 
-void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
+void BuildMassImbalance(const FlowRun& run, std::vector<double>& b) {
+    const SetupNetwork& net = run.net;
     b.assign(static_cast<size_t>(net.NumJctEqns) + 1, 0.0);
     for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
         const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
@@ -356,7 +359,7 @@ void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
         const SetupJct& j = net.Jct(J);
         if (j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) {
             double unused = 0.0;
-            if (dischargesThroughRSpray(net, J)) dischargeTerms(net, J, sum, unused);
+            if (dischargesThroughRSpray(run, J)) dischargeTerms(run, J, sum, unused);
         } else {
             sum += j.FlowJct;
         }
@@ -367,7 +370,8 @@ void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
 namespace {
 
 // Calls add(e, e, value) for every term of the diagonal of row e (before the zero-diagonal rule).
-template <class Add> void visitDiagonalTerms(const SetupNetwork& net, int32_t e, Add add) {
+template <class Add> void visitDiagonalTerms(const FlowRun& run, int32_t e, Add add) {
+    const SetupNetwork& net = run.net;
     const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
     const double P = pressure(net, J);
     for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
@@ -382,9 +386,9 @@ template <class Add> void visitDiagonalTerms(const SetupNetwork& net, int32_t e,
         }
     }
     const SetupJct& j = net.Jct(J);
-    if ((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && dischargesThroughRSpray(net, J)) {
+    if ((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && dischargesThroughRSpray(run, J)) {
         double unused = 0.0, diag = 0.0;
-        dischargeTerms(net, J, unused, diag);
+        dischargeTerms(run, J, unused, diag);
         add(diag);
     }
 }
@@ -411,14 +415,15 @@ template <class Add> void visitOffDiagonalTerms(const SetupNetwork& net, int32_t
 
 }  // namespace
 
-void BuildMatrixDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A) {
+void BuildMatrixDiagonal(const FlowRun& run, std::vector<std::vector<double>>& A) {
+    const SetupNetwork& net = run.net;
     const size_t n = static_cast<size_t>(net.NumJctEqns) + 1;
     if (A.size() != n) A.assign(n, std::vector<double>(n, 0.0));
     else
         for (auto& row : A) std::fill(row.begin(), row.end(), 0.0);
     for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
         double diag = 0.0;
-        visitDiagonalTerms(net, e, [&](double v) { diag += v; });
+        visitDiagonalTerms(run, e, [&](double v) { diag += v; });
         A[static_cast<size_t>(e)][static_cast<size_t>(e)] = diag == 0.0 ? 1.0 : diag;
     }
 }
@@ -476,7 +481,7 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
                 return static_cast<size_t>(std::lower_bound(rowBegin, rowEnd, column) - d.Pattern.column.begin());
             };
             double diag = 0.0;
-            visitDiagonalTerms(run.net, e, [&](double v) { diag += v; });
+            visitDiagonalTerms(run, e, [&](double v) { diag += v; });
             values[slotOf(e - 1)] = diag == 0.0 ? 1.0 : diag;
             visitOffDiagonalTerms(run.net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
         }
@@ -489,11 +494,11 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
 
 int32_t SolvePressureStep(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,
                           std::vector<double>& b, std::string& message) {
-    BuildMassImbalance(run.net, b);
+    BuildMassImbalance(run, b);
     if (method == 0 && run.net.NumJctEqns >= run.solve.SparseFromEquations) {
         A.clear();
     } else {
-        BuildMatrixDiagonal(run.net, A);
+        BuildMatrixDiagonal(run, A);
         BuildMatrixOffDiagonal(run.net, A);
     }
     return SolvePressureSystem(run, method, A, b, message);
@@ -523,8 +528,8 @@ void UpdateJunctionPressures(const NetworkRun& run, const std::vector<double>& x
         IterationCounts(d.TotalPressureIterations + k, d.TotalEnergyIterations, d.TotalIterations + iter,
                         d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
                         d.Settings.ConcentrationBalance);
-    if (PressureRefreshDue(k, converged))
-        ShowIterationValues(ChangeKind::Pressure, counts, maxRel, maxAbs * d.PresAbsDisplayFactor);
+    if (PressureRefreshDue(run.display, k, converged))
+        ShowIterationValues(run.display, ChangeKind::Pressure, counts, maxRel, maxAbs * d.PresAbsDisplayFactor);
     if (PollPauseCancel(run)) return;
     if (d.Settings.KeepIterationHistory) {
         // The pressure loop counts its own passes; nothing remains of another loop's count.

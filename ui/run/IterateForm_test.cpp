@@ -589,8 +589,8 @@ TEST_F(IterateFormTest, EnergyAndConcentrationPassesFillTheirOwnBoxes) {
     // The next run opens with empty boxes and nothing remembered from this one.
     net.during = [&] {
         EXPECT_EQ(form.TXT_Pressure_Iter.text(), "");
-        EXPECT_EQ(SOLVMOD::ShownIterationValues().PressureIterations, 0);
-        EXPECT_FLOAT_EQ(SOLVMOD::LastShownRunTime(), 0.0f);
+        EXPECT_EQ(SOLVMOD::RunPart<SOLVMOD::IterationDisplayState>::current().shown.PressureIterations, 0);
+        EXPECT_FLOAT_EQ(SOLVMOD::RunPart<SOLVMOD::IterationDisplayState>::current().lastShownRunTime, 0.0f);
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
