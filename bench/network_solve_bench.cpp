@@ -42,7 +42,7 @@ void airAsIdealGas() {
     air.Viscosity.c[0] = 1.2e-5f;
     air.Conductivity.c[0] = 0.0149f;
     Flow().FluidComponentData = {FluidComponent{}, air};
-    SetSolverPropertyLimits();
+    SetSolverPropertyLimits(CurrentFlowRun());
 }
 
 struct Builder {
@@ -145,7 +145,7 @@ bool defaultGuesses = false;
 
 void prepareAndSolve(benchmark::State& state) {
     SetupNetwork& net = Network();
-    SetPipeCount(net.NumPipes());
+    SetPipeCount(CurrentFlowRun(), net.NumPipes());
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
         SolverPipe& sp = Flow().Pipes[static_cast<size_t>(p)];
         sp.Number = net.Pipe(p).Number;

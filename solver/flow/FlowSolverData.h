@@ -276,8 +276,4 @@ void SetPipeCount(const FlowRun& run, int32_t n);
 // the property range stay, since the run's set-up gives them before the pipes are loaded.
 void StartFlowRun(const FlowRun& run, int32_t n);
 
-// For code not yet handed a run: the same on the current run (RunState::Use), until no caller is left.
-int32_t NumberOfComponents();
-void SetPipeCount(int32_t n);
-
 }  // namespace SOLVMOD

@@ -93,13 +93,6 @@ double TeeLossFactorA(double r, double F);
 double TeeLossFactorB(double r, double F);
 double TeeLossFactorC(double r, double F);
 
-// For code not yet handed a run: the same on the current run (RunState::Use), until no caller is left.
-double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet, double& unscaledK);
-double ComputePipeEndDynamicPressure(int32_t jct, int32_t pipe, double flow, int16_t useSolvedVelocity,
-                                     int16_t stateSelector);
-double ComputeValveLoss(int32_t jct, double flow, double Cv = -1, double xT = -1);
-double ComputeValveFlowFromCv(int32_t jct, double Cv, double xT);
-
 }  // namespace SOLVMOD
 
 namespace TEEMod {

@@ -18,7 +18,7 @@ protected:
         }
         tank(5, 90);
         for (int16_t p = 1; p <= 4; ++p) pipe(p, p, static_cast<int16_t>(p + 1), 0.5, 100, 0.02);
-        SetPipeCount(4);
+        SetPipeCount(CurrentFlowRun(), 4);
         UpdateModelStatus(net(), true, false, true);
         DetermineJunctionStatus(net(), false);
         SetLegTypes(net());

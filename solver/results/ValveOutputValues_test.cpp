@@ -76,7 +76,7 @@ protected:
         const int pipes = type == SetupJctType::ThreeWayValve ? 3 : 2;
         net.AddPipe(1, 1, 2);
         for (int p = 2; p <= pipes; ++p) net.AddPipe(static_cast<int16_t>(p), 2, 3);
-        SOLVMOD::SetPipeCount(pipes);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), pipes);
         for (int p = 1; p <= pipes; ++p) {
             SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
             s = air;

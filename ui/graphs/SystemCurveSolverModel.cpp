@@ -186,7 +186,7 @@ double SolverSystemCurveModel::CompressorBaseDensity(int16_t number) {
 double SolverSystemCurveModel::OutletDensity(int16_t number) {
     const CJctCommon* j = junction(number);
     if (j == nullptr || j->PipeIndex(1) < 1) return 0.0;
-    return SOLVMOD::GetPipeEndDensity(j->PipeIndex(1), 2, SOLVMOD::kNoFlowGiven);
+    return SOLVMOD::GetPipeEndDensity(SOLVMOD::CurrentFlowRun(), j->PipeIndex(1), 2, SOLVMOD::kNoFlowGiven);
 }
 
 double SolverSystemCurveModel::SpeedFactor(int16_t number) {
