@@ -83,14 +83,14 @@ bool sameStart(double now, double then, double scale) { return std::fabs(now - t
 // The leg's loss depends on nothing but its flow and its upstream junction's state: every junction on it a
 // branch, tank or boundary of set pressure or flow (no valve, machine, tee or discharge whose state or other
 // flows enter the loss), the leg not choked, and no composition moving with the concentration balance.
-bool lossFollowsItsStart(const SetupNetwork& net, const CLegObject& leg) {
-    if (leg.ChokeStatus != 0 || NetSolve().Settings.ConcentrationBalance) return false;
+bool lossFollowsItsStart(const NetworkRun& run, const CLegObject& leg) {
+    if (leg.ChokeStatus != 0 || run.solve.Settings.ConcentrationBalance) return false;
     for (int32_t i = 1; i <= leg.NumPipes(); ++i) {
         const int32_t pipe = leg.PipeIndex(i);
         for (int16_t end = 1; end <= 2; ++end) {
-            const int32_t J = PipeAt(pipe).JctIndexAtPipeEnd[end];
+            const int32_t J = run.flow.pipe(pipe).JctIndexAtPipeEnd[end];
             if (J <= 0) continue;
-            const SetupJct& j = net.Jct(J);
+            const SetupJct& j = run.net.Jct(J);
             if (!(j.Is(T::Branch) || j.Is(T::Tank) || j.Is(T::AssignedPressure) || j.Is(T::AssignedFlow))) return false;
         }
     }
@@ -98,12 +98,13 @@ bool lossFollowsItsStart(const SetupNetwork& net, const CLegObject& leg) {
 }
 
 // The start of a march for the leg's resistance at the flow from the upstream junction, as it stands now.
-CLegObject::ResistanceMarch marchStart(const SetupNetwork& net, const CLegObject& leg, double flow, int32_t up) {
+CLegObject::ResistanceMarch marchStart(const NetworkRun& run, const CLegObject& leg, double flow, int32_t up) {
+    const SetupNetwork& net = run.net;
     CLegObject::ResistanceMarch start;
-    start.Method = Flow().Settings.Method;
+    start.Method = run.flow.Settings.Method;
     start.Flow = flow;
     if (up > 0) {
-        const SolverJct& s = NetSolve().Jcts[static_cast<size_t>(up)];
+        const SolverJct& s = run.solve.Jcts[static_cast<size_t>(up)];
         start.P0 = net.Jct(up).OutputPressureStag;
         start.T0 = s.OutputTemperatureStag;
         start.h0 = s.OutputEnthalpyStag;
@@ -222,8 +223,8 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         const int32_t upPipe = forward ? leg.PipeIndex(1) : leg.PipeIndex(leg.NumPipes());
         double Pend = 0.0;
         bool choked = false;
-        const bool reusable = lossFollowsItsStart(run.net, leg);
-        const bool stands = reusable && lastMarchStands(leg, marchStart(run.net, leg, marchFlow, up));
+        const bool reusable = lossFollowsItsStart(run, leg);
+        const bool stands = reusable && lastMarchStands(leg, marchStart(run, leg, marchFlow, up));
         if (!stands) {
             int32_t pipe = 0;
             MarchLeg(run, L, marchFlow, Pend, choked, pipe, 0.99f);
@@ -242,7 +243,7 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
             Pend = P0 - leg.LastResistanceMarch.Loss;
         } else if (reusable && !choked && Pend > 0.0) {
             // Taken after the march: a boundary of set static pressure or flow has its stagnation state from it.
-            leg.LastResistanceMarch = marchStart(run.net, leg, marchFlow, up);
+            leg.LastResistanceMarch = marchStart(run, leg, marchFlow, up);
             leg.LastResistanceMarch.Valid = true;
             leg.LastResistanceMarch.Loss = P0 - Pend;
         }
