@@ -30,7 +30,7 @@ void airFluid() {
     air.Viscosity.c[0] = 1.2e-5f;
     air.Conductivity.c[0] = 0.0149f;
     Flow().FluidComponentData = {FluidComponent{}, air};
-    SetSolverPropertyLimits();
+    SetSolverPropertyLimits(CurrentFlowRun());
 }
 
 void setEnd(int32_t p, int e, double P0, double T0, double M) {
@@ -57,8 +57,8 @@ void network(T type) {
     net.AddPipe(1, up, j);
     net.AddPipe(2, j, down);
     if (type == T::TeeWye) net.AddPipe(3, j, net.AddJct(4, T::Branch));
-    SetPipeCount(net.NumPipes());
-    ResetJunctionLossData(net.NumJcts(), net.NumPipes());
+    SetPipeCount(CurrentFlowRun(), net.NumPipes());
+    CurrentFlowRun().losses.reset(net.NumJcts(), net.NumPipes());
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
         SolverPipe& q = Flow().Pipes[static_cast<size_t>(p)];
         q.IDFeet = 0.5;
@@ -66,10 +66,10 @@ void network(T type) {
         q.OutputFlowPipe = p == 3 ? 4 : (p == 2 && type == T::TeeWye ? 6 : 10);
         setEnd(p, 1, p == 1 ? 100 : 80, 530, 0.2);
         setEnd(p, 2, p == 1 ? 100 : 80, 530, 0.2);
-        PipeLossAt(p).PipeEndLossFactors = {0.5f, 1.0f, 1.0f, 0.5f};
+        CurrentFlowRun().losses.pipe(p).PipeEndLossFactors = {0.5f, 1.0f, 1.0f, 0.5f};
     }
     net.Jct(j).OutputPressureStag = 90;
-    SolverJunction& d = JctAt(j);
+    SolverJunction& d = CurrentFlowRun().losses.jct(j);
     d.OutputTemperatureStag = 530;
     d.OutputRg = kAirR;
     d.JctLossCoefficients = {0.05f, 0.01f, 0.001f, 0, 0};
@@ -95,9 +95,10 @@ void network(T type) {
 void BM_ComputeJunctionLoss(benchmark::State& state) {
     const auto type = static_cast<T>(state.range(0));
     network(type);
+    const FlowRun run = CurrentFlowRun();
     double unscaled = 0, sum = 0;
     for (auto _ : state) {
-        sum += ComputeJunctionLoss(1, 2, 10, -1, unscaled);
+        sum += ComputeJunctionLoss(run, 1, 2, 10, -1, unscaled);
         benchmark::DoNotOptimize(sum);
     }
 }
@@ -119,11 +120,12 @@ void BM_ComputeValveLoss(benchmark::State& state) {
     const double ratio = static_cast<double>(state.range(0)) / 100;
     setEnd(1, 2, 100, 530, 0.0);
     setEnd(2, 1, 100 * ratio, 530, 0.0);
-    const double W = 0.9 * ComputeValveFlowFromCv(1, 400, -1);
+    const FlowRun run = CurrentFlowRun();
+    const double W = 0.9 * ComputeValveFlowFromCv(run, 1, 400, -1);
     int64_t steps = 0, calls = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ComputeValveLoss(1, W));
-        steps += LastValveLossNewtonSteps();
+        benchmark::DoNotOptimize(ComputeValveLoss(run, 1, W));
+        steps += LastValveLossNewtonSteps(run);
         ++calls;
     }
     state.counters["newton_steps"] = calls ? static_cast<double>(steps) / static_cast<double>(calls) : 0.0;

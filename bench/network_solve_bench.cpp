@@ -42,7 +42,7 @@ void airAsIdealGas() {
     air.Viscosity.c[0] = 1.2e-5f;
     air.Conductivity.c[0] = 0.0149f;
     Flow().FluidComponentData = {FluidComponent{}, air};
-    SetSolverPropertyLimits();
+    SetSolverPropertyLimits(CurrentFlowRun());
 }
 
 struct Builder {
@@ -145,7 +145,7 @@ bool defaultGuesses = false;
 
 void prepareAndSolve(benchmark::State& state) {
     SetupNetwork& net = Network();
-    SetPipeCount(net.NumPipes());
+    SetPipeCount(CurrentFlowRun(), net.NumPipes());
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
         SolverPipe& sp = Flow().Pipes[static_cast<size_t>(p)];
         sp.Number = net.Pipe(p).Number;
@@ -162,7 +162,8 @@ void prepareAndSolve(benchmark::State& state) {
     SetLegTypes(net);
     AssignLegFlowGroups(net);
     NetSolve() = NetworkSolveData{};
-    const NetworkRun run{net, Flow(), NetSolve()};
+    const NetworkRun current = CurrentNetworkRun();
+    const NetworkRun run{{net, current.flow, current.losses}, current.solve, current.tables, current.display};
     ResetNetworkSolveData(run);
     // The user's starting pressure at every branch: the default guesses spread 0.1 % per junction index around
     // the mean boundary pressure, which for tens of thousands of junctions is no guess at all. The guesses

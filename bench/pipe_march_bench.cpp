@@ -38,7 +38,7 @@ void setUp(int source, int sections, int method) {
     c.R = static_cast<float>(1.9858532979618 / c.MW);
     Flow().FluidComponentData = {FluidComponent{}, c};
     if (source == Library) ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
-    SetPipeCount(1);
+    SetPipeCount(CurrentFlowRun(), 1);
     SolverPipe& p = Flow().Pipes[1];
     p.IDFeet = 0.5;
     p.Area = 3.1415927 * 0.0625;
@@ -48,7 +48,7 @@ void setUp(int source, int sections, int method) {
     p.OutputRg[1] = c.R;
     Flow().Settings.Method = static_cast<int16_t>(method);
     Flow().Settings.MachSize = 0.3f / static_cast<float>(sections);  // Mach marches take about as many steps
-    SetSolverPropertyLimits();
+    SetSolverPropertyLimits(CurrentFlowRun());
 }
 
 void BM_PipeMarch(benchmark::State& state) {
@@ -57,20 +57,21 @@ void BM_PipeMarch(benchmark::State& state) {
     const int sections = static_cast<int>(state.range(2));
     setUp(source, sections, method);
     const double P0 = 300, T0 = source == Steam ? 1100 : 560, flow = 8.0;
+    const FlowRun run = CurrentFlowRun();
     PointState in0;
     in0.P0 = P0;
     in0.T0 = T0;
-    in0.h0 = ComputeEnthalpy(T0, P0, 1);
-    SolvePipeInletFromStagnation(1, flow, in0.P0, in0.T0, in0.h0, in0.P, in0.T, in0.M, in0.Z, in0.k);
+    in0.h0 = ComputeEnthalpy(run, T0, P0, 1);
+    SolvePipeInletFromStagnation(run, 1, flow, in0.P0, in0.T0, in0.h0, in0.P, in0.T, in0.M, in0.Z, in0.k);
     int64_t marched = 0, calls = 0, marches = 0;
     for (auto _ : state) {
         const int64_t before = Flow().propertyCalls;
         PointState in = in0, out = in0;
         float cp = 0;
         double hydro = 0;
-        if (method == 6) MarchLumpedAdiabaticPipe(1, flow, in, out, cp, true);
-        else if (method == 7) MarchLumpedIsothermalPipe(1, flow, in, out, cp, true);
-        else MarchLegWithHeatTransfer(1, flow, in, out, cp, hydro, 0.99, true);
+        if (method == 6) MarchLumpedAdiabaticPipe(run, 1, flow, in, out, cp, true);
+        else if (method == 7) MarchLumpedIsothermalPipe(run, 1, flow, in, out, cp, true);
+        else MarchLegWithHeatTransfer(run, 1, flow, in, out, cp, hydro, 0.99, true);
         benchmark::DoNotOptimize(out);
         marched += Flow().PipeSectionCount[1];
         calls += Flow().propertyCalls - before;

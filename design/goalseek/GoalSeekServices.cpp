@@ -125,7 +125,7 @@ float ModelGoalSeekServices::ComputeCompressorControlSpeed(const CJctCompressor&
     const int16_t jct = junctionIndexOf(compressor);
     if (jct < 1 || jct > SOLVMOD::Network().NumJcts()) return 1.0f;
     const double speed = SOLVMOD::ComputeCompressorControlSpeed(
-        SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()}, jct);
+        SOLVMOD::CurrentNetworkRun(), jct);
     return std::isfinite(speed) && speed >= 0.0 ? static_cast<float>(speed) : 1.0f;
 }
 

@@ -48,7 +48,7 @@ std::vector<int16_t> orderByNumber(int16_t count, Item item) {
 void PrepareTrialPipeData() {
     SOLVMOD::FlowSolverData& flow = SOLVMOD::Flow();
     SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
-    auto& losses = SOLVMOD::JunctionLosses().Pipes;
+    auto& losses = SOLVMOD::CurrentFlowRun().losses.Pipes;
     for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
         const CPipe& pipe = Pipes[static_cast<size_t>(p)];
         const auto at = static_cast<size_t>(p);

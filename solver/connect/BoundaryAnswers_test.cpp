@@ -393,7 +393,7 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
             const double band = e.value == 0.0 ? 1e-6 : 1e-4 * std::fabs(e.value);
             EXPECT_NEAR(solved(e.quantity, e.index), e.value, band) << e.what;
         }
-        EXPECT_EQ(FindFlowImbalance(NetworkRun{Network(), Flow(), NetSolve()}).Junction, 0);
+        EXPECT_EQ(FindFlowImbalance(CurrentNetworkRun()).Junction, 0);
         clearModel();
     }
 }
@@ -590,7 +590,7 @@ TEST_F(TwoCompressorLoop, SolvesToItsIndependentAnswer) {
 TEST_F(TwoCompressorLoop, RunConvergesInBalance) {
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
-    EXPECT_EQ(FindFlowImbalance(NetworkRun{Network(), Flow(), NetSolve()}).Junction, 0);
+    EXPECT_EQ(FindFlowImbalance(CurrentNetworkRun()).Junction, 0);
 }
 
 // The balance is reached at loose tolerances too, within the band those tolerances give.
@@ -603,7 +603,7 @@ TEST_F(CompressorLoop, ConvergesInBalanceAtEveryTolerance) {
         const RunOutcome outcome = RunModel();
         ASSERT_TRUE(outcome.Ran);
         EXPECT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
-        EXPECT_EQ(FindFlowImbalance(NetworkRun{Network(), Flow(), NetSolve()}).Junction, 0);
+        EXPECT_EQ(FindFlowImbalance(CurrentNetworkRun()).Junction, 0);
         // Worked out here from the pipe flows: within ten times the tolerance of the loop flow.
         const double band = 10.0 * tolerance * flowOf(1);
         EXPECT_NEAR(flowOf(2) - flowOf(3) - flowOf(4) - loop::kSink1, 0.0, band) << "J1";
@@ -623,7 +623,7 @@ TEST_F(CompressorLoop, FrictionlessShortPipesNeverConvergeOutOfBalance) {
         return;
     }
     expectBranchesBalance();
-    EXPECT_EQ(FindFlowImbalance(NetworkRun{Network(), Flow(), NetSolve()}).Junction, 0);
+    EXPECT_EQ(FindFlowImbalance(CurrentNetworkRun()).Junction, 0);
 }
 
 

@@ -22,7 +22,7 @@ constexpr double kPsfPerPsi = 144.0;
 constexpr double kFootPoundsPerBtu = 778.169;
 
 bool validPipe(int16_t p) { return p > 0 && static_cast<size_t>(p) < Flow().Pipes.size(); }
-bool validJct(int16_t j) { return j > 0 && static_cast<size_t>(j) < JunctionLosses().Jcts.size() && j <= Network().NumJcts(); }
+bool validJct(int16_t j) { return j > 0 && static_cast<size_t>(j) < CurrentFlowRun().losses.Jcts.size() && j <= Network().NumJcts(); }
 
 // The first pipe that carries flow away from the junction, with its flow (lbm/s): the valve's loss is taken
 // where the flow enters that pipe. 0 when none does.
@@ -78,7 +78,7 @@ double NetworkValveLosses::ComputeValveLoss(int16_t jctIndex, double massFlow) {
 double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, bool& estimated) {
     estimated = false;
     if (!validJct(jctIndex)) return 0.0;
-    const SolverJunction& j = JctAt(jctIndex);
+    const SolverJunction& j = CurrentFlowRun().losses.jct(jctIndex);
     const SetupJct& jct = Network().Jct(jctIndex);
     const bool control = jct.Is(SetupJctType::ControlValve);
     if (control && (jct.ModelStatus == 2 || jct.ModelStatus == 6) && (j.LossType == 0 || j.LossType == -2))
@@ -131,7 +131,7 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
 
 void ModelLossDataPreparation::SetupLossDataFromRawData(int32_t jct) {
     if (jct < 0 || jct > NumJcts) return;
-    SOLVMOD::SetupLossDataFromRawData(static_cast<int16_t>(jct), true, false);
+    SOLVMOD::SetupLossDataFromRawData(CurrentRunSetupParts(), static_cast<int16_t>(jct), true, false);
 }
 
 int16_t ModelRunSettings::AnalysisType() const { return ::AnalysisType; }

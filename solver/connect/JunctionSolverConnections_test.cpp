@@ -53,8 +53,8 @@ TEST_F(JunctionSolverConnections, PipeEndsAndGasFunctionsComeFromTheSolvedPipes)
 TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     // The valve loses K = 5 in the solve.
     beforeInitialize = [] {
-        JctAt(2).LossType = 1;
-        JctAt(2).JctLossCoefficients[0] = 5.0f;
+        CurrentFlowRun().losses.jct(2).LossType = 1;
+        CurrentFlowRun().losses.jct(2).JctLossCoefficients[0] = 5.0f;
     };
     const int16_t v = solvedValve();
     NetworkValveLosses& losses = testsupport::Own<NetworkValveLosses>();
@@ -84,7 +84,7 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
     EXPECT_NEAR(choked, W * 3600.0 / (63.3 * 2.0 / 3.0 * root), 1e-9 * choked);
     EXPECT_LT(choked, cv);  // the smaller valve that chokes
 
-    SolverJunction& valve = JctAt(v);
+    SolverJunction& valve = CurrentFlowRun().losses.jct(v);
     valve.LossType = 0;
     valve.LossValueRun = 40.0;
     valve.LossMultiplierValue = 1.5f;

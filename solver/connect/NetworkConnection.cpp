@@ -81,6 +81,7 @@ SetupNetwork& net() { return Network(); }
 // The current run's parts for the network solve: the connection is installed once for the program and serves
 // whichever run is current.
 NetworkRun solveRun() { return CurrentNetworkRun(); }
+RunSetupParts setupRun() { return CurrentRunSetupParts(); }
 
 // The Mach number at which a march stops a pipe as choked, as the solve marches.
 constexpr float kMarchMachLimit = 0.99f;
@@ -179,7 +180,7 @@ HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
 // The boundary states the set-up gave the model's junctions, as the solve's junction states.
 void copyJunctionStatesToSolver() {
     NetworkSolveData& d = NetSolve();
-    const JunctionSolverTables& tables = SolverTables();
+    const JunctionSolverTables& tables = solveRun().tables;
     for (int32_t j = 1; j <= net().NumJcts() && static_cast<size_t>(j) < d.Jcts.size(); ++j) {
         const CJctCommon* jct = modelJunction(j);
         if (!jct) continue;
@@ -215,8 +216,8 @@ void copyJunctionStatesToSolver() {
                                                            : 0.0;
         if (const auto* c = dynamic_cast<const CJctCompressor*>(jct->SpecificJunctionType()))
             s.Compressor = compressorMachineOf(*jct, *c,
-                                               static_cast<size_t>(j) < JunctionLosses().Jcts.size()
-                                                   ? &JunctionLosses().Jcts[static_cast<size_t>(j)].JctLossCoefficients
+                                               static_cast<size_t>(j) < solveRun().losses.Jcts.size()
+                                                   ? &solveRun().losses.Jcts[static_cast<size_t>(j)].JctLossCoefficients
                                                    : nullptr);
         if (const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->SpecificJunctionType()))
             s.HeatExchanger = heatExchangerOf(*hex);
@@ -464,13 +465,13 @@ RunCheckModel ModelNetworkSolver::CheckData() {
     return model;
 }
 
-void ModelNetworkSolver::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(); }
+void ModelNetworkSolver::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(setupRun()); }
 
 void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
     // The first step of every run: the junction set-ups read the pipes' flows (a valve's inlet side), and a run
     // must not read an earlier run's or a restored archive's as its own.
     ClearModelPipeResults();
-    SOLVMOD::SetupInitialSolverData(kind, clearMessages);
+    SOLVMOD::SetupInitialSolverData(setupRun(), kind, clearMessages);
 }
 
 void ModelNetworkSolver::ResetPipeIDandArea() {
@@ -485,12 +486,12 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
     // concentration balance), so they are copied again once it is done.
     Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
     ModelConnectionRecord& run = ConnectionRecord();
-    run.Input = RunSetupInputFromSystem(SolutionControl);
+    run.Input = RunSetupInputFromSystem(setupRun(), SolutionControl);
     run.State = RunSetupState{};
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
     PipesState().MatInsThermalProps.SetupObj();
-    const int32_t status = SOLVMOD::SetupModel(true, showSummary, true, run.Input, SolutionControl, TolerancePreferences{},
+    const int32_t status = SOLVMOD::SetupModel(setupRun(), true, showSummary, true, run.Input, SolutionControl, TolerancePreferences{},
                                                run.Tolerances, run.State);
     Flow().SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);
@@ -585,7 +586,7 @@ int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
     Flow().SolverStatus = 0;
     ResetNetworkSolveData(solveRun());
     // The set-up found the junctions that may change state after a solve; without this the solve never asks.
-    NetSolve().SpecialStatesPossible = SolverTables().SpecialStatesPossible;
+    NetSolve().SpecialStatesPossible = solveRun().tables.SpecialStatesPossible;
     copyJunctionStatesToSolver();
     SOLVMOD::SetupSolverTolerances(solveRun());
     if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(solveRun(), showMessages);
@@ -790,7 +791,7 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
 }
 
 void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) {
-    SetupLossDataFromRawData(static_cast<int16_t>(junction), true, false);
+    SetupLossDataFromRawData(setupRun(), static_cast<int16_t>(junction), true, false);
 }
 namespace {
 

@@ -12,7 +12,10 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/PreRunChecks.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/results/SolvedResults.h"
+#include "model/junctions/CJctFlowKnown.h"
 #include "model/compressors/CCompressorConfiguration.h"
 #include "model/junctions/JctExtendedTimeBlock.h"
 #include "model/pipes/CHTResistance.h"
@@ -61,6 +64,78 @@ TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
     const double solved = 100.0 - Network().Jct(2).OutputPressureStag;
     EXPECT_NEAR(solved, expected, 0.03 * expected);
     EXPECT_NEAR(Network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
+}
+
+// Two models, each run in a run of its own, in one process: A is set up and solved, then B is built in the model's
+// place and set up and solved, then A is built again and its solved values are derived from its own run. Each
+// run's parts hold its own model's answer, and A's pipe ends in the model come out as when A runs alone. The
+// model's objects (junctions, pipes, system properties) are the program's, one set at a time: B can only be set up
+// after A's set-up has copied what it needs out of them, and A's results go into the model only once A is there
+// again.
+TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
+    struct Answer {
+        std::vector<double> pressures, flows, pipeEnds;
+        int32_t iterations = 0;
+        bool operator==(const Answer&) const = default;
+    };
+    const auto buildA = [&] {
+        clearModel();
+        tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
+    };
+    // B: tank 60 psia -P1- branch J2, from which P2 feeds an outflow of 0.3 lbm/s and P3 one of 0.2 lbm/s.
+    const auto buildB = [&] {
+        clearModel();
+        airTank(1, 60.0f);
+        add(1, 2);
+        for (int16_t n : {3, 4}) {
+            CJctFlowKnown& out = as<CJctFlowKnown>(add(3, n));
+            out.FlowType = 1;
+            out.FlowValue = n == 3 ? 0.3f : 0.2f;
+            out.FlowUnits = "lbm/sec";
+            out.PositionCode = FlowKnownPosition::Outflow;
+        }
+        frictionPipe(1, 1, 2, 2.0 / 12.0, 150.0, 0.02f);
+        frictionPipe(2, 2, 3, 1.5 / 12.0, 100.0, 0.02f);
+        frictionPipe(3, 2, 4, 1.5 / 12.0, 250.0, 0.03f);
+    };
+    // What the run holds of its answer, and what the model's pipes got from it.
+    const auto answerOf = [](RunState& run) {
+        Answer a;
+        const SetupNetwork& net = run.network();
+        for (int32_t j = 1; j <= net.NumJcts(); ++j) a.pressures.push_back(net.Jct(j).OutputPressureStag);
+        for (int32_t p = 1; p <= net.NumPipes(); ++p) a.flows.push_back(net.Pipe(p).OutputFlowPipe);
+        for (int32_t p = 1; p <= NumPipes; ++p)
+            for (int16_t end : {1, 2}) a.pipeEnds.push_back(Pipes[static_cast<size_t>(p)].OutputPressureStag(end));
+        a.iterations = run.solve().TotalIterations;
+        return a;
+    };
+
+    buildA();
+    RunState aloneA;
+    ASSERT_EQ(RunModel(aloneA).Status, 0) << GetSolverErrorText();
+    const Answer expectedA = answerOf(aloneA);
+    buildB();
+    RunState aloneB;
+    ASSERT_EQ(RunModel(aloneB).Status, 0) << GetSolverErrorText();
+    const Answer expectedB = answerOf(aloneB);
+    // Real answers: each outflow's pipe carries its outflow, the tank's pipe all of them.
+    EXPECT_NEAR(expectedA.flows[0], 1.0, 1e-3);
+    EXPECT_NEAR(expectedB.flows[0], 0.5, 1e-3);
+    EXPECT_NEAR(expectedB.flows[1], 0.3, 1e-3);
+    EXPECT_NEAR(expectedB.flows[2], 0.2, 1e-3);
+    EXPECT_NE(expectedA.pressures[0], expectedB.pressures[0]);
+
+    buildA();
+    RunState a;
+    ASSERT_EQ(RunModel(a).Status, 0) << GetSolverErrorText();
+    buildB();
+    RunState b;
+    ASSERT_EQ(RunModel(b).Status, 0) << GetSolverErrorText();
+    EXPECT_EQ(answerOf(b), expectedB);
+    // A again, its results derived from its own run after B's.
+    buildA();
+    ComputeSolvedResults(a.solveParts());
+    EXPECT_EQ(answerOf(a), expectedA);
 }
 
 // The junctions' starting guesses reach the solve in solver units: a pressure in any pressure unit (1 bar is

@@ -1,5 +1,7 @@
 #include "solver/connect/ResultSources.h"
 
+#include "solver/connect/SpecialStateConnection.h"
+
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SolverJunction.h"
 #include "model/components/CJctHeatExch.h"
@@ -35,7 +37,7 @@ double NetworkJunctionLosses::ComputeJunctionLoss(int32_t jct, int32_t pipe, dou
     return SOLVMOD::ComputeJunctionLoss(CurrentNetworkRun(), jct, pipe, flow, -1, unscaledK);
 }
 
-double NetworkJunctionLosses::JctExitPressure(int32_t jct) { return JctAt(jct).JctExitPressure; }
+double NetworkJunctionLosses::JctExitPressure(int32_t jct) { return CurrentFlowRun().losses.jct(jct).JctExitPressure; }
 
 double NetworkJunctionLosses::GetControlValveLossFactor(int32_t jct) {
     return SOLVMOD::GetControlValveLossFactor(CurrentNetworkRun(), jct);
@@ -48,7 +50,7 @@ double NetworkJunctionLosses::ComputeValveLossForCv(int32_t jct, double cv, doub
 namespace {
 
 bool solvedJunction(int32_t jct) { return jct > 0 && static_cast<size_t>(jct) < NetSolve().Jcts.size(); }
-bool lossJunction(int32_t jct) { return jct > 0 && static_cast<size_t>(jct) < JunctionLosses().Jcts.size(); }
+bool lossJunction(int32_t jct) { return jct > 0 && static_cast<size_t>(jct) < CurrentFlowRun().losses.Jcts.size(); }
 
 }  // namespace
 
@@ -65,7 +67,7 @@ HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) co
     v.HeatRateSolver = hx.HeatRateSolver;
     v.SecondInletTempSolver = hx.HexInletTemp;
     v.HexCSecond = hx.HexCSecond;
-    if (lossJunction(jct)) v.LossType = JctAt(jct).LossType;
+    if (lossJunction(jct)) v.LossType = CurrentFlowRun().losses.jct(jct).LossType;
     // The energy accumulated over the saved steps is kept by the model's exchanger.
     if (static_cast<size_t>(jct) < ::Junctions.size() && ::Junctions[static_cast<size_t>(jct)])
         if (const auto* model = dynamic_cast<const CJctHeatExch*>(::Junctions[static_cast<size_t>(jct)]->SpecificJunctionType()))
@@ -73,17 +75,17 @@ HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) co
     return v;
 }
 
-bool NetworkComponentResults::SprayIsChoked(int32_t jct) const { return lossJunction(jct) && JctAt(jct).IsChoked; }
+bool NetworkComponentResults::SprayIsChoked(int32_t jct) const { return lossJunction(jct) && CurrentFlowRun().losses.jct(jct).IsChoked; }
 
-double NetworkComponentResults::RSpray(int32_t jct) const { return lossJunction(jct) ? JctAt(jct).RSpray : 0.0; }
+double NetworkComponentResults::RSpray(int32_t jct) const { return lossJunction(jct) ? CurrentFlowRun().losses.jct(jct).RSpray : 0.0; }
 
-int16_t NetworkComponentResults::TeeLossType(int32_t jct) const { return lossJunction(jct) ? JctAt(jct).LossType : 0; }
+int16_t NetworkComponentResults::TeeLossType(int32_t jct) const { return lossJunction(jct) ? CurrentFlowRun().losses.jct(jct).LossType : 0; }
 
 double NetworkComponentResults::CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const {
     SetupNetwork& net = Network();
     if (jct <= 0 || jct > net.NumJcts() || !solvedJunction(jct)) return 0.0;
     // The machine's own curve at the run's speed and its suction density, never the rise a set point demands.
-    return GetCompressorCurveValue(NetworkRun{net, Flow(), NetSolve()}, jct, std::max(massFlow, 0.0), true, -1.0,
+    return GetCompressorCurveValue(CurrentRunOn(net), jct, std::max(massFlow, 0.0), true, -1.0,
                                    staticBasis, false, -1.0);
 }
 

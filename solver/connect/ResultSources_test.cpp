@@ -13,7 +13,7 @@ class ResultSources : public ::testing::Test {
 protected:
     void TearDown() override {
         NetSolve() = NetworkSolveData{};
-        ResetJunctionLossData(0, 0);
+        CurrentFlowRun().losses.reset(0, 0);
     }
 };
 
@@ -45,8 +45,8 @@ TEST_F(ResultSources, FlowBalanceGivesTheSolvesToleranceAndOnlyWhatItLowered) {
 }
 
 TEST_F(ResultSources, ExitPressureComesFromTheJunctionTable) {
-    ResetJunctionLossData(2, 1);
-    JctAt(2).JctExitPressure = 14.7;
+    CurrentFlowRun().losses.reset(2, 1);
+    CurrentFlowRun().losses.jct(2).JctExitPressure = 14.7;
     NetworkJunctionLosses& losses = testsupport::Own<NetworkJunctionLosses>();
     EXPECT_DOUBLE_EQ(losses.JctExitPressure(2), 14.7);
     EXPECT_DOUBLE_EQ(losses.JctExitPressure(1), 0.0);
@@ -55,11 +55,11 @@ TEST_F(ResultSources, ExitPressureComesFromTheJunctionTable) {
 
 // Sprays, tees and exchangers are read from the solver's junction tables, each junction its own.
 TEST_F(ResultSources, ComponentValuesComeFromEachJunctionsSolverData) {
-    ResetJunctionLossData(3, 2);
+    CurrentFlowRun().losses.reset(3, 2);
     NetSolve().Jcts.resize(4);
-    JctAt(2).IsChoked = true;
-    JctAt(2).RSpray = 0.25;
-    JctAt(3).LossType = 2;
+    CurrentFlowRun().losses.jct(2).IsChoked = true;
+    CurrentFlowRun().losses.jct(2).RSpray = 0.25;
+    CurrentFlowRun().losses.jct(3).LossType = 2;
     HeatExchangerData& hx = NetSolve().Jcts[3].HeatExchanger;
     hx.HexType = 4;
     hx.HeatRateSolver = -12.5;

@@ -37,7 +37,7 @@ TEST(IterationWindowFlags, CancelReachesTheSolve) {
     Link<IterationWindow>::Scoped registered(&window);
     Link<RunPauseCancel>::Scoped flags(&testsupport::Own<IterationWindowFlags>());
     const int32_t saved = Flow().SolverStatus;
-    EXPECT_EQ(PollPauseCancel(NetworkRun{Network(), Flow(), NetSolve()}), -1);
+    EXPECT_EQ(PollPauseCancel(CurrentNetworkRun()), -1);
     EXPECT_EQ(Flow().SolverStatus, -3);
     Flow().SolverStatus = saved;
 }

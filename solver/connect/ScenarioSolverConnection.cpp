@@ -1,6 +1,8 @@
 // Loading a scenario into the solver and restoring its archived results.
 #include "solver/connect/ScenarioSolverConnection.h"
 
+#include "solver/setup/ModelRunSetup.h"
+
 #include "files/CScenarioManager.h"
 #include "files/OutputControl.h"
 #include "platform/Link.h"
@@ -21,7 +23,7 @@ namespace SOLVMOD {
 
 void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(0, 0); }
 
-std::string ScenarioSolverConnection::SetupModelForScenario() { return SOLVMOD::SetupModelForScenario(); }
+std::string ScenarioSolverConnection::SetupModelForScenario() { return SOLVMOD::SetupModelForScenario(CurrentRunSetupParts()); }
 
 void ScenarioSolverConnection::UpdateModelStatus(bool noResults) {
     // Without results the legs are built afresh from the loaded objects; with them the restore built them.

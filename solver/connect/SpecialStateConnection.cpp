@@ -52,9 +52,14 @@ CJctCommon* modelJunctionAt(const SetupNetwork& net, int32_t index) {
 }
 
 // The run's loss tables hold the junction when the run was set up from them.
-bool lossDataFor(int32_t index) { return index >= 1 && static_cast<size_t>(index) < JunctionLosses().Jcts.size(); }
+bool lossDataFor(int32_t index) { return index >= 1 && static_cast<size_t>(index) < CurrentFlowRun().losses.Jcts.size(); }
 
 }  // namespace
+
+NetworkRun CurrentRunOn(SetupNetwork& net) {
+    NetworkRun current = CurrentNetworkRun();
+    return {{net, current.flow, current.losses}, current.solve, current.tables, current.display};
+}
 
 SpecialJct SpecialJctFrom(const SetupNetwork& net, int32_t index) {
     const SetupJct& s = net.Jct(index);
@@ -87,7 +92,7 @@ SpecialJct SpecialJctFrom(const SetupNetwork& net, int32_t index) {
     j.CrackPressureType = s.CrackPressureType;
     if (!s.CrackPressureUnits.empty()) j.CrackPressureUnits = s.CrackPressureUnits;
     if (lossDataFor(index)) {
-        const SolverJunction& loss = JctAt(index);
+        const SolverJunction& loss = CurrentFlowRun().losses.jct(index);
         j.JctExitPressure = loss.JctExitPressure;
         j.RSpray = loss.RSpray;
         j.MDotSpray = loss.MDotSpray;
@@ -125,7 +130,7 @@ bool NetworkStateSolution::OutletLegClosed(const SpecialJct& j) {
 LossOfControl NetworkStateSolution::CheckControlValveLossOfControl(const SpecialJct& j) {
     LossOfControl test;
     if (!lossDataFor(j.Index)) return test;
-    test.Fails = SOLVMOD::CheckControlValveLossOfControl(NetworkRun{net_, Flow(), NetSolve()}, j.Index, test.Side, test.Reason, test.Shortfall);
+    test.Fails = SOLVMOD::CheckControlValveLossOfControl(run_, j.Index, test.Side, test.Reason, test.Shortfall);
     return test;
 }
 
@@ -165,7 +170,7 @@ double NetworkStateSolution::DynamicPressure(const SpecialJct& j, int pipeSlot) 
     const int16_t pipe = pipeAt(j, pipeSlot);
     if (pipe == 0 || !lossDataFor(j.Index)) return 0.0;
     const auto index = static_cast<int16_t>(std::abs(pipe));
-    return ComputePipeEndDynamicPressure(NetworkRun{net_, Flow(), NetSolve()}, j.Index, index, net_.Pipe(index).OutputFlowPipe, 0, 0);
+    return ComputePipeEndDynamicPressure(run_, j.Index, index, net_.Pipe(index).OutputFlowPipe, 0, 0);
 }
 
 double NetworkStateSolution::CompressorCurveRise(const SpecialJct& j) {
@@ -173,7 +178,7 @@ double NetworkStateSolution::CompressorCurveRise(const SpecialJct& j) {
     const int16_t suction = pipeAt(j, 1);
     if (suction == 0) return 0.0;
     const double flow = net_.Pipe(static_cast<int16_t>(std::abs(suction))).OutputFlowPipe;
-    return CompressorRiseAt(NetworkRun{net_, Flow(), NetSolve()}, j.Index, suction > 0 ? flow : -flow);
+    return CompressorRiseAt(run_, j.Index, suction > 0 ? flow : -flow);
 }
 
 double NetworkStateSolution::CompressorControlPressure(const SpecialJct& j, double dynamicPressure) {
@@ -202,7 +207,7 @@ double NetworkStateSolution::TransientValue(const SpecialJct& j, float t, double
 }
 
 void NetworkStateSolution::SetJctSolutionStatus() {
-    SOLVMOD::SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()});
+    SOLVMOD::SetJctSolutionStatus(run_);
 }
 
 int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) {
@@ -210,7 +215,7 @@ int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int
     for (int32_t i = 1; i <= net.NumJcts(); ++i)
         if (checked(net.Jct(i))) jcts.push_back(SpecialJctFrom(net, i));
     if (jcts.empty()) return -1;
-    NetworkStateSolution solution(net);
+    NetworkStateSolution solution(CurrentRunOn(net));
     SpecialStateRun run;
     run.ExtendedTime = AnalysisType == 0;
     run.OptimizationType = static_cast<int16_t>(NetSolve().OptimizationType);

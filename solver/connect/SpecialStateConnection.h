@@ -12,16 +12,19 @@
 
 namespace SOLVMOD {
 
+// The current run's parts with the network the link was handed (the links below are called without a run).
+NetworkRun CurrentRunOn(SetupNetwork& net);
+
 // The checks' plain view of a network junction; the network's own fields are copied as they are.
 SpecialJct SpecialJctFrom(const SetupNetwork& net, int32_t index);
 
 // What the checks read of the solved network.
 class NetworkStateSolution final : public SpecialStateSolution {
 public:
-    explicit NetworkStateSolution(SetupNetwork& net) : net_(net) {}
+    explicit NetworkStateSolution(const NetworkRun& run) : run_(run), net_(run.net) {}
     // Between the steps of an extended-time run: the junctions' time-dependent data give the set values.
-    NetworkStateSolution(SetupNetwork& net, std::vector<StateJct>& steps, float stopTime)
-        : net_(net), steps_(&steps), stopTime_(stopTime) {}
+    NetworkStateSolution(const NetworkRun& run, std::vector<StateJct>& steps, float stopTime)
+        : run_(run), net_(run.net), steps_(&steps), stopTime_(stopTime) {}
 
     bool IsControllingPRV(const SpecialJct& j) override;
     bool IsControllingPSV(const SpecialJct& j) override;
@@ -43,6 +46,7 @@ public:
 private:
     // The network's pipe index at the junction's slot (1 or 2), signed as the junction holds it; 0 none.
     int16_t pipeAt(const SpecialJct& j, int pipeSlot) const;
+    NetworkRun run_;
     SetupNetwork& net_;
     std::vector<StateJct>* steps_ = nullptr;
     float stopTime_ = 0.0f;

@@ -21,8 +21,8 @@ protected:
         beforeInitialize = [valve = valve_] {
             NetSolve().SpecialStatesPossible = true;
             // An open valve of loss factor K 0.5.
-            JctAt(valve).LossType = 1;
-            JctAt(valve).JctLossCoefficients[0] = 0.5f;
+            CurrentFlowRun().losses.jct(valve).LossType = 1;
+            CurrentFlowRun().losses.jct(valve).JctLossCoefficients[0] = 0.5f;
         };
     }
     static bool reported(const std::string& line) {

@@ -349,13 +349,13 @@ TEST_F(SpecialStateRun, TheSetUpPreparesTheLossDataAgainFromTheModel) {
     valve.LossType = ValveLossModel::ConstantK;
     valve.LossValueUser(2.0f);
     run();
-    ASSERT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 2.0f);
+    ASSERT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 2.0f);
     valve.LossValueUser(5.0f);
     ApplyPipeLossDesignFactors(CurrentNetworkRun());
-    EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
+    EXPECT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 2.0f);  // nothing prepares them without the link
     Link<LossDataPreparation>::Scoped preparation{&testsupport::Own<ModelLossDataPreparation>()};
     ApplyPipeLossDesignFactors(CurrentNetworkRun());
-    EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[0], 5.0f);
+    EXPECT_FLOAT_EQ(CurrentFlowRun().losses.jct(2).JctLossCoefficients[0], 5.0f);
 }
 
 }  // namespace special_run

@@ -405,8 +405,8 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
             j.FlowDensity = MachineMeanDensity(net, index);
         }
     } else if (s.Is(SetupJctType::SprayDischarge)) {
-        if (static_cast<size_t>(index) < JunctionLosses().Jcts.size()) {
-            const SolverJunction& loss = JunctionLosses().Jcts[static_cast<size_t>(index)];
+        if (static_cast<size_t>(index) < CurrentFlowRun().losses.Jcts.size()) {
+            const SolverJunction& loss = CurrentFlowRun().losses.Jcts[static_cast<size_t>(index)];
             j.CdASolver = loss.CdASolver;
             j.ExitPressureSolver = loss.JctExitPressure;
             j.RSpray = loss.RSpray;
@@ -425,8 +425,8 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
                                : s.ValveType == kControlValvePDCV ? Quantity::PressureDifference
                                                                   : Quantity::Pressure;
             const std::optional<double> setPoint = solverValue(valve->ControlValue, q, valve->ControlUnits);
-            const double c0 = static_cast<size_t>(index) < JunctionLosses().Jcts.size()
-                                  ? JunctionLosses().Jcts[static_cast<size_t>(index)].JctLossCoefficients[0]
+            const double c0 = static_cast<size_t>(index) < CurrentFlowRun().losses.Jcts.size()
+                                  ? CurrentFlowRun().losses.Jcts[static_cast<size_t>(index)].JctLossCoefficients[0]
                                   : 0.0;
             if (s.ValveType == kControlValveFCV) {
                 j.FlowControlSteady = setPoint.value_or(s.FlowJct);
@@ -486,14 +486,14 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
             s.OutputPressureStag = j.OutputPressureStag;
         }
     } else if (s.Is(SetupJctType::SprayDischarge)) {
-        if (static_cast<size_t>(j.Index) < JunctionLosses().Jcts.size()) {
-            SolverJunction& loss = JunctionLosses().Jcts[static_cast<size_t>(j.Index)];
+        if (static_cast<size_t>(j.Index) < CurrentFlowRun().losses.Jcts.size()) {
+            SolverJunction& loss = CurrentFlowRun().losses.Jcts[static_cast<size_t>(j.Index)];
             loss.CdASolver = j.CdASolver;
             if (j.LossType == 0) {
                 // The discharge starts the next solve from the resistance of its new area; a shut one passes
                 // nothing.
                 loss.JctLossCoefficients[0] = static_cast<float>(j.CdASolver);
-                const double rho = ComputeDischargeJunctionDensity(NetworkRun{net, Flow(), NetSolve()}, j.Index);
+                const double rho = ComputeDischargeJunctionDensity(CurrentRunOn(net), j.Index);
                 if (j.CdASolver > 0.0 && j.SpecialConditionSolver == 0 && rho > 0.0)
                     loss.RSpray = 1.0 / (2.0 * j.CdASolver * j.CdASolver * rho * 32.174 * 144.0);
             }
@@ -510,17 +510,17 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
         if (s.ValveType == kControlValveFCV) {
             s.FlowJct = j.FlowJct;
         } else if (s.ValveType == kControlValvePDCV) {
-            if (static_cast<size_t>(j.Index) < JunctionLosses().Jcts.size())
-                JunctionLosses().Jcts[static_cast<size_t>(j.Index)].JctLossCoefficients[0] =
+            if (static_cast<size_t>(j.Index) < CurrentFlowRun().losses.Jcts.size())
+                CurrentFlowRun().losses.Jcts[static_cast<size_t>(j.Index)].JctLossCoefficients[0] =
                     static_cast<float>(j.LossCoefficient0);
         } else {
             s.PrSet = j.PrSet;
             s.OutputPressureStag = j.OutputPressureStag;
         }
     } else if (s.Is(SetupJctType::ThreeWayValve)) {
-        if (static_cast<size_t>(j.Index) < JunctionLosses().Jcts.size()) {
+        if (static_cast<size_t>(j.Index) < CurrentFlowRun().losses.Jcts.size()) {
             // A path without flow capacity is shut; an open path's loss follows its Cv in the solve.
-            SolverJunction& loss = JunctionLosses().Jcts[static_cast<size_t>(j.Index)];
+            SolverJunction& loss = CurrentFlowRun().losses.Jcts[static_cast<size_t>(j.Index)];
             loss.K1Solver = j.Cv1Solver == 0.0 ? -1.0f : 0.0f;
             loss.K2Solver = j.Cv2Solver == 0.0 ? -1.0f : 0.0f;
         }
@@ -571,7 +571,7 @@ void NetworkStateRefresh::RebuildAfterStateChange() {
     // run has given its junctions.
     UpdateModelStatus(net_, false, false, false);
     UpdateModelStatus(net_, true, false, true);
-    SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()});
+    SetJctSolutionStatus(run_);
     ApplySetPressuresToJcts(net_);
     takeFixedFlows(net_);
     SetLegTypes(net_);
@@ -580,7 +580,7 @@ void NetworkStateRefresh::RebuildAfterStateChange() {
 }
 
 void NetworkStateRefresh::RefreshAfterDataChange(bool fixedFlow, bool setPressure) {
-    SetJctSolutionStatus(NetworkRun{net_, Flow(), NetSolve()});
+    SetJctSolutionStatus(run_);
     if (fixedFlow) {
         takeFixedFlows(net_);
         // Legs whose type followed from the fixed flows are worked out again.
@@ -949,8 +949,8 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
         for (StateJct& j : steps.Jcts)
             if (j.Index == tank.Index) j.SurfacePressureSolver = tank.PassPressure;
     }
-    NetworkStateSolution solution(net, steps.Jcts, steps.StopTime);
-    NetworkStateRefresh refresh(net);
+    NetworkStateSolution solution(CurrentRunOn(net), steps.Jcts, steps.StopTime);
+    NetworkStateRefresh refresh(CurrentRunOn(net));
     SpecialStateRun run;
     run.ExtendedTime = true;
     run.OptimizationType = static_cast<int16_t>(NetSolve().OptimizationType);

@@ -39,7 +39,7 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j);
 // The rebuilds a state or data change asks of the run's network.
 class NetworkStateRefresh final : public StateRefresh {
 public:
-    explicit NetworkStateRefresh(SetupNetwork& net) : net_(net) {}
+    explicit NetworkStateRefresh(const NetworkRun& run) : run_(run), net_(run.net) {}
     bool HasVariableLeg(const StateJct& j) override;
     void SetSolverLossValue(StateJct& j, double position) override;
     void TransientUpdate(StateJct& j) override;
@@ -47,6 +47,7 @@ public:
     void RefreshAfterDataChange(bool fixedFlow, bool setPressure) override;
 
 private:
+    NetworkRun run_;
     SetupNetwork& net_;
 };
 

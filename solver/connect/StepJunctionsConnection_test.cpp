@@ -667,7 +667,7 @@ class SprayRecorder : public PressureRecorder {
 public:
     std::vector<double> areas, flows, nozzlePressures;
     bool WriteCurrentOutput() override {
-        areas.push_back(JunctionLosses().Jcts[2].CdASolver);
+        areas.push_back(CurrentFlowRun().losses.Jcts[2].CdASolver);
         flows.push_back(Network().Pipe(1).OutputFlowPipe);
         nozzlePressures.push_back(Flow().Pipes[1].OutputPressureStag[2]);
         return true;

@@ -32,7 +32,7 @@ int32_t PipeBySign(const FlowRun& run, int32_t jct, bool endsHere) {
 
 // Loss factor of the fully open valve at a flow.
 double FullyOpenK(const FlowRun& run, int32_t jct, double flow) {
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     switch (j.LossType) {
     case 1: return j.FullOpenLoss;
     case 0:
@@ -44,7 +44,7 @@ double FullyOpenK(const FlowRun& run, int32_t jct, double flow) {
 
 // Pressure drop (psid) of the fully open valve at a flow: its K on the first pipe's static dynamic pressure.
 double GetFullOpenDP(const FlowRun& run, int32_t jct, double flow) {
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     if (JctTopology(run, jct).ValveType == kControlValvePDCV) return j.JctLossCoefficients[0];
     if (j.LossType == -1) return 0.0;
     const double K = FullyOpenK(run, jct, flow);
@@ -101,7 +101,7 @@ bool CheckControlValveLossOfControl(const FlowRun& run, int32_t jct, int16_t& si
     shortfall = 0.0;
     if (!IsControlValve(run, jct)) return false;
     const SetupJct& t = JctTopology(run, jct);
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     const LegView outletLeg = LegBySign(run, jct, false);
     const int32_t p1 = PipeAtPosition(run, jct, 1), p2 = PipeAtPosition(run, jct, 2);
     const SolverPipe& a = run.flow.pipe(p1);

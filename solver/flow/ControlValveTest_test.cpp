@@ -40,9 +40,9 @@ TEST_F(ControlValveTestFixture, LossFactorTakenAtTheSolvedState) {
     topo(J).ValveType = kControlValvePSV;
     EXPECT_NEAR(GetControlValveLossFactor(flowtest::testRun(), J), prv, 1e-6 * prv);
     // Referred to the scaled area of the inlet pipe.
-    PipeLossAt(pIn).Area1 = 1.1 * pipeAt(pIn).Area;
+    CurrentFlowRun().losses.pipe(pIn).Area1 = 1.1 * pipeAt(pIn).Area;
     EXPECT_NEAR(GetControlValveLossFactor(flowtest::testRun(), J), prv * std::pow(1.1, 4), 1e-5 * prv);
-    PipeLossAt(pIn).Area1 = 0;
+    CurrentFlowRun().losses.pipe(pIn).Area1 = 0;
     // Without inlet flow (or failed open) the junction loss answers: here the fully open K times the design factor.
     topo(J).ValveType = kControlValvePRV;
     topo(J).State = 2;

@@ -76,7 +76,7 @@ double CurveFlow(const FlowRun& run, int32_t jct) {
 }
 
 void ResistanceCurve(const FlowRun& run, int32_t jct, double& R) {
-    SolverJunction& j = JctAt(jct);
+    SolverJunction& j = run.losses.jct(jct);
     const double Qt = CurveFlow(run, jct);
     const double rho = j.FlowType == 0 ? ComputeDischargeJunctionDensity(run, jct) : 1.0;
     if (j.CurveFitType == 2) {
@@ -109,7 +109,7 @@ DischargeState StateOf(const FlowRun& run, int32_t jct) {
     DischargeState s;
     s.k = GetJunctionSpecificHeatRatio(run, jct);
     s.Z = GetJunctionCompressibility(run, jct);
-    s.Rg = JctAt(jct).OutputRg;
+    s.Rg = run.losses.jct(jct).OutputRg;
     if (JctTopology(run, jct).NumberOfPipes() < 2) {
         const int32_t p = PipeAtPosition(run, jct, 1) != 0 ? PipeAtPosition(run, jct, 1) : PipeAtPosition(run, jct, 2);
         const int16_t e = EndOf(run, p, jct);
@@ -117,16 +117,16 @@ DischargeState StateOf(const FlowRun& run, int32_t jct) {
         s.T0 = run.flow.pipe(p).OutputTemperatureStag[e];
     } else {
         s.P0 = JctPressureStag(run, jct);
-        s.T0 = JctAt(jct).OutputTemperatureStag;
+        s.T0 = run.losses.jct(jct).OutputTemperatureStag;
     }
-    s.Pe = JctAt(jct).JctExitPressure;
+    s.Pe = run.losses.jct(jct).JctExitPressure;
     return s;
 }
 
 double RecomputedP0(const FlowRun& run, int32_t jct) { return StateOf(run, jct).P0; }
 
 void UpdateSpray(const FlowRun& run, int32_t jct) {
-    SolverJunction& j = JctAt(jct);
+    SolverJunction& j = run.losses.jct(jct);
     j.IsChoked = false;
     if (!IsJunctionOpen(run, jct)) return;
     const DischargeState s = StateOf(run, jct);
@@ -163,7 +163,7 @@ void UpdateSpray(const FlowRun& run, int32_t jct) {
 }
 
 void UpdateReliefValve(const FlowRun& run, int32_t jct) {
-    SolverJunction& j = JctAt(jct);
+    SolverJunction& j = run.losses.jct(jct);
     j.IsChoked = false;
     if (GetReliefValveType(run, jct) != 3 || JctTopology(run, jct).State != 0) return;
     const DischargeState s = StateOf(run, jct);
@@ -249,7 +249,7 @@ double ComputeDischargeJunctionDensity(const FlowRun& run, int32_t jct) {
     double P = 0.0, T = 0.0;
     ComputeStaticState(run, object, P0, T0, M, k, P, T, -1.0);
     if (!(P > 0.0) || !(T > 0.0)) return 0.1;
-    double R = JctAt(jct).OutputRg > 0.0 ? JctAt(jct).OutputRg : -1.0, Z = 0.0;
+    double R = run.losses.jct(jct).OutputRg > 0.0 ? run.losses.jct(jct).OutputRg : -1.0, Z = 0.0;
     return ComputeDensity(run, object, P, T, R, Z);
 }
 
@@ -268,7 +268,7 @@ void ApplyPipeLossDesignFactors(const FlowRun& run) {
     FlowSolverData& f = run.flow;
     for (int32_t p = 1; p < static_cast<int32_t>(f.Pipes.size()); ++p) {
         if (static_cast<size_t>(p) >= f.PipeLossFactors.size()) f.PipeLossFactors.resize(static_cast<size_t>(p) + 1, 0.0f);
-        f.PipeLossFactors[static_cast<size_t>(p)] = PipeLossAt(p).Losses * f.Pipes[static_cast<size_t>(p)].DesignFactorLosses;
+        f.PipeLossFactors[static_cast<size_t>(p)] = run.losses.pipe(p).Losses * f.Pipes[static_cast<size_t>(p)].DesignFactorLosses;
     }
 }
 

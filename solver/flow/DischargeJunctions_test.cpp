@@ -212,7 +212,7 @@ struct RecordingPreparation : LossDataPreparation {
 
 TEST_F(DischargeTest, PipeLossDesignFactorsBeforeARun) {
     build(T::SprayDischarge, 3);
-    PipeLossAt(p).Losses = 1.5f;
+    CurrentFlowRun().losses.pipe(p).Losses = 1.5f;
     pipeAt(p).DesignFactorLosses = 1.2f;
     RecordingPreparation prep;
     Link<LossDataPreparation>::Scoped scoped(&prep);

@@ -7,7 +7,7 @@ namespace SOLVMOD {
 
 namespace {
 // The link is called without a run in hand: it answers for the current run.
-FlowRun currentRun() { return {Network(), Flow()}; }
+FlowRun currentRun() { return CurrentFlowRun(); }
 }  // namespace
 
 FlowPhysicsAdapter& FlowPhysicsAdapter::Instance() {

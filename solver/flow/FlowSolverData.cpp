@@ -3,8 +3,12 @@
 
 #include "model/pipes/ThermalProperties.h"
 #include "model/pipes/PipesState.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/SetupNetwork.h"
 
 namespace SOLVMOD {
+
+FlowRun CurrentFlowRun() { return {Network(), Flow(), RunPart<JunctionLossData>::current()}; }
 
 float PropertyPolynomial::value(float x) const {
     float result = 0.0f;

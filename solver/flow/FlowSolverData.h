@@ -247,16 +247,23 @@ static_assert(TrialSplit<FlowSolverData, FlowTrialCarried, FlowTrialFresh>,
               "a field of the flow data belongs to what a trial carries or to what it starts fresh");
 
 struct SetupNetwork;
+struct JunctionLossData;
 
-// The parts of one run the flow routines work on: its network view and its pipe-flow data. The routines are
-// handed them (the network solve passes its own NetworkRun, which is one) and reach the run through them alone.
+// The parts of one run the flow routines work on: its network view, its pipe-flow data and its junction loss
+// tables. The routines are handed them (the network solve passes its own NetworkRun, which is one) and reach the
+// run through them alone.
 struct FlowRun {
     SetupNetwork& net;
     FlowSolverData& flow;
+    JunctionLossData& losses;
 };
 
 // Inline: the flow routines reach it on every property evaluation and every pass of their local iterations.
 inline FlowSolverData& Flow() { return RunPart<FlowSolverData>::current(); }
+
+// The flow parts of the run that is current (RunState::Use), for the links the lower floors call back through
+// without a run in hand; a routine handed its run never asks for this.
+FlowRun CurrentFlowRun();
 
 int32_t NumberOfComponents(const FlowRun& run);
 const FluidComponent& Component(const FlowRun& run, int32_t i);
@@ -268,9 +275,5 @@ void SetPipeCount(const FlowRun& run, int32_t n);
 // profiles, concentrations), no failure records and a clear status. The run settings, the fluid components and
 // the property range stay, since the run's set-up gives them before the pipes are loaded.
 void StartFlowRun(const FlowRun& run, int32_t n);
-
-// For code not yet handed a run: the same on the current run (RunState::Use), until no caller is left.
-int32_t NumberOfComponents();
-void SetPipeCount(int32_t n);
 
 }  // namespace SOLVMOD

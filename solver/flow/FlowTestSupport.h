@@ -11,7 +11,7 @@ namespace flowtest {
 
 // The run the flow routines are handed in these tests: the network view and flow data the fixture set up (the
 // current run's, reset for every test).
-inline SOLVMOD::FlowRun testRun() { return {SOLVMOD::Network(), SOLVMOD::Flow()}; }
+inline SOLVMOD::FlowRun testRun() { return SOLVMOD::CurrentFlowRun(); }
 
 inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
 
@@ -37,7 +37,7 @@ protected:
         air.Viscosity.c[0] = 1.2e-5f;     // lbm/ft-s near 70 deg. F
         air.Conductivity.c[0] = 0.0149f;  // Btu/hr-ft-R
         SOLVMOD::Flow().FluidComponentData = {SOLVMOD::FluidComponent{}, air};
-        SOLVMOD::SetPipeCount(1);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 1);
         SOLVMOD::SolverPipe& p = pipe();
         p.Number = 12;
         p.IDFeet = 0.5;
@@ -46,7 +46,7 @@ protected:
         p.LengthTotalFeet = 1000;
         p.eps = 0.00015;
         p.OutputRg[1] = p.OutputRg[2] = kAirR;
-        SOLVMOD::SetSolverPropertyLimits();
+        SOLVMOD::SetSolverPropertyLimits(SOLVMOD::CurrentFlowRun());
     }
     void TearDown() override {
         SystemProperties = saved_;

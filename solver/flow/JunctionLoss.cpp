@@ -53,7 +53,7 @@ bool IsType(const FlowRun& run, int32_t jct, SetupJctType t) { return JctTopolog
 double JctPressureStag(const FlowRun& run, int32_t jct) { return JctTopology(run, jct).OutputPressureStag; }
 
 double PipeArea1(const FlowRun& run, int32_t pipe) {
-    const double a = PipeLossAt(pipe).Area1;
+    const double a = run.losses.pipe(pipe).Area1;
     return a > 0.0 ? a : run.flow.pipe(pipe).Area;
 }
 
@@ -82,29 +82,29 @@ constexpr int16_t kJunctionLossFailureCode = 220;
 constexpr double kToleranceNotGiven = -1e30;
 
 double Variable(const FlowRun& run, int32_t jct, double flow, int32_t ref) {
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     return ComputeVariableLossFactor(run, jct, j.LossType, j.FlowType, flow, ref, j.PipeAreaForLossSqFt);
 }
 
 double ValveCv(const FlowRun& run, int32_t jct, double flow) { return ComputeValveLoss(run, jct, flow, -1, -1); }
 
 double UpstreamBoundaryTerm(const FlowRun& run, int32_t pipe, double flow) {
-    const SolverPipeLossData& d = PipeLossAt(pipe);
-    if (!JunctionLosses().StaticPressure || !(d.StaticBoundaryAngle > 0.0f)) return 0.0;
+    const SolverPipeLossData& d = run.losses.pipe(pipe);
+    if (!run.losses.StaticPressure || !(d.StaticBoundaryAngle > 0.0f)) return 0.0;
     return d.MomentumMixingLossUpstream ? ComputeMomentumMixingLoss(run, pipe, flow)
                                         : ComputeStaticBoundaryLoss(run, pipe, flow);
 }
 
 double DownstreamBoundaryTerm(const FlowRun& run, int32_t pipe, double flow) {
-    const SolverPipeLossData& d = PipeLossAt(pipe);
-    if (!JunctionLosses().StaticPressure || !(d.StaticBoundaryAngleDownstream > 0.0f)) return 0.0;
+    const SolverPipeLossData& d = run.losses.pipe(pipe);
+    if (!run.losses.StaticPressure || !(d.StaticBoundaryAngleDownstream > 0.0f)) return 0.0;
     return ComputeDownstreamStaticBoundaryLoss(run, pipe, flow);
 }
 
 double SprayTerm(const FlowRun& run, int32_t jct, double flow, int32_t ref) {
     const SetupJct& t = JctTopology(run, jct);
     if (t.NumOpenLegsAtJct() != 1 || !IsJunctionOpen(run, jct)) return 0.0;
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     if (j.LossType != 0) {
         const double rho = ComputeDischargeJunctionDensity(run, jct);
         const double A = run.flow.pipe(ref).Area;
@@ -118,9 +118,9 @@ enum class FlowCase { A, B, C, D };
 double DispatchLoss(const FlowRun& run, int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet, int32_t ref,
                     FlowCase fc) {
     const SetupJct& t = JctTopology(run, jct);
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     const double c0 = j.JctLossCoefficients[0];
-    const PipeEndLossFactor& f = PipeLossAt(pipe).PipeEndLossFactors;
+    const PipeEndLossFactor& f = run.losses.pipe(pipe).PipeEndLossFactors;
     const bool entering = fc == FlowCase::A || fc == FlowCase::D;  // into the pipe
     auto factorOf = [&]() -> double {
         switch (fc) {
@@ -261,7 +261,7 @@ double ComputeJunctionLoss(const FlowRun& run, int32_t jct, int32_t pipe, double
         if (!std::isfinite(K)) throw std::domain_error("junction loss is not a number");
         if (K < 0.0 && !IsType(run, jct, SetupJctType::TeeWye) && !IsType(run, jct, SetupJctType::Branch)) K = 0.0;
         unscaledK = K;
-        return K * JctAt(jct).DesignFactor;
+        return K * run.losses.jct(jct).DesignFactor;
     } catch (const std::exception&) {
         // A loss that cannot be evaluated must not pass for a lossless junction: keep the small value the
         // solver continues with, in both results, and leave a record the run's warnings report.
@@ -289,7 +289,7 @@ double ComputePipeEndDynamicPressure(const FlowRun& run, int32_t jct, int32_t pi
             T0 = p.OutputTemperatureStag[end];
         } else {
             P0 = JctPressureStag(run, jct);
-            T0 = JctAt(jct).OutputTemperatureStag;
+            T0 = run.losses.jct(jct).OutputTemperatureStag;
         }
         const double k = p.OutputGamma[end], Z = p.OutputZ[end];
         const double M = ComputeMachFromFlowParameter(run, ComputeFlowParameter(P0, T0, std::fabs(flow), A), Z, k, Rg);
@@ -367,7 +367,7 @@ bool KnownPipe(const FlowRun& run, int32_t pipe) { return pipe >= 1 && pipe <= r
 
 double ComputeStaticBoundaryLoss(const FlowRun& run, int32_t pipe, double /*flow*/) {
     if (!KnownPipe(run, pipe)) return 0.0;
-    const double theta = PipeLossAt(pipe).StaticBoundaryAngle;
+    const double theta = run.losses.pipe(pipe).StaticBoundaryAngle;
     const int32_t J = JctWhereFlowEnters(run, pipe);
     int32_t feeding = 0, third = 0;
     FindPairedPipeAtJunction(run, 0, pipe, J, feeding, third);
@@ -382,7 +382,7 @@ double ComputeStaticBoundaryLoss(const FlowRun& run, int32_t pipe, double /*flow
 
 double ComputeMomentumMixingLoss(const FlowRun& run, int32_t pipe, double /*flow*/) {
     if (!KnownPipe(run, pipe)) return 0.0;
-    const double theta = PipeLossAt(pipe).StaticBoundaryAngle;
+    const double theta = run.losses.pipe(pipe).StaticBoundaryAngle;
     const int32_t J = JctWhereFlowEnters(run, pipe);
     int32_t main = 0, third = 0;
     FindPairedPipeAtJunction(run, 2, pipe, J, main, third);
@@ -414,7 +414,7 @@ double ComputeMomentumMixingLoss(const FlowRun& run, int32_t pipe, double /*flow
     }
     if (!(Wb > 0.0) || !(std::fabs(Wm) > 0.0) || !(Vm > 0.0)) return 0.0;
     const double mix = 1.0 + T0b / T0m - 2.0 * (Vb / Vm) * std::cos(theta * kDegToRad);
-    const double dP = JunctionLosses().UseAlternateMomentumMixing
+    const double dP = run.losses.UseAlternateMomentumMixing
                           ? P0m * (km - 1.0) / km * (Wb / std::fabs(Wm)) * Mm * Mm * mix
                           : P0m * km * Mm * Mm / 2.0 * (Wb / std::fabs(Wm)) * mix;
     const double q = ComputePipeEndDynamicPressure(run, J, pipe, run.flow.pipe(pipe).OutputFlowPipe, 0, -1);
@@ -423,7 +423,7 @@ double ComputeMomentumMixingLoss(const FlowRun& run, int32_t pipe, double /*flow
 
 double ComputeDownstreamStaticBoundaryLoss(const FlowRun& run, int32_t pipe, double /*flow*/) {
     if (!KnownPipe(run, pipe)) return 0.0;
-    const double theta = PipeLossAt(pipe).StaticBoundaryAngleDownstream;
+    const double theta = run.losses.pipe(pipe).StaticBoundaryAngleDownstream;
     const int32_t J = JctWhereFlowLeaves(run, pipe);
     int32_t paired = 0, third = 0;
     FindPairedPipeAtJunction(run, 1, pipe, J, paired, third);
@@ -440,7 +440,7 @@ double ComputeDownstreamStaticBoundaryLoss(const FlowRun& run, int32_t pipe, dou
 }
 
 double ComputeRestrictionLossFactor(const FlowRun& run, int32_t jct, double flow, int32_t referencePipe) {
-    const double CdA = JctAt(jct).JctLossCoefficients[0];
+    const double CdA = run.losses.jct(jct).JctLossCoefficients[0];
     if (CdA == 0.0 || flow == 0.0) return 0.0;
     const int32_t p1 = PipeAtPosition(run, jct, 1);
     const SolverPipe& a = run.flow.pipe(p1);
@@ -485,7 +485,7 @@ double GetLossCurveIndependentValue(const FlowRun& run, int32_t jct, int32_t pip
 
 double ComputeVariableLossFactor(const FlowRun& run, int32_t jct, int16_t lossModel, int16_t flowType, double flow,
                                  int32_t referencePipe, double areaForLoss) {
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     const double area = areaForLoss < 0.0 ? run.flow.pipe(referencePipe).Area : areaForLoss;
     const double ratio2 = static_cast<double>(j.BaseAreaRatio) * j.BaseAreaRatio;
     switch (lossModel) {

@@ -53,7 +53,7 @@ bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, doub
 double ComputeValveChokedFlow(const FlowRun& run, int32_t jct, int32_t pipe, double T0, double P0, double k, double Z,
                               double Rg, double M);
 // The Newton steps of the last turbulent ComputeValveLoss (benchmarks read it).
-int64_t LastValveLossNewtonSteps();
+int64_t LastValveLossNewtonSteps(const FlowRun& run);
 
 // ---- discharge junctions ----
 // The loss data of junctions prepared from their raw data sets before a run; the network set-up registers it
@@ -92,13 +92,6 @@ int16_t GetTeeFlowPattern(const std::array<int16_t, 3>& s);
 double TeeLossFactorA(double r, double F);
 double TeeLossFactorB(double r, double F);
 double TeeLossFactorC(double r, double F);
-
-// For code not yet handed a run: the same on the current run (RunState::Use), until no caller is left.
-double ComputeJunctionLoss(int32_t jct, int32_t pipe, double flow, int32_t teeFlowSet, double& unscaledK);
-double ComputePipeEndDynamicPressure(int32_t jct, int32_t pipe, double flow, int16_t useSolvedVelocity,
-                                     int16_t stateSelector);
-double ComputeValveLoss(int32_t jct, double flow, double Cv = -1, double xT = -1);
-double ComputeValveFlowFromCv(int32_t jct, double Cv, double xT);
 
 }  // namespace SOLVMOD
 

@@ -41,7 +41,7 @@ protected:
         pIn = addPipe(up, J, 10);
         pOut = addPipe(J, down, 10);
         for (int16_t p : {pIn, pOut}) {
-            PipeEndLossFactor& f = PipeLossAt(p).PipeEndLossFactors;
+            PipeEndLossFactor& f = CurrentFlowRun().losses.pipe(p).PipeEndLossFactors;
             f = {kInAtStart, kOutAtStart, kOutAtEnd, kInAtEnd};
         }
         SolverJunction& j = jct(J);
@@ -158,7 +158,7 @@ TEST_F(JunctionLossTest, ANegativeFactorStaysOnlyForBranchesAndTees) {
     for (T type : {T::Branch, T::Tank, T::AssignedPressure, T::Bend}) {
         SetUp();
         build(type);
-        PipeLossAt(pOut).PipeEndLossFactors.InAtStart = -0.5f;
+        CurrentFlowRun().losses.pipe(pOut).PipeEndLossFactors.InAtStart = -0.5f;
         jct(J).JctLossCoefficients[0] = -0.5f;
         double unscaled = 0;
         const double K = ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, unscaled);
@@ -331,7 +331,7 @@ protected:
     void SetUp() override {
         JunctionLossTest::SetUp();
         build(T::Branch);
-        JunctionLosses().StaticPressure = true;
+        CurrentFlowRun().losses.StaticPressure = true;
     }
 };
 
@@ -341,7 +341,7 @@ TEST_F(BoundaryTermTest, StaticBoundaryLossWeighsTheFeedHeadBySineSquared) {
     const double head = 100 * (1 - std::pow(1 + 0.2 * 0.04, -3.5));
     const double q = dynamicPressure(10, pipeAt(pOut).Area, 100, 530);
     for (double angle : {90.0, 30.0}) {
-        PipeLossAt(pOut).StaticBoundaryAngle = static_cast<float>(angle);
+        CurrentFlowRun().losses.pipe(pOut).StaticBoundaryAngle = static_cast<float>(angle);
         const double s = std::sin(angle * 3.1415927 / 180);
         const double want = s * s * head / q;
         EXPECT_NEAR(ComputeStaticBoundaryLoss(flowtest::testRun(), pOut, 10), want, 1e-3 * want) << angle;
@@ -349,7 +349,7 @@ TEST_F(BoundaryTermTest, StaticBoundaryLossWeighsTheFeedHeadBySineSquared) {
         ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u);
         EXPECT_NEAR(u, kInAtStart + want, 1e-3 * want) << angle;
     }
-    JunctionLosses().StaticPressure = false;
+    CurrentFlowRun().losses.StaticPressure = false;
     double u = 0;
     ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u);
     EXPECT_EQ(u, static_cast<double>(kInAtStart));
@@ -361,9 +361,9 @@ TEST_F(BoundaryTermTest, DownstreamTermIsSubtractedAndUnweightedAbove90) {
     setEnd(feed, 2, 100, 530, 0.2);
     const double head = 100 * (1 - std::pow(1 + 0.2 * 0.04, -3.5));
     const double q = dynamicPressure(10, pipeAt(pIn).Area, 100, 530);
-    PipeLossAt(pIn).StaticBoundaryAngleDownstream = 120;
+    CurrentFlowRun().losses.pipe(pIn).StaticBoundaryAngleDownstream = 120;
     EXPECT_NEAR(ComputeDownstreamStaticBoundaryLoss(flowtest::testRun(), pIn, 10), head / q, 1e-3 * head / q);
-    PipeLossAt(pIn).StaticBoundaryAngleDownstream = 45;
+    CurrentFlowRun().losses.pipe(pIn).StaticBoundaryAngleDownstream = 45;
     EXPECT_NEAR(ComputeDownstreamStaticBoundaryLoss(flowtest::testRun(), pIn, 10), 0.5 * head / q, 1e-3 * head / q);
     double u = 0;
     ComputeJunctionLoss(flowtest::testRun(), J, pIn, 10, -1, u);
@@ -374,8 +374,8 @@ TEST_F(BoundaryTermTest, MomentumMixingOfAStraightEqualStreamAndItsMissingPartne
     // The main feed pIn (largest area) and a side feed of the same state: with θ = 90 the mixing term is
     // P0 k M²/2 (Wb/Wm)(1 + T0b/T0m).
     const int16_t side = addPipe(addJct(T::Branch), J, 5, 0.4);
-    PipeLossAt(pOut).StaticBoundaryAngle = 90;
-    PipeLossAt(pOut).MomentumMixingLossUpstream = true;
+    CurrentFlowRun().losses.pipe(pOut).StaticBoundaryAngle = 90;
+    CurrentFlowRun().losses.pipe(pOut).MomentumMixingLossUpstream = true;
     int32_t main = 0, third = 0;
     FindPairedPipeAtJunction(flowtest::testRun(), 2, pOut, J, main, third);
     EXPECT_EQ(main, pIn);
@@ -384,7 +384,7 @@ TEST_F(BoundaryTermTest, MomentumMixingOfAStraightEqualStreamAndItsMissingPartne
     const double dP = 100 * 1.4 * M * M / 2 * (5.0 / 10.0) * 2.0;
     const double q = ComputePipeEndDynamicPressure(flowtest::testRun(), J, pOut, 10, 0, -1);
     EXPECT_NEAR(ComputeMomentumMixingLoss(flowtest::testRun(), pOut, 10), dP / q, 1e-6 * dP / q);
-    JunctionLosses().UseAlternateMomentumMixing = true;
+    CurrentFlowRun().losses.UseAlternateMomentumMixing = true;
     const double alt = 100 * 0.4 / 1.4 * (5.0 / 10.0) * M * M * 2.0;
     EXPECT_NEAR(ComputeMomentumMixingLoss(flowtest::testRun(), pOut, 10), alt / q, 1e-6 * alt / q);
     // Without a feed there is no term.
@@ -436,8 +436,8 @@ TEST_F(JunctionLossTest, RealModelsGiveFiniteLossesThatAreNotNegative) {
                 topo(J).State = type == T::ControlValve ? 2 : 0;
                 topo(J).ModelStatus = type == T::ControlValve ? 6 : 0;
                 topo(J).LegsAtJctSigned = {1};
-                PipeLossAt(pIn).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
-                PipeLossAt(pOut).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
+                CurrentFlowRun().losses.pipe(pIn).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
+                CurrentFlowRun().losses.pipe(pOut).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
                 setEnd(pIn, 2, 100, 530, machFor(10, pipeAt(pIn).Area, 100, 530));
                 setEnd(pOut, 1, P0out, 530, machFor(10, pipeAt(pOut).Area, P0out, 530));
                 for (int16_t p : {pIn, pOut}) {

@@ -15,12 +15,12 @@ protected:
     void SetUp() override {
         AirPipe::SetUp();
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::ResetJunctionLossData(0, 0);
+        SOLVMOD::CurrentFlowRun().losses.reset(0, 0);
         SOLVMOD::SetPipeCount(flowtest::testRun(), 0);
     }
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::ResetJunctionLossData(0, 0);
+        SOLVMOD::CurrentFlowRun().losses.reset(0, 0);
         AirPipe::TearDown();
     }
     // A fresh network inside one test (a table of cases).
@@ -30,7 +30,7 @@ protected:
     }
     static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
     static SOLVMOD::SetupJct& topo(int32_t j) { return net().Jct(j); }
-    static SOLVMOD::SolverJunction& jct(int32_t j) { return SOLVMOD::JctAt(j); }
+    static SOLVMOD::SolverJunction& jct(int32_t j) { return SOLVMOD::CurrentFlowRun().losses.jct(j); }
     static SOLVMOD::SolverPipe& pipeAt(int32_t p) { return SOLVMOD::Flow().Pipes[static_cast<size_t>(p)]; }
 
     int16_t addJct(SOLVMOD::SetupJctType type) {
@@ -102,7 +102,7 @@ protected:
 private:
     static void resize() {
         SOLVMOD::SetPipeCount(flowtest::testRun(), net().NumPipes());
-        auto& d = SOLVMOD::JunctionLosses();
+        auto& d = SOLVMOD::CurrentFlowRun().losses;
         d.Jcts.resize(static_cast<size_t>(net().NumJcts() + 1));
         d.Pipes.resize(static_cast<size_t>(net().NumPipes() + 1));
         SOLVMOD::Flow().JunctionNumbers.resize(static_cast<size_t>(net().NumJcts() + 1));

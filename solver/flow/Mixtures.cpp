@@ -35,7 +35,7 @@ bool HasConcentrationChanged(const FlowRun& run, int32_t object, int16_t kind) {
     auto& seen = run.flow.LastSeenConcentrations;
     if (static_cast<int32_t>(seen.size()) < n + 1) seen.resize(static_cast<size_t>(n) + 1, 0.0);
     const std::vector<double>* conc =
-        kind == 2 ? &run.flow.pipe(object).OutputConc : &JctAt(std::abs(object)).OutputConc;
+        kind == 2 ? &run.flow.pipe(object).OutputConc : &run.losses.jct(std::abs(object)).OutputConc;
     bool changed = false;
     for (int32_t i = 1; i <= n; ++i) {
         const double a = conc && i < static_cast<int32_t>(conc->size()) ? (*conc)[static_cast<size_t>(i)] : 0.0;
@@ -59,7 +59,7 @@ void SetPipePureFluidConc(const FlowRun& run, int32_t pipe, int32_t component) {
 
 void SetJunctionPureFluidConc(const FlowRun& run, int32_t jct, int32_t component) {
     const int32_t n = NumberOfComponents(run);
-    auto& conc = JctAt(jct).OutputConc;
+    auto& conc = run.losses.jct(jct).OutputConc;
     conc.assign(static_cast<size_t>(n) + 1, 0.0);
     if (component >= 1 && component <= n) conc[static_cast<size_t>(component)] = 1.0;
 }

@@ -49,9 +49,9 @@ TEST_F(MixturesTest, PureComponentAndSaturationOutsideTheLibrary) {
 }
 
 TEST_F(MixturesTest, JunctionConcentrationsTakePartInTheChangeTest) {
-    ResetJunctionLossData(2, 2);
+    CurrentFlowRun().losses.reset(2, 2);
     SetJunctionPureFluidConc(flowtest::testRun(), 2, 1);
-    EXPECT_EQ(JctAt(2).OutputConc, (std::vector<double>{0, 1, 0}));
+    EXPECT_EQ(CurrentFlowRun().losses.jct(2).OutputConc, (std::vector<double>{0, 1, 0}));
     EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 1, 2));  // pipe 1: half and half
     EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 2, 1));  // junction 2: pure component 1
     EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 2, 1));
@@ -60,8 +60,8 @@ TEST_F(MixturesTest, JunctionConcentrationsTakePartInTheChangeTest) {
     EXPECT_EQ(answers.OutputConcentration(2, 1, 1), 1.0);
     EXPECT_EQ(answers.OutputConcentration(2, 1, 2), 0.0);
     SetJunctionPureFluidConc(flowtest::testRun(), 2, 9);  // no such component: nothing pure
-    EXPECT_EQ(JctAt(2).OutputConc, (std::vector<double>{0, 0, 0}));
-    ResetJunctionLossData(0, 0);
+    EXPECT_EQ(CurrentFlowRun().losses.jct(2).OutputConc, (std::vector<double>{0, 0, 0}));
+    CurrentFlowRun().losses.reset(0, 0);
 }
 
 // Junction 1 with three legs: leg 1 (pipes 1, 2) ends there, legs 2 (pipes 3, 4) and 3 (pipe 5) start there.

@@ -122,12 +122,12 @@ TEST_F(PipeResultsTest, HeatRateOfASlopedPipeWithoutSectionsCountsTheRiseFromEnd
     SystemProperties.AccelerationSource = 0;
     SystemProperties.Gravity = 1.0f;
     const double gcJ = 32.17404 * 778.169262;  // ft-lbf/Btu times lbm-ft/lbf-s2
-    EXPECT_NEAR(GetPipeHeatRate(1), 4.0 * (1.0 + 200 * 0.5 * 32.17404 / gcJ), 1e-5);
+    EXPECT_NEAR(GetPipeHeatRate(CurrentFlowRun(), 1), 4.0 * (1.0 + 200 * 0.5 * 32.17404 / gcJ), 1e-5);
     // Turning at 60 rpm, the inlet 10 ft from the axis: g = -r ω² / gc at r = 10 + 50 ft.
     SystemProperties.AccelerationSource = 1;
     SystemProperties.Gravity = 60.0f;
     pipe().ElevationFeetAt[1] = 10.0f;
     const double omega = 2.0 * 3.14159265358979 * 60.0 / 60.0;
     const double g = -(60.0 / 32.17404 * omega * omega);
-    EXPECT_NEAR(GetPipeHeatRate(1), 4.0 * (1.0 + g * 200 * 0.5 * 32.17404 / gcJ), 1e-4);
+    EXPECT_NEAR(GetPipeHeatRate(CurrentFlowRun(), 1), 4.0 * (1.0 + g * 200 * 0.5 * 32.17404 / gcJ), 1e-4);
 }

@@ -182,18 +182,4 @@ double GetPipeHeatRate(const FlowRun& run, int32_t pipe);
 double GetPipeComponentLossFactor(const FlowRun& run, int32_t pipe);
 inline constexpr double kNoFlowGiven = -1e20;
 
-// For code not yet handed a run: the same on the current run (RunState::Use), until no caller is left.
-void SetSolverPropertyLimits();
-double ComputeEnthalpy(double T, double P, int32_t object);
-void SolvePipeInletFromStagnation(int32_t pipe, double flow, double P0, double T0, double& h0, double& P, double& T,
-                                  double& M, double& Z, double& k);
-void MarchLumpedAdiabaticPipe(int32_t pipe, double flow, const PointState& in, PointState& out, float Cp,
-                              bool recordSections);
-void MarchLumpedIsothermalPipe(int32_t pipe, double flow, const PointState& in, PointState& out, float Cp,
-                               bool recordSections);
-void MarchLegWithHeatTransfer(int32_t pipe, double flow, PointState& in, PointState& out, float& Cp,
-                              double& hydrostatic, double machLimit, bool record);
-double GetPipeEndDensity(int32_t pipe, int16_t location, double flow);
-double GetPipeHeatRate(int32_t pipe);
-
 }  // namespace SOLVMOD

@@ -11,11 +11,12 @@ namespace SOLVMOD {
 
 bool SolverChemLibConcentrations::ConcentrationChanged(int16_t objectIndex, int16_t objectKind) {
     // The library asks without a run in hand: the answer is the current run's.
-    return HasConcentrationChanged(FlowRun{Network(), Flow()}, objectIndex, objectKind);
+    return HasConcentrationChanged(CurrentFlowRun(), objectIndex, objectKind);
 }
 
 double SolverChemLibConcentrations::OutputConcentration(int16_t objectIndex, int16_t objectKind, int component) {
-    const auto& conc = objectKind == 2 ? PipeAt(objectIndex).OutputConc : JctAt(std::abs(objectIndex)).OutputConc;
+    const FlowRun run = CurrentFlowRun();
+    const auto& conc = objectKind == 2 ? run.flow.pipe(objectIndex).OutputConc : run.losses.jct(std::abs(objectIndex)).OutputConc;
     return component >= 1 && component < static_cast<int>(conc.size()) ? conc[static_cast<size_t>(component)] : 0.0;
 }
 

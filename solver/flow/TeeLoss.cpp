@@ -57,7 +57,7 @@ double ByDynamicPressure(double K, const Arms& a, const std::array<double, 3>& m
     return K * a.dynamic[k] / a.dynamic[i];
 }
 
-int16_t LossTypeOf(int32_t jct) { return JctAt(jct).LossType; }
+int16_t LossTypeOf(const FlowRun& run, int32_t jct) { return run.losses.jct(jct).LossType; }
 
 // The run-model geometry of patterns 1 to 4: common arm, straight arm, flow ratio, area ratios and angle.
 struct RunGeometry {
@@ -100,10 +100,10 @@ double BranchFractionFactor(std::array<double, 3>& m, const Arms& a, int16_t pat
 
 // Which arm gets a factor in patterns 5 and 6, and that factor; the flow-weighted common-arm value of
 // pattern 6 under loss type 0 takes each inlet's share of the common flow.
-double BranchPatterns(std::array<double, 3>& m, const Arms& a, int16_t pattern, int32_t jct, int16_t kind5,
+double BranchPatterns(std::array<double, 3>& m, const Arms& a, int16_t pattern, int16_t lossType, int16_t kind5,
                       int16_t kind6, bool exactZero) {
     const int q = a.arm;
-    if (pattern == 6 && LossTypeOf(jct) == 0) {
+    if (pattern == 6 && lossType == 0) {
         if (q != kC || m[kC] == 0.0) return 0.0;
         double weighted = 0.0;
         for (int i : {kA, kB}) {
@@ -122,9 +122,9 @@ double BranchPatterns(std::array<double, 3>& m, const Arms& a, int16_t pattern, 
 
 // Combining patterns 2 and 4: the inlet arm's factor, or the flow-weighted common-arm factor of loss type 0.
 double CombiningFactor(double Kbranch, double Kstraight, const RunGeometry& g, const Arms& a,
-                       const std::array<double, 3>& m, int32_t jct) {
+                       const std::array<double, 3>& m, int16_t lossType) {
     const int q = a.arm;
-    if (LossTypeOf(jct) == 0) {
+    if (lossType == 0) {
         if (q != g.k) return 0.0;
         return ByDynamicPressure(Kbranch, a, m, g.k, kC) * g.r + ByDynamicPressure(Kstraight, a, m, g.k, g.st) * (1 - g.r);
     }
@@ -175,10 +175,10 @@ int16_t GetTeeFlowPattern(const std::array<int16_t, 3>& s) {
 
 double ComputeSharpTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
                                  int16_t pattern, int32_t jct, int32_t pipe, double angle) {
-    if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
+    if (LossTypeOf(run, jct) == 2 || pattern == 0) return 0.0;
     const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
-    if (pattern >= 5) return BranchPatterns(m, a, pattern, jct, 1, 3, true);
+    if (pattern >= 5) return BranchPatterns(m, a, pattern, LossTypeOf(run, jct), 1, 3, true);
     const RunGeometry g = RunGeometryOf(m, a, pattern, angle);
     const double r = g.r, F = g.Fs, c = std::cos(g.theta * kDegToRad);
     if (g.dividing) {
@@ -187,27 +187,27 @@ double ComputeSharpTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, c
     }
     const double branch = TeeLossFactorA(r, F) * (1 + (r / F) * (r / F) - 2 * (1 - r) * (1 - r) - 2 * c * r * r / F);
     const double straight = g.theta < 75.0 ? 1 - (1 - r) * (1 - r) - 2 * c * r * r / F : 1.55 * r - r * r;
-    return CombiningFactor(branch, straight, g, a, m, jct);
+    return CombiningFactor(branch, straight, g, a, m, LossTypeOf(run, jct));
 }
 
 double ComputeRoundedTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
                                    int16_t pattern, int32_t jct, int32_t pipe, double angle) {
-    if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
+    if (LossTypeOf(run, jct) == 2 || pattern == 0) return 0.0;
     const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
-    if (pattern >= 5) return BranchPatterns(m, a, pattern, jct, 2, 4, false);
+    if (pattern >= 5) return BranchPatterns(m, a, pattern, LossTypeOf(run, jct), 2, 4, false);
     const RunGeometry g = RunGeometryOf(m, a, pattern, angle);
     const auto r = static_cast<float>(g.r), F = static_cast<float>(g.Fs), th = static_cast<float>(g.theta);
     if (g.dividing) return DividingFactor(TEEMod::GetTeeLossFactorA(r, F, th), SharpDividingStraight(g), g, a, m);
-    return CombiningFactor(TEEMod::GetTeeLossFactorC(r, F, th), TEEMod::GetTeeLossFactorB(r, F, th), g, a, m, jct);
+    return CombiningFactor(TEEMod::GetTeeLossFactorC(r, F, th), TEEMod::GetTeeLossFactorB(r, F, th), g, a, m, LossTypeOf(run, jct));
 }
 
 double ComputeAreaChangeTeeLossFactor(const FlowRun& run, std::array<double, 3>& m, const std::array<int16_t, 3>& /*s*/,
                                       int16_t pattern, int32_t jct, int32_t pipe, double angle) {
-    if (LossTypeOf(jct) == 2 || pattern == 0) return 0.0;
+    if (LossTypeOf(run, jct) == 2 || pattern == 0) return 0.0;
     const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
-    if (pattern >= 5) return BranchPatterns(m, a, pattern, jct, 1, 3, false);
+    if (pattern >= 5) return BranchPatterns(m, a, pattern, LossTypeOf(run, jct), 1, 3, false);
     const RunGeometry g = RunGeometryOf(m, a, pattern, angle);
     const double r = g.r, F = g.Fs, Fst = g.Fst, c = std::cos(g.theta * kDegToRad);
     const auto rf = static_cast<float>(r), Ff = static_cast<float>(F), th = static_cast<float>(g.theta);
@@ -219,13 +219,13 @@ double ComputeAreaChangeTeeLossFactor(const FlowRun& run, std::array<double, 3>&
                           TEEMod::GetAreaRatioCorrection(Ff, th);
     const double straight = 1 + ((1 - r) / Fst) * ((1 - r) / Fst) - (2 / Fst) * (1 - r) * (1 - r) - 2 * c * r * r / F +
                             TEEMod::GetTeeLossTableD(Ff, th);
-    return CombiningFactor(branch, straight, g, a, m, jct);
+    return CombiningFactor(branch, straight, g, a, m, LossTypeOf(run, jct));
 }
 
 double ComputeSymmetricalWyeLossFactor(const FlowRun& run, std::array<double, 3>& m,
                                        const std::array<int16_t, 3>& /*s*/, int16_t pattern, int32_t jct, int32_t pipe,
                                        double angle) {
-    if (LossTypeOf(jct) == 2 || pattern < 5) return 0.0;
+    if (LossTypeOf(run, jct) == 2 || pattern < 5) return 0.0;
     const Arms a = ArmsOf(run, jct, pipe, m);
     if (a.arm < 0) return 0.0;
     const double beta = angle / 2.0;
@@ -258,7 +258,7 @@ double ComputeSymmetricalWyeLossFactor(const FlowRun& run, std::array<double, 3>
     auto Kof = [&](int i) {
         return t * r[i] + o * (std::pow(r[kA], 4) + std::pow(r[kB], 4)) - n * r[i] * r[i] - l;
     };
-    if (LossTypeOf(jct) == 0) return q == kC ? Kof(kA) * r[kA] + Kof(kB) * r[kB] : 0.0;
+    if (LossTypeOf(run, jct) == 0) return q == kC ? Kof(kA) * r[kA] + Kof(kB) * r[kB] : 0.0;
     if (q == kC) return 0.0;
     return ByDynamicPressure(Kof(q), a, m, kC, q);
 }
@@ -267,7 +267,7 @@ double ComputeTeeLossFactor(const FlowRun& run, int32_t jct, int32_t pipe, int32
     std::array<double, 3> m{};
     std::array<int16_t, 3> s{};
     const SetupNetwork& net = run.net;
-    const auto& stored = JunctionLosses().StoredPipeFlows;
+    const auto& stored = run.losses.StoredPipeFlows;
     auto sign = [](double v) -> int16_t { return v > 0.0 ? 1 : v < 0.0 ? -1 : 0; };
     for (int i = 0; i < 3; ++i) {
         const int32_t signedPipe = SignedPipeAtPosition(run, jct, i + 1);
@@ -296,9 +296,9 @@ double ComputeTeeLossFactor(const FlowRun& run, int32_t jct, int32_t pipe, int32
         }
     }
     const int16_t pattern = GetTeeFlowPattern(s);
-    const double angle = JctAt(jct).Angle;
+    const double angle = run.losses.jct(jct).Angle;
     double factor = 0.0;
-    switch (JctAt(jct).TYType) {
+    switch (run.losses.jct(jct).TYType) {
         case 0:
             factor = ComputeSharpTeeLossFactor(run, m, s, pattern, jct, pipe, angle);
             break;

@@ -287,7 +287,7 @@ TEST_F(TeeLossTest, LegFlowsAndStoredStepsGiveTheDirections) {
     }
     EXPECT_NEAR(K(a), current, 1e-12);
     // A stored step with other flows: pattern 3 (dividing from b) instead of 2.
-    JunctionLosses().StoredPipeFlows = {{0, -6, 10, -4}};
+    CurrentFlowRun().losses.StoredPipeFlows = {{0, -6, 10, -4}};
     const double stored = ComputeTeeLossFactor(flowtest::testRun(), J, c, 0);
     for (int32_t p : {a, b, c}) net().Pipe(p).PipeInWhichLeg = 0;
     pipeAt(a).OutputFlowPipe = -6;

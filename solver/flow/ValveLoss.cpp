@@ -44,7 +44,7 @@ double ValveInletDiameterFeet(const FlowRun& run, int32_t jct) {
 }
 
 ValveData ValveDataOf(const FlowRun& run, int32_t jct) {
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     ValveData v;
     v.FP = j.FP;
     const bool control = IsValveType(run, jct, SetupJctType::ControlValve);
@@ -67,7 +67,7 @@ ValveData ValveDataOf(const FlowRun& run, int32_t jct) {
 
 bool IsCvValve(const FlowRun& run, int32_t jct) {
     const SetupJct& t = JctTopology(run, jct);
-    const int16_t lt = JctAt(jct).LossType;
+    const int16_t lt = run.losses.jct(jct).LossType;
     switch (static_cast<SetupJctType>(t.JctType)) {
     case SetupJctType::Valve: return lt == 0 || lt == 6;
     case SetupJctType::CheckValve:
@@ -114,7 +114,7 @@ ValveStates StatesFor(const FlowRun& run, int32_t jct, bool positive) {
     if (positive) {
         PipeSideUpstream(run, only, EndOf(run, only, jct), s);
         if (GetReliefValveType(run, jct) == 3) {
-            s.P02 = s.P2 = JctAt(jct).JctExitPressure;
+            s.P02 = s.P2 = run.losses.jct(jct).JctExitPressure;
             if (twoPipes) {
                 s.downstreamPipe = p2;
                 s.downstreamEnd = EndOf(run, p2, jct);
@@ -134,7 +134,7 @@ ValveStates StatesFor(const FlowRun& run, int32_t jct, bool positive) {
     const SolverPipe& p = run.flow.pipe(only);
     const int16_t e = EndOf(run, only, jct);
     s.P01 = s.P1 = JctPressureStag(run, jct);
-    s.T01 = s.T1 = JctAt(jct).OutputTemperatureStag;
+    s.T01 = s.T1 = run.losses.jct(jct).OutputTemperatureStag;
     double R = p.OutputRg[e], Z = p.OutputZ[e];
     s.rho1 = ComputeDensity(run, only, s.P1, s.T1, R, Z);
     s.Fg = p.OutputGamma[e] / 1.4;
@@ -158,14 +158,14 @@ double MolarMass(const FlowRun& run, const ValveStates& s) {
 }
 
 // One damped Newton pass on the turbulent relation in P2; true when it converged.
-bool TurbulentPass(double start, double P1, double rhoC2, double W2, double k, double& P2) {
+bool TurbulentPass(int64_t& steps, double start, double P1, double rhoC2, double W2, double k, double& P2) {
     const double a0 = 1.0 - 2.0 / (3.0 * k) + 1.0 / ((3.0 * k) * (3.0 * k));
     const double a1 = 4.0 / (3.0 * k) - 1.0 - 1.0 / (3.0 * k * k);
     const double a2 = -2.0 / (3.0 * k * P1) + 1.0 / (3.0 * P1 * k * k);
     const double a3 = -1.0 / ((3.0 * k * P1) * (3.0 * k * P1));
     double P = start;
     for (int32_t step = 1; step <= kMaxNewtonSteps; ++step) {
-        ++JunctionLosses().ValveNewtonSteps;
+        ++steps;
         const double f = rhoC2 * (a0 * P1 + P * (a1 + P * (a2 + P * a3))) - W2;
         const double df = rhoC2 * (a1 + P * (2.0 * a2 + 3.0 * P * a3));
         if (df == 0.0 || !std::isfinite(f / df)) break;
@@ -183,7 +183,7 @@ bool TurbulentPass(double start, double P1, double rhoC2, double W2, double k, d
 
 }  // namespace
 
-int64_t LastValveLossNewtonSteps() { return JunctionLosses().ValveNewtonSteps; }
+int64_t LastValveLossNewtonSteps(const FlowRun& run) { return run.losses.ValveNewtonSteps; }
 
 float ComputeValveReynoldsNumber(const FlowRun& run, int32_t jct, double flow) {
     const bool twoPipes = PipeAtPosition(run, jct, 1) != 0 && PipeAtPosition(run, jct, 2) != 0;
@@ -194,7 +194,7 @@ float ComputeValveReynoldsNumber(const FlowRun& run, int32_t jct, double flow) {
     if (!(T > 0.0) || !(P > 0.0))
         ComputeStaticState(run, pipe, p.OutputPressureStag[end], p.OutputTemperatureStag[end], p.OutputMachNumber[end],
                            p.OutputGamma[end], P, T, -1.0);
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     double FD = 1.0, FL = 1.0, Cv = 0.0;
     if (IsValveType(run, jct, SetupJctType::ControlValve)) {
         Cv = j.FullOpenLoss;
@@ -207,7 +207,7 @@ float ComputeValveReynoldsNumber(const FlowRun& run, int32_t jct, double flow) {
     }
     const double mu = ComputeViscosity(run, pipe, T, P);
     if (PropertyFailed(run)) return 0.0f;
-    const JunctionLossData& d = JunctionLosses();
+    const JunctionLossData& d = run.losses;
     const double Q = std::fabs(flow) / (d.NormalDensitySolver / 0.06242796548856326 * 0.0006123952777777778);
     const double nu = mu / d.StdDensitySolver / (3.28084 * 3.28084);
     const double D = p.IDFeet / kFeetPerInch;
@@ -217,7 +217,7 @@ float ComputeValveReynoldsNumber(const FlowRun& run, int32_t jct, double flow) {
 }
 
 double ComputeValveLoss(const FlowRun& run, int32_t jct, double flow, double Cv, double xT) {
-    JunctionLosses().ValveNewtonSteps = 0;
+    run.losses.ValveNewtonSteps = 0;
     if (flow == 0.0) return 0.0;
     const ValveStates s = StatesFor(run, jct, flow > 0.0);
     if (PropertyFailed(run)) return 0.0;
@@ -235,8 +235,8 @@ double ComputeValveLoss(const FlowRun& run, int32_t jct, double flow, double Cv,
         const double C = kTurbulentN * v.FP * v.Cv;
         // A downstream pressure that is not below the upstream one would start on the wrong side of the root.
         const double start = P2 > 0.0 && P2 <= P1 ? P2 : 0.9 * P1;
-        bool converged = TurbulentPass(start, P1, s.rho1 * C * C, W * W, k, P2);
-        if (!converged || !(P2 > 0.0)) TurbulentPass(0.99 * P1, P1, s.rho1 * C * C, W * W, k, P2);
+        bool converged = TurbulentPass(run.losses.ValveNewtonSteps, start, P1, s.rho1 * C * C, W * W, k, P2);
+        if (!converged || !(P2 > 0.0)) TurbulentPass(run.losses.ValveNewtonSteps, 0.99 * P1, P1, s.rho1 * C * C, W * W, k, P2);
         if (!std::isfinite(P2) || (P1 - P2) / P1 > k) P2 = P1 * (1.0 - k);
     } else {
         FR = ReynoldsFactor(v, Re);
@@ -263,8 +263,8 @@ double ComputeValveLoss(const FlowRun& run, int32_t jct, double flow, double Cv,
     }
     if (IsValveType(run, jct, SetupJctType::Valve) || IsValveType(run, jct, SetupJctType::CheckValve) ||
         IsValveType(run, jct, SetupJctType::ReliefValve)) {
-        JctAt(jct).FR = static_cast<float>(FR);
-        JctAt(jct).ReV = Re;
+        run.losses.jct(jct).FR = static_cast<float>(FR);
+        run.losses.jct(jct).ReV = Re;
     }
     int32_t ref = 0;
     int16_t refEnd = 0;
@@ -306,7 +306,7 @@ double ComputeValveFlowFromCv(const FlowRun& run, int32_t jct, double Cv, double
 
 float GetValveCvFromOpenPercentTable(const FlowRun& run, int32_t jct) {
     if (!IsValveType(run, jct, SetupJctType::Valve) && !IsValveType(run, jct, SetupJctType::ControlValve)) return 0.0f;
-    const SolverJunction& j = JctAt(jct);
+    const SolverJunction& j = run.losses.jct(jct);
     if (!j.OpenPctInfo || j.OpenPctInfo->NumValidYDataPoints(1) < 2) return 0.0f;
     const CRawDataSet& table = *j.OpenPctInfo;
     const double W = std::fabs(run.flow.pipe(PipeAtPosition(run, jct, 1)).OutputFlowPipe);
@@ -372,10 +372,10 @@ double GetValveCv(const FlowRun& run, int32_t jct, double xT, int16_t& computedF
             const SolverPipe& d = run.flow.pipe(down);
             const int16_t e = EndOf(run, down, jct);
             P1 = JctPressureStag(run, jct);
-            const double T0 = JctAt(jct).OutputTemperatureStag;
+            const double T0 = run.losses.jct(jct).OutputTemperatureStag;
             float Cp = 0.0f;
             Pstar = ComputeStaticPressure(run, -jct, P1, 1.0, d.OutputGamma[e], T0, -1.0, Cp);
-            double R = JctAt(jct).OutputRg, Z = d.OutputZ[e];
+            double R = run.losses.jct(jct).OutputRg, Z = d.OutputZ[e];
             rho1 = ComputeDensity(run, -jct, P1, T0, R, Z);
             Fg = d.OutputGamma[e] / 1.4;
             W = d.OutputFlowPipe * 3600.0;
@@ -399,7 +399,7 @@ bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, doub
         return std::fabs(flow) > 0.999 * CdA * P0 / std::sqrt(std::fabs(T0)) * GetIsentropicFlowParameter(1.0, k, Z, Rg);
     }
     ValveData v = ValveDataOf(run, jct);
-    if (IsValveType(run, jct, SetupJctType::ControlValve)) v.Cv = JctAt(jct).FullyOpenCV;
+    if (IsValveType(run, jct, SetupJctType::ControlValve)) v.Cv = run.losses.jct(jct).FullyOpenCV;
     const double Fg = k / 1.4;
     if (!(v.xT > 0.0)) {
         const int32_t p1 = PipeAtPosition(run, jct, 1);
@@ -416,7 +416,7 @@ bool IsRestrictionFlowChoked(const FlowRun& run, int32_t jct, int32_t pipe, doub
             const int32_t p2 = PipeAtPosition(run, jct, 2);
             object = p2;
             P0ref = P1 = JctPressureStag(run, jct);
-            T0ref = JctAt(jct).OutputTemperatureStag;
+            T0ref = run.losses.jct(jct).OutputTemperatureStag;
             kref = run.flow.pipe(p2).OutputGamma[1];
         }
         float Cp = 0.0f;

@@ -34,8 +34,8 @@ protected:
         v.FL = 0.9f;
         v.FP = 1;
         // Densities of the gas at 14.696 psia and 491.67 R or 527.67 R.
-        JunctionLosses().NormalDensitySolver = 14.696 / (kCO2R * 491.67 * 5.40395279239963);
-        JunctionLosses().StdDensitySolver = 14.696 / (kCO2R * 527.67 * 5.40395279239963);
+        CurrentFlowRun().losses.NormalDensitySolver = 14.696 / (kCO2R * 491.67 * 5.40395279239963);
+        CurrentFlowRun().losses.StdDensitySolver = 14.696 / (kCO2R * 527.67 * 5.40395279239963);
         setStatic(pIn, 2, 680 * kPsiPerKPa, 433 * 1.8);
         setStatic(pOut, 1, 310 * kPsiPerKPa, 433 * 1.8);
     }
@@ -142,7 +142,7 @@ TEST_F(ValveLossTest, TurbulentAtTenThousandOnlyForTheFlowRoutine) {
     float Re = 0;
     for (int i = 0; i < 300 && Re != 10000.0f; ++i) {
         const double mid = std::sqrt(lo * hi);
-        JunctionLosses().NormalDensitySolver = mid;
+        CurrentFlowRun().losses.NormalDensitySolver = mid;
         Re = ComputeValveReynoldsNumber(flowtest::testRun(), J, turbulent);
         (Re > 10000.0f ? lo : hi) = mid;
     }
@@ -271,7 +271,7 @@ TEST_F(ValveLossTest, PressureRatiosAcrossTheRangeAnswer) {
             const double K = ComputeValveLoss(flowtest::testRun(), J, W);
             EXPECT_TRUE(std::isfinite(K)) << ratio << " " << W;
             EXPECT_GE(K, 0.0);
-            EXPECT_LE(LastValveLossNewtonSteps(), 2 * 100001);
+            EXPECT_LE(LastValveLossNewtonSteps(CurrentFlowRun()), 2 * 100001);
             const double Wc = ComputeValveFlowFromCv(flowtest::testRun(), J, 72.4, -1);
             EXPECT_TRUE(std::isfinite(Wc) && Wc >= 0);
         }
@@ -282,14 +282,14 @@ TEST_F(ValveLossTest, PressureRatiosAcrossTheRangeAnswer) {
 // count is still its own when the other ends.
 TEST_F(ValveLossTest, NewtonStepsAreTheirRunsOwn) {
     ASSERT_GT(ComputeValveLoss(flowtest::testRun(), J, flow), 0.0);
-    const int64_t steps = LastValveLossNewtonSteps();
+    const int64_t steps = LastValveLossNewtonSteps(CurrentFlowRun());
     ASSERT_GT(steps, 0) << "a turbulent valve loss takes Newton steps";
     {
         RunPart<JunctionLossData>::Fresh otherRun;
-        EXPECT_EQ(LastValveLossNewtonSteps(), 0);
+        EXPECT_EQ(LastValveLossNewtonSteps(CurrentFlowRun()), 0);
         otherRun.get().ValveNewtonSteps = steps + 7;
     }
-    EXPECT_EQ(LastValveLossNewtonSteps(), steps);
+    EXPECT_EQ(LastValveLossNewtonSteps(CurrentFlowRun()), steps);
 }
 
 // The valve Reynolds number of the example from its SI form: Q in m³/h at 0 °C, ν = μ/ρ at the standard

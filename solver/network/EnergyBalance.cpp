@@ -242,7 +242,7 @@ void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, in
             IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations + 1, d.TotalIterations + iter,
                             d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
                             d.Settings.ConcentrationBalance);
-        ShowIterationValues(ChangeKind::Enthalpy, counts, maxRel, maxAbs * d.EnthAbsDisplayFactor);
+        ShowIterationValues(run.display, ChangeKind::Enthalpy, counts, maxRel, maxAbs * d.EnthAbsDisplayFactor);
         if (PollPauseCancel(run)) return;
         if (d.Settings.KeepIterationHistory)
             NextIterationHistoryRecord(d, 'H', counts, maxRel, maxAbs * d.EnthAbsDisplayFactor, absJct, relJct);

@@ -67,7 +67,7 @@ double FlowBalanceBand(const NetworkRun& run, double largest) {
 
 double MatrixImbalanceRatio(const NetworkRun& run) {
     std::vector<double> residual;
-    BuildMassImbalance(run.net, residual);
+    BuildMassImbalance(run, residual);
     double worst = 0.0;
     for (int32_t e = 1; e <= run.net.NumJctEqns; ++e) {
         const SetupJct& j = run.net.Jct(run.net.EqnJctIndex[static_cast<size_t>(e)]);

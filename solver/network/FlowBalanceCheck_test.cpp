@@ -91,7 +91,7 @@ TEST_F(FlowBalanceOfTheAnswer, MatrixImbalanceRatioMeasuresWhatThePressuresLeave
     EXPECT_LT(MatrixImbalanceRatio(run()), 1.0);
     net().Jct(2).OutputPressureStag += 1e-3;
     std::vector<double> residual;
-    BuildMassImbalance(net(), residual);
+    BuildMassImbalance(run(), residual);
     ASSERT_EQ(net().NumJctEqns, 1);
     double largest = 0.0;
     for (int32_t signedLeg : net().Jct(2).LegsAtJctSigned)
@@ -162,10 +162,10 @@ TEST_F(TinyLegLadder, ALeftoverBelowOneUnitOfThePressureIsNoImbalanceButARealOne
     ASSERT_GT(net().Jct(e).JctEqnNumber, 0);
     const size_t eq = static_cast<size_t>(net().Jct(e).JctEqnNumber);
     std::vector<double> atSolved, oneUnitUp;
-    BuildMassImbalance(net(), atSolved);
+    BuildMassImbalance(run(), atSolved);
     const double p = net().Jct(e).OutputPressureStag;
     net().Jct(e).OutputPressureStag = std::nextafter(p, 2.0 * p);
-    BuildMassImbalance(net(), oneUnitUp);
+    BuildMassImbalance(run(), oneUnitUp);
     net().Jct(e).OutputPressureStag = p;
     const double oneUnitMoves = std::fabs(oneUnitUp[eq] - atSolved[eq]);
     EXPECT_GT(std::fabs(leftover), 1e-3 * std::fabs(pipeFlow(7)));  // far beyond ten times the flow tolerance

@@ -252,7 +252,7 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
             if (run.flow.SolverStatus != 0) return;
             if (changed) {
                 chokedSeen = true;
-                ShowRunTime();
+                ShowRunTime(run.display);
                 if (q2 == 0.0 || L.ChokeStatus > 1) L.FlowLeg = L.LegType == 6 ? 0.0 : q2;
                 else if (sgn(q2) == sgn(L.FlowLeg)) L.FlowLeg = q2 + (1.0 - c) * (o - q2);
                 else L.FlowLeg = q2;
@@ -283,7 +283,7 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
         const double rel = std::fabs(o) > 1e-20 ? std::fabs(change / o) : std::fabs(change);
         if ((relativeChange || rel <= d.FlowRelTolSolver) && rel >= maxRel) maxRel = rel, relLeg = Li;
         if (PollPauseCancel(run)) return;
-        ShowRunTimeThrottled();
+        ShowRunTimeThrottled(run.display);
     }
     converged = PassesByToleranceType(d.Settings.FlowTolType, absFailed, relFailed) && !chokedSeen;
     FollowFlowChangeWithRelaxation(run, maxAbs, chokedSeen);
@@ -298,7 +298,7 @@ void UpdateLegFlows(const NetworkRun& run, bool& converged, int32_t k, int32_t i
         IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
                         d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
                         d.Settings.ConcentrationBalance);
-    if (show) ShowIterationValues(ChangeKind::Flow, counts, maxRel, maxAbs * d.FlowAbsDisplayFactor);
+    if (show) ShowIterationValues(run.display, ChangeKind::Flow, counts, maxRel, maxAbs * d.FlowAbsDisplayFactor);
     if (show && d.Settings.KeepIterationHistory && !PollPauseCancel(run)) {
         // A leg is named by its first pipe.
         const auto pipeOf = [&](int32_t leg) {
@@ -326,8 +326,8 @@ int32_t UpdateChokeDependentLegFlows(const NetworkRun& run) {
     auto ownFlow = [&run](int32_t J) {
         const SetupJct& j = run.net.Jct(J);
         if ((j.Is(T::Branch) || j.Is(T::Separator)) && j.FlowJct != 0.0) return j.FlowJct;
-        if (j.Is(T::SprayDischarge) && IsJunctionOpen(run.net, J)) return -JctAt(J).FlowOut;
-        if (j.Is(T::ReliefValve) && j.ValveType == 3 && IsJunctionOpen(run.net, J)) return -JctAt(J).MDotSpray;
+        if (j.Is(T::SprayDischarge) && IsJunctionOpen(run.net, J)) return -run.losses.jct(J).FlowOut;
+        if (j.Is(T::ReliefValve) && j.ValveType == 3 && IsJunctionOpen(run.net, J)) return -run.losses.jct(J).MDotSpray;
         return 0.0;
     };
     // The largest flow each leg was marched at without choking: with its inlet pressure fixed during the update,
@@ -439,7 +439,7 @@ void ClearLegCompressorRise(SetupNetwork& net, int32_t leg) {
 }
 
 void UpdateValveCurveCdA(const NetworkRun& run) {
-    const JunctionLossData& losses = JunctionLosses();
+    const JunctionLossData& losses = run.losses;
     const auto usesCurve = [&](int32_t j) {
         return run.net.Jct(j).Is(T::Valve) && static_cast<int32_t>(losses.Jcts.size()) > j &&
                losses.Jcts[static_cast<size_t>(j)].LossType == 0 &&
@@ -448,7 +448,7 @@ void UpdateValveCurveCdA(const NetworkRun& run) {
     for (int32_t j = 1; j <= run.net.NumJcts(); ++j) {
         if (!usesCurve(j)) continue;
         SetupJct& jct = run.net.Jct(j);
-        SolverJunction& valve = JctAt(j);
+        SolverJunction& valve = run.losses.jct(j);
         int32_t pipes[2] = {0, 0};
         int found = 0;
         for (int16_t p : jct.Pipes)

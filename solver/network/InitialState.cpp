@@ -103,7 +103,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
             sum += P, ++count;
         else if (j.Is(T::ControlValve) && (IsControllingPRV(run.net, J) || IsControllingPSV(run.net, J)))
             sum += meanWithStatic(P, SJ(run, J).OutputPressureStatic), ++count;
-        else if (j.Is(T::SprayDischarge)) sum += JctAt(J).JctExitPressure, ++count;
+        else if (j.Is(T::SprayDischarge)) sum += run.losses.jct(J).JctExitPressure, ++count;
         else if (j.Is(T::CompressorFan) && (j.ControlState == 5 || j.ControlState == 6)) sum += j.CompressorControlPressure, ++count;
         else if (j.Is(T::ReliefValve) && IsExitJct(run.net, J) && (j.ValveType == 2 || j.ValveType == 3))
             sum += P, ++count;
@@ -357,7 +357,7 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
         if (run.flow.SolverStatus != 0) return;
         if (changed) anyChanged = true;
         if (PollPauseCancel(run)) return;
-        ShowRunTimeThrottled();
+        ShowRunTimeThrottled(run.display);
     }
     d.StartupChokeDependentPasses = anyChanged ? UpdateChokeDependentLegFlows(run) : 0;
     CopyLegFlowsToPipes(run.net, 0);

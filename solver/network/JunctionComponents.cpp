@@ -57,8 +57,8 @@ double JunctionLossFactor(const NetworkRun& run, int32_t jct, int32_t pipe, doub
     const SetupJct& j = run.net.Jct(jct);
     // Machines add pressure through the leg; they take no loss factor.
     if (j.Is(T::CompressorFan)) return 0.0;
-    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct) return 0.0;
-    JctAt(jct).OutputTemperatureStag = SJ(run, jct).OutputTemperatureStag;
+    if (static_cast<int32_t>(run.losses.Jcts.size()) <= jct) return 0.0;
+    run.losses.jct(jct).OutputTemperatureStag = SJ(run, jct).OutputTemperatureStag;
     double unscaled = 0.0;
     return ComputeJunctionLoss(run, jct, pipe, legFlow, -1, unscaled);
 }
@@ -413,7 +413,7 @@ NetworkJunctionPhysics& NetworkJunctionPhysics::Instance() {
 
 NetworkRun NetworkJunctionPhysics::run() {
     // The link's bridge for callers without a run: the current run's parts.
-    return NetworkRun{Network(), Flow(), NetSolve()};
+    return CurrentNetworkRun();
 }
 
 double NetworkJunctionPhysics::ComputeValveLoss(int32_t jct, double flow) {

@@ -92,7 +92,7 @@ double SolveLegFlow(const NetworkRun& run, int32_t legIndex) {
     double available = D0 + A * sign;
     if (available == 0.0) return 0.0;
     const int16_t method = run.flow.Settings.Method;
-    if ((method == 6 || method == 7) && L.NumPipes() == 1 && JctAt(outlet).CdASolver <= 0.0) {
+    if ((method == 6 || method == 7) && L.NumPipes() == 1 && run.losses.jct(outlet).CdASolver <= 0.0) {
         const int32_t pipe = L.PipeIndex(1);
         const int16_t inletEnd = GetPipeEndAtJunction(run.net, pipe, inlet);
         bool choked = false;
@@ -285,8 +285,8 @@ void CheckLegChoking(const NetworkRun& run, int32_t legIndex, double& flow, bool
         flow = L.FlowLeg;
         const SetupJct& out = run.net.Jct(outlet);
         bool stays = false;
-        if (out.Is(T::SprayDischarge) && out.NumOpenLegsAtJct() == 1 && JctAt(outlet).CdASolver > 0)
-            stays = JctAt(outlet).IsChoked;
+        if (out.Is(T::SprayDischarge) && out.NumOpenLegsAtJct() == 1 && run.losses.jct(outlet).CdASolver > 0)
+            stays = run.losses.jct(outlet).IsChoked;
         else if (IsExitJct(run.net, outlet) && out.NumOpenLegsAtJct() == 1)
             stays = run.flow.pipe(outletPipe).OutputMachNumber[outletEnd > 0 ? outletEnd : 2] > machThreshold;
         else
@@ -309,7 +309,7 @@ void CheckLegChoking(const NetworkRun& run, int32_t legIndex, double& flow, bool
         int32_t pipe = FindChokedPipeInLeg(run.net, legIndex);
         if (pipe != outletPipe) {
             for (int32_t guard = 0; pipe != 0 && guard <= L.NumPipes(); ++guard) {
-                ShowRunTime();
+                ShowRunTime(run.display);
                 SolveLegBeyondChoke(run, flow, legIndex, pipe);
             }
             return;

@@ -46,8 +46,8 @@ void storeEnd(const NetworkRun& run, int32_t pipe, int end, double P0, double T0
 // The junction's restriction (area or valve) passes no more than its critical flow.
 bool isRestrictionFlowChoked(const NetworkRun& run, int32_t jct, int32_t pipe, double flow, double T0, double P0,
                              double k, double Z, double R, double M) {
-    if (jct <= 0 || static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct || P0 <= 0.0 || T0 <= 0.0) return false;
-    return IsRestrictionFlowChoked(run, jct, pipe, flow, T0, P0, JctAt(jct).CdASolver, k, Z, R, M);
+    if (jct <= 0 || static_cast<int32_t>(run.losses.Jcts.size()) <= jct || P0 <= 0.0 || T0 <= 0.0) return false;
+    return IsRestrictionFlowChoked(run, jct, pipe, flow, T0, P0, run.losses.jct(jct).CdASolver, k, Z, R, M);
 }
 
 }  // namespace

@@ -49,8 +49,8 @@ bool EstimateStartingState(const NetworkRun& run, double meanKnownPressure);
 bool CheckZeroFrictionLegs(const NetworkRun& run);
 void SetLegCriticalPressureStatus(SetupNetwork& net);
 void SaveOldJunctionPressures(const NetworkRun& run, bool matrixOnly);
-void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b);
-void BuildMatrixDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A);
+void BuildMassImbalance(const FlowRun& run, std::vector<double>& b);
+void BuildMatrixDiagonal(const FlowRun& run, std::vector<std::vector<double>>& A);
 void BuildMatrixOffDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A);
 void UpdateJunctionPressures(const NetworkRun& run, const std::vector<double>& x, bool& converged, int32_t k,
                              int32_t iter, bool show);

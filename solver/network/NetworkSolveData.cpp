@@ -2,8 +2,17 @@
 
 #include "solver/flow/FlowSolverData.h"
 #include "solver/flow/SolverJunction.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/ModelRunSetup.h"
 
 namespace SOLVMOD {
+
+NetworkRun CurrentNetworkRun() {
+    return {CurrentFlowRun(),
+            NetSolve(),
+            RunPart<JunctionSolverTables>::current(),
+            RunPart<IterationDisplayState>::current()};
+}
 
 void ResetNetworkSolveData(const NetworkRun& run) {
     const NetworkSolveSettings settings = run.solve.Settings;
@@ -47,9 +56,9 @@ void BindSolverPipes(const NetworkRun& run) {
         pipe.JctIndexAtPipeEnd[1] = run.net.Pipe(p).UpstreamJctIndex;
         pipe.JctIndexAtPipeEnd[2] = run.net.Pipe(p).DownstreamJctIndex;
     }
-    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) != run.net.NumJcts() + 1 ||
-        static_cast<int32_t>(JunctionLosses().Pipes.size()) != run.net.NumPipes() + 1)
-        ResetJunctionLossData(run.net.NumJcts(), run.net.NumPipes());
+    if (static_cast<int32_t>(run.losses.Jcts.size()) != run.net.NumJcts() + 1 ||
+        static_cast<int32_t>(run.losses.Pipes.size()) != run.net.NumPipes() + 1)
+        run.losses.reset(run.net.NumJcts(), run.net.NumPipes());
     // Failure records name junctions by the user's numbers.
     std::vector<int16_t>& numbers = run.flow.JunctionNumbers;
     numbers.assign(static_cast<size_t>(run.net.NumJcts()) + 1, 0);

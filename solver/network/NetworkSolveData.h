@@ -168,16 +168,21 @@ static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFres
 
 inline NetworkSolveData& NetSolve() { return RunPart<NetworkSolveData>::current(); }
 
-// The parts of one run the network solve works on: its network view, its pipe-flow data (a FlowRun, handed on to
-// the flow routines) and its solve data. The solve is handed them (the run driver from its run, a test from the
-// parts it set up) and reaches the run through them alone, so two runs can be set up and solved side by side.
+struct JunctionSolverTables;
+
+// The parts of one run the network solve works on: its network view, its pipe-flow data and junction loss tables
+// (a FlowRun, handed on to the flow routines), its solve data, the junctions' boundary tables and what its
+// progress display showed last. The solve is handed them (the run driver from its run, a test from the parts it
+// set up) and reaches the run through them alone, so two runs can be set up and solved side by side.
 struct NetworkRun : FlowRun {
     NetworkSolveData& solve;
+    JunctionSolverTables& tables;
+    IterationDisplayState& display;
 };
 
 // The parts of the run that is current (RunState::Use), for the windows and tools outside the solver that show
 // the run that last ran and hold no run of their own; the solver is handed its run and never asks for this.
-inline NetworkRun CurrentNetworkRun() { return {{Network(), Flow()}, NetSolve()}; }
+NetworkRun CurrentNetworkRun();
 
 void ResetNetworkSolveData(const NetworkRun& run);
 

@@ -11,6 +11,7 @@
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolve.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelStatus.h"
 #include "solver/setup/RunReport.h"
@@ -71,7 +72,9 @@ protected:
     // The test's own run: the network view, flow data and solve data it sets up, handed to every solve routine.
     // A test that runs several runs hands the fixture the one it works on (handRun); the answer is the one before.
     SOLVMOD::NetworkRun run() {
-        return handed_ ? *handed_ : SOLVMOD::NetworkRun{network_.get(), flow_.get(), solve_.get()};
+        return handed_ ? *handed_
+                       : SOLVMOD::NetworkRun{{network_.get(), flow_.get(), losses_.get()}, solve_.get(),
+                                             tables_.get(), display_.get()};
     }
     std::optional<SOLVMOD::NetworkRun> handRun(const std::optional<SOLVMOD::NetworkRun>& other) {
         std::optional<SOLVMOD::NetworkRun> previous = handed_;
@@ -82,6 +85,7 @@ protected:
     SOLVMOD::SetupNetwork& net() { return run().net; }
     SOLVMOD::FlowSolverData& flow() { return run().flow; }
     SOLVMOD::NetworkSolveData& solveData() { return run().solve; }
+    SOLVMOD::JunctionLossData& losses() { return run().losses; }
     SOLVMOD::SolverJct& sj(int32_t j) { return solveData().Jcts[static_cast<size_t>(j)]; }
     SOLVMOD::SolverPipe& sp(int32_t p) { return flow().Pipes[static_cast<size_t>(p)]; }
 
@@ -205,6 +209,9 @@ protected:
     SOLVMOD::RunPart<SOLVMOD::SetupNetwork>::Fresh network_;
     SOLVMOD::RunPart<SOLVMOD::FlowSolverData>::Fresh flow_;
     SOLVMOD::RunPart<SOLVMOD::NetworkSolveData>::Fresh solve_;
+    SOLVMOD::RunPart<SOLVMOD::JunctionLossData>::Fresh losses_;
+    SOLVMOD::RunPart<SOLVMOD::JunctionSolverTables>::Fresh tables_;
+    SOLVMOD::RunPart<SOLVMOD::IterationDisplayState>::Fresh display_;
     std::optional<SOLVMOD::NetworkRun> handed_;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};

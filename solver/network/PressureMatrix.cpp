@@ -25,10 +25,11 @@ int sgn(double x) { return (x > 0) - (x < 0); }
 double pressure(const SetupNetwork& net, int32_t jct) { return jct > 0 ? net.Jct(jct).OutputPressureStag : 0.0; }
 
 // The junction discharges to its back pressure through RSpray.
-bool dischargesThroughRSpray(const SetupNetwork& net, int32_t jct) {
+bool dischargesThroughRSpray(const FlowRun& run, int32_t jct) {
+    const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
-    if (static_cast<int32_t>(JunctionLosses().Jcts.size()) <= jct) return false;
-    const SolverJunction& s = JctAt(jct);
+    if (static_cast<int32_t>(run.losses.Jcts.size()) <= jct) return false;
+    const SolverJunction& s = run.losses.jct(jct);
     if (s.RSpray == 0.0) return false;
     if (j.Is(T::SprayDischarge)) return IsJunctionOpen(net, jct);
     if (j.Is(T::ReliefValve) && j.ValveType == 3)
@@ -37,8 +38,9 @@ bool dischargesThroughRSpray(const SetupNetwork& net, int32_t jct) {
 }
 
 // Net inflow through a discharge junction's resistance, and its derivative by the junction pressure.
-void dischargeTerms(const SetupNetwork& net, int32_t jct, double& b, double& dbdP) {
-    const SolverJunction& s = JctAt(jct);
+void dischargeTerms(const FlowRun& run, int32_t jct, double& b, double& dbdP) {
+    const SetupNetwork& net = run.net;
+    const SolverJunction& s = run.losses.jct(jct);
     const double P = pressure(net, jct), dx = s.JctExitPressure - P;
     if (!s.IsChoked) {
         b += sgn(dx) * std::sqrt(std::fabs(dx / s.RSpray));
@@ -81,14 +83,14 @@ bool sameStart(double now, double then, double scale) { return std::fabs(now - t
 // The leg's loss depends on nothing but its flow and its upstream junction's state: every junction on it a
 // branch, tank or boundary of set pressure or flow (no valve, machine, tee or discharge whose state or other
 // flows enter the loss), the leg not choked, and no composition moving with the concentration balance.
-bool lossFollowsItsStart(const SetupNetwork& net, const CLegObject& leg) {
-    if (leg.ChokeStatus != 0 || NetSolve().Settings.ConcentrationBalance) return false;
+bool lossFollowsItsStart(const NetworkRun& run, const CLegObject& leg) {
+    if (leg.ChokeStatus != 0 || run.solve.Settings.ConcentrationBalance) return false;
     for (int32_t i = 1; i <= leg.NumPipes(); ++i) {
         const int32_t pipe = leg.PipeIndex(i);
         for (int16_t end = 1; end <= 2; ++end) {
-            const int32_t J = PipeAt(pipe).JctIndexAtPipeEnd[end];
+            const int32_t J = run.flow.pipe(pipe).JctIndexAtPipeEnd[end];
             if (J <= 0) continue;
-            const SetupJct& j = net.Jct(J);
+            const SetupJct& j = run.net.Jct(J);
             if (!(j.Is(T::Branch) || j.Is(T::Tank) || j.Is(T::AssignedPressure) || j.Is(T::AssignedFlow))) return false;
         }
     }
@@ -96,12 +98,13 @@ bool lossFollowsItsStart(const SetupNetwork& net, const CLegObject& leg) {
 }
 
 // The start of a march for the leg's resistance at the flow from the upstream junction, as it stands now.
-CLegObject::ResistanceMarch marchStart(const SetupNetwork& net, const CLegObject& leg, double flow, int32_t up) {
+CLegObject::ResistanceMarch marchStart(const NetworkRun& run, const CLegObject& leg, double flow, int32_t up) {
+    const SetupNetwork& net = run.net;
     CLegObject::ResistanceMarch start;
-    start.Method = Flow().Settings.Method;
+    start.Method = run.flow.Settings.Method;
     start.Flow = flow;
     if (up > 0) {
-        const SolverJct& s = NetSolve().Jcts[static_cast<size_t>(up)];
+        const SolverJct& s = run.solve.Jcts[static_cast<size_t>(up)];
         start.P0 = net.Jct(up).OutputPressureStag;
         start.T0 = s.OutputTemperatureStag;
         start.h0 = s.OutputEnthalpyStag;
@@ -220,8 +223,8 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         const int32_t upPipe = forward ? leg.PipeIndex(1) : leg.PipeIndex(leg.NumPipes());
         double Pend = 0.0;
         bool choked = false;
-        const bool reusable = lossFollowsItsStart(run.net, leg);
-        const bool stands = reusable && lastMarchStands(leg, marchStart(run.net, leg, marchFlow, up));
+        const bool reusable = lossFollowsItsStart(run, leg);
+        const bool stands = reusable && lastMarchStands(leg, marchStart(run, leg, marchFlow, up));
         if (!stands) {
             int32_t pipe = 0;
             MarchLeg(run, L, marchFlow, Pend, choked, pipe, 0.99f);
@@ -240,7 +243,7 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
             Pend = P0 - leg.LastResistanceMarch.Loss;
         } else if (reusable && !choked && Pend > 0.0) {
             // Taken after the march: a boundary of set static pressure or flow has its stagnation state from it.
-            leg.LastResistanceMarch = marchStart(run.net, leg, marchFlow, up);
+            leg.LastResistanceMarch = marchStart(run, leg, marchFlow, up);
             leg.LastResistanceMarch.Valid = true;
             leg.LastResistanceMarch.Loss = P0 - Pend;
         }
@@ -288,7 +291,7 @@ void ComputeLegResistances(const NetworkRun& run, double& maxRelChange) {
         leg.RLegChoke = 1.0;
         if (leg.ChokeStatus > 1 && std::fabs(leg.FlowLeg) > 1e-6) leg.RLegChoke = std::fabs(P0 / leg.FlowLeg);
         if (PollPauseCancel(run)) return;
-        ShowRunTimeThrottled();
+        ShowRunTimeThrottled(run.display);
     }
 }
 
@@ -335,7 +338,8 @@ void SaveOldJunctionPressures(const NetworkRun& run, bool matrixOnly) {
             run.solve.Jcts[static_cast<size_t>(j)].OldOutputPressureStag = run.net.Jct(j).OutputPressureStag;
 }
 
-void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
+void BuildMassImbalance(const FlowRun& run, std::vector<double>& b) {
+    const SetupNetwork& net = run.net;
     b.assign(static_cast<size_t>(net.NumJctEqns) + 1, 0.0);
     for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
         const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
@@ -356,7 +360,7 @@ void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
         const SetupJct& j = net.Jct(J);
         if (j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) {
             double unused = 0.0;
-            if (dischargesThroughRSpray(net, J)) dischargeTerms(net, J, sum, unused);
+            if (dischargesThroughRSpray(run, J)) dischargeTerms(run, J, sum, unused);
         } else {
             sum += j.FlowJct;
         }
@@ -367,7 +371,8 @@ void BuildMassImbalance(const SetupNetwork& net, std::vector<double>& b) {
 namespace {
 
 // Calls add(e, e, value) for every term of the diagonal of row e (before the zero-diagonal rule).
-template <class Add> void visitDiagonalTerms(const SetupNetwork& net, int32_t e, Add add) {
+template <class Add> void visitDiagonalTerms(const FlowRun& run, int32_t e, Add add) {
+    const SetupNetwork& net = run.net;
     const int32_t J = net.EqnJctIndex[static_cast<size_t>(e)];
     const double P = pressure(net, J);
     for (int32_t signedLeg : net.Jct(J).LegsAtJctSigned) {
@@ -382,9 +387,9 @@ template <class Add> void visitDiagonalTerms(const SetupNetwork& net, int32_t e,
         }
     }
     const SetupJct& j = net.Jct(J);
-    if ((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && dischargesThroughRSpray(net, J)) {
+    if ((j.Is(T::SprayDischarge) || (j.Is(T::ReliefValve) && j.ValveType == 3)) && dischargesThroughRSpray(run, J)) {
         double unused = 0.0, diag = 0.0;
-        dischargeTerms(net, J, unused, diag);
+        dischargeTerms(run, J, unused, diag);
         add(diag);
     }
 }
@@ -411,14 +416,15 @@ template <class Add> void visitOffDiagonalTerms(const SetupNetwork& net, int32_t
 
 }  // namespace
 
-void BuildMatrixDiagonal(const SetupNetwork& net, std::vector<std::vector<double>>& A) {
+void BuildMatrixDiagonal(const FlowRun& run, std::vector<std::vector<double>>& A) {
+    const SetupNetwork& net = run.net;
     const size_t n = static_cast<size_t>(net.NumJctEqns) + 1;
     if (A.size() != n) A.assign(n, std::vector<double>(n, 0.0));
     else
         for (auto& row : A) std::fill(row.begin(), row.end(), 0.0);
     for (int32_t e = 1; e <= net.NumJctEqns; ++e) {
         double diag = 0.0;
-        visitDiagonalTerms(net, e, [&](double v) { diag += v; });
+        visitDiagonalTerms(run, e, [&](double v) { diag += v; });
         A[static_cast<size_t>(e)][static_cast<size_t>(e)] = diag == 0.0 ? 1.0 : diag;
     }
 }
@@ -476,7 +482,7 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
                 return static_cast<size_t>(std::lower_bound(rowBegin, rowEnd, column) - d.Pattern.column.begin());
             };
             double diag = 0.0;
-            visitDiagonalTerms(run.net, e, [&](double v) { diag += v; });
+            visitDiagonalTerms(run, e, [&](double v) { diag += v; });
             values[slotOf(e - 1)] = diag == 0.0 ? 1.0 : diag;
             visitOffDiagonalTerms(run.net, e, [&](int32_t h, double v) { values[slotOf(h - 1)] += v; });
         }
@@ -489,11 +495,11 @@ int32_t SolvePressureSystem(const NetworkRun& run, int32_t method, std::vector<s
 
 int32_t SolvePressureStep(const NetworkRun& run, int32_t method, std::vector<std::vector<double>>& A,
                           std::vector<double>& b, std::string& message) {
-    BuildMassImbalance(run.net, b);
+    BuildMassImbalance(run, b);
     if (method == 0 && run.net.NumJctEqns >= run.solve.SparseFromEquations) {
         A.clear();
     } else {
-        BuildMatrixDiagonal(run.net, A);
+        BuildMatrixDiagonal(run, A);
         BuildMatrixOffDiagonal(run.net, A);
     }
     return SolvePressureSystem(run, method, A, b, message);
@@ -523,8 +529,8 @@ void UpdateJunctionPressures(const NetworkRun& run, const std::vector<double>& x
         IterationCounts(d.TotalPressureIterations + k, d.TotalEnergyIterations, d.TotalIterations + iter,
                         d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
                         d.Settings.ConcentrationBalance);
-    if (PressureRefreshDue(k, converged))
-        ShowIterationValues(ChangeKind::Pressure, counts, maxRel, maxAbs * d.PresAbsDisplayFactor);
+    if (PressureRefreshDue(run.display, k, converged))
+        ShowIterationValues(run.display, ChangeKind::Pressure, counts, maxRel, maxAbs * d.PresAbsDisplayFactor);
     if (PollPauseCancel(run)) return;
     if (d.Settings.KeepIterationHistory) {
         // The pressure loop counts its own passes; nothing remains of another loop's count.

@@ -18,7 +18,7 @@ protected:
         }
         tank(5, 90);
         for (int16_t p = 1; p <= 4; ++p) pipe(p, p, static_cast<int16_t>(p + 1), 0.5, 100, 0.02);
-        SetPipeCount(4);
+        SetPipeCount(CurrentFlowRun(), 4);
         UpdateModelStatus(net(), true, false, true);
         DetermineJunctionStatus(net(), false);
         SetLegTypes(net());
@@ -44,8 +44,8 @@ TEST_F(PressureMatrix, HandWorkedNewtonStepOnThreeJunctions) {
     ASSERT_EQ(net().NumJctEqns, 3);
     std::vector<double> b;
     std::vector<std::vector<double>> A;
-    BuildMassImbalance(net(), b);
-    BuildMatrixDiagonal(net(), A);
+    BuildMassImbalance(run(), b);
+    BuildMatrixDiagonal(run(), A);
     BuildMatrixOffDiagonal(net(), A);
     const double r34 = std::sqrt(3.0 / 4.0), s2 = std::sqrt(2.0);
     EXPECT_NEAR(b[eq(2)], 2.0 - r34, 1e-12);
@@ -86,8 +86,8 @@ TEST_F(PressureMatrix, FixedFlowLegsAndTheFloor) {
     net().Leg(legOfPipe(3)).FlowLeg = 0.5;
     std::vector<double> b;
     std::vector<std::vector<double>> A;
-    BuildMassImbalance(net(), b);
-    BuildMatrixDiagonal(net(), A);
+    BuildMassImbalance(run(), b);
+    BuildMatrixDiagonal(run(), A);
     EXPECT_NEAR(b[eq(3)], 1.5 - 0.5, 1e-12);
     EXPECT_EQ(A[eq(3)][eq(3)], 1.0);
     // A correction that would drive a pressure negative leaves it at 1e-4 psia.
@@ -111,8 +111,8 @@ TEST_F(PressureMatrix, ChokedLegTerms) {
     L.CriticalPressureStatus = 0;
     std::vector<double> b;
     std::vector<std::vector<double>> A;
-    BuildMassImbalance(net(), b);
-    BuildMatrixDiagonal(net(), A);
+    BuildMassImbalance(run(), b);
+    BuildMatrixDiagonal(run(), A);
     BuildMatrixOffDiagonal(net(), A);
     EXPECT_NEAR(b[eq(2)], 2.0 - 96.0 / L.RLegChoke, 1e-12);
     EXPECT_NEAR(b[eq(3)], 1.2 - std::sqrt(2.0), 1e-12);
@@ -230,8 +230,8 @@ TEST_F(PressureMatrix, LegsBetweenEqualPressuresKeepTheMatrixSolvable) {
         net().Leg(legOfPipe(3)).FlowLeg = -2.0;
         std::vector<double> b;
         std::vector<std::vector<double>> A;
-        BuildMassImbalance(net(), b);
-        BuildMatrixDiagonal(net(), A);
+        BuildMassImbalance(run(), b);
+        BuildMatrixDiagonal(run(), A);
         BuildMatrixOffDiagonal(net(), A);
         // Slopes 1/(R Ws) for the tank leg and the leg between branches 3 and 4 (R 1, no pressure difference).
         const double d23 = 0.5 / std::sqrt(5.0 * 4.0), d45 = 0.5 / std::sqrt(5.0), s = 1.0 / kSmallLegFlow;
@@ -276,8 +276,8 @@ TEST_F(PressureMatrix, ZeroFlowLegBetweenEqualPressures) {
     net().Leg(legOfPipe(3)).FlowLeg = 0.0;
     std::vector<double> b;
     std::vector<std::vector<double>> A;
-    BuildMassImbalance(net(), b);
-    BuildMatrixDiagonal(net(), A);
+    BuildMassImbalance(run(), b);
+    BuildMatrixDiagonal(run(), A);
     BuildMatrixOffDiagonal(net(), A);
     EXPECT_NEAR(A[eq(3)][eq(4)], 1.0 / kSmallLegFlow, 1e-6);
     EXPECT_NEAR(A[eq(4)][eq(3)], 1.0 / kSmallLegFlow, 1e-6);

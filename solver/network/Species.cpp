@@ -45,8 +45,8 @@ bool isConcentrationSource(const SetupNetwork& net, int32_t J) {
 }
 
 // A tank or assigned pressure the user asked to mix the concentrations of what flows into it.
-bool balancesConcentrations(int32_t J) {
-    const auto& flags = SolverTables().JctBalancesConc;
+bool balancesConcentrations(const NetworkRun& run, int32_t J) {
+    const auto& flags = run.tables.JctBalancesConc;
     return J >= 0 && static_cast<size_t>(J) < flags.size() && flags[static_cast<size_t>(J)];
 }
 
@@ -135,7 +135,7 @@ void carryAlongLeg(const NetworkRun& run, int32_t leg) {
 bool ConvertStandardFlowSettings(const NetworkRun& run) {
     if (NumberOfComponents(run) <= 0) return false;
     const double airDensity = Units::AirStandardDensity();
-    const JunctionLossData& losses = JunctionLosses();
+    const JunctionLossData& losses = run.losses;
     const double normalOverStandard =
         losses.StdDensitySolver > 0.0 ? losses.NormalDensitySolver / losses.StdDensitySolver : 1.0;
     const float savedStandard = Units::UnitsState().StandardDensity, savedNormal = Units::UnitsState().NormalDensity;
@@ -244,7 +244,7 @@ void SolveConcentrationBalance(const NetworkRun& run, bool& converged, int32_t i
     for (int32_t s = 0; s < sweeps; ++s) {
         bool moved = false;
         for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
-            if (isConcentrationSource(run.net, J) && !balancesConcentrations(J)) continue;
+            if (isConcentrationSource(run.net, J) && !balancesConcentrations(run, J)) continue;
             const std::vector<double> before = jctConc(run, J);
             if (mixAt(run, J) && before != jctConc(run, J)) moved = true;
         }
@@ -277,7 +277,7 @@ void SolveConcentrationBalance(const NetworkRun& run, bool& converged, int32_t i
         IterationCounts(d.TotalPressureIterations, d.TotalEnergyIterations, d.TotalIterations + iter,
                         d.TotalConcIterations, d.Settings.FlowBalance, d.Settings.EnergyBalance,
                         d.Settings.ConcentrationBalance);
-    ShowIterationValues(ChangeKind::Concentration, counts, maxRel, maxAbs);
+    ShowIterationValues(run.display, ChangeKind::Concentration, counts, maxRel, maxAbs);
     if (PollPauseCancel(run) || !d.Settings.KeepIterationHistory) return;
     NextIterationHistoryRecord(d, 'C', counts, maxRel, maxAbs, absJct, relJct);
 }

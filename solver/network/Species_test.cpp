@@ -146,7 +146,7 @@ TEST_F(Species, ShownPassReportsItsLargestChanges) {
     d.Settings.KeepIterationHistory = true;
     d.IterationHistoryIndex = 0;
     d.TotalConcIterations = 4;
-    const IterationValues flowShown = ShownIterationValues();
+    const IterationValues flowShown = RunPart<IterationDisplayState>::current().shown;
     bool converged = true;
     SolveConcentrationBalance(run(), converged, 2, true);
     EXPECT_FALSE(converged);

@@ -444,8 +444,8 @@ namespace {
 // Check, control and relief valves in number order with the solved values that tell whether an optimized design
 // broke their own limits. A relief valve's cracking pressure is a difference, so it takes the difference its own
 // state test reads of the solved network.
-std::vector<OptimizedValve> solvedOptimizedValves() {
-    SetupNetwork& net = Network();
+std::vector<OptimizedValve> solvedOptimizedValves(const NetworkRun& run) {
+    SetupNetwork& net = run.net;
     std::vector<int32_t> order(static_cast<size_t>(std::max<int32_t>(net.NumJcts(), 0)));
     std::iota(order.begin(), order.end(), 1);
     std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) { return net.Jct(a).Number < net.Jct(b).Number; });
@@ -475,7 +475,7 @@ std::vector<OptimizedValve> solvedOptimizedValves() {
             valve.StagnationPressureLoss = GetJunctionStagnationPressureLoss(j);
         } else if (type == JctTypeCode::ReliefValve) {
             const SpecialJct relief = SpecialJctFrom(net, j);
-            NetworkStateSolution solution(net);
+            NetworkStateSolution solution(run);
             valve.ValveState = relief.ValveState;
             valve.PressureDifference = ReliefValvePressureDifference(relief, solution);
             valve.PrCrackDiff = relief.PrCrackDiff;
@@ -487,14 +487,14 @@ std::vector<OptimizedValve> solvedOptimizedValves() {
 
 // The optimizer's settings listing, the maximum initial cost check, the optimized valves' checks and the cost
 // databases used, from the optimizer when it is connected.
-void addOptimizationSettings(GeneralOutputInputs& in, bool solved) {
+void addOptimizationSettings(const NetworkRun& parts, GeneralOutputInputs& in, bool solved) {
     OptimizationOutputSource* optimizer = Link<OptimizationOutputSource>::get();
     if (optimizer == nullptr) return;
     in.Optimization = optimizer->SettingsListing(in.GoalSeekInUse);
     in.CostDatabaseLines = optimizer->CostDatabaseLines();
     if (in.GoalSeekInUse) return;
     in.InitialCost = optimizer->InitialCost();
-    if (solved && in.Optimization->Level > 3) in.OptimizedValves = solvedOptimizedValves();
+    if (solved && in.Optimization->Level > 3) in.OptimizedValves = solvedOptimizedValves(parts);
 }
 
 }  // namespace
@@ -556,7 +556,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
         }
     }
     addGoalSeekChecks(in);
-    addOptimizationSettings(in, run.SolverStatus == 0);
+    addOptimizationSettings(run_, in, run.SolverStatus == 0);
     GeneralOutputResult result = SOLVMOD::WriteGeneralOutput(in);
     lists_ = std::move(result.Lists);
     for (const std::string& line : settings_.InputWarnings) {

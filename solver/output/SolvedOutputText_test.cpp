@@ -1,4 +1,5 @@
 #include "solver/output/SolvedOutputText.h"
+#include "solver/setup/JunctionLossTables.h"
 
 #include "platform/Link.h"
 #include "solver/results/OutputPrintFormat.h"
@@ -96,7 +97,10 @@ TEST(SolvedOutputText, CostReportSummaryLinesReachTheGeneralList) {
     SetupNetwork net;
     FlowSolverData flow;
     NetworkSolveData solve;
-    const NetworkRun run{{net, flow}, solve};
+    JunctionLossData losses;
+    JunctionSolverTables tables;
+    IterationDisplayState display;
+    const NetworkRun run{{net, flow, losses}, solve, tables, display};
     for (const Case& c : cases) {
         SolvedOutputText text(format, "");
         CostReportBuild build(run, &text, SolvedOutputSettings{}, nullptr, -1);

@@ -35,7 +35,7 @@ protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::SetPipeCount(2);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
         SOLVMOD::Flow().Pipes[2] = pipe();
     }
     void TearDown() override {

@@ -62,7 +62,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     net.AddPipe(1, 1, 2);
     net.AddPipe(2, 2, 3);
     net.Jct(2).SolutionStatus = 9;
-    SOLVMOD::SetPipeCount(2);
+    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
     SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 2.5;
     SOLVMOD::Flow().Pipes[2].OutputFlowPipe = 2.5;
     SOLVMOD::PipeInletJctLoss.assign(3, 0.0f);

@@ -61,7 +61,7 @@ protected:
         net.AddPipe(2, 2, 3);
         net.Jct(2).OutputPressureStag = 80;
         const SOLVMOD::SolverPipe air = pipe();
-        SOLVMOD::SetPipeCount(2);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
         for (int p = 1; p <= 2; ++p) {
             SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
             s = air;

@@ -41,7 +41,7 @@ protected:
     }
     int16_t pipe(int16_t from, int16_t to, double p1, double p2, double mach = 0.2, double flow = 1.0) {
         const int16_t p = net().AddPipe(static_cast<int16_t>(net().NumPipes() + 1), from, to);
-        SOLVMOD::SetPipeCount(p);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), p);
         SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
         s = pipeTemplate();
         s.OutputFlowPipe = flow;

@@ -85,7 +85,7 @@ protected:
     void addPipe(int16_t from, int16_t to, std::array<double, 3> p0, std::array<double, 3> t0, std::array<double, 3> h0) {
         const SOLVMOD::SolverPipe air = SOLVMOD::Flow().Pipes[1];
         const int16_t p = SOLVMOD::Network().AddPipe(static_cast<int16_t>(SOLVMOD::Network().NumPipes() + 1), from, to);
-        SOLVMOD::SetPipeCount(p);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), p);
         SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
         s = air;
         s.OutputFlowPipe = 2.5;
@@ -161,7 +161,7 @@ TEST_F(JunctionOutputTest, ThroughFlowRules) {
     net.Jct(2).JctClosedBy.clear();
     // A tank with two pipes has no through-flow.
     net.AddPipe(3, 1, 3);
-    SOLVMOD::SetPipeCount(3);
+    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
     EXPECT_EQ(one(29, 1), kNotApplicable);
 }
 
@@ -170,7 +170,7 @@ TEST_F(JunctionOutputTest, LossMarkersByParameter) {
     SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
     net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
     net.AddPipe(3, 2, 3);
-    SOLVMOD::SetPipeCount(3);
+    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
     SOLVMOD::Flow().Pipes[3] = SOLVMOD::Flow().Pipes[2];
     SOLVMOD::PipeInletJctLoss.assign(4, 0.0f);
     SOLVMOD::PipeOutletJctLoss.assign(4, 0.0f);
@@ -216,7 +216,7 @@ TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
     EXPECT_NEAR(one(21, 2, "kJ/kg", -1), 0.5 / 0.42992255, 1e-4);
     // A tank with a second pipe mixes streams, and so does a branch with three.
     SOLVMOD::Network().AddPipe(3, 1, 2);
-    SOLVMOD::SetPipeCount(3);
+    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
     EXPECT_EQ(one(21, 1), kNotApplicable);
     SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
     EXPECT_EQ(one(21, 2), kNotApplicable);
@@ -323,7 +323,7 @@ TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrations
     EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 2}}));
     // A tank that fixes the pressure between two pipes mixes them: its own concentrations.
     SOLVMOD::Network().AddPipe(3, 1, 3);
-    SOLVMOD::SetPipeCount(3);
+    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
     SOLVMOD::Flow().Pipes[3] = SOLVMOD::Flow().Pipes[1];
     library.asked.clear();
     one(27, 1, "kg/sec", -1);

@@ -1,4 +1,5 @@
 #include "solver/results/PipeEndJunctionLosses.h"
+#include "solver/setup/JunctionLossTables.h"
 
 #include <gtest/gtest.h>
 
@@ -34,7 +35,10 @@ protected:
     SOLVMOD::SetupNetwork net_;
     SOLVMOD::FlowSolverData flow_;
     SOLVMOD::NetworkSolveData solve_;
-    const SOLVMOD::NetworkRun run{{net_, flow_}, solve_};
+    SOLVMOD::JunctionLossData losses_;
+    SOLVMOD::JunctionSolverTables tables_;
+    SOLVMOD::IterationDisplayState display_;
+    const SOLVMOD::NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_};
 
     void SetUp() override {
         PipeInletJctLoss.assign(1, 0.0f);

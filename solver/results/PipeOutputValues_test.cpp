@@ -74,7 +74,7 @@ protected:
         p.DesignFactor = 1.1f;
         p.DesignFactorLosses = 1.2f;
         p.DesignFactorHeatTransfer = 1.3f;
-        SOLVMOD::SetPipeCount(2);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
         SOLVMOD::Flow().Pipes[2] = pipe();
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
     }

@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-        SOLVMOD::SetPipeCount(3);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
         solvedPipe(1, 2.0, {{3, 1000, 0.1f}, {5, 3000, 0.3f}, {4, 2000, 0.2f}});
         // Flow against the drawn direction: every point velocity is negative.
         solvedPipe(2, 0.5, {{-3, 1000, 0.1f}, {-5, 3000, 0.3f}, {-4, 2000, 0.2f}});

@@ -1,4 +1,5 @@
 #include "solver/results/ScenarioRunArchive.h"
+#include "solver/setup/JunctionLossTables.h"
 
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
@@ -16,7 +17,10 @@ protected:
     SetupNetwork net_;
     FlowSolverData flow_;
     NetworkSolveData solve_;
-    const NetworkRun run{{net_, flow_}, solve_};
+    JunctionLossData losses_;
+    JunctionSolverTables tables_;
+    IterationDisplayState display_;
+    const NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_};
 
     ScenarioRunArchive() {
         LastRunSummary() = RunSummaryRecord{};

@@ -98,8 +98,8 @@ std::vector<int32_t> pipesByNumber(const NetworkRun& run) {
 
 bool is(const SetupJct& jct, JctTypeCode type) { return jct.JctType == static_cast<int16_t>(type); }
 
-const SolverJunction* lossData(int32_t j) {
-    const auto& jcts = JunctionLosses().Jcts;
+const SolverJunction* lossData(const NetworkRun& run, int32_t j) {
+    const auto& jcts = run.losses.Jcts;
     return j >= 1 && static_cast<size_t>(j) < jcts.size() ? &jcts[static_cast<size_t>(j)] : nullptr;
 }
 
@@ -133,7 +133,7 @@ void restrictionAreas(const NetworkRun& run, int32_t j, SonicChokingJunction& ro
     } else if (const auto* spray = dynamic_cast<const CJctSpray*>(type)) {
         units = spray->FlowAreaUnits;
         area = spray->CdASolver * (spray->SprayType == SprayKind::Sparger ? spray->SpargerHolesSolver : 1.0f);
-        if (const SolverJunction* losses = lossData(j)) flow = losses->FlowOut;
+        if (const SolverJunction* losses = lossData(run, j)) flow = losses->FlowOut;
     } else if (const auto* venturi = dynamic_cast<const CJctVenturi*>(type)) {
         units = venturi->FlowAreaUnits;
         area = venturi->FlowArea * Units::GetAreaFactorToSquareFeet(units);
@@ -177,7 +177,7 @@ SonicChokingInputs SolvedChokingInputs(const NetworkRun& run) {
         row.PressureIsStatic = static_cast<size_t>(j) < solved.size() && solved[static_cast<size_t>(j)].Stagnation == 1;
         const bool exitRelief = is(jct, JctTypeCode::ReliefValve) && jct.ValveType == 3 && jct.NumOpenLegsAtJct() > 1;
         row.DischargeCanChoke = is(jct, JctTypeCode::SprayDischarge) || exitRelief;
-        if (const SolverJunction* losses = lossData(j)) row.IsChoked = losses->IsChoked;
+        if (const SolverJunction* losses = lossData(run, j)) row.IsChoked = losses->IsChoked;
         restrictionAreas(run, j, row);
         in.Junctions.push_back(std::move(row));
     }
@@ -253,7 +253,7 @@ std::vector<SpecialCurveValve> SolvedSpecialCurveValves(const NetworkRun& run, b
     anyValve = false;
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
         const SetupJct& jct = net.Jct(j);
-        const SolverJunction* losses = lossData(j);
+        const SolverJunction* losses = lossData(run, j);
         if (!is(jct, JctTypeCode::Valve) || !losses || losses->SpecialLossType == 0) continue;
         anyValve = true;
         if (losses->LossType != 0) continue;
@@ -277,7 +277,7 @@ std::vector<SpecialCurveValve> SolvedSpecialCurveValves(const NetworkRun& run, b
 
 std::vector<SpecialLossPipe> SolvedSpecialLossPipes(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
-    const auto& lossPipes = JunctionLosses().Pipes;
+    const auto& lossPipes = run.losses.Pipes;
     auto numberOf = [&](int32_t p) { return p >= 1 && p <= net.NumPipes() ? net.Pipe(p).Number : int16_t{0}; };
     std::vector<SpecialLossPipe> pipes;
     for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < lossPipes.size(); ++p) {
@@ -557,7 +557,7 @@ std::vector<NegativeFlowJunction> SavedStepsNegativeFlowJunctions(const NetworkR
 std::vector<SetFlowJunction> SolvedSetFlows(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
     const double airDensity = Units::AirStandardDensity();
-    const JunctionLossData& losses = JunctionLosses();
+    const JunctionLossData& losses = run.losses;
     const double normalOverStandard =
         losses.StdDensitySolver > 0.0 ? losses.NormalDensitySolver / losses.StdDensitySolver : 1.0;
     std::vector<SetFlowJunction> junctions;

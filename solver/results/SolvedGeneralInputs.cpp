@@ -136,8 +136,8 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const 
     // Reading a model with such a valve switches the listing on for the session.
     const SpecialValveCurve* curveSwitch = Link<SpecialValveCurve>::get();
     in.SpecialValveCurve = (curveSwitch && curveSwitch->SpecialValveCurveSwitch()) || anySpecialCurveValve;
-    in.StaticPressureModels = JunctionLosses().StaticPressure;
-    in.AlternateMomentumMixing = JunctionLosses().UseAlternateMomentumMixing;
+    in.StaticPressureModels = parts.losses.StaticPressure;
+    in.AlternateMomentumMixing = parts.losses.UseAlternateMomentumMixing;
     if (in.StaticPressureModels) in.SpecialLossPipes = SolvedSpecialLossPipes(parts);
     return in;
 }

@@ -1,4 +1,5 @@
 #include "solver/results/SolvedJunctionResults.h"
+#include "solver/setup/JunctionLossTables.h"
 
 #include "model/junctions/JunctionList.h"
 #include "solver/network/NetworkSolveData.h"
@@ -17,7 +18,10 @@ protected:
     SetupNetwork net_;
     FlowSolverData flow_;
     NetworkSolveData solve_;
-    const NetworkRun run{{net_, flow_}, solve_};
+    JunctionLossData losses_;
+    JunctionSolverTables tables_;
+    IterationDisplayState display_;
+    const NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_};
 
     void SetUp() override {
         for (int16_t number : {4, 9, 12}) {

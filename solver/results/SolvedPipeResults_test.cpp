@@ -1,4 +1,5 @@
 #include "solver/results/SolvedPipeResults.h"
+#include "solver/setup/JunctionLossTables.h"
 
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
@@ -21,7 +22,10 @@ protected:
     SetupNetwork net_;
     FlowSolverData flow_;
     NetworkSolveData solve_;
-    const NetworkRun run{{net_, flow_}, solve_};
+    JunctionLossData losses_;
+    JunctionSolverTables tables_;
+    IterationDisplayState display_;
+    const NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_};
 
     void SetUp() override {
         run.flow.Pipes.assign(3, SolverPipe{});

@@ -52,7 +52,7 @@ protected:
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, SetupJctType::Branch);
         net.AddPipe(1, 1, 2);
-        SOLVMOD::SetPipeCount(1);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 1);
         SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 2.5;
         net.Legs.push_back(SOLVMOD::CLegObject{});
         net.Leg(1).FlowLeg = 2.5;

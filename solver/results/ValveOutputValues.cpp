@@ -429,7 +429,7 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
 double GetValveCvAtFlow(const NetworkRun& run, int32_t jct) {
     const OpenPctSource source = openPctSourceOf(jct);
     if (!tableAnswers(source.owner)) return 0;
-    if (jct > run.net.NumJcts() || static_cast<size_t>(jct) >= JunctionLosses().Jcts.size()) return -1;
+    if (jct > run.net.NumJcts() || static_cast<size_t>(jct) >= run.losses.Jcts.size()) return -1;
     const SetupJct& j = run.net.Jct(jct);
     const int32_t first = j.Pipes.empty() ? 0 : std::abs(j.Pipes.front());
     if (first < 1 || first >= static_cast<int32_t>(run.flow.Pipes.size())) return -1;

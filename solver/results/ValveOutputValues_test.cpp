@@ -76,7 +76,7 @@ protected:
         const int pipes = type == SetupJctType::ThreeWayValve ? 3 : 2;
         net.AddPipe(1, 1, 2);
         for (int p = 2; p <= pipes; ++p) net.AddPipe(static_cast<int16_t>(p), 2, 3);
-        SOLVMOD::SetPipeCount(pipes);
+        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), pipes);
         for (int p = 1; p <= pipes; ++p) {
             SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
             s = air;
@@ -538,7 +538,7 @@ protected:
     void SetUp() override {
         ValveOutputTest::SetUp();
         model(SetupJctType::ControlValve);
-        SOLVMOD::ResetJunctionLossData(3, 2);
+        SOLVMOD::CurrentFlowRun().losses.reset(3, 2);
         Junctions.assign(4, nullptr);
         Junctions[2] = typed(9);
         control = dynamic_cast<CJctControlValve*>(Junctions[2]->SpecificJunctionType());
@@ -552,7 +552,7 @@ protected:
         control->OpenPctInfo->SetYUnits(2, "inches2");
     }
     void TearDown() override {
-        SOLVMOD::ResetJunctionLossData(0, 0);
+        SOLVMOD::CurrentFlowRun().losses.reset(0, 0);
         ValveOutputTest::TearDown();
     }
     static void setFlow(double w) {

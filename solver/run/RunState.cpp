@@ -101,7 +101,16 @@ JunctionLossData& RunState::losses() { return std::get<JunctionLossData>(parts_-
 RunDriverRecord& RunState::driver() { return std::get<RunDriverRecord>(parts_->all); }
 ModelConnectionRecord& RunState::connection() { return std::get<ModelConnectionRecord>(parts_->all); }
 StepJunctionsRecord& RunState::stepJunctions() { return std::get<StepJunctionsRecord>(parts_->all); }
-NetworkRun RunState::solveParts() { return {network(), flow(), solve()}; }
+NetworkRun RunState::solveParts() {
+    return {{network(), flow(), losses()},
+            solve(),
+            std::get<JunctionSolverTables>(parts_->all),
+            std::get<IterationDisplayState>(parts_->all)};
+}
+RunSetupParts RunState::setupParts() {
+    return {network(), losses(), std::get<JunctionSolverTables>(parts_->all), std::get<SolverHandOverState>(parts_->all),
+            std::get<SolverConstants>(parts_->all)};
+}
 
 RunState& StartRunState() {
     ProcessRun& current = processRun();

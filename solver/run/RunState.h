@@ -69,6 +69,7 @@ struct SetupNetwork;
 struct FlowSolverData;
 struct NetworkSolveData;
 struct NetworkRun;
+struct RunSetupParts;
 struct JunctionLossData;
 struct JunctionSolverTables;
 struct SolverHandOverState;
@@ -101,8 +102,11 @@ public:
     RunDriverRecord& driver();
     ModelConnectionRecord& connection();
     StepJunctionsRecord& stepJunctions();
-    // The parts the network solve works on (network view, flow data, solve data), to hand to it.
+    // The parts the network solve works on (network view, flow data, loss tables, solve data, junction tables,
+    // progress display), to hand to it.
     NetworkRun solveParts();
+    // The parts the set-up writes (network view, loss tables, junction tables, hand-over, constants).
+    RunSetupParts setupParts();
 
     // Makes the run the current one (every accessor answers from its parts) for the life of this object; what
     // was current before comes back at its end. Uses nest: the inner one ends first.

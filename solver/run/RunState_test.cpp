@@ -46,8 +46,8 @@ void scribbleOnEveryPart() {
     Flow().JunctionNumbers = {0, 4};
     Flow().SolverStatus = 7;
     NetSolve().TotalIterations = 99;
-    JunctionLosses().StoredPipeFlows = {{1.0}};
-    SolverTables().SpecialStatesPossible = true;
+    CurrentFlowRun().losses.StoredPipeFlows = {{1.0}};
+    RunPart<JunctionSolverTables>::current().SpecialStatesPossible = true;
     HandOverState().PendingJctEvents = true;
     Constants().GravConstantSolver = 1.0;
     RunReport::RecordedMessages().push_back("a line of the run before");
@@ -71,8 +71,8 @@ void expectNothingOfTheRunBefore() {
     EXPECT_EQ(Flow().propertyCalls, 0);
     EXPECT_TRUE(Flow().JunctionNumbers.empty());
     EXPECT_EQ(NetSolve().TotalIterations, 0);
-    EXPECT_TRUE(JunctionLosses().StoredPipeFlows.empty());
-    EXPECT_FALSE(SolverTables().SpecialStatesPossible);
+    EXPECT_TRUE(CurrentFlowRun().losses.StoredPipeFlows.empty());
+    EXPECT_FALSE(RunPart<JunctionSolverTables>::current().SpecialStatesPossible);
     EXPECT_FALSE(HandOverState().PendingJctEvents);
     EXPECT_DOUBLE_EQ(Constants().GravConstantSolver, SolverConstants{}.GravConstantSolver);
     EXPECT_THAT(RunReport::RecordedMessages(), Not(Contains("a line of the run before")));
@@ -305,7 +305,7 @@ TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     NetSolve().FailureMessage = "the trial before failed";
     NetSolve().MatrixErrorDetail = "singular";
     NetSolve().StartupChokeDependentPasses = 3;
-    JunctionLosses().StoredPipeFlows = {{1.0}};
+    CurrentFlowRun().losses.StoredPipeFlows = {{1.0}};
     ConnectionRecord().KeptPipes.resize(3);
     RunReport::RecordedMessages().push_back("Running Solver...");
     AddSpecialStateMessage("a valve closed");
@@ -326,7 +326,7 @@ TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     EXPECT_EQ(NetSolve().IterationHistoryIndex, 6);
     EXPECT_EQ(NetSolve().SavedSolutionMethod, 2);
     EXPECT_EQ(NetSolve().PresRelaxSolver, 0.3);
-    EXPECT_EQ(JunctionLosses().StoredPipeFlows.size(), 1u);
+    EXPECT_EQ(CurrentFlowRun().losses.StoredPipeFlows.size(), 1u);
     EXPECT_EQ(ConnectionRecord().KeptPipes.size(), 3u);
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("Running Solver..."));
     EXPECT_THAT(SpecialStateMessages.get(), Contains("a valve closed"));

@@ -10,8 +10,6 @@ namespace {
 
 using DisplayState = IterationDisplayState;
 
-DisplayState& state() { return RunPart<IterationDisplayState>::current(); }
-
 LargestChanges& figuresOf(IterationValues& v, ChangeKind kind) {
     switch (kind) {
     case ChangeKind::Pressure: return v.Pressure;
@@ -24,10 +22,10 @@ LargestChanges& figuresOf(IterationValues& v, ChangeKind kind) {
 
 }  // namespace
 
-void ShowIterationValues(ChangeKind kind, const IterationValues& counts, double maxRel, double maxAbs) {
+void ShowIterationValues(DisplayState& s, ChangeKind kind, const IterationValues& counts, double maxRel,
+                         double maxAbs) {
     IterationProgressWindow* window = Link<IterationProgressWindow>::get();
     if (!window) return;
-    DisplayState& s = state();
     IterationValues values = s.shown;
     values.PressureIterations = counts.PressureIterations;
     values.EnergyIterations = counts.EnergyIterations;
@@ -43,24 +41,23 @@ void ShowIterationValues(ChangeKind kind, const IterationValues& counts, double 
     window->ShowIterationValues(values);
 }
 
-void ShowRunTime() {
+void ShowRunTime(DisplayState& s) {
     IterationProgressWindow* window = Link<IterationProgressWindow>::get();
     if (!window) return;
     const float seconds = window->RunSeconds();
-    state().lastShownRunTime = seconds;
+    s.lastShownRunTime = seconds;
     window->ShowRunTime(seconds);
     platform::DoEvents();
 }
 
-void ShowRunTimeThrottled() {
+void ShowRunTimeThrottled(DisplayState& s) {
     IterationProgressWindow* window = Link<IterationProgressWindow>::get();
     if (!window) return;
-    const float last = state().lastShownRunTime;
-    if (last == 0.0f || window->RunSeconds() > last + 5.0f) ShowRunTime();
+    const float last = s.lastShownRunTime;
+    if (last == 0.0f || window->RunSeconds() > last + 5.0f) ShowRunTime(s);
 }
 
-bool PressureRefreshDue(int32_t k, bool converged) {
-    DisplayState& s = state();
+bool PressureRefreshDue(DisplayState& s, int32_t k, bool converged) {
     const double now = platform::Timer();
     const bool due = k == 1 || converged || !s.pressureRefreshed || k - s.lastPressureRefreshK > 50 ||
                      now - s.lastPressureRefreshTime > 1.0 || now < s.lastPressureRefreshTime;
@@ -83,10 +80,5 @@ void ShowRelaxationCaption(const std::string& caption) {
     window->ShowRelaxationCaption(caption);
     platform::DoEvents();
 }
-
-
-const IterationValues& ShownIterationValues() { return state().shown; }
-
-float LastShownRunTime() { return state().lastShownRunTime; }
 
 }  // namespace SOLVMOD

@@ -26,8 +26,8 @@ struct IterationValues {
     float RunSeconds = 0.0f;
 };
 
-// What the progress display showed last and when: a part of the run's state (RunPart.h), so each run starts with
-// nothing shown.
+// What the progress display showed last and when: a part of the run's state, so each run starts with nothing
+// shown. The window reads `shown` back.
 struct IterationDisplayState {
     IterationValues shown;
     float lastShownRunTime = 0.0f;
@@ -53,19 +53,19 @@ public:
 // The balance whose figures a pass brings; the other balances keep the figures shown last.
 enum class ChangeKind { Pressure, Flow, Enthalpy, Concentration };
 
+// Each of these takes what the run's progress display showed last (a part of its run: NetworkRun::display) and
+// records in it what it shows now.
 // Shows the counts and the new figures of one balance beside the others' last figures.
-void ShowIterationValues(ChangeKind kind, const IterationValues& counts, double maxRel, double maxAbs);
-void ShowRunTime();
+void ShowIterationValues(IterationDisplayState& display, ChangeKind kind, const IterationValues& counts, double maxRel,
+                         double maxAbs);
+void ShowRunTime(IterationDisplayState& display);
 // Shows the run time only when it passed the one shown last by more than 5 s, or none was shown yet.
-void ShowRunTimeThrottled();
+void ShowRunTimeThrottled(IterationDisplayState& display);
 // Whether the pressure loop's pass k refreshes the window: its first pass, a converged one, more than 50
 // passes or more than 1 s since the last refresh. A due refresh is remembered as the last one.
-bool PressureRefreshDue(int32_t k, bool converged);
+bool PressureRefreshDue(IterationDisplayState& display, int32_t k, bool converged);
 void ShowLoweredFlowTolerance(double relativeTolerance);
 void ShowRelaxationCaption(const std::string& caption);
-// The figures shown last, as the window reads them back.
-const IterationValues& ShownIterationValues();
-float LastShownRunTime();
 
 }  // namespace SOLVMOD
 

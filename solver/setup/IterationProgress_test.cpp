@@ -30,7 +30,8 @@ public:
 
 class IterationProgress : public ::testing::Test {
 protected:
-    RunPart<IterationDisplayState>::Fresh display_;
+    // The display of the test's run.
+    IterationDisplayState display_;
     // The pressure refresh measures time on the program clock.
     std::shared_ptr<platform::ManualClock> clock_ = std::make_shared<platform::ManualClock>(platform::LocalTime{2026, 1, 1, 10});
     platform::ScopedClock scopedClock_{clock_};
@@ -50,7 +51,7 @@ TEST_F(IterationProgress, ThrottledRunTimeWaitsMoreThanFiveSecondsAfterTheLastSh
     for (const Step& step : steps) {
         const size_t before = window_.times.size();
         window_.seconds = step.seconds;
-        ShowRunTimeThrottled();
+        ShowRunTimeThrottled(display_);
         EXPECT_EQ(window_.times.size() - before, step.shown ? 1u : 0u) << step.seconds;
         if (step.shown) {
             EXPECT_FLOAT_EQ(window_.times.back(), step.seconds);
@@ -60,23 +61,23 @@ TEST_F(IterationProgress, ThrottledRunTimeWaitsMoreThanFiveSecondsAfterTheLastSh
 
 TEST_F(IterationProgress, AnyOtherShowingOfTheRunTimeRestartsTheThrottle) {
     window_.seconds = 1.0f;
-    ShowRunTimeThrottled();
+    ShowRunTimeThrottled(display_);
     window_.seconds = 4.0f;
-    ShowIterationValues(ChangeKind::Pressure, IterationCounts(3, 0, 1, 0, true, false, false), 0.1, 2.0);
-    EXPECT_FLOAT_EQ(LastShownRunTime(), 4.0f);
+    ShowIterationValues(display_, ChangeKind::Pressure, IterationCounts(3, 0, 1, 0, true, false, false), 0.1, 2.0);
+    EXPECT_FLOAT_EQ(display_.lastShownRunTime, 4.0f);
     window_.seconds = 7.0f;  // 6 s after the throttled one, 3 s after the refresh
-    ShowRunTimeThrottled();
+    ShowRunTimeThrottled(display_);
     EXPECT_EQ(window_.times.size(), 1u);
-    ShowRunTime();  // the unthrottled one always writes
+    ShowRunTime(display_);  // the unthrottled one always writes
     EXPECT_EQ(window_.times.size(), 2u);
-    EXPECT_FLOAT_EQ(LastShownRunTime(), 7.0f);
+    EXPECT_FLOAT_EQ(display_.lastShownRunTime, 7.0f);
 }
 
 TEST_F(IterationProgress, EachPassBringsItsOwnFiguresAndKeepsTheOthersShownLast) {
     window_.seconds = 2.5f;
-    ShowIterationValues(ChangeKind::Pressure, IterationCounts(4, 0, 1, 0, true, true, false), 1e-3, 0.25);
-    ShowIterationValues(ChangeKind::Flow, IterationCounts(4, 0, 1, 0, true, true, false), 2e-2, 0.5);
-    ShowIterationValues(ChangeKind::Enthalpy, IterationCounts(4, 1, 1, 0, true, true, false), 3e-4, 7.0);
+    ShowIterationValues(display_, ChangeKind::Pressure, IterationCounts(4, 0, 1, 0, true, true, false), 1e-3, 0.25);
+    ShowIterationValues(display_, ChangeKind::Flow, IterationCounts(4, 0, 1, 0, true, true, false), 2e-2, 0.5);
+    ShowIterationValues(display_, ChangeKind::Enthalpy, IterationCounts(4, 1, 1, 0, true, true, false), 3e-4, 7.0);
     ASSERT_EQ(window_.shown.size(), 3u);
     const IterationValues& last = window_.shown.back();
     EXPECT_EQ(last.PressureIterations, 4);
@@ -93,8 +94,8 @@ TEST_F(IterationProgress, EachPassBringsItsOwnFiguresAndKeepsTheOthersShownLast)
     EXPECT_FLOAT_EQ(last.RunSeconds, 2.5f);
 
     // A new run starts from nothing shown.
-    RunPart<IterationDisplayState>::Fresh nextRun;
-    ShowIterationValues(ChangeKind::Flow, IterationCounts(1, 0, 1, 0, true, false, false), 0.1, 0.2);
+    IterationDisplayState nextRun;
+    ShowIterationValues(nextRun, ChangeKind::Flow, IterationCounts(1, 0, 1, 0, true, false, false), 0.1, 0.2);
     EXPECT_FLOAT_EQ(window_.shown.back().Pressure.Abs, 0.0f);
     EXPECT_FLOAT_EQ(window_.shown.back().Enthalpy.Rel, 0.0f);
 }
@@ -118,15 +119,15 @@ TEST_F(IterationProgress, PressureLoopRefreshesOnItsFirstAndConvergedPassesEvery
     };
     for (const Pass& p : passes) {
         clock_->advance(p.advanceSeconds);
-        EXPECT_EQ(PressureRefreshDue(p.k, p.converged), p.due) << "k = " << p.k;
+        EXPECT_EQ(PressureRefreshDue(display_, p.k, p.converged), p.due) << "k = " << p.k;
     }
 }
 
 TEST(IterationProgressHeadless, WithoutAWindowNothingIsShownAndNothingFails) {
-    RunPart<IterationDisplayState>::Fresh display;
-    ShowRunTime();
-    ShowRunTimeThrottled();
-    ShowIterationValues(ChangeKind::Pressure, IterationCounts(2, 0, 1, 0, true, false, false), 0.1, 0.2);
-    EXPECT_EQ(ShownIterationValues().PressureIterations, 0);
-    EXPECT_FLOAT_EQ(LastShownRunTime(), 0.0f);
+    IterationDisplayState display;
+    ShowRunTime(display);
+    ShowRunTimeThrottled(display);
+    ShowIterationValues(display, ChangeKind::Pressure, IterationCounts(2, 0, 1, 0, true, false, false), 0.1, 0.2);
+    EXPECT_EQ(display.shown.PressureIterations, 0);
+    EXPECT_FLOAT_EQ(display.lastShownRunTime, 0.0f);
 }

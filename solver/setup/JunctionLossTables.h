@@ -97,9 +97,25 @@ struct JunctionLossData {
     std::vector<std::vector<double>> StoredPipeFlows;
     // Newton steps the run's last valve loss took (its cost, for the tests and the benchmarks).
     int64_t ValveNewtonSteps = 0;
+
+    // The entry at an index; indexes outside the table give a scratch entry (index 0, cleared), so a bad index
+    // never reads out of bounds.
+    SolverJunction& jct(int32_t index);
+    SolverPipeLossData& pipe(int32_t index);
+    // Sizes the tables for n junctions and m pipes, every entry at its defaults.
+    void reset(int32_t jcts, int32_t pipes);
 };
 
-inline JunctionLossData& JunctionLosses() { return RunPart<JunctionLossData>::current(); }
+// Run-wide values the junctions hand to the solve besides their loss data; indexed
+// like the junctions (position 0 unused).
+struct JunctionSolverTables {
+    std::vector<double> JctBoundaryTempOrEnth;    // deg. R, or Btu/lbm for a branch inflow given by enthalpy
+    std::vector<bool> JctBalancesConc;
+    // Concentrations (1..species) of the flow a branch lets into the network.
+    std::vector<std::vector<double>> JctBoundaryConc;
+    // The model holds a junction that can change state during the solve.
+    bool SpecialStatesPossible = false;
+};
 
 // The junction losses at each pipe's two ends that the run derives from its solution once the solve ends, read
 // alike by the results file, the text output and the Output window (per pipe 1..n, element 0 unused): the
@@ -108,9 +124,5 @@ struct PipeEndLossValues {
     std::vector<float> Inlet = std::vector<float>(1, 0.0f), Outlet = std::vector<float>(1, 0.0f);
     std::vector<double> InletEnthalpy = std::vector<double>(1, 0.0), OutletEnthalpy = std::vector<double>(1, 0.0);
 };
-// Sizes the tables for n junctions and m pipes, every entry at its defaults.
-void ResetJunctionLossData(int32_t jcts, int32_t pipes);
-SolverJunction& JctAt(int32_t jct);
-SolverPipeLossData& PipeLossAt(int32_t pipe);
 
 }  // namespace SOLVMOD

@@ -20,7 +20,8 @@ void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs);
 int32_t GetNumLegs();
 // Set-up of the working model when a scenario with archived results is loaded: empty when every step
 // succeeded, else the text of the step that failed.
-std::string SetupModelForScenario();
+struct RunSetupParts;
+std::string SetupModelForScenario(const RunSetupParts& run);
 
 // The costs a loaded scenario's cost report prices (the optimizer's cost preparation, above this layer): the
 // unique pipes collected with their cost items, and the junctions given theirs. Asked by SetupModelForScenario

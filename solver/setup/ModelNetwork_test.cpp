@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/RealModelTestSupport.h"
+#include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/ModelSetup.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
@@ -89,7 +90,7 @@ TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
     Pipes[1].UpstreamJctIndex = 0;
     SetConnectionData(2, 1);
     EXPECT_EQ(Pipes[1].UpstreamJctIndex, 1);
-    EXPECT_EQ(SetupModelForScenario(), "");
+    EXPECT_EQ(SetupModelForScenario(CurrentRunSetupParts()), "");
     EXPECT_EQ(Junctions[2]->JctEqnNumber, 0);  // inside the one leg: no equation
     EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
 }

@@ -34,6 +34,7 @@
 #include "model/valves/CJctValve.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelNetwork.h"
+#include "solver/setup/ModelStatus.h"
 #include "solver/setup/PreSolveChecks.h"
 #include "solver/setup/SolverPhysics.h"
 #include "units/UnitsConversion.h"
@@ -69,6 +70,7 @@ double pressurePsia(float value, const std::string& units) { return Units::Conve
 struct JunctionData {
     CJctCommon& jct;
     JunctionSolverTables& tables;
+    JunctionLossData& losses;
     size_t index;
     bool boundary;
 
@@ -78,7 +80,7 @@ struct JunctionData {
     void temperature(double degR) const {
         if (boundary) jct.OutputTemperatureStag = jct.OutputTemperatureStatic = degR;
     }
-    SolverJunction& loss() const { return JctAt(static_cast<int32_t>(index)); }
+    SolverJunction& loss() const { return losses.jct(static_cast<int32_t>(index)); }
     float& row(size_t r) const { return loss().JctLossCoefficients[r]; }
 };
 
@@ -389,9 +391,10 @@ double junctionDensity(const CJctCommon& jct, int16_t index) {
 
 // A spray's pipe-end factors, its loss model and the discharge resistance it starts the solve with: from its
 // CdA (closed or without an area: -1), or a placeholder of 1 that the solve replaces.
-void sprayLoss(const CJctCommon& jct, int16_t index, const CJctSpray& spray, SolverJunction& s) {
+void sprayLoss(const RunSetupParts& run, const CJctCommon& jct, int16_t index, const CJctSpray& spray,
+               SolverJunction& s) {
     constexpr double kGravity = 32.17404, kFeetPerInch = 0.08333333;
-    SetPipeEndLossFactors(index);
+    SetPipeEndLossFactors(run, index);
     s.LossType = spray.LossType;
     s.FlowType = spray.FlowType;
     s.CurveFitType = spray.CurveFitType;
@@ -421,17 +424,17 @@ void sprayLoss(const CJctCommon& jct, int16_t index, const CJctSpray& spray, Sol
     if (jct.JctEqnNumber > 0) s.RSpray *= jct.DesignFactor;
 }
 
-void lossData(CJctCommon& jct, int16_t index, bool full) {
+void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool full) {
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
-    SolverJunction& solver = JctAt(index);
+    SolverJunction& solver = run.losses.jct(index);
     lossModel(jct, *type, solver);
     std::array<float, 5>& rows = solver.JctLossCoefficients;
     const float bar = jct.BaseAreaRatio();
     const float bar2 = bar > 0.0f ? bar * bar : 1.0f;
     if (std::dynamic_pointer_cast<CJctBranch>(type) || std::dynamic_pointer_cast<CJctTank>(type) ||
         std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
-        if (full) SetPipeEndLossFactors(index);
+        if (full) SetPipeEndLossFactors(run, index);
     } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
         if (full) rows[0] = flow->LossValue / bar2;
     } else if (auto area = std::dynamic_pointer_cast<CJctAreaChange>(type)) {
@@ -478,7 +481,7 @@ void lossData(CJctCommon& jct, int16_t index, bool full) {
             solver.MDotSpray = 0.0;
         }
     } else if (auto spray = std::dynamic_pointer_cast<CJctSpray>(type)) {
-        if (full) sprayLoss(jct, index, *spray, solver);
+        if (full) sprayLoss(run, jct, index, *spray, solver);
     } else if (auto orifice = std::dynamic_pointer_cast<CJctOrifice>(type)) {
         const LossInputs in = lossInputsOf(*orifice);
         if (orifice->OrificeType <= 1) {
@@ -528,9 +531,14 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
     }
 }
 
-void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool /*updateMixtures*/) {
+RunSetupParts CurrentRunSetupParts() {
+    return {Network(), RunPart<JunctionLossData>::current(), RunPart<JunctionSolverTables>::current(),
+            RunPart<SolverHandOverState>::current(), RunPart<SolverConstants>::current()};
+}
+
+void SetupLossDataFromRawData(const RunSetupParts& run, int16_t jctIndex, bool full, bool /*updateMixtures*/) {
     const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
-    JunctionLossData& losses = JunctionLosses();
+    JunctionLossData& losses = run.losses;
     if (losses.Jcts.size() < n) losses.Jcts.resize(n);
     if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
     const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? NumJcts : jctIndex;
@@ -540,7 +548,7 @@ void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool /*updateMixtures
         // A loss area taken from a pipe follows that pipe's working area even in a partial refresh.
         const auto type = jct->SpecificJunctionTypeShared();
         if (full || (jct->PipeAreaForLossSqFt > 0.0f && type && type->BaseAreaType() <= 1)) jct->UpdatePipeAreaForLoss(3);
-        lossData(*jct, i, full);
+        lossData(run, *jct, i, full);
     }
 }
 
@@ -570,9 +578,9 @@ std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
 
 void ClearTransientMessageList() { JunctionsState().ModelTransientMessages.clear(); }
 
-void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
+void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool clearMessages) {
     if (FlowPhysics* physics = Link<FlowPhysics>::get()) physics->SetSolverPropertyLimits();
-    SolverHandOverState& state = HandOverState();
+    SolverHandOverState& state = run.handOver;
     if (solverType == 0) {
         state.NumTanksWithTankType = 0;
         if (clearMessages) ClearTransientMessageList();
@@ -605,13 +613,13 @@ void SetupInitialSolverData(int32_t solverType, bool clearMessages) {
     }
 }
 
-void SetPipeEndLossFactors(int16_t jctIndex) {
+void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) {
     if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(jctIndex)])
         return;
     const CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
-    JunctionLossData& losses = JunctionLosses();
+    JunctionLossData& losses = run.losses;
     if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
         const int16_t p = jct.PipeIndex(k);
@@ -628,7 +636,7 @@ void SetPipeEndLossFactors(int16_t jctIndex) {
     }
 }
 
-void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName) {
+void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
     // A junction that names no fluid of its own keeps the concentrations it has.
     if (SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
     if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(jctIndex)])
@@ -642,7 +650,7 @@ void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName) {
     }
     if (!fluid) throw std::invalid_argument("the fluid " + name + " of junction " + std::to_string(jct.Number()) +
                                             " is not a fluid of the system properties");
-    const std::vector<Species>& species = HandOverState().SpeciesList;
+    const std::vector<Species>& species = run.handOver.SpeciesList;
     auto position = [&](const std::string& component) {
         for (size_t k = 0; k < species.size(); ++k)
             if (TextBasics::equalsIgnoringCase(species[k].Name, component)) return static_cast<int16_t>(k + 1);
@@ -673,12 +681,13 @@ void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName) {
     if (JunctionPhysics* physics = Link<JunctionPhysics>::get()) jct.OutputRg = physics->ComputeJctGasConstant(jctIndex);
 }
 
-void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*/, bool setBoundaryOutputs) {
+void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceeded, bool /*updateMixtures*/,
+                             bool setBoundaryOutputs) {
     // Mixtures are recomputed only with the chemical property library, which sets them up itself.
-    JunctionSolverTables& tables = SolverTables();
+    JunctionSolverTables& tables = run.tables;
     const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
     // Every junction's and pipe's loss entry starts afresh; the run-wide switches of the table stay.
-    JunctionLossData& losses = JunctionLosses();
+    JunctionLossData& losses = run.losses;
     losses.Jcts.assign(n, SolverJunction{});
     losses.Pipes.assign(pipeEntries(), SolverPipeLossData{});
     losses.StoredPipeFlows.clear();
@@ -696,14 +705,14 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
     tables.JctBalancesConc.assign(n, false);
     tables.JctBoundaryConc.assign(n, {});
     tables.SpecialStatesPossible = false;
-    SetupLossDataFromRawData(0, true, false);
+    SetupLossDataFromRawData(run, 0, true, false);
 
     for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
         const auto& jct = Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         jct->FlowJct = 0.0;
         const auto type = jct->SpecificJunctionTypeShared();
-        const JunctionData d{*jct, tables, static_cast<size_t>(i), setBoundaryOutputs};
+        const JunctionData d{*jct, tables, losses, static_cast<size_t>(i), setBoundaryOutputs};
         if (auto branch = std::dynamic_pointer_cast<CJctBranch>(type)) {
             std::string fluid = branch->Fluidname;
             if (branch->BoundaryFlowType == 1 && defined(branch->BoundaryFlowUnits) && branch->BoundaryFlowValue != 0.0f) {
@@ -725,7 +734,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                         : clampTemperature(temperatureDegR(branch->BoundaryTemperature, branch->BoundaryTemperatureUnits));
             }
             if (jct->FlowJct != 0.0) {
-                SetJctFluidConcentrations(i, fluid);
+                SetJctFluidConcentrations(run, i, fluid);
                 std::vector<double>& conc = tables.JctBoundaryConc[d.index];
                 conc.assign(static_cast<size_t>(jct->NumOutputConcs()) + 1, 0.0);
                 for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) conc[static_cast<size_t>(k)] = jct->OutputConc(k);
@@ -733,11 +742,11 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
         } else if (auto tank = std::dynamic_pointer_cast<CJctTank>(type)) {
             fixedPressure(d, tank->SurfacePressure, tank->SurfacePressureUnits, tank->Temperature, tank->TemperatureUnits,
                           tank->BalanceConcentration, false);
-            SetJctFluidConcentrations(i, tank->Fluidname);
+            SetJctFluidConcentrations(run, i, tank->Fluidname);
         } else if (auto pressure = std::dynamic_pointer_cast<CJctPressureKnown>(type)) {
             fixedPressure(d, pressure->Pressure, pressure->PressureUnits, pressure->Temperature,
                           pressure->TemperatureUnits, pressure->BalanceConcentration, true);
-            SetJctFluidConcentrations(i, pressure->Fluidname);
+            SetJctFluidConcentrations(run, i, pressure->Fluidname);
         } else if (auto flow = std::dynamic_pointer_cast<CJctFlowKnown>(type)) {
             if (defined(flow->FlowUnits)) {
                 if (flow->FlowType == 1) jct->FlowJct = flow->FlowValue * Units::GetMassFlowFactorToLbmPerSec(flow->FlowUnits);
@@ -749,7 +758,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
                     jct->FlowJct = -jct->FlowJct;
                 }
             }
-            SetJctFluidConcentrations(i, flow->Fluidname);
+            SetJctFluidConcentrations(run, i, flow->Fluidname);
         } else if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) {
             controlValve(d, *control);
         } else if (auto valve = std::dynamic_pointer_cast<CJctValve>(type)) {
@@ -779,7 +788,7 @@ void SetupJunctionSolverData(bool resetControlIfExceeded, bool /*updateMixtures*
         if (jct->ModelStatus == 1 || jct->ModelStatus == 3 || jct->ModelStatus == 4) jct->FlowJct = 0.0;
         if (!std::isfinite(jct->FlowJct)) jct->FlowJct = 0.0;
     }
-    SetupNetwork& net = Network();
+    SetupNetwork& net = run.net;
     for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i)
         if (const auto& jct = Junctions[static_cast<size_t>(i)]) net.Jct(i).FlowJct = jct->FlowJct;
 }
@@ -807,10 +816,10 @@ void updateStandardFlowControls() {
 }
 
 // The set-up of the working model; without solution control settings the tolerances are left as they are.
-int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
+int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
                           SolutionControlRecord* control, const TolerancePreferences& preferences,
                           SolverTolerances& tolerances, RunSetupState& state) {
-    SetupNetwork& net = Network();
+    SetupNetwork& net = run.net;
     try {
         SetConnectionData(0, 0);
         LoadSetupNetworkFromModel(net);
@@ -823,9 +832,9 @@ int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLeg
     // statuses read nothing of the tolerances or junction values that follow, so they may come first.
     SetupModel(net, input, state, respectClosed, showProgress, rebuildLegs);
     // Species the library could not load leave no properties to solve with.
-    if (state.SolverStatus == 0 && !HandOverState().ChemLibLoadError.empty()) {
+    if (state.SolverStatus == 0 && !run.handOver.ChemLibLoadError.empty()) {
         state.SolverStatus = kStatusGeneralFailure;
-        state.Message = HandOverState().ChemLibLoadError;
+        state.Message = run.handOver.ChemLibLoadError;
     }
     try {
         updateStandardFlowControls();
@@ -836,7 +845,7 @@ int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLeg
             for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < Pipes.size(); ++p)
                 Pipes[static_cast<size_t>(p)].NumCompSections = net.Pipe(p).NumCompSections;
         }
-        SetupJunctionSolverData(true, false, true);
+        SetupJunctionSolverData(run, true, false, true);
         // The network was loaded before the junction data gave the control valves their set pressures and the
         // relief valves their cracking differences.
         for (int16_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i) {
@@ -847,8 +856,8 @@ int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLeg
             else if (auto relief = std::dynamic_pointer_cast<CJctReliefValve>(type)) net.Jct(i).PrCrackDiff = relief->PrCrackDiff;
         }
         // The valve losses measure flows at the run's standard and normal conditions.
-        if (state.StdDensitySolver > 0.0) JunctionLosses().StdDensitySolver = state.StdDensitySolver;
-        if (state.NormalDensitySolver > 0.0) JunctionLosses().NormalDensitySolver = state.NormalDensitySolver;
+        if (state.StdDensitySolver > 0.0) run.losses.StdDensitySolver = state.StdDensitySolver;
+        if (state.NormalDensitySolver > 0.0) run.losses.NormalDensitySolver = state.NormalDensitySolver;
         InitializeCompressorSolverVariables(true);
     } catch (const std::exception& e) {
         if (state.SolverStatus == 0) {
@@ -865,18 +874,18 @@ int32_t setupWorkingModel(bool respectClosed, bool showProgress, bool rebuildLeg
 
 }  // namespace
 
-int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
+int32_t SetupModel(const RunSetupParts& run, bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
                    SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
                    RunSetupState& state) {
-    return setupWorkingModel(respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
+    return setupWorkingModel(run, respectClosed, showProgress, rebuildLegs, input, &control, preferences, tolerances, state);
 }
 
-void SetGravitationalConstant() {
-    Constants().GravConstantSolver = 32.17404 * SystemProperties.Gravity;
-    Constants().AtmPressureSolver = SystemProperties.AtmosphericPressureSolver;
+void SetGravitationalConstant(const RunSetupParts& run) {
+    run.constants.GravConstantSolver = 32.17404 * SystemProperties.Gravity;
+    run.constants.AtmPressureSolver = SystemProperties.AtmosphericPressureSolver;
 }
 
-RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control) {
+RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionControlRecord& control) {
     RunSetupInput input;
     input.Method = control.Method;
     input.NumInternalSectionsSimplied = control.NumInternalSectionsSimplied;
@@ -886,7 +895,7 @@ RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control) {
         input.StdTemperature = temperatureDegR(SystemProperties.STPTemperature, SystemProperties.STPTemperatureUnits);
     const std::shared_ptr<CFluid> first = SystemProperties.Fluid(1);
     if (!first) return input;
-    const std::vector<Species>& species = HandOverState().SpeciesList;
+    const std::vector<Species>& species = run.handOver.SpeciesList;
     if (SystemProperties.FluidDatabaseSource != FluidSource::SteamTables &&
         SystemProperties.FluidDatabaseSource != FluidSource::FluidDatabase && !species.empty()) {
         // The library's components are the run's species, each with the molecular weight the library loaded for
@@ -923,23 +932,25 @@ RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control) {
     return input;
 }
 
-void SetupModelForPrinting(bool modelReady) {
+void SetupModelForPrinting(const RunSetupParts& run, bool modelReady) {
     if (!modelReady) {
         SetConnectionData(0, 0);
-        UpdateModelStatus(false, false, true);
+        LoadSetupNetworkFromModel(run.net);
+        UpdateModelStatus(run.net, false, false, true);
+        StoreSetupNetworkToModel(run.net);
         return;
     }
     // A print is never refused: a failing step leaves its part of the picture as it was.
     RunSetupInput input;
     RunSetupState state;
     SolverTolerances tolerances;
-    SetupNetwork& net = Network();
+    SetupNetwork& net = run.net;
     try {
-        SetupInitialSolverData(1, true);
+        SetupInitialSolverData(run, 1, true);
     } catch (const std::exception&) {
     }
     try {
-        setupWorkingModel(true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state);
+        setupWorkingModel(run, true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state);
     } catch (const std::exception&) {
     }
     try {
@@ -953,22 +964,22 @@ void SetupModelForPrinting(bool modelReady) {
     }
 }
 
-std::string SetupModelForScenario() {
+std::string SetupModelForScenario(const RunSetupParts& run) {
     const char* step = "Setting connection data";
     try {
         SetConnectionData(0, 0);
         step = "Setting up arrays and status";
-        SetGravitationalConstant();
-        SetupInitialSolverData(Network().AnalysisType == 1 ? 1 : 0, true);
+        SetGravitationalConstant(run);
+        SetupInitialSolverData(run, run.net.AnalysisType == 1 ? 1 : 0, true);
         step = "Setting up model to run";
         // Archived results are restored, not solved: the run's tolerances are not needed.
         RunSetupInput input;
         RunSetupState state;
         SolverTolerances tolerances;
-        if (setupWorkingModel(true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state) != 0)
+        if (setupWorkingModel(run, true, false, true, input, nullptr, TolerancePreferences{}, tolerances, state) != 0)
             return step;
         step = "Checking configuration";
-        SetupNetwork& net = Network();
+        SetupNetwork& net = run.net;
         CheckReliefValvePaths(net);
         step = "Setting the equations";
         NumberJunctionEquations(net);

@@ -20,19 +20,6 @@ struct SolutionControlRecord;
 
 namespace SOLVMOD {
 
-// Run-wide values the junctions hand to the solve besides their loss data (JunctionLossTables.h); indexed
-// like the junctions (position 0 unused).
-struct JunctionSolverTables {
-    std::vector<double> JctBoundaryTempOrEnth;    // deg. R, or Btu/lbm for a branch inflow given by enthalpy
-    std::vector<bool> JctBalancesConc;
-    // Concentrations (1..species) of the flow a branch lets into the network.
-    std::vector<std::vector<double>> JctBoundaryConc;
-    // The model holds a junction that can change state during the solve.
-    bool SpecialStatesPossible = false;
-};
-
-inline JunctionSolverTables& SolverTables() { return RunPart<JunctionSolverTables>::current(); }
-
 // Counts and flags of the run-wide hand-over.
 struct SolverHandOverState {
     bool PendingJctEvents = false;
@@ -45,12 +32,34 @@ struct SolverHandOverState {
 };
 inline SolverHandOverState& HandOverState() { return RunPart<SolverHandOverState>::current(); }
 
+// Gravity (ft/s²) and atmospheric pressure (psia) of the run, from the system properties.
+struct SolverConstants {
+    double GravConstantSolver = 32.17404;
+    double AtmPressureSolver = 14.69598;
+};
+inline SolverConstants& Constants() { return RunPart<SolverConstants>::current(); }
+
+// The parts of one run its set-up writes: the network view, the junction loss tables, the junctions' boundary
+// tables, the hand-over counts and the constants. The set-up is handed them (RunState::setupParts(), or a test's
+// own parts) and writes nothing of a run through an accessor.
+struct RunSetupParts {
+    SetupNetwork& net;
+    JunctionLossData& losses;
+    JunctionSolverTables& tables;
+    SolverHandOverState& handOver;
+    SolverConstants& constants;
+};
+
+// The set-up parts of the run that is current (RunState::Use), for the model connection installed once for the
+// program, which serves whichever run is current; the set-up itself is handed its parts and never asks for this.
+RunSetupParts CurrentRunSetupParts();
+
 // The system fluids as the species list reads them: a mixture by its components, a pure fluid by itself.
 std::vector<SystemFluidSpecies> SystemFluidsForSpecies();
 // Empties the model's list of the junctions' extended-time messages.
 void ClearTransientMessageList();
 // Solver type 0 starts a run afresh (events, extended-time messages with clearMessages); any other keeps them.
-void SetupInitialSolverData(int32_t solverType, bool clearMessages);
+void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool clearMessages);
 bool AnyPendingJctEvent();
 
 // Loss curve constants c0..c4 into rows 0..4: type 2 a loss factor over flow (K = c0 + c1 Q + c2 Q² + c3 Q^c4),
@@ -62,36 +71,31 @@ void ConvertLossCurveToSolverUnits(std::array<float, 5>& rows, int16_t lossType,
 // The junction's loss model and row 0 of its loss coefficients (a loss factor referred to the junction's base
 // area, or a loss curve) in the run's junction loss data, for one junction or all with index 0; the full
 // set-up also takes the curves and the pipe-end factors.
-void SetupLossDataFromRawData(int16_t jctIndex, bool full, bool updateMixtures);
+void SetupLossDataFromRawData(const RunSetupParts& run, int16_t jctIndex, bool full, bool updateMixtures);
 
 // The junction values of the working model; the set-up passes (true, false, true).
-void SetupJunctionSolverData(bool resetControlIfExceeded, bool updateMixtures, bool setBoundaryOutputs);
-void SetPipeEndLossFactors(int16_t jctIndex);
+void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceeded, bool updateMixtures,
+                             bool setBoundaryOutputs);
+void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex);
 // With chemical-library fluids: the junction's concentrations of the named system fluid (parenthesised text
 // ignored) at the species' positions, and its gas constant. Throws when the fluid or one of its components is
 // not among the system fluids or the species.
-void SetJctFluidConcentrations(int16_t jctIndex, const std::string& fluidName);
+void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName);
 void InitializeCompressorSolverVariables(bool force);
 
 // The whole set-up of the working model in the run's network; the result is the run status.
-int32_t SetupModel(bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
+int32_t SetupModel(const RunSetupParts& run, bool respectClosed, bool showProgress, bool rebuildLegs, const RunSetupInput& input,
                    SolutionControlRecord& control, const TolerancePreferences& preferences, SolverTolerances& tolerances,
                    RunSetupState& state);
 
-// Gravity (ft/s²) and atmospheric pressure (psia) of the run, from the system properties.
-struct SolverConstants {
-    double GravConstantSolver = 32.17404;
-    double AtmPressureSolver = 14.69598;
-};
-inline SolverConstants& Constants() { return RunPart<SolverConstants>::current(); }
-void SetGravitationalConstant();
+void SetGravitationalConstant(const RunSetupParts& run);
 
 // What the input step reads of the run's settings and system properties: the method, the standard
 // conditions and the fluid components (one for a single fluid, every system fluid otherwise).
-RunSetupInput RunSetupInputFromSystem(const SolutionControlRecord& control);
+RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionControlRecord& control);
 
 // Before printing: a model not ready to run only connects its objects and evaluates its status with closed
 // objects in the legs; a ready one is set up as for a run, each step going on after a failing one.
-void SetupModelForPrinting(bool modelReady);
+void SetupModelForPrinting(const RunSetupParts& run, bool modelReady);
 
 }  // namespace SOLVMOD

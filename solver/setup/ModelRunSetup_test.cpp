@@ -71,14 +71,24 @@ protected:
         return *Junctions[2];
     }
     int32_t setUp() {
-        SetupInitialSolverData(1, false);
-        return SetupModel(true, false, true, input, control, prefs, tolerances, state);
+        SetupInitialSolverData(run, 1, false);
+        return SetupModel(run, true, false, true, input, control, prefs, tolerances, state);
     }
     void junctionData() {
         SetConnectionData(0, 0);
         UpdateModelStatus(true, false, true);
-        SetupJunctionSolverData(true, false, true);
+        SetupJunctionSolverData(run, true, false, true);
     }
+    JunctionLossData& losses() { return run.losses; }
+
+    // The test's own run: the parts the set-up writes, current for the test's life for the model-status step
+    // (which still reads the current network).
+    RunPart<SetupNetwork>::Fresh network_;
+    RunPart<JunctionLossData>::Fresh losses_;
+    RunPart<JunctionSolverTables>::Fresh tables_;
+    RunPart<SolverHandOverState>::Fresh handOver_;
+    RunPart<SolverConstants>::Fresh constants_;
+    const RunSetupParts run{network_.get(), losses_.get(), tables_.get(), handOver_.get(), constants_.get()};
 
     ScopedIdealGas gas;
     RunSetupInput input;
@@ -115,11 +125,11 @@ TEST_F(ModelRunSetupTest, WholeSetUpOfAWorkingModel) {
     EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStatic, 50.0);
     EXPECT_NEAR(Junctions[1]->OutputTemperatureStag, 529.67, 1e-3);
     EXPECT_NEAR(Junctions[2]->FlowJct, 1.5, 1e-6);
-    EXPECT_NEAR(SolverTables().JctBoundaryTempOrEnth[2], 559.67, 1e-3);
+    EXPECT_NEAR(run.tables.JctBoundaryTempOrEnth[2], 559.67, 1e-3);
     EXPECT_NEAR(Junctions[3]->FlowJct, -2.0 * kKgPerSec, 1e-5);
-    EXPECT_FLOAT_EQ(PipeLossAt(1).PipeEndLossFactors.InAtStart, 0.5f);
-    EXPECT_FLOAT_EQ(PipeLossAt(1).PipeEndLossFactors.OutAtStart, 1.0f);
-    EXPECT_FALSE(SolverTables().SpecialStatesPossible);
+    EXPECT_FLOAT_EQ(losses().pipe(1).PipeEndLossFactors.InAtStart, 0.5f);
+    EXPECT_FLOAT_EQ(losses().pipe(1).PipeEndLossFactors.OutAtStart, 1.0f);
+    EXPECT_FALSE(run.tables.SpecialStatesPossible);
     // The run's network carries the same flows, the legs and the tolerances' sections.
     const SetupNetwork& net = Network();
     EXPECT_EQ(net.NumLegs(), 2);
@@ -197,8 +207,8 @@ TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
         junctionData();
         EXPECT_NEAR(Junctions[2]->FlowJct, c.flow, 1e-6) << c.kind << " " << c.special << " " << c.units;
         EXPECT_NEAR(Junctions[2]->OutputPressureStag, c.pressure, 1e-4) << c.kind << " " << c.special;
-        EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], c.row0, 1e-5) << c.kind;
-        EXPECT_TRUE(SolverTables().SpecialStatesPossible);
+        EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], c.row0, 1e-5) << c.kind;
+        EXPECT_TRUE(run.tables.SpecialStatesPossible);
     }
 }
 
@@ -233,7 +243,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHeadUnits("kPa");
     junctionData();
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
-    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
+    EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
 }
 
 TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
@@ -251,9 +261,9 @@ TEST_F(ModelRunSetupTest, CurveCompressorConstantsInSolverUnits) {
     junctionData();
     const double p = Units::GetPressureDifferenceFactorToPsid("kPa");
     for (int16_t j = 0; j < 3; ++j)
-        EXPECT_NEAR(JctAt(2).JctLossCoefficients[static_cast<size_t>(j)],
+        EXPECT_NEAR(losses().jct(2).JctLossCoefficients[static_cast<size_t>(j)],
                     constants[j] * p / std::pow(kKgPerSec, j), 1e-5) << j;
-    EXPECT_FLOAT_EQ(JctAt(2).JctLossCoefficients[3], 0.0f);
+    EXPECT_FLOAT_EQ(losses().jct(2).JctLossCoefficients[3], 0.0f);
 }
 
 TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
@@ -278,7 +288,7 @@ TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
     c.ControlIfExceeded(1);
     c.IsCompressorControlling(true);
     junctionData();
-    EXPECT_TRUE(SolverTables().SpecialStatesPossible);
+    EXPECT_TRUE(run.tables.SpecialStatesPossible);
     EXPECT_FALSE(c.IsCompressorControlling());
     EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
 }
@@ -329,20 +339,20 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     // Held open, it discharges at its back pressure from the start.
     Junctions[1]->SpecialCondition(2);
     junctionData();
-    EXPECT_TRUE(SolverTables().SpecialStatesPossible);
+    EXPECT_TRUE(run.tables.SpecialStatesPossible);
     EXPECT_FLOAT_EQ(relief.PrCrack, 0.0f);
     EXPECT_NEAR(relief.PrCrackDiff, 1.0, 1e-5);
-    EXPECT_NEAR(JctAt(1).JctExitPressure, 14.7, 1e-5);
+    EXPECT_NEAR(losses().jct(1).JctExitPressure, 14.7, 1e-5);
     EXPECT_NEAR(Junctions[1]->OutputPressureStag, 14.7, 1e-5);
 }
 
 TEST_F(ModelRunSetupTest, CheckValveMakesStateChangesPossibleUnlessOverridden) {
     CJctCommon& check = between(10);
     junctionData();
-    EXPECT_TRUE(SolverTables().SpecialStatesPossible);
+    EXPECT_TRUE(run.tables.SpecialStatesPossible);
     check.SpecialCondition(2);
     junctionData();
-    EXPECT_FALSE(SolverTables().SpecialStatesPossible);
+    EXPECT_FALSE(run.tables.SpecialStatesPossible);
 }
 
 TEST_F(ModelRunSetupTest, LossCurvesInSolverUnits) {
@@ -392,7 +402,7 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     ASSERT_FLOAT_EQ(Junctions[2]->BaseAreaRatio(), 1.0f);
     ASSERT_FLOAT_EQ(Junctions[3]->BaseAreaRatio(), 1.0f);
     junctionData();
-    auto rows = [](int32_t j) -> const std::array<float, 5>& { return JctAt(j).JctLossCoefficients; };
+    auto rows = [this](int32_t j) -> const std::array<float, 5>& { return losses().jct(j).JctLossCoefficients; };
     // A smooth bend takes its loss factor from its geometry, a user-specified one its own value.
     EXPECT_GT(bend.LossValue(1), 0.0f);
     EXPECT_NE(bend.LossValue(1), 0.3f);
@@ -419,8 +429,8 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     EXPECT_FLOAT_EQ(rows(3)[1], 0.0f);
     EXPECT_NEAR(rows(3)[2], 0.5 * Units::GetPressureDifferenceFactorToPsid("kPa"), 1e-6);
     // Only the full set-up takes curves.
-    JctAt(3).JctLossCoefficients = {};
-    SetupLossDataFromRawData(3, false, false);
+    losses().jct(3).JctLossCoefficients = {};
+    SetupLossDataFromRawData(run, 3, false, false);
     EXPECT_FLOAT_EQ(rows(3)[0], 0.0f);
 }
 
@@ -434,7 +444,7 @@ TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) 
     orifice.FlowArea(7.2f);  // 0.05 ft2
     ASSERT_NEAR(orifice.FlowAreaSqFt(), 0.05f, 1e-6);
     junctionData();
-    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 0.6 * 0.05, 1e-6);
+    EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], 0.6 * 0.05, 1e-6);
     EXPECT_NE(Pipes[1].Area(3), 0.05);
 }
 
@@ -472,7 +482,7 @@ TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
             valve.RestrictedAreaSqFt = 0.02f;
         }
         junctionData();
-        const SolverJunction& s = JctAt(2);
+        const SolverJunction& s = losses().jct(2);
         EXPECT_EQ(s.LossType, c.lossType) << c.what;
         EXPECT_FLOAT_EQ(s.DesignFactor, 1.5f) << c.what;
         EXPECT_GT(jct.CdASolverStored(), 0.0) << c.what;
@@ -504,9 +514,9 @@ TEST_F(ModelRunSetupTest, TeeGeometryAndLossModelReachTheLossData) {
         tee.TYType = c.shape;
         tee.Angle = c.angle;
         junctionData();
-        EXPECT_EQ(JctAt(2).LossType, c.lossType);
-        EXPECT_EQ(JctAt(2).TYType, c.shape);
-        EXPECT_EQ(JctAt(2).Angle, c.angle);
+        EXPECT_EQ(losses().jct(2).LossType, c.lossType);
+        EXPECT_EQ(losses().jct(2).TYType, c.shape);
+        EXPECT_EQ(losses().jct(2).Angle, c.angle);
         Junctions.assign(1, nullptr);
         NumJcts = 0;
         Pipes.assign(1, CPipe{});
@@ -525,15 +535,15 @@ TEST_F(ModelRunSetupTest, ControlValveByOpeningTakesItsFullOpenValuesFromItsTabl
     valve.AddOpenPct(90.0f, 36.0f, 2.0f, 0.6f);
     valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.7f);
     junctionData();
-    EXPECT_NEAR(JctAt(2).FullOpenLoss, 40.0, 1e-5);
-    EXPECT_NEAR(JctAt(2).FullOpenXt, 0.7, 1e-6);
-    EXPECT_EQ(JctAt(2).OpenPctInfo, valve.OpenPctInfo);
+    EXPECT_NEAR(losses().jct(2).FullOpenLoss, 40.0, 1e-5);
+    EXPECT_NEAR(losses().jct(2).FullOpenXt, 0.7, 1e-6);
+    EXPECT_EQ(losses().jct(2).OpenPctInfo, valve.OpenPctInfo);
     // A table without Xt works with an Xt of 1.
     valve.ClearAllOpenPctData(false);
     valve.AddOpenPct(50.0f, 20.0f, 1.0f, 0.0f);
     valve.AddOpenPct(100.0f, 40.0f, 2.2f, 0.0f);
     junctionData();
-    EXPECT_FLOAT_EQ(JctAt(2).FullOpenXt, 1.0f);
+    EXPECT_FLOAT_EQ(losses().jct(2).FullOpenXt, 1.0f);
 }
 
 // A three-way valve's branch factors reach the loss routines as its type worked them out.
@@ -543,8 +553,8 @@ TEST_F(ModelRunSetupTest, ThreeWayValveBranchFactorsReachTheLossData) {
     valve.K1Solver = 2.5f;
     valve.K2Solver = 7.0f;
     junctionData();
-    EXPECT_FLOAT_EQ(JctAt(2).K1Solver, 2.5f);
-    EXPECT_FLOAT_EQ(JctAt(2).K2Solver, 7.0f);
+    EXPECT_FLOAT_EQ(losses().jct(2).K1Solver, 2.5f);
+    EXPECT_FLOAT_EQ(losses().jct(2).K2Solver, 7.0f);
 }
 
 // The pipes' fittings and static-boundary settings reach the pipe-end loss data of the run.
@@ -555,13 +565,13 @@ TEST_F(ModelRunSetupTest, PipeFittingsAndBoundarySettingsReachTheLossData) {
     Pipes[2].StaticBoundaryAngleDownstream = 45.0f;
     Pipes[2].MomentumMixingLossUpstream = true;
     junctionData();
-    const SolverPipeLossData& d = PipeLossAt(2);
+    const SolverPipeLossData& d = losses().pipe(2);
     EXPECT_FLOAT_EQ(d.Losses, 2.5f);
     EXPECT_FLOAT_EQ(d.StaticBoundaryAngle, 30.0f);
     EXPECT_FLOAT_EQ(d.StaticBoundaryAngleDownstream, 45.0f);
     EXPECT_TRUE(d.MomentumMixingLossUpstream);
-    EXPECT_FLOAT_EQ(PipeLossAt(1).Losses, 0.0f);
-    EXPECT_FLOAT_EQ(PipeLossAt(1).StaticBoundaryAngle, -1.0f);  // none given
+    EXPECT_FLOAT_EQ(losses().pipe(1).Losses, 0.0f);
+    EXPECT_FLOAT_EQ(losses().pipe(1).StaticBoundaryAngle, -1.0f);  // none given
 }
 
 // An assigned outflow's position and an exit valve's back pressure reach the junction loss data.
@@ -577,14 +587,14 @@ TEST_F(ModelRunSetupTest, OutflowPositionAndExitPressureReachTheLossData) {
     flow.PositionCode = FlowKnownPosition::Outflow;
     connect(3, 3, 4);
     junctionData();
-    EXPECT_DOUBLE_EQ(JctAt(2).JctExitPressure, 20.0);
-    EXPECT_EQ(JctAt(4).Position, 1);
-    EXPECT_EQ(JctAt(1).Position, 0);
+    EXPECT_DOUBLE_EQ(losses().jct(2).JctExitPressure, 20.0);
+    EXPECT_EQ(losses().jct(4).Position, 1);
+    EXPECT_EQ(losses().jct(1).Position, 0);
     // Run-wide switches of the loss data are not the set-up's to reset.
-    JunctionLosses().StaticPressure = true;
+    losses().StaticPressure = true;
     junctionData();
-    EXPECT_TRUE(JunctionLosses().StaticPressure);
-    JunctionLosses().StaticPressure = false;
+    EXPECT_TRUE(losses().StaticPressure);
+    losses().StaticPressure = false;
 }
 
 // A valve by the flow parameter method brings its curve as entered, and no restriction area yet: the solve
@@ -596,12 +606,12 @@ TEST_F(ModelRunSetupTest, FlowParameterValveBringsItsCurve) {
     for (int16_t special : {int16_t{1}, int16_t{0}}) {
         valve.SpecialLossType = special;
         junctionData();
-        const SolverJunction& s = JctAt(2);
+        const SolverJunction& s = losses().jct(2);
         EXPECT_EQ(s.SpecialLossType, special);
         EXPECT_EQ(s.JctLossCoefficients[0], 0.0f);
         for (size_t i = 0; i < 5; ++i)
             EXPECT_EQ(s.SpecialCurve[i], special != 0 ? 0.5f + static_cast<float>(i) : 0.0f) << special << " c" << i;
-        JctAt(2).SpecialCurve = {};
+        losses().jct(2).SpecialCurve = {};
     }
 }
 
@@ -641,16 +651,16 @@ TEST_F(ModelRunSetupTest, SprayStartsWithTheResistanceOfItsCdAOrNone) {
         jct.OutputTemperatureStag = T;
         SetConnectionData(0, 0);
         jct.SpecialConditionSolver = c.specialCondition;
-        SetupLossDataFromRawData(2, true, false);
-        if (c.expected < 0.0) EXPECT_DOUBLE_EQ(JctAt(2).RSpray, c.expected) << c.what;
-        else EXPECT_NEAR(JctAt(2).RSpray, c.expected, 1e-4 * c.expected) << c.what;
-        EXPECT_EQ(JctAt(2).LossType, SprayLoss::DischargeCoefficient) << c.what;
+        SetupLossDataFromRawData(run, 2, true, false);
+        if (c.expected < 0.0) EXPECT_DOUBLE_EQ(losses().jct(2).RSpray, c.expected) << c.what;
+        else EXPECT_NEAR(losses().jct(2).RSpray, c.expected, 1e-4 * c.expected) << c.what;
+        EXPECT_EQ(losses().jct(2).LossType, SprayLoss::DischargeCoefficient) << c.what;
     }
     jct.SpecialCondition(0);
     junctionData();
-    EXPECT_DOUBLE_EQ(JctAt(2).JctExitPressure, 14.7f);
+    EXPECT_DOUBLE_EQ(losses().jct(2).JctExitPressure, 14.7f);
     EXPECT_NEAR(jct.OutputPressureStag, 14.7, 1e-5);
-    EXPECT_NEAR(JctAt(2).JctLossCoefficients[0], 0.8 * 1.44 / 144.0, 1e-7);
+    EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], 0.8 * 1.44 / 144.0, 1e-7);
 }
 
 // An inline exit relief valve given by a curve starts with a resistance of 1 and no discharge.
@@ -665,13 +675,13 @@ TEST_F(ModelRunSetupTest, InlineExitReliefValveCurveStartsWithAResistance) {
     relief.PressureUnits = "psi";
     relief.CurveFitConstant(2, 2.0f);
     junctionData();
-    EXPECT_DOUBLE_EQ(JctAt(2).RSpray, 1.0);
-    EXPECT_DOUBLE_EQ(JctAt(2).MDotSpray, 0.0);
-    EXPECT_NEAR(JctAt(2).JctLossCoefficients[2], 2.0, 1e-6);
+    EXPECT_DOUBLE_EQ(losses().jct(2).RSpray, 1.0);
+    EXPECT_DOUBLE_EQ(losses().jct(2).MDotSpray, 0.0);
+    EXPECT_NEAR(losses().jct(2).JctLossCoefficients[2], 2.0, 1e-6);
     // An internal valve has no discharge resistance of its own.
     relief.ValveType = ReliefValveKind::Internal;
     junctionData();
-    EXPECT_DOUBLE_EQ(JctAt(2).RSpray, 0.0);
+    EXPECT_DOUBLE_EQ(losses().jct(2).RSpray, 0.0);
 }
 
 // Only a fresh run told to clear them drops the extended-time messages of an earlier run.
@@ -683,7 +693,7 @@ TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
     } cases[] = {{0, true, 0}, {0, false, 1}, {1, true, 1}};
     for (const auto& c : cases) {
         JunctionsState().ModelTransientMessages = {{"Valve opened", 3, 2.5f}};
-        SetupInitialSolverData(c.solverType, c.clearMessages);
+        SetupInitialSolverData(run, c.solverType, c.clearMessages);
         EXPECT_EQ(JunctionsState().ModelTransientMessages.size(), c.left) << c.solverType << " " << c.clearMessages;
     }
     JunctionsState().ModelTransientMessages.clear();
@@ -705,14 +715,14 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
     for (const auto& c : cases) {
         Junctions[2]->RawDataFileName = c.name;
         junctionData();
-        EXPECT_EQ(JctAt(2).RawDataFileName, c.name);
-        EXPECT_EQ(JctAt(2).RawData, c.found ? RawDataManager->RawDataSet(index) : nullptr) << c.name;
+        EXPECT_EQ(losses().jct(2).RawDataFileName, c.name);
+        EXPECT_EQ(losses().jct(2).RawData, c.found ? RawDataManager->RawDataSet(index) : nullptr) << c.name;
     }
     // A curve given by its constants names no set.
     valve.CurveFitType = 1;
     Junctions[2]->RawDataFileName = "RDS1";
     junctionData();
-    EXPECT_EQ(JctAt(2).RawData, nullptr);
+    EXPECT_EQ(losses().jct(2).RawData, nullptr);
     RawDataManager = std::move(saved);
 }
 
@@ -725,12 +735,12 @@ TEST_F(ModelRunSetupTest, PartialLossRefreshFollowsThePipeArea) {
     const float fromPipe = jct.PipeAreaForLossSqFt;
     ASSERT_FLOAT_EQ(fromPipe, 0.05f);
     jct.PipeAreaForLossSqFt = 3.0f;  // left over from another pipe size
-    SetupLossDataFromRawData(2, false, false);
+    SetupLossDataFromRawData(run, 2, false, false);
     EXPECT_FLOAT_EQ(jct.PipeAreaForLossSqFt, fromPipe);
-    EXPECT_FLOAT_EQ(JctAt(2).PipeAreaForLossSqFt, fromPipe);
+    EXPECT_FLOAT_EQ(losses().jct(2).PipeAreaForLossSqFt, fromPipe);
     orifice.SetBaseAreaType(2);
     jct.PipeAreaForLossSqFt = 3.0f;
-    SetupLossDataFromRawData(2, false, false);
+    SetupLossDataFromRawData(run, 2, false, false);
     EXPECT_FLOAT_EQ(jct.PipeAreaForLossSqFt, 3.0f);
 }
 
@@ -739,17 +749,17 @@ TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) 
     as<CJctTank>(*Junctions[3]).TankType = TankModel::Finite;
     Pipes[2].SpecialCondition(1);
     Junctions[2]->TransEventFlag = true;
-    SetupInitialSolverData(0, true);
-    EXPECT_EQ(HandOverState().NumTanksWithTankType, 1);
-    EXPECT_TRUE(HandOverState().PendingJctEvents);
+    SetupInitialSolverData(run, 0, true);
+    EXPECT_EQ(run.handOver.NumTanksWithTankType, 1);
+    EXPECT_TRUE(run.handOver.PendingJctEvents);
     EXPECT_EQ(Pipes[2].SpecialConditionSolver, 1);
     EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 50.0f);
     EXPECT_EQ(gas.physics.limitsSet, 1);
     Junctions[2]->TransientSpecialCondition = 1;  // its events are switched off
     EXPECT_FALSE(AnyPendingJctEvent());
     Junctions[2]->TransientSpecialCondition = 0;
-    SetupInitialSolverData(1, false);
-    EXPECT_FALSE(HandOverState().PendingJctEvents);
+    SetupInitialSolverData(run, 1, false);
+    EXPECT_FALSE(run.handOver.PendingJctEvents);
 }
 
 // Tank J1 -P1-> branch J2 -P2-> assigned outflow J3, and the branch's third pipe P3 to tank J4.
@@ -771,7 +781,7 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
     connect(3, 2, 4);
     Network().AnalysisType = 0;
 
-    EXPECT_EQ(SetupModelForScenario(), "");
+    EXPECT_EQ(SetupModelForScenario(run), "");
     EXPECT_EQ(Network().AnalysisType, 0);  // the run's analysis type survives loading the model
     EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 30.0f);
     EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, -1.0);
@@ -789,11 +799,11 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
     const int16_t level = OptimizationControl.Level;
     for (int16_t l : {0, 1}) {
         OptimizationControl.Level = l;
-        EXPECT_EQ(SetupModelForScenario(), "");
+        EXPECT_EQ(SetupModelForScenario(run), "");
     }
     EXPECT_TRUE(costs.calls.empty());
     OptimizationControl.Level = 2;
-    EXPECT_EQ(SetupModelForScenario(), "");
+    EXPECT_EQ(SetupModelForScenario(run), "");
     OptimizationControl.Level = level;
     EXPECT_EQ(costs.calls, (std::vector<std::string>{"pipes", "junctions"}));
 }
@@ -812,13 +822,13 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
     connect(2, 2, 3);
     Junctions[3]->FlowJct = 99.0;
 
-    SetupModelForPrinting(false);
+    SetupModelForPrinting(run, false);
     EXPECT_EQ(GetNumLegs(), 1);
     EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
     EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
     EXPECT_EQ(Network().Leg(1).FlowGroup, 0);
 
-    SetupModelForPrinting(true);
+    SetupModelForPrinting(run, true);
     EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, -2.0);
     EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 30.0f);
     ASSERT_EQ(Network().NumLegs(), 1);
@@ -833,7 +843,7 @@ TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDens
     c.ControlType(CompressorControl::MassFlow);
     EXPECT_NEAR(c.CompressorControlFlow(), 0.765, 1e-5);
     Units::UnitsState().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
-    ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+    ASSERT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
     EXPECT_NEAR(Junctions[2]->FlowJct, 0.8, 1e-5);
 }
@@ -857,17 +867,17 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     SystemProperties.NumberOfFluids = 2;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
-    SetupInitialSolverData(0, true);
-    ASSERT_EQ(HandOverState().NumSpecies(), 3);
-    EXPECT_EQ(HandOverState().ChemLibLoadError, "");
+    SetupInitialSolverData(run, 0, true);
+    ASSERT_EQ(run.handOver.NumSpecies(), 3);
+    EXPECT_EQ(run.handOver.ChemLibLoadError, "");
     std::vector<int32_t> ids;
-    for (const Species& sp : HandOverState().SpeciesList) ids.push_back(sp.LibraryId);
+    for (const Species& sp : run.handOver.SpeciesList) ids.push_back(sp.LibraryId);
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3}));
     // The program's own fluid data need no species.
     SystemProperties.Fluids[1]->FluidType = 1;
-    SetupInitialSolverData(0, true);
-    EXPECT_EQ(HandOverState().NumSpecies(), 0);
+    SetupInitialSolverData(run, 0, true);
+    EXPECT_EQ(run.handOver.NumSpecies(), 0);
     SystemProperties = saved;
 }
 
@@ -891,9 +901,9 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysM
     SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
-    SetupInitialSolverData(0, true);
-    ASSERT_EQ(HandOverState().ChemLibLoadError, "");
-    const RunSetupInput setup = RunSetupInputFromSystem(SolutionControl);
+    SetupInitialSolverData(run, 0, true);
+    ASSERT_EQ(run.handOver.ChemLibLoadError, "");
+    const RunSetupInput setup = RunSetupInputFromSystem(run, SolutionControl);
     ASSERT_EQ(setup.Components.size(), 2u);
     std::map<std::string, double> weights;
     for (const FluidComponentData& c : setup.Components) weights[c.Name] = c.MolWeight;
@@ -914,18 +924,18 @@ TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
     between(6);
     FolderAt missing{kChemLibData + "/no such folder"};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&missing};
-    SetupInitialSolverData(0, true);
-    ASSERT_EQ(HandOverState().NumSpecies(), 1);
-    const std::string error = HandOverState().ChemLibLoadError;
+    SetupInitialSolverData(run, 0, true);
+    ASSERT_EQ(run.handOver.NumSpecies(), 1);
+    const std::string error = run.handOver.ChemLibLoadError;
     EXPECT_NE(error.find("Error reading"), std::string::npos) << error;
-    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), kStatusGeneralFailure);
+    EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, state), kStatusGeneralFailure);
     EXPECT_EQ(state.Message, error);
     // Found in its folder, the same species let the set-up go on.
     missing.path = kChemLibData;
-    SetupInitialSolverData(0, true);
-    EXPECT_EQ(HandOverState().ChemLibLoadError, "");
+    SetupInitialSolverData(run, 0, true);
+    EXPECT_EQ(run.handOver.ChemLibLoadError, "");
     RunSetupState loaded;
-    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
+    EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
     SystemProperties = saved;
 }
 
@@ -962,15 +972,15 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     connect(1, 1, 2);
     connect(2, 2, 3);
 
-    SetupInitialSolverData(0, true);
-    ASSERT_EQ(HandOverState().NumSpecies(), 2);
-    auto at = [](const std::string& name) {
-        const auto& list = HandOverState().SpeciesList;
+    SetupInitialSolverData(run, 0, true);
+    ASSERT_EQ(run.handOver.NumSpecies(), 2);
+    auto at = [this](const std::string& name) {
+        const auto& list = run.handOver.SpeciesList;
         for (size_t k = 0; k < list.size(); ++k)
             if (list[k].Name == name) return static_cast<int16_t>(k + 1);
         return int16_t{0};
     };
-    ASSERT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
+    ASSERT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(Junctions[1]->OutputConc(at("Methane")), 0.7, 1e-6);
     EXPECT_NEAR(Junctions[1]->OutputConc(at("Ethane")), 0.3, 1e-6);
     EXPECT_DOUBLE_EQ(Junctions[3]->OutputConc(at("Ethane")), 1.0);
@@ -980,12 +990,12 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     // A fluid the system does not hold stops the set-up.
     tank.Fluidname = "Nitrogen";
     RunSetupState failed;
-    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, failed), kStatusGeneralFailure);
+    EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, failed), kStatusGeneralFailure);
     EXPECT_NE(failed.Message.find("Nitrogen"), std::string::npos);
     // One that names none is no error.
     tank.Fluidname = "None";
     RunSetupState unnamed;
-    EXPECT_EQ(SetupModel(true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
+    EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
     SystemProperties = saved;
 }
 
@@ -1009,7 +1019,7 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     control.Method = 6;
     control.NumInternalSectionsSimplied = 3;
 
-    RunSetupInput in = RunSetupInputFromSystem(control);
+    RunSetupInput in = RunSetupInputFromSystem(run, control);
     EXPECT_EQ(in.Method, 6);
     EXPECT_EQ(in.NumInternalSectionsSimplied, 3);
     EXPECT_NEAR(in.StdPressure, 14.69598, 1e-4);
@@ -1018,18 +1028,18 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     EXPECT_EQ(in.Components[0].Name, "Air");
     EXPECT_NEAR(in.Components[0].GasConstant, 1.9858532979618 / 28.97, 1e-7);
     SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
-    in = RunSetupInputFromSystem(control);
+    in = RunSetupInputFromSystem(run, control);
     ASSERT_EQ(in.Components.size(), 1u);
     EXPECT_DOUBLE_EQ(in.Components[0].MolWeight, 18.016);
     EXPECT_EQ(in.Components[0].TempUnitCode, 4);
     air->FluidType = 2;  // a mixture system: every fluid is a component
-    EXPECT_EQ(RunSetupInputFromSystem(control).Components.size(), 2u);
+    EXPECT_EQ(RunSetupInputFromSystem(run, control).Components.size(), 2u);
 
-    SetGravitationalConstant();
+    SetGravitationalConstant(run);
     EXPECT_NEAR(Constants().GravConstantSolver, 16.08702, 1e-5);
     EXPECT_NEAR(Constants().AtmPressureSolver, SystemProperties.AtmosphericPressureSolver, 1e-9);
     SystemProperties = saved;
-    SetGravitationalConstant();
+    SetGravitationalConstant(run);
 }
 
 TEST_F(ModelRunSetupTest, FailedInputKeepsItsStatusThroughTheLaterSteps) {

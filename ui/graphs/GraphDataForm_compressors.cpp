@@ -240,7 +240,7 @@ void GraphDataForm::FillCompressorFlows() {
         const double speed =
             index >= 1 && index <= SOLVMOD::Network().NumJcts()
                 ? SOLVMOD::GetCompressorSpeedRatio(
-                      SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()}, index)
+                      SOLVMOD::CurrentNetworkRun(), index)
                 : 1.0;
         double flow = config->RunoutFlow * speed;
         if (!TextBasics::equalsIgnoringCase(config->RunoutFlowUnits, u)) {

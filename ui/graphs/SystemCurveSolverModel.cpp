@@ -186,7 +186,7 @@ double SolverSystemCurveModel::CompressorBaseDensity(int16_t number) {
 double SolverSystemCurveModel::OutletDensity(int16_t number) {
     const CJctCommon* j = junction(number);
     if (j == nullptr || j->PipeIndex(1) < 1) return 0.0;
-    return SOLVMOD::GetPipeEndDensity(j->PipeIndex(1), 2, SOLVMOD::kNoFlowGiven);
+    return SOLVMOD::GetPipeEndDensity(SOLVMOD::CurrentFlowRun(), j->PipeIndex(1), 2, SOLVMOD::kNoFlowGiven);
 }
 
 double SolverSystemCurveModel::SpeedFactor(int16_t number) {
@@ -194,7 +194,7 @@ double SolverSystemCurveModel::SpeedFactor(int16_t number) {
     const int16_t index = indexOf(number);
     if (c == nullptr || !c->IsCompressorControlling() || index < 1 || index > SOLVMOD::Network().NumJcts()) return 1.0;
     return SOLVMOD::GetCompressorSpeedRatio(
-        SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()}, index);
+        SOLVMOD::CurrentNetworkRun(), index);
 }
 
 double SolverSystemCurveModel::RunoutPlotFlow(int16_t number, double massFactor, double density, double speedFactor) {
@@ -223,7 +223,7 @@ double SolverSystemCurveModel::CurveRise(int16_t number, double massFlow, double
     const SOLVMOD::CompressorMachine running = j->Compressor;
     if (found != keptCurves_.end()) j->Compressor = found->second;
     const double rise =
-        SOLVMOD::GetCompressorCurveValue(SOLVMOD::NetworkRun{SOLVMOD::Network(), SOLVMOD::Flow(), SOLVMOD::NetSolve()},
+        SOLVMOD::GetCompressorCurveValue(SOLVMOD::CurrentNetworkRun(),
                                          index, massFlow, true, speed, false, false, density);
     j->Compressor = running;
     return rise;

@@ -506,4 +506,4 @@ int16_t OutputForm::NumberFormatSetting() const { return OutputControl.Digits; }
 
 bool OutputForm::TracksConcentrations() const { return SolutionControl.ConcentrationBalance; }
 
-int16_t OutputForm::NumberOfTableFluids() const { return static_cast<int16_t>(SOLVMOD::NumberOfComponents()); }
+int16_t OutputForm::NumberOfTableFluids() const { return static_cast<int16_t>(SOLVMOD::NumberOfComponents(SOLVMOD::CurrentFlowRun())); }

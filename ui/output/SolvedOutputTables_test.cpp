@@ -604,9 +604,9 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         {"a valve by the flow parameter method",
          [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Valve);
-             JctAt(2).LossType = 0;
-             JctAt(2).SpecialLossType = 1;
-             JctAt(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+             CurrentFlowRun().losses.jct(2).LossType = 0;
+             CurrentFlowRun().losses.jct(2).SpecialLossType = 1;
+             CurrentFlowRun().losses.jct(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
              // Ratio 1.5 across it: the curve 1 + 0.5 x reaches it at x = 1.
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
          },
@@ -614,19 +614,19 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         {"a valve by its own loss model",
          [this](SolvedOutput&) {
              net().Jct(2).JctType = code(JctTypeCode::Valve);
-             JctAt(2).LossType = 0;
-             JctAt(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
+             CurrentFlowRun().losses.jct(2).LossType = 0;
+             CurrentFlowRun().losses.jct(2).SpecialCurve = {1.0f, 0.5f, 0.0f, 0.0f, 0.0f};
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] / 1.5;
          },
          {},
          {"Valve Junction 2"}},
         {"static pressure models",
          [this](SolvedOutput&) {
-             JunctionLosses().StaticPressure = true;
-             PipeLossAt(1).StaticBoundaryAngle = -1.0f;
+             CurrentFlowRun().losses.StaticPressure = true;
+             CurrentFlowRun().losses.pipe(1).StaticBoundaryAngle = -1.0f;
              // Nothing feeds junction 2 but pipe 1 itself: no line for its downstream end.
-             PipeLossAt(1).StaticBoundaryAngleDownstream = 0.0f;
-             PipeLossAt(2).StaticBoundaryAngle = 90.0f;
+             CurrentFlowRun().losses.pipe(1).StaticBoundaryAngleDownstream = 0.0f;
+             CurrentFlowRun().losses.pipe(2).StaticBoundaryAngle = 90.0f;
          },
          {"-- Special pipe pressure loss models --", "Pipe 2: Upstream static pressure from pipe 1"},
          {"Pipe 1:"}},
@@ -740,7 +740,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         ChemLib::ResetChemLib();
         OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
-        ResetJunctionLossData(0, 0);
+        CurrentFlowRun().losses.reset(0, 0);
         TearDown();
         SetUp();
     }

@@ -8,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
+#include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunState.h"
@@ -536,9 +537,10 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
     net.during = [&] {
         using SOLVMOD::ChangeKind;
         wall->advance(2.0);
-        SOLVMOD::ShowIterationValues(ChangeKind::Pressure, SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false),
-                                     1.25e-4, 0.5);
-        SOLVMOD::ShowIterationValues(ChangeKind::Flow, SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false),
+        SOLVMOD::IterationDisplayState& display = SOLVMOD::CurrentNetworkRun().display;
+        SOLVMOD::ShowIterationValues(display, ChangeKind::Pressure,
+                                     SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false), 1.25e-4, 0.5);
+        SOLVMOD::ShowIterationValues(display, ChangeKind::Flow, SOLVMOD::IterationCounts(12, 0, 3, 0, true, false, false),
                                      2.5e-3, 0.0625);
         EXPECT_EQ(form.TXT_Pressure_Iter.text(), "12");
         EXPECT_EQ(form.TXT_Pressure_Out_Rel.text(), "1.250E-04");
@@ -553,10 +555,10 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
         const std::string atRefresh = form.TXT_Time.text();
         EXPECT_EQ(atRefresh, COMMON::FormatElapsedTime(2.0));
         wall->advance(4.0);  // 4 s after the last shown: not yet
-        SOLVMOD::ShowRunTimeThrottled();
+        SOLVMOD::ShowRunTimeThrottled(display);
         EXPECT_EQ(form.TXT_Time.text(), atRefresh);
         wall->advance(1.5);  // 5.5 s after it
-        SOLVMOD::ShowRunTimeThrottled();
+        SOLVMOD::ShowRunTimeThrottled(display);
         EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(7.5));
         EXPECT_NE(form.TXT_Time.text(), atRefresh);
     };
@@ -570,9 +572,10 @@ TEST_F(IterateFormTest, TheSolveWritesItsCountsChangesAndThrottledRunTimeIntoThe
 TEST_F(IterateFormTest, EnergyAndConcentrationPassesFillTheirOwnBoxes) {
     net.during = [&] {
         using SOLVMOD::ChangeKind;
-        SOLVMOD::ShowIterationValues(ChangeKind::Enthalpy, SOLVMOD::IterationCounts(40, 2, 5, 1, false, true, true),
-                                     3e-5, 1.5);
-        SOLVMOD::ShowIterationValues(ChangeKind::Concentration,
+        SOLVMOD::IterationDisplayState& display = SOLVMOD::CurrentNetworkRun().display;
+        SOLVMOD::ShowIterationValues(display, ChangeKind::Enthalpy,
+                                     SOLVMOD::IterationCounts(40, 2, 5, 1, false, true, true), 3e-5, 1.5);
+        SOLVMOD::ShowIterationValues(display, ChangeKind::Concentration,
                                      SOLVMOD::IterationCounts(40, 2, 5, 1, false, true, true), 7e-6, 2e-4);
         EXPECT_EQ(form.TXT_Temperature_Iter.text(), "2");
         EXPECT_EQ(form.TXT_Temperature_Out_Rel.text(), "3.000E-05");
@@ -589,8 +592,8 @@ TEST_F(IterateFormTest, EnergyAndConcentrationPassesFillTheirOwnBoxes) {
     // The next run opens with empty boxes and nothing remembered from this one.
     net.during = [&] {
         EXPECT_EQ(form.TXT_Pressure_Iter.text(), "");
-        EXPECT_EQ(SOLVMOD::ShownIterationValues().PressureIterations, 0);
-        EXPECT_FLOAT_EQ(SOLVMOD::LastShownRunTime(), 0.0f);
+        EXPECT_EQ(SOLVMOD::CurrentNetworkRun().display.shown.PressureIterations, 0);
+        EXPECT_FLOAT_EQ(SOLVMOD::CurrentNetworkRun().display.lastShownRunTime, 0.0f);
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     EXPECT_EQ(SOLVMOD::RunModel().Status, 0);
@@ -605,7 +608,7 @@ TEST_F(IterateFormTest, TimeSpentPausedIsNotRunTime) {
         wall->advance(100.0);
         form.BTN_Pause.user().click();
         wall->advance(1.0);
-        SOLVMOD::ShowRunTime();
+        SOLVMOD::ShowRunTime(SOLVMOD::CurrentNetworkRun().display);
         EXPECT_EQ(form.TXT_Time.text(), COMMON::FormatElapsedTime(4.0));
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
