@@ -41,13 +41,14 @@ bool ModelRunShell::buildOutput(bool afterRun) {
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
     if (built && summary_ != nullptr && BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
     if (built && !BatchMode) {
-        // The window was activated when the run's window closed, before its tables were there (its activation then
-        // hid everything): in front already, it is laid out now as its activation lays it out.
-        if (form_.isActive()) form_.raise(platform::ui::Event::Activate);
-        // The report's text blocks read the output-exists flag, which its owner sets from this build's result
-        // only when it returns: the report sees the built output, and the flag is left to its owner.
+        // The output-exists flag is set by its owner from this build's result only when it returns; what follows
+        // reads it and must see the built output, and the flag is left to its owner afterwards.
         const int16_t flag = OutputControl.OutputExists;
         OutputControl.OutputExists = -1;
+        // The window was activated when the run's window closed, before its tables were there (its activation then
+        // hid everything and showed the directions): in front already, it is laid out now as its activation lays
+        // it out with output, which hides the directions.
+        if (form_.isActive()) form_.raise(platform::ui::Event::Activate);
         RefreshVisualReportAfterOutput();
         OutputControl.OutputExists = flag;
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -16,6 +17,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Screen.h"
 #include "ui/graphs/GraphForm.h"
 #include "ui/graphs/GraphFormattingForm.h"
@@ -227,6 +229,16 @@ TEST_F(GraphWindows, TheGraphFormattingWindowsOpenFromTheOptionsMenuAndChangeThe
             const testing::ScreenRect thickest = testing::screenRectOf(window.IMG_LineThickness[4]);
             const testing::ScreenRect ok = testing::screenRectOf(window.BTN_OK), cancel = testing::screenRectOf(window.BTN_Cancel);
             for (const testing::ScreenRect& r : {table, colours, thickest, ok, cancel}) EXPECT_GT(r.width, 0) << rectText(r);
+            // Each swatch list, scrolled to its chosen colour (the curve's, the graph's background), shows its first
+            // row in view whole: one colour from its top to its bottom, another below it.
+            for (const platform::ui::Grid* swatches : {&window.GRD_Colors, &window.GRD_BackgroundColor}) {
+                const testing::Picture picture = testing::screenPictureOf(*swatches);
+                const int rowHeight = swatches->rowHeight(0) / static_cast<int>(pixel());
+                const int x = std::min(picture.width / 2, 20);
+                ASSERT_GT(picture.height, 2 * rowHeight);
+                EXPECT_EQ(picture.at(x, 4), picture.at(x, rowHeight - 5)) << swatches->name() << ": the first row in view is cut";
+                EXPECT_NE(picture.at(x, rowHeight - 5), picture.at(x, rowHeight + 4)) << swatches->name() << ": rows out of step";
+            }
             if (!c.accept) {
                 testing::clickAt(cancel.centerX(), cancel.centerY());
                 return;

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -22,6 +24,8 @@
 #include <vector>
 
 #include "app/ProgramTestFolders.h"
+#include "model/pipes/CPipe.h"
+#include "files/FilesState.h"
 #include "files/OutputControl.h"
 #include "platform/canvas/BoxPicture.h"
 #include "platform/desktop/Desktop.h"
@@ -31,8 +35,10 @@
 #include "platform/ui/NativeInput.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SystemColors.h"
+#include "platform/ui/Tabs.h"
 #include "ui/graphs/GraphDataForm.h"
 #include "ui/graphs/GraphForm.h"
+#include "ui/graphs/QuickGraphForm.h"
 #include "ui/modeldata/InputForm.h"
 #include "ui/run/IterateForm.h"
 #include "ui/output/OutputForm.h"
@@ -56,14 +62,24 @@ public:
     void checkTableOnScreen(const char* name, PrimaryWindow code, platform::ui::Form& window, platform::ui::Grid& grid);
 };
 
-// A colour of the program's (0xBBGGRR) as the screen's 0xRRGGBB.
-std::uint32_t screenRgb(std::uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
-
 int inkIn(const testing::Picture& picture, int x0, int y0, int w, int h, std::uint32_t background) {
     int ink = 0;
     for (int y = std::max(0, y0); y < std::min(picture.height, y0 + h); ++y)
         for (int x = std::max(0, x0); x < std::min(picture.width, x0 + w); ++x) ink += picture.at(x, y) != background;
     return ink;
+}
+
+// Where a cell of a grid scrolled to its start stands in the grid's picture: its corner and size in pixels.
+testing::ScreenRect cellInPicture(const platform::ui::Grid& grid, int row, int col) {
+    const int pixel = platform::ui::screen().twipsPerPixelX();
+    testing::ScreenRect cell{0, 0, 0, 0};
+    for (int c = 0; c < col; ++c)
+        if (!grid.colHidden(c)) cell.x += grid.colWidth(c) / pixel;
+    for (int r = 0; r < row; ++r)
+        if (grid.isRowShown(r)) cell.y += grid.rowHeight(r) / pixel;
+    cell.width = grid.colWidth(col) / pixel;
+    cell.height = grid.rowHeight(row) / pixel;
+    return cell;
 }
 
 TEST_F(ResultsWindows, TheModelDataTablesStandOnTheGridWithTheirTextAndColours) {
@@ -86,6 +102,179 @@ TEST_F(ResultsWindows, TheOutputTablesStandOnTheGridWithTheirTextAndColours) {
     EXPECT_EQ(pipes.textMatrix(pipes.rows() - 1, nameCol), "Plant Lateral");
     ASSERT_NE(window.GRD_JunctionOutput(0), nullptr);
     checkTableOnScreen("output-window-junctions", PrimaryWindow::Output, window, *window.GRD_JunctionOutput(0));
+}
+
+TEST_F(ResultsWindows, AfterTheRunEachSectionStandsBelowItsTabsWithoutTheDirectionsToRun) {
+    OutputForm& window = primary<OutputForm>(PrimaryWindow::Output);
+    bringForward(PrimaryWindow::Output, window);
+    testing::keepForReview(testing::screenPictureOf(window), "output-window-sections");
+    // The directions say how to get output; with output there they are gone.
+    EXPECT_FALSE(window.LBL_Directions.visible());
+    EXPECT_EQ(testing::screenRectOf(window.LBL_Directions).width, 0);
+    struct Case {
+        const char* section;
+        const platform::ui::TabStrip* tabs;
+        std::vector<const platform::ui::Control*> behind;  // the section's controls, one of them shown
+    };
+    const Case cases[] = {
+        {"general", &window.TBS_OutputGeneral, {&window.LST_GeneralOutput, &window.LST_GeneralWarnings}},
+        {"pipes", &window.TBS_OutputPipes, {&window.GRD_PipeOutput}},
+        {"junctions", &window.TBS_OutputJunctions, {window.GRD_JunctionOutput(0)}},
+    };
+    for (const Case& c : cases) {
+        const testing::ScreenRect tabs = testing::screenRectOf(*c.tabs);
+        ASSERT_GT(tabs.height, 0) << c.section << ": no tabs on screen";
+        int shown = 0;
+        for (const platform::ui::Control* control : c.behind) {
+            ASSERT_NE(control, nullptr) << c.section;
+            const testing::ScreenRect r = testing::screenRectOf(*control);
+            if (r.height == 0) continue;
+            ++shown;
+            // The row of tabs ends where the section's table or list begins: none covers the other.
+            EXPECT_GE(r.y, tabs.y + tabs.height) << c.section << ": " << control->name() << " at " << r.y << " under tabs " << tabs.y
+                                                 << "+" << tabs.height;
+            EXPECT_LE(r.y - (tabs.y + tabs.height), 6) << c.section << ": a gap under the tabs";
+        }
+        EXPECT_EQ(shown, 1) << c.section;
+    }
+}
+
+TEST_F(ResultsWindows, ADesignAlertColoursTheBreachedCellsYellowUnderTheirHeadings) {
+    // The supply line's average velocity limited far below what it carries: its inlet and outlet velocities breach.
+    constexpr int16_t kVelocityAverage = 7, kMaximum = 2;
+    constexpr int kSupplyLine = 1;
+    PipeAt(kSupplyLine)->AddDesignLimit(kVelocityAverage, kMaximum, 0.01f, "feet/sec");
+    runAndViewOutput();
+    OutputForm& window = primary<OutputForm>(PrimaryWindow::Output);
+    if (window.TBS_OutputPipes.selectedItem() != 1) window.TBS_OutputPipes.user().choose(1);
+    bringForward(PrimaryWindow::Output, window);
+    platform::ui::Grid& pipes = window.GRD_PipeOutput;
+    pipes.setTopRow(pipes.fixedRows());
+    testing::settleScreen();
+    const testing::Picture screen = testing::screenPictureOf(pipes);
+    testing::keepForReview(testing::screenPictureOf(window), "output-window-design-alert");
+    ASSERT_GT(screen.width, 200);
+    constexpr std::int32_t kAlertYellow = 0x00FFFF;
+    std::vector<std::string> headings;
+    for (int r = pipes.fixedRows(); r < pipes.rows(); ++r)
+        for (int c = 0; c < pipes.cols(); ++c) {
+            if (pipes.cellBackColor(r, c) != kAlertYellow) continue;
+            SCOPED_TRACE("cell " + std::to_string(r) + "," + std::to_string(c) + " under " + pipes.textMatrix(0, c));
+            EXPECT_EQ(pipes.textMatrix(r, 0), std::to_string(kSupplyLine));
+            headings.push_back(pipes.textMatrix(0, c));
+            const testing::ScreenRect cell = cellInPicture(pipes, r, c);
+            // Beside the number, right-aligned, the cell's own colour; the current cell wears the cursor instead.
+            if (r == pipes.currentRow() && c == pipes.currentCol()) continue;
+            EXPECT_EQ(screen.at(cell.x + 3, cell.y + cell.height - 3), 0xFFFF00u);
+            EXPECT_EQ(screen.at(cell.x + 3, cell.y + 3), 0xFFFF00u);
+            // The heading over it shows its text.
+            const testing::ScreenRect heading = cellInPicture(pipes, 0, c);
+            const std::uint32_t headingBack = screenRgb(platform::ui::displayedColor(pipes.cellBackColor(0, c)));
+            EXPECT_GT(inkIn(screen, heading.x + 2, heading.y + 2, heading.width - 4, heading.height - 4, headingBack), 10);
+        }
+    // The two velocities the limit is tested on, and nothing else.
+    ASSERT_EQ(headings.size(), 2u);
+    for (const std::string& heading : headings) EXPECT_NE(heading.find("Vel."), std::string::npos) << heading;
+    // A plain cell of the same row keeps the table's colour.
+    const testing::ScreenRect plain = cellInPicture(pipes, pipes.fixedRows(), 1);
+    EXPECT_NE(screen.at(plain.x + plain.width - 3, plain.y + plain.height - 3), 0xFFFF00u);
+}
+
+// Waits for the program to keep a pipe's internal results after the run: on the desktop the internal table of the
+// solved network has its headings and no point (the run's section results are gone when the person views them), so
+// there is no row to plot.
+TEST_F(ResultsWindows, DISABLED_AQuickGraphOfAnInternalResultsColumnOpensFromTheGridsMenu) {
+    OutputForm& window = primary<OutputForm>(PrimaryWindow::Output);
+    bringForward(PrimaryWindow::Output, window);
+    const int internalTab = window.TBS_OutputPipes.findCaption("Internal Pipe Results");
+    ASSERT_GT(internalTab, 0);
+    window.TBS_OutputPipes.user().choose(internalTab);
+    testing::settleScreen();
+    // The internal table's columns: the distance, then the velocity and the static pressure along the pipe. (The
+    // bundled model as opened gives the table its distance column only.)
+    constexpr int16_t kInternalVelocity = 14, kInternalStaticPressure = 5;
+    FilesState().NumInternalColumns = 3;
+    FilesState().InternalColumnOrder[2] = kInternalVelocity;
+    FilesState().InternalColumnOrder[3] = kInternalStaticPressure;
+    // The person picks the second pipe in the list over the table.
+    platform::ui::ComboBox& pipeChoice = window.CMB_PipeInternal;
+    int secondPipe = 0;
+    while (secondPipe < pipeChoice.listCount() && pipeChoice.itemData(secondPipe) == 0) ++secondPipe;
+    ++secondPipe;
+    ASSERT_LT(secondPipe, pipeChoice.listCount()) << "no second pipe to choose";
+    pipeChoice.user().choose(secondPipe);
+    testing::settleScreen();
+    platform::ui::Grid& internal = window.GRD_PipeInternal;
+    const testing::ScreenRect grid = testing::screenRectOf(internal);
+    ASSERT_GT(grid.width, 200) << "the internal results are not on screen";
+    ASSERT_GT(internal.rows(), 3);
+    ASSERT_GT(internal.cols(), 3) << OutputControl.PipeTableParams.Count << " pipe table parameters";
+    // A result column right of the pipe's place and its distance, two rows down.
+    constexpr int kColumn = 2, kRow = 2;
+    const testing::ScreenRect cell = cellInPicture(internal, kRow, kColumn);
+    testing::keepForReview(testing::screenPictureOf(window), "output-window-internal-results");
+
+    QuickGraphForm* shown = nullptr;
+    int points = 0;
+    std::string title;
+    std::vector<std::pair<double, double>> plotted;
+    double differing = 1.0;
+    testing::whenReady([] {
+        auto* graph = dynamic_cast<QuickGraphForm*>(platform::ui::activeForm());
+        return graph && testing::screenRectOf(graph->GRA_Curve).width > 0 && graph->GRA_Curve.Picture();
+    }, [&] {
+        auto& graph = *dynamic_cast<QuickGraphForm*>(platform::ui::activeForm());
+        shown = &graph;
+        testing::settleScreen();
+        platform::desktop::settleFor(100);
+        testing::keepForReview(testing::screenPictureOf(graph), "quick-graph");
+        platform::graph::Graph& curve = graph.GRA_Curve;
+        points = curve.NumPoints();
+        title = curve.GraphTitle;
+        curve.ThisSet(1);
+        for (int p = 1; p <= points; ++p) {
+            curve.ThisPoint(p);
+            plotted.emplace_back(curve.XPosData(), curve.GraphData());
+        }
+        const testing::Picture onScreen = testing::screenPictureOf(curve);
+        const testing::Picture headless = testing::headlessPicture(*curve.Picture(), folder_.path().string());
+        testing::keepForReview(headless, "quick-graph-headless");
+        differing = testing::differingShare(onScreen, headless);
+        const testing::ScreenRect close = testing::screenRectOf(graph.BTN_Close);
+        EXPECT_GT(close.width, 0);
+        testing::clickAt(close.centerX(), close.centerY());
+    });
+    // The pop-up menu of the grid opens at the pointer and holds the keyboard: its one entry here is the quick graph.
+    std::thread keys([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        EXPECT_EQ(std::system("xdotool key --delay 100 Down Return"), 0);
+    });
+    testing::rightClickAt(grid.x + cell.x + cell.width / 2, grid.y + cell.y + cell.height / 2);
+    testing::settleScreen();
+    keys.join();
+    ASSERT_NE(shown, nullptr) << "no quick graph; selection rows " << window.CurrentGraphSelection().FirstRow << " to "
+                              << window.CurrentGraphSelection().LastRow << " y column " << window.CurrentGraphSelection().YColumn
+                              << " current " << internal.currentRow() << "," << internal.currentCol() << " tool shown "
+                              << window.ABR_QuickGraph.tool(kQuickGraphTool).visible;
+    testing::settleScreen();
+    EXPECT_EQ(dynamic_cast<QuickGraphForm*>(platform::ui::activeForm()), nullptr) << "the quick graph stays";
+
+    // Every row of the table, the distance along the pipe against the column's value, titled by the pipe.
+    EXPECT_EQ(points, internal.rows() - internal.fixedRows());
+    ASSERT_EQ(plotted.size(), static_cast<std::size_t>(points));
+    auto number = [](std::string text) {
+        text.erase(std::remove(text.begin(), text.end(), ','), text.end());
+        return std::strtod(text.c_str(), nullptr);
+    };
+    for (int p = 0; p < points; ++p) {
+        const int row = internal.fixedRows() + p;
+        const double x = number(internal.textMatrix(row, 1)), y = number(internal.textMatrix(row, kColumn));
+        // As the graph keeps them, in single precision.
+        EXPECT_NEAR(plotted[p].first, x, 1e-6 * std::max(1.0, std::abs(x))) << row;
+        EXPECT_NEAR(plotted[p].second, y, 1e-6 * std::max(1.0, std::abs(y))) << row;
+    }
+    EXPECT_EQ(title.rfind("Pipe ", 0), 0u) << title;
+    EXPECT_LE(differing, 0.005);
 }
 
 void ResultsWindows::checkTableOnScreen(const char* name, PrimaryWindow code, platform::ui::Form& window, platform::ui::Grid& grid) {

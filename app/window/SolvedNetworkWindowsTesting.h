@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -28,6 +29,9 @@
 
 namespace StartUp {
 
+// A colour of the program's (0xBBGGRR) as the screen's 0xRRGGBB.
+inline std::uint32_t screenRgb(std::uint32_t bgr) { return ((bgr & 0xFF) << 16) | (bgr & 0xFF00) | ((bgr >> 16) & 0xFF); }
+
 class SolvedNetworkWindows : public ::testing::Test {
 public:
     void SetUp() override {
@@ -46,7 +50,11 @@ public:
         main_ = SHELL::MainWindow();
         ASSERT_NE(main_, nullptr);
         testing::settleScreen();
-        // The run ends with its window standing; the person presses View Output.
+        runAndViewOutput();
+    }
+    // The Run command; the run ends with its window standing and the person presses View Output.
+    void runAndViewOutput() {
+        namespace testing = platform::desktop::testing;
         bool viewed = false;
         testing::whenReady([] {
             auto* run = dynamic_cast<IterateForm*>(platform::ui::activeForm());

@@ -6,7 +6,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <iomanip>
 #include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -63,11 +65,9 @@ public:
         map.Operations = {0, kGreater, kLessOrEqual};
         map.Colors = {0, kRed, kGreen};
         s.ColorMapOptions = static_cast<int16_t>(s.ColorMapOptions | kColorMapColorPipes);
-        // Built afresh as the window builds a report it has none of.
+        // Built afresh as the window builds a report it has none of, while it stands in front.
         report_->ContentExists(false);
         GRAPHICS::ShowVisualReportContent(*report_);
-        // Brought forward again, the window's menus know that it shows a report.
-        bringForward(PrimaryWindow::VisualReport, *report_);
         settle();
     }
     double pressure(int16_t pipe) const { return report_->Values->PipeValue(pipe, kPressureParam, units_, false, -1); }
@@ -170,6 +170,49 @@ TEST_F(VisualReportScreen, TheTextBlocksAndTheColourMapStandOnThePipes) {
     }
     EXPECT_EQ(blocks, NumPipes);
     EXPECT_GT(inView, 3);
+}
+
+TEST_F(VisualReportScreen, OnceDrawnTheReportCanBeZoomedAndShowsItsTitleAndLegendWhole) {
+    chooseLabelsAndColourMap();
+    // The View menu's zoom entries are there as soon as the report is drawn, not at some later activation.
+    for (int tool : {1207, 1219, 1220, 1230, 1231, 1232, 1233, 1234, 1235})
+        EXPECT_TRUE(main_->ABR_Main.tool(tool).enabled) << "zoom entry " << tool;
+
+    // Title and legend both stand at the top-left corner by default: the legend below the title, neither covering
+    // the other.
+    const ReportTextLabel& title = report_->Title;
+    const auto& legend = report_->Legend;
+    ASSERT_TRUE(title.Visible && title.Enabled);
+    ASSERT_TRUE(legend.Visible && legend.Picture);
+    const Pixel titleFrom = inBox(title.Left, title.Top), titleTo = inBox(title.Left + title.Width, title.Top + title.Height);
+    const Pixel legendFrom = inBox(legend.Left, legend.Top), legendTo = inBox(legend.Left + legend.Width, legend.Top + legend.Height);
+    const bool apart = legendFrom.y >= titleTo.y || titleFrom.y >= legendTo.y || legendFrom.x >= titleTo.x || titleFrom.x >= legendTo.x;
+    EXPECT_TRUE(apart) << "title " << titleFrom.x << "," << titleFrom.y << " to " << titleTo.x << "," << titleTo.y << "; legend "
+                       << legendFrom.x << "," << legendFrom.y << " to " << legendTo.x << "," << legendTo.y;
+    const testing::Picture screen = testing::screenPictureOf(report_->PIC_VisualReport);
+    ASSERT_TRUE(inside(screen, legendTo, 0));
+    const std::uint32_t paper = screen.at(screen.width / 2, 2);
+    // The title's first letters show: nothing covers them.
+    auto inkBetween = [&screen, paper](int x0, int x1, int y0, int y1) {
+        int ink = 0;
+        for (int y = std::max(0, y0); y < std::min(screen.height, y1); ++y)
+            for (int x = std::max(0, x0); x < std::min(screen.width, x1); ++x) ink += screen.at(x, y) != paper;
+        return ink;
+    };
+    EXPECT_GT(inkBetween(titleFrom.x, titleFrom.x + 12, titleFrom.y, titleTo.y), 5) << "the title's start";
+    // The legend's lines end inside it, with its margin on the right.
+    EXPECT_EQ(inkBetween(legendTo.x - 2, legendTo.x, legendFrom.y, legendTo.y), 0) << "the legend's text is cut at its right";
+    // Each colour entry names its threshold as the map keeps it, a single-precision number of seven digits.
+    std::ostringstream threshold;
+    threshold << std::setprecision(7) << static_cast<float>(middle_);
+    int entries = 0;
+    for (const GRAPHICS::VisualReportLegendLine& line : GRAPHICS::VisualReportLegendLines()) {
+        if (line.kind != GRAPHICS::VisualReportLegendLine::Entry) continue;
+        ++entries;
+        EXPECT_EQ(line.text.substr(line.text.find(' ') + 1), threshold.str()) << line.text;
+    }
+    EXPECT_EQ(entries, 2);
+    expectDrawnAsHeadless("visual-report-title-and-legend");
 }
 
 TEST_F(VisualReportScreen, TheScrollBarMovesThePictureAndTheViewMenuZoomsIt) {

@@ -226,6 +226,13 @@ private:
             }
             if (view_->GetRowSize(r) != toPixels(grid.rowHeight(r))) view_->SetRowSize(r, std::max(1, toPixels(grid.rowHeight(r))));
         }
+        // Rows of one height scroll a whole row at a time, so that the first row in view is never cut.
+        if (const int first = grid.fixedRows(); first < grid.rows()) {
+            const int height = view_->GetRowSize(first);
+            bool even = height > 0;
+            for (int r = first + 1; r < grid.rows() && even; ++r) even = !view_->IsRowShown(r) || view_->GetRowSize(r) == height;
+            if (even) view_->SetScrollLineY(height);
+        }
         // The fixed rows and columns stay in place while the rest scrolls.
         if (grid.fixedRows() < grid.rows() && grid.fixedCols() < grid.cols()) view_->FreezeTo(grid.fixedRows(), grid.fixedCols());
         view_->SetDefaultCellBackgroundColour(screenColour(grid.backColor()));

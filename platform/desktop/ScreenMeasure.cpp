@@ -6,6 +6,9 @@
 
 #include <wx/dcmemory.h>
 #include <wx/display.h>
+#include <wx/frame.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
 #include <wx/settings.h>
 
 #include "platform/desktop/ControlPeers.h"
@@ -22,6 +25,17 @@ wxMemoryDC& measuringDC() {
 }
 
 int twipsPerPixel() { return std::max(1, ui::screen().twipsPerPixelX()); }
+
+// A row of tabs as the theme draws it, measured on a strip like the one the tab peer makes (a notebook whose pages
+// are empty): the controls behind the tabs stand below it.
+int tabRowHeight() {
+    auto* probe = new wxFrame(nullptr, wxID_ANY, wxString());
+    auto* book = new wxNotebook(probe, wxID_ANY);
+    book->AddPage(new wxPanel(book, wxID_ANY, wxDefaultPosition, wxSize(1, 1)), "Tab");
+    const int height = book->GetBestSize().y;
+    probe->Destroy();
+    return height;
+}
 
 }  // namespace
 
@@ -60,6 +74,7 @@ ui::ScreenMetrics displayMetrics() {
     if (const int bar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X); bar > 0) metrics.scrollBarWidthPixels = bar;
     if (const int caption = wxSystemSettings::GetMetric(wxSYS_CAPTION_Y); caption > 0) metrics.captionHeightPixels = caption;
     if (const int click = wxSystemSettings::GetMetric(wxSYS_DCLICK_MSEC); click > 0) metrics.doubleClickMilliseconds = click;
+    if (const int row = tabRowHeight(); row > 0) metrics.tabRowHeightPixels = row;
     return metrics;
 }
 

@@ -31,6 +31,8 @@ struct ScreenMetrics {
     int twipsPerPixelY = 15;
     int captionHeightPixels = 23;
     int scrollBarWidthPixels = 17;
+    // The row of a tab strip's tabs.
+    int tabRowHeightPixels = 24;
     int doubleClickMilliseconds = 500;
 };
 

@@ -1,11 +1,24 @@
 // Tab strips and tab dialogs.
 #include "platform/ui/Tabs.h"
 
+#include <algorithm>
 #include <stdexcept>
+
+#include "platform/ui/Screen.h"
 
 namespace platform::ui {
 
 TabStrip::TabStrip(Form* form, std::string name, int index) : Control(form, std::move(name), index) {}
+
+int TabStrip::clientTop() const {
+    constexpr int kTabRowTwips = 360;
+    return std::max(kTabRowTwips, screen().metrics().tabRowHeightPixels * screen().twipsPerPixelY());
+}
+
+int TabStrip::clientHeight() const {
+    const int below = clientTop() + clientLeft();
+    return height() > below ? height() - below : 0;
+}
 
 const Tab& TabStrip::tab(int tab) const {
     if (tab < 1 || tab > count()) throw std::out_of_range(name() + ": tab " + std::to_string(tab));

@@ -38,11 +38,12 @@ public:
     int findCaption(const std::string& caption) const;
     int selectedItem() const { return selected_; }
     void setSelectedItem(int tab);
-    // The area inside the tabs, in the strip's coordinates (twips).
+    // The area inside the tabs, in the strip's coordinates (twips): below the row of tabs as high as the screen
+    // draws it.
     int clientLeft() const { return 45; }
-    int clientTop() const { return 360; }
+    int clientTop() const;
     int clientWidth() const { return width() > 90 ? width() - 90 : 0; }
-    int clientHeight() const { return height() > 405 ? height() - 405 : 0; }
+    int clientHeight() const;
     TabUser user();
 
 private:

@@ -150,12 +150,22 @@ void SolvedOutputBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry>& j
     BuildJunctionLossTable(form_, junctions, columns);
 }
 
+namespace {
+
+// With the tables there the directions to run the model no longer apply.
+bool directionsHiddenWhenBuilt(OutputForm& form, bool built) {
+    if (built) form.ShowLabelDirections(0);
+    return built;
+}
+
+}  // namespace
+
 bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
     const bool multiScenario = OutputControl.MultiScenOutput != 0;
     if (!settings.ExtendedTime && !multiScenario) {
         SolvedOutputBuild build(form, settings);
         GenerateOutput(false, settings.ArchiveResults, step, build);
-        return build.OutputExists();
+        return directionsHiddenWhenBuilt(form, build.OutputExists());
     }
     // The extractors read saved steps and other scenarios' rows through a row context, which answers from the
     // row lists this build fills.
@@ -163,7 +173,7 @@ bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings
     SolvedOutputBuild build(form, settings, &context);
     GenerateOutput(false, settings.ArchiveResults, step, build);
     if (settings.ExtendedTime) form.CurrentStep = step;
-    return build.OutputExists();
+    return directionsHiddenWhenBuilt(form, build.OutputExists());
 }
 
 void SolvedOutputBuild::ShowGoalSeekTables(const std::vector<GoalTableEntry>& goals, const GoalTableSettings& goalSettings,

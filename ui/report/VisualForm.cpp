@@ -75,10 +75,15 @@ VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
 VisualForm::~VisualForm() { platform::canvas::paintBoxWith(PIC_VisualReport, nullptr); }
 
 void VisualForm::ContentExists(bool value) {
-    if (auto* shell = surroundings())
+    const bool changed = value != contentExists_;
+    auto* shell = surroundings();
+    if (shell)
         for (int32_t tool : kContentTools) shell->SetToolEnabled(tool, value);
     contentExists_ = value;
     LBL_Directions.setVisible(!value);
+    // The menus' zoom entries follow whether a report is drawn: while this window is in front they change now,
+    // not at its next activation.
+    if (changed && shell && shell->PrimaryWindowActive() == kVisualReportWindow) shell->UpdateMenusForWindow(kVisualReportWindow);
 }
 
 void VisualForm::AnnotationCreationEnabled(bool value) {

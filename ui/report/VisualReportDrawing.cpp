@@ -97,6 +97,14 @@ bool titleShown() {
     return s.showsScenarioName() || s.showsTitle() || s.showsFileName();
 }
 
+// Title and legend both default to the top-left corner; a legend left there would cover the title's start, so by
+// default it stands just below a title that has no place of its own.
+float defaultLegendTop(const VisualForm& form) {
+    const VisualReportControlRecord& s = VisualReportControl;
+    const bool titleAtCorner = titleShown() && form.Title.Enabled && !(s.TitleLeft >= 0 && s.TitleTop >= 0);
+    return titleAtCorner ? form.Title.Height : 0.0f;
+}
+
 // The numbers of chosen parameters of the mode that have units (ids outside the catalogue skipped).
 int16_t countWithUnits(const ParameterIdList& list, const OutputParamCatalogue& catalogue) {
     int16_t n = 0;
@@ -304,7 +312,7 @@ std::vector<VisualReportLegendLine> VisualReportLegendLines() {
         for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
             lines.push_back({Line::Entry,
                              std::string(operatorText(map.Operations[static_cast<size_t>(r)])) + " " +
-                                 CommonNumbers::textOfNumber(map.Values[static_cast<size_t>(r)]),
+                                 CommonNumbers::textOfSingle(map.Values[static_cast<size_t>(r)]),
                              map.Colors[static_cast<size_t>(r)]});
     }
     return lines;
@@ -398,7 +406,7 @@ void BuildVRTitleAndLegend(VisualForm& form) {
     form.Legend.Height = (Hl + M) / zoom;
     const bool placed = s.LegendLeft >= 0 && s.LegendTop >= 0;
     form.Legend.Left = placed ? s.LegendLeft : 0.0f;
-    form.Legend.Top = placed ? s.LegendTop : 0.0f;
+    form.Legend.Top = placed ? s.LegendTop : defaultLegendTop(form);
 }
 
 void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
@@ -713,7 +721,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     }
     if (s.showsUnitsInLegend() || s.hasColorMapOption(kColorMapInLegend)) {
         form.Legend.Left = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendLeft : 0.0f;
-        form.Legend.Top = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendTop : 0.0f;
+        form.Legend.Top = s.LegendLeft >= 0 && s.LegendTop >= 0 ? s.LegendTop : defaultLegendTop(form);
     }
     // The labels lie above the picture: drawn last, text blocks first, then the title and the legend.
     const auto drawLabel = [&c](const ReportTextLabel& label) {

@@ -669,9 +669,10 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
     EXPECT_EQ(shell.changes, 1);
     EXPECT_FALSE(form.LBL_Directions.visible());
     for (int32_t tool : {471, 472, 473, 474, 413, 411}) EXPECT_TRUE(shell.enabled[tool]) << tool;
+    // The report drawn in front updates the menus (their zoom entries), then each activation does.
     form.Form_Activate();
     EXPECT_EQ(shell.changes, 1);
-    EXPECT_EQ(shell.menus, 2);
+    EXPECT_EQ(shell.menus, 3);
 
     GRAPHICS::ClearVisualReport(form);
     EXPECT_FALSE(form.ContentExists());
