@@ -287,12 +287,18 @@ protected:
     }
     // Nothing selected: a double click opens an object's dialog only then.
     void clickOnAnEmptySpot() {
+        // Near the corner of the workspace's window: its drawing area reaches beyond what the window shows.
         const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
-        // Right after a dialog closes, the first click only brings the workspace back to the keyboard.
-        for (int i = 0; i < 2; ++i) {
-            screen::clickAt(box.x + box.width - 60, box.y + box.height - 60);
-            screen::settleScreen();
-        }
+        const auto window = screen::screenRectOf(*workspace_);
+        screen::clickAt(std::min(box.x + box.width, window.x + window.width) - 60,
+                        std::min(box.y + box.height, window.y + window.height) - 60);
+        screen::settleScreen();
+    }
+    // Where a point of the workspace (its own units) stands on the screen.
+    std::pair<int, int> onScreen(float x, float y) const {
+        const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
+        return {box.x + static_cast<int>(std::lround(workspace_->Surface.toTwipsX(x) / 15.0)),
+                box.y + static_cast<int>(std::lround(workspace_->Surface.toTwipsY(y) / 15.0))};
     }
     // Methane, an ideal gas, chosen in System Properties.
     void chooseTheFluid() {
@@ -369,6 +375,53 @@ private:
     std::shared_ptr<platform::canvas::PictureNames> previousNames_;
 };
 
+// The name of the next modal window that stands within half a minute, closed by its close box from its own loop.
+std::shared_ptr<std::string> closeTheNextDialog() {
+    auto opened = std::make_shared<std::string>();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    const auto standing = [] {
+        platform::ui::Form* dialog = platform::ui::activeForm();
+        return dialog && dialog->isModal() && screen::screenRectOf(*dialog).width > 0 ? dialog : nullptr;
+    };
+    screen::whenReady([standing, until] { return standing() || std::chrono::steady_clock::now() > until; },
+                      [standing, opened] {
+                          if (platform::ui::Form* dialog = standing()) {
+                              *opened = dialog->name();
+                              platform::ui::NativeInput::closeBox(*dialog);
+                          }
+                      });
+    return opened;
+}
+
+// A dialog opened by a double click runs a loop of its own, which takes the double click's last release: the next
+// press on the workspace is one of its own, not one more of the icon's (which moved the junction and left the pipe's
+// dialog unopened).
+TEST_F(UserSession, AfterAJunctionsDialogFromADoubleClickTheNextDoubleClickOnAPipeOpensThePipesDialog) {
+    const fs::path model = folder_.path() / "gas_network.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(start({model.string()}));
+    answerEveryBox(answering_, boxes_);
+    const float left = JunctionAt(1)->ImageLeft(), top = JunctionAt(1)->ImageTop();
+    auto opened = closeTheNextDialog();
+    const auto [x, y] = iconOf(1);
+    screen::doubleClickAt(x, y);
+    screen::settleScreen();
+    EXPECT_EQ(*opened, "TankForm");
+
+    // A third of the way along pipe 2, which joins junctions 2 and 3.
+    const CPipe& pipe = Pipes[2];
+    const int16_t last = pipe.NumVerticies();
+    const auto [px, py] = onScreen(pipe.Xwksp(1) + (pipe.Xwksp(last) - pipe.Xwksp(1)) / 3,
+                                   pipe.Ywksp(1) + (pipe.Ywksp(last) - pipe.Ywksp(1)) / 3);
+    opened = closeTheNextDialog();
+    screen::doubleClickAt(px, py);
+    screen::settleScreen();
+    EXPECT_EQ(*opened, "PipeForm");
+    EXPECT_EQ(JunctionAt(1)->ImageLeft(), left) << "junction 1 stays where it was";
+    EXPECT_EQ(JunctionAt(1)->ImageTop(), top);
+    EXPECT_TRUE(boxes_->empty()) << boxes_->front();
+}
+
 // What the test expects of the network: a junction by its type and place, a pipe by the junctions it joins.
 struct Drawn {
     int16_t type;
@@ -417,9 +470,7 @@ TEST_F(UserSession, DISABLED_ANewUserDrawsTwoTanksABranchAndThreePipesSavesAndFi
     answerEveryBox(answering_, boxes_);
     // A click on an empty spot first: the pipe drawn last is still selected, and a double click opens a junction's
     // dialog only when nothing else is.
-    const auto box = screen::screenRectOf(workspace_->PIC_Workspace);
-    screen::clickAt(box.x + box.width - 60, box.y + box.height - 60);
-    screen::settleScreen();
+    clickOnAnEmptySpot();
     enterTankData(1, "100", "70");
     enterTankData(2, "50", "70");
     step("tank-data-entered");
