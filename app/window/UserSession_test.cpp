@@ -74,8 +74,12 @@ void answerEveryBox(std::shared_ptr<bool> on, std::shared_ptr<std::vector<std::s
         if (!*on) return;
         // The one question the session expects: the tanks take the fluid the model now has.
         const bool expected = text.find("change all the junctions to use") != std::string::npos;
-        if (!expected) seen->push_back(text);
-        screen::pressMessageBoxButton(expected ? "Yes" : "OK");
+        if (expected) {
+            screen::pressMessageBoxButton("Yes");
+        } else {
+            seen->push_back(text);
+            if (!screen::pressMessageBoxButton("OK") && !screen::pressMessageBoxButton("Cancel")) screen::pressMessageBoxButton("No");
+        }
         answerEveryBox(on, seen);
     });
 }

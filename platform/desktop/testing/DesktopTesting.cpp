@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <wx/clntdata.h>
 #include <wx/image.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -258,9 +259,13 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
         wxDialog* box = messageBox();
         if (!box) return;
         timer->Stop();
+        // The text the program asked the box to show (its label is wrapped into lines), or what the box's labels say.
         std::string text;
-        for (wxWindow* child : box->GetChildren())
-            if (auto* label = dynamic_cast<wxStaticText*>(child)) text += std::string(label->GetLabel().utf8_str());
+        if (auto* asked = dynamic_cast<wxStringClientData*>(box->GetClientObject()))
+            text = std::string(asked->GetData().utf8_str());
+        else
+            for (wxWindow* child : box->GetChildren())
+                if (auto* label = dynamic_cast<wxStaticText*>(child)) text += std::string(label->GetLabel().utf8_str());
         // The timer goes once its event is over; the step runs from a copy, as it may let the loop run first.
         const std::function<void(const std::string&)> run = step;
         wxTheApp->CallAfter([timer] { delete timer; });
@@ -269,9 +274,9 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
     timer->Start(50);
 }
 
-void pressMessageBoxButton(const std::string& caption) {
+bool pressMessageBoxButton(const std::string& caption) {
     wxDialog* box = messageBox();
-    if (!box) return;
+    if (!box) return false;
     for (wxWindow* child : box->GetChildren()) {
         auto* button = dynamic_cast<wxButton*>(child);
         if (!button || wxStripMenuCodes(button->GetLabel()) != wxStripMenuCodes(wxString::FromUTF8(caption.c_str()))) continue;
@@ -279,8 +284,9 @@ void pressMessageBoxButton(const std::string& caption) {
         wxUIActionSimulator person;
         person.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
         person.MouseClick();
-        return;
+        return true;
     }
+    return false;
 }
 
 void whenReady(std::function<bool()> ready, std::function<void()> step) {
