@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -14,12 +16,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "app/ProgramTestFolders.h"
 #include "files/OutputControl.h"
+#include "foundation/ModelDocument.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
 #include "app/window/ProgramWindow.h"
 #include "model/junctions/JctType.h"
@@ -33,7 +35,12 @@
 #include "platform/ui/NativeInput.h"
 #include "ui/dialogs/junction/TankForm.h"
 #include "ui/dialogs/pipe/PipeForm.h"
+#include "ui/graphs/GraphDataForm.h"
+#include "ui/graphs/GraphForm.h"
 #include "ui/output/OutputForm.h"
+#include "ui/report/PrintOptionForms.h"
+#include "ui/report/PrinterForm.h"
+#include "ui/report/PrinterMod.h"
 #include "ui/run/IterateForm.h"
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
@@ -52,21 +59,6 @@ namespace screen = platform::desktop::testing;
 // The View menu's Show Object Status: with it, a pipe's ends join the icons they lie in as they are drawn.
 constexpr int kViewShowObjectStatusTool = 1211;
 
-// Types text into the toolkit's own dialog (the save dialog) a while after it was asked for, then Return, from a
-// thread of its own while the dialog's loop runs. The toolkit's dialogs are no windows of ours, and without a window
-// manager nothing gives them the focus: xdotool focuses the visible window that is not the program's main window and
-// types there, as a person's keyboard would.
-std::thread soonTypeIntoToolkitDialog(const std::string& text, int& status) {
-    return std::thread([text, &status] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(2000));
-        const std::string command =
-            "for w in $(xdotool search --onlyvisible --name '.+'); do case \"$(xdotool getwindowname $w)\" in "
-            "stravo-test|*Stravo*|*Untitled*) ;; *) xdotool windowfocus --sync $w key --delay 80 ctrl+a && "
-            "xdotool type --delay 40 '" + text + "' && xdotool key --delay 80 Return; exit 0;; esac; done; exit 1";
-        status = std::system(command.c_str());
-    });
-}
-
 // Every message box that stands while `on` holds is answered with OK and its text kept: a box the session does not
 // expect fails the test instead of hanging it.
 void answerEveryBox(std::shared_ptr<bool> on, std::shared_ptr<std::vector<std::string>> seen) {
@@ -84,6 +76,44 @@ void answerEveryBox(std::shared_ptr<bool> on, std::shared_ptr<std::vector<std::s
     });
 }
 
+
+// What pdftotext reads in the file.
+std::string pdfText(const fs::path& pdf) {
+    const std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    if (!pipe) return text;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), n);
+    return text;
+}
+
+// A control clicked where it stands on the screen.
+void clickOnScreen(const platform::ui::Control& control) {
+    const screen::ScreenRect r = screen::screenRectOf(control);
+    ASSERT_GT(r.width, 0) << control.name() << " is not on screen";
+    screen::clickAt(r.centerX(), r.centerY());
+    screen::settleScreen();
+}
+
+// A field's text replaced by what the keys type: the field takes the focus as a person's Tab would put it there
+// (where the dialog places its fields is the layout's business), its text is selected by the keys and typed over.
+void typeInto(platform::ui::TextBox& field, const std::string& text, const std::string& keysAfter = "") {
+    field.SetFocus();
+    screen::settleScreen();
+    screen::pressKeys("End shift+Home");
+    screen::typeText(text);
+    screen::settleScreen();
+    EXPECT_EQ(field.text(), text) << field.name();
+    if (!keysAfter.empty()) screen::pressKeys(keysAfter);
+    screen::settleScreen();
+}
+// A number as a person types it.
+std::string typed(double value) {
+    std::ostringstream text;
+    text << value;
+    return text.str();
+}
 
 // The index of a combo box's entry with the item data given, or -1.
 int entryWithData(const platform::ui::ComboBox& combo, int32_t data) {
@@ -138,14 +168,16 @@ protected:
     }
     void TearDown() override {
         *answering_ = false;
+        PrinterMod::UnloadPrinterForm();
         if (SHELL::MainWindow()) StartUp::EndProgramWindow(err_);
         platform::canvas::setPictureNames(previousNames_);
     }
 
-    // Where each step's picture goes: the folder the environment names, or one of the test's own.
+    // Where each step's picture goes: the folder the environment names, or one in the build tree (kept by CI as an
+    // artefact), never the checkout.
     static std::string screenshotFolder() {
         if (const char* named = std::getenv("STRAVO_SCREENSHOT_DIR"); named && *named) return named;
-        const fs::path folder = fs::temp_directory_path() / "stravo-user-session-screens";
+        const fs::path folder = STRAVO_SESSION_SHOTS;
         fs::create_directories(folder);
         setenv("STRAVO_SCREENSHOT_DIR", folder.string().c_str(), 1);
         return folder.string();
@@ -207,11 +239,7 @@ protected:
             seen = true;
             for (auto [field, text] : {std::pair<platform::ui::TextBox*, std::string>{&form->TXT_Pressure, pressure},
                                        std::pair<platform::ui::TextBox*, std::string>{&form->TXT_Temperature, temperature}}) {
-                field->SetFocus();
-                screen::settleScreen();
-                screen::pressKeys("End");
-                for (int i = 0; i < 12; ++i) screen::pressKey(screen::kKeyBackspace);
-                screen::typeText(text);
+                typeInto(*field, text);
             }
             screen::keepForReview(screen::screenPictureOf(*form), "tank-" + std::to_string(jct) + "-dialog");
             screen::pressKeys("alt+o");
@@ -245,15 +273,6 @@ protected:
             if (!*waiting) return;
             auto* form = dynamic_cast<PipeForm*>(platform::ui::activeForm());
             *seen = true;
-            const auto typeInto = [](platform::ui::TextBox& field, const std::string& text) {
-                field.SetFocus();
-                screen::settleScreen();
-                screen::pressKeys("End");
-                for (int i = 0; i < 12; ++i) screen::pressKey(screen::kKeyBackspace);
-                screen::typeText(text);
-                screen::pressKeys("Tab");
-                screen::settleScreen();
-            };
             const auto choose = [](platform::ui::ComboBox& combo, int entry, const char* what) {
                 if (entry < 0) {
                     ADD_FAILURE() << "no entry " << what << " in " << combo.name();
@@ -263,12 +282,12 @@ protected:
                 screen::settleScreen();
             };
             choose(form->CMB_Length, entryWithText(form->CMB_Length, "feet"), "feet");
-            typeInto(form->TXT_Length, std::to_string(data.lengthFeet));
+            typeInto(form->TXT_Length, typed(data.lengthFeet), "Tab");
             choose(form->CMB_InnerDiameterUnits, entryWithText(form->CMB_InnerDiameterUnits, "inches"), "inches");
-            typeInto(form->TXT_InnerDiameter, std::to_string(data.diameterInches));
+            typeInto(form->TXT_InnerDiameter, typed(data.diameterInches), "Tab");
             constexpr int kExplicitFrictionFactor = 4;
             choose(form->CMB_FrictionType, entryWithData(form->CMB_FrictionType, kExplicitFrictionFactor), "friction factor");
-            typeInto(form->TXT_Friction, std::to_string(kFrictionFactor));
+            typeInto(form->TXT_Friction, typed(kFrictionFactor), "Tab");
             screen::keepForReview(screen::screenPictureOf(*form), "pipe-" + std::to_string(pipe) + "-dialog");
             const auto ok = screen::screenRectOf(form->BTN_OK);
             screen::clickAt(ok.centerX(), ok.centerY());
@@ -346,15 +365,26 @@ protected:
         EXPECT_TRUE(*seen) << "no System Properties window";
     }
     // The Run command, and View Output once the run is over.
-    bool runAndViewOutput() {
+    bool runAndViewOutput(std::string& instead) {
         auto waiting = std::make_shared<bool>(true);
         auto viewed = std::make_shared<bool>(false);
+        auto other = std::make_shared<std::string>();
+        // Another modal window in the run's place (the checklist of a model not ready) is named and closed.
         screen::whenReady([waiting] {
-            auto* run = dynamic_cast<IterateForm*>(platform::ui::activeForm());
-            return !*waiting || (run && run->BTN_ViewOutput.enabled() && screen::screenRectOf(run->BTN_ViewOutput).width > 0);
-        }, [waiting, viewed] {
+            platform::ui::Form* front = platform::ui::activeForm();
+            auto* run = dynamic_cast<IterateForm*>(front);
+            return !*waiting || (run && run->BTN_ViewOutput.enabled() && screen::screenRectOf(run->BTN_ViewOutput).width > 0) ||
+                   (!run && front && front->isModal() && screen::screenRectOf(*front).width > 0);
+        }, [waiting, viewed, other] {
             if (!*waiting) return;
             auto* run = dynamic_cast<IterateForm*>(platform::ui::activeForm());
+            if (!run) {
+                platform::ui::Form* front = platform::ui::activeForm();
+                *other = front->name();
+                screen::keepForReview(screen::screenPictureOf(*front), "instead-of-the-run");
+                platform::ui::NativeInput::closeBox(*front);
+                return;
+            }
             const screen::ScreenRect button = screen::screenRectOf(run->BTN_ViewOutput);
             screen::keepForReview(screen::screenPictureOf(*run), "run-window-at-the-end");
             screen::clickAt(button.centerX(), button.centerY());
@@ -363,7 +393,70 @@ protected:
         main_->MNU_AnalysisRun();
         screen::settleScreen();
         *waiting = false;
+        instead = *other;
         return *viewed;
+    }
+
+    // The pipe table's mass flows (lbm/sec), row by row, as the Output window's grid shows them.
+    static std::vector<double> pipeFlowsShown(OutputForm& output) {
+        const platform::ui::Grid& table = output.GRD_PipeOutput;
+        int flowCol = -1;
+        std::string headings;
+        for (int c = 0; c < table.cols(); ++c) {
+            std::string heading;
+            for (int r = 0; r < table.fixedRows(); ++r) heading += table.textMatrix(r, c) + " ";
+            std::replace(heading.begin(), heading.end(), '\n', ' ');
+            headings += heading + "| ";
+            if (flowCol < 0 && heading.find("Mass") != std::string::npos && heading.find("lbm/sec") != std::string::npos) flowCol = c;
+        }
+        EXPECT_GE(flowCol, 0) << "no mass flow in lbm/sec among " << headings;
+        std::vector<double> flows;
+        for (int r = table.fixedRows(); flowCol >= 0 && r < table.rows(); ++r) flows.push_back(std::atof(table.textMatrix(r, flowCol).c_str()));
+        return flows;
+    }
+    // Graph Results brought forward by the Window menu, Select Graph Data from its menu, the profile along pipes 1 and
+    // 2 with the static pressure picked, and Show pressed.
+    void plotPressureAlongTheFirstTwoPipes() {
+        main_->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::Graph));
+        screen::settleScreen();
+        screen::chooseMenuEntry(*main_, GraphForm::kSelectGraphDataTool);
+        GraphDataForm* select = nullptr;
+        for (platform::ui::Form* form : platform::ui::loadedForms())
+            if (auto* found = dynamic_cast<GraphDataForm*>(form); found && found->visible()) select = found;
+        ASSERT_NE(select, nullptr) << "no Select Graph Data window";
+        constexpr int kProfileTab = 2;
+        if (select->TAB_Specs.currentTab() != kProfileTab) select->TAB_Specs.user().choose(kProfileTab);
+        screen::settleScreen();
+        ASSERT_GE(select->LST_PipesProfile.listCount(), 2);
+        select->LST_PipesProfile.user().choose(0);
+        select->LST_PipesProfile.user().choose(1);
+        select->LST_ParametersProfile.user().choose("Pressure Static");
+        screen::keepForReview(screen::screenPictureOf(*select), "select-graph-data");
+        clickOnScreen(select->BTN_Show);
+        if (select->isLoaded() && select->visible()) select->Unload();
+        screen::settleScreen();
+    }
+    // The Output window in front, Print Preview/Special and its preview, then Send To PDF File and All Pages, the file
+    // named in the toolkit's save dialog.
+    void printTheOutputToPdf(const fs::path& pdf) {
+        main_->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::Output));
+        screen::settleScreen();
+        screen::whenReady([] {
+            auto* form = dynamic_cast<PrintSpecialForm*>(platform::ui::activeForm());
+            return form && form->isModal() && screen::screenRectOf(form->BTN_Preview).width > 0;
+        }, [] { clickOnScreen(dynamic_cast<PrintSpecialForm*>(platform::ui::activeForm())->BTN_Preview); });
+        main_->MNU_FilePrintSpecial();
+        screen::settleScreen();
+        PrinterForm* preview = PrinterMod::LoadedPrinterForm();
+        ASSERT_NE(preview, nullptr) << "no print preview";
+        ASSERT_TRUE(preview->visible());
+        screen::keepForReview(screen::screenPictureOf(*preview), "print-preview");
+        clickOnScreen(preview->OPT_SendTo[1]);
+        ASSERT_TRUE(preview->OPT_SendTo[1].value());
+        screen::typeIntoToolkitDialogSoon(pdf.string(), "Return", 800);
+        platform::ui::NativeInput::toolChosen(preview->ABR_Local, 1);
+        screen::settleScreen();
+        ASSERT_TRUE(fs::exists(pdf)) << "no PDF written";
     }
 
     StartUp::ProgramTestFolders folder_{"stravo-user-session"};
@@ -423,6 +516,24 @@ TEST_F(UserSession, AfterAJunctionsDialogFromADoubleClickTheNextDoubleClickOnAPi
     EXPECT_EQ(*opened, "PipeForm");
     EXPECT_EQ(JunctionAt(1)->ImageLeft(), left) << "junction 1 stays where it was";
     EXPECT_EQ(JunctionAt(1)->ImageTop(), top);
+    EXPECT_TRUE(boxes_->empty()) << boxes_->front();
+}
+
+// A model not yet named is named in the save dialog the Run command asks for, then runs (it did nothing, silently).
+TEST_F(UserSession, TheRunOfAModelNotYetNamedAsksForItsNameSavesItAndRuns) {
+    const fs::path model = folder_.path() / "gas_network.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "gas_network.svx", model, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(start({model.string()}));
+    answerEveryBox(answering_, boxes_);
+    // As a new model stands before its first save.
+    Document().ModelName = "Untitled";
+    Document().ModelFilePath.clear();
+    const fs::path named = folder_.path() / "named_at_the_run.svx";
+    screen::typeIntoToolkitDialogSoon(named.string(), "Return", 800);
+    std::string instead;
+    EXPECT_TRUE(runAndViewOutput(instead)) << instead;
+    EXPECT_TRUE(fs::exists(named));
+    EXPECT_NE(OutputControl.OutputExists, 0);
     EXPECT_TRUE(boxes_->empty()) << boxes_->front();
 }
 
@@ -489,53 +600,69 @@ TEST_F(UserSession, DISABLED_ANewUserDrawsTwoTanksABranchAndThreePipesSavesAndFi
     chooseTheFluid();
     step("fluid-chosen");
 
-    // Run; the Output window's pipe table gives each pipe's mass flow.
-    ASSERT_TRUE(runAndViewOutput()) << "the run did not end with its window";
+    // Run: the new model is named first, in the toolkit's save dialog the run asks for; the Output window's pipe table
+    // then gives each pipe's mass flow.
+    const fs::path saved = folder_.path() / "two_tanks.svx";
+    screen::typeIntoToolkitDialogSoon(saved.string(), "Return", 800);
+    std::string instead;
+    ASSERT_TRUE(runAndViewOutput(instead)) << "the run did not end with its window" << (boxes_->empty() ? "" : ": " + boxes_->back())
+                                           << (instead.empty() ? "" : "; " + instead + " stood instead");
+    ASSERT_TRUE(fs::exists(saved)) << "the run did not save the new model at " << saved;
     ASSERT_NE(OutputControl.OutputExists, 0) << "the run gave no output: " << (boxes_->empty() ? "" : boxes_->back());
     auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
     ASSERT_NE(output, nullptr);
     step("output");
-    const platform::ui::Grid& table = output->GRD_PipeOutput;
-    int flowCol = -1;
-    std::string headings;
-    for (int c = 0; c < table.cols(); ++c) {
-        std::string heading;
-        for (int r = 0; r < table.fixedRows(); ++r) heading += table.textMatrix(r, c) + " ";
-        std::replace(heading.begin(), heading.end(), '\n', ' ');
-        headings += heading + "| ";
-        if (flowCol < 0 && heading.find("Mass") != std::string::npos && heading.find("lbm/sec") != std::string::npos) flowCol = c;
-    }
-    ASSERT_GE(flowCol, 0) << "no mass flow in lbm/sec among " << headings;
-    ASSERT_EQ(table.rows() - table.fixedRows(), 3);
-    // The closed form: the tanks' pressures at the ends of each path, isothermal at the tanks' temperature.
+    // The closed form: the tanks' pressures at the ends of each path, isothermal at the tanks' temperature, methane
+    // an ideal gas (R = 8314.462 / 16.043 J/kg K); the branch where the flows of pipes 1 and 2 are the same.
     const double psi = 6894.757, p1 = 100.0 * psi, p2 = 50.0 * psi, temperature = (70.0 - 32.0) / 1.8 + 273.15;
     const double gasConstant = 8314.462 / 16.043;
     const double branch = seriesJunctionPressure(p1, p2, pipeData[0], pipeData[1], gasConstant, temperature);
     const double lbm = 0.45359237;
-    const double expected[] = {isothermalMassFlow(p1, branch, pipeData[0], gasConstant, temperature) / lbm,
-                               isothermalMassFlow(branch, p2, pipeData[1], gasConstant, temperature) / lbm,
-                               isothermalMassFlow(p1, p2, pipeData[2], gasConstant, temperature) / lbm};
-    for (int p = 1; p <= 3; ++p) {
-        const std::string cell = table.textMatrix(table.fixedRows() + p - 1, flowCol);
-        const double shown = std::atof(cell.c_str());
-        EXPECT_NEAR(shown, expected[p - 1], 0.02 * expected[p - 1]) << "pipe " << p << " shows " << cell;
-    }
+    const std::vector<double> expected = {isothermalMassFlow(p1, branch, pipeData[0], gasConstant, temperature) / lbm,
+                                          isothermalMassFlow(branch, p2, pipeData[1], gasConstant, temperature) / lbm,
+                                          isothermalMassFlow(p1, p2, pipeData[2], gasConstant, temperature) / lbm};
+    const std::vector<double> flows = pipeFlowsShown(*output);
+    ASSERT_EQ(flows.size(), 3u);
+    for (std::size_t p = 0; p < 3; ++p) EXPECT_NEAR(flows[p], expected[p], 0.02 * expected[p]) << "pipe " << p + 1;
 
+    // Graph Results: pressure along the path of pipes 1 and 2, from tank 1 through the branch to tank 2.
+    plotPressureAlongTheFirstTwoPipes();
+    auto* graph = dynamic_cast<GraphForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Graph)));
+    ASSERT_NE(graph, nullptr);
+    step("graph-pressure-along-the-path");
+    ASSERT_GE(graph->GRA_Data.NumSets(), 1);
+    ASSERT_GE(graph->GRA_Data.NumPoints(), 3) << "the path's ends and the branch";
+    const auto pressureAt = [&](int point) {
+        graph->GRA_Data.ThisSet(1);
+        graph->GRA_Data.ThisPoint(point);
+        return graph->GRA_Data.GraphData();
+    };
+    // In psia, as the tanks' pressures were entered: falling along the path, the branch's as the closed form has it.
+    const double first = pressureAt(1), last = pressureAt(graph->GRA_Data.NumPoints());
+    EXPECT_GT(first, last);
+    EXPECT_NEAR(first, 100.0, 2.0);
+    EXPECT_NEAR(last, 50.0, 2.0);
+    bool branchSeen = false;
+    for (int point = 2; point < graph->GRA_Data.NumPoints(); ++point)
+        branchSeen = branchSeen || std::abs(pressureAt(point) - branch / psi) < 0.02 * branch / psi;
+    EXPECT_TRUE(branchSeen) << "no point at the branch's " << branch / psi << " psia";
+
+    // The Output window's print, previewed and written as a PDF file whose text holds the pipe table.
+    const fs::path pdf = folder_.path() / "two_tanks_output.pdf";
+    printTheOutputToPdf(pdf);
+    const std::string text = pdfText(pdf);
+    const auto pipeTable = text.find("Pipe Output Table");
+    ASSERT_NE(pipeTable, std::string::npos) << text;
+    EXPECT_NE(text.find("(lbm/sec)", pipeTable), std::string::npos);
+    for (int pipe = 1; pipe <= 3; ++pipe)
+        EXPECT_NE(text.find("\n   " + std::to_string(pipe) + " ", pipeTable), std::string::npos) << "no row of pipe " << pipe;
+
+    // Saved (File, Save) with its results, closed, and started again on the saved model.
     std::vector<Drawn> network;
     for (int16_t j = 1; j <= NumJcts; ++j) network.push_back({JunctionAt(j)->JctType, JunctionAt(j)->ImageLeft(), JunctionAt(j)->ImageTop()});
-
-    // Saved through the save dialog, under a name typed into it.
-    const fs::path saved = folder_.path() / "two_tanks.svx";
-    int typed = -1;
-    std::thread person = soonTypeIntoToolkitDialog(saved.string(), typed);
-    main_->MNU_FileSaveAs();
-    person.join();
+    main_->MNU_FileSave();
     screen::settleScreen();
-    EXPECT_EQ(typed, 0) << "no save dialog to type into";
-    ASSERT_TRUE(fs::exists(saved)) << "nothing saved at " << saved;
     step("saved");
-
-    // Closed, and started again on the saved model.
     StartUp::EndProgramWindow(err_);
     screen::settleScreen();
     ASSERT_TRUE(start({saved.string()}));
@@ -553,6 +680,14 @@ TEST_F(UserSession, DISABLED_ANewUserDrawsTwoTanksABranchAndThreePipesSavesAndFi
         EXPECT_EQ(Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
         EXPECT_EQ(Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
     }
+    // The results restored with the model: the Output window shows the same flows without a run.
+    ASSERT_NE(OutputControl.OutputExists, 0) << "no results restored";
+    auto* restored = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
+    ASSERT_NE(restored, nullptr);
+    main_->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::Output));
+    screen::settleScreen();
+    step("restored-output");
+    EXPECT_EQ(pipeFlowsShown(*restored), flows);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The window tests' shared steps, on the toolkit.
 #include "platform/desktop/testing/DesktopTesting.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+
+#include <sys/wait.h>
 
 #include <wx/clntdata.h>
 #include <wx/image.h>
@@ -233,16 +236,25 @@ void typeIntoToolkitDialogSoon(const std::string& text, const std::string& keysA
         for (ui::Form* form : ui::loadedForms())
             if (FormWindow* window = windows->windowOf(*form); window && window->top())
                 ours += std::string(window->top()->GetLabel().utf8_str()) + "\n";
+    // On a loaded machine the dialog may stand only later: the timer looks again, from the loop that maps it, for
+    // half a minute.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMilliseconds) + std::chrono::seconds(30);
     auto* timer = new wxTimer;
-    timer->Bind(wxEVT_TIMER, [timer, text, keysAfter, ours](wxTimerEvent&) {
-        wxTheApp->CallAfter([timer] { delete timer; });
+    timer->Bind(wxEVT_TIMER, [timer, text, keysAfter, ours, giveUp](wxTimerEvent&) {
+        constexpr int kNoDialogYet = 3;
         const std::string command =
             "ours=$(printf '" + ours + "'); for w in $(xdotool search --onlyvisible --name '.+'); do "
             "n=\"$(xdotool getwindowname $w)\"; case \"$n\" in stravo-test) continue;; esac; "
             "if printf '%s\\n' \"$ours\" | grep -qxF -- \"$n\"; then continue; fi; "
             "xdotool windowfocus --sync $w key --delay 80 ctrl+a type --delay 40 '" + text + "' && "
-            "xdotool key --delay 80 " + keysAfter + "; exit 0; done; exit 1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << "no toolkit dialog to type into";
+            "xdotool key --delay 80 " + keysAfter + "; exit 0; done; exit " + std::to_string(kNoDialogYet);
+        const int status = std::system(command.c_str());
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoDialogYet && std::chrono::steady_clock::now() < giveUp) {
+            timer->StartOnce(250);
+            return;
+        }
+        wxTheApp->CallAfter([timer] { delete timer; });
+        EXPECT_EQ(status, 0) << "no toolkit dialog to type into";
     });
     timer->StartOnce(afterMilliseconds);
 }
