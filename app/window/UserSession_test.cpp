@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/ProgramTestFolders.h"
+#include "app/window/ProgramWindowTesting.h"
 #include "files/OutputControl.h"
 #include "foundation/ModelDocument.h"
 #include "fluids/dialogs/SystemPropertiesForm.h"
@@ -58,6 +59,8 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace screen = platform::desktop::testing;
+using StartUp::clickOnScreen;
+using StartUp::pdfText;
 
 // The View menu's Show Object Status: with it, a pipe's ends join the icons they lie in as they are drawn.
 constexpr int kViewShowObjectStatusTool = 1211;
@@ -77,26 +80,6 @@ void answerEveryBox(std::shared_ptr<bool> on, std::shared_ptr<std::vector<std::s
         }
         answerEveryBox(on, seen);
     });
-}
-
-
-// What pdftotext reads in the file.
-std::string pdfText(const fs::path& pdf) {
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string text;
-    if (!pipe) return text;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), n);
-    return text;
-}
-
-// A control clicked where it stands on the screen.
-void clickOnScreen(const platform::ui::Control& control) {
-    const screen::ScreenRect r = screen::screenRectOf(control);
-    ASSERT_GT(r.width, 0) << control.name() << " is not on screen";
-    screen::clickAt(r.centerX(), r.centerY());
-    screen::settleScreen();
 }
 
 // A field's text replaced by what the keys type: the field takes the focus as a person's Tab would put it there
@@ -261,7 +244,6 @@ protected:
         screen::dragWithMouse(x1, y1, x2, y2);
         screen::settleScreen();
     }
-
 
     // A pipe's length, diameter, friction factor and heat transfer typed and chosen in its dialog, opened by a double
     // click on the middle of the pipe.
@@ -684,6 +666,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     ASSERT_NE(OutputControl.OutputExists, 0) << "no results restored";
     auto* restored = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
     ASSERT_NE(restored, nullptr);
+    restored->Show();
     main_->MNU_WindowPrimary(static_cast<int16_t>(PrimaryWindow::Output));
     screen::settleScreen();
     step("restored-output");
