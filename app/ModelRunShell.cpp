@@ -29,6 +29,13 @@ void ModelRunShell::PrepareModelForRun() {
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ClearAllUnusedTags();
 }
 
+bool ModelRunShell::SaveModelAs() {
+    if (BatchMode) return false;
+    int16_t flag = 0;
+    DIALOG::ShowSaveAsDialog(flag);
+    return flag == 0;
+}
+
 bool ModelRunShell::GenerateOutput() { return buildOutput(true); }
 
 bool ModelRunShell::GenerateRestoredOutput() { return buildOutput(false); }

@@ -27,8 +27,8 @@ public:
     static ModelRunShell& Instance();
 
     std::string ModelName() override;
-    // No window to ask for a name: an untitled model is not run.
-    bool SaveModelAs() override { return false; }
+    // A new model is named in the Save As dialog before it runs; a batch has no one to ask and does not run it.
+    bool SaveModelAs() override;
     void PrepareModelForRun() override;
     bool GenerateOutput() override;
     bool GenerateRestoredOutput() override;

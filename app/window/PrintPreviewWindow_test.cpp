@@ -32,24 +32,6 @@ namespace {
 namespace fs = std::filesystem;
 namespace screen = platform::desktop::testing;
 
-void clickOnScreen(const platform::ui::Control& control) {
-    const screen::ScreenRect r = screen::screenRectOf(control);
-    ASSERT_GT(r.width, 0) << control.name() << " is not on screen";
-    screen::clickAt(r.centerX(), r.centerY());
-    screen::settleScreen();
-}
-
-// What pdftotext reads in the file.
-std::string pdfText(const fs::path& pdf) {
-    const std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    std::string text;
-    if (!pipe) return text;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), n);
-    return text;
-}
-
 // The share of the picture's pixels that are white: a page shown on the grey desk.
 double whiteShare(const screen::Picture& p) {
     if (p.rgb.empty()) return 0.0;

@@ -1,7 +1,16 @@
 // What the tests that start the program with its window share.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
 #include "platform/desktop/Desktop.h"
+#include "platform/desktop/testing/DesktopTesting.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/NativeInput.h"
 
@@ -13,6 +22,26 @@ inline void closeTheTipOfTheDayWhenItShows() {
         if (platform::ui::Form* waiting = platform::ui::activeForm(); waiting && waiting->isModal())
             platform::ui::NativeInput::closeBox(*waiting);
     });
+}
+
+// A control clicked where it stands on the screen.
+inline void clickOnScreen(const platform::ui::Control& control) {
+    namespace screen = platform::desktop::testing;
+    const screen::ScreenRect r = screen::screenRectOf(control);
+    ASSERT_GT(r.width, 0) << control.name() << " is not on screen";
+    screen::clickAt(r.centerX(), r.centerY());
+    screen::settleScreen();
+}
+
+// What pdftotext reads in the file.
+inline std::string pdfText(const std::filesystem::path& pdf) {
+    const std::string command = "pdftotext -layout '" + pdf.string() + "' - 2>/dev/null";
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    std::string text;
+    if (!pipe) return text;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe.get())) text.append(buffer.data(), n);
+    return text;
 }
 
 }  // namespace StartUp

@@ -8,11 +8,14 @@
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
+
+#include <sys/wait.h>
 
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/testing/DesktopTesting.h"
@@ -28,13 +31,22 @@ namespace {
 // to find, and without a window manager (Xvfb) nothing gives them the focus: xdotool focuses the visible window that
 // is none of the test's forms and presses the keys there, as a person's keyboard would.
 void soonPress(const std::string& keys) {
+    // On a loaded machine the dialog may stand only later: the timer looks again, from the loop that maps it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     auto* timer = new wxTimer;
-    timer->Bind(wxEVT_TIMER, [timer, keys](wxTimerEvent&) {
-        wxTheApp->CallAfter([timer] { delete timer; });
+    timer->Bind(wxEVT_TIMER, [timer, keys, giveUp](wxTimerEvent&) {
+        constexpr int kNoDialogYet = 3;
         const std::string command =
             "for w in $(xdotool search --onlyvisible --name '.+'); do case \"$(xdotool getwindowname $w)\" in "
-            "Owner|Menus|Kinds|stravo-test) ;; *) xdotool windowfocus --sync $w key --delay 80 " + keys + "; exit 0;; esac; done";
-        EXPECT_EQ(std::system(command.c_str()), 0);
+            "Owner|Menus|Kinds|stravo-test) ;; *) xdotool windowfocus --sync $w key --delay 80 " + keys + "; exit 0;; esac; done; "
+            "exit " + std::to_string(kNoDialogYet);
+        const int status = std::system(command.c_str());
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoDialogYet && std::chrono::steady_clock::now() < giveUp) {
+            timer->StartOnce(250);
+            return;
+        }
+        wxTheApp->CallAfter([timer] { delete timer; });
+        EXPECT_EQ(status, 0);
     });
     timer->StartOnce(1200);
 }

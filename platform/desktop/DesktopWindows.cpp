@@ -428,7 +428,13 @@ void DesktopWindowSystem::remove(ui::Form& form) {
 
 void DesktopWindowSystem::removeAll() {
     while (!disabled_.empty()) disabled_.pop_back();
-    while (!windows_.empty()) remove(*windows_.back()->form());
+    // A window may have lost its form already (the form was destroyed first): each goes by itself, not by its form.
+    while (!windows_.empty()) {
+        FormWindow* window = windows_.back().get();
+        window->close();
+        closing_.push_back({std::move(windows_.back()), window->top()});
+        windows_.pop_back();
+    }
     // The toolkit deletes what is pending now; nothing may still be inside a window's event.
     wxTheApp->ProcessIdle();
     closing_.clear();

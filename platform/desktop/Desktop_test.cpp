@@ -266,6 +266,7 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
         int style;
         const char* press;
         platform::MsgBoxResult answer;
+        const char* text = "Save changes to 'a.svx'?";
     };
     const Case cases[] = {
         {platform::vbYesNoCancel + platform::vbQuestion, "Cancel", platform::vbCancel},
@@ -276,15 +277,18 @@ TEST(Desktop, AMessageBoxAnswersWithTheButtonThePersonPressed) {
         {platform::vbYesNo + platform::vbInformation, "Yes", platform::vbYes},
         {platform::vbAbortRetryIgnore, "Ignore", platform::vbIgnore},
         {platform::vbAbortRetryIgnore, "Abort", platform::vbAbort},
+        // Wrapped into lines on the screen; the test that answers it still reads the text as asked.
+        {platform::vbYesNo + platform::vbQuestion, "Yes", platform::vbYes,
+         "You have changed to a new fluid. Would you like to change all the junctions to use Methane?"},
     };
     for (const Case& c : cases) {
         std::string shown;
         testing::whenMessageBoxShows([&shown, press = std::string(c.press)](const std::string& text) {
             shown = text;
-            testing::pressMessageBoxButton(press);
+            EXPECT_TRUE(testing::pressMessageBoxButton(press)) << press;
         });
-        EXPECT_EQ(platform::MsgBox("Save changes to 'a.svx'?", c.style, "Stravo"), c.answer) << c.press;
-        EXPECT_EQ(shown, "Save changes to 'a.svx'?");
+        EXPECT_EQ(platform::MsgBox(c.text, c.style, "Stravo"), c.answer) << c.press;
+        EXPECT_EQ(shown, c.text);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <wx/artprov.h>
+#include <wx/clntdata.h>
 #include <wx/statbmp.h>
 #include <wx/textdlg.h>
 #include <wx/wx.h>
@@ -52,6 +53,8 @@ platform::MsgBoxResult MessageBoxes::message(const platform::MessageRequest& req
                                                     : request.title;
     wxDialog box(ownerWindow(), wxID_ANY, wxString::FromUTF8(title.c_str()), wxDefaultPosition, wxDefaultSize,
                  wxDEFAULT_DIALOG_STYLE);
+    // The text as asked, which its label no longer holds once wrapped into lines.
+    box.SetClientObject(new wxStringClientData(wxString::FromUTF8(request.text.c_str())));
     auto* rows = new wxBoxSizer(wxVERTICAL);
     auto* top = new wxBoxSizer(wxHORIZONTAL);
     if (const wxArtID icon = iconOf(request.style); !icon.empty())

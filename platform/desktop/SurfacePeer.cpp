@@ -270,6 +270,12 @@ void SurfacePeer::mouse(wxMouseEvent& e) {
     ui::Control& box = *control_;
     const int xTwips = toTwips(e.GetX()), yTwips = toTwips(e.GetY());
     if (captured_ && !stillThere(captured_)) captured_ = nullptr;
+    // A window opened from a press (a double click's dialog) runs a loop of its own, which takes the release: a press
+    // or a move with no other button held finds that press over, or it would go to the control of the old one.
+    if ((e.ButtonDown() || e.Moving()) && (heldButtons(e) & ~buttonOf(e)) == 0) {
+        captured_ = nullptr;
+        afterDoubleClick_ = false;
+    }
     if (dragSource_ && !stillThere(dragSource_)) dragSource_ = nullptr, dragging_ = false;
     ui::Control* under = paintedControlAt(xTwips, yTwips);
     ui::Control* target = captured_ ? captured_ : under;

@@ -1,9 +1,13 @@
 // The window tests' shared steps, on the toolkit.
 #include "platform/desktop/testing/DesktopTesting.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/wait.h>
+
+#include <wx/clntdata.h>
 #include <wx/image.h>
 #include <wx/timer.h>
 #include <wx/uiaction.h>
@@ -232,16 +236,25 @@ void typeIntoToolkitDialogSoon(const std::string& text, const std::string& keysA
         for (ui::Form* form : ui::loadedForms())
             if (FormWindow* window = windows->windowOf(*form); window && window->top())
                 ours += std::string(window->top()->GetLabel().utf8_str()) + "\n";
+    // On a loaded machine the dialog may stand only later: the timer looks again, from the loop that maps it, for
+    // half a minute.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::milliseconds(afterMilliseconds) + std::chrono::seconds(30);
     auto* timer = new wxTimer;
-    timer->Bind(wxEVT_TIMER, [timer, text, keysAfter, ours](wxTimerEvent&) {
-        wxTheApp->CallAfter([timer] { delete timer; });
+    timer->Bind(wxEVT_TIMER, [timer, text, keysAfter, ours, giveUp](wxTimerEvent&) {
+        constexpr int kNoDialogYet = 3;
         const std::string command =
             "ours=$(printf '" + ours + "'); for w in $(xdotool search --onlyvisible --name '.+'); do "
             "n=\"$(xdotool getwindowname $w)\"; case \"$n\" in stravo-test) continue;; esac; "
             "if printf '%s\\n' \"$ours\" | grep -qxF -- \"$n\"; then continue; fi; "
             "xdotool windowfocus --sync $w key --delay 80 ctrl+a type --delay 40 '" + text + "' && "
-            "xdotool key --delay 80 " + keysAfter + "; exit 0; done; exit 1";
-        EXPECT_EQ(std::system(command.c_str()), 0) << "no toolkit dialog to type into";
+            "xdotool key --delay 80 " + keysAfter + "; exit 0; done; exit " + std::to_string(kNoDialogYet);
+        const int status = std::system(command.c_str());
+        if (WIFEXITED(status) && WEXITSTATUS(status) == kNoDialogYet && std::chrono::steady_clock::now() < giveUp) {
+            timer->StartOnce(250);
+            return;
+        }
+        wxTheApp->CallAfter([timer] { delete timer; });
+        EXPECT_EQ(status, 0) << "no toolkit dialog to type into";
     });
     timer->StartOnce(afterMilliseconds);
 }
@@ -258,9 +271,13 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
         wxDialog* box = messageBox();
         if (!box) return;
         timer->Stop();
+        // The text the program asked the box to show (its label is wrapped into lines), or what the box's labels say.
         std::string text;
-        for (wxWindow* child : box->GetChildren())
-            if (auto* label = dynamic_cast<wxStaticText*>(child)) text += std::string(label->GetLabel().utf8_str());
+        if (auto* asked = dynamic_cast<wxStringClientData*>(box->GetClientObject()))
+            text = std::string(asked->GetData().utf8_str());
+        else
+            for (wxWindow* child : box->GetChildren())
+                if (auto* label = dynamic_cast<wxStaticText*>(child)) text += std::string(label->GetLabel().utf8_str());
         // The timer goes once its event is over; the step runs from a copy, as it may let the loop run first.
         const std::function<void(const std::string&)> run = step;
         wxTheApp->CallAfter([timer] { delete timer; });
@@ -269,9 +286,9 @@ void whenMessageBoxShows(std::function<void(const std::string& text)> step) {
     timer->Start(50);
 }
 
-void pressMessageBoxButton(const std::string& caption) {
+bool pressMessageBoxButton(const std::string& caption) {
     wxDialog* box = messageBox();
-    if (!box) return;
+    if (!box) return false;
     for (wxWindow* child : box->GetChildren()) {
         auto* button = dynamic_cast<wxButton*>(child);
         if (!button || wxStripMenuCodes(button->GetLabel()) != wxStripMenuCodes(wxString::FromUTF8(caption.c_str()))) continue;
@@ -279,8 +296,9 @@ void pressMessageBoxButton(const std::string& caption) {
         wxUIActionSimulator person;
         person.MouseMove(r.x + r.width / 2, r.y + r.height / 2);
         person.MouseClick();
-        return;
+        return true;
     }
+    return false;
 }
 
 void whenReady(std::function<bool()> ready, std::function<void()> step) {

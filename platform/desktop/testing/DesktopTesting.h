@@ -86,8 +86,8 @@ void typeIntoToolkitDialogSoon(const std::string& text, const std::string& keysA
 void closeWindowOf(const ui::Form& form);
 // Runs `step` once the next modal message box stands, with its text; `step` answers it (pressButton).
 void whenMessageBoxShows(std::function<void(const std::string& text)> step);
-// Presses the button of that caption in the message box standing now, with the mouse.
-void pressMessageBoxButton(const std::string& caption);
+// Presses the button of that caption in the message box standing now, with the mouse; false when it has none.
+bool pressMessageBoxButton(const std::string& caption);
 // Runs `step` once `ready` holds (a modal form stands, with its own loop running), from a timer of that loop.
 void whenReady(std::function<bool()> ready, std::function<void()> step);
 // Chooses the entry of a command bar's tool in the menus of the form's window, as the toolkit reports a person's
