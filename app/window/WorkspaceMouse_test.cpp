@@ -371,7 +371,9 @@ TEST_F(WorkspaceMouse, OpeningAModelZoomingAndScrollingLeaveTheToolkitNothingToC
         screen::settleScreen();
     }
     zoom(kZoom50);
-    const std::vector<std::string> complaints = screen::toolkitComplaintsSince(complaintsBefore_);
+    // The desktop's settings store complaining that it has no session bus is the test machine's, not the program's.
+    std::vector<std::string> complaints = screen::toolkitComplaintsSince(complaintsBefore_);
+    std::erase_if(complaints, [](const std::string& c) { return c.rfind("dconf:", 0) == 0; });
     std::string all;
     for (const std::string& complaint : complaints) all += complaint + "\n";
     EXPECT_TRUE(complaints.empty()) << all;
