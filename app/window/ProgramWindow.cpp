@@ -100,25 +100,26 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
     platform::ui::ScrollBar& bar = workspace->VSC_Workspace;
     if (bar.visible() && bar.max() > bar.min()) {
         const int start = bar.value();
-        // A page of the window's inner height less a tenth, in a whole number of pixels (the box may reach beyond the
-        // window).
         const double pixelsPerStep = workspace->Zoom() / (WORKMOD::WorkspaceState().ScrollScale * 15.0);
-        int wholeStep = 1;
-        while (wholeStep < 1000 && std::abs(wholeStep * pixelsPerStep - std::round(wholeStep * pixelsPerStep)) > 1e-6) ++wholeStep;
-        const auto countsBefore = platform::desktop::keptPictureCounts(workspace->PIC_Workspace);
-        const double pagePixels = 0.9 * std::min(countsBefore.height, workspace->scaleHeight() / 15);
-        const int step = std::max(1, static_cast<int>(pagePixels / pixelsPerStep) / wholeStep) * wholeStep;
-        int page = 0;
-        const double scroll = millisecondsEach(n, [&] {
-            const int next = page % 2 == 0 ? std::min(bar.max(), start + step) : start;
-            platform::ui::NativeInput::scrolled(bar, next);
-            platform::desktop::paintNow(workspace->PIC_Workspace);
-            ++page;
-        });
-        const auto countsAfter = platform::desktop::keptPictureCounts(workspace->PIC_Workspace);
-        out << "  scroll by a page at 100 %:        " << scroll << " ms (" << step * pixelsPerStep << " pixels; "
-            << countsAfter.moved - countsBefore.moved << " of " << n << " moved the kept pixels, "
-            << countsAfter.drawn - countsBefore.drawn << " drew the whole picture)\n";
+        // Down and back by a part of the bar's page (a window's height), the view stopping at whole pixels.
+        auto scrollBy = [&](double pageShare, const char* what) {
+            const int step = std::max(1, static_cast<int>(std::lround(pageShare * bar.largeChange())));
+            const auto countsBefore = platform::desktop::keptPictureCounts(workspace->PIC_Workspace);
+            int page = 0;
+            const double scroll = millisecondsEach(n, [&] {
+                const int next = page % 2 == 0 ? std::min(bar.max(), start + step) : start;
+                platform::ui::NativeInput::scrolled(bar, next);
+                platform::desktop::paintNow(workspace->PIC_Workspace);
+                ++page;
+            });
+            const auto countsAfter = platform::desktop::keptPictureCounts(workspace->PIC_Workspace);
+            out << what << scroll << " ms (" << std::setprecision(0) << step * pixelsPerStep << std::setprecision(1)
+                << " of " << countsAfter.height << " pixels; " << countsAfter.moved - countsBefore.moved << " of " << n
+                << " moved the kept pixels, " << countsAfter.drawn - countsBefore.drawn << " drew the whole picture)\n";
+        };
+        scrollBy(0.9, "  scroll by 0.9 page at 100 %:      ");
+        scrollBy(0.1, "  scroll by 0.1 page at 100 %:      ");
+        scrollBy(1.0, "  scroll by a page at 100 %:        ");
     } else {
         out << "  scroll by a page at 100 %:        the network fits the window\n";
     }

@@ -150,7 +150,7 @@ const Canvas* surfaceOf(const ui::Control& box) {
 namespace {
 
 // The text printed into the box, then every visible image, label, line and shape it holds, in their stacking order.
-void appendHeld(const ui::Control& box, const PictureNames& names, DisplayList& picture) {
+void appendHeld(const ui::Control& box, const PictureNames& names, DisplayList& picture, const TwipsArea* within = nullptr) {
     if (const auto* pictureBox = dynamic_cast<const ui::PictureBox*>(&box)) {
         for (const auto& printed : pictureBox->printed()) {
             Primitive text;
@@ -165,8 +165,14 @@ void appendHeld(const ui::Control& box, const PictureNames& names, DisplayList& 
     const ui::Form* form = box.form();
     if (!form) return;
     std::vector<const ui::Control*> held;
+    // Images and labels draw within their own place; lines and shapes are always drawn.
+    auto outside = [within](const ui::Control& c) {
+        if (!within || (!dynamic_cast<const ui::Image*>(&c) && !dynamic_cast<const ui::Label*>(&c))) return false;
+        return c.left() > within->right || c.top() > within->bottom || c.left() + c.width() < within->left ||
+               c.top() + c.height() < within->top;
+    };
     for (const ui::Control* c : form->controls())
-        if (c && c->container() == &box && c->visible()) held.push_back(c);
+        if (c && c->container() == &box && c->visible() && !outside(*c)) held.push_back(c);
     std::stable_sort(held.begin(), held.end(), [](const ui::Control* a, const ui::Control* b) { return a->zOrder() < b->zOrder(); });
     for (const ui::Control* c : held) {
         if (const auto* image = dynamic_cast<const ui::Image*>(c)) addImage(picture, *image, names);
@@ -191,7 +197,7 @@ DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
     return picture;
 }
 
-BoxPictureLayers BoxPictureInLayers(const ui::Control& box) {
+BoxPictureLayers BoxPictureInLayers(const ui::Control& box, const TwipsArea* within) {
     BoxPictureLayers layers;
     const Canvas* surface = surfaceOf(box);
     if (!surface || !(surface->Width() > 0.0 && surface->Height() > 0.0)) {
@@ -222,7 +228,7 @@ BoxPictureLayers BoxPictureInLayers(const ui::Control& box) {
         p.picture = std::make_shared<DisplayList>(child->snapshot());
         layers.over.items.push_back(std::move(p));
     }
-    appendHeld(box, pictureNames(), layers.over);
+    appendHeld(box, pictureNames(), layers.over, within);
     return layers;
 }
 

@@ -22,7 +22,13 @@ struct BoxPictureLayers {
     const std::vector<Primitive>* record = nullptr;
     DisplayList over;
 };
-BoxPictureLayers BoxPictureInLayers(const ui::Control& box);
+// A part of a box, twips from its corner.
+struct TwipsArea {
+    double left = 0, top = 0, right = 0, bottom = 0;
+};
+// With `within`, the images and labels held by the box wholly outside that part are left out: what a screen needs
+// to draw that part alone.
+BoxPictureLayers BoxPictureInLayers(const ui::Control& box, const TwipsArea* within = nullptr);
 
 // The items alone, as renderOnRaster draws them, without a background.
 void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, double twipsToDevice, ScreenLayer layer = ScreenLayer::All);

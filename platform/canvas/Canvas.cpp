@@ -402,6 +402,16 @@ bool Canvas::shiftView(double left, double top) {
     return true;
 }
 
+std::pair<double, double> Canvas::nearestWholePixelOrigin(double left, double top) const {
+    const RecordFrame now = currentFrame();
+    if (now.unitX != recordFrame_.unitX || now.unitY != recordFrame_.unitY || now.unitX == 0.0 || now.unitY == 0.0 ||
+        !std::isfinite(left) || !std::isfinite(top))
+        return {left, top};
+    const double pixelsX = std::round((left - recordFrame_.left) * now.unitX / kTwipsPerPixel);
+    const double pixelsY = std::round((top - recordFrame_.top) * now.unitY / kTwipsPerPixel);
+    return {recordFrame_.left + pixelsX * kTwipsPerPixel / now.unitX, recordFrame_.top + pixelsY * kTwipsPerPixel / now.unitY};
+}
+
 std::uint64_t pictureChangeCount(const Canvas& surface) {
     const auto& overlays = overlayChanges();
     const auto it = overlays.find(&surface);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/canvas/DisplayList.h"
@@ -178,6 +179,10 @@ public:
     // stay where they are), and the move is a whole number of pixels (what is placed in whole pixels from the view's
     // corner, such as an arrow, then lands where a new drawing puts it). Gives false and changes nothing otherwise.
     bool shiftView(double left, double top);
+    // The origin nearest (left, top) that lies a whole number of pixels from the one the record was drawn at, so
+    // that a move there can be a shift of the record (a thumb dragged by a fraction of a pixel); (left, top) itself
+    // once the scale changed since.
+    std::pair<double, double> nearestWholePixelOrigin(double left, double top) const;
     // The twips by which shiftView has moved the record since the surface was made (right and down positive): a
     // screen keeping the picture as pixels moves them by the difference from the one it kept.
     double shiftedTwipsX() const { return shiftedX_; }

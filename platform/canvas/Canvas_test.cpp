@@ -380,6 +380,35 @@ TEST(Canvas, AViewMovedByWholePixelsMovesTheRecordToWhereANewDrawingAtTheNewOrig
     }
 }
 
+TEST(Canvas, TheNearestWholePixelOriginIsCountedFromWhereTheRecordWasDrawn) {
+    // Half a twip a unit: a pixel is 30 units from the drawing's origin at 500, 500, wherever the view went since.
+    const struct {
+        const char* what;
+        double left, top, wantedLeft, wantedTop;
+    } cases[] = {
+        {"on a whole pixel already", 560, 470, 560, 470},
+        {"a third of a pixel rounds down", 510, 500, 500, 500},
+        {"two thirds of a pixel round up", 520, 480, 530, 470},
+        {"far off, both ways", 500 + 30 * 1000 + 14, 500 - 30 * 77 - 16, 500 + 30 * 1000, 500 - 30 * 78},
+    };
+    for (const auto& k : cases) {
+        Canvas c(3000, 2000);
+        drawScene(c, 500, 500);
+        ASSERT_TRUE(c.shiftView(530, 440)) << k.what;
+        const auto [left, top] = c.nearestWholePixelOrigin(k.left, k.top);
+        EXPECT_NEAR(left, k.wantedLeft, 1e-9) << k.what;
+        EXPECT_NEAR(top, k.wantedTop, 1e-9) << k.what;
+        EXPECT_TRUE(c.shiftView(left, top)) << k.what;
+    }
+    // After a change of zoom no origin moves the record: the one asked for is given back.
+    Canvas c(3000, 2000);
+    drawScene(c, 500, 500);
+    c.ScaleWidth(3000);
+    const auto [left, top] = c.nearestWholePixelOrigin(510, 500);
+    EXPECT_DOUBLE_EQ(left, 510);
+    EXPECT_DOUBLE_EQ(top, 500);
+}
+
 TEST(Canvas, AViewIsNotMovedWhenTheMovedRecordWouldDifferFromANewDrawing) {
     const struct {
         const char* what;

@@ -375,9 +375,15 @@ public:
         if (!bar) return;
         FormWindow::Applying applying(window_);
         syncCommon(bar_);
+        // A bar shorter than the toolkit can draw it (laid out before its window had a size) is not shown: the
+        // toolkit would complain of a negative size for its parts.
+        const wxSize least = bar_->GetBestSize();
+        const bool tooShort = bar_->IsVertical() ? bar_->GetSize().y < least.y : bar_->GetSize().x < least.x;
+        if (tooShort && bar_->IsShown()) bar_->Hide();
         const int low = std::min(bar->min(), bar->max());
         const int range = std::max(1, std::abs(bar->max() - bar->min()) + 1);
-        const int page = std::max(1, range / 10);
+        // The thumb is the bar's page where it has one, as a window's visible part against all of it.
+        const int page = bar->largeChange() > 1 ? std::min(bar->largeChange(), range) : std::max(1, range / 10);
         bar_->SetScrollbar(bar->value() - low, page, range + page - 1, page);
     }
 

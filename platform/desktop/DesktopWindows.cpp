@@ -64,6 +64,17 @@ void guarded(const std::function<void()>& step) {
     if (DesktopWindowSystem* windows = desktopWindows()) windows->syncIdle();
 }
 
+namespace {
+
+// A child of the main window is a page of it, not a window of its own: it is hidden as a widget, since the toolkit's
+// hiding of a window would ask the system to move it.
+void hideTop(wxWindow& top) {
+    if (auto* child = dynamic_cast<wxMDIChildFrame*>(&top)) child->wxWindow::Show(false);
+    else top.Hide();
+}
+
+}  // namespace
+
 // --- FormWindow ---
 
 FormWindow::FormWindow(ui::Form& form, wxWindow* top, wxWindow* client) : form_(&form), top_(top), client_(client) {
@@ -123,7 +134,7 @@ void FormWindow::forgetForm() {
 void FormWindow::close() {
     detachAll();
     if (wxWindow* window = top_.get()) {
-        window->Hide();
+        hideTop(*window);
         // Deleted by the toolkit after the event under way, with every widget in it.
         window->Destroy();
     }
@@ -394,7 +405,7 @@ void DesktopWindowSystem::formShown(ui::Form& form, bool modal) {
 
 void DesktopWindowSystem::formHidden(ui::Form& form) {
     enableOthers(form);
-    if (FormWindow* window = windowOf(form); window && window->top()) window->top()->Hide();
+    if (FormWindow* window = windowOf(form); window && window->top()) hideTop(*window->top());
     endModalLoopOf(form);
 }
 

@@ -58,8 +58,8 @@ void paintBackColour(cairo_t* cr, std::int32_t colour) {
 }
 
 // The box's picture as the kept pixels show it, drawn from the surface's record where it stands.
-void renderKeptPicture(cairo_t* cr, const ui::Control& box, double twipsToDevice) {
-    const canvas::BoxPictureLayers layers = canvas::BoxPictureInLayers(box);
+void renderKeptPicture(cairo_t* cr, const ui::Control& box, double twipsToDevice, const canvas::TwipsArea* within = nullptr) {
+    const canvas::BoxPictureLayers layers = canvas::BoxPictureInLayers(box, within);
     canvas::renderOnRaster(cr, layers.under, twipsToDevice, canvas::ScreenLayer::Kept);
     if (layers.record) canvas::renderItemsOnRaster(cr, *layers.record, twipsToDevice, canvas::ScreenLayer::Kept);
     canvas::renderOnRaster(cr, layers.over, twipsToDevice, canvas::ScreenLayer::Kept);
@@ -172,7 +172,12 @@ void SurfacePeer::moveKeptPixels(int dx, int dy) {
     if (dy != 0) cairo_rectangle(cr, 0, dy > 0 ? 0 : height + dy, width, std::abs(dy));
     cairo_clip(cr);
     paintBackColour(cr, control_->backColor());
-    renderKeptPicture(cr, *control_, 1.0 / toTwips(1));
+    // The icons and labels outside the strips are not even listed: a large network holds tens of thousands.
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
+    const double pixel = toTwips(1);
+    const canvas::TwipsArea strips{(x1 - 1) * pixel, (y1 - 1) * pixel, (x2 + 1) * pixel, (y2 + 1) * pixel};
+    renderKeptPicture(cr, *control_, 1.0 / pixel, &strips);
     cairo_destroy(cr);
     cairo_surface_flush(kept_);
 }

@@ -116,7 +116,13 @@ public:
     int smallChange() const { return smallChange_; }
     void setSmallChange(int step) { smallChange_ = step; }
     int largeChange() const { return largeChange_; }
-    void setLargeChange(int step) { largeChange_ = step; }
+    // A screen shows the page as the thumb's length, so a new one is a visible change.
+    void setLargeChange(int step) {
+        if (largeChange_ != step) {
+            largeChange_ = step;
+            notify("LargeChange");
+        }
+    }
     RangeControlUser user();
     void keyAction(int keyCode, int shift) override;
 

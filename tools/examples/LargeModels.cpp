@@ -221,9 +221,12 @@ std::string WriteBenchModels(const std::string& databaseFile, const std::string&
             if (std::string failed = writeLattice(side, false); !failed.empty()) return failed;
         for (int side : {40, 50})
             if (std::string failed = writeLattice(side, true); !failed.empty()) return failed;
-        BuildChain(kLargestOnWorkspace);
-        const std::string chain = (std::filesystem::path(folder) / ChainFileName(kLargestOnWorkspace)).string();
-        if (!ExampleModels::WriteWorkingModel(chain)) return "cannot write " + chain;
+        // A tenth of the largest too, for how the workspace's drawing grows with the model.
+        for (int junctions : {1000, kLargestOnWorkspace}) {
+            BuildChain(junctions);
+            const std::string chain = (std::filesystem::path(folder) / ChainFileName(junctions)).string();
+            if (!ExampleModels::WriteWorkingModel(chain)) return "cannot write " + chain;
+        }
     } catch (const std::exception& error) {
         return error.what();
     }

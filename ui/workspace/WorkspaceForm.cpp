@@ -36,6 +36,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
 
 using namespace platform::ui;
 
@@ -227,17 +228,41 @@ void WorkspaceForm::scrollBarChanged(bool horizontal) {
     auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     (horizontal ? view.ScaleLeft : view.ScaleTop) = origin;
     // Nothing of the network depends on where the view stands but the grid, which is drawn over the view alone: the
-    // drawing moves with the view instead of being made again, when the surface can move it as it is.
+    // drawing moves with the view instead of being made again, when the surface can move it as it is. A bar's step is
+    // a fraction of a pixel, so the view stops at the nearest whole pixel, where the drawing can be moved.
     const bool gridShown = WORKMOD::GetGridSpacing() > 0 && PipesState().WorkspacePrefs.GridLineStyle >= 0;
-    const bool moved = ReadyToUpdate && !PipesState().WorkspaceRedrawNeeded && !gridShown &&
-                       Surface.shiftView(horizontal ? origin : Surface.ScaleLeft(), horizontal ? Surface.ScaleTop() : origin);
-    if (!moved) {
-        if (horizontal) Surface.ScaleLeft(origin);
-        else Surface.ScaleTop(origin);
+    const bool movable = ReadyToUpdate && !PipesState().WorkspaceRedrawNeeded && !gridShown;
+    const auto [left, top] = movable ? Surface.nearestWholePixelOrigin(horizontal ? origin : Surface.ScaleLeft(),
+                                                                       horizontal ? Surface.ScaleTop() : origin)
+                                     : std::pair<double, double>{Surface.ScaleLeft(), Surface.ScaleTop()};
+    const double shiftedX = Surface.shiftedTwipsX(), shiftedY = Surface.shiftedTwipsY();
+    const bool moved = movable && Surface.shiftView(left, top);
+    if (moved) {
+        (horizontal ? view.ScaleLeft : view.ScaleTop) = static_cast<float>(horizontal ? left : top);
+        moveObjectsWithView(static_cast<int>(std::lround(Surface.shiftedTwipsX() - shiftedX)),
+                            static_cast<int>(std::lround(Surface.shiftedTwipsY() - shiftedY)));
+    } else if (horizontal) {
+        Surface.ScaleLeft(origin);
+    } else {
+        Surface.ScaleTop(origin);
     }
     if (onePipe && a) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     if (ReadyToUpdate && !moved) redrawAll();
     bar.setTag(std::to_string(bar.value()));
+}
+
+void WorkspaceForm::moveObjectsWithView(int dx, int dy) {
+    if (dx == 0 && dy == 0) return;
+    // The icons, labels and handles stand in the box's twips from the view's corner, as the drawing under them does.
+    auto move = [dx, dy](auto& array) {
+        for (int i : array.indexes()) {
+            Control& c = array[i];
+            c.Move(c.left() + dx, c.top() + dy);
+        }
+    };
+    move(IMG_Junction);
+    move(LBL_Objects);
+    move(IMG_Handle);
 }
 
 void WorkspaceForm::SaveLastWorkspaceView(bool useScrollTag) {

@@ -225,6 +225,8 @@ public:
 private:
     void activateWindow();
     void scrollBarChanged(bool horizontal);
+    // Moves the objects standing on the drawing by the twips the view's move shifted it (right and down positive).
+    void moveObjectsWithView(int dx, int dy);
     void wireToolbox();
     void wireSurfaceObjects();
     void wireWizard();

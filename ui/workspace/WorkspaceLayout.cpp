@@ -205,6 +205,9 @@ void WorkspaceAtWork::SizeWorkspace() {
         hsc.setValue(hsc.min());
         vsc.setValue(vsc.min());
     }
+    // A page is what the window shows across or down.
+    hsc.setLargeChange(std::max(1, roundEven(WORKMOD::WorkspaceState().ScrollScale * view.ScaleWidth)));
+    vsc.setLargeChange(std::max(1, roundEven(WORKMOD::WorkspaceState().ScrollScale * view.ScaleHeight)));
     view.HScroll = {hsc.visible(), hsc.min(), hsc.max(), hsc.value()};
     view.VScroll = {vsc.visible(), vsc.min(), vsc.max(), vsc.value()};
     view.Width = static_cast<float>(f.width());

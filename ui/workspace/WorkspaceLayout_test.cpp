@@ -78,6 +78,47 @@ TEST_F(Layout, AMinimisedWindowKeepsItsPages) {
     EXPECT_FLOAT_EQ(form->HPages, 1);
 }
 
+TEST_F(Layout, APageScrollMovesTheViewByWhatTheWindowShows) {
+    // A network several windows wide and high at every zoom below.
+    line(1, {{1000, 1000}, {4 * pageWidth(), 80000}});
+    struct Case {
+        const char* what;
+        float zoom;
+        int key;
+        bool down;   // the vertical bar, or across
+        int pages;   // right or down positive
+    };
+    using namespace platform::ui;
+    const Case cases[] = {
+        {"Page Down at 100 %", 1.0f, vbKeyPageDown, true, 1},
+        {"Page Up at 100 %", 1.0f, vbKeyPageUp, true, -1},
+        {"Page Down at 50 %", 0.5f, vbKeyPageDown, true, 1},
+        {"Page Up at 200 %", 2.0f, vbKeyPageUp, true, -1},
+        {"End at 100 % goes a page right", 1.0f, vbKeyEnd, false, 1},
+        {"Home at 200 % goes a page left", 2.0f, vbKeyHome, false, -1},
+        {"End at 75 % goes a page right", 0.75f, vbKeyEnd, false, 1},
+    };
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    for (const Case& c : cases) {
+        view.Zoom = c.zoom;
+        work.SizeWorkspace();
+        work.SizeWorkspace();  // the second run lays out the pages the first found
+        ScrollBar& bar = c.down ? form->VSC_Workspace : form->HSC_Workspace;
+        ASSERT_TRUE(bar.visible()) << c.what;
+        bar.setValue(bar.max() / 2);
+        ASSERT_GT(bar.max() / 2 - bar.largeChange(), 0) << c.what << ": the bar has room for a page either way";
+        const float before = c.down ? view.ScaleTop : view.ScaleLeft;
+        EXPECT_TRUE(work.WorkspaceKeyDown(static_cast<int16_t>(c.key), 0)) << c.what;
+        const float after = c.down ? view.ScaleTop : view.ScaleLeft;
+        // In twips of the window: the picture's height or width, within half a step of the bar (8 twips of the
+        // workspace a step here) and half a pixel, where the view stops.
+        const double window = c.down ? form->PIC_Workspace.height() : form->PIC_Workspace.width();
+        const double step = c.zoom / WORKMOD::WorkspaceState().ScrollScale;
+        EXPECT_NEAR((after - before) * c.zoom, c.pages * window, step / 2 + 7.5 + 0.01) << c.what;
+    }
+    view.Zoom = 1.0f;
+}
+
 TEST(PopupPlacement, TheFirstFittingPlaceWinsAndThePopupStaysOnTheScreen) {
     struct Case {
         float w, h, ax, ay, left, top;

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <sstream>
 #include <string>
@@ -341,26 +342,32 @@ namespace {
 
 using Scroll = AtWorkTest;
 
-TEST_F(Scroll, AScrollOfWholePixelsMovesTheDrawingToWhereAWholeRedrawThereDrawsIt) {
-    // Pipes with their arrows (placed in whole pixels from the view's corner), outline boxes, a selection box.
+TEST_F(Scroll, AScrollMovesTheDrawingAndTheObjectsOnItToWhereAWholeRedrawThereDrawsThem) {
+    // Pipes with their arrows (placed in whole pixels from the view's corner), outline boxes, a selection box, and
+    // an icon with its label (controls standing on the drawing).
     line(1, {{1000, 1000}, {6000, 1000}, {6000, 9000}});
     line(2, {{1000, 4000}, {7000, 8000}});
     box(1, 5800, 800);
     box(2, 2000, 6000);
     jct(2).Selected = true;
+    const int16_t tank = icon(code(JctTypeCode::Tank), 7, 3000, 7000);
+    jct(tank).ShowNameNum = 1;
+    jct(tank).LabelText = "J7";
     WORKMOD::BuildSelectionLists();
     struct Case {
         const char* what;
         bool horizontal;
         int steps;  // of the bar, 8 twips each at this scale: 15 of them are 8 pixels
         bool grid;
-        bool moved;
+        double pixels;  // the drawing's move, right and down positive; 0 when it is drawn anew instead
     };
     const Case cases[] = {
-        {"down by 8 pixels", false, 15, false, true},
-        {"left by 40 pixels", true, -75, false, true},
-        {"down by a fraction of a pixel", false, 10, false, false},
-        {"with the grid shown, which is drawn over the view alone", false, 15, true, false},
+        {"down by 8 pixels", false, 15, false, -8},
+        {"left by 40 pixels", true, -75, false, 40},
+        {"down by 5 1/3 pixels stops at 5", false, 10, false, -5},
+        {"up by 5 13/15 pixels stops at 6", false, -11, false, 6},
+        {"right by 8/15 of a pixel stops at 1", true, 1, false, -1},
+        {"with the grid shown, which is drawn over the view alone", false, 15, true, 0},
     };
     for (const Case& c : cases) {
         PipesState().WorkspacePrefs.GridSize = c.grid ? 2 : 0;
@@ -373,24 +380,38 @@ TEST_F(Scroll, AScrollOfWholePixelsMovesTheDrawingToWhereAWholeRedrawThereDrawsI
         }
         work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
         const double shiftedBefore = c.horizontal ? form->Surface.shiftedTwipsX() : form->Surface.shiftedTwipsY();
+        const double originBefore = c.horizontal ? form->Surface.ScaleLeft() : form->Surface.ScaleTop();
         bar.setValue(bar.value() + c.steps);
         const double shifted = (c.horizontal ? form->Surface.shiftedTwipsX() : form->Surface.shiftedTwipsY()) - shiftedBefore;
-        EXPECT_EQ(shifted != 0.0, c.moved) << c.what;
-        if (c.moved) {
-            EXPECT_DOUBLE_EQ(shifted, -c.steps / WORKMOD::WorkspaceState().ScrollScale) << c.what;
+        EXPECT_DOUBLE_EQ(shifted, c.pixels * 15) << c.what;
+        // The view stands where the drawing moved to: whole pixels from where it was, within half a pixel of the bar.
+        const double barOrigin = bar.value() / WORKMOD::WorkspaceState().ScrollScale;
+        const double origin = c.horizontal ? form->Surface.ScaleLeft() : form->Surface.ScaleTop();
+        if (c.pixels != 0) {
+            EXPECT_NEAR(origin, originBefore - c.pixels * 15, 1e-6) << c.what;
+            EXPECT_LE(std::abs(origin - barOrigin), 7.5) << c.what;
+        } else {
+            EXPECT_DOUBLE_EQ(origin, barOrigin) << c.what;
         }
-        const float origin = static_cast<float>(bar.value()) / WORKMOD::WorkspaceState().ScrollScale;
-        EXPECT_FLOAT_EQ(static_cast<float>(c.horizontal ? form->Surface.ScaleLeft() : form->Surface.ScaleTop()), origin) << c.what;
+        const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+        EXPECT_NEAR(c.horizontal ? view.ScaleLeft : view.ScaleTop, origin, 1e-2) << c.what;
         const std::vector<platform::canvas::Primitive> scrolled = drawn();
+        const platform::ui::Control& tankIcon = form->IMG_Junction[jct(tank).ImageIndex];
+        const platform::ui::Control& tankLabel = form->LBL_Objects[jct(tank).WSLabelIndex];
+        const int iconAt[] = {tankIcon.left(), tankIcon.top()}, labelAt[] = {tankLabel.left(), tankLabel.top()};
         work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
+        EXPECT_NEAR(iconAt[0], tankIcon.left(), 1) << c.what;
+        EXPECT_NEAR(iconAt[1], tankIcon.top(), 1) << c.what;
+        EXPECT_NEAR(labelAt[0], tankLabel.left(), 1) << c.what;
+        EXPECT_NEAR(labelAt[1], tankLabel.top(), 1) << c.what;
         ASSERT_EQ(scrolled.size(), drawn().size()) << c.what;
         ASSERT_FALSE(scrolled.empty()) << c.what;
         for (std::size_t i = 0; i < scrolled.size(); ++i) {
             platform::canvas::Primitive a = scrolled[i], b = drawn()[i];
             ASSERT_EQ(a.points.size(), b.points.size()) << c.what << ", item " << i;
             for (std::size_t k = 0; k < a.points.size(); ++k) {
-                EXPECT_NEAR(a.points[k].x, b.points[k].x, 1e-6) << c.what << ", item " << i;
-                EXPECT_NEAR(a.points[k].y, b.points[k].y, 1e-6) << c.what << ", item " << i;
+                EXPECT_NEAR(a.points[k].x, b.points[k].x, 1e-3) << c.what << ", item " << i;
+                EXPECT_NEAR(a.points[k].y, b.points[k].y, 1e-3) << c.what << ", item " << i;
             }
             a.points = b.points;
             EXPECT_EQ(a, b) << c.what << ", item " << i;

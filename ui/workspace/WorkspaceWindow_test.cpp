@@ -367,10 +367,10 @@ TEST_F(Scrolling, TheWheelScrollsThreeStepsANotchAcrossWithShiftAndZoomsWithCtrl
     form->VSC_Workspace.setVisible(false);
     NativeInput::wheeled(form->PIC_Workspace, 1, 0, 100, 100);
     EXPECT_EQ(form->VSC_Workspace.value(), 500);
-    // The origin follows the bar as it does for a drag of the thumb.
+    // The origin follows the bar as it does for a drag of the thumb, to the nearest whole pixel (15 units at 100 %).
     form->HSC_Workspace.setValue(500);
     NativeInput::wheeled(form->PIC_Workspace, -1, vbShiftMask, 100, 100);
-    EXPECT_FLOAT_EQ(WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft, (500 + 3 * 60) / WORKMOD::WorkspaceState().ScrollScale);
+    EXPECT_NEAR(WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft, (500 + 3 * 60) / WORKMOD::WorkspaceState().ScrollScale, 7.5);
 }
 
 }  // namespace

@@ -1,9 +1,16 @@
 // The window tests' shared steps, on the toolkit.
 #include "platform/desktop/testing/DesktopTesting.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glib.h>
 
 #include <sys/wait.h>
 
@@ -63,9 +70,35 @@ void pause(int milliseconds) { settleFor(milliseconds); }
 static_assert(kDeleteKey == WXK_DELETE);
 static_assert(kLeftButton == wxMOUSE_BTN_LEFT && kRightButton == wxMOUSE_BTN_RIGHT);
 
+std::vector<std::string>& toolkitComplaints() {
+    static std::vector<std::string> complaints;
+    return complaints;
+}
+
+GLogWriterOutput noteComplaint(GLogLevelFlags level, const GLogField* fields, gsize count, gpointer) {
+    if (level & (G_LOG_LEVEL_CRITICAL | G_LOG_LEVEL_WARNING)) {
+        std::string domain, message;
+        for (gsize i = 0; i < count; ++i) {
+            const std::string key = fields[i].key;
+            if (key != "GLIB_DOMAIN" && key != "MESSAGE") continue;
+            const auto* text = static_cast<const char*>(fields[i].value);
+            std::string value = fields[i].length < 0 ? std::string(text) : std::string(text, static_cast<std::size_t>(fields[i].length));
+            (key == "GLIB_DOMAIN" ? domain : message) = std::move(value);
+        }
+        toolkitComplaints().push_back(domain + ": " + message);
+    }
+    return g_log_writer_default(level, fields, count, nullptr);
+}
+
 }  // namespace
 
 void DesktopEnvironment::SetUp() {
+    // The writer can be set once in a process, before anything is logged.
+    static const bool listening = [] {
+        g_log_set_writer_func(noteComplaint, nullptr, nullptr);
+        return true;
+    }();
+    (void)listening;
     std::string why;
     ASSERT_TRUE(open("stravo-test", why)) << "the window tests need a display (they run under Xvfb): " << why;
 }
@@ -335,5 +368,12 @@ std::string menuEntryShortcut(const ui::Form& form, int toolId) {
 }
 
 void settleScreen() { settle(); }
+
+std::size_t toolkitComplaintCount() { return toolkitComplaints().size(); }
+
+std::vector<std::string> toolkitComplaintsSince(std::size_t count) {
+    const auto& all = toolkitComplaints();
+    return {all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end()};
+}
 
 }  // namespace platform::desktop::testing

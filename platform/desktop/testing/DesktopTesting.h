@@ -2,6 +2,7 @@
 // the screen shows of a control, the headless rendering to compare it with, and a person's mouse and keys.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -97,5 +98,10 @@ void chooseMenuEntry(const ui::Form& form, int toolId);
 std::string menuEntryShortcut(const ui::Form& form, int toolId);
 // Handles the events pending now.
 void settleScreen();
+// The toolkit's warnings and critical messages (its own checks failing, such as a negative size asked of a widget)
+// since the desktop was opened, "domain: message" each, in order: a test notes the count before a step and looks at
+// those from there on.
+std::size_t toolkitComplaintCount();
+std::vector<std::string> toolkitComplaintsSince(std::size_t count);
 
 }  // namespace platform::desktop::testing
