@@ -8,8 +8,6 @@
 
 #include <algorithm>
 
-std::unique_ptr<CScenarioManager> ScenarioManager;
-
 namespace {
 
 const std::string kDisconnectTag = " (*)";

@@ -217,6 +217,3 @@ class ScenarioJctDeltaTags : public JctDeltaTagChanger {
 public:
     void ChangeJctDeltaTags(int16_t oldNumber, int16_t newNumber) override;
 };
-
-// The one manager of the program.
-extern std::unique_ptr<CScenarioManager> ScenarioManager;

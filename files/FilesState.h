@@ -1,12 +1,16 @@
-// The file module's state: the general preferences its code reads, and the open model's output flags, junction
-// differences and internal result columns.
+// The file module's state: the general preferences its code reads, the output parameter catalogues and the open
+// model's output control, settings records, scenario manager, output flags, junction differences and internal
+// result columns. The document's reset (ModelDocumentParts::MakePartsAnew) makes the model's parts anew.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "files/CScenarioManager.h"
 #include "files/InternalResultColumns.h"
 #include "files/OutputControl.h"
+#include "files/SettingsRecords.h"
 
 struct FilesModuleState {
     // General preferences that the file code reads.
@@ -24,5 +28,40 @@ struct FilesModuleState {
     // Column order of the internal table: ids 1..NumInternalColumns (element 0 unused); the first is always Length.
     std::vector<int16_t> InternalColumnOrder = std::vector<int16_t>(OUTPUT::kNumInternalParams + 1, 0);
     int16_t NumInternalColumns = 1;
+    // The output parameter catalogues, ids 1..size; the settings file and the model's output control fill them.
+    OutputParamCatalogue PipeOutputParams{152};
+    OutputParamCatalogue PipeTransientOutputParams{152};
+    OutputParamCatalogue JctOutputParams{63};
+    OutputParamCatalogue JctTransientOutputParams{63};
+    OutputParamCatalogue CompressorOutputParams{41};
+    OutputParamCatalogue CompressorTransientOutputParams{41};
+    OutputParamCatalogue ValveOutputParams{21};
+    OutputParamCatalogue ValveTransientOutputParams{21};
+    OutputParamCatalogue HeatExchOutputParams{22};
+    OutputParamCatalogue HeatExchTransientOutputParams{22};
+    OutputParamCatalogue TankOutputParams{7};
+    OutputParamCatalogue TankTransientOutputParams{7};
+    OutputParamCatalogue OptPipeOutputParams{16};
+    // Its entries carry their own ids (10 material cost, 20 flow volume, ...); consumers address it by row.
+    OutputParamCatalogue CostReportOutputParams{14};
+    OutputParamCatalogue PipeHeatTransferOutputParams{20};
+    OutputParamCatalogue PipeSectionOutputParams{28};
+    OutputControlRecord OutputControl;
+    // The working records of the loaded scenario.
+    SolutionControlRecord SolutionControl;
+    TransientControlRecord TransientControl;
+    CostSettingsRecord CostSettings;
+    OptimizationControlRecord OptimizationControl;
+    OptimizationControlRecord VqkControl;
+    VisualReportControlRecord VisualReportControl;
+    // The one scenario manager of the program: the open model's scenario tree, null before a model.
+    std::unique_ptr<CScenarioManager> ScenarioManager;
+
+    // Goal seek and control's name for its record: the same record.
+    OptimizationControlRecord& GoalSeekControl() { return VqkControl; }
 };
-FilesModuleState& FilesState();
+// Inline: the run and the output tables read the records and catalogues in their loops.
+inline FilesModuleState& FilesState() {
+    static FilesModuleState state;
+    return state;
+}

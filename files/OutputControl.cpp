@@ -85,25 +85,6 @@ const COutputParam* OutputParamCatalogue::param(int16_t id) const {
     return id >= 1 && id <= size() ? &Params[id] : nullptr;
 }
 
-OutputParamCatalogue PipeOutputParams(152);
-OutputParamCatalogue PipeTransientOutputParams(152);
-OutputParamCatalogue JctOutputParams(63);
-OutputParamCatalogue JctTransientOutputParams(63);
-OutputParamCatalogue CompressorOutputParams(41);
-OutputParamCatalogue CompressorTransientOutputParams(41);
-OutputParamCatalogue ValveOutputParams(21);
-OutputParamCatalogue ValveTransientOutputParams(21);
-OutputParamCatalogue HeatExchOutputParams(22);
-OutputParamCatalogue HeatExchTransientOutputParams(22);
-OutputParamCatalogue TankOutputParams(7);
-OutputParamCatalogue TankTransientOutputParams(7);
-OutputParamCatalogue OptPipeOutputParams(16);
-OutputParamCatalogue CostReportOutputParams(14);
-OutputParamCatalogue PipeHeatTransferOutputParams(20);
-OutputParamCatalogue PipeSectionOutputParams(28);
-
-OutputControlRecord OutputControl;
-
 void JctDeltaList::clear() {
     NumJctDeltas = 0;
     Entries.assign(6, JctDeltaEntry{});
@@ -193,8 +174,3 @@ void RemoveDeltasWithMissingObjects() {
 }
 
 }  // namespace OUTPUT
-
-FilesModuleState& FilesState() {
-    static FilesModuleState state;
-    return state;
-}

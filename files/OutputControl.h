@@ -133,26 +133,6 @@ struct OutputParamCatalogue {
     const COutputParam* param(int16_t id) const;
 };
 
-extern OutputParamCatalogue PipeOutputParams;                 // 152
-extern OutputParamCatalogue PipeTransientOutputParams;        // 152
-extern OutputParamCatalogue JctOutputParams;                  // 63
-extern OutputParamCatalogue JctTransientOutputParams;         // 63
-extern OutputParamCatalogue CompressorOutputParams;           // 41
-extern OutputParamCatalogue CompressorTransientOutputParams;  // 41
-extern OutputParamCatalogue ValveOutputParams;                // 21
-extern OutputParamCatalogue ValveTransientOutputParams;       // 21
-extern OutputParamCatalogue HeatExchOutputParams;             // 22
-extern OutputParamCatalogue HeatExchTransientOutputParams;    // 22
-extern OutputParamCatalogue TankOutputParams;                 // 7
-extern OutputParamCatalogue TankTransientOutputParams;        // 7
-extern OutputParamCatalogue OptPipeOutputParams;              // 16
-// Its entries carry their own ids (10 material cost, 20 flow volume, ...); consumers address it by row.
-extern OutputParamCatalogue CostReportOutputParams;           // 14
-extern OutputParamCatalogue PipeHeatTransferOutputParams;     // 20
-extern OutputParamCatalogue PipeSectionOutputParams;          // 28
-
-extern OutputControlRecord OutputControl;
-
 // One junction difference: a junction output parameter id, the unit of the difference and two junction
 // numbers whose sign picks the inlet (+) or outlet (-) value.
 struct JctDeltaEntry {

@@ -14,13 +14,6 @@
 #include "units/UnitsPressureTemperature.h"
 #include "model/pipes/PipesState.h"
 
-SolutionControlRecord SolutionControl;
-TransientControlRecord TransientControl;
-CostSettingsRecord CostSettings;
-OptimizationControlRecord OptimizationControl;
-OptimizationControlRecord VqkControl;
-VisualReportControlRecord VisualReportControl;
-
 namespace COMPDATA {
 
 void SetSolutionControlDefaults(SolutionControlRecord& record) {

@@ -265,16 +265,6 @@ struct VisualReportControlRecord {
     bool operator==(const VisualReportControlRecord&) const = default;
 };
 
-// The working records of the loaded scenario.
-extern SolutionControlRecord SolutionControl;
-extern TransientControlRecord TransientControl;
-extern CostSettingsRecord CostSettings;
-extern OptimizationControlRecord OptimizationControl;
-extern OptimizationControlRecord VqkControl;
-// Goal seek and control's name for its record: the same record.
-inline OptimizationControlRecord& GoalSeekControl = VqkControl;
-extern VisualReportControlRecord VisualReportControl;
-
 // The preferred pressure and flow rate types of the parameter preferences, which the settings layer
 // registers. Without one both are 1.
 class ParameterTypePreferences {

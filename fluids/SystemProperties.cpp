@@ -7,8 +7,6 @@
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 
-SystemPropertiesRecord SystemProperties;
-
 SystemPropertiesRecord::SystemPropertiesRecord()
     : Fluids{nullptr, std::make_shared<CFluid>()}, SystemViscosityModel(std::make_shared<CViscosityModel>()) {}
 

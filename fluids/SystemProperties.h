@@ -54,9 +54,6 @@ struct SystemPropertiesRecord : ReferenceConditions {
     int32_t FluidCount() const { return Fluids.empty() ? 0 : static_cast<int32_t>(Fluids.size()) - 1; }
 };
 
-// The system properties of the loaded scenario.
-extern SystemPropertiesRecord SystemProperties;
-
 namespace COMPDATA {
 
 // Fills the record with the defaults of a new model: one new fluid named "None", no fluids counted, the

@@ -13,8 +13,6 @@
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
 
-std::unique_ptr<CRawDataManager> RawDataManager;
-
 namespace {
 
 constexpr int16_t kJunctionObject = 1;

@@ -50,6 +50,3 @@ public:
 private:
     std::vector<std::shared_ptr<CRawDataSet>> sets_;
 };
-
-// The model's one manager; created with the model's project objects, null before.
-extern std::unique_ptr<CRawDataManager> RawDataManager;

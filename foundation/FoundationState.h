@@ -1,12 +1,14 @@
 // The foundation's program-wide state in one place: the debug level, the help file, the general preferences the
-// foundation reads and the error-tolerance switch. The start-up and the settings file fill it; assigning a fresh
-// FoundationModuleState resets it.
+// foundation reads, the error-tolerance switch, the run's program-wide switches and the model's raw data sets. The
+// start-up and the settings file fill it; assigning a fresh FoundationModuleState resets it.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "foundation/ButtonFlashPreferences.h"
+#include "foundation/CRawDataManager.h"
 
 struct FoundationModuleState {
     // 0 normally; 4 turns the debug trace on; 6 also traces the single-copy check.
@@ -22,5 +24,17 @@ struct FoundationModuleState {
     // normally out of reach.
     bool ExeMode = true;
     ButtonFlashPreferences ButtonFlashPrefs;
+    // True while a batch run processes its models: messages then go to "BATCH.LOG" and nothing waits.
+    bool BatchMode = false;
+    // The main window's analysis type: 1 steady state only, 0 extended time.
+    int16_t AnalysisType = 1;
+    // The solution control's flow tolerance type ("FlowTolType= "): 1 relative change, otherwise absolute.
+    int16_t FlowTolType = 0;
+    // The model's one raw-data manager; created with the model's project objects, null before, released with them.
+    std::unique_ptr<CRawDataManager> RawDataManager;
 };
-FoundationModuleState& FoundationState();
+// Inline: the run reads these switches in its loops.
+inline FoundationModuleState& FoundationState() {
+    static FoundationModuleState state;
+    return state;
+}

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <array>
 #include <cstdint>
@@ -11,10 +12,6 @@
 #include <vector>
 
 class CRawDataSet;
-
-// Positions 1..NumJcts hold the model's junctions; position 0 a scratch junction.
-inline std::vector<std::shared_ptr<CJctCommon>> Junctions(2);
-inline int16_t NumJcts = 0;
 
 // The junction at a list position, or nullptr for a position outside 1..NumJcts.
 inline CJctCommon* JunctionAt(int16_t index) {

@@ -1,4 +1,4 @@
-// The junction model's program-wide state in one place: the template junction, the per-type counts and lists
+// The junction model's program-wide state in one place: the model's junction list, the template junction, the per-type counts and lists
 // beside the junction list, the connected libraries' entries, the preferences in force, the snapshot and what the
 // global edit and the extended-time run leave behind. Assigning a fresh JunctionsModuleState resets it all.
 #pragma once
@@ -17,6 +17,10 @@
 class CCustomJct;
 
 struct JunctionsModuleState {
+    // Positions 1..NumJcts hold the model's junctions; position 0 a scratch junction. ResetWorkspaceState empties
+    // the list with the document.
+    std::vector<std::shared_ptr<CJctCommon>> Junctions = std::vector<std::shared_ptr<CJctCommon>>(2);
+    int16_t NumJcts = 0;
     // The junction that holds one type object of every registered class.
     std::shared_ptr<CJctCommon> TemplateJct;
     // Count per type code 1..27, and a list per code that has one (1 to 17, 20, 21, 27), junctions at 1..count.
@@ -34,4 +38,8 @@ struct JunctionsModuleState {
     // The model's list of all junctions' extended-time messages.
     std::vector<ModelTransientMessage> ModelTransientMessages;
 };
-JunctionsModuleState& JunctionsState();
+// Inline: the run and the drawing read the junction list in their loops.
+inline JunctionsModuleState& JunctionsState() {
+    static JunctionsModuleState state;
+    return state;
+}

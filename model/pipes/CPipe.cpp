@@ -18,14 +18,6 @@
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
 
-std::vector<CPipe> Pipes(1);
-int16_t NumPipes = 0;
-CPipe TemplatePipe = [] {
-    CPipe pipe;
-    pipe.ThisIsATempObj = true;
-    return pipe;
-}();
-
 namespace {
 
 // Never destroyed: pipes destroyed at exit still report to it.

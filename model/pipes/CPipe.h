@@ -769,17 +769,30 @@ private:
     static const std::vector<int16_t>& TemplatePipeMDParams();
 };
 
-// The model's pipes: positions 1..NumPipes, position 0 the scratch pipe.
-extern std::vector<CPipe> Pipes;
-extern int16_t NumPipes;
+// The pipe model's list of pipes, kept apart from PipesModuleState: making a pipe reads that state's preferences,
+// so a struct holding pipes cannot be that state. ResetWorkspaceState empties the list with the document.
+struct PipeListModuleState {
+    // The model's pipes: positions 1..NumPipes, position 0 the scratch pipe.
+    std::vector<CPipe> Pipes = std::vector<CPipe>(1);
+    int16_t NumPipes = 0;
+    // The model-wide template pipe (ThisIsATempObj set).
+    CPipe TemplatePipe = [] {
+        CPipe pipe;
+        pipe.ThisIsATempObj = true;
+        return pipe;
+    }();
+};
+// Inline: the run and the drawing read the list in their loops.
+inline PipeListModuleState& PipeListState() {
+    static PipeListModuleState state;
+    return state;
+}
 
 // The pipe at a list position, or nullptr for a position outside 1..NumPipes.
 inline CPipe* PipeAt(int16_t index) {
     if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
     return &Pipes[static_cast<size_t>(index)];
 }
-// The model-wide template pipe (ThisIsATempObj set).
-extern CPipe TemplatePipe;
 
 namespace WORKMOD {
 // The index (from 1) of the first pipe whose Number equals |number|; 0 for 0 or when none.

@@ -13,9 +13,6 @@
 #include "model/pipes/PIPEMod.h"
 #include "units/UnitsConversion.h"
 
-std::vector<CPipeMaterial> PipeMaterials(1);
-int16_t NumPipeMaterials = 0;
-
 std::string GetDBSectionHeader(int16_t section) {
     switch (section) {
         case DBSection::PipeMaterials: return "[Pipe Material List]";

@@ -230,7 +230,3 @@ private:
     std::string name_;
     std::vector<CPipeSize> sizes_;
 };
-
-// The library: materials at positions 1..NumPipeMaterials; position 0 holds none.
-extern std::vector<CPipeMaterial> PipeMaterials;
-extern int16_t NumPipeMaterials;

@@ -12,6 +12,7 @@
 
 #include "model/pipes/CAddLossMgr.h"
 #include "model/pipes/CPipe.h"
+#include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/NewObjectPreferences.h"
 #include "model/pipes/Preferences.h"
@@ -20,6 +21,9 @@
 struct PipesModuleState {
     // The pipe groups by material, size and type, rebuilt from the model's pipes and the size range sets.
     CUniquePipeManager UniquePipeManager;
+    // The pipe material library: materials at positions 1..NumPipeMaterials; position 0 holds none.
+    std::vector<CPipeMaterial> PipeMaterials = std::vector<CPipeMaterial>(1);
+    int16_t NumPipeMaterials = 0;
     // The program's catalog of fittings: created by the database reader, nothing before.
     std::unique_ptr<CAddLossMgr> AddLossMgr;
     // The insulation library: positions 1..NumInsulations, position 0 unused.
@@ -44,4 +48,8 @@ struct PipesModuleState {
                                                       "Replace All",  "Replace All",  "Replace All", "Replace All",
                                                       "Replace All",  "Replace With"};
 };
-PipesModuleState& PipesState();
+// Inline: the pipes read their preferences and libraries in the run's loops.
+inline PipesModuleState& PipesState() {
+    static PipesModuleState state;
+    return state;
+}

@@ -21,8 +21,6 @@
 #include "units/UnitsPressureTemperature.h"
 #include "units/UnitsState.h"
 
-CTransientOutput TransientOutput;
-
 using SOLVMOD::TransientObjectType;
 
 namespace {

@@ -112,7 +112,3 @@ private:
     int16_t extendedTime_ = 0, goalSeekUsed_ = 0, optimizing_ = 0, fluidSource_ = 0;
     int32_t startingSumTagRecord_ = 0, startingStaticRecord_ = 0, startingTransRecord_ = 0;
 };
-
-// The current scenario's results file. It outlives the run that wrote it on purpose: the Output window, graphs
-// and the visual report read the file after the run, and the next run (or the scenario's restore) opens it anew.
-extern CTransientOutput TransientOutput;

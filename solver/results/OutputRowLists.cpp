@@ -6,9 +6,6 @@
 #include "files/SettingsRecords.h"
 #include "solver/network/NetworkSolveData.h"
 
-std::vector<int16_t> ScenarioOutputNumbers(1, 0);
-std::vector<int32_t> ScenarioOutputColors(1, 0);
-
 namespace SOLVMOD {
 
 namespace {

@@ -13,10 +13,6 @@
 #include "solver/results/OutputRows.h"
 #include "solver/results/ScenarioOutputList.h"
 
-// Per scenario output list entry (element 0 unused): its scenario and its display colour.
-extern std::vector<int16_t> ScenarioOutputNumbers;
-extern std::vector<int32_t> ScenarioOutputColors;
-
 namespace SOLVMOD {
 
 struct OutputRowLists {

@@ -15,8 +15,6 @@
 #include <cmath>
 #include <cstdlib>
 
-std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs(1);
-std::vector<int16_t> ScenarioOutputFileIndexes(1, 0);
 
 int16_t NumScenarioOutputs() { return static_cast<int16_t>(ScenarioTransientOutputs.size()) - 1; }
 

@@ -102,9 +102,5 @@ void ReadGoalSeekStepValues(int32_t step, std::vector<GoalTableEntry>& goals, st
 
 }  // namespace SOLVMOD
 
-// The results-file objects of the scenario output list: entries 1 to NumScenarioOutputs (element 0 unused),
-// and the file object index of each scenario output list entry. They belong to the output build, not to a run:
-// each build makes the list anew, and the tables, graphs and printing read it until the next build.
-extern std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs;
-extern std::vector<int16_t> ScenarioOutputFileIndexes;
+// How many results files the scenario output list holds.
 int16_t NumScenarioOutputs();

@@ -1,6 +1,0 @@
-#include "fluids/FluidsState.h"
-
-FluidsModuleState& FluidsState() {
-    static FluidsModuleState state;
-    return state;
-}

@@ -1,6 +1,0 @@
-#include "foundation/FoundationState.h"
-
-FoundationModuleState& FoundationState() {
-    static FoundationModuleState state;
-    return state;
-}

@@ -1,6 +1,0 @@
-#include "model/pipes/PipesState.h"
-
-PipesModuleState& PipesState() {
-    static PipesModuleState state;
-    return state;
-}

@@ -1,0 +1,30 @@
+// The results module's program-wide state in one place: the results files the output windows read after a run.
+// They belong to the output build, not to a run: ResetMultiScenarioOutput empties the scenario output list, and
+// the next run (or the scenario's restore) opens the current scenario's file anew.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "solver/results/CTransientOutput.h"
+
+struct ResultsModuleState {
+    // The current scenario's results file. It outlives the run that wrote it on purpose: the Output window,
+    // graphs and the visual report read the file after the run.
+    CTransientOutput TransientOutput;
+    // Per scenario output list entry (element 0 unused): its scenario and its display colour.
+    std::vector<int16_t> ScenarioOutputNumbers = std::vector<int16_t>(1, 0);
+    std::vector<int32_t> ScenarioOutputColors = std::vector<int32_t>(1, 0);
+    // The results-file objects of the scenario output list: entries 1 to NumScenarioOutputs (element 0 unused),
+    // and the file object index of each scenario output list entry. Each output build makes the list anew, and
+    // the tables, graphs and printing read it until the next build.
+    std::vector<std::unique_ptr<CTransientOutput>> ScenarioTransientOutputs =
+        std::vector<std::unique_ptr<CTransientOutput>>(1);
+    std::vector<int16_t> ScenarioOutputFileIndexes = std::vector<int16_t>(1, 0);
+};
+// Inline: the output tables read the files in their loops.
+inline ResultsModuleState& ResultsState() {
+    static ResultsModuleState state;
+    return state;
+}
