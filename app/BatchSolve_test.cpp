@@ -45,6 +45,10 @@
 #include "app/VisualReportWindow.h"
 #include "platform/canvas/Renderer.h"
 #include "units/Units.h"
+#include "fluids/FluidsState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -100,33 +104,33 @@ protected:
         Version::SetVersionInfo();
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
-        savedProperties_ = SystemProperties;
-        savedControl_ = SolutionControl;
+        savedProperties_ = FluidsState().SystemProperties;
+        savedControl_ = FilesState().SolutionControl;
         // A start-up run by an earlier test leaves its preference defaults (title, summaries) in the output
         // control; these tests expect the output of a model that states none.
-        savedOutputControl_ = OutputControl;
-        OutputControl = OutputControlRecord{};
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->ClearAllScenarios();
-        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario");
+        savedOutputControl_ = FilesState().OutputControl;
+        FilesState().OutputControl = OutputControlRecord{};
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->ClearAllScenarios();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         SOLVMOD::RunReport::ClearRecorded();
     }
     void TearDown() override {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        OutputControl = savedOutputControl_;
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        FluidsState().SystemProperties = savedProperties_;
+        FilesState().SolutionControl = savedControl_;
+        FilesState().OutputControl = savedOutputControl_;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
     }
 
     static CJctCommon& addJunction(JctTypeCode type, int16_t number) {
-        const auto index = static_cast<int16_t>(Junctions.size());
+        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(code(type));
@@ -135,8 +139,8 @@ protected:
         jct->Elevation(0.0f);
         jct->ElevationUnits("feet");
         jct->SetLoadFlagForObj(false);
-        Junctions.push_back(jct);
-        NumJcts = index;
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = index;
         return *jct;
     }
     template <class Type>
@@ -153,15 +157,15 @@ protected:
         air->ParseData(SOLVMOD::handcalc::kAirRecord);
         air->RefTemp = 77.0f;
         air->RefEnthalpyUnits = "Btu/lbm";
-        SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
-        SystemProperties.NumberOfFluids = 1;
-        SystemProperties.Fluids = {nullptr, air};
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        AnalysisType = 1;
+        FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+        FluidsState().SystemProperties.NumberOfFluids = 1;
+        FluidsState().SystemProperties.Fluids = {nullptr, air};
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        FoundationState().AnalysisType = 1;
 
         COMPDATA::ClearJunctionTypeArrays();
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
         if (withTank) {
             CJctTank& tank = as<CJctTank>(addJunction(JctTypeCode::Tank, 1));
             tank.SurfacePressure = kTankPsia;
@@ -186,10 +190,10 @@ protected:
         outflow.PositionCode = FlowKnownPosition::Outflow;
         outflow.Fluidname = "Air Test";
 
-        Pipes.assign(1, CPipe{});
-        Pipes.emplace_back();
-        NumPipes = 1;
-        CPipe& pipe = Pipes[1];
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = 1;
+        CPipe& pipe = PipeListState().Pipes[1];
         pipe.PipeIndex = 1;
         pipe.Number(1);
         pipe.UpstreamJctLabel = 1;
@@ -200,36 +204,36 @@ protected:
         pipe.AddLengthSegment(static_cast<float>(kLengthFeet), 0.0f);
         pipe.RoughnessType(static_cast<int16_t>(FrictionModel::ExplicitFrictionFactor));
         pipe.Roughness(kFrictionFactor);
-        Junctions[1]->AddPipe(-1, false, false);
-        Junctions[2]->AddPipe(1, false, false);
+        JunctionsState().Junctions[1]->AddPipe(-1, false, false);
+        JunctionsState().Junctions[2]->AddPipe(1, false, false);
         if (changePipe) changePipe(pipe);
 
         Document().ModelFilePath = (folder_ / "tiny.svx").string();
         EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
         // The batch must solve what the file holds, not what is left in memory.
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         return Document().ModelFilePath;
     }
 
     // The model and its run gone from memory, as in another session of the program.
     static void forgetTheRun() {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         SOLVMOD::LastRunSummary() = SOLVMOD::RunSummaryRecord{};
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         ModelRunShell::Instance().ClearOutput();
-        OutputControl.OutputExists = 0;
+        FilesState().OutputControl.OutputExists = 0;
     }
     // Opens the model file as the program does before an interactive run: read, then its current scenario loaded.
     static void openModel(const fs::path& path) {
         Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(), 0);
         Document().ModelName = path.string();
-        std::string scenario = ScenarioManager->CurrentPathName();
-        ScenarioManager->LoadNewScenario(scenario, false);
+        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
     }
     static IterateForm& iterationWindow() {
         auto* form = dynamic_cast<IterateForm*>(Link<SOLVMOD::IterationWindow>::get());
@@ -356,7 +360,7 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
-    ASSERT_NE(OutputControl.OutputExists, 0);
+    ASSERT_NE(FilesState().OutputControl.OutputExists, 0);
     Document().ModelSavedFlag = -1;
     Link<OutputControlSurroundings>::get()->MarkModelChanged();
     Link<ParameterPreferenceSurroundings>::get()->MarkModelChanged();
@@ -364,12 +368,12 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
     Link<SolutionControlSurroundings>::get()->MarkModelChanged();
     Link<SystemPropertiesFormLinks::ApplicationShell>::get()->MarkModelChanged();
     Link<VisualReportSurroundings>::get()->MarkModelChanged();
-    EXPECT_NE(OutputControl.OutputExists, 0);
+    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
     EXPECT_GE(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     // An object's dialog changed the model: the results are gone.
     DialogLinks::shell().MarkModelChanged(true);
-    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
     EXPECT_LT(ModelRunShell::Instance().Form().LST_GeneralOutput.indexOf("Total Inflow= 1.000 lbm/sec"), 0);
 }
 
@@ -378,27 +382,27 @@ TEST_F(BatchSolve, ARunsResultsOutliveTheWindowsModelChangesButNotAnEdit) {
 // calculation's.
 TEST_F(BatchSolve, AfterARunTheVisualReportShowsTheSolvedPressuresAndIsWrittenAsAPicture) {
     openModel(writeTinyModel());
-    const VisualReportControlRecord saved = VisualReportControl;
-    VisualReportControl.PipeOutput = {2, {0, 11, 12}};
-    VisualReportControl.AutoRefresh = -1;
-    VisualReportControl.NumDigits = 4;
-    PipeOutputParams.param(11)->Units = PipeOutputParams.param(12)->Units = "psia";
-    Junctions[1]->ImageLeft(600), Junctions[1]->ImageTop(1200);
-    Junctions[2]->ImageLeft(4800), Junctions[2]->ImageTop(1200);
-    Pipes[1].RemoveAllVertices();
-    Pipes[1].AddVertex(0, 840, 1440, 0);
-    Pipes[1].AddVertex(1, 5040, 1440, 0);
-    Pipes[1].ShowOnVR = 1 | 8 | 16;
-    Pipes[1].LabelText = "P1";
-    for (int16_t j : {1, 2}) Junctions[static_cast<size_t>(j)]->ShowOnVR = 1 | 16;
+    const VisualReportControlRecord saved = FilesState().VisualReportControl;
+    FilesState().VisualReportControl.PipeOutput = {2, {0, 11, 12}};
+    FilesState().VisualReportControl.AutoRefresh = -1;
+    FilesState().VisualReportControl.NumDigits = 4;
+    FilesState().PipeOutputParams.param(11)->Units = FilesState().PipeOutputParams.param(12)->Units = "psia";
+    JunctionsState().Junctions[1]->ImageLeft(600), JunctionsState().Junctions[1]->ImageTop(1200);
+    JunctionsState().Junctions[2]->ImageLeft(4800), JunctionsState().Junctions[2]->ImageTop(1200);
+    PipeListState().Pipes[1].RemoveAllVertices();
+    PipeListState().Pipes[1].AddVertex(0, 840, 1440, 0);
+    PipeListState().Pipes[1].AddVertex(1, 5040, 1440, 0);
+    PipeListState().Pipes[1].ShowOnVR = 1 | 8 | 16;
+    PipeListState().Pipes[1].LabelText = "P1";
+    for (int16_t j : {1, 2}) JunctionsState().Junctions[static_cast<size_t>(j)]->ShowOnVR = 1 | 16;
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     ASSERT_TRUE(SOLVMOD::RunModel().OutputExists);
     VisualForm& report = StartUp::VisualReportWindow();
     ASSERT_TRUE(report.ContentExists());
-    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportOutputMode);
+    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportOutputMode);
     ASSERT_GE(report.TextLabels.size(), 2u);
-    const std::string& block = report.TextLabels[static_cast<size_t>(Pipes[1].VRIndex)].Caption;
+    const std::string& block = report.TextLabels[static_cast<size_t>(PipeListState().Pipes[1].VRIndex)].Caption;
     const size_t at = block.find("Po Out=");
     ASSERT_NE(at, std::string::npos) << block;
     EXPECT_NE(block.find(" psia", at), std::string::npos) << block;
@@ -417,7 +421,7 @@ TEST_F(BatchSolve, AfterARunTheVisualReportShowsTheSolvedPressuresAndIsWrittenAs
     if (const char* keep = std::getenv("STRAVO_KEEP_PICTURES"))
         fs::copy_file(png, fs::path(keep) / png.filename(), fs::copy_options::overwrite_existing);
     GRAPHICS::ClearVisualReport(report);
-    VisualReportControl = saved;
+    FilesState().VisualReportControl = saved;
     OUTPUT::BuildOutputParameterCatalogue();
 }
 
@@ -435,18 +439,18 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
 
     // The archive holds the solved values: the assigned outflow's 1 lbm/sec through the pipe, leaving the tank
     // at its 100 psia, and the hand calculation's pressure at the outflow (isothermal, 3 % of the drop).
-    const CScenario& run = *ScenarioManager->ActiveScenario();
+    const CScenario& run = *FilesState().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(run.IsThereOutputDataAvailable());
     const std::string pipeLine = run.ArchiveLine(ArchiveTable::Pipe, 1, 1);
-    EXPECT_EQ(pipeLine, Pipes[1].ArchiveOutput());
-    EXPECT_NEAR(Pipes[1].OutputFlowPipe, kFlowLbmPerSec, 1e-4);
-    EXPECT_NEAR(Pipes[1].OutputPressureStag(1), kTankPsia, 1e-6);
+    EXPECT_EQ(pipeLine, PipeListState().Pipes[1].ArchiveOutput());
+    EXPECT_NEAR(PipeListState().Pipes[1].OutputFlowPipe, kFlowLbmPerSec, 1e-4);
+    EXPECT_NEAR(PipeListState().Pipes[1].OutputPressureStag(1), kTankPsia, 1e-6);
     const double expected = SOLVMOD::handcalc::IsothermalOutletStagnation(kTankPsia, 529.67, kFlowLbmPerSec,
                                                                           kDiameterFeet, kLengthFeet, kFrictionFactor);
-    EXPECT_NEAR(Junctions[2]->OutputPressureStag, expected, 0.03 * (kTankPsia - expected));
+    EXPECT_NEAR(JunctionsState().Junctions[2]->OutputPressureStag, expected, 0.03 * (kTankPsia - expected));
     const std::vector<std::string> jctLines = {run.ArchiveLine(ArchiveTable::Jct, 1, 1), run.ArchiveLine(ArchiveTable::Jct, 2, 1)};
-    EXPECT_EQ(jctLines[0], Junctions[1]->ArchiveOutput());
-    EXPECT_EQ(jctLines[1], Junctions[2]->ArchiveOutput());
+    EXPECT_EQ(jctLines[0], JunctionsState().Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(jctLines[1], JunctionsState().Junctions[2]->ArchiveOutput());
     const std::string legLine = run.ArchiveLine(ArchiveTable::Leg, 1, 1);
     EXPECT_FALSE(legLine.empty());
     const std::string generalData = run.Archive.GeneralData[0];
@@ -458,17 +462,17 @@ TEST_F(BatchSolve, ARunsResultsAreSavedWithTheModelAndComeBackWhenItIsOpened) {
 
     // Another session: nothing of the run is left in memory.
     forgetTheRun();
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     openModel(model);
 
-    const CScenario& reopened = *ScenarioManager->ActiveScenario();
+    const CScenario& reopened = *FilesState().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
     EXPECT_EQ(reopened.ArchiveLine(ArchiveTable::Pipe, 1, 1), pipeLine);
     EXPECT_EQ(reopened.Archive.GeneralData[0], generalData);
-    EXPECT_EQ(Pipes[1].ArchiveOutput(), pipeLine);
-    EXPECT_EQ(Junctions[1]->ArchiveOutput(), jctLines[0]);
-    EXPECT_EQ(Junctions[2]->ArchiveOutput(), jctLines[1]);
-    EXPECT_NE(OutputControl.OutputExists, 0);
+    EXPECT_EQ(PipeListState().Pipes[1].ArchiveOutput(), pipeLine);
+    EXPECT_EQ(JunctionsState().Junctions[1]->ArchiveOutput(), jctLines[0]);
+    EXPECT_EQ(JunctionsState().Junctions[2]->ArchiveOutput(), jctLines[1]);
+    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
 }
@@ -497,7 +501,7 @@ TEST_F(BatchSolve, SavingABundledExampleAfterItsRunWritesTheModelItWroteBeforeBu
         SCOPED_TRACE(name);
         const fs::path model = folder_ / name;
         fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / name, model, fs::copy_options::overwrite_existing);
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         openModel(model);
         ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
         const std::string before = testsupport::readWholeFile(model);
@@ -548,12 +552,12 @@ TEST_F(BatchSolve, AModelWhoseArchivedResultsAreDamagedStillOpens) {
         ASSERT_FALSE(text.empty());
         folder_.write("tiny.svx", text);
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         openModel(model);
-        EXPECT_EQ(NumPipes, 1) << pipeLine;
-        EXPECT_EQ(NumJcts, 2) << pipeLine;
+        EXPECT_EQ(PipeListState().NumPipes, 1) << pipeLine;
+        EXPECT_EQ(JunctionsState().NumJcts, 2) << pipeLine;
     }
 }
 
@@ -591,7 +595,7 @@ TEST_F(BatchSolve, SaveOutputWritesTheOutputWindowsTextToTheChosenFileAndThenToT
     ASSERT_TRUE(fs::exists(chosen));
     EXPECT_EQ(lineStarting(linesOf(testsupport::readWholeFile(chosen)), "Total Inflow= "), "Total Inflow= 1.000 lbm/sec");
     EXPECT_EQ(DIALOG::FileDialogsState().OutputFilePath, chosen.string());
-    EXPECT_EQ(ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "saved.dat");
+    EXPECT_EQ(FilesState().ScenarioManager->ActiveScenario()->ScenarioOutputFileName(), "saved.dat");
     fs::remove(chosen);
     DIALOG::SaveOutputToLastFile();  // no dialog the second time
     EXPECT_TRUE(fs::exists(chosen));
@@ -616,14 +620,14 @@ TEST_F(BatchSolve, NewSolutionControlSettingsClearTheOutputOfTheRunBefore) {
     SolutionControlForm().ShowFromMenu();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(general.listCount(), 0);
-    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
 }
 
 // A run that ran out of iterations is not lost: the limit raised in Solution Control reaches the solve, and
 // Continue resumes the failed run until it converges.
 TEST_F(BatchSolve, ContinueAfterRaisingTheIterationLimitInSolutionControlConvergesTheFailedRun) {
     openModel(writeTinyModel());
-    SolutionControl.MaximumIterations = 1;
+    FilesState().SolutionControl.MaximumIterations = 1;
     platform::ui::TestScript script;
     script.expectMessage("Did not converge on Flow solution in 1 iterations.");
     script.onModal<IterateForm>([](IterateForm& f) {
@@ -631,7 +635,7 @@ TEST_F(BatchSolve, ContinueAfterRaisingTheIterationLimitInSolutionControlConverg
         EXPECT_EQ(f.LST_Message.indexOf("Calculations converged."), -1);
         EXPECT_EQ(f.LBL_MaxIter.caption(), "1");
         f.BTN_SolutionControl.user().click();
-        EXPECT_EQ(SolutionControl.MaximumIterations, 500);
+        EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 500);
         EXPECT_EQ(f.LBL_MaxIter.caption(), "500");
         EXPECT_EQ(f.caption(), "Convergence Failed");
         ASSERT_EQ(f.BTN_Pause.caption(), "C&ontinue");
@@ -704,34 +708,34 @@ TEST_F(BatchSolve, BatchWritesTheOutputTextBesideTheModelWithTheSolvedNumbers) {
 // shows the same output, and the results file reads back the 1 lbm/sec the tank gave at every saved step.
 TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheModelIsOpened) {
     struct Restored {
-        TransientControlRecord transient = TransientControl;
-        int16_t analysis = ::AnalysisType;
+        TransientControlRecord transient = FilesState().TransientControl;
+        int16_t analysis = FoundationState().AnalysisType;
         ~Restored() {
-            TransientControl = transient;
-            ::AnalysisType = analysis;
+            FilesState().TransientControl = transient;
+            FoundationState().AnalysisType = analysis;
         }
     } restored;
     const fs::path model = writeTinyModel(true, [](CPipe&) {
-        ::AnalysisType = 0;
-        TransientControl.StartTime = 0.0f;
-        TransientControl.StopTime = 10.0f;
-        TransientControl.TimeStep = 5.0f;
-        TransientControl.TimeUnits = TransientControl.TimeStepUnits = "seconds";
-        TransientControl.StartTimeSeconds = 0.0f;
-        TransientControl.StopTimeSeconds = 10.0f;
-        TransientControl.TimeStepSeconds = 5.0f;
-        TransientControl.TotalSteps = 2;
-        TransientControl.Frequency = 1;
+        FoundationState().AnalysisType = 0;
+        FilesState().TransientControl.StartTime = 0.0f;
+        FilesState().TransientControl.StopTime = 10.0f;
+        FilesState().TransientControl.TimeStep = 5.0f;
+        FilesState().TransientControl.TimeUnits = FilesState().TransientControl.TimeStepUnits = "seconds";
+        FilesState().TransientControl.StartTimeSeconds = 0.0f;
+        FilesState().TransientControl.StopTimeSeconds = 10.0f;
+        FilesState().TransientControl.TimeStepSeconds = 5.0f;
+        FilesState().TransientControl.TotalSteps = 2;
+        FilesState().TransientControl.Frequency = 1;
     });
     openModel(model);
-    ASSERT_EQ(::AnalysisType, 0);
+    ASSERT_EQ(FoundationState().AnalysisType, 0);
     platform::ui::TestScript script;
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_TRUE(script.done());
     ASSERT_EQ(outcome.Status, 0);
     ASSERT_TRUE(outcome.OutputExists);
-    const std::string resultsFile = ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
+    const std::string resultsFile = FilesState().ScenarioManager->ActiveScenario()->TransientOutputFileNameFullPath();
     ASSERT_TRUE(fs::exists(resultsFile)) << resultsFile;
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "run.txt").string()));
     const std::string runOutput = testsupport::readWholeFile(folder_ / "run.txt");
@@ -739,16 +743,16 @@ TEST_F(BatchSolve, AnExtendedTimeRunsResultsComeBackWithItsResultsFileWhenTheMod
 
     // Another session: nothing of the run is left in memory.
     forgetTheRun();
-    TransientControl = TransientControlRecord{};
-    ::AnalysisType = 1;
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().TransientControl = TransientControlRecord{};
+    FoundationState().AnalysisType = 1;
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     openModel(model);
 
-    EXPECT_EQ(::AnalysisType, 0);
-    const CScenario& reopened = *ScenarioManager->ActiveScenario();
+    EXPECT_EQ(FoundationState().AnalysisType, 0);
+    const CScenario& reopened = *FilesState().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(reopened.IsThereOutputDataAvailable());
     EXPECT_EQ(reopened.TransientOutputFileNameFullPath(), resultsFile);
-    EXPECT_NE(OutputControl.OutputExists, 0);
+    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
     ASSERT_TRUE(ModelRunShell::Instance().SaveOutputText((folder_ / "reopened.txt").string()));
     EXPECT_EQ(testsupport::readWholeFile(folder_ / "reopened.txt"), runOutput);
     CTransientOutput results;
@@ -769,25 +773,25 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
         const char* path;
         float tankPsia;
     } scenarios[] = {{"Base Scenario", kTankPsia}, {"Base Scenario/Low", 60.0f}, {"Base Scenario/High", 150.0f}};
-    ScenarioManager->UpdateCurrentScenario(true);
+    FilesState().ScenarioManager->UpdateCurrentScenario(true);
     for (const auto& scenario : scenarios) {
         const std::string path = scenario.path;
         if (path == "Base Scenario") continue;
-        ASSERT_NE(ScenarioManager->AddScenario(path.substr(path.rfind('/') + 1), path, "Base Scenario", "", false, false), -1);
+        ASSERT_NE(FilesState().ScenarioManager->AddScenario(path.substr(path.rfind('/') + 1), path, "Base Scenario", "", false, false), -1);
         std::string loading = path;
-        ScenarioManager->LoadNewScenario(loading, false);
-        ASSERT_EQ(ScenarioManager->CurrentPathName(), path);
-        as<CJctTank>(*Junctions[1]).SurfacePressure = scenario.tankPsia;
-        ScenarioManager->UpdateCurrentScenario(false);
+        FilesState().ScenarioManager->LoadNewScenario(loading, false);
+        ASSERT_EQ(FilesState().ScenarioManager->CurrentPathName(), path);
+        as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure = scenario.tankPsia;
+        FilesState().ScenarioManager->UpdateCurrentScenario(false);
     }
     std::string base = "Base Scenario";
-    ScenarioManager->LoadNewScenario(base, false);
-    ASSERT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressure, kTankPsia);
+    FilesState().ScenarioManager->LoadNewScenario(base, false);
+    ASSERT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure, kTankPsia);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
 
     const fs::path list = folder_.write("scenarios.lst", "Base Scenario/High\r\nBase Scenario\r\nBase Scenario/Low\r\n");
     ASSERT_EQ(RunBatchCommandLine({model.string(), list.string()}, out, err), kBatchSucceeded) << out.str() << err.str();
@@ -806,9 +810,9 @@ TEST_F(BatchSolve, ABatchOverScenariosSolvesEachScenarioWithItsOwnTankPressure) 
         EXPECT_NEAR(numberAfter(lines, "Minimum Pressure is "), listed[i] - drop, 0.03 * drop) << outputs[i];
     }
     // The last scenario stays loaded, marked as run in the batch, as do the others.
-    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario/Low");
+    EXPECT_EQ(FilesState().ScenarioManager->CurrentPathName(), "Base Scenario/Low");
     for (const auto& scenario : scenarios)
-        EXPECT_TRUE(ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(scenario.path))->IncludeInBatchFile)
+        EXPECT_TRUE(FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(scenario.path))->IncludeInBatchFile)
             << scenario.path;
 }
 
@@ -840,12 +844,12 @@ TEST_F(BatchSolve, ModelWithoutAReferencePressureFailsWithItsReasonInTheBatchLog
 // A model saved with goal seek and control switched on but no goal or variable applied runs as a goal seek run
 // without trials: its one solve is the model as set up, and the batch item succeeds with its output.
 TEST_F(BatchSolve, AModelWithGoalSeekInUseButNothingAppliedSolvesAsSet) {
-    const int16_t saved = VqkControl.Level;
-    VqkControl.Level = 1;
+    const int16_t saved = FilesState().VqkControl.Level;
+    FilesState().VqkControl.Level = 1;
     const fs::path model = writeTinyModel();
-    VqkControl.Level = 0;  // the batch must take the setting from the file
+    FilesState().VqkControl.Level = 0;  // the batch must take the setting from the file
     const int status = RunBatchCommandLine({model.string()}, out, err);
-    VqkControl.Level = saved;
+    FilesState().VqkControl.Level = saved;
     EXPECT_EQ(status, kBatchSucceeded) << out.str() << err.str();
     const std::string log = testsupport::readWholeFile(folder_ / "BATCH.LOG");
     EXPECT_THAT(log, Not(HasSubstr(SOLVMOD::kGoalSeekUnavailable)));
@@ -887,7 +891,7 @@ TEST_F(BatchSolve, AnExportLineMakesTheNextModelsWriteTheirOutputAsCommaSeparate
 
 TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIsKept) {
     OutputOrderList none;
-    const std::vector<COutputParam*> defaults = OutputColumnsFor(none, JctOutputParams);
+    const std::vector<COutputParam*> defaults = OutputColumnsFor(none, FilesState().JctOutputParams);
     ASSERT_GE(defaults.size(), 2u);
     for (size_t i = 1; i < defaults.size(); ++i) EXPECT_LT(defaults[i - 1]->AppDefault, defaults[i]->AppDefault);
     for (const COutputParam* p : defaults) {
@@ -899,7 +903,7 @@ TEST_F(BatchSolve, AnEmptyOrderListGivesTheDefaultColumnsWithUnitsAndAGivenOneIs
     }
     OutputOrderList chosen;
     chosen.assign({4, 2});
-    const std::vector<COutputParam*> kept = OutputColumnsFor(chosen, JctOutputParams);
+    const std::vector<COutputParam*> kept = OutputColumnsFor(chosen, FilesState().JctOutputParams);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0]->ID, 4);
     EXPECT_EQ(kept[1]->ID, 2);

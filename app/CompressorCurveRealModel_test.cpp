@@ -16,6 +16,9 @@
 #include "solver/run/RunStatus.h"
 #include "units/Units.h"
 #include "testsupport/OwnObject.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -61,8 +64,8 @@ protected:
     CompressorCurveRealModel() {
         Units::BuildUnitFamilies();
         OUTPUT::BuildOutputParameterCatalogue();
-        SolutionControl.FlowRelTol = 1e-6f;
-        SolutionControl.PresRelTol = 1e-6f;
+        FilesState().SolutionControl.FlowRelTol = 1e-6f;
+        FilesState().SolutionControl.PresRelTol = 1e-6f;
         airTank(1, static_cast<float>(kTankPsia));
         curveCompressor(2, kA, kB);
         airTank(3, static_cast<float>(kTankPsia));
@@ -73,20 +76,20 @@ protected:
             p.SetAmbientTemperatureUnits("deg. F");
             p.SetAmbientTemperature(70.0f);
         }
-        for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
-    ~CompressorCurveRealModel() override { ScenarioManager.reset(); }
+    ~CompressorCurveRealModel() override { FilesState().ScenarioManager.reset(); }
     // The first solve, kept as the scenario's archived results the curve must bring back.
     void solveAndArchive() {
         const RunOutcome first = RunModel();
         ASSERT_TRUE(first.Ran);
         ASSERT_EQ(first.Status, 0) << GetSolverErrorText();
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario");
-        ScenarioManager->ArchiveOutput(false);
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        FilesState().ScenarioManager->ArchiveOutput(false);
     }
-    static CJctCompressor& machine() { return as<CJctCompressor>(*Junctions[2]); }
+    static CJctCompressor& machine() { return as<CJctCompressor>(*JunctionsState().Junctions[2]); }
     static GRAPHICS::CompressorCurveRequest request() {
         GRAPHICS::CompressorCurveRequest r;
         r.Compressors = {2};
@@ -102,9 +105,9 @@ protected:
         EXPECT_EQ(machine().DesignFlowHeadType, designType_);
         EXPECT_FLOAT_EQ(machine().DesignFlowHead(), designFlow_);
         EXPECT_EQ(machine().DesignFlowHeadUnits(), designUnits_);
-        EXPECT_EQ(Junctions[2]->SpecialCondition(), 0);
+        EXPECT_EQ(JunctionsState().Junctions[2]->SpecialCondition(), 0);
         // The results are those of the model as it was.
-        EXPECT_NEAR(Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
+        EXPECT_NEAR(PipeListState().Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
     }
     void noteMachine() {
         designType_ = machine().DesignFlowHeadType;
@@ -126,7 +129,7 @@ private:
 
 TEST_F(CompressorCurveRealModel, SystemPointsFollowTheTwoIsothermalPipesAndTheMachineIsRestored) {
     solveAndArchive();
-    const double flowBefore = Pipes[1].OutputFlowPipe;
+    const double flowBefore = PipeListState().Pipes[1].OutputFlowPipe;
     ASSERT_GT(flowBefore, 0.0);
     // A design flow type other than the one the curve switches to.
     machine().DesignFlowHeadType = 0;
@@ -152,7 +155,7 @@ TEST_F(CompressorCurveRealModel, SystemPointsFollowTheTwoIsothermalPipesAndTheMa
 
 TEST_F(CompressorCurveRealModel, CancelRestoresTheMachine) {
     solveAndArchive();
-    const double flowBefore = Pipes[1].OutputFlowPipe;
+    const double flowBefore = PipeListState().Pipes[1].OutputFlowPipe;
     noteMachine();
 
     GRAPHICS::SolverSystemCurveModel model;
@@ -179,9 +182,9 @@ TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
     }
-    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     solveAndArchive();
-    const double flowBefore = Pipes[1].OutputFlowPipe;
+    const double flowBefore = PipeListState().Pipes[1].OutputFlowPipe;
 
     GRAPHICS::SolverSystemCurveModel model;
     CancelAt never(0);
@@ -203,8 +206,8 @@ TEST_F(CompressorCurveRealModel, SeriesMachinesNeedTheRiseOfAllThreePipes) {
         const double sum = std::max(0.0, kA + kB * 60.0 * W) + std::max(0.0, 10.0 - 0.2 * 60.0 * W);
         EXPECT_NEAR(curve.Curve.Y[k], sum, 1e-4 * sum);
     }
-    EXPECT_EQ(Junctions[3]->SpecialCondition(), 0);
-    EXPECT_NEAR(Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
+    EXPECT_EQ(JunctionsState().Junctions[3]->SpecialCondition(), 0);
+    EXPECT_NEAR(PipeListState().Pipes[1].OutputFlowPipe, flowBefore, 1e-6 * flowBefore);
 }
 
 }  // namespace compressorcurvereal

@@ -13,6 +13,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/graphs/CGraphSet.h"
 #include "ui/graphs/GraphsState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -42,9 +43,9 @@ protected:
         DIALOG::ForgetKeptSections();
         GraphsState().GraphSets.ClearAllSets();
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
     }

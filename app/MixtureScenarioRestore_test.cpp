@@ -12,6 +12,9 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/run/RunDriver.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -157,22 +160,22 @@ protected:
         const fs::path path = models() / "model.svx";
         std::ofstream(path, std::ios::binary) << model;
         open(path);
-        BatchMode = true;
+        FoundationState().BatchMode = true;
         const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(SOLVMOD::RunRequest{.Batch = true});
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         EXPECT_TRUE(outcome.Ran);
         EXPECT_EQ(outcome.Status, 0);
         EXPECT_TRUE(outcome.OutputExists);
         const std::string run = outputText("run.txt");
         save(path);
         open(path);
-        EXPECT_NE(OutputControl.OutputExists, 0);
+        EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
         return {run, outputText("restored.txt")};
     }
     static const CJctCommon* junctionNumbered(int16_t number) {
-        for (int16_t j = 1; j <= NumJcts; ++j)
-            if (Junctions[static_cast<size_t>(j)] && Junctions[static_cast<size_t>(j)]->Number() == number)
-                return Junctions[static_cast<size_t>(j)].get();
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+            if (JunctionsState().Junctions[static_cast<size_t>(j)] && JunctionsState().Junctions[static_cast<size_t>(j)]->Number() == number)
+                return JunctionsState().Junctions[static_cast<size_t>(j)].get();
         return nullptr;
     }
 
@@ -192,8 +195,8 @@ TEST_F(MixtureScenarioRestore, AReopenedModelShowsTheRunsResultsAndTheMixturesMo
         EXPECT_NEAR(numberAfter(run, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << run;
         EXPECT_NEAR(numberAfter(restored, "Test Gas Molecular Weight"), expected, 2e-3 * expected) << restored;
         // Every junction of the reopened model holds the mixture it solved to, the interior ones included.
-        for (int16_t j = 1; j <= NumJcts; ++j) {
-            const CJctCommon& jct = *Junctions[static_cast<size_t>(j)];
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+            const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
             ASSERT_EQ(jct.NumOutputConcs(), static_cast<int16_t>(c.components.size())) << jct.Number();
             for (size_t k = 0; k < c.components.size(); ++k)
                 EXPECT_NEAR(jct.OutputConc(static_cast<int16_t>(k + 1)), massFractionOf(c, k), 1e-3) << jct.Number();

@@ -26,6 +26,7 @@
 #include "ui/shell/WORKMOD.h"
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace StartUp {
 namespace {
@@ -33,14 +34,14 @@ namespace {
 namespace fs = std::filesystem;
 
 bool anyPipeNamed(const std::string& name) {
-    for (int16_t p = 1; p <= NumPipes; ++p)
-        if (Pipes[static_cast<size_t>(p)].Name() == name) return true;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
+        if (PipeListState().Pipes[static_cast<size_t>(p)].Name() == name) return true;
     return false;
 }
 
 bool anyJunctionNamed(const std::string& name) {
-    for (int16_t j = 1; j <= NumJcts; ++j)
-        if (Junctions[static_cast<size_t>(j)] && Junctions[static_cast<size_t>(j)]->Name() == name) return true;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+        if (JunctionsState().Junctions[static_cast<size_t>(j)] && JunctionsState().Junctions[static_cast<size_t>(j)]->Name() == name) return true;
     return false;
 }
 
@@ -57,17 +58,17 @@ const std::vector<Trace>& traces() {
     static const std::vector<Trace> list = {
         {"A's pipe", [] {}, [] { return anyPipeNamed("Supply Line"); }},
         {"A's junction", [] {}, [] { return anyJunctionNamed("Gas Supply"); }},
-        {"the analysis title", [] { OutputControl.AnalysisTitle = "Left behind"; },
-         [] { return OutputControl.AnalysisTitle == "Left behind"; }},
-        {"the output's existence", [] { OutputControl.OutputExists = -1; }, [] { return OutputControl.OutputExists != 0; }},
+        {"the analysis title", [] { FilesState().OutputControl.AnalysisTitle = "Left behind"; },
+         [] { return FilesState().OutputControl.AnalysisTitle == "Left behind"; }},
+        {"the output's existence", [] { FilesState().OutputControl.OutputExists = -1; }, [] { return FilesState().OutputControl.OutputExists != 0; }},
         {"a junction difference",
          [] {
              FilesState().JctDeltas.resize(1);
              FilesState().JctDeltas.Entries[1].UpstreamJct = 2;
          },
          [] { return FilesState().JctDeltas.NumJctDeltas >= 1 && FilesState().JctDeltas.Entries[1].UpstreamJct == 2; }},
-        {"a solution control setting", [] { SolutionControl.MachSize = 0.375f; },
-         [] { return SolutionControl.MachSize == 0.375f; }},
+        {"a solution control setting", [] { FilesState().SolutionControl.MachSize = 0.375f; },
+         [] { return FilesState().SolutionControl.MachSize == 0.375f; }},
         {"an annotation", [] { WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Left behind"; },
          [] { return WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() != 0; }},
         {"a bookmark", [] { WORKMOD::WorkspaceState().Bookmarks.AddBookmark(1, 1); },
@@ -127,7 +128,7 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     ASSERT_TRUE(WORKMOD::OpenProjectFile(path("gas_network.svx")));
     ASSERT_TRUE(anyPipeNamed("Supply Line")) << "the traces table must see model A";
     ASSERT_TRUE(anyJunctionNamed("Gas Supply"));
-    const int64_t managerOfA = ScenarioManager->Serial();
+    const int64_t managerOfA = FilesState().ScenarioManager->Serial();
     leaveTraces();
     Document().ModelSavedFlag = 0;
     for (const Trace& trace : traces()) ASSERT_TRUE(trace.remains()) << trace.what << " was not left in model A";
@@ -136,9 +137,9 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
 
     ASSERT_TRUE(WORKMOD::OpenProjectFile(path("steam_line.svx")));
     expectNoTraces("opening model B");
-    EXPECT_NE(ScenarioManager->Serial(), managerOfA);
-    EXPECT_EQ(NumPipes, 4);
-    EXPECT_EQ(NumJcts, 5);
+    EXPECT_NE(FilesState().ScenarioManager->Serial(), managerOfA);
+    EXPECT_EQ(PipeListState().NumPipes, 4);
+    EXPECT_EQ(JunctionsState().NumJcts, 5);
     EXPECT_TRUE(anyPipeNamed("Header Run"));
     EXPECT_EQ(Document().ModelName, "steam_line.svx");
     EXPECT_EQ(Document().ModelFilePath, path("steam_line.svx"));
@@ -146,8 +147,8 @@ TEST_F(ModelDocumentOwner, OpenAThenBThenNewLeavesNothingOfTheModelsBefore) {
     leaveTraces();
     main.MNU_FileNew();
     expectNoTraces("File New");
-    EXPECT_EQ(NumPipes, 0);
-    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(PipeListState().NumPipes, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
     EXPECT_FALSE(anyPipeNamed("Header Run"));
     EXPECT_EQ(Document().ModelName, FoundationState().UntitledName);
     EXPECT_NE(Document().ModelFilePath, path("steam_line.svx"));

@@ -52,7 +52,7 @@ protected:
         COMPDATA::LoadMDDefaults();
         IOFILES::SettingsState().PrinterFontName.clear();
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
-        VisualReportControl = savedVisualReport_;
+        FilesState().VisualReportControl = savedVisualReport_;
         OpenedModelTest::TearDown();
     }
 
@@ -70,7 +70,7 @@ protected:
     }
 
     ParameterPreferences savedParameters_ = PipesState().ParameterPrefs;
-    VisualReportControlRecord savedVisualReport_ = VisualReportControl;
+    VisualReportControlRecord savedVisualReport_ = FilesState().VisualReportControl;
 };
 
 // A model with connections: a database beside the model, one this computer does not have, and an energy cost
@@ -136,18 +136,18 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     PipesState().ParameterPrefs.DefaultElevation = 3.75f, PipesState().ParameterPrefs.LossModel = 2;
     ModelDataState().ModelDataPrefs.MDChangeColor = 77, ModelDataState().ModelDataPrefs.MDDisplayType = 1;
     IOFILES::SettingsState().PrinterFontName = "Courier New";
-    OutputControl.Digits = 6;
-    OutputControl.AnalysisTitle = "Ring main, winter peak";
-    VisualReportControl.NumDigits = 5;
-    SolutionControl.MaximumIterations = 4321;
-    SolutionControl.FlowRelTol = 0.0005f;
-    ScenarioManager->UpdateCurrentScenario(true);
+    FilesState().OutputControl.Digits = 6;
+    FilesState().OutputControl.AnalysisTitle = "Ring main, winter peak";
+    FilesState().VisualReportControl.NumDigits = 5;
+    FilesState().SolutionControl.MaximumIterations = 4321;
+    FilesState().SolutionControl.FlowRelTol = 0.0005f;
+    FilesState().ScenarioManager->UpdateCurrentScenario(true);
     // A child that solves with its own tolerance.
-    ASSERT_EQ(ScenarioManager->AddScenario("Peak", "Base Scenario/Peak", "Base Scenario", "winter", false, false), 0);
+    ASSERT_EQ(FilesState().ScenarioManager->AddScenario("Peak", "Base Scenario/Peak", "Base Scenario", "winter", false, false), 0);
     std::string child = "Base Scenario/Peak";
-    ScenarioManager->LoadNewScenario(child, false);
-    ASSERT_EQ(ScenarioManager->CurrentPathName(), child);
-    SolutionControl.FlowRelTol = 0.002f;
+    FilesState().ScenarioManager->LoadNewScenario(child, false);
+    ASSERT_EQ(FilesState().ScenarioManager->CurrentPathName(), child);
+    FilesState().SolutionControl.FlowRelTol = 0.002f;
 
     const std::string first = saveAs(models() / "changed.svx");
     EXPECT_NE(first.find("[SETTINGS -- SCENARIO #2 -- Peak]"), std::string::npos);
@@ -161,16 +161,16 @@ TEST_F(ModelRoundTrip, AModelWithEveryPreferenceChangedAndAChildScenarioSavesByt
     IOFILES::SettingsState().ToolboxTools = ToolboxToolsRecord{};
     open(models() / "changed.svx");
     // The model opens at its base scenario; the child keeps its own tolerance over the base's settings.
-    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
-    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 0.0005f);
-    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
-    ScenarioManager->BuildParentData(ScenarioManager->GetScenarioIndex(child), false);
-    EXPECT_EQ(ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(child))->LoadScenario(false), "");
-    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 0.002f);
-    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
-    ScenarioManager->Scenario(1)->LoadScenario(false);
-    EXPECT_EQ(OutputControl.Digits, 6);
-    EXPECT_EQ(VisualReportControl.NumDigits, 5);
+    EXPECT_EQ(FilesState().ScenarioManager->CurrentPathName(), "Base Scenario");
+    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 0.0005f);
+    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
+    FilesState().ScenarioManager->BuildParentData(FilesState().ScenarioManager->GetScenarioIndex(child), false);
+    EXPECT_EQ(FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(child))->LoadScenario(false), "");
+    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 0.002f);
+    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
+    FilesState().ScenarioManager->Scenario(1)->LoadScenario(false);
+    EXPECT_EQ(FilesState().OutputControl.Digits, 6);
+    EXPECT_EQ(FilesState().VisualReportControl.NumDigits, 5);
     EXPECT_EQ(PipesState().WorkspacePrefs, workspace);
     EXPECT_EQ(IOFILES::SettingsState().ToolboxTools, toolbox);
     EXPECT_FLOAT_EQ(PipesState().ParameterPrefs.DefaultElevation, parameters.DefaultElevation);

@@ -10,6 +10,8 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "ui/output/SolvedOutputTables.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <ostream>
 
@@ -30,7 +32,7 @@ void ModelRunShell::PrepareModelForRun() {
 }
 
 bool ModelRunShell::SaveModelAs() {
-    if (BatchMode) return false;
+    if (FoundationState().BatchMode) return false;
     int16_t flag = 0;
     DIALOG::ShowSaveAsDialog(flag);
     return flag == 0;
@@ -46,18 +48,18 @@ bool ModelRunShell::buildOutput(bool afterRun) {
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);
     form_.Show();
     const bool built = SOLVMOD::GenerateSolvedOutput(form_, settings);
-    if (built && summary_ != nullptr && BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
-    if (built && !BatchMode) {
+    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
+    if (built && !FoundationState().BatchMode) {
         // The output-exists flag is set by its owner from this build's result only when it returns; what follows
         // reads it and must see the built output, and the flag is left to its owner afterwards.
-        const int16_t flag = OutputControl.OutputExists;
-        OutputControl.OutputExists = -1;
+        const int16_t flag = FilesState().OutputControl.OutputExists;
+        FilesState().OutputControl.OutputExists = -1;
         // The window was activated when the run's window closed, before its tables were there (its activation then
         // hid everything and showed the directions): in front already, it is laid out now as its activation lays
         // it out with output, which hides the directions.
         if (form_.isActive()) form_.raise(platform::ui::Event::Activate);
         RefreshVisualReportAfterOutput();
-        OutputControl.OutputExists = flag;
+        FilesState().OutputControl.OutputExists = flag;
     }
     return built;
 }
@@ -83,12 +85,12 @@ bool ModelRunShell::SaveOutputPdf(const std::string& path) { return PrintOutputW
 bool ModelRunShell::PrintOutput() { return PrintOutputWindow({}); }
 
 std::string ModelRunShell::ScenarioOutputFileName() {
-    const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
     return active ? active->ScenarioOutputFileName() : std::string();
 }
 
 void ModelRunShell::SetScenarioOutputFileName(const std::string& name) {
-    if (CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+    if (CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
         active->ScenarioOutputFileName(name);
 }
 

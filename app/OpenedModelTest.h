@@ -16,6 +16,8 @@
 #include "foundation/ModelDocument.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "fluids/FluidsState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -38,14 +40,14 @@ protected:
     }
     void TearDown() override {
         clearModel();
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        TransientControl = savedTransient_;
-        OutputControl = savedOutput_;
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FluidsState().SystemProperties = savedProperties_;
+        FilesState().SolutionControl = savedControl_;
+        FilesState().TransientControl = savedTransient_;
+        FilesState().OutputControl = savedOutput_;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         DatabaseFixture::TearDown();
     }
 
@@ -53,29 +55,29 @@ protected:
 
     static void clearModel() {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     // Opens the model as the program does: read, then its current scenario loaded (which restores its results).
     static void open(const std::filesystem::path& path) {
         clearModel();
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath = path.string();
         Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(), 0) << path;
         Document().ModelName = path.filename().string();
-        std::string scenario = ScenarioManager->CurrentPathName();
-        ScenarioManager->LoadNewScenario(scenario, false);
+        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
     }
     static void save(const std::filesystem::path& path) {
         Document().ModelFilePath = path.string();
         EXPECT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     }
 
-    SystemPropertiesRecord savedProperties_ = SystemProperties;
-    SolutionControlRecord savedControl_ = SolutionControl;
-    TransientControlRecord savedTransient_ = TransientControl;
-    OutputControlRecord savedOutput_ = OutputControl;
+    SystemPropertiesRecord savedProperties_ = FluidsState().SystemProperties;
+    SolutionControlRecord savedControl_ = FilesState().SolutionControl;
+    TransientControlRecord savedTransient_ = FilesState().TransientControl;
+    OutputControlRecord savedOutput_ = FilesState().OutputControl;
 };
 
 }  // namespace opened_model_test

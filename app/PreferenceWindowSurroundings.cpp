@@ -34,6 +34,8 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace StartUp {
 
@@ -84,7 +86,7 @@ bool loadDatabaseSection(int16_t index, int16_t section) {
 // Output generated again from the results in hand, or, without results, nothing left that could pass for them.
 void rebuildOutput() {
     SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get();
-    if (OutputControl.OutputExists != 0 && run != nullptr) run->GenerateRestoredOutput();
+    if (FilesState().OutputControl.OutputExists != 0 && run != nullptr) run->GenerateRestoredOutput();
     else SHELL::DatabaseWindowShell().ClearResultsAfterChange();
 }
 
@@ -93,7 +95,7 @@ void rebuildOutput() {
 // --- Output Control ---
 
 int16_t OutputControlWindowSurroundings::CurrentScenarioNumber() {
-    return ScenarioManager && ScenarioManager->CurrentNumber() > 0 ? ScenarioManager->CurrentNumber() : int16_t{1};
+    return FilesState().ScenarioManager && FilesState().ScenarioManager->CurrentNumber() > 0 ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
 }
 
 namespace {
@@ -128,7 +130,7 @@ void OutputControlWindowSurroundings::RebuildOutput() { rebuildOutput(); }
 
 void OutputControlWindowSurroundings::ClearResultsAfterChange() {
     // Other output settings: the results go, the archives stay, the object states are brought up to date.
-    const bool hadOutput = OutputControl.OutputExists != 0;
+    const bool hadOutput = FilesState().OutputControl.OutputExists != 0;
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, 0, 0, cancelled, -1);
     if (SOLVMOD::RunShell* run = Link<SOLVMOD::RunShell>::get(); run && hadOutput) run->ClearOutput();
@@ -139,13 +141,13 @@ void OutputControlWindowSurroundings::MarkModelChanged() { markModelChanged(); }
 std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurroundings::OutputObjects(int16_t kind) {
     std::vector<OutputObject> objects;
     if (kind == kPipeKind) {
-        for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) {
-            const CPipe& pipe = Pipes[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
+            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
             objects.push_back({i, pipe.NumberAndName(true, 1, false), pipe.ShowInOutput, pipe.Number()});
         }
     } else {
-        for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-            if (const CJctCommon* jct = Junctions[static_cast<size_t>(i)].get())
+        for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+            if (const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get())
                 objects.push_back({i, jct->NumberAndName(true, 1, false), jct->ShowInOutput, jct->Number()});
     }
     std::stable_sort(objects.begin(), objects.end(),
@@ -156,9 +158,9 @@ std::vector<OutputControlSurroundings::OutputObject> OutputControlWindowSurround
 void OutputControlWindowSurroundings::SetShowInOutput(int16_t kind, int32_t index, bool on) {
     if (index < 1) return;
     if (kind == kPipeKind) {
-        if (index <= NumPipes && static_cast<size_t>(index) < Pipes.size()) Pipes[static_cast<size_t>(index)].ShowInOutput = on;
-    } else if (index <= NumJcts && static_cast<size_t>(index) < Junctions.size() && Junctions[static_cast<size_t>(index)]) {
-        Junctions[static_cast<size_t>(index)]->ShowInOutput = on;
+        if (index <= PipeListState().NumPipes && static_cast<size_t>(index) < PipeListState().Pipes.size()) PipeListState().Pipes[static_cast<size_t>(index)].ShowInOutput = on;
+    } else if (index <= JunctionsState().NumJcts && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)]) {
+        JunctionsState().Junctions[static_cast<size_t>(index)]->ShowInOutput = on;
     }
 }
 
@@ -188,7 +190,7 @@ void OutputControlWindowSurroundings::SetPreferenceDatabaseFlag(int16_t index, i
 
 bool OutputControlWindowSurroundings::LoadDatabaseOutputPreferences(int16_t index) {
     if (!DatabasesState().Databases.IsPosition(index)) return false;
-    return IOFILES::ReadOutputPreferencesFile(DatabasesState().Databases(index).CheckDBFileName(), OutputControl);
+    return IOFILES::ReadOutputPreferencesFile(DatabasesState().Databases(index).CheckDBFileName(), FilesState().OutputControl);
 }
 
 bool OutputControlWindowSurroundings::CheckUserDefaultsFile() { return settingsFileUsable(); }
@@ -196,7 +198,7 @@ bool OutputControlWindowSurroundings::CheckUserDefaultsFile() { return settingsF
 void OutputControlWindowSurroundings::WriteUserDefaultOutputPreferences() { IOFILES::WriteOutputPreferences(); }
 
 void OutputControlWindowSurroundings::ReadUserDefaultOutputPreferences() {
-    IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, OutputControl);
+    IOFILES::ReadOutputPreferences(IOFILES::kSettingsFileOnly, FilesState().OutputControl);
 }
 
 void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const std::string& path) {
@@ -207,7 +209,7 @@ void OutputControlWindowSurroundings::WriteOutputPreferencesFile(const std::stri
 }
 
 bool OutputControlWindowSurroundings::ReadOutputPreferencesFile(const std::string& path) {
-    return IOFILES::ReadOutputPreferencesFile(path, OutputControl);
+    return IOFILES::ReadOutputPreferencesFile(path, FilesState().OutputControl);
 }
 
 bool OutputControlWindowSurroundings::SelectScenarios() {
@@ -226,7 +228,7 @@ bool OutputControlWindowSurroundings::SelectSpecial(int16_t objType, std::vector
 
 void ParameterPreferenceWindowSurroundings::ScanModelUnits(ModelUnitScan& scan) { ParameterUnitChecks::ScanModelUnits(scan); }
 
-bool ParameterPreferenceWindowSurroundings::OutputExists() { return OutputControl.OutputExists != 0; }
+bool ParameterPreferenceWindowSurroundings::OutputExists() { return FilesState().OutputControl.OutputExists != 0; }
 
 void ParameterPreferenceWindowSurroundings::RebuildOutput() { rebuildOutput(); }
 

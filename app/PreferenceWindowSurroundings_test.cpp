@@ -27,6 +27,7 @@
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
 
 namespace preference_windows_test {
 
@@ -40,14 +41,14 @@ protected:
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, 0);
         OUTPUT::BuildOutputParameterCatalogue();
-        OutputControl = OutputControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
     }
     void TearDown() override {
-        OutputControl = savedOutput_;
+        FilesState().OutputControl = savedOutput_;
         PipesState().ParameterPrefs = savedParameters_;
         ModelDataState().ModelDataPrefs = savedModelData_;
-        TemplatePipe.ParseMDParams(savedColumns_);
+        PipeListState().TemplatePipe.ParseMDParams(savedColumns_);
         SHELL::ShellState().INIFile = savedIniFile_;
         Document().ModelSavedFlag = savedModelSaved_;
         OUTPUT::BuildOutputParameterCatalogue();
@@ -68,10 +69,10 @@ protected:
     platform::ui::TestScript script;
 
 private:
-    OutputControlRecord savedOutput_ = OutputControl;
+    OutputControlRecord savedOutput_ = FilesState().OutputControl;
     ParameterPreferences savedParameters_ = PipesState().ParameterPrefs;
     ModelDataPreferences savedModelData_ = ModelDataState().ModelDataPrefs;
-    std::string savedColumns_ = TemplatePipe.BuildMDParams();
+    std::string savedColumns_ = PipeListState().TemplatePipe.BuildMDParams();
     std::string savedIniFile_ = SHELL::ShellState().INIFile;
     int16_t savedModelSaved_ = Document().ModelSavedFlag;
 };
@@ -91,7 +92,7 @@ TEST_F(PreferenceWindowsTest, OutputControlUserDefaultsAndFormatsGoThroughTheirF
     const std::string settings = settingsText();
     EXPECT_NE(settings.find("[OUTPUT PREFERENCES]\r\nPipe Data Order= "), std::string::npos);
     EXPECT_NE(settings.find("\r\nDigits= 6\r\n"), std::string::npos);
-    EXPECT_EQ(OutputControl.Digits, 4) << "saving leaves the scenario's record as it was";
+    EXPECT_EQ(FilesState().OutputControl.Digits, 4) << "saving leaves the scenario's record as it was";
 
     form.CMB_Digits.setText("3");
     form.BTN_UserDefault[0].user().click();
@@ -133,7 +134,7 @@ TEST_F(PreferenceWindowsTest, OutputControlTakesItsPreferencesFromTheDatabaseCho
     form.BTN_OK.user().click();
     EXPECT_EQ(output.JctAvgParams, savedAverage != 0 ? 0 : 1);
     output.JctAvgParams = savedAverage;
-    EXPECT_EQ(OutputControl.Digits, 5);
+    EXPECT_EQ(FilesState().OutputControl.Digits, 5);
     EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::OutputPreferences), SectionFlag::Connected);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     DatabasesState().Databases.Clear();
@@ -190,15 +191,15 @@ TEST_F(PreferenceWindowsTest, ModelDataUserDefaultsGoThroughTheSettingsFile) {
 // The preference windows' Select Special buttons open the Select Special window on their own list: its choice comes
 // back, and Cancel leaves the list as it was.
 TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCancelKeepsTheList) {
-    const std::vector<CPipe> savedPipes = Pipes;
-    const int16_t savedNumPipes = NumPipes;
-    Pipes.assign(1, CPipe());
+    const std::vector<CPipe> savedPipes = PipeListState().Pipes;
+    const int16_t savedNumPipes = PipeListState().NumPipes;
+    PipeListState().Pipes.assign(1, CPipe());
     for (int16_t number : {7, 8, 9}) {
-        Pipes.emplace_back();
-        Pipes.back().PipeIndex = static_cast<int16_t>(Pipes.size() - 1);
-        Pipes.back().Number(number);
+        PipeListState().Pipes.emplace_back();
+        PipeListState().Pipes.back().PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        PipeListState().Pipes.back().Number(number);
     }
-    NumPipes = 3;
+    PipeListState().NumPipes = 3;
     {
         platform::ui::TestScript script;
         script.onModal<SelectSpecialForm>([](SelectSpecialForm& form) {
@@ -217,8 +218,8 @@ TEST_F(PreferenceWindowsTest, SelectSpecialChoosesInTheSelectSpecialWindowAndCan
         EXPECT_FALSE(outputControl.SelectSpecial(2, indexes));
         EXPECT_EQ(indexes, (std::vector<int32_t>{1, 3}));
     }
-    Pipes = savedPipes;
-    NumPipes = savedNumPipes;
+    PipeListState().Pipes = savedPipes;
+    PipeListState().NumPipes = savedNumPipes;
 }
 
 }  // namespace preference_windows_test

@@ -18,6 +18,7 @@
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace StartUp {
 
@@ -103,8 +104,8 @@ void PrimaryWindowStateAnswers::SetToolboxTooltips(bool on) {
 void PrimaryWindowStateAnswers::SetJunctionTooltips(bool on) {
     WorkspaceForm* workspace = SHELL::WorkspaceWindow();
     if (workspace == nullptr) return;
-    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j) {
-        const CJctCommon* jct = Junctions[static_cast<size_t>(j)].get();
+    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
+        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get();
         if (jct == nullptr || jct->ImageIndex <= 0 || !workspace->IMG_Junction.exists(jct->ImageIndex)) continue;
         workspace->IMG_Junction[jct->ImageIndex].setToolTipText(on ? COMPDATA::GetJunctionTypeName(jct->JctType) : "");
     }

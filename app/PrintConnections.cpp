@@ -27,6 +27,8 @@
 #include "ui/shell/ShellLinks.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 #include <filesystem>
 
@@ -84,7 +86,7 @@ SectionControls ModelDataSections::sectionControls(int16_t kind, int index) {
     return c;
 }
 
-std::string ModelDataSections::referenceText() const { return OutputControl.AnalysisReference; }
+std::string ModelDataSections::referenceText() const { return FilesState().OutputControl.AnalysisReference; }
 
 void ModelDataSections::refreshIfNeeded() {
     if (!ModelDataState().ModelDataRefreshNeeded) return;
@@ -131,7 +133,7 @@ public:
         PrinterMod::TableWindowPrint t;
         if (window == PrinterMod::kOutput) {
             OutputPrintFormat& format = ProgramPrintFormat();
-            output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), format, OutputControl.AnalysisReference);
+            output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), format, FilesState().OutputControl.AnalysisReference);
             t.Sections = output_.get();
             t.PrintSectionNewPage = format.PrintSectionNewPage != 0;
             t.PrintIgnoreEmpty = format.PrintIgnoreEmpty != 0;
@@ -212,13 +214,13 @@ public:
 class ProgramPrintFormatWindow final : public PrintFormatWindow {
 public:
     bool IsOutput() const override {
-        return BatchMode || SHELL::OutputWindowMain().PrimaryWindowActive() == PrinterMod::kOutput;
+        return FoundationState().BatchMode || SHELL::OutputWindowMain().PrimaryWindowActive() == PrinterMod::kOutput;
     }
 
     PrintSectionWindow& Sections() override {
         if (IsOutput()) {
             output_ = std::make_unique<OutputWindowSections>(ModelRunShell::Instance().Window(), ProgramPrintFormat(),
-                                                             OutputControl.AnalysisReference);
+                                                             FilesState().OutputControl.AnalysisReference);
             return *output_;
         }
         if (InputForm* form = modelDataWindow()) {
@@ -282,7 +284,7 @@ public:
         const bool output = IsOutput();
         std::unique_ptr<ModelDataSections> modelData;
         if (InputForm* form = modelDataWindow()) modelData = std::make_unique<ModelDataSections>(*form);
-        OutputWindowSections outputWindow(ModelRunShell::Instance().Window(), ProgramPrintFormat(), OutputControl.AnalysisReference);
+        OutputWindowSections outputWindow(ModelRunShell::Instance().Window(), ProgramPrintFormat(), FilesState().OutputControl.AnalysisReference);
         ExportWindows windows;
         windows.activeWindow = output ? PrinterMod::kOutput : PrinterMod::kModelData;
         windows.output = output ? &outputWindow : nullptr;

@@ -33,6 +33,8 @@
 #include "ui/report/PrintOptionForms.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace StartUp {
 namespace printconnections_test {
@@ -57,11 +59,11 @@ protected:
         if (output.TBS_OutputGeneral.findKey("General") < 0) output.TBS_OutputGeneral.Add(-1, "General", "General");
         output.LST_GeneralOutput.Clear();
         output.LST_GeneralOutput.AddItem("Total inflow 12.5 lbm/sec");
-        title_ = OutputControl.AnalysisTitle;
-        OutputControl.AnalysisTitle = "Compressor Station";
+        title_ = FilesState().OutputControl.AnalysisTitle;
+        FilesState().OutputControl.AnalysisTitle = "Compressor Station";
     }
     void TearDown() override {
-        OutputControl.AnalysisTitle = title_;
+        FilesState().OutputControl.AnalysisTitle = title_;
         ModelRunShell::Instance().Window().ClearOutputFormCtrls(0);
         PrinterMod::UnloadPrinterForm();
         PrinterMod::ResetWindowSetups();
@@ -102,14 +104,14 @@ TEST_F(PrintConnectionsTest, ThePrintFormatWindowServesTheOutputWindowInABatchAn
     OutputPrintFormat& format = ProgramPrintFormat();
     const OutputPrintFormat saved = format;
     struct Restore {
-        bool batch = BatchMode;
+        bool batch = FoundationState().BatchMode;
         const OutputPrintFormat& saved;
         ~Restore() {
-            BatchMode = batch;
+            FoundationState().BatchMode = batch;
             ProgramPrintFormat() = saved;
         }
-    } restore{BatchMode, saved};
-    BatchMode = true;
+    } restore{FoundationState().BatchMode, saved};
+    FoundationState().BatchMode = true;
     ASSERT_TRUE(window->IsOutput());
     ASSERT_GT(window->Sections().sectionCount(0), 0);
     EXPECT_EQ(window->Sections().sectionName(0, 0), format.PrintFormatGeneralName(0));
@@ -127,7 +129,7 @@ TEST_F(PrintConnectionsTest, ThePrintFormatWindowServesTheOutputWindowInABatchAn
     EXPECT_NE(written.find("\"Total inflow 12.5 lbm/sec\""), std::string::npos) << written;
 
     // Outside a batch with the Output window not active, the Model Data window is served.
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     EXPECT_FALSE(window->IsOutput());
     auto* modelData = dynamic_cast<InputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::ModelData));
     ASSERT_NE(modelData, nullptr);

@@ -35,11 +35,11 @@ public:
         setenv("XDG_DATA_HOME", (folder_.path() / "appdata").string().c_str(), 1);
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
-        outputControlBefore_ = OutputControl;
+        outputControlBefore_ = FilesState().OutputControl;
     }
     ~ProgramTestFolders() {
         // The program's start reads its output preferences (a title, the summaries shown) into the output control.
-        OutputControl = outputControlBefore_;
+        FilesState().OutputControl = outputControlBefore_;
         std::filesystem::current_path(previousFolder_);
         platform::system::resetProgramFolder();
         if (oldDataHome_) setenv("XDG_DATA_HOME", oldDataHome_->c_str(), 1);

@@ -25,6 +25,7 @@
 #include "units/Units.h"
 #include "ui/common/ModelChange.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
 
 namespace StartUp {
 
@@ -55,7 +56,7 @@ SolutionSummaryUnits RunWindowSurroundings::SummaryUnits() {
 
 namespace {
 
-const CScenario* loadedScenario() { return ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr; }
+const CScenario* loadedScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr; }
 
 }  // namespace
 
@@ -82,10 +83,10 @@ bool SolutionControlScenario::ReadUserDefaults(SolutionControlRecord& record) {
 
 void SolutionControlScenario::WriteUserDefaults(const SolutionControlRecord& record) {
     // The section writer stores the working record; the window may hand over another.
-    const SolutionControlRecord working = SolutionControl;
-    SolutionControl = record;
+    const SolutionControlRecord working = FilesState().SolutionControl;
+    FilesState().SolutionControl = record;
     IOFILES::WriteSolutionPreferences();
-    SolutionControl = working;
+    FilesState().SolutionControl = working;
 }
 
 bool SolutionControlScenario::ClearResults(bool askFirst) {
@@ -131,10 +132,10 @@ double geneticSetting(const OptimizationControlRecord& record, const std::string
 }  // namespace
 
 RunOptimizationSummary RunWindowSurroundings::Optimization() {
-    const OptimizationControlRecord& record = OptimizationControl;
+    const OptimizationControlRecord& record = FilesState().OptimizationControl;
     RunOptimizationSummary summary;
     summary.ObjectiveCategory = static_cast<int16_t>(record.ObjectiveCategory);
-    summary.ObjectiveUnits = CostSettings.ObjectiveUnits;
+    summary.ObjectiveUnits = FilesState().CostSettings.ObjectiveUnits;
     for (int16_t k = 1; k <= std::min<int16_t>(record.NumObjectiveCostTypes, 10); ++k)
         summary.ObjectiveCostTypeNames.push_back(
             Optimization::GetCostTypeName(record.ObjectiveCostTypes[static_cast<size_t>(k)], 0));

@@ -23,6 +23,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -50,7 +51,7 @@ class RunWindowSummary : public ::testing::Test {
 protected:
     void SetUp() override {
         savedUnits_ = Units::ActiveParameterPreferences().PreferredUnits;
-        savedControl_ = SolutionControl;
+        savedControl_ = FilesState().SolutionControl;
         auto& units = Units::ActiveParameterPreferences().PreferredUnits;
         units[Units::MassFlowRateUnits] = "kg/sec";
         units[Units::VolumetricFlowRateUnits] = "m3/hr";
@@ -58,15 +59,15 @@ protected:
         units[Units::PressureUnits] = "kPa";
         units[Units::LengthUnits] = "meters";
         units[Units::EnthalpyUnits] = "kJ/kg";
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         // Relative criteria name the preferred unit of the absolute one they leave unused.
-        SolutionControl.FlowTolType = 1;
-        SolutionControl.PresTolType = 1;
-        SolutionControl.EnthTolType = 1;
+        FilesState().SolutionControl.FlowTolType = 1;
+        FilesState().SolutionControl.PresTolType = 1;
+        FilesState().SolutionControl.EnthTolType = 1;
     }
     void TearDown() override {
         Units::ActiveParameterPreferences().PreferredUnits = savedUnits_;
-        SolutionControl = savedControl_;
+        FilesState().SolutionControl = savedControl_;
     }
 
     Link<IterationWindowSurroundings>::Scoped surroundings_{&RunWindowSurroundings::Instance()};
@@ -79,10 +80,10 @@ TEST_F(RunWindowSummary, SettingsTheSolveCannotUseAreReportedAndLeaveItsOwn) {
     Link<SOLVMOD::RunReportWindow>::Scoped noWindow(nullptr);
     SOLVMOD::RunReport::ClearRecorded();
     const int32_t limit = SOLVMOD::NetSolve().SolverMaxIterations;
-    SolutionControl.MaximumIterations = limit + 5;
-    SolutionControl.PresTolType = 0;
-    SolutionControl.PresAbsTol = 0.0f;
-    SolutionControl.PresAbsTolUnits = "psia";
+    FilesState().SolutionControl.MaximumIterations = limit + 5;
+    FilesState().SolutionControl.PresTolType = 0;
+    FilesState().SolutionControl.PresAbsTol = 0.0f;
+    FilesState().SolutionControl.PresAbsTolUnits = "psia";
     RunWindowSurroundings::Instance().RebuildSolverSettings();
     EXPECT_EQ(SOLVMOD::RunReport::RecordedMessages(),
               std::vector<std::string>{"Error with Solution Control parameters."});
@@ -119,16 +120,16 @@ TEST_F(RunWindowSummary, TheCriteriaNameTheUsersPreferredKindsAndUnits) {
 class SolutionControlParent : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedControl_ = SolutionControl;
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->ClearAllScenarios();
-        ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
-        ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
+        savedControl_ = FilesState().SolutionControl;
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->ClearAllScenarios();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", kBase, "", "", false, false);
+        FilesState().ScenarioManager->AddScenario("Case A", kChild, kBase, "", false, false);
     }
     void TearDown() override {
-        SolutionControl = savedControl_;
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().SolutionControl = savedControl_;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     }
 
     static constexpr const char* kBase = "Base Scenario";
@@ -139,17 +140,17 @@ protected:
 };
 
 TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCannot) {
-    ScenarioManager->CurrentPathName(kBase);
+    FilesState().ScenarioManager->CurrentPathName(kBase);
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         EXPECT_FALSE(f.BTN_SameAsParent.enabled());
         f.BTN_Cancel.user().click();
     });
     SolutionControlForm().ShowFromMenu();
 
-    ScenarioManager->CurrentPathName(kChild);
+    FilesState().ScenarioManager->CurrentPathName(kChild);
     // As loading the scenario builds it, then with a value of the parent's own.
-    ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
-    ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 4321;
+    FilesState().ScenarioManager->ActiveScenario()->BuildScenarioUDTs(true);
+    FilesState().ScenarioManager->ActiveScenario()->ParentSolutionControl.MaximumIterations = 4321;
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         ASSERT_TRUE(f.BTN_SameAsParent.enabled());
         f.BTN_SameAsParent.user().click();
@@ -158,7 +159,7 @@ TEST_F(SolutionControlParent, AChildCopiesItsParentsGroupAndTheBaseScenarioCanno
     script.expectPopup("Same As Parent").pick(SolutionControlForm::MaximumIterationData);
     SolutionControlForm().ShowFromMenu();
     EXPECT_TRUE(script.done());
-    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
+    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
 }
 
 // Closing the Solution Control window with OK refreshes the Model Data window's General list at once when that
@@ -185,18 +186,18 @@ public:
 class SolutionControlModelData : public ::testing::Test {
 protected:
     void SetUp() override {
-        savedControl_ = SolutionControl;
-        savedTitle_ = OutputControl.AnalysisTitle;
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        OutputControl.AnalysisTitle = "  Compressor station  ";
+        savedControl_ = FilesState().SolutionControl;
+        savedTitle_ = FilesState().OutputControl.AnalysisTitle;
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        FilesState().OutputControl.AnalysisTitle = "  Compressor station  ";
         ModelDataState().ModelDataRefreshNeeded = false;
         SolutionControlScenario::Instance().ModelDataWindow = &window_;
     }
     void TearDown() override {
         SolutionControlScenario::Instance().ModelDataWindow = nullptr;
         ModelDataState().ModelDataRefreshNeeded = false;
-        OutputControl.AnalysisTitle = savedTitle_;
-        SolutionControl = savedControl_;
+        FilesState().OutputControl.AnalysisTitle = savedTitle_;
+        FilesState().SolutionControl = savedControl_;
     }
     void closeWithOk() {
         script_.onModal<SolutionControlForm>([](SolutionControlForm& f) { f.BTN_OK.user().click(); });
@@ -249,9 +250,9 @@ TEST(SolutionControlUserDefaults, StoredAndReadBackThroughTheSettingsFile) {
     EXPECT_FALSE(surroundings.ReadUserDefaults(record));  // no settings file yet
     COMPDATA::SetSolutionControlDefaults(record);
     record.Method = 3, record.FlowRelTol = 0.25f, record.PresAbsTol = 2, record.PresAbsTolUnits = "psia";
-    const SolutionControlRecord working = SolutionControl;
+    const SolutionControlRecord working = FilesState().SolutionControl;
     surroundings.WriteUserDefaults(record);
-    EXPECT_EQ(SolutionControl, working);
+    EXPECT_EQ(FilesState().SolutionControl, working);
     SolutionControlRecord read;
     COMPDATA::SetSolutionControlDefaults(read);
     EXPECT_TRUE(surroundings.ReadUserDefaults(read));
@@ -272,15 +273,15 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
     platform::ui::TestScript script;
 
     window.LST_GeneralOutput.AddItem("Run of the old settings");
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
     EXPECT_FALSE(surroundings.ClearResults(true));
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 1);
-    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
 
     EXPECT_TRUE(surroundings.ClearResults(false));
     EXPECT_EQ(window.LST_GeneralOutput.listCount(), 0);
-    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
 
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirm;
     forms[static_cast<size_t>(PrimaryWindow::Output)] = savedForm;
@@ -291,16 +292,16 @@ TEST(SolutionControlClearing, TheShellsClearingEmptiesTheRunsOutputWindowUnlessC
 class RunWindowOptimization : public ::testing::Test {
 protected:
     RunWindowOptimization() {
-        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-        OptimizationControl.Level = 5;
-        OptimizationControl.Method = 6;
-        OptimizationControl.ObjectiveCategory = 10;
-        OptimizationControl.NumObjectiveCostTypes = 2;
-        OptimizationControl.ObjectiveCostTypes[1] = 1;
-        OptimizationControl.ObjectiveCostTypes[2] = 9;
-        CostSettings.ObjectiveUnits = "euros";
-        for (size_t k = 1; k < OptimizationControl.GeneticInfo.size(); ++k) {
-            OptimizerParameter& entry = OptimizationControl.GeneticInfo[k];
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+        FilesState().OptimizationControl.Level = 5;
+        FilesState().OptimizationControl.Method = 6;
+        FilesState().OptimizationControl.ObjectiveCategory = 10;
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 2;
+        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 1;
+        FilesState().OptimizationControl.ObjectiveCostTypes[2] = 9;
+        FilesState().CostSettings.ObjectiveUnits = "euros";
+        for (size_t k = 1; k < FilesState().OptimizationControl.GeneticInfo.size(); ++k) {
+            OptimizerParameter& entry = FilesState().OptimizationControl.GeneticInfo[k];
             if (entry.Name == "Initial Population Size") entry.Value = 40;
             if (entry.Name == "Number of Generations") entry.Value = 25;
             if (entry.Name == "Consecutive Unimproved Generations Convergence") entry.Value = 0;
@@ -309,14 +310,14 @@ protected:
     }
     ~RunWindowOptimization() override {
         Optimization::ClearOptimizerArrays();
-        OptimizationControl = savedControl_;
-        CostSettings = savedCost_;
+        FilesState().OptimizationControl = savedControl_;
+        FilesState().CostSettings = savedCost_;
         Optimization::OptimizationState().GoalSeekRunMode = false;
     }
 
 private:
-    OptimizationControlRecord savedControl_ = OptimizationControl;
-    CostSettingsRecord savedCost_ = CostSettings;
+    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
+    CostSettingsRecord savedCost_ = FilesState().CostSettings;
 };
 
 TEST_F(RunWindowOptimization, SummaryNamesTheObjectiveMethodAndGeneticSettings) {
@@ -330,7 +331,7 @@ TEST_F(RunWindowOptimization, SummaryNamesTheObjectiveMethodAndGeneticSettings) 
     EXPECT_EQ(summary.NumberOfGenerations, 25);
     EXPECT_EQ(summary.UnimprovedGenerations, 0);
 
-    OptimizationControl.Method = 2;
+    FilesState().OptimizationControl.Method = 2;
     EXPECT_FALSE(StartUp::RunWindowSurroundings::Instance().Optimization().Genetic);
 }
 

@@ -153,6 +153,9 @@
 #include "design/optimizer/OptimizationGeneralLines.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
+#include "fluids/FluidsState.h"
 
 #include <filesystem>
 
@@ -164,7 +167,7 @@ namespace {
 class WorkingModelJunctionNumbers : public JunctionNumberLookup {
 public:
     bool JunctionExists(int16_t number) const override {
-        for (int16_t j = 1; j <= NumJcts; ++j)
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             if (const CJctCommon* jct = JunctionAt(j); jct != nullptr && jct->Number() == number) return true;
         return false;
     }
@@ -189,7 +192,7 @@ public:
 // The Model Data grid shows initial flows with the output's significant digits.
 class OutputControlDigits : public PipeModelDataDigits {
 public:
-    int16_t OutputDigits() const override { return OutputControl.Digits; }
+    int16_t OutputDigits() const override { return FilesState().OutputControl.Digits; }
 };
 
 // The chemical library's data files lie in "ChemLib Data" beside the program once installed; a program run
@@ -212,11 +215,11 @@ public:
         const auto value = static_cast<int16_t>(id);
         if (kind == 2) {
             const int16_t index = byIndex ? value : WORKMOD::GetPipeIndexByNumber(value);
-            return index >= 1 && index <= NumPipes && Pipes[static_cast<size_t>(index)].Selected;
+            return index >= 1 && index <= PipeListState().NumPipes && PipeListState().Pipes[static_cast<size_t>(index)].Selected;
         }
         if (kind == 3) {
             const int16_t index = byIndex ? value : WORKMOD::GetJctIndexByNumber(value);
-            return index >= 1 && index <= NumJcts && Junctions[static_cast<size_t>(index)]->Selected;
+            return index >= 1 && index <= JunctionsState().NumJcts && JunctionsState().Junctions[static_cast<size_t>(index)]->Selected;
         }
         return false;
     }
@@ -229,19 +232,19 @@ class WorkspaceDialogServices : public DialogLinks::Workspace {
 public:
     int16_t PipeIndexByNumber(int16_t number) override { return WORKMOD::GetPipeIndexByNumber(number); }
     int16_t ParentJunctionIndex(int16_t jctNumber) override {
-        if (!ScenarioManager) return 0;
-        const CScenario* current = ScenarioManager->ActiveScenario();
+        if (!FilesState().ScenarioManager) return 0;
+        const CScenario* current = FilesState().ScenarioManager->ActiveScenario();
         if (!current || current->Parent.empty()) return 0;
-        const CScenario* parent = ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(current->Parent));
+        const CScenario* parent = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(current->Parent));
         return parent ? parent->FindScenarioArrayIndex(1, jctNumber, 1) : int16_t{0};
     }
     void SelectObject(bool isPipe, int16_t index, bool selected) override {
         if (isPipe) {
-            if (index < 1 || index > NumPipes) return;
+            if (index < 1 || index > PipeListState().NumPipes) return;
             if (selected) WORKMOD::AddPipeToSelection(index);
             else WORKMOD::DeselectPipe(index);
         } else {
-            if (index < 1 || index > NumJcts) return;
+            if (index < 1 || index > JunctionsState().NumJcts) return;
             if (selected) WORKMOD::AddJctToSelection(index);
             else WORKMOD::DeselectJct(index);
         }
@@ -378,7 +381,7 @@ void ConnectLayers() {
     Link<CommonFiles::SearchPaths>::set(&searchPaths);
     Link<RawDataUnitConverter>::set(&RawDataUnits::Converter());
     // units
-    Link<ReferenceConditions>::set(&SystemProperties);
+    Link<ReferenceConditions>::set(&FluidsState().SystemProperties);
     // units: the parameter preferences the units module reads are the model's own record
     Link<ParameterUnitPreferences>::set(&PipesState().ParameterPrefs);
     // the unit families, and for each family the preferences leave open its default unit, so that output
@@ -437,7 +440,7 @@ void ConnectLayers() {
     CreateTemplateJct();
     JunctionsState().TemplateJct->SetMDDefaults();
     // files: the scenario manager
-    if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
+    if (!FilesState().ScenarioManager) FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     Link<ScenarioModel>::set(&scenarioRawDataModel);
     // the raw data manager reaches the junctions that share a data set through the scenario manager
     Link<RawDataJunctionSource>::set(&workingJunctionRawData);
@@ -769,7 +772,7 @@ namespace {
 // The main window's optimization command opens the Optimization Control dialog over it.
 class OptimizationControlWindows : public OptimizerWindows {
 public:
-    int16_t OptimizationType() override { return OptimizationControl.Level; }
+    int16_t OptimizationType() override { return FilesState().OptimizationControl.Level; }
     void ShowOptimization(platform::ui::Form& owner) override { OptimizerDialogs::ShowOptimizationControl(&owner); }
     // The optimizer's printed output file beside the model, in the desktop's text viewer.
     void ViewOptimizerOutputFile() override { Optimization::ViewOptimizerOutputFile(); }
@@ -792,7 +795,7 @@ class GoalSeekManagerWindows : public GoalSeekWindows, public GoalSeekManagerSur
 public:
     bool ModelHasGoalSeekObjects() override {
         std::vector<int16_t> types;
-        for (int16_t i = 1; i <= NumJcts; ++i)
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
             if (const CJctCommon* j = JunctionAt(i)) types.push_back(j->JctType);
         return Optimization::ModelHasGoalSeekObjects(types);
     }

@@ -101,6 +101,9 @@
 #include "ui/shell/ModelReadiness.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -205,17 +208,17 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     StartUp::ConnectLayers();
     EXPECT_NE(Link<COMMON::MousePointer>::get(), nullptr);
     EXPECT_EQ(Link<RawDataUnitConverter>::get(), &RawDataUnits::Converter());
-    EXPECT_EQ(&Units::ActiveReferenceConditions(), static_cast<ReferenceConditions*>(&SystemProperties));
+    EXPECT_EQ(&Units::ActiveReferenceConditions(), static_cast<ReferenceConditions*>(&FluidsState().SystemProperties));
 
     ChemLib::SystemSettings* settings = Link<ChemLib::SystemSettings>::get();
     ASSERT_NE(settings, nullptr);
-    const int16_t savedSource = SystemProperties.FluidDatabaseSource;
-    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    const int16_t savedSource = FluidsState().SystemProperties.FluidDatabaseSource;
+    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     EXPECT_TRUE(settings->ChemicalLibraryIsSource());
-    SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
+    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
     EXPECT_FALSE(settings->ChemicalLibraryIsSource());
-    SystemProperties.FluidDatabaseSource = savedSource;
-    EXPECT_EQ(settings->InterpolationType(), SystemProperties.InterpolationType);
+    FluidsState().SystemProperties.FluidDatabaseSource = savedSource;
+    EXPECT_EQ(settings->InterpolationType(), FluidsState().SystemProperties.InterpolationType);
 
     // Run from the build tree, the library's data files are found in the source tree's data folder.
     ASSERT_NE(Link<FLUID::ChemLibDataFolder>::get(), nullptr);
@@ -234,11 +237,11 @@ TEST(Startup, ConnectsTheLayersToTheirImplementations) {
     EXPECT_NE(dynamic_cast<ConnectedJctCostDatabases*>(Link<JctCostDatabases>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SettingsFileScenarioPreferences*>(Link<ScenarioSettingsPreferences>::get()), nullptr);
 
-    const int16_t savedDigits = OutputControl.Digits;
-    OutputControl.Digits = 6;
+    const int16_t savedDigits = FilesState().OutputControl.Digits;
+    FilesState().OutputControl.Digits = 6;
     ASSERT_NE(Link<PipeModelDataDigits>::get(), nullptr);
     EXPECT_EQ(Link<PipeModelDataDigits>::get()->OutputDigits(), 6);
-    OutputControl.Digits = savedDigits;
+    FilesState().OutputControl.Digits = savedDigits;
 }
 
 TEST(Startup, OutputPreferenceDefaultsTakeTheCostReportColumnsOfTheObjective) {
@@ -249,23 +252,23 @@ TEST(Startup, OutputPreferenceDefaultsTakeTheCostReportColumnsOfTheObjective) {
     Link<OutputControlSurroundings>::Scoped outputControl{Link<OutputControlSurroundings>::get()};
     Link<ParameterPreferenceSurroundings>::Scoped parameterPreferences{Link<ParameterPreferenceSurroundings>::get()};
     Link<ModelDataControlSurroundings>::Scoped modelDataControl{Link<ModelDataControlSurroundings>::get()};
-    const OptimizationControlRecord savedControl = OptimizationControl;
+    const OptimizationControlRecord savedControl = FilesState().OptimizationControl;
     StartUp::ConnectLayers();
     EXPECT_NE(dynamic_cast<Optimization::CostOutputParamsSetUp*>(Link<CostReportParameters>::get()), nullptr);
 
-    OptimizationControl.ObjectiveCategory = 11;
-    OptimizationControl.NumObjectiveCostTypes = 1;
-    OptimizationControl.ObjectiveCostTypes[1] = 11;  // total flow volume
+    FilesState().OptimizationControl.ObjectiveCategory = 11;
+    FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
+    FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;  // total flow volume
     OutputControlRecord record;
     COMPDATA::LoadOutputPrefDefaults(record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 11}));
     EXPECT_EQ(record.HighlightOptimized, -1);
-    EXPECT_EQ(CostReportOutputParams.param(3)->DisplayOrder, -1);  // material costs are not offered
+    EXPECT_EQ(FilesState().CostReportOutputParams.param(3)->DisplayOrder, -1);  // material costs are not offered
 
-    OptimizationControl.ObjectiveCategory = 10;
+    FilesState().OptimizationControl.ObjectiveCategory = 10;
     COMPDATA::LoadOutputPrefDefaults(record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
-    OptimizationControl = savedControl;
+    FilesState().OptimizationControl = savedControl;
 }
 
 TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
@@ -292,13 +295,13 @@ TEST(Startup, ConnectsTheDatabaseAndPreferenceWindowsToTheMainWindow) {
 
 // The working model's junction list emptied for a test and given back afterwards.
 struct WorkingJunctionsRestored {
-    WorkingJunctionsRestored() { Junctions.assign(1, nullptr); }
+    WorkingJunctionsRestored() { JunctionsState().Junctions.assign(1, nullptr); }
     ~WorkingJunctionsRestored() {
-        Junctions = saved;
-        NumJcts = savedCount;
+        JunctionsState().Junctions = saved;
+        JunctionsState().NumJcts = savedCount;
     }
-    decltype(Junctions) saved = Junctions;
-    int16_t savedCount = NumJcts;
+    decltype(JunctionsState().Junctions) saved = JunctionsState().Junctions;
+    int16_t savedCount = JunctionsState().NumJcts;
 };
 
 // A junction of the working model's list with its number, of a junction type (0 for none), at the next position.
@@ -307,7 +310,7 @@ std::shared_ptr<CJctCommon> numberedJunction(int16_t number, int16_t jctType) {
     jct->SetLoadFlagForObj(true);
     if (jctType != 0) jct->InitializeJctType(jctType);
     jct->Number(number);
-    jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+    jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
     jct->SetLoadFlagForObj(false);
     return jct;
 }
@@ -317,8 +320,8 @@ TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
     LinksRestored restored;
     StartUp::ConnectLayers();
     WorkingJunctionsRestored junctionsRestored;
-    for (int16_t number : {3, 7}) Junctions.push_back(numberedJunction(number, 0));
-    NumJcts = 2;
+    for (int16_t number : {3, 7}) JunctionsState().Junctions.push_back(numberedJunction(number, 0));
+    JunctionsState().NumJcts = 2;
     FilesState().JctDeltas.clear();
     FilesState().JctDeltas.resize(2);
     FilesState().JctDeltas.Entries[1] = {1, "psid", 3, -7};
@@ -334,14 +337,14 @@ TEST(Startup, JunctionDifferencesNamingADeletedJunctionAreDropped) {
 TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
     LinksRestored restored;
     StartUp::ConnectLayers();
-    const TransientControlRecord savedTransient = TransientControl;
-    const OutputControlRecord savedOutput = OutputControl;
-    TransientControl.StartTimeSeconds = 0;
-    TransientControl.TimeStepSeconds = 0.5f;
-    TransientControl.TimeDisplayMask = "###########0.#";
-    TransientControl.Frequency = 3;
-    TransientControl.TotalSteps = 10;
-    OutputControl.TimeFormat = "seconds";
+    const TransientControlRecord savedTransient = FilesState().TransientControl;
+    const OutputControlRecord savedOutput = FilesState().OutputControl;
+    FilesState().TransientControl.StartTimeSeconds = 0;
+    FilesState().TransientControl.TimeStepSeconds = 0.5f;
+    FilesState().TransientControl.TimeDisplayMask = "###########0.#";
+    FilesState().TransientControl.Frequency = 3;
+    FilesState().TransientControl.TotalSteps = 10;
+    FilesState().OutputControl.TimeFormat = "seconds";
     OutputForm& output = StartUp::ModelRunShell::Instance().Window();
     ASSERT_NE(Link<OUTPUT::TimeStepLabelWindows>::get(), nullptr);
     const bool wasLoaded = output.isLoaded();
@@ -355,8 +358,8 @@ TEST(Startup, TheOutputWindowsTimeLabelIsSizedToTheWidestStepTime) {
                                                                    output.LBL_TimeStep.font()) / pixel);
     const int sized = output.LBL_TimeStep.width();
     if (!wasLoaded) output.Unload();
-    TransientControl = savedTransient;
-    OutputControl = savedOutput;
+    FilesState().TransientControl = savedTransient;
+    FilesState().OutputControl = savedOutput;
     EXPECT_EQ(sized, (widest + 10) * pixel);
 }
 
@@ -373,33 +376,33 @@ struct TwoCompressorsOnOneCurveSet {
             auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
             compressor.AddPumpConfig();
             compressor.CompConfig(1)->RawDataFileName = "Curve A";
-            Junctions.push_back(jct);
+            JunctionsState().Junctions.push_back(jct);
         }
-        NumJcts = 2;
-        savedScenarios = std::move(ScenarioManager);
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario");
+        JunctionsState().NumJcts = 2;
+        savedScenarios = std::move(FilesState().ScenarioManager);
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
     }
-    ~TwoCompressorsOnOneCurveSet() { ScenarioManager = std::move(savedScenarios); }
+    ~TwoCompressorsOnOneCurveSet() { FilesState().ScenarioManager = std::move(savedScenarios); }
 };
 
 // Two compressors share a curve set; a changed set chosen for all its users reaches the other compressor too.
 TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
     TwoCompressorsOnOneCurveSet model;
-    auto savedSets = std::move(RawDataManager);
-    RawDataManager = std::make_unique<CRawDataManager>();
-    RawDataManager->CreateRawDataSet("Curve A");
-    RawDataManager->CreateRawDataSet("Curve B");
-    for (int16_t number : {2, 5}) RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
+    auto savedSets = std::move(FoundationState().RawDataManager);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationState().RawDataManager->CreateRawDataSet("Curve A");
+    FoundationState().RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) FoundationState().RawDataManager->AddRawDataReference("Curve A", number, 1, 1);
 
     // Compressor 2's curve edited into "Curve B" for every user of "Curve A".
-    JctRawDataView edited(*Junctions[1]);
-    RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
-    const std::string otherKey = dynamic_cast<CJctCompressor&>(*Junctions[2]->SpecificJunctionType()).CompConfig(1)->RawDataFileName;
-    const bool otherRefersToNewSet = RawDataManager->IsObjectReferenced("Curve B", 5);
+    JctRawDataView edited(*JunctionsState().Junctions[1]);
+    FoundationState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    const std::string otherKey = dynamic_cast<CJctCompressor&>(*JunctionsState().Junctions[2]->SpecificJunctionType()).CompConfig(1)->RawDataFileName;
+    const bool otherRefersToNewSet = FoundationState().RawDataManager->IsObjectReferenced("Curve B", 5);
 
-    RawDataManager = std::move(savedSets);
+    FoundationState().RawDataManager = std::move(savedSets);
     EXPECT_EQ(otherKey, "Curve B");
     EXPECT_TRUE(otherRefersToNewSet);
 }
@@ -408,33 +411,33 @@ TEST(Startup, AChangedSharedCurveSetReachesEveryCompressorThatUsesIt) {
 // after its parent, the child's other compressor uses the new set and the parent's the old one.
 TEST(Startup, AChangedSharedCurveSetReachesTheOtherCompressorInAChildScenarioOnly) {
     TwoCompressorsOnOneCurveSet model;
-    ScenarioManager->UpdateCurrentScenario(true);
-    ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    FilesState().ScenarioManager->UpdateCurrentScenario(true);
+    FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::string child = "Base Scenario/Child", base = "Base Scenario";
-    ScenarioManager->LoadNewScenario(child, false);
-    const int16_t childIndex = ScenarioManager->CurrentNumber();
-    auto savedSets = std::move(RawDataManager);
-    RawDataManager = std::make_unique<CRawDataManager>();
-    RawDataManager->CreateRawDataSet("Curve A");
-    RawDataManager->CreateRawDataSet("Curve B");
-    for (int16_t number : {2, 5}) RawDataManager->AddRawDataReference("Curve A", number, childIndex, 1);
+    FilesState().ScenarioManager->LoadNewScenario(child, false);
+    const int16_t childIndex = FilesState().ScenarioManager->CurrentNumber();
+    auto savedSets = std::move(FoundationState().RawDataManager);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationState().RawDataManager->CreateRawDataSet("Curve A");
+    FoundationState().RawDataManager->CreateRawDataSet("Curve B");
+    for (int16_t number : {2, 5}) FoundationState().RawDataManager->AddRawDataReference("Curve A", number, childIndex, 1);
 
-    JctRawDataView edited(*Junctions[1]);
-    RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
-    ScenarioManager->UpdateCurrentScenario(false);
+    JctRawDataView edited(*JunctionsState().Junctions[1]);
+    FoundationState().RawDataManager->UpdateDataForAllReferences(edited, 1, "Curve A", "Curve B", 7);
+    FilesState().ScenarioManager->UpdateCurrentScenario(false);
     auto otherKey = [] {
-        for (int16_t j = 1; j <= NumJcts; ++j)
-            if (Junctions[static_cast<size_t>(j)] && Junctions[static_cast<size_t>(j)]->Number() == 5)
-                return dynamic_cast<CJctCompressor&>(*Junctions[static_cast<size_t>(j)]->SpecificJunctionType())
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
+            if (JunctionsState().Junctions[static_cast<size_t>(j)] && JunctionsState().Junctions[static_cast<size_t>(j)]->Number() == 5)
+                return dynamic_cast<CJctCompressor&>(*JunctionsState().Junctions[static_cast<size_t>(j)]->SpecificJunctionType())
                     .CompConfig(1)->RawDataFileName;
         return std::string("no junction 5");
     };
-    ScenarioManager->LoadNewScenario(base, false);
+    FilesState().ScenarioManager->LoadNewScenario(base, false);
     const std::string inBase = otherKey();
-    ScenarioManager->LoadNewScenario(child, false);
+    FilesState().ScenarioManager->LoadNewScenario(child, false);
     const std::string inChild = otherKey();
 
-    RawDataManager = std::move(savedSets);
+    FoundationState().RawDataManager = std::move(savedSets);
     EXPECT_EQ(inBase, "Curve A");
     EXPECT_EQ(inChild, "Curve B");
 }
@@ -448,8 +451,8 @@ TEST(Startup, AScenariosRawDataTableIsADifferenceByTheScenarioManagersRule) {
     Link<ScenarioRawDataMerge>::Scoped merge{Link<ScenarioRawDataMerge>::get()};
     StartUp::ConnectLayers();
     ASSERT_NE(dynamic_cast<ScenarioManagerRawDataMerge*>(Link<ScenarioRawDataMerge>::get()), nullptr);
-    auto savedScenarios = std::move(ScenarioManager);
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    auto savedScenarios = std::move(FilesState().ScenarioManager);
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     auto record = [](float speedAtFourSeconds) {
         std::shared_ptr<CJctCommon> jct = numberedJunction(4, code(JctTypeCode::CompressorFan));
         auto& compressor = dynamic_cast<CJctCompressor&>(*jct->SpecificJunctionType());
@@ -460,10 +463,10 @@ TEST(Startup, AScenariosRawDataTableIsADifferenceByTheScenarioManagersRule) {
         return jct->BuildData(false);
     };
     const std::string parent = record(60.0f), child = record(65.0f);
-    const std::string difference = ScenarioManager->BuildJctScenarioData(2, parent, child, "Child");
-    const std::string rebuilt = ScenarioManager->BuildJctScenarioData(1, parent, difference, "");
-    const std::string same = ScenarioManager->BuildJctScenarioData(2, parent, parent, "Child");
-    ScenarioManager = std::move(savedScenarios);
+    const std::string difference = FilesState().ScenarioManager->BuildJctScenarioData(2, parent, child, "Child");
+    const std::string rebuilt = FilesState().ScenarioManager->BuildJctScenarioData(1, parent, difference, "");
+    const std::string same = FilesState().ScenarioManager->BuildJctScenarioData(2, parent, parent, "Child");
+    FilesState().ScenarioManager = std::move(savedScenarios);
 
     // No key of its own, one column as the parent's ("-1"), three points: 0 s 85 %, 4 s 65 %, 8 s 40 %.
     EXPECT_NE(difference.find(",,-1,3,seconds,None,0,85,4,65,8,40,"), std::string::npos) << difference;
@@ -487,40 +490,40 @@ TEST(Startup, ConnectsTheVisualReportWindowAndTheIterationWindowShowsIt) {
     EXPECT_NE(dynamic_cast<StartUp::MainWindowVisualReport*>(Link<VisualReportSurroundings>::get()), nullptr);
     EXPECT_EQ(PRIMARY::PrimaryWindowForms()[5], &StartUp::VisualReportWindow());
     // "View Visual Report..." of the iteration window shows the report, built once.
-    const int16_t savedMode = VisualReportControl.DisplayMode;
+    const int16_t savedMode = FilesState().VisualReportControl.DisplayMode;
     StartUp::RunWindowSurroundings::Instance().ShowVisualReportResults();
     EXPECT_TRUE(StartUp::VisualReportWindow().ContentExists());
     EXPECT_TRUE(StartUp::VisualReportWindow().isLoaded());
     GRAPHICS::ClearVisualReport(StartUp::VisualReportWindow());
     StartUp::VisualReportWindow().Unload();
-    VisualReportControl.DisplayMode = savedMode;
+    FilesState().VisualReportControl.DisplayMode = savedMode;
 }
 
 TEST(Startup, GeneratedOutputRebuildsAnAutomaticReportUnlessItsWindowIsMinimised) {
-    const VisualReportControlRecord saved = VisualReportControl;
-    Pipes.assign(1, CPipe{});
-    Pipes.emplace_back();
-    NumPipes = 1;
-    Pipes[1].ShowOnVR = 1;
-    Pipes[1].LabelText = "P1";
+    const VisualReportControlRecord saved = FilesState().VisualReportControl;
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().Pipes.emplace_back();
+    PipeListState().NumPipes = 1;
+    PipeListState().Pipes[1].ShowOnVR = 1;
+    PipeListState().Pipes[1].LabelText = "P1";
     VisualForm& window = StartUp::VisualReportWindow();
-    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
-    VisualReportControl.AutoRefresh = -1;
+    ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
+    FilesState().VisualReportControl.AutoRefresh = -1;
     StartUp::RefreshVisualReportAfterOutput();  // no output-mode parameters: cleared only
-    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportNoMode);
+    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportNoMode);
     EXPECT_FALSE(window.ContentExists());
-    VisualReportControl.PipeOutput = {1, {0, 8}};
+    FilesState().VisualReportControl.PipeOutput = {1, {0, 8}};
     window.setWindowState(platform::ui::vbMinimized);
     StartUp::RefreshVisualReportAfterOutput();
-    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportOutputMode);
+    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportOutputMode);
     EXPECT_FALSE(window.ContentExists());
     window.setWindowState(platform::ui::vbNormal);
     StartUp::RefreshVisualReportAfterOutput();
     EXPECT_TRUE(window.ContentExists());
     GRAPHICS::ClearVisualReport(window);
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
-    VisualReportControl = saved;
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
+    FilesState().VisualReportControl = saved;
 }
 
 // A dialog's Jump button opens the Find window in its Jump mode over the dialog; cancelling it keeps the indexes.
@@ -595,7 +598,7 @@ TEST(Startup, ConnectsTheModelFilesAndSolverLayers) {
     EXPECT_NE(dynamic_cast<CUSTOM::DirectoryFileLookup*>(Link<DatabaseFileLookup>::get()), nullptr);
     EXPECT_NE(dynamic_cast<SuperfileDatabaseList*>(Link<SuperfileDatabases>::get()), nullptr);
     EXPECT_NE(Link<ChemLib::ObjectConcentrations>::get(), nullptr);
-    EXPECT_NE(ScenarioManager, nullptr);
+    EXPECT_NE(FilesState().ScenarioManager, nullptr);
     EXPECT_NE(Link<SOLVMOD::FlowPhysics>::get(), nullptr);
     EXPECT_NE(Link<SOLVMOD::JunctionPhysics>::get(), nullptr);
     EXPECT_EQ(Link<SOLVMOD::NetworkSolver>::get(), &SOLVMOD::ModelNetworkSolver::Instance());
@@ -639,21 +642,21 @@ TEST(Startup, ConnectsGoalSeekToTheModelAndTheOutputWindow) {
     Link<CompressorGoalSeek>::Scoped compressors{Link<CompressorGoalSeek>::get()};
     Link<GoalSeekAccess>::Scoped access{Link<GoalSeekAccess>::get()};
     Link<GoalSeekFiniteDifference>::Scoped step{Link<GoalSeekFiniteDifference>::get()};
-    const OptimizationControlRecord saved = VqkControl;
+    const OptimizationControlRecord saved = FilesState().VqkControl;
     StartUp::ConnectGoalSeekModelServices();
     GoalSeek::ModelGoalSeekServices& services = GoalSeek::ModelGoalSeekServices::Instance();
     EXPECT_EQ(Link<ValveGoalSeekVariables>::get(), static_cast<ValveGoalSeekVariables*>(&services));
     EXPECT_EQ(Link<CompressorGoalSeek>::get(), static_cast<CompressorGoalSeek*>(&services));
     ASSERT_EQ(Link<GoalSeekAccess>::get(), static_cast<GoalSeekAccess*>(&services));
-    VqkControl.Level = 1;
+    FilesState().VqkControl.Level = 1;
     EXPECT_TRUE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
-    VqkControl.Level = 0;
+    FilesState().VqkControl.Level = 0;
     EXPECT_FALSE(Link<GoalSeekAccess>::get()->IsGoalSeekInUse());
     GoalSeekFiniteDifference* adjustment = Link<GoalSeekFiniteDifference>::get();
     ASSERT_NE(adjustment, nullptr);
     adjustment->SetRelativeFiniteDifferenceStep(0.005);
-    ASSERT_GT(VqkControl.GradientInfo.size(), 9u);
-    EXPECT_DOUBLE_EQ(VqkControl.GradientInfo[9].Value, 0.005);
+    ASSERT_GT(FilesState().VqkControl.GradientInfo.size(), 9u);
+    EXPECT_DOUBLE_EQ(FilesState().VqkControl.GradientInfo[9].Value, 0.005);
     EXPECT_DOUBLE_EQ(adjustment->RelativeFiniteDifferenceStep(), 0.005);
-    VqkControl = saved;
+    FilesState().VqkControl = saved;
 }

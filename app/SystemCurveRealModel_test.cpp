@@ -13,6 +13,8 @@
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -49,8 +51,8 @@ protected:
     SystemCurveRealModel() {
         Units::BuildUnitFamilies();
         OUTPUT::BuildOutputParameterCatalogue();
-        SolutionControl.FlowRelTol = 1e-6f;
-        SolutionControl.PresRelTol = 1e-6f;
+        FilesState().SolutionControl.FlowRelTol = 1e-6f;
+        FilesState().SolutionControl.PresRelTol = 1e-6f;
         auto& inflow = as<CJctFlowKnown>(add(3, 1));
         inflow.FlowType = 1;
         inflow.FlowValue = 0.2f;
@@ -64,7 +66,7 @@ protected:
         p.SetHeatTransferModel(1);
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
-        for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
     // The runs here are the driver's own and headless, whatever shell and window earlier tests left installed.
     Link<RunShell>::Scoped noShell{nullptr};
@@ -98,7 +100,7 @@ TEST_F(SystemCurveRealModel, AssignedFlowPointsFollowTheIsothermalPipe) {
         EXPECT_NEAR(curve.Y[k] * curve.Y[k] - kTankPsia * kTankPsia, rise, 0.02 * rise) << "flow " << W;
     }
     // The junction is as it was before the curve.
-    const auto& inflow = as<CJctFlowKnown>(*Junctions[1]);
+    const auto& inflow = as<CJctFlowKnown>(*JunctionsState().Junctions[1]);
     EXPECT_FLOAT_EQ(inflow.FlowValue, 0.2f);
     EXPECT_EQ(inflow.FlowUnits, "lbm/sec");
 }
@@ -113,7 +115,7 @@ TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
     p.SetHeatTransferModel(1);
     p.SetAmbientTemperatureUnits("deg. F");
     p.SetAmbientTemperature(70.0f);
-    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     const RunOutcome first = RunModel();
     ASSERT_TRUE(first.Ran);
     ASSERT_EQ(first.Status, 0) << GetSolverErrorText();
@@ -137,7 +139,7 @@ TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
         const double rise = junctionPsia(W) * junctionPsia(W) - kTankPsia * kTankPsia;
         EXPECT_NEAR(curve.Y[k] * curve.Y[k] - kTankPsia * kTankPsia, rise, 0.02 * rise) << "flow " << W;
     }
-    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressure, 32.0f);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure, 32.0f);
 }
 
 }  // namespace systemcurvereal

@@ -5,6 +5,7 @@
 #include "platform/Prompt.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellLinks.h"
+#include "files/FilesState.h"
 
 namespace StartUp {
 
@@ -37,7 +38,7 @@ VisualForm& VisualReportWindow() {
 
 void RefreshVisualReportAfterOutput() {
     VisualForm& window = VisualReportWindow();
-    VisualReportControlRecord& settings = VisualReportControl;
+    VisualReportControlRecord& settings = FilesState().VisualReportControl;
     GRAPHICS::ClearVisualReport(window);
     if (settings.PipeOutput.Count + settings.JctOutput.Count <= 0) return;
     settings.DisplayMode = kVisualReportOutputMode;

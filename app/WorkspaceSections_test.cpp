@@ -20,6 +20,8 @@
 #include "platform/Prompt.h"
 #include "testsupport/TempFolder.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -91,9 +93,9 @@ protected:
     void TearDown() override {
         DIALOG::ForgetKeptSections();
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         Document().ModelFilePath.clear();
         Document().ModelFilePath.clear();
     }
@@ -102,8 +104,8 @@ protected:
         DIALOG::ForgetKeptSections();
         Document().ModelFilePath = path.string();
         ASSERT_EQ(DIALOG::ReadModelFile(), 0);
-        std::string scenario = ScenarioManager->CurrentPathName();
-        ScenarioManager->LoadNewScenario(scenario, false);
+        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
     }
 
     testsupport::TempFolder folder_{"stravo-workspace-sections"};
@@ -114,32 +116,32 @@ protected:
 
 TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     open(model_);
-    ASSERT_GE(NumPipes, 2);
-    ASSERT_GE(NumJcts, 2);
-    const std::string base = ScenarioManager->CurrentPathName();
+    ASSERT_GE(PipeListState().NumPipes, 2);
+    ASSERT_GE(JunctionsState().NumJcts, 2);
+    const std::string base = FilesState().ScenarioManager->CurrentPathName();
     // The example's numbers are registered for its scenario.
-    EXPECT_TRUE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(Pipes[1].Number()));
-    EXPECT_TRUE(WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(Junctions[1]->Number()));
+    EXPECT_TRUE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(PipeListState().Pipes[1].Number()));
+    EXPECT_TRUE(WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(JunctionsState().Junctions[1]->Number()));
 
-    ASSERT_NE(ScenarioManager->AddScenario("Case A", base + "/Case A", base, "", false, false), -1);
-    ASSERT_NE(ScenarioManager->AddScenario("Case A1", base + "/Case A/Case A1", base + "/Case A", "", false, false), -1);
-    ASSERT_EQ(ScenarioManager->NumScenarios(), 3);
+    ASSERT_NE(FilesState().ScenarioManager->AddScenario("Case A", base + "/Case A", base, "", false, false), -1);
+    ASSERT_NE(FilesState().ScenarioManager->AddScenario("Case A1", base + "/Case A/Case A1", base + "/Case A", "", false, false), -1);
+    ASSERT_EQ(FilesState().ScenarioManager->NumScenarios(), 3);
     // As the scenario manager's Create Child does: each child starts as a copy of its parent.
-    ScenarioManager->Scenario(2)->CopyMeFrom(*ScenarioManager->Scenario(1), false);
-    ScenarioManager->Scenario(3)->CopyMeFrom(*ScenarioManager->Scenario(2), false);
+    FilesState().ScenarioManager->Scenario(2)->CopyMeFrom(*FilesState().ScenarioManager->Scenario(1), false);
+    FilesState().ScenarioManager->Scenario(3)->CopyMeFrom(*FilesState().ScenarioManager->Scenario(2), false);
     EXPECT_EQ(WORKMOD::WorkspaceState().PipeTagRegister.TagNode(1)->NumScenarios(), 3);
     // Renumbering a bookmarked and grouped pipe in the base scenario carries the number everywhere.
-    const int16_t oldNumber = Pipes[1].Number();
+    const int16_t oldNumber = PipeListState().Pipes[1].Number();
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(oldNumber, 2);
-    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(Junctions[1]->Number(), 1);
+    WORKMOD::WorkspaceState().Bookmarks.AddBookmark(JunctionsState().Junctions[1]->Number(), 1);
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Main, Line"));
     WORKMOD::WorkspaceState().GroupManager.Group(1)->AddPipe(oldNumber);
-    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(Junctions[2]->Number());
+    WORKMOD::WorkspaceState().GroupManager.Group(1)->AddJct(JunctionsState().Junctions[2]->Number());
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Plant"));
     WORKMOD::WorkspaceState().GroupManager.Group(2)->AddSubGroup("Main, Line");
     const int16_t newNumber = WORKMOD::GetNextFreePipeNumber(500);
     ASSERT_EQ(newNumber, 500);
-    Pipes[1].Number(newNumber);
+    PipeListState().Pipes[1].Number(newNumber);
     EXPECT_EQ(WORKMOD::WorkspaceState().Bookmarks.BookmarkTag(1), newNumber);
     EXPECT_EQ(WORKMOD::WorkspaceState().GroupManager.Group(1)->PipeTag(1), newNumber);
     EXPECT_FALSE(WORKMOD::WorkspaceState().PipeTagRegister.IsTagOKToUse(newNumber));
@@ -171,7 +173,7 @@ TEST_F(WorkspaceFileSections, AThreeScenarioModelReadsWritesAndReadsBackEqual) {
     WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
     WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
     open(model_);
-    EXPECT_EQ(ScenarioManager->NumScenarios(), 3);
+    EXPECT_EQ(FilesState().ScenarioManager->NumScenarios(), 3);
     expectSame(snapshot(), written);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(sectionsOf(testsupport::readWholeFile(model_)), sections);
@@ -254,33 +256,33 @@ TEST(WorkspaceModelConnection, EveryLinkOfTheWorkspaceModelIsInstalled) {
     EXPECT_EQ(Link<DIALOG::ModelWorkspaceSections>::get(), &links);
     ASSERT_NE(Link<CommonControls::WorkspaceSelection>::get(), nullptr);
     // A selected pipe answers by index and by number.
-    Pipes.assign(1, CPipe{});
-    Pipes.emplace_back();
-    NumPipes = 1;
-    Pipes[1].PipeIndex = 1;
-    Pipes[1].Number(42);
-    Pipes[1].Selected = true;
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().Pipes.emplace_back();
+    PipeListState().NumPipes = 1;
+    PipeListState().Pipes[1].PipeIndex = 1;
+    PipeListState().Pipes[1].Number(42);
+    PipeListState().Pipes[1].Selected = true;
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 1, true));
     EXPECT_TRUE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(2, 42, false));
     EXPECT_FALSE(Link<CommonControls::WorkspaceSelection>::get()->IsWorkspaceObjectSelected(3, 1, true));
     EXPECT_EQ(DialogLinks::workspace().PipeIndexByNumber(42), 1);
     DialogLinks::workspace().SelectObject(true, 1, false);
-    EXPECT_FALSE(Pipes[1].Selected);
+    EXPECT_FALSE(PipeListState().Pipes[1].Selected);
     DialogLinks::workspace().SelectObject(true, 1, true);
-    EXPECT_TRUE(Pipes[1].Selected);
+    EXPECT_TRUE(PipeListState().Pipes[1].Selected);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     WORKMOD::ClearSelectionState();
     // The base scenario has no parent; a child finds the parent's junction in the parent's list.
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    ScenarioManager->Scenario(1)->AddTagNameToList(1, 5, "Tank", 2);
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager->Scenario(1)->AddTagNameToList(1, 5, "Tank", 2);
     EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 0);
-    const std::string base = ScenarioManager->CurrentPathName();
-    ASSERT_NE(ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false), -1);
-    ScenarioManager->CurrentPathName(base + "/Child");
+    const std::string base = FilesState().ScenarioManager->CurrentPathName();
+    ASSERT_NE(FilesState().ScenarioManager->AddScenario("Child", base + "/Child", base, "", false, false), -1);
+    FilesState().ScenarioManager->CurrentPathName(base + "/Child");
     EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(5), 1);
     EXPECT_EQ(DialogLinks::workspace().ParentJunctionIndex(6), 0);
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
 }
 
 }  // namespace

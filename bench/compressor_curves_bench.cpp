@@ -10,14 +10,15 @@
 #include "foundation/CRawDataSet.h"
 #include "model/compressors/CJctCompressor.h"
 #include "units/Units.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
 std::unique_ptr<CJctCompressor> compressor() {
     static const bool ready = [] {
         Units::BuildUnitFamilies();
-        RawDataManager = std::make_unique<CRawDataManager>();
-        auto set = RawDataManager->RawDataSet(RawDataManager->CreateRawDataSet("RDS1"));
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->CreateRawDataSet("RDS1"));
         set->ResetNumYGroups(2);
         for (int i = 0; i < 50; ++i) {
             const float q = static_cast<float>(i);

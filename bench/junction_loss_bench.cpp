@@ -8,6 +8,7 @@
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/setup/SetupNetwork.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ using T = SetupJctType;
 constexpr double kAirR = 1.9858532979618 / 28.97;
 
 void airFluid() {
-    SystemProperties.FluidDatabaseSource = 1;
-    SystemProperties.StateModel = 3;
-    SystemProperties.EnthalpyModel = 1;
-    SystemProperties.GammaAccuracy = 2;
-    SystemProperties.SonicAccuracy = 2;
+    FluidsState().SystemProperties.FluidDatabaseSource = 1;
+    FluidsState().SystemProperties.StateModel = 3;
+    FluidsState().SystemProperties.EnthalpyModel = 1;
+    FluidsState().SystemProperties.GammaAccuracy = 2;
+    FluidsState().SystemProperties.SonicAccuracy = 2;
     Flow() = FlowSolverData{};
     FluidComponent air;
     air.MW = 28.97f;

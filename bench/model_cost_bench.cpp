@@ -14,6 +14,8 @@
 #include "platform/Prompt.h"
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -46,22 +48,22 @@ void buildModel(int pipes) {
         return true;
     }();
     (void)once;
-    Optimization::InitCostSettings(CostSettings);
-    CostSettings.SystemLife = 20;
-    CostSettings.SystemLifeUnits = "years";
-    CostSettings.InterestRate = 5;
-    PipeMaterials.assign(2, CPipeMaterial());
-    PipeMaterials[1].Name("Steel");
+    Optimization::InitCostSettings(FilesState().CostSettings);
+    FilesState().CostSettings.SystemLife = 20;
+    FilesState().CostSettings.SystemLifeUnits = "years";
+    FilesState().CostSettings.InterestRate = 5;
+    PipesState().PipeMaterials.assign(2, CPipeMaterial());
+    PipesState().PipeMaterials[1].Name("Steel");
     for (int s = 1; s <= 10; ++s)
-        PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(std::to_string(s) + " inch")).AddNewType("40");
-    NumPipeMaterials = 1;
+        PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(std::to_string(s) + " inch")).AddNewType("40");
+    PipesState().NumPipeMaterials = 1;
     PipesState().UniquePipeManager.Clear();
-    Pipes.assign(1, CPipe());
-    Pipes.reserve(static_cast<size_t>(pipes) + 1);
+    PipeListState().Pipes.assign(1, CPipe());
+    PipeListState().Pipes.reserve(static_cast<size_t>(pipes) + 1);
     for (int p = 1; p <= pipes; ++p) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(p);
-        CPipe& pipe = Pipes.back();
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(p);
+        CPipe& pipe = PipeListState().Pipes.back();
         pipe.Number(static_cast<int16_t>(p));
         pipe.Material = "Steel";
         pipe.Size = std::to_string(p % 10 + 1) + " inch";
@@ -70,7 +72,7 @@ void buildModel(int pipes) {
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
         pipe.SetPipeLossString("800:1:1.5:-1");
-        pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), NumPipes);
+        pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe(pipe.Material, pipe.Size, "40", pipe.Number(), PipeListState().NumPipes);
     }
     for (int16_t u = 1; u <= PipesState().UniquePipeManager.NumUniquePipes(); ++u) {
         CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(u);
@@ -80,7 +82,7 @@ void buildModel(int pipes) {
         unique.AddCost(item(3, Optimization::CostPer::Time, 10, "years", Optimization::RefersTo::Pipe), false);
         unique.AddCost(item(1, Optimization::CostPer::Item, 40, "None", Optimization::RefersTo::Fitting, "800"), false);
     }
-    Junctions.assign(1, nullptr);
+    JunctionsState().Junctions.assign(1, nullptr);
     for (int k = 1; k <= pipes / 10; ++k) {
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
@@ -91,9 +93,9 @@ void buildModel(int pipes) {
         jct->SpecificJunctionType()->OptimizeFlag = 3;
         jct->AddCost(item(1, Optimization::CostPer::Item, 300, "None", Optimization::RefersTo::Junction), false);
         jct->AddCost(item(3, Optimization::CostPer::Time, 25, "years", Optimization::RefersTo::Junction), false);
-        Junctions.push_back(jct);
+        JunctionsState().Junctions.push_back(jct);
     }
-    NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+    JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
 }
 
 void CalcModelCosts(benchmark::State& state) {

@@ -16,6 +16,7 @@
 #include "solver/network/NetworkSolve.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelStatus.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -24,14 +25,14 @@ using namespace SOLVMOD;
 constexpr double kAirR = 1.9858532979618 / 28.97;
 
 void airAsIdealGas() {
-    SystemProperties.FluidDatabaseSource = 1;
-    SystemProperties.StateModel = 3;
-    SystemProperties.EnthalpyModel = 1;
-    SystemProperties.GammaAccuracy = 2;
-    SystemProperties.SonicAccuracy = 2;
-    SystemProperties.GammaSource = 0;
-    SystemProperties.ReTransLam = 2300;
-    SystemProperties.ReTransTurb = 4000;
+    FluidsState().SystemProperties.FluidDatabaseSource = 1;
+    FluidsState().SystemProperties.StateModel = 3;
+    FluidsState().SystemProperties.EnthalpyModel = 1;
+    FluidsState().SystemProperties.GammaAccuracy = 2;
+    FluidsState().SystemProperties.SonicAccuracy = 2;
+    FluidsState().SystemProperties.GammaSource = 0;
+    FluidsState().SystemProperties.ReTransLam = 2300;
+    FluidsState().SystemProperties.ReTransTurb = 4000;
     Flow() = FlowSolverData{};
     FluidComponent air;
     air.MW = 28.97f;

@@ -18,6 +18,7 @@
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,12 +55,12 @@ void buildModel(int pipes) {
         return true;
     }();
     (void)once;
-    Optimization::InitCostSettings(CostSettings);
-    OptimizationControl = OptimizationControlRecord{};
-    PipeMaterials.assign(2, CPipeMaterial());
-    PipeMaterials[1].Name("Steel");
-    for (int s = 1; s <= kCatalogueSizes; ++s) PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(sizeName(s))).AddNewType("40");
-    NumPipeMaterials = 1;
+    Optimization::InitCostSettings(FilesState().CostSettings);
+    FilesState().OptimizationControl = OptimizationControlRecord{};
+    PipesState().PipeMaterials.assign(2, CPipeMaterial());
+    PipesState().PipeMaterials[1].Name("Steel");
+    for (int s = 1; s <= kCatalogueSizes; ++s) PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(sizeName(s))).AddNewType("40");
+    PipesState().NumPipeMaterials = 1;
 
     Optimization::ClearOptimizationSets();
     for (int r = 0; r < kRangeSets; ++r) {
@@ -70,13 +71,13 @@ void buildModel(int pipes) {
         for (int k = 0; k < kSizesPerSet; ++k) set.Sizes.push_back({sizeName(r + k + 1), "40", 0.1f, 0, 0, 0});
     }
 
-    Pipes.assign(1, CPipe());
-    Pipes.reserve(static_cast<size_t>(pipes) + 1);
+    PipeListState().Pipes.assign(1, CPipe());
+    PipeListState().Pipes.reserve(static_cast<size_t>(pipes) + 1);
     for (int p = 1; p <= pipes; ++p) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(p);
-        CPipe& pipe = Pipes.back();
-        pipe.PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(p);
+        CPipe& pipe = PipeListState().Pipes.back();
+        pipe.PipeIndex = PipeListState().NumPipes;
         pipe.Number(static_cast<int16_t>(p));
         pipe.Material = "Steel";
         pipe.Size = sizeName(p % kCatalogueSizes + 1);

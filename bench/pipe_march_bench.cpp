@@ -9,6 +9,7 @@
 #include "fluids/chemlib/ChemLib.h"
 #include "fluids/chemlib/ChemLibState.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -18,11 +19,11 @@ enum Source { BuiltIn = 1, Library = 2, Steam = 4 };
 
 void setUp(int source, int sections, int method) {
     Flow() = FlowSolverData{};
-    SystemProperties.FluidDatabaseSource = static_cast<int16_t>(source);
-    SystemProperties.StateModel = 5;
-    SystemProperties.EnthalpyModel = 2;
-    SystemProperties.GammaAccuracy = 2;
-    SystemProperties.SonicAccuracy = 2;
+    FluidsState().SystemProperties.FluidDatabaseSource = static_cast<int16_t>(source);
+    FluidsState().SystemProperties.StateModel = 5;
+    FluidsState().SystemProperties.EnthalpyModel = 2;
+    FluidsState().SystemProperties.GammaAccuracy = 2;
+    FluidsState().SystemProperties.SonicAccuracy = 2;
     FluidComponent c;
     if (source == Steam) {
         c.MW = 18.015f;

@@ -8,6 +8,7 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ const std::string& shippedDatabase() {
 }
 
 void readCatalog() {
-    PipeMaterials.assign(1, CPipeMaterial{});
-    NumPipeMaterials = 0;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+    PipesState().NumPipeMaterials = 0;
     std::istringstream file(shippedDatabase());
     CUSTOM::ReadPipeMaterialSection(file, 1);
 }
@@ -31,7 +32,7 @@ void readCatalog() {
 void BM_ReadPipeMaterialList(benchmark::State& state) {
     for (auto _ : state) {
         readCatalog();
-        benchmark::DoNotOptimize(NumPipeMaterials);
+        benchmark::DoNotOptimize(PipesState().NumPipeMaterials);
     }
 }
 BENCHMARK(BM_ReadPipeMaterialList)->Unit(benchmark::kMillisecond);

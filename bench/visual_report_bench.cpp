@@ -16,13 +16,16 @@
 #include "model/pipes/CPipe.h"
 #include "solver/results/CTransientOutput.h"
 #include "ui/report/VisualForm.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
 
 namespace {
 
 // n pipes joining n + 1 junctions, 40 to a row, 1200 workspace units apart.
 void generateModel(int16_t n) {
-    Pipes.assign(1, CPipe{});
-    Junctions.assign(1, std::make_shared<CJctCommon>());
+    PipeListState().Pipes.assign(1, CPipe{});
+    JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
     const auto place = [](int32_t i, float& x, float& y) {
         x = 600.0f + 1200.0f * static_cast<float>(i % 40);
         y = 600.0f + 1200.0f * static_cast<float>(i / 40);
@@ -39,9 +42,9 @@ void generateModel(int16_t n) {
         jct->LabelX = 0, jct->LabelY = 500;  // the workspace label under the icon
         jct->ShowOnVR = 17;
         jct->SetLoadFlagForObj(false);
-        Junctions.push_back(jct);
+        JunctionsState().Junctions.push_back(jct);
     }
-    NumJcts = static_cast<int16_t>(n + 1);
+    JunctionsState().NumJcts = static_cast<int16_t>(n + 1);
     for (int32_t i = 0; i < n; ++i) {
         CPipe pipe;
         while (pipe.NumVerticies() < 2) pipe.AddVertex(pipe.NumVerticies(), 0, 0, 0);
@@ -55,12 +58,12 @@ void generateModel(int16_t n) {
         pipe.LabelText = "P" + std::to_string(i + 1);
         pipe.LabelX = 0, pipe.LabelY = -300;
         pipe.ShowOnVR = 17;
-        Pipes.push_back(std::move(pipe));
+        PipeListState().Pipes.push_back(std::move(pipe));
     }
-    NumPipes = n;
-    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
-    VisualReportControl.DisplayMode = kVisualReportInputMode;
-    VisualReportControl.MaxDraggableLabels = 32000;
+    PipeListState().NumPipes = n;
+    ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
+    FilesState().VisualReportControl.DisplayMode = kVisualReportInputMode;
+    FilesState().VisualReportControl.MaxDraggableLabels = 32000;
 }
 
 void BuildVisualReport(benchmark::State& state) {
@@ -101,18 +104,18 @@ void OpenResultsFile(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     const std::string savedPath = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "model.sfm").string();
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    CScenario& scenario = *ScenarioManager->ActiveScenario();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenario& scenario = *FilesState().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
-    TransientOutput.CloseFile(true);
-    if (const GRAPHICS::VisualReportResultsFile probe; TransientOutput.FileIsOpen == 0) state.SkipWithError("not opened");
+    ResultsState().TransientOutput.CloseFile(true);
+    if (const GRAPHICS::VisualReportResultsFile probe; ResultsState().TransientOutput.FileIsOpen == 0) state.SkipWithError("not opened");
     for (auto _ : state) {
         const GRAPHICS::VisualReportResultsFile results;
-        benchmark::DoNotOptimize(TransientOutput.FileIsOpen);
+        benchmark::DoNotOptimize(ResultsState().TransientOutput.FileIsOpen);
     }
-    TransientOutput.CloseFile(true);
-    ScenarioManager.reset();
+    ResultsState().TransientOutput.CloseFile(true);
+    FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedPath;
     std::filesystem::remove_all(folder);
 }

@@ -49,6 +49,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunServices.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -197,20 +199,20 @@ public:
         }
         Document().ModelName = path;
         Timed t(phases.setUp);
-        if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
-            std::string scenario = ScenarioManager->CurrentPathName();
-            ScenarioManager->LoadNewScenario(scenario, false);
+        if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
+            std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+            FilesState().ScenarioManager->LoadNewScenario(scenario, false);
         }
         return true;
     }
     bool ModelReady() override {
         Timed t(phases.setUp);
-        modelObjects = static_cast<double>(NumPipes) + static_cast<double>(NumJcts);
-        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-            Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
-        for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j)
-            if (Junctions[static_cast<size_t>(j)]) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
-        return FLUID::IsSystemPropertiesComplete() && NumPipes > 0 && COMPDATA::AreAllObjectsDefined();
+        modelObjects = static_cast<double>(PipeListState().NumPipes) + static_cast<double>(JunctionsState().NumJcts);
+        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+            PipeListState().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
+            if (JunctionsState().Junctions[static_cast<size_t>(j)]) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
+        return FLUID::IsSystemPropertiesComplete() && PipeListState().NumPipes > 0 && COMPDATA::AreAllObjectsDefined();
     }
 };
 

@@ -25,6 +25,9 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceLabels.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -50,23 +53,23 @@ void generate(int32_t n) {
     // each run has a window of its own, whose label array starts empty
     WorkspaceWindowState().NumObjectLabels = 0;
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe{});
+    PipeListState().Pipes.assign(1, CPipe{});
     // The pipe list as a model's reading makes it: reserved whole and faulted in huge pages.
-    Pipes.reserve(static_cast<size_t>(n) + 1);
-    platform::AdviseHugePages(Pipes.data(), Pipes.capacity() * sizeof(CPipe));
-    NumPipes = 0;
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    RawDataManager = std::make_unique<CRawDataManager>();
+    PipeListState().Pipes.reserve(static_cast<size_t>(n) + 1);
+    platform::AdviseHugePages(PipeListState().Pipes.data(), PipeListState().Pipes.capacity() * sizeof(CPipe));
+    PipeListState().NumPipes = 0;
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::KeepTagRegistersWithScenarioManager();
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
     WORKMOD::ClearSelectionState();
-    const std::string base = ScenarioManager->CurrentPathName();
+    const std::string base = FilesState().ScenarioManager->CurrentPathName();
     for (int32_t i = 1; i <= n; ++i) {
         int16_t type = code(JctTypeCode::Branch), status = 0;
         COMPDATA::AddJunctionFromDataLine("", static_cast<int16_t>(i), type, false, status);
-        NumJcts = static_cast<int16_t>(i);
-        CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+        JunctionsState().NumJcts = static_cast<int16_t>(i);
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
         jct.JctIndex(static_cast<int16_t>(i));
         jct.Number(static_cast<int16_t>(i));
         jct.ShowOnWorkspace = 8;
@@ -75,13 +78,13 @@ void generate(int32_t n) {
         WORKMOD::WorkspaceState().JctTagRegister.AddTag(static_cast<int16_t>(i), base, type);
     }
     for (int32_t i = 1; i <= n; ++i) {
-        Pipes.emplace_back();
-        CPipe& pipe = Pipes.back();
+        PipeListState().Pipes.emplace_back();
+        CPipe& pipe = PipeListState().Pipes.back();
         pipe.PipeIndex = static_cast<int16_t>(i);
-        NumPipes = static_cast<int16_t>(i);
+        PipeListState().NumPipes = static_cast<int16_t>(i);
         pipe.Number(static_cast<int16_t>(i));
-        const CJctCommon& from = *Junctions[static_cast<size_t>(i)];
-        const CJctCommon& to = *Junctions[static_cast<size_t>(i < n ? i + 1 : 1)];
+        const CJctCommon& from = *JunctionsState().Junctions[static_cast<size_t>(i)];
+        const CJctCommon& to = *JunctionsState().Junctions[static_cast<size_t>(i < n ? i + 1 : 1)];
         pipe.Xwksp(1, from.ImageLeft() + 240);
         pipe.Ywksp(1, from.ImageTop() + 240);
         pipe.Xwksp(2, to.ImageLeft() + 240);
@@ -93,8 +96,8 @@ void generate(int32_t n) {
 void selectFirst(int32_t count) {
     WORKMOD::ClearSelectionState();
     for (int32_t i = 1; i <= count / 2; ++i) {
-        Junctions[static_cast<size_t>(i)]->Selected = true;
-        Pipes[static_cast<size_t>(i)].Selected = true;
+        JunctionsState().Junctions[static_cast<size_t>(i)]->Selected = true;
+        PipeListState().Pipes[static_cast<size_t>(i)].Selected = true;
     }
     WORKMOD::BuildSelectionLists();
 }
@@ -123,8 +126,8 @@ void ReadEveryObjectOnce(benchmark::State& state) {
     generate(static_cast<int32_t>(state.range(0)));
     for (auto _ : state) {
         int32_t selected = 0;
-        for (int16_t j = 1; j <= NumJcts; ++j) selected += Junctions[static_cast<size_t>(j)]->Selected ? 1 : 0;
-        for (int16_t p = 1; p <= NumPipes; ++p) selected += Pipes[static_cast<size_t>(p)].Selected ? 1 : 0;
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) selected += JunctionsState().Junctions[static_cast<size_t>(j)]->Selected ? 1 : 0;
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) selected += PipeListState().Pipes[static_cast<size_t>(p)].Selected ? 1 : 0;
         benchmark::DoNotOptimize(selected);
     }
     state.SetComplexityN(state.range(0));
@@ -156,17 +159,17 @@ void AddObjectsFromText(benchmark::State& state) {
     std::string text;
     int16_t error = 0;
     WORKMOD::BuildSelectionText(text, error);
-    const int16_t jcts = NumJcts, pipes = NumPipes;
+    const int16_t jcts = JunctionsState().NumJcts, pipes = PipeListState().NumPipes;
     for (auto _ : state) {
         std::string consumed = text;
         int16_t status = 0;
         w.work.AddObjectsFromText(consumed, status);
         state.PauseTiming();
-        while (NumPipes > pipes) {
-            Pipes.pop_back();
-            --NumPipes;
+        while (PipeListState().NumPipes > pipes) {
+            PipeListState().Pipes.pop_back();
+            --PipeListState().NumPipes;
         }
-        for (int16_t j = NumJcts; j > jcts; --j) COMPDATA::RemoveJunctionFromTypeArray(j, false);
+        for (int16_t j = JunctionsState().NumJcts; j > jcts; --j) COMPDATA::RemoveJunctionFromTypeArray(j, false);
         state.ResumeTiming();
     }
     state.SetComplexityN(n);

@@ -11,6 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -46,20 +47,20 @@ BENCHMARK(FindNextTag)->Arg(999)->Arg(9999);
 
 void LookUpEveryObjectByNumber(benchmark::State& state) {
     const auto n = static_cast<int16_t>(state.range(0));
-    Pipes.assign(1, CPipe{});
-    Junctions.assign(1, std::make_shared<CJctCommon>());
+    PipeListState().Pipes.assign(1, CPipe{});
+    JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
     for (int16_t i = 1; i <= n; ++i) {
-        Pipes.emplace_back();
-        Pipes.back().PipeIndex = i;
-        Pipes.back().Number(numberAt(i, n));
+        PipeListState().Pipes.emplace_back();
+        PipeListState().Pipes.back().PipeIndex = i;
+        PipeListState().Pipes.back().Number(numberAt(i, n));
         auto jct = std::make_shared<CJctCommon>();
         jct->SetLoadFlagForObj(true);
         jct->JctIndex(i);
         jct->Number(numberAt(i, n));
-        Junctions.push_back(jct);
+        JunctionsState().Junctions.push_back(jct);
     }
-    NumPipes = n;
-    NumJcts = n;
+    PipeListState().NumPipes = n;
+    JunctionsState().NumJcts = n;
     for (auto _ : state) {
         int32_t found = 0;
         for (int16_t i = 1; i <= n; ++i)

@@ -11,6 +11,7 @@
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
 #include "model/junctions/JunctionServices.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 
@@ -55,9 +56,9 @@ void CScenario::DisconnectedFlag(bool value) {
         return;
     }
     const int16_t mark = CScenarioManager::FindDisconnectTagInName(Name);
-    if (mark == 0 || !ScenarioManager) return;
-    ScenarioManager->RenameScenario(ownIndex(), Name.substr(0, static_cast<size_t>(mark) - 1), false, true);
-    if (auto* w = Link<ScenarioWorkspaceLink>::get()) w->ShowCurrentScenario(ScenarioManager->CurrentPathName(), false);
+    if (mark == 0 || !FilesState().ScenarioManager) return;
+    FilesState().ScenarioManager->RenameScenario(ownIndex(), Name.substr(0, static_cast<size_t>(mark) - 1), false, true);
+    if (auto* w = Link<ScenarioWorkspaceLink>::get()) w->ShowCurrentScenario(FilesState().ScenarioManager->CurrentPathName(), false);
 }
 
 void CScenario::TransientOutputFileName(const std::string& name) {
@@ -73,9 +74,9 @@ void CScenario::KBaseOutputFileName(const std::string& name) {
 }
 
 int16_t CScenario::ownIndex() const {
-    if (!ScenarioManager) return 0;
-    for (int16_t i = 1; i <= ScenarioManager->NumScenarios(); ++i)
-        if (ScenarioManager->Scenario(i) == this) return i;
+    if (!FilesState().ScenarioManager) return 0;
+    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i)
+        if (FilesState().ScenarioManager->Scenario(i) == this) return i;
     return 0;
 }
 
@@ -273,7 +274,7 @@ int16_t CScenario::ReadScenarioPipeData(std::istream& file, float convertFromVer
 }
 
 void CScenario::SetFullDataStrings(int16_t& tempNumJcts, int16_t& tempNumPipes, bool convertingData, int16_t, float) {
-    CScenarioManager* manager = ScenarioManager.get();
+    CScenarioManager* manager = FilesState().ScenarioManager.get();
     if (!convertingData && manager) manager->BuildParentData(ownIndex(), false);
 
     auto place = [&](std::vector<std::string>& full, int16_t& count, int16_t objType, const std::string& record) {
@@ -438,7 +439,7 @@ void CScenario::storeAsDifferences(CScenarioManager& sourceManager, const std::v
 }
 
 void CScenario::ResetDataAsChildOf(int16_t newParentIndex, bool calledFromScenarioManagerForm, bool convertingData) {
-    CScenarioManager* manager = ScenarioManager.get();
+    CScenarioManager* manager = FilesState().ScenarioManager.get();
     // While converting, the root is re-expressed against empty parent lists (index 0).
     if (manager == nullptr || (!convertingData && manager->Scenario(newParentIndex) == nullptr)) return;
     if (!convertingData) BuildScenarioUDTs(true);
@@ -540,11 +541,11 @@ void CScenario::CopyMeFrom(CScenario& otherScenario, bool doPipeJcts) {
 
 void CScenario::LoadScenarioIntoList(std::vector<ScenarioListItem>& list, int16_t fillStyle, int16_t index) const {
     list.push_back({fillStyle != 0 ? Name : FullPath, index});
-    if (!ScenarioManager) return;
-    for (int16_t i = 1; i <= ScenarioManager->NumScenarios(); ++i) {
-        const CScenario* child = ScenarioManager->Scenario(i);
+    if (!FilesState().ScenarioManager) return;
+    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
+        const CScenario* child = FilesState().ScenarioManager->Scenario(i);
         // A scenario never lists itself below itself, even in a damaged tree.
-        if (child != this && child->Parent == FullPath && list.size() <= static_cast<size_t>(ScenarioManager->NumScenarios()))
+        if (child != this && child->Parent == FullPath && list.size() <= static_cast<size_t>(FilesState().ScenarioManager->NumScenarios()))
             child->LoadScenarioIntoList(list, fillStyle, i);
     }
 }

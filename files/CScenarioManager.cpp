@@ -5,6 +5,8 @@
 #include "foundation/CRawDataManager.h"
 #include "platform/Link.h"
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 
@@ -174,7 +176,7 @@ void CScenarioManager::DeleteScenario(const std::string& scenarioPathName) {
     if (index == 0) return;
     if (auto* w = workspace()) w->RemoveAllTagsForScenario(scenarioPathName);
     scenarios_.erase(scenarios_.begin() + (index - 1));
-    if (RawDataManager) RawDataManager->DeleteAndShiftScenarioReferences(index);
+    if (FoundationState().RawDataManager) FoundationState().RawDataManager->DeleteAndShiftScenarioReferences(index);
     // The current scenario keeps its place by path.
     const int16_t current = GetScenarioIndex(currentPathName_);
     if (current > 0) currentNumber_ = current;
@@ -270,7 +272,7 @@ void CScenarioManager::ChangeJctDeltaTags(int16_t oldTagValue, int16_t newTagVal
 }
 
 void ScenarioJctDeltaTags::ChangeJctDeltaTags(int16_t oldNumber, int16_t newNumber) {
-    if (ScenarioManager) ScenarioManager->ChangeJctDeltaTags(oldNumber, newNumber);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->ChangeJctDeltaTags(oldNumber, newNumber);
 }
 
 void CScenarioManager::ClearBatchFlag() {

@@ -10,6 +10,8 @@
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
 #include "model/junctions/JctType.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 
@@ -281,7 +283,7 @@ std::string CScenarioManager::SetJctDataOrigin(int16_t currentScenarioIndex, int
 }
 
 void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
-    if (!RawDataManager) return;
+    if (!FoundationState().RawDataManager) return;
     const ScenarioRecordModel* model = recordModel();
     if (model == nullptr) return;
     static constexpr int16_t kTypesWithRawData[] = {8, 10, 12, 13, 14, 15, 16, 17, 20, 21};
@@ -297,7 +299,7 @@ void CScenarioManager::SetRawDataRefForScenarios(int16_t scenarioIndex) {
             const int16_t tag = CommonNumbers::ParseInteger(scenario->GetJctTagAndName(j, 1));
             const std::string record = SetJctDataOrigin(s, tag);
             for (const std::string& key : model->RawDataKeysOfRecord(type, record))
-                if (CommonStrings::IsStringDefined(key)) RawDataManager->AddRawDataReference(key, tag, s, 1);
+                if (CommonStrings::IsStringDefined(key)) FoundationState().RawDataManager->AddRawDataReference(key, tag, s, 1);
         }
     }
 }
@@ -324,36 +326,36 @@ std::string CScenarioManager::ConvertJctDataLine(const std::string& parentString
 
 // --- the raw-data manager's view of the tree ---
 
-int16_t ScenarioRawDataModel::NumScenarios() const { return ScenarioManager ? ScenarioManager->NumScenarios() : int16_t{0}; }
-int16_t ScenarioRawDataModel::CurrentNumber() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{0}; }
+int16_t ScenarioRawDataModel::NumScenarios() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->NumScenarios() : int16_t{0}; }
+int16_t ScenarioRawDataModel::CurrentNumber() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0}; }
 std::string ScenarioRawDataModel::CurrentPathName() const {
-    return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
+    return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
 }
 std::string ScenarioRawDataModel::ScenarioFullPath(int16_t scenario) const {
-    const CScenario* s = ScenarioManager ? ScenarioManager->Scenario(scenario) : nullptr;
+    const CScenario* s = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
     return s ? s->FullPath : std::string();
 }
 int16_t ScenarioRawDataModel::PrunedScenarioIndex(int16_t scenario) const {
-    const CScenario* s = ScenarioManager ? ScenarioManager->Scenario(scenario) : nullptr;
+    const CScenario* s = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
     return s ? s->PrunedScenarioIndex : int16_t{0};
 }
 bool ScenarioRawDataModel::IsScenarioADescendantOf(const std::string& scenarioPath, const std::string& checkPath) const {
-    return ScenarioManager && ScenarioManager->IsScenarioADescendantOf(scenarioPath, checkPath) == -1;
+    return FilesState().ScenarioManager && FilesState().ScenarioManager->IsScenarioADescendantOf(scenarioPath, checkPath) == -1;
 }
 void ScenarioRawDataModel::SetRawDataRefForScenarios(int16_t scenario) {
-    if (ScenarioManager) ScenarioManager->SetRawDataRefForScenarios(scenario);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->SetRawDataRefForScenarios(scenario);
 }
 int16_t ScenarioRawDataModel::FindScenarioArrayIndex(int16_t scenario, int16_t objType, int16_t objTag) const {
-    const CScenario* s = ScenarioManager ? ScenarioManager->Scenario(scenario) : nullptr;
+    const CScenario* s = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
     return s ? s->FindScenarioArrayIndex(objType, objTag, 0) : int16_t{0};
 }
 std::string ScenarioRawDataModel::GetJctTagAndName(int16_t scenario, int16_t jctIndex, int16_t part) const {
-    const CScenario* s = ScenarioManager ? ScenarioManager->Scenario(scenario) : nullptr;
+    const CScenario* s = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
     return s ? s->GetJctTagAndName(jctIndex, part) : std::string();
 }
 RawDataJunction* ScenarioRawDataModel::LoadTemplateJct(int16_t scenario, int16_t jctTag) {
-    if (!ScenarioManager) return nullptr;
-    const std::string record = ScenarioManager->SetJctDataOrigin(scenario, jctTag);
+    if (!FilesState().ScenarioManager) return nullptr;
+    const std::string record = FilesState().ScenarioManager->SetJctDataOrigin(scenario, jctTag);
     RawDataJunctionSource* source = Link<RawDataJunctionSource>::get();
     return record.empty() || source == nullptr ? nullptr : source->LoadTemplateJct(record);
 }

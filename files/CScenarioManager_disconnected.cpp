@@ -8,6 +8,8 @@
 #include "platform/Link.h"
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JunctionList.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -16,11 +18,11 @@ const std::string kDisconnectedTag = " (*)";
 // The results go into the inputs (undo false) or come back out (undo true), in the same order both ways.
 void applyDesignResults(bool undo) {
     ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
-    if (design && OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(undo);
+    if (design && FilesState().OptimizationControl.Level > 3) design->ApplyOptimumPipeSizes(undo);
     if (design && design->GoalSeekInUse()) design->ApplyGoalSeekValues(undo);
     if (ModelAnalysisType() != kSteadyStateAnalysis) return;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (Junctions[static_cast<size_t>(i)]) Junctions[static_cast<size_t>(i)]->TransferSolverValuesToUser(1, 0, undo);
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[static_cast<size_t>(i)]) JunctionsState().Junctions[static_cast<size_t>(i)]->TransferSolverValuesToUser(1, 0, undo);
 }
 
 }  // namespace

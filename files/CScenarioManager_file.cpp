@@ -18,6 +18,7 @@
 #include "foundation/TextBasics.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SD = ScenarioDifferences;
 using TextBasics::trimmed;
@@ -335,7 +336,7 @@ int16_t CScenarioManager::ReadAndConvertAllScenarios(std::istream& file, int16_t
         // Complete records down the tree, each rewritten in today's layout, then differences again from
         // the leaves up, so that every parent still holds its complete records when its children need them.
         loadParentListsFromFullData(0);
-        Pipes.resize(1);
+        PipeListState().Pipes.resize(1);
         std::vector<int16_t> visitOrder;
         SetFullDataForTree(1, OrigFileAppNum, OrigFileVer, visitOrder);
         for (int16_t index : visitOrder) Scenario(index)->RebuildFullDataStrings(OrigFileAppNum, OrigFileVer);
@@ -413,8 +414,8 @@ void CScenarioManager::ConvertScenarioJctsAndChildren(int16_t scenarioIndex, std
     if (Scenario(scenarioIndex) == nullptr || std::find(visited.begin(), visited.end(), scenarioIndex) != visited.end())
         return;
     visited.push_back(scenarioIndex);
-    if (Junctions.empty()) Junctions.resize(1);
-    Junctions[0] = std::make_shared<CJctCommon>();
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
     BuildParentData(scenarioIndex, false);
     Scenario(scenarioIndex)->ConvertJctsInScenario();
     for (int16_t child : childrenOf(scenarioIndex)) ConvertScenarioJctsAndChildren(child, visited);

@@ -16,6 +16,7 @@
 #include "foundation/Messages.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ bool IsScenarioLoadCancelText(const std::string& text) {
 void CScenario::UpdateScenario(bool DoObjcts) {
     RecordSettingsFromWorkingModel();
     ScenarioWorkingObjects* objects = workingObjects();
-    CScenarioManager* manager = ScenarioManager.get();
+    CScenarioManager* manager = FilesState().ScenarioManager.get();
     if (!DoObjcts || objects == nullptr || manager == nullptr || manager->Scenario(ownIndex()) != this) return;
     manager->BuildParentData(ownIndex(), false);
     storeAsDifferences(*manager, objects->JunctionRecords(), objects->PipeRecords());
@@ -69,7 +70,7 @@ std::string CScenario::LoadScenario(bool DoObjcts) {
     // The record kept the output flag of the last time this scenario was current; only a restore of its archive
     // (below, with the objects) shows output again. Whatever results it shows come from that archive, which the
     // next change must clear too.
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     FilesState().OutputFromArchive = -1;
     // An energy cost kept in an older cost database becomes the scenario's fixed energy cost.
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->ReadEnergyCostFromDatabases();
@@ -108,7 +109,7 @@ std::string CScenarioManager::SetScenario(const std::string& scenarioPathName) {
     if (CostSettingsServices* costs = Link<CostSettingsServices>::get()) costs->SetCostTableUnits();
     generation_ = static_cast<int16_t>(std::count(currentPathName_.begin(), currentPathName_.end(), '/'));
     bool haveResults = false;
-    if (!BatchMode && services) {
+    if (!FoundationState().BatchMode && services) {
         const std::string failedStep = services->SetupModelForScenario();
         if (!failedStep.empty()) {
             COMMON::ShowMessage("Error " + lower(failedStep) + ". Please re-run the scenario to create output data.", 64);

@@ -8,6 +8,7 @@
 #include "files/ScenarioTestFixture.h"
 #include "platform/Link.h"
 #include "files/ScenarioTestNames.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -206,15 +207,15 @@ TEST_F(ScenarioTree, DeletingIndexTwoOfFourShiftsRawDataReferences) {
     addChild(kBase, "A");
     addChild(kBase, "B");
     addChild(kBase, "C");
-    RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->AddRawDataReference("RDS1", 5, 3, 1);
-    RawDataManager->AddRawDataReference("RDS1", 6, 4, 1);
-    RawDataManager->AddRawDataReference("RDS1", 7, 2, 1);
+    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 5, 3, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 6, 4, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 7, 2, 1);
     manager().DeleteScenario(kBase + "/A");
     EXPECT_EQ(manager().NumScenarios(), 3);
     EXPECT_EQ(manager().Scenario(2)->Name, "B");
     EXPECT_EQ(manager().Scenario(3)->Name, "C");
-    const auto set = RawDataManager->RawDataSet(1);
+    const auto set = FoundationState().RawDataManager->RawDataSet(1);
     ASSERT_EQ(set->NumRefObjects(), 2);
     EXPECT_EQ(set->RefObject(1), 5);
     EXPECT_EQ(set->RefObjectScenarioNum(1), 2);

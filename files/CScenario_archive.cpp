@@ -18,6 +18,8 @@
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
 #include "platform/FileOperations.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -91,16 +93,16 @@ void CScenario::ArchiveData(bool createNewSet) {
         lines.assign(static_cast<size_t>(std::max<int16_t>(count, 0)), std::string());
         for (int32_t j = 1; j <= count; ++j) lines[static_cast<size_t>(j) - 1] = lineOf(j);
     };
-    const int16_t numJcts = std::min<int16_t>(NumJcts, static_cast<int16_t>(Junctions.size() - 1));
+    const int16_t numJcts = std::min<int16_t>(JunctionsState().NumJcts, static_cast<int16_t>(JunctionsState().Junctions.size() - 1));
     store(ArchiveTable::Jct, numJcts, [](int16_t j) {
-        const auto& jct = Junctions[static_cast<size_t>(j)];
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(j)];
         return jct ? jct->ArchiveOutput() : std::string();
     });
-    const int16_t numPipes = std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1));
-    store(ArchiveTable::Pipe, numPipes, [](int16_t j) { return Pipes[static_cast<size_t>(j)].ArchiveOutput(); });
-    const bool optimized = OptimizationControl.Level != 0;
+    const int16_t numPipes = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
+    store(ArchiveTable::Pipe, numPipes, [](int16_t j) { return PipeListState().Pipes[static_cast<size_t>(j)].ArchiveOutput(); });
+    const bool optimized = FilesState().OptimizationControl.Level != 0;
     store(ArchiveTable::OptPipe, optimized ? numPipes : int16_t{0},
-          [](int16_t j) { return Pipes[static_cast<size_t>(j)].ArchiveOptimizationOutput(); });
+          [](int16_t j) { return PipeListState().Pipes[static_cast<size_t>(j)].ArchiveOptimizationOutput(); });
     // The goal seek records' entries, only while goal seek and control is in use.
     const ScenarioGoalSeekResults* goalSeek = Link<ScenarioGoalSeekResults>::get();
     const ScenarioDesignResults* design = Link<ScenarioDesignResults>::get();
@@ -118,7 +120,7 @@ void CScenario::ArchiveData(bool createNewSet) {
     auto part = [&](size_t k) { return k < summary.size() ? summary[k] : std::string(); };
     Archive.GeneralData[set] = part(0);
     Archive.SpecialValve[set] = part(1);
-    Archive.GenOptData[set] = OptimizationControl.Level > 0 ? part(2) : std::string();
+    Archive.GenOptData[set] = FilesState().OptimizationControl.Level > 0 ? part(2) : std::string();
 
     store(ArchiveTable::Leg, solver ? solver->GetNumLegs() : int16_t{0},
           [solver](int16_t j) { return solver->ArchiveLegData(j); });
@@ -130,28 +132,28 @@ void CScenario::UnarchiveData(int16_t setNumber, bool legsOnly) {
     try {
         if (!legsOnly) {
             auto jctNumber = [](int16_t i) {
-                const auto& jct = Junctions[static_cast<size_t>(i)];
+                const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
                 return jct ? jct->Number() : int16_t{0};
             };
-            auto pipeNumber = [](int16_t i) { return Pipes[static_cast<size_t>(i)].Number(); };
-            const int16_t numJcts = std::min<int16_t>(NumJcts, static_cast<int16_t>(Junctions.size() - 1));
-            const int16_t numPipes = std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1));
+            auto pipeNumber = [](int16_t i) { return PipeListState().Pipes[static_cast<size_t>(i)].Number(); };
+            const int16_t numJcts = std::min<int16_t>(JunctionsState().NumJcts, static_cast<int16_t>(JunctionsState().Junctions.size() - 1));
+            const int16_t numPipes = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
             for (int16_t i = 1; i <= numJcts; ++i) {
                 const std::string line = ArchiveLine(ArchiveTable::Jct, i, setNumber);
                 const int16_t target = targetOf(line, i, jctNumber, WORKMOD::GetJctIndexByNumber);
-                if (target > 0 && Junctions[static_cast<size_t>(target)]) Junctions[static_cast<size_t>(target)]->UnarchiveOutput(line);
+                if (target > 0 && JunctionsState().Junctions[static_cast<size_t>(target)]) JunctionsState().Junctions[static_cast<size_t>(target)]->UnarchiveOutput(line);
             }
             for (int16_t i = 1; i <= numPipes; ++i) {
                 const std::string line = ArchiveLine(ArchiveTable::Pipe, i, setNumber);
                 const int16_t target = targetOf(line, i, pipeNumber, WORKMOD::GetPipeIndexByNumber);
-                if (target > 0 && target <= numPipes) Pipes[static_cast<size_t>(target)].UnarchiveOutput(line);
+                if (target > 0 && target <= numPipes) PipeListState().Pipes[static_cast<size_t>(target)].UnarchiveOutput(line);
             }
             for (int16_t i = 1; i <= Archive.Counts[at(ArchiveTable::OptPipe)]; ++i) {
                 const std::string line = ArchiveLine(ArchiveTable::OptPipe, i, setNumber);
                 const int16_t target = targetOf(
                     line, i, [&](int16_t k) { return k <= numPipes ? pipeNumber(k) : int16_t{0}; },
                     WORKMOD::GetPipeIndexByNumber);
-                if (target > 0 && target <= numPipes) Pipes[static_cast<size_t>(target)].UnarchiveOptimizationOutput(line);
+                if (target > 0 && target <= numPipes) PipeListState().Pipes[static_cast<size_t>(target)].UnarchiveOptimizationOutput(line);
             }
             if (solver) {
                 auto text = [&](const std::vector<std::string>& texts) {
@@ -212,7 +214,7 @@ void CScenario::ClearAllArchives(bool) {
 }
 
 void CScenario::CopyArchiveDataFrom(int16_t scenarioIndex) {
-    const CScenario* other = ScenarioManager ? ScenarioManager->Scenario(scenarioIndex) : nullptr;
+    const CScenario* other = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenarioIndex) : nullptr;
     if (other == nullptr || other == this) return;
     ClearAllArchives(false);
     Archive = other->Archive;

@@ -10,6 +10,8 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace SD = ScenarioDifferences;
 
@@ -24,7 +26,7 @@ std::string withTypeCode(const std::string& record, int16_t jctType) {
 // The junction record as a scratch junction of that type parses and writes it; "" when it cannot be read.
 // The scratch junction stands at position 0 while it works, where a type object looks for its junction.
 std::string rebuiltJunctionRecord(const std::string& record, int16_t jctType, float fileVersion) {
-    if (Junctions.empty()) Junctions.resize(1);
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ThisIsATempObj = true;
     scratch->InitializeJctType(jctType);
@@ -33,7 +35,7 @@ std::string rebuiltJunctionRecord(const std::string& record, int16_t jctType, fl
     // lost, so the record stays as it was.
     if (type == nullptr && COMPDATA::NamesJctType(jctType)) return {};
     if (type) type->ParentJctIndex = 0;
-    Junctions[0] = scratch;
+    JunctionsState().Junctions[0] = scratch;
     std::string rebuilt;
     try {
         scratch->ParseData(record, false, fileVersion);
@@ -41,7 +43,7 @@ std::string rebuiltJunctionRecord(const std::string& record, int16_t jctType, fl
     } catch (const std::exception&) {
         rebuilt.clear();
     }
-    Junctions[0] = std::make_shared<CJctCommon>();
+    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
     return rebuilt;
 }
 
@@ -59,7 +61,7 @@ std::string rebuiltPipeRecord(const std::string& record, float fileVersion) {
 }  // namespace
 
 void CScenario::RebuildFullDataStrings(int16_t, float OrigFileVer) {
-    if (NumJcts == 0) Junctions.resize(1);
+    if (JunctionsState().NumJcts == 0) JunctionsState().Junctions.resize(1);
     for (int16_t i = 1; i <= NumScenarioJctsTotal && static_cast<size_t>(i) < fullJctLines_.size(); ++i) {
         if (static_cast<size_t>(i) < fullJctTypes_.size())
             fullJctTypes_[i] = COMPDATA::GetOfferedJunctionType(fullJctTypes_[i]);
@@ -70,7 +72,7 @@ void CScenario::RebuildFullDataStrings(int16_t, float OrigFileVer) {
         const std::string rebuilt = rebuiltJunctionRecord(typed, jctType, OrigFileVer);
         fullJctLines_[i] = rebuilt.empty() ? typed : rebuilt;
     }
-    Junctions[0] = std::make_shared<CJctCommon>();
+    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
     for (int16_t i = 1; i <= NumScenarioPipesTotal && static_cast<size_t>(i) < fullPipeLines_.size(); ++i) {
         const std::string& record = fullPipeLines_[i];
         if (record.empty() || SD::IsDeletionLine(record)) continue;
@@ -80,7 +82,7 @@ void CScenario::RebuildFullDataStrings(int16_t, float OrigFileVer) {
 }
 
 void CScenario::ConvertJctsInScenario() {
-    CScenarioManager* manager = ScenarioManager.get();
+    CScenarioManager* manager = FilesState().ScenarioManager.get();
     if (manager == nullptr) return;
     std::fill(jctUsed_.begin(), jctUsed_.end(), false);
     // A converted line that is not a deletion is a complete record; the scratch junction writes it in

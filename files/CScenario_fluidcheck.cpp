@@ -8,6 +8,8 @@
 #include "platform/Link.h"
 #include "foundation/TextBasics.h"
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
+#include "fluids/FluidsState.h"
 
 #include <set>
 
@@ -24,15 +26,15 @@ struct OutOfDate {
 }  // namespace
 
 int16_t CScenario::CheckDatabaseFluids() {
-    if (BatchMode) return 0;
+    if (FoundationState().BatchMode) return 0;
     ScenarioFluidLibrary* library = Link<ScenarioFluidLibrary>::get();
     if (library == nullptr) return 0;
 
     std::vector<OutOfDate> outOfDate;
     std::vector<std::string> names;
     std::set<std::string> seen;
-    for (int32_t i = 1; i <= SystemProperties.FluidCount(); ++i) {
-        const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(i);
+    for (int32_t i = 1; i <= FluidsState().SystemProperties.FluidCount(); ++i) {
+        const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(i);
         if (!fluid || fluid->FluidType != kDatabaseFluid || !seen.insert(fluid->Fluidname).second) continue;
         std::shared_ptr<CFluid> libraryFluid = library->FindLibraryFluid(fluid->Fluidname);
         if (!libraryFluid) continue;

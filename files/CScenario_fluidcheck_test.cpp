@@ -7,6 +7,8 @@
 #include "fluids/SystemProperties.h"
 #include "foundation/AppGlobals.h"
 #include "platform/Link.h"
+#include "fluids/FluidsState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -38,16 +40,16 @@ class DatabaseFluidCheck : public ScenarioTest {
 protected:
     void SetUp() override {
         ScenarioTest::SetUp();
-        saved_ = SystemProperties.Fluids;
-        BatchMode = false;
+        saved_ = FluidsState().SystemProperties.Fluids;
+        FoundationState().BatchMode = false;
         library.fluids["Methane"] = fluid("Methane", 16.04f, "CH4 (database)");
         library.fluids["Ethane"] = fluid("Ethane", 30.07f);
-        SystemProperties.Fluids = {nullptr, fluid("Methane", 16.0f, "Gas"), fluid("Ethane", 30.07f),
+        FluidsState().SystemProperties.Fluids = {nullptr, fluid("Methane", 16.0f, "Gas"), fluid("Ethane", 30.07f),
                                    fluid("Methane", 16.0f, "Second")};
     }
     void TearDown() override {
-        SystemProperties.Fluids = saved_;
-        BatchMode = false;
+        FluidsState().SystemProperties.Fluids = saved_;
+        FoundationState().BatchMode = false;
         ScenarioTest::TearDown();
     }
     CScenario& base() { return *manager().Scenario(1); }
@@ -63,28 +65,28 @@ TEST_F(DatabaseFluidCheck, OnlyOutOfDateFluidsAreNamedOnceAndTheAnswerDecides) {
         float molecularWeightAfter;
     };
     for (const Case& c : {Case{1, 1, 16.04f}, Case{2, 0, 16.0f}, Case{3, -1, 16.0f}, Case{0, -1, 16.0f}}) {
-        SystemProperties.Fluids[1]->MolecularWeight = 16.0f;
+        FluidsState().SystemProperties.Fluids[1]->MolecularWeight = 16.0f;
         library.answer = c.answer;
         library.asked.clear();
         EXPECT_EQ(base().CheckDatabaseFluids(), c.result) << c.answer;
         ASSERT_EQ(library.asked.size(), 1u);
         EXPECT_EQ(library.asked[0], std::vector<std::string>{"Methane"});
-        EXPECT_EQ(SystemProperties.Fluids[1]->MolecularWeight, c.molecularWeightAfter) << c.answer;
-        EXPECT_EQ(SystemProperties.Fluids[1]->FluidNameAlias, "Gas");
+        EXPECT_EQ(FluidsState().SystemProperties.Fluids[1]->MolecularWeight, c.molecularWeightAfter) << c.answer;
+        EXPECT_EQ(FluidsState().SystemProperties.Fluids[1]->FluidNameAlias, "Gas");
     }
 }
 
 TEST_F(DatabaseFluidCheck, AnAliasAloneIsNoDifferenceAndBatchRunsNeverAsk) {
-    SystemProperties.Fluids[1]->MolecularWeight = 16.04f;
-    SystemProperties.Fluids[3]->MolecularWeight = 16.04f;
+    FluidsState().SystemProperties.Fluids[1]->MolecularWeight = 16.04f;
+    FluidsState().SystemProperties.Fluids[3]->MolecularWeight = 16.04f;
     EXPECT_EQ(base().CheckDatabaseFluids(), 0);
     EXPECT_TRUE(library.asked.empty());
 
-    SystemProperties.Fluids[1]->MolecularWeight = 1.0f;
-    BatchMode = true;
+    FluidsState().SystemProperties.Fluids[1]->MolecularWeight = 1.0f;
+    FoundationState().BatchMode = true;
     EXPECT_EQ(base().CheckDatabaseFluids(), 0);
     EXPECT_TRUE(library.asked.empty());
-    EXPECT_EQ(SystemProperties.Fluids[1]->MolecularWeight, 1.0f);
+    EXPECT_EQ(FluidsState().SystemProperties.Fluids[1]->MolecularWeight, 1.0f);
 }
 
 TEST_F(DatabaseFluidCheck, TheExplanationListsEveryFluid) {

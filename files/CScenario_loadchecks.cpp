@@ -18,6 +18,7 @@
 #include "model/valves/CJctValve.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -107,7 +108,7 @@ int32_t catalogueIndex(int32_t id) { return PipesState().AddLossMgr ? PipesState
 int16_t ask(ScenarioLoadCheckWindows* windows, const std::string& caption, const std::string& upper,
             const std::string& lower, const std::vector<std::string>& head, const std::vector<std::string>& listed) {
     // Batch runs and a program without the window keep what the model holds.
-    if (BatchMode || windows == nullptr) return 7;
+    if (FoundationState().BatchMode || windows == nullptr) return 7;
     std::vector<std::string> lines = head;
     lines.insert(lines.end(), listed.begin(), listed.end());
     return windows->ShowYesNoCancelWithArray(caption, upper, lower + "\n" + kAskOptions, lines);
@@ -116,12 +117,12 @@ int16_t ask(ScenarioLoadCheckWindows* windows, const std::string& caption, const
 }  // namespace
 
 int16_t CScenario::CheckCustomJunctions() {
-    if (BatchMode) return 0;
+    if (FoundationState().BatchMode) return 0;
     std::map<std::string, std::string> componentData;  // by the component's name as written
     std::vector<int16_t> loaded;
     std::vector<int16_t> counted;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr) continue;
         if (!CommonStrings::IsStringDefined(jct->CustomName)) {
             jct->CustomJctStatusFlag = 0;
@@ -180,8 +181,8 @@ int16_t CScenario::CheckCustomJunctions() {
 int16_t CScenario::CheckUndefinedFittingsAndLosses() {
     ScenarioLoadCheckWindows* windows = Link<ScenarioLoadCheckWindows>::get();
     std::vector<std::string> listed;
-    for (int16_t k = 1; k <= NumPipes && static_cast<size_t>(k) < Pipes.size(); ++k) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= PipeListState().NumPipes && static_cast<size_t>(k) < PipeListState().Pipes.size(); ++k) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(k)];
         const CPipeAddLoss& losses = pipe.AddLossObj();
         for (int32_t j = 1; j <= losses.NumAddLosses(); ++j) {
             if (!isListedLoss(losses, j)) continue;
@@ -196,8 +197,8 @@ int16_t CScenario::CheckUndefinedFittingsAndLosses() {
                                    "Do you want to remove the Fitting && Loss IDs?", kPipeLossLines, listed);
         if (answer == kCancel) return -1;
         if (answer == kYes) {
-            for (int16_t k = 1; k <= NumPipes && static_cast<size_t>(k) < Pipes.size(); ++k) {
-                CPipe& pipe = Pipes[static_cast<size_t>(k)];
+            for (int16_t k = 1; k <= PipeListState().NumPipes && static_cast<size_t>(k) < PipeListState().Pipes.size(); ++k) {
+                CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(k)];
                 CPipeAddLoss kept = pipe.AddLossObj();
                 bool removed = false;
                 // Entries of category 0 are the pipe's own losses: listed, but never removed.
@@ -216,8 +217,8 @@ int16_t CScenario::CheckUndefinedFittingsAndLosses() {
 
     std::vector<std::string> valves;
     std::vector<CJctValve*> undefined;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         CJctValve* valve = jct ? handbookValve(*jct) : nullptr;
         if (valve == nullptr || catalogueIndex(valve->AddLossID) != 0) continue;
         valves.push_back("Junction " + jct->NumberAndName(true, 1, true) + " - ID=" + std::to_string(valve->AddLossID));

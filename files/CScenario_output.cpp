@@ -220,7 +220,7 @@ void CScenario::ApplyScenarioOutputData(int16_t scenarioIndex, OutputControlReco
 
 void CScenario::SetOutputDataSameAsParent(int16_t level) const {
     const OR& p = ParentOutputControl;
-    OR& w = OutputControl;
+    OR& w = FilesState().OutputControl;
     auto doLevel = [level](int16_t n) { return level == 0 || level == n; };
     auto copyTable = [&](OutputOrderList OR::*list, OutputParamCatalogue& catalogue) {
         for (int16_t id = 1; id <= catalogue.size(); ++id) {
@@ -230,19 +230,19 @@ void CScenario::SetOutputDataSameAsParent(int16_t level) const {
         w.*list = p.*list;
     };
     if (doLevel(1)) {
-        copyTable(&OR::PipeTableParams, PipeOutputParams);
-        copyTable(&OR::PipeHeatTransferParams, PipeHeatTransferOutputParams);
+        copyTable(&OR::PipeTableParams, FilesState().PipeOutputParams);
+        copyTable(&OR::PipeHeatTransferParams, FilesState().PipeHeatTransferOutputParams);
     }
-    if (doLevel(2)) copyTable(&OR::JctTableParams, JctOutputParams);
+    if (doLevel(2)) copyTable(&OR::JctTableParams, FilesState().JctOutputParams);
     if (doLevel(3)) w.PipeTransientParams = p.PipeTransientParams;
     if (doLevel(4)) w.JctTransientParams = p.JctTransientParams;
-    if (doLevel(5)) copyTable(&OR::CompressorSummaryParams, CompressorOutputParams);
-    if (doLevel(6)) copyTable(&OR::ValveSummaryParams, ValveOutputParams);
-    if (doLevel(7)) copyTable(&OR::HeatExchSummaryParams, HeatExchOutputParams);
-    if (doLevel(8)) copyTable(&OR::TankSummaryParams, TankOutputParams);
-    if (doLevel(9)) copyTable(&OR::PipeOptimizationParams, OptPipeOutputParams);
+    if (doLevel(5)) copyTable(&OR::CompressorSummaryParams, FilesState().CompressorOutputParams);
+    if (doLevel(6)) copyTable(&OR::ValveSummaryParams, FilesState().ValveOutputParams);
+    if (doLevel(7)) copyTable(&OR::HeatExchSummaryParams, FilesState().HeatExchOutputParams);
+    if (doLevel(8)) copyTable(&OR::TankSummaryParams, FilesState().TankOutputParams);
+    if (doLevel(9)) copyTable(&OR::PipeOptimizationParams, FilesState().OptPipeOutputParams);
     if (doLevel(10)) {
-        copyTable(&OR::CostReportParams, CostReportOutputParams);
+        copyTable(&OR::CostReportParams, FilesState().CostReportOutputParams);
         for (const SwitchKey& s : kCostSwitches) w.*(s.field) = p.*(s.field);
     }
     if (doLevel(11)) {
@@ -338,7 +338,7 @@ void CScenario::ApplyScenarioVRControl(int16_t scenarioIndex, VisualReportContro
 
 void CScenario::SetVRDataSameAsParent(int16_t level, int16_t kind) const {
     const VR& p = ParentVRControl;
-    VR& w = VisualReportControl;
+    VR& w = FilesState().VisualReportControl;
     auto doLevel = [level](int16_t n) { return level == 0 || level == n; };
     const bool output = kind == 1;
     if (doLevel(1)) {
@@ -362,24 +362,24 @@ void CScenario::SetVRDataSameAsParent(int16_t level, int16_t kind) const {
 }
 
 void CScenario::objectsSameAsParent(bool pipeShow, bool jctShow, bool labels) {
-    const CScenarioManager* manager = ScenarioManager.get();
+    const CScenarioManager* manager = FilesState().ScenarioManager.get();
     if (manager == nullptr) return;
     // An object the parent does not have keeps its own values.
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) {
-        CPipe& pipe = Pipes[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
         const int16_t at = manager->FindParentArrayIndex(SD::kPipe, pipe.Number());
         if (at == 0) continue;
         int16_t tag = 0;
         std::string record;
         manager->GetParentPipeInfo(at, tag, record);
-        Pipes[0] = CPipe();
-        Pipes[0].ParseData(record, 0);
-        if (pipeShow) pipe.ShowOnVR = Pipes[0].ShowOnVR;
-        if (labels) pipe.VRLabelX = Pipes[0].VRLabelX, pipe.VRLabelY = Pipes[0].VRLabelY;
+        PipeListState().Pipes[0] = CPipe();
+        PipeListState().Pipes[0].ParseData(record, 0);
+        if (pipeShow) pipe.ShowOnVR = PipeListState().Pipes[0].ShowOnVR;
+        if (labels) pipe.VRLabelX = PipeListState().Pipes[0].VRLabelX, pipe.VRLabelY = PipeListState().Pipes[0].VRLabelY;
     }
     if (!JunctionsState().TemplateJct || !(jctShow || labels)) return;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr) continue;
         const int16_t at = manager->FindParentArrayIndex(SD::kJunction, jct->Number());
         if (at == 0) continue;

@@ -8,6 +8,7 @@
 #include "foundation/Fields.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitsConversion.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,7 +206,7 @@ void CScenario::ApplyScenarioCostSettings(int16_t scenarioIndex, CostSettingsRec
 
 void CScenario::SetCostSettingsSameAsParent(int16_t part) const {
     const CS& p = ParentCostSettings;
-    CS& w = CostSettings;
+    CS& w = FilesState().CostSettings;
     auto doPart = [part](int16_t n) { return part == 0 || part == n; };
     if (doPart(1)) w.CostLevel = p.CostLevel;
     if (doPart(3)) w.CostDataType = p.CostDataType, w.NumCostTypes = p.NumCostTypes, w.CostTypes = p.CostTypes;
@@ -317,7 +318,7 @@ void CScenario::ApplyScenarioOptControl(int16_t scenarioIndex, OptimizationContr
 
 void CScenario::SetOptControlSameAsParent(int16_t part) const {
     const OC& p = ParentOptControl;
-    OC& w = OptimizationControl;
+    OC& w = FilesState().OptimizationControl;
     auto doPart = [part](int16_t n) { return part == 0 || part == n; };
     if (doPart(1)) w.Level = p.Level;
     if (doPart(2)) {
@@ -352,7 +353,7 @@ void CScenario::SetVQKSameAsParent(int16_t part) {
     }
     // The records the other part names keep their marks: they are handed back as they stood.
     if (records != nullptr && (doPart(1) || doPart(2))) records->ApplyRecords(variables, goals);
-    if (doPart(3)) VqkControl = ParentVqkControl;
+    if (doPart(3)) FilesState().VqkControl = ParentVqkControl;
 }
 
 // --- goal seek and control ---

@@ -16,6 +16,8 @@
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
 #include "units/UnitsPressureTemperature.h"
+#include "foundation/FoundationState.h"
+#include "fluids/FluidsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +58,8 @@ bool isMethodLumped(int16_t method) { return method == 6 || method == 7; }
 // --- the common mechanism ---
 
 const CScenario& CScenario::linesOwner(int16_t scenarioIndex) const {
-    if (scenarioIndex == 0 || !ScenarioManager) return *this;
-    const CScenario* other = ScenarioManager->Scenario(scenarioIndex);
+    if (scenarioIndex == 0 || !FilesState().ScenarioManager) return *this;
+    const CScenario* other = FilesState().ScenarioManager->Scenario(scenarioIndex);
     return other ? *other : *this;
 }
 
@@ -124,11 +126,11 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
     ParentVqkGoalsApplied.ClearAllElements();
 
     std::string errorText;
-    if (ScenarioManager && !Parent.empty()) {
+    if (FilesState().ScenarioManager && !Parent.empty()) {
         size_t from = 0;
         for (;;) {
-            const size_t separator = Parent.find(ScenarioManager->ScenarioPathSeparator, from);
-            const int16_t ancestor = ScenarioManager->GetScenarioIndex(Parent.substr(0, separator));
+            const size_t separator = Parent.find(FilesState().ScenarioManager->ScenarioPathSeparator, from);
+            const int16_t ancestor = FilesState().ScenarioManager->GetScenarioIndex(Parent.substr(0, separator));
             if (ancestor == 0) break;
             ApplyScenarioSysProps(ancestor, ParentSysProps, errorText);
             ApplyScenarioSettings(ancestor, ParentSolutionControl, errorText);
@@ -141,7 +143,7 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
             ApplyScenarioVRControl(ancestor, ParentVRControl, errorText);
             ApplyScenarioDBConnects(ancestor, ParentDBConnects, errorText);
             if (separator == std::string::npos) break;
-            from = separator + ScenarioManager->ScenarioPathSeparator.size();
+            from = separator + FilesState().ScenarioManager->ScenarioPathSeparator.size();
         }
     }
 
@@ -173,16 +175,16 @@ void CScenario::BuildScenarioUDTs(bool includeCurrentScenario) {
 }
 
 void CScenario::RecordSettingsFromWorkingModel() {
-    AnalysisType = ::AnalysisType;
-    ScenarioSolutionControl = SolutionControl;
-    ScenarioSysProps = SystemPropertiesData::DeepCopy(SystemProperties);
-    ScenarioOutputControl = OutputControl;
+    AnalysisType = FoundationState().AnalysisType;
+    ScenarioSolutionControl = FilesState().SolutionControl;
+    ScenarioSysProps = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
+    ScenarioOutputControl = FilesState().OutputControl;
     ScenarioJctDeltas = FilesState().JctDeltas;
-    ScenarioTransientControl = TransientControl;
-    ScenarioVRControl = VisualReportControl;
-    ScenarioOptControl = OptimizationControl;
-    ScenarioCostSettings = CostSettings;
-    ScenarioVqkControl = VqkControl;
+    ScenarioTransientControl = FilesState().TransientControl;
+    ScenarioVRControl = FilesState().VisualReportControl;
+    ScenarioOptControl = FilesState().OptimizationControl;
+    ScenarioCostSettings = FilesState().CostSettings;
+    ScenarioVqkControl = FilesState().VqkControl;
     recordAppliedGoalSeekRecords();
     UpdateCurrentScenarioSettings(false);
     UpdateCurrentScenarioSysProps(false);
@@ -197,18 +199,18 @@ void CScenario::RecordSettingsFromWorkingModel() {
 
 void CScenario::LoadSettingsIntoWorkingModel() const {
     // The run is steady or extended-time as the model says, whatever the model before it was.
-    ::AnalysisType = AnalysisType;
-    SolutionControl = ScenarioSolutionControl;
-    SystemProperties = SystemPropertiesData::DeepCopy(ScenarioSysProps);
-    OutputControl = ScenarioOutputControl;
+    FoundationState().AnalysisType = AnalysisType;
+    FilesState().SolutionControl = ScenarioSolutionControl;
+    FluidsState().SystemProperties = SystemPropertiesData::DeepCopy(ScenarioSysProps);
+    FilesState().OutputControl = ScenarioOutputControl;
     // The internal results' columns follow the pipe table of the output control now in force.
     OUTPUT::SetupInternalResultColumns();
     FilesState().JctDeltas = ScenarioJctDeltas;
-    TransientControl = ScenarioTransientControl;
-    VisualReportControl = ScenarioVRControl;
-    OptimizationControl = ScenarioOptControl;
-    CostSettings = ScenarioCostSettings;
-    VqkControl = ScenarioVqkControl;
+    FilesState().TransientControl = ScenarioTransientControl;
+    FilesState().VisualReportControl = ScenarioVRControl;
+    FilesState().OptimizationControl = ScenarioOptControl;
+    FilesState().CostSettings = ScenarioCostSettings;
+    FilesState().VqkControl = ScenarioVqkControl;
     applyGoalSeekRecords();
 }
 
@@ -307,7 +309,7 @@ void CScenario::ApplyScenarioSettings(int16_t scenarioIndex, SolutionControlReco
 
 void CScenario::SetSettingsSameAsParent(int16_t part) const {
     const SC& p = ParentSolutionControl;
-    SC& w = SolutionControl;
+    SC& w = FilesState().SolutionControl;
     auto doPart = [part](int16_t n) { return part == 0 || part == n; };
     if (doPart(1)) {
         w.PresTolType = p.PresTolType, w.PresAbsTolType = p.PresAbsTolType, w.PresAbsTol = p.PresAbsTol;
@@ -528,7 +530,7 @@ void CScenario::ApplyScenarioSysProps(int16_t scenarioIndex, SystemPropertiesRec
 
 void CScenario::SetSysPropsSameAsParent(int16_t part) const {
     const SP& p = ParentSysProps;
-    SP& w = SystemProperties;
+    SP& w = FluidsState().SystemProperties;
     if (part == 0 || part == 1) {
         w.FluidDatabaseSource = p.FluidDatabaseSource;
         w.NumberOfFluids = p.NumberOfFluids;

@@ -10,6 +10,7 @@
 #include "files/ScenarioTestNames.h"
 #include "files/ScenarioLinks.h"
 #include "foundation/ModelDocument.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <map>
@@ -244,12 +245,12 @@ protected:
         child.ParentVqkVariablesApplied.AddElement(20, -1);
         child.ParentVqkVariablesApplied.AddElement(40, -1);  // a variable the manager does not know
         child.ParentVqkGoalsApplied.AddElement(200, -1);
-        child.ParentVqkControl = VqkControl;
+        child.ParentVqkControl = FilesState().VqkControl;
         child.ParentVqkControl.Level = 3;
         child.VQKVaraiblesApplied().AddElement(10, -1);
         child.VQKGoalsApplied().AddElement(100, -1);
     }
-    ~GoalSeekSameAsParent() override { VqkControl = OptimizationControlRecord{}; }
+    ~GoalSeekSameAsParent() override { FilesState().VqkControl = OptimizationControlRecord{}; }
 
     CScenario child;
     MarkedRecords records;
@@ -262,7 +263,7 @@ TEST_F(GoalSeekSameAsParent, VariablesPartTakesTheParentsListAndLeavesGoals) {
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
     EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{100}));
     EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{100}));
-    EXPECT_NE(VqkControl.Level, 3);
+    EXPECT_NE(FilesState().VqkControl.Level, 3);
 }
 
 TEST_F(GoalSeekSameAsParent, AllPartsTakeGoalsAndTheSettingsToo) {
@@ -270,14 +271,14 @@ TEST_F(GoalSeekSameAsParent, AllPartsTakeGoalsAndTheSettingsToo) {
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{20}));
     EXPECT_EQ(listed(child.VQKGoalsApplied()), (std::vector<int32_t>{200}));
     EXPECT_EQ(records.AppliedGoalIDs(), (std::vector<int32_t>{200}));
-    EXPECT_EQ(VqkControl.Level, 3);
+    EXPECT_EQ(FilesState().VqkControl.Level, 3);
 }
 
 TEST_F(GoalSeekSameAsParent, SettingsPartLeavesTheAppliedMarks) {
     child.SetVQKSameAsParent(3);
     EXPECT_EQ(records.AppliedVariableIDs(), (std::vector<int32_t>{10, 30}));
     EXPECT_EQ(listed(child.VQKVaraiblesApplied()), (std::vector<int32_t>{10}));
-    EXPECT_EQ(VqkControl.Level, 3);
+    EXPECT_EQ(FilesState().VqkControl.Level, 3);
 }
 
 }  // namespace goal_seek_same_as_parent_test

@@ -46,23 +46,23 @@ void SetupInternalResultColumns() {
     FilesState().InternalColumnOrder.assign(kNumInternalParams + 1, 0);
     FilesState().NumInternalColumns = 1;
     FilesState().InternalColumnOrder[1] = 1;
-    if (COutputParam* length = PipeSectionOutputParams.param(1)) {
-        const COutputParam* pipeLength = PipeOutputParams.param(kPipeLengthParam);
+    if (COutputParam* length = FilesState().PipeSectionOutputParams.param(1)) {
+        const COutputParam* pipeLength = FilesState().PipeOutputParams.param(kPipeLengthParam);
         if (pipeLength && IsPipeParameterShown(kPipeLengthParam))
             length->Units = pipeLength->Units;
         else
             length->Units = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
         length->DisplayOrder = 1;
     }
-    for (int16_t pipeId : OutputControl.PipeTableParams.ids()) {
+    for (int16_t pipeId : FilesState().OutputControl.PipeTableParams.ids()) {
         const int16_t k = InternalParameterOfPipeParameter(pipeId);
         if (k == 0) continue;
         const auto placed = FilesState().InternalColumnOrder.begin() + 1;
         if (std::find(placed, placed + FilesState().NumInternalColumns, k) != placed + FilesState().NumInternalColumns) continue;
         ++FilesState().NumInternalColumns;
         FilesState().InternalColumnOrder[static_cast<size_t>(FilesState().NumInternalColumns)] = k;
-        COutputParam* internal = PipeSectionOutputParams.param(k);
-        const COutputParam* source = PipeOutputParams.param(pipeId);
+        COutputParam* internal = FilesState().PipeSectionOutputParams.param(k);
+        const COutputParam* source = FilesState().PipeOutputParams.param(pipeId);
         if (!internal) continue;
         if (source) internal->Units = source->Units;
         internal->DisplayOrder = FilesState().NumInternalColumns;

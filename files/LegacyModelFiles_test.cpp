@@ -66,7 +66,7 @@ protected:
         const std::vector<std::string> before = storedLines();
         for (int round = 0; round < 2; ++round) {
             ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-            ScenarioManager = std::make_unique<CScenarioManager>();
+            FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
             ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
             EXPECT_EQ(storedLines(), before);
         }
@@ -277,7 +277,7 @@ TEST_F(LegacyFileTest, OpenThenSaveKeepsTheStartingScenariosSettings) {
     std::ofstream(Document().ModelFilePath, std::ios::binary) << text;
     FilesState().SaveLastScenario = false;  // the base scenario, whose settings the file holds
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
-    EXPECT_EQ(SolutionControl.Method, 3);
+    EXPECT_EQ(FilesState().SolutionControl.Method, 3);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_NE(testsupport::readWholeFile(Document().ModelFilePath).find("\r\nMethod= 3\r\n"), std::string::npos);
 }
@@ -295,12 +295,12 @@ TEST_F(LegacyFileTest, OlderOwnVersionOpensAndSavesInTodaysFormat) {
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     const std::string saved = testsupport::readWholeFile(Document().ModelFilePath);
     EXPECT_EQ(saved.rfind("CORVANE STRAVO VERSION 4.0 INPUT FILE\r\n", 0), 0u);
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0);
     ASSERT_EQ(manager().NumScenarios(), 2);
     EXPECT_EQ(manager().Scenario(2)->ScenarioJctData(1, false), "DELETED,1,5,Valve");
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0);
     const std::string again = testsupport::readWholeFile(Document().ModelFilePath);
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
@@ -319,7 +319,7 @@ TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
     EXPECT_EQ(FilesState().OutputConverted, -1) << "another product";
     EXPECT_EQ(FilesState().OutputFromArchive, -1);
 
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     FilesState().OutputConverted = 0;
     FilesState().OutputFromArchive = 0;
     ASSERT_EQ(open("stravo-3.2.svx"), 0) << answers->lastMessage();
@@ -327,7 +327,7 @@ TEST_F(LegacyFileTest, OpeningMarksConvertedModelsAndTheLoadedScenarioArchive) {
     EXPECT_EQ(FilesState().OutputFromArchive, -1);
 
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
     EXPECT_EQ(FilesState().OutputConverted, 0);
     FilesState().OutputFromArchive = 0;

@@ -30,6 +30,7 @@
 #include "platform/FileOperations.h"
 #include "platform/Prompt.h"
 #include "units/UnitPreferences.h"
+#include "foundation/FoundationState.h"
 
 using TextBasics::trimmed;
 
@@ -183,9 +184,9 @@ void writeKeptOrEmpty(std::ostream& file, const char* heading, const char* empty
 
 void writeRawDataAndReference(std::ostream& file, bool onlyWrittenScenarios) {
     // The raw-data manager writes its two sections with their headings and the empty lines before them.
-    if (RawDataManager) {
-        RawDataManager->WriteAllRawDataSets(file);
-        RawDataManager->WriteAllRawDataReferences(file, onlyWrittenScenarios);
+    if (FoundationState().RawDataManager) {
+        FoundationState().RawDataManager->WriteAllRawDataSets(file);
+        FoundationState().RawDataManager->WriteAllRawDataReferences(file, onlyWrittenScenarios);
     } else {
         file << kEol << "[RAW DATA SETS]" << kEol << "Number Raw Data Sets= 0" << kEol;
         file << kEol << "[RAW DATA REFERENCES]" << kEol;
@@ -239,11 +240,11 @@ void writeBody(std::ostream& file, int16_t startingScenario, bool includeChildre
         writeKeptOrEmpty(file, "[JUNCTION CONSTRAINT SETS]", "");
     }
     file << " " << kEol << "[SCENARIO MANAGER]" << kEol;
-    if (ScenarioManager) {
+    if (FilesState().ScenarioManager) {
         if (startingScenario == 0) {
-            ScenarioManager->SaveScenarioManager(file, FilesState().SaveLastScenario);
+            FilesState().ScenarioManager->SaveScenarioManager(file, FilesState().SaveLastScenario);
         } else {
-            ScenarioManager->WriteScenariosStartingAt(file, startingScenario, includeChildren);
+            FilesState().ScenarioManager->WriteScenariosStartingAt(file, startingScenario, includeChildren);
         }
     }
     writeRawDataAndReference(file, startingScenario != 0);
@@ -384,9 +385,9 @@ ModelFileHeader CheckModelFileHeader(std::istream& file) {
 }
 
 bool WriteModelFile(std::ostream* openFile, int16_t startingScenario, bool includeChildren) {
-    if (startingScenario == 0 && ScenarioManager) {
-        ScenarioManager->UpdateCurrentScenario(true);
-        if (openFile == nullptr) ScenarioManager->PrepareOutFilesForSave();
+    if (startingScenario == 0 && FilesState().ScenarioManager) {
+        FilesState().ScenarioManager->UpdateCurrentScenario(true);
+        if (openFile == nullptr) FilesState().ScenarioManager->PrepareOutFilesForSave();
     }
     if (openFile != nullptr) {
         writeBody(*openFile, startingScenario, includeChildren);
@@ -553,7 +554,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
 
     failureStep = "Reading Raw Data Sets";
     status(failureStep);
-    if (RawDataManager) RawDataManager->ReadAllRawDataSets(file);
+    if (FoundationState().RawDataManager) FoundationState().RawDataManager->ReadAllRawDataSets(file);
 
     if (!sibling) {
         if (!(own && header.version == 2.0f) && !header.otherProduct) {
@@ -631,20 +632,20 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
     failureStep = "Reading Scenario Manager Parameters";
     status(failureStep);
     READMOD::LoadFileSection(file, "[SCENARIO MANAGER]", count);
-    if (count > 0 && ScenarioManager) {
+    if (count > 0 && FilesState().ScenarioManager) {
         // The product code and version of the program that wrote the file.
         const auto OrigFileAppNum = static_cast<int16_t>(header.productCode);
         const float OrigFileVer = header.version;
         std::string errLocation;
-        ScenarioManager->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, Document().ModelName);
+        FilesState().ScenarioManager->ScenarioManagerRead(OrigFileAppNum, OrigFileVer, false, errLocation, Document().ModelName);
         if (!errLocation.empty()) {
             WarnFileReadUsingDefaults(errLocation);
             return failRead(failureStep = errLocation);
         }
         std::string scenarioStep;
         const int16_t failed =
-            sibling ? ScenarioManager->ReadAndConvertAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep)
-                    : ScenarioManager->ReadAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep);
+            sibling ? FilesState().ScenarioManager->ReadAndConvertAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep)
+                    : FilesState().ScenarioManager->ReadAllScenarios(file, OrigFileAppNum, OrigFileVer, scenarioStep);
         if (failed != 0) {
             failureStep = "Reading Scenario Parameters";
             return failRead(failureStep + (scenarioStep.empty() ? std::string() : "\n" + scenarioStep));
@@ -654,21 +655,21 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
 
     failureStep = "Reading Raw Data References";
     status(failureStep);
-    if (RawDataManager) RawDataManager->ReadRawDataReferences(file);
+    if (FoundationState().RawDataManager) FoundationState().RawDataManager->ReadRawDataReferences(file);
 
     failureStep = "Loading Scenario";
     status(failureStep);
-    if (ScenarioManager && ScenarioManager->NumScenarios() >= 1) {
-        int16_t index = (FilesState().SaveLastScenario && !sibling) ? ScenarioManager->InitialScenarioNum : int16_t{1};
-        if (index < 1 || index > ScenarioManager->NumScenarios()) index = 1;
-        if (index > 1 && FilesState().PromptForScenario && !BatchMode) {
+    if (FilesState().ScenarioManager && FilesState().ScenarioManager->NumScenarios() >= 1) {
+        int16_t index = (FilesState().SaveLastScenario && !sibling) ? FilesState().ScenarioManager->InitialScenarioNum : int16_t{1};
+        if (index < 1 || index > FilesState().ScenarioManager->NumScenarios()) index = 1;
+        if (index > 1 && FilesState().PromptForScenario && !FoundationState().BatchMode) {
             if (ModelFileShell* s = shell()) {
                 bool remember = false;
-                const int16_t answer = s->AskStartupScenario(ScenarioManager->Scenario(index)->FullPath, remember);
+                const int16_t answer = s->AskStartupScenario(FilesState().ScenarioManager->Scenario(index)->FullPath, remember);
                 if (answer == 2) {
                     index = 1;
                 } else if (answer == 3) {
-                    ScenarioManager->InitialScenarioNum = index;
+                    FilesState().ScenarioManager->InitialScenarioNum = index;
                     index = 0;
                 }
                 if (remember) {
@@ -681,9 +682,9 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
         // The chosen scenario becomes the working model: without it a later save would record the working
         // records of before the open into it.
         if (index > 0) {
-            const std::string path = ScenarioManager->Scenario(index)->FullPath;
-            ScenarioManager->CurrentPathName(path);
-            const std::string error = ScenarioManager->SetScenario(path);
+            const std::string path = FilesState().ScenarioManager->Scenario(index)->FullPath;
+            FilesState().ScenarioManager->CurrentPathName(path);
+            const std::string error = FilesState().ScenarioManager->SetScenario(path);
             if (!error.empty()) return failRead(failureStep = error);
             loadedCurrentScenario() = true;
         }
@@ -692,8 +693,8 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
     failureStep = "Reference Data";
     status(failureStep);
     const std::string reference = readReferenceText(file);
-    if (!reference.empty() && ScenarioManager && ScenarioManager->NumScenarios() >= 1)
-        ScenarioManager->Scenario(1)->ResetOutputReference(reference);
+    if (!reference.empty() && FilesState().ScenarioManager && FilesState().ScenarioManager->NumScenarios() >= 1)
+        FilesState().ScenarioManager->Scenario(1)->ResetOutputReference(reference);
 
     failureStep.clear();
     if (header.productCode == 6 || sibling) {
@@ -706,7 +707,7 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             Document().ModelSavedFlag = 0;
         }
     }
-    if (ScenarioManager) status("Scenario: " + ScenarioManager->CurrentPathName());
+    if (FilesState().ScenarioManager) status("Scenario: " + FilesState().ScenarioManager->CurrentPathName());
     return 0;
 }
 

@@ -13,6 +13,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
 
 namespace DIALOG {
 
@@ -31,8 +32,8 @@ void resetModel() {
         s->ResetModel();
         return;
     }
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    RawDataManager = std::make_unique<CRawDataManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
 }
 
 void setupNewProject() {

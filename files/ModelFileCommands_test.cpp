@@ -9,6 +9,7 @@
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -34,8 +35,8 @@ public:
     }
     void ResetModel() override {
         ++resets;
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     void SetupNewProject() override { ++newProjects; }
     void AddToRecentFiles(const std::string& path) override { recent.push_back(path); }
@@ -158,7 +159,7 @@ TEST_F(FileCommandsTest, AFailedOpenLeavesAnEmptyUntitledModel) {
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_TRUE(shell.recent.empty());
     EXPECT_EQ(shell.newProjects, 1);
-    ASSERT_TRUE(ScenarioManager);
+    ASSERT_TRUE(FilesState().ScenarioManager);
     EXPECT_EQ(manager().NumScenarios(), 1);
 }
 
@@ -178,7 +179,7 @@ TEST_F(FileCommandsTest, AModelTheWorkspaceRefusesLeavesAnEmptyUntitledModel) {
     EXPECT_EQ(shell.caption, "Untitled - Corvane Stravo");
     EXPECT_EQ(shell.newProjects, newProjectsBefore + 1);
     EXPECT_EQ(shell.recent, std::vector<std::string>{target});  // from the save only
-    ASSERT_TRUE(ScenarioManager);
+    ASSERT_TRUE(FilesState().ScenarioManager);
     EXPECT_EQ(manager().NumScenarios(), 1);
 }
 

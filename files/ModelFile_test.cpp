@@ -15,6 +15,7 @@
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ protected:
         FilesState().NumberOfBackups = 0;
         FilesState().SaveLastScenario = false;
         FilesState().PromptForScenario = false;
-        BatchMode = false;
+        FoundationState().BatchMode = false;
     }
 
     std::string written(int16_t starting = 0) {
@@ -65,8 +66,8 @@ protected:
 
     // Reads the text into a fresh manager the way File Open leaves it: a lone base scenario.
     int16_t readBack(const std::string& text, std::string& step) {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
         manager().ClearAllScenarios();
         manager().AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
         manager().CurrentPathName("Base Scenario");
@@ -284,13 +285,13 @@ TEST_F(ModelFileTest, StartupScenarioRules) {
 
     // Batch mode loads the stored scenario without asking.
     FilesState().PromptForScenario = true;
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     ASSERT_EQ(readBack(text, step), 0);
     EXPECT_EQ(manager().CurrentNumber(), 3);
     // The read made the stored scenario the working model, so the batch need not load it again.
     EXPECT_TRUE(DIALOG::LastReadLoadedCurrentScenario());
     EXPECT_EQ(manager().CurrentPathName(), "Base Scenario/B");
-    BatchMode = false;
+    FoundationState().BatchMode = false;
 
     // With the preference off the base scenario loads.
     FilesState().SaveLastScenario = false;
@@ -437,7 +438,7 @@ TEST_F(ModelFileTest, SaveWritesTheFileAndRotatesBackups) {
     EXPECT_TRUE(answers->messages.empty());
     Document().ModelSavedFlag = 0;
     std::string step;
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     EXPECT_EQ(DIALOG::ReadModelFile(), 0);
 }
 
@@ -754,8 +755,8 @@ TEST_F(ModelFileTest, EverySectionWithoutAnOwnerSurvivesOpenAndSaveByteIdentical
     // Open and Save through the file, with no preference owner registered.
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    RawDataManager = std::make_unique<CRawDataManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
     EXPECT_EQ(testsupport::readWholeFile(Document().ModelFilePath), original);
@@ -798,8 +799,8 @@ TEST_F(ModelFileTest, AnOwnerOfSomeSectionsLeavesTheOthersAsTheFileHeldThem) {
     ASSERT_NE(original.find("Unit System= 2\r\n"), std::string::npos);
     testsupport::TempFolder folder;
     Document().ModelFilePath = folder.write("Plant.svx", original).string();
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    RawDataManager = std::make_unique<CRawDataManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     FontOnlySections owner;
     Link<DIALOG::ModelFileSections>::Scoped guard(&owner);
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();

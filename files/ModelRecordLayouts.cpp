@@ -321,9 +321,9 @@ bool ModelRecordLayouts::IsJctTypeAvailable(int16_t jctType) const {
 void ModelRecordLayouts::ShowDataOrigins(int16_t objectKind, const std::string& completeRecord,
                                          const std::map<int16_t, std::string>& originBySlot) {
     if (objectKind == SD::kPipe) {
-        Pipes[0] = CPipe();
-        Pipes[0].ParseData(completeRecord, 0);
-        for (const auto& [slot, name] : originBySlot) Pipes[0].SetDataOrigin(slot, name);
+        PipeListState().Pipes[0] = CPipe();
+        PipeListState().Pipes[0].ParseData(completeRecord, 0);
+        for (const auto& [slot, name] : originBySlot) PipeListState().Pipes[0].SetDataOrigin(slot, name);
         return;
     }
     if (!JunctionsState().TemplateJct || completeRecord.empty()) return;

@@ -25,7 +25,7 @@ protected:
     }
     void TearDown() override {
         JunctionsState().TemplateJct.reset();
-        Pipes.resize(1);
+        PipeListState().Pipes.resize(1);
         ScenarioTest::TearDown();
     }
 
@@ -176,7 +176,7 @@ namespace {
 class VisualReportSameAsParent : public ModelRecordLayoutsTest {
 protected:
     void TearDown() override {
-        NumPipes = 0;
+        PipeListState().NumPipes = 0;
         ModelRecordLayoutsTest::TearDown();
     }
     static CPipe pipe(int16_t number, int16_t showOnVR, float labelX) {
@@ -192,20 +192,20 @@ TEST_F(VisualReportSameAsParent, PipesTakeTheParentsSwitchOrLabelPlaceByNumberAn
     manager().Scenario(1)->AddStoredLine(2, pipe(12, 0, 40.0f).BuildData());
     const int16_t child = addChild("Base Scenario", "Hot");
     manager().BuildParentData(child, false);
-    Pipes.resize(1);
-    Pipes.push_back(pipe(12, 1, 7.0f));
-    Pipes.push_back(pipe(13, 1, 8.0f));
-    NumPipes = 2;
+    PipeListState().Pipes.resize(1);
+    PipeListState().Pipes.push_back(pipe(12, 1, 7.0f));
+    PipeListState().Pipes.push_back(pipe(13, 1, 8.0f));
+    PipeListState().NumPipes = 2;
 
     const CScenario& hot = *manager().Scenario(child);
     hot.SetVRDataSameAsParent(4, 0);
-    EXPECT_EQ(Pipes[1].ShowOnVR, 0);
-    EXPECT_EQ(Pipes[1].VRLabelX, 7.0f);
-    EXPECT_EQ(Pipes[2].ShowOnVR, 1);
+    EXPECT_EQ(PipeListState().Pipes[1].ShowOnVR, 0);
+    EXPECT_EQ(PipeListState().Pipes[1].VRLabelX, 7.0f);
+    EXPECT_EQ(PipeListState().Pipes[2].ShowOnVR, 1);
 
     hot.SetVRDataSameAsParent(7, 0);
-    EXPECT_EQ(Pipes[1].VRLabelX, 40.0f);
-    EXPECT_EQ(Pipes[2].VRLabelX, 8.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].VRLabelX, 40.0f);
+    EXPECT_EQ(PipeListState().Pipes[2].VRLabelX, 8.0f);
 }
 
 }  // namespace

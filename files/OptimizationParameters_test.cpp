@@ -1,4 +1,5 @@
 #include "files/OptimizationParameters.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -111,7 +112,7 @@ TEST(OptimizationParameterDefaults, ScenarioDefaultsAndGoalSeekRecordShareTheTab
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
     expectRows(optimization.GradientInfo, kGradientRows);
     EXPECT_DOUBLE_EQ(goalSeek.GradientInfo[20].Value, -1.0);
-    EXPECT_EQ(&GoalSeekControl, &VqkControl);
+    EXPECT_EQ(&FilesState().GoalSeekControl(), &FilesState().VqkControl);
 }
 
 }  // namespace

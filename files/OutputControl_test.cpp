@@ -39,18 +39,18 @@ TEST(JunctionDifferences, Descriptions) {
 }
 
 TEST(JunctionDifferences, RenumberingKeepsSignsAndReachesEveryScenario) {
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     ScenarioJctDeltaTags scenarios;
     Link<JctDeltaTagChanger>::Scoped link(&scenarios);
-    ScenarioManager->Scenario(1)->ScenarioJctDeltas.resize(1);
-    ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
+    FilesState().ScenarioManager->Scenario(1)->ScenarioJctDeltas.resize(1);
+    FilesState().ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1] = {1, "psid", 15, 15};
     setDeltas({{1, "psid", 12, -15}, {3, "psid", 7, 8}});
     OUTPUT::RenumberDeltaObject(15, 20);
     EXPECT_EQ(FilesState().JctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 12, -20}));
     EXPECT_EQ(FilesState().JctDeltas.Entries[2], (JctDeltaEntry{3, "psid", 7, 8}));
     // Only the first end of an entry whose first end matched changes.
-    EXPECT_EQ(ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 20, 15}));
-    ScenarioManager.reset();
+    EXPECT_EQ(FilesState().ScenarioManager->Scenario(1)->ScenarioJctDeltas.Entries[1], (JctDeltaEntry{1, "psid", 20, 15}));
+    FilesState().ScenarioManager.reset();
 }
 
 TEST(JunctionDifferences, EntriesOfDeletedJunctionsAreRemovedInOrder) {

@@ -10,6 +10,8 @@
 #include "foundation/AppGlobals.h"
 #include "foundation/ModelDocument.h"
 #include "foundation/TextBasics.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace OUTPUT {
 
@@ -38,17 +40,17 @@ std::string MakeTransientOutputFileName(int32_t mostNames) {
     for (int32_t n = 1; n <= mostNames; ++n) {
         const std::string candidate = title + "_" + std::to_string(n) + ".out";
         bool used = false;
-        if (ScenarioManager)
-            for (int16_t i = 1; i <= ScenarioManager->NumScenarios() && !used; ++i)
-                used = TextBasics::equalsIgnoringCase(ScenarioManager->Scenario(i)->TransientOutputFileName(), candidate);
+        if (FilesState().ScenarioManager)
+            for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios() && !used; ++i)
+                used = TextBasics::equalsIgnoringCase(FilesState().ScenarioManager->Scenario(i)->TransientOutputFileName(), candidate);
         if (!used) return candidate;
     }
     return {};
 }
 
 std::string GetBatchOutputFileName(const std::string& extension, int32_t mostNames) {
-    if (!ScenarioManager) return {};
-    CScenarioManager& manager = *ScenarioManager;
+    if (!FilesState().ScenarioManager) return {};
+    CScenarioManager& manager = *FilesState().ScenarioManager;
     auto outputNameUsed = [&](const std::string& base) {
         for (int16_t i = 1; i <= manager.NumScenarios(); ++i)
             if (TextBasics::equalsIgnoringCase(manager.Scenario(i)->ScenarioOutputFileName(), base)) return true;
@@ -71,7 +73,7 @@ std::string GetBatchOutputFileName(const std::string& extension, int32_t mostNam
 
 std::string GetDefaultOutputFileName(const std::string& extension, const std::string& currentOutputFileName) {
     if (!currentOutputFileName.empty()) return {};
-    if (BatchMode) return GetBatchOutputFileName(extension);
+    if (FoundationState().BatchMode) return GetBatchOutputFileName(extension);
     const std::string& path = Document().ModelFilePath;
     const size_t dot = path.find_last_of('.');
     const size_t slash = path.find_last_of("/\\");

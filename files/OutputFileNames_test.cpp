@@ -6,6 +6,7 @@
 #include "files/ScenarioTestFixture.h"
 #include "foundation/ModelDocument.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ protected:
         ScenarioTest::SetUp();
         Document().ModelFilePath = (folder / "Pipeline.svx").string();
         Document().ModelName = "Pipeline.svx";
-        BatchMode = false;
+        FoundationState().BatchMode = false;
     }
     void TearDown() override {
         Document().ModelFilePath.clear();
@@ -67,9 +68,9 @@ TEST_F(OutputNamesTest, WhenEveryNameIsTakenTheNameIsEmpty) {
     manager().Scenario(b)->ScenarioOutputFileName("Pipeline_3");
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName("dat", 3), "");
     EXPECT_EQ(OUTPUT::GetBatchOutputFileName("dat", 4), "Pipeline_4.dat");
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     EXPECT_EQ(OUTPUT::GetDefaultOutputFileName("dat", ""), "Pipeline_4.dat");
-    BatchMode = false;
+    FoundationState().BatchMode = false;
 }
 
 TEST_F(OutputNamesTest, OrdersTwoFiveNineBecomeOneTwoThree) {

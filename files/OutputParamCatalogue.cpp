@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "files/OutputParameters.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -810,27 +811,27 @@ namespace OUTPUT {
 
 void BuildOutputParameterCatalogue() {
     namespace O = OutputObjType;
-    buildBase({&PipeOutputParams, 152, O::Pipe, kPipeRows, -1});
-    buildBase({&JctOutputParams, 63, O::Junction, kJctRows, -1});
-    buildBase({&PipeSectionOutputParams, 28, O::PipeSection, kPipeSectionRows, -1});
-    buildTransient(PipeTransientOutputParams, PipeOutputParams, {114}, "N/A");
-    buildBase({&OptPipeOutputParams, 16, O::OptimizedPipe, kOptPipeRows, -1});
-    buildTransient(JctTransientOutputParams, JctOutputParams, {40}, "");
-    buildBase({&CompressorOutputParams, 41, O::Compressor, kCompressorRows, -1});
-    buildTransient(CompressorTransientOutputParams, CompressorOutputParams, {15}, "N/A");
-    buildBase({&ValveOutputParams, 21, O::Valve, kValveRows, -1});
-    buildTransient(ValveTransientOutputParams, ValveOutputParams, {12, 1, 11}, "N/A");
-    buildBase({&HeatExchOutputParams, 22, O::HeatExchanger, kHeatExchRows, -1});
-    buildTransient(HeatExchTransientOutputParams, HeatExchOutputParams, {8}, "N/A");
-    buildBase({&TankOutputParams, 7, O::Tank, kTankRows, -1});
-    buildTransient(TankTransientOutputParams, TankOutputParams, {1, 2}, "N/A");
-    buildBase({&CostReportOutputParams, 14, O::CostReport, kCostReportRows, 0});
-    buildBase({&PipeHeatTransferOutputParams, 20, O::PipeHeatTransfer, kPipeHeatTransferRows, -1});
+    buildBase({&FilesState().PipeOutputParams, 152, O::Pipe, kPipeRows, -1});
+    buildBase({&FilesState().JctOutputParams, 63, O::Junction, kJctRows, -1});
+    buildBase({&FilesState().PipeSectionOutputParams, 28, O::PipeSection, kPipeSectionRows, -1});
+    buildTransient(FilesState().PipeTransientOutputParams, FilesState().PipeOutputParams, {114}, "N/A");
+    buildBase({&FilesState().OptPipeOutputParams, 16, O::OptimizedPipe, kOptPipeRows, -1});
+    buildTransient(FilesState().JctTransientOutputParams, FilesState().JctOutputParams, {40}, "");
+    buildBase({&FilesState().CompressorOutputParams, 41, O::Compressor, kCompressorRows, -1});
+    buildTransient(FilesState().CompressorTransientOutputParams, FilesState().CompressorOutputParams, {15}, "N/A");
+    buildBase({&FilesState().ValveOutputParams, 21, O::Valve, kValveRows, -1});
+    buildTransient(FilesState().ValveTransientOutputParams, FilesState().ValveOutputParams, {12, 1, 11}, "N/A");
+    buildBase({&FilesState().HeatExchOutputParams, 22, O::HeatExchanger, kHeatExchRows, -1});
+    buildTransient(FilesState().HeatExchTransientOutputParams, FilesState().HeatExchOutputParams, {8}, "N/A");
+    buildBase({&FilesState().TankOutputParams, 7, O::Tank, kTankRows, -1});
+    buildTransient(FilesState().TankTransientOutputParams, FilesState().TankOutputParams, {1, 2}, "N/A");
+    buildBase({&FilesState().CostReportOutputParams, 14, O::CostReport, kCostReportRows, 0});
+    buildBase({&FilesState().PipeHeatTransferOutputParams, 20, O::PipeHeatTransfer, kPipeHeatTransferRows, -1});
 }
 
 int16_t FindCostReportRow(int16_t id) {
-    for (int16_t row = 1; row <= CostReportOutputParams.size(); ++row)
-        if (CostReportOutputParams.Params[row].ID == id) return row;
+    for (int16_t row = 1; row <= FilesState().CostReportOutputParams.size(); ++row)
+        if (FilesState().CostReportOutputParams.Params[row].ID == id) return row;
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "files/SettingsRecords.h"
 #include "foundation/NumberText.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace OUTPUT {
 
@@ -36,14 +37,14 @@ bool isShown(const OutputParamCatalogue& catalogue, int16_t id) {
     return p == nullptr || p->DisplayOrder > 0;
 }
 
-OutputParamCatalogue* const kSavedTables[] = {&PipeOutputParams,     &JctOutputParams,      &CompressorOutputParams,
-                                              &ValveOutputParams,    &HeatExchOutputParams, &OptPipeOutputParams,
-                                              &CostReportOutputParams, &PipeHeatTransferOutputParams};
+OutputParamCatalogue* const kSavedTables[] = {&FilesState().PipeOutputParams,     &FilesState().JctOutputParams,      &FilesState().CompressorOutputParams,
+                                              &FilesState().ValveOutputParams,    &FilesState().HeatExchOutputParams, &FilesState().OptPipeOutputParams,
+                                              &FilesState().CostReportOutputParams, &FilesState().PipeHeatTransferOutputParams};
 
 }  // namespace
 
-bool IsPipeParameterShown(int16_t id) { return isShown(PipeOutputParams, id); }
-bool IsJunctionParameterShown(int16_t id) { return isShown(JctOutputParams, id); }
+bool IsPipeParameterShown(int16_t id) { return isShown(FilesState().PipeOutputParams, id); }
+bool IsJunctionParameterShown(int16_t id) { return isShown(FilesState().JctOutputParams, id); }
 
 void SaveOrRestoreOutputSelections(int16_t action) {
     for (OutputParamCatalogue* table : kSavedTables)
@@ -67,22 +68,22 @@ void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList&
 }
 
 void ValidateOutputParameterUnits() {
-    OutputControlRecord& o = OutputControl;
-    ValidateListedUnits(PipeOutputParams, o.PipeTableParams);
-    ValidateListedUnits(JctOutputParams, o.JctTableParams);
-    ValidateListedUnits(PipeTransientOutputParams, o.PipeTransientParams);
-    ValidateListedUnits(JctTransientOutputParams, o.JctTransientParams);
-    ValidateListedUnits(CompressorOutputParams, o.CompressorSummaryParams);
-    ValidateListedUnits(HeatExchOutputParams, o.HeatExchSummaryParams);
-    ValidateListedUnits(ValveOutputParams, o.ValveSummaryParams);
-    ValidateListedUnits(TankOutputParams, o.TankSummaryParams);
-    ValidateListedUnits(CompressorTransientOutputParams, o.CompressorTransientParams);
-    ValidateListedUnits(HeatExchTransientOutputParams, o.HeatExchTransientParams);
-    ValidateListedUnits(ValveTransientOutputParams, o.ValveTransientParams);
-    ValidateListedUnits(TankTransientOutputParams, o.TankTransientParams);
-    ValidateListedUnits(OptPipeOutputParams, o.PipeOptimizationParams);
-    ValidateListedUnits(CostReportOutputParams, o.CostReportParams);
-    ValidateListedUnits(PipeHeatTransferOutputParams, o.PipeHeatTransferParams);
+    OutputControlRecord& o = FilesState().OutputControl;
+    ValidateListedUnits(FilesState().PipeOutputParams, o.PipeTableParams);
+    ValidateListedUnits(FilesState().JctOutputParams, o.JctTableParams);
+    ValidateListedUnits(FilesState().PipeTransientOutputParams, o.PipeTransientParams);
+    ValidateListedUnits(FilesState().JctTransientOutputParams, o.JctTransientParams);
+    ValidateListedUnits(FilesState().CompressorOutputParams, o.CompressorSummaryParams);
+    ValidateListedUnits(FilesState().HeatExchOutputParams, o.HeatExchSummaryParams);
+    ValidateListedUnits(FilesState().ValveOutputParams, o.ValveSummaryParams);
+    ValidateListedUnits(FilesState().TankOutputParams, o.TankSummaryParams);
+    ValidateListedUnits(FilesState().CompressorTransientOutputParams, o.CompressorTransientParams);
+    ValidateListedUnits(FilesState().HeatExchTransientOutputParams, o.HeatExchTransientParams);
+    ValidateListedUnits(FilesState().ValveTransientOutputParams, o.ValveTransientParams);
+    ValidateListedUnits(FilesState().TankTransientOutputParams, o.TankTransientParams);
+    ValidateListedUnits(FilesState().OptPipeOutputParams, o.PipeOptimizationParams);
+    ValidateListedUnits(FilesState().CostReportOutputParams, o.CostReportParams);
+    ValidateListedUnits(FilesState().PipeHeatTransferOutputParams, o.PipeHeatTransferParams);
 }
 
 void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue) {
@@ -99,7 +100,7 @@ void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue) {
 }
 
 bool IsOutputGroupAvailable(int32_t group, int16_t objType) {
-    const OutputParamCatalogue& table = objType == 2 ? PipeOutputParams : JctOutputParams;
+    const OutputParamCatalogue& table = objType == 2 ? FilesState().PipeOutputParams : FilesState().JctOutputParams;
     for (int16_t id = 1; id <= table.size(); ++id)
         if (table.Params[id].OutputGroup == group && table.Params[id].DisplayOrder >= 0) return true;
     return false;
@@ -113,19 +114,19 @@ std::string GetOutputGroupName(int32_t group) {
 }
 
 std::string GetPipeParamCtrlName(int16_t id) {
-    const COutputParam* p = PipeOutputParams.param(id);
+    const COutputParam* p = FilesState().PipeOutputParams.param(id);
     return p ? p->OutputCtrlName : std::string();
 }
 
 std::string GetJunctionParamCtrlName(int16_t id) {
-    const COutputParam* p = JctOutputParams.param(id);
+    const COutputParam* p = FilesState().JctOutputParams.param(id);
     return p ? p->OutputCtrlName : std::string();
 }
 
 namespace {
 
 const ParameterIdList& visualReportList(int16_t objType, int16_t set) {
-    const VisualReportControlRecord& vr = VisualReportControl;
+    const VisualReportControlRecord& vr = FilesState().VisualReportControl;
     if (set == 0) return objType == 2 ? vr.PipeInput : vr.JctInput;
     return objType == 2 ? vr.PipeOutput : vr.JctOutput;
 }
@@ -141,7 +142,7 @@ int16_t FindParameterInVisualReportList(int16_t objType, int16_t set, int16_t id
 
 int16_t CountVisualReportUnitEntries(int16_t objType, int16_t set) {
     const ParameterIdList& list = visualReportList(objType, set);
-    const OutputParamCatalogue& table = objType == 2 ? PipeOutputParams : JctOutputParams;
+    const OutputParamCatalogue& table = objType == 2 ? FilesState().PipeOutputParams : FilesState().JctOutputParams;
     int16_t count = 0;
     for (int16_t i = 1; i <= list.Count && i < static_cast<int16_t>(list.Ids.size()); ++i)
         if (const COutputParam* p = table.param(list.Ids[i]); p && p->UsesUnits) ++count;

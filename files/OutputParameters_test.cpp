@@ -7,6 +7,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -14,8 +15,8 @@ class OutputParameters : public UnitsTest {
 protected:
     OutputParameters() { OUTPUT::BuildOutputParameterCatalogue(); }
     ~OutputParameters() override {
-        OutputControl = OutputControlRecord{};
-        VisualReportControl = VisualReportControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
+        FilesState().VisualReportControl = VisualReportControlRecord{};
         OUTPUT::BuildOutputParameterCatalogue();
     }
 };
@@ -127,8 +128,8 @@ TEST(OutputGroups, Names) {
 }
 
 TEST_F(OutputParameters, ShownTestsAndGroupsFollowTheDisplayOrders) {
-    PipeOutputParams.Params[8].DisplayOrder = 2;
-    JctOutputParams.Params[1].DisplayOrder = 1;
+    FilesState().PipeOutputParams.Params[8].DisplayOrder = 2;
+    FilesState().JctOutputParams.Params[1].DisplayOrder = 1;
     EXPECT_TRUE(OUTPUT::IsPipeParameterShown(8));
     EXPECT_FALSE(OUTPUT::IsPipeParameterShown(9));
     EXPECT_FALSE(OUTPUT::IsPipeParameterShown(16));
@@ -142,7 +143,7 @@ TEST_F(OutputParameters, ShownTestsAndGroupsFollowTheDisplayOrders) {
     // No pipe parameter is in group 6 ("Entropy"); the optimization group holds only entry 121.
     EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(6, 2));
     EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(11, 2));
-    PipeOutputParams.Params[121].DisplayOrder = -1;
+    FilesState().PipeOutputParams.Params[121].DisplayOrder = -1;
     EXPECT_FALSE(OUTPUT::IsOutputGroupAvailable(11, 2));
     EXPECT_TRUE(OUTPUT::IsOutputGroupAvailable(11, 1));  // junction 43
     EXPECT_TRUE(OUTPUT::OutputGroupHasParameters(9, 7));
@@ -150,43 +151,43 @@ TEST_F(OutputParameters, ShownTestsAndGroupsFollowTheDisplayOrders) {
 
 TEST_F(OutputParameters, SavingAndRestoringCoversTheSteadyTablesButTanks) {
     OUTPUT::SaveOrRestoreOutputSelections(1);
-    PipeOutputParams.Params[8].DisplayOrder = 4;
-    PipeOutputParams.Params[8].Units = "psia";
-    CostReportOutputParams.Params[3].DisplayOrder = 2;
-    TankOutputParams.Params[3].DisplayOrder = 6;
-    PipeTransientOutputParams.Params[8].DisplayOrder = 6;
+    FilesState().PipeOutputParams.Params[8].DisplayOrder = 4;
+    FilesState().PipeOutputParams.Params[8].Units = "psia";
+    FilesState().CostReportOutputParams.Params[3].DisplayOrder = 2;
+    FilesState().TankOutputParams.Params[3].DisplayOrder = 6;
+    FilesState().PipeTransientOutputParams.Params[8].DisplayOrder = 6;
     OUTPUT::SaveOrRestoreOutputSelections(2);
-    EXPECT_EQ(PipeOutputParams.Params[8].DisplayOrder, 0);
-    EXPECT_EQ(PipeOutputParams.Params[8].Units, "None");
-    EXPECT_EQ(CostReportOutputParams.Params[3].DisplayOrder, 0);
-    EXPECT_EQ(TankOutputParams.Params[3].DisplayOrder, 6);
-    EXPECT_EQ(PipeTransientOutputParams.Params[8].DisplayOrder, 6);
+    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].DisplayOrder, 0);
+    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].Units, "None");
+    EXPECT_EQ(FilesState().CostReportOutputParams.Params[3].DisplayOrder, 0);
+    EXPECT_EQ(FilesState().TankOutputParams.Params[3].DisplayOrder, 6);
+    EXPECT_EQ(FilesState().PipeTransientOutputParams.Params[8].DisplayOrder, 6);
 }
 
 TEST_F(OutputParameters, ListedUnitsAreMadeUnitsOfTheirFamily) {
     preferences.PreferredUnits[Units::PressureUnits] = "psia";
     preferences.PreferredUnits[Units::VelocityUnits] = "feet/sec";
-    PipeOutputParams.Params[8].Units = "kPa";        // pressure: kept
-    PipeOutputParams.Params[9].Units = "feet/sec";   // another family
-    PipeOutputParams.Params[10].Units = "None";
-    PipeOutputParams.Params[83].Units = "whatever";  // Mach number: dimensionless, never changed
-    PipeOutputParams.Params[5].Units = "None";
-    OutputControl.PipeTableParams.assign({8, 9, 10, 83, 5});
+    FilesState().PipeOutputParams.Params[8].Units = "kPa";        // pressure: kept
+    FilesState().PipeOutputParams.Params[9].Units = "feet/sec";   // another family
+    FilesState().PipeOutputParams.Params[10].Units = "None";
+    FilesState().PipeOutputParams.Params[83].Units = "whatever";  // Mach number: dimensionless, never changed
+    FilesState().PipeOutputParams.Params[5].Units = "None";
+    FilesState().OutputControl.PipeTableParams.assign({8, 9, 10, 83, 5});
     // A list stops at the first number the table does not hold.
-    JctOutputParams.Params[1].Units = "None";
-    JctOutputParams.Params[2].Units = "None";
-    OutputControl.JctTableParams.assign({1, 99, 2});
-    PipeTransientOutputParams.Params[8].Units = "None";
-    OutputControl.PipeTransientParams.assign({8});
+    FilesState().JctOutputParams.Params[1].Units = "None";
+    FilesState().JctOutputParams.Params[2].Units = "None";
+    FilesState().OutputControl.JctTableParams.assign({1, 99, 2});
+    FilesState().PipeTransientOutputParams.Params[8].Units = "None";
+    FilesState().OutputControl.PipeTransientParams.assign({8});
     OUTPUT::ValidateOutputParameterUnits();
-    EXPECT_EQ(PipeOutputParams.Params[8].Units, "kPa");
-    EXPECT_EQ(PipeOutputParams.Params[9].Units, "psia");
-    EXPECT_EQ(PipeOutputParams.Params[10].Units, "psia");
-    EXPECT_EQ(PipeOutputParams.Params[83].Units, "whatever");
-    EXPECT_EQ(PipeOutputParams.Params[5].Units, "feet/sec");
-    EXPECT_EQ(JctOutputParams.Params[1].Units, "psia");
-    EXPECT_EQ(JctOutputParams.Params[2].Units, "None");
-    EXPECT_EQ(PipeTransientOutputParams.Params[8].Units, "psia");
+    EXPECT_EQ(FilesState().PipeOutputParams.Params[8].Units, "kPa");
+    EXPECT_EQ(FilesState().PipeOutputParams.Params[9].Units, "psia");
+    EXPECT_EQ(FilesState().PipeOutputParams.Params[10].Units, "psia");
+    EXPECT_EQ(FilesState().PipeOutputParams.Params[83].Units, "whatever");
+    EXPECT_EQ(FilesState().PipeOutputParams.Params[5].Units, "feet/sec");
+    EXPECT_EQ(FilesState().JctOutputParams.Params[1].Units, "psia");
+    EXPECT_EQ(FilesState().JctOutputParams.Params[2].Units, "None");
+    EXPECT_EQ(FilesState().PipeTransientOutputParams.Params[8].Units, "psia");
 }
 
 TEST_F(OutputParameters, VisualReportLists) {
@@ -195,9 +196,9 @@ TEST_F(OutputParameters, VisualReportLists) {
         ids.insert(ids.begin(), 0);
         list.Ids = ids;
     };
-    setList(VisualReportControl.PipeInput, {114, 102, 105, 102});
-    setList(VisualReportControl.PipeOutput, {8, 83, 300, 4});
-    setList(VisualReportControl.JctOutput, {40, 1, 2});
+    setList(FilesState().VisualReportControl.PipeInput, {114, 102, 105, 102});
+    setList(FilesState().VisualReportControl.PipeOutput, {8, 83, 300, 4});
+    setList(FilesState().VisualReportControl.JctOutput, {40, 1, 2});
     const struct {
         int16_t objType, set, id, position;
     } finds[] = {{2, 0, 102, 2}, {2, 0, 8, 0}, {2, 1, 4, 4}, {1, 1, 2, 3}, {7, 1, 40, 1}, {1, 0, 40, 0}};

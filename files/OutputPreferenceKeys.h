@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "files/OutputControl.h"
+#include "files/FilesState.h"
 
 namespace OutputPreferenceKeys {
 
@@ -25,19 +26,19 @@ struct SwitchKey {
 };
 
 inline const OutputTable kTablesBeforeCost[] = {
-    {"Pipe Data Order", "Pipe Data Units", &OutputRecord::PipeTableParams, &PipeOutputParams, true},
-    {"Junction Data Order", "Junction Data Units", &OutputRecord::JctTableParams, &JctOutputParams, true},
+    {"Pipe Data Order", "Pipe Data Units", &OutputRecord::PipeTableParams, &FilesState().PipeOutputParams, true},
+    {"Junction Data Order", "Junction Data Units", &OutputRecord::JctTableParams, &FilesState().JctOutputParams, true},
     {"Compressor Summary Order", "Compressor Summary Units", &OutputRecord::CompressorSummaryParams,
-     &CompressorOutputParams, false},
-    {"Valve Summary Order", "Valve Summary Units", &OutputRecord::ValveSummaryParams, &ValveOutputParams, false},
-    {"Hex Summary Order", "Hex Summary Units", &OutputRecord::HeatExchSummaryParams, &HeatExchOutputParams, false},
-    {"Tank Summary Order", "Tank Summary Units", &OutputRecord::TankSummaryParams, &TankOutputParams, false},
+     &FilesState().CompressorOutputParams, false},
+    {"Valve Summary Order", "Valve Summary Units", &OutputRecord::ValveSummaryParams, &FilesState().ValveOutputParams, false},
+    {"Hex Summary Order", "Hex Summary Units", &OutputRecord::HeatExchSummaryParams, &FilesState().HeatExchOutputParams, false},
+    {"Tank Summary Order", "Tank Summary Units", &OutputRecord::TankSummaryParams, &FilesState().TankOutputParams, false},
     {"Pipe Optimization Order", "Pipe Optimization Units", &OutputRecord::PipeOptimizationParams,
-     &OptPipeOutputParams, false},
-    {"Cost Report Order", "Cost Report Units", &OutputRecord::CostReportParams, &CostReportOutputParams, false},
+     &FilesState().OptPipeOutputParams, false},
+    {"Cost Report Order", "Cost Report Units", &OutputRecord::CostReportParams, &FilesState().CostReportOutputParams, false},
 };
 inline const OutputTable kHeatTransferTable{"Pipe HT Data Order", "Pipe HT Data Units",
-                                            &OutputRecord::PipeHeatTransferParams, &PipeHeatTransferOutputParams,
+                                            &OutputRecord::PipeHeatTransferParams, &FilesState().PipeHeatTransferOutputParams,
                                             true};
 
 inline const SwitchKey kCostSwitches[] = {

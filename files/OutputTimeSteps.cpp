@@ -12,11 +12,12 @@
 #include "foundation/OutputLanguage.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitsConversion.h"
+#include "files/FilesState.h"
 
 namespace OUTPUT {
 
 int32_t TimeToStepIndex(float timeSeconds, int16_t exact) {
-    const TransientControlRecord& t = TransientControl;
+    const TransientControlRecord& t = FilesState().TransientControl;
     const float quotient = (timeSeconds - t.StartTimeSeconds) / t.TimeStepSeconds;
     int64_t step = CommonNumbers::RoundToLong(quotient, true);
     // Every step loop over saved steps needs a frequency of at least 1.
@@ -35,18 +36,18 @@ int32_t TimeToStepIndex(float timeSeconds, int16_t exact) {
 }
 
 void SetOutputTimeUnitsIndex() {
-    OutputControl.TimeFormatIndex = 0;
+    FilesState().OutputControl.TimeFormatIndex = 0;
     for (int16_t i = 1; i <= 3; ++i)
-        if (TextBasics::equalsIgnoringCase(OutputControl.TimeFormat, std::to_string(i))) {
-            OutputControl.TimeFormatIndex = i;
+        if (TextBasics::equalsIgnoringCase(FilesState().OutputControl.TimeFormat, std::to_string(i))) {
+            FilesState().OutputControl.TimeFormatIndex = i;
             return;
         }
 }
 
 std::string GetOutputTimeUnitsText(int16_t /*window*/) {
-    const int16_t index = OutputControl.TimeFormatIndex;
+    const int16_t index = FilesState().OutputControl.TimeFormatIndex;
     if (index >= 1 && index <= 3) return COMMON::GetDurationFormat(index);
-    return OutputControl.TimeFormat;
+    return FilesState().OutputControl.TimeFormat;
 }
 
 void SizeTimeStepLabel(int16_t window) {
@@ -55,16 +56,16 @@ void SizeTimeStepLabel(int16_t window) {
     TimeStepLabelWindow* shown = windows ? windows->TimeLabelWindow(window) : nullptr;
     if (!shown) return;
     const std::string prefix = OutputLanguage::text(2, "Time") + ": ";
-    const int32_t frequency = TransientControl.SavedStepFrequency();
+    const int32_t frequency = FilesState().TransientControl.SavedStepFrequency();
     int32_t widest = 0;
-    for (int32_t step = 0; step <= TransientControl.LastStep(); step += frequency)
+    for (int32_t step = 0; step <= FilesState().TransientControl.LastStep(); step += frequency)
         widest = std::max(widest, shown->MeasureLabelText(prefix + shown->StepTimeText(step)));
     shown->SetLabelWidth(widest + 10);
 }
 
 void BuildTimeFormatString() {
-    if (OutputControl.TimeFormatIndex != 0) return;
-    TransientControlRecord& t = TransientControl;
+    if (FilesState().OutputControl.TimeFormatIndex != 0) return;
+    TransientControlRecord& t = FilesState().TransientControl;
     const char separator = CommonNumbers::GetDecimalSeparator();
     std::string text = CommonNumbers::textOfSingle(t.TimeStep);
     int32_t decimals = 0;
@@ -72,9 +73,9 @@ void BuildTimeFormatString() {
         text.pop_back();
         ++decimals;
     }
-    if (!TextBasics::equalsIgnoringCase(OutputControl.TimeFormat, t.TimeStepUnits)) {
+    if (!TextBasics::equalsIgnoringCase(FilesState().OutputControl.TimeFormat, t.TimeStepUnits)) {
         const float ratio =
-            Units::GetTimeFactorToSeconds(OutputControl.TimeFormat) / Units::GetTimeFactorToSeconds(t.TimeStepUnits);
+            Units::GetTimeFactorToSeconds(FilesState().OutputControl.TimeFormat) / Units::GetTimeFactorToSeconds(t.TimeStepUnits);
         if (ratio > 0.0f && std::isfinite(ratio))
             decimals = CommonNumbers::RoundToLong(decimals + std::log10(static_cast<double>(ratio)), true);
     }

@@ -10,24 +10,25 @@
 #include "files/SettingsRecords.h"
 #include "platform/Link.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 namespace {
 
 class OutputTimes : public UnitsTest {
 protected:
     OutputTimes() {
-        TransientControl = TransientControlRecord{};
-        OutputControl = OutputControlRecord{};
+        FilesState().TransientControl = TransientControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
     }
     ~OutputTimes() override {
-        TransientControl = TransientControlRecord{};
-        OutputControl = OutputControlRecord{};
+        FilesState().TransientControl = TransientControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
     }
     void run(float start, float step, int32_t frequency, int32_t steps) {
-        TransientControl.StartTimeSeconds = start;
-        TransientControl.TimeStepSeconds = step;
-        TransientControl.Frequency = frequency;
-        TransientControl.TotalSteps = steps;
+        FilesState().TransientControl.StartTimeSeconds = start;
+        FilesState().TransientControl.TimeStepSeconds = step;
+        FilesState().TransientControl.Frequency = frequency;
+        FilesState().TransientControl.TotalSteps = steps;
     }
 };
 
@@ -71,10 +72,10 @@ TEST_F(OutputTimes, TimeFormatIndexAndItsText) {
         {"minutes", 0, "minutes"}, {"4", 0, "4"}, {"", 0, ""},
     };
     for (const auto& c : cases) {
-        OutputControl.TimeFormatIndex = 7;
-        OutputControl.TimeFormat = c.format;
+        FilesState().OutputControl.TimeFormatIndex = 7;
+        FilesState().OutputControl.TimeFormat = c.format;
         OUTPUT::SetOutputTimeUnitsIndex();
-        EXPECT_EQ(OutputControl.TimeFormatIndex, c.index) << c.format;
+        EXPECT_EQ(FilesState().OutputControl.TimeFormatIndex, c.index) << c.format;
         EXPECT_EQ(OUTPUT::GetOutputTimeUnitsText(3), c.text) << c.format;
     }
 }
@@ -94,19 +95,19 @@ TEST_F(OutputTimes, MaskDecimalsFollowTheTimeStep) {
         {1.0f, "hours", "seconds", "###########0"},         // 0 - log10(3600) < 0
     };
     for (const auto& c : cases) {
-        TransientControl.TimeStep = c.step;
-        TransientControl.TimeStepUnits = c.stepUnits;
-        OutputControl.TimeFormat = c.format;
+        FilesState().TransientControl.TimeStep = c.step;
+        FilesState().TransientControl.TimeStepUnits = c.stepUnits;
+        FilesState().OutputControl.TimeFormat = c.format;
         OUTPUT::SetOutputTimeUnitsIndex();
         OUTPUT::BuildTimeFormatString();
-        EXPECT_EQ(TransientControl.TimeDisplayMask, c.mask) << c.step << " " << c.stepUnits << " in " << c.format;
+        EXPECT_EQ(FilesState().TransientControl.TimeDisplayMask, c.mask) << c.step << " " << c.stepUnits << " in " << c.format;
     }
     // A clock form leaves the mask as it was.
-    TransientControl.TimeDisplayMask = "kept";
-    OutputControl.TimeFormat = "2";
+    FilesState().TransientControl.TimeDisplayMask = "kept";
+    FilesState().OutputControl.TimeFormat = "2";
     OUTPUT::SetOutputTimeUnitsIndex();
     OUTPUT::BuildTimeFormatString();
-    EXPECT_EQ(TransientControl.TimeDisplayMask, "kept");
+    EXPECT_EQ(FilesState().TransientControl.TimeDisplayMask, "kept");
 }
 
 TEST_F(OutputTimes, ClockTextsReadBackIntoTheirUnit) {

@@ -18,6 +18,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -491,11 +492,11 @@ void ReadVisualReportPreferenceValues(int16_t, VisualReportControlRecord& record
     }
     const std::tuple<const char*, int16_t*, ParameterIdList*, const OutputParamCatalogue*> lists[] = {
         {"VROutputFilter", &record.OutputFilter, nullptr, nullptr},
-        {"VRPipeOutput", nullptr, &record.PipeOutput, &PipeOutputParams},
-        {"VRJctOutput", nullptr, &record.JctOutput, &JctOutputParams},
+        {"VRPipeOutput", nullptr, &record.PipeOutput, &FilesState().PipeOutputParams},
+        {"VRJctOutput", nullptr, &record.JctOutput, &FilesState().JctOutputParams},
         {"VRInputFilter", &record.InputFilter, nullptr, nullptr},
-        {"VRPipeInput", nullptr, &record.PipeInput, &PipeOutputParams},
-        {"VRJctInput", nullptr, &record.JctInput, &JctOutputParams},
+        {"VRPipeInput", nullptr, &record.PipeInput, &FilesState().PipeOutputParams},
+        {"VRJctInput", nullptr, &record.JctInput, &FilesState().JctOutputParams},
     };
     for (const auto& [key, filter, list, catalogue] : lists) {
         if (!reader.find(key, value)) continue;
@@ -615,14 +616,14 @@ void LoadOutputPrefDefaults(OutputControlRecord& record) {
         bool clearColumns;
     };
     const Table tables[] = {
-        {&OR::PipeTableParams, &PipeOutputParams, false, true},
-        {&OR::JctTableParams, &JctOutputParams, false, false},
-        {&OR::CompressorSummaryParams, &CompressorOutputParams, true, false},
-        {&OR::ValveSummaryParams, &ValveOutputParams, true, false},
-        {&OR::HeatExchSummaryParams, &HeatExchOutputParams, true, false},
-        {&OR::PipeOptimizationParams, &OptPipeOutputParams, true, false},
-        {&OR::CostReportParams, &CostReportOutputParams, false, false},
-        {&OR::PipeHeatTransferParams, &PipeHeatTransferOutputParams, true, true},
+        {&OR::PipeTableParams, &FilesState().PipeOutputParams, false, true},
+        {&OR::JctTableParams, &FilesState().JctOutputParams, false, false},
+        {&OR::CompressorSummaryParams, &FilesState().CompressorOutputParams, true, false},
+        {&OR::ValveSummaryParams, &FilesState().ValveOutputParams, true, false},
+        {&OR::HeatExchSummaryParams, &FilesState().HeatExchOutputParams, true, false},
+        {&OR::PipeOptimizationParams, &FilesState().OptPipeOutputParams, true, false},
+        {&OR::CostReportParams, &FilesState().CostReportOutputParams, false, false},
+        {&OR::PipeHeatTransferParams, &FilesState().PipeHeatTransferOutputParams, true, true},
     };
     const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
     for (const Table& t : tables) {
@@ -646,8 +647,8 @@ void LoadOutputPrefDefaults(OutputControlRecord& record) {
     record.Digits = 4, record.ColumnAlignment = 0, record.MagnitudeLimit = 6, record.UseExponential = 0;
     record.OutputToPrinter = 0, record.OutputToFile = 0, record.AutoTransferResults = 0;
     record.TransferValveState = 0, record.SaveModelAfterTransfer = 0, record.WrapHeaders = 1;
-    record.TimeFormat = CommonStrings::IsStringDefined(TransientControl.TimeStepUnits)
-                            ? TransientControl.TimeStepUnits
+    record.TimeFormat = CommonStrings::IsStringDefined(FilesState().TransientControl.TimeStepUnits)
+                            ? FilesState().TransientControl.TimeStepUnits
                             : Units::ActiveParameterPreferences().PreferredUnits[Units::TimeUnits];
     record.AnalysisTitle = Version::Texts().AppTitle + " Model";
     record.AnalysisReference.clear();

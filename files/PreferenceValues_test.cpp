@@ -10,6 +10,7 @@
 #include "platform/Prompt.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace preference_values_test {
 
@@ -199,17 +200,17 @@ TEST(GoalSeekPreferenceValues, ATextValueEndsTheListAndAWrittenRecordReadsBack) 
 class OutputSection : public ::testing::Test {
 protected:
     void SetUp() override {
-        pipes_ = PipeOutputParams.Params;
-        valves_ = ValveOutputParams.Params;
-        jcts_ = JctOutputParams.Params;
+        pipes_ = FilesState().PipeOutputParams.Params;
+        valves_ = FilesState().ValveOutputParams.Params;
+        jcts_ = FilesState().JctOutputParams.Params;
         // Other tests leave parameters hidden or never offered; these start with every one offered.
-        for (OutputParamCatalogue* catalogue : {&PipeOutputParams, &ValveOutputParams, &JctOutputParams})
+        for (OutputParamCatalogue* catalogue : {&FilesState().PipeOutputParams, &FilesState().ValveOutputParams, &FilesState().JctOutputParams})
             for (int16_t id = 1; id <= catalogue->size(); ++id) catalogue->param(id)->DisplayOrder = 0;
     }
     void TearDown() override {
-        PipeOutputParams.Params = pipes_;
-        ValveOutputParams.Params = valves_;
-        JctOutputParams.Params = jcts_;
+        FilesState().PipeOutputParams.Params = pipes_;
+        FilesState().ValveOutputParams.Params = valves_;
+        FilesState().JctOutputParams.Params = jcts_;
     }
 
 private:
@@ -225,21 +226,21 @@ TEST_F(OutputSection, OrderListsPlaceTheirParametersAndStopAtAnEmptyField) {
                                     {"Valve Summary Order", "2,999,-1,2"}}));
     IOFILES::ReadOutputControlSection(IOFILES::OutputDefaultsFlag::BuiltInOrder, record, error);
     EXPECT_EQ(record.PipeTableParams.ids(), (std::vector<int16_t>{3, 1}));
-    EXPECT_EQ(PipeOutputParams.param(3)->Units, "psia");
-    EXPECT_EQ(PipeOutputParams.param(1)->Units, "lbm/sec");
-    EXPECT_EQ(PipeOutputParams.param(2)->DisplayOrder, 0);
+    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "psia");
+    EXPECT_EQ(FilesState().PipeOutputParams.param(1)->Units, "lbm/sec");
+    EXPECT_EQ(FilesState().PipeOutputParams.param(2)->DisplayOrder, 0);
     EXPECT_EQ(record.JctTableParams.ids(), (std::vector<int16_t>{5}));
     // A later place of the same id wins; ids outside the catalogue are dropped.
     EXPECT_EQ(record.ValveSummaryParams.ids(), (std::vector<int16_t>{2}));
-    EXPECT_EQ(ValveOutputParams.param(2)->DisplayOrder, 4);
+    EXPECT_EQ(FilesState().ValveOutputParams.param(2)->DisplayOrder, 4);
 }
 
 TEST_F(OutputSection, MissingOrderKeysGiveTheBuiltInPipeTableAndKeepTheValveSummary) {
-    for (int16_t id = 1; id <= PipeOutputParams.size(); ++id) PipeOutputParams.param(id)->AppDefault = 0;
-    PipeOutputParams.param(9)->AppDefault = 1;
-    PipeOutputParams.param(4)->AppDefault = 2;
-    PipeOutputParams.param(6)->AppDefault = 3;
-    PipeOutputParams.param(6)->DisplayOrder = -1;  // never offered
+    for (int16_t id = 1; id <= FilesState().PipeOutputParams.size(); ++id) FilesState().PipeOutputParams.param(id)->AppDefault = 0;
+    FilesState().PipeOutputParams.param(9)->AppDefault = 1;
+    FilesState().PipeOutputParams.param(4)->AppDefault = 2;
+    FilesState().PipeOutputParams.param(6)->AppDefault = 3;
+    FilesState().PipeOutputParams.param(6)->DisplayOrder = -1;  // never offered
     OutputControlRecord record;
     record.PipeTableParams.assign({1, 2});
     record.ValveSummaryParams.assign({3, 4});
@@ -271,11 +272,11 @@ TEST_F(OutputSection, GeneralSectionOptionsOfAnOlderShortListKeepTheLaterSwitche
 TEST_F(OutputSection, ANewRecordTakesItsTimeFormatFromTheTimeStepUnitOrThePreferredTimeUnit) {
     ParameterUnitPreferences& preferences = Units::ActiveParameterPreferences();
     const std::string savedTimeUnit = preferences.PreferredUnits[Units::TimeUnits];
-    const TransientControlRecord savedControl = TransientControl;
+    const TransientControlRecord savedControl = FilesState().TransientControl;
     preferences.PreferredUnits[Units::TimeUnits] = "hours";
     const std::pair<std::string, std::string> cases[] = {{"", "hours"}, {"minutes", "minutes"}};
     for (const auto& [stepUnit, format] : cases) {
-        TransientControl.TimeStepUnits = stepUnit;
+        FilesState().TransientControl.TimeStepUnits = stepUnit;
         OutputControlRecord record;
         COMPDATA::LoadOutputPrefDefaults(record);
         EXPECT_EQ(record.TimeFormat, format);
@@ -284,7 +285,7 @@ TEST_F(OutputSection, ANewRecordTakesItsTimeFormatFromTheTimeStepUnitOrThePrefer
         EXPECT_EQ(record.WrapHeaders, 1);
     }
     preferences.PreferredUnits[Units::TimeUnits] = savedTimeUnit;
-    TransientControl = savedControl;
+    FilesState().TransientControl = savedControl;
 }
 
 namespace {
@@ -294,8 +295,8 @@ class SecondCostParameterOnly : public CostReportParameters {
 public:
     void BuildCostOutputParams(OutputControlRecord& record) override {
         ++calls;
-        for (int16_t id = 1; id <= CostReportOutputParams.size(); ++id)
-            CostReportOutputParams.param(id)->DisplayOrder = id == 2 ? 0 : -1;
+        for (int16_t id = 1; id <= FilesState().CostReportOutputParams.size(); ++id)
+            FilesState().CostReportOutputParams.param(id)->DisplayOrder = id == 2 ? 0 : -1;
         record.ShowOptimizedOnly = 0;
     }
     int calls = 0;
@@ -304,10 +305,10 @@ public:
 }  // namespace
 
 TEST_F(OutputSection, TheCostReportOffersWhatTheObjectiveCategoryAsksFor) {
-    const std::vector<COutputParam> saved = CostReportOutputParams.Params;
-    for (int16_t id = 1; id <= CostReportOutputParams.size(); ++id) {
-        CostReportOutputParams.param(id)->AppDefault = id <= 3 ? id : 0;
-        CostReportOutputParams.param(id)->DisplayOrder = 0;
+    const std::vector<COutputParam> saved = FilesState().CostReportOutputParams.Params;
+    for (int16_t id = 1; id <= FilesState().CostReportOutputParams.size(); ++id) {
+        FilesState().CostReportOutputParams.param(id)->AppDefault = id <= 3 ? id : 0;
+        FilesState().CostReportOutputParams.param(id)->DisplayOrder = 0;
     }
     OutputControlRecord record;
     COMPDATA::LoadOutputPrefDefaults(record);
@@ -318,8 +319,8 @@ TEST_F(OutputSection, TheCostReportOffersWhatTheObjectiveCategoryAsksFor) {
     COMPDATA::LoadOutputPrefDefaults(record);
     EXPECT_EQ(cost.calls, 1);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{2}));
-    EXPECT_EQ(CostReportOutputParams.param(1)->DisplayOrder, -1);
-    CostReportOutputParams.Params = saved;
+    EXPECT_EQ(FilesState().CostReportOutputParams.param(1)->DisplayOrder, -1);
+    FilesState().CostReportOutputParams.Params = saved;
 }
 
 class VisualReportSection : public OutputSection {};
@@ -377,7 +378,7 @@ TEST_F(VisualReportSection, ColourMapsReadTheirLevelsAndAShortListStops) {
 }
 
 TEST_F(VisualReportSection, ParameterListsDropIdsTheCatalogueDoesNotOffer) {
-    JctOutputParams.param(5)->DisplayOrder = -1;
+    FilesState().JctOutputParams.param(5)->DisplayOrder = -1;
     std::string error;
     const auto record = readVisualReport(
         sectionOf({{"VRPipeOutput", "3,2,999,4"}, {"VRJctInput", "3,5,6,7"}, {"VRPipeInput", "9,1"}}), error);

@@ -18,6 +18,9 @@
 #include "model/junctions/CJctBranch.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -45,7 +48,7 @@ public:
     // As the results side does: the current scenario's archive goes back into the objects.
     void RestoreScenarioOutput() override {
         ++restores;
-        if (ScenarioManager->DoesCurrentHaveDataAvailable()) ScenarioManager->UnarchiveOutput(1, false);
+        if (FilesState().ScenarioManager->DoesCurrentHaveDataAvailable()) FilesState().ScenarioManager->UnarchiveOutput(1, false);
     }
     int restores = 0;
     bool HasResults() const override { return true; }
@@ -56,33 +59,33 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         clearModel();
-        OptimizationControl = OptimizationControlRecord();
+        FilesState().OptimizationControl = OptimizationControlRecord();
     }
     void TearDown() override {
         clearModel();
-        OptimizationControl = OptimizationControlRecord();
+        FilesState().OptimizationControl = OptimizationControlRecord();
         ScenarioTest::TearDown();
     }
     static void clearModel() {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.resize(1);
-        NumPipes = 0;
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
     }
     CJctCommon& addJunction(int16_t number, double pressure) {
         int16_t jctType = code(JctTypeCode::Branch), status = 0;
-        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
-        NumJcts = position;
-        CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+        JunctionsState().NumJcts = position;
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
         jct.Number(number);
         jct.OutputPressureStag = pressure;
         return jct;
     }
     CPipe& addPipe(int16_t number, int16_t chokeStatus) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& pipe = Pipes.back();
-        pipe.PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& pipe = PipeListState().Pipes.back();
+        pipe.PipeIndex = PipeListState().NumPipes;
         pipe.Number(number);
         pipe.ChokeStatus = chokeStatus;
         return pipe;
@@ -106,8 +109,8 @@ TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
     solvedModel();
     base().ArchiveData(false);
     ASSERT_EQ(base().Archive.NumArchiveSets, 1);
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 2, 1), Junctions[2]->ArchiveOutput());
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Pipe, 1, 1), Pipes[1].ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 2, 1), JunctionsState().Junctions[2]->ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Pipe, 1, 1), PipeListState().Pipes[1].ArchiveOutput());
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Leg, 2, 1), "-3.75,1.5,2,4.5");
     EXPECT_EQ(base().Archive.GeneralData, (std::vector<std::string>{"General 1"}));
     EXPECT_EQ(base().Archive.SpecialValve, (std::vector<std::string>{"Valve messages"}));
@@ -124,10 +127,10 @@ TEST_F(ArchiveRestoreTest, RestoreFollowsEachObjectByItsNumber) {
     addPipe(3, 0);
     solver.legs = {"", ""};
     base().UnarchiveData(1, false);
-    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 202.5);
-    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, 101.25);
-    EXPECT_EQ(Pipes[1].ChokeStatus, 1);
-    EXPECT_EQ(Pipes[2].ChokeStatus, 2);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 202.5);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, 101.25);
+    EXPECT_EQ(PipeListState().Pipes[1].ChokeStatus, 1);
+    EXPECT_EQ(PipeListState().Pipes[2].ChokeStatus, 2);
     EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
     EXPECT_EQ(solver.restoredSummary, (std::vector<std::pair<int16_t, std::string>>{
                                           {1, "General 1"}, {2, "Valve messages"}, {3, ""}}));
@@ -142,18 +145,18 @@ TEST_F(ArchiveRestoreTest, LinesOfObjectsNoLongerThereArePassedOver) {
     addJunction(7, 0);
     addJunction(9, 0);
     base().UnarchiveData(1, false);
-    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 202.5);
-    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, 0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 202.5);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, 0);
     EXPECT_EQ(solver.status, 0);
 }
 
 TEST_F(ArchiveRestoreTest, LegsOnlyLeavesTheObjectsAlone) {
     solvedModel();
     base().ArchiveData(false);
-    Junctions[1]->OutputPressureStag = 55;
+    JunctionsState().Junctions[1]->OutputPressureStag = 55;
     solver.legs = {"", ""};
     base().UnarchiveData(1, true);
-    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 55);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 55);
     EXPECT_EQ(solver.legs[0], "12.5,0.25,0,0");
     EXPECT_TRUE(solver.restoredSummary.empty());
 }
@@ -169,26 +172,26 @@ TEST_F(ArchiveRestoreTest, AFailedRestoreDropsTheArchiveWithStatusMinus34) {
 
 TEST_F(ArchiveRestoreTest, NewSetsKeepTheEarlierOnesAndARerunOverwritesTheLast) {
     solvedModel();
-    OptimizationControl.Level = 1;
+    FilesState().OptimizationControl.Level = 1;
     base().ArchiveData(false);
     EXPECT_EQ(base().Archive.Counts[static_cast<size_t>(ArchiveTable::OptPipe)], 2);
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1), Pipes[2].ArchiveOptimizationOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 2, 1), PipeListState().Pipes[2].ArchiveOptimizationOutput());
     EXPECT_EQ(base().Archive.GenOptData[0], "Optimizer totals");
     const std::string firstRun = base().ArchiveLine(ArchiveTable::Jct, 1, 1);
 
-    Junctions[1]->OutputPressureStag = 300;
+    JunctionsState().Junctions[1]->OutputPressureStag = 300;
     base().ArchiveData(true);
     ASSERT_EQ(base().Archive.NumArchiveSets, 2);
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), Junctions[1]->ArchiveOutput());
-    EXPECT_NE(firstRun, Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), JunctionsState().Junctions[1]->ArchiveOutput());
+    EXPECT_NE(firstRun, JunctionsState().Junctions[1]->ArchiveOutput());
     // The optimizer's table starts afresh with the new set.
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::OptPipe, 1, 1), "");
 
-    Junctions[1]->OutputPressureStag = 400;
+    JunctionsState().Junctions[1]->OutputPressureStag = 400;
     base().ArchiveData(false);
     EXPECT_EQ(base().Archive.NumArchiveSets, 2);
-    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), Junctions[1]->ArchiveOutput());
+    EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 2), JunctionsState().Junctions[1]->ArchiveOutput());
     EXPECT_EQ(base().ArchiveLine(ArchiveTable::Jct, 1, 1), firstRun);
 }
 
@@ -202,10 +205,10 @@ TEST_F(ArchiveRestoreTest, ArchivedResultsTravelThroughTheModelFileSections) {
     std::istringstream in(out.str());
     for (ArchiveTable table : {ArchiveTable::Jct, ArchiveTable::Pipe, ArchiveTable::Leg})
         ASSERT_EQ(reread.ReadScenarioArchiveTable(in, table), 0);
-    const double pressure = Junctions[2]->OutputPressureStag;
-    Junctions[2]->OutputPressureStag = 0;
+    const double pressure = JunctionsState().Junctions[2]->OutputPressureStag;
+    JunctionsState().Junctions[2]->OutputPressureStag = 0;
     reread.UnarchiveData(1, false);
-    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, pressure);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, pressure);
 }
 
 TEST_F(ArchiveRestoreTest, ClearingTheCurrentArchiveReachesItsDescendantsWhenAsked) {
@@ -235,7 +238,7 @@ TEST_F(ArchiveRestoreTest, ClearingTheCurrentArchiveReachesItsDescendantsWhenAsk
 
 TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     Version::SetVersionInfo();
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     testsupport::TempFolder folder;
     Document().ModelFilePath = (folder / "Plant.svx").string();
     Document().ModelName = "Plant.svx";
@@ -247,15 +250,15 @@ TEST_F(ArchiveRestoreTest, AModelSavedWithResultsShowsThemAgainWhenOpened) {
     ASSERT_TRUE(DIALOG::WriteModelFile(nullptr, 0, true));
 
     clearModel();
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     solver.legs = {"", ""};
     ASSERT_EQ(DIALOG::ReadModelFile(), 0) << answers->lastMessage();
-    ASSERT_EQ(NumJcts, 2);
-    ASSERT_EQ(NumPipes, 2);
+    ASSERT_EQ(JunctionsState().NumJcts, 2);
+    ASSERT_EQ(PipeListState().NumPipes, 2);
     EXPECT_EQ(solver.restores, 1);
-    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 101.25);
-    EXPECT_DOUBLE_EQ(Junctions[2]->OutputPressureStag, 202.5);
-    EXPECT_EQ(Pipes[1].ChokeStatus, 2);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 101.25);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->OutputPressureStag, 202.5);
+    EXPECT_EQ(PipeListState().Pipes[1].ChokeStatus, 2);
     EXPECT_EQ(solver.legs, (std::vector<std::string>{"12.5,0.25,0,0", "-3.75,1.5,2,4.5"}));
     Document().ModelFilePath.clear();
 }

@@ -14,6 +14,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctValve.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -46,24 +47,24 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.resize(1);
-        NumPipes = 0;
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
         JunctionsState().CustomJcts.resize(1);
     }
     void TearDown() override {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.resize(1);
-        NumPipes = 0;
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
         JunctionsState().CustomJcts.resize(1);
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         ScenarioTest::TearDown();
     }
     CJctCommon& addJunction(JctTypeCode type, int16_t number, const std::string& name) {
         int16_t jctType = code(type), status = 0;
-        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
-        NumJcts = position;
-        CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+        JunctionsState().NumJcts = position;
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
         jct.Number(number);
         jct.Name(name);
         return jct;
@@ -78,10 +79,10 @@ protected:
         return *valve;
     }
     CPipe& addPipe(int16_t number, const std::string& losses) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& pipe = Pipes.back();
-        pipe.PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& pipe = PipeListState().Pipes.back();
+        pipe.PipeIndex = PipeListState().NumPipes;
         pipe.Number(number);
         pipe.Name("Pipe");
         pipe.SetPipeLossString(losses);
@@ -131,8 +132,8 @@ TEST_F(LoadChecksTest, AnswersToTheTwoWindowsDecideWhatIsKept) {
                           Case{{7, 0}, -1, 2, 2, ValveLossSource::Handbook},
                           Case{{6, 6}, 0, 2, 1, ValveLossSource::UserSpecified}}) {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.resize(1);
-        NumPipes = 0;
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
         CPipe& pipe = addPipe(2, "7:1:0:0 500123:1");
         CJctValve& valve = addHandbookValve(9, 200077);
         windows.shown.clear();
@@ -173,13 +174,13 @@ TEST_F(LoadChecksTest, CustomJunctionsNotFoundAreCountedExceptHandbookValves) {
     CJctCommon& branch = addJunction(JctTypeCode::Branch, 2, "Split");
     branch.CustomName = "Missing Splitter";
     addHandbookValve(3, 200077);
-    Junctions[3]->CustomName = "Missing Valve";
-    Junctions[3]->CustomJctStatusFlag = 1;
+    JunctionsState().Junctions[3]->CustomName = "Missing Valve";
+    JunctionsState().Junctions[3]->CustomJctStatusFlag = 1;
 
     EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), 0);
     EXPECT_EQ(plain.CustomJctStatusFlag, 0);
     EXPECT_EQ(branch.CustomJctStatusFlag, 2);
-    EXPECT_EQ(Junctions[3]->CustomJctStatusFlag, 0);
+    EXPECT_EQ(JunctionsState().Junctions[3]->CustomJctStatusFlag, 0);
     EXPECT_EQ(windows.verified, (std::vector<int16_t>{2}));
 
     windows.cancelVerification = true;
@@ -196,17 +197,17 @@ TEST_F(LoadChecksTest, JunctionsEqualToTheirComponentKeepTheirStatusOthersDiffer
     component->CustomName = "Gate 4in";
     component->DataLine = "Gate 4in,16040007," + std::to_string(model.JctTypeVerNum) + ",0" + model.BuildJctTypeData(true);
     JunctionsState().CustomJcts.push_back(component);
-    Junctions[1]->CustomName = "Gate 4in";
-    Junctions[1]->CustomJctStatusFlag = 2;
+    JunctionsState().Junctions[1]->CustomName = "Gate 4in";
+    JunctionsState().Junctions[1]->CustomJctStatusFlag = 2;
 
     CJctValve& changed = addHandbookValve(2, 200077);
     changed.ValveSource = ValveLossSource::UserSpecified;
     changed.BackPressure = 20.0f;
-    Junctions[2]->CustomName = "GATE 4IN";
+    JunctionsState().Junctions[2]->CustomName = "GATE 4IN";
 
     EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), 0);
-    EXPECT_EQ(Junctions[1]->CustomJctStatusFlag, 2);
-    EXPECT_EQ(Junctions[2]->CustomJctStatusFlag, 1);
+    EXPECT_EQ(JunctionsState().Junctions[1]->CustomJctStatusFlag, 2);
+    EXPECT_EQ(JunctionsState().Junctions[2]->CustomJctStatusFlag, 1);
     EXPECT_EQ(windows.verified, (std::vector<int16_t>{2}));
     // The component was loaded for the check only.
     EXPECT_EQ(component->InternalJctObj(), nullptr);
@@ -216,13 +217,13 @@ TEST_F(LoadChecksTest, BatchRunsExamineNoCustomJunctionAndAskNothing) {
     CJctCommon& branch = addJunction(JctTypeCode::Branch, 2, "Split");
     branch.CustomName = "Missing Splitter";
     addPipe(1, "500123:1");
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     EXPECT_EQ(manager().Scenario(1)->CheckCustomJunctions(), 0);
     EXPECT_EQ(branch.CustomJctStatusFlag, 0);
     EXPECT_EQ(manager().Scenario(1)->CheckUndefinedFittingsAndLosses(), 0);
     EXPECT_TRUE(windows.shown.empty());
     EXPECT_TRUE(windows.verified.empty());
-    EXPECT_EQ(Pipes[1].AddLossObj().NumAddLosses(), 1);
+    EXPECT_EQ(PipeListState().Pipes[1].AddLossObj().NumAddLosses(), 1);
 }
 
 TEST_F(LoadChecksTest, CancelInEitherCheckStopsTheLoadWithItsOwnSpelling) {
@@ -246,8 +247,8 @@ TEST_F(LoadChecksTest, CancelInEitherCheckStopsTheLoadWithItsOwnSpelling) {
     EXPECT_EQ(base.LoadScenario(true), "User cancelled scenario loading.");
     windows.answers = {7};
     EXPECT_EQ(base.LoadScenario(true), "");
-    EXPECT_EQ(NumJcts, 1);
-    EXPECT_EQ(NumPipes, 1);
+    EXPECT_EQ(JunctionsState().NumJcts, 1);
+    EXPECT_EQ(PipeListState().NumPipes, 1);
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "platform/Link.h"
 #include "files/ScenarioTestFixture.h"
 #include "files/ScenarioTestNames.h"
+#include "fluids/FluidsState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -211,8 +213,8 @@ TEST_F(SettingsBlocks, SectionsWriteNothingWhenEmptyAndReadBackInCapitals) {
 // Every block of a scenario with values unlike the defaults, built in full, written, read into a fresh
 // tree and applied, gives the same records back.
 TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
-    PipeOutputParams.param(3)->Units = "psia";
-    PipeOutputParams.param(7)->Units = "feet/sec";
+    FilesState().PipeOutputParams.param(3)->Units = "psia";
+    FilesState().PipeOutputParams.param(7)->Units = "feet/sec";
     CScenario& s = base();
     s.CheckListStatus = {0, -1, -1, 0, 0, -1, 0};
     s.AnalysisType = 0;
@@ -285,9 +287,9 @@ TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
     s.WriteScenarioVQKControl(file, 1);
     const CScenario original = s;
 
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    PipeOutputParams.param(3)->Units = "None";
-    PipeOutputParams.param(7)->Units = "None";
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().PipeOutputParams.param(3)->Units = "None";
+    FilesState().PipeOutputParams.param(7)->Units = "None";
     CScenario& r = base();
     std::string location;
     r.ReadScenarioDBConnections(file, 1, location);
@@ -319,8 +321,8 @@ TEST_F(SettingsBlocks, BuildWriteReadApplyGivesEqualRecordsForEveryBlock) {
     EXPECT_EQ(r.VQKGoalsApplied().BuildDataString(2, true), "2,2,11");
     EXPECT_EQ(r.ScenarioOutputControl, original.ScenarioOutputControl);
     EXPECT_EQ(r.ScenarioJctDeltas, original.ScenarioJctDeltas);
-    EXPECT_EQ(PipeOutputParams.param(3)->Units, "psia");
-    EXPECT_EQ(PipeOutputParams.param(7)->Units, "feet/sec");
+    EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "psia");
+    EXPECT_EQ(FilesState().PipeOutputParams.param(7)->Units, "feet/sec");
     EXPECT_EQ(r.ScenarioVRControl, original.ScenarioVRControl);
     EXPECT_EQ(r.ScenarioDBConnects, original.ScenarioDBConnects);
 }
@@ -463,11 +465,11 @@ TEST_F(SettingsBlocks, OutputBlockRules) {
 
     a.ScenarioOutputControl.PipeTableParams.assign({1, 2});
     a.ParentOutputControl.PipeTableParams.assign({1, 2});
-    PipeOutputParams.param(2)->Units = "psia";
-    PipeOutputParams.param(2)->ParentUnits = "psig";
+    FilesState().PipeOutputParams.param(2)->Units = "psia";
+    FilesState().PipeOutputParams.param(2)->ParentUnits = "psig";
     a.ScenarioOutputControl.GeneralSection[6] = -1;
     a.UpdateCurrentScenarioOutputData(false);
-    PipeOutputParams.param(2)->Units = PipeOutputParams.param(2)->ParentUnits = "None";
+    FilesState().PipeOutputParams.param(2)->Units = FilesState().PipeOutputParams.param(2)->ParentUnits = "None";
     EXPECT_EQ(keysOf(a.OutputLines),
               (std::vector<std::string>{"Pipe Data Order", "Pipe Data Units", "General Section Options"}));
     EXPECT_EQ(*a.OutputLines.find("Pipe Data Units"), "None,psia");
@@ -583,17 +585,17 @@ TEST_F(SettingsBlocks, SameAsParentCopiesTheChosenPartsOfTheFluidSettings) {
     base().ScenarioSysProps.StateModel = 2;
     base().UpdateCurrentScenarioSysProps(false);
     CScenario& a = child();
-    SystemProperties.Gravity = 3.0f;
-    SystemProperties.StateModel = 7;
+    FluidsState().SystemProperties.Gravity = 3.0f;
+    FluidsState().SystemProperties.StateModel = 7;
     a.SetSysPropsSameAsParent(1);
-    EXPECT_EQ(SystemProperties.StateModel, 2);
-    EXPECT_EQ(SystemProperties.Gravity, 3.0f);
+    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 2);
+    EXPECT_EQ(FluidsState().SystemProperties.Gravity, 3.0f);
     a.SetSysPropsSameAsParent(3);
-    EXPECT_EQ(SystemProperties.Gravity, 0.25f);
-    SystemProperties.Gravity = 3.0f;
+    EXPECT_EQ(FluidsState().SystemProperties.Gravity, 0.25f);
+    FluidsState().SystemProperties.Gravity = 3.0f;
     a.SetSysPropsSameAsParent(2);
-    EXPECT_EQ(SystemProperties.Gravity, 3.0f);
-    COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
+    EXPECT_EQ(FluidsState().SystemProperties.Gravity, 3.0f);
+    COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
 }
 
 // Damaged model text of every kind: headings, key lines and record lines mixed at random.
@@ -610,7 +612,7 @@ TEST_F(SettingsBlocks, RandomSectionTextIsReadWithoutHarm) {
     for (int round = 0; round < 60; ++round) {
         std::string text;
         for (int line = 0; line < 40; ++line) text += pieces[rng() % pieces.size()] + "\r\n";
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         CScenario& a = child();
         std::string location;
         for (CScenario* s : {&base(), &a}) {
@@ -665,73 +667,73 @@ TEST_F(SettingsBlocks, SameAsParentForSolutionControlAndOutput) {
     a.ParentSolutionControl.PresRelTol = 0.01f;
     a.ParentSolutionControl.Method = 6;
     a.ParentSolutionControl.UseLumpedMethodToInitialize = true;
-    SolutionControl.PresRelTol = 0.5f;
-    SolutionControl.Method = 3;
+    FilesState().SolutionControl.PresRelTol = 0.5f;
+    FilesState().SolutionControl.Method = 3;
     a.SetSettingsSameAsParent(1);
-    EXPECT_EQ(SolutionControl.PresRelTol, 0.01f);
-    EXPECT_EQ(SolutionControl.Method, 3);
+    EXPECT_EQ(FilesState().SolutionControl.PresRelTol, 0.01f);
+    EXPECT_EQ(FilesState().SolutionControl.Method, 3);
     a.SetSettingsSameAsParent(5);
-    EXPECT_EQ(SolutionControl.Method, 6);
-    EXPECT_FALSE(SolutionControl.UseLumpedMethodToInitialize);
+    EXPECT_EQ(FilesState().SolutionControl.Method, 6);
+    EXPECT_FALSE(FilesState().SolutionControl.UseLumpedMethodToInitialize);
 
     a.ParentOutputControl.PipeHeatTransferParams.assign({2});
     a.ParentOutputControl.GeneralSection.fill(-1);
-    OutputControl = OutputControlRecord{};
+    FilesState().OutputControl = OutputControlRecord{};
     a.SetOutputDataSameAsParent(1);
-    EXPECT_EQ(OutputControl.PipeHeatTransferParams.ids(), std::vector<int16_t>{2});
+    EXPECT_EQ(FilesState().OutputControl.PipeHeatTransferParams.ids(), std::vector<int16_t>{2});
     a.SetOutputDataSameAsParent(11);
-    EXPECT_EQ(OutputControl.GeneralSection[13], -1);
-    EXPECT_EQ(OutputControl.GeneralSection[14], 0);
-    EXPECT_EQ(OutputControl.GeneralSection[15], 0);
-    OutputControl = OutputControlRecord{};
+    EXPECT_EQ(FilesState().OutputControl.GeneralSection[13], -1);
+    EXPECT_EQ(FilesState().OutputControl.GeneralSection[14], 0);
+    EXPECT_EQ(FilesState().OutputControl.GeneralSection[15], 0);
+    FilesState().OutputControl = OutputControlRecord{};
 }
 
 TEST_F(SettingsBlocks, WorkingRecordsAreRecordedAsDifferencesAndLoadedBack) {
     base().UpdateCurrentScenarioSettings(false);
     CScenario& a = child();
     a.LoadSettingsIntoWorkingModel();
-    SolutionControl.PresTolType = 3;
-    CostSettings.CostLevel = 2;
+    FilesState().SolutionControl.PresTolType = 3;
+    FilesState().CostSettings.CostLevel = 2;
     FilesState().JctDeltas.resize(1);
     FilesState().JctDeltas.Entries[1] = {14, "deg. F", 3, -4};
     a.RecordSettingsFromWorkingModel();
     EXPECT_NE(a.SettingsLines.find("PresTolType"), nullptr);
     EXPECT_NE(a.CostLines.find("CostLevel"), nullptr);
     EXPECT_EQ(*a.OutputLines.find("Jct Delta Downstream"), "-4");
-    COMPDATA::SetSolutionControlDefaults(SolutionControl);
-    CostSettings = CostSettingsRecord{};
+    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+    FilesState().CostSettings = CostSettingsRecord{};
     FilesState().JctDeltas.clear();
     a.BuildScenarioUDTs(true);
     a.LoadSettingsIntoWorkingModel();
-    EXPECT_EQ(SolutionControl.PresTolType, 3);
-    EXPECT_EQ(CostSettings.CostLevel, 2);
+    EXPECT_EQ(FilesState().SolutionControl.PresTolType, 3);
+    EXPECT_EQ(FilesState().CostSettings.CostLevel, 2);
     ASSERT_EQ(FilesState().JctDeltas.NumJctDeltas, 1);
     EXPECT_EQ(FilesState().JctDeltas.Entries[1], (JctDeltaEntry{14, "deg. F", 3, -4}));
-    CostSettings = CostSettingsRecord{};
+    FilesState().CostSettings = CostSettingsRecord{};
     FilesState().JctDeltas.clear();
 }
 
 // The program runs what the loaded scenario says: extended time (0) or steady state (1, also when the key is
 // missing); recording the scenario takes the program's analysis type back.
 TEST_F(SettingsBlocks, TheAnalysisTypeGoesFromTheScenarioToTheRunAndBack) {
-    const int16_t saved = ::AnalysisType;
+    const int16_t saved = FoundationState().AnalysisType;
     CScenario& a = child();
     for (const auto& [value, expected] :
          {std::pair<const char*, int16_t>{"0", 0}, {"1", 1}, {nullptr, 1}}) {
         SCOPED_TRACE(value ? value : "no key");
         a.SettingsLines.clear();
         if (value) a.SettingsLines.add("AnalysisType", value);
-        ::AnalysisType = static_cast<int16_t>(1 - expected);
+        FoundationState().AnalysisType = static_cast<int16_t>(1 - expected);
         a.BuildScenarioUDTs(true);
         a.LoadSettingsIntoWorkingModel();
-        EXPECT_EQ(::AnalysisType, expected);
+        EXPECT_EQ(FoundationState().AnalysisType, expected);
     }
-    ::AnalysisType = 0;
+    FoundationState().AnalysisType = 0;
     a.RecordSettingsFromWorkingModel();
     EXPECT_EQ(a.AnalysisType, 0);
     ASSERT_NE(a.SettingsLines.find("AnalysisType"), nullptr);
     EXPECT_EQ(*a.SettingsLines.find("AnalysisType"), "0");
-    ::AnalysisType = saved;
+    FoundationState().AnalysisType = saved;
 }
 
 TEST_F(SettingsBlocks, AClonePlacedElsewhereKeepsTheCompleteSettingsOfItsSource) {

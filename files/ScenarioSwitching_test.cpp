@@ -11,6 +11,7 @@
 #include "files/ModelFile.h"
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         CScenario& base = *manager().Scenario(1);
         base.AddStoredLine(2, "1,P1,10,11,100");
         base.AddStoredLine(2, "2,P2,11,10,200");
@@ -155,9 +156,9 @@ TEST_F(SwitchingTest, ResultsAreRestoredOutsideBatchModeOnly) {
     EXPECT_EQ(solver.calls, (std::vector<std::string>{"SetConnectionData", "SetupModelForScenario",
                                                       "RestoreScenarioOutput", "Status(results)"}));
     solver.calls.clear();
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     EXPECT_EQ(solver.calls, (std::vector<std::string>{"SetConnectionData", "Status(none)"}));
 }
 
@@ -165,13 +166,13 @@ TEST_F(SwitchingTest, ResultsAreRestoredOutsideBatchModeOnly) {
 // went, it must not claim output that no restore built. Its results (if any) are its archive's from now on.
 TEST_F(SwitchingTest, ALoadedScenarioShowsOutputOnlyOnceItsArchiveIsRestored) {
     ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
-    OutputControl.OutputExists = -1;  // a run of the child
+    FilesState().OutputControl.OutputExists = -1;  // a run of the child
     FilesState().OutputFromArchive = 0;
     manager().UpdateCurrentScenario(true);
     ASSERT_EQ(manager().Scenario(child)->ScenarioOutputControl.OutputExists, -1);
     ASSERT_EQ(manager().SetScenario("Base Scenario"), "");
     ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
-    EXPECT_EQ(OutputControl.OutputExists, 0) << "the fake restore builds nothing";
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << "the fake restore builds nothing";
     EXPECT_EQ(FilesState().OutputFromArchive, -1);
     FilesState().OutputFromArchive = 0;
 }
@@ -233,7 +234,7 @@ private:
 };
 
 TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsInputs) {
-    OptimizationControl.Level = 4;
+    FilesState().OptimizationControl.Level = 4;
     FakeDesignResults design(objects);
     Link<ScenarioDesignResults>::Scoped designGuard{&design};
     Document().ModelSavedFlag = -1;
@@ -254,11 +255,11 @@ TEST_F(SwitchingTest, ADisconnectedChildHoldsTheResultsWhileTheScenarioKeepsItsI
     EXPECT_EQ(objects.pipes[1], "2,P2,11,10,200");
     EXPECT_EQ(manager().Scenario(1)->ScenarioPipeData(2, false), "2,P2,11,10,200");
     EXPECT_EQ(Document().ModelSavedFlag, 0);
-    OptimizationControl.Level = 0;
+    FilesState().OptimizationControl.Level = 0;
 }
 
 TEST_F(SwitchingTest, WithoutSizingTheDisconnectedChildCopiesTheInputsAndKeepsAGivenTag) {
-    OptimizationControl.Level = 0;
+    FilesState().OptimizationControl.Level = 0;
     std::string name = "Copy (*)";
     manager().MakeDisconnectedScenario(name);
     EXPECT_EQ(name, "Copy (*)");
@@ -277,7 +278,7 @@ public:
     std::vector<std::string> calls;
     void SetCostTableUnits() override { calls.push_back("units"); }
     void ReadEnergyCostFromDatabases() override {
-        calls.push_back("energy at level " + std::to_string(CostSettings.CostLevel));
+        calls.push_back("energy at level " + std::to_string(FilesState().CostSettings.CostLevel));
     }
 };
 
@@ -287,13 +288,13 @@ TEST_F(SwitchingTest, MakingAScenarioCurrentReadsTheEnergyCostAndChoosesTheCostT
     FakeCostSettings costs;
     Link<CostSettingsServices>::Scoped link(&costs);
     struct Restore {
-        CostSettingsRecord saved = CostSettings;
-        ~Restore() { CostSettings = saved; }
+        CostSettingsRecord saved = FilesState().CostSettings;
+        ~Restore() { FilesState().CostSettings = saved; }
     } restore;
     CScenario& hot = *manager().Scenario(child);
     hot.ScenarioCostSettings.CostLevel = 2;
     hot.UpdateCurrentScenarioCostSettings(true);
-    CostSettings.CostLevel = 0;
+    FilesState().CostSettings.CostLevel = 0;
     ASSERT_EQ(manager().SetScenario("Base Scenario/Hot"), "");
     EXPECT_EQ(costs.calls, (std::vector<std::string>{"energy at level 2", "units"}));
     // A load that fails is not made current: no unit is chosen.

@@ -11,21 +11,22 @@
 #include "files/SettingsRecords.h"
 #include "foundation/CRawDataManager.h"
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
 
 class ScenarioTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        RawDataManager = std::make_unique<CRawDataManager>();
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         FilesState().JctDeltas.clear();
     }
     void TearDown() override {
-        ScenarioManager.reset();
-        RawDataManager.reset();
+        FilesState().ScenarioManager.reset();
+        FoundationState().RawDataManager.reset();
     }
 
-    CScenarioManager& manager() { return *ScenarioManager; }
+    CScenarioManager& manager() { return *FilesState().ScenarioManager; }
     CScenario& scenario(const std::string& path) { return *manager().Scenario(manager().GetScenarioIndex(path)); }
     // Adds a child under the parent path and returns its index.
     int16_t addChild(const std::string& parentPath, const std::string& name) {

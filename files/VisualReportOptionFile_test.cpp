@@ -12,6 +12,7 @@
 #include "platform/Locale.h"
 #include "testsupport/TempFolder.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 namespace visual_report_options_test {
 namespace {
@@ -21,15 +22,15 @@ class VisualReportOptions : public ::testing::Test {
 protected:
     void SetUp() override {
         Version::SetVersionInfo();
-        pipes_ = PipeOutputParams.Params;
-        jcts_ = JctOutputParams.Params;
+        pipes_ = FilesState().PipeOutputParams.Params;
+        jcts_ = FilesState().JctOutputParams.Params;
         workspace_ = PipesState().WorkspacePrefs;
-        for (OutputParamCatalogue* catalogue : {&PipeOutputParams, &JctOutputParams})
+        for (OutputParamCatalogue* catalogue : {&FilesState().PipeOutputParams, &FilesState().JctOutputParams})
             for (int16_t id = 1; id <= catalogue->size(); ++id) catalogue->param(id)->DisplayOrder = 0;
     }
     void TearDown() override {
-        PipeOutputParams.Params = pipes_;
-        JctOutputParams.Params = jcts_;
+        FilesState().PipeOutputParams.Params = pipes_;
+        FilesState().JctOutputParams.Params = jcts_;
         PipesState().WorkspacePrefs = workspace_;
     }
     static VisualReportControlRecord defaults() {

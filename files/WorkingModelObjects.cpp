@@ -6,50 +6,51 @@
 #include "model/pipes/CPipe.h"
 #include "platform/HugePages.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 #include <exception>
 
 namespace {
 
-std::string currentScenarioPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentScenarioPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
 
 }  // namespace
 
 std::vector<std::string> WorkingModelObjects::JunctionRecords() const {
     std::vector<std::string> records;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (Junctions[static_cast<size_t>(i)]) records.push_back(Junctions[static_cast<size_t>(i)]->BuildData(false));
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[static_cast<size_t>(i)]) records.push_back(JunctionsState().Junctions[static_cast<size_t>(i)]->BuildData(false));
     return records;
 }
 
 std::vector<std::string> WorkingModelObjects::PipeRecords() const {
     std::vector<std::string> records;
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        records.push_back(Pipes[static_cast<size_t>(i)].BuildData());
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        records.push_back(PipeListState().Pipes[static_cast<size_t>(i)].BuildData());
     return records;
 }
 
 std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRecords,
                                              std::span<const std::string> pipeRecords) {
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.resize(1);
+    PipeListState().Pipes.resize(1);
     // A pipe is a large object whose copy costs dozens of allocations; growing the list one record at a time
     // copied every pipe read so far at each reallocation.
-    Pipes.reserve(pipeRecords.size() + 1);
+    PipeListState().Pipes.reserve(pipeRecords.size() + 1);
     // Each pipe is a few kilobytes first touched as it is made: a large list is better faulted in huge pages.
-    platform::AdviseHugePages(Pipes.data(), Pipes.capacity() * sizeof(CPipe));
-    NumPipes = 0;
+    platform::AdviseHugePages(PipeListState().Pipes.data(), PipeListState().Pipes.capacity() * sizeof(CPipe));
+    PipeListState().NumPipes = 0;
     const std::string path = currentScenarioPath();
 
     for (const std::string& record : jctRecords) {
         if (record.empty()) continue;
-        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         const std::string stepText = "Reading Junction Data -- " + std::to_string(position);
         int16_t jctType = 0, status = 0;
         // A record whose type code cannot be read makes no junction: the load stops on it.
         if (COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, status) != 0) return stepText;
-        NumJcts = position;
-        CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+        JunctionsState().NumJcts = position;
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
         try {
             jct.ParseData(record, false, 0);
         } catch (const std::exception&) {
@@ -61,10 +62,10 @@ std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRec
 
     for (const std::string& record : pipeRecords) {
         if (record.empty()) continue;
-        const int16_t position = static_cast<int16_t>(NumPipes + 1);
-        Pipes.emplace_back();
-        NumPipes = position;
-        CPipe& pipe = Pipes.back();
+        const int16_t position = static_cast<int16_t>(PipeListState().NumPipes + 1);
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = position;
+        CPipe& pipe = PipeListState().Pipes.back();
         pipe.PipeIndex = position;
         pipe.ScenarioName = path;
         try {
@@ -76,8 +77,8 @@ std::string WorkingModelObjects::LoadObjects(std::span<const std::string> jctRec
         pipe.UpdateLabel(true);
     }
     // A junction's record lists its pipes by number: their places in the new pipe list follow from the numbers.
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         if (jct == nullptr) continue;
         for (int16_t position = 1; position <= jct->NumberOfPipes(); ++position) {
             const int16_t tag = jct->PipeNumber(position);
@@ -105,7 +106,7 @@ RawDataJunction* WorkingJunctionRawData::LoadTemplateJct(const std::string& comp
 }
 
 RawDataJunction* WorkingJunctionRawData::JunctionByNumber(int16_t number) {
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* jct = JunctionAt(j);
         if (jct == nullptr || jct->Number() != number) continue;
         numbered_ = std::make_unique<JctRawDataView>(*jct);
@@ -120,7 +121,7 @@ std::string ScenarioManagerRawDataMerge::BuildRawDataScenarioData(int16_t Action
                                                                   int16_t& Origin, int16_t& DataSource,
                                                                   const std::string& ScenarioName) {
     CScenarioManager scratch;
-    CScenarioManager& manager = ScenarioManager ? *ScenarioManager : scratch;
+    CScenarioManager& manager = FilesState().ScenarioManager ? *FilesState().ScenarioManager : scratch;
     // The manager's text starts with the table's first field; the walk appends runs that start with a comma.
     return "," + manager.BuildRawDataScenarioData(ActionType, OwnPos, OwnText, ParentPos, ParentText, SepType, Origin,
                                                   DataSource, ScenarioName);

@@ -19,33 +19,33 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.resize(1);
-        NumPipes = 0;
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
     }
     void TearDown() override {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.resize(1);
-        NumPipes = 0;
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
         ScenarioTest::TearDown();
     }
 
     void addJunction(JctTypeCode type, int16_t number, const std::string& name) {
         int16_t jctType = code(type), status = 0;
-        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
-        NumJcts = position;
-        Junctions[static_cast<size_t>(position)]->Number(number);
-        Junctions[static_cast<size_t>(position)]->Name(name);
+        JunctionsState().NumJcts = position;
+        JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
+        JunctionsState().Junctions[static_cast<size_t>(position)]->Name(name);
     }
     void addPipe(int16_t number, const std::string& name, float length) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        Pipes.back().PipeIndex = NumPipes;
-        Pipes.back().Number(number);
-        Pipes.back().Name(name);
-        Pipes.back().AddLengthSegment(length, 0.0f);
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        PipeListState().Pipes.back().PipeIndex = PipeListState().NumPipes;
+        PipeListState().Pipes.back().Number(number);
+        PipeListState().Pipes.back().Name(name);
+        PipeListState().Pipes.back().AddLengthSegment(length, 0.0f);
         // Loading places every label; the originals get theirs so the records compare.
-        Pipes.back().UpdateLabel(true);
+        PipeListState().Pipes.back().UpdateLabel(true);
     }
 
     JctTypeFactory::Scoped tank_{code(JctTypeCode::Tank), &MakeJctTank};
@@ -65,14 +65,14 @@ TEST_F(WorkingModelObjectsTest, RecordsOfTheWorkingModelMakeTheSameObjectsAgain)
 
     ASSERT_EQ(objects.LoadObjects(jcts, pipes), "");
 
-    ASSERT_EQ(NumJcts, 2);
-    ASSERT_EQ(NumPipes, 2);
-    EXPECT_EQ(Junctions[1]->JctType, code(JctTypeCode::Tank));
-    EXPECT_EQ(Junctions[2]->Number(), 7);
-    EXPECT_EQ(Junctions[2]->Name(), "Split");
+    ASSERT_EQ(JunctionsState().NumJcts, 2);
+    ASSERT_EQ(PipeListState().NumPipes, 2);
+    EXPECT_EQ(JunctionsState().Junctions[1]->JctType, code(JctTypeCode::Tank));
+    EXPECT_EQ(JunctionsState().Junctions[2]->Number(), 7);
+    EXPECT_EQ(JunctionsState().Junctions[2]->Name(), "Split");
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Branch)], 1);
-    EXPECT_EQ(Pipes[2].Number(), 4);
-    EXPECT_EQ(Pipes[2].PipeIndex, 2);
+    EXPECT_EQ(PipeListState().Pipes[2].Number(), 4);
+    EXPECT_EQ(PipeListState().Pipes[2].PipeIndex, 2);
     EXPECT_EQ(objects.JunctionRecords(), jcts);
     EXPECT_EQ(objects.PipeRecords(), pipes);
 }
@@ -81,17 +81,17 @@ TEST_F(WorkingModelObjectsTest, JunctionsFindTheirPipesByNumberInTheNewPipeList)
     addJunction(JctTypeCode::Branch, 7, "Split");
     addPipe(30, "Main", 100.0f);
     addPipe(40, "Spur", 50.0f);
-    Junctions[1]->AddPipe(40, false, false);
-    Junctions[1]->AddPipe(-30, false, false);
+    JunctionsState().Junctions[1]->AddPipe(40, false, false);
+    JunctionsState().Junctions[1]->AddPipe(-30, false, false);
     const std::vector<std::string> jcts = objects.JunctionRecords();
     // The pipes come back in another order: the junction's places must follow the numbers, not the old list.
     const std::vector<std::string> pipes = objects.PipeRecords();
     ASSERT_EQ(objects.LoadObjects(jcts, std::vector<std::string>{pipes[1], pipes[0]}), "");
-    ASSERT_EQ(Junctions[1]->NumberOfPipes(), 2);
+    ASSERT_EQ(JunctionsState().Junctions[1]->NumberOfPipes(), 2);
     for (int16_t position = 1; position <= 2; ++position) {
-        const int16_t index = Junctions[1]->PipeIndex(position);
+        const int16_t index = JunctionsState().Junctions[1]->PipeIndex(position);
         ASSERT_GT(index, 0);
-        EXPECT_EQ(Pipes[static_cast<size_t>(index)].Number(), std::abs(Junctions[1]->PipeNumber(position)));
+        EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(index)].Number(), std::abs(JunctionsState().Junctions[1]->PipeNumber(position)));
     }
 }
 
@@ -100,10 +100,10 @@ TEST_F(WorkingModelObjectsTest, EmptyRecordsAreSkippedAndNoRecordsEmptyTheModel)
     addPipe(3, "Main", 10.0f);
     const std::vector<std::string> jcts = objects.JunctionRecords();
     ASSERT_EQ(objects.LoadObjects(std::vector<std::string>{"", jcts[0], ""}, {}), "");
-    EXPECT_EQ(NumJcts, 1);
-    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 1);
+    EXPECT_EQ(PipeListState().NumPipes, 0);
     ASSERT_EQ(objects.LoadObjects({}, {}), "");
-    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 0);
 }
 
@@ -114,9 +114,9 @@ TEST_F(WorkingModelObjectsTest, LoadedObjectsBelongToTheCurrentScenario) {
     const std::vector<std::string> pipes = objects.PipeRecords();
     manager().CurrentPathName("Base Scenario");
     ASSERT_EQ(objects.LoadObjects(jcts, pipes), "");
-    EXPECT_EQ(Junctions[1]->ScenarioName, "Base Scenario");
-    EXPECT_EQ(Pipes[1].ScenarioName, "Base Scenario");
-    EXPECT_FALSE(Pipes[1].Selected);
+    EXPECT_EQ(JunctionsState().Junctions[1]->ScenarioName, "Base Scenario");
+    EXPECT_EQ(PipeListState().Pipes[1].ScenarioName, "Base Scenario");
+    EXPECT_FALSE(PipeListState().Pipes[1].Selected);
 }
 
 }  // namespace

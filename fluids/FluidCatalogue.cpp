@@ -5,6 +5,7 @@
 
 #include "fluids/SystemProperties.h"
 #include "foundation/NumberText.h"
+#include "fluids/FluidsState.h"
 
 namespace FLUID {
 
@@ -137,7 +138,7 @@ int32_t GetKeyMixtureNumber(const std::string& key) {
 }
 
 bool IsSystemPropertiesComplete() {
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     const std::shared_ptr<CFluid> first = record.Fluid(1);
     return first && CommonStrings::IsStringDefined(first->Fluidname) &&
            CommonStrings::IsStringDefined(record.AtmosphericPressureUnits) && record.Gravity >= 0.0f &&
@@ -146,7 +147,7 @@ bool IsSystemPropertiesComplete() {
 }
 
 bool HasChemMixture() {
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     if (record.FluidDatabaseSource != FluidSource::ChemicalLibrary) return false;
     for (int32_t i = 1; i <= record.NumberOfFluids; ++i) {
         const std::shared_ptr<CFluid> fluid = record.Fluid(i);
@@ -156,7 +157,7 @@ bool HasChemMixture() {
 }
 
 std::string GetFluidAlias(const std::string& name) {
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     for (int32_t i = 1; i <= record.NumberOfFluids; ++i) {
         const std::shared_ptr<CFluid> fluid = record.Fluid(i);
         if (!fluid) continue;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fluids/SystemProperties.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ TEST(FluidCatalogue, NodeKeys) {
 
 class FluidQuestions : public ::testing::Test {
 protected:
-    FluidQuestions() { COMPDATA::SetSystemPropertiesDefaults(SystemProperties); }
-    ~FluidQuestions() override { COMPDATA::SetSystemPropertiesDefaults(SystemProperties); }
+    FluidQuestions() { COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties); }
+    ~FluidQuestions() override { COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties); }
 
     static std::shared_ptr<CFluid> addFluid(const std::string& name, int16_t mixtureNumber) {
         auto fluid = std::make_shared<CFluid>();
@@ -57,25 +58,25 @@ protected:
         fluid->Fluidname = name;
         fluid->FluidNameAlias = name + " alias";
         fluid->CPMixtureNumber = mixtureNumber;
-        if (SystemProperties.NumberOfFluids == 0)
-            SystemProperties.Fluids = {nullptr};
-        SystemProperties.Fluids.push_back(fluid);
-        SystemProperties.NumberOfFluids = static_cast<int16_t>(SystemProperties.Fluids.size() - 1);
+        if (FluidsState().SystemProperties.NumberOfFluids == 0)
+            FluidsState().SystemProperties.Fluids = {nullptr};
+        FluidsState().SystemProperties.Fluids.push_back(fluid);
+        FluidsState().SystemProperties.NumberOfFluids = static_cast<int16_t>(FluidsState().SystemProperties.Fluids.size() - 1);
         return fluid;
     }
 };
 
 TEST_F(FluidQuestions, CompletenessFollowsNameUnitsAndGravity) {
     EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
-    SystemProperties.Fluids[1]->Fluidname = "Air";
+    FluidsState().SystemProperties.Fluids[1]->Fluidname = "Air";
     EXPECT_TRUE(FLUID::IsSystemPropertiesComplete());
-    SystemProperties.Gravity = 0;
+    FluidsState().SystemProperties.Gravity = 0;
     EXPECT_TRUE(FLUID::IsSystemPropertiesComplete());
-    SystemProperties.Gravity = -1;
+    FluidsState().SystemProperties.Gravity = -1;
     EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
-    SystemProperties.Gravity = 1;
-    for (std::string* units : {&SystemProperties.AtmosphericPressureUnits, &SystemProperties.STPPressureUnits,
-                               &SystemProperties.STPTemperatureUnits}) {
+    FluidsState().SystemProperties.Gravity = 1;
+    for (std::string* units : {&FluidsState().SystemProperties.AtmosphericPressureUnits, &FluidsState().SystemProperties.STPPressureUnits,
+                               &FluidsState().SystemProperties.STPTemperatureUnits}) {
         const std::string kept = *units;
         *units = "NA";
         EXPECT_FALSE(FLUID::IsSystemPropertiesComplete());
@@ -91,7 +92,7 @@ TEST_F(FluidQuestions, MixtureQuestionAndAliases) {
     addFluid("ETHANE", 0);
     addFluid("PROPANE", 0);
     EXPECT_FALSE(FLUID::HasChemMixture());  // the source is still the fluid database
-    SystemProperties.FluidDatabaseSource = 2;
+    FluidsState().SystemProperties.FluidDatabaseSource = 2;
     EXPECT_TRUE(FLUID::HasChemMixture());
     EXPECT_EQ(FLUID::GetFluidAlias("ETHANE"), "Ethane in mix");
     EXPECT_EQ(FLUID::GetFluidAlias("PROPANE"), "PROPANE alias");

@@ -6,6 +6,7 @@
 #include "foundation/Fields.h"
 #include "foundation/NumberText.h"
 #include "foundation/SectionReader.h"
+#include "fluids/FluidsState.h"
 
 SystemPropertiesRecord::SystemPropertiesRecord()
     : Fluids{nullptr, std::make_shared<CFluid>()}, SystemViscosityModel(std::make_shared<CViscosityModel>()) {}
@@ -116,10 +117,10 @@ int16_t integerOr2WhenZero(const std::string& value) {
 }  // namespace
 
 bool ChemLibSettings::ChemicalLibraryIsSource() const {
-    return SystemProperties.FluidDatabaseSource == FluidSource::ChemicalLibrary;
+    return FluidsState().SystemProperties.FluidDatabaseSource == FluidSource::ChemicalLibrary;
 }
 
-int ChemLibSettings::InterpolationType() const { return SystemProperties.InterpolationType; }
+int ChemLibSettings::InterpolationType() const { return FluidsState().SystemProperties.InterpolationType; }
 
 void ResetForNewModel(SystemPropertiesRecord& record) {
     record.FluidDensity = 0.0f;

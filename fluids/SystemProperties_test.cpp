@@ -11,16 +11,17 @@
 #include "foundation/SectionReader.h"
 #include "units/UnitsPressureTemperature.h"
 #include "units/UnitsTestFixture.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
 class SystemPropertiesTest : public UnitsTest {
 protected:
     SystemPropertiesTest() {
-        COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
     }
-    ~SystemPropertiesTest() override { COMPDATA::SetSystemPropertiesDefaults(SystemProperties); }
-    Link<ReferenceConditions>::Scoped systemConditions_{&SystemProperties};
+    ~SystemPropertiesTest() override { COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties); }
+    Link<ReferenceConditions>::Scoped systemConditions_{&FluidsState().SystemProperties};
 
     // Loads key lines as the scenario reader does and reads them into the record.
     static void readLines(const std::string& lines, SystemPropertiesRecord& record) {
@@ -57,20 +58,20 @@ TEST_F(SystemPropertiesTest, DefaultsOfANewScenario) {
 }
 
 TEST_F(SystemPropertiesTest, AssignmentSharesFluidsDeepCopySharesNothing) {
-    SystemProperties.Fluid(1)->Fluidname = "Air";
-    SystemPropertiesRecord scenario = SystemProperties;
-    EXPECT_EQ(scenario.Fluid(1), SystemProperties.Fluid(1));
-    EXPECT_EQ(scenario.SystemViscosityModel, SystemProperties.SystemViscosityModel);
+    FluidsState().SystemProperties.Fluid(1)->Fluidname = "Air";
+    SystemPropertiesRecord scenario = FluidsState().SystemProperties;
+    EXPECT_EQ(scenario.Fluid(1), FluidsState().SystemProperties.Fluid(1));
+    EXPECT_EQ(scenario.SystemViscosityModel, FluidsState().SystemProperties.SystemViscosityModel);
 
-    SystemPropertiesRecord backup = SystemPropertiesData::DeepCopy(SystemProperties);
-    EXPECT_NE(backup.Fluid(1), SystemProperties.Fluid(1));
-    EXPECT_NE(backup.SystemViscosityModel, SystemProperties.SystemViscosityModel);
-    EXPECT_EQ(backup.Fluid(1)->BuildData(), SystemProperties.Fluid(1)->BuildData());
+    SystemPropertiesRecord backup = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
+    EXPECT_NE(backup.Fluid(1), FluidsState().SystemProperties.Fluid(1));
+    EXPECT_NE(backup.SystemViscosityModel, FluidsState().SystemProperties.SystemViscosityModel);
+    EXPECT_EQ(backup.Fluid(1)->BuildData(), FluidsState().SystemProperties.Fluid(1)->BuildData());
 
     // Changing the fluids replaces the element: the scenario's record keeps its fluid.
     auto replacement = std::make_shared<CFluid>();
     replacement->Fluidname = "Methane";
-    SystemProperties.Fluids[1] = replacement;
+    FluidsState().SystemProperties.Fluids[1] = replacement;
     EXPECT_EQ(scenario.Fluid(1)->Fluidname, "Air");
 }
 
@@ -205,11 +206,11 @@ TEST_F(SystemPropertiesTest, OlderFluidModelsMoveIntoTheRecord) {
 }
 
 TEST_F(SystemPropertiesTest, GaugeConversionsReadTheRegisteredRecord) {
-    Link<ReferenceConditions>::Scoped link(&SystemProperties);
-    SystemProperties.AtmosphericPressureSolver = 12;
+    Link<ReferenceConditions>::Scoped link(&FluidsState().SystemProperties);
+    FluidsState().SystemProperties.AtmosphericPressureSolver = 12;
     EXPECT_FLOAT_EQ(Units::ConvertPressure(10, "psig", "psia"), 22.0f);
-    SystemPropertiesData::ResetForNewModel(SystemProperties);
-    EXPECT_EQ(SystemProperties.FluidDensityUnits, "None");
+    SystemPropertiesData::ResetForNewModel(FluidsState().SystemProperties);
+    EXPECT_EQ(FluidsState().SystemProperties.FluidDensityUnits, "None");
 }
 
 }  // namespace

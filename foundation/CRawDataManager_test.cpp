@@ -2,6 +2,7 @@
 #include "foundation/CRawDataManager.h"
 
 #include "platform/Link.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -70,9 +71,9 @@ public:
             if (scenario != 0 && where.first != scenario) continue;
             if (jct.JctType() == 17) {
                 for (int16_t c = 1; c <= jct.NumConfigs(); ++c)
-                    RawDataManager->AddRawDataReference(jct.ConfigRawDataFileName(c), jct.Number(), where.first, 1);
+                    FoundationState().RawDataManager->AddRawDataReference(jct.ConfigRawDataFileName(c), jct.Number(), where.first, 1);
             } else {
-                RawDataManager->AddRawDataReference(jct.RawDataFileName(), jct.Number(), where.first, 1);
+                FoundationState().RawDataManager->AddRawDataReference(jct.RawDataFileName(), jct.Number(), where.first, 1);
             }
         }
     }
@@ -106,9 +107,9 @@ private:
 
 class RawDataManagerTest : public ::testing::Test {
 protected:
-    void SetUp() override { RawDataManager = std::make_unique<CRawDataManager>(); }
-    void TearDown() override { RawDataManager.reset(); }
-    CRawDataManager& manager() { return *RawDataManager; }
+    void SetUp() override { FoundationState().RawDataManager = std::make_unique<CRawDataManager>(); }
+    void TearDown() override { FoundationState().RawDataManager.reset(); }
+    CRawDataManager& manager() { return *FoundationState().RawDataManager; }
 
     // A set with one point so that its record is easy to recognise.
     int32_t addSet(const std::string& key, float y) {
@@ -204,7 +205,7 @@ TEST_F(RawDataManagerTest, SectionsRoundTrip) {
               "\r\n[RAW DATA REFERENCES]\r\nRDS1,1,2,1,2,5,9,2,1,5\r\nRDS2,1,1,1,1,9\r\n");
 
     const std::string written = out.str();
-    RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     std::istringstream in(written);
     manager().ReadAllRawDataSets(in);
     manager().ReadRawDataReferences(in);
@@ -281,7 +282,7 @@ TEST_F(RawDataManagerTest, MalformedSectionsReadWhatTheyCan) {
         {"[raw data sets]\r\nNumber Raw Data Sets= 1\r\n  RDS1,1,1,,,1,2  \r\n", 1, 0},
     };
     for (const auto& c : cases) {
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
         std::istringstream in(c.text);
         manager().ReadAllRawDataSets(in);
         manager().ReadRawDataReferences(in);

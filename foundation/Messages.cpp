@@ -45,7 +45,7 @@ std::string appendToBatchLog(const std::string& line) {
 }  // namespace
 
 void ShowMessage(const std::string& text, int16_t style, int32_t helpContext) {
-    if (BatchMode) {
+    if (FoundationState().BatchMode) {
         // The answerer of the batch hands the line on (the command line prints it on standard error), so a
         // log that cannot be written loses nothing.
         const std::string line = Document().ModelFilePath + ": " + text;

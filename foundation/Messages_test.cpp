@@ -49,7 +49,7 @@ protected:
     void TearDown() override {
         fs::current_path(previousCurrent_);
         platform::system::resetProgramFolder();
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         FoundationState().DebugLevel = 0;
         Document().ModelFilePath.clear();
         FoundationState().HelpFilePath.clear();
@@ -62,7 +62,7 @@ protected:
 TEST_F(MessagesTest, BatchRunAppendsEachMessageToTheLogAndShowsNothing) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "/models/Plant A.svx";
 
     COMMON::ShowMessage("Pipe 3 has no length.", platform::vbExclamation);
@@ -77,7 +77,7 @@ TEST_F(MessagesTest, BatchRunAppendsEachMessageToTheLogAndShowsNothing) {
 TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannotBeWritten) {
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "plant.svx";
     COMMON::ShowMessage("written");
     EXPECT_THAT(answers->loggedTexts, ::testing::ElementsAre("plant.svx: written"));
@@ -104,7 +104,7 @@ TEST_F(MessagesTest, BatchMessageReachesTheAnswererWithTheReasonWhenTheLogCannot
 }
 
 TEST_F(MessagesTest, BatchSequenceWithoutAnAnswererNeverWaits) {
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "Untitled";
     for (int i = 1; i <= 50; ++i) COMMON::ShowMessage("message " + std::to_string(i), platform::vbYesNo);
 

@@ -21,13 +21,15 @@
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace fuzzing {
 
 inline void releaseModel() {
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.resize(1);
-    NumPipes = 0;
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
 }
 
 inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario) {
@@ -41,31 +43,31 @@ inline void loadModelAsBatchDoes(const std::string& text, bool saveLastScenario)
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     for (int i = 0; i < 8; ++i) answers->answerMessage(platform::vbYes);
     platform::ScopedAnswerer guard(answers);
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     releaseModel();
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    RawDataManager = std::make_unique<CRawDataManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     Document().ModelName = "Plant";
     FilesState().SaveLastScenario = saveLastScenario;
 
     std::istringstream file(text);
     std::string step;
     if (DIALOG::ReadModelStream(file, step) == 0) {
-        std::string scenario = ScenarioManager->CurrentPathName();
-        ScenarioManager->LoadNewScenario(scenario, false);
-        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-            Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
-        for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j)
-            if (Junctions[static_cast<size_t>(j)]) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
+        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
+        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+            PipeListState().Pipes[static_cast<size_t>(p)].IsPipeDefined(false);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
+            if (JunctionsState().Junctions[static_cast<size_t>(j)]) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, false);
         (void)FLUID::IsSystemPropertiesComplete();
         (void)COMPDATA::AreAllObjectsDefined();
         std::ostringstream out;
         DIALOG::WriteModelFile(&out, 0, true);
     }
     releaseModel();
-    ScenarioManager.reset();
-    RawDataManager.reset();
-    BatchMode = false;
+    FilesState().ScenarioManager.reset();
+    FoundationState().RawDataManager.reset();
+    FoundationState().BatchMode = false;
 }
 
 }  // namespace fuzzing

@@ -17,6 +17,7 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ std::shared_ptr<CJctCommon> junctionOfType(int16_t jctType, int16_t pipes) {
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
     jct->SpecificJunctionType()->NumJctTypePipes = pipes;
-    Junctions.assign(2, nullptr);
-    Junctions[1] = jct;
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().Junctions[1] = jct;
     return jct;
 }
 
@@ -86,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                                        .ScenarioDataVer = static_cast<int16_t>(convertFrom == 2.0f ? 0 : 2),
                                        .ParentAppNum = 7, .ParentDataVer = 2});
     }
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
     return 0;
 }

@@ -15,6 +15,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -33,8 +34,8 @@ std::shared_ptr<CJctCommon> componentJunction(int16_t type) {
     jct->InitializeJctType(type);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    Junctions.assign(2, nullptr);
-    Junctions[1] = jct;
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().Junctions[1] = jct;
     return jct;
 }
 
@@ -67,6 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     position = 2;
     third->SpecificJunctionType()->ParseJctTypeData(normalized, position, 0, custom, 2, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != normalized) std::abort();
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
     return 0;
 }

@@ -12,6 +12,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -27,8 +28,8 @@ std::shared_ptr<CJctCommon> compressorJunction() {
     jct->InitializeJctType(CJctCompressor::kTypeCode);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    Junctions.assign(2, nullptr);
-    Junctions[1] = jct;
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().Junctions[1] = jct;
     return jct;
 }
 
@@ -57,6 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     position = 2;
     third->SpecificJunctionType()->ParseJctTypeData(normalized, position, 0, custom, type.JctTypeVerNum, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != normalized) std::abort();
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ std::shared_ptr<CJctCommon> componentJunction(int16_t jctType, int16_t pipes) {
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
     jct->SpecificJunctionType()->NumJctTypePipes = pipes;
-    Junctions.assign(2, nullptr);
-    Junctions[1] = jct;
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().Junctions[1] = jct;
     return jct;
 }
 
@@ -69,6 +70,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
          .ParentString = normalized, .NumParentPipes = pipes, .JctTypeDataSource = source, .ScenarioName = scenario,
          .ScenarioAppNum = 16, .ScenarioDataVer = 2, .ParentAppNum = 16, .ParentDataVer = 2});
     jct->SpecificJunctionType()->RemoveNonCustomData(record);
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
     return 0;
 }

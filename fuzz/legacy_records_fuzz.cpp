@@ -19,6 +19,8 @@
 #include "model/pipes/CPipe.h"
 #include "model/valves/CJctValve.h"
 #include "platform/Prompt.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ constexpr FileKind kKinds[] = {{6, 2.0f}, {6, 3.1f}, {16, 2.0f}, {16, 3.2f}, {1,
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool once = [] {
         Version::SetVersionInfo();
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         JctTypeFactory::set(code(JctTypeCode::Branch), &MakeJctBranch);
         JctTypeFactory::set(code(JctTypeCode::Tank), &MakeJctTank);
         JctTypeFactory::set(code(JctTypeCode::Valve), &MakeJctValve);
@@ -71,20 +73,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     auto answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer guard(answers);
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    RawDataManager = std::make_unique<CRawDataManager>();
-    ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
     std::istringstream in(file.str());
     std::string step;
-    if (ScenarioManager->ReadAndConvertAllScenarios(in, kind.product, kind.version, step) == 0) {
+    if (FilesState().ScenarioManager->ReadAndConvertAllScenarios(in, kind.product, kind.version, step) == 0) {
         WorkingModelObjects objects;
         Link<ScenarioWorkingObjects>::Scoped link(&objects);
-        ScenarioManager->SetScenario("Base Scenario/Child");
+        FilesState().ScenarioManager->SetScenario("Base Scenario/Child");
     }
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.resize(1);
-    NumPipes = 0;
-    ScenarioManager.reset();
-    RawDataManager.reset();
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
+    FilesState().ScenarioManager.reset();
+    FoundationState().RawDataManager.reset();
     return 0;
 }

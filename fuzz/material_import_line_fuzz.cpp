@@ -7,11 +7,12 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/MaterialImportLines.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "model/pipes/PipesState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    PipeMaterials.assign(1, CPipeMaterial{});
-    NumPipeMaterials = 0;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+    PipesState().NumPipeMaterials = 0;
     for (int16_t g = 0; g <= 4; ++g)
         for (const char* delimiter : {",", " ", "\t"}) {
             MaterialImportSettings settings;

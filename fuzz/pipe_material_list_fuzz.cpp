@@ -8,11 +8,12 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "model/pipes/PipesState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    PipeMaterials.assign(1, CPipeMaterial{});
-    NumPipeMaterials = 0;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+    PipesState().NumPipeMaterials = 0;
 
     std::istringstream file("[Pipe Material List]\n" + text);
     CUSTOM::ReadPipeMaterialSection(file, 1);
@@ -20,8 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (std::string line; std::getline(lines, line);) CUSTOM::ParsePipeMaterialRecord(line, 2);
 
     std::ostringstream out;
-    for (int16_t m = 1; m <= NumPipeMaterials; ++m) {
-        const CPipeMaterial& material = PipeMaterials[m];
+    for (int16_t m = 1; m <= PipesState().NumPipeMaterials; ++m) {
+        const CPipeMaterial& material = PipesState().PipeMaterials[m];
         for (int16_t d = -1; d <= 2; ++d) material.PrintAllElements(out, d);
         for (int16_t s = 1; s <= material.NumSizes(); ++s) {
             const CPipeSize& sizeEntry = material.PipeSize(s);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "model/valves/ValveFuzzSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
@@ -35,6 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     position = 2;
     third->SpecificJunctionType()->ParseJctTypeData(second, position, 0, custom, 2, error, 0.0f);
     if (third->SpecificJunctionType()->BuildJctTypeData(custom) != second) std::abort();
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
     return 0;
 }

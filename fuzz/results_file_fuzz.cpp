@@ -15,6 +15,7 @@
 #include "platform/Link.h"
 #include "solver/results/CTransientOutput.h"
 #include "solver/results/TransientOutputTestSupport.h"
+#include "files/FilesState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const std::filesystem::path folder = [] {
@@ -23,8 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return path;
     }();
     Document().ModelFilePath = (folder / "model.sfm").string();
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    CScenario& scenario = *ScenarioManager->ActiveScenario();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenario& scenario = *FilesState().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_1.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath(), std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -48,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     output.CheckMultiScenFile(10, 3, 0, 2);
     for (int32_t type = 0; type <= 12; ++type) output.GetObjIndexFromTag(type, 1);
     output.CloseFile(true);
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
     return 0;
 }

@@ -7,11 +7,12 @@
 #include <string>
 
 #include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string body(reinterpret_cast<const char*>(data), size);
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    CScenarioManager& manager = *ScenarioManager;
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenarioManager& manager = *FilesState().ScenarioManager;
     manager.AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
     CScenario& base = *manager.Scenario(1);
     CScenario& child = *manager.Scenario(2);
@@ -40,6 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     int16_t junctions = 0, pipes = 0;
     child.SetFullDataStrings(junctions, pipes, false, 0, 0);
     child.GetDataToWriteToFile(false, true);
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
     return 0;
 }

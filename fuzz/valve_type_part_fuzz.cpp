@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/valves/ValveFuzzSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
@@ -27,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     again->SpecificJunctionType()->ParseJctTypeData(written, position, 0, custom, jct->SpecificJunctionType()->JctTypeVerNum,
                                                     error, 0.0f);
     again->SpecificJunctionType()->BuildJctTypeData(custom);
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
     return 0;
 }

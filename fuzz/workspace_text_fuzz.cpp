@@ -22,13 +22,16 @@
 #include "platform/Prompt.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
 void releaseModel() {
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.resize(1);
-    NumPipes = 0;
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
     WORKMOD::ClearSelectionState();
 }
 
@@ -51,8 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < 8; ++i) answers->answerMessage(platform::vbYes);
     platform::ScopedAnswerer guard(answers);
     releaseModel();
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    RawDataManager = std::make_unique<CRawDataManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     WORKMOD::RebuildTagRegisters();
 
     const std::string bytes(reinterpret_cast<const char*>(data), size);
@@ -65,9 +68,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             std::ofstream file(mergePath, std::ios::binary);
             file << bytes.substr(size > 0 ? 1 : 0);
         }
-        const int16_t jcts = NumJcts, pipes = NumPipes;
+        const int16_t jcts = JunctionsState().NumJcts, pipes = PipeListState().NumPipes;
         work->MergeModelFromFile(mergePath);
-        if (answers->lastMessage().rfind("An unknown error", 0) == 0 && (NumJcts != jcts || NumPipes != pipes)) std::abort();
+        if (answers->lastMessage().rfind("An unknown error", 0) == 0 && (JunctionsState().NumJcts != jcts || PipeListState().NumPipes != pipes)) std::abort();
         std::remove(mergePath.c_str());
     }
     releaseModel();

@@ -9,6 +9,8 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -120,10 +122,10 @@ void CAnnotateMgr::MoveAnnotation(int16_t AnnotationNumber, float DeltaX, float 
         // It moves with its anchor when that moves.
         if (a->AnchorType == 1) {
             const int16_t index = WORKMOD::GetJctIndexByNumber(a->AnchorObjTag);
-            if (index > 0 && Junctions[static_cast<size_t>(index)]->Selected) return;
+            if (index > 0 && JunctionsState().Junctions[static_cast<size_t>(index)]->Selected) return;
         } else if (a->AnchorType == 2) {
             const int16_t index = WORKMOD::GetPipeIndexByNumber(a->AnchorObjTag);
-            if (index > 0 && Pipes[static_cast<size_t>(index)].Selected) return;
+            if (index > 0 && PipeListState().Pipes[static_cast<size_t>(index)].Selected) return;
         }
     }
     if (!a->LineClicked) {

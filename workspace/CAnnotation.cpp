@@ -12,6 +12,8 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ std::string flag(bool value) { return value ? "-1" : "0"; }
 
 }  // namespace
 
-std::string CurrentScenarioPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+std::string CurrentScenarioPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
 
 CAnnotation::CAnnotation()
     : FontName(PipesState().WorkspacePrefs.LabelFontName),
@@ -58,10 +60,10 @@ CAnnotation::CAnnotation()
 float CAnnotation::AnchorX() const {
     if (AnchorType == 1) {
         const int16_t index = WORKMOD::GetJctIndexByNumber(AnchorObjTag);
-        if (index > 0) return Junctions[static_cast<size_t>(index)]->ImageLeft();
+        if (index > 0) return JunctionsState().Junctions[static_cast<size_t>(index)]->ImageLeft();
     } else if (AnchorType == 2) {
         const int16_t index = WORKMOD::GetPipeIndexByNumber(AnchorObjTag);
-        if (index > 0) return Pipes[static_cast<size_t>(index)].Xwksp(1);
+        if (index > 0) return PipeListState().Pipes[static_cast<size_t>(index)].Xwksp(1);
     }
     return 0;
 }
@@ -69,10 +71,10 @@ float CAnnotation::AnchorX() const {
 float CAnnotation::AnchorY() const {
     if (AnchorType == 1) {
         const int16_t index = WORKMOD::GetJctIndexByNumber(AnchorObjTag);
-        if (index > 0) return Junctions[static_cast<size_t>(index)]->ImageTop();
+        if (index > 0) return JunctionsState().Junctions[static_cast<size_t>(index)]->ImageTop();
     } else if (AnchorType == 2) {
         const int16_t index = WORKMOD::GetPipeIndexByNumber(AnchorObjTag);
-        if (index > 0) return Pipes[static_cast<size_t>(index)].Ywksp(1);
+        if (index > 0) return PipeListState().Pipes[static_cast<size_t>(index)].Ywksp(1);
     }
     return 0;
 }

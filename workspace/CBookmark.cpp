@@ -9,6 +9,8 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -103,12 +105,12 @@ std::vector<std::pair<std::string, int16_t>> CBookmark::FillBookmarkList() const
         if (BookmarkObjType(i) == 1) {
             if (!WORKMOD::WorkspaceState().JctTagRegister.IsTagInCurrentScenario(tag)) continue;
             const int16_t index = WORKMOD::GetJctIndexByNumber(tag);
-            const std::string name = index > 0 ? Junctions[static_cast<size_t>(index)]->Name() : std::string();
+            const std::string name = index > 0 ? JunctionsState().Junctions[static_cast<size_t>(index)]->Name() : std::string();
             entries.emplace_back("J" + std::to_string(tag) + "\t" + name, i);
         } else if (BookmarkObjType(i) == 2) {
             if (!WORKMOD::WorkspaceState().PipeTagRegister.IsTagInCurrentScenario(tag)) continue;
             const int16_t index = WORKMOD::GetPipeIndexByNumber(tag);
-            const std::string name = index > 0 ? Pipes[static_cast<size_t>(index)].Name() : std::string();
+            const std::string name = index > 0 ? PipeListState().Pipes[static_cast<size_t>(index)].Name() : std::string();
             entries.emplace_back("P" + std::to_string(tag) + "\t" + name, i);
         }
     }
@@ -153,7 +155,7 @@ void cFlowPath::AddPipe(int16_t PipeTag) {
     const int16_t index = WORKMOD::GetPipeIndexByNumber(PipeTag);
     pipeTags_.push_back(PipeTag);
     pipeIndexes_.push_back(index);
-    if (index >= 1) pathLengthFeet_ += Pipes[static_cast<size_t>(index)].LengthTotalFeet();
+    if (index >= 1) pathLengthFeet_ += PipeListState().Pipes[static_cast<size_t>(index)].LengthTotalFeet();
 }
 
 void cFlowPath::AddJct(int16_t JctTag) {

@@ -8,6 +8,7 @@
 #include "foundation/SectionReader.h"
 #include "foundation/TextBasics.h"
 #include "workspace/WorkspaceModule.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -253,7 +254,7 @@ std::string CGroupManager::GetGroupComboString(int16_t OnlyShowObjType, int16_t 
             bool allOfType = true;
             for (int16_t tag : group->jctTags_) {
                 const int16_t index = WORKMOD::GetJctIndexByNumber(tag);
-                if (index > 0 && Junctions[static_cast<size_t>(index)]->JctType != OnlyShowJctType) allOfType = false;
+                if (index > 0 && JunctionsState().Junctions[static_cast<size_t>(index)]->JctType != OnlyShowJctType) allOfType = false;
             }
             if (!allOfType) continue;
         }

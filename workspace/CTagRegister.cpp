@@ -13,14 +13,16 @@
 #include "model/pipes/Preferences.h"
 #include "platform/system/Folders.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
-std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
 
 // True when `path` lies below `ancestor` in the scenario tree.
 bool isDescendant(const std::string& path, const std::string& ancestor) {
-    return ScenarioManager && ScenarioManager->IsScenarioADescendantOf(path, ancestor) == -1;
+    return FilesState().ScenarioManager && FilesState().ScenarioManager->IsScenarioADescendantOf(path, ancestor) == -1;
 }
 
 // Scenario paths by number, from 1; shared by both registers, since both name the same scenarios.
@@ -137,13 +139,13 @@ std::string CTagNode::TagScenario(int16_t i) const {
 }
 
 void CTagNode::ClearDeletedChildren(int16_t ObjType, const std::string& ScenarioPathName) {
-    if (!ScenarioManager) return;
-    for (int16_t i = 1; i <= ScenarioManager->NumScenarios(); ++i) {
-        CScenario* scenario = ScenarioManager->Scenario(i);
+    if (!FilesState().ScenarioManager) return;
+    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
+        CScenario* scenario = FilesState().ScenarioManager->Scenario(i);
         if (!scenario || !isDescendant(scenario->FullPath, ScenarioPathName)) continue;
         scenario->RemoveScenarioJctPipe(ObjType, TagNumber);
         RemoveScenario(scenario->FullPath);
-        if (RawDataManager) RawDataManager->RemoveAllReferencesOfTag(TagNumber, ObjType, i);
+        if (FoundationState().RawDataManager) FoundationState().RawDataManager->RemoveAllReferencesOfTag(TagNumber, ObjType, i);
     }
 }
 
@@ -165,9 +167,9 @@ void CTagNode::ChangeChildren(int16_t ObjType, const std::string& ScenarioPathNa
 }
 
 void CTagNode::AddChildren(int16_t ObjType, const std::string& ScenarioPathName) {
-    if ((ObjType != 1 && ObjType != 2) || !ScenarioManager) return;
-    for (int16_t i = 1; i <= ScenarioManager->NumScenarios(); ++i) {
-        const CScenario* scenario = ScenarioManager->Scenario(i);
+    if ((ObjType != 1 && ObjType != 2) || !FilesState().ScenarioManager) return;
+    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
+        const CScenario* scenario = FilesState().ScenarioManager->Scenario(i);
         if (scenario && isDescendant(scenario->FullPath, ScenarioPathName)) AddScenario(scenario->FullPath);
     }
 }
@@ -390,7 +392,7 @@ void CTagRegister::UnDeleteTag(int16_t TagNumber, const std::string& ScenarioPat
 void CTagRegister::CleanUpDeletedTags(bool FastCleanUp) {
     if (FastCleanUp && DeletionsPending == 0) return;
     const std::string path = currentPath();
-    const int16_t scenarioNumber = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{0};
+    const int16_t scenarioNumber = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0};
     int16_t index = firstTagIndex_;
     while (index > 0 && index <= NumTagsUsed()) {
         CTagNode& node = nodes_[static_cast<size_t>(index)];
@@ -399,7 +401,7 @@ void CTagRegister::CleanUpDeletedTags(bool FastCleanUp) {
             const int16_t nextNumber = next > 0 ? nodes_[static_cast<size_t>(next)].TagNumber : int16_t{0};
             const int16_t number = node.TagNumber;
             node.ClearDeletedChildren(RegisterType, path);
-            if (RawDataManager) RawDataManager->RemoveAllReferencesOfTag(number, RegisterType, scenarioNumber);
+            if (FoundationState().RawDataManager) FoundationState().RawDataManager->RemoveAllReferencesOfTag(number, RegisterType, scenarioNumber);
             DeleteTag(number, path, false);
             index = nextNumber > 0 ? GetTagRegIndex(nextNumber) : int16_t{0};
         } else {
@@ -445,9 +447,9 @@ void CTagRegister::dbgPrintTagRegister(std::ostream* file) const {
         out << "\r\n";
     }
     out << "========================\r\n";
-    if (!ScenarioManager) return;
-    for (int16_t s = 1; s <= ScenarioManager->NumScenarios(); ++s) {
-        const std::string& path = ScenarioManager->Scenario(s)->FullPath;
+    if (!FilesState().ScenarioManager) return;
+    for (int16_t s = 1; s <= FilesState().ScenarioManager->NumScenarios(); ++s) {
+        const std::string& path = FilesState().ScenarioManager->Scenario(s)->FullPath;
         out << "*** Scenario: " << path << " ***\r\n";
         int perLine = 0;
         for (int16_t index = firstTagIndex_; index > 0 && index <= NumTagsUsed();

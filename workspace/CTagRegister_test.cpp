@@ -8,6 +8,7 @@
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ TEST_F(TagRegister, AFullRangeLeavesNoNumber) {
 
 TEST_F(TagRegister, AChildKeepsADeletedNumberUntilTheCleanUpRemovesItThere) {
     const int16_t a = addScenario(kBase, "Case A");
-    ScenarioManager->Scenario(a)->AddTagNameToList(1, 7, "Tank", 2);
+    FilesState().ScenarioManager->Scenario(a)->AddTagNameToList(1, 7, "Tank", 2);
     jcts.AddTag(7, kBase, 2);
     jcts.AddTag(7, childA, 2);
     jcts.DeleteTag(7, kBase, true);
@@ -131,7 +132,7 @@ TEST_F(TagRegister, AChildKeepsADeletedNumberUntilTheCleanUpRemovesItThere) {
     EXPECT_EQ(entriesOf(jcts, 7), (std::vector<std::string>{"*!" + kBase, childA}));
     jcts.CleanUpDeletedTags(false);
     EXPECT_EQ(jcts.GetTagRegIndex(7), 0);
-    EXPECT_EQ(ScenarioManager->Scenario(a)->FindScenarioArrayIndex(1, 7, 1), 0);
+    EXPECT_EQ(FilesState().ScenarioManager->Scenario(a)->FindScenarioArrayIndex(1, 7, 1), 0);
     EXPECT_TRUE(chainIsSound(jcts));
 }
 
@@ -156,14 +157,14 @@ TEST_F(TagRegister, ANewObjectIsRegisteredForTheDescendantScenariosToo) {
 
 TEST_F(TagRegister, ScenarioNamesChangeOnPlainEntriesAndMarkedOnesKeepTheirPath) {
     addScenario(kBase, "Case A");
-    ScenarioManager->CurrentPathName(childA);
+    FilesState().ScenarioManager->CurrentPathName(childA);
     jcts.AddTag(3, childA, 0);
     jcts.AddTag(4, childA, 0);
     jcts.DeleteTag(4, childA, true);
     jcts.ChangeScenarioName(childA, kBase + "/Renamed");
     EXPECT_EQ(entriesOf(jcts, 3), std::vector<std::string>{kBase + "/Renamed"});
     EXPECT_EQ(entriesOf(jcts, 4), std::vector<std::string>{"*!" + childA});
-    ScenarioManager->CurrentPathName(kBase + "/Renamed");
+    FilesState().ScenarioManager->CurrentPathName(kBase + "/Renamed");
     EXPECT_TRUE(jcts.IsTagInCurrentScenario(3));
     EXPECT_FALSE(jcts.IsTagInCurrentScenario(4));
 }
@@ -171,7 +172,7 @@ TEST_F(TagRegister, ScenarioNamesChangeOnPlainEntriesAndMarkedOnesKeepTheirPath)
 TEST_F(TagRegister, ParentsDuplicatesAndRemovalsOfAScenario) {
     addScenario(kBase, "Case A");
     jcts.AddTag(8, kBase, 0);
-    ScenarioManager->CurrentPathName(childA);
+    FilesState().ScenarioManager->CurrentPathName(childA);
     EXPECT_TRUE(jcts.IsTagUsedInAParentScenario(8));
     jcts.DuplicateScenarioTags(kBase, childB);
     EXPECT_EQ(entriesOf(jcts, 8), (std::vector<std::string>{kBase, childB}));
@@ -230,7 +231,7 @@ TEST_F(TagRegister, RandomChangesOverThreeScenariosKeepTheChainSortedAndLinked) 
             break;
         }
         case 8:
-            ScenarioManager->CurrentPathName(path);
+            FilesState().ScenarioManager->CurrentPathName(path);
             jcts.CleanUpDeletedTags(which(random) == 0);
             break;
         default: (void)jcts.FindNextTag(number); break;

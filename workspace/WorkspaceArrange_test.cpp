@@ -4,6 +4,7 @@
 #include "workspace/WorkspaceSnapping.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
     static float iconSize() { return WORKMOD::GetJctIconSize(1, WORKMOD::kWorkspaceWindow, false); }
     static std::vector<std::pair<float, float>> corners() {
         std::vector<std::pair<float, float>> result;
-        for (int16_t j = 1; j <= NumJcts; ++j) result.emplace_back(jct(j).ImageLeft(), jct(j).ImageTop());
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) result.emplace_back(jct(j).ImageLeft(), jct(j).ImageTop());
         return result;
     }
     static std::vector<float> vertices(int16_t p) {

@@ -14,6 +14,9 @@
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace WORKMOD {
 
@@ -36,17 +39,17 @@ bool inSquare(float x, float y, float left, float top, float size) {
     return x >= left && x <= left + size && y >= top && y <= top + size;
 }
 
-std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
 
 }  // namespace
 
 void UpdateAllPipeConnections() {
-    if (!PipesState().WorkspacePrefs.AutoAdjust || NumPipes == 0 || NumJcts == 0) return;
+    if (!PipesState().WorkspacePrefs.AutoAdjust || PipeListState().NumPipes == 0 || JunctionsState().NumJcts == 0) return;
     // Connecting moves no icon, so one grid serves every pipe.
     const SquareGrid iconSquares = COMPDATA::JunctionIconGrid();
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        Pipes[static_cast<size_t>(p)].SetConnectedJcts(true, iconSquares);
-        Pipes[static_cast<size_t>(p)].IsPipeDefined(true);
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        PipeListState().Pipes[static_cast<size_t>(p)].SetConnectedJcts(true, iconSquares);
+        PipeListState().Pipes[static_cast<size_t>(p)].IsPipeDefined(true);
         CentrePipeEnds(p);
     }
 }
@@ -105,14 +108,14 @@ void CentrePipeEnds(int16_t pipeIndex) {
 }
 
 void CentrePipeEndsInJct(int16_t jctIndex) {
-    if (!PipesState().WorkspacePrefs.AutoAdjust || NumPipes == 0) return;
+    if (!PipesState().WorkspacePrefs.AutoAdjust || PipeListState().NumPipes == 0) return;
     CJctCommon* j = jct(jctIndex);
     if (!j) return;
     const float size = GetJctIconSize(jctIndex, kWorkspaceWindow, false);
     const float cx = j->ImageLeft() + size / 2;
     const float cy = j->ImageTop() + size / 2;
-    for (int16_t index = 1; index <= NumPipes; ++index) {
-        CPipe& p = Pipes[static_cast<size_t>(index)];
+    for (int16_t index = 1; index <= PipeListState().NumPipes; ++index) {
+        CPipe& p = PipeListState().Pipes[static_cast<size_t>(index)];
         if (p.NumVerticies() < 1) continue;
         const int16_t last = p.NumVerticies();
         if (inSquare(p.Xwksp(1), p.Ywksp(1), j->ImageLeft(), j->ImageTop(), size)) {
@@ -164,9 +167,9 @@ bool SeparateCoincidentJct(int16_t jctIndex, bool move, bool skipSelected) {
     bool moved = false;
     bool newPass = true;
     // Each pass moves the junction at most once per other junction; the workspace is finite.
-    for (int32_t passes = 0; newPass && passes <= NumJcts + 1; ++passes) {
+    for (int32_t passes = 0; newPass && passes <= JunctionsState().NumJcts + 1; ++passes) {
         newPass = false;
-        for (int16_t other = NumJcts; other >= 1; --other) {
+        for (int16_t other = JunctionsState().NumJcts; other >= 1; --other) {
             if (other == jctIndex) continue;
             CJctCommon* o = jct(other);
             if (!o || o->ImageLeft() != self->ImageLeft() || o->ImageTop() != self->ImageTop()) continue;
@@ -200,8 +203,8 @@ size_t StillJctPositions::bucketOf(float left, float top) const {
 
 StillJctPositions::StillJctPositions() {
     std::vector<Place> found;
-    found.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)));
-    for (int16_t other = 1; other <= NumJcts; ++other) {
+    found.reserve(static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)));
+    for (int16_t other = 1; other <= JunctionsState().NumJcts; ++other) {
         const CJctCommon* o = jct(other);
         // A position that is not a number equals nothing, so it can never be met.
         if (!o || o->Selected || std::isnan(o->ImageLeft()) || std::isnan(o->ImageTop())) continue;
@@ -248,9 +251,9 @@ bool SeparateCoincidentJct(int16_t jctIndex, bool move, const StillJctPositions&
     bool moved = false;
     bool newPass = true;
     // As the scan from the last junction down: each meeting is the next lower junction at the current place.
-    for (int32_t passes = 0; newPass && passes <= NumJcts + 1; ++passes) {
+    for (int32_t passes = 0; newPass && passes <= JunctionsState().NumJcts + 1; ++passes) {
         newPass = false;
-        int16_t below = NumJcts;
+        int16_t below = JunctionsState().NumJcts;
         while (below >= 1) {
             const int16_t other = still.HighestAt(self->ImageLeft(), self->ImageTop(), below, jctIndex);
             if (other == 0) break;
@@ -364,23 +367,23 @@ bool RemovePipe(int16_t pipeIndex) {
 
     const std::string path = currentPath();
     WORKMOD::WorkspaceState().PipeTagRegister.DeleteTag(number, path, true);
-    if (ScenarioManager) {
-        if (CScenario* current = ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(2, number);
-        ScenarioManager->RemoveChildrenTags(2, path, number);
+    if (FilesState().ScenarioManager) {
+        if (CScenario* current = FilesState().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(2, number);
+        FilesState().ScenarioManager->RemoveChildrenTags(2, path, number);
     }
     if (a) a->ReleaseObjectLabel(pipeIndex);
 
     // The last pipe moves into the freed slot.
-    const int16_t last = NumPipes;
+    const int16_t last = PipeListState().NumPipes;
     if (pipeIndex != last) {
-        Pipes[static_cast<size_t>(pipeIndex)] = std::move(Pipes[static_cast<size_t>(last)]);
-        Pipes[static_cast<size_t>(pipeIndex)].PipeIndex = pipeIndex;
+        PipeListState().Pipes[static_cast<size_t>(pipeIndex)] = std::move(PipeListState().Pipes[static_cast<size_t>(last)]);
+        PipeListState().Pipes[static_cast<size_t>(pipeIndex)].PipeIndex = pipeIndex;
     }
-    Pipes[static_cast<size_t>(last)] = CPipe();
-    Pipes.resize(static_cast<size_t>(last));
-    --NumPipes;
-    if (pipeIndex <= NumPipes) {
-        const CPipe& moved = Pipes[static_cast<size_t>(pipeIndex)];
+    PipeListState().Pipes[static_cast<size_t>(last)] = CPipe();
+    PipeListState().Pipes.resize(static_cast<size_t>(last));
+    --PipeListState().NumPipes;
+    if (pipeIndex <= PipeListState().NumPipes) {
+        const CPipe& moved = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
         for (int16_t label : {moved.UpstreamJctLabel, moved.DownstreamJctLabel}) {
             CJctCommon* j = jct(GetJctIndexByNumber(label));
             if (!j || label <= 0) continue;
@@ -402,11 +405,11 @@ void ReconnectPastedObjects(const std::vector<int16_t>& sourceJctNumbers, int16_
         return slot < sourcePipeNumbers.size() ? sourcePipeNumbers[slot] : int16_t{0};
     };
     // Old pipe numbers by pipe index, as the junctions' re-mapping of per-pipe values reads them.
-    std::vector<int16_t> oldPipeNumber(static_cast<size_t>(std::max<int16_t>(NumPipes, 0)) + 1, 0);
-    for (int16_t k = static_cast<int16_t>(firstNewPipeLess1 + 1); k <= NumPipes; ++k)
+    std::vector<int16_t> oldPipeNumber(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1, 0);
+    for (int16_t k = static_cast<int16_t>(firstNewPipeLess1 + 1); k <= PipeListState().NumPipes; ++k)
         oldPipeNumber[static_cast<size_t>(k)] = sourcePipe(k);
 
-    for (int16_t k = static_cast<int16_t>(firstNewJctLess1 + 1); k <= NumJcts; ++k) {
+    for (int16_t k = static_cast<int16_t>(firstNewJctLess1 + 1); k <= JunctionsState().NumJcts; ++k) {
         CJctCommon* j = jct(k);
         if (!j) continue;
         if (j->JctType == 7 || j->JctType == 27) {
@@ -416,9 +419,9 @@ void ReconnectPastedObjects(const std::vector<int16_t>& sourceJctNumbers, int16_
             for (int16_t position = 1; position <= 3; ++position) {
                 const int16_t signedTag = source->PipeNumber(position);
                 order[static_cast<size_t>(position)] = signedTag;
-                for (int16_t q = static_cast<int16_t>(firstNewPipeLess1 + 1); q <= NumPipes; ++q) {
+                for (int16_t q = static_cast<int16_t>(firstNewPipeLess1 + 1); q <= PipeListState().NumPipes; ++q) {
                     if (signedTag != 0 && std::abs(sourcePipe(q)) == std::abs(signedTag)) {
-                        const int16_t number = Pipes[static_cast<size_t>(q)].Number();
+                        const int16_t number = PipeListState().Pipes[static_cast<size_t>(q)].Number();
                         order[static_cast<size_t>(position)] = signedTag < 0 ? static_cast<int16_t>(-number) : number;
                         break;
                     }
@@ -430,17 +433,17 @@ void ReconnectPastedObjects(const std::vector<int16_t>& sourceJctNumbers, int16_
             const int16_t sourceIndex = GetJctIndexByNumber(sourceJct(k));
             if (sourceIndex > 0) {
                 j->ResetJctTypePipeValues(sourceIndex, firstNewPipeLess1, oldPipeNumber);
-            } else if (Junctions[0]) {
-                Junctions[0]->InitializeJctType(j->JctType);
-                Junctions[0]->CopyMeFrom(*j, 0);
+            } else if (JunctionsState().Junctions[0]) {
+                JunctionsState().Junctions[0]->InitializeJctType(j->JctType);
+                JunctionsState().Junctions[0]->CopyMeFrom(*j, 0);
                 j->ResetJctTypePipeValues(0, firstNewPipeLess1, oldPipeNumber);
             }
         } else {
             j->SetConnectedPipes(true);
         }
     }
-    for (int16_t q = static_cast<int16_t>(firstNewPipeLess1 + 1); q <= NumPipes; ++q)
-        Pipes[static_cast<size_t>(q)].SetConnectedJcts(true);
+    for (int16_t q = static_cast<int16_t>(firstNewPipeLess1 + 1); q <= PipeListState().NumPipes; ++q)
+        PipeListState().Pipes[static_cast<size_t>(q)].SetConnectedJcts(true);
 }
 
 std::string BuildJctPositionRecord(int16_t jctIndex) {
@@ -473,7 +476,7 @@ int16_t GetNextFreePipeNumber(int16_t suggestedTag) {
 }
 
 namespace {
-int64_t managerSerial() { return ScenarioManager ? ScenarioManager->Serial() : 0; }
+int64_t managerSerial() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->Serial() : 0; }
 }  // namespace
 
 void KeepTagRegistersWithScenarioManager() {
@@ -487,9 +490,9 @@ void RebuildTagRegisters() {
     WORKMOD::WorkspaceState().JctTagRegister.Clear();
     WORKMOD::WorkspaceState().PipeTagRegister.Clear();
     WorkspaceState().RegistersSerial = managerSerial();
-    if (!ScenarioManager) return;
-    for (int16_t s = 1; s <= ScenarioManager->NumScenarios(); ++s) {
-        const CScenario* scenario = ScenarioManager->Scenario(s);
+    if (!FilesState().ScenarioManager) return;
+    for (int16_t s = 1; s <= FilesState().ScenarioManager->NumScenarios(); ++s) {
+        const CScenario* scenario = FilesState().ScenarioManager->Scenario(s);
         if (!scenario) continue;
         for (int16_t i = 1; i <= scenario->NumScenarioPipesTotal; ++i)
             WORKMOD::WorkspaceState().PipeTagRegister.AddTag(CommonNumbers::ParseInteger(scenario->GetPipeTagAndName(i, 1)), scenario->FullPath, 0);

@@ -14,12 +14,14 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace WORKMOD {
 
 namespace {
 
-std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
 
 void sortList(std::vector<int16_t>& list, int16_t count) {
     if (count > 1 && list.size() > static_cast<size_t>(count))
@@ -57,12 +59,12 @@ void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
     item->WSLabelIndex = 0;
     const std::string path = currentPath();
     WORKMOD::WorkspaceState().JctTagRegister.DeleteTag(number, path, !permanent);
-    if (ScenarioManager) {
-        if (CScenario* current = ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);
-        ScenarioManager->RemoveChildrenTags(1, path, number);
+    if (FilesState().ScenarioManager) {
+        if (CScenario* current = FilesState().ScenarioManager->ActiveScenario()) current->RemoveScenarioJctPipe(1, number);
+        FilesState().ScenarioManager->RemoveChildrenTags(1, path, number);
     }
-    if (RawDataManager) {
-        const int16_t scenario = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{0};
+    if (FoundationState().RawDataManager) {
+        const int16_t scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0};
         std::vector<std::string> names;
         if (item->JctType == 17) {
             for (int16_t c = 1; c <= item->NumConfigs(); ++c) names.push_back(item->ConfigRawDataFileName(c));
@@ -70,7 +72,7 @@ void DeleteJunction(int16_t index, bool& statusChanged, bool permanent) {
             names.push_back(item->RawDataFileName);
         }
         for (const std::string& name : names)
-            if (CommonStrings::IsStringDefined(name)) RawDataManager->RemoveRawDataReference(name, number, scenario);
+            if (CommonStrings::IsStringDefined(name)) FoundationState().RawDataManager->RemoveRawDataReference(name, number, scenario);
     }
     if (a) a->ReleaseJctIconImage(index);
     COMPDATA::RemoveJunctionFromTypeArray(index, false);

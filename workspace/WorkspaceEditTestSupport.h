@@ -18,6 +18,9 @@
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
 #include "platform/system/Clipboard.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace workspacetest {
 
@@ -114,16 +117,16 @@ public:
             if (at >= lines.size() || lines[at].rfind(key, 0) != 0) return -1;
             return std::stoi(lines[at++].substr(key.size() + 1));
         };
-        const std::string path = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
+        const std::string path = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
         const int junctions = count("NumberOfJunctions");
         if (junctions < 0) return;
         for (int k = 0; k < junctions; ++k) {
             const std::string& record = lines[at++];
-            const auto position = static_cast<int16_t>(NumJcts + 1);
+            const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
             int16_t jctType = 0, readStatus = 0;
             COMPDATA::AddJunctionFromDataLine(record, position, jctType, false, readStatus);
-            NumJcts = position;
-            CJctCommon& added = *Junctions[static_cast<size_t>(position)];
+            JunctionsState().NumJcts = position;
+            CJctCommon& added = *JunctionsState().Junctions[static_cast<size_t>(position)];
             added.SetLoadFlagForObj(true);
             added.ParseData(record, false, 0);
             added.SetLoadFlagForObj(false);
@@ -132,10 +135,10 @@ public:
         }
         const int pipes = count("NumberOfPipes");
         for (int k = 0; k < pipes; ++k) {
-            const auto position = static_cast<int16_t>(NumPipes + 1);
-            Pipes.emplace_back();
-            NumPipes = position;
-            CPipe& added = Pipes.back();
+            const auto position = static_cast<int16_t>(PipeListState().NumPipes + 1);
+            PipeListState().Pipes.emplace_back();
+            PipeListState().NumPipes = position;
+            CPipe& added = PipeListState().Pipes.back();
             added.PipeIndex = position;
             added.ScenarioName = path;
             added.ParseData(lines[at++], 0);
@@ -196,11 +199,11 @@ protected:
 
     // A junction made the way the model reader makes one (its type lists kept), registered in the base scenario.
     static int16_t addTypedJct(int16_t number, float left, float top, int16_t jctType = 1) {
-        const auto position = static_cast<int16_t>(NumJcts + 1);
+        const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         int16_t type = jctType, status = 0;
         COMPDATA::AddJunctionFromDataLine("", position, type, false, status);
-        NumJcts = position;
-        CJctCommon& added = *Junctions[static_cast<size_t>(position)];
+        JunctionsState().NumJcts = position;
+        CJctCommon& added = *JunctionsState().Junctions[static_cast<size_t>(position)];
         added.SetLoadFlagForObj(true);
         added.JctType = jctType;
         added.Number(number);
@@ -223,8 +226,8 @@ protected:
             connect(p, static_cast<int16_t>(k + 1), static_cast<int16_t>(k + 2));
         }
         // Labels placed as the workspace places them, so that records compare after an undo.
-        for (int16_t j = 1; j <= NumJcts; ++j) jct(j).UpdateJctLabel(true);
-        for (int16_t p = 1; p <= NumPipes; ++p) pipe(p).UpdateLabel(true);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).UpdateJctLabel(true);
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).UpdateLabel(true);
     }
 
     static void connect(int16_t p, int16_t up, int16_t down) {
@@ -242,8 +245,8 @@ protected:
     // The model as records, keyed by number: what an undo must give back exactly.
     static std::vector<std::string> modelRecords() {
         std::vector<std::string> records;
-        for (int16_t j = 1; j <= NumJcts; ++j) records.push_back("J" + jct(j).BuildData(false));
-        for (int16_t p = 1; p <= NumPipes; ++p) records.push_back("P" + pipe(p).BuildData());
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) records.push_back("J" + jct(j).BuildData(false));
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) records.push_back("P" + pipe(p).BuildData());
         for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
             records.push_back("A" + WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a)->BuildData());
         std::sort(records.begin(), records.end());
@@ -252,7 +255,7 @@ protected:
 
     // Every pipe's end junctions and every junction's pipes agree, by number and by index.
     static void expectConnectionsConsistent() {
-        for (int16_t p = 1; p <= NumPipes; ++p) {
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
             const CPipe& item = pipe(p);
             for (auto [label, index] : {std::pair{item.UpstreamJctLabel, item.UpstreamJctIndex},
                                         std::pair{item.DownstreamJctLabel, item.DownstreamJctIndex}}) {
@@ -263,7 +266,7 @@ protected:
                 EXPECT_GT(jct(j).PipeConnectedAt(item.Number()), 0) << "pipe " << item.Number();
             }
         }
-        for (int16_t j = 1; j <= NumJcts; ++j)
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             for (int16_t at = 1; at <= jct(j).NumberOfPipes(); ++at) {
                 const int16_t number = static_cast<int16_t>(std::abs(jct(j).PipeNumber(at)));
                 if (number == 0) continue;

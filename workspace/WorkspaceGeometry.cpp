@@ -10,6 +10,7 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace WORKMOD {
 
@@ -92,11 +93,11 @@ void SetWorkspaceZoom(int32_t oldPercent, int32_t newPercent) {
 void RelayoutWorkspaceAfterZoom() {
     WorkspaceActions* a = actions();
     if (!a) return;
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         if (jct(j) && jct(j)->ImageIndex > 0) a->MoveJctPicture(j);
         a->UpdateJctLabelPosition(j);
     }
-    for (int16_t p = 1; p <= NumPipes; ++p) a->UpdatePipeLabelPosition(p);
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) a->UpdatePipeLabelPosition(p);
     a->UpdateObjectLabels(0, 0);
     a->UpdateWorkspaceGraphics(0, 0, 0, true, false);
 }
@@ -146,7 +147,7 @@ int32_t ZoomToFitPercent(float minX, float maxX, float minY, float maxY, float a
 namespace {
 
 int32_t zoomToFit(int16_t mode, const WindowView& view, float availableWidth) {
-    if (NumPipes == 0 && NumJcts == 0 && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) return 100;
+    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0 && WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations() == 0) return 100;
     std::vector<int16_t> pipes, jcts, annotations;
     int16_t numPipes = 0, numJcts = 0, numAnnotations = 0;
     BuildPipeIndexList(mode, pipes, numPipes, false);
@@ -255,14 +256,14 @@ void GetObjectsExtents(const std::vector<int16_t>& pipeList, int16_t numPipes, c
 
 void GetObjectsMaxRightAndBottom(float& right, float& bottom) {
     right = 0, bottom = 0;
-    for (int16_t j = 1; j <= NumJcts; ++j)
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
         if (CJctCommon* c = jct(j)) {
             const float side = GetJctIconSize(j, kWorkspaceWindow, false);
             right = std::max(right, c->ImageLeft() + side);
             bottom = std::max(bottom, c->ImageTop() + side);
         }
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
             right = std::max(right, pipe.Xwksp(v));
             bottom = std::max(bottom, pipe.Ywksp(v));

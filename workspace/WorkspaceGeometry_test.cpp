@@ -6,6 +6,7 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -93,8 +94,8 @@ TEST_F(ZoomToFit, ObjectsOnOneLineAreFittedInTheirOneDirection) {
     addPipe(1, {{1000, 3000}, {21000, 3000}});
     EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 52);
     // A vertical line: 8000 / 20000 x 95 = 38.
-    Pipes[1].Xwksp(2, 1000);
-    Pipes[1].Ywksp(2, 23000);
+    PipeListState().Pipes[1].Xwksp(2, 1000);
+    PipeListState().Pipes[1].Ywksp(2, 23000);
     EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 38);
 }
 
@@ -103,8 +104,8 @@ TEST_F(ZoomToFit, TheSmallerRatioWinsAndTheResultStaysBetweenTwoAndTwoHundred) {
     // min(11000 / 20000, 8000 / 4000) x 95 = 52.25.
     EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 52);
     // Taller than wide: min(11000 / 2000, 8000 / 20000) x 95 = 38.
-    Pipes[1].Xwksp(2, 2000);
-    Pipes[1].Ywksp(2, 20000);
+    PipeListState().Pipes[1].Xwksp(2, 2000);
+    PipeListState().Pipes[1].Ywksp(2, 20000);
     EXPECT_EQ(WORKMOD::GetZoomToFitWorkspace(), 38);
     EXPECT_EQ(WORKMOD::ZoomToFitPercent(0, 250000, 0, 10, 1000, 1000), 2);
     EXPECT_EQ(WORKMOD::ZoomToFitPercent(0, 10, 0, 10, 1000, 1000), 200);
@@ -118,7 +119,7 @@ TEST_F(Geometry, IconSizesFollowTheSizeCodeTheBaseAndTheZoom) {
         float side;
     } cases[] = {{-1, 240}, {0, 480}, {1, 360}, {2, 240}, {3, 120}, {4, 960}, {5, 720}};
     for (const auto& c : cases) {
-        const int16_t j = addJct(static_cast<int16_t>(NumJcts + 1), 0, 0);
+        const int16_t j = addJct(static_cast<int16_t>(JunctionsState().NumJcts + 1), 0, 0);
         jct(j).ThisIsATempObj = true;
         jct(j).ImageSize(c.code);
         EXPECT_FLOAT_EQ(WORKMOD::GetJctIconSize(j, WORKMOD::kWorkspaceWindow, false), c.side) << c.code;
@@ -191,8 +192,8 @@ TEST_F(Geometry, CentringScrollsTheVisibleBarsAndLeavesHiddenOnesAlone) {
     WORKMOD::CenterViewOnObjects(1);
     EXPECT_EQ(view.HScroll.Value, 1875);  // 0.125 x 20000 - 0.125 x 5000
     EXPECT_EQ(view.VScroll.Value, 9);
-    Pipes[1].Xwksp(1, 100);
-    Pipes[1].Xwksp(2, 300);
+    PipeListState().Pipes[1].Xwksp(1, 100);
+    PipeListState().Pipes[1].Xwksp(2, 300);
     WORKMOD::CenterViewOnObjects(1);
     EXPECT_EQ(view.HScroll.Value, 0);  // near the origin: the bar's minimum
     EXPECT_TRUE(actions.has("scrolled"));

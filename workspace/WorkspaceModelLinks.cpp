@@ -14,17 +14,19 @@
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace {
 
 const CPipe* pipeAt(int16_t index) {
-    if (index < 1 || index > ::NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
+    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(index)];
 }
 
 const CJctCommon* jctAt(int16_t index) {
-    if (index < 1 || index > ::NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || index > JunctionsState().NumJcts || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 CTagRegister& registerOf(int16_t objectKind) {
@@ -32,7 +34,7 @@ CTagRegister& registerOf(int16_t objectKind) {
     return objectKind == 2 ? WORKMOD::WorkspaceState().PipeTagRegister : WORKMOD::WorkspaceState().JctTagRegister;
 }
 
-std::string currentPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+std::string currentPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
 
 WorkspaceActions* actions() { return WorkspaceActionsLink::get(); }
 
@@ -77,7 +79,7 @@ float WorkspaceModelLinks::PipeYwksp(int16_t pipeIndex, int16_t vertex) const {
     return p && vertex >= 1 && vertex <= p->NumVerticies() ? p->Ywksp(vertex) : 0.0f;
 }
 
-int16_t WorkspaceModelLinks::NumJcts() const { return ::NumJcts; }
+int16_t WorkspaceModelLinks::NumJcts() const { return JunctionsState().NumJcts; }
 int16_t WorkspaceModelLinks::GetPipeIndexByNumber(int16_t number) const { return WORKMOD::GetPipeIndexByNumber(number); }
 int16_t WorkspaceModelLinks::GetJctIndexByNumber(int16_t number) const { return WORKMOD::GetJctIndexByNumber(number); }
 
@@ -134,20 +136,20 @@ bool WorkspaceModelLinks::IsTagUsedInAParentScenario(int16_t tag) const {
 std::string WorkspaceModelLinks::CurrentScenarioPathName() const { return currentPath(); }
 
 void WorkspaceModelLinks::ChangeTagInCurrentScenario(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    if (!ScenarioManager || oldTag == 0) return;
-    CScenario* current = ScenarioManager->ActiveScenario();
+    if (!FilesState().ScenarioManager || oldTag == 0) return;
+    CScenario* current = FilesState().ScenarioManager->ActiveScenario();
     if (!current) return;
     // The object still carries its old number while the holders are told.
     const int16_t index = WORKMOD::GetPipeIndexByNumber(oldTag);
-    const std::string name = index > 0 ? Pipes[static_cast<size_t>(index)].Name() : std::string();
+    const std::string name = index > 0 ? PipeListState().Pipes[static_cast<size_t>(index)].Name() : std::string();
     current->ChangeScenarioJctPipe(static_cast<int16_t>(type), oldTag, newTag, name, 0);
 }
 
 void WorkspaceModelLinks::ChangeTagInChildScenarios(ModelObjectType type, int16_t oldTag, int16_t newTag) {
-    if (!ScenarioManager || oldTag == 0) return;
+    if (!FilesState().ScenarioManager || oldTag == 0) return;
     const int16_t index = WORKMOD::GetPipeIndexByNumber(oldTag);
-    const std::string name = index > 0 ? Pipes[static_cast<size_t>(index)].Name() : std::string();
-    ScenarioManager->ChangeChildrenTags(static_cast<int16_t>(type), currentPath(), oldTag, newTag, name, 0);
+    const std::string name = index > 0 ? PipeListState().Pipes[static_cast<size_t>(index)].Name() : std::string();
+    FilesState().ScenarioManager->ChangeChildrenTags(static_cast<int16_t>(type), currentPath(), oldTag, newTag, name, 0);
 }
 
 void WorkspaceModelLinks::RegisterObjectInScenarios(ModelObjectType type, int16_t tag, const std::string& name) {
@@ -171,8 +173,8 @@ float WorkspaceModelLinks::SnapToGridX(float x) const { return WORKMOD::SnapToGr
 float WorkspaceModelLinks::SnapToGridY(float y) const { return WORKMOD::SnapToGridY(y, 0); }
 
 void WorkspaceModelLinks::SnapPipeVerticesToGrid(int16_t pipeIndex) {
-    if (pipeIndex < 1 || pipeIndex > ::NumPipes) return;
-    CPipe& p = Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
+    CPipe& p = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
     for (int16_t v = 1; v <= p.NumVerticies(); ++v) {
         p.Xwksp(v, WORKMOD::SnapToGridX(p.Xwksp(v), 0));
         p.Ywksp(v, WORKMOD::SnapToGridY(p.Ywksp(v), 0));
@@ -239,13 +241,13 @@ bool WorkspaceModelLinks::IsTagInCurrentScenario(int16_t objectKind, int16_t tag
 // --- JctScenarios ---
 
 std::string WorkspaceModelLinks::CurrentPathName() const { return currentPath(); }
-int16_t WorkspaceModelLinks::CurrentScenarioIndex() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{0}; }
-int16_t WorkspaceModelLinks::NumScenarios() const { return ScenarioManager ? ScenarioManager->NumScenarios() : int16_t{0}; }
+int16_t WorkspaceModelLinks::CurrentScenarioIndex() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{0}; }
+int16_t WorkspaceModelLinks::NumScenarios() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->NumScenarios() : int16_t{0}; }
 
 void WorkspaceModelLinks::RenameInCurrent(int16_t objectKind, int16_t oldTag, int16_t newTag, const std::string& name,
                                           int16_t jctType) {
-    if (!ScenarioManager) return;
-    CScenario* current = ScenarioManager->ActiveScenario();
+    if (!FilesState().ScenarioManager) return;
+    CScenario* current = FilesState().ScenarioManager->ActiveScenario();
     if (!current) return;
     if (oldTag == 0) {
         if (current->FindScenarioArrayIndex(objectKind, newTag, 1) == 0) current->AddTagNameToList(objectKind, newTag, name, jctType);
@@ -256,14 +258,14 @@ void WorkspaceModelLinks::RenameInCurrent(int16_t objectKind, int16_t oldTag, in
 
 void WorkspaceModelLinks::RenameInChildren(const std::string& pathName, int16_t objectKind, int16_t oldTag,
                                            int16_t newTag, const std::string& name, int16_t jctType) {
-    if (!ScenarioManager) return;
+    if (!FilesState().ScenarioManager) return;
     if (oldTag != 0) {
-        ScenarioManager->ChangeChildrenTags(objectKind, pathName, oldTag, newTag, name, jctType);
+        FilesState().ScenarioManager->ChangeChildrenTags(objectKind, pathName, oldTag, newTag, name, jctType);
         return;
     }
-    for (int16_t i = 1; i <= ScenarioManager->NumScenarios(); ++i) {
-        CScenario* scenario = ScenarioManager->Scenario(i);
-        if (scenario && ScenarioManager->IsScenarioADescendantOf(scenario->FullPath, pathName) == -1 &&
+    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
+        CScenario* scenario = FilesState().ScenarioManager->Scenario(i);
+        if (scenario && FilesState().ScenarioManager->IsScenarioADescendantOf(scenario->FullPath, pathName) == -1 &&
             scenario->FindScenarioArrayIndex(objectKind, newTag, 1) == 0)
             scenario->AddTagNameToList(objectKind, newTag, name, jctType);
     }
@@ -321,10 +323,10 @@ void WorkspaceModelLinks::DuplicateScenarioTags(const std::string& fromPath, con
 }
 
 void WorkspaceModelLinks::RenameScenarioInWorkingModel(const std::string& oldPath, const std::string& newPath) {
-    for (int16_t p = 1; p <= ::NumPipes; ++p)
-        if (Pipes[static_cast<size_t>(p)].ScenarioName == oldPath) Pipes[static_cast<size_t>(p)].ScenarioName = newPath;
-    for (int16_t j = 1; j <= ::NumJcts; ++j) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(j)].get();
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
+        if (PipeListState().Pipes[static_cast<size_t>(p)].ScenarioName == oldPath) PipeListState().Pipes[static_cast<size_t>(p)].ScenarioName = newPath;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get();
         if (jct && jct->ScenarioName == oldPath) jct->ScenarioName = newPath;
     }
 }

@@ -9,6 +9,8 @@
 #include "workspace/WorkspaceEditSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace WORKMOD {
 
@@ -73,7 +75,7 @@ public:
             pastLimit = true;
             return;
         }
-        CPipe& self = Pipes[static_cast<size_t>(pipeIndex)];
+        CPipe& self = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
         if (self.Number() == next) {
             markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
             advance(next, pipesExhausted_);
@@ -87,8 +89,8 @@ public:
                 usable = WORKMOD::WorkspaceState().PipeTagRegister.GetTagRegIndex(next) == 0;
             } else if (isPending(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, other) || r_.forceSequential) {
                 usable = true;
-                Pipes[static_cast<size_t>(other)].Number(kTemporaryNumber);
-                Pipes[static_cast<size_t>(other)].SetConnectedJcts(true);
+                PipeListState().Pipes[static_cast<size_t>(other)].Number(kTemporaryNumber);
+                PipeListState().Pipes[static_cast<size_t>(other)].SetConnectedJcts(true);
             }
             if (usable) {
                 self.Number(next);
@@ -96,7 +98,7 @@ public:
                 markDone(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, pipeIndex);
                 self.UpdateLabel(true);
                 if (other > 0) {
-                    CPipe& swapped = Pipes[static_cast<size_t>(other)];
+                    CPipe& swapped = PipeListState().Pipes[static_cast<size_t>(other)];
                     swapped.Number(old);
                     swapped.SetConnectedJcts(true);
                     swapped.UpdateLabel(true);
@@ -166,8 +168,8 @@ private:
                 if (tag == 0) continue;
                 const int16_t p = GetPipeIndexByNumber(static_cast<int16_t>(std::abs(tag)));
                 if (p <= 0) continue;
-                if (tag < 0) Pipes[static_cast<size_t>(p)].UpstreamJctLabel = number;
-                else Pipes[static_cast<size_t>(p)].DownstreamJctLabel = number;
+                if (tag < 0) PipeListState().Pipes[static_cast<size_t>(p)].UpstreamJctLabel = number;
+                else PipeListState().Pipes[static_cast<size_t>(p)].DownstreamJctLabel = number;
             }
         }
         item.UpdateJctLabel(true);
@@ -184,7 +186,7 @@ int16_t GetLowestNumberedSelectedPipe() {
         const int16_t entry = WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)];
         const CPipe* item = PipeAt(entry);
         if (entry <= 0 || !item || !item->Selected) continue;
-        if (best == 0 || item->Number() < Pipes[static_cast<size_t>(best)].Number()) best = entry;
+        if (best == 0 || item->Number() < PipeListState().Pipes[static_cast<size_t>(best)].Number()) best = entry;
     }
     return best;
 }
@@ -205,7 +207,7 @@ RenumberOutcome RenumberSelection(const RenumberRequest& request) {
     int16_t pipeNext = request.startNumber;
     int16_t jctNext = request.startNumber;
     if (!request.startWithNumber) {
-        if (const int16_t p = GetLowestNumberedSelectedPipe(); p > 0) pipeNext = Pipes[static_cast<size_t>(p)].Number();
+        if (const int16_t p = GetLowestNumberedSelectedPipe(); p > 0) pipeNext = PipeListState().Pipes[static_cast<size_t>(p)].Number();
         if (const int16_t j = GetLowestNumberedSelectedJct(); j > 0) jctNext = JunctionAt(j)->Number();
     }
     int16_t curJct = GetLowestNumberedSelectedJct();
@@ -239,13 +241,13 @@ RenumberOutcome RenumberSelection(const RenumberRequest& request) {
         int16_t j = chainJct;
         int16_t p = chainPipe;
         // A walk never takes more steps than there are objects; the bound guards against a malformed chain.
-        for (int32_t steps = 0; steps <= NumPipes + NumJcts + 1 && !work.pastLimit; ++steps) {
+        for (int32_t steps = 0; steps <= PipeListState().NumPipes + JunctionsState().NumJcts + 1 && !work.pastLimit; ++steps) {
             if (p > 0) work.pipe(p, pipeNext);
             int16_t next = 0;
             if (p <= 0) {
                 next = firstPendingJct();
             } else {
-                const CPipe& item = Pipes[static_cast<size_t>(p)];
+                const CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
                 next = GetJctIndexByNumber(item.DownstreamJctLabel);
                 if (next == j) next = GetJctIndexByNumber(item.UpstreamJctLabel);
             }
@@ -343,7 +345,7 @@ void IncrementSelectedNumbers(int16_t increment) {
     std::vector<int16_t> jcts(WORKMOD::WorkspaceState().SelectedJcts.begin() + (WORKMOD::WorkspaceState().NumSelectedJcts > 0 ? 1 : 0),
                               WORKMOD::WorkspaceState().SelectedJcts.begin() + (WORKMOD::WorkspaceState().NumSelectedJcts > 0 ? WORKMOD::WorkspaceState().NumSelectedJcts + 1 : 0));
     std::sort(pipes.begin(), pipes.end(), [](int16_t a, int16_t b) {
-        return Pipes[static_cast<size_t>(a)].Number() < Pipes[static_cast<size_t>(b)].Number();
+        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
     });
     std::sort(jcts.begin(), jcts.end(),
               [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });
@@ -354,7 +356,7 @@ void IncrementSelectedNumbers(int16_t increment) {
     for (size_t i = 0; i < pipes.size(); ++i) WORKMOD::WorkspaceState().SelectedPipes[i + 1] = pipes[i];
     for (size_t i = 0; i < jcts.size(); ++i) WORKMOD::WorkspaceState().SelectedJcts[i + 1] = jcts[i];
     for (int16_t p : pipes) {
-        CPipe& item = Pipes[static_cast<size_t>(p)];
+        CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
         item.Number(static_cast<int16_t>(item.Number() + increment));
     }
     for (int16_t j : jcts) {

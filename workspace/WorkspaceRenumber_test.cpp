@@ -3,6 +3,8 @@
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceModelLinks.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -20,17 +22,17 @@ protected:
 
     static std::vector<int16_t> pipeNumbers() {
         std::vector<int16_t> numbers;
-        for (int16_t p = 1; p <= NumPipes; ++p) numbers.push_back(pipe(p).Number());
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) numbers.push_back(pipe(p).Number());
         return numbers;
     }
     static std::vector<int16_t> jctNumbers() {
         std::vector<int16_t> numbers;
-        for (int16_t j = 1; j <= NumJcts; ++j) numbers.push_back(jct(j).Number());
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) numbers.push_back(jct(j).Number());
         return numbers;
     }
     static void selectAll() {
-        for (int16_t j = 1; j <= NumJcts; ++j) WORKMOD::AddJctToSelection(j);
-        for (int16_t p = 1; p <= NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
     }
 
 private:

@@ -9,6 +9,8 @@
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace WORKMOD {
 
@@ -68,8 +70,8 @@ void sortByNumber(std::vector<int16_t>& list, int16_t count, bool pipes) {
     std::vector<int16_t> keys(static_cast<size_t>(count) + 1);
     for (int16_t i = 1; i <= count; ++i) {
         const int16_t index = list[static_cast<size_t>(i)];
-        keys[static_cast<size_t>(i)] = pipes ? Pipes[static_cast<size_t>(index)].Number()
-                                             : Junctions[static_cast<size_t>(index)]->Number();
+        keys[static_cast<size_t>(i)] = pipes ? PipeListState().Pipes[static_cast<size_t>(index)].Number()
+                                             : JunctionsState().Junctions[static_cast<size_t>(index)]->Number();
     }
     CommonSort::SortIntegersWithIndex(keys, list, count);
 }
@@ -92,7 +94,7 @@ void ClearSelectionLists() {
 }
 
 void NotePipeSelection(int16_t p) {
-    CPipe& item = Pipes[static_cast<size_t>(p)];
+    CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
     if (!item.Selected) return;
     if (item.ShowOnWorkspace == 5) {
         append(WORKMOD::WorkspaceState().SelectedPipes, WORKMOD::WorkspaceState().NumSelectedPipes, p);
@@ -123,8 +125,8 @@ void NoteAnnotationSelection(int16_t a) {
 
 void BuildSelectionLists() {
     ClearSelectionLists();
-    for (int16_t p = 1; p <= NumPipes; ++p) NotePipeSelection(p);
-    for (int16_t j = 1; j <= NumJcts; ++j) NoteJctSelection(j);
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) NotePipeSelection(p);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) NoteJctSelection(j);
     for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a) NoteAnnotationSelection(a);
 }
 
@@ -135,12 +137,12 @@ void DeselectAllObjects(int16_t redraw) {
     WORKMOD::WorkspaceState().NumSelectedPipes = WORKMOD::WorkspaceState().NumSelectedJcts = WORKMOD::WorkspaceState().NumSelectedAnnotations = 0;
     WorkspaceActions* a = actions();
     if (redraw != -1) {
-        for (int16_t p = 1; p <= NumPipes; ++p) {
-            if (!Pipes[static_cast<size_t>(p)].Selected) continue;
-            Pipes[static_cast<size_t>(p)].Selected = false;
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+            if (!PipeListState().Pipes[static_cast<size_t>(p)].Selected) continue;
+            PipeListState().Pipes[static_cast<size_t>(p)].Selected = false;
             if (a) a->UpdateWorkspaceGraphics(-1, 2, p, false, true);
         }
-        for (int16_t j = 1; j <= NumJcts; ++j) {
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
             CJctCommon* item = jct(j);
             if (!item || !item->Selected) continue;
             item->Selected = false;
@@ -278,7 +280,7 @@ void UpdateSelectionToolStates(int16_t kind, int16_t index, bool clear) {
 void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
                         const IndexListCriterion& criterion) {
     count = 0;
-    if (NumPipes <= 0) return;
+    if (PipeListState().NumPipes <= 0) return;
     std::vector<int16_t> result{0};
     if (mode == 1) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) append(result, count, WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
@@ -291,8 +293,8 @@ void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count
             }
         }
     } else {
-        for (int16_t p = 1; p <= NumPipes; ++p) {
-            const CPipe& item = Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+            const CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
             bool take = false;
             switch (mode) {
             case 0: take = true; break;
@@ -315,10 +317,10 @@ void BuildPipeIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count
 void BuildJctIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count, bool sort,
                        const IndexListCriterion& criterion, int16_t jctTypeFilter) {
     count = 0;
-    if (NumJcts <= 0) return;
+    if (JunctionsState().NumJcts <= 0) return;
     std::vector<int16_t> result{0};
     const auto typeOk = [&](int16_t index) {
-        return jctTypeFilter == 0 || Junctions[static_cast<size_t>(index)]->JctType == jctTypeFilter;
+        return jctTypeFilter == 0 || JunctionsState().Junctions[static_cast<size_t>(index)]->JctType == jctTypeFilter;
     };
     if (mode == 8) {
         const int16_t g = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex(criterionText(criterion));
@@ -329,7 +331,7 @@ void BuildJctIndexList(int16_t mode, std::vector<int16_t>& list, int16_t& count,
             }
         }
     } else {
-        for (int16_t j = 1; j <= NumJcts; ++j) {
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
             CJctCommon* item = jct(j);
             if (!item || !typeOk(j)) continue;
             bool take = false;
@@ -398,8 +400,8 @@ namespace COMPDATA {
 void FindSeriesChainStart(int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& jctIndex) {
     firstPipeIndex = 0;
     jctIndex = 0;
-    if (pipeIndex < 1 || pipeIndex > NumPipes) return;
-    const CPipe& start = Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
+    const CPipe& start = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
     if (start.UpstreamJctLabel == 0) {
         firstPipeIndex = pipeIndex;
         return;
@@ -407,9 +409,9 @@ void FindSeriesChainStart(int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& j
     int16_t c = pipeIndex;
     int16_t j = WORKMOD::GetJctIndexByNumber(start.UpstreamJctLabel);
     // A chain is never longer than the model's pipes; a damaged model cannot make the walk endless.
-    for (int32_t steps = 0; steps <= NumPipes + 1; ++steps) {
-        if (j < 1 || j > NumJcts) break;
-        const CJctCommon& junction = *Junctions[static_cast<size_t>(j)];
+    for (int32_t steps = 0; steps <= PipeListState().NumPipes + 1; ++steps) {
+        if (j < 1 || j > JunctionsState().NumJcts) break;
+        const CJctCommon& junction = *JunctionsState().Junctions[static_cast<size_t>(j)];
         if (junction.NumberOfPipes() != 2 || junction.JctType == 2) {
             firstPipeIndex = c;
             jctIndex = j;
@@ -423,7 +425,7 @@ void FindSeriesChainStart(int16_t pipeIndex, int16_t& firstPipeIndex, int16_t& j
             jctIndex = WORKMOD::GetJctIndexByNumber(start.DownstreamJctLabel);
             return;
         }
-        const CPipe& next = Pipes[static_cast<size_t>(n)];
+        const CPipe& next = PipeListState().Pipes[static_cast<size_t>(n)];
         const int16_t d = next.UpstreamJctLabel == junction.Number() ? next.DownstreamJctLabel : next.UpstreamJctLabel;
         if (d == 0) {
             firstPipeIndex = n;

@@ -7,6 +7,8 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace WORKMOD {
 
@@ -17,8 +19,8 @@ void redrawWorkspace() {
 }
 
 CJctCommon* junctionAtIndex(int16_t index) {
-    if (index < 1 || index > NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || index > JunctionsState().NumJcts || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 // A pipe end goes to its junction's icon centre, or onto the grid without a junction.
@@ -49,7 +51,7 @@ void removeDuplicateVertices(CPipe& pipe) {
 void SnapSelectionToGrid(bool redraw, bool includeLocked) {
     if (!PipesState().WorkspacePrefs.GridOn) return;
     bool skipped = false;
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* jct = junctionAtIndex(j);
         if (jct == nullptr) continue;
         if (jct->Locked && !includeLocked) {
@@ -61,8 +63,8 @@ void SnapSelectionToGrid(bool redraw, bool includeLocked) {
         jct->ImageTop(SnapToGridY(jct->ImageTop(), half));
         SeparateCoincidentJct(j, true, false);
     }
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (pipe.Locked && !includeLocked) {
             skipped = true;
             continue;
@@ -83,7 +85,7 @@ void SnapSelectionToGrid(bool redraw, bool includeLocked) {
 
 void SnapAllToGrid(bool, const WorkspacePreferences& previous) {
     const bool gridChanged = PipesState().WorkspacePrefs.GridSize != previous.GridSize || PipesState().WorkspacePrefs.GridOn != previous.GridOn;
-    if (gridChanged && PipesState().WorkspacePrefs.GridSize != 0 && PipesState().WorkspacePrefs.GridOn && (NumPipes > 0 || NumJcts > 0) &&
+    if (gridChanged && PipesState().WorkspacePrefs.GridSize != 0 && PipesState().WorkspacePrefs.GridOn && (PipeListState().NumPipes > 0 || JunctionsState().NumJcts > 0) &&
         platform::MsgBox("Snap all current pipes and junctions to the grid?", platform::vbYesNo | platform::vbQuestion,
                          Version::Texts().AppTitle) == platform::vbYes)
         SnapSelectionToGrid(false, false);

@@ -14,6 +14,9 @@
 #include "platform/Prompt.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace WORKMOD {
 
@@ -132,13 +135,13 @@ int16_t IsSelectionLocked() {
 }
 
 void ClearInitialConditions() {
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        CPipe& item = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
         item.InitialFlow = 0;
         item.InitialFlowUnits = "None";
     }
     bool valveReset = false;
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* item = JunctionAt(j);
         if (!item) continue;
         item->InitialPressure = 0;
@@ -206,13 +209,13 @@ void UpdateJctModelStatus(int16_t index) {
 
 int16_t CheckJunctionMorph(int16_t index) {
     CJctCommon* item = JunctionAt(index);
-    if (!item || !ScenarioManager) return 1;
+    if (!item || !FilesState().ScenarioManager) return 1;
     const int16_t number = item->Number();
-    const std::string current = ScenarioManager->CurrentPathName();
-    const std::string& separator = ScenarioManager->ScenarioPathSeparator;
+    const std::string current = FilesState().ScenarioManager->CurrentPathName();
+    const std::string& separator = FilesState().ScenarioManager->ScenarioPathSeparator;
 
     bool inAncestor = false;
-    const CScenario* currentScenario = ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(current));
+    const CScenario* currentScenario = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(current));
     const std::string parentPath = currentScenario ? currentScenario->Parent : std::string();
     std::string path;
     size_t start = 0;
@@ -220,9 +223,9 @@ int16_t CheckJunctionMorph(int16_t index) {
         const size_t slash = parentPath.find('/', start);
         const std::string name = parentPath.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         path = path.empty() ? name : path + separator + name;
-        const int16_t ancestor = ScenarioManager->GetScenarioIndex(path);
+        const int16_t ancestor = FilesState().ScenarioManager->GetScenarioIndex(path);
         if (ancestor < 1) break;
-        if (ScenarioManager->Scenario(ancestor)->FindScenarioArrayIndex(1, number, 0) > 0) {
+        if (FilesState().ScenarioManager->Scenario(ancestor)->FindScenarioArrayIndex(1, number, 0) > 0) {
             inAncestor = true;
             break;
         }
@@ -232,9 +235,9 @@ int16_t CheckJunctionMorph(int16_t index) {
 
     bool descendantExists = false;
     bool inDescendant = false;
-    for (int16_t i = 1; i <= ScenarioManager->NumScenarios() && !inDescendant; ++i) {
-        const CScenario* scenario = ScenarioManager->Scenario(i);
-        if (!scenario || ScenarioManager->IsScenarioADescendantOf(scenario->FullPath, current) != -1) continue;
+    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios() && !inDescendant; ++i) {
+        const CScenario* scenario = FilesState().ScenarioManager->Scenario(i);
+        if (!scenario || FilesState().ScenarioManager->IsScenarioADescendantOf(scenario->FullPath, current) != -1) continue;
         descendantExists = true;
         if (scenario->FindScenarioArrayIndex(1, number, 0) > 0) inDescendant = true;
     }
@@ -253,7 +256,7 @@ int16_t CheckJunctionMorph(int16_t index) {
 }
 
 int16_t CanAddJunction() {
-    if (NumJcts >= WORKMOD::WorkspaceState().MaxJunctions) {
+    if (JunctionsState().NumJcts >= WORKMOD::WorkspaceState().MaxJunctions) {
         platform::Beep();
         platform::MsgBox("Cannot add new junction. Maximum number of junctions allowed is " +
                              std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ".",
@@ -264,7 +267,7 @@ int16_t CanAddJunction() {
 }
 
 int16_t CanAddPipe() {
-    if (NumPipes >= WORKMOD::WorkspaceState().MaxPipes) {
+    if (PipeListState().NumPipes >= WORKMOD::WorkspaceState().MaxPipes) {
         platform::Beep();
         platform::MsgBox("Cannot add new pipe. Maximum number of pipes allowed is " + std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ".",
                          platform::vbInformation, Version::Texts().AppTitle);
@@ -285,12 +288,12 @@ int32_t GetNextColor(int32_t colour, int32_t step) {
 }
 
 int32_t GetWorkspaceBackColor() {
-    if (!ScenarioManager) return PipesState().WorkspacePrefs.WorkspaceColor;
-    const int16_t current = ScenarioManager->CurrentNumber();
-    if (current < 1 || current > ScenarioManager->NumScenarios()) return PipesState().WorkspacePrefs.WorkspaceColor;
-    const CScenario* scenario = ScenarioManager->Scenario(current);
+    if (!FilesState().ScenarioManager) return PipesState().WorkspacePrefs.WorkspaceColor;
+    const int16_t current = FilesState().ScenarioManager->CurrentNumber();
+    if (current < 1 || current > FilesState().ScenarioManager->NumScenarios()) return PipesState().WorkspacePrefs.WorkspaceColor;
+    const CScenario* scenario = FilesState().ScenarioManager->Scenario(current);
     if (scenario && scenario->DisconnectedFlag()) return PipesState().WorkspacePrefs.WorkspaceOptimizedColor;
-    const int16_t generation = ScenarioManager->Generation();
+    const int16_t generation = FilesState().ScenarioManager->Generation();
     if (generation <= 0) return PipesState().WorkspacePrefs.WorkspaceColor;
     if (generation == 1) return PipesState().WorkspacePrefs.WorkspaceChildColor;
     return PipesState().WorkspacePrefs.WorkspaceGrandChildColor;
@@ -302,14 +305,14 @@ void SetLinkDisplayMode(int16_t mode) {
     WORKMOD::WorkspaceState().LinkDisplayMode = wanted;
     if (wanted == 1) {
         int32_t basisCount = 0;
-        for (int16_t p = 1; p <= NumPipes; ++p)
-            if (Pipes[static_cast<size_t>(p)].LinkData < 0) ++basisCount;
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
+            if (PipeListState().Pipes[static_cast<size_t>(p)].LinkData < 0) ++basisCount;
         const int32_t step = basisCount >= 7 ? basisCount : 0;
         const int32_t pipeColour = PipesState().WorkspacePrefs.PipeColor;
         const int32_t background = GetWorkspaceBackColor();
         int32_t colour = -1;
-        for (int16_t p = 1; p <= NumPipes; ++p) {
-            CPipe& item = Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+            CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
             if (item.LinkData >= 0) continue;
             colour = GetNextColor(colour, step);
             if (colour == pipeColour) colour = GetNextColor(colour, step);
@@ -319,12 +322,12 @@ void SetLinkDisplayMode(int16_t mode) {
             }
             item.WkspLinkPipeColor = colour;
         }
-        for (int16_t p = 1; p <= NumPipes; ++p) {
-            CPipe& item = Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+            CPipe& item = PipeListState().Pipes[static_cast<size_t>(p)];
             if (item.LinkData >= 0) item.WkspLinkPipeColor = -1;
             if (item.LinkData > 0) {
                 const int16_t basis = GetPipeIndexByNumber(item.LinkData);
-                if (basis > 0) item.WkspLinkPipeColor = Pipes[static_cast<size_t>(basis)].WkspLinkPipeColor;
+                if (basis > 0) item.WkspLinkPipeColor = PipeListState().Pipes[static_cast<size_t>(basis)].WkspLinkPipeColor;
             }
         }
     }

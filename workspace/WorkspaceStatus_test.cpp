@@ -4,6 +4,9 @@
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -14,12 +17,12 @@ class ObjectStatus : public EditTest {};
 
 TEST_F(ObjectStatus, SpecialConditionsSetAndClearByTypeLeavingThreeWayValvesAndTypesWithout) {
     buildChain({1, 2, 3, 4}, {10});
-    Junctions[1]->InitializeJctType(27);
-    Junctions[1]->JctType = 27;
-    Junctions[2]->InitializeJctType(15);
-    Junctions[2]->JctType = 15;
-    Junctions[4]->InitializeJctType(11);
-    Junctions[4]->JctType = 11;
+    JunctionsState().Junctions[1]->InitializeJctType(27);
+    JunctionsState().Junctions[1]->JctType = 27;
+    JunctionsState().Junctions[2]->InitializeJctType(15);
+    JunctionsState().Junctions[2]->JctType = 15;
+    JunctionsState().Junctions[4]->InitializeJctType(11);
+    JunctionsState().Junctions[4]->JctType = 11;
     jct(1).SpecialCondition(3);  // a state of the three-way valve's own dialog
     for (int16_t j = 1; j <= 4; ++j) WORKMOD::AddJctToSelection(j);
     WORKMOD::AddPipeToSelection(1);
@@ -114,11 +117,11 @@ TEST_F(ObjectStatus, APipeHeldByALockOfAnotherKindKeepsItAndDoesNotCheckTheTool)
 
 TEST_F(ObjectStatus, AJunctionsOwnClosedStateFollowsItsTypeConditionAndValveState) {
     buildChain({1, 2, 3, 4}, {});
-    Junctions[1]->InitializeJctType(11);
-    Junctions[1]->JctType = 11;
+    JunctionsState().Junctions[1]->InitializeJctType(11);
+    JunctionsState().Junctions[1]->JctType = 11;
     jct(2).SpecialCondition(2);
-    Junctions[3]->InitializeJctType(9);
-    Junctions[3]->JctType = 9;
+    JunctionsState().Junctions[3]->InitializeJctType(9);
+    JunctionsState().Junctions[3]->JctType = 9;
     jct(3).PutJctState(1);
     WORKMOD::UpdateJctModelStatus(1);
     EXPECT_EQ(jct(1).ModelStatus, 0);
@@ -143,10 +146,10 @@ TEST_F(ObjectStatus, ClearingInitialGuessesResetsValvesAndGuesses) {
     pipe(1).InitialFlowUnits = "lbm/sec";
     jct(1).InitialPressure = 100;
     jct(1).InitialPressureUnits = "psia";
-    Junctions[2]->InitializeJctType(21);
-    Junctions[2]->JctType = 21;
-    Junctions[3]->InitializeJctType(10);
-    Junctions[3]->JctType = 10;
+    JunctionsState().Junctions[2]->InitializeJctType(21);
+    JunctionsState().Junctions[2]->JctType = 21;
+    JunctionsState().Junctions[3]->InitializeJctType(10);
+    JunctionsState().Junctions[3]->JctType = 10;
     jct(3).PutJctState(1);
     jct(3).ModelStatus = 1;
     jct(1).SpecialCondition(1);
@@ -171,13 +174,13 @@ TEST_F(ObjectStatus, MorphingIsAllowedAskedOrRefusedByTheScenariosHoldingTheJunc
     EXPECT_TRUE(answers->messages.empty());
 
     // The child holds data of the junction: refused.
-    ScenarioManager->Scenario(childIndex)->AddStoredLine(1, jct(1).BuildData(false));
+    FilesState().ScenarioManager->Scenario(childIndex)->AddStoredLine(1, jct(1).BuildData(false));
     EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 0);
     EXPECT_EQ(answers->lastMessage(), "This junction cannot be morphed because dependent child scenarios exist.");
 
     // In the child, with data in the parent and no child of its own: asked; OK morphs, Cancel does not.
-    ScenarioManager->Scenario(1)->AddStoredLine(1, jct(1).BuildData(false));
-    ScenarioManager->CurrentPathName(child);
+    FilesState().ScenarioManager->Scenario(1)->AddStoredLine(1, jct(1).BuildData(false));
+    FilesState().ScenarioManager->CurrentPathName(child);
     answers->answerMessage(platform::vbOK);
     EXPECT_EQ(WORKMOD::CheckJunctionMorph(1), 2);
     EXPECT_EQ(answers->lastMessage(),
@@ -194,17 +197,17 @@ TEST_F(ObjectStatus, MorphingIsAllowedAskedOrRefusedByTheScenariosHoldingTheJunc
 }
 
 TEST_F(ObjectStatus, TheLastJunctionAndPipeAllowedCanBeAddedNoMore) {
-    const int16_t saved = NumJcts;
-    NumJcts = 9998;
+    const int16_t saved = JunctionsState().NumJcts;
+    JunctionsState().NumJcts = 9998;
     EXPECT_EQ(WORKMOD::CanAddJunction(), -1);
-    NumJcts = 9999;
+    JunctionsState().NumJcts = 9999;
     EXPECT_EQ(WORKMOD::CanAddJunction(), 0);
-    NumJcts = saved;
+    JunctionsState().NumJcts = saved;
     EXPECT_EQ(answers->lastMessage(), "Cannot add new junction. Maximum number of junctions allowed is 9999.");
     EXPECT_EQ(answers->beeps, 1);
-    NumPipes = 9999;
+    PipeListState().NumPipes = 9999;
     EXPECT_EQ(WORKMOD::CanAddPipe(), 0);
-    NumPipes = 0;
+    PipeListState().NumPipes = 0;
     EXPECT_EQ(answers->lastMessage(), "Cannot add new pipe. Maximum number of pipes allowed is 9999.");
 }
 
@@ -263,12 +266,12 @@ TEST_F(Colours, TheBackgroundFollowsTheScenarioGeneration) {
         int32_t colour;
     } rows[] = {{0, 1}, {1, 2}, {2, 3}, {3, 3}};
     for (const auto& row : rows) {
-        ScenarioManager->Generation(row.generation);
+        FilesState().ScenarioManager->Generation(row.generation);
         EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), row.colour) << row.generation;
     }
-    ScenarioManager->Scenario(ScenarioManager->CurrentNumber())->DisconnectedFlag(true);
+    FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber())->DisconnectedFlag(true);
     EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), 4);
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
     EXPECT_EQ(WORKMOD::GetWorkspaceBackColor(), 1);
 }
 

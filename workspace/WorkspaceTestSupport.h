@@ -24,6 +24,8 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace workspacetest {
 
@@ -85,15 +87,15 @@ protected:
     WorkspaceTest() : actionsLink_(&actions) { reset(); }
     ~WorkspaceTest() override {
         reset();
-        ScenarioManager.reset();
-        RawDataManager.reset();
+        FilesState().ScenarioManager.reset();
+        FoundationState().RawDataManager.reset();
     }
 
     static void reset() {
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
-        Junctions.assign(1, std::make_shared<CJctCommon>());
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
+        JunctionsState().NumJcts = 0;
         PipesState().WorkspacePrefs = WorkspacePreferences{};
         JunctionsState().JctPreferences = JunctionPreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
@@ -106,8 +108,8 @@ protected:
         WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().Bookmarks.ClearAllBookmarks();
         WORKMOD::WorkspaceState().Bookmarks.CurrentBookmark = 0;
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
         WORKMOD::KeepTagRegistersWithScenarioManager();
     }
 
@@ -117,14 +119,14 @@ protected:
         jct->SetLoadFlagForObj(true);
         if (jctType != 0) jct->InitializeJctType(jctType);
         jct->JctType = jctType;
-        const auto index = static_cast<int16_t>(NumJcts + 1);
+        const auto index = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         jct->JctIndex(index);
         jct->Number(number);
         jct->ImageLeft(left);
         jct->ImageTop(top);
         jct->SetLoadFlagForObj(false);
-        Junctions.push_back(jct);
-        NumJcts = index;
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = index;
         return index;
     }
 
@@ -138,20 +140,20 @@ protected:
             pipe.Xwksp(static_cast<int16_t>(i + 1), points[i].first);
             pipe.Ywksp(static_cast<int16_t>(i + 1), points[i].second);
         }
-        const auto index = static_cast<int16_t>(NumPipes + 1);
+        const auto index = static_cast<int16_t>(PipeListState().NumPipes + 1);
         pipe.PipeIndex = index;
-        Pipes.push_back(std::move(pipe));
-        NumPipes = index;
-        Pipes[static_cast<size_t>(index)].Number(number);
+        PipeListState().Pipes.push_back(std::move(pipe));
+        PipeListState().NumPipes = index;
+        PipeListState().Pipes[static_cast<size_t>(index)].Number(number);
         return index;
     }
 
-    static CJctCommon& jct(int16_t index) { return *Junctions[static_cast<size_t>(index)]; }
-    static CPipe& pipe(int16_t index) { return Pipes[static_cast<size_t>(index)]; }
+    static CJctCommon& jct(int16_t index) { return *JunctionsState().Junctions[static_cast<size_t>(index)]; }
+    static CPipe& pipe(int16_t index) { return PipeListState().Pipes[static_cast<size_t>(index)]; }
 
     static int16_t addScenario(const std::string& parentPath, const std::string& name) {
-        ScenarioManager->AddScenario(name, parentPath + "/" + name, parentPath, "", false, false);
-        return ScenarioManager->GetScenarioIndex(parentPath + "/" + name);
+        FilesState().ScenarioManager->AddScenario(name, parentPath + "/" + name, parentPath, "", false, false);
+        return FilesState().ScenarioManager->GetScenarioIndex(parentPath + "/" + name);
     }
 
     RecordingActions actions;

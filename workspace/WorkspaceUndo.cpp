@@ -18,6 +18,9 @@
 #include "platform/Prompt.h"
 #include "platform/system/Clipboard.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
+#include "foundation/FoundationState.h"
 
 namespace WORKMOD {
 
@@ -65,7 +68,7 @@ bool startsWithSelectionKey(const std::string& text) {
 // After objects were appended from a text: select them, give them their labels and connections.
 void takeAppended(int16_t oldJcts, int16_t oldPipes, bool reconnectFully) {
     WorkspaceActions* a = edit::actions();
-    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= NumJcts; ++j) {
+    for (int16_t j = static_cast<int16_t>(oldJcts + 1); j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* item = JunctionAt(j);
         if (!item) continue;
         item->Selected = true;
@@ -74,7 +77,7 @@ void takeAppended(int16_t oldJcts, int16_t oldPipes, bool reconnectFully) {
         if (a) a->UpdateObjectLabels(j, 1);
         UpdateJctModelStatus(j);
     }
-    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= NumPipes; ++p) {
+    for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) {
         CPipe* item = PipeAt(p);
         if (!item) continue;
         item->Selected = true;
@@ -84,7 +87,7 @@ void takeAppended(int16_t oldJcts, int16_t oldPipes, bool reconnectFully) {
         ReconnectPipes(p);
     }
     // The junctions list their pipes by number; the appended pipes' places follow from the numbers.
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* item = JunctionAt(j);
         if (!item) continue;
         for (int16_t at = 1; at <= item->NumberOfPipes(); ++at) {
@@ -122,9 +125,9 @@ void RecordPastedObjects(std::vector<int16_t> jctNumbers, std::vector<int16_t> p
 
 void RecordAppendedObjects(int16_t oldNumJcts, int16_t oldNumPipes, int16_t oldNumAnnotations) {
     std::vector<int16_t> jcts, pipes, annotations;
-    for (int16_t j = static_cast<int16_t>(oldNumJcts + 1); j <= NumJcts; ++j)
+    for (int16_t j = static_cast<int16_t>(oldNumJcts + 1); j <= JunctionsState().NumJcts; ++j)
         if (const CJctCommon* item = JunctionAt(j)) jcts.push_back(item->Number());
-    for (int16_t p = static_cast<int16_t>(oldNumPipes + 1); p <= NumPipes; ++p)
+    for (int16_t p = static_cast<int16_t>(oldNumPipes + 1); p <= PipeListState().NumPipes; ++p)
         if (const CPipe* item = PipeAt(p)) pipes.push_back(item->Number());
     for (int16_t a = static_cast<int16_t>(oldNumAnnotations + 1); a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
         annotations.push_back(a);
@@ -207,10 +210,10 @@ std::string BuildSelectionTextOrThrow() {
     }
     std::vector<std::string> records;
     for (const std::string& name : setNames) {
-        if (!CommonStrings::IsStringDefined(name) || !RawDataManager) continue;
-        const int32_t index = RawDataManager->GetDataSetIndex(name);
+        if (!CommonStrings::IsStringDefined(name) || !FoundationState().RawDataManager) continue;
+        const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(name);
         if (index < 1) continue;
-        records.push_back(RawDataManager->RawDataSet(index)->BuildDataSetData(true));
+        records.push_back(FoundationState().RawDataManager->RawDataSet(index)->BuildDataSetData(true));
     }
     text += countLine("NumberOfRawDataSets", static_cast<int32_t>(records.size()));
     for (const std::string& record : records) text += record + "\r\n";
@@ -288,20 +291,20 @@ void ResolvePastedRawDataSet(const std::string& name, int16_t count, const std::
     if (newNames.size() <= at) newNames.resize(at + 1);
     if (resolved.size() <= at) resolved.resize(at + 1, 0);
     if (resolved[at] == -1) return;
-    if (!RawDataManager) return;
+    if (!FoundationState().RawDataManager) return;
     CRawDataSet pasted;
     int32_t pos = 1;
     pasted.ParseDataSetData(dataLines[at], pos, true);
-    const int32_t existing = RawDataManager->GetDataSetIndex(name);
-    if (existing > 0 && !RawDataManager->RawDataSet(existing)->HasDataChanged(pasted)) {
+    const int32_t existing = FoundationState().RawDataManager->GetDataSetIndex(name);
+    if (existing > 0 && !FoundationState().RawDataManager->RawDataSet(existing)->HasDataChanged(pasted)) {
         newNames[at] = name;
     } else {
-        newNames[at] = RawDataManager->GetNextRawDataRef();
-        const int32_t created = RawDataManager->CreateRawDataSet(newNames[at]);
+        newNames[at] = FoundationState().RawDataManager->GetNextRawDataRef();
+        const int32_t created = FoundationState().RawDataManager->CreateRawDataSet(newNames[at]);
         if (created > 0) {
             int32_t from = 1;
-            RawDataManager->RawDataSet(created)->ParseDataSetData(dataLines[at], from, true);
-            RawDataManager->RawDataSet(created)->RefKey = newNames[at];
+            FoundationState().RawDataManager->RawDataSet(created)->ParseDataSetData(dataLines[at], from, true);
+            FoundationState().RawDataManager->RawDataSet(created)->RefKey = newNames[at];
         }
     }
     resolved[at] = -1;
@@ -383,8 +386,8 @@ void UndoLastOperation() {
 
 void UndoCut() {
     WorkspaceActions* a = edit::actions();
-    const int16_t oldJcts = NumJcts;
-    const int16_t oldPipes = NumPipes;
+    const int16_t oldJcts = JunctionsState().NumJcts;
+    const int16_t oldPipes = PipeListState().NumPipes;
     std::string text = clipboard().GetText();
     int16_t status = -1;
     if (a && clipboard().hasText()) a->AddObjectsFromText(text, status);
@@ -410,8 +413,8 @@ void UndoCut() {
 
 void UndoDelete() {
     WorkspaceActions* a = edit::actions();
-    const int16_t oldJcts = NumJcts;
-    const int16_t oldPipes = NumPipes;
+    const int16_t oldJcts = JunctionsState().NumJcts;
+    const int16_t oldPipes = PipeListState().NumPipes;
     DeselectAllObjects(0);
     std::string text = WORKMOD::WorkspaceState().UndoString;
     int16_t status = -1;

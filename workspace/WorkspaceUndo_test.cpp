@@ -4,6 +4,9 @@
 #include "workspace/WorkspaceEditTestSupport.h"
 #include "platform/system/Clipboard.h"
 #include "workspace/WorkspaceState.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -24,8 +27,8 @@ TEST_F(UndoText, AnEmptySelectionGivesTheFourCountLines) {
 
 TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) {
     buildChain({1, 2, 3}, {10, 11});
-    const int32_t set = RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->RawDataSet(set)->RefKey = "RDS1";
+    const int32_t set = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->RawDataSet(set)->RefKey = "RDS1";
     jct(1).RawDataFileName = "RDS1";
     jct(3).RawDataFileName = "RDS1";
     jct(2).RawDataFileName = "RDS9";  // names no set: contributes nothing
@@ -40,7 +43,7 @@ TEST_F(UndoText, TheTextCarriesRecordsInSelectionOrderAndASharedSetOncePerUser) 
     int16_t error = -1;
     WORKMOD::BuildSelectionText(text, error);
     ASSERT_EQ(error, 0);
-    const std::string setRecord = RawDataManager->RawDataSet(set)->BuildDataSetData(true);
+    const std::string setRecord = FoundationState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
     EXPECT_EQ(setRecord.rfind("RDS1", 0), 0u);
     const std::string expected = "NumberOfJunctions= 3\r\n" + jct(3).BuildData(false) + "\r\n" + jct(1).BuildData(false) +
                                  "\r\n" + jct(2).BuildData(false) + "\r\n" + "NumberOfPipes= 1\r\n" + pipe(2).BuildData() +
@@ -63,8 +66,8 @@ TEST_F(UndoText, CopyPutsTheTextOnTheClipboardAndPasteReadsItBackUnchanged) {
     EXPECT_EQ(clipboard().GetText(), WORKMOD::WorkspaceState().UndoString);
     // Round trip: an empty model appends the copied objects and holds the same records.
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe());
-    NumPipes = 0;
+    PipeListState().Pipes.assign(1, CPipe());
+    PipeListState().NumPipes = 0;
     WORKMOD::ClearSelectionState();
     std::string text = clipboard().GetText();
     int16_t status = -1;
@@ -98,9 +101,9 @@ TEST_F(UndoText, PositionRecordsAreReadBackAndBadOnesRefused) {
 }
 
 TEST_F(UndoText, APastedSetUnchangedKeepsItsNameAChangedOneGetsANewSetOnce) {
-    const int32_t set = RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->RawDataSet(set)->RefKey = "RDS1";
-    const std::string same = RawDataManager->RawDataSet(set)->BuildDataSetData(true);
+    const int32_t set = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->RawDataSet(set)->RefKey = "RDS1";
+    const std::string same = FoundationState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
     CRawDataSet other;
     other.RefKey = "RDS5";
     other.AddXYData(1.0f, 2.0f, 1, 0);
@@ -111,17 +114,17 @@ TEST_F(UndoText, APastedSetUnchangedKeepsItsNameAChangedOneGetsANewSetOnce) {
     WORKMOD::ResolvePastedRawDataSet("RDS1", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 1);
     EXPECT_EQ(newNames[1], "RDS1");
-    const int16_t setsBefore = RawDataManager->NumRawDataSets();
+    const int16_t setsBefore = FoundationState().RawDataManager->NumRawDataSets();
     WORKMOD::ResolvePastedRawDataSet("RDS5", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 2);
-    EXPECT_EQ(RawDataManager->NumRawDataSets(), setsBefore + 1);
+    EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), setsBefore + 1);
     const std::string made = newNames[2];
     EXPECT_NE(made, "RDS5");
-    EXPECT_GT(RawDataManager->GetDataSetIndex(made), 0);
+    EXPECT_GT(FoundationState().RawDataManager->GetDataSetIndex(made), 0);
     // A second reference to the same pasted set makes no further copy.
     WORKMOD::ResolvePastedRawDataSet("RDS5", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(newNames[2], made);
-    EXPECT_EQ(RawDataManager->NumRawDataSets(), setsBefore + 1);
+    EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), setsBefore + 1);
     WORKMOD::ResolvePastedRawDataSet("RDS7", 2, lines, names, newNames, resolved, position);
     EXPECT_EQ(position, 0);
 }
@@ -191,8 +194,8 @@ protected:
         WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Note";
     }
     void selectAll() {
-        for (int16_t j = 1; j <= NumJcts; ++j) WORKMOD::AddJctToSelection(j);
-        for (int16_t p = 1; p <= NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
         WORKMOD::AddAnnotationToSelection(1);
     }
 };
@@ -206,8 +209,8 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     const std::vector<std::string> before = modelRecords();
     WORKMOD::DeleteSelection();
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
-    EXPECT_EQ(NumJcts, 2);
-    EXPECT_EQ(NumPipes, 1);
+    EXPECT_EQ(JunctionsState().NumJcts, 2);
+    EXPECT_EQ(PipeListState().NumPipes, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(2), 0);
     expectConnectionsConsistent();
@@ -222,27 +225,27 @@ TEST_F(UndoCommands, DeleteThenUndoBringsBackTheSameObjectsSelectedAndRedoDelete
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 5);
     EXPECT_TRUE(shell.has("confirm clear"));
     // The records hold the connections and the selected flag; compare without the latter.
-    for (int16_t j = 1; j <= NumJcts; ++j) EXPECT_EQ(jct(j).Selected, jct(j).Number() == 2);
-    for (int16_t p = 1; p <= NumPipes; ++p) EXPECT_EQ(pipe(p).Selected, pipe(p).Number() == 10);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) EXPECT_EQ(jct(j).Selected, jct(j).Number() == 2);
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) EXPECT_EQ(pipe(p).Selected, pipe(p).Number() == 10);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedJcts, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedPipes, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().NumSelectedAnnotations, 1);
-    for (int16_t j = 1; j <= NumJcts; ++j) jct(j).Selected = false;
-    for (int16_t p = 1; p <= NumPipes; ++p) pipe(p).Selected = false;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = false;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = false;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = false;
     EXPECT_EQ(modelRecords(), before);
     expectConnectionsConsistent();
     EXPECT_EQ(WORKMOD::WorkspaceState().JctTagRegister.TagNode(WORKMOD::WorkspaceState().JctTagRegister.GetTagRegIndex(2))->NumDeleted(), 0);
 
     WORKMOD::BuildSelectionLists();
-    for (int16_t j = 1; j <= NumJcts; ++j) jct(j).Selected = jct(j).Number() == 2;
-    for (int16_t p = 1; p <= NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 10;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 2;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 10;
     WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Selected = true;
     WORKMOD::BuildSelectionLists();
     WORKMOD::UndoLastOperation();  // redo
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
-    EXPECT_EQ(NumJcts, 2);
-    EXPECT_EQ(NumPipes, 1);
+    EXPECT_EQ(JunctionsState().NumJcts, 2);
+    EXPECT_EQ(PipeListState().NumPipes, 1);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(10), 0);
     expectConnectionsConsistent();
 }
@@ -254,8 +257,8 @@ TEST_F(UndoCommands, DeletingEveryObjectLeavesNoStrayConnection) {
     for (int16_t p : {3, 1}) WORKMOD::AddPipeToSelection(p);
     WORKMOD::DeleteSelection();
     std::vector<int16_t> jcts, pipes;
-    for (int16_t j = 1; j <= NumJcts; ++j) jcts.push_back(jct(j).Number());
-    for (int16_t p = 1; p <= NumPipes; ++p) pipes.push_back(pipe(p).Number());
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jcts.push_back(jct(j).Number());
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipes.push_back(pipe(p).Number());
     std::sort(jcts.begin(), jcts.end());
     std::sort(pipes.begin(), pipes.end());
     EXPECT_EQ(jcts, (std::vector<int16_t>{2, 3}));
@@ -276,7 +279,7 @@ TEST_F(UndoCommands, AJunctionWithASpecialConditionRecomputesTheModelStatusOneWi
     WORKMOD::AddJctToSelection(1);
     WORKMOD::DeleteSelection();
     EXPECT_TRUE(fake.has("model status"));
-    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
 }
 
 TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWithoutUndo) {
@@ -304,8 +307,8 @@ TEST_F(UndoCommands, OutOfMemoryForTheUndoTextAsksNoKeepsTheModelYesDeletesWitho
     answers->answerMessage(platform::vbYes);
     WORKMOD::DeleteSelection();
     workspacetest::SpecialCapableType::outOfMemory = false;
-    EXPECT_EQ(NumJcts, 0);
-    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    EXPECT_EQ(PipeListState().NumPipes, 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 0);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 0);
 }
@@ -337,7 +340,7 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     ASSERT_TRUE(clipboard().hasText());
     const std::string cut = clipboard().GetText();
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoString, cut);
-    EXPECT_EQ(NumJcts, 2);
+    EXPECT_EQ(JunctionsState().NumJcts, 2);
 
     WORKMOD::UndoLastOperation();
     EXPECT_FALSE(clipboard().hasText());
@@ -347,18 +350,18 @@ TEST_F(UndoCommands, CutThenUndoEmptiesTheClipboardAndRedoCutsAgain) {
     EXPECT_TRUE(fake.has("caption 1101 &Redo Cut"));
     WORKMOD::UpdateEditToolStates();
     EXPECT_EQ(shell.toolEnabled(WORKMOD::kToolPaste), 0);
-    for (int16_t j = 1; j <= NumJcts; ++j) jct(j).Selected = false;
-    for (int16_t p = 1; p <= NumPipes; ++p) pipe(p).Selected = false;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = false;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = false;
     EXPECT_EQ(modelRecords(), before);
-    for (int16_t j = 1; j <= NumJcts; ++j) jct(j).Selected = jct(j).Number() == 3;
-    for (int16_t p = 1; p <= NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 11;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = jct(j).Number() == 3;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Selected = pipe(p).Number() == 11;
     WORKMOD::BuildSelectionLists();
 
     WORKMOD::UndoLastOperation();  // redo: cut again
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, 0);
     EXPECT_EQ(clipboard().GetText(), cut);
-    EXPECT_EQ(NumJcts, 2);
+    EXPECT_EQ(JunctionsState().NumJcts, 2);
 }
 
 TEST_F(UndoCommands, AClipboardChangedByAnotherProgramFailsTheUndoOfACut) {
@@ -391,8 +394,8 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
     EXPECT_EQ(WORKMOD::GetJctIndexByNumber(7), 0);
     EXPECT_EQ(WORKMOD::GetPipeIndexByNumber(30), 0);
     EXPECT_GT(WORKMOD::GetJctIndexByNumber(1), 0);
-    EXPECT_EQ(NumJcts, 3);
-    EXPECT_EQ(NumPipes, 2);
+    EXPECT_EQ(JunctionsState().NumJcts, 3);
+    EXPECT_EQ(PipeListState().NumPipes, 2);
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 4);
     EXPECT_EQ(WORKMOD::WorkspaceState().RedoFlag, -1);
     expectConnectionsConsistent();
@@ -407,7 +410,7 @@ TEST_F(UndoCommands, UndoingAPasteRemovesOnlyThePastedObjects) {
 
 TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     buildModel();
-    const int16_t jcts = NumJcts, pipes = NumPipes, notes = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t jcts = JunctionsState().NumJcts, pipes = PipeListState().NumPipes, notes = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     addTypedJct(7, 9000, 1000);
     addPipe(30, {{100, 100}, {200, 200}});
     WORKMOD::WorkspaceState().AnnotateMgr.CreateNew().Text = "Pasted";
@@ -417,8 +420,8 @@ TEST_F(UndoCommands, APasteRecordsWhatItAppendedAndItsUndoTakesAnnotationsToo) {
     EXPECT_EQ(WORKMOD::WorkspaceState().PastedAnnotations, std::vector<int16_t>{2});
     WORKMOD::WorkspaceState().UndoFlag = 3;
     WORKMOD::UndoLastOperation();
-    EXPECT_EQ(NumJcts, jcts);
-    EXPECT_EQ(NumPipes, pipes);
+    EXPECT_EQ(JunctionsState().NumJcts, jcts);
+    EXPECT_EQ(PipeListState().NumPipes, pipes);
     ASSERT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(), 1);
     EXPECT_EQ(WORKMOD::WorkspaceState().AnnotateMgr.Annotation(1)->Text, "Note");
     EXPECT_EQ(WORKMOD::WorkspaceState().UndoFlag, 3);

@@ -28,6 +28,8 @@
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/RunReport.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -59,14 +61,14 @@ std::string undefinedItemsOf(Object& object) {
 std::vector<std::string> checkListProblems() {
     std::vector<std::string> lines;
     if (!FLUID::IsSystemPropertiesComplete()) lines.push_back("The system properties are not complete.");
-    if (NumPipes <= 0) lines.push_back("The model has no pipes.");
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    if (PipeListState().NumPipes <= 0) lines.push_back("The model has no pipes.");
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (!pipe.IsPipeDefined(false))
             lines.push_back("Pipe " + std::to_string(pipe.Number()) + " is not defined: " + undefinedItemsOf(pipe));
     }
-    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(j)].get();
+    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get();
         if (jct == nullptr) {
             lines.push_back("Junction " + std::to_string(j) + " of the junction list is missing.");
             continue;
@@ -88,9 +90,9 @@ public:
             Document().ModelName = path;
             // Reading stores the scenarios and loads the current one as the working model; only a read that did
             // not (a file without scenarios) leaves the load, and its messages, to be made here.
-            if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
-                std::string scenario = ScenarioManager->CurrentPathName();
-                ScenarioManager->LoadNewScenario(scenario, false);
+            if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
+                std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+                FilesState().ScenarioManager->LoadNewScenario(scenario, false);
             }
             // Numbers that did not read were replaced by their fallbacks: the user must learn which.
             for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
@@ -131,7 +133,7 @@ class LoggingAnswerer : public platform::DefaultAnswerer {
 public:
     explicit LoggingAnswerer(std::ostream& err) : err_(err) {}
     platform::MsgBoxResult message(const platform::MessageRequest& request) override {
-        if (BatchMode) COMMON::ShowMessage(request.text);
+        if (FoundationState().BatchMode) COMMON::ShowMessage(request.text);
         else logged(request.text);
         return platform::defaultButtonOf(request.style);
     }
@@ -163,8 +165,8 @@ bool openScenarioModel(const std::string& path, std::ostream& err) {
     {
         struct BatchModeOn {
             platform::ScopedAnswerer answers;
-            BatchModeOn(std::ostream& err) : answers(std::make_shared<LoggingAnswerer>(err)) { BatchMode = true; }
-            ~BatchModeOn() { BatchMode = false; }
+            BatchModeOn(std::ostream& err) : answers(std::make_shared<LoggingAnswerer>(err)) { FoundationState().BatchMode = true; }
+            ~BatchModeOn() { FoundationState().BatchMode = false; }
         } batchMode(err);
         opened = shell != nullptr && shell->OpenStartupProject(path);
     }

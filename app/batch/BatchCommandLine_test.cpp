@@ -8,6 +8,7 @@
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunFakes.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -47,7 +48,7 @@ TEST_F(BatchCommandLine, MissingArgumentOrUnreadableListIsAUsageError) {
     err.str("");
     EXPECT_EQ(run({(folder_ / "absent.lst").string()}), kUsageExitStatus);
     EXPECT_THAT(err.str(), HasSubstr("cannot read the batch list file"));
-    EXPECT_FALSE(BatchMode);
+    EXPECT_FALSE(FoundationState().BatchMode);
 }
 
 // Nothing to run is not a batch that ran without errors.
@@ -70,7 +71,7 @@ TEST_F(BatchCommandLine, AFolderOrAListThatNamesNothingIsAUsageError) {
         EXPECT_THAT(err.str(), HasSubstr("Usage: stravo")) << c.what;
         EXPECT_TRUE(out.str().empty()) << c.what;
     }
-    EXPECT_FALSE(BatchMode);
+    EXPECT_FALSE(FoundationState().BatchMode);
 }
 
 // The reasons are printed as they are logged, not read back from the log: a log that cannot be written (here a
@@ -93,7 +94,7 @@ TEST_F(BatchCommandLine, MissingModelIsLoggedAndPrintedAndFailsItsItem) {
     EXPECT_THAT(log(), HasSubstr(model + ": An error occurred reading file into"));
     EXPECT_THAT(out.str(), HasSubstr(model + "\n  - Model could not be run because it is not defined.\n"));
     EXPECT_THAT(out.str(), HasSubstr("Errors encountered during batch runs...\n"));
-    EXPECT_FALSE(BatchMode);
+    EXPECT_FALSE(FoundationState().BatchMode);
 }
 
 TEST_F(BatchCommandLine, MalformedModelFailsAndTheNextListItemStillRuns) {

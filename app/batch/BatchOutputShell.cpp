@@ -10,6 +10,8 @@
 #include "foundation/ModelDocument.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTextFile.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace StartUp {
 
@@ -17,10 +19,10 @@ std::string BatchOutputShell::ModelName() { return Document().ModelName; }
 
 bool BatchOutputShell::buildOutput(bool afterRun) {
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);
-    text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, OutputControl.AnalysisReference);
+    text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, FilesState().OutputControl.AnalysisReference);
     const bool built = SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentNetworkRun(), *text_, settings);
     if (!built) text_.reset();
-    if (built && summary_ != nullptr && BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
+    if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
     return built;
 }
 
@@ -40,12 +42,12 @@ bool BatchOutputShell::ExportOutputToFile(const std::string& path) {
 }
 
 std::string BatchOutputShell::ScenarioOutputFileName() {
-    const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
     return active ? active->ScenarioOutputFileName() : std::string();
 }
 
 void BatchOutputShell::SetScenarioOutputFileName(const std::string& name) {
-    if (CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+    if (CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
         active->ScenarioOutputFileName(name);
 }
 

@@ -20,6 +20,8 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/RunReport.h"
+#include "files/FilesState.h"
+#include "fluids/FluidsState.h"
 
 #include <algorithm>
 #include <ostream>
@@ -64,10 +66,10 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
     settings.ExtendedTime = ModelAnalysisType() == kExtendedTimeAnalysis;
     settings.ArchiveResults = afterRun;
     SOLVMOD::SolvedRunDescription& run = settings.Run;
-    run.AnalysisTitle = OutputControl.AnalysisTitle;
+    run.AnalysisTitle = FilesState().OutputControl.AnalysisTitle;
     run.ModelFilePath = Document().ModelFilePath;
-    if (ScenarioManager) run.ScenarioFullPath = ScenarioManager->CurrentPathName();
-    if (const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+    if (FilesState().ScenarioManager) run.ScenarioFullPath = FilesState().ScenarioManager->CurrentPathName();
+    if (const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
         run.ResultsFilePath = active->TransientOutputFileNameFullPath();
     run.RunDateText = last.RunDateText;
     run.VersionText = Version::GetVersionText(0);
@@ -77,28 +79,28 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
     run.PressureIterations = last.PressureIterations;
     run.FlowIterations = last.FlowIterations;
     run.EnthalpyIterations = last.EnthalpyIterations;
-    run.MatrixMethod = SolutionControl.MatrixMethod;
-    settings.SolutionControl = &SolutionControl;
-    settings.SystemProperties = &SystemProperties;
-    settings.PipeColumns = OutputColumnsFor(OutputControl.PipeTableParams, PipeOutputParams);
-    settings.JunctionColumns = OutputColumnsFor(OutputControl.JctTableParams, JctOutputParams);
-    settings.Units = SOLVMOD::OverallUnitsForColumns(OutputControl.Digits, settings.JunctionColumns);
-    settings.CompressorSummaryColumns = OutputColumnsFor(OutputControl.CompressorSummaryParams, CompressorOutputParams);
-    settings.ValveSummaryColumns = OutputColumnsFor(OutputControl.ValveSummaryParams, ValveOutputParams);
-    settings.HeatExchangerSummaryColumns = OutputColumnsFor(OutputControl.HeatExchSummaryParams, HeatExchOutputParams);
-    settings.TankSummaryColumns = OutputColumnsFor(OutputControl.TankSummaryParams, TankOutputParams);
+    run.MatrixMethod = FilesState().SolutionControl.MatrixMethod;
+    settings.SolutionControl = &FilesState().SolutionControl;
+    settings.SystemProperties = &FluidsState().SystemProperties;
+    settings.PipeColumns = OutputColumnsFor(FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams);
+    settings.JunctionColumns = OutputColumnsFor(FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams);
+    settings.Units = SOLVMOD::OverallUnitsForColumns(FilesState().OutputControl.Digits, settings.JunctionColumns);
+    settings.CompressorSummaryColumns = OutputColumnsFor(FilesState().OutputControl.CompressorSummaryParams, FilesState().CompressorOutputParams);
+    settings.ValveSummaryColumns = OutputColumnsFor(FilesState().OutputControl.ValveSummaryParams, FilesState().ValveOutputParams);
+    settings.HeatExchangerSummaryColumns = OutputColumnsFor(FilesState().OutputControl.HeatExchSummaryParams, FilesState().HeatExchOutputParams);
+    settings.TankSummaryColumns = OutputColumnsFor(FilesState().OutputControl.TankSummaryParams, FilesState().TankOutputParams);
     settings.PipeHeatTransferColumns =
-        OutputColumnsFor(OutputControl.PipeHeatTransferParams, PipeHeatTransferOutputParams);
-    settings.PipeOptimizationColumns = OutputColumnsFor(OutputControl.PipeOptimizationParams, OptPipeOutputParams);
+        OutputColumnsFor(FilesState().OutputControl.PipeHeatTransferParams, FilesState().PipeHeatTransferOutputParams);
+    settings.PipeOptimizationColumns = OutputColumnsFor(FilesState().OutputControl.PipeOptimizationParams, FilesState().OptPipeOutputParams);
     if (settings.ExtendedTime) {
-        settings.PipeTransientColumns = OutputColumnsFor(OutputControl.PipeTransientParams, PipeTransientOutputParams);
-        settings.JunctionTransientColumns = OutputColumnsFor(OutputControl.JctTransientParams, JctTransientOutputParams);
+        settings.PipeTransientColumns = OutputColumnsFor(FilesState().OutputControl.PipeTransientParams, FilesState().PipeTransientOutputParams);
+        settings.JunctionTransientColumns = OutputColumnsFor(FilesState().OutputControl.JctTransientParams, FilesState().JctTransientOutputParams);
         settings.CompressorTransientColumns =
-            OutputColumnsFor(OutputControl.CompressorTransientParams, CompressorTransientOutputParams);
-        settings.ValveTransientColumns = OutputColumnsFor(OutputControl.ValveTransientParams, ValveTransientOutputParams);
+            OutputColumnsFor(FilesState().OutputControl.CompressorTransientParams, FilesState().CompressorTransientOutputParams);
+        settings.ValveTransientColumns = OutputColumnsFor(FilesState().OutputControl.ValveTransientParams, FilesState().ValveTransientOutputParams);
         settings.HeatExchangerTransientColumns =
-            OutputColumnsFor(OutputControl.HeatExchTransientParams, HeatExchTransientOutputParams);
-        settings.TankTransientColumns = OutputColumnsFor(OutputControl.TankTransientParams, TankTransientOutputParams);
+            OutputColumnsFor(FilesState().OutputControl.HeatExchTransientParams, FilesState().HeatExchTransientOutputParams);
+        settings.TankTransientColumns = OutputColumnsFor(FilesState().OutputControl.TankTransientParams, FilesState().TankTransientOutputParams);
     }
     for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
         settings.InputWarnings.push_back(READMOD::DescribeUnreadableField(field));

@@ -19,8 +19,8 @@ void ModelFileBatchShell::NewUntitledModel() {
 
 void ModelFileBatchShell::releaseModel() {
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.resize(1);
-    NumPipes = 0;
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
 }
 
 }  // namespace StartUp

@@ -107,6 +107,7 @@
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "ui/workspace/dialogs/UndefinedObjectsForm.h"
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <filesystem>
 #include <memory>
@@ -188,16 +189,16 @@ Entry junction(const char* name, int16_t type) {
                 auto added = std::make_shared<CJctCommon>();
                 added->InitializeJctType(type);
                 added->Number(9999);
-                Junctions.push_back(added);
-                const auto index = static_cast<int16_t>(Junctions.size() - 1);
+                JunctionsState().Junctions.push_back(added);
+                const auto index = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
                 const int before = current->visited;
                 try {
                     WORKMOD::OpenObjectSpecifications(false, index, 0);
                 } catch (...) {
-                    Junctions.pop_back();
+                    JunctionsState().Junctions.pop_back();
                     throw;
                 }
-                Junctions.pop_back();
+                JunctionsState().Junctions.pop_back();
                 if (current->visited > before) return;
                 // A type the program opens only with its pipes connected (a tee takes three) is shown as the global
                 // edit shows it: on the scratch junction.

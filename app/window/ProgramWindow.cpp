@@ -25,6 +25,8 @@
 #include "ui/shell/WorkspaceWindowMain.h"
 #include "ui/workspace/IconPictures.h"
 #include "ui/workspace/WorkspaceForm.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace StartUp {
 
@@ -82,7 +84,7 @@ bool BenchRedraws(int n, std::ostream& out, std::ostream& err) {
     platform::desktop::paintNow(workspace->PIC_Workspace);
     const auto fitZoom = workspace->Zoom();
     out << std::fixed << std::setprecision(1);
-    out << "Redraw of the workspace, " << n << " times each: " << NumPipes << " pipes, " << NumJcts << " junctions, zoom "
+    out << "Redraw of the workspace, " << n << " times each: " << PipeListState().NumPipes << " pipes, " << JunctionsState().NumJcts << " junctions, zoom "
         << std::setprecision(3) << fitZoom << std::setprecision(1) << ", " << times.width << " x " << times.height << " pixels, "
         << times.items << " items\n";
     out << "  window, full redraw:              " << times.window << " ms\n";

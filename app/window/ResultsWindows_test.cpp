@@ -208,7 +208,7 @@ TEST_F(ResultsWindows, DISABLED_AQuickGraphOfAnInternalResultsColumnOpensFromThe
     const testing::ScreenRect grid = testing::screenRectOf(internal);
     ASSERT_GT(grid.width, 200) << "the internal results are not on screen";
     ASSERT_GT(internal.rows(), 3);
-    ASSERT_GT(internal.cols(), 3) << OutputControl.PipeTableParams.Count << " pipe table parameters";
+    ASSERT_GT(internal.cols(), 3) << FilesState().OutputControl.PipeTableParams.Count << " pipe table parameters";
     // A result column right of the pipe's place and its distance, two rows down.
     constexpr int kColumn = 2, kRow = 2;
     const testing::ScreenRect cell = cellInPicture(internal, kRow, kColumn);

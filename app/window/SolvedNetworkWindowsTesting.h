@@ -26,6 +26,7 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/workspace/IconPictures.h"
+#include "files/FilesState.h"
 
 namespace StartUp {
 
@@ -69,7 +70,7 @@ public:
         main_->MNU_AnalysisRun();
         testing::settleScreen();
         ASSERT_TRUE(viewed);
-        ASSERT_NE(OutputControl.OutputExists, 0) << "the run gave no output";
+        ASSERT_NE(FilesState().OutputControl.OutputExists, 0) << "the run gave no output";
     }
     void TearDown() override {
         if (SHELL::MainWindow()) EndProgramWindow(err_);

@@ -53,6 +53,8 @@
 #include "ui/workspace/IconPictures.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceModule.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace usersession {
 namespace {
@@ -493,7 +495,7 @@ TEST_F(UserSession, AfterAJunctionsDialogFromADoubleClickTheNextDoubleClickOnAPi
     EXPECT_EQ(*opened, "TankForm");
 
     // A third of the way along pipe 2, which joins junctions 2 and 3.
-    const CPipe& pipe = Pipes[2];
+    const CPipe& pipe = PipeListState().Pipes[2];
     const int16_t last = pipe.NumVerticies();
     const auto [px, py] = onScreen(pipe.Xwksp(1) + (pipe.Xwksp(last) - pipe.Xwksp(1)) / 3,
                                    pipe.Ywksp(1) + (pipe.Ywksp(last) - pipe.Ywksp(1)) / 3);
@@ -520,7 +522,7 @@ TEST_F(UserSession, TheRunOfAModelNotYetNamedAsksForItsNameSavesItAndRuns) {
     std::string instead;
     EXPECT_TRUE(runAndViewOutput(instead)) << instead;
     EXPECT_TRUE(fs::exists(named));
-    EXPECT_NE(OutputControl.OutputExists, 0);
+    EXPECT_NE(FilesState().OutputControl.OutputExists, 0);
     EXPECT_TRUE(boxes_->empty()) << boxes_->front();
 }
 
@@ -535,8 +537,8 @@ struct Drawn {
 TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrintsSavesAndFindsTheResultsAfterARestart) {
     ASSERT_TRUE(start({}));
     std::cout << "Screenshots of each step: " << shots_ << std::endl;
-    ASSERT_EQ(NumJcts, 0) << "a new model";
-    ASSERT_EQ(NumPipes, 0);
+    ASSERT_EQ(JunctionsState().NumJcts, 0) << "a new model";
+    ASSERT_EQ(PipeListState().NumPipes, 0);
     step("new-model");
 
     screen::chooseMenuEntry(*main_, kViewShowObjectStatusTool);
@@ -545,7 +547,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     dropTool(static_cast<int16_t>(JctTypeCode::Tank), 150, 120);
     dropTool(static_cast<int16_t>(JctTypeCode::Tank), 750, 120);
     dropTool(static_cast<int16_t>(JctTypeCode::Branch), 450, 420);
-    ASSERT_EQ(NumJcts, 3);
+    ASSERT_EQ(JunctionsState().NumJcts, 3);
     EXPECT_EQ(JunctionAt(1)->JctType, static_cast<int16_t>(JctTypeCode::Tank));
     EXPECT_EQ(JunctionAt(2)->JctType, static_cast<int16_t>(JctTypeCode::Tank));
     EXPECT_EQ(JunctionAt(3)->JctType, static_cast<int16_t>(JctTypeCode::Branch));
@@ -555,11 +557,11 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     drawPipe(1, 3);
     drawPipe(3, 2);
     drawPipe(1, 2);
-    ASSERT_EQ(NumPipes, 3);
+    ASSERT_EQ(PipeListState().NumPipes, 3);
     const std::pair<int16_t, int16_t> joined[] = {{1, 3}, {3, 2}, {1, 2}};
     for (int16_t p = 1; p <= 3; ++p) {
-        EXPECT_EQ(Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
-        EXPECT_EQ(Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
+        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
+        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
     }
     step("three-pipes-drawn");
 
@@ -575,8 +577,8 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     const PipeData pipeData[] = {{1500.0, 3.0}, {1000.0, 3.0}, {2500.0, 4.0}};
     for (int16_t p = 1; p <= 3; ++p) enterPipeData(p, joined[p - 1].first, joined[p - 1].second, pipeData[p - 1]);
     for (int16_t p = 1; p <= 3; ++p) {
-        EXPECT_NEAR(Pipes[static_cast<std::size_t>(p)].LengthTotalFeet(), static_cast<float>(pipeData[p - 1].lengthFeet), 0.1f) << "pipe " << p;
-        EXPECT_EQ(Pipes[static_cast<std::size_t>(p)].LengthUnits(), "feet") << "pipe " << p;
+        EXPECT_NEAR(PipeListState().Pipes[static_cast<std::size_t>(p)].LengthTotalFeet(), static_cast<float>(pipeData[p - 1].lengthFeet), 0.1f) << "pipe " << p;
+        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].LengthUnits(), "feet") << "pipe " << p;
     }
     step("pipe-data-entered");
     chooseTheFluid();
@@ -590,7 +592,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     ASSERT_TRUE(runAndViewOutput(instead)) << "the run did not end with its window" << (boxes_->empty() ? "" : ": " + boxes_->back())
                                            << (instead.empty() ? "" : "; " + instead + " stood instead");
     ASSERT_TRUE(fs::exists(saved)) << "the run did not save the new model at " << saved;
-    ASSERT_NE(OutputControl.OutputExists, 0) << "the run gave no output: " << (boxes_->empty() ? "" : boxes_->back());
+    ASSERT_NE(FilesState().OutputControl.OutputExists, 0) << "the run gave no output: " << (boxes_->empty() ? "" : boxes_->back());
     auto* output = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
     ASSERT_NE(output, nullptr);
     step("output");
@@ -641,7 +643,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
 
     // Saved (File, Save) with its results, closed, and started again on the saved model.
     std::vector<Drawn> network;
-    for (int16_t j = 1; j <= NumJcts; ++j) network.push_back({JunctionAt(j)->JctType, JunctionAt(j)->ImageLeft(), JunctionAt(j)->ImageTop()});
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) network.push_back({JunctionAt(j)->JctType, JunctionAt(j)->ImageLeft(), JunctionAt(j)->ImageTop()});
     main_->MNU_FileSave();
     screen::settleScreen();
     step("saved");
@@ -650,20 +652,20 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     ASSERT_TRUE(start({saved.string()}));
     EXPECT_TRUE(boxes_->empty()) << "unexpected message: " << (boxes_->empty() ? "" : boxes_->front());
     step("restarted-on-the-saved-model");
-    ASSERT_EQ(NumJcts, 3);
-    ASSERT_EQ(NumPipes, 3);
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    ASSERT_EQ(JunctionsState().NumJcts, 3);
+    ASSERT_EQ(PipeListState().NumPipes, 3);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         EXPECT_EQ(JunctionAt(j)->JctType, network[static_cast<std::size_t>(j - 1)].type) << "junction " << j;
         EXPECT_NEAR(JunctionAt(j)->ImageLeft(), network[static_cast<std::size_t>(j - 1)].left, 0.5f) << "junction " << j;
         EXPECT_NEAR(JunctionAt(j)->ImageTop(), network[static_cast<std::size_t>(j - 1)].top, 0.5f) << "junction " << j;
     }
     WORKMOD::UpdateAllPipeConnections();
     for (int16_t p = 1; p <= 3; ++p) {
-        EXPECT_EQ(Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
-        EXPECT_EQ(Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
+        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].UpstreamJctIndex, joined[p - 1].first) << "pipe " << p;
+        EXPECT_EQ(PipeListState().Pipes[static_cast<std::size_t>(p)].DownstreamJctIndex, joined[p - 1].second) << "pipe " << p;
     }
     // The results restored with the model: the Output window shows the same flows without a run.
-    ASSERT_NE(OutputControl.OutputExists, 0) << "no results restored";
+    ASSERT_NE(FilesState().OutputControl.OutputExists, 0) << "no results restored";
     auto* restored = dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(static_cast<int16_t>(PrimaryWindow::Output)));
     ASSERT_NE(restored, nullptr);
     restored->Show();

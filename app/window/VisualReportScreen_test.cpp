@@ -24,6 +24,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/report/VisualForm.h"
 #include "ui/workspace/IconPictures.h"
+#include "files/FilesState.h"
 
 namespace StartUp {
 namespace {
@@ -48,13 +49,13 @@ public:
     // Each pipe's static pressure in its text block; the pipes above the middle of the pipes' pressures red, the
     // others green.
     void chooseLabelsAndColourMap() {
-        VisualReportControlRecord& s = VisualReportControl;
+        VisualReportControlRecord& s = FilesState().VisualReportControl;
         s.DisplayMode = kVisualReportOutputMode;
         s.PipeOutput = {1, {0, kPressureParam}};
         s.JctOutput = {0, {0}};
-        units_ = PipeOutputParams.param(kPressureParam)->Units;
+        units_ = FilesState().PipeOutputParams.param(kPressureParam)->Units;
         std::vector<double> pressures;
-        for (int16_t p = 1; p <= NumPipes; ++p) pressures.push_back(pressure(p));
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pressures.push_back(pressure(p));
         std::sort(pressures.begin(), pressures.end());
         const std::size_t half = pressures.size() / 2;
         ASSERT_LT(pressures[half - 1], pressures[half]) << "the pipes' pressures do not part in two";
@@ -108,7 +109,7 @@ public:
     std::map<int16_t, std::uint32_t> pipeColoursOnScreen(const std::string& name) {
         const testing::Picture screen = testing::screenPictureOf(report_->PIC_VisualReport);
         std::map<int16_t, std::uint32_t> seen;
-        for (int16_t p = 1; p <= NumPipes; ++p) {
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
             const auto [mx, my] = middleOf(p);
             const Pixel at = inBox(mx, my);
             if (!inside(screen, at, 4)) continue;
@@ -141,7 +142,7 @@ public:
 
 TEST_F(VisualReportScreen, TheTextBlocksAndTheColourMapStandOnThePipes) {
     chooseLabelsAndColourMap();
-    ASSERT_GT(NumPipes, 1);
+    ASSERT_GT(PipeListState().NumPipes, 1);
     expectDrawnAsHeadless("visual-report-colour-map");
     const std::map<int16_t, std::uint32_t> colours = pipeColoursOnScreen("colour map");
     EXPECT_GT(colours.size(), 3u);
@@ -168,7 +169,7 @@ TEST_F(VisualReportScreen, TheTextBlocksAndTheColourMapStandOnThePipes) {
             for (int x = from.x; x < to.x; ++x) ink += screen.at(x, y) != paper;
         EXPECT_GT(ink, 10) << "no text shows for " << label.Caption;
     }
-    EXPECT_EQ(blocks, NumPipes);
+    EXPECT_EQ(blocks, PipeListState().NumPipes);
     EXPECT_GT(inView, 3);
 }
 

@@ -16,6 +16,8 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "units/UnitsConversion.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "model/pipes/PipesState.h"
 
 namespace Optimization {
 
@@ -42,7 +44,7 @@ double HoursPer(const std::string& unit) {
 }
 
 double SystemLifeHours() {
-    const double life = static_cast<double>(CostSettings.SystemLife) * HoursPer(CostSettings.SystemLifeUnits);
+    const double life = static_cast<double>(FilesState().CostSettings.SystemLife) * HoursPer(FilesState().CostSettings.SystemLifeUnits);
     return std::isfinite(life) && life > 0.0 ? life : 0.0;
 }
 
@@ -79,8 +81,8 @@ std::string CCostItem::QualifierText(int16_t i) const {
 
 void CCostItem::CheckQualifiers(int16_t ObjIndex, std::string& ErrString) const {
     ErrString.clear();
-    if (ObjIndex < 1 || ObjIndex > NumPipes || static_cast<size_t>(ObjIndex) >= Pipes.size()) return;
-    const CPipe& pipe = Pipes[static_cast<size_t>(ObjIndex)];
+    if (ObjIndex < 1 || ObjIndex > PipeListState().NumPipes || static_cast<size_t>(ObjIndex) >= PipeListState().Pipes.size()) return;
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(ObjIndex)];
     const auto fail = [&](const char* text) {
         if (!ErrString.empty()) ErrString += ", ";
         ErrString += text + GetCostTypeName(CostType, 0);
@@ -118,9 +120,9 @@ int16_t CCostItem::GetMSTPartIndex(int16_t PartLocation, int16_t LocalSizeIndex)
         type = CommonStrings::GetListPart(3, RefersToName, 0);
     }
     const int16_t materialIndex = CUSTOM::FindPipeMaterialByName(TextBasics::trimmed(material));
-    if (PartLocation == 1 || materialIndex <= 0 || static_cast<size_t>(materialIndex) >= PipeMaterials.size())
+    if (PartLocation == 1 || materialIndex <= 0 || static_cast<size_t>(materialIndex) >= PipesState().PipeMaterials.size())
         return PartLocation == 1 ? materialIndex : int16_t{0};
-    const CPipeMaterial& catalog = PipeMaterials[static_cast<size_t>(materialIndex)];
+    const CPipeMaterial& catalog = PipesState().PipeMaterials[static_cast<size_t>(materialIndex)];
     int16_t sizeIndex = catalog.GetSizeIndex(TextBasics::trimmed(size));
     if (PartLocation == 2) return sizeIndex;
     if (sizeIndex == 0) sizeIndex = LocalSizeIndex;
@@ -170,8 +172,8 @@ double CCostItem::serviceFraction(double L, int32_t timeStep) const {
         return A / L;
     }
     // One step of an extended-time run: the share of the step during which the item is on.
-    const double stop = TransientControl.StopTimeSeconds / 3600.0;
-    const double dt = TransientControl.TimeStepSeconds / 3600.0;
+    const double stop = FilesState().TransientControl.StopTimeSeconds / 3600.0;
+    const double dt = FilesState().TransientControl.TimeStepSeconds / 3600.0;
     if (t0 > stop) return 0.0;
     if (!(dt > 0.0)) return on / P;
     if (dt > 10.0 * P) return on / P;
@@ -235,13 +237,13 @@ float CCostItem::CalcCostItemValue(float IndependentValue, float SizeScaleValue,
     }
 
     // Time factor: the share of the life the object is in service, discounted to present worth.
-    const double c = 1.0 + (static_cast<double>(CostSettings.InterestRate) - CostSettings.InflationRate) / 100.0;
+    const double c = 1.0 + (static_cast<double>(FilesState().CostSettings.InterestRate) - FilesState().CostSettings.InflationRate) / 100.0;
     const double h = HoursPer(ServiceTimeUnits);
     double T = 1.0;
     if (IsRecurringUnitKind(CostPer)) {
         // No life, or a rate that makes money grow without bound, prices nothing.
         if (!(L > 0.0) || !(c > 0.0)) return 0.0f;
-        const double P = c != 1.0 ? HoursPer(CostSettings.RateUnits) : L;
+        const double P = c != 1.0 ? HoursPer(FilesState().CostSettings.RateUnits) : L;
         if (!(P > 0.0)) return 0.0f;
         CRawDataSet* timeTable = nullptr;
         if (isDefinedTableName(TimeScaleTable)) {
@@ -296,7 +298,7 @@ float CCostItem::CalcCostItemValue(float IndependentValue, float SizeScaleValue,
         if (t0 > L) T = 0.0;
         else if (c != 1.0) {
             if (!(c > 0.0)) return 0.0f;
-            T = 1.0 / std::pow(c, divideOrZero(t0, HoursPer(CostSettings.RateUnits)));
+            T = 1.0 / std::pow(c, divideOrZero(t0, HoursPer(FilesState().CostSettings.RateUnits)));
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "design/cost/CCostManager.h"
 #include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/PipesState.h"
 
 namespace Optimization {
 
@@ -22,7 +23,7 @@ void ConnectedCostReaders::ReadAllEnergyCosts(const std::string& fileName, std::
 
 void ConnectedCostReaders::ReadAllPipeMaterialCosts(const std::string& fileName, std::istream& file,
                                                     int16_t convertCostsTo, int16_t dbType) {
-    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipeMaterials, NumPipeMaterials, fileName, file, convertCostsTo != 0,
+    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, fileName, file, convertCostsTo != 0,
                                                  dbType);
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Prompt.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "files/databases/DatabasesState.h"
+#include "model/pipes/PipesState.h"
 
 namespace connectedcosts {
 
@@ -24,11 +25,11 @@ TEST(ConnectedCostDatabasesTest, LoadingTheConnectedDatabasesFillsTheGlobalManag
     ConnectedCostReaders readers;
     Link<CostDatabaseReaders>::Scoped link(&readers);
     const std::filesystem::path folder = std::filesystem::path(STRAVO_SOURCE_DIR) / "data" / "Cost Databases";
-    PipeMaterials.assign(2, CPipeMaterial());
-    PipeMaterials[1].Name("Steel");
+    PipesState().PipeMaterials.assign(2, CPipeMaterial());
+    PipesState().PipeMaterials[1].Name("Steel");
     for (const char* size : {"2 inch", "4 inch", "6 inch"})
-        PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(size)).AddNewType("40");
-    NumPipeMaterials = 1;
+        PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(size)).AddNewType("40");
+    PipesState().NumPipeMaterials = 1;
     DatabasesState().Databases.Clear();
     CDatabaseObject costs;
     costs.DBCategory = DatabaseCategory::Cost;
@@ -66,8 +67,8 @@ TEST(ConnectedCostDatabasesTest, LoadingTheConnectedDatabasesFillsTheGlobalManag
     for (CCostManager* manager : {&CostState().PipeMaterialCostMgr, &CostState().JctCostMgr, &CostState().AddLossCostMgr, &CostState().EnergyCostMgr, &CostState().ScaleTableCostMgr})
         manager->Clear();
     DatabasesState().Databases.Clear();
-    PipeMaterials.assign(1, CPipeMaterial());
-    NumPipeMaterials = 0;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial());
+    PipesState().NumPipeMaterials = 0;
 }
 
 }  // namespace connectedcosts

@@ -18,6 +18,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "files/databases/DatabasesState.h"
+#include "model/pipes/PipesState.h"
 
 namespace Optimization {
 
@@ -444,7 +445,7 @@ bool ReadCostDatabase(std::istream& file, const std::string& fileName, CCostMana
     if (header.DatabaseType == DatabaseCategory::EnergyCost) {
         manager.ReadAllEnergyCosts(fileName, file, false, false);
     } else {
-        manager.ReadAllPipeMaterialCosts(PipeMaterials, NumPipeMaterials, fileName, file, false, header.DatabaseType);
+        manager.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, fileName, file, false, header.DatabaseType);
         manager.ReadAllJctCosts(fileName, file, false, header.DatabaseType);
         manager.ReadAllAddLossCosts(fileName, file, false, false);
         manager.ReadDBGlobalMultipliers(fileName, file);

@@ -12,6 +12,8 @@
 #include "model/pipes/CUniquePipe.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace SOLVMOD {
 
@@ -47,8 +49,8 @@ std::vector<UsedDatabase> gatherUsedDatabases() {
         for (int16_t i = 1; i <= unique.NumCostItems(); ++i)
             gather(used, dynamic_cast<const Optimization::CCostItem*>(unique.CostItem(i).get()));
     }
-    for (int16_t k = 1; k <= NumJcts && static_cast<size_t>(k) < Junctions.size(); ++k) {
-        const CJctCommon* jct = Junctions[static_cast<size_t>(k)].get();
+    for (int16_t k = 1; k <= JunctionsState().NumJcts && static_cast<size_t>(k) < JunctionsState().Junctions.size(); ++k) {
+        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(k)].get();
         if (jct == nullptr) continue;
         for (int16_t i = 1; i <= jct->NumCostItems(); ++i) {
             const auto* item = dynamic_cast<const Optimization::CCostItem*>(jct->CostItem(i).get());
@@ -79,12 +81,12 @@ void listConnectionSettings(std::vector<std::string>& list, const CDatabaseObjec
 }  // namespace
 
 void ListCostDatabasesUsed(std::vector<std::string>& list) {
-    if (CostSettings.CostLevel == 0) return;
-    if (CostSettings.EnergyCostSource == kFixedEnergyCostSource) {
+    if (FilesState().CostSettings.CostLevel == 0) return;
+    if (FilesState().CostSettings.EnergyCostSource == kFixedEnergyCostSource) {
         list.emplace_back();
         list.push_back(OutputLanguage::text(7, kFixedEnergyCost) + " = " +
-                       CommonNumbers::textOfSingle(CostSettings.EnergyCost) + " " + CostSettings.EnergyCostUnits + " " +
-                       OutputLanguage::text(7, "per") + " " + CostSettings.EnergyCostPerUnits);
+                       CommonNumbers::textOfSingle(FilesState().CostSettings.EnergyCost) + " " + FilesState().CostSettings.EnergyCostUnits + " " +
+                       OutputLanguage::text(7, "per") + " " + FilesState().CostSettings.EnergyCostPerUnits);
     }
     const std::vector<UsedDatabase> used = gatherUsedDatabases();
     list.emplace_back();

@@ -14,6 +14,8 @@
 #include "platform/Prompt.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace costdatabasesused {
 
@@ -42,25 +44,25 @@ protected:
         DatabasesState().NumDefaultDatabases = 0;
         DatabasesState().Databases.Clear();
         PipesState().UniquePipeManager.Clear();
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
-        CostSettings = CostSettingsRecord{};
-        CostSettings.CostLevel = 3;
-        CostSettings.EnergyCostSource = 0;
-        PipeMaterials.assign(2, CPipeMaterial());
-        PipeMaterials[1].Name("Steel");
-        for (const char* size : {"2 inch", "4 inch"}) PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(size)).AddNewType("STD");
-        NumPipeMaterials = 1;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
+        FilesState().CostSettings = CostSettingsRecord{};
+        FilesState().CostSettings.CostLevel = 3;
+        FilesState().CostSettings.EnergyCostSource = 0;
+        PipesState().PipeMaterials.assign(2, CPipeMaterial());
+        PipesState().PipeMaterials[1].Name("Steel");
+        for (const char* size : {"2 inch", "4 inch"}) PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(size)).AddNewType("STD");
+        PipesState().NumPipeMaterials = 1;
     }
     void TearDown() override {
         DatabasesState().NumDefaultDatabases = savedDefaults_;
         DatabasesState().Databases = savedDatabases_;
-        CostSettings = savedCost_;
+        FilesState().CostSettings = savedCost_;
         PipesState().UniquePipeManager.Clear();
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        PipeMaterials.assign(1, CPipeMaterial());
-        NumPipeMaterials = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipesState().PipeMaterials.assign(1, CPipeMaterial());
+        PipesState().NumPipeMaterials = 0;
     }
 
     // A group of its own for each catalog size.
@@ -69,9 +71,9 @@ protected:
         return *PipesState().UniquePipeManager.UniquePipe(u);
     }
     static CJctCommon& addJunction() {
-        Junctions.push_back(std::make_shared<CJctCommon>());
-        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
-        return *Junctions.back();
+        JunctionsState().Junctions.push_back(std::make_shared<CJctCommon>());
+        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
+        return *JunctionsState().Junctions.back();
     }
     static Lines listed() {
         Lines lines{"before"};
@@ -84,7 +86,7 @@ private:
     platform::ScopedAnswerer quiet_{std::make_shared<platform::ScriptedAnswerer>()};
     int16_t savedDefaults_ = DatabasesState().NumDefaultDatabases;
     DatabaseList savedDatabases_ = DatabasesState().Databases;
-    CostSettingsRecord savedCost_ = CostSettings;
+    CostSettingsRecord savedCost_ = FilesState().CostSettings;
 };
 
 // Two pipe sizes priced from one database and a junction from a second: each database once, in the order met,
@@ -130,17 +132,17 @@ TEST_F(CostDatabasesUsedTest, EachDatabaseIsListedOnceWithItsConnectionSettings)
 
 // A fixed energy cost is stated first; the item the cost preparation makes of it for a compressor is no database.
 TEST_F(CostDatabasesUsedTest, AFixedEnergyCostIsStatedAndItsItemIsNoDatabase) {
-    CostSettings.EnergyCostSource = 1;
-    CostSettings.EnergyCost = 0.08f;
-    CostSettings.EnergyCostUnits = "dollars";
-    CostSettings.EnergyCostPerUnits = "kW-hr";
+    FilesState().CostSettings.EnergyCostSource = 1;
+    FilesState().CostSettings.EnergyCost = 0.08f;
+    FilesState().CostSettings.EnergyCostUnits = "dollars";
+    FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
     CJctCommon& compressor = addJunction();
     compressor.AddCost(item("Fixed Energy Cost", "None", 0), false);
     EXPECT_EQ(listed(), (Lines{"before", "", "Fixed Energy Cost = 0.08 dollars per kW-hr", "",
                                "The following cost databases were used:"}));
 
     // From an energy cost database instead, the user's figure is not stated.
-    CostSettings.EnergyCostSource = 0;
+    FilesState().CostSettings.EnergyCostSource = 0;
     EXPECT_EQ(listed(), (Lines{"before", "", "The following cost databases were used:"}));
 }
 
@@ -148,8 +150,8 @@ TEST_F(CostDatabasesUsedTest, AFixedEnergyCostIsStatedAndItsItemIsNoDatabase) {
 TEST_F(CostDatabasesUsedTest, NothingIsListedWithoutACostCalculation) {
     DatabasesState().Databases.Add(costDatabase(DatabaseCategory::Cost, "Plant Costs"));
     addUniquePipe("2 inch").AddCost(item("Plant Costs", "plant.kzq", 1), false);
-    CostSettings.EnergyCostSource = 1;
-    CostSettings.CostLevel = 0;
+    FilesState().CostSettings.EnergyCostSource = 1;
+    FilesState().CostSettings.CostLevel = 0;
     EXPECT_EQ(listed(), Lines{"before"});
 }
 

@@ -12,6 +12,7 @@
 #include "platform/Prompt.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "units/UnitsConversion.h"
+#include "files/FilesState.h"
 
 namespace costformula {
 
@@ -92,14 +93,14 @@ TEST(CostVocabularyTest, InitCostSettingsGivesTheDefaults) {
 class CostFormulaTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        InitCostSettings(CostSettings);
-        CostSettings.SystemLife = 10;
-        CostSettings.SystemLifeUnits = "years";
+        InitCostSettings(FilesState().CostSettings);
+        FilesState().CostSettings.SystemLife = 10;
+        FilesState().CostSettings.SystemLifeUnits = "years";
         CostState().ScaleTableCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
     }
     void TearDown() override {
-        InitCostSettings(CostSettings);
+        InitCostSettings(FilesState().CostSettings);
         CostState().ScaleTableCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
     }
@@ -155,15 +156,15 @@ TEST_F(CostFormulaTest, RecurringCostOverTheLifeAndFromHalfLife) {
     EXPECT_NEAR(maintenance.CalcCostItemValue(life, 1, kUnsetTime, kUnsetTime, "None", false, -1), 1000.0, 1e-3);
     EXPECT_NEAR(maintenance.CalcCostItemValue(life, 1, 5, kUnsetTime, "years", false, -1), 500.0, 1e-3);
     // Interest equal to inflation is no discounting.
-    CostSettings.InterestRate = 4;
-    CostSettings.InflationRate = 4;
+    FilesState().CostSettings.InterestRate = 4;
+    FilesState().CostSettings.InflationRate = 4;
     EXPECT_NEAR(maintenance.CalcCostItemValue(life, 1, 5, kUnsetTime, "years", false, -1), 500.0, 1e-3);
 }
 
 TEST_F(CostFormulaTest, OneTimeCostsAreDiscountedFromTheirStart) {
     CCostItem material = item(1, CostPer::Item, 1000.0f);
     EXPECT_EQ(material.CalcCostItemValue(1, 1, 11, kUnsetTime, "years", false, -1), 0.0f);
-    CostSettings.InterestRate = 5;
+    FilesState().CostSettings.InterestRate = 5;
     EXPECT_NEAR(material.CalcCostItemValue(1, 1, 5, kUnsetTime, "years", false, -1), 1000.0 / std::pow(1.05, 5),
                 1e-3);
     EXPECT_NEAR(1000.0 / std::pow(1.05, 5), 783.5262, 1e-4);
@@ -171,7 +172,7 @@ TEST_F(CostFormulaTest, OneTimeCostsAreDiscountedFromTheirStart) {
 }
 
 TEST_F(CostFormulaTest, AnnualCostOverWholeYearsIsTheMeanOfTheOrdinaryAndDueAnnuityFactors) {
-    CostSettings.InterestRate = 5;
+    FilesState().CostSettings.InterestRate = 5;
     CCostItem maintenance = item(3, CostPer::Time, 1.0f, "years");
     maintenance.RefersToType = RefersTo::Junction;
     const double c = 1.05;
@@ -240,13 +241,13 @@ TEST_F(CostFormulaTest, EnergyItemsPayOnlyForTheirShareOfEachCycle) {
     EXPECT_EQ(CostState().EnergyCostMgr.CostGroup(1)->GroupStartHrs, 0.0f);
     EXPECT_EQ(CostState().EnergyCostMgr.CostGroup(1)->GroupEndHrs, 24.0f);
     const CCostItem& onPeak = *CostState().EnergyCostMgr.CostItem(1);
-    CostSettings.SystemLifeUnits = "hours";
+    FilesState().CostSettings.SystemLifeUnits = "hours";
     struct Case {
         float life;
         double fraction;
     };
     for (const Case& c : {Case{48, 16.0 / 48}, Case{1000, 8.0 / 24}, Case{20, 8.0 / 20}}) {
-        CostSettings.SystemLife = c.life;
+        FilesState().CostSettings.SystemLife = c.life;
         EXPECT_NEAR(onPeak.CalcCostItemValue(1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 100 * c.fraction,
                     1e-3)
             << c.life;
@@ -255,15 +256,15 @@ TEST_F(CostFormulaTest, EnergyItemsPayOnlyForTheirShareOfEachCycle) {
 
 TEST_F(CostFormulaTest, NoLifeNoPositiveGrowthFactorAndNoUnitPriceNothing) {
     CCostItem maintenance = item(3, CostPer::Time, 100.0f, "years");
-    CostSettings.SystemLife = 0;
+    FilesState().CostSettings.SystemLife = 0;
     EXPECT_EQ(maintenance.CalcCostItemValue(1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
-    CostSettings.SystemLife = 10;
-    CostSettings.SystemLifeUnits = "None";
+    FilesState().CostSettings.SystemLife = 10;
+    FilesState().CostSettings.SystemLifeUnits = "None";
     EXPECT_EQ(maintenance.CalcCostItemValue(1000, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
-    CostSettings.SystemLifeUnits = "years";
-    CostSettings.InflationRate = 150;  // c = -0.5
+    FilesState().CostSettings.SystemLifeUnits = "years";
+    FilesState().CostSettings.InflationRate = 150;  // c = -0.5
     EXPECT_EQ(maintenance.CalcCostItemValue(87600, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
-    CostSettings.InflationRate = 100;  // c = 0
+    FilesState().CostSettings.InflationRate = 100;  // c = 0
     EXPECT_EQ(maintenance.CalcCostItemValue(87600, 1, kUnsetTime, kUnsetTime, "None", false, -1), 0.0f);
     CCostItem material = item(1, CostPer::Item, 100.0f);
     EXPECT_EQ(material.CalcCostItemValue(1, 1, 2, kUnsetTime, "years", false, -1), 0.0f);
@@ -289,20 +290,20 @@ TEST_F(CostFormulaTest, QualifiersReplaceByIdAndCheckThePipeLength) {
     EXPECT_EQ(kbase.AddQualifier(5, 1, "x"), 2);
     EXPECT_EQ(kbase.AddQualifier(0, 100, "feet"), 1);
     EXPECT_EQ(kbase.NumQualifiers(), 2);
-    Pipes.assign(2, CPipe());
-    NumPipes = 1;
-    Pipes[1].LengthUnits("feet");
+    PipeListState().Pipes.assign(2, CPipe());
+    PipeListState().NumPipes = 1;
+    PipeListState().Pipes[1].LengthUnits("feet");
     std::string errors;
     for (const auto& [length, passes] : {std::pair{100.05f, true}, std::pair{99.95f, true}, std::pair{100.2f, false},
                                         std::pair{99.8f, false}}) {
-        Pipes[1].ClearAllLengthSegments();
-        Pipes[1].AddLengthSegment(length, 0);
+        PipeListState().Pipes[1].ClearAllLengthSegments();
+        PipeListState().Pipes[1].AddLengthSegment(length, 0);
         kbase.CheckQualifiers(1, errors);
         EXPECT_EQ(errors.empty(), passes) << length;
     }
     EXPECT_EQ(errors, "Pipe length has changed from Kbase Cost Data - Material");
-    Pipes.assign(1, CPipe());
-    NumPipes = 0;
+    PipeListState().Pipes.assign(1, CPipe());
+    PipeListState().NumPipes = 0;
 }
 
 }  // namespace costformula

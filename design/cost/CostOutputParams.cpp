@@ -8,6 +8,7 @@
 #include "files/SettingsRecords.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -26,8 +27,8 @@ int16_t quantityColumnId(int32_t costType) {
 
 void SetCostOutputDisplayOrder(int32_t category, int32_t costType) {
     const int16_t target = quantityColumnId(costType);
-    for (int16_t row = 1; row <= CostReportOutputParams.size(); ++row) {
-        COutputParam& p = *CostReportOutputParams.param(row);
+    for (int16_t row = 1; row <= FilesState().CostReportOutputParams.size(); ++row) {
+        COutputParam& p = *FilesState().CostReportOutputParams.param(row);
         if (category == kMonetaryCategory) {
             if (p.OutputGroup > 0 && p.OutputGroup != kMonetaryCategory) p.DisplayOrder = -1;
             else if (p.DisplayOrder < 0) p.DisplayOrder = 0;
@@ -43,8 +44,8 @@ void SetCostOutputDisplayOrder(int32_t category, int32_t costType) {
 
 void BuildCostOutputParams(OutputControlRecord& record, int32_t category, int32_t costType) {
     if (category == kCurrentObjective) {
-        category = OptimizationControl.ObjectiveCategory;
-        costType = OptimizationControl.ObjectiveCostTypes[1];
+        category = FilesState().OptimizationControl.ObjectiveCategory;
+        costType = FilesState().OptimizationControl.ObjectiveCostTypes[1];
     }
     if (category <= 0) {
         category = kMonetaryCategory;
@@ -53,10 +54,10 @@ void BuildCostOutputParams(OutputControlRecord& record, int32_t category, int32_
     SetCostOutputDisplayOrder(category, costType);
 
     const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
-    const int16_t rows = CostReportOutputParams.size();
+    const int16_t rows = FilesState().CostReportOutputParams.size();
     std::array<int16_t, 15> columns{};  // columns 1..14: the catalogue row shown there, 0 none
     for (int16_t row = 1; row <= rows; ++row) {
-        COutputParam& p = *CostReportOutputParams.param(row);
+        COutputParam& p = *FilesState().CostReportOutputParams.param(row);
         const bool offered = p.DisplayOrder >= 0 && (p.OutputGroup == category || p.OutputGroup == kCommonColumnsGroup);
         if (!offered) continue;
         if (p.AppDefault > 0 && p.AppDefault < static_cast<int16_t>(columns.size())) {

@@ -8,6 +8,7 @@
 #include "files/OutputParamCatalogue.h"
 #include "files/SettingsRecords.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 namespace costoutputparams {
 
@@ -17,13 +18,13 @@ class CostOutputParamsTest : public UnitsTest {
 protected:
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue();
-        savedControl_ = OptimizationControl;
-        OptimizationControl = OptimizationControlRecord{};
+        savedControl_ = FilesState().OptimizationControl;
+        FilesState().OptimizationControl = OptimizationControlRecord{};
     }
-    void TearDown() override { OptimizationControl = savedControl_; }
+    void TearDown() override { FilesState().OptimizationControl = savedControl_; }
 
     static int16_t displayOrderOfId(int16_t id) {
-        return CostReportOutputParams.param(OUTPUT::FindCostReportRow(id))->DisplayOrder;
+        return FilesState().CostReportOutputParams.param(OUTPUT::FindCostReportRow(id))->DisplayOrder;
     }
 
 private:
@@ -67,23 +68,23 @@ TEST_F(CostOutputParamsTest, EachObjectiveShowsItsDefaultColumns) {
 TEST_F(CostOutputParamsTest, ShownColumnsTakeTheDefaultUnitsOfTheUnitSystem) {
     OutputControlRecord record;
     BuildCostOutputParams(record, 11, 13);
-    const COutputParam& weight = *CostReportOutputParams.param(13);
+    const COutputParam& weight = *FilesState().CostReportOutputParams.param(13);
     EXPECT_EQ(weight.DisplayOrder, 3);
     EXPECT_EQ(weight.Units, Units::GetDefaultUnit(28, preferences.UnitSystem));
     EXPECT_NE(weight.Units, "None");
-    EXPECT_EQ(CostReportOutputParams.param(1)->Units, "None");  // a text column has no units
+    EXPECT_EQ(FilesState().CostReportOutputParams.param(1)->Units, "None");  // a text column has no units
 }
 
 TEST_F(CostOutputParamsTest, CurrentObjectiveComesFromTheOptimizationControl) {
-    OptimizationControl.ObjectiveCategory = 11;
-    OptimizationControl.NumObjectiveCostTypes = 1;
-    OptimizationControl.ObjectiveCostTypes[1] = 12;
+    FilesState().OptimizationControl.ObjectiveCategory = 11;
+    FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
+    FilesState().OptimizationControl.ObjectiveCostTypes[1] = 12;
     CostOutputParamsSetUp setUp;
     OutputControlRecord record;
     setUp.BuildCostOutputParams(record);
     EXPECT_EQ(record.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 12}));
 
-    OptimizationControl.ObjectiveCategory = 0;  // none chosen: monetary
+    FilesState().OptimizationControl.ObjectiveCategory = 0;  // none chosen: monetary
     BuildCostOutputParams(record);
     EXPECT_EQ(record.CostReportParams.Count, 9);
 }

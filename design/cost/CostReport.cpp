@@ -27,6 +27,8 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -56,8 +58,8 @@ bool isEngineeringParam(int16_t id) { return id >= 20 && id <= 23; }
 // The displayed cost-report parameters in display order.
 std::vector<int16_t> displayedParams() {
     std::vector<std::pair<int16_t, int16_t>> shown;
-    for (int16_t row = 1; row <= CostReportOutputParams.size(); ++row) {
-        const COutputParam& p = CostReportOutputParams.Params[static_cast<size_t>(row)];
+    for (int16_t row = 1; row <= FilesState().CostReportOutputParams.size(); ++row) {
+        const COutputParam& p = FilesState().CostReportOutputParams.Params[static_cast<size_t>(row)];
         if (p.DisplayOrder > 0) shown.emplace_back(p.DisplayOrder, p.ID);
     }
     std::sort(shown.begin(), shown.end());
@@ -67,18 +69,18 @@ std::vector<int16_t> displayedParams() {
 }
 
 const CPipe* pipeAt(int32_t index) {
-    return index >= 1 && index <= NumPipes && static_cast<size_t>(index) < Pipes.size() ? &Pipes[static_cast<size_t>(index)]
+    return index >= 1 && index <= PipeListState().NumPipes && static_cast<size_t>(index) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(index)]
                                                                                          : nullptr;
 }
 const CJctCommon* jctAt(int32_t index) {
-    return index >= 1 && index <= NumJcts && static_cast<size_t>(index) < Junctions.size()
-               ? Junctions[static_cast<size_t>(index)].get()
+    return index >= 1 && index <= JunctionsState().NumJcts && static_cast<size_t>(index) < JunctionsState().Junctions.size()
+               ? JunctionsState().Junctions[static_cast<size_t>(index)].get()
                : nullptr;
 }
 
 bool objectiveHasCostType(int32_t costType) {
-    for (int16_t i = 1; i <= OptimizationControl.NumObjectiveCostTypes && i <= 10; ++i)
-        if (OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == costType) return true;
+    for (int16_t i = 1; i <= FilesState().OptimizationControl.NumObjectiveCostTypes && i <= 10; ++i)
+        if (FilesState().OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == costType) return true;
     return false;
 }
 
@@ -88,9 +90,9 @@ std::string preferredUnit(int family) {
 }
 
 int familyOfDataType() {
-    if (CostSettings.CostDataType == kMonetaryCost) return Units::MonetaryUnits;
-    if (CostSettings.CostDataType == kEngineeringParameter) {
-        switch (CostSettings.CostTypes[1]) {
+    if (FilesState().CostSettings.CostDataType == kMonetaryCost) return Units::MonetaryUnits;
+    if (FilesState().CostSettings.CostDataType == kEngineeringParameter) {
+        switch (FilesState().CostSettings.CostTypes[1]) {
         case 11: return Units::VolumeUnits;
         case 12: return Units::AreaUnits;
         case 13:
@@ -134,8 +136,8 @@ void SetCostTableUnits() {
     std::string unit = "None";
     for (int16_t id : displayedParams()) {
         const COutputParam* p = nullptr;
-        for (int16_t row = 1; row <= CostReportOutputParams.size(); ++row)
-            if (CostReportOutputParams.Params[static_cast<size_t>(row)].ID == id) p = &CostReportOutputParams.Params[static_cast<size_t>(row)];
+        for (int16_t row = 1; row <= FilesState().CostReportOutputParams.size(); ++row)
+            if (FilesState().CostReportOutputParams.Params[static_cast<size_t>(row)].ID == id) p = &FilesState().CostReportOutputParams.Params[static_cast<size_t>(row)];
         if (p && p->UsesUnits) {
             unit = p->Units;
             break;
@@ -150,8 +152,8 @@ void SetCostTableUnits() {
 CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vector<int32_t>& jctOrder) {
     CostReport report;
     const std::vector<int16_t> params = displayedParams();
-    if (CostSettings.CostLevel == 0) return report;
-    const OutputControlRecord& options = OutputControl;
+    if (FilesState().CostSettings.CostLevel == 0) return report;
+    const OutputControlRecord& options = FilesState().OutputControl;
     const bool subtotalsOnly = options.ShowSubtotalsOnly != 0, hideZero = options.DontShowZeroCost != 0;
     const bool highlight = options.HighlightOptimized != 0, groupPipeCosts = options.GroupPipeCosts != 0;
     const bool onlyOptimized = options.ShowOptimizedOnly != 0;
@@ -182,8 +184,8 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
     if (rows.empty()) return report;
 
     std::vector<int32_t> reportTypes;
-    if (CostSettings.CostDataType == kMonetaryCost) reportTypes = {1, 2, 3, 9};
-    else reportTypes = {CostSettings.CostTypes[1]};
+    if (FilesState().CostSettings.CostDataType == kMonetaryCost) reportTypes = {1, 2, 3, 9};
+    else reportTypes = {FilesState().CostSettings.CostTypes[1]};
     CalcModelCosts(reportTypes, true, true);
     if (!CommonStrings::IsStringDefined(CostState().CostOutputUnits)) SetCostTableUnits();
     const std::string unit = CostState().CostOutputUnits;
@@ -375,9 +377,9 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
         row.bold = true;
         for (size_t j = 0; j < n; ++j) {
             if (isTextParam(params[j])) continue;
-            const double shown = CostSettings.CostDataType == kMonetaryCost
+            const double shown = FilesState().CostSettings.CostDataType == kMonetaryCost
                                      ? v[j] * money
-                                     : ConvertEngineeringObjectiveToDisplay(CostSettings.CostTypes[1], v[j], unit);
+                                     : ConvertEngineeringObjectiveToDisplay(FilesState().CostSettings.CostTypes[1], v[j], unit);
             row.cells[first + j].text = FormatCostValue(shown, unitStyle, -1, subtotalFormat);
         }
         return row;
@@ -405,7 +407,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
 
     // The total column: the displayed total, else one appended for a monetary report.
     int totalColumn = -1;
-    if (CostSettings.CostDataType == kMonetaryCost) {
+    if (FilesState().CostSettings.CostDataType == kMonetaryCost) {
         for (size_t j = 0; j < n; ++j)
             if (params[j] == 17) totalColumn = static_cast<int>(first + j);
         if (totalColumn < 0) {
@@ -424,7 +426,7 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
         return row;
     };
     std::vector<CostTableRow> top;
-    if (CostSettings.CostDataType == kMonetaryCost) {
+    if (FilesState().CostSettings.CostDataType == kMonetaryCost) {
         CostTableRow all = topRow("TOTAL OF ALL MODEL COSTS", InObjTotal + NotInObjTotal + UInObj + UNotInObj);
         all.borderBelow = 2;
         top.push_back(all);
@@ -457,25 +459,25 @@ CostReport FillCostReport(const std::vector<int32_t>& pipeOrder, const std::vect
     if (totalColumn == static_cast<int>(columns)) table.header[columns] = "TOTAL";
 
     // Summary lines.
-    const double F = CostSettings.CostDataType == kMonetaryCost
+    const double F = FilesState().CostSettings.CostDataType == kMonetaryCost
                          ? money
-                         : ConvertEngineeringObjectiveToDisplay(CostSettings.CostTypes[1], 1.0, unit);
+                         : ConvertEngineeringObjectiveToDisplay(FilesState().CostSettings.CostTypes[1], 1.0, unit);
     const auto valueText = [&](double v) { return FormatCostValue(v, unitStyle, -1, subtotalFormat) + "  " + unitText; };
     std::vector<std::string>& lines = report.summaryLines;
     lines.emplace_back();
     const OptimizerState* state = Link<OptimizerState>::get();
-    if (OptimizationControl.Level > 3 && state) {
+    if (FilesState().OptimizationControl.Level > 3 && state) {
         lines.push_back(std::string(state->InitialDesignFeasible() ? "Initial design was feasible"
                                                                    : "Initial design was infeasible") + ".");
         lines.push_back("Total Cost Of Items In Objective (Initial Design) = " + valueText(state->GetObjectiveValue(1)));
-        if (OptimizationControl.Level == 5 && OptimizationControl.Method != 5)
+        if (FilesState().OptimizationControl.Level == 5 && FilesState().OptimizationControl.Method != 5)
             lines.push_back("Total Cost Of Items In Objective (Continuous) = " +
                             valueText(F * state->BestContinuousObjective()));
     }
     lines.push_back("Total Cost Of Items In Objective = " + valueText(F * (InObjTotal + UInObj)));
     lines.push_back("Total Cost Of Items Not In Objective = " + valueText(F * (NotInObjTotal + UNotInObj)));
     lines.push_back("Total of All Model Costs = " + valueText(F * (InObjTotal + NotInObjTotal + UInObj + UNotInObj)));
-    if (CostSettings.CostDataType == kMonetaryCost) {
+    if (FilesState().CostSettings.CostDataType == kMonetaryCost) {
         bool firstGroup = true;
         for (const MaxCostGroupSetting& group : MaxCostGroupSettings())
             for (size_t i = 0; i < group.CostTypes.size() && i < group.SetterJctIndex.size(); ++i) {
@@ -494,9 +496,9 @@ CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder) {
     CostTable table;
     table.tag = "Pipe Database Source";
     const CPipe* model = nullptr;
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-        if (Pipes[static_cast<size_t>(p)].OptimizeFlag >= 2) {
-            model = &Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+        if (PipeListState().Pipes[static_cast<size_t>(p)].OptimizeFlag >= 2) {
+            model = &PipeListState().Pipes[static_cast<size_t>(p)];
             break;
         }
     struct Column {
@@ -508,8 +510,8 @@ CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder) {
         for (int16_t j = 1; j <= model->NumCostTypeAmounts(2); ++j)
             if (model->CostType(j) != 9) columns.push_back({model->CostType(j), 2});
         bool fittings = false;
-        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-            fittings = fittings || Pipes[static_cast<size_t>(p)].NumCostTypeAmounts(5) > 0;
+        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+            fittings = fittings || PipeListState().Pipes[static_cast<size_t>(p)].NumCostTypeAmounts(5) > 0;
         if (fittings)
             for (int16_t j = 1; j <= model->NumCostTypeAmounts(2); ++j)
                 if (model->CostType(j) != 9) columns.push_back({model->CostType(j), 5});
@@ -544,7 +546,7 @@ CostTable FillPipeCostTable(const std::vector<int32_t>& pipeOrder) {
 CostTable FillJunctionCostTable(const std::vector<int32_t>& jctOrder) {
     CostTable table;
     const CJctCommon* model = nullptr;
-    for (int16_t k = 1; k <= NumJcts && !model; ++k)
+    for (int16_t k = 1; k <= JunctionsState().NumJcts && !model; ++k)
         if (const CJctCommon* jct = jctAt(k); jct && jct->JctOptimizationLevel() >= 2) model = jct;
     table.header = {"Jct", "Name", "Type"};
     table.rightAligned = {true, false, false};
@@ -573,9 +575,9 @@ CostTable FillJunctionCostTable(const std::vector<int32_t>& jctOrder) {
 }
 
 void WriteCostDebugFile(bool write) {
-    if (OptimizationControl.Level == 0) return;
+    if (FilesState().OptimizationControl.Level == 0) return;
     const std::vector<int32_t> costTypes =
-        CostTypeList(OptimizationControl.NumObjectiveCostTypes, OptimizationControl.ObjectiveCostTypes.data());
+        CostTypeList(FilesState().OptimizationControl.NumObjectiveCostTypes, FilesState().OptimizationControl.ObjectiveCostTypes.data());
     const double total = CalcModelCosts(costTypes, false, true);
     if (!write) return;
     const std::filesystem::path folder = std::filesystem::path(Document().ModelFilePath).parent_path();
@@ -584,8 +586,8 @@ void WriteCostDebugFile(bool write) {
     CostState().CostDebugFileCreated = true;
     const auto number = [](double v) { return CommonNumbers::fileTextOfNumber(v); };
     out << "Total Objective = ," << number(total) << '\n';
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (pipe.OptimizeFlag <= 2) continue;
         double sum = 0.0;
         std::string amounts;
@@ -596,7 +598,7 @@ void WriteCostDebugFile(bool write) {
         }
         out << p << ",P" << pipe.Number() << ',' << number(sum) << amounts << '\n';
     }
-    for (int16_t k = 1; k <= NumJcts; ++k) {
+    for (int16_t k = 1; k <= JunctionsState().NumJcts; ++k) {
         const CJctCommon* jct = jctAt(k);
         if (!jct || jct->JctOptimizationLevel() <= 2) continue;
         double sum = 0.0;

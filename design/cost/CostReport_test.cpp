@@ -27,6 +27,8 @@
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace costreport {
 
@@ -51,34 +53,34 @@ protected:
     CostReportTest() : branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue();
-        for (size_t row = 1; row < CostReportOutputParams.Params.size(); ++row) CostReportOutputParams.Params[row].DisplayOrder = 0;
+        for (size_t row = 1; row < FilesState().CostReportOutputParams.Params.size(); ++row) FilesState().CostReportOutputParams.Params[row].DisplayOrder = 0;
         showColumns({2, 10, 11, 13, 15, 17});
-        OutputControl = OutputControlRecord{};
-        OutputControl.WrapHeaders = 0;
-        InitCostSettings(CostSettings);
-        CostSettings.CostLevel = 2;
-        CostSettings.SystemLife = 10;
-        CostSettings.SystemLifeUnits = "years";
+        FilesState().OutputControl = OutputControlRecord{};
+        FilesState().OutputControl.WrapHeaders = 0;
+        InitCostSettings(FilesState().CostSettings);
+        FilesState().CostSettings.CostLevel = 2;
+        FilesState().CostSettings.SystemLife = 10;
+        FilesState().CostSettings.SystemLifeUnits = "years";
         CostState().CostOutputUnits = "U.S. Dollars";
-        OptimizationControl = OptimizationControlRecord{};
-        OptimizationControl.NumObjectiveCostTypes = 2;
-        OptimizationControl.ObjectiveCostTypes[1] = 1;
-        OptimizationControl.ObjectiveCostTypes[2] = 2;
-        PipeMaterials.assign(2, CPipeMaterial());
-        PipeMaterials[1].Name("Steel");
-        PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize("2 inch")).AddNewType("STD");
-        NumPipeMaterials = 1;
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 2;
+        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 1;
+        FilesState().OptimizationControl.ObjectiveCostTypes[2] = 2;
+        PipesState().PipeMaterials.assign(2, CPipeMaterial());
+        PipesState().PipeMaterials[1].Name("Steel");
+        PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize("2 inch")).AddNewType("STD");
+        PipesState().NumPipeMaterials = 1;
         PipesState().UniquePipeManager.Clear();
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
         addPipe(12, 3, true);
         addPipe(13, 2, false);
-        Pipes[1].PipeLossString = "elbow";
+        PipeListState().Pipes[1].PipeLossString = "elbow";
         CUniquePipe& unique = *PipesState().UniquePipeManager.UniquePipe(1);
         unique.AddCost(item(1, CostPer::Length, 10, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(2, CostPer::Length, 5, "feet", RefersTo::Pipe), false);
         unique.AddCost(item(3, CostPer::Time, 50, "years", RefersTo::Pipe), false);
-        Junctions.assign(1, nullptr);
+        JunctionsState().Junctions.assign(1, nullptr);
         auto branch = std::make_shared<CJctCommon>();
         branch->SetLoadFlagForObj(true);
         branch->InitializeJctType(code(JctTypeCode::Branch));
@@ -89,33 +91,33 @@ protected:
         branch->CostMultUnits("Decimal");
         branch->SetCostMult(1, 1.5f);
         branch->AddCost(item(1, CostPer::Item, 300, "None", RefersTo::Junction), false);
-        Junctions.push_back(branch);
-        NumJcts = 1;
+        JunctionsState().Junctions.push_back(branch);
+        JunctionsState().NumJcts = 1;
     }
     void TearDown() override {
-        InitCostSettings(CostSettings);
-        OptimizationControl = OptimizationControlRecord{};
-        OutputControl = OutputControlRecord{};
+        InitCostSettings(FilesState().CostSettings);
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
         CostState().CostOutputUnits = "None";
         PipesState().UniquePipeManager.Clear();
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        PipeMaterials.assign(1, CPipeMaterial());
-        NumPipeMaterials = 0;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipesState().PipeMaterials.assign(1, CPipeMaterial());
+        PipesState().NumPipeMaterials = 0;
     }
     static void showColumns(std::initializer_list<int16_t> ids) {
-        for (size_t row = 1; row < CostReportOutputParams.Params.size(); ++row) CostReportOutputParams.Params[row].DisplayOrder = 0;
+        for (size_t row = 1; row < FilesState().CostReportOutputParams.Params.size(); ++row) FilesState().CostReportOutputParams.Params[row].DisplayOrder = 0;
         int16_t order = 1;
         for (int16_t id : ids)
-            for (size_t row = 1; row < CostReportOutputParams.Params.size(); ++row)
-                if (CostReportOutputParams.Params[row].ID == id) CostReportOutputParams.Params[row].DisplayOrder = order++;
+            for (size_t row = 1; row < FilesState().CostReportOutputParams.Params.size(); ++row)
+                if (FilesState().CostReportOutputParams.Params[row].ID == id) FilesState().CostReportOutputParams.Params[row].DisplayOrder = order++;
     }
     static void addPipe(int16_t number, int16_t level, bool shown) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& pipe = Pipes.back();
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& pipe = PipeListState().Pipes.back();
         pipe.Number(number);
         pipe.Material = "Steel";
         pipe.Size = "2 inch";
@@ -124,7 +126,7 @@ protected:
         pipe.ShowInOutput = shown;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, NumPipes);
+        pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe("Steel", "2 inch", "STD", number, PipeListState().NumPipes);
     }
     // The row whose label column holds the text, or null.
     static const CostTableRow* row(const CostTable& table, const std::string& label, size_t labelColumn = 1) {
@@ -151,7 +153,7 @@ protected:
 };
 
 TEST_F(CostReportTest, GroupsSubtotalsUnshownAndTotals) {
-    OutputControl.GroupPipeCosts = 1;
+    FilesState().OutputControl.GroupPipeCosts = 1;
     const CostReport report = FillCostReport(pipeOrder_, jctOrder_);
     const CostTable& t = report.table;
     EXPECT_EQ(labels(t), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
@@ -184,7 +186,7 @@ TEST_F(CostReportTest, FittingsFormTheirOwnGroupUnlessGroupedWithThePipes) {
 }
 
 TEST_F(CostReportTest, SubtotalsOnlyHasNoMarkerColumnNoObjectRowsAndKeepsTheUnshown) {
-    OutputControl.ShowSubtotalsOnly = 1;
+    FilesState().OutputControl.ShowSubtotalsOnly = 1;
     const CostTable t = FillCostReport(pipeOrder_, jctOrder_).table;
     EXPECT_EQ(labels(t, 0), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
                                                       "Items In Objective", "Items Not In Objective", "Pipe Subtotal",
@@ -193,8 +195,8 @@ TEST_F(CostReportTest, SubtotalsOnlyHasNoMarkerColumnNoObjectRowsAndKeepsTheUnsh
 }
 
 TEST_F(CostReportTest, ZerosHiddenDropsEmptyGroupsAndAnAppendedTotalColumn) {
-    OutputControl.DontShowZeroCost = 1;
-    Junctions[1]->RemoveAllCostItems();
+    FilesState().OutputControl.DontShowZeroCost = 1;
+    JunctionsState().Junctions[1]->RemoveAllCostItems();
     showColumns({2, 10, 11});
     const CostTable t = FillCostReport(pipeOrder_, jctOrder_).table;
     EXPECT_EQ(row(t, "Branch Subtotal"), nullptr);
@@ -211,9 +213,9 @@ TEST_F(CostReportTest, UnitStyleAndLevelZero) {
     EXPECT_EQ(FormatCostValue(1234567, 3, 0, ""), "1,235");
     EXPECT_EQ(FormatCostValue(1234.5, 0, 2, ""), "1,234.50");
     EXPECT_EQ(BuildCostNumberFormat(3), "#,##0.000");
-    OutputControl.UnitStyle = 3;
+    FilesState().OutputControl.UnitStyle = 3;
     EXPECT_EQ(FillCostReport(pipeOrder_, jctOrder_).table.header[1], "Table Units:\r\nU.S. Dollars (Thousands)");
-    CostSettings.CostLevel = 0;
+    FilesState().CostSettings.CostLevel = 0;
     const CostReport none = FillCostReport(pipeOrder_, jctOrder_);
     EXPECT_TRUE(none.table.rows.empty());
     EXPECT_TRUE(none.summaryLines.empty());
@@ -237,7 +239,7 @@ TEST_F(CostReportTest, CostSourceTables) {
 TEST_F(CostReportTest, CostDebugFileWrittenTwiceHoldsTwoBlocks) {
     testsupport::TempFolder folder("stravo-cost-debug");
     Document().ModelFilePath = (folder / "model.svx").string();
-    OptimizationControl.Level = 3;
+    FilesState().OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
     WriteCostDebugFile(true);
     WriteCostDebugFile(true);
@@ -256,9 +258,9 @@ namespace costreport {
 
 // Only objects in the objective get rows; P13 (report only) joins the unshown row, and the totals stay the model's.
 TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
-    OutputControl.GroupPipeCosts = 1;
-    OutputControl.ShowOptimizedOnly = 1;
-    Pipes[2].ShowInOutput = true;
+    FilesState().OutputControl.GroupPipeCosts = 1;
+    FilesState().OutputControl.ShowOptimizedOnly = 1;
+    PipeListState().Pipes[2].ShowInOutput = true;
     const CostReport report = FillCostReport(pipeOrder_, jctOrder_);
     const CostTable& t = report.table;
     EXPECT_EQ(labels(t), (std::vector<std::string>{"TOTAL OF ALL MODEL COSTS", "Total of All Shown Costs",
@@ -268,7 +270,7 @@ TEST_F(CostReportTest, ShowOnlyOptimizedCostsListsTheObjectsInTheObjective) {
     EXPECT_EQ(texts(row(t, "Unshown Pipe(s)")), (std::vector<std::string>{"", "Unshown Pipe(s)", "", "1,000", "500", "500", "0", "2,000"}));
     EXPECT_EQ(row(t, "TOTAL OF ALL MODEL COSTS")->cells[7].text, "4,450");
     // Without the option the shown report-only pipe has its own row.
-    OutputControl.ShowOptimizedOnly = 0;
+    FilesState().OutputControl.ShowOptimizedOnly = 0;
     const CostTable all = FillCostReport(pipeOrder_, jctOrder_).table;
     EXPECT_EQ(texts(row(all, "P13")), (std::vector<std::string>{"", "P13", "Pipe", "1,000", "500", "500", "0", "2,000"}));
     EXPECT_EQ(row(all, "Unshown Pipe(s)"), nullptr);
@@ -305,7 +307,7 @@ namespace costreport {
 TEST_F(CostReportTest, CostDebugFileOnlyWithinTheSettingsWindowOfSolverCalls) {
     testsupport::TempFolder folder("stravo-cost-debug-window");
     Document().ModelFilePath = (folder / "model.svx").string();
-    OptimizationControl.Level = 3;
+    FilesState().OptimizationControl.Level = 3;
     CostState().CostDebugFileCreated = false;
     const INIControlsRecord saved = IOFILES::SettingsState().INIControls;
     for (int32_t calls = 0; calls < 5; ++calls) EXPECT_FALSE(WriteCostDebugFileForSolverCall(calls));

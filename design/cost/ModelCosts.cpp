@@ -33,6 +33,9 @@
 #include "units/UnitsConversion.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -158,8 +161,8 @@ namespace {
 
 UniquePipeBracket bracketOf(int16_t pipeIndex, const UniquePipeListings& listed) {
     UniquePipeBracket b;
-    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) return b;
-    const CPipe& pipe = Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return b;
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
     const PipeSizeRangeSets* sets = Link<PipeSizeRangeSets>::get();
     const int16_t set = sets ? sets->FindPipeSizeRangeIndex(pipe.PipeSizeRangeName) : int16_t{0};
 
@@ -377,16 +380,16 @@ double connectedDiameter(const CJctCommon& jct, bool& found) {
     found = false;
     if (jct.MaxNumPipes() <= 2) {
         const int16_t p = WORKMOD::GetPipeIndexByNumber(jct.PipeNumber(1));
-        if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) return 0.0;
+        if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) return 0.0;
         found = true;
-        return Pipes[static_cast<size_t>(p)].IDFeet(1);
+        return PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1);
     }
     double largest = 0.0;
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
         const int16_t p = WORKMOD::GetPipeIndexByNumber(jct.PipeNumber(k));
-        if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) continue;
+        if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
         found = true;
-        largest = std::max(largest, Pipes[static_cast<size_t>(p)].IDFeet(1));
+        largest = std::max(largest, PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1));
     }
     return largest;
 }
@@ -394,14 +397,14 @@ double connectedDiameter(const CJctCommon& jct, bool& found) {
 bool forcedToNextHighest(const CCostItem& item, int32_t tableType) {
     if (item.CostType == 9) return false;
     if (const OptimizerState* state = Link<OptimizerState>::get(); state && state->InContinuousPhase()) return false;
-    if (OptimizationControl.Level == 4) return false;
+    if (FilesState().OptimizationControl.Level == 4) return false;
     if (!DatabasesState().Databases.IsPosition(item.CostDBIndex)) return false;
     return DatabasesState().Databases(item.CostDBIndex).ScaleTableFlag(static_cast<int16_t>(tableType)) == 1;
 }
 
 double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16_t j, bool storeResults) {
     const double L = SystemLifeHours();
-    const bool extendedTime = AnalysisType == 0;
+    const bool extendedTime = FoundationState().AnalysisType == 0;
     const bool compressor = jct.JctType == kCompressor, valve = jct.JctType == kControlValve;
     const auto* compressorData = compressor ? dynamic_cast<const CJctCompressor*>(jct.SpecificJunctionType()) : nullptr;
     const int16_t units = compressorData && compressorData->NumPumps != 0 ? static_cast<int16_t>(std::abs(compressorData->NumPumps)) : int16_t{1};
@@ -459,13 +462,13 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
                 if (compressor) {
                     if (!extendedTime) {
                         const double P = compressorPower(jctIndex, jct);
-                        Q = isDefined(P) && CommonStrings::IsStringDefined(CostSettings.SystemLifeUnits)
+                        Q = isDefined(P) && CommonStrings::IsStringDefined(FilesState().CostSettings.SystemLifeUnits)
                                 ? P * Units::GetPowerFactorFromBtuPerSec("kW") * L
                                 : 0.0;
                     } else if (const CostSolvedValues* solved = Link<CostSolvedValues>::get()) {
                         const double P = solved->CompressorPowerAtStep(jctIndex, t);
-                        Q = isDefined(P) ? P * Units::GetPowerFactorFromBtuPerSec("kW") * TransientControl.TimeStepSeconds *
-                                               TransientControl.SavedStepFrequency() / 3600.0
+                        Q = isDefined(P) ? P * Units::GetPowerFactorFromBtuPerSec("kW") * FilesState().TransientControl.TimeStepSeconds *
+                                               FilesState().TransientControl.SavedStepFrequency() / 3600.0
                                          : 0.0;
                         step = t;
                     }
@@ -485,8 +488,8 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
                 D = H;
             }
             if (t >= 0) {
-                t += TransientControl.SavedStepFrequency();
-                if (t > TransientControl.LastStep()) t = -1;
+                t += FilesState().TransientControl.SavedStepFrequency();
+                if (t > FilesState().TransientControl.LastStep()) t = -1;
             }
             A += H * M;
         } while (t >= 0);
@@ -497,7 +500,7 @@ double junctionAmount(int16_t jctIndex, CJctCommon& jct, int32_t costType, int16
         }
     }
     if (extendedTime && costType == 9) {
-        const double R = TransientControl.StopTimeSeconds / 3600.0;
+        const double R = FilesState().TransientControl.StopTimeSeconds / 3600.0;
         if (!(R > 0.0)) A = 0.0;
         else if (L > R) A *= L / R;
     }
@@ -529,8 +532,8 @@ double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeRep
         return jct && (jct->JctType == kCompressor || jct->JctType == kControlValve) &&
                included(jct->JctOptimizationLevel(), includeReportOnly);
     };
-    for (int16_t k = 1; k <= NumJcts && static_cast<size_t>(k) < Junctions.size(); ++k) {
-        const CJctCommon* jct = Junctions[static_cast<size_t>(k)].get();
+    for (int16_t k = 1; k <= JunctionsState().NumJcts && static_cast<size_t>(k) < JunctionsState().Junctions.size(); ++k) {
+        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(k)].get();
         if (!takesPart(jct)) continue;
         for (size_t i = 0; i < costTypes.size(); ++i) {
             const std::string name = jct->GetMaxCostGroup(costTypes[i]);
@@ -541,8 +544,8 @@ double applyMaxCostGroups(const std::vector<int32_t>& costTypes, bool includeRep
         }
     }
     double change = 0.0;
-    for (int16_t k = 1; k <= NumJcts && static_cast<size_t>(k) < Junctions.size(); ++k) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(k)].get();
+    for (int16_t k = 1; k <= JunctionsState().NumJcts && static_cast<size_t>(k) < JunctionsState().Junctions.size(); ++k) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(k)].get();
         if (!takesPart(jct)) continue;
         for (size_t i = 0; i < costTypes.size(); ++i) {
             const std::string name = jct->GetMaxCostGroup(costTypes[i]);
@@ -573,8 +576,8 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
     double total = 0.0;
     listings().rebuild();
 
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         pipe.ResetCostTypeAmounts(n, kPipeAmounts);
         if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
         const UniquePipeBracket b = bracketOf(p, listings());
@@ -595,8 +598,8 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
         total += sum;
     }
 
-    for (int16_t k = 1; k <= NumJcts && static_cast<size_t>(k) < Junctions.size(); ++k) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(k)].get();
+    for (int16_t k = 1; k <= JunctionsState().NumJcts && static_cast<size_t>(k) < JunctionsState().Junctions.size(); ++k) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(k)].get();
         if (!jct) continue;
         jct->ResetCostTypeAmounts(n);
         if (category != kMonetaryCost || !included(jct->JctOptimizationLevel(), includeReportOnly)) continue;
@@ -617,8 +620,8 @@ double CalcModelCosts(const std::vector<int32_t>& costTypes, bool includeReportO
 
     if (category == kMonetaryCost) {
         const double L = SystemLifeHours();
-        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-            CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+            CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
             if (!included(pipe.OptimizeFlag, includeReportOnly)) continue;
             if (!PIPEMod::PipeHasLosses(p)) {
                 pipe.ResetCostTypeAmounts(0, kFittingsAmounts);
@@ -682,8 +685,8 @@ int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t re
     int16_t missing = 0;
     names.clear();
     const CUniquePipe* unique = uniquePipe > 0 ? PipesState().UniquePipeManager.UniquePipe(uniquePipe) : nullptr;
-    for (int16_t k = 1; k <= CostSettings.NumCostTypes && k <= 10; ++k) {
-        const int32_t costType = CostSettings.CostTypes[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= FilesState().CostSettings.NumCostTypes && k <= 10; ++k) {
+        const int32_t costType = FilesState().CostSettings.CostTypes[static_cast<size_t>(k)];
         if (costType == 9) continue;
         bool present = false;
         for (int16_t i = 1; unique && i <= unique->NumCostItems() && !present; ++i) {
@@ -712,8 +715,8 @@ int16_t HasUniquePipeCostData(int16_t uniquePipe, std::string& names, int32_t re
 }
 
 float GetPipeWallThicknessForCost(int16_t pipeIndex) {
-    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) return 0.0f;
-    const CPipe& pipe = Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return 0.0f;
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
     if (pipe.Geometry() != 0) return 0.0f;
     if (pipe.OptimizeFlag < 3)
         return CUSTOM::GetPipeWallThicknessInches(pipe.Material, pipe.SolverSize, pipe.SolverMaterialType);
@@ -734,7 +737,7 @@ void ReadEnergyCostFromDatabases() {
     for (int16_t d = static_cast<int16_t>(DatabasesState().NumDefaultDatabases + 1); d <= DatabasesState().Databases.Count(); ++d) {
         CDatabaseObject& db = DatabasesState().Databases(d);
         if (db.DBCategory != 2 || db.DBField(kEnergySection) != 1) continue;
-        if (CostSettings.EnergyCostSource == 0) {
+        if (FilesState().CostSettings.EnergyCostSource == 0) {
             std::ifstream file = platform::openRegularFile(db.FileName);
             std::map<std::string, std::string> keys;
             bool inSection = false;
@@ -754,12 +757,12 @@ void ReadEnergyCostFromDatabases() {
             const auto value = keys.find("ENERGYCOSTVALUE"), per = keys.find("ENERGYCOSTPERUNITS");
             if (value != keys.end() && per != keys.end()) {
                 const auto units = keys.find("ENERGYCOSTUNITS");
-                CostSettings.EnergyCostSource = 1;
-                CostSettings.EnergyCost = CommonNumbers::ParseSingle(value->second, true);
-                CostSettings.EnergyCostUnits = units != keys.end()
+                FilesState().CostSettings.EnergyCostSource = 1;
+                FilesState().CostSettings.EnergyCost = CommonNumbers::ParseSingle(value->second, true);
+                FilesState().CostSettings.EnergyCostUnits = units != keys.end()
                                                    ? units->second
                                                    : Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
-                CostSettings.EnergyCostPerUnits = per->second;
+                FilesState().CostSettings.EnergyCostPerUnits = per->second;
             }
         }
         db.DBField(kEnergySection, -1);

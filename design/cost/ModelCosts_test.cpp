@@ -27,6 +27,9 @@
 #include "units/UnitsConversion.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace modelcosts {
 
@@ -93,42 +96,42 @@ protected:
           branchMaker_(code(JctTypeCode::Branch), &MakeJctBranch) {}
 
     void SetUp() override {
-        InitCostSettings(CostSettings);
-        CostSettings.SystemLife = 10;
-        CostSettings.SystemLifeUnits = "years";
-        AnalysisType = 1;
-        PipeMaterials.assign(3, CPipeMaterial());
-        PipeMaterials[1].Name("Steel");
+        InitCostSettings(FilesState().CostSettings);
+        FilesState().CostSettings.SystemLife = 10;
+        FilesState().CostSettings.SystemLifeUnits = "years";
+        FoundationState().AnalysisType = 1;
+        PipesState().PipeMaterials.assign(3, CPipeMaterial());
+        PipesState().PipeMaterials[1].Name("Steel");
         for (const char* size : {"1 inch", "2 inch", "4 inch"})
-            PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(size)).AddNewType("STD");
-        PipeMaterials[2].Name("Duct");
+            PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(size)).AddNewType("STD");
+        PipesState().PipeMaterials[2].Name("Duct");
         for (const char* size : {"1x1", "2x1", "1x2", "2x2"})
-            PipeMaterials[2].PipeSize(PipeMaterials[2].AddNewSize(size)).AddNewType("Sheet");
-        NumPipeMaterials = 2;
+            PipesState().PipeMaterials[2].PipeSize(PipesState().PipeMaterials[2].AddNewSize(size)).AddNewType("Sheet");
+        PipesState().NumPipeMaterials = 2;
         PipesState().UniquePipeManager.Clear();
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
     }
     void TearDown() override {
-        InitCostSettings(CostSettings);
+        InitCostSettings(FilesState().CostSettings);
         PipesState().UniquePipeManager.Clear();
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        PipeMaterials.assign(1, CPipeMaterial());
-        NumPipeMaterials = 0;
-        AnalysisType = 1;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipesState().PipeMaterials.assign(1, CPipeMaterial());
+        PipesState().NumPipeMaterials = 0;
+        FoundationState().AnalysisType = 1;
     }
 
     // A 100 ft pipe of the catalog size with its optimization level; it joins that size's unique pipe.
     int16_t addPipe(int16_t number, int16_t level, const std::string& material = "Steel",
                     const std::string& size = "2 inch", const std::string& type = "STD", bool joinUnique = true) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& pipe = Pipes.back();
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& pipe = PipeListState().Pipes.back();
         pipe.Number(number);
         pipe.Material = material;
         pipe.Size = size;
@@ -136,8 +139,8 @@ protected:
         pipe.OptimizeFlag = level;
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
-        if (joinUnique) pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe(material, size, type, number, NumPipes);
-        return NumPipes;
+        if (joinUnique) pipe.UniquePipeIndex = PipesState().UniquePipeManager.AddPipe(material, size, type, number, PipeListState().NumPipes);
+        return PipeListState().NumPipes;
     }
     static CUniquePipe& unique(int16_t index) { return *PipesState().UniquePipeManager.UniquePipe(index); }
 
@@ -146,11 +149,11 @@ protected:
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(jctType);
         jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
         jct->SetLoadFlagForObj(false);
         jct->SpecificJunctionType()->OptimizeFlag = level;
-        Junctions.push_back(jct);
-        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
         return *jct;
     }
     static CJctCompressor& compressorOf(CJctCommon& jct) {
@@ -166,7 +169,7 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
     const int16_t inObjective = addPipe(1, 3);
     const int16_t reportOnly = addPipe(2, 2);
     const int16_t parallel = addPipe(3, 3);
-    Pipes[static_cast<size_t>(parallel)].NumParallelPipes(4);
+    PipeListState().Pipes[static_cast<size_t>(parallel)].NumParallelPipes(4);
     const int16_t orphan = addPipe(4, 3, "Steel", "4 inch", "STD", false);
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 1);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
@@ -176,20 +179,20 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
     // Material 10 $/ft and installation 5 $/ft over 100 ft; maintenance 50 $/year over 10 years.
     const double onePipe = 1000 + 500 + 500;
     EXPECT_NEAR(CalcModelCosts({1, 2, 3}, false, true), onePipe + 4 * onePipe, 1e-6);
-    const CPipe& pipe = Pipes[static_cast<size_t>(inObjective)];
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(inObjective)];
     EXPECT_EQ(pipe.CostType(1), 1);
     EXPECT_NEAR(pipe.CostTypeAmount(1), 1000, 1e-9);
     EXPECT_NEAR(pipe.CostTypeAmount(2), 500, 1e-9);
     EXPECT_NEAR(pipe.CostTypeAmount(3), 500, 1e-9);
     EXPECT_EQ(pipe.CostTypeDBDesc(1), "Costs");
     EXPECT_NEAR(pipe.SolverCost, onePipe, 1e-9);
-    EXPECT_NEAR(Pipes[static_cast<size_t>(parallel)].SolverCost, 4 * onePipe, 1e-9);
+    EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(parallel)].SolverCost, 4 * onePipe, 1e-9);
     // Report-only pipes enter only the report; a pipe that no unique pipe lists costs nothing.
-    EXPECT_NEAR(Pipes[static_cast<size_t>(reportOnly)].SolverCost, 0, 1e-9);
-    EXPECT_NEAR(Pipes[static_cast<size_t>(orphan)].SolverCost, 0, 1e-9);
+    EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(reportOnly)].SolverCost, 0, 1e-9);
+    EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(orphan)].SolverCost, 0, 1e-9);
     EXPECT_NEAR(CalcModelCosts({1, 2, 3}, true, true), 2 * onePipe + 4 * onePipe, 1e-6);
-    EXPECT_NEAR(Pipes[static_cast<size_t>(reportOnly)].CostTypeAmount(2), 500, 1e-9);
-    EXPECT_EQ(Pipes[static_cast<size_t>(orphan)].UPipeIndex1, 0);
+    EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(reportOnly)].CostTypeAmount(2), 500, 1e-9);
+    EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(orphan)].UPipeIndex1, 0);
     // Without storing, the amounts stay unset but the total is the same.
     EXPECT_NEAR(CalcModelCosts({1}, false, false), 1000 + 4000, 1e-6);
     EXPECT_LT(pipe.CostTypeAmount(1), -1e29);
@@ -197,7 +200,7 @@ TEST_F(ModelCostTest, PipesArePricedPerCostTypeThroughTheirUniquePipe) {
 
 TEST_F(ModelCostTest, FittingsArePricedPerItemAndTakeNoObjectMultiplier) {
     const int16_t p = addPipe(1, 3);
-    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     pipe.SetPipeLossString("800:1:1.5:-1");
     ASSERT_EQ(pipe.AddLossObj().NumAddLosses(), 1);
     ASSERT_EQ(pipe.AddLossObj().LossID(1), 800);
@@ -223,7 +226,7 @@ TEST_F(ModelCostTest, MultipliersDatabasesAndExistingPipes) {
     const int16_t p = addPipe(1, 3);
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
     unique(1).AddCost(costItem(3, CostPer::Time, 50, "years"), false);
-    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     pipe.SetCostMultUnits("Percent");
     pipe.CostMultTypes = {1};
     pipe.CostMultValues = {150};
@@ -248,7 +251,7 @@ TEST_F(ModelCostTest, DiscretePipesTakeTheBracketOfTheirRangeSet) {
     for (const char* size : {"1 inch", "2 inch", "4 inch"}) PipesState().UniquePipeManager.AddPipe("Steel", size, "STD", -1, -1);
     for (int16_t u = 1; u <= 3; ++u) unique(u).AddCost(costItem(1, CostPer::Length, 10.0f * u, "feet"), false);
     const int16_t p = addPipe(1, 5, "Steel", "2 inch", "STD", false);
-    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     pipe.PipeSizeRangeName = "Set";
     struct Case {
         double diameter;
@@ -287,7 +290,7 @@ TEST_F(ModelCostTest, DuctsArePricedOverBothBrackets) {
         unique(u).LbmMassPerFt = masses[m];
     }
     const int16_t p = addPipe(1, 5, "Duct", "1x1", "Sheet", false);
-    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     pipe.PipeSizeRangeName = "Set";
     pipe.Geometry(4);
     pipe.DuctWidthFeetSet(1.5, 1);
@@ -310,7 +313,7 @@ TEST_F(ModelCostTest, EngineeringParametersOfAPipe) {
     Link<OptimizationObjective>::Scoped objective(&engineering);
     const int16_t p = addPipe(1, 3);
     unique(1).LbmMassPerFt = 3.65f;
-    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     pipe.IDFeetSet(0.5, 0);
     pipe.IDFeetSet(0.5, 1);
     pipe.NumParallelPipes(4);
@@ -364,21 +367,21 @@ TEST_F(ModelCostTest, JunctionItemsByKindAndCompressorUnits) {
 TEST_F(ModelCostTest, ExtendedTimeOperationIsScaledToTheLife) {
     FakeSolved solved;
     Link<CostSolvedValues>::Scoped link(&solved);
-    AnalysisType = 0;
-    TransientControl = TransientControlRecord{};
-    TransientControl.StopTimeSeconds = 7200;
-    TransientControl.TimeStepSeconds = 600;
-    TransientControl.Frequency = 1;
-    TransientControl.TotalSteps = 12;
+    FoundationState().AnalysisType = 0;
+    FilesState().TransientControl = TransientControlRecord{};
+    FilesState().TransientControl.StopTimeSeconds = 7200;
+    FilesState().TransientControl.TimeStepSeconds = 600;
+    FilesState().TransientControl.Frequency = 1;
+    FilesState().TransientControl.TotalSteps = 12;
     CJctCommon& compressor = addJct(code(JctTypeCode::CompressorFan), 1, 3);
     compressor.AddCost(costItem(9, CostPer::Energy, 0.1f, "kW-hr", RefersTo::Junction), false);
     // Thirteen saved steps 0..12 of 10 minutes each at 10 hp, scaled by 87600 / 2.
     const double kW = solved.power * Units::GetPowerFactorFromBtuPerSec("kW");
     const double expected = 13 * kW * (600.0 / 3600) * 0.1 * 87600 / 2;
     EXPECT_NEAR(CalcModelCosts({9}, false, true) / expected, 1.0, 1e-5);
-    TransientControl.StopTimeSeconds = 0;
+    FilesState().TransientControl.StopTimeSeconds = 0;
     EXPECT_EQ(CalcModelCosts({9}, false, true), 0.0);
-    TransientControl = TransientControlRecord{};
+    FilesState().TransientControl = TransientControlRecord{};
 }
 
 TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
@@ -406,10 +409,10 @@ TEST_F(ModelCostTest, MaximumCostGroupsPriceEveryMemberAtTheMostExpensiveUnit) {
 TEST_F(ModelCostTest, MissingUniquePipeCostsAreNamed) {
     addPipe(1, 3);
     CostState().ScaleTableCostMgr.Clear();
-    CostSettings.NumCostTypes = 3;
-    CostSettings.CostTypes[1] = 1;
-    CostSettings.CostTypes[2] = 2;
-    CostSettings.CostTypes[3] = 9;
+    FilesState().CostSettings.NumCostTypes = 3;
+    FilesState().CostSettings.CostTypes[1] = 1;
+    FilesState().CostSettings.CostTypes[2] = 2;
+    FilesState().CostSettings.CostTypes[3] = 9;
     unique(1).AddCost(costItem(1, CostPer::Length, 10, "feet"), false);
     auto elbow = costItem(1, CostPer::Item, 40, "None", RefersTo::Fitting);
     elbow->RefersToName = "800";
@@ -445,17 +448,17 @@ TEST_F(ModelCostTest, AnEnergyCostOfAnOlderCostDatabaseBecomesTheFixedEnergyCost
     db.FileName = file.string();
     db.DBField(15, 1);
     DatabasesState().Databases.Add(db);
-    CostSettings.EnergyCostSource = 0;
+    FilesState().CostSettings.EnergyCostSource = 0;
     ReadEnergyCostFromDatabases();
-    EXPECT_EQ(CostSettings.EnergyCostSource, 1);
-    EXPECT_FLOAT_EQ(CostSettings.EnergyCost, 0.07f);
-    EXPECT_EQ(CostSettings.EnergyCostUnits, "U.S. Dollars");
-    EXPECT_EQ(CostSettings.EnergyCostPerUnits, "kW-hr");
+    EXPECT_EQ(FilesState().CostSettings.EnergyCostSource, 1);
+    EXPECT_FLOAT_EQ(FilesState().CostSettings.EnergyCost, 0.07f);
+    EXPECT_EQ(FilesState().CostSettings.EnergyCostUnits, "U.S. Dollars");
+    EXPECT_EQ(FilesState().CostSettings.EnergyCostPerUnits, "kW-hr");
     EXPECT_EQ(DatabasesState().Databases(1).DBField(15), -1);
     // Once taken, the section is no longer read.
-    CostSettings.EnergyCostSource = 0;
+    FilesState().CostSettings.EnergyCostSource = 0;
     ReadEnergyCostFromDatabases();
-    EXPECT_EQ(CostSettings.EnergyCostSource, 0);
+    EXPECT_EQ(FilesState().CostSettings.EnergyCostSource, 0);
     DatabasesState().Databases.Clear();
     DatabasesState().NumDefaultDatabases = defaults;
 }

@@ -12,6 +12,9 @@
 #include "solver/results/CompressorOutputValues.h"
 #include "solver/results/OutputRows.h"
 #include "solver/results/ValveOutputValues.h"
+#include "solver/results/ResultsState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace Optimization {
 
@@ -26,22 +29,22 @@ bool defined(double value) { return std::isfinite(value) && value > COMMON::GetS
 // The current scenario's results file, open; null when there is none.
 CTransientOutput* scenarioResults() {
     const int16_t entry = SOLVMOD::FindTransientOutputForScenario();
-    if (entry >= 1 && static_cast<size_t>(entry) < ScenarioTransientOutputs.size()) {
-        CTransientOutput* file = ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
+    if (entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioTransientOutputs.size()) {
+        CTransientOutput* file = ResultsState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
         if (file && file->FileIsOpen) return file;
     }
-    return TransientOutput.FileIsOpen ? &TransientOutput : nullptr;
+    return ResultsState().TransientOutput.FileIsOpen ? &ResultsState().TransientOutput : nullptr;
 }
 
 // The junction's value at a saved step (step >= 0) or its largest over the saved steps (step -1); undefined when
 // the file does not hold it.
 double fromResults(SOLVMOD::OutputRowTable table, int16_t paramId, int16_t jctIndex, int32_t step) {
     CTransientOutput* file = scenarioResults();
-    if (!file || jctIndex < 1 || jctIndex > NumJcts || static_cast<size_t>(jctIndex) >= Junctions.size() ||
-        !Junctions[static_cast<size_t>(jctIndex)])
+    if (!file || jctIndex < 1 || jctIndex > JunctionsState().NumJcts || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size() ||
+        !JunctionsState().Junctions[static_cast<size_t>(jctIndex)])
         return undefined();
     const auto type = static_cast<int32_t>(table);
-    const int16_t object = file->GetObjIndexFromTag(type, Junctions[static_cast<size_t>(jctIndex)]->Number());
+    const int16_t object = file->GetObjIndexFromTag(type, JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->Number());
     if (object < 1) return undefined();
     const auto read = [&](int32_t s) {
         return static_cast<double>(file->GetSingleValue(type, object, paramId, 0.0f, s, "None", true, 0));
@@ -70,17 +73,17 @@ double steadyValue(bool compressor, int16_t jctIndex) {
 }  // namespace
 
 double SolvedCostValues::CompressorPower(int16_t jctIndex) const {
-    if (AnalysisType == 0) return fromResults(SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
+    if (FoundationState().AnalysisType == 0) return fromResults(SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, -1);
     return steadyValue(true, jctIndex);
 }
 
 double SolvedCostValues::CompressorPowerAtStep(int16_t jctIndex, int32_t step) const {
-    if (AnalysisType != 0 || step < 0) return CompressorPower(jctIndex);
+    if (FoundationState().AnalysisType != 0 || step < 0) return CompressorPower(jctIndex);
     return fromResults(SOLVMOD::OutputRowTable::Compressor, kOverallPower, jctIndex, step);
 }
 
 double SolvedCostValues::ValveCv(int16_t jctIndex) const {
-    if (AnalysisType == 0) return fromResults(SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
+    if (FoundationState().AnalysisType == 0) return fromResults(SOLVMOD::OutputRowTable::Valve, kValveCv, jctIndex, -1);
     return steadyValue(false, jctIndex);
 }
 

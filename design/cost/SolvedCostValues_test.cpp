@@ -17,6 +17,10 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsState.h"
+#include "foundation/FoundationState.h"
 
 namespace solvedcostvalues {
 
@@ -30,36 +34,36 @@ class SolvedCostValuesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "model.sfm").string();
-        TransientControl = TransientControlRecord{};
-        Junctions.assign(1, nullptr);
+        FilesState().TransientControl = TransientControlRecord{};
+        JunctionsState().Junctions.assign(1, nullptr);
         for (int16_t number : {1, 2, 5, 7}) {
             auto jct = std::make_shared<CJctCommon>();
             jct->Number(number);
-            Junctions.push_back(jct);
+            JunctionsState().Junctions.push_back(jct);
         }
-        NumJcts = 4;
+        JunctionsState().NumJcts = 4;
     }
     void TearDown() override {
-        TransientOutput.CloseFile(true);
-        ScenarioManager.reset();
+        ResultsState().TransientOutput.CloseFile(true);
+        FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        AnalysisType = 1;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        FoundationState().AnalysisType = 1;
     }
     void writeRun(FakeRun& fake) {
         Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
         fake.dataSet = 0;
-        ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
+        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
         for (int32_t step = 0; step <= fake.run.TotalSteps; step += fake.run.Frequency) {
-            ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
+            ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
             ++fake.dataSet;
         }
-        ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
-        TransientOutput.CloseFile(false);
+        ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+        ResultsState().TransientOutput.CloseFile(false);
     }
 
     testsupport::TempFolder folder_{"stravo-cost-solved"};
@@ -72,9 +76,9 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     fake.archive[3] = {{7, 1}};
     writeRun(fake);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
-    TransientOutput.OpenFile(false, 0, true);
-    ASSERT_EQ(TransientOutput.FileIsOpen, -1);
-    AnalysisType = 0;
+    ResultsState().TransientOutput.OpenFile(false, 0, true);
+    ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
+    FoundationState().AnalysisType = 0;
     const Optimization::SolvedCostValues solved;
     // The compressor's file key is its array index 3, the valve's its index 2; step 9 is data set 3, the largest.
     EXPECT_FLOAT_EQ(solved.CompressorPower(3), static_cast<float>(madeUpValue(2, 7, 3, 3)));
@@ -86,7 +90,7 @@ TEST_F(SolvedCostValuesTest, ExtendedTimeValuesComeFromTheScenariosResultsFile) 
     EXPECT_LE(solved.CompressorPower(4), unset);
     EXPECT_LE(solved.ValveCv(9), unset);
     // Without a results file there is nothing to read.
-    TransientOutput.CloseFile(true);
+    ResultsState().TransientOutput.CloseFile(true);
     EXPECT_LE(solved.CompressorPower(3), unset);
 }
 

@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace GoalSeek {
 
@@ -259,9 +260,9 @@ void CvqkGoal::SetObjectIndices() {
 }
 
 void CvqkManager::SetObjectIndices() {
-    for (int16_t j = 1; j <= NumJcts; ++j)
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
         if (CJctCommon* jct = JunctionAt(j)) jct->IsVQKGoal = jct->IsVQKVariable = false;
-    for (int16_t p = 1; p <= NumPipes && p < static_cast<int>(Pipes.size()); ++p) Pipes[static_cast<size_t>(p)].IsVQKGoal = false;
+    for (int16_t p = 1; p <= PipeListState().NumPipes && p < static_cast<int>(PipeListState().Pipes.size()); ++p) PipeListState().Pipes[static_cast<size_t>(p)].IsVQKGoal = false;
     for (const auto& v : variables_) {
         v->SetObjectIndices();
         if (v->Apply && v->ObjectType > 0)
@@ -272,9 +273,9 @@ void CvqkManager::SetObjectIndices() {
         if (!g->Apply || g->Differential || g->ObjectIndex1 <= 0) continue;
         if (g->ObjectType > 0) {
             if (CJctCommon* jct = JunctionAt(g->ObjectIndex1)) jct->IsVQKGoal = true;
-        } else if (g->ObjectType == 0 && g->ObjectIndex1 <= NumPipes &&
-                   static_cast<size_t>(g->ObjectIndex1) < Pipes.size()) {
-            Pipes[static_cast<size_t>(g->ObjectIndex1)].IsVQKGoal = true;
+        } else if (g->ObjectType == 0 && g->ObjectIndex1 <= PipeListState().NumPipes &&
+                   static_cast<size_t>(g->ObjectIndex1) < PipeListState().Pipes.size()) {
+            PipeListState().Pipes[static_cast<size_t>(g->ObjectIndex1)].IsVQKGoal = true;
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -203,30 +204,30 @@ CvqkGoal& addGoal(CvqkManager& m, int16_t type, const std::string& tag1, bool ap
 class GoalSeekPositions : public ::testing::Test {
 protected:
     GoalSeekPositions() {
-        Junctions.assign(1, nullptr);
+        JunctionsState().Junctions.assign(1, nullptr);
         for (int16_t number : {12, 40}) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
             jct->Number(number);
-            jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+            jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
             jct->SetLoadFlagForObj(false);
-            Junctions.push_back(jct);
+            JunctionsState().Junctions.push_back(jct);
         }
-        NumJcts = 2;
+        JunctionsState().NumJcts = 2;
         WORKMOD::JunctionDestroyed();
-        Pipes.assign(2, CPipe{});
-        const bool was = Pipes[1].SuspendUpdates(true);
-        Pipes[1].Number(7);
-        Pipes[1].SuspendUpdates(was);
-        Pipes[1].PipeIndex = 1;
-        NumPipes = 1;
+        PipeListState().Pipes.assign(2, CPipe{});
+        const bool was = PipeListState().Pipes[1].SuspendUpdates(true);
+        PipeListState().Pipes[1].Number(7);
+        PipeListState().Pipes[1].SuspendUpdates(was);
+        PipeListState().Pipes[1].PipeIndex = 1;
+        PipeListState().NumPipes = 1;
     }
     ~GoalSeekPositions() override {
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
 };
 
@@ -238,7 +239,7 @@ TEST_F(GoalSeekPositions, AppliedRecordsFindTheirObjectsAndMarkThem) {
     CvqkGoal& onPipe = addGoal(m, 0, "7", true);
     CvqkGoal& difference = addGoal(m, 9, "12", true, "40");
     CvqkGoal& group = addGoal(m, kGroupSumGoal, "Loop", true);
-    Junctions[2]->IsVQKGoal = true;
+    JunctionsState().Junctions[2]->IsVQKGoal = true;
     m.SetObjectIndices();
     EXPECT_EQ(follower.ObjectIndex, 1);
     EXPECT_EQ(follower.LinkIndex, 2);
@@ -247,11 +248,11 @@ TEST_F(GoalSeekPositions, AppliedRecordsFindTheirObjectsAndMarkThem) {
     EXPECT_EQ(difference.ObjectIndex1, 1);
     EXPECT_EQ(difference.ObjectIndex2, 2);
     EXPECT_EQ(group.ObjectIndex1, 0) << "no group manager: no group";
-    EXPECT_TRUE(Junctions[1]->IsVQKVariable);
-    EXPECT_FALSE(Junctions[2]->IsVQKVariable);
-    EXPECT_TRUE(Pipes[1].IsVQKGoal);
-    EXPECT_FALSE(Junctions[1]->IsVQKGoal) << "a difference goal marks nothing";
-    EXPECT_FALSE(Junctions[2]->IsVQKGoal) << "marks of before are cleared";
+    EXPECT_TRUE(JunctionsState().Junctions[1]->IsVQKVariable);
+    EXPECT_FALSE(JunctionsState().Junctions[2]->IsVQKVariable);
+    EXPECT_TRUE(PipeListState().Pipes[1].IsVQKGoal);
+    EXPECT_FALSE(JunctionsState().Junctions[1]->IsVQKGoal) << "a difference goal marks nothing";
+    EXPECT_FALSE(JunctionsState().Junctions[2]->IsVQKGoal) << "marks of before are cleared";
 }
 
 TEST_F(GoalSeekPositions, RecordsOfVanishedObjectsGoAndGroupGoalsStay) {

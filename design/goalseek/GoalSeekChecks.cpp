@@ -20,6 +20,8 @@
 #include "model/valves/CJctValve.h"
 #include "model/valves/ValveLossType.h"
 #include "units/UnitsPressureTemperature.h"
+#include "fluids/FluidsState.h"
+#include "files/FilesState.h"
 
 namespace GoalSeek {
 
@@ -95,9 +97,9 @@ std::string heatExchangerRefusal(const CJctHeatExch& hex, int16_t parameter, con
 }  // namespace
 
 bool DynamicGasMixing() {
-    const int16_t source = SystemProperties.FluidDatabaseSource;
+    const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
     return (source == FluidSource::ChemicalLibrary || source == FluidSource::ChemicalLibraryOther) &&
-           SolutionControl.ConcentrationBalance;
+           FilesState().SolutionControl.ConcentrationBalance;
 }
 
 std::string VariableRefusalReason(const CJctCommon& jct, int16_t parameter) {
@@ -192,8 +194,8 @@ std::string GoalRefusalReason(const CvqkGoal& goal, int16_t position) {
     if (position < 1) return "";
     const int16_t k = goal.ParameterType;
     if (goal.ObjectType == 0) {
-        if (position > NumPipes || static_cast<size_t>(position) >= Pipes.size()) return "";
-        const CPipe& pipe = Pipes[static_cast<size_t>(position)];
+        if (position > PipeListState().NumPipes || static_cast<size_t>(position) >= PipeListState().Pipes.size()) return "";
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(position)];
         const bool closed = !pipe.PipeClosedBy.empty() || pipe.SpecialCondition() == 1;
         const std::string name = Optimization::GetGoalParameterName(0, k);
         if ((k == 0 || k == 1 || k == 2 || k == 9 || k == 10) && closed)

@@ -6,6 +6,8 @@
 #include "foundation/WorkspaceModel.h"
 #include "model/components/CJctHeatExch.h"
 #include "solver/setup/RealModelTestSupport.h"
+#include "fluids/FluidsState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -200,19 +202,19 @@ TEST_F(GoalSeekChecks, AStandardFlowGoalWithMixingIsComparedInItsOwnUnits) {
     GoalSeek::CvqkGoal& g = goal(0, "1", 1);
     g.GoalValue = 100.0f;
     g.GoalValueUnits = "scfm";
-    const int16_t savedSource = SystemProperties.FluidDatabaseSource;
-    const bool savedBalance = SolutionControl.ConcentrationBalance;
-    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
-    SolutionControl.ConcentrationBalance = true;
+    const int16_t savedSource = FluidsState().SystemProperties.FluidDatabaseSource;
+    const bool savedBalance = FilesState().SolutionControl.ConcentrationBalance;
+    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FilesState().SolutionControl.ConcentrationBalance = true;
     std::string text;
     GoalSeek::SetupGoalSolver(g, text);
     EXPECT_TRUE(g.SolveGoalInUserUnits);
     EXPECT_FLOAT_EQ(g.GoalValueSolver, 100.0f);
-    SolutionControl.ConcentrationBalance = false;
+    FilesState().SolutionControl.ConcentrationBalance = false;
     GoalSeek::SetupGoalSolver(g, text);
     EXPECT_FALSE(g.SolveGoalInUserUnits);
-    SystemProperties.FluidDatabaseSource = savedSource;
-    SolutionControl.ConcentrationBalance = savedBalance;
+    FluidsState().SystemProperties.FluidDatabaseSource = savedSource;
+    FilesState().SolutionControl.ConcentrationBalance = savedBalance;
 }
 
 // Bounds are in the units of the junction's own input: a tank temperature's lower bound in deg. C reaches the solve

@@ -15,8 +15,8 @@ namespace GoalSeek {
 namespace {
 
 std::string pipeText(int16_t index) {
-    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return "";
-    return Pipes[static_cast<size_t>(index)].NumberAndName(true, 2, false);
+    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return "";
+    return PipeListState().Pipes[static_cast<size_t>(index)].NumberAndName(true, 2, false);
 }
 
 std::string junctionText(int16_t index) {

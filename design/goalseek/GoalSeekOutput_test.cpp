@@ -3,6 +3,7 @@
 #include "design/goalseek/CvqkManager.h"
 #include "files/SettingsRecords.h"
 #include "solver/setup/RealModelTestSupport.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -12,11 +13,11 @@ class GoalSeekOutput : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekOutput() {
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        VqkControl.Level = 1;
+        FilesState().VqkControl.Level = 1;
     }
     ~GoalSeekOutput() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
-        VqkControl.Level = savedLevel_;
+        FilesState().VqkControl.Level = savedLevel_;
     }
 
     GoalSeek::CvqkGoal& goal(int16_t kind, const std::string& tag, int16_t parameter, float value, float reached) {
@@ -28,7 +29,7 @@ protected:
 
 private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
-    int16_t savedLevel_ = VqkControl.Level;
+    int16_t savedLevel_ = FilesState().VqkControl.Level;
 };
 
 // A difference goal between the inlet of J4 and the outlet of J9, a goal not applied, and a goal missed: the rows
@@ -63,7 +64,7 @@ TEST_F(GoalSeekOutput, GoalsAreListedWithTheirObjectsAndChecks) {
     EXPECT_FALSE(results[2].Met);
     EXPECT_EQ(results[2].Message, "VQK Goal may not be valid. User goal = 100 psia. Final goal result = 99.4 psia.");
 
-    VqkControl.Level = 0;
+    FilesState().VqkControl.Level = 0;
     EXPECT_FALSE(output.GoalSeekInUse());
 }
 

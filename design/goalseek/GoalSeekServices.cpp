@@ -9,6 +9,8 @@
 #include "files/OptimizationParameters.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/SetupNetwork.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 
@@ -19,7 +21,7 @@ ModelGoalSeekServices& ModelGoalSeekServices::Instance() {
     return instance;
 }
 
-bool ModelGoalSeekServices::GoalSeekInUse() const { return VqkControl.Level != 0; }
+bool ModelGoalSeekServices::GoalSeekInUse() const { return FilesState().VqkControl.Level != 0; }
 
 std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionVariables() const {
     std::vector<std::pair<int16_t, int16_t>> applied;
@@ -32,7 +34,7 @@ std::vector<std::pair<int16_t, int16_t>> ModelGoalSeekServices::AppliedJunctionV
 }
 
 void ModelGoalSeekServices::ApplyOptimumPipeSizes(bool undo) {
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) Pipes[static_cast<size_t>(p)].SetPipeSizeToOptimum(undo);
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) PipeListState().Pipes[static_cast<size_t>(p)].SetPipeSizeToOptimum(undo);
 }
 
 void ModelGoalSeekServices::ApplyGoalSeekValues(bool undo) {
@@ -63,8 +65,8 @@ CvqkVariable* variableAt(int32_t varIndex) {
 
 // The position of the junction whose type object the compressor is; 0 when no junction of the model holds it.
 int16_t junctionIndexOf(const CJctCompressor& compressor) {
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (Junctions[static_cast<size_t>(i)] && Junctions[static_cast<size_t>(i)]->SpecificJunctionType() == &compressor)
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[static_cast<size_t>(i)] && JunctionsState().Junctions[static_cast<size_t>(i)]->SpecificJunctionType() == &compressor)
             return i;
     return 0;
 }
@@ -139,13 +141,13 @@ GoalSeekVariableBounds* ModelGoalSeekServices::AppliedVariable(const CJctCompres
 }
 
 double ModelGoalSeekServices::RelativeFiniteDifferenceStep() const {
-    const auto& list = VqkControl.GradientInfo;
+    const auto& list = FilesState().VqkControl.GradientInfo;
     return kRelativeStepEntry < list.size() ? list[kRelativeStepEntry].Value : 0.0;
 }
 
 void ModelGoalSeekServices::SetRelativeFiniteDifferenceStep(double step) {
-    if (VqkControl.GradientInfo.size() <= kRelativeStepEntry) Optimization::InitOptimizationParameters(VqkControl, true, true);
-    VqkControl.GradientInfo[kRelativeStepEntry].Value = step;
+    if (FilesState().VqkControl.GradientInfo.size() <= kRelativeStepEntry) Optimization::InitOptimizationParameters(FilesState().VqkControl, true, true);
+    FilesState().VqkControl.GradientInfo[kRelativeStepEntry].Value = step;
 }
 
 }  // namespace GoalSeek

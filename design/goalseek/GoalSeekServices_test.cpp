@@ -4,6 +4,9 @@
 #include "files/SettingsRecords.h"
 #include "model/valves/CJctThreeWayValve.h"
 #include "solver/setup/RealModelTestSupport.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +19,11 @@ class GoalSeekServices : public SOLVMOD::RealModelTest {
 protected:
     GoalSeekServices() {
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        VqkControl.Level = 1;
+        FilesState().VqkControl.Level = 1;
     }
     ~GoalSeekServices() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
-        VqkControl = savedControl_;
+        FilesState().VqkControl = savedControl_;
     }
 
     GoalSeek::CvqkVariable& variable(int16_t jctType, int16_t tag, int16_t parameter, float lower, float upper) {
@@ -39,7 +42,7 @@ protected:
 
 private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
-    OptimizationControlRecord savedControl_ = VqkControl;
+    OptimizationControlRecord savedControl_ = FilesState().VqkControl;
 };
 
 // A pipe that is a goal's object carries the goal seek mark on its label and in printed pictures only while goal
@@ -52,10 +55,10 @@ TEST_F(GoalSeekServices, APipeGoalIsMarkedOnlyWhileGoalSeekIsInUse) {
     GoalSeek::CvqkGoal& g = *GoalSeek::GoalSeekState().VqkManager->GoalObj(GoalSeek::GoalSeekState().VqkManager->AddGoal());
     g.ObjectType = 0, g.Object1Tag = "2", g.ParameterType = 1, g.Apply = true;
     GoalSeek::GoalSeekState().VqkManager->SetObjectIndices();
-    EXPECT_TRUE(Pipes[2].SpecialSymbolsExist());
-    EXPECT_FALSE(Pipes[1].SpecialSymbolsExist());
-    VqkControl.Level = 0;
-    EXPECT_FALSE(Pipes[2].SpecialSymbolsExist());
+    EXPECT_TRUE(PipeListState().Pipes[2].SpecialSymbolsExist());
+    EXPECT_FALSE(PipeListState().Pipes[1].SpecialSymbolsExist());
+    FilesState().VqkControl.Level = 0;
+    EXPECT_FALSE(PipeListState().Pipes[2].SpecialSymbolsExist());
     EXPECT_FALSE(services.IsGoalSeekInUse());
 }
 
@@ -70,13 +73,13 @@ TEST_F(GoalSeekServices, AThreeWayValveScalesTheSetBoundsOfItsOpeningVariable) {
     v.BoundUpperSolver = -0.5e30f;
     EXPECT_EQ(services.GetVarIndexForJunction(5, kThreeWayGoalSeekOpenPercent), 1);
     EXPECT_EQ(services.GetVarIndexForJunction(6, kThreeWayGoalSeekOpenPercent), 0);
-    Junctions[1]->SetupInitialSolverData(1, false);
-    Junctions[2]->SetupInitialSolverData(1, false);
+    JunctionsState().Junctions[1]->SetupInitialSolverData(1, false);
+    JunctionsState().Junctions[2]->SetupInitialSolverData(1, false);
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
     EXPECT_FLOAT_EQ(v.BoundUpperSolver, -0.5e30f);
 
-    VqkControl.Level = 0;
-    Junctions[1]->SetupInitialSolverData(1, false);
+    FilesState().VqkControl.Level = 0;
+    JunctionsState().Junctions[1]->SetupInitialSolverData(1, false);
     EXPECT_FLOAT_EQ(v.BoundLowerSolver, 20.0f);
 }
 
@@ -115,7 +118,7 @@ TEST_F(GoalSeekServices, ACompressorSpeedVariableKeepsTheSpeedGoalSeekGaveIt) {
     EXPECT_DOUBLE_EQ(bounds->BoundUpper, 150.0);
     EXPECT_EQ(services.AppliedVariable(machine, 4), nullptr);
 
-    VqkControl.Level = 0;
+    FilesState().VqkControl.Level = 0;
     EXPECT_EQ(services.AppliedVariable(machine, 0), nullptr);
     machine.InitializeSolverVariables(false);
     EXPECT_FLOAT_EQ(machine.SpeedSolver, 0.9f);
@@ -130,12 +133,12 @@ TEST_F(GoalSeekServices, AControlSpeedWithoutASolvedNetworkIsFullSpeed) {
 }
 
 TEST_F(GoalSeekServices, TheFiniteDifferenceStepIsTheGoalSeekRecordsNinthParameter) {
-    VqkControl.GradientInfo.clear();
+    FilesState().VqkControl.GradientInfo.clear();
     EXPECT_DOUBLE_EQ(services.RelativeFiniteDifferenceStep(), 0.0);
     services.SetRelativeFiniteDifferenceStep(0.005);
-    ASSERT_GT(VqkControl.GradientInfo.size(), 20u);  // the defaults came first
-    EXPECT_DOUBLE_EQ(VqkControl.GradientInfo[9].Value, 0.005);
-    EXPECT_EQ(VqkControl.GradientInfo[20].Value, -1);  // goal seek's central differences
+    ASSERT_GT(FilesState().VqkControl.GradientInfo.size(), 20u);  // the defaults came first
+    EXPECT_DOUBLE_EQ(FilesState().VqkControl.GradientInfo[9].Value, 0.005);
+    EXPECT_EQ(FilesState().VqkControl.GradientInfo[20].Value, -1);  // goal seek's central differences
     EXPECT_DOUBLE_EQ(services.RelativeFiniteDifferenceStep(), 0.005);
 }
 

@@ -29,6 +29,7 @@
 #include "units/UnitsPressureTemperature.h"
 #include "design/goalseek/CvqkManager.h"
 #include "units/UnitsState.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <cstdio>
@@ -385,7 +386,7 @@ void CvqkGoal::SetGoalValueSolver(float value, bool forced) {
 }
 
 float CvqkGoal::GetGoalSolverValue(float time) const {
-    if (GoalSteady() || ::AnalysisType == 1 || !GoalSeekState().VqkManager) return GoalValueSolver;
+    if (GoalSteady() || FoundationState().AnalysisType == 1 || !GoalSeekState().VqkManager) return GoalValueSolver;
     const CRawDataSet* table = GoalSeekState().VqkManager->TransientTableByName(TransientTableName);
     if (table == nullptr || table->NumDataPoints() == 0) return GoalValueSolver;
     bool extrapolated = false;

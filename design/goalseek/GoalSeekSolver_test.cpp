@@ -3,6 +3,7 @@
 #include "foundation/AppGlobals.h"
 #include "units/UnitsPressureTemperature.h"
 #include "design/goalseek/CvqkManager.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -21,11 +22,11 @@ protected:
         goal.TransientTableName = "Ramp, slow";
         goal.GoalValueUnits = "psia";
         goal.GoalValueSolver = 42.0f;
-        AnalysisType = 0;
+        FoundationState().AnalysisType = 0;
     }
     ~GoalTables() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(saved_);
-        AnalysisType = 1;
+        FoundationState().AnalysisType = 1;
     }
 
     GoalSeek::CvqkGoal goal;
@@ -40,9 +41,9 @@ TEST_F(GoalTables, AGoalTableGivesTheGoalAtTheStepsTime) {
     ASSERT_FALSE(goal.GoalSteady());
     EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 60.0f);
     EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(20.0f), 90.0f);  // extrapolated
-    AnalysisType = 1;
+    FoundationState().AnalysisType = 1;
     EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 42.0f);
-    AnalysisType = 0;
+    FoundationState().AnalysisType = 0;
     goal.TransientTableName = "None";
     goal.ParseData(goal.BuildData());
     EXPECT_FLOAT_EQ(goal.GetGoalSolverValue(5.0f), 42.0f);

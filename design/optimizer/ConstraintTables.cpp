@@ -18,6 +18,8 @@
 #include "model/pipes/Preferences.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -94,7 +96,7 @@ ConstraintTable buildTable(const CConstraintManager& manager, const std::vector<
     }
     if (rows.empty() || columns.empty()) return table;
 
-    const bool discrete = OptimizationControl.Level == 5;
+    const bool discrete = FilesState().OptimizationControl.Level == 5;
     table.Cells.assign(rows.size(), std::vector<ConstraintTableCell>(columns.size()));
     table.Headers.push_back(OutputLanguage::text(2, words.header));
     for (size_t c = 0; c < columns.size(); ++c) {
@@ -128,7 +130,7 @@ ConstraintTable buildTable(const CConstraintManager& manager, const std::vector<
         for (size_t r = 0; r < rows.size(); ++r) {
             ConstraintTableCell& cell = table.Cells[r][c];
             if (cell.Status >= 0 && cell.Value > kUnsetThreshold)
-                cell.Text = CommonNumbers::FormatNumberSignificant(cell.Value, largest, smallest, OutputControl.Digits);
+                cell.Text = CommonNumbers::FormatNumberSignificant(cell.Value, largest, smallest, FilesState().OutputControl.Digits);
         }
     }
     for (const TableObject* object : rows)
@@ -144,9 +146,9 @@ ConstraintTable buildTable(const CConstraintManager& manager, const std::vector<
                 "***" + OutputLanguage::text(2, "CRITICAL WARNING") + "*** " + OutputLanguage::text(0, "Constraint Violated") +
                 ": " + OutputLanguage::text(2, words.object) + " " + words.letter + std::to_string(rows[r]->number) +
                 " -- " + manager.ConstraintTypeName(type) + " = " +
-                CommonNumbers::FormatNumberSignificant(cell.Value, cell.Value, cell.Value, OutputControl.Digits) + " (" +
+                CommonNumbers::FormatNumberSignificant(cell.Value, cell.Value, cell.Value, FilesState().OutputControl.Digits) + " (" +
                 OutputLanguage::text(2, "Constraint") + " = " +
-                CommonNumbers::FormatNumberSignificant(limit, limit, limit, OutputControl.Digits) + " " +
+                CommonNumbers::FormatNumberSignificant(limit, limit, limit, FilesState().OutputControl.Digits) + " " +
                 set.ConstraintUnits(columns[c].param) + ")");
         }
     }
@@ -158,8 +160,8 @@ ConstraintTable buildTable(const CConstraintManager& manager, const std::vector<
 ConstraintTable BuildPipeConstraintTable(const std::vector<int32_t>& order) {
     std::vector<TableObject> objects;
     for (int32_t p : order) {
-        if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) continue;
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (!pipe.ShowInOutput || pipe.NumConstraints() < 1) continue;
         TableObject object;
         object.index = p;
@@ -177,7 +179,7 @@ ConstraintTable BuildJunctionConstraintTable(int16_t kind, const std::vector<int
     const CConstraintManager& manager = kind == 17 ? OptimizationState().CompressorConstraintMgr : kind == 9 ? OptimizationState().ControlValveConstraintMgr : OptimizationState().JctConstraintMgr;
     std::vector<TableObject> objects;
     for (int32_t j : order) {
-        const CJctCommon* jct = j >= 1 && j <= NumJcts ? JunctionAt(static_cast<int16_t>(j)) : nullptr;
+        const CJctCommon* jct = j >= 1 && j <= JunctionsState().NumJcts ? JunctionAt(static_cast<int16_t>(j)) : nullptr;
         if (jct == nullptr || !jct->ShowInOutput) continue;
         const CJctType* type = jct->SpecificJunctionType();
         if (type == nullptr) continue;

@@ -19,6 +19,8 @@
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -32,7 +34,7 @@ protected:
     ConstraintTables() {
         Document().ModelFilePath = (folder / "tables.svx").string();
         InitializeConstraintManagers();
-        OptimizationControl.Level = 0;
+        FilesState().OptimizationControl.Level = 0;
         airTank(1, 100.0f);
         add(1, 2);
         CJctFlowKnown& out = as<CJctFlowKnown>(add(3, 3));
@@ -47,7 +49,7 @@ protected:
     ~ConstraintTables() override {
         ClearOptimizationSets();
         ClearOptimizerArrays();
-        OptimizationControl = saved_;
+        FilesState().OptimizationControl = saved_;
     }
     static int16_t velocitySet(const std::string& name, std::vector<float> limits) {
         const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet(name);
@@ -61,15 +63,15 @@ protected:
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:
-    OptimizationControlRecord saved_ = OptimizationControl;
+    OptimizationControlRecord saved_ = FilesState().OptimizationControl;
 };
 
 TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
     ASSERT_EQ(SOLVMOD::RunModel().Status, 0);
     // The measured velocities, through a set whose limit nothing reaches.
     velocitySet("Probe", {1000.0f});
-    Pipes[1].ConstraintNames = {"Probe"};
-    Pipes[2].ConstraintNames = {"Probe"};
+    PipeListState().Pipes[1].ConstraintNames = {"Probe"};
+    PipeListState().Pipes[2].ConstraintNames = {"Probe"};
     const ConstraintTable probe = BuildPipeConstraintTable(order());
     ASSERT_EQ(probe.Cells.size(), 2u);
     const double v1 = probe.Cells[0][0].Value, v5 = probe.Cells[1][0].Value;
@@ -81,13 +83,13 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
     const auto activeLimit = static_cast<float>(v1 * 1.01);
     velocitySet("A", {activeLimit});
     velocitySet("B", {static_cast<float>(v1 * 0.5), static_cast<float>(v1 * 0.4)});
-    Pipes[1].ConstraintNames = {"A", "B"};
-    Pipes[2].ConstraintNames = {"A"};
-    Pipes[2].SpecialCondition(1);
+    PipeListState().Pipes[1].ConstraintNames = {"A", "B"};
+    PipeListState().Pipes[2].ConstraintNames = {"A"};
+    PipeListState().Pipes[2].SpecialCondition(1);
     // Pipe 5 was active at the continuous optimum of a discrete optimization.
-    OptimizationControl.Level = 5;
-    Pipes[2].ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
-    Pipes[2].ContinousConstraintStatus(1, 1, 1);
+    FilesState().OptimizationControl.Level = 5;
+    PipeListState().Pipes[2].ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
+    PipeListState().Pipes[2].ContinousConstraintStatus(1, 1, 1);
 
     const ConstraintTable table = BuildPipeConstraintTable(order());
     ASSERT_EQ(table.Headers.size(), 4u);
@@ -121,20 +123,20 @@ TEST_F(ConstraintTables, CellsStatusesColoursLabelsAndWarnings) {
               std::string::npos);
 
     // At a continuous optimization nothing is cyan.
-    OptimizationControl.Level = 4;
+    FilesState().OptimizationControl.Level = 4;
     EXPECT_EQ(BuildPipeConstraintTable(order()).Cells[1][0].Status, 0);
 }
 
 TEST_F(ConstraintTables, NoListedObjectOrNoUsedSetLeavesAnEmptyTable) {
     EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());  // no sets
     velocitySet("Unused", {50.0f});
-    Pipes[1].ConstraintNames = {"Other"};
+    PipeListState().Pipes[1].ConstraintNames = {"Other"};
     EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
-    Pipes[1].ConstraintNames = {"Unused"};
-    Pipes[1].ShowInOutput = false;
+    PipeListState().Pipes[1].ConstraintNames = {"Unused"};
+    PipeListState().Pipes[1].ShowInOutput = false;
     EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
-    Pipes[1].ShowInOutput = true;
-    Pipes[1].PipeClosedBy = "Special Condition";
+    PipeListState().Pipes[1].ShowInOutput = true;
+    PipeListState().Pipes[1].PipeClosedBy = "Special Condition";
     EXPECT_TRUE(BuildPipeConstraintTable(order()).Empty());
 }
 
@@ -176,8 +178,8 @@ TEST_F(ConstraintTables, TheTextTableHoldsTheHeadersLabelsAndCellTexts) {
     EXPECT_FALSE(texts.HasPipeConstraintSets());
     EXPECT_EQ(texts.PipeConstraintTable(order()).Rows(), 0);
     velocitySet("A", {1000.0f});
-    Pipes[1].ConstraintNames = {"A"};
-    Pipes[2].ConstraintNames = {"A"};
+    PipeListState().Pipes[1].ConstraintNames = {"A"};
+    PipeListState().Pipes[2].ConstraintNames = {"A"};
     EXPECT_TRUE(texts.HasPipeConstraintSets());
     EXPECT_FALSE(texts.HasJunctionConstraintSets(17));
     const ConstraintTable table = BuildPipeConstraintTable(order());

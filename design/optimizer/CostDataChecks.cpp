@@ -22,6 +22,8 @@
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -35,8 +37,8 @@ constexpr int16_t kJunctionCostsCancelled = -31;
 constexpr const char* kContinueQuestion = "Do you want to continue without costs for these items?";
 
 const CPipe* pipeAt(int16_t index) {
-    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
+    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(index)];
 }
 
 std::string materialSizeType(const CUniquePipe& unique) {
@@ -152,9 +154,9 @@ std::shared_ptr<CCostItem> fixedEnergyCostItem() {
     item->CostPer = GetCostIdUnitKind(kFixedEnergyCostId);
     item->UsedByJct = true;
     item->UsedByPipe = false;
-    item->DependentUnits = CostSettings.EnergyCostPerUnits;
+    item->DependentUnits = FilesState().CostSettings.EnergyCostPerUnits;
     item->Dependent2Units = "None";
-    item->CostValue = CostSettings.EnergyCost * Units::GetMonetaryFactorToDollars(CostSettings.EnergyCostUnits);
+    item->CostValue = FilesState().CostSettings.EnergyCost * Units::GetMonetaryFactorToDollars(FilesState().CostSettings.EnergyCostUnits);
     item->MaterialName = item->MaterialSize = item->MaterialType = "None";
     item->TableUsage = 0;
     item->SizeScaleTable = item->TimeScaleTable = "None";
@@ -187,8 +189,8 @@ void giveCostItems(CJctCommon& jct, const std::shared_ptr<CCostItem>& fixedEnerg
 // The names of the objective's cost types the junction cannot price, joined by ", ".
 std::string missingCostTypes(const CJctCommon& jct, int16_t jctIndex) {
     std::string names;
-    for (int16_t k = 1; k <= CostSettings.NumCostTypes && k <= 10; ++k) {
-        const int32_t costType = CostSettings.CostTypes[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= FilesState().CostSettings.NumCostTypes && k <= 10; ++k) {
+        const int32_t costType = FilesState().CostSettings.CostTypes[static_cast<size_t>(k)];
         if (costType == kOperation && jct.JctType != kCompressorFan) continue;
         bool present = false;
         for (int16_t i = 1; i <= jct.NumCostItems() && !present; ++i) {
@@ -205,7 +207,7 @@ std::string missingCostTypes(const CJctCommon& jct, int16_t jctIndex) {
 }  // namespace
 
 int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMode, SOLVMOD::InfoListing& listing) {
-    if (OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
+    if (FilesState().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
     std::vector<std::string> lines;
     for (int16_t s = 1; s <= NumPipeSizeRanges(); ++s) {
         if (!IsPipeSizeRangeUsed(s)) continue;
@@ -234,7 +236,7 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
                                      "of the objective (e.g. Material, Installation, etc.). Costs are",
                                      "defined in one or more Cost Databases which are then connected to",
                                      "the model using the Database Manager.", " "});
-    if (CostSettings.WarnPipeSubCosts != 0) {
+    if (FilesState().CostSettings.WarnPipeSubCosts != 0) {
         std::vector<std::string> fittings;
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = pipeAt(index);
@@ -266,21 +268,21 @@ int16_t CheckPipeCostData(const std::vector<int16_t>& pipeOrder, bool messageMod
 }
 
 int16_t CheckJunctionCostData(const std::vector<int16_t>& jctOrder, bool messageMode, SOLVMOD::InfoListing& listing) {
-    if (OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
+    if (FilesState().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
     for (int16_t g = 1; g <= CostState().EnergyCostMgr.NumberOfCostGroups(); ++g) CostState().EnergyCostMgr.CostGroup(g)->SetCostDurationHrs();
-    for (int16_t i = 1; i <= NumJcts; ++i) {
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
         if (CJctCommon* jct = JunctionAt(i)) {
             jct->CostDataAvailable = false;
             jct->CostNeeded = jct->JctOptimizationLevel() >= 1;
         }
     }
     // One item for the call, shared by every compressor and fan; they keep it after the call.
-    const std::shared_ptr<CCostItem> fixedEnergy = CostSettings.EnergyCostSource == 1 ? fixedEnergyCostItem() : nullptr;
-    for (int16_t i = 1; i <= NumJcts; ++i)
+    const std::shared_ptr<CCostItem> fixedEnergy = FilesState().CostSettings.EnergyCostSource == 1 ? fixedEnergyCostItem() : nullptr;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
         if (CJctCommon* jct = JunctionAt(i); jct != nullptr && jct->CostNeeded) giveCostItems(*jct, fixedEnergy);
 
     std::vector<std::string> lines;
-    if (CostSettings.CostDataType == kMonetaryCost) {
+    if (FilesState().CostSettings.CostDataType == kMonetaryCost) {
         for (int16_t index : jctOrder) {
             CJctCommon* jct = JunctionAt(index);
             if (jct == nullptr || jct->JctOptimizationLevel() < 2) continue;

@@ -25,6 +25,9 @@
 #include "design/optimizer/OptimizationState.h"
 #include "units/UnitsState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace cost_data_checks {
 namespace {
@@ -55,35 +58,35 @@ class CostDataChecks : public pipetest::PipeModelTest {
 protected:
     CostDataChecks() {
         ClearOptimizationSets();
-        OptimizationControl = OptimizationControlRecord{};
-        InitCostSettings(CostSettings);
-        CostSettings.NumCostTypes = 2;
-        CostSettings.CostTypes[1] = 1;  // Material
-        CostSettings.CostTypes[2] = 9;  // Operation
-        CostSettings.WarnPipeSubCosts = 0;
-        CostSettings.EnergyCostSource = 0;
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        InitCostSettings(FilesState().CostSettings);
+        FilesState().CostSettings.NumCostTypes = 2;
+        FilesState().CostSettings.CostTypes[1] = 1;  // Material
+        FilesState().CostSettings.CostTypes[2] = 9;  // Operation
+        FilesState().CostSettings.WarnPipeSubCosts = 0;
+        FilesState().CostSettings.EnergyCostSource = 0;
         PipesState().UniquePipeManager.Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
-        PipeMaterials.emplace_back();
-        NumPipeMaterials = 1;
-        CPipeMaterial& steel = PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().NumPipeMaterials = 1;
+        CPipeMaterial& steel = PipesState().PipeMaterials.back();
         steel.Name("Steel");
         for (const char* size : {"2 inch", "3 inch", "4 inch"})
             steel.PipeSize(steel.AddNewSize(size)).AddNewType("Sch 40");
     }
     ~CostDataChecks() override {
         ClearOptimizationSets();
-        OptimizationControl = OptimizationControlRecord{};
-        InitCostSettings(CostSettings);
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        InitCostSettings(FilesState().CostSettings);
         PipesState().UniquePipeManager.Clear();
         CostState().JctCostMgr.Clear();
         CostState().EnergyCostMgr.Clear();
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         SOLVMOD::Info::Recorded().clear();
     }
@@ -111,14 +114,14 @@ protected:
         made->SetLoadFlagForObj(true);
         made->InitializeJctType(jctType);
         made->Number(number);
-        made->JctIndex(static_cast<int16_t>(Junctions.size()));
+        made->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
         made->SetLoadFlagForObj(false);
         made->SpecificJunctionType()->OptimizeFlag = level;
         made->CustomName = name;
         made->ClearAllCostDBs(false);
         made->AddCostDB("%ALL%", false);
-        Junctions.push_back(made);
-        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        JunctionsState().Junctions.push_back(made);
+        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *made;
     }
@@ -151,12 +154,12 @@ TEST_F(CostDataChecks, RangeSetSizesAndCostedPipesWithoutAMaterialCost) {
     pipe(20, 5, "3 inch");
     pipe(7, 2, "4 inch");
     pipe(8, 0, "4 inch");  // not costed
-    const CPipe& reportOnly = Pipes[2];
+    const CPipe& reportOnly = PipeListState().Pipes[2];
     SOLVMOD::CollectUniquePipes();
     group("3 inch").AddCost(costOf(1, RefersTo::Pipe), false);
     group("2 inch").AddCost(costOf(9, RefersTo::Pipe), false);  // operation never counts as missing for pipes
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeCostData(inOrder(NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(inOrder(PipeListState().NumPipes), false, listing), 0);
     std::vector<std::string> expected = kPipeMessage;
     expected.insert(expected.end(), {"Range Set: Steel set", "     Steel, 2 inch, Sch 40 - Material",
                                      "     Steel, 4 inch, Sch 40 - Material",
@@ -201,8 +204,8 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
     pipe(21, 3, "3 inch");  // its size prices the elbow
     pipe(22, 3, "4 inch");  // its size does not
     pipe(23, 3, "4 inch").IsKBasePipe = true;  // priced from its knowledge base: no fitting lines
-    for (int16_t j = 1; j <= 4; ++j) Pipes[static_cast<size_t>(j)].AddNewLossToPipe(100010, 1, 1, 0, 0);
-    const std::string sized = Pipes[1].NumberAndName(true, 3, false), other = Pipes[3].NumberAndName(true, 3, false);
+    for (int16_t j = 1; j <= 4; ++j) PipeListState().Pipes[static_cast<size_t>(j)].AddNewLossToPipe(100010, 1, 1, 0, 0);
+    const std::string sized = PipeListState().Pipes[1].NumberAndName(true, 3, false), other = PipeListState().Pipes[3].NumberAndName(true, 3, false);
     const auto collectAndPrice = [] {
         SOLVMOD::CollectUniquePipes();
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) group(size).AddCost(costOf(1, RefersTo::Pipe), false);
@@ -210,11 +213,11 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
     };
     collectAndPrice();
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckPipeCostData(inOrder(NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(inOrder(PipeListState().NumPipes), false, listing), 0);
     EXPECT_TRUE(listing.Lines.empty()) << "fittings are only checked when the cost settings ask";
 
-    CostSettings.WarnPipeSubCosts = -1;
-    EXPECT_EQ(CheckPipeCostData(inOrder(NumPipes), false, listing), 0);
+    FilesState().CostSettings.WarnPipeSubCosts = -1;
+    EXPECT_EQ(CheckPipeCostData(inOrder(PipeListState().NumPipes), false, listing), 0);
     const std::string elbow = PipesState().AddLossMgr->AddLossItem(1)->GetDisplayName(2, false);
     ASSERT_FALSE(elbow.empty());
     std::vector<std::string> fittingLines = {
@@ -232,7 +235,7 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
     const CPipe& bare = pipe(24, 2, "6 inch");  // a size no database prices
     collectAndPrice();
     listing.Lines.clear();
-    EXPECT_EQ(CheckPipeCostData(inOrder(NumPipes), false, listing), 0);
+    EXPECT_EQ(CheckPipeCostData(inOrder(PipeListState().NumPipes), false, listing), 0);
     expected = kPipeMessage;
     expected.push_back(bare.NumberAndName(true, 3, false) + " - Material");
     expected.insert(expected.end(), {"", ""});
@@ -242,7 +245,7 @@ TEST_F(CostDataChecks, FittingLinesOnlyWhenAskedAndSetApartFromPartLines) {
 }
 
 TEST_F(CostDataChecks, AnEngineeringObjectiveChecksAndGivesNothing) {
-    OptimizationControl.ObjectiveCategory = kEngineeringParameter;
+    FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     pipe(7, 3, "4 inch");
     SOLVMOD::CollectUniquePipes();
     CJctCommon& valve = jct(10, 30, 3, "Gate");
@@ -275,7 +278,7 @@ TEST_F(CostDataChecks, JunctionsGetTheirItemsAndAreListedForMissingCostTypes) {
 
     SOLVMOD::InfoListing listing;
     listing.Lines = {"earlier"};
-    EXPECT_EQ(CheckJunctionCostData(inOrder(NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(inOrder(JunctionsState().NumJcts), false, listing), 0);
     EXPECT_EQ(itemsOf(gate), (std::vector<const Item*>{gateInstall.get()}));
     EXPECT_EQ(itemsOf(priced), (std::vector<const Item*>{ball.get()}));
     EXPECT_EQ(itemsOf(dependent), (std::vector<const Item*>{gateInstall.get(), kbase.get()}));
@@ -294,9 +297,9 @@ TEST_F(CostDataChecks, JunctionsGetTheirItemsAndAreListedForMissingCostTypes) {
     EXPECT_EQ(listing.Lines[17], named(gate) + " - Material") << "operation is asked only of compressors and fans";
 
     // A non-monetary objective: items are given, nothing is listed.
-    CostSettings.CostDataType = kNonMonetaryParameter;
+    FilesState().CostSettings.CostDataType = kNonMonetaryParameter;
     listing.Lines.clear();
-    EXPECT_EQ(CheckJunctionCostData(inOrder(NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(inOrder(JunctionsState().NumJcts), false, listing), 0);
     EXPECT_TRUE(listing.Lines.empty());
     EXPECT_EQ(itemsOf(gate), (std::vector<const Item*>{gateInstall.get()}));
 }
@@ -345,10 +348,10 @@ TEST_F(Compressors, SpeedItemsApplyToTheirConfigurationsAndOperationIsAsked) {
     const auto fast = jctItem(1, 17, "Booster RPM= 3600 - Impeller= 12.5 inches");
     const auto slow = jctItem(2, 17, "Booster RPM= 1800 - Impeller= 12.5 inches");
     jctItem(2, 17, "Booster RPM= 900 - Impeller= 12.5 inches");  // no such configuration
-    CostSettings.NumCostTypes = 3;
-    CostSettings.CostTypes[3] = 2;  // Installation
+    FilesState().CostSettings.NumCostTypes = 3;
+    FilesState().CostSettings.CostTypes[3] = 2;  // Installation
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData(inOrder(NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(inOrder(JunctionsState().NumJcts), false, listing), 0);
     EXPECT_EQ(itemsOf(one), (std::vector<const Item*>{plain.get()})) << "one configuration: the whole name must match";
     EXPECT_EQ(itemsOf(two), (std::vector<const Item*>{plain.get(), fast.get(), slow.get()}));
     const std::vector<std::string> tail(listing.Lines.end() - 2, listing.Lines.end());
@@ -366,15 +369,15 @@ TEST_F(Compressors, TheFixedEnergyCostIsOneItemInDollarsForEveryCompressor) {
     CUnitFamily& money = Units::UnitsState().UnitFamilies[Units::MonetaryUnits];
     money.AddUnitType("Doubloons", 0, UnitShown, "Two dollars each", UnitCustom);
     money.UnitType(money.GetCustomIndex("Doubloons"))->ConvertMultiply = 2.0f;
-    CostSettings.EnergyCostSource = 1;
-    CostSettings.EnergyCost = 0.05f;
-    CostSettings.EnergyCostUnits = "Doubloons";
-    CostSettings.EnergyCostPerUnits = "kW-hr";
+    FilesState().CostSettings.EnergyCostSource = 1;
+    FilesState().CostSettings.EnergyCost = 0.05f;
+    FilesState().CostSettings.EnergyCostUnits = "Doubloons";
+    FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
     CJctCommon& first = jct(17, 40, 3, "Booster");
     CJctCommon& second = jct(17, 41, 3, "Booster");
     CJctCommon& valve = jct(10, 42, 3, "Gate");
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckJunctionCostData(inOrder(NumJcts), false, listing), 0);
+    EXPECT_EQ(CheckJunctionCostData(inOrder(JunctionsState().NumJcts), false, listing), 0);
     money.DeleteUnitType("Doubloons");
     ASSERT_EQ(first.NumCostItems(), 1);
     EXPECT_EQ(valve.NumCostItems(), 0);

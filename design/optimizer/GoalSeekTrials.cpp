@@ -12,6 +12,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/OptimizationTrace.h"
 #include "design/optimizer/OptimizationState.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <sstream>
@@ -83,9 +85,9 @@ void GoalSeekTrials::ResetBestObjective() {
     // Called at the start of every step: the goals are sought at that step's time.
     ++trial().Step;
     if (GoalSeek::GoalSeekState().VqkManager)
-        GoalSeek::GoalSeekState().VqkManager->RunTime = ::AnalysisType == 1 ? 0.0f
-                                                            : TransientControl.StartTimeSeconds +
-                                                                  static_cast<float>(trial().Step) * TransientControl.TimeStepSeconds;
+        GoalSeek::GoalSeekState().VqkManager->RunTime = FoundationState().AnalysisType == 1 ? 0.0f
+                                                            : FilesState().TransientControl.StartTimeSeconds +
+                                                                  static_cast<float>(trial().Step) * FilesState().TransientControl.TimeStepSeconds;
     if (!trial().Started) {
         OptimizationState().GoalSeekRunMode = true;
         InitOptimizerGoalSeek();

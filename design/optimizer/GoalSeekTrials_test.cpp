@@ -29,6 +29,10 @@
 #include "model/junctions/JctType.h"
 #include "units/UnitsPressureTemperature.h"
 #include "testsupport/OwnObject.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "solver/results/ResultsState.h"
 
 #include <gtest/gtest.h>
 
@@ -47,14 +51,14 @@ protected:
     GoalSeekRun() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         GoalSeek::GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);
-        GoalSeekControl.Level = 1;  // goal seek and control in use
-        OptimizationControl.Level = 0;
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().GoalSeekControl(), true);
+        FilesState().GoalSeekControl().Level = 1;  // goal seek and control in use
+        FilesState().OptimizationControl.Level = 0;
     }
     ~GoalSeekRun() override {
         GoalSeek::GoalSeekState().VqkManager = std::move(savedManager_);
-        OptimizationControl = savedControl_;
-        GoalSeekControl = savedGoalSeek_;
+        FilesState().OptimizationControl = savedControl_;
+        FilesState().GoalSeekControl() = savedGoalSeek_;
         ClearOptimizerArrays();
     }
 
@@ -91,8 +95,8 @@ protected:
 
 private:
     std::unique_ptr<GoalSeek::CvqkManager> savedManager_ = std::move(GoalSeek::GoalSeekState().VqkManager);
-    OptimizationControlRecord savedControl_ = OptimizationControl;
-    OptimizationControlRecord savedGoalSeek_ = GoalSeekControl;
+    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
+    OptimizationControlRecord savedGoalSeek_ = FilesState().GoalSeekControl();
 };
 
 TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
@@ -120,7 +124,7 @@ TEST_F(GoalSeekRun, ASteadyRunReachesAnOutletPressureGoal) {
     EXPECT_NEAR(variable.VariableValueUser(), reached, 1e-3);
     EXPECT_EQ(variable.VariableUserUnits(), "psia");
     // The reached tank pressure becomes the tank's input, and undo gives the 100 psia back.
-    auto& tank = as<CJctTank>(*Junctions[1]);
+    auto& tank = as<CJctTank>(*JunctionsState().Junctions[1]);
     EXPECT_LT(reached, 99.0);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(tank.SurfacePressure, reached, 1e-3);
@@ -184,7 +188,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     addVariable(8, 2, 0, 1.0f, 200.0f);
     addFlowGoal(30.0f, "lbm/min");
     // At the default solve tolerances: the Cv's weak influence must still come through its finite differences.
-    COMPDATA::SetSolutionControlDefaults(SolutionControl);
+    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
     EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
@@ -201,7 +205,7 @@ TEST_F(GoalSeekRun, AValveCvIsVariedUntilTheFlowGoalIsMet) {
     // The Cv found, taken into the valve's input, gives the goal's flow in an ordinary run.
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(false);
     EXPECT_NEAR(valve.LossValue(0), Cv, 1e-4 * Cv);
-    GoalSeekControl.Level = 0;
+    FilesState().GoalSeekControl().Level = 0;
     ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
     EXPECT_NEAR(SOLVMOD::Network().Pipe(1).OutputFlowPipe, 0.5, 0.005 * 0.5);
     GoalSeek::ModelGoalSeekServices::Instance().ApplyGoalSeekValues(true);
@@ -234,7 +238,7 @@ TEST_F(GoalSeekRun, ACompressorSpeedIsVariedUntilTheFlowGoalIsMet) {
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     addVariable(17, 2, 0, 40.0f, 150.0f);  // percent
     addFlowGoal(0.5f);
-    GoalSeekControl.GradientInfo[19].Value = 1;  // the trace shows each trial's speed
+    FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // the trace shows each trial's speed
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
     const double passSpeed = std::sqrt(10.0 / 30.0);
@@ -286,7 +290,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
     frictionPipe(1, 1, 2, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(2, 2, 3, 2.0 / 12.0, 200.0, 0.02f);
     frictionPipe(3, 2, 4, 2.0 / 12.0, 200.0, 0.02f);
-    GoalSeekControl.Level = 0;
+    FilesState().GoalSeekControl().Level = 0;
     ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
     PipeGroupWorkspace workspace({3, 1, 2});
     Link<WorkspaceModel>::Scoped link{&workspace};
@@ -321,7 +325,7 @@ TEST_F(GoalSeekRun, GroupGoalsReadTheirMembersResults) {
 // the run ends with, unscaled) and the goal's value it reached.
 TEST_F(GoalSeekRun, TheTraceFileHasALinePerTrialEndingWithTheFinalDesign) {
     tankPressureForOutletGoal(80.0f);
-    GoalSeekControl.GradientInfo[19].Value = 1;  // comma-separated
+    FilesState().GoalSeekControl().GradientInfo[19].Value = 1;  // comma-separated
     ASSERT_EQ(SOLVMOD::RunModel().Status, 0) << SOLVMOD::GetSolverErrorText();
     std::ifstream file(folder / "opt_corvane.txt");
     std::vector<std::string> lines;
@@ -358,7 +362,7 @@ TEST_F(GoalSeekRun, MismatchedCountsStopTheRunWithBothCounts) {
 
 TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
     tankPressureForOutletGoal(80.0f);
-    as<CJctTank>(*Junctions[1]).SurfacePressureUnits = "psig";
+    as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureUnits = "psig";
     GoalSeek::CvqkVariable& v = *GoalSeek::GoalSeekState().VqkManager->VariableObj(1);
     v.BoundLower = 50.0f;
     GoalSeek::SetupBoundsSolver(*GoalSeek::GoalSeekState().VqkManager);
@@ -370,10 +374,10 @@ TEST_F(GoalSeekRun, BoundsReachTheSolverInItsUnitsAndAnUnsetBoundStaysUnset) {
 // In an extended-time run each step seeks its goals at the step's time: a goal given by a table is scored against
 // the table's value there.
 TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
-    AnalysisType = 0;
-    const TransientControlRecord savedTransient = TransientControl;
-    TransientControl.StartTimeSeconds = 0.0f;
-    TransientControl.TimeStepSeconds = 5.0f;
+    FoundationState().AnalysisType = 0;
+    const TransientControlRecord savedTransient = FilesState().TransientControl;
+    FilesState().TransientControl.StartTimeSeconds = 0.0f;
+    FilesState().TransientControl.TimeStepSeconds = 5.0f;
     GoalSeek::CvqkManager& m = *GoalSeek::GoalSeekState().VqkManager;
     CRawDataSet& ramp = *m.TransientTable(m.AddTransientTable());
     ramp.RefKey = "Ramp";
@@ -388,7 +392,7 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     g.TransientTableName = "Ramp";
     g.ParseData(g.BuildData());
     g.Apply = true;
-    GoalSeekControl.GradientInfo[24].Value = 1;  // absolute errors
+    FilesState().GoalSeekControl().GradientInfo[24].Value = 1;  // absolute errors
     GoalSeekTrials trials;
     trials.SetupSolver();
     trials.ResetBestObjective();  // step 0, 0 s
@@ -396,8 +400,8 @@ TEST_F(GoalSeekRun, EachStepSeeksATableGoalAtItsTime) {
     EXPECT_FLOAT_EQ(m.RunTime, 5.0f);
     EvaluateGoalSeekObjective(true);
     EXPECT_NEAR(Engine().LastObjectiveTotal, 60.0, 1e-4);
-    TransientControl = savedTransient;
-    AnalysisType = 1;
+    FilesState().TransientControl = savedTransient;
+    FoundationState().AnalysisType = 1;
 }
 
 // An extended-time goal seek run of two steps writes its results file; its goal seek tables show each step's own
@@ -408,25 +412,25 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "ramp.sfm").string();
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario");
-        OutputControl.TimeFormat = "seconds";
-        AnalysisType = 0;
-        TransientControl.StartTimeSeconds = 0.0f;
-        TransientControl.TimeStepSeconds = 5.0f;
-        TransientControl.StopTimeSeconds = 5.0f;
-        TransientControl.TotalSteps = 1;
-        TransientControl.Frequency = 1;
-        TransientControl.TimeDisplayMask.clear();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        FilesState().OutputControl.TimeFormat = "seconds";
+        FoundationState().AnalysisType = 0;
+        FilesState().TransientControl.StartTimeSeconds = 0.0f;
+        FilesState().TransientControl.TimeStepSeconds = 5.0f;
+        FilesState().TransientControl.StopTimeSeconds = 5.0f;
+        FilesState().TransientControl.TotalSteps = 1;
+        FilesState().TransientControl.Frequency = 1;
+        FilesState().TransientControl.TimeDisplayMask.clear();
     }
     ~ExtendedTimeGoalSeekRun() override {
-        ::TransientOutput.CloseFile(true);
-        ScenarioManager.reset();
+        ResultsState().TransientOutput.CloseFile(true);
+        FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
-        OutputControl = savedOutput_;
-        TransientControl = savedTransient_;
-        AnalysisType = 1;
+        FilesState().OutputControl = savedOutput_;
+        FilesState().TransientControl = savedTransient_;
+        FoundationState().AnalysisType = 1;
         SOLVMOD::SolverStatus = 0;
     }
 
@@ -447,8 +451,8 @@ protected:
     }
 
     std::string savedModelPath_;
-    OutputControlRecord savedOutput_ = OutputControl;
-    TransientControlRecord savedTransient_ = TransientControl;
+    OutputControlRecord savedOutput_ = FilesState().OutputControl;
+    TransientControlRecord savedTransient_ = FilesState().TransientControl;
     Link<SOLVMOD::StepJunctions>::Scoped steps_{&testsupport::Own<SOLVMOD::NetworkStepJunctions>()};
     Link<SOLVMOD::RunResultsFile>::Scoped file_{&testsupport::Own<SOLVMOD::ScenarioResultsFile>()};
     Link<SOLVMOD::TransientOutputSource>::Scoped source_{&testsupport::Own<SOLVMOD::ModelResultsSource>()};
@@ -487,13 +491,13 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
     } steps[] = {{0, 80.0}, {1, 85.0}};
     for (const auto& k : steps) {
         // Read back through the run's results file.
-        ::TransientOutput.OpenFile(false, 0, true);
-        ASSERT_EQ(::TransientOutput.FileIsOpen, -1);
+        ResultsState().TransientOutput.OpenFile(false, 0, true);
+        ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
         std::vector<SOLVMOD::GoalTableEntry> goals = records.GoalEntries();
         std::vector<SOLVMOD::GoalVariableEntry> variables = records.VariableEntries();
         goals[0].ActualValue = variables[0].Value = -1.0;
         SOLVMOD::ReadGoalSeekStepValues(k.step, goals, variables);
-        ::TransientOutput.CloseFile(false);
+        ResultsState().TransientOutput.CloseFile(false);
         EXPECT_NEAR(goals[0].ActualValue, k.goal, 0.005 * k.goal) << k.step;
         EXPECT_NEAR(variables[0].Value, tankFor(k.goal), 0.01 * tankFor(k.goal)) << k.step;
 

@@ -16,14 +16,14 @@ namespace {
 constexpr int16_t kCompressorType = 17;
 constexpr int16_t kControlValveType = 9;
 
-int16_t lastPipe() { return std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1)); }
+int16_t lastPipe() { return std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1)); }
 
 // The pipes the test accepts, in pipe array order, then ordered by number (a stable sort keeps equal numbers
 // in array order).
 template <class Accept> std::vector<CandidateEntry> pipeEntries(Accept accept) {
     std::vector<std::pair<int16_t, CandidateEntry>> found;
     for (int16_t i = 1; i <= lastPipe(); ++i) {
-        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
         if (accept(p)) found.push_back({p.Number(), {p.NumberAndName(false, 3, false), p.Number()}});
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -81,7 +81,7 @@ void ListLinkBasisPipes(int16_t& count, std::vector<int16_t>& indexList) {
     if (count >= 0) return;
     std::vector<std::pair<int16_t, int16_t>> found;  // number, index
     for (int16_t i = 1; i <= lastPipe(); ++i) {
-        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
         if (p.LinkData < 0) found.push_back({p.Number(), i});
     }
     std::stable_sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -96,7 +96,7 @@ int16_t CountLinkedPipes(int16_t number, bool leaveOutDependents) {
     int16_t count = 0;
     for (int16_t i = 1; i <= lastPipe(); ++i) {
         if (i == basis) continue;
-        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
         if (p.GetUltimateLinkPipeIndex(false) != basis) continue;
         if (leaveOutDependents && p.OptimizeFlag == 1) continue;
         ++count;

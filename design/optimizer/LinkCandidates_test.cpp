@@ -7,6 +7,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace link_candidates_test {
 namespace {
@@ -83,8 +84,8 @@ TEST_F(PipeLinks, LinkBasisPipesAreListedOnceInNumberOrder) {
     count = -1;
     Optimization::ListLinkBasisPipes(count, indexes);
     ASSERT_EQ(count, 2);
-    EXPECT_EQ(Pipes[static_cast<size_t>(indexes[1])].Number(), 20);
-    EXPECT_EQ(Pipes[static_cast<size_t>(indexes[2])].Number(), 40);
+    EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(indexes[1])].Number(), 20);
+    EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(indexes[2])].Number(), 40);
 }
 
 TEST_F(PipeLinks, SetAndListFillersKeepArrayOrderWithPositions) {

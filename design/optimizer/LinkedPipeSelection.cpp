@@ -16,7 +16,7 @@ void SelectLinkedPipes() {
     for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes && static_cast<size_t>(i) < WORKMOD::WorkspaceState().SelectedPipes.size(); ++i)
         selected.push_back(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)]);
     const auto pipeAt = [](int16_t index) -> CPipe* {
-        return index >= 1 && index <= NumPipes && static_cast<size_t>(index) < Pipes.size() ? &Pipes[static_cast<size_t>(index)]
+        return index >= 1 && index <= PipeListState().NumPipes && static_cast<size_t>(index) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(index)]
                                                                                            : nullptr;
     };
     for (int16_t index : selected)
@@ -25,8 +25,8 @@ void SelectLinkedPipes() {
         const CPipe* pipe = pipeAt(index);
         const int16_t basis = pipe ? pipe->GetUltimateLinkPipeIndex(true) : int16_t{0};
         if (basis <= 0) continue;
-        for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j)
-            if (Pipes[static_cast<size_t>(j)].GetUltimateLinkPipeIndex(true) == basis) Pipes[static_cast<size_t>(j)].Selected = true;
+        for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j)
+            if (PipeListState().Pipes[static_cast<size_t>(j)].GetUltimateLinkPipeIndex(true) == basis) PipeListState().Pipes[static_cast<size_t>(j)].Selected = true;
     }
     WORKMOD::BuildSelectionLists();
     if (WorkspaceActions* actions = Link<WorkspaceActions>::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);

@@ -5,6 +5,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/CPipe.h"
 
 namespace linked_pipe_selection {
 namespace {
@@ -18,12 +19,12 @@ protected:
     static std::vector<int16_t> selectedNumbers() {
         std::vector<int16_t> numbers;
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i)
-            numbers.push_back(Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].Number());
+            numbers.push_back(PipeListState().Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].Number());
         return numbers;
     }
     ~SelectLinkedPipes() override {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         WORKMOD::BuildSelectionLists();
     }
 };
@@ -35,11 +36,11 @@ TEST_F(SelectLinkedPipes, ASelectedPipeBringsItsBasisAndEveryPipeLinkedToIt) {
     link(13, 1, 11);  // a dependent design case of a linked pipe follows the same basis
     link(14, 5, 0);   // in no group
     link(15, 5, 0);   // not selected, in no group
-    for (int16_t number : {12, 14}) Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].Selected = true;
+    for (int16_t number : {12, 14}) PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].Selected = true;
     WORKMOD::BuildSelectionLists();
     Optimization::SelectLinkedPipes();
     EXPECT_EQ(selectedNumbers(), (std::vector<int16_t>{10, 11, 12, 13}));
-    EXPECT_FALSE(Pipes[5].Selected) << "a selected pipe of no group ends up unselected";
+    EXPECT_FALSE(PipeListState().Pipes[5].Selected) << "a selected pipe of no group ends up unselected";
 }
 
 }  // namespace

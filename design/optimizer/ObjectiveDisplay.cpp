@@ -15,6 +15,7 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -41,9 +42,9 @@ int engineeringFamily(int32_t code) {
 double displayFactor() {
     if (OptimizationState().GoalSeekRunMode) return 1.0;
     const OptimizationControlRecord& r = RunRecord();
-    if (r.ObjectiveCategory == 10) return Units::GetMonetaryFactorFromDollars(CostSettings.ObjectiveUnits);
+    if (r.ObjectiveCategory == 10) return Units::GetMonetaryFactorFromDollars(FilesState().CostSettings.ObjectiveUnits);
     if (r.ObjectiveCategory == 11 && r.NumObjectiveCostTypes >= 1)
-        return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], 1.0, CostSettings.ObjectiveUnits);
+        return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], 1.0, FilesState().CostSettings.ObjectiveUnits);
     return 1.0;
 }
 
@@ -143,10 +144,10 @@ double OptimizerResults::ConvertObjectiveUnits(int32_t objectiveKind, const std:
     return Optimization::ConvertObjectiveUnits(objectiveKind, text);
 }
 
-bool OptimizerResults::OptimizationActive() const { return OptimizationControl.Level > 0; }
+bool OptimizerResults::OptimizationActive() const { return FilesState().OptimizationControl.Level > 0; }
 
 std::string OptimizerResults::WriteOptimizerState() {
-    if (!definedUnit(CostSettings.ObjectiveUnits)) SetObjectiveUnits(kCostSettingsObjective, 0);
+    if (!definedUnit(FilesState().CostSettings.ObjectiveUnits)) SetObjectiveUnits(kCostSettingsObjective, 0);
     const OptimizerRunState& run = OptimizationState().OptimizerRun;
     return Optimization::WriteOptimizerState(run.InitialFeasible, run.InitialDesignCost);
 }

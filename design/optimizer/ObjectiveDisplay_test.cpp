@@ -9,6 +9,7 @@
 #include "units/Units.h"
 #include "units/UnitsTestFixture.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -19,28 +20,28 @@ using namespace Optimization;
 class ObjectiveDisplay : public UnitsTest {
 protected:
     void SetUp() override {
-        savedControl_ = OptimizationControl;
-        savedCosts_ = CostSettings;
-        OptimizationControl = OptimizationControlRecord{};
-        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-        OptimizationControl.Level = 5;
-        OptimizationControl.ObjectiveCategory = 10;
-        CostSettings = CostSettingsRecord{};
-        CostSettings.ObjectiveUnits = "U.S. Dollars";
+        savedControl_ = FilesState().OptimizationControl;
+        savedCosts_ = FilesState().CostSettings;
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+        FilesState().OptimizationControl.Level = 5;
+        FilesState().OptimizationControl.ObjectiveCategory = 10;
+        FilesState().CostSettings = CostSettingsRecord{};
+        FilesState().CostSettings.ObjectiveUnits = "U.S. Dollars";
         ClearOptimizerArrays();
         Engine().ObjectiveScale = 1.0f;
     }
     void TearDown() override {
         ClearOptimizerArrays();
         OptimizationState().GoalSeekRunMode = false;
-        OptimizationControl = savedControl_;
-        CostSettings = savedCosts_;
+        FilesState().OptimizationControl = savedControl_;
+        FilesState().CostSettings = savedCosts_;
     }
     static void volumeObjective(const std::string& units) {
-        OptimizationControl.ObjectiveCategory = 11;
-        OptimizationControl.NumObjectiveCostTypes = 1;
-        OptimizationControl.ObjectiveCostTypes[1] = 11;
-        CostSettings.ObjectiveUnits = units;
+        FilesState().OptimizationControl.ObjectiveCategory = 11;
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
+        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        FilesState().CostSettings.ObjectiveUnits = units;
     }
 
 private:
@@ -79,7 +80,7 @@ TEST_F(ObjectiveDisplay, TheCurrentObjectiveIsUnscaledAndInTheDisplayUnit) {
     e.Objective = kWorstObjective;
     EXPECT_EQ(FormatObjectiveValue(2), "0.00");
     EXPECT_EQ(GetObjectiveValue(2, true), 0.0);
-    OptimizationControl.MinMaxFlag = 1;
+    FilesState().OptimizationControl.MinMaxFlag = 1;
     e.Objective = -100.0;
     EXPECT_EQ(FormatObjectiveValue(2), "748.05");
 }

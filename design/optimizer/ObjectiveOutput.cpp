@@ -7,6 +7,7 @@
 #include "foundation/CommonStrings.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -41,28 +42,28 @@ std::string preferredUnit(int family) {
 }
 
 bool objectiveIncludes(int32_t costType) {
-    for (int16_t i = 1; i <= OptimizationControl.NumObjectiveCostTypes && i < 11; ++i)
-        if (OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == costType) return true;
+    for (int16_t i = 1; i <= FilesState().OptimizationControl.NumObjectiveCostTypes && i < 11; ++i)
+        if (FilesState().OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == costType) return true;
     return false;
 }
 
 }  // namespace
 
 void CopyObjectiveCostTypesToCostSettings() {
-    CostSettings.CostLevel = OptimizationControl.Level != 0 ? int16_t{2} : int16_t{0};
-    CostSettings.CostDataType = OptimizationControl.ObjectiveCategory;
-    CostSettings.NumCostTypes = OptimizationControl.NumObjectiveCostTypes;
-    for (int16_t i = 1; i <= CostSettings.NumCostTypes && i < 11; ++i)
-        CostSettings.CostTypes[static_cast<size_t>(i)] = OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)];
+    FilesState().CostSettings.CostLevel = FilesState().OptimizationControl.Level != 0 ? int16_t{2} : int16_t{0};
+    FilesState().CostSettings.CostDataType = FilesState().OptimizationControl.ObjectiveCategory;
+    FilesState().CostSettings.NumCostTypes = FilesState().OptimizationControl.NumObjectiveCostTypes;
+    for (int16_t i = 1; i <= FilesState().CostSettings.NumCostTypes && i < 11; ++i)
+        FilesState().CostSettings.CostTypes[static_cast<size_t>(i)] = FilesState().OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)];
 }
 
 bool CheckRecurringCostSettings() {
-    if (OptimizationControl.Level == 0) return true;
-    if (OptimizationControl.ObjectiveCategory == 0 || OptimizationControl.NumObjectiveCostTypes <= 0) return false;
-    if (OptimizationControl.ObjectiveCategory != kMonetaryCategory ||
+    if (FilesState().OptimizationControl.Level == 0) return true;
+    if (FilesState().OptimizationControl.ObjectiveCategory == 0 || FilesState().OptimizationControl.NumObjectiveCostTypes <= 0) return false;
+    if (FilesState().OptimizationControl.ObjectiveCategory != kMonetaryCategory ||
         !(objectiveIncludes(kMaintenanceCost) || objectiveIncludes(kOperationCost)))
         return true;
-    const CostSettingsRecord& c = CostSettings;
+    const CostSettingsRecord& c = FilesState().CostSettings;
     if (c.MaxInitialCost > 0 && !CommonStrings::IsStringDefined(c.MaxInitialCostUnits)) return false;
     if (c.SystemLife <= 0 || !CommonStrings::IsStringDefined(c.SystemLifeUnits)) return false;
     if (c.EnergyCostSource == 1 && (!CommonStrings::IsStringDefined(c.EnergyCostPerUnits) ||
@@ -73,30 +74,30 @@ bool CheckRecurringCostSettings() {
 
 void SetObjectiveUnits(int32_t category, int32_t costType) {
     if (category == kCostSettingsObjective) {
-        category = CostSettings.CostDataType;
+        category = FilesState().CostSettings.CostDataType;
         costType = 0;
         if (category <= 0) category = kMonetaryCategory;
-        else if (category == kEngineeringCategory) costType = CostSettings.CostTypes[1];
+        else if (category == kEngineeringCategory) costType = FilesState().CostSettings.CostTypes[1];
     }
     const int family = objectiveFamily(category, costType);
     const std::string preferred = preferredUnit(family);
-    for (COutputParam* p : {PipeOutputParams.param(kOptimizedPipeCostTotal), JctOutputParams.param(kOptimizedJctCostTotal),
-                            OptPipeOutputParams.param(kOptimizedPipeCost)}) {
+    for (COutputParam* p : {FilesState().PipeOutputParams.param(kOptimizedPipeCostTotal), FilesState().JctOutputParams.param(kOptimizedJctCostTotal),
+                            FilesState().OptPipeOutputParams.param(kOptimizedPipeCost)}) {
         if (p == nullptr) continue;
         p->UnitType = static_cast<int16_t>(family);
         if (!Units::IsUnitInFamily(family, p->Units)) p->Units = preferred;
     }
-    CostSettings.ObjectiveUnits = preferred;
+    FilesState().CostSettings.ObjectiveUnits = preferred;
 }
 
 void SetupObjectiveOutput() {
-    if (OptimizationControl.Level == 0) return;
+    if (FilesState().OptimizationControl.Level == 0) return;
     const int32_t category =
-        OptimizationControl.ObjectiveCategory > 0 ? OptimizationControl.ObjectiveCategory : kMonetaryCategory;
+        FilesState().OptimizationControl.ObjectiveCategory > 0 ? FilesState().OptimizationControl.ObjectiveCategory : kMonetaryCategory;
     const int16_t unitSystem = Units::ActiveParameterPreferences().UnitSystem;
     bool otherObjective = false;
-    for (int16_t row : OutputControl.CostReportParams.ids()) {
-        COutputParam* p = CostReportOutputParams.param(row);
+    for (int16_t row : FilesState().OutputControl.CostReportParams.ids()) {
+        COutputParam* p = FilesState().CostReportOutputParams.param(row);
         if (p == nullptr) continue;
         if (p->OutputGroup != category && p->OutputGroup != 0) {
             otherObjective = true;
@@ -105,7 +106,7 @@ void SetupObjectiveOutput() {
         }
     }
     if (otherObjective) {
-        BuildCostOutputParams(OutputControl, kCurrentObjective, 0);
+        BuildCostOutputParams(FilesState().OutputControl, kCurrentObjective, 0);
         SetObjectiveUnits(kCostSettingsObjective, 0);
     }
 }

@@ -9,6 +9,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 namespace objective_output {
 namespace {
@@ -19,18 +20,18 @@ class ObjectiveOutput : public UnitsTest {
 protected:
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue();
-        savedControl_ = OptimizationControl, savedCosts_ = CostSettings, savedOutput_ = OutputControl;
-        OptimizationControl = OptimizationControlRecord{};
-        CostSettings = CostSettingsRecord{};
+        savedControl_ = FilesState().OptimizationControl, savedCosts_ = FilesState().CostSettings, savedOutput_ = FilesState().OutputControl;
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        FilesState().CostSettings = CostSettingsRecord{};
     }
     void TearDown() override {
-        OptimizationControl = savedControl_, CostSettings = savedCosts_, OutputControl = savedOutput_;
+        FilesState().OptimizationControl = savedControl_, FilesState().CostSettings = savedCosts_, FilesState().OutputControl = savedOutput_;
     }
     static void objective(int16_t level, int32_t category, std::vector<int32_t> costTypes) {
-        OptimizationControl.Level = level;
-        OptimizationControl.ObjectiveCategory = category;
-        OptimizationControl.NumObjectiveCostTypes = static_cast<int16_t>(costTypes.size());
-        for (size_t i = 0; i < costTypes.size(); ++i) OptimizationControl.ObjectiveCostTypes[i + 1] = costTypes[i];
+        FilesState().OptimizationControl.Level = level;
+        FilesState().OptimizationControl.ObjectiveCategory = category;
+        FilesState().OptimizationControl.NumObjectiveCostTypes = static_cast<int16_t>(costTypes.size());
+        for (size_t i = 0; i < costTypes.size(); ++i) FilesState().OptimizationControl.ObjectiveCostTypes[i + 1] = costTypes[i];
     }
 
 private:
@@ -42,17 +43,17 @@ private:
 TEST_F(ObjectiveOutput, TheObjectiveIsCopiedIntoTheCostSettings) {
     objective(1, 11, {12});
     CopyObjectiveCostTypesToCostSettings();
-    EXPECT_EQ(CostSettings.CostLevel, 2);
-    EXPECT_EQ(CostSettings.CostDataType, 11);
-    EXPECT_EQ(CostSettings.NumCostTypes, 1);
-    EXPECT_EQ(CostSettings.CostTypes[1], 12);
+    EXPECT_EQ(FilesState().CostSettings.CostLevel, 2);
+    EXPECT_EQ(FilesState().CostSettings.CostDataType, 11);
+    EXPECT_EQ(FilesState().CostSettings.NumCostTypes, 1);
+    EXPECT_EQ(FilesState().CostSettings.CostTypes[1], 12);
     objective(0, 10, {});
     CopyObjectiveCostTypesToCostSettings();
-    EXPECT_EQ(CostSettings.CostLevel, 0);
+    EXPECT_EQ(FilesState().CostSettings.CostLevel, 0);
 }
 
 TEST_F(ObjectiveOutput, RecurringCostSettingsAreCompleteOnlyWithWhatTheObjectiveNeeds) {
-    CostSettings.SystemLife = 0;  // nothing set
+    FilesState().CostSettings.SystemLife = 0;  // nothing set
     objective(0, 10, {3});
     EXPECT_TRUE(CheckRecurringCostSettings()) << "no optimization";
     objective(1, 10, {});
@@ -61,16 +62,16 @@ TEST_F(ObjectiveOutput, RecurringCostSettingsAreCompleteOnlyWithWhatTheObjective
     EXPECT_TRUE(CheckRecurringCostSettings()) << "material and installation need no recurring settings";
     objective(1, 10, {1, 3});
     EXPECT_FALSE(CheckRecurringCostSettings()) << "maintenance with a system life of 0";
-    CostSettings.SystemLife = 20, CostSettings.SystemLifeUnits = "years";
-    CostSettings.EnergyCostSource = 0;
+    FilesState().CostSettings.SystemLife = 20, FilesState().CostSettings.SystemLifeUnits = "years";
+    FilesState().CostSettings.EnergyCostSource = 0;
     EXPECT_TRUE(CheckRecurringCostSettings());
     objective(1, 10, {9});
-    CostSettings.EnergyCostSource = 1;
-    CostSettings.EnergyCost = 0.05f, CostSettings.EnergyCostUnits = "U.S. Dollars", CostSettings.EnergyCostPerUnits = "kW-hr";
+    FilesState().CostSettings.EnergyCostSource = 1;
+    FilesState().CostSettings.EnergyCost = 0.05f, FilesState().CostSettings.EnergyCostUnits = "U.S. Dollars", FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
     EXPECT_TRUE(CheckRecurringCostSettings());
-    CostSettings.EnergyCost = 0;
+    FilesState().CostSettings.EnergyCost = 0;
     EXPECT_FALSE(CheckRecurringCostSettings()) << "a fixed energy cost must be above 0";
-    CostSettings.EnergyCost = 0.05f, CostSettings.MaxInitialCost = 1000;
+    FilesState().CostSettings.EnergyCost = 0.05f, FilesState().CostSettings.MaxInitialCost = 1000;
     EXPECT_FALSE(CheckRecurringCostSettings()) << "a maximum initial cost needs its units";
     objective(1, 11, {11});
     EXPECT_TRUE(CheckRecurringCostSettings()) << "an engineering objective has no recurring costs";
@@ -81,47 +82,47 @@ TEST_F(ObjectiveOutput, TheObjectivesUnitFamilyReachesTheOptimizedCostParameters
     preferred[Units::MassUnits] = "lbm";
     preferred[Units::MonetaryUnits] = "U.S. Dollars";
     preferred[Units::AreaUnits] = "feet2";
-    COutputParam& pipeTotal = *PipeOutputParams.param(121);
-    COutputParam& jctTotal = *JctOutputParams.param(43);
-    COutputParam& optimized = *OptPipeOutputParams.param(6);
+    COutputParam& pipeTotal = *FilesState().PipeOutputParams.param(121);
+    COutputParam& jctTotal = *FilesState().JctOutputParams.param(43);
+    COutputParam& optimized = *FilesState().OptPipeOutputParams.param(6);
     pipeTotal.Units = "U.S. Dollars", jctTotal.Units = "kg", optimized.Units = "U.S. Dollars";
 
     SetObjectiveUnits(11, 13);
     for (const COutputParam* p : {&pipeTotal, &jctTotal, &optimized}) EXPECT_EQ(p->UnitType, Units::MassUnits);
     EXPECT_EQ(pipeTotal.Units, "lbm") << "a monetary unit is no mass";
     EXPECT_EQ(jctTotal.Units, "kg") << "a mass unit stays";
-    EXPECT_EQ(CostSettings.ObjectiveUnits, "lbm");
+    EXPECT_EQ(FilesState().CostSettings.ObjectiveUnits, "lbm");
 
-    CostSettings.CostDataType = 11, CostSettings.CostTypes[1] = 12;
+    FilesState().CostSettings.CostDataType = 11, FilesState().CostSettings.CostTypes[1] = 12;
     SetObjectiveUnits(kCostSettingsObjective, 0);
     EXPECT_EQ(pipeTotal.UnitType, Units::AreaUnits);
-    EXPECT_EQ(CostSettings.ObjectiveUnits, "feet2");
-    CostSettings.CostDataType = 0;
+    EXPECT_EQ(FilesState().CostSettings.ObjectiveUnits, "feet2");
+    FilesState().CostSettings.CostDataType = 0;
     SetObjectiveUnits(kCostSettingsObjective, 0);
     EXPECT_EQ(pipeTotal.UnitType, Units::MonetaryUnits) << "no category counts as monetary";
-    EXPECT_EQ(CostSettings.ObjectiveUnits, "U.S. Dollars");
+    EXPECT_EQ(FilesState().CostSettings.ObjectiveUnits, "U.S. Dollars");
 }
 
 TEST_F(ObjectiveOutput, ARunRebuildsTheCostReportColumnsOfAnotherObjective) {
     Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits] = "U.S. Dollars";
-    BuildCostOutputParams(OutputControl, 11, 11);
-    const std::vector<int16_t> volumeColumns = OutputControl.CostReportParams.ids();
+    BuildCostOutputParams(FilesState().OutputControl, 11, 11);
+    const std::vector<int16_t> volumeColumns = FilesState().OutputControl.CostReportParams.ids();
     objective(0, 10, {1});
     SetupObjectiveOutput();
-    EXPECT_EQ(OutputControl.CostReportParams.ids(), volumeColumns) << "no optimization: nothing changes";
+    EXPECT_EQ(FilesState().OutputControl.CostReportParams.ids(), volumeColumns) << "no optimization: nothing changes";
 
     objective(1, 10, {1});
-    CostSettings.CostDataType = 10;
+    FilesState().CostSettings.CostDataType = 10;
     SetupObjectiveOutput();
-    EXPECT_EQ(OutputControl.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
-    EXPECT_EQ(CostSettings.ObjectiveUnits, "U.S. Dollars");
+    EXPECT_EQ(FilesState().OutputControl.CostReportParams.ids(), (std::vector<int16_t>{1, 2, 3, 4, 5, 6, 8, 9, 10}));
+    EXPECT_EQ(FilesState().CostSettings.ObjectiveUnits, "U.S. Dollars");
 
     objective(1, 10, {1});
-    const std::vector<int16_t> monetary = OutputControl.CostReportParams.ids();
-    CostReportOutputParams.param(3)->Units = "lbm";
+    const std::vector<int16_t> monetary = FilesState().OutputControl.CostReportParams.ids();
+    FilesState().CostReportOutputParams.param(3)->Units = "lbm";
     SetupObjectiveOutput();
-    EXPECT_EQ(OutputControl.CostReportParams.ids(), monetary) << "columns of its own objective stay";
-    EXPECT_TRUE(Units::IsUnitInFamily(CostReportOutputParams.param(3)->UnitType, CostReportOutputParams.param(3)->Units));
+    EXPECT_EQ(FilesState().OutputControl.CostReportParams.ids(), monetary) << "columns of its own objective stay";
+    EXPECT_TRUE(Units::IsUnitInFamily(FilesState().CostReportOutputParams.param(3)->UnitType, FilesState().CostReportOutputParams.param(3)->Units));
 }
 
 }  // namespace

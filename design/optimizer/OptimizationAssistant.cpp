@@ -11,6 +11,8 @@
 #include "files/SettingsRecords.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -26,11 +28,11 @@ void ModelOptimizationListings::Prepare() {
     PrepareUniquePipeCosts();
     pipeOrder_.clear();
     jctOrder_.clear();
-    for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j) pipeOrder_.push_back(j);
+    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) pipeOrder_.push_back(j);
     std::stable_sort(pipeOrder_.begin(), pipeOrder_.end(), [](int16_t a, int16_t b) {
-        return Pipes[static_cast<size_t>(a)].Number() < Pipes[static_cast<size_t>(b)].Number();
+        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
     });
-    for (int16_t i = 1; i <= NumJcts; ++i)
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
         if (JunctionAt(i) != nullptr) jctOrder_.push_back(i);
     std::stable_sort(jctOrder_.begin(), jctOrder_.end(),
                      [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });
@@ -55,7 +57,7 @@ std::vector<std::string> ModelOptimizationListings::LinkedPipeStartProblems() {
 
 void ShowOptimizationAssistant() {
     ModelOptimizationListings listings;
-    SOLVMOD::CheckOptimizationSetup(OptimizationControl.Level, OptimizationControl.NumObjectiveCostTypes, &listings);
+    SOLVMOD::CheckOptimizationSetup(FilesState().OptimizationControl.Level, FilesState().OptimizationControl.NumObjectiveCostTypes, &listings);
 }
 
 }  // namespace Optimization

@@ -19,6 +19,9 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace optimization_assistant {
 namespace {
@@ -30,24 +33,24 @@ protected:
     OptimizationAssistant() {
         InitializeConstraintManagers();
         ClearOptimizationSets();
-        OptimizationControl = OptimizationControlRecord{};
-        OptimizationControl.Level = 4;
-        OptimizationControl.NumObjectiveCostTypes = 1;
-        OptimizationControl.ObjectiveCostTypes[1] = 1;
-        InitCostSettings(CostSettings);
-        CostSettings.NumCostTypes = 1;
-        CostSettings.CostTypes[1] = 1;  // Material
-        CostSettings.WarnPipeSubCosts = 0;
-        CostSettings.EnergyCostSource = 0;
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        FilesState().OptimizationControl.Level = 4;
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
+        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 1;
+        InitCostSettings(FilesState().CostSettings);
+        FilesState().CostSettings.NumCostTypes = 1;
+        FilesState().CostSettings.CostTypes[1] = 1;  // Material
+        FilesState().CostSettings.WarnPipeSubCosts = 0;
+        FilesState().CostSettings.EnergyCostSource = 0;
         PipesState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
-        PipeMaterials.emplace_back();
-        NumPipeMaterials = 1;
-        CPipeMaterial& steel = PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().NumPipeMaterials = 1;
+        CPipeMaterial& steel = PipesState().PipeMaterials.back();
         steel.Name("Steel");
         for (const char* size : {"2 inch", "3 inch"}) steel.PipeSize(steel.AddNewSize(size)).AddNewType("Sch 40");
         // The 2 inch size is priced by the connected database.
@@ -60,13 +63,13 @@ protected:
     }
     ~OptimizationAssistant() override {
         ClearOptimizationSets();
-        OptimizationControl = OptimizationControlRecord{};
-        InitCostSettings(CostSettings);
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        InitCostSettings(FilesState().CostSettings);
         PipesState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().JctCostMgr.Clear();
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         SOLVMOD::Info::Recorded().clear();
     }
@@ -81,11 +84,11 @@ protected:
         made->SetLoadFlagForObj(true);
         made->InitializeJctType(10);
         made->Number(number);
-        made->JctIndex(static_cast<int16_t>(Junctions.size()));
+        made->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
         made->SetLoadFlagForObj(false);
         made->SpecificJunctionType()->OptimizeFlag = 3;
-        Junctions.push_back(made);
-        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        JunctionsState().Junctions.push_back(made);
+        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
     }
     static std::vector<std::string> shownLines() {
@@ -105,14 +108,14 @@ protected:
 
 TEST_F(OptimizationAssistant, AModelNotOptimizedOrWithoutAnObjective) {
     pipe(1, "3 inch");
-    OptimizationControl.Level = 0;
+    FilesState().OptimizationControl.Level = 0;
     ShowOptimizationAssistant();
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "The model is not being optimized. ",
                                 "You can choose the optimization type from the Optimization Control on the Analysis Menu."}));
     SOLVMOD::Info::Recorded().clear();
-    OptimizationControl.Level = 4;
-    OptimizationControl.NumObjectiveCostTypes = 0;
+    FilesState().OptimizationControl.Level = 4;
+    FilesState().OptimizationControl.NumObjectiveCostTypes = 0;
     ShowOptimizationAssistant();
     EXPECT_EQ(shownLines(), (std::vector<std::string>{
                                 "No objective has been set for the optimization. ",
@@ -136,7 +139,7 @@ TEST_F(OptimizationAssistant, FindingsFollowOneAnotherInTheCheckOrderAndByNumber
     gate(30);
     ShowOptimizationAssistant();
     const std::vector<std::string> lines = shownLines();
-    const std::string five = Pipes[2].NumberAndName(true, 3, false), seven = Pipes[1].NumberAndName(true, 3, false);
+    const std::string five = PipeListState().Pipes[2].NumberAndName(true, 3, false), seven = PipeListState().Pipes[1].NumberAndName(true, 3, false);
     const std::string thirty = JunctionAt(1)->NumberAndName(true, 3, false);
     // Pipe costs, junction costs, then the link checks (a costed junction outside the component database).
     ASSERT_GE(lines.size(), 5u + 2u + 3u + 13u + 1u + 3u + 1u);

@@ -13,6 +13,7 @@
 #include "platform/Link.h"
 #include "foundation/Version.h"
 #include "design/optimizer/OptimizationState.h"
+#include "foundation/FoundationState.h"
 
 namespace optimization_file_sections {
 namespace {
@@ -42,7 +43,7 @@ protected:
         data.ClearOptimizationData();
         FilesState().SaveLastScenario = false;
         FilesState().PromptForScenario = false;
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         baseScenario();
     }
     void TearDown() override {
@@ -60,8 +61,8 @@ protected:
         return out.str();
     }
     int16_t readBack(const std::string& text) {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
         baseScenario();
         std::istringstream in(text);
         std::string step;

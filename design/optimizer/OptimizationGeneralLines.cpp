@@ -8,6 +8,7 @@
 #include "files/SettingsRecords.h"
 #include "foundation/NumberFormat.h"
 #include "model/pipes/CostTypes.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 
@@ -43,7 +44,7 @@ std::string gradientMethodName(const OptimizationControlRecord& record) {
 
 SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(bool goalSeekInUse) {
     // A goal seek run is set up from the goal-seek twin of the record, and its listing shows what that run used.
-    const OptimizationControlRecord& record = goalSeekInUse ? GoalSeekControl : OptimizationControl;
+    const OptimizationControlRecord& record = goalSeekInUse ? FilesState().GoalSeekControl() : FilesState().OptimizationControl;
     const OptimizerEngineState& e = Engine();
     SOLVMOD::OptimizationSettingsListing s;
     s.GoalSeekInUse = goalSeekInUse;
@@ -57,11 +58,11 @@ SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(bool goalSeekInUs
     const int16_t costTypes = std::clamp<int16_t>(record.NumObjectiveCostTypes, 0, 10);
     for (int16_t k = 1; k <= costTypes; ++k)
         s.CostTypeNames.push_back(GetCostTypeName(record.ObjectiveCostTypes[static_cast<size_t>(k)], 0));
-    s.SystemLife = CostSettings.SystemLife;
-    s.SystemLifeUnits = CostSettings.SystemLifeUnits;
-    s.InterestRate = CostSettings.InterestRate;
-    s.InflationRate = CostSettings.InflationRate;
-    s.RateUnits = CostSettings.RateUnits;
+    s.SystemLife = FilesState().CostSettings.SystemLife;
+    s.SystemLifeUnits = FilesState().CostSettings.SystemLifeUnits;
+    s.InterestRate = FilesState().CostSettings.InterestRate;
+    s.InflationRate = FilesState().CostSettings.InflationRate;
+    s.RateUnits = FilesState().CostSettings.RateUnits;
     s.NumDesignVariables = GetNumDesignVariables();
     s.NumConstraints = GetNumConstraints();
     s.GradientParameters = entriesOf(record.GradientInfo);
@@ -74,12 +75,12 @@ SOLVMOD::OptimizationSettingsListing OptimizationSettingsOfRun(bool goalSeekInUs
 
 SOLVMOD::InitialCostCheck MaximumInitialCostOfRun() {
     SOLVMOD::InitialCostCheck check;
-    check.MaxInitialCost = CostSettings.MaxInitialCost;
-    check.MonetaryUnits = CostSettings.MaxInitialCostUnits;
-    check.ObjectiveCategory = static_cast<int16_t>(OptimizationControl.ObjectiveCategory);
-    check.UnitStyle = OutputControl.UnitStyle;
-    check.ItemsNumDecimal = OutputControl.ItemsNumDecimal;
-    if (OptimizationControl.Level == kCostReportOnly && check.MaxInitialCost >= 0.0 &&
+    check.MaxInitialCost = FilesState().CostSettings.MaxInitialCost;
+    check.MonetaryUnits = FilesState().CostSettings.MaxInitialCostUnits;
+    check.ObjectiveCategory = static_cast<int16_t>(FilesState().OptimizationControl.ObjectiveCategory);
+    check.UnitStyle = FilesState().OutputControl.UnitStyle;
+    check.ItemsNumDecimal = FilesState().OutputControl.ItemsNumDecimal;
+    if (FilesState().OptimizationControl.Level == kCostReportOnly && check.MaxInitialCost >= 0.0 &&
         check.ObjectiveCategory == kMonetaryObjective)
         check.InitialCostDollars = CalcInitialCost();
     return check;

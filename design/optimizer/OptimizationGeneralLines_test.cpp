@@ -27,6 +27,8 @@
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -50,24 +52,24 @@ protected:
     OptimizationGeneralLinesTest() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
-        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-        ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);
-        OptimizationControl.Level = 4;
-        OptimizationControl.Method = 3;
-        OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
-        OptimizationControl.NumObjectiveCostTypes = 1;
-        OptimizationControl.ObjectiveCostTypes[1] = 11;
-        CostSettings.MaxInitialCost = -1.0f;
-        CostSettings.SystemLife = 0.0f;
-        CostSettings.InterestRate = 0.0f;
-        CostSettings.InflationRate = 0.0f;
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().GoalSeekControl(), true);
+        FilesState().OptimizationControl.Level = 4;
+        FilesState().OptimizationControl.Method = 3;
+        FilesState().OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
+        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        FilesState().CostSettings.MaxInitialCost = -1.0f;
+        FilesState().CostSettings.SystemLife = 0.0f;
+        FilesState().CostSettings.InterestRate = 0.0f;
+        FilesState().CostSettings.InflationRate = 0.0f;
         ClearOptimizerArrays();
     }
     ~OptimizationGeneralLinesTest() override {
-        OptimizationControl = savedControl_;
-        GoalSeekControl = savedGoalSeek_;
-        CostSettings = savedCost_;
-        OutputControl = savedOutput_;
+        FilesState().OptimizationControl = savedControl_;
+        FilesState().GoalSeekControl() = savedGoalSeek_;
+        FilesState().CostSettings = savedCost_;
+        FilesState().OutputControl = savedOutput_;
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
         ClearOptimizerArrays();
@@ -100,10 +102,10 @@ protected:
     Link<SOLVMOD::OptimizationOutputSource>::Scoped outputLink{&lines};
 
 private:
-    OptimizationControlRecord savedControl_ = OptimizationControl;
-    OptimizationControlRecord savedGoalSeek_ = GoalSeekControl;
-    CostSettingsRecord savedCost_ = CostSettings;
-    OutputControlRecord savedOutput_ = OutputControl;
+    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
+    OptimizationControlRecord savedGoalSeek_ = FilesState().GoalSeekControl();
+    CostSettingsRecord savedCost_ = FilesState().CostSettings;
+    OutputControlRecord savedOutput_ = FilesState().OutputControl;
 };
 
 std::vector<std::string> from(const std::vector<std::string>& lines, const std::string& first, size_t count) {
@@ -116,10 +118,10 @@ std::vector<std::string> from(const std::vector<std::string>& lines, const std::
 // the run's own counts.
 TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSettingsAndCounts) {
     onePipeUnderMaximumVelocity();
-    CostSettings.SystemLife = 20.0f;
-    CostSettings.SystemLifeUnits = "years";
-    CostSettings.InterestRate = 5.5f;
-    CostSettings.RateUnits = "year";
+    FilesState().CostSettings.SystemLife = 20.0f;
+    FilesState().CostSettings.SystemLifeUnits = "years";
+    FilesState().CostSettings.InterestRate = 5.5f;
+    FilesState().CostSettings.RateUnits = "year";
     const std::vector<std::string> general = generalAfterRun();
     EXPECT_EQ(from(general, "Optimization Type = Continous Optimization", 9),
               (std::vector<std::string>{"Optimization Type = Continous Optimization",
@@ -130,7 +132,7 @@ TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSetting
                                         "Number of Design Variables = 1", "Number of Constraints = 1"}));
     // The detailed controls only when the output control asks for them.
     EXPECT_EQ(std::count(general.begin(), general.end(), "Actual Parameters Used for Continuous Optimization"), 0);
-    OutputControl.GeneralSection[static_cast<size_t>(ShowOptimizerControls)] = -1;
+    FilesState().OutputControl.GeneralSection[static_cast<size_t>(ShowOptimizerControls)] = -1;
     const std::vector<std::string> detailed = generalAfterRun();
     const std::vector<std::string> arrays = from(detailed, "Actual Parameters Used for Continuous Optimization", 3);
     ASSERT_EQ(arrays.size(), 3u);
@@ -139,12 +141,12 @@ TEST_F(OptimizationGeneralLinesTest, AnOptimizedModelsGeneralListShowsItsSetting
 
 // The listing follows the level and, with goal seek in use, the goal seek record.
 TEST_F(OptimizationGeneralLinesTest, ListingFollowsTheLevelAndTheGoalSeekRecord) {
-    OptimizationControl.Level = 2;
+    FilesState().OptimizationControl.Level = 2;
     std::vector<std::string> lines;
     SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(false));
     EXPECT_EQ(lines, (std::vector<std::string>{"", "Optimization Type = Cost Report Only"}));
 
-    GoalSeekControl.GradientInfo[20].Value = -1;
+    FilesState().GoalSeekControl().GradientInfo[20].Value = -1;
     Engine().NumDesignVariables = 2;
     lines.clear();
     SOLVMOD::ListOptimizationSettings(lines, OptimizationSettingsOfRun(true));
@@ -155,11 +157,11 @@ TEST_F(OptimizationGeneralLinesTest, ListingFollowsTheLevelAndTheGoalSeekRecord)
 // The check's settings come from the cost settings and the cost report's format; the cost itself is worked out
 // only at the cost-report level, where the check runs.
 TEST_F(OptimizationGeneralLinesTest, InitialCostCheckCarriesTheLimitAndTheReportFormat) {
-    CostSettings.MaxInitialCost = 1000.0f;
-    CostSettings.MaxInitialCostUnits = "euros";
-    OptimizationControl.ObjectiveCategory = 10;
-    OutputControl.UnitStyle = 3;
-    OutputControl.ItemsNumDecimal = 1;
+    FilesState().CostSettings.MaxInitialCost = 1000.0f;
+    FilesState().CostSettings.MaxInitialCostUnits = "euros";
+    FilesState().OptimizationControl.ObjectiveCategory = 10;
+    FilesState().OutputControl.UnitStyle = 3;
+    FilesState().OutputControl.ItemsNumDecimal = 1;
     const SOLVMOD::InitialCostCheck check = MaximumInitialCostOfRun();
     EXPECT_EQ(check.MaxInitialCost, 1000.0);
     EXPECT_EQ(check.MonetaryUnits, "euros");
@@ -211,11 +213,11 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
     JunctionAt(1)->AddCost(item("Plant Costs", "plant.kzq", plantIndex), false);
     JunctionAt(2)->AddCost(item("Fixed Energy Cost", "None", 0), false);
     JunctionAt(2)->AddCost(item("plant costs", "plant.kzq", plantIndex), false);
-    CostSettings.CostLevel = 3;
-    CostSettings.EnergyCostSource = 1;
-    CostSettings.EnergyCost = 0.08f;
-    CostSettings.EnergyCostUnits = "dollars";
-    CostSettings.EnergyCostPerUnits = "kW-hr";
+    FilesState().CostSettings.CostLevel = 3;
+    FilesState().CostSettings.EnergyCostSource = 1;
+    FilesState().CostSettings.EnergyCost = 0.08f;
+    FilesState().CostSettings.EnergyCostUnits = "dollars";
+    FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
     const std::vector<std::string> costLines{"", "Fixed Energy Cost = 0.08 dollars per kW-hr", "",
                                              "The following cost databases were used:",
                                              "          Plant Costs    (plant.kzq)",
@@ -226,7 +228,7 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
     expected.insert(expected.end(), costLines.begin(), costLines.end());
     EXPECT_EQ(from(general(), "Number of Constraints = 1", expected.size()), expected);
 
-    OptimizationControl.Level = 0;
+    FilesState().OptimizationControl.Level = 0;
     std::vector<std::string> plain = general();
     EXPECT_EQ(std::count(plain.begin(), plain.end(), "Number of Constraints = 1"), 0);
     EXPECT_EQ(from(plain, "Fixed Energy Cost = 0.08 dollars per kW-hr", costLines.size() - 1),
@@ -239,7 +241,7 @@ TEST_F(OptimizationGeneralLinesTest, TheCostDatabasesUsedFollowTheOptimizationSe
         EXPECT_EQ(std::count(seeking.begin(), seeking.end(), "The following cost databases were used:"), 1);
     }
 
-    CostSettings.CostLevel = 0;
+    FilesState().CostSettings.CostLevel = 0;
     plain = general();
     EXPECT_EQ(std::count(plain.begin(), plain.end(), "The following cost databases were used:"), 0);
     EXPECT_EQ(std::count(plain.begin(), plain.end(), "Fixed Energy Cost = 0.08 dollars per kW-hr"), 0);
@@ -280,7 +282,7 @@ TEST_F(OptimizationGeneralLinesTest, ACheckValveWithReverseFlowAfterOptimization
                                         "constraint on the upstream pipe should be applied."}));
 
     // At level 3 and below the valves are not checked.
-    OptimizationControl.Level = 3;
+    FilesState().OptimizationControl.Level = 3;
     EXPECT_TRUE(errors(general()).empty());
 }
 
@@ -323,7 +325,7 @@ protected:
         onePipeUnderMaximumVelocity(3);
         frictionPipe(2, indexOf(3), indexOf(2), 0.5, 10.0, 0.02f);
         if (c.model == ValveModel::CheckValve) {
-            CJctFlowKnown& flow = as<CJctFlowKnown>(*Junctions[static_cast<size_t>(indexOf(2))]);
+            CJctFlowKnown& flow = as<CJctFlowKnown>(*JunctionsState().Junctions[static_cast<size_t>(indexOf(2))]);
             flow.FlowValue = std::abs(c.setting);
             if (c.setting < 0.0f) flow.PositionCode = FlowKnownPosition::Inflow;
         }
@@ -361,9 +363,9 @@ TEST_P(OptimizedValveCheck, TheSolvedValveGetsItsErrorOnlyWhenItBreaksItsOwnLimi
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
     EXPECT_EQ(valveErrors(), c.errors);
-    OptimizationControl.Level = 5;
+    FilesState().OptimizationControl.Level = 5;
     EXPECT_EQ(valveErrors(), c.errors);
-    OptimizationControl.Level = 3;
+    FilesState().OptimizationControl.Level = 3;
     EXPECT_TRUE(valveErrors().empty());
 }
 

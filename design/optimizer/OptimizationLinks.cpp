@@ -10,6 +10,8 @@
 #include "model/junctions/JunctionList.h"
 #include "files/SettingsRecords.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -26,7 +28,7 @@ void GoalSeekReferences::ChangeObjTag(ModelObjectType type, int16_t oldTag, int1
     if (GoalSeek::GoalSeekState().VqkManager) GoalSeek::GoalSeekState().VqkManager->ChangeObjTag(static_cast<int16_t>(type), oldTag, newTag);
 }
 
-int32_t ControlRecordObjective::ObjectiveCategory() const { return OptimizationControl.ObjectiveCategory; }
+int32_t ControlRecordObjective::ObjectiveCategory() const { return FilesState().OptimizationControl.ObjectiveCategory; }
 
 void ScenarioCosts::SetPipeCosts() {
     SOLVMOD::CollectUniquePipes();
@@ -35,7 +37,7 @@ void ScenarioCosts::SetPipeCosts() {
 
 void ScenarioCosts::SetJunctionCosts() {
     std::vector<int16_t> order;
-    for (int16_t i = 1; i <= NumJcts; ++i) order.push_back(i);
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) order.push_back(i);
     SOLVMOD::InfoListing unused;  // the findings are a run's business; only the items are wanted here
     CheckJunctionCostData(order, false, unused);
 }

@@ -11,6 +11,8 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/run/RunFakes.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -39,10 +41,10 @@ TEST(OptimizationLinks, JunctionSetsRenumberingAndObjective) {
     EXPECT_EQ(v.LinkTag, 40);
     GoalSeek::GoalSeekState().VqkManager.reset();
 
-    const int32_t saved = OptimizationControl.ObjectiveCategory;
-    OptimizationControl.ObjectiveCategory = 11;
+    const int32_t saved = FilesState().OptimizationControl.ObjectiveCategory;
+    FilesState().OptimizationControl.ObjectiveCategory = 11;
     EXPECT_EQ(ControlRecordObjective().ObjectiveCategory(), 11);
-    OptimizationControl.ObjectiveCategory = saved;
+    FilesState().OptimizationControl.ObjectiveCategory = saved;
 }
 
 }  // namespace
@@ -78,9 +80,9 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     jct->Number(12);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    Junctions.assign(1, nullptr);
-    Junctions.push_back(jct);
-    NumJcts = 1;
+    JunctionsState().Junctions.assign(1, nullptr);
+    JunctionsState().Junctions.push_back(jct);
+    JunctionsState().NumJcts = 1;
     WORKMOD::JunctionDestroyed();
     auto& compressor = *dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
     compressor.CompressorType(CompressorModel::FixedMassFlow);
@@ -132,8 +134,8 @@ TEST(OptimizationLinks, GoalSeekResultsAreStoredAndGivenBackToAppliedRecords) {
     EXPECT_FLOAT_EQ(goal.GoalActualSolver, 0.0f);
 
     GoalSeek::GoalSeekState().VqkManager.reset();
-    Junctions.assign(2, nullptr);
-    NumJcts = 0;
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().NumJcts = 0;
     WORKMOD::JunctionDestroyed();
 }
 

@@ -6,6 +6,7 @@
 #include "design/optimizer/PipeSizeRanges.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,8 @@ protected:
     // Pipes are drawn between junction indexes, which follow the order the junctions were added in: the index
     // of the junction numbered `number`.
     static int16_t indexOf(int16_t number) {
-        for (size_t i = 1; i < Junctions.size(); ++i)
-            if (Junctions[i] && Junctions[i]->Number() == number) return static_cast<int16_t>(i);
+        for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
+            if (JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->Number() == number) return static_cast<int16_t>(i);
         ADD_FAILURE() << "no junction numbered " << number;
         return 0;
     }

@@ -20,6 +20,8 @@
 #include "solver/run/RunState.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -161,8 +163,8 @@ void CollectConstraints() {
         e.ConstraintValue.assign(2, 0.0);
         return;
     }
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         pipe.ResetContinousConstraintStatus(OptimizationState().PipeConstraintMgr.GetMaxParamPerSet());
         const bool closed = !pipe.PipeClosedBy.empty();
         for (int16_t m = 1; m <= pipe.NumConstraints(); ++m)
@@ -177,7 +179,7 @@ void CollectConstraints() {
     };
     const Family families[] = {{9, &OptimizationState().ControlValveConstraintMgr, 9}, {17, &OptimizationState().CompressorConstraintMgr, 17}};
     for (const Family& f : families) {
-        for (int16_t k = 1; k <= NumJcts; ++k) {
+        for (int16_t k = 1; k <= JunctionsState().NumJcts; ++k) {
             CJctCommon* jct = JunctionAt(k);
             if (jct == nullptr || jct->JctType != f.typeCode) continue;
             jct->ResetContinousConstraintStatus(f.mgr->GetMaxParamPerSet());
@@ -187,7 +189,7 @@ void CollectConstraints() {
                 addRecords(e, *f.mgr, names[m], k, f.kind, static_cast<int16_t>(m + 1), false);
         }
     }
-    for (int16_t k = 1; k <= NumJcts; ++k) {
+    for (int16_t k = 1; k <= JunctionsState().NumJcts; ++k) {
         CJctCommon* jct = JunctionAt(k);
         if (jct == nullptr || !jct->JctUsesGeneralConstraints()) continue;
         jct->ResetContinousConstraintStatus(OptimizationState().JctConstraintMgr.GetMaxParamPerSet());
@@ -196,11 +198,11 @@ void CollectConstraints() {
         for (size_t m = 0; m < names.size(); ++m)
             addRecords(e, OptimizationState().JctConstraintMgr, names[m], k, 0, static_cast<int16_t>(m + 1), false);
     }
-    if (CostSettings.MaxInitialCost >= 0.0f) {
+    if (FilesState().CostSettings.MaxInitialCost >= 0.0f) {
         ConstraintRecord r;
         r.ConstraintCode = kInitialCostConstraint;
-        r.ConstraintLimit = CostSettings.MaxInitialCost;
-        r.ConstraintLimitUnits = CostSettings.MaxInitialCostUnits;
+        r.ConstraintLimit = FilesState().CostSettings.MaxInitialCost;
+        r.ConstraintLimitUnits = FilesState().CostSettings.MaxInitialCostUnits;
         r.ConstraintObjectKind = -2;
         e.Constraints.push_back(r);
     }
@@ -270,7 +272,7 @@ void EvaluateConstraints() {
             CalcConstraintValue(r.ConstraintCode, r.ConstraintObjectIndex, r.ConstraintLimit, r.ConstraintLimitUnits, true, status, true);
         if (!storeStatus) continue;
         if (r.ConstraintObjectKind == -1) {
-            Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);
+            PipeListState().Pipes[static_cast<size_t>(r.ConstraintObjectIndex)].ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);
         } else if (r.ConstraintObjectKind != -2) {
             if (CJctCommon* jct = JunctionAt(r.ConstraintObjectIndex))
                 jct->ContinousConstraintStatus(r.ConstraintSetNumber, r.ConstraintParamNumber, status);

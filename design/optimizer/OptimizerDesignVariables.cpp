@@ -38,8 +38,8 @@ std::vector<float> listedValues(int32_t i) {
     if (i < 1 || i > e.NumDesignVariables) return {};
     const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
     const int16_t p = static_cast<int16_t>(std::abs(entry));
-    if (p < 1 || p > NumPipes) return {};
-    const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    if (p < 1 || p > PipeListState().NumPipes) return {};
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     const PipeSizeRangeSet* set = rangeSetOf(pipe);
     if (set == nullptr || set->IsContinuous == 1) return {};
     std::vector<float> values;
@@ -57,7 +57,7 @@ bool nearListed(float value, float listed) { return value >= 0.9999f * listed &&
 
 void CollectDesignVariables() {
     OptimizerEngineState& e = Engine();
-    e.PipeLinkBasis.assign(static_cast<size_t>(std::max<int16_t>(NumPipes, 0)) + 1, 0);
+    e.PipeLinkBasis.assign(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1, 0);
     e.NumDesignVariables = 0;
     e.NumDiscreteDesignVariables = 0;
     e.DesignVariablePipe.assign(1, 0);
@@ -65,13 +65,13 @@ void CollectDesignVariables() {
     e.DesignVariableLowerBound.assign(1, 0.0);
     e.DesignVariableUpperBound.assign(1, 0.0);
 
-    std::vector<int16_t> order(static_cast<size_t>(std::max<int16_t>(NumPipes, 0)));
+    std::vector<int16_t> order(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)));
     std::iota(order.begin(), order.end(), int16_t{1});
     std::stable_sort(order.begin(), order.end(), [](int16_t a, int16_t b) {
-        return Pipes[static_cast<size_t>(a)].Number() < Pipes[static_cast<size_t>(b)].Number();
+        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
     });
     for (int16_t p : order) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         pipe.DesignVariableNum = 0;
         if (pipe.LinkData > 0) {
@@ -122,8 +122,8 @@ void ApplyDesignVariables() {
     for (int32_t i = 1; i <= e.NumDesignVariables; ++i) {
         const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
         const auto p = static_cast<size_t>(std::abs(entry));
-        if (p < 1 || p >= Pipes.size()) continue;
-        CPipe& pipe = Pipes[p];
+        if (p < 1 || p >= PipeListState().Pipes.size()) continue;
+        CPipe& pipe = PipeListState().Pipes[p];
         const double value = e.DesignVariableValue[static_cast<size_t>(i)];
         if (pipe.Geometry() == kRectangularDuctGeometry) {
             if (entry < 0) pipe.DuctHeightFeetSet(value, kSolverCopy);
@@ -132,11 +132,11 @@ void ApplyDesignVariables() {
             pipe.IDFeetSet(value, kSolverCopy);
         }
     }
-    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < Pipes.size(); ++p) {
+    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < PipeListState().Pipes.size(); ++p) {
         const int16_t basis = e.PipeLinkBasis[p];
-        if (basis < 1 || static_cast<size_t>(basis) >= Pipes.size()) continue;
-        const CPipe& from = Pipes[static_cast<size_t>(basis)];
-        CPipe& pipe = Pipes[p];
+        if (basis < 1 || static_cast<size_t>(basis) >= PipeListState().Pipes.size()) continue;
+        const CPipe& from = PipeListState().Pipes[static_cast<size_t>(basis)];
+        CPipe& pipe = PipeListState().Pipes[p];
         if (pipe.Geometry() == kRectangularDuctGeometry) {
             pipe.DuctWidthFeetSet(from.DuctWidthFeet(kSolverCopy), kSolverCopy);
             pipe.DuctHeightFeetSet(from.DuctHeightFeet(kSolverCopy), kSolverCopy);

@@ -37,8 +37,8 @@ VariableSizes sizesOf(int32_t i) {
     if (i < 1 || i > e.NumDesignVariables || static_cast<size_t>(i) >= e.DesignVariablePipe.size()) return v;
     const int16_t entry = e.DesignVariablePipe[static_cast<size_t>(i)];
     const auto p = static_cast<size_t>(std::abs(entry));
-    if (p < 1 || p >= Pipes.size()) return v;
-    v.pipe = &Pipes[p];
+    if (p < 1 || p >= PipeListState().Pipes.size()) return v;
+    v.pipe = &PipeListState().Pipes[p];
     const bool duct = v.pipe->Geometry() == kRectangularDuctGeometry;
     v.kind = !duct ? SizeKind::Round : entry > 0 ? SizeKind::Width : SizeKind::Height;
     const int16_t index = FindPipeSizeRangeIndex(v.pipe->PipeSizeRangeName);
@@ -215,8 +215,8 @@ int16_t StepDiscreteOptimizer(int32_t& IGOTO, bool& GradientMode) {
 }
 
 void SetGeneticSizeWindow(int16_t pipeIndex) {
-    if (pipeIndex == 0 || static_cast<size_t>(std::abs(pipeIndex)) >= Pipes.size()) return;
-    CPipe& pipe = Pipes[static_cast<size_t>(std::abs(pipeIndex))];
+    if (pipeIndex == 0 || static_cast<size_t>(std::abs(pipeIndex)) >= PipeListState().Pipes.size()) return;
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(std::abs(pipeIndex))];
     const int32_t i = pipeIndex < 0 ? pipe.DesignVariableNum2 : pipe.DesignVariableNum;
     OptimizerEngineState& e = Engine();
     DiscretePhaseState& d = DiscretePhase();
@@ -412,8 +412,8 @@ void RecordFinalDesign() {
     const OptimizerEngineState& e = Engine();
     const DiscretePhaseState& d = DiscretePhase();
     if (e.NumDesignVariables == 0) return;
-    for (size_t p = 1; p < Pipes.size() && p <= static_cast<size_t>(std::max<int16_t>(NumPipes, 0)); ++p) {
-        CPipe& pipe = Pipes[p];
+    for (size_t p = 1; p < PipeListState().Pipes.size() && p <= static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)); ++p) {
+        CPipe& pipe = PipeListState().Pipes[p];
         pipe.ContinuousDiaFt = pipe.ContinuousWidthFt = pipe.ContinuousHeightFt = 0.0f;
         pipe.DiaNumDiscreteFromCont = pipe.WidthNumDiscreteFromCont = pipe.HeightNumDiscreteFromCont = 0;
     }
@@ -451,11 +451,11 @@ void RecordFinalDesign() {
         if (listed) count = 0;
         else count = static_cast<int16_t>(dPos >= c ? dPos - c + 1 : dPos - c);
     }
-    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < Pipes.size(); ++p) {
+    for (size_t p = 1; p < e.PipeLinkBasis.size() && p < PipeListState().Pipes.size(); ++p) {
         const int16_t basis = e.PipeLinkBasis[p];
-        if (basis < 1 || static_cast<size_t>(basis) >= Pipes.size()) continue;
-        const CPipe& from = Pipes[static_cast<size_t>(basis)];
-        CPipe& pipe = Pipes[p];
+        if (basis < 1 || static_cast<size_t>(basis) >= PipeListState().Pipes.size()) continue;
+        const CPipe& from = PipeListState().Pipes[static_cast<size_t>(basis)];
+        CPipe& pipe = PipeListState().Pipes[p];
         if (pipe.Geometry() == kRectangularDuctGeometry) {
             pipe.ContinuousWidthFt = from.ContinuousWidthFt;
             pipe.ContinuousHeightFt = from.ContinuousHeightFt;

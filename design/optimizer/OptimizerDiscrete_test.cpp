@@ -15,6 +15,8 @@
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -35,19 +37,19 @@ protected:
     DiscreteTest() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
-        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-        OptimizationControl.Level = 5;
-        OptimizationControl.Method = 1;
-        OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
-        OptimizationControl.NumObjectiveCostTypes = 1;
-        OptimizationControl.ObjectiveCostTypes[1] = 11;
-        CostSettings.MaxInitialCost = -1.0f;
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+        FilesState().OptimizationControl.Level = 5;
+        FilesState().OptimizationControl.Method = 1;
+        FilesState().OptimizationControl.ObjectiveCategory = 11;  // the pipes' flow volume
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
+        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        FilesState().CostSettings.MaxInitialCost = -1.0f;
         ClearOptimizerArrays();
     }
     ~DiscreteTest() override {
         ClearOptimizerArrays();
-        OptimizationControl = savedControl_;
-        CostSettings = savedCost_;
+        FilesState().OptimizationControl = savedControl_;
+        FilesState().CostSettings = savedCost_;
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
     }
@@ -72,9 +74,9 @@ protected:
     void velocityLimitOnEveryPipe(float limit) {
         const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
         OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", limit, "feet/sec");
-        for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
-    void setGenetic(int16_t k, double value) { OptimizationControl.GeneticInfo[static_cast<size_t>(k)].Value = value; }
+    void setGenetic(int16_t k, double value) { FilesState().OptimizationControl.GeneticInfo[static_cast<size_t>(k)].Value = value; }
 
     static std::vector<float> tenSizes() { return {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f}; }
 
@@ -85,8 +87,8 @@ protected:
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
 
 private:
-    OptimizationControlRecord savedControl_ = OptimizationControl;
-    CostSettingsRecord savedCost_ = CostSettings;
+    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
+    CostSettingsRecord savedCost_ = FilesState().CostSettings;
 };
 
 TEST_F(DiscreteTest, ListedValuesAreLaidOutOneBlockPerDiscreteVariable) {
@@ -127,7 +129,7 @@ TEST_F(DiscreteTest, ADuctListsItsWidthsThenItsHeights) {
     BuildDuctDimensionLists(ducts);
     roundSet("Round", {0.15f, 0.25f}, false);
     optimizedPipes({"Ducts", "Round"}, 0.3);
-    CPipe& duct = Pipes[1];
+    CPipe& duct = PipeListState().Pipes[1];
     duct.Geometry(kRectangularDuctGeometry);
     duct.DuctWidthFeetSet(0.4, 1);
     duct.DuctHeightFeetSet(0.3, 1);
@@ -150,10 +152,10 @@ TEST_F(DiscreteTest, TooManyVariablesForBranchAndBoundTakeThePenaltyMethodAndIts
     SOLVMOD::HeadlessIterationWindow window;
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
     InitOptimizer();
-    EXPECT_EQ(OptimizationControl.Method, 4);
+    EXPECT_EQ(FilesState().OptimizationControl.Method, 4);
     EXPECT_EQ(window.MethodLabel, "Modern Penalty Method");
     CloseOptimizerOutput();
-    EXPECT_EQ(OptimizationControl.Method, 1);  // the model keeps its own choice
+    EXPECT_EQ(FilesState().OptimizationControl.Method, 1);  // the model keeps its own choice
 }
 
 TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
@@ -177,7 +179,7 @@ TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
         OptimizationState().PipeSizeRanges.clear();
         roundSet("R", {0.1f, 0.17f, 0.26f, 0.4f}, false);
         optimizedPipes({"R"}, 0.3);
-        OptimizationControl.Level = c.level;
+        FilesState().OptimizationControl.Level = c.level;
         InitOptimizer();
         OptimizerEngineState& e = Engine();
         ASSERT_EQ(e.NumDesignVariables, 1);
@@ -185,8 +187,8 @@ TEST_F(DiscreteTest, FinalRecordsCountListedSizesFromTheContinuousOptimum) {
         SaveContinuousOptimum();
         e.DesignVariableValue[1] = c.finalSize;
         RecordFinalDesign();
-        EXPECT_FLOAT_EQ(Pipes[1].ContinuousDiaFt, c.continuous);
-        EXPECT_EQ(Pipes[1].DiaNumDiscreteFromCont, c.count);
+        EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, c.continuous);
+        EXPECT_EQ(PipeListState().Pipes[1].DiaNumDiscreteFromCont, c.count);
         CloseOptimizerOutput();
     }
 }
@@ -207,8 +209,8 @@ TEST_F(DiscreteTest, ADiscreteRunWithOnlyContinuousSetsIgnoresAnEarlierRunsOptim
     Engine().DesignVariableValue[1] = 0.42;
     SaveContinuousOptimum();  // nothing to set aside: no listed sizes
     RecordFinalDesign();
-    EXPECT_FLOAT_EQ(Pipes[1].ContinuousDiaFt, 0.42f);
-    EXPECT_EQ(Pipes[1].DiaNumDiscreteFromCont, 0);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, 0.42f);
+    EXPECT_EQ(PipeListState().Pipes[1].DiaNumDiscreteFromCont, 0);
     CloseOptimizerOutput();
 }
 
@@ -216,7 +218,7 @@ TEST_F(DiscreteTest, PopulationFollowsTheMultiplierOrTwiceTheCandidates) {
     roundSet("Eight", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f}, false);
     roundSet("Twelve", {0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.1f, 1.2f}, false);
     optimizedPipes({"Eight", "Twelve"}, 0.3);
-    OptimizationControl.Method = 5;
+    FilesState().OptimizationControl.Method = 5;
     SOLVMOD::HeadlessIterationWindow window;
     Link<SOLVMOD::IterationWindow>::Scoped windowLink{&window};
     InitOptimizer();
@@ -261,12 +263,12 @@ TEST_F(DiscreteTest, TheGeneticWindowAroundTheContinuousOptimum) {
         OptimizationState().PipeSizeRanges.clear();
         roundSet("Ten", tenSizes(), false);
         optimizedPipes({"Ten"}, 0.3);
-        OptimizationControl.Method = 6;
+        FilesState().OptimizationControl.Method = 6;
         InitOptimizer();
         Engine().DesignVariableValue[1] = c.optimum;
         SetupGeneticSearch();
         EXPECT_EQ(DiscretePhase().CandidateCounts[1], c.count);
-        EXPECT_EQ(Pipes[1].RangeSetOffsetGA, c.offset);
+        EXPECT_EQ(PipeListState().Pipes[1].RangeSetOffsetGA, c.offset);
         // A member's candidate position 0 is the window's first listed size.
         DiscretePhase().PopulationDesigns[1] = 0;
         LoadPopulationMember(1);
@@ -299,7 +301,7 @@ TEST_F(DiscreteTest, UnimprovedGenerationsEndTheSearchCountedFromTheFirstGenerat
     roundSet("Ten", tenSizes(), false);
     optimizedPipes({"Ten"}, 0.3);
     velocityLimitOnEveryPipe(60.0f);
-    OptimizationControl.Method = 5;
+    FilesState().OptimizationControl.Method = 5;
     setGenetic(5, 10);
     InitOptimizer();
     SetupGeneticSearch();
@@ -327,7 +329,7 @@ TEST_F(DiscreteTest, AcceptOptimumEndsAfterTheGenerationWithMemberOne) {
     roundSet("Ten", tenSizes(), false);
     optimizedPipes({"Ten"}, 0.3);
     velocityLimitOnEveryPipe(60.0f);
-    OptimizationControl.Method = 5;
+    FilesState().OptimizationControl.Method = 5;
     InitOptimizer();
     SetupGeneticSearch();
     SOLVMOD::HeadlessIterationWindow window;
@@ -366,8 +368,8 @@ protected:
         frictionPipe(2, 2, 3, D, 100.0, 0.02f);
         roundSet("Listed", sizes(), false);
         for (int16_t p = 1; p <= 2; ++p) {
-            Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
-            Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Listed";
+            PipeListState().Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
+            PipeListState().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Listed";
         }
         velocityLimitOnEveryPipe(kVmax);
     }
@@ -387,8 +389,8 @@ protected:
         for (float d1 : sizes()) {
             for (float d2 : sizes()) {
                 build(d1);
-                Pipes[2].ID(d2);
-                OptimizationControl.Level = 0;
+                PipeListState().Pipes[2].ID(d2);
+                FilesState().OptimizationControl.Level = 0;
                 const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
                 EXPECT_EQ(outcome.Status, 0);
                 const double v1 = outletVelocity(1, d1), v2 = outletVelocity(2, d2);
@@ -401,7 +403,7 @@ protected:
                 }
             }
         }
-        OptimizationControl.Level = 5;
+        FilesState().OptimizationControl.Level = 5;
         return best;
     }
 };
@@ -414,25 +416,25 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
     for (int16_t method : {1, 4, 5, 6}) {
         SCOPED_TRACE(method);
         build(0.35);
-        OptimizationControl.Method = method;
+        FilesState().OptimizationControl.Method = method;
         const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
         ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
-        EXPECT_FLOAT_EQ(static_cast<float>(Pipes[1].IDFeet(1)), best.first);
-        EXPECT_FLOAT_EQ(static_cast<float>(Pipes[2].IDFeet(1)), best.second);
+        EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[1].IDFeet(1)), best.first);
+        EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[2].IDFeet(1)), best.second);
         if (method == 5) {
-            EXPECT_EQ(Pipes[1].ContinuousDiaFt, 0.0f);  // no continuous optimum to record
+            EXPECT_EQ(PipeListState().Pipes[1].ContinuousDiaFt, 0.0f);  // no continuous optimum to record
             continue;
         }
         // The continuous optimum recorded is the pipe's own velocity limit, not the starting size, and the final
         // size is counted from it in listed sizes.
         for (int p = 1; p <= 2; ++p) {
-            const float continuous = Pipes[static_cast<size_t>(p)].ContinuousDiaFt;
+            const float continuous = PipeListState().Pipes[static_cast<size_t>(p)].ContinuousDiaFt;
             EXPECT_LT(continuous, p == 1 ? best.first : best.second) << p;
             EXPECT_GT(continuous, 0.12f) << p;
             const std::vector<float> listed = sizes();
             const auto above = std::upper_bound(listed.begin(), listed.end(), continuous) - listed.begin();
             const auto at = std::find(listed.begin(), listed.end(), p == 1 ? best.first : best.second) - listed.begin();
-            EXPECT_EQ(Pipes[static_cast<size_t>(p)].DiaNumDiscreteFromCont, at - above + 1) << p;
+            EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(p)].DiaNumDiscreteFromCont, at - above + 1) << p;
         }
     }
 }
@@ -440,15 +442,15 @@ TEST_F(TwoPipeDiscrete, EveryMethodEndsOnTheEnumeratedListedOptimum) {
 TEST_F(TwoPipeDiscrete, ThePenaltyMethodWithoutListedSizesStillOptimizes) {
     build(0.35);
     OptimizationState().PipeSizeRanges[0].IsContinuous = 1;
-    OptimizationControl.Method = 4;
+    FilesState().OptimizationControl.Method = 4;
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
     // Each pipe ends near its velocity limit, well below the starting 0.35 ft.
     for (int p = 1; p <= 2; ++p) {
-        const double D = Pipes[static_cast<size_t>(p)].IDFeet(1);
+        const double D = PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1);
         EXPECT_LT(D, 0.3) << p;
         EXPECT_NEAR(outletVelocity(p, D), kVmax, 0.02 * kVmax) << p;
-        EXPECT_FLOAT_EQ(Pipes[static_cast<size_t>(p)].ContinuousDiaFt, static_cast<float>(D)) << p;
+        EXPECT_FLOAT_EQ(PipeListState().Pipes[static_cast<size_t>(p)].ContinuousDiaFt, static_cast<float>(D)) << p;
     }
 }
 

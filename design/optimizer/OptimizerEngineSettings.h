@@ -3,13 +3,14 @@
 
 #include "design/optimizer/OptimizationState.h"
 #include "files/SettingsRecords.h"
+#include "files/FilesState.h"
 
 #include <cstdint>
 
 namespace Optimization {
 
 // The record the run reads (the goal-seek twin in a goal seek run).
-inline OptimizationControlRecord& RunRecord() { return OptimizationState().GoalSeekRunMode ? GoalSeekControl : OptimizationControl; }
+inline OptimizationControlRecord& RunRecord() { return OptimizationState().GoalSeekRunMode ? FilesState().GoalSeekControl() : FilesState().OptimizationControl; }
 
 // Value of entry k of the record's gradient list; the fallback when the list has no such entry.
 inline double GradientValue(int16_t k, double fallback = 0.0) {

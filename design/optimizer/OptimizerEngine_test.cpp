@@ -12,6 +12,9 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -26,19 +29,19 @@ protected:
     EngineTest() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
-        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-        OptimizationControl.Level = 4;
-        OptimizationControl.Method = 1;
-        OptimizationControl.ObjectiveCategory = 11;
-        OptimizationControl.NumObjectiveCostTypes = 1;
-        OptimizationControl.ObjectiveCostTypes[1] = 11;
-        CostSettings.MaxInitialCost = -1.0f;
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+        FilesState().OptimizationControl.Level = 4;
+        FilesState().OptimizationControl.Method = 1;
+        FilesState().OptimizationControl.ObjectiveCategory = 11;
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
+        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        FilesState().CostSettings.MaxInitialCost = -1.0f;
         ClearOptimizerArrays();
     }
     ~EngineTest() override {
         ClearOptimizerArrays();
-        OptimizationControl = savedControl_;
-        CostSettings = savedCost_;
+        FilesState().OptimizationControl = savedControl_;
+        FilesState().CostSettings = savedCost_;
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
     }
@@ -60,15 +63,15 @@ protected:
             pipe.PipeSizeRangeName = set;
         }
     }
-    void setGradient(int16_t k, double value) { OptimizationControl.GradientInfo[static_cast<size_t>(k)].Value = value; }
+    void setGradient(int16_t k, double value) { FilesState().OptimizationControl.GradientInfo[static_cast<size_t>(k)].Value = value; }
 
     testsupport::TempFolder folder;
     ControlRecordObjective objective;
     Link<OptimizationObjective>::Scoped objectiveLink{&objective};
 
 private:
-    OptimizationControlRecord savedControl_ = OptimizationControl;
-    CostSettingsRecord savedCost_ = CostSettings;
+    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
+    CostSettingsRecord savedCost_ = FilesState().CostSettings;
 };
 
 TEST_F(EngineTest, StepLimitsCutAStepOrMoveItToAListedSize) {
@@ -113,8 +116,8 @@ TEST_F(EngineTest, StepLimitsCutAStepOrMoveItToAListedSize) {
 TEST_F(EngineTest, ListedValuesMatchWithinOneInTenThousand) {
     roundSet("R", {0.5f, 1.0f}, false);
     optimizedPipes(1, 0.5, "R");
-    OptimizationControl.Level = 5;
-    OptimizationControl.Method = 4;
+    FilesState().OptimizationControl.Level = 5;
+    FilesState().OptimizationControl.Method = 4;
     InitOptimizer();
     Engine().ContinuousObjective = 1.0;  // past the continuous phase
     for (auto [value, listed] : {std::pair{0.5 * 1.00005, true}, std::pair{0.5 * 1.0002, false}, std::pair{1.0, true}}) {
@@ -143,15 +146,15 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     OptimizationState().PipeSizeRanges.push_back(ducts);
     roundSet("R", {0.1f, 1.0f}, true);
     optimizedPipes(4, 0.3, "R");
-    CPipe& duct = Pipes[1];
+    CPipe& duct = PipeListState().Pipes[1];
     duct.PipeSizeRangeName = "D";
     duct.Geometry(kRectangularDuctGeometry);
     duct.DuctWidthFeetSet(0.3, 1);
     duct.DuctHeightFeetSet(0.6, 1);
     // Pipes 3 and 4 follow pipe 2, the link basis.
-    Pipes[2].LinkData = -1;
-    Pipes[3].LinkData = 2;
-    Pipes[4].LinkData = 2;
+    PipeListState().Pipes[2].LinkData = -1;
+    PipeListState().Pipes[3].LinkData = 2;
+    PipeListState().Pipes[4].LinkData = 2;
     InitOptimizer();
     OptimizerEngineState& e = Engine();
     ASSERT_EQ(e.NumDesignVariables, 2);
@@ -164,12 +167,12 @@ TEST_F(EngineTest, DuctsAndLinkedPipesCollectTheirVariables) {
     EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctWidthFeet(1)), 0.5f);
     EXPECT_DOUBLE_EQ(e.DesignVariableLowerBound[1], 0.4f);
     EXPECT_DOUBLE_EQ(e.DesignVariableUpperBound[1], 0.8f);
-    EXPECT_EQ(Pipes[3].DesignVariableNum, 0);
+    EXPECT_EQ(PipeListState().Pipes[3].DesignVariableNum, 0);
     e.DesignVariableValue[1] = 0.7;
     e.DesignVariableValue[2] = 0.45;
     ApplyDesignVariables();
     EXPECT_FLOAT_EQ(static_cast<float>(duct.DuctHeightFeet(1)), 0.7f);
-    for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.45f) << p;
+    for (int p : {2, 3, 4}) EXPECT_FLOAT_EQ(static_cast<float>(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1)), 0.45f) << p;
     CloseOptimizerOutput();
 }
 
@@ -223,17 +226,17 @@ TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
     optimizedPipes(2, 0.3, "R");
     const int16_t pipeSet = OptimizationState().PipeConstraintMgr.CreateConstraintSet("V");
     OptimizationState().PipeConstraintMgr.ConstraintSet(pipeSet)->AddConstraintParam(1, "", 50.0f, "feet/sec");
-    Pipes[1].ConstraintNames = {"V"};
-    Pipes[2].ConstraintNames = {"V"};
-    Pipes[2].PipeClosedBy = "Pipe";
+    PipeListState().Pipes[1].ConstraintNames = {"V"};
+    PipeListState().Pipes[2].ConstraintNames = {"V"};
+    PipeListState().Pipes[2].PipeClosedBy = "Pipe";
     // A closed control valve keeps no constraint either: its Cv would be unset and every design infeasible.
     auto& valve = as<CJctControlValve>(add(9, 10));
     const int16_t valveSet = OptimizationState().ControlValveConstraintMgr.CreateConstraintSet("Cv");
     OptimizationState().ControlValveConstraintMgr.ConstraintSet(valveSet)->AddConstraintParam(108, "", 100.0f, "");
     valve.AddConstraintName("Cv");
-    Junctions.back()->JctClosedBy = "Valve";
+    JunctionsState().Junctions.back()->JctClosedBy = "Valve";
     for (float maxCost : {-1.0f, 0.0f}) {
-        CostSettings.MaxInitialCost = maxCost;
+        FilesState().CostSettings.MaxInitialCost = maxCost;
         InitOptimizer();
         const OptimizerEngineState& e = Engine();
         ASSERT_EQ(e.NumConstraints, maxCost < 0 ? 1 : 2);
@@ -244,7 +247,7 @@ TEST_F(EngineTest, ClosedPipesAndJunctionsContributeNoConstraints) {
         }
         CloseOptimizerOutput();
     }
-    Junctions.back()->JctClosedBy.clear();
+    JunctionsState().Junctions.back()->JctClosedBy.clear();
     InitOptimizer();
     EXPECT_EQ(Engine().NumConstraints, 3);
     EXPECT_EQ(Engine().Constraints[2].ConstraintObjectKind, 9);
@@ -262,7 +265,7 @@ TEST_F(EngineTest, ObjectiveIsScaledOnceAndSignedForTheLibrary) {
     };
     for (const Case& c : {Case{volume / 250.0, 0, 250.0}, Case{1000.0, 0, 1.0}, Case{1000.0, 1, 1.0}}) {
         setGradient(17, c.desired);
-        OptimizationControl.MinMaxFlag = c.minMax;
+        FilesState().OptimizationControl.MinMaxFlag = c.minMax;
         InitOptimizer();
         OptimizerEngineState& e = Engine();
         SOLVMOD::ModelNetworkSolver::Instance().ResetPipeIDandArea();  // the solver's sizes, as a run sets them
@@ -308,14 +311,14 @@ TEST_F(EngineTest, StartSubstitutesTheMethodAndTheEndRestoresIt) {
     };
     const Case cases[] = {{5, 2, 0, 4, 4}, {5, 2, 10, 2, 2}, {4, 7, 10, 1, 1}, {4, 3, 10, 3, 3}};
     for (const Case& c : cases) {
-        OptimizationControl.Level = c.level;
-        OptimizationControl.Method = c.method;
+        FilesState().OptimizationControl.Level = c.level;
+        FilesState().OptimizationControl.Method = c.method;
         setGradient(13, c.branchAndBoundLimit);
         InitOptimizer();
-        EXPECT_EQ(OptimizationControl.Method, c.during) << c.method;
+        EXPECT_EQ(FilesState().OptimizationControl.Method, c.during) << c.method;
         EXPECT_EQ(Engine().LibraryMethod, c.libraryMethod) << c.method;
         CloseOptimizerOutput();  // also the way out of a cancelled run
-        EXPECT_EQ(OptimizationControl.Method, c.method);
+        EXPECT_EQ(FilesState().OptimizationControl.Method, c.method);
     }
 }
 
@@ -368,7 +371,7 @@ TEST_F(EngineTest, LibraryErrorCodesBecomeRunStatusesAndIterationsAreCounted) {
 TEST_F(EngineTest, NoOptimizedPipesEndsTheStartBeforeTheLibrary) {
     roundSet("R", {0.1f, 2.0f}, true);
     optimizedPipes(1, 1.0, "R");
-    Pipes[1].OptimizeFlag = 3;
+    PipeListState().Pipes[1].OptimizeFlag = 3;
     InitOptimizer();
     EXPECT_EQ(GetNumDesignVariables(), 0);
     EXPECT_EQ(Engine().NRWK, 100000);  // no library sizes asked

@@ -26,6 +26,8 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -49,8 +51,8 @@ void PrepareTrialPipeData() {
     SOLVMOD::FlowSolverData& flow = SOLVMOD::Flow();
     SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
     auto& losses = SOLVMOD::CurrentFlowRun().losses.Pipes;
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         const auto at = static_cast<size_t>(p);
         if (at < flow.Pipes.size()) {
             auto& s = flow.Pipes[at];
@@ -65,11 +67,11 @@ void PrepareTrialPipeData() {
 }
 
 std::vector<int16_t> ModelOptimizer::pipeOrder() const {
-    return orderByNumber(NumPipes, [](int16_t p) { return Pipes[static_cast<size_t>(p)].Number(); });
+    return orderByNumber(PipeListState().NumPipes, [](int16_t p) { return PipeListState().Pipes[static_cast<size_t>(p)].Number(); });
 }
 
 std::vector<int16_t> ModelOptimizer::junctionOrder() const {
-    return orderByNumber(NumJcts, [](int16_t j) {
+    return orderByNumber(JunctionsState().NumJcts, [](int16_t j) {
         const CJctCommon* jct = JunctionAt(j);
         return jct ? jct->Number() : int16_t{0};
     });
@@ -146,7 +148,7 @@ void ModelOptimizer::EvaluateTrial(bool firstCall, int16_t failureCode) {
     call.Infeasible = Optimization::IsDesignInfeasible(largest, true);
     call.LargestConstraint = largest;
     for (int16_t p : pipeOrder()) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (!pipe.IsPipeDiscreteOrDependent()) continue;
         SOLVMOD::TraceColumn column;
         column.Heading = std::to_string(pipe.Number());
@@ -169,7 +171,7 @@ std::string ModelOptimizer::FormatObjectiveValue(int16_t form) { return Optimiza
 
 std::string ModelOptimizer::FormatBestCostText(int16_t phase) { return Optimization::FormatBestCostText(phase); }
 
-std::string ModelOptimizer::ObjectiveUnitText() { return CostSettings.ObjectiveUnits; }
+std::string ModelOptimizer::ObjectiveUnitText() { return FilesState().CostSettings.ObjectiveUnits; }
 
 void ModelOptimizer::CalcInitialCost() { run().InitialCost = Optimization::CalcInitialCost(); }
 
@@ -217,8 +219,8 @@ void ModelOptimizer::ApplyTrialDesign() {
 void ModelOptimizer::ApplyFinalDesign() {
     ApplyDesignVariables();
     RecordFinalDesign();
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (pipe.IsPipeDiscreteOrDependent()) pipe.UpdateOptimizedParams();
     }
 }
@@ -233,9 +235,9 @@ double ModelOptimizer::GetObjectiveValue(int16_t which) const {
     if (which == 1) value = run().InitialObjective;
     if (which == 2) value = e.BestContinuousObjective;
     const OptimizationControlRecord& r = RunRecord();
-    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(CostSettings.ObjectiveUnits);
+    if (r.ObjectiveCategory == 10) return value * Units::GetMonetaryFactorFromDollars(FilesState().CostSettings.ObjectiveUnits);
     if (r.NumObjectiveCostTypes < 1) return value;
-    return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, CostSettings.ObjectiveUnits);
+    return ConvertEngineeringObjectiveToDisplay(r.ObjectiveCostTypes[1], value, FilesState().CostSettings.ObjectiveUnits);
 }
 
 double ModelOptimizer::BestContinuousObjective() const { return Engine().BestContinuousObjective; }

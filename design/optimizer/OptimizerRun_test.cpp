@@ -14,6 +14,8 @@
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -33,17 +35,17 @@ protected:
     OptimizerRun() {
         Document().ModelFilePath = (folder / "tiny.svx").string();
         InitializeConstraintManagers();
-        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-        OptimizationControl.Level = 4;
-        OptimizationControl.Method = 3;
-        OptimizationControl.ObjectiveCategory = 11;  // an engineering parameter: the pipes' flow volume
-        OptimizationControl.NumObjectiveCostTypes = 1;
-        OptimizationControl.ObjectiveCostTypes[1] = 11;
-        CostSettings.MaxInitialCost = -1.0f;
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+        FilesState().OptimizationControl.Level = 4;
+        FilesState().OptimizationControl.Method = 3;
+        FilesState().OptimizationControl.ObjectiveCategory = 11;  // an engineering parameter: the pipes' flow volume
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 1;
+        FilesState().OptimizationControl.ObjectiveCostTypes[1] = 11;
+        FilesState().CostSettings.MaxInitialCost = -1.0f;
     }
     ~OptimizerRun() override {
-        OptimizationControl = savedControl_;
-        CostSettings = savedCost_;
+        FilesState().OptimizationControl = savedControl_;
+        FilesState().CostSettings = savedCost_;
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
         ClearOptimizerArrays();
@@ -60,8 +62,8 @@ protected:
     Link<SOLVMOD::RunOptimizer>::Scoped optimizerLink{&optimizer};
 
 private:
-    OptimizationControlRecord savedControl_ = OptimizationControl;
-    CostSettingsRecord savedCost_ = CostSettings;
+    OptimizationControlRecord savedControl_ = FilesState().OptimizationControl;
+    CostSettingsRecord savedCost_ = FilesState().CostSettings;
 };
 
 TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
@@ -70,7 +72,7 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         clearModel();
         OptimizationState().PipeSizeRanges.clear();
         ClearOptimizationSets();
-        OptimizationControl.Method = method;
+        FilesState().OptimizationControl.Method = method;
         const float W = 1.0f, vmax = 50.0f;
         onePipeUnderMaximumVelocity(0.5, W, vmax);
         const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
@@ -80,10 +82,10 @@ TEST_F(OptimizerRun, OnePipeEndsAtTheDiameterOfItsMaximumVelocity) {
         const auto& out = SOLVMOD::Flow().Pipes[1];
         const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
         const double expected = std::sqrt(4.0 * W / (kPi * rho * vmax));
-        EXPECT_NEAR(Pipes[1].IDFeet(1), expected, 0.005 * expected);
-        EXPECT_NEAR(Pipes[1].ContinuousDiaFt, expected, 0.005 * expected);
+        EXPECT_NEAR(PipeListState().Pipes[1].IDFeet(1), expected, 0.005 * expected);
+        EXPECT_NEAR(PipeListState().Pipes[1].ContinuousDiaFt, expected, 0.005 * expected);
         EXPECT_GT(ModelOptimizer().SolverCalls(), 3);
-        EXPECT_EQ(OptimizationControl.Method, method);
+        EXPECT_EQ(FilesState().OptimizationControl.Method, method);
         // Print level 0 leaves no library output behind.
         EXPECT_FALSE(std::filesystem::exists(folder / "opt_qzk.txt"));
     }
@@ -114,9 +116,9 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
     const int16_t set = OptimizationState().PipeConstraintMgr.CreateConstraintSet("Vmax");
     OptimizationState().PipeConstraintMgr.ConstraintSet(set)->AddConstraintParam(1, "", 60.0f, "feet/sec");
     for (int p = 1; p <= 3; ++p) {
-        Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
-        Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
-        Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
+        PipeListState().Pipes[static_cast<size_t>(p)].OptimizeFlag = 5;
+        PipeListState().Pipes[static_cast<size_t>(p)].PipeSizeRangeName = "Round";
+        PipeListState().Pipes[static_cast<size_t>(p)].ConstraintNames = {"Vmax"};
     }
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     ASSERT_EQ(outcome.Status, 0) << SOLVMOD::GetSolverErrorText();
@@ -134,7 +136,7 @@ TEST_F(OptimizerRun, ASmallNetworkEndsFeasibleAndBelowItsStartingCost) {
         const auto& out = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
         const double rho = out.OutputPressureStatic[2] * 144.0 / (kAirGasConstant * out.OutputTemperatureStatic[2]);
         const double expected = std::sqrt(4.0 * W[p - 1] / (kPi * rho * 60.0));
-        EXPECT_NEAR(Pipes[static_cast<size_t>(p)].IDFeet(1), expected, 0.005 * expected) << p;
+        EXPECT_NEAR(PipeListState().Pipes[static_cast<size_t>(p)].IDFeet(1), expected, 0.005 * expected) << p;
     }
 }
 

@@ -15,14 +15,16 @@
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
 namespace {
 
 CPipe* pipeAt(int16_t index) {
-    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
+    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(index)];
 }
 
 bool isOptimized(const CPipe& pipe) { return pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5; }
@@ -47,16 +49,16 @@ constexpr int32_t kOperationCost = 9;
 constexpr int16_t kJunctionKind = 1;
 
 bool objectiveIncludesOperation() {
-    for (int16_t i = 1; i <= OptimizationControl.NumObjectiveCostTypes && i < 11; ++i)
-        if (OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == kOperationCost) return true;
+    for (int16_t i = 1; i <= FilesState().OptimizationControl.NumObjectiveCostTypes && i < 11; ++i)
+        if (FilesState().OptimizationControl.ObjectiveCostTypes[static_cast<size_t>(i)] == kOperationCost) return true;
     return false;
 }
 
 bool energyCostDataMissing() {
-    if (CostSettings.EnergyCostSource == 1)
-        return CostSettings.EnergyCost < 0 || !CommonStrings::IsStringDefined(CostSettings.EnergyCostUnits) ||
-               !CommonStrings::IsStringDefined(CostSettings.EnergyCostPerUnits);
-    if (CostSettings.EnergyCostSource == 0) {
+    if (FilesState().CostSettings.EnergyCostSource == 1)
+        return FilesState().CostSettings.EnergyCost < 0 || !CommonStrings::IsStringDefined(FilesState().CostSettings.EnergyCostUnits) ||
+               !CommonStrings::IsStringDefined(FilesState().CostSettings.EnergyCostPerUnits);
+    if (FilesState().CostSettings.EnergyCostSource == 0) {
         if (const EngineeringDatabases* databases = EngineeringDatabasesLink::get())
             for (int16_t d = 1; d <= databases->NumDatabases(); ++d)
                 if (databases->IsDBFieldConnected(d, DBSection::EnergyCostData)) return false;
@@ -102,7 +104,7 @@ bool outsideItsCostGroup(const CJctCommon& jct) {
 // same type follows another group for it; a group whose members agree stays open to the next junction.
 std::vector<bool> groupsWhoseMembersDisagree() {
     std::vector<bool> marked(static_cast<size_t>(WORKMOD::WorkspaceState().GroupManager.NumGroups()) + 1, false);
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (jct == nullptr || (jct->JctType != kCompressorOrFan && jct->JctType != kControlValve) ||
             jct->JctOptimizationLevel() < 2)
@@ -154,9 +156,9 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
 
     // Every linked pipe is looked at in array order, so that the ones found sound are brought into line with
     // their basis whatever else is wrong; the faulty ones are listed in order of number.
-    std::vector<bool> notLinked(Pipes.size(), false);
-    for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j) {
-        CPipe& pipe = Pipes[static_cast<size_t>(j)];
+    std::vector<bool> notLinked(PipeListState().Pipes.size(), false);
+    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
         if (!isOptimized(pipe) || pipe.LinkData <= 0) continue;
         const CPipe* basis = validLinkBasis(pipe);
         if (basis == nullptr) {
@@ -217,7 +219,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
 
     if (objectiveIncludesOperation() && energyCostDataMissing()) {
         bool compressorCosted = false;
-        for (int16_t j = 1; j <= NumJcts; ++j)
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             if (const CJctCommon* jct = JunctionAt(j))
                 compressorCosted = compressorCosted || (jct->JctType == kCompressorOrFan && jct->JctOptimizationLevel() >= 3);
         if (compressorCosted) {
@@ -232,7 +234,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
         }
     }
 
-    if (OptimizationControl.DependentDesign != 0) {
+    if (FilesState().OptimizationControl.DependentDesign != 0) {
         faulty.clear();
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = pipeAt(index);
@@ -248,7 +250,7 @@ int16_t CheckPipeLinks(const std::vector<int16_t>& pipeOrder, const std::vector<
                           "Please examine the data and ensure the pipes are", "the same."},
                          faulty);
         }
-        std::vector<bool> conflicting(Junctions.size(), false);
+        std::vector<bool> conflicting(JunctionsState().Junctions.size(), false);
         for (int16_t index : pipeOrder) {
             const CPipe* pipe = pipeAt(index);
             if (pipe == nullptr || pipe->OptimizeFlag != 1 || pipe->LinkData <= 0) continue;

@@ -15,6 +15,8 @@
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
+#include "files/FilesState.h"
 
 namespace pipe_link_checks {
 namespace {
@@ -44,12 +46,12 @@ protected:
     }
     static std::vector<int16_t> byNumber() {
         std::vector<int16_t> order;
-        for (int16_t j = 1; j <= NumPipes; ++j) order.push_back(j);
-        std::sort(order.begin(), order.end(), [](int16_t a, int16_t b) { return Pipes[a].Number() < Pipes[b].Number(); });
+        for (int16_t j = 1; j <= PipeListState().NumPipes; ++j) order.push_back(j);
+        std::sort(order.begin(), order.end(), [](int16_t a, int16_t b) { return PipeListState().Pipes[a].Number() < PipeListState().Pipes[b].Number(); });
         return order;
     }
     static std::string listed(int16_t number) {
-        return Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].NumberAndName(true, 3, false);
+        return PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))].NumberAndName(true, 3, false);
     }
 };
 
@@ -86,10 +88,10 @@ TEST_F(PipeLinkChecks, FaultyLinksAndMissingSetsAreListedAndSoundLinksFollowThei
     EXPECT_EQ(lines, expected);
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "a listing without show stays in the list";
 
-    const CPipe& eleven = Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(11))];
+    const CPipe& eleven = PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(11))];
     EXPECT_EQ(eleven.PipeSizeRangeName, "Steel set");
     EXPECT_EQ(eleven.Size, "3 inch") << "a size of the basis's set stays";
-    const CPipe& twelve = Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(12))];
+    const CPipe& twelve = PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(12))];
     EXPECT_EQ(twelve.Size, "8 inch") << "the same set name: nothing to bring into line";
     EXPECT_EQ(dependent.PipeSizeRangeName, "Steel set");
     EXPECT_EQ(dependent.Material, "Steel");
@@ -113,7 +115,7 @@ TEST_F(PipeLinkChecks, AGoalSeekRunSkipsTheSetNamesAndShowingNeedsAFault) {
 }
 
 TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAreEnabled) {
-    const int16_t saved = OptimizationControl.DependentDesign;
+    const int16_t saved = FilesState().OptimizationControl.DependentDesign;
     const auto length = [](CPipe& p, float feet) {
         p.LengthUnits("feet");
         p.AddLengthSegment(feet, 0);
@@ -124,9 +126,9 @@ TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAr
     length(pipe(13, 1, 77, "Steel set", "2 inch"), 120);  // its primary pipe is gone: skipped here
     SOLVMOD::InfoListing listing;
     std::vector<std::string>& lines = listing.Lines;
-    OptimizationControl.DependentDesign = 0;
+    FilesState().OptimizationControl.DependentDesign = 0;
     EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, false, listing) & kDependentPipeLengthDiffers, 0);
-    OptimizationControl.DependentDesign = -1;
+    FilesState().OptimizationControl.DependentDesign = -1;
     lines.clear();
     EXPECT_EQ(CheckPipeLinks(byNumber(), {}, false, false, listing), kPipeNotLinkedToBasis | kDependentPipeLengthDiffers);
     ASSERT_GE(lines.size(), 6u);
@@ -135,23 +137,23 @@ TEST_F(PipeLinkChecks, DependentDesignCasePipesOfAnotherLengthOnlyWhenTheCasesAr
                                                  "the pipe to which they are linked does not have the same data.",
                                                  "Please examine the data and ensure the pipes are", "the same.",
                                                  " ", listed(12)}));
-    OptimizationControl.DependentDesign = saved;
+    FilesState().OptimizationControl.DependentDesign = saved;
 }
 
 // Junctions of the generic test type stand for compressors (17), control valves (9) and tees (4).
 class JunctionCostChecks : public PipeLinkChecks {
 protected:
     JunctionCostChecks() {
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
         auto component = std::make_shared<CCustomJct>();
         component->CustomName = "Blower A";
         JunctionsState().CustomJcts.assign(1, nullptr);
         JunctionsState().CustomJcts.push_back(component);
     }
     ~JunctionCostChecks() override {
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         JunctionsState().CustomJcts.assign(1, nullptr);
     }
@@ -160,24 +162,24 @@ protected:
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(type);
         jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
         jct->SetLoadFlagForObj(false);
         jct->SpecificJunctionType()->OptimizeFlag = level;
         jct->CustomName = component;
-        Junctions.push_back(jct);
-        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *jct;
     }
     static std::vector<int16_t> jctsByNumber() {
         std::vector<int16_t> order;
-        for (int16_t j = 1; j <= NumJcts; ++j) order.push_back(j);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) order.push_back(j);
         std::sort(order.begin(), order.end(),
-                  [](int16_t a, int16_t b) { return Junctions[a]->Number() < Junctions[b]->Number(); });
+                  [](int16_t a, int16_t b) { return JunctionsState().Junctions[a]->Number() < JunctionsState().Junctions[b]->Number(); });
         return order;
     }
     static std::string jctListed(int16_t number) {
-        return Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->NumberAndName(true, 3, false);
+        return JunctionsState().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->NumberAndName(true, 3, false);
     }
 
     static std::unique_ptr<CJctType> compressor() { return std::make_unique<CJctGenericTestType>(17); }
@@ -245,7 +247,7 @@ TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
     junction(17, 40, 2, "Blower A").SetMaxCostGroup(3, "Quiet");
     junction(17, 41, 2, "Blower A").SetMaxCostGroup(3, "Pumps");
     WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(40), WORKMOD::WorkspaceState().GroupManager.Group(3)->AddJct(41);
-    for (int16_t number : {21, 40, 41}) Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->SetMaxCostGroup(9, "None");
+    for (int16_t number : {21, 40, 41}) JunctionsState().Junctions[static_cast<size_t>(WORKMOD::GetJctIndexByNumber(number))]->SetMaxCostGroup(9, "None");
 
     const int16_t mask = CheckPipeLinks({}, jctsByNumber(), false, false, listing);
     EXPECT_EQ(mask & kGroupCostGroupsDiffer, kGroupCostGroupsDiffer);
@@ -260,37 +262,37 @@ TEST_F(JunctionCostChecks, GroupsWhoseMembersFollowDifferentCostGroups) {
 }
 
 TEST_F(JunctionCostChecks, OperationCostWithoutEnergyDataIsReportedOnlyWhenACompressorIsCosted) {
-    const OptimizationControlRecord savedControl = OptimizationControl;
-    const CostSettingsRecord savedCosts = CostSettings;
-    OptimizationControl.NumObjectiveCostTypes = 2;
-    OptimizationControl.ObjectiveCostTypes[1] = 1, OptimizationControl.ObjectiveCostTypes[2] = 9;
-    CostSettings.EnergyCostSource = 1;
-    CostSettings.EnergyCostUnits = "U.S. Dollars", CostSettings.EnergyCostPerUnits = "kW-hr";
+    const OptimizationControlRecord savedControl = FilesState().OptimizationControl;
+    const CostSettingsRecord savedCosts = FilesState().CostSettings;
+    FilesState().OptimizationControl.NumObjectiveCostTypes = 2;
+    FilesState().OptimizationControl.ObjectiveCostTypes[1] = 1, FilesState().OptimizationControl.ObjectiveCostTypes[2] = 9;
+    FilesState().CostSettings.EnergyCostSource = 1;
+    FilesState().CostSettings.EnergyCostUnits = "U.S. Dollars", FilesState().CostSettings.EnergyCostPerUnits = "kW-hr";
     const auto energyFault = [] {
         SOLVMOD::InfoListing listing;
         return (CheckPipeLinks({}, jctsByNumber(), false, false, listing) & kNoEnergyCostData) != 0;
     };
     junction(17, 30, 3, "Blower A");
-    CostSettings.EnergyCost = 0;
+    FilesState().CostSettings.EnergyCost = 0;
     EXPECT_FALSE(energyFault()) << "a fixed energy cost of 0 is a cost";
-    CostSettings.EnergyCost = -1;
+    FilesState().CostSettings.EnergyCost = -1;
     EXPECT_TRUE(energyFault());
-    CostSettings.EnergyCost = 0.05f, CostSettings.EnergyCostPerUnits = "None";
+    FilesState().CostSettings.EnergyCost = 0.05f, FilesState().CostSettings.EnergyCostPerUnits = "None";
     EXPECT_TRUE(energyFault());
-    CostSettings.EnergyCostSource = 0;
+    FilesState().CostSettings.EnergyCostSource = 0;
     EXPECT_TRUE(energyFault()) << "no connected database supplies energy costs";
-    OptimizationControl.ObjectiveCostTypes[2] = 2;
+    FilesState().OptimizationControl.ObjectiveCostTypes[2] = 2;
     EXPECT_FALSE(energyFault()) << "no operation cost in the objective";
-    OptimizationControl.ObjectiveCostTypes[2] = 9;
-    Junctions[1]->SpecificJunctionType()->OptimizeFlag = 2;
+    FilesState().OptimizationControl.ObjectiveCostTypes[2] = 9;
+    JunctionsState().Junctions[1]->SpecificJunctionType()->OptimizeFlag = 2;
     EXPECT_FALSE(energyFault()) << "no compressor costed";
-    OptimizationControl = savedControl;
-    CostSettings = savedCosts;
+    FilesState().OptimizationControl = savedControl;
+    FilesState().CostSettings = savedCosts;
 }
 
 TEST_F(JunctionCostChecks, DependentDesignCaseJunctionsThatConflictWithThePrimaryCase) {
-    const int16_t saved = OptimizationControl.DependentDesign;
-    OptimizationControl.DependentDesign = -1;
+    const int16_t saved = FilesState().OptimizationControl.DependentDesign;
+    FilesState().OptimizationControl.DependentDesign = -1;
     junction(17, 40, 0, "Blower A");
     junction(17, 41, 1, "Blower A");  // both usage fractions unset: 1 + 1 > 1
     junction(4, 42, 0);               // a tee where the primary case has a compressor
@@ -313,7 +315,7 @@ TEST_F(JunctionCostChecks, DependentDesignCaseJunctionsThatConflictWithThePrimar
         jctListed(41),
         jctListed(42)};
     EXPECT_EQ(listing.Lines, expected);
-    OptimizationControl.DependentDesign = saved;
+    FilesState().OptimizationControl.DependentDesign = saved;
 }
 
 }  // namespace

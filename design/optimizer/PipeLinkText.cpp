@@ -3,6 +3,7 @@
 
 #include "files/SettingsRecords.h"
 #include "foundation/OutputLanguage.h"
+#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -11,7 +12,7 @@ constexpr int16_t kLanguageGroup = 2;
 }  // namespace
 
 std::string GetPipeLinkText(int16_t optimizeFlag, int16_t linkData) {
-    const int16_t level = OptimizationControl.Level;
+    const int16_t level = FilesState().OptimizationControl.Level;
     if (optimizeFlag == 5 && level > 3) {
         if (linkData == -1) return OutputLanguage::text(kLanguageGroup, "Basis pipe");
         if (linkData == 0) return OutputLanguage::text(kLanguageGroup, "Not linked");

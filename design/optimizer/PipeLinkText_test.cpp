@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "files/SettingsRecords.h"
+#include "files/FilesState.h"
 
 namespace pipe_link_text_test {
 
 TEST(PipeLinkText, FollowsTheSizingModeTheLinkAndTheModelsLevel) {
-    const int16_t saved = OptimizationControl.Level;
+    const int16_t saved = FilesState().OptimizationControl.Level;
     const struct {
         int16_t level, flag, link;
         const char* text;
@@ -18,10 +19,10 @@ TEST(PipeLinkText, FollowsTheSizingModeTheLinkAndTheModelsLevel) {
     };
     const Optimization::OptimizerPipeLinkTexts texts;
     for (const auto& c : cases) {
-        OptimizationControl.Level = c.level;
+        FilesState().OptimizationControl.Level = c.level;
         EXPECT_EQ(texts.GetPipeLinkText(c.flag, c.link), c.text) << c.level << " " << c.flag << " " << c.link;
     }
-    OptimizationControl.Level = saved;
+    FilesState().OptimizationControl.Level = saved;
 }
 
 }  // namespace pipe_link_text_test

@@ -10,6 +10,7 @@
 #include "foundation/TextBasics.h"
 #include "model/pipes/CPipe.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
 
 namespace Optimization {
 
@@ -55,10 +56,10 @@ std::vector<std::string> RangeEndCautionLines::JunctionConstraintWarnings(const 
 
 std::vector<std::string> DiscreteRangeEndCautions(const std::vector<int32_t>& pipeOrder) {
     std::vector<std::string> lines;
-    if (GetNumDesignVariables() < 1 || OptimizationControl.Level <= 4) return lines;
+    if (GetNumDesignVariables() < 1 || FilesState().OptimizationControl.Level <= 4) return lines;
     for (int32_t p : pipeOrder) {
-        if (p < 1 || p > NumPipes || static_cast<size_t>(p) >= Pipes.size()) continue;
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (p < 1 || p > PipeListState().NumPipes || static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (pipe.OptimizeFlag != 1 && pipe.OptimizeFlag != 5) continue;
         const int16_t index = FindPipeSizeRangeIndex(pipe.PipeSizeRangeName);
         if (index < 1 || index > NumPipeSizeRanges() || pipe.LinkData > 0) continue;

@@ -5,6 +5,9 @@
 #include "files/SettingsRecords.h"
 #include "solver/connect/AirModelTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -17,14 +20,14 @@ const std::string kAdvice = " You may be able to obtain a better optimum if you 
 class RangeEndCautions : public SOLVMOD::AirModelTest {
 protected:
     RangeEndCautions() {
-        OptimizationControl.Level = 5;
+        FilesState().OptimizationControl.Level = 5;
         ClearOptimizerArrays();
         Engine().NumDesignVariables = 1;
     }
     ~RangeEndCautions() override {
         ClearOptimizerArrays();
         OptimizationState().PipeSizeRanges.clear();
-        OptimizationControl = saved_;
+        FilesState().OptimizationControl = saved_;
     }
     void set(const std::string& name, const std::vector<float>& diameters) {
         PipeSizeRangeSet s;
@@ -34,7 +37,7 @@ protected:
     }
     // Pipe `number` between two tanks, optimized on the set, ending at D feet.
     CPipe& sized(int16_t number, const std::string& setName, double D) {
-        const auto from = static_cast<int16_t>(Junctions.size());
+        const auto from = static_cast<int16_t>(JunctionsState().Junctions.size());
         airTank(static_cast<int16_t>(2 * number - 1), 100.0f);
         airTank(static_cast<int16_t>(2 * number), 100.0f);
         CPipe& pipe = frictionPipe(number, from, static_cast<int16_t>(from + 1), D, 100.0, 0.02f);
@@ -45,12 +48,12 @@ protected:
     }
     std::vector<std::string> cautions() {
         std::vector<int32_t> order;
-        for (int32_t p = 1; p <= NumPipes; ++p) order.push_back(p);
+        for (int32_t p = 1; p <= PipeListState().NumPipes; ++p) order.push_back(p);
         return DiscreteRangeEndCautions(order);
     }
 
 private:
-    OptimizationControlRecord saved_ = OptimizationControl;
+    OptimizationControlRecord saved_ = FilesState().OptimizationControl;
 };
 
 TEST_F(RangeEndCautions, EachEndOfASetOfThreeGivesItsLine) {
@@ -69,13 +72,13 @@ TEST_F(RangeEndCautions, NothingOutsideADiscreteOptimizationOrForALinkedPipe) {
     set("Three", {0.1f, 0.2f, 0.3f});
     sized(1, "Three", 0.1);
     ASSERT_EQ(cautions().size(), 1u);
-    OptimizationControl.Level = 4;
+    FilesState().OptimizationControl.Level = 4;
     EXPECT_TRUE(cautions().empty());
-    OptimizationControl.Level = 5;
+    FilesState().OptimizationControl.Level = 5;
     Engine().NumDesignVariables = 0;
     EXPECT_TRUE(cautions().empty());
     Engine().NumDesignVariables = 1;
-    Pipes[1].LinkData = 2;
+    PipeListState().Pipes[1].LinkData = 2;
     EXPECT_TRUE(cautions().empty());
 }
 

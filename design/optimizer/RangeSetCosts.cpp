@@ -21,6 +21,8 @@
 #include "solver/run/InfoWindow.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Optimization {
 
@@ -100,8 +102,8 @@ bool kBaseItemBelongs(const CCostItem& item, const GroupMembers& members) {
     if (item.ObjTag > 0 && members.pipes.count(item.ObjTag) != 0) return true;
     if (members.sets.empty()) return false;
     const int16_t p = WORKMOD::GetPipeIndexByNumber(item.ObjTag);
-    if (p < 1 || p > NumPipes || static_cast<size_t>(p) >= Pipes.size()) return false;
-    const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    if (p < 1 || p > PipeListState().NumPipes || static_cast<size_t>(p) >= PipeListState().Pipes.size()) return false;
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     for (const PipeSizeRangeSet* set : members.sets)
         if (pipe.PipeSizeRangeName == set->RangeName) return true;
     return false;
@@ -112,8 +114,8 @@ bool kBaseItemBelongs(const CCostItem& item, const GroupMembers& members) {
 bool IsPipeSizeRangeUsed(int16_t set) {
     const PipeSizeRangeSet* range = setAt(set);
     if (range == nullptr) return false;
-    for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
         if (sizedFromASet(pipe) && pipe.PipeSizeRangeName == range->RangeName) return true;
     }
     return false;
@@ -151,7 +153,7 @@ bool RemoveDisconnectedRangeSetDBs(int16_t set, bool checkOnly) {
 }
 
 int16_t CheckPipeSizeRanges() {
-    if (OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
+    if (FilesState().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return 0;
 
     std::vector<int16_t> sets;
     std::vector<std::string> setNames;
@@ -171,8 +173,8 @@ int16_t CheckPipeSizeRanges() {
 
     std::vector<int16_t> pipes;
     std::vector<std::string> pipeNames;
-    for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j) {
-        CPipe& pipe = Pipes[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
         if (pipe.OptimizeFlag != 2 || !pipe.RemoveDisconnectedDBs(true)) continue;
         pipes.push_back(j);
         pipeNames.push_back(pipe.NumberAndName(true, 3, false));
@@ -182,13 +184,13 @@ int16_t CheckPipeSizeRanges() {
                       "are no longer connected or have the Pipe Cost field unselected. Do",
                       "you want to remove them from the pipes before proceeding?"},
                      pipeNames, [&] {
-                         for (int16_t j : pipes) Pipes[static_cast<size_t>(j)].RemoveDisconnectedDBs(false);
+                         for (int16_t j : pipes) PipeListState().Pipes[static_cast<size_t>(j)].RemoveDisconnectedDBs(false);
                      }))
         return kPipeCostsCancelled;
 
     std::vector<CJctCommon*> jcts;
     std::vector<std::string> jctNames;
-    for (int16_t i = 1; i <= NumJcts; ++i) {
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
         CJctCommon* jct = JunctionAt(i);
         if (jct == nullptr || jct->JctOptimizationLevel() < 1 || !jct->RemoveDisconnectedDBs(true)) continue;
         jcts.push_back(jct);
@@ -206,7 +208,7 @@ int16_t CheckPipeSizeRanges() {
 }
 
 void PrepareUniquePipeCosts() {
-    if (OptimizationControl.ObjectiveCategory == kEngineeringParameter) return;
+    if (FilesState().OptimizationControl.ObjectiveCategory == kEngineeringParameter) return;
     std::vector<ItemParts> items;
     for (const CCostManager* manager : {&CostState().PipeMaterialCostMgr, &CostState().AddLossCostMgr}) {
         for (int16_t i = 1; i <= manager->NumberOfCostItems(); ++i) {

@@ -23,6 +23,9 @@
 #include "solver/run/InfoWindow.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace range_set_costs {
 namespace {
@@ -68,16 +71,16 @@ class RangeSetCosts : public pipetest::PipeModelTest {
 protected:
     RangeSetCosts() {
         ClearOptimizationSets();
-        OptimizationControl = OptimizationControlRecord{};
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
     }
     ~RangeSetCosts() override {
         ClearOptimizationSets();
-        OptimizationControl = OptimizationControlRecord{};
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        FilesState().OptimizationControl = OptimizationControlRecord{};
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         SOLVMOD::Info::Recorded().clear();
     }
@@ -101,13 +104,13 @@ protected:
         made->SetLoadFlagForObj(true);
         made->InitializeJctType(10);
         made->Number(number);
-        made->JctIndex(static_cast<int16_t>(Junctions.size()));
+        made->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
         made->SetLoadFlagForObj(false);
         made->SpecificJunctionType()->OptimizeFlag = level;
         made->ClearAllCostDBs(false);
         made->AddCostDB(database, false);
-        Junctions.push_back(made);
-        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        JunctionsState().Junctions.push_back(made);
+        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *made;
     }
@@ -162,7 +165,7 @@ TEST_F(RangeSetCosts, SetsInUseAndSizesInASet) {
 TEST_F(RangeSetCosts, AnEngineeringObjectiveAsksNothing) {
     set("Steel", {"Gone"});
     pipe(1, 5, "Steel", {});
-    OptimizationControl.ObjectiveCategory = kEngineeringParameter;
+    FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     EXPECT_EQ(CheckPipeSizeRanges(), 0);
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
@@ -178,7 +181,7 @@ TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
     pipe(3, 1, "Empty", {});
     pipe(4, 2, "", {"Plant", "Gone"});
     pipe(5, 3, "", {"Gone"});  // in the objective: the cost data check covers it
-    const CPipe& reportOnly = Pipes[4];
+    const CPipe& reportOnly = PipeListState().Pipes[4];
     CJctCommon& valve = jct(20, 1, "Gone");
     jct(21, 0, "Gone");  // not costed
     questions.answers = {SOLVMOD::InfoAnswer::Yes, SOLVMOD::InfoAnswer::Yes, SOLVMOD::InfoAnswer::Yes};
@@ -216,7 +219,7 @@ TEST_F(RangeSetCosts, TheThreeQuestionsListTheirItemsAndYesRemovesTheNames) {
     EXPECT_EQ(OptimizationState().PipeSizeRanges[3].CostDatabases, (std::vector<std::string>{"%ALL%"}))
         << "an empty list of a set in use becomes %ALL% although only checked";
     EXPECT_EQ(reportOnly.CostDatabases, (std::vector<std::string>{"Plant"}));
-    EXPECT_EQ(Pipes[5].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(PipeListState().Pipes[5].CostDatabases, (std::vector<std::string>{"Gone"}));
     EXPECT_EQ(valve.CostDBDesc(1), "%ALL%");
 }
 
@@ -229,7 +232,7 @@ TEST_F(RangeSetCosts, NoChangesNothingAndCancelStopsAtItsStage) {
     EXPECT_EQ(CheckPipeSizeRanges(), -30);
     EXPECT_EQ(questions.asked.size(), 2u) << "no junction question after Cancel at the pipes";
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].CostDatabases, (std::vector<std::string>{"Gone"}));
-    EXPECT_EQ(Pipes[2].CostDatabases, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(PipeListState().Pipes[2].CostDatabases, (std::vector<std::string>{"Gone"}));
 
     questions.asked.clear();
     questions.answers = {SOLVMOD::InfoAnswer::Cancel};
@@ -256,13 +259,13 @@ TEST_F(RangeSetCosts, WithoutAWindowTheQuestionsAreRecordedAndAnsweredNo) {
 class UniquePipeCosts : public RangeSetCosts {
 protected:
     UniquePipeCosts() {
-        InitCostSettings(CostSettings);
+        InitCostSettings(FilesState().CostSettings);
         PipesState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().AddLossCostMgr.Clear();
-        PipeMaterials.emplace_back();
-        NumPipeMaterials = 1;
-        CPipeMaterial& steel = PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().NumPipeMaterials = 1;
+        CPipeMaterial& steel = PipesState().PipeMaterials.back();
         steel.Name("Steel");
         for (const char* size : {"2 inch", "3 inch", "4 inch"}) {
             CPipeSize& added = steel.PipeSize(steel.AddNewSize(size));
@@ -274,7 +277,7 @@ protected:
         PipesState().UniquePipeManager.Clear();
         CostState().PipeMaterialCostMgr.Clear();
         CostState().AddLossCostMgr.Clear();
-        InitCostSettings(CostSettings);
+        InitCostSettings(FilesState().CostSettings);
     }
     static std::shared_ptr<Item> item(CCostManager& manager, int16_t refersTo, const std::string& refersToName,
                                            const std::string& database = "Plant") {
@@ -337,7 +340,7 @@ TEST_F(UniquePipeCosts, AnEngineeringObjectiveAttachesNothing) {
     pipe(1, 3, "", {"%ALL%"});
     SOLVMOD::CollectUniquePipes();
     item(CostState().PipeMaterialCostMgr, RefersTo::Pipe, "Steel, 2 inch, Sch 40");
-    OptimizationControl.ObjectiveCategory = kEngineeringParameter;
+    FilesState().OptimizationControl.ObjectiveCategory = kEngineeringParameter;
     PrepareUniquePipeCosts();
     EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumCostItems(), 0);
 }

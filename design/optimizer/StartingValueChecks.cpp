@@ -15,6 +15,7 @@
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
 
 namespace Optimization {
 
@@ -35,8 +36,8 @@ constexpr int16_t kCvMaximum = 108;
 constexpr int16_t kPressureDropStaticMinimum = 111;
 
 const CPipe* pipeAt(int16_t index) {
-    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
+    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(index)];
 }
 
 void startSection(SOLVMOD::InfoListing& listing, std::initializer_list<const char*> message) {
@@ -95,9 +96,9 @@ bool typeHasFrictionDataSet(const std::string& material, const PipeSizeRangeEntr
                             const std::string& frictionDataSet, bool& found) {
     int16_t m = 0, s = 0, t = 0;
     PIPEMod::FindPipeMaterialSizeType(material, entry.SizeName, entry.TypeName, m, s, t);
-    found = m > 0 && s > 0 && t > 0 && static_cast<size_t>(m) < PipeMaterials.size();
+    found = m > 0 && s > 0 && t > 0 && static_cast<size_t>(m) < PipesState().PipeMaterials.size();
     if (!found) return false;
-    const CPipeType& type = PipeMaterials[static_cast<size_t>(m)].PipeSize(s).PipeType(t);
+    const CPipeType& type = PipesState().PipeMaterials[static_cast<size_t>(m)].PipeSize(s).PipeType(t);
     for (int16_t f = 1; f <= type.NumFrictionDataSets(); ++f)
         if (type.FrictionDescription(f) == frictionDataSet) return true;
     return false;
@@ -112,8 +113,8 @@ std::vector<std::string> sizesWithoutFriction(const std::vector<std::string>& li
         if (const size_t at = line.find(kUsedBy); at != std::string::npos) named.insert(line.substr(0, at));
     // The unlinked sized pipes of each set name, in array order, gathered in one pass.
     std::map<std::string, std::vector<const CPipe*>> pipesBySet;
-    for (int16_t j = 1; j <= NumPipes && static_cast<size_t>(j) < Pipes.size(); ++j) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= PipeListState().NumPipes && static_cast<size_t>(j) < PipeListState().Pipes.size(); ++j) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(j)];
         if ((pipe.OptimizeFlag == 1 || pipe.OptimizeFlag == 5) && pipe.LinkData <= 0)
             pipesBySet[pipe.PipeSizeRangeName].push_back(&pipe);
     }

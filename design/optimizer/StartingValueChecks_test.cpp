@@ -10,6 +10,9 @@
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctReliefValve.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 
 namespace starting_value_checks {
 namespace {
@@ -21,14 +24,14 @@ protected:
     StartingValueChecks() {
         InitializeConstraintManagers();
         ClearOptimizationSets();
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
         SOLVMOD::Info::Recorded().clear();
     }
     ~StartingValueChecks() override {
         ClearOptimizationSets();
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
         WORKMOD::JunctionDestroyed();
         SOLVMOD::Info::Recorded().clear();
     }
@@ -44,15 +47,15 @@ protected:
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(10);
         jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+        jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
         for (int16_t index : {pipe1, pipe2})
-            if (index > 0) jct->AddPipe(Pipes[static_cast<size_t>(index)].Number(), true, true);
+            if (index > 0) jct->AddPipe(PipeListState().Pipes[static_cast<size_t>(index)].Number(), true, true);
         jct->SetLoadFlagForObj(false);
         jct->SpecialCondition(0);  // open; the test type offers no special conditions of its own
         if (pipe1 > 0) jct->PipeIndex(1, pipe1);
         if (pipe2 > 0) jct->PipeIndex(2, pipe2);
-        Junctions.push_back(jct);
-        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *jct;
     }
@@ -72,9 +75,9 @@ TEST_F(StartingValueChecks, LinkedPipesStartingElsewhereThanTheirBasisAreNamedWi
     pipe(12, 5, 10, "2 inch");  // starts where its basis does
     pipe(13, 5, 14, "4 inch");  // linked to no link basis: the link check's business
     pipe(14, 5, 0, "2 inch");
-    const CPipe& eleven = Pipes[2];
+    const CPipe& eleven = PipeListState().Pipes[2];
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart(inOrder(NumPipes), {}, true, listing), kLinkedPipeStartDiffers);
+    EXPECT_EQ(CheckLinkedPipeStart(inOrder(PipeListState().NumPipes), {}, true, listing), kLinkedPipeStartDiffers);
     EXPECT_EQ(listing.Lines,
               (std::vector<std::string>{"These pipes have a different starting material, size and",
                                         "type than the pipe to which they are linked. This may cause",
@@ -105,7 +108,7 @@ TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
     checkValve(50, 1, 2);  // its downstream pipe has a minimum flow
     checkValve(51, 3, 0);  // only a velocity limit, and no second pipe
     checkValve(52, 3, 1).SpecialCondition(1);  // closed
-    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(NumJcts), false, listing), kEmptyConstraintSet | kCheckValveWithoutMinimumFlow);
+    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(JunctionsState().NumJcts), false, listing), kEmptyConstraintSet | kCheckValveWithoutMinimumFlow);
     const std::vector<std::string> expected = {
         "The following constraint sets are empty and will thus have no",
         "impact on the optimization.",
@@ -123,7 +126,7 @@ TEST_F(StartingValueChecks, EmptyConstraintSetsAndUnguardedCheckValves) {
         "Optimization menu to define a constraint. Apply the constraint to the pipes",
         "in the Pipe Specifications window in the Optimization tab.",
         " ",
-        Junctions[2]->NumberAndName(true, 3, false)};
+        JunctionsState().Junctions[2]->NumberAndName(true, 3, false)};
     EXPECT_EQ(listing.Lines, expected);
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "without show the listing is only kept";
 }
@@ -136,15 +139,15 @@ protected:
         jct->SetLoadFlagForObj(true);
         jct->InitializeJctType(type);
         jct->Number(number);
-        jct->JctIndex(static_cast<int16_t>(Junctions.size()));
-        if (pipe1 > 0) jct->AddPipe(Pipes[static_cast<size_t>(pipe1)].Number(), true, true);
+        jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
+        if (pipe1 > 0) jct->AddPipe(PipeListState().Pipes[static_cast<size_t>(pipe1)].Number(), true, true);
         jct->SetLoadFlagForObj(false);
         jct->SpecialCondition(0);
         if (pipe1 > 0) jct->PipeIndex(1, pipe1);
         if (auto* control = dynamic_cast<CJctControlValve*>(jct->SpecificJunctionType())) control->ValveType = kind;
         if (auto* relief = dynamic_cast<CJctReliefValve*>(jct->SpecificJunctionType())) relief->ValveType = kind;
-        Junctions.push_back(jct);
-        NumJcts = static_cast<int16_t>(Junctions.size() - 1);
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
         WORKMOD::JunctionDestroyed();
         return *jct;
     }
@@ -174,7 +177,7 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
     valve(21, 72, ReliefValveKind::InlineExit, 2);
 
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(NumJcts), false, listing),
+    EXPECT_EQ(CheckLinkedPipeStart({}, inOrder(JunctionsState().NumJcts), false, listing),
               kControlValveUnguarded | kReliefValveWithoutPressureLimit);
     const std::vector<std::string> expected = {
         "The following control valves do not have a constraint on minimum dP, ",
@@ -186,8 +189,8 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
         "define a constraint. Apply the constraint for each junction in the Junction",
         "Specifications window in the Optimization tab.",
         " ",
-        Junctions[2]->NumberAndName(true, 3, false),
-        Junctions[3]->NumberAndName(true, 3, false),
+        JunctionsState().Junctions[2]->NumberAndName(true, 3, false),
+        JunctionsState().Junctions[3]->NumberAndName(true, 3, false),
         "",
         "",
         "",
@@ -199,14 +202,14 @@ TEST_F(ValveGuardChecks, ControlAndReliefValvesWithoutTheConstraintThatKeepsThem
         "to define a constraint. Apply the constraint to the pipes in the Pipe",
         "Specifications window in the Optimization tab.",
         " ",
-        Junctions[7]->NumberAndName(true, 3, false)};
+        JunctionsState().Junctions[7]->NumberAndName(true, 3, false)};
     EXPECT_EQ(listing.Lines, expected);
 }
 
 TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedOnce) {
-    PipeMaterials.emplace_back();
-    NumPipeMaterials = 1;
-    CPipeMaterial& steel = PipeMaterials.back();
+    PipesState().PipeMaterials.emplace_back();
+    PipesState().NumPipeMaterials = 1;
+    CPipeMaterial& steel = PipesState().PipeMaterials.back();
     steel.Name("Steel");
     for (const char* size : {"2 inch", "3 inch", "4 inch"}) {
         CPipeSize& added = steel.PipeSize(steel.AddNewSize(size));
@@ -228,7 +231,7 @@ TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedO
     pipe(13, 1, 0, "2 inch").RoughnessDB("Smooth");
     pipe(14, 3, 0, "2 inch").RoughnessDB("Rough");        // not sized from the set
     SOLVMOD::InfoListing listing;
-    EXPECT_EQ(CheckLinkedPipeStart(inOrder(NumPipes), {}, false, listing), kRangeSetSizeWithoutFriction);
+    EXPECT_EQ(CheckLinkedPipeStart(inOrder(PipeListState().NumPipes), {}, false, listing), kRangeSetSizeWithoutFriction);
     EXPECT_EQ(listing.Lines,
               (std::vector<std::string>{
                   "The following range set pipe sizes do not have a friction data set",
@@ -244,7 +247,7 @@ TEST_F(StartingValueChecks, RangeSetSizesWithoutThePipesFrictionDataSetAreNamedO
     EXPECT_TRUE(SOLVMOD::Info::Recorded().empty()) << "list mode leaves the listing to its caller";
 
     // A second pass in list mode finds its lines already listed: the combinations are not named again.
-    EXPECT_EQ(CheckLinkedPipeStart(inOrder(NumPipes), {}, false, listing), 0);
+    EXPECT_EQ(CheckLinkedPipeStart(inOrder(PipeListState().NumPipes), {}, false, listing), 0);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "design/optimizer/OptimizationState.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace unique_pipe_collection {
 namespace {
@@ -24,9 +25,9 @@ protected:
         PipesState().UniquePipeManager.Clear();
         // Groups are told apart by the catalogue's material, size and type: schedule-40 steel, inside diameters
         // in inches (ASME B36.10M).
-        PipeMaterials.emplace_back();
-        NumPipeMaterials = 1;
-        CPipeMaterial& catalogue = PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().NumPipeMaterials = 1;
+        CPipeMaterial& catalogue = PipesState().PipeMaterials.back();
         catalogue.Name("Steel");
         for (const auto& [size, id] : {std::pair{"1 inch", 1.049f}, std::pair{"2 inch", 2.067f},
                                        std::pair{"3 inch", 3.068f}, std::pair{"4 inch", 4.026f},
@@ -86,8 +87,8 @@ TEST_F(UniquePipeCollection, APlainPipeEqualToASetSizeJoinsThatSizesGroup) {
     pipe(10, "2 inch", 5, 0);
     pipe(11, "4 inch", 0, 1400);
     pipe(12, "8 inch", 0, 0);
-    const CPipe& plain = Pipes[2];
-    const CPipe& other = Pipes[3];
+    const CPipe& plain = PipeListState().Pipes[2];
+    const CPipe& other = PipeListState().Pipes[3];
     SOLVMOD::CollectUniquePipes();
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 6);
     EXPECT_EQ(plain.UniquePipeIndex, 4);
@@ -103,14 +104,14 @@ TEST_F(UniquePipeCollection, FittingsRemovedFromTheSetsPipesAndStaleGroupsAreFor
     pipe(11, "8 inch", 0, 0);
     SOLVMOD::CollectUniquePipes();
     ASSERT_EQ(OptimizationState().PipeSizeRanges[0].FittingLossIDs, (std::vector<int32_t>{1200}));
-    EXPECT_EQ(Pipes[2].UniquePipeIndex, 6);
-    Pipes[1].SetPipeLossString("");
-    Pipes[2].Material = "";
+    EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 6);
+    PipeListState().Pipes[1].SetPipeLossString("");
+    PipeListState().Pipes[2].Material = "";
     SOLVMOD::CollectUniquePipes();
     EXPECT_TRUE(OptimizationState().PipeSizeRanges[0].FittingLossIDs.empty());
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 5);
     for (int16_t k = 1; k <= 5; ++k) EXPECT_TRUE(fittingsOf(k).empty()) << k;
-    EXPECT_EQ(Pipes[2].UniquePipeIndex, 0);
+    EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 0);
 }
 
 }  // namespace

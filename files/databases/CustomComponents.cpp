@@ -12,6 +12,8 @@
 #include "model/junctions/JunctionServices.h"
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -27,11 +29,11 @@ int16_t currentScenario() {
 }
 
 void removeReference(const std::string& key, int16_t jctNumber) {
-    if (RawDataManager && isDefined(key)) RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
+    if (FoundationState().RawDataManager && isDefined(key)) FoundationState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
 }
 
 void repointReferences(int16_t jctNumber, const std::string& from, const std::string& to) {
-    if (RawDataManager) RawDataManager->ChangeRawDataRefsOnDataSetChange(jctNumber, kJunctionObject, from, to);
+    if (FoundationState().RawDataManager) FoundationState().RawDataManager->ChangeRawDataRefsOnDataSetChange(jctNumber, kJunctionObject, from, to);
 }
 
 // The junction takes the scratch junction's type data, keeping its own optimization data.
@@ -125,14 +127,14 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
         }
         entry = JunctionsState().CustomJcts[static_cast<size_t>(component)].get();
     }
-    if (Junctions.empty()) Junctions.resize(1);
-    int16_t jctType = entry ? entry->JctType : (Junctions[0] ? Junctions[0]->JctType : int16_t{0});
-    if (entry && (prepare || !Junctions[0])) {
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+    int16_t jctType = entry ? entry->JctType : (JunctionsState().Junctions[0] ? JunctionsState().Junctions[0]->JctType : int16_t{0});
+    if (entry && (prepare || !JunctionsState().Junctions[0])) {
         COMPDATA::RemoveJunctionFromTypeArray(0, true);
         int16_t status = 0;
         COMPDATA::AddJunctionFromDataLine("", 0, jctType, false, status);
     }
-    CJctCommon* scratch = Junctions[0].get();
+    CJctCommon* scratch = JunctionsState().Junctions[0].get();
     if (!scratch) {
         ErrFlag = 1;
         return;
@@ -158,8 +160,8 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
 
     bool changed = false;
     for (const int16_t index : jctIndexes) {
-        if (index < 1 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)]) continue;
-        CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+        if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)]) continue;
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
         if (jct.JctType != jctType) continue;
         if (component >= 0 && !TextBasics::equalsIgnoringCase(jct.CustomName, componentName)) continue;
         if (jctType == kCompressorFan)
@@ -169,7 +171,7 @@ void ApplyCustomComponentToJunction(int16_t component, const std::vector<int16_t
         changed = true;
     }
     // The current scenario records the junctions' new data; its children keep only their own differences.
-    if (changed && ScenarioManager) ScenarioManager->UpdateCurrentScenario(true);
+    if (changed && FilesState().ScenarioManager) FilesState().ScenarioManager->UpdateCurrentScenario(true);
 
     if (entry) {
         if (dataReady != -1) entry->UnloadCustomData();

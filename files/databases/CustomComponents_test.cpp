@@ -9,6 +9,8 @@
 #include "model/junctions/JctTestSupport.h"
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -29,16 +31,16 @@ std::unique_ptr<CJctType> makeDescribed() {
 class CustomComponents : public JunctionTest {
 protected:
     CustomComponents() {
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
         JunctionsState().CustomJcts.assign(1, nullptr);
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
     }
     ~CustomComponents() override {
         JunctionsState().CustomJcts.assign(1, nullptr);
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        RawDataManager.reset();
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        FoundationState().RawDataManager.reset();
     }
     // A component whose line is kept with it (no database behind it).
     int16_t addComponent(int16_t jctType, const std::string& name, const std::string& line, int16_t database = 0) {
@@ -51,15 +53,15 @@ protected:
         return static_cast<int16_t>(JunctionsState().CustomJcts.size() - 1);
     }
     int16_t addJunction(int16_t jctType, int16_t number, const std::string& component, const std::string& data) {
-        const auto index = static_cast<int16_t>(Junctions.size());
+        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
         std::shared_ptr<CJctCommon> jct = junction(jctType, number, index);
         jct->CustomName = component;
         typeOf(*jct).JctCostDBDesc = data;
-        Junctions.push_back(jct);
-        NumJcts = index;
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = index;
         return index;
     }
-    static std::string data(int16_t index) { return typeOf(*Junctions[static_cast<size_t>(index)]).JctCostDBDesc; }
+    static std::string data(int16_t index) { return typeOf(*JunctionsState().Junctions[static_cast<size_t>(index)]).JctCostDBDesc; }
 
     JctTypeFactory::Scoped valves{8, &makeDescribed<8>};
     JctTypeFactory::Scoped tanks{2, &makeDescribed<2>};
@@ -80,14 +82,14 @@ TEST_F(CustomComponents, OnlyTheJunctionsOfItsTypeThatUseItChange) {
               (std::vector<std::string>{"Plant Cost", "old 2", "old 3", "Plant Cost", "old 5"}));
     // The component's data is released again; the scratch junction carried it.
     EXPECT_EQ(JunctionsState().CustomJcts[static_cast<size_t>(gate)]->InternalJctObj(), nullptr);
-    EXPECT_EQ(Junctions[0]->CustomName, "Gate A");
+    EXPECT_EQ(JunctionsState().Junctions[0]->CustomName, "Gate A");
 }
 
 TEST_F(CustomComponents, ANegativePositionTakesEveryJunctionOfTheScratchType) {
     const std::vector<int16_t> all = {addJunction(8, 1, "Gate A", "old 1"), addJunction(8, 2, "Gate B", "old 2"),
                                       addJunction(2, 3, "Gate A", "old 3")};
-    Junctions[0] = junction(8, 0, 0);
-    typeOf(*Junctions[0]).JctCostDBDesc = "prepared";
+    JunctionsState().Junctions[0] = junction(8, 0, 0);
+    typeOf(*JunctionsState().Junctions[0]).JctCostDBDesc = "prepared";
     int16_t err = -5;
     CUSTOM::ApplyCustomComponentToJunction(-1, all, 0, false, err);
     EXPECT_EQ(err, 0);
@@ -99,14 +101,14 @@ TEST_F(CustomComponents, ANegativePositionTakesEveryJunctionOfTheScratchType) {
 TEST_F(CustomComponents, AComponentThatCannotBeLoadedAppliesNothing) {
     const int16_t lost = addComponent(8, "Gate A", "Another Name,16040007, 3 ,0,Plant Cost");
     const std::vector<int16_t> all = {addJunction(8, 1, "Gate A", "old 1"), addJunction(8, 2, "Gate A", "old 2")};
-    Junctions[0] = junction(8, 0, 0);
-    typeOf(*Junctions[0]).JctCostDBDesc = "earlier scratch data";
+    JunctionsState().Junctions[0] = junction(8, 0, 0);
+    typeOf(*JunctionsState().Junctions[0]).JctCostDBDesc = "earlier scratch data";
     int16_t err = 0;
     CUSTOM::ApplyCustomComponentToJunction(lost, all, 0, false, err);
     EXPECT_NE(err, 0);
     EXPECT_EQ(data(1), "old 1");
     EXPECT_EQ(data(2), "old 2");
-    EXPECT_EQ(RawDataManager->NumRawDataSets(), 0);
+    EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), 0);
     // Said to be loaded but holding no data: the same.
     err = 0;
     CUSTOM::ApplyCustomComponentToJunction(lost, all, -1, false, err);
@@ -124,36 +126,36 @@ TEST_F(CustomComponents, CompressorConfigurationsFollowOnlyTheSetsTheComponentHa
     curve.AddXYData(10.0f, 5.0f, 1, 0);
     const int16_t fan = addComponent(17, "Fan", "Fan,16040007, 2 ,2,None," + curve.BuildDataSetData(true) + ",Fan Cost");
     const int16_t index = addJunction(17, 7, "Fan", "old");
-    typeOf(*Junctions[static_cast<size_t>(index)]).ConfigKeys = {"RDS1", "RDS2"};
-    RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->CreateRawDataSet("RDS2");
-    RawDataManager->AddRawDataReference("RDS2", 7, 1, 1);
+    typeOf(*JunctionsState().Junctions[static_cast<size_t>(index)]).ConfigKeys = {"RDS1", "RDS2"};
+    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->CreateRawDataSet("RDS2");
+    FoundationState().RawDataManager->AddRawDataReference("RDS2", 7, 1, 1);
     int16_t err = -5;
     CUSTOM::ApplyCustomComponentToJunction(fan, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
-    const CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+    const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
     EXPECT_EQ(data(index), "Fan Cost");
     EXPECT_EQ(jct.ConfigRawDataFileName(1), "RDS1");
     const std::string shared = jct.ConfigRawDataFileName(2);
     EXPECT_NE(shared, "RDS2");
     EXPECT_NE(shared, "RDS9");
-    ASSERT_GT(RawDataManager->GetDataSetIndex(shared), 0);
-    EXPECT_FLOAT_EQ(RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex(shared))->XValue(1), 10.0f);
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS2", 7));
+    ASSERT_GT(FoundationState().RawDataManager->GetDataSetIndex(shared), 0);
+    EXPECT_FLOAT_EQ(FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(shared))->XValue(1), 10.0f);
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS2", 7));
     EXPECT_EQ(typeOf(jct).rawDataRefCalls, std::vector<std::string>{shared + " 7"});
 }
 
 TEST_F(CustomComponents, AJunctionGivenAComponentWithoutASetLosesItsReference) {
     const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
     const int16_t index = addJunction(8, 4, "Gate A", "old");
-    Junctions[static_cast<size_t>(index)]->RawDataFileName = "RDS3";
-    RawDataManager->CreateRawDataSet("RDS3");
-    RawDataManager->AddRawDataReference("RDS3", 4, 1, 1);
+    JunctionsState().Junctions[static_cast<size_t>(index)]->RawDataFileName = "RDS3";
+    FoundationState().RawDataManager->CreateRawDataSet("RDS3");
+    FoundationState().RawDataManager->AddRawDataReference("RDS3", 4, 1, 1);
     int16_t err = -5;
     CUSTOM::ApplyCustomComponentToJunction(gate, {index}, 0, true, err);
     EXPECT_EQ(err, 0);
     EXPECT_EQ(data(index), "Plant Cost");
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS3", 4));
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS3", 4));
 }
 
 TEST_F(CustomComponents, ListsForTheJunctionDialogs) {
@@ -190,7 +192,7 @@ namespace {
 
 // The current scenario stores the junctions' new data; nothing is stored when no junction took the component.
 TEST_F(CustomComponents, TheCurrentScenarioRecordsTheJunctionsNewData) {
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     WorkingModelObjects objects;
     Link<ScenarioWorkingObjects>::Scoped objectsLink(&objects);
     const int16_t gate = addComponent(8, "Gate A", "Gate A,16040007, 3 ,0,Plant Cost");
@@ -200,7 +202,7 @@ TEST_F(CustomComponents, TheCurrentScenarioRecordsTheJunctionsNewData) {
     CUSTOM::ApplyCustomComponentToJunction(gate, {other}, 0, true, err);
     const auto storedText = [] {
         std::string text;
-        for (const auto& line : ScenarioManager->ActiveScenario()->FullJctLines()) text += line + "\n";
+        for (const auto& line : FilesState().ScenarioManager->ActiveScenario()->FullJctLines()) text += line + "\n";
         return text;
     };
     EXPECT_EQ(storedText().find("other"), std::string::npos) << storedText();
@@ -209,7 +211,7 @@ TEST_F(CustomComponents, TheCurrentScenarioRecordsTheJunctionsNewData) {
     const std::string stored = storedText();
     EXPECT_NE(stored.find("Plant Cost"), std::string::npos) << stored;
     EXPECT_NE(stored.find("other"), std::string::npos) << stored;
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
 }
 
 }  // namespace

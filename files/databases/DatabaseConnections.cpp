@@ -18,6 +18,8 @@
 #include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -62,8 +64,8 @@ std::vector<std::string> searchFolders() {
 
 std::string currentKbaseOutput(std::string& fileName) {
     fileName.clear();
-    if (!ScenarioManager) return {};
-    const CScenario* scenario = ScenarioManager->Scenario(ScenarioManager->CurrentNumber());
+    if (!FilesState().ScenarioManager) return {};
+    const CScenario* scenario = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber());
     if (!scenario) return {};
     fileName = CommonFiles::GetFileNameFromPath(scenario->KBaseOutputFileNameFullPath());
     return scenario->KBaseOutputFileNameFullPath();
@@ -162,7 +164,7 @@ void CheckConnectedDatabases(std::string& statusText) {
     CUSTOM::AddToUserDatabaseDirectory(found);
     // A batch leaves the user's list as it is: the databases serve this batch only.
     std::vector<std::string> lines = {
-        BatchMode ? "These databases were not found in your available database list and serve this batch only."
+        FoundationState().BatchMode ? "These databases were not found in your available database list and serve this batch only."
                   : "These databases were not found in your available database list and were added.",
         "Choose Database Manager from the Database menu to add, remove or modify ",
         "available or connected databases.",

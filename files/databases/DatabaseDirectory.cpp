@@ -21,6 +21,8 @@
 #include "platform/FileRewrite.h"
 #include "platform/system/Folders.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace CUSTOM {
 
@@ -123,14 +125,14 @@ std::string findInDirectory(const std::string& directory, const std::string& des
 }
 
 std::string currentKbaseOutputFile() {
-    if (!ScenarioManager) return {};
-    const CScenario* scenario = ScenarioManager->Scenario(ScenarioManager->CurrentNumber());
+    if (!FilesState().ScenarioManager) return {};
+    const CScenario* scenario = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber());
     return scenario ? scenario->KBaseOutputFileNameFullPath() : std::string();
 }
 
 // A batch run creates no data file: its connections stay to the files that exist.
 void createWithLine(const std::string& path, const std::string& line) {
-    if (path.empty() || BatchMode || CommonFiles::FileExists(path)) return;
+    if (path.empty() || FoundationState().BatchMode || CommonFiles::FileExists(path)) return;
     platform::createNewFile(path, [&](std::ostream& out) { return static_cast<bool>(out << line << kLineEnd); });
 }
 
@@ -216,7 +218,7 @@ bool WriteUserDatabaseList(const std::vector<AvailableDatabaseEntry>& engineerin
         return own;
     };
     // A batch changes none of the user's files: what it connected holds for the batch alone.
-    if (BatchMode) return true;
+    if (FoundationState().BatchMode) return true;
     const auto eng = ownEntries(engineering), costs = ownEntries(cost), energy = ownEntries(energyCost);
     const std::string path = UserDatabaseDirectoryPath();
     if (path.empty()) return false;

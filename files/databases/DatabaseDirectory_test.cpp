@@ -10,6 +10,7 @@
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
 #include "files/databases/DatabasesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -156,9 +157,9 @@ TEST_F(DirectoryTest, AddedDatabasesAreStoredWithAbsolutePathsAndABatchWritesNon
     EXPECT_TRUE(fs::equivalent(listed[0].Path, plant));
 
     const std::string before = testsupport::readWholeFile(CUSTOM::UserDatabaseDirectoryPath());
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     const bool batchAdded = CUSTOM::AddToUserDatabaseDirectory({{plant, "Other Database", 4, 1, "", ""}});
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     EXPECT_TRUE(batchAdded);
     EXPECT_EQ(testsupport::readWholeFile(CUSTOM::UserDatabaseDirectoryPath()), before);
 }

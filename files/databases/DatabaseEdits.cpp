@@ -21,6 +21,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -78,8 +79,8 @@ CUSTOM::SectionEdit namedEdit(CUSTOM::SectionEditKind kind, const std::string& h
 
 // "record" of the set with that key in the model's raw data, "None" when there is none.
 std::string rawDataSetRecord(const std::string& key) {
-    if (!RawDataManager || !CommonStrings::IsStringDefined(key)) return "None";
-    const auto set = RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex(key));
+    if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(key)) return "None";
+    const auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(key));
     return set ? set->BuildDataSetData(true) : "None";
 }
 
@@ -188,7 +189,7 @@ bool DeleteFittingLossFromDatabase(int16_t database, int32_t id) {
 }
 
 std::string BuildCustomComponentLine(int16_t jctIndex, const std::string& name) {
-    CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
+    CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
     std::string componentName = name;
     std::replace(componentName.begin(), componentName.end(), '\r', ' ');
     std::replace(componentName.begin(), componentName.end(), '\n', ' ');
@@ -209,11 +210,11 @@ std::string BuildCustomComponentLine(int16_t jctIndex, const std::string& name) 
 void SaveJunctionAsCustomComponent(int16_t database, int16_t jctIndex, const std::string& name, bool noList,
                                    int16_t& ErrFlag) {
     ErrFlag = -1;
-    if (jctIndex < 1 || jctIndex >= static_cast<int16_t>(Junctions.size()) || !Junctions[static_cast<size_t>(jctIndex)]) {
+    if (jctIndex < 1 || jctIndex >= static_cast<int16_t>(JunctionsState().Junctions.size()) || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)]) {
         reportFailure("Error adding custom component to database:", "No junction at index " + std::to_string(jctIndex) + ".");
         return;
     }
-    const int16_t jctType = Junctions[static_cast<size_t>(jctIndex)]->JctType;
+    const int16_t jctType = JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->JctType;
     SectionEdit edit;
     edit.Kind = SectionEditKind::Add;
     edit.Heading = componentHeading(jctType);
@@ -260,11 +261,11 @@ void RenameDatabaseItem(int16_t database, const std::string& oldName, const std:
 
 void ChangeCustomJunctionComponent(int16_t database, int16_t jctIndex, const std::string& name, int16_t& ErrFlag) {
     ErrFlag = -1;
-    if (jctIndex < 0 || jctIndex >= static_cast<int16_t>(Junctions.size()) || !Junctions[static_cast<size_t>(jctIndex)]) {
+    if (jctIndex < 0 || jctIndex >= static_cast<int16_t>(JunctionsState().Junctions.size()) || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)]) {
         reportFailure("Error changing custom component in database:", "No junction at index " + std::to_string(jctIndex) + ".");
         return;
     }
-    SectionEdit edit = namedEdit(SectionEditKind::Change, componentHeading(Junctions[static_cast<size_t>(jctIndex)]->JctType), name);
+    SectionEdit edit = namedEdit(SectionEditKind::Change, componentHeading(JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->JctType), name);
     edit.NewLine = BuildCustomComponentLine(jctIndex, name);
     const SectionEditOutcome outcome =
         edit.Heading.empty() ? SectionEditOutcome{SectionEditResult::SectionMissing, 0, "The junction type has no component section."}

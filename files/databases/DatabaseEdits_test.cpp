@@ -18,6 +18,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -72,9 +73,9 @@ protected:
     ~DatabaseEdits() override {
         DatabasesState().UserFluids.assign(1, nullptr);
         JunctionsState().CustomJcts.assign(1, nullptr);
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        RawDataManager.reset();
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        FoundationState().RawDataManager.reset();
     }
     std::string userPath() const { return (folder / "user.dat").string(); }
     std::string userFile() const { return testsupport::readWholeFile(folder / "user.dat"); }
@@ -248,19 +249,19 @@ TEST_F(DatabaseEdits, ComponentsRenamedAndDeletedWithinTheirTypeOnly) {
 }
 
 TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t set = RawDataManager->CreateRawDataSet("RDS7");
-    const std::string setRecord = RawDataManager->RawDataSet(set)->BuildDataSetData(true);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t set = FoundationState().RawDataManager->CreateRawDataSet("RDS7");
+    const std::string setRecord = FoundationState().RawDataManager->RawDataSet(set)->BuildDataSetData(true);
 
-    Junctions.assign(3, nullptr);
-    Junctions[1] = junction(8, 5, 1);
-    Junctions[1]->JctDataVersion = 4;
-    Junctions[1]->RawDataFileName = "RDS7";
-    typeOf(*Junctions[1]).JctCostDBDesc = "Plant Cost";
-    Junctions[2] = junction(17, 6, 2);
-    Junctions[2]->JctDataVersion = 2;
-    typeOf(*Junctions[2]).ConfigKeys = {"RDS7", "None"};
-    NumJcts = 2;
+    JunctionsState().Junctions.assign(3, nullptr);
+    JunctionsState().Junctions[1] = junction(8, 5, 1);
+    JunctionsState().Junctions[1]->JctDataVersion = 4;
+    JunctionsState().Junctions[1]->RawDataFileName = "RDS7";
+    typeOf(*JunctionsState().Junctions[1]).JctCostDBDesc = "Plant Cost";
+    JunctionsState().Junctions[2] = junction(17, 6, 2);
+    JunctionsState().Junctions[2]->JctDataVersion = 2;
+    typeOf(*JunctionsState().Junctions[2]).ConfigKeys = {"RDS7", "None"};
+    JunctionsState().NumJcts = 2;
 
     int16_t err = 5;
     CUSTOM::SaveJunctionAsCustomComponent(2, 1, "Line\nValve ", false, err);
@@ -275,7 +276,7 @@ TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
     CUSTOM::SaveJunctionAsCustomComponent(2, 2, "Fan", true, err);
     EXPECT_EQ(err, 0);
     EXPECT_TRUE(userFile().ends_with("\n \n[Compressor/Fan List]\nNumber= 1\nFan,16040007, 2 ,2," + setRecord +
-                                     ",None" + Junctions[2]->BuildData(true) + "\n \n"))
+                                     ",None" + JunctionsState().Junctions[2]->BuildData(true) + "\n \n"))
         << userFile();
     EXPECT_EQ(componentNames(), "Gate A/8;Gate B/8;Gate A/2;Line Valve/8;");
     EXPECT_EQ(databases.backups, 0);
@@ -289,10 +290,10 @@ TEST_F(DatabaseEdits, JunctionsSavedAsComponents) {
 }
 
 TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite) {
-    Junctions.assign(2, nullptr);
-    Junctions[1] = junction(8, 5, 1);
-    Junctions[1]->JctDataVersion = 4;
-    NumJcts = 1;
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().Junctions[1] = junction(8, 5, 1);
+    JunctionsState().Junctions[1]->JctDataVersion = 4;
+    JunctionsState().NumJcts = 1;
     int16_t err = 5;
     CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate B", err);
     EXPECT_EQ(err, 0);
@@ -304,7 +305,7 @@ TEST_F(DatabaseEdits, ChangedComponentAndFittingReplaceTheirEntriesInOneRewrite)
     const std::string before = userFile();
     fs::permissions(folder / "user.dat", fs::perms::owner_read);
     fs::permissions(folder.path(), fs::perms::owner_read | fs::perms::owner_exec);
-    Junctions[1]->JctDataVersion = 5;
+    JunctionsState().Junctions[1]->JctDataVersion = 5;
     CUSTOM::ChangeCustomJunctionComponent(2, 1, "Gate B", err);
     fs::permissions(folder.path(), fs::perms::owner_all);
     fs::permissions(folder / "user.dat", fs::perms::owner_read | fs::perms::owner_write);

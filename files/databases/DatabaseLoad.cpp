@@ -96,8 +96,8 @@ int32_t ReadCustomNameList(const std::vector<std::string>& lines, size_t heading
 }
 
 void ClearPipeMaterials() {
-    PipeMaterials.assign(1, CPipeMaterial{});
-    NumPipeMaterials = 0;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+    PipesState().NumPipeMaterials = 0;
 }
 
 namespace {

@@ -77,8 +77,8 @@ TEST_F(LoadTest, EarlierDatabasesWinAndMaterialsMergeAcrossDatabases) {
     EXPECT_EQ(report.lines, (std::vector<std::string>{"Duplicate custom data names were found for 1 item.", "",
                                                       "Air, File: " + CUSTOM::LocalUserDatabasePath()}));
 
-    ASSERT_EQ(NumPipeMaterials, 1);
-    const CPipeMaterial& steel = PipeMaterials[1];
+    ASSERT_EQ(PipesState().NumPipeMaterials, 1);
+    const CPipeMaterial& steel = PipesState().PipeMaterials[1];
     EXPECT_EQ(steel.Name(), "Steel");
     EXPECT_EQ(steel.MSTSourceDBIndex, 1);
     ASSERT_EQ(steel.NumSizes(), 2);
@@ -127,8 +127,8 @@ TEST_F(LoadTest, SectionsNotConnectedAndMissingFilesAddNothing) {
     ReadUserDataFile();
     EXPECT_EQ(fluidNames(), (std::vector<std::string>{"Air@2"}));
     EXPECT_EQ(report.shown, 0);
-    ASSERT_EQ(NumPipeMaterials, 1);
-    EXPECT_LE(PipeMaterials[1].PipeSize(1).PipeType(1).ID, 0.0f);  // no database gave a positive diameter
+    ASSERT_EQ(PipesState().NumPipeMaterials, 1);
+    EXPECT_LE(PipesState().PipeMaterials[1].PipeSize(1).PipeType(1).ID, 0.0f);  // no database gave a positive diameter
 }
 
 TEST_F(LoadTest, TheTraceNamesEveryStepInOrder) {

@@ -12,6 +12,7 @@
 #include "foundation/SectionReader.h"
 #include "foundation/Version.h"
 #include "platform/LineReading.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ std::vector<std::string> WriteOutputPreferenceLines(const OutputControlRecord& r
 }
 
 void WriteOutputPreferences(std::ostream& file) {
-    for (const std::string& line : WriteOutputPreferenceLines(OutputControl)) file << line << "\r\n";
+    for (const std::string& line : WriteOutputPreferenceLines(FilesState().OutputControl)) file << line << "\r\n";
 }
 
 }  // namespace DIALOG
@@ -67,13 +68,13 @@ void WriteOutputPreferences(std::ostream& file) {
 namespace IOFILES {
 
 bool WriteOutputPreferences() {
-    return ReplaceSettingsSection(outputHeading(), DIALOG::WriteOutputPreferenceLines(OutputControl), true,
+    return ReplaceSettingsSection(outputHeading(), DIALOG::WriteOutputPreferenceLines(FilesState().OutputControl), true,
                                   SettingsWriteFailure::Message);
 }
 
 bool WriteOutputPreferencesFile(const std::string& path) {
     std::string text = Version::Texts().AppTitleWithVersion + " Output Preferences\r\n" + outputHeading() + "\r\n";
-    for (const std::string& line : DIALOG::WriteOutputPreferenceLines(OutputControl)) text += line + "\r\n";
+    for (const std::string& line : DIALOG::WriteOutputPreferenceLines(FilesState().OutputControl)) text += line + "\r\n";
     return CommonFiles::RewriteFile(path, [&](std::ostream& file) {
         file << text;
         return static_cast<bool>(file);

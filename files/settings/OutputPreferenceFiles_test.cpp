@@ -11,6 +11,7 @@
 #include "platform/Locale.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace settings_test {
 namespace {
@@ -23,10 +24,10 @@ protected:
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
         OUTPUT::BuildOutputParameterCatalogue();
-        saved_ = OutputControl;
+        saved_ = FilesState().OutputControl;
     }
     void TearDown() override {
-        OutputControl = saved_;
+        FilesState().OutputControl = saved_;
         OUTPUT::BuildOutputParameterCatalogue();
         SettingsFixture::TearDown();
     }
@@ -36,12 +37,12 @@ protected:
         OutputControlRecord record;
         COMPDATA::LoadOutputPrefDefaults(record);
         record.PipeTableParams.assign({3, 1});
-        PipeOutputParams.param(3)->Units = "psia";
-        PipeOutputParams.param(1)->Units = "lbm/sec";
+        FilesState().PipeOutputParams.param(3)->Units = "psia";
+        FilesState().PipeOutputParams.param(1)->Units = "lbm/sec";
         // Two offered valve summary parameters in the reverse of their built-in order.
-        const std::vector<int16_t> valves = IOFILES::BuiltInOutputOrder(ValveOutputParams);
+        const std::vector<int16_t> valves = IOFILES::BuiltInOutputOrder(FilesState().ValveOutputParams);
         record.ValveSummaryParams.assign({valves.at(1), valves.at(0)});
-        ValveOutputParams.param(valves.at(1))->Units = "feet";
+        FilesState().ValveOutputParams.param(valves.at(1))->Units = "feet";
         record.ShowOptimizedOnly = -1, record.GroupPipeCosts = -1, record.UnitStyle = 2, record.ItemsNumDecimal = 3;
         for (size_t i = 1; i < record.GeneralSection.size(); ++i) record.GeneralSection[i] = i % 2 ? int16_t{0} : int16_t{-1};
         record.Digits = 6, record.WrapHeaders = 0, record.MagnitudeLimit = 8, record.SaveModelAfterTransfer = -1;
@@ -64,9 +65,9 @@ protected:
         EXPECT_EQ(read.MagnitudeLimit, written.MagnitudeLimit);
         EXPECT_EQ(read.SaveModelAfterTransfer, written.SaveModelAfterTransfer);
         EXPECT_EQ(read.AnalysisTitle, written.AnalysisTitle);
-        EXPECT_EQ(PipeOutputParams.param(3)->Units, "psia");
-        EXPECT_EQ(PipeOutputParams.param(1)->Units, "lbm/sec");
-        EXPECT_EQ(ValveOutputParams.param(written.ValveSummaryParams.ids().front())->Units, "feet");
+        EXPECT_EQ(FilesState().PipeOutputParams.param(3)->Units, "psia");
+        EXPECT_EQ(FilesState().PipeOutputParams.param(1)->Units, "lbm/sec");
+        EXPECT_EQ(FilesState().ValveOutputParams.param(written.ValveSummaryParams.ids().front())->Units, "feet");
     }
 
     ParameterUnitPreferences preferences;
@@ -80,7 +81,7 @@ TEST_F(OutputPreferenceFiles, TheUserDefaultInTheSettingsFileReadsBackEqual) {
     platform::ScopedLocale comma({',', '.'});
     writeSettings("TITLE\r\n[General Preferences]\r\nAutoSave= 0\r\n \r\n");
     const OutputControlRecord written = everyFieldChanged();
-    OutputControl = written;
+    FilesState().OutputControl = written;
     ASSERT_TRUE(IOFILES::WriteOutputPreferences());
     const std::string text = settingsText();
     EXPECT_NE(text.find("[General Preferences]\r\nAutoSave= 0\r\n"), std::string::npos) << "other sections stay";
@@ -98,7 +99,7 @@ TEST_F(OutputPreferenceFiles, TheUserDefaultInTheSettingsFileReadsBackEqual) {
 TEST_F(OutputPreferenceFiles, AFormatFileReadsBackEqualAndAFileWithoutTheSectionIsRefused) {
     const std::string format = (temp.path() / "format.dat").string();
     const OutputControlRecord written = everyFieldChanged();
-    OutputControl = written;
+    FilesState().OutputControl = written;
     ASSERT_TRUE(IOFILES::WriteOutputPreferencesFile(format));
     EXPECT_EQ(testsupport::readWholeFile(format).rfind(Version::Texts().AppTitleWithVersion +
                                                            " Output Preferences\r\n[OUTPUT PREFERENCES]\r\n",

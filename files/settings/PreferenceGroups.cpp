@@ -18,6 +18,7 @@
 #include "platform/Prompt.h"
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -477,12 +478,12 @@ bool ReadGoalSeekPreferences(OptimizationControlRecord& record) {
 }
 
 bool WriteSolutionPreferences() {
-    return ReplaceSettingsSection("[Solution Preferences]", WriteSolutionPreferenceValues(SolutionControl), true,
+    return ReplaceSettingsSection("[Solution Preferences]", WriteSolutionPreferenceValues(FilesState().SolutionControl), true,
                                   SettingsWriteFailure::Message);
 }
 
 bool WriteGoalSeekPreferences() {
-    return ReplaceSettingsSection("[VQK Preferences]", WriteGoalSeekPreferenceValues(VqkControl), true,
+    return ReplaceSettingsSection("[VQK Preferences]", WriteGoalSeekPreferenceValues(FilesState().VqkControl), true,
                                   SettingsWriteFailure::Message);
 }
 

@@ -8,6 +8,7 @@
 #include "model/pipes/Preferences.h"
 #include "platform/Locale.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 namespace settings_test {
 namespace {
@@ -174,13 +175,13 @@ TEST_F(PreferenceGroups, EveryGroupWrittenToTheSettingsFileUnderACommaLocaleRead
     COMPDATA::SetSolutionControlDefaults(solution);
     solution.PresAbsTol = 0.5f, solution.PresAbsTolUnits = "psia", solution.Method = 3, solution.Segments = 4.5f;
     solution.FlowBalance = false, solution.MachSize = 0.125f;
-    SolutionControl = solution;
+    FilesState().SolutionControl = solution;
     ASSERT_TRUE(IOFILES::WriteSolutionPreferences());
 
     OptimizationControlRecord goalSeek;
     ScenarioRecordDefaults::SetOptimizationDefaults(goalSeek, true);
     for (size_t i = 1; i < goalSeek.GradientInfo.size(); ++i) goalSeek.GradientInfo[i].Value = 0.5 * static_cast<double>(i);
-    VqkControl = goalSeek;
+    FilesState().VqkControl = goalSeek;
     ASSERT_TRUE(IOFILES::WriteGoalSeekPreferences());
 
     PipesState().WorkspacePrefs = WorkspacePreferences{};

@@ -89,9 +89,9 @@ void BuildCommonObjects(bool readSettingsWithoutWriting) {
     trace("Setting up global objects");
     CreateTemplateJct();
     if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetMDDefaults();
-    TemplatePipe = CPipe();
-    Pipes.assign(1, CPipe());
-    NumPipes = 0;
+    PipeListState().TemplatePipe = CPipe();
+    PipeListState().Pipes.assign(1, CPipe());
+    PipeListState().NumPipes = 0;
     trace("Calling ReadApplicationInitializationFile");
     if (readSettingsWithoutWriting) ReadSettingsWithoutWriting([] { ReadApplicationInitializationFile(); });
     else ReadApplicationInitializationFile();

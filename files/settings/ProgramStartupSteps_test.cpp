@@ -44,8 +44,8 @@ TEST_F(BatchStartup, ReadsTheUsersSettingsWithoutWritingThem) {
     EXPECT_EQ(filesThere(), before);
     EXPECT_EQ(IOFILES::SettingsState().SettingsFilePath, IOFILES::SettingsState().PathObjs[5].FileNameAndPath());
     ASSERT_NE(JunctionsState().TemplateJct, nullptr);
-    EXPECT_EQ(Pipes.size(), 1u);
-    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(PipeListState().Pipes.size(), 1u);
+    EXPECT_EQ(PipeListState().NumPipes, 0);
     IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
 }
 

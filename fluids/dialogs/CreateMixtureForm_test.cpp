@@ -16,6 +16,7 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "foundation/FoundationState.h"
+#include "fluids/FluidsState.h"
 
 using namespace platform::ui;
 using platform::vbCancel;
@@ -168,7 +169,7 @@ TEST_F(MixtureDialog, EditingLoadsTheCompositionAndReplacesTheMixture) {
         EXPECT_EQ(form.TVW_ProjectFluids.node(form.TVW_ProjectFluids.children(node).front()).text, "ethane (40%)");
         form.BTN_OK.user().click();
     });
-    EXPECT_FLOAT_EQ(SystemProperties.Fluid(2)->CPMixture(2)->MixtureFraction, 0.6f);
+    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.Fluid(2)->CPMixture(2)->MixtureFraction, 0.6f);
 }
 
 TEST_F(MixtureDialog, ExportThenImportGivesTheMixtureBack) {
@@ -207,8 +208,8 @@ TEST_F(MixtureDialog, ExportThenImportGivesTheMixtureBack) {
         EXPECT_GT(form.TVW_ProjectFluids.find("MC00025"), 0);
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(SystemProperties.FractionUnitsType, 2);
-    EXPECT_EQ(SystemProperties.Fluid(3)->Fluidname, "Mix, wet");
+    EXPECT_EQ(FluidsState().SystemProperties.FractionUnitsType, 2);
+    EXPECT_EQ(FluidsState().SystemProperties.Fluid(3)->Fluidname, "Mix, wet");
 }
 
 TEST_F(MixtureDialog, AFailedImportChangesNothing) {
@@ -371,7 +372,7 @@ TEST_F(MixtureDialog, RatioOfThreeZeroFractionsGivesThirds) {
 }
 
 TEST_F(MixtureDialog, SameAsOtherMixtureCopiesAndKeepsTheEditedNodeSelected) {
-    SystemPropertiesRecord& record = SystemProperties;
+    SystemPropertiesRecord& record = FluidsState().SystemProperties;
     auto other = std::make_shared<CFluid>();
     other->FluidType = 2;
     other->Fluidname = "Inert";

@@ -16,6 +16,7 @@
 #include "units/controls/UnitLists.h"
 #include "units/UnitsPressureTemperature.h"
 #include "foundation/controls/DialogShell.h"
+#include "fluids/FluidsState.h"
 
 using namespace platform::ui;
 using SystemPropertiesFormLinks::Shell;
@@ -191,7 +192,7 @@ void SystemPropertiesForm::Form_Load() {
     Units::FillTemperatureUnitsList(CMB_STPTemperatureUnits);
     // The backup is the record as the dialog found it: Cancel puts exactly this back, whatever the user
     // copied from the parent scenario meanwhile.
-    backup_ = SystemPropertiesData::DeepCopy(SystemProperties);
+    backup_ = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
     backupTaken_ = true;
     LoadSystemProperties();
     const int scenario = Shell() ? Shell()->CurrentScenarioNumber() : 1;
@@ -227,7 +228,7 @@ void SystemPropertiesForm::loadReferenceValue(TextBox& box, ComboBox& combo, flo
 
 void SystemPropertiesForm::LoadSystemProperties() {
     IsLoading = true;
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     selectOption(OPT_Database, record.FluidDatabaseSource);
     FillFluidTreeFromRecord();
     if (CommonControls::GetComboItemData(CMB_EquationOfState) == 2 && record.ZUser > 0.0f)
@@ -256,7 +257,7 @@ void SystemPropertiesForm::LoadSystemProperties() {
 }
 
 void SystemPropertiesForm::FillPropertyModelLists() {
-    const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(1);
+    const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(1);
     if (!fluid) return;
     const bool critical = CommonStrings::IsStringDefined(fluid->PcUnits) && CommonStrings::IsStringDefined(fluid->TcUnits);
     auto add = [](ComboBox& combo, int32_t code, bool enthalpy) {
@@ -282,9 +283,9 @@ void SystemPropertiesForm::FillPropertyModelLists() {
     } else {
         add(CMB_EnthalpyModel, 4, true);
     }
-    CommonControls::SelectComboItemByText(CMB_EquationOfState, FLUID::GetEquationOfStateName(SystemProperties.StateModel),
+    CommonControls::SelectComboItemByText(CMB_EquationOfState, FLUID::GetEquationOfStateName(FluidsState().SystemProperties.StateModel),
                                           false, true, false);
-    CommonControls::SelectComboItemByText(CMB_EnthalpyModel, FLUID::GetEnthalpyModelName(SystemProperties.EnthalpyModel),
+    CommonControls::SelectComboItemByText(CMB_EnthalpyModel, FLUID::GetEnthalpyModelName(FluidsState().SystemProperties.EnthalpyModel),
                                           false, true, false);
 }
 
@@ -294,7 +295,7 @@ void SystemPropertiesForm::CMB_EquationOfState_Click() {
         CommonControls::SetTextBoxEnabled(TXT_Z, true, true, false);
         if (!IsLoading) {
             TXT_Z.SetFocus();
-            const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(1);
+            const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(1);
             if (fluid && fluid->Z > 0.0f) showNumberIn(TXT_Z, fluid->Z);
         }
     } else {
@@ -436,7 +437,7 @@ void SystemPropertiesForm::BTN_OK_Click() {
 }
 
 void SystemPropertiesForm::ApplySystemProperties() {
-    SystemPropertiesRecord& record = SystemProperties;
+    SystemPropertiesRecord& record = FluidsState().SystemProperties;
     ApplyFluidChoice();
 
     if (TXT_AtmosphericPressure.text().empty()) {
@@ -484,7 +485,7 @@ void SystemPropertiesForm::UpdateJunctionFluids() {
         const int type = junctions->JctType(i);
         return type >= 1 && type <= 4;
     };
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     bool changed = false;
     std::string modelFluid;
     bool keepOnlyTreeFluids = false;
@@ -543,7 +544,7 @@ void SystemPropertiesForm::UpdateJunctionFluids() {
 }
 
 void SystemPropertiesForm::restoreBackup() {
-    if (backupTaken_) SystemProperties = backup_;
+    if (backupTaken_) FluidsState().SystemProperties = backup_;
     backup_ = SystemPropertiesRecord();
     backupTaken_ = false;
 }

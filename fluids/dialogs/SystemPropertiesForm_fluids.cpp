@@ -16,6 +16,7 @@
 #include "platform/ui/Screen.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "fluids/FluidsState.h"
 
 using namespace platform::ui;
 
@@ -167,7 +168,7 @@ void SystemPropertiesForm::FillAvailableList(int source) {
 }
 
 void SystemPropertiesForm::FillFluidTreeFromRecord() {
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     chemFluidCountAtLoad_ = 0;
     if (record.FluidDatabaseSource == FluidSource::ChemicalLibrary) {
         chemFluidCountAtLoad_ = record.NumberOfFluids;
@@ -291,7 +292,7 @@ void SystemPropertiesForm::BTN_Add_Click() {
     ResetToNoFluid();
     const int node = TVW_ProjectFluids.Add("", tvwLast, key, newName);
     TVW_ProjectFluids.setTag(node, tag);
-    SystemPropertiesRecord& record = SystemProperties;
+    SystemPropertiesRecord& record = FluidsState().SystemProperties;
     const std::shared_ptr<CFluid> fluid = record.Fluid(1);
     if (SystemPropertiesFormLinks::UserFluidDatabase* database = SystemPropertiesFormLinks::UserFluids()) {
         int16_t status = 0;
@@ -339,7 +340,7 @@ void SystemPropertiesForm::RemoveFluid() {
         BTN_EditMixture.setEnabled(false);
     }
     if (selectedSource() == 1) {
-        SystemPropertiesRecord& record = SystemProperties;
+        SystemPropertiesRecord& record = FluidsState().SystemProperties;
         record.NumberOfFluids = 0;
         auto none = copyOf(record.Fluid(1));
         none->Fluidname = "None";
@@ -407,7 +408,7 @@ void SystemPropertiesForm::BTN_AddToDatabase_Click() {
     if (platform::MsgBox("Do you want to add " + name + " to the fluid database?",
                          platform::vbYesNo + platform::vbQuestion, Version::Texts().AppTitle) != platform::vbYes)
         return;
-    const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(1);
+    const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(1);
     if (!fluid || !defined(fluid->Fluidname)) {
         COMMON::ShowMessage("Could not find fluid in database.", platform::vbExclamation);
         return;
@@ -426,7 +427,7 @@ void SystemPropertiesForm::BTN_AddToDatabase_Click() {
 // --- writing the choice into the record ---
 
 void SystemPropertiesForm::ResetToNoFluid() {
-    SystemPropertiesRecord& record = SystemProperties;
+    SystemPropertiesRecord& record = FluidsState().SystemProperties;
     auto none = std::make_shared<CFluid>();
     none->Fluidname = "None";
     none->StateModel_NOTUSED = 0;
@@ -445,7 +446,7 @@ bool SystemPropertiesForm::WouldLoseChemicalFluids() {
 }
 
 void SystemPropertiesForm::ApplyFluidChoice() {
-    SystemPropertiesRecord& record = SystemProperties;
+    SystemPropertiesRecord& record = FluidsState().SystemProperties;
     const int source = selectedSource();
     const std::vector<int>& roots = TVW_ProjectFluids.roots();
     if (source == 2) {
@@ -492,7 +493,7 @@ void SystemPropertiesForm::ApplyFluidChoice() {
 }
 
 void SystemPropertiesForm::ApplyChemicalFluids() {
-    SystemPropertiesRecord& record = SystemProperties;
+    SystemPropertiesRecord& record = FluidsState().SystemProperties;
     const std::vector<int> roots = TVW_ProjectFluids.roots();
     if (roots.empty()) {
         ResetToNoFluid();

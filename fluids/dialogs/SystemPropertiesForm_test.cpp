@@ -12,6 +12,7 @@
 #include "fluids/dialogs/SystemPropertiesForm_testsupport.h"
 #include "platform/ui/TestScript.h"
 #include "units/UnitPreferences.h"
+#include "fluids/FluidsState.h"
 
 using namespace platform::ui;
 using platform::vbCancel;
@@ -106,7 +107,7 @@ TEST_F(SystemPropertiesDialog, ADatabaseFluidWithCriticalDataGetsRedlichKwongAnd
             .answer(vbYes);
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     EXPECT_EQ(record.FluidDatabaseSource, 1);
     EXPECT_EQ(record.NumberOfFluids, 1);
     EXPECT_EQ(record.Fluid(1)->Fluidname, "Methane");
@@ -140,9 +141,9 @@ TEST_F(SystemPropertiesDialog, ASecondDatabaseFluidReplacesTheFirstAfterTheQuest
         EXPECT_EQ(form.CMB_EnthalpyModel.text(), "Reference");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(SystemProperties.Fluid(1)->Fluidname, "Plain Gas");
-    EXPECT_EQ(SystemProperties.StateModel, 3);
-    EXPECT_EQ(SystemProperties.EnthalpyModel, 1);
+    EXPECT_EQ(FluidsState().SystemProperties.Fluid(1)->Fluidname, "Plain Gas");
+    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 3);
+    EXPECT_EQ(FluidsState().SystemProperties.EnthalpyModel, 1);
 }
 
 TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
@@ -154,8 +155,8 @@ TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
         form.TXT_Z.user().type("0.9");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(SystemProperties.StateModel, 2);
-    EXPECT_FLOAT_EQ(SystemProperties.ZUser, 0.9f);
+    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 2);
+    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.ZUser, 0.9f);
 
     open([&](SystemPropertiesForm& form) {
         script.expectMessage("A Compressibility Factor (Z) less than or equal to 0 is not allowed. Please enter a new "
@@ -168,8 +169,8 @@ TEST_F(SystemPropertiesDialog, ConstantZTakesTheZTypedAndFallsBackWithoutOne) {
         form.TXT_Z.user().clear();
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(SystemProperties.StateModel, 5);
-    EXPECT_EQ(SystemProperties.ZUser, 0.0f);
+    EXPECT_EQ(FluidsState().SystemProperties.StateModel, 5);
+    EXPECT_EQ(FluidsState().SystemProperties.ZUser, 0.0f);
 }
 
 TEST_F(SystemPropertiesDialog, SteamYieldsOneFluidWithTheSteamModels) {
@@ -183,7 +184,7 @@ TEST_F(SystemPropertiesDialog, SteamYieldsOneFluidWithTheSteamModels) {
         form.TXT_Alias.user().type("Boiler Steam");
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     EXPECT_EQ(record.FluidDatabaseSource, 4);
     EXPECT_EQ(record.NumberOfFluids, 1);
     EXPECT_EQ(record.Fluid(1)->Fluidname, "ASME '97 Steam");
@@ -236,7 +237,7 @@ TEST_F(SystemPropertiesDialog, LibraryFluidsAndAMixtureBecomeTheRecordsFluids) {
                                                              "propane (33.33333%)", "nitrogen (33.33334%)"}));
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     EXPECT_EQ(record.FluidDatabaseSource, 2);
     EXPECT_EQ(record.ChemLibPhase, 1);
     ASSERT_EQ(record.NumberOfFluids, 2);
@@ -276,7 +277,7 @@ TEST_F(SystemPropertiesDialog, ALibraryModelIsShownWithItsAliasesAndMixtureNodes
 
 TEST_F(SystemPropertiesDialog, SwitchingAwayFromTheLibraryAsksBeforeClearingAnyResult) {
     useChemicalLibraryModel();
-    const std::string before = SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr);
     const std::string question =
         "You have selected fluids or have created mixtures from the ChemLib database but have choosen to use the Corvane "
         "Fluid Database. These fluids and mixtures will be lost. Do you want to continue?";
@@ -288,24 +289,24 @@ TEST_F(SystemPropertiesDialog, SwitchingAwayFromTheLibraryAsksBeforeClearingAnyR
         EXPECT_TRUE(form.visible());
         EXPECT_TRUE(form.Cancelled);
         EXPECT_EQ(shell.clearCalls, 0);
-        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr), before);
+        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
         shell.declineClear = true;
         form.BTN_OK.user().click();
         EXPECT_TRUE(form.visible());
         EXPECT_EQ(shell.clearCalls, 1);
-        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr), before);
+        EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
 }
 
 TEST_F(SystemPropertiesDialog, RemovingTheDatabaseFluidActsAtOnceAndCancelRestoresIt) {
-    SystemProperties.FluidDatabaseSource = 1;
-    SystemProperties.NumberOfFluids = 1;
+    FluidsState().SystemProperties.FluidDatabaseSource = 1;
+    FluidsState().SystemProperties.NumberOfFluids = 1;
     auto fluid = std::make_shared<CFluid>();
     fluid->CopyMeFromFluidData(*methane());
-    SystemProperties.Fluids = {nullptr, fluid};
-    const std::string before = SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr);
+    FluidsState().SystemProperties.Fluids = {nullptr, fluid};
+    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr);
     open([&](SystemPropertiesForm& form) {
         script.expectMessage("No fluid is selected. Cannot remove.").answer(vbOK);
         script.expectMessage("Delete Methane from model?").answer(vbOK);
@@ -315,21 +316,21 @@ TEST_F(SystemPropertiesDialog, RemovingTheDatabaseFluidActsAtOnceAndCancelRestor
         form.TVW_ProjectFluids.user().click(1);
         form.BTN_Remove.user().click();
         EXPECT_EQ(form.TVW_ProjectFluids.nodeCount(), 0);
-        EXPECT_EQ(SystemProperties.NumberOfFluids, 0);
-        EXPECT_EQ(SystemProperties.Fluid(1)->Fluidname, "None");
+        EXPECT_EQ(FluidsState().SystemProperties.NumberOfFluids, 0);
+        EXPECT_EQ(FluidsState().SystemProperties.Fluid(1)->Fluidname, "None");
         EXPECT_EQ(fluid->Fluidname, "Methane");  // the shared fluid object is left alone
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
 }
 
 TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpeningRecord) {
     shell.scenario = 2;
     shell.onSameAsParent = [](int) {
-        SystemProperties.Gravity = 0.5f;
-        SystemProperties.ReTransLam = 2000.0f;
+        FluidsState().SystemProperties.Gravity = 0.5f;
+        FluidsState().SystemProperties.ReTransLam = 2000.0f;
     };
-    const std::string before = SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr);
     open([&](SystemPropertiesForm& form) {
         EXPECT_TRUE(form.BTN_SameAsParent.enabled());
         script.expectPopup("System").pick(SystemPropertiesForm::kToolSystemData);
@@ -339,7 +340,7 @@ TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpenin
         EXPECT_EQ(form.TXT_Laminar.text(), "2000");
         form.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
 
     open([&](SystemPropertiesForm& form) {
         script.expectPopup("System").pick(SystemPropertiesForm::kToolAllData);
@@ -347,7 +348,7 @@ TEST_F(SystemPropertiesDialog, SameAsParentCopiesButCancelStillRestoresTheOpenin
         form.BTN_OK.user().click();
     });
     EXPECT_EQ(shell.sameAsParentLevels, (std::vector<int>{3, 0}));
-    EXPECT_FLOAT_EQ(SystemProperties.Gravity, 0.5f);
+    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.Gravity, 0.5f);
 }
 
 TEST_F(SystemPropertiesDialog, ValidationRefusesWithTheDocumentedMessages) {
@@ -399,8 +400,8 @@ TEST_F(SystemPropertiesDialog, ValidationRefusesWithTheDocumentedMessages) {
         form.TXT_SpecificHeatRatio.user().type("1.3");
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(SystemProperties.GammaSource, 1);
-    EXPECT_FLOAT_EQ(SystemProperties.GammaUser, 1.3f);
+    EXPECT_EQ(FluidsState().SystemProperties.GammaSource, 1);
+    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.GammaUser, 1.3f);
 }
 
 TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
@@ -414,7 +415,7 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
         form.TXT_Gravity.user().clear();
         form.BTN_OK.user().click();
     });
-    const SystemPropertiesRecord& record = SystemProperties;
+    const SystemPropertiesRecord& record = FluidsState().SystemProperties;
     EXPECT_EQ(record.AtmosphericPressureUnits, "None");
     EXPECT_FLOAT_EQ(record.AtmosphericPressureSolver, 14.7f);
     EXPECT_FLOAT_EQ(record.AtmosphericPressure, 1.0f);
@@ -429,8 +430,8 @@ TEST_F(SystemPropertiesDialog, EmptyBoxesStoreTheirDocumentedMeaning) {
 }
 
 TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLacks) {
-    SystemProperties.STPTemperature = 519.67f;
-    SystemProperties.STPTemperatureUnits = "deg. R";
+    FluidsState().SystemProperties.STPTemperature = 519.67f;
+    FluidsState().SystemProperties.STPTemperatureUnits = "deg. R";
     Units::HideUnitType(Units::TemperatureUnits, Units::GetUnitIndexInFamily(Units::TemperatureUnits, "deg. R"));
     open([&](SystemPropertiesForm& form) {
         chooseTab(form, 1);
@@ -444,9 +445,9 @@ TEST_F(SystemPropertiesDialog, ReferenceConditionsInOtherUnitsAndAUnitTheListLac
         form.TXT_STPTemperature.user().type("15");
         form.BTN_OK.user().click();
     });
-    EXPECT_FLOAT_EQ(SystemProperties.AtmosphericPressureSolver, 12.0f);
-    EXPECT_EQ(SystemProperties.STPTemperatureUnits, "deg. C");
-    EXPECT_FLOAT_EQ(SystemProperties.STPTemperature, 15.0f);
+    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.AtmosphericPressureSolver, 12.0f);
+    EXPECT_EQ(FluidsState().SystemProperties.STPTemperatureUnits, "deg. C");
+    EXPECT_FLOAT_EQ(FluidsState().SystemProperties.STPTemperature, 15.0f);
 }
 
 TEST_F(SystemPropertiesDialog, WithoutFluidsEveryJunctionLosesItsFluid) {
@@ -459,11 +460,11 @@ TEST_F(SystemPropertiesDialog, WithoutFluidsEveryJunctionLosesItsFluid) {
 }
 
 TEST_F(SystemPropertiesDialog, AddToDatabaseAsksForAFreeNameFirst) {
-    SystemProperties.FluidDatabaseSource = 1;
-    SystemProperties.NumberOfFluids = 1;
+    FluidsState().SystemProperties.FluidDatabaseSource = 1;
+    FluidsState().SystemProperties.NumberOfFluids = 1;
     auto fluid = std::make_shared<CFluid>();
     fluid->CopyMeFromFluidData(*methane());
-    SystemProperties.Fluids = {nullptr, fluid};
+    FluidsState().SystemProperties.Fluids = {nullptr, fluid};
     open([&](SystemPropertiesForm& form) {
         script.onModal<NameForm>([](NameForm& name) {
             EXPECT_EQ(name.caption(), "Fluid Name");
@@ -490,14 +491,14 @@ TEST_F(SystemPropertiesDialog, HelpOpensItsTopic) {
 }
 
 TEST_F(SystemPropertiesDialog, TheCloseBoxCancelsLikeCancel) {
-    const std::string before = SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr);
+    const std::string before = SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr);
     open([&](SystemPropertiesForm& form) {
         form.OPT_Database[4].user().click();
         chooseTab(form, 1);
         form.TXT_Gravity.user().type("2");
         EXPECT_TRUE(form.user().close());
     });
-    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(SystemProperties, nullptr), before);
+    EXPECT_EQ(SystemPropertiesData::BuildKeyLines(FluidsState().SystemProperties, nullptr), before);
     EXPECT_EQ(shell.clearCalls, 0);
 }
 
@@ -548,8 +549,8 @@ TEST_F(SystemPropertiesDialog, EditFluidListOpensTheFluidDatabaseAndRefillsTheLi
 }
 
 TEST_F(SystemPropertiesDialog, AUserSpecificHeatRatioIsShownAndTheDatabaseOptionDropsIt) {
-    SystemProperties.GammaSource = 1;
-    SystemProperties.GammaUser = 1.4f;
+    FluidsState().SystemProperties.GammaSource = 1;
+    FluidsState().SystemProperties.GammaUser = 1.4f;
     open([&](SystemPropertiesForm& form) {
         EXPECT_TRUE(form.OPT_SpecificHeatRatioSource[1].value());
         EXPECT_EQ(form.TXT_SpecificHeatRatio.text(), "1.4");
@@ -560,8 +561,8 @@ TEST_F(SystemPropertiesDialog, AUserSpecificHeatRatioIsShownAndTheDatabaseOption
         EXPECT_TRUE(form.OPT_GammaAccuracy[2].enabled());
         form.BTN_OK.user().click();
     });
-    EXPECT_EQ(SystemProperties.GammaSource, 0);
-    EXPECT_EQ(SystemProperties.GammaUser, 0.0f);
+    EXPECT_EQ(FluidsState().SystemProperties.GammaSource, 0);
+    EXPECT_EQ(FluidsState().SystemProperties.GammaUser, 0.0f);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "fluids/FluidsState.h"
 
 namespace dialogs_test {
 
@@ -144,7 +145,7 @@ protected:
         Units::BuildUnitFamilies();
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences.PreferredUnits[static_cast<size_t>(family)] = Units::GetDefaultUnit(family, preferences.UnitSystem);
-        COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
         database.fluids = {methane(), plainGas()};
         FLUID::FluidDialogsState().ChemFluidList.assign(FLUID::kChemFluidTableSize + 1, {});
         library(1, "methane", "CH4", "marsh gas");
@@ -157,7 +158,7 @@ protected:
     ~DialogTest() override {
         FLUID::FluidDialogsState().ChemFluidList.clear();
         FLUID::FluidDialogsState().ChemFluidCount = 0;
-        COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
+        COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
     }
 
     static void library(int number, const std::string& name, const std::string& formula, const std::string& synonym) {
@@ -170,7 +171,7 @@ protected:
 
     // A model whose source is the chemical library: methane alone and a mixture of ethane and propane.
     static void useChemicalLibraryModel() {
-        SystemPropertiesRecord& record = SystemProperties;
+        SystemPropertiesRecord& record = FluidsState().SystemProperties;
         record.FluidDatabaseSource = 2;
         record.NumberOfFluids = 2;
         auto pure = std::make_shared<CFluid>();
@@ -202,7 +203,7 @@ protected:
 
 private:
     Link<ParameterUnitPreferences>::Scoped preferencesLink{&preferences};
-    Link<ReferenceConditions>::Scoped conditionsLink{&SystemProperties};
+    Link<ReferenceConditions>::Scoped conditionsLink{&FluidsState().SystemProperties};
     Link<SystemPropertiesFormLinks::ApplicationShell>::Scoped shellLink{&shell};
     Link<SystemPropertiesFormLinks::ModelJunctions>::Scoped junctionsLink{&junctions};
     Link<SystemPropertiesFormLinks::UserFluidDatabase>::Scoped databaseLink{&database};

@@ -22,6 +22,7 @@
 #include "platform/Prompt.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "foundation/FoundationState.h"
 
 namespace ASMEMod97 {
 namespace {
@@ -40,7 +41,7 @@ protected:
     SteamEntry() : answers(std::make_shared<platform::ScriptedAnswerer>()), scope(answers) {
         Units::BuildUnitFamilies();
         Units::SetReferenceConditionsDefaults(conditions);
-        BatchMode = false;
+        FoundationState().BatchMode = false;
     }
 
     Result call(int16_t c1, double v1, const std::string& u1, int16_t c2, double v2, const std::string& u2,
@@ -181,10 +182,10 @@ TEST_F(SteamEntry, SaturationWarningInBatchModeGoesToBatchLogNotABox) {
     std::filesystem::remove(folder / "BATCH.LOG");
     const std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(folder);
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "C:\\models\\boiler.svx";
     const Result r = callSI(kPressure, 0.1, kTemperature, SaturationTemperature(0.1), {kEnthalpy});
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     std::filesystem::current_path(previous);
 
     EXPECT_EQ(r.error, 2);

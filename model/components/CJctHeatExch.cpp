@@ -13,6 +13,7 @@
 #include "model/pipes/CPipe.h"
 #include "model/pipes/Preferences.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -72,8 +73,8 @@ CJctHeatExch::CJctHeatExch() : CJctType(kTypeCode) {
 CJctHeatExch::~CJctHeatExch() = default;
 
 CJctCommon* CJctHeatExch::parentJunction() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
 }
 
 int16_t CJctHeatExch::parentNumber() const {

@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/PIPEMod.h"
 #include "units/UnitsPressureTemperature.h"
+#include "foundation/FoundationState.h"
 
 using CommonStrings::IsStringDefined;
 
@@ -20,8 +21,8 @@ namespace {
 std::string number(float v) { return CommonNumbers::textOfSingle(v); }
 
 bool dataSetHasCurve(const std::string& key) {
-    if (!RawDataManager || CommonStrings::IsStringUndefined(key)) return false;
-    const auto set = RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex(key));
+    if (!FoundationState().RawDataManager || CommonStrings::IsStringUndefined(key)) return false;
+    const auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(key));
     return set && set->NumDataPoints() > 1;
 }
 
@@ -33,10 +34,10 @@ int16_t currentScenario() {
 // Moves a junction's reference from its own data set to the template's.
 void takeOverReference(std::string& ownKey, const std::string& templateKey, int16_t jctNumber) {
     if (ownKey == templateKey) return;
-    if (RawDataManager && IsStringDefined(ownKey)) RawDataManager->RemoveRawDataReference(ownKey, jctNumber, currentScenario());
+    if (FoundationState().RawDataManager && IsStringDefined(ownKey)) FoundationState().RawDataManager->RemoveRawDataReference(ownKey, jctNumber, currentScenario());
     ownKey = templateKey;
     if (!IsStringDefined(ownKey)) return;
-    if (!RawDataManager || RawDataManager->AddRawDataReference(ownKey, jctNumber, currentScenario(), 1) < 1) ownKey = "None";
+    if (!FoundationState().RawDataManager || FoundationState().RawDataManager->AddRawDataReference(ownKey, jctNumber, currentScenario(), 1) < 1) ownKey = "None";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include "model/pipes/CPipe.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -25,14 +27,14 @@ bool goalSeekKind(int32_t solverValueType) { return solverValueType == 0 || solv
 // Keeps or drops one reference of a junction to a data set.
 void keepOrDropReference(std::string& key, int16_t jctNumber, bool keep) {
     if (CommonStrings::IsStringUndefined(key)) return;
-    if (!RawDataManager) {
+    if (!FoundationState().RawDataManager) {
         if (!keep) key = "None";
         return;
     }
     if (keep) {
-        if (RawDataManager->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
+        if (FoundationState().RawDataManager->AddRawDataReference(key, jctNumber, currentScenario(), kJunctionObjectType) < 1) key = "None";
     } else {
-        RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
+        FoundationState().RawDataManager->RemoveRawDataReference(key, jctNumber, currentScenario());
         key = "None";
     }
 }
@@ -209,8 +211,8 @@ void CJctHeatExch::TransferSolverValuesToUser(int32_t solverValueType, int16_t V
 CJctHeatExch* CJctHeatExch::linkedPartner() {
     LinkThermalToHexIndex = WORKMOD::GetJctIndexByNumber(LinkThermalToHexNumber);
     if (LinkThermalToHexIndex < 1 || ParentJctIndex < 1 || !parentJunction()) return nullptr;
-    if (static_cast<size_t>(LinkThermalToHexIndex) >= Junctions.size()) return nullptr;
-    CJctCommon* partner = Junctions[static_cast<size_t>(LinkThermalToHexIndex)].get();
+    if (static_cast<size_t>(LinkThermalToHexIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    CJctCommon* partner = JunctionsState().Junctions[static_cast<size_t>(LinkThermalToHexIndex)].get();
     if (!partner || partner->JctType != kTypeCode) return nullptr;
     auto* hex = dynamic_cast<CJctHeatExch*>(partner->SpecificJunctionType());
     return hex != this ? hex : nullptr;
@@ -247,9 +249,9 @@ void CJctHeatExch::UpdateRawDataLink(int16_t OldNumber, int16_t NewNumber) {
         if (CJctHeatExch* partner = linkedPartner())
             if (partner->LinkThermalToHexNumber == OldNumber) partner->LinkThermalToHexNumber = NewNumber;
     }
-    if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && RawDataManager) {
-        RawDataManager->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
-        if (RawDataManager->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(),
+    if (CommonStrings::IsStringDefined(HeatRateRawDataFileName) && FoundationState().RawDataManager) {
+        FoundationState().RawDataManager->RemoveRawDataReference(HeatRateRawDataFileName, OldNumber, currentScenario());
+        if (FoundationState().RawDataManager->AddRawDataReference(HeatRateRawDataFileName, NewNumber, currentScenario(),
                                                 kJunctionObjectType) < 1)
             HeatRateRawDataFileName = "None";
     }

@@ -36,8 +36,8 @@ constexpr LossComponentLayout kOrificeLayout{
 bool readsAsZero(const std::string& text) { return !text.empty() && CommonNumbers::ParseInteger(text) == 0; }
 
 bool pipeChoked(int16_t pipeIndex) {
-    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) return false;
-    return Pipes[static_cast<size_t>(pipeIndex)].ChokeStatus > 0;
+    if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return false;
+    return PipeListState().Pipes[static_cast<size_t>(pipeIndex)].ChokeStatus > 0;
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "model/junctions/JctScenarioWalk.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 
@@ -40,8 +42,8 @@ CJctSpray::CJctSpray() : CJctType(kTypeCode) {
 }
 
 CJctCommon* CJctSpray::parentJunction() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
 }
 
 int16_t CJctSpray::parentSpecialCondition() const {
@@ -72,8 +74,8 @@ void CJctSpray::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t Othe
     auto own = [&](int16_t i, std::array<float, 5>& values) { return inRange(i) ? values[static_cast<size_t>(i)] : 0.0f; };
     if (OtherJctIndex >= 0) {
         const CJctType* other = nullptr;
-        if (static_cast<size_t>(OtherJctIndex) < Junctions.size() && Junctions[static_cast<size_t>(OtherJctIndex)])
-            other = Junctions[static_cast<size_t>(OtherJctIndex)]->SpecificJunctionType();
+        if (static_cast<size_t>(OtherJctIndex) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)])
+            other = JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)]->SpecificJunctionType();
         if (other) put(ToIndex, other->K_In(FromIndex), other->K_Out(FromIndex), other->ElevationDelta(FromIndex));
         else put(ToIndex, 0.0f, 0.0f, 0.0f);
         return;
@@ -342,14 +344,14 @@ void CJctSpray::CopyJctTypeFrom(const CJctCommon& OtherJct, int16_t CopyLevel) {
 void CJctSpray::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     const bool keep = LossType == SprayLoss::VariableK || LossType == SprayLoss::ResistanceCurve;
-    if (!RawDataManager) {
+    if (!FoundationState().RawDataManager) {
         if (!keep) RawDataKey = "None";
         return;
     }
     if (keep) {
-        if (RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), 1) < 1) RawDataKey = "None";
+        if (FoundationState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(), 1) < 1) RawDataKey = "None";
     } else {
-        RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
+        FoundationState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
         RawDataKey = "None";
     }
 }

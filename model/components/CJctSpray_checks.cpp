@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "foundation/TextBasics.h"
 #include "units/UnitsPressureTemperature.h"
+#include "foundation/FoundationState.h"
 
 #include <cstdlib>
 
@@ -50,8 +51,8 @@ bool CJctSpray::JctPropertiesOK(CJctCommon& Parent, bool /*AllowExtendedResults*
     } else if (LossType == SprayLoss::ResistanceCurve) {
         bool defined = false;
         if (CurveFitType == 2) {
-            if (RawDataManager && IsStringDefined(Parent.RawDataFileName)) {
-                const auto set = RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex(Parent.RawDataFileName));
+            if (FoundationState().RawDataManager && IsStringDefined(Parent.RawDataFileName)) {
+                const auto set = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName));
                 defined = set && set->NumDataPoints() > 1;
             }
         } else {
@@ -331,12 +332,12 @@ bool CJctSpray::CopyJctTypeDataFromGrid(CJctCommon& Parent, const CJctCommon& So
                     const JctScenarios* s = Link<JctScenarios>::get();
                     return s ? s->CurrentScenarioIndex() : int16_t{0};
                 }();
-                if (RawDataManager && IsStringDefined(Parent.RawDataFileName))
-                    RawDataManager->RemoveRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario);
+                if (FoundationState().RawDataManager && IsStringDefined(Parent.RawDataFileName))
+                    FoundationState().RawDataManager->RemoveRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario);
                 Parent.RawDataFileName = SourceJct.RawDataFileName;
                 if (IsStringDefined(Parent.RawDataFileName) &&
-                    (!RawDataManager ||
-                     RawDataManager->AddRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario, 1) < 1))
+                    (!FoundationState().RawDataManager ||
+                     FoundationState().RawDataManager->AddRawDataReference(Parent.RawDataFileName, Parent.Number(), scenario, 1) < 1))
                     Parent.RawDataFileName = "None";
             }
             break;

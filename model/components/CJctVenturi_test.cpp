@@ -5,6 +5,7 @@
 #include "foundation/ScenarioMerge.h"
 #include "model/components/LossComponentTestSupport.h"
 #include "testsupport/RecordFields.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(VenturiTest, ChecksOfConnectionsAndLossValue) {
     jct->RawDataFileName = "RDS1";
     makeDataSet("RDS1", {{1.0f, 2.0f, 0.0f}});
     EXPECT_EQ(checks(v, *jct, false).back(), "Loss Value = Undefined");
-    RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex("RDS1"))->AddXYData(2.0f, 3.0f, 1, -2);
+    FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex("RDS1"))->AddXYData(2.0f, 3.0f, 1, -2);
     EXPECT_EQ(checks(v, *jct, false).back(), "Loss Value = Defined");
 }
 

@@ -13,6 +13,8 @@
 #include "model/components/CJctSpray.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionList.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 class ComponentJctTest : public JunctionTest {
 protected:
@@ -20,20 +22,20 @@ protected:
         : hexMaker_(CJctHeatExch::kTypeCode, &MakeJctHeatExch), sprayMaker_(CJctSpray::kTypeCode, &MakeJctSpray) {
         CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     ~ComponentJctTest() override {
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        RawDataManager.reset();
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        FoundationState().RawDataManager.reset();
     }
 
     // A junction of the type at a position of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number, int16_t index) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (Junctions.size() <= static_cast<size_t>(index)) Junctions.resize(static_cast<size_t>(index) + 1);
-        Junctions[static_cast<size_t>(index)] = jct;
-        if (NumJcts < index) NumJcts = index;
+        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
+        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
+        if (JunctionsState().NumJcts < index) JunctionsState().NumJcts = index;
         jct->SpecificJunctionType()->ParentJctIndex = index;
         return jct;
     }

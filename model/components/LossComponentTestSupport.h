@@ -16,6 +16,7 @@
 #include "model/components/CJctScreen.h"
 #include "model/components/CJctVenturi.h"
 #include "model/compressors/CompressorTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 class LossComponentTest : public CompressorTest {
 protected:
@@ -29,8 +30,8 @@ protected:
     std::shared_ptr<CJctCommon> placedWith(int16_t jctType, std::initializer_list<std::pair<int16_t, double>> pipesIn,
                                            int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (Junctions.size() <= static_cast<size_t>(index)) Junctions.resize(static_cast<size_t>(index) + 1);
-        Junctions[static_cast<size_t>(index)] = jct;
+        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
+        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
         for (const auto& [tag, area] : pipesIn) {
             const int16_t at = pipes.add(static_cast<int16_t>(tag < 0 ? -tag : tag));
             pipes.at(at).area = area;

@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsConversion.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 
@@ -85,8 +86,8 @@ const LossComponentType* LossComponentType::sameTypeIn(const CJctCommon& OtherJc
 }
 
 CJctCommon* LossComponentType::parentJunction() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
 }
 
 void LossComponentType::CopyOptimizationData(const CJctType& other) {
@@ -99,12 +100,12 @@ void LossComponentType::CopyOptimizationData(const CJctType& other) {
 void LossComponentType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber) {
     if (CommonStrings::IsStringUndefined(RawDataKey)) return;
     if (LossType == ComponentLossModel::KVariable || LossType == ComponentLossModel::ResistanceCurve) {
-        const bool registered = RawDataManager && RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(),
+        const bool registered = FoundationState().RawDataManager && FoundationState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, currentScenario(),
                                                                                      kJunctionObjectKind) != 0;
         if (!registered) RawDataKey = "None";
         return;
     }
-    if (RawDataManager) RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
+    if (FoundationState().RawDataManager) FoundationState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, currentScenario());
     RawDataKey = "None";
 }
 
@@ -403,11 +404,11 @@ void LossComponentType::copyGridLossModelFrom(const LossComponentType& other, co
     LossValueUser(other.LossValueUser());
     CJctCommon* parent = parentJunction();
     if (!parent || parent->RawDataFileName == SourceJct.RawDataFileName) return;
-    if (CommonStrings::IsStringDefined(parent->RawDataFileName) && RawDataManager)
-        RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(), currentScenario());
+    if (CommonStrings::IsStringDefined(parent->RawDataFileName) && FoundationState().RawDataManager)
+        FoundationState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(), currentScenario());
     parent->RawDataFileName = SourceJct.RawDataFileName;
     if (CommonStrings::IsStringDefined(parent->RawDataFileName)) {
-        const bool added = RawDataManager && RawDataManager->AddRawDataReference(parent->RawDataFileName, parent->Number(),
+        const bool added = FoundationState().RawDataManager && FoundationState().RawDataManager->AddRawDataReference(parent->RawDataFileName, parent->Number(),
                                                                                 currentScenario(), kJunctionObjectKind) != 0;
         if (!added) parent->RawDataFileName = "None";
     }
@@ -458,8 +459,8 @@ bool LossComponentType::lossValueCheck(const CJctCommon& Parent) {
     case ComponentLossModel::KConstant: ok = LossValueUser() >= 0.0f; break;
     case ComponentLossModel::KVariable: case ComponentLossModel::ResistanceCurve:
         if (CurveFitType == 2) {
-            const int32_t index = RawDataManager ? RawDataManager->GetDataSetIndex(Parent.RawDataFileName) : 0;
-            const auto set = index > 0 ? RawDataManager->RawDataSet(index) : nullptr;
+            const int32_t index = FoundationState().RawDataManager ? FoundationState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName) : 0;
+            const auto set = index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
             ok = set && set->NumDataPoints() > 1;
         } else {
             for (int16_t i = 0; i < NumCurveFitConsts && !ok; ++i) ok = CurveFitConstant(i) != 0.0f;

@@ -4,6 +4,7 @@
 
 #include "model/components/LossComponentTestSupport.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 class LossComponentTypeTest : public LossComponentTest {};
 
@@ -62,12 +63,12 @@ TEST_F(LossComponentTypeTest, CurveTableReferencesFollowTheLossModel) {
     std::string key = "RDS1";
     g->UpdateRawDataRefs(key, 7);
     EXPECT_EQ(key, "RDS1");
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 7));
     // A constant model gives the table up.
     g->LossType = ComponentLossModel::KConstant;
     g->UpdateRawDataRefs(key, 7);
     EXPECT_EQ(key, "None");
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 7));
     // A table the manager does not hold is refused.
     g->LossType = ComponentLossModel::KVariable;
     key = "RDS9";

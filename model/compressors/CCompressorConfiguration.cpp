@@ -5,15 +5,16 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberText.h"
 #include "model/junctions/JctRecordFields.h"
+#include "foundation/FoundationState.h"
 
 #include <cstdlib>
 
 CCompressorConfiguration::CCompressorConfiguration() : RunoutFlowType(CompressorsState().CompressorPreferences.FlowRate) {}
 
 std::shared_ptr<CRawDataSet> CCompressorConfiguration::DataSet() const {
-    if (!RawDataManager || !CommonStrings::IsStringDefined(RawDataFileName)) return nullptr;
-    const int32_t index = RawDataManager->GetDataSetIndex(RawDataFileName);
-    return index > 0 ? RawDataManager->RawDataSet(index) : nullptr;
+    if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(RawDataFileName)) return nullptr;
+    const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(RawDataFileName);
+    return index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
 }
 
 bool CCompressorConfiguration::EfficiencyDataExists() const {

@@ -15,6 +15,8 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <numeric>
@@ -46,8 +48,8 @@ CJctCompressor::CJctCompressor() : CJctType(kTypeCode) {
 }
 
 CJctCommon* CJctCompressor::parentJunction() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
 }
 
 int16_t CJctCompressor::parentNumber() const {
@@ -135,8 +137,8 @@ void CJctCompressor::ClearConfigs() {
     for (auto it = configs_.rbegin(); it != configs_.rend(); ++it) {
         // The sort empties the list through here after moving every configuration out of it.
         if (!*it) continue;
-        if (RawDataManager && ParentJctIndex > 0 && CommonStrings::IsStringDefined((*it)->RawDataFileName))
-            RawDataManager->RemoveRawDataReference((*it)->RawDataFileName, number, currentScenario());
+        if (FoundationState().RawDataManager && ParentJctIndex > 0 && CommonStrings::IsStringDefined((*it)->RawDataFileName))
+            FoundationState().RawDataManager->RemoveRawDataReference((*it)->RawDataFileName, number, currentScenario());
     }
     configs_.clear();
     CurrentConfig = 0;
@@ -188,8 +190,8 @@ void CJctCompressor::SortConfigsByImpeller() {
     configs_ = std::move(sorted);
     const int16_t number = parentNumber();
     for (const auto& c : configs_)
-        if (RawDataManager && number >= 1 && CommonStrings::IsStringDefined(c->RawDataFileName))
-            RawDataManager->AddRawDataReference(c->RawDataFileName, number, currentScenario(), kJunctionObjectKind);
+        if (FoundationState().RawDataManager && number >= 1 && CommonStrings::IsStringDefined(c->RawDataFileName))
+            FoundationState().RawDataManager->AddRawDataReference(c->RawDataFileName, number, currentScenario(), kJunctionObjectKind);
     CurrentConfig = oldCurrent;
     for (int16_t i = 1; i <= NumConfigs(); ++i) {
         if (CompConfig(i)->ImpellerDia == currentDia && CompConfig(i)->RPM == currentRpm) {

@@ -5,6 +5,7 @@
 #include "foundation/CRawDataSet.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/valves/ValveLinks.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(CompressorCheckTest, PipeConnectionsNeedOneInAndOneOut) {
         c.GetPropertyDefinedString(reset, 0, false, text);
         EXPECT_EQ(c.JctConnectionsOK(*jct), k.ok) << k.tags.size();
         EXPECT_EQ(items(c).front(), std::string("Pipe Connections = ") + (k.ok ? "Defined" : "Undefined"));
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
     }
 }
 

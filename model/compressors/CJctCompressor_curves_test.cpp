@@ -7,6 +7,7 @@
 #include "foundation/CRawDataSet.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -444,14 +445,14 @@ TEST_F(CompressorControlTest, ConfigurationsHoldTheirDataSetReferences) {
     source.AddPumpConfig();
     source.CompConfig(2)->RawDataFileName = "RDS9";  // a set the manager does not hold
     compressorOf(*to).CopyJctTypeFrom(*from, 0);
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
     EXPECT_EQ(compressorOf(*to).CompConfig(2)->RawDataFileName, "None");
     compressorOf(*to).UpdateRawDataLink(9, 11);
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 9));
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 11));
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 11));
     to->Number(11);
     compressorOf(*to).ClearConfigs();
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 11));
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 11));
     EXPECT_EQ(compressorOf(*to).CurrentConfig, 0);
 }
 

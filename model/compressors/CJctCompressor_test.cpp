@@ -8,6 +8,7 @@
 #include "foundation/Fields.h"
 #include "model/compressors/CompressorTestSupport.h"
 #include "testsupport/RecordFields.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -392,7 +393,7 @@ TEST_F(CompressorRecordTest, SortOfAPlacedCompressorKeepsEveryConfigurationAndIt
         c.AddPumpConfig();
         c.CompConfig(c.NumConfigs())->RPM = k.rpm;
         c.CompConfig(c.NumConfigs())->RawDataFileName = k.key;
-        RawDataManager->AddRawDataReference(k.key, 7, 0, 1);
+        FoundationState().RawDataManager->AddRawDataReference(k.key, 7, 0, 1);
     }
     c.CurrentConfig = 1;
     c.SortConfigsByImpeller();
@@ -401,6 +402,6 @@ TEST_F(CompressorRecordTest, SortOfAPlacedCompressorKeepsEveryConfigurationAndIt
     EXPECT_EQ(c.CompConfig(1)->RawDataFileName, "RD2");
     EXPECT_EQ(c.CompConfig(2)->RawDataFileName, "RD1");
     EXPECT_EQ(c.CurrentConfig, 2);
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RD1", 7));
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RD2", 7));
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RD1", 7));
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RD2", 7));
 }

@@ -12,6 +12,8 @@
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionList.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 class FakeCompressorSolution : public CompressorSolution {
 public:
@@ -35,17 +37,17 @@ protected:
     CompressorTest() : compressorMaker_(CJctCompressor::kTypeCode, &MakeJctCompressor), solutionLink_(&solution) {
         CompressorsState().CompressorPreferences = CompressorParameterPreferences{};
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     }
     ~CompressorTest() override {
-        Junctions.assign(2, nullptr);
-        RawDataManager.reset();
+        JunctionsState().Junctions.assign(2, nullptr);
+        FoundationState().RawDataManager.reset();
     }
 
     std::shared_ptr<CJctCommon> placed(int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(CJctCompressor::kTypeCode, number, index).release());
-        if (Junctions.size() <= static_cast<size_t>(index)) Junctions.resize(static_cast<size_t>(index) + 1);
-        Junctions[static_cast<size_t>(index)] = jct;
+        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
+        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
         return jct;
     }
     static CJctCompressor& compressorOf(const CJctCommon& jct) {
@@ -68,8 +70,8 @@ protected:
     }
     // A shared data set: X flow, Y1 rise, Y2 second curve.
     static void makeDataSet(const std::string& key, const std::vector<std::array<float, 3>>& points) {
-        const int32_t index = RawDataManager->CreateRawDataSet(key);
-        auto set = RawDataManager->RawDataSet(index);
+        const int32_t index = FoundationState().RawDataManager->CreateRawDataSet(key);
+        auto set = FoundationState().RawDataManager->RawDataSet(index);
         set->ResetNumYGroups(2);
         for (const auto& p : points) {
             const int32_t i = set->AddXYData(p[0], p[1], 1, -2);

@@ -11,6 +11,7 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JctTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <string>
 #include <vector>
@@ -37,15 +38,15 @@ protected:
           deadEndMaker_(code(JctTypeCode::DeadEnd), &MakeJctDeadEnd),
           runLink_(&run) {
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
     }
-    ~BoundaryTest() override { Junctions.assign(2, nullptr); }
+    ~BoundaryTest() override { JunctionsState().Junctions.assign(2, nullptr); }
 
     // A junction of the type at position `index` of the junction list.
     std::shared_ptr<CJctCommon> placed(int16_t jctType, int16_t number = 1, int16_t index = 1) {
         std::shared_ptr<CJctCommon> jct(junction(jctType, number, index).release());
-        if (Junctions.size() <= static_cast<size_t>(index)) Junctions.resize(static_cast<size_t>(index) + 1);
-        Junctions[static_cast<size_t>(index)] = jct;
+        if (JunctionsState().Junctions.size() <= static_cast<size_t>(index)) JunctionsState().Junctions.resize(static_cast<size_t>(index) + 1);
+        JunctionsState().Junctions[static_cast<size_t>(index)] = jct;
         return jct;
     }
     template <class T>

@@ -1,6 +1,8 @@
 #include "model/junctions/CBackup.h"
 
 #include "model/junctions/JunctionList.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -12,17 +14,17 @@ constexpr int16_t kSnapshotCopyLevel = 2;
 void CBackup::SaveObjects(int32_t backupType) {
     if (pipesToo(backupType)) {
         pipes_.clear();
-        for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) {
+        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
             auto copy = std::make_unique<CPipe>();
             copy->ThisIsATempObj = true;
-            copy->CopyMeFrom(Pipes[static_cast<size_t>(i)], kSnapshotCopyLevel);
+            copy->CopyMeFrom(PipeListState().Pipes[static_cast<size_t>(i)], kSnapshotCopyLevel);
             pipes_.push_back(std::move(copy));
         }
     }
     if (jctsToo(backupType)) {
         jcts_.clear();
-        for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-            const auto& live = Junctions[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+            const auto& live = JunctionsState().Junctions[static_cast<size_t>(i)];
             auto copy = std::make_unique<CJctCommon>();
             copy->ThisIsATempObj = true;
             if (live) {
@@ -38,11 +40,11 @@ void CBackup::SaveObjects(int32_t backupType) {
 
 void CBackup::RestoreObjects(int32_t backupType) {
     if (pipesToo(backupType))
-        for (size_t i = 0; i < pipes_.size() && i + 1 < Pipes.size(); ++i)
-            Pipes[i + 1].CopyMeFrom(*pipes_[i], kSnapshotCopyLevel);
+        for (size_t i = 0; i < pipes_.size() && i + 1 < PipeListState().Pipes.size(); ++i)
+            PipeListState().Pipes[i + 1].CopyMeFrom(*pipes_[i], kSnapshotCopyLevel);
     if (jctsToo(backupType))
-        for (size_t i = 0; i < jcts_.size() && i + 1 < Junctions.size(); ++i)
-            if (Junctions[i + 1]) Junctions[i + 1]->CopyMeFrom(*jcts_[i], kSnapshotCopyLevel);
+        for (size_t i = 0; i < jcts_.size() && i + 1 < JunctionsState().Junctions.size(); ++i)
+            if (JunctionsState().Junctions[i + 1]) JunctionsState().Junctions[i + 1]->CopyMeFrom(*jcts_[i], kSnapshotCopyLevel);
     ReleaseObjects(backupType);
 }
 

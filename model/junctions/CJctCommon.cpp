@@ -14,6 +14,7 @@
 #include "units/UnitsConversion.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 #include <exception>
@@ -101,10 +102,10 @@ void CJctCommon::Number(int16_t newNumber) {
         if (!usedInParents)
             if (auto* goalSeek = GoalSeekTagsLink::get())
                 goalSeek->ChangeObjTag(ModelObjectType::Junction, oldNumber, newNumber);
-        if (CommonStrings::IsStringDefined(RawDataFileName) && RawDataManager) {
+        if (CommonStrings::IsStringDefined(RawDataFileName) && FoundationState().RawDataManager) {
             const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
-            RawDataManager->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
-            RawDataManager->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
+            FoundationState().RawDataManager->RemoveRawDataReference(RawDataFileName, oldNumber, scenario);
+            FoundationState().RawDataManager->AddRawDataReference(RawDataFileName, newNumber, scenario, kJunctionObjectKind);
         }
         if (specific_) specific_->UpdateRawDataLink(oldNumber, newNumber);
     }

@@ -13,6 +13,7 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <cmath>
 
@@ -45,9 +46,9 @@ int16_t currentScenario() {
 }
 
 std::shared_ptr<CRawDataSet> rawDataSetNamed(const std::string& key) {
-    if (!RawDataManager || !CommonStrings::IsStringDefined(key)) return nullptr;
-    const int32_t index = RawDataManager->GetDataSetIndex(key);
-    return index > 0 ? RawDataManager->RawDataSet(index) : nullptr;
+    if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(key)) return nullptr;
+    const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(key);
+    return index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
 }
 
 std::string number(double value) { return CommonNumbers::fileTextOfNumber(value); }
@@ -283,8 +284,8 @@ void CJctCommon::CopyPressureDropData(const CJctCommon& OtherJct) {
     if (JctType == kOrifice) target->PressureDropSubType(2);
     if (JctType == kScreen) target->PressureDropSubType(4);
     target->SetPressureDropValues(values);
-    if (values.CurveFitType == 2 && CommonStrings::IsStringDefined(RawDataFileName) && RawDataManager)
-        RawDataManager->AddRawDataReference(RawDataFileName, Number(), currentScenario(), 1);
+    if (values.CurveFitType == 2 && CommonStrings::IsStringDefined(RawDataFileName) && FoundationState().RawDataManager)
+        FoundationState().RawDataManager->AddRawDataReference(RawDataFileName, Number(), currentScenario(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "model/junctions/JctRunTestTypes.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -169,9 +170,9 @@ TEST_F(JctCopyTest, LevelFourCarriesLossDataAndSharesTheMultipliers) {
 }
 
 TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = RawDataManager->CreateRawDataSet("RDS1");
-    auto set = RawDataManager->RawDataSet(index);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    auto set = FoundationState().RawDataManager->RawDataSet(index);
     set->ResetNumYGroups(1);
     set->AddXYData(1.0f, 3.0f, 1, 0);
     set->AddXYData(2.0f, 12.5f, 1, 0);
@@ -187,7 +188,7 @@ TEST_F(JctCopyTest, ReliefValveCurveBecomesACvFromItsLastPoint) {
         EXPECT_EQ(run(*valve).Loss.CurveFitType, 0);
         EXPECT_EQ(run(*valve).Loss.LossValueUser, withSet ? 12.5f : -1.0f);
     }
-    RawDataManager.reset();
+    FoundationState().RawDataManager.reset();
 }
 
 TEST_F(JctCopyTest, PressureDropDataFromATypeWithoutOneChangesNothing) {
@@ -225,8 +226,8 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
     pipes.add(21);
     pipes.add(22);
     auto target = junction(2, 30, 1);
-    Junctions[1] = std::shared_ptr<CJctCommon>(target.release());
-    NumJcts = 1;
+    JunctionsState().Junctions[1] = std::shared_ptr<CJctCommon>(target.release());
+    JunctionsState().NumJcts = 1;
     enum Objects { None, Pipe, Jct, TwoPipes };
     struct Case {
         int16_t code;
@@ -270,8 +271,8 @@ TEST_F(JctCopyTest, EventConversionCoversEveryCode) {
         EXPECT_EQ(jct->EventFirstObjectIndex(0), firstIndex);
         EXPECT_EQ(jct->EventSecondObjectIndex(0), c.objects == TwoPipes ? pipes.GetPipeIndexByNumber(22) : 0);
     }
-    Junctions[1].reset();
-    NumJcts = 0;
+    JunctionsState().Junctions[1].reset();
+    JunctionsState().NumJcts = 0;
 }
 
 TEST_F(JctCopyTest, SecondEventConvertsOnlyForDualEvents) {

@@ -6,6 +6,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsConversion.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -443,8 +444,8 @@ void CJctCommon::ResetJctTypePipeValues(int16_t OldJctIndex, int16_t OldNumPipes
         return OldPipeNumber[static_cast<size_t>(pipeIndex)];
     };
     if (OldJctIndex > 0) {
-        if (static_cast<size_t>(OldJctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(OldJctIndex)]) return;
-        const CJctCommon& copied = *Junctions[static_cast<size_t>(OldJctIndex)];
+        if (static_cast<size_t>(OldJctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(OldJctIndex)]) return;
+        const CJctCommon& copied = *JunctionsState().Junctions[static_cast<size_t>(OldJctIndex)];
         SetConnectedPipes(true);
         for (int16_t i = 1; i <= lastPipePosition(); ++i) {
             const int16_t oldTag = oldTagOf(PipeIndex(i));

@@ -165,8 +165,8 @@ void CJctCommon::ConvertReduceBaseArea() {
     const int16_t kind = specific_->BaseAreaType();
     if (kind != 4 && kind != 5) return;
     const int16_t pipeIndex = PipeIndex(kind == 4 ? 1 : 2);
-    const CPipe* pipe = pipeIndex >= 1 && pipeIndex <= NumPipes && static_cast<size_t>(pipeIndex) < Pipes.size()
-                            ? &Pipes[static_cast<size_t>(pipeIndex)]
+    const CPipe* pipe = pipeIndex >= 1 && pipeIndex <= PipeListState().NumPipes && static_cast<size_t>(pipeIndex) < PipeListState().Pipes.size()
+                            ? &PipeListState().Pipes[static_cast<size_t>(pipeIndex)]
                             : nullptr;
     const std::string units = pipe ? pipe->IDUnits() : std::string("None");
     specific_->SetBaseAreaType(3);

@@ -6,6 +6,7 @@
 #include "model/junctions/JctRunTestTypes.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -200,13 +201,13 @@ TEST_F(JctRunTest, ModelDataListsOnTheTemplate) {
 
 TEST_F(JctRunTest, ReducedBaseAreaBecomesTheReferredPipesDiameter) {
     for (int16_t number : {1, 2}) pipes.add(number);
-    Pipes.assign(3, CPipe{});
-    NumPipes = 2;
-    Pipes[1].ID(0.25f);
-    Pipes[1].IDUnits("feet");
-    Pipes[2].ID(6.0f);
-    Pipes[2].IDUnits("inches");
-    ASSERT_EQ(Pipes[2].IDUnits(), "inches");
+    PipeListState().Pipes.assign(3, CPipe{});
+    PipeListState().NumPipes = 2;
+    PipeListState().Pipes[1].ID(0.25f);
+    PipeListState().Pipes[1].IDUnits("feet");
+    PipeListState().Pipes[2].ID(6.0f);
+    PipeListState().Pipes[2].IDUnits("inches");
+    ASSERT_EQ(PipeListState().Pipes[2].IDUnits(), "inches");
     struct Case {
         int16_t jctType;
         int16_t kind;
@@ -221,45 +222,45 @@ TEST_F(JctRunTest, ReducedBaseAreaBecomesTheReferredPipesDiameter) {
         CJctRunTestType& type = run(*jct);
         type.BaseAreaCode = c.kind;
         jct->ConvertReduceBaseArea();
-        const CPipe& pipe = Pipes[static_cast<size_t>(jct->PipeIndex(c.kind == 4 ? 1 : 2))];
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(jct->PipeIndex(c.kind == 4 ? 1 : 2))];
         EXPECT_EQ(type.BaseAreaCode, c.converts ? 3 : c.kind);
         EXPECT_EQ(type.BaseAreaUnitsText, c.converts ? pipe.IDUnits() : "None");
         const double expected = pipe.IDUnits() == "inches" ? 6.0 : 0.25;
         EXPECT_FLOAT_EQ(type.BaseArea, c.converts ? static_cast<float>(expected) : 0.0f);
     }
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
 }
 
 class BackupTest : public JctRunTest {
 protected:
     BackupTest() {
         for (int16_t number : {1, 2}) pipes.add(number);
-        if (Junctions.size() < 3) Junctions.resize(3);
+        if (JunctionsState().Junctions.size() < 3) JunctionsState().Junctions.resize(3);
         for (int16_t i = 1; i <= 2; ++i) {
-            Junctions[static_cast<size_t>(i)] = std::shared_ptr<CJctCommon>(junction(i == 1 ? 2 : 8, i, i).release());
-            Pipes.emplace_back();
+            JunctionsState().Junctions[static_cast<size_t>(i)] = std::shared_ptr<CJctCommon>(junction(i == 1 ? 2 : 8, i, i).release());
+            PipeListState().Pipes.emplace_back();
         }
-        NumJcts = 2;
-        NumPipes = 2;
+        JunctionsState().NumJcts = 2;
+        PipeListState().NumPipes = 2;
     }
     ~BackupTest() override {
         JunctionsState().Backup.ReleaseObjects(2);
-        Junctions[1].reset();
-        Junctions[2].reset();
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        JunctionsState().Junctions[1].reset();
+        JunctionsState().Junctions[2].reset();
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
 };
 
 TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
-    CJctCommon& tank = *Junctions[1];
+    CJctCommon& tank = *JunctionsState().Junctions[1];
     run(tank).TypeValue = 5.0f;
     tank.DesignFactor = 1.5f;
     tank.ServiceUnits = "months";
     tank.AddPipe(1, false, false);
-    Pipes[1].Locked = CPipe::kPipeLocked;
+    PipeListState().Pipes[1].Locked = CPipe::kPipeLocked;
     JunctionsState().Backup.SaveObjects(2);
     EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 2);
     EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 2);
@@ -267,7 +268,7 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     tank.DesignFactor = 3.0f;
     tank.ServiceUnits = "days";
     tank.AddPipe(2, false, false);
-    Pipes[1].Locked = 0;
+    PipeListState().Pipes[1].Locked = 0;
     JunctionsState().Backup.RestoreObjects(1);
     EXPECT_EQ(run(tank).TypeValue, 5.0f);
     EXPECT_EQ(tank.DesignFactor, 1.5f);
@@ -275,11 +276,11 @@ TEST_F(BackupTest, RestoringJunctionsLeavesThePipeCopies) {
     // Level 2 leaves the live connections as they are.
     EXPECT_EQ(tank.NumberOfPipes(), 2);
     EXPECT_EQ(tank.Number(), 1);
-    EXPECT_EQ(Pipes[1].Locked, 0);
+    EXPECT_EQ(PipeListState().Pipes[1].Locked, 0);
     EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);
     EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 2);
     JunctionsState().Backup.RestoreObjects(0);
-    EXPECT_EQ(Pipes[1].Locked, CPipe::kPipeLocked);
+    EXPECT_EQ(PipeListState().Pipes[1].Locked, CPipe::kPipeLocked);
     EXPECT_EQ(JunctionsState().Backup.NumSavedPipes(), 0);
 }
 
@@ -287,10 +288,10 @@ TEST_F(BackupTest, TypeThreeDoesNothing) {
     JunctionsState().Backup.SaveObjects(3);
     EXPECT_EQ(JunctionsState().Backup.NumSavedPipes() + JunctionsState().Backup.NumSavedJcts(), 0);
     JunctionsState().Backup.SaveObjects(1);
-    Junctions[1]->DesignFactor = 9.0f;
+    JunctionsState().Junctions[1]->DesignFactor = 9.0f;
     JunctionsState().Backup.RestoreObjects(3);
     JunctionsState().Backup.ReleaseObjects(3);
-    EXPECT_EQ(Junctions[1]->DesignFactor, 9.0f);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 9.0f);
     EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 2);
     JunctionsState().Backup.ReleaseObjects(1);
     EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);

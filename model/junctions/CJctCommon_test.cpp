@@ -8,6 +8,7 @@
 #include "model/junctions/JctTestSupport.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 using CJctCommonTest = JunctionTest;
 
@@ -341,18 +342,18 @@ TEST_F(CJctCommonTest, RenumberingMovesTheRawDataReference) {
     LinkJournal journal;
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
-    RawDataManager = std::make_unique<CRawDataManager>();
-    RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 7, scenarios.CurrentScenarioIndex(), kJunctionObjectKind);
     auto jct = junction(8, 7);
     jct->RawDataFileName = "RDS1";
     jct->Number(9);
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 9));
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 7));
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 7));
     jct->SetLoadFlagForObj(true);
     jct->Number(11);
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 9));
-    RawDataManager.reset();
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    FoundationState().RawDataManager.reset();
 }
 
 TEST_F(CJctCommonTest, JunctionStateOnlyForValvesAndCompressors) {

@@ -15,6 +15,7 @@
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -37,9 +38,9 @@ CJctPressureKnown::CJctPressureKnown() : CJctPipeLossType(kPressureType) {
 
 void CJctPressureKnown::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex) {
     if (OtherJctIndex >= 0) {
-        const CJctPressureKnown* other = static_cast<size_t>(OtherJctIndex) < Junctions.size() &&
-                                                 Junctions[static_cast<size_t>(OtherJctIndex)]
-                                             ? pressureOf(*Junctions[static_cast<size_t>(OtherJctIndex)])
+        const CJctPressureKnown* other = static_cast<size_t>(OtherJctIndex) < JunctionsState().Junctions.size() &&
+                                                 JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)]
+                                             ? pressureOf(*JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)])
                                              : nullptr;
         takePipeValues(other, FromIndex, ToIndex);
         return;

@@ -16,6 +16,7 @@
 #include "model/pipes/PIPEMod_events.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -50,9 +51,9 @@ CJctTank::CJctTank() : CJctType(kTankType), volume_(newVolumeSet()) {
 float CJctTank::PipeDepth(int16_t Index) const {
     if (!CommonStrings::IsStringDefined(DepthUnits) || !ok(Index)) return 0.0f;
     const float value = pipe(Index).depthElev * Units::GetLengthFactorToFeet(DepthUnits);
-    if (UsePipeElevation == 1 && ParentJctIndex > 0 && static_cast<size_t>(ParentJctIndex) < Junctions.size() &&
-        Junctions[static_cast<size_t>(ParentJctIndex)]) {
-        const CJctCommon& parent = *Junctions[static_cast<size_t>(ParentJctIndex)];
+    if (UsePipeElevation == 1 && ParentJctIndex > 0 && static_cast<size_t>(ParentJctIndex) < JunctionsState().Junctions.size() &&
+        JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)]) {
+        const CJctCommon& parent = *JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)];
         return parent.Elevation() * Units::GetLengthFactorToFeet(parent.ElevationUnits()) - value;
     }
     return value;
@@ -75,10 +76,10 @@ void CJctTank::ClearAllTankVolumeData(bool TerminateObject) { volume_ = Terminat
 void CJctTank::ShiftPipeValues(int16_t FromIndex, int16_t ToIndex, int16_t OtherJctIndex) {
     const auto inRange = [](int16_t i) { return i >= 1 && i <= kMaxPipes; };
     if (OtherJctIndex >= 0) {
-        if (!inRange(ToIndex) || static_cast<size_t>(OtherJctIndex) >= Junctions.size() ||
-            !Junctions[static_cast<size_t>(OtherJctIndex)])
+        if (!inRange(ToIndex) || static_cast<size_t>(OtherJctIndex) >= JunctionsState().Junctions.size() ||
+            !JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)])
             return;
-        const CJctTank* other = tankOf(*Junctions[static_cast<size_t>(OtherJctIndex)]);
+        const CJctTank* other = tankOf(*JunctionsState().Junctions[static_cast<size_t>(OtherJctIndex)]);
         if (!other) return;
         pipes_[static_cast<size_t>(ToIndex)] =
             inRange(FromIndex) ? other->pipes_[static_cast<size_t>(FromIndex)] : PipeValues{};
@@ -226,10 +227,10 @@ void CJctTank::ParseJctTypeData(const std::string& DataString, int32_t& IPos, in
     }
     if (DataStringVersion <= 1) {
         TankType = TankModel::Infinite;
-        if (ParentJctIndex > 0 && static_cast<size_t>(ParentJctIndex) < Junctions.size() &&
-            Junctions[static_cast<size_t>(ParentJctIndex)]) {
-            LiquidElevation = Junctions[static_cast<size_t>(ParentJctIndex)]->Elevation();
-            LiquidElevationUnits = Junctions[static_cast<size_t>(ParentJctIndex)]->ElevationUnits();
+        if (ParentJctIndex > 0 && static_cast<size_t>(ParentJctIndex) < JunctionsState().Junctions.size() &&
+            JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)]) {
+            LiquidElevation = JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)]->Elevation();
+            LiquidElevationUnits = JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)]->ElevationUnits();
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "platform/Prompt.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -382,15 +383,15 @@ TEST_F(TankTest, ShiftPipeValuesWithinAndFromTheScratchJunction) {
     jct->AddPipe(3, false, false);
     t.NumJctTypePipes = 3;
     reset();
-    Junctions[0] = junction(kTank, 0, 0);
-    as<CJctTank>(*Junctions[0]).NumJctTypePipes = 3;
-    as<CJctTank>(*Junctions[0]).CopyJctTypeFrom(*jct, 0);
+    JunctionsState().Junctions[0] = junction(kTank, 0, 0);
+    as<CJctTank>(*JunctionsState().Junctions[0]).NumJctTypePipes = 3;
+    as<CJctTank>(*JunctionsState().Junctions[0]).CopyJctTypeFrom(*jct, 0);
     t.ShiftPipeValues(3, 1, 0);
     t.ShiftPipeValues(1, 2, 0);
     t.ShiftPipeValues(2, 3, 0);
     EXPECT_EQ(values(t), (std::vector<float>{3, 1, 2}));
     // A scratch junction of another type leaves the position as it was.
-    Junctions[0] = junction(code(JctTypeCode::Bend), 0, 0);
+    JunctionsState().Junctions[0] = junction(code(JctTypeCode::Bend), 0, 0);
     t.ShiftPipeValues(1, 1, 0);
     EXPECT_EQ(t.K_In(1), 3.0f);
 }

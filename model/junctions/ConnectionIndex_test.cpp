@@ -16,6 +16,7 @@
 #include "model/junctions/JunctionAdapters.h"
 #include "model/junctions/JunctionServices.h"
 #include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace connection_index_tests {
 
@@ -49,16 +50,16 @@ protected:
 
     static void clearModel() {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     static void build(const Layout& layout) {
         clearModel();
         for (const Icon& icon : layout.icons) {
-            ++NumJcts;
+            ++JunctionsState().NumJcts;
             int16_t status = 0, type = icon.type;
-            COMPDATA::AddJunctionFromDataLine("", NumJcts, type, false, status);
-            CJctCommon& jct = *Junctions[static_cast<size_t>(NumJcts)];
+            COMPDATA::AddJunctionFromDataLine("", JunctionsState().NumJcts, type, false, status);
+            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
             jct.SetLoadFlagForObj(true);
             jct.Number(icon.number);
             jct.SetLoadFlagForObj(false);
@@ -67,10 +68,10 @@ protected:
             if (icon.imageSize >= 0) jct.ImageSize(icon.imageSize);
         }
         for (const Line& line : layout.lines) {
-            Pipes.emplace_back();
-            NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-            CPipe& pipe = Pipes.back();
-            pipe.PipeIndex = NumPipes;
+            PipeListState().Pipes.emplace_back();
+            PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+            CPipe& pipe = PipeListState().Pipes.back();
+            pipe.PipeIndex = PipeListState().NumPipes;
             const bool was = pipe.SuspendUpdates(true);
             pipe.Number(line.number);
             pipe.SuspendUpdates(was);
@@ -80,17 +81,17 @@ protected:
     }
     static Connections connections() {
         Connections c;
-        for (int16_t i = 1; i <= NumJcts; ++i) c.jctTags.push_back(tags(*Junctions[static_cast<size_t>(i)]));
-        for (int16_t i = 1; i <= NumPipes; ++i) {
-            const CPipe& p = Pipes[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) c.jctTags.push_back(tags(*JunctionsState().Junctions[static_cast<size_t>(i)]));
+        for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
+            const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
             c.pipeEnds.push_back({p.UpstreamJctLabel, p.UpstreamJctIndex, p.DownstreamJctLabel, p.DownstreamJctIndex});
         }
         return c;
     }
     // The connection pass as it was: each junction tests every pipe, each pipe end every junction.
     static void connectByScanning(bool fastCheck) {
-        for (int16_t i = 1; i <= NumJcts; ++i) Junctions[static_cast<size_t>(i)]->SetConnectedPipes(fastCheck);
-        for (int16_t i = 1; i <= NumPipes; ++i) Pipes[static_cast<size_t>(i)].SetConnectedJcts(fastCheck);
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) JunctionsState().Junctions[static_cast<size_t>(i)]->SetConnectedPipes(fastCheck);
+        for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) PipeListState().Pipes[static_cast<size_t>(i)].SetConnectedJcts(fastCheck);
     }
 
 private:
@@ -155,15 +156,15 @@ TEST_F(ConnectionIndexTest, TheIconGridConnectsWhatTestingEveryPipeAndJunctionCo
 int16_t pipeIndexByScan(int16_t number) {
     if (number == 0) return 0;
     const int magnitude = std::abs(static_cast<int>(number));
-    const int last = std::min<int>(NumPipes, static_cast<int>(Pipes.size()) - 1);
+    const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
     for (int i = 1; i <= last; ++i)
-        if (Pipes[static_cast<size_t>(i)].Number() == magnitude) return static_cast<int16_t>(i);
+        if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == magnitude) return static_cast<int16_t>(i);
     return 0;
 }
 
 int16_t jctIndexByScan(int16_t number) {
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (Junctions[static_cast<size_t>(i)] && Junctions[static_cast<size_t>(i)]->Number() == number) return i;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[static_cast<size_t>(i)] && JunctionsState().Junctions[static_cast<size_t>(i)]->Number() == number) return i;
     return 0;
 }
 
@@ -187,8 +188,8 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         layout.lines.push_back({static_cast<int16_t>(i + 40), 0, 0, 0, 0});
     }
     build(layout);
-    CPipe& pipe5 = Pipes[5];
-    CJctCommon& jct5 = *Junctions[5];
+    CPipe& pipe5 = PipeListState().Pipes[5];
+    CJctCommon& jct5 = *JunctionsState().Junctions[5];
     auto withoutUpdates = [](CPipe& pipe, int16_t number) {
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
@@ -206,35 +207,35 @@ TEST_F(ConnectionIndexTest, NumberLookupsAnswerAsAScanFromTheFront) {
         {"as built", [] {}},
         {"a pipe and a junction renumbered", [&] { withoutUpdates(pipe5, 3); loading(jct5, 2); }},
         {"a number held twice, the later copy first renumbered",
-         [&] { withoutUpdates(Pipes[9], 44); withoutUpdates(Pipes[2], 60); loading(*Junctions[12], 33); }},
-        {"the first of two holders renumbered away", [&] { withoutUpdates(Pipes[4], 61); loading(*Junctions[3], 62); }},
+         [&] { withoutUpdates(PipeListState().Pipes[9], 44); withoutUpdates(PipeListState().Pipes[2], 60); loading(*JunctionsState().Junctions[12], 33); }},
+        {"the first of two holders renumbered away", [&] { withoutUpdates(PipeListState().Pipes[4], 61); loading(*JunctionsState().Junctions[3], 62); }},
         {"a junction removed (the last moves into its place)", [] { COMPDATA::RemoveJunctionFromTypeArray(7, false); }},
-        {"the last junction removed", [] { COMPDATA::RemoveJunctionFromTypeArray(NumJcts, false); }},
-        {"a pipe entry overwritten by a copy of another", [] { Pipes[6] = Pipes[15]; }},
+        {"the last junction removed", [] { COMPDATA::RemoveJunctionFromTypeArray(JunctionsState().NumJcts, false); }},
+        {"a pipe entry overwritten by a copy of another", [] { PipeListState().Pipes[6] = PipeListState().Pipes[15]; }},
         {"a pipe entry taken out of the middle", [] {
-             Pipes.erase(Pipes.begin() + 3);
-             NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+             PipeListState().Pipes.erase(PipeListState().Pipes.begin() + 3);
+             PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
          }},
-        {"the pipe count lowered with the entries kept", [] { NumPipes = 10; }},
-        {"and raised again", [] { NumPipes = static_cast<int16_t>(Pipes.size() - 1); }},
+        {"the pipe count lowered with the entries kept", [] { PipeListState().NumPipes = 10; }},
+        {"and raised again", [] { PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1); }},
         {"a junction entry replaced by a new junction", [] {
              int16_t status = 0, type = 1;
              COMPDATA::AddJunctionFromDataLine("", 4, type, false, status);
-             Junctions[4]->SetLoadFlagForObj(true);
-             Junctions[4]->Number(65);
-             Junctions[4]->SetLoadFlagForObj(false);
+             JunctionsState().Junctions[4]->SetLoadFlagForObj(true);
+             JunctionsState().Junctions[4]->Number(65);
+             JunctionsState().Junctions[4]->SetLoadFlagForObj(false);
          }},
         {"pipes appended", [&] {
              for (int16_t n : {66, 67, 41}) {
-                 Pipes.emplace_back();
-                 NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-                 withoutUpdates(Pipes.back(), n);
+                 PipeListState().Pipes.emplace_back();
+                 PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+                 withoutUpdates(PipeListState().Pipes.back(), n);
              }
          }},
         {"the model rebuilt with the same counts and other numbers", [&] {
              Layout other{"", {}, {}};
-             for (int16_t i = 1; i <= NumJcts; ++i) other.icons.push_back({1, static_cast<int16_t>(i), 0, 0, -1});
-             for (int16_t i = 1; i <= NumPipes; ++i) other.lines.push_back({static_cast<int16_t>(i + 1), 0, 0, 0, 0});
+             for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) other.icons.push_back({1, static_cast<int16_t>(i), 0, 0, -1});
+             for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) other.lines.push_back({static_cast<int16_t>(i + 1), 0, 0, 0, 0});
              build(other);
          }},
         {"everything cleared", [] { clearModel(); }},

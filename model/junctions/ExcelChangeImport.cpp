@@ -8,6 +8,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/spreadsheet/Workbook.h"
 #include "platform/spreadsheet/Worksheet.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <optional>
 
@@ -129,13 +130,13 @@ std::string refusalLine(const ChangeRow& row, int32_t status) {
 std::string objectText(const ChangeRow& row) {
     if (row.objectType == kJunctionRow) {
         const int16_t index = WORKMOD::GetJctIndexByNumber(row.objectNumber);
-        const bool found = index > 0 && static_cast<size_t>(index) < Junctions.size() && Junctions[static_cast<size_t>(index)];
-        return "Junction " + (found ? Junctions[static_cast<size_t>(index)]->NumberAndName(true, 1, false)
+        const bool found = index > 0 && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)];
+        return "Junction " + (found ? JunctionsState().Junctions[static_cast<size_t>(index)]->NumberAndName(true, 1, false)
                                     : "J" + std::to_string(row.objectNumber));
     }
     const int16_t index = WORKMOD::GetPipeIndexByNumber(row.objectNumber);
-    const bool found = index > 0 && static_cast<size_t>(index) < Pipes.size();
-    return "Pipe " + (found ? Pipes[static_cast<size_t>(index)].NumberAndName(true, 1, false)
+    const bool found = index > 0 && static_cast<size_t>(index) < PipeListState().Pipes.size();
+    return "Pipe " + (found ? PipeListState().Pipes[static_cast<size_t>(index)].NumberAndName(true, 1, false)
                             : "P" + std::to_string(row.objectNumber));
 }
 
@@ -271,8 +272,8 @@ void UpdateChangedPipes(ChangeImportResult& result) {
     shell().StatusText("Updating the Pipes That Have Changes.");
     bool headed = false;
     for (const int16_t index : result.PipesToUpdate) {
-        if (index <= 0 || static_cast<size_t>(index) >= Pipes.size()) continue;
-        CPipe& pipe = Pipes[static_cast<size_t>(index)];
+        if (index <= 0 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) continue;
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
         int16_t errorFlag = 0;
         std::string errorText;
         pipe.ChkPipeMSTConsistency(0, 0, errorFlag, errorText);

@@ -8,6 +8,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/spreadsheet/Worksheet.h"
 #include "testsupport/TempFolder.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <variant>
 
@@ -21,29 +22,29 @@ using Cell = std::variant<std::monostate, double, std::string>;
 class ChangeImportTest : public JunctionTest {
 protected:
     ChangeImportTest() {
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     ~ChangeImportTest() override {
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     CJctCommon& addJunction(int16_t number, const std::string& name) {
-        ++NumJcts;
-        Junctions.resize(static_cast<size_t>(NumJcts) + 1);
-        Junctions[static_cast<size_t>(NumJcts)] = std::shared_ptr<CJctCommon>(junction(2, number, NumJcts).release());
-        Junctions[static_cast<size_t>(NumJcts)]->Name(name);
-        return *Junctions[static_cast<size_t>(NumJcts)];
+        ++JunctionsState().NumJcts;
+        JunctionsState().Junctions.resize(static_cast<size_t>(JunctionsState().NumJcts) + 1);
+        JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)] = std::shared_ptr<CJctCommon>(junction(2, number, JunctionsState().NumJcts).release());
+        JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)]->Name(name);
+        return *JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
     }
     CPipe& addPipe(int16_t number) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        Pipes.back().Number(number);
-        return Pipes.back();
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        PipeListState().Pipes.back().Number(number);
+        return PipeListState().Pipes.back();
     }
     // Rows from row 2 on, columns B to G; row 1 is a heading the import skips.
     static Worksheet sheet(const std::vector<std::vector<Cell>>& rows) {
@@ -73,7 +74,7 @@ TEST_F(ChangeImportTest, EmptyFirstRowChangesNothing) {
     addJunction(5, "Main").DesignFactor = 1;
     const auto result = COMPDATA::ApplyChangeSheet(sheet({{std::monostate{}, std::monostate{}}, {"Y", 1.0, 5.0, 3.0, 1.0, 2.0}}));
     EXPECT_FALSE(result.ModelChanged);
-    EXPECT_EQ(Junctions[1]->DesignFactor, 1.0f);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 1.0f);
     EXPECT_EQ(COMPDATA::ChangeLogLines(result),
               (std::vector<std::string>{"The following change was made.", " ", "***** NONE *****"}));
 }
@@ -94,9 +95,9 @@ TEST_F(ChangeImportTest, RowsAreAppliedSkippedAndRefusedInOrder) {
         {"Y", 1.0, 5.0, 3.0, 1.0, 7.0},                   // row 11: never read
     }));
     EXPECT_TRUE(result.ModelChanged);
-    EXPECT_EQ(Junctions[1]->DesignFactor, 2.5f);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 2.5f);
     // The unreadable row never ran with the values of the row before it.
-    EXPECT_EQ(Pipes[1].DesignFactor, 1.5f);
+    EXPECT_EQ(PipeListState().Pipes[1].DesignFactor, 1.5f);
     EXPECT_EQ(result.Refusals,
               (std::vector<std::string>{
                   "Row = 5:  Problem with data formating in Excel, Parameter ID = abc",
@@ -133,10 +134,10 @@ TEST_F(ChangeImportTest, ReadingEnds) {
          {"Row = 2:  Problem with data formating in Excel, Object Type = J"}},
     };
     for (const Case& c : cases) {
-        Junctions[1]->DesignFactor = 1;
+        JunctionsState().Junctions[1]->DesignFactor = 1;
         const auto result = COMPDATA::ApplyChangeSheet(sheet(c.rows));
         EXPECT_EQ(result.Refusals, c.refusals) << c.name;
-        EXPECT_EQ(Junctions[1]->DesignFactor, c.refusals.empty() ? 1.0f : 3.0f) << c.name;
+        EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, c.refusals.empty() ? 1.0f : 3.0f) << c.name;
     }
 }
 
@@ -148,7 +149,7 @@ TEST_F(ChangeImportTest, SectionChangesListThePipeEachTime) {
         sheet({{"Y", 2.0, 4.0, 15.0, 1.0, 8.0}, {"Y", 2.0, 4.0, 15.0, 2.0, 1.0}, {"Y", 2.0, 4.0, 3.0, 1.0, 2.0}}));
     ASSERT_EQ(result.Refusals, std::vector<std::string>{});
     EXPECT_EQ(result.PipesToUpdate, (std::vector<int16_t>{1, 1}));
-    EXPECT_EQ(Pipes[1].ID(), 9.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].ID(), 9.0f);
 }
 
 TEST_F(ChangeImportTest, FailingPipesAreListedAfterTheRefusals) {
@@ -228,12 +229,12 @@ TEST_F(ChangeImportTest, CommandSteps) {
                                                            "'Corvane Transfer'. Please select another file."}));
         EXPECT_EQ(fake.statuses.back(), "Scenario: Base");
         EXPECT_EQ(fake.modelChanges, 0);
-        EXPECT_EQ(Junctions[1]->DesignFactor, 1.0f);
+        EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 1.0f);
     }
 
     fake.file = good.string();
     COMPDATA::ImportExcelChanges();
-    EXPECT_EQ(Junctions[1]->DesignFactor, 4.0f);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 4.0f);
     EXPECT_EQ(fake.caption, "Object Change Log");
     EXPECT_EQ(fake.shownLines, (std::vector<std::string>{"The following change was made.", " ",
                                                          "Junction J5 (Main) Design Factor set equal to 4"}));

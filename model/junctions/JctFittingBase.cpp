@@ -7,6 +7,7 @@
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsConversion.h"
+#include "model/junctions/JunctionsState.h"
 
 void JctFittingBase::BaseAreaType(int16_t value) {
     const bool changed = value != baseAreaType_;
@@ -33,8 +34,8 @@ void JctFittingBase::BaseAreaSqFt(float value) {
 }
 
 CJctCommon* JctFittingBase::owner() const {
-    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= Junctions.size()) return nullptr;
-    CJctCommon* jct = Junctions[static_cast<size_t>(ParentJctIndex)].get();
+    if (ParentJctIndex < 1 || static_cast<size_t>(ParentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(ParentJctIndex)].get();
     return jct && jct->SpecificJunctionType() == this ? jct : nullptr;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <array>
 #include <stdexcept>
@@ -162,8 +163,8 @@ public:
 
 private:
     void copyFrom(int16_t otherJctIndex, int16_t fromIndex, int16_t toIndex) {
-        if (static_cast<size_t>(otherJctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(otherJctIndex)]) return;
-        auto* other = dynamic_cast<CJctGenericTestType*>(Junctions[static_cast<size_t>(otherJctIndex)]->SpecificJunctionType());
+        if (static_cast<size_t>(otherJctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(otherJctIndex)]) return;
+        auto* other = dynamic_cast<CJctGenericTestType*>(JunctionsState().Junctions[static_cast<size_t>(otherJctIndex)]->SpecificJunctionType());
         if (!other || fromIndex < 1) return;
         KIn[static_cast<size_t>(toIndex)] = other->KIn[static_cast<size_t>(fromIndex)];
         KOut[static_cast<size_t>(toIndex)] = other->KOut[static_cast<size_t>(fromIndex)];

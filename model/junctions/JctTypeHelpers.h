@@ -6,6 +6,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <array>
 #include <cstdint>
@@ -77,21 +78,21 @@ void ShiftWithin(std::array<T, N>& values, int16_t FromIndex, int16_t ToIndex) {
 // The type object of a code held by the junction at an index of the junction list (0 the scratch junction).
 template <class T>
 const T* TypeAtJunction(int16_t jctIndex, int16_t jctType) {
-    if (jctIndex < 0 || static_cast<size_t>(jctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(jctIndex)])
+    if (jctIndex < 0 || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)])
         return nullptr;
-    const CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
+    const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
     return jct.JctType == jctType ? dynamic_cast<const T*>(jct.SpecificJunctionType()) : nullptr;
 }
 
 inline const CJctCommon* OwningJunction(int16_t parentJctIndex) {
-    if (parentJctIndex < 1 || static_cast<size_t>(parentJctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(parentJctIndex)].get();
+    if (parentJctIndex < 1 || static_cast<size_t>(parentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(parentJctIndex)].get();
 }
 
 // The same junction, for a type that adds to its error list.
 inline CJctCommon* OwningJunctionToChange(int16_t parentJctIndex) {
-    if (parentJctIndex < 1 || static_cast<size_t>(parentJctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(parentJctIndex)].get();
+    if (parentJctIndex < 1 || static_cast<size_t>(parentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(parentJctIndex)].get();
 }
 
 // Sets a flag for one scope and gives it back its earlier value on every way out (a type's loading or

@@ -12,18 +12,18 @@
 namespace {
 
 CJctCommon* junctionAt(int16_t jctIndex) {
-    if (jctIndex < 1 || jctIndex > NumJcts || static_cast<size_t>(jctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(jctIndex)].get();
+    if (jctIndex < 1 || jctIndex > JunctionsState().NumJcts || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(jctIndex)].get();
 }
 
 CPipe* pipeAt(int16_t pipeIndex) {
-    if (pipeIndex < 1 || pipeIndex > NumPipes || static_cast<size_t>(pipeIndex) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
 }
 
 }  // namespace
 
-int16_t JunctionEnds::NumJcts() const { return ::NumJcts; }
+int16_t JunctionEnds::NumJcts() const { return JunctionsState().NumJcts; }
 
 int16_t JunctionEnds::GetJctIndexByNumber(int16_t number) const { return WORKMOD::GetJctIndexByNumber(number); }
 
@@ -106,7 +106,7 @@ namespace {
 // The model's pipe array as a junction sees it.
 class PipesArrayAccess final : public JctPipeAccess {
 public:
-    int16_t NumPipes() const override { return ::NumPipes; }
+    int16_t NumPipes() const override { return PipeListState().NumPipes; }
     int16_t PipeNumber(int16_t i) const override {
         const CPipe* pipe = pipeAt(i);
         return pipe ? pipe->Number() : 0;

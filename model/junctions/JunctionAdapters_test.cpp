@@ -13,18 +13,18 @@
 class JunctionAdaptersTest : public JunctionTest {
 protected:
     JunctionAdaptersTest() : noFakePipes_(nullptr), ends_(&junctionEnds) {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     ~JunctionAdaptersTest() override {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     CPipe& addPipe(int16_t number, float x1, float y1, float x2, float y2) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& pipe = Pipes.back();
-        pipe.PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& pipe = PipeListState().Pipes.back();
+        pipe.PipeIndex = PipeListState().NumPipes;
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
         pipe.SuspendUpdates(was);
@@ -33,10 +33,10 @@ protected:
         return pipe;
     }
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number, float left, float top) {
-        ++NumJcts;
+        ++JunctionsState().NumJcts;
         int16_t status = 0;
-        COMPDATA::AddJunctionFromDataLine("", NumJcts, jctType, false, status);
-        auto jct = Junctions[static_cast<size_t>(NumJcts)];
+        COMPDATA::AddJunctionFromDataLine("", JunctionsState().NumJcts, jctType, false, status);
+        auto jct = JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);
         jct->SetLoadFlagForObj(false);
@@ -60,10 +60,10 @@ TEST_F(JunctionAdaptersTest, ConnectionsReachTheRealPipes) {
     EXPECT_FALSE(branch->SetConnectedPipes(false));
     EXPECT_FALSE(far->SetConnectedPipes(false));
     EXPECT_EQ(tags(*branch), (std::vector<int16_t>{11, -12}));
-    EXPECT_EQ(Pipes[1].DownstreamJctLabel, 3);
-    EXPECT_EQ(Pipes[1].DownstreamJctIndex, 1);
-    EXPECT_EQ(Pipes[2].UpstreamJctLabel, 3);
-    EXPECT_EQ(Pipes[2].DownstreamJctLabel, 4);
+    EXPECT_EQ(PipeListState().Pipes[1].DownstreamJctLabel, 3);
+    EXPECT_EQ(PipeListState().Pipes[1].DownstreamJctIndex, 1);
+    EXPECT_EQ(PipeListState().Pipes[2].UpstreamJctLabel, 3);
+    EXPECT_EQ(PipeListState().Pipes[2].DownstreamJctLabel, 4);
     EXPECT_EQ(junctionEnds.PipeConnectedAt(1, -12), 2);
     EXPECT_EQ(junctionEnds.JctNumber(2), 4);
     EXPECT_EQ(junctionEnds.GetJctIndexByNumber(4), 2);
@@ -73,12 +73,12 @@ TEST_F(JunctionAdaptersTest, ConnectionsReachTheRealPipes) {
 
     // Removing junction 1 of 2 moves junction 4 into its place; the pipe's end index follows.
     COMPDATA::RemoveJunctionFromTypeArray(1, false);
-    EXPECT_EQ(Junctions[1], far);
-    EXPECT_EQ(Pipes[2].DownstreamJctIndex, 1);
+    EXPECT_EQ(JunctionsState().Junctions[1], far);
+    EXPECT_EQ(PipeListState().Pipes[2].DownstreamJctIndex, 1);
 
     // Removing the pipe through the junction clears the pipe's end.
     EXPECT_EQ(junctionEnds.RemovePipe(1, 12), 0);
-    EXPECT_EQ(Pipes[2].DownstreamJctLabel, 0);
+    EXPECT_EQ(PipeListState().Pipes[2].DownstreamJctLabel, 0);
     EXPECT_EQ(far->NumberOfPipes(), 0);
 }
 
@@ -117,11 +117,11 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     COMPDATA::UpdateAllConnections(false);
     EXPECT_EQ(tags(*upstream), (std::vector<int16_t>{11, -12}));
     EXPECT_EQ(tags(*downstream), (std::vector<int16_t>{-11}));
-    EXPECT_EQ(Pipes[1].UpstreamJctLabel, 4);
-    EXPECT_EQ(Pipes[1].DownstreamJctLabel, 3);
-    EXPECT_EQ(Pipes[2].DownstreamJctLabel, 0);
-    EXPECT_TRUE(Pipes[1].Defined);
-    EXPECT_FALSE(Pipes[2].Defined);
+    EXPECT_EQ(PipeListState().Pipes[1].UpstreamJctLabel, 4);
+    EXPECT_EQ(PipeListState().Pipes[1].DownstreamJctLabel, 3);
+    EXPECT_EQ(PipeListState().Pipes[2].DownstreamJctLabel, 0);
+    EXPECT_TRUE(PipeListState().Pipes[1].Defined);
+    EXPECT_FALSE(PipeListState().Pipes[2].Defined);
     EXPECT_TRUE(upstream->Defined);
     EXPECT_FALSE(COMPDATA::CheckAllObjectsDefined());
     ASSERT_FALSE(checklist.updates.empty());
@@ -133,7 +133,7 @@ TEST_F(JunctionAdaptersTest, UpdatingAllConnectionsLinksEndsAndChecksTheModel) {
     append(1, 5, 8900, 8900)->ElevationUnits("feet");
     checklist.updates.clear();
     COMPDATA::UpdateAllConnections(false);
-    EXPECT_EQ(Pipes[2].DownstreamJctLabel, 5);
+    EXPECT_EQ(PipeListState().Pipes[2].DownstreamJctLabel, 5);
     EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined());
     ASSERT_FALSE(checklist.updates.empty());
     EXPECT_EQ(checklist.updates.back(), std::make_pair(int16_t{0}, true));
@@ -150,10 +150,10 @@ TEST_F(JunctionAdaptersTest, CheckingAllObjectsRunsEveryCheckAndCountsExtendedRe
     ASSERT_TRUE(COMPDATA::CheckAllObjectsDefined());
 
     // The stored flags are refreshed from the checks, not trusted.
-    Pipes[1].Defined = false;
+    PipeListState().Pipes[1].Defined = false;
     upstream->Defined = false;
     EXPECT_TRUE(COMPDATA::CheckAllObjectsDefined());
-    EXPECT_TRUE(Pipes[1].Defined);
+    EXPECT_TRUE(PipeListState().Pipes[1].Defined);
     EXPECT_TRUE(upstream->Defined);
 
     // A junction complete but for its pipes counts as undefined without extended results.

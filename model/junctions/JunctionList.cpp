@@ -13,6 +13,7 @@
 #include "platform/HugePages.h"
 #include "platform/Prompt.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <memory_resource>
 
@@ -33,11 +34,11 @@ std::pmr::memory_resource& junctionPool() {
     return *pool;
 }
 
-int junctionListCount() { return std::min<int>(NumJcts, static_cast<int>(Junctions.size()) - 1); }
+int junctionListCount() { return std::min<int>(JunctionsState().NumJcts, static_cast<int>(JunctionsState().Junctions.size()) - 1); }
 
 void resizeJunctions() {
-    const size_t size = static_cast<size_t>(std::max<int16_t>(NumJcts, 0)) + 1;
-    Junctions.resize(std::max<size_t>(size, 1));
+    const size_t size = static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1;
+    JunctionsState().Junctions.resize(std::max<size_t>(size, 1));
 }
 
 }  // namespace
@@ -70,8 +71,8 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
         return status;
     }
     resizeJunctions();
-    if (static_cast<size_t>(position) >= Junctions.size()) Junctions.resize(static_cast<size_t>(position) + 1);
-    std::shared_ptr<CJctCommon>& slot = Junctions[static_cast<size_t>(position)];
+    if (static_cast<size_t>(position) >= JunctionsState().Junctions.size()) JunctionsState().Junctions.resize(static_cast<size_t>(position) + 1);
+    std::shared_ptr<CJctCommon>& slot = JunctionsState().Junctions[static_cast<size_t>(position)];
     if (!keepObject || !slot) {
         slot = std::allocate_shared<CJctCommon>(std::pmr::polymorphic_allocator<CJctCommon>(&junctionPool()));
         WORKMOD::JunctionReplaced(position);
@@ -100,9 +101,9 @@ int16_t AddJunctionFromDataLine(const std::string& dataLine, int16_t position, i
 }
 
 void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
-    if (position < 0 || static_cast<size_t>(position) >= Junctions.size() || !Junctions[static_cast<size_t>(position)])
+    if (position < 0 || static_cast<size_t>(position) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(position)])
         return;
-    std::shared_ptr<CJctCommon> junction = Junctions[static_cast<size_t>(position)];
+    std::shared_ptr<CJctCommon> junction = JunctionsState().Junctions[static_cast<size_t>(position)];
     if (!typeListOnly && position >= 1)
         if (CJctType* type = junction->SpecificJunctionType()) type->ReleaseFromModel();
     const int16_t jctType = junction->JctType;
@@ -123,17 +124,17 @@ void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
     }
     if (typeListOnly) return;
     if (position == 0) {
-        Junctions[0].reset();
+        JunctionsState().Junctions[0].reset();
         return;
     }
-    const int16_t last = NumJcts;
+    const int16_t last = JunctionsState().NumJcts;
     if (NumberIndex& index = jctNumbers(); index.Valid()) {
         if (index.Count() == junctionListCount() && last == junctionListCount()) index.RemovedByMovingLast(position);
         else index.Invalidate();
     }
-    if (position < last && static_cast<size_t>(last) < Junctions.size() && Junctions[static_cast<size_t>(last)]) {
-        std::shared_ptr<CJctCommon> moved = Junctions[static_cast<size_t>(last)];
-        Junctions[static_cast<size_t>(position)] = moved;
+    if (position < last && static_cast<size_t>(last) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(last)]) {
+        std::shared_ptr<CJctCommon> moved = JunctionsState().Junctions[static_cast<size_t>(last)];
+        JunctionsState().Junctions[static_cast<size_t>(position)] = moved;
         moved->JctIndex(position);
         JctPipeAccess& pipes = JctPipes();
         for (int16_t i = 1; i <= moved->NumberOfPipes(); ++i) {
@@ -144,9 +145,9 @@ void RemoveJunctionFromTypeArray(int16_t position, bool typeListOnly, int16_t) {
             else if (pipes.DownstreamJctLabel(pipeIndex) == moved->Number()) pipes.SetDownstreamJctIndex(pipeIndex, position);
         }
     }
-    if (static_cast<size_t>(last) < Junctions.size()) Junctions[static_cast<size_t>(last)].reset();
-    NumJcts = static_cast<int16_t>(std::max(last - 1, 0));
-    if (NumJcts < 1) Junctions.assign(2, nullptr);
+    if (static_cast<size_t>(last) < JunctionsState().Junctions.size()) JunctionsState().Junctions[static_cast<size_t>(last)].reset();
+    JunctionsState().NumJcts = static_cast<int16_t>(std::max(last - 1, 0));
+    if (JunctionsState().NumJcts < 1) JunctionsState().Junctions.assign(2, nullptr);
     else resizeJunctions();
 }
 
@@ -155,16 +156,16 @@ void ClearJunctionTypeArrays() {
         JunctionsState().JctsOfType[static_cast<size_t>(jctType)].clear();
         JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] = 0;
     }
-    for (int16_t position = NumJcts; position >= 1; --position)
-        if (static_cast<size_t>(position) < Junctions.size()) Junctions[static_cast<size_t>(position)].reset();
-    Junctions.assign(2, nullptr);
-    NumJcts = 0;
+    for (int16_t position = JunctionsState().NumJcts; position >= 1; --position)
+        if (static_cast<size_t>(position) < JunctionsState().Junctions.size()) JunctionsState().Junctions[static_cast<size_t>(position)].reset();
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().NumJcts = 0;
 }
 
 void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& description, int16_t& choice,
                             int16_t objectNumber) {
     const int32_t k = tempRawData.TempObjIndex;
-    std::shared_ptr<CRawDataSet> stored = (k > 0 && RawDataManager) ? RawDataManager->RawDataSet(k) : nullptr;
+    std::shared_ptr<CRawDataSet> stored = (k > 0 && FoundationState().RawDataManager) ? FoundationState().RawDataManager->RawDataSet(k) : nullptr;
     if (k == 0 || !stored) {
         choice = tempRawData.NumDataPoints() >= 1 ? kRawDataNewSet : kRawDataNothing;
         return;
@@ -174,7 +175,7 @@ void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& d
         return;
     }
     const bool refers = objectNumber < 1 || CommonStrings::IsStringUndefined(tempRawData.RefKey) ||
-                        RawDataManager->IsObjectReferenced(tempRawData.RefKey, objectNumber);
+                        FoundationState().RawDataManager->IsObjectReferenced(tempRawData.RefKey, objectNumber);
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t currentScenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
     if (refers && stored->NumRefObjects() <= 1) {
@@ -213,8 +214,8 @@ void AskRawDataChangeOption(const CRawDataSet& tempRawData, const std::string& d
 namespace WORKMOD {
 
 int16_t GetJctIndexByNumber(int16_t number) {
-    const int position = jctNumbers().Find(number, junctionListCount(), Junctions.data(), [](int i) {
-        const CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+    const int position = jctNumbers().Find(number, junctionListCount(), JunctionsState().Junctions.data(), [](int i) {
+        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         return jct ? NumberIndex::Slot{true, jct->Number(), jct} : NumberIndex::Slot{};
     });
     return static_cast<int16_t>(position);
@@ -246,8 +247,8 @@ void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, s
     JctPipeAccess& pipes = JctPipes();
     auto numberOf = [&](int16_t index) -> int16_t {
         if (junctions) {
-            if (index < 1 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)]) return 0;
-            return Junctions[static_cast<size_t>(index)]->Number();
+            if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)]) return 0;
+            return JunctionsState().Junctions[static_cast<size_t>(index)]->Number();
         }
         return pipes.PipeNumber(index);
     };
@@ -255,7 +256,7 @@ void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, s
     std::vector<int16_t> indexes(1, 0);
     switch (listKind) {
     case 0: {
-        const int16_t n = junctions ? NumJcts : pipes.NumPipes();
+        const int16_t n = junctions ? JunctionsState().NumJcts : pipes.NumPipes();
         for (int16_t i = 1; i <= n; ++i) indexes.push_back(i);
         break;
     }
@@ -269,9 +270,9 @@ void SortObjectsByNumber(int16_t objectKind, int16_t listKind, int16_t& count, s
         break;
     case 3:
         if (junctions && jctType >= 1 && jctType <= kMaxJctTypeCode && JunctionsState().NumJctsOfType[static_cast<size_t>(jctType)] > 0)
-            for (int16_t i = 1; i <= NumJcts; ++i)
-                if (static_cast<size_t>(i) < Junctions.size() && Junctions[static_cast<size_t>(i)] &&
-                    Junctions[static_cast<size_t>(i)]->JctType == jctType)
+            for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
+                if (static_cast<size_t>(i) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(i)] &&
+                    JunctionsState().Junctions[static_cast<size_t>(i)]->JctType == jctType)
                     indexes.push_back(i);
         break;
     case 4:

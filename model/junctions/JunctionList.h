@@ -15,8 +15,8 @@ class CRawDataSet;
 
 // The junction at a list position, or nullptr for a position outside 1..NumJcts.
 inline CJctCommon* JunctionAt(int16_t index) {
-    if (index < 1 || index > NumJcts || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || index > JunctionsState().NumJcts || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 // Makes TemplateJct afresh with an object of every class the factory knows.

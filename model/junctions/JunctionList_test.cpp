@@ -5,23 +5,24 @@
 #include "foundation/CRawDataManager.h"
 #include "model/junctions/JctTestSupport.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 class JunctionListTest : public JunctionTest {
 protected:
     // Appends a junction of the type with its number, as the model reader does.
     std::shared_ptr<CJctCommon> append(int16_t jctType, int16_t number) {
-        ++NumJcts;
+        ++JunctionsState().NumJcts;
         int16_t status = 0;
         int16_t typeCode = jctType;
-        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("", NumJcts, typeCode, false, status), 0);
-        auto jct = Junctions[static_cast<size_t>(NumJcts)];
+        EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("", JunctionsState().NumJcts, typeCode, false, status), 0);
+        auto jct = JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)];
         jct->SetLoadFlagForObj(true);
         jct->Number(number);
         jct->SetLoadFlagForObj(false);
         return jct;
     }
     static void expectIndexesConsistent() {
-        for (int16_t i = 1; i <= NumJcts; ++i) EXPECT_EQ(Junctions[static_cast<size_t>(i)]->JctIndex(), i);
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) EXPECT_EQ(JunctionsState().Junctions[static_cast<size_t>(i)]->JctIndex(), i);
         for (int16_t jctType = 1; jctType <= 27; ++jctType) {
             if (!COMPDATA::HasJctTypeList(jctType)) continue;
             const auto& list = JunctionsState().JctsOfType[static_cast<size_t>(jctType)];
@@ -46,14 +47,14 @@ TEST_F(JunctionListTest, AddFromDataLineAndAtTheScratchPosition) {
     EXPECT_EQ(COMPDATA::AddJunctionFromDataLine("2,5,16,2,Scratch", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 2);
     EXPECT_EQ(JunctionsState().NumJctsOfType[2], 1);
-    EXPECT_EQ(Junctions[0]->JctTypeIndex, 0);
-    EXPECT_EQ(Junctions[0]->JctType, 2);
+    EXPECT_EQ(JunctionsState().Junctions[0]->JctTypeIndex, 0);
+    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 2);
 
     jctType = 4;
-    Junctions[0].reset();
+    JunctionsState().Junctions[0].reset();
     EXPECT_NE(COMPDATA::AddJunctionFromDataLine(",5", 0, jctType, false, status), 0);
     EXPECT_EQ(jctType, 4);
-    EXPECT_EQ(Junctions[0], nullptr);
+    EXPECT_EQ(JunctionsState().Junctions[0], nullptr);
 }
 
 TEST_F(JunctionListTest, RemovingTheLastOfATypeAndTheOnlyJunction) {
@@ -61,11 +62,11 @@ TEST_F(JunctionListTest, RemovingTheLastOfATypeAndTheOnlyJunction) {
     COMPDATA::RemoveJunctionFromTypeArray(1, false);
     EXPECT_EQ(JunctionsState().NumJctsOfType[2], 0);
     EXPECT_TRUE(JunctionsState().JctsOfType[2].empty());
-    EXPECT_EQ(NumJcts, 0);
-    EXPECT_EQ(Junctions.size(), 2u);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    EXPECT_EQ(JunctionsState().Junctions.size(), 2u);
     COMPDATA::RemoveJunctionFromTypeArray(7, false);
     COMPDATA::RemoveJunctionFromTypeArray(1, false);
-    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
 }
 
 TEST_F(JunctionListTest, RemovingJunctionTwoOfFive) {
@@ -77,8 +78,8 @@ TEST_F(JunctionListTest, RemovingJunctionTwoOfFive) {
     added[0]->AddPipe(7, true, false);
     ASSERT_EQ(pipes.at(pipe).upIndex, 5);
     COMPDATA::RemoveJunctionFromTypeArray(2, false);
-    EXPECT_EQ(NumJcts, 4);
-    EXPECT_EQ(Junctions[2], added[4]);
+    EXPECT_EQ(JunctionsState().NumJcts, 4);
+    EXPECT_EQ(JunctionsState().Junctions[2], added[4]);
     EXPECT_EQ(added[4]->JctIndex(), 2);
     EXPECT_EQ(pipes.at(pipe).upIndex, 2);
     EXPECT_EQ(pipes.at(pipe).downIndex, 1);
@@ -97,7 +98,7 @@ TEST_F(JunctionListTest, TeeBecomesABranchInPlace) {
     int16_t jctType = 1;
     int16_t status = 0;
     COMPDATA::AddJunctionFromDataLine("", 2, jctType, true, status);
-    EXPECT_EQ(Junctions[2], tee);
+    EXPECT_EQ(JunctionsState().Junctions[2], tee);
     EXPECT_EQ(tee->JctType, 1);
     EXPECT_EQ(tee->JctIndex(), 2);
     EXPECT_EQ(tee->JctTypeIndex, 3);
@@ -115,7 +116,7 @@ TEST_F(JunctionListTest, SeparatorsAreCountedWithoutAList) {
     EXPECT_EQ(JunctionsState().NumJctsOfType[26], 1);
     COMPDATA::ClearJunctionTypeArrays();
     EXPECT_EQ(JunctionsState().NumJctsOfType[26], 0);
-    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
 }
 
 TEST_F(JunctionListTest, JunctionIndexByNumber) {
@@ -159,12 +160,12 @@ TEST_F(JunctionListTest, SortObjectsByNumber) {
 }
 
 TEST_F(JunctionListTest, RawDataChangeChoices) {
-    RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     LinkJournal journal;
     FakeScenarios scenarios(journal);
     Link<JctScenarios>::Scoped scope(&scenarios);
-    const int32_t shared = RawDataManager->CreateRawDataSet("RDS1");
-    auto stored = RawDataManager->RawDataSet(shared);
+    const int32_t shared = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    auto stored = FoundationState().RawDataManager->RawDataSet(shared);
     stored->AddXYData(1, 2, 1, 0);
 
     struct Question : RawDataChangeQuestion {
@@ -196,13 +197,13 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
     EXPECT_EQ(choice, 1);
     COMPDATA::AskRawDataChangeOption(working(shared, false), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 0);
-    RawDataManager->AddRawDataReference("RDS1", 5, 1, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 5, 1, 1);
     COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 2);
-    RawDataManager->AddRawDataReference("RDS1", 6, 2, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 6, 2, 1);
     COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 5);
     EXPECT_EQ(choice, 1);  // the only user in the current scenario
-    RawDataManager->AddRawDataReference("RDS1", 7, 1, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 7, 1, 1);
     EXPECT_EQ(question.asked, 0);
     scenarios.scenarios = 2;
     for (auto [answer, expected] : {std::pair<int16_t, int16_t>{1, 1}, {2, 3}, {3, -1}, {0, -1}}) {
@@ -216,5 +217,5 @@ TEST_F(JunctionListTest, RawDataChangeChoices) {
               "scenario and any children but not ancestors.");
     COMPDATA::AskRawDataChangeOption(working(shared, true), "pump curve raw data set", choice, 0);
     EXPECT_EQ(choice, 1);
-    RawDataManager.reset();
+    FoundationState().RawDataManager.reset();
 }

@@ -17,6 +17,7 @@
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cctype>
@@ -78,17 +79,17 @@ int32_t ApplyObjectChange(int16_t objectKind, int16_t objectNumber, int32_t Pram
                           float NewSingleParam, int16_t NewIntParam, const std::string& NewStringParam) {
     if (objectKind == kJunctionObjectKind) {
         const int16_t index = WORKMOD::GetJctIndexByNumber(objectNumber);
-        if (index <= 0 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)])
+        if (index <= 0 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)])
             return kChangeObjectNotFound;
-        CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
         const int32_t status = jct.ChangeJctParams(PrameterID, ChangeCode, NewSingleParam, NewIntParam, NewStringParam);
         jct.IsJctDefined(false, true);
         return status;
     }
     if (objectKind == kPipeObjectKind) {
         const int16_t index = WORKMOD::GetPipeIndexByNumber(objectNumber);
-        if (index <= 0 || static_cast<size_t>(index) >= Pipes.size()) return kChangeObjectNotFound;
-        CPipe& pipe = Pipes[static_cast<size_t>(index)];
+        if (index <= 0 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return kChangeObjectNotFound;
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
         const int32_t status = pipe.ChangePipeParams(PrameterID, ChangeCode, NewSingleParam, NewIntParam, NewStringParam);
         pipe.IsPipeDefined(false);
         return status;
@@ -127,20 +128,20 @@ std::string DescribeParamChange(int32_t ChangeCode, const std::string& text) {
 }
 
 bool AreAllObjectsDefined() {
-    if (NumPipes < 1 || NumJcts <= 1) return false;
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        if (!Pipes[static_cast<size_t>(i)].Defined) return false;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (!Junctions[static_cast<size_t>(i)] || !Junctions[static_cast<size_t>(i)]->Defined) return false;
+    if (PipeListState().NumPipes < 1 || JunctionsState().NumJcts <= 1) return false;
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        if (!PipeListState().Pipes[static_cast<size_t>(i)].Defined) return false;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (!JunctionsState().Junctions[static_cast<size_t>(i)] || !JunctionsState().Junctions[static_cast<size_t>(i)]->Defined) return false;
     return true;
 }
 
 bool CheckAllObjectsDefined() {
     bool all = true;
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        if (!Pipes[static_cast<size_t>(i)].IsPipeDefined(false)) all = false;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        if (!PipeListState().Pipes[static_cast<size_t>(i)].IsPipeDefined(false)) all = false;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         if (!jct || jct->IsJctDefined(false, false) == 0) all = false;
     }
     return all;
@@ -151,13 +152,13 @@ namespace {
 std::vector<SquareGrid::Square> junctionIconSquares(int16_t lastJct) {
     std::vector<SquareGrid::Square> squares(static_cast<size_t>(std::max<int16_t>(lastJct, 0)) + 1);
     for (int16_t i = 1; i <= lastJct; ++i)
-        if (CJctCommon* jct = Junctions[static_cast<size_t>(i)].get())
+        if (CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get())
             squares[static_cast<size_t>(i)] = {jct->ImageLeft(), jct->ImageTop(), jct->JctIconSize()};
         else squares[static_cast<size_t>(i)] = {NAN, NAN, NAN};
     return squares;
 }
 
-int16_t lastWorkingJct() { return static_cast<int16_t>(std::min<int>(NumJcts, static_cast<int>(Junctions.size()) - 1)); }
+int16_t lastWorkingJct() { return static_cast<int16_t>(std::min<int>(JunctionsState().NumJcts, static_cast<int>(JunctionsState().Junctions.size()) - 1)); }
 
 }  // namespace
 
@@ -203,10 +204,10 @@ void UpdateAllConnections(bool FastCheck) {
                 return false;
             });
     for (int16_t i = 1; i <= lastJct; ++i)
-        if (CJctCommon* jct = Junctions[static_cast<size_t>(i)].get())
+        if (CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get())
             jct->SetConnectedPipes(FastCheck, candidatePipes[static_cast<size_t>(i)]);
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck, iconSquares);
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        PipeListState().Pipes[static_cast<size_t>(i)].SetConnectedJcts(FastCheck, iconSquares);
     CheckAllObjectsDefined();
     // Mode 0: the check list takes its objects item from AreAllObjectsDefined; the flag asks for a redraw.
     if (auto* checklist = ModelChecklistLink::get()) checklist->UpdateChecklistStatus(0, true);
@@ -219,8 +220,8 @@ void RemovePipeFromItsJunctions(int16_t pipeIndex) {
     const int16_t tag = pipes.PipeNumber(pipeIndex);
     for (int16_t label : {pipes.UpstreamJctLabel(pipeIndex), pipes.DownstreamJctLabel(pipeIndex)}) {
         const int16_t index = WORKMOD::GetJctIndexByNumber(label);
-        if (index > 0 && static_cast<size_t>(index) < Junctions.size() && Junctions[static_cast<size_t>(index)])
-            Junctions[static_cast<size_t>(index)]->RemovePipe(tag);
+        if (index > 0 && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)])
+            JunctionsState().Junctions[static_cast<size_t>(index)]->RemovePipe(tag);
     }
 }
 
@@ -280,9 +281,9 @@ std::string ConvertOldPipeRecord(const std::string& line) {
 }
 
 void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverwrite) {
-    if (!RawDataManager || TempRawDataOverwrite < 1 || TempRawDataOverwrite > 3) return;
-    const int32_t sourceIndex = RawDataManager->WorkingCopySourceIndex(TempRawDataObj);
-    std::shared_ptr<CRawDataSet> shared = sourceIndex > 0 ? RawDataManager->RawDataSet(sourceIndex) : nullptr;
+    if (!FoundationState().RawDataManager || TempRawDataOverwrite < 1 || TempRawDataOverwrite > 3) return;
+    const int32_t sourceIndex = FoundationState().RawDataManager->WorkingCopySourceIndex(TempRawDataObj);
+    std::shared_ptr<CRawDataSet> shared = sourceIndex > 0 ? FoundationState().RawDataManager->RawDataSet(sourceIndex) : nullptr;
 
     bool overwrite = TempRawDataOverwrite == 2;
     if (TempRawDataOverwrite == 3) {
@@ -304,27 +305,27 @@ void ApplyRawDataSetChange(CRawDataSet& TempRawDataObj, int16_t TempRawDataOverw
         return;
     }
     // A shared set that is gone cannot be overwritten: the edit becomes a set of its own rather than being lost.
-    const std::string key = RawDataManager->GetNextRawDataRef();
-    const int32_t index = RawDataManager->CreateRawDataSet(key);
+    const std::string key = FoundationState().RawDataManager->GetNextRawDataRef();
+    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet(key);
     TempRawDataObj.RefKey = key;
-    if (auto created = RawDataManager->RawDataSet(index)) parseInto(*created, TempRawDataObj, key);
+    if (auto created = FoundationState().RawDataManager->RawDataSet(index)) parseInto(*created, TempRawDataObj, key);
 }
 
 void UpdateJunctionRawDataReferences(int16_t jctIndex) {
-    if (!RawDataManager) return;
+    if (!FoundationState().RawDataManager) return;
     const JctScenarios* scenarios = Link<JctScenarios>::get();
     const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 1;
-    if (jctIndex == 0) RawDataManager->ClearAllReferences(scenario);
+    if (jctIndex == 0) FoundationState().RawDataManager->ClearAllReferences(scenario);
     const int16_t first = jctIndex > 0 ? jctIndex : 1;
-    const int16_t last = jctIndex > 0 ? jctIndex : NumJcts;
-    for (int16_t i = first; i <= last && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+    const int16_t last = jctIndex > 0 ? jctIndex : JunctionsState().NumJcts;
+    for (int16_t i = first; i <= last && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         if (!jct) continue;
         // Registers one name; a name the manager knows no set of is dropped.
         auto reference = [&](const std::string& key) {
             if (!CommonStrings::IsStringDefined(key)) return key;
-            RawDataManager->AddRawDataReference(key, jct->Number(), scenario, kJunctionObjectKind);
-            return RawDataManager->GetDataSetIndex(key) > 0 ? key : std::string{"None"};
+            FoundationState().RawDataManager->AddRawDataReference(key, jct->Number(), scenario, kJunctionObjectKind);
+            return FoundationState().RawDataManager->GetDataSetIndex(key) > 0 ? key : std::string{"None"};
         };
         jct->RawDataFileName = reference(jct->RawDataFileName);
         if (jct->JctType == code(JctTypeCode::CompressorFan))

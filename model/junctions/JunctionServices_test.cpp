@@ -10,26 +10,27 @@
 #include "model/junctions/JctTestSupport.h"
 #include "model/pipes/CPipe.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
 class JunctionServicesTest : public JunctionTest {
 protected:
     ~JunctionServicesTest() override {
-        for (size_t i = 1; i < Junctions.size(); ++i) Junctions[i].reset();
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i) JunctionsState().Junctions[i].reset();
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     void addJunction(int16_t jctType, int16_t number) {
-        ++NumJcts;
-        if (Junctions.size() <= static_cast<size_t>(NumJcts)) Junctions.resize(static_cast<size_t>(NumJcts) + 1);
-        Junctions[static_cast<size_t>(NumJcts)] = std::shared_ptr<CJctCommon>(junction(jctType, number, NumJcts).release());
+        ++JunctionsState().NumJcts;
+        if (JunctionsState().Junctions.size() <= static_cast<size_t>(JunctionsState().NumJcts)) JunctionsState().Junctions.resize(static_cast<size_t>(JunctionsState().NumJcts) + 1);
+        JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)] = std::shared_ptr<CJctCommon>(junction(jctType, number, JunctionsState().NumJcts).release());
     }
     void addPipe(bool defined) {
-        Pipes.emplace_back();
-        Pipes.back().Defined = defined;
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        PipeListState().Pipes.emplace_back();
+        PipeListState().Pipes.back().Defined = defined;
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
     }
 };
 
@@ -93,28 +94,28 @@ TEST_F(JunctionServicesTest, OldJunctionRecordsConvert) {
 TEST_F(JunctionServicesTest, AllObjectsDefined) {
     addJunction(2, 1);
     addPipe(true);
-    Junctions[1]->Defined = true;
+    JunctionsState().Junctions[1]->Defined = true;
     EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
     addJunction(2, 2);
-    Junctions[2]->Defined = true;
+    JunctionsState().Junctions[2]->Defined = true;
     EXPECT_TRUE(COMPDATA::AreAllObjectsDefined());
-    Pipes[1].Defined = false;
+    PipeListState().Pipes[1].Defined = false;
     EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
-    Pipes[1].Defined = true;
-    Junctions[2]->Defined = false;
+    PipeListState().Pipes[1].Defined = true;
+    JunctionsState().Junctions[2]->Defined = false;
     EXPECT_FALSE(COMPDATA::AreAllObjectsDefined());
 }
 
 TEST_F(JunctionServicesTest, ParameterChangesByObjectKind) {
     addJunction(2, 5);
     addPipe(true);
-    Pipes[1].Number(9);
+    PipeListState().Pipes[1].Number(9);
     EXPECT_EQ(COMPDATA::ApplyObjectChange(1, 5, 3, 1, 2.0f, 0, ""), 0);
-    EXPECT_EQ(Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 2.0f);
     EXPECT_EQ(COMPDATA::ApplyObjectChange(1, 6, 3, 1, 4.0f, 0, ""), 1);
     // A pipe's parameters change through the pipe's own change operation.
     EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 9, 3, 1, 4.0f, 0, ""), 0);
-    EXPECT_EQ(Pipes[1].DesignFactor, 4.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].DesignFactor, 4.0f);
     EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 9, 99, 1, 4.0f, 0, ""), 2);
     EXPECT_EQ(COMPDATA::ApplyObjectChange(2, 10, 1, 1, 4.0f, 0, ""), 1);
     // A junction number is no pipe number and the reverse.
@@ -123,29 +124,29 @@ TEST_F(JunctionServicesTest, ParameterChangesByObjectKind) {
     // An unknown object kind names no object: it must not be reported as applied.
     EXPECT_EQ(COMPDATA::ApplyObjectChange(3, 5, 3, 1, 4.0f, 0, ""), 1);
     EXPECT_EQ(COMPDATA::ApplyObjectChange(0, 5, 3, 1, 4.0f, 0, ""), 1);
-    EXPECT_EQ(Junctions[1]->DesignFactor, 2.0f);
-    EXPECT_EQ(Pipes[1].DesignFactor, 4.0f);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 2.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].DesignFactor, 4.0f);
     // The junction side's name reaches the same change.
     EXPECT_EQ(COMPDATA::ApplyObjectParamChange(1, 5, 3, 1, 3.0f, 0, ""), 0);
-    EXPECT_EQ(Junctions[1]->DesignFactor, 3.0f);
+    EXPECT_EQ(JunctionsState().Junctions[1]->DesignFactor, 3.0f);
 }
 
 TEST_F(JunctionServicesTest, AChangedObjectChecksItsDefinitionAgain) {
     addJunction(2, 5);
     addPipe(true);
-    Pipes[1].Number(9);
+    PipeListState().Pipes[1].Number(9);
     // Stale flags opposite to what the objects' own checks give: the change must bring them up to date, refused
     // changes included.
-    CJctCommon& jct = *Junctions[1];
+    CJctCommon& jct = *JunctionsState().Junctions[1];
     const bool jctDefined = jct.IsJctDefined(false, false) != 0;
-    const bool pipeDefined = Pipes[1].IsPipeDefined(false);
+    const bool pipeDefined = PipeListState().Pipes[1].IsPipeDefined(false);
     for (const int32_t parameter : {3, 99}) {
         jct.Defined = !jctDefined;
-        Pipes[1].Defined = !pipeDefined;
+        PipeListState().Pipes[1].Defined = !pipeDefined;
         COMPDATA::ApplyObjectChange(1, 5, parameter, 1, 2.0f, 0, "");
         COMPDATA::ApplyObjectChange(2, 9, parameter, 1, 2.0f, 0, "");
         EXPECT_EQ(jct.Defined, jctDefined) << parameter;
-        EXPECT_EQ(Pipes[1].Defined, pipeDefined) << parameter;
+        EXPECT_EQ(PipeListState().Pipes[1].Defined, pipeDefined) << parameter;
     }
 }
 
@@ -161,13 +162,13 @@ TEST_F(JunctionServicesTest, RemovingAPipeFromItsJunctions) {
     addJunction(2, 1);
     addJunction(2, 2);
     const int16_t index = pipes.add(4);
-    Junctions[1]->AddPipe(4, true, false);
-    Junctions[2]->AddPipe(-4, true, false);
+    JunctionsState().Junctions[1]->AddPipe(4, true, false);
+    JunctionsState().Junctions[2]->AddPipe(-4, true, false);
     ASSERT_EQ(pipes.at(index).downLabel, 1);
     ASSERT_EQ(pipes.at(index).upLabel, 2);
     COMPDATA::RemovePipeFromItsJunctions(index);
-    EXPECT_EQ(Junctions[1]->NumberOfPipes(), 0);
-    EXPECT_EQ(Junctions[2]->NumberOfPipes(), 0);
+    EXPECT_EQ(JunctionsState().Junctions[1]->NumberOfPipes(), 0);
+    EXPECT_EQ(JunctionsState().Junctions[2]->NumberOfPipes(), 0);
     COMPDATA::RemovePipeFromItsJunctions(99);
 }
 
@@ -191,19 +192,19 @@ TEST_F(JunctionServicesTest, PreferredUnits) {
 }
 
 TEST_F(JunctionServicesTest, RawDataReferencesAreRegisteredAgain) {
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
     addJunction(2, 3);
     addJunction(2, 4);
-    Junctions[1]->RawDataFileName = "RDS1";
-    Junctions[2]->RawDataFileName = "RDS9";
+    JunctionsState().Junctions[1]->RawDataFileName = "RDS1";
+    JunctionsState().Junctions[2]->RawDataFileName = "RDS9";
     COMPDATA::UpdateJunctionRawDataReferences(0);
-    auto set = RawDataManager->RawDataSet(index);
+    auto set = FoundationState().RawDataManager->RawDataSet(index);
     ASSERT_EQ(set->NumRefObjects(), 1);
     EXPECT_EQ(set->RefObject(1), 3);
-    EXPECT_EQ(Junctions[2]->RawDataFileName, "None");
-    EXPECT_EQ(Junctions[1]->RawDataFileName, "RDS1");
-    RawDataManager.reset();
+    EXPECT_EQ(JunctionsState().Junctions[2]->RawDataFileName, "None");
+    EXPECT_EQ(JunctionsState().Junctions[1]->RawDataFileName, "RDS1");
+    FoundationState().RawDataManager.reset();
 }
 
 class FakeScenarioModel : public ScenarioModel {
@@ -231,9 +232,9 @@ public:
 class RawDataChangeTest : public JunctionServicesTest {
 protected:
     RawDataChangeTest() : scope_(&scenarios) {
-        RawDataManager = std::make_unique<CRawDataManager>();
-        const int32_t index = RawDataManager->CreateRawDataSet("RDS1");
-        shared = RawDataManager->RawDataSet(index);
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+        shared = FoundationState().RawDataManager->RawDataSet(index);
         shared->ResetNumYGroups(1);
         shared->AddXYData(1.0f, 1.0f, 1, 0);
         shared->AddRefObj(5, 2, 1);
@@ -241,7 +242,7 @@ protected:
         edit.TempObjIndex = static_cast<int16_t>(index);
         edit.AddXYData(2.0f, 9.0f, 1, 0);
     }
-    ~RawDataChangeTest() override { RawDataManager.reset(); }
+    ~RawDataChangeTest() override { FoundationState().RawDataManager.reset(); }
     FakeScenarioModel scenarios;
     std::shared_ptr<CRawDataSet> shared;
     CRawDataSet edit;
@@ -252,18 +253,18 @@ private:
 
 TEST_F(RawDataChangeTest, OptionsOneTwoAndOthers) {
     COMPDATA::ApplyRawDataSetChange(edit, 4);
-    EXPECT_EQ(RawDataManager->NumRawDataSets(), 1);
+    EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 1);
     COMPDATA::ApplyRawDataSetChange(edit, 2);
-    EXPECT_EQ(RawDataManager->NumRawDataSets(), 1);
+    EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), 1);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     EXPECT_EQ(shared->RefKey, "RDS1");
     EXPECT_EQ(shared->NumRefObjects(), 1);
     edit.AddXYData(3.0f, 4.0f, 1, 0);
     COMPDATA::ApplyRawDataSetChange(edit, 1);
-    ASSERT_EQ(RawDataManager->NumRawDataSets(), 2);
+    ASSERT_EQ(FoundationState().RawDataManager->NumRawDataSets(), 2);
     EXPECT_NE(edit.RefKey, "RDS1");
-    auto created = RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex(edit.RefKey));
+    auto created = FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex(edit.RefKey));
     ASSERT_TRUE(created);
     EXPECT_EQ(created->NumDataPoints(), 3);
     EXPECT_EQ(shared->NumDataPoints(), 2);
@@ -280,9 +281,9 @@ TEST_F(RawDataChangeTest, OptionThreeByTheScenarioTree) {
     const Case cases[] = {{1, 3, true}, {2, 2, true}, {2, 4, true}, {2, 3, false}, {4, 2, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current * 10 + c.referringScenario);
-        RawDataManager = std::make_unique<CRawDataManager>();
-        const int32_t index = RawDataManager->CreateRawDataSet("RDS1");
-        auto set = RawDataManager->RawDataSet(index);
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+        auto set = FoundationState().RawDataManager->RawDataSet(index);
         set->ResetNumYGroups(1);
         set->AddXYData(1.0f, 1.0f, 1, 0);
         set->AddRefObj(5, c.referringScenario, 1);
@@ -292,7 +293,7 @@ TEST_F(RawDataChangeTest, OptionThreeByTheScenarioTree) {
         copy.AddXYData(2.0f, 2.0f, 1, 0);
         scenarios.current = c.current;
         COMPDATA::ApplyRawDataSetChange(copy, 3);
-        EXPECT_EQ(RawDataManager->NumRawDataSets(), c.overwrites ? 1 : 2);
+        EXPECT_EQ(FoundationState().RawDataManager->NumRawDataSets(), c.overwrites ? 1 : 2);
         EXPECT_EQ(set->NumDataPoints(), c.overwrites ? 2 : 1);
     }
 }
@@ -312,29 +313,29 @@ TEST_F(JunctionServicesTest, AChangedSetReachesItsUsersAtCopyLevelSix) {
     JctTypeFactory::Scoped maker(2, &MakeRunTestType<2>);
     ModelWithViews model;
     Link<ScenarioModel>::Scoped scope(&model);
-    RawDataManager = std::make_unique<CRawDataManager>();
-    RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->CreateRawDataSet("RDS2");
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->CreateRawDataSet("RDS2");
     addJunction(2, 3);
     addJunction(2, 4);
-    auto& edited = dynamic_cast<CJctRunTestType&>(*Junctions[1]->SpecificJunctionType());
-    auto& user = dynamic_cast<CJctRunTestType&>(*Junctions[2]->SpecificJunctionType());
+    auto& edited = dynamic_cast<CJctRunTestType&>(*JunctionsState().Junctions[1]->SpecificJunctionType());
+    auto& user = dynamic_cast<CJctRunTestType&>(*JunctionsState().Junctions[2]->SpecificJunctionType());
     edited.TypeValue = 8.0f;
-    Junctions[1]->RawDataFileName = "RDS2";
-    Junctions[2]->RawDataFileName = "RDS1";
-    Junctions[2]->DesignFactor = 1.25f;
-    RawDataManager->RawDataSet(1)->AddRefObj(3, 1, 1);
-    RawDataManager->RawDataSet(1)->AddRefObj(4, 1, 1);
-    for (int16_t i = 1; i <= 2; ++i) model.views.push_back(std::make_unique<JctRawDataView>(*Junctions[static_cast<size_t>(i)]));
-    JctRawDataView current(*Junctions[1]);
-    RawDataManager->UpdateDataForAllReferences(current, 1, "RDS1", "RDS2", 0);
+    JunctionsState().Junctions[1]->RawDataFileName = "RDS2";
+    JunctionsState().Junctions[2]->RawDataFileName = "RDS1";
+    JunctionsState().Junctions[2]->DesignFactor = 1.25f;
+    FoundationState().RawDataManager->RawDataSet(1)->AddRefObj(3, 1, 1);
+    FoundationState().RawDataManager->RawDataSet(1)->AddRefObj(4, 1, 1);
+    for (int16_t i = 1; i <= 2; ++i) model.views.push_back(std::make_unique<JctRawDataView>(*JunctionsState().Junctions[static_cast<size_t>(i)]));
+    JctRawDataView current(*JunctionsState().Junctions[1]);
+    FoundationState().RawDataManager->UpdateDataForAllReferences(current, 1, "RDS1", "RDS2", 0);
     EXPECT_EQ(user.lastCopyLevel, 6);
     EXPECT_EQ(user.TypeValue, 8.0f);
-    EXPECT_EQ(Junctions[2]->RawDataFileName, "RDS2");
-    EXPECT_EQ(Junctions[2]->DesignFactor, 1.25f);
-    EXPECT_EQ(Junctions[2]->Number(), 4);
+    EXPECT_EQ(JunctionsState().Junctions[2]->RawDataFileName, "RDS2");
+    EXPECT_EQ(JunctionsState().Junctions[2]->DesignFactor, 1.25f);
+    EXPECT_EQ(JunctionsState().Junctions[2]->Number(), 4);
     EXPECT_EQ(current.NumConfigs(), 0);
-    RawDataManager.reset();
+    FoundationState().RawDataManager.reset();
 }
 
 }  // namespace
@@ -380,38 +381,38 @@ TEST_F(JunctionServicesTest, OldPipeRecordsAreWrittenInTheCurrentForm) {
 }
 
 TEST_F(JunctionServicesTest, CurveAndHeatRateSetsAreRegisteredAgainByType) {
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t curves = RawDataManager->CreateRawDataSet("RDS1");
-    const int32_t heatRate = RawDataManager->CreateRawDataSet("RDS2");
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t curves = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    const int32_t heatRate = FoundationState().RawDataManager->CreateRawDataSet("RDS2");
     addJunction(17, 3);
     addJunction(15, 4);
     // A tank names no curve or heat-rate set whatever its type object holds.
     addJunction(2, 5);
-    typeOf(*Junctions[1]).ConfigKeys = {"RDS1", "RDS7", "None"};
-    typeOf(*Junctions[2]).HeatRateKey = "RDS2";
-    typeOf(*Junctions[3]).ConfigKeys = {"RDS1"};
-    typeOf(*Junctions[3]).HeatRateKey = "RDS2";
+    typeOf(*JunctionsState().Junctions[1]).ConfigKeys = {"RDS1", "RDS7", "None"};
+    typeOf(*JunctionsState().Junctions[2]).HeatRateKey = "RDS2";
+    typeOf(*JunctionsState().Junctions[3]).ConfigKeys = {"RDS1"};
+    typeOf(*JunctionsState().Junctions[3]).HeatRateKey = "RDS2";
     COMPDATA::UpdateJunctionRawDataReferences(0);
 
-    EXPECT_EQ(typeOf(*Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
-    EXPECT_EQ(typeOf(*Junctions[2]).HeatRateKey, "RDS2");
-    auto curveSet = RawDataManager->RawDataSet(curves);
-    auto heatSet = RawDataManager->RawDataSet(heatRate);
+    EXPECT_EQ(typeOf(*JunctionsState().Junctions[1]).ConfigKeys, (std::vector<std::string>{"RDS1", "None", "None"}));
+    EXPECT_EQ(typeOf(*JunctionsState().Junctions[2]).HeatRateKey, "RDS2");
+    auto curveSet = FoundationState().RawDataManager->RawDataSet(curves);
+    auto heatSet = FoundationState().RawDataManager->RawDataSet(heatRate);
     ASSERT_EQ(curveSet->NumRefObjects(), 1);
     EXPECT_EQ(curveSet->RefObject(1), 3);
     ASSERT_EQ(heatSet->NumRefObjects(), 1);
     EXPECT_EQ(heatSet->RefObject(1), 4);
 
     // Only a compressor answers which configuration reads a set.
-    EXPECT_EQ(Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
-    EXPECT_EQ(Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
-    EXPECT_EQ(Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
-    RawDataManager.reset();
+    EXPECT_EQ(JunctionsState().Junctions[1]->GetRawDataConfigIndex("RDS1"), 1);
+    EXPECT_EQ(JunctionsState().Junctions[1]->GetRawDataConfigIndex("RDS8"), 0);
+    EXPECT_EQ(JunctionsState().Junctions[3]->GetRawDataConfigIndex("RDS1"), 0);
+    FoundationState().RawDataManager.reset();
 }
 
 TEST_F(JunctionServicesTest, SizingLinkAndRawDataRefsPassToTheType) {
     addJunction(9, 6);
-    CJctCommon& valve = *Junctions[1];
+    CJctCommon& valve = *JunctionsState().Junctions[1];
     typeOf(valve).Link = 4;
     const std::pair<int16_t, int16_t> levels[] = {{0, 0}, {2, 0}, {3, 0}, {5, 4}};
     for (const auto& [level, expected] : levels) {

@@ -183,7 +183,7 @@ int16_t layerFieldCount(int16_t kind) {
 }
 
 void markLayerOrigin(int16_t slot, const std::string& scenarioName) {
-    if (!Pipes.empty()) Pipes[0].SetDataOrigin(slot, scenarioName);
+    if (!PipeListState().Pipes.empty()) PipeListState().Pipes[0].SetDataOrigin(slot, scenarioName);
 }
 
 }  // namespace

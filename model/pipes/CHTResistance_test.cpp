@@ -174,7 +174,7 @@ TEST(PipeWallProfile, DamagedCountCannotAllocateBeyondTheText) {
 namespace {
 
 TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
-    Pipes.assign(1, CPipe{});
+    PipeListState().Pipes.assign(1, CPipe{});
     const CHTResistance layer;
     int32_t position = 1, parentPosition = 1;
     int16_t source = 0;
@@ -183,7 +183,7 @@ TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
                                                            "Base/Winter", 0);
     EXPECT_EQ(text, ",6,1,-1,0,1,5");
     EXPECT_EQ(source, 1);
-    EXPECT_EQ(Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
+    EXPECT_EQ(PipeListState().Pipes[0].GetDataOrigin(CHTResistance::kPipeDataSlot), "Base/Winter");
 
     // Kinds that differ take the scenario's fields whole and skip the parent's.
     position = 1;
@@ -202,7 +202,7 @@ TEST(HTResistanceScenario, ComposesFieldByFieldAndMarksInheritedOrigins) {
                                             parentPosition, "", 0, source, "S", 1),
               ",1,1,-1,1,1,-1");
     EXPECT_EQ(source, 1);
-    Pipes.assign(1, CPipe{});
+    PipeListState().Pipes.assign(1, CPipe{});
 }
 
 }  // namespace

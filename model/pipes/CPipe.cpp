@@ -28,10 +28,10 @@ NumberIndex& pipeNumbers() {
 
 // The position 1..size-1 in the pipe list's storage of the object at `address`, 0 when it lies elsewhere.
 int positionInPipeList(const void* address) {
-    if (Pipes.size() < 2) return 0;
+    if (PipeListState().Pipes.size() < 2) return 0;
     const auto at = reinterpret_cast<std::uintptr_t>(address);
-    const auto start = reinterpret_cast<std::uintptr_t>(Pipes.data());
-    if (at < start + sizeof(CPipe) || at >= start + Pipes.size() * sizeof(CPipe)) return 0;
+    const auto start = reinterpret_cast<std::uintptr_t>(PipeListState().Pipes.data());
+    if (at < start + sizeof(CPipe) || at >= start + PipeListState().Pipes.size() * sizeof(CPipe)) return 0;
     return static_cast<int>((at - start) / sizeof(CPipe));
 }
 
@@ -43,9 +43,9 @@ int16_t GetPipeIndexByNumber(int16_t number) {
     if (number == 0) return 0;
     const int magnitude = std::abs(static_cast<int>(number));
     if (magnitude > INT16_MAX) return 0;
-    const int last = std::min<int>(NumPipes, static_cast<int>(Pipes.size()) - 1);
-    const int position = pipeNumbers().Find(static_cast<int16_t>(magnitude), last, Pipes.data(), [](int i) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(i)];
+    const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
+    const int position = pipeNumbers().Find(static_cast<int16_t>(magnitude), last, PipeListState().Pipes.data(), [](int i) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
         return NumberIndex::Slot{true, pipe.Number(), &pipe};
     });
     return static_cast<int16_t>(position);
@@ -163,9 +163,9 @@ void CPipe::Number(int16_t newTag) {
         if (!usedInParent)
             if (auto* goalSeek = GoalSeekTagsLink::get()) goalSeek->ChangeObjTag(ModelObjectType::Pipe, oldTag, newTag);
         if (oldTag > 0) {
-            const int last = std::min<int>(NumPipes, static_cast<int>(Pipes.size()) - 1);
+            const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
             for (int i = 1; i <= last; ++i)
-                if (&Pipes[i] != this && Pipes[i].LinkData == oldTag) Pipes[i].LinkData = newTag;
+                if (&PipeListState().Pipes[i] != this && PipeListState().Pipes[i].LinkData == oldTag) PipeListState().Pipes[i].LinkData = newTag;
         }
     }
     if (auto* workspace = PipeWorkspaceLink::get()) workspace->SetLabelTag(WSLabelIndex, static_cast<int16_t>(-newTag));

@@ -790,8 +790,8 @@ inline PipeListModuleState& PipeListState() {
 
 // The pipe at a list position, or nullptr for a position outside 1..NumPipes.
 inline CPipe* PipeAt(int16_t index) {
-    if (index < 1 || index > NumPipes || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
+    if (index < 1 || index > PipeListState().NumPipes || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(index)];
 }
 
 namespace WORKMOD {

@@ -165,14 +165,14 @@ namespace {
 // Two pipes in the model for one test.
 class TwoPipes : public ::testing::Test {
 protected:
-    TwoPipes() : saved_(std::move(Pipes)) {
-        Pipes.assign(3, CPipe());
-        for (int16_t i = 1; i <= 2; ++i) Pipes[static_cast<size_t>(i)].PipeIndex = i;
-        Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
-        Pipes[2].IDFeetSet(0.5, DiameterBasis::Own);
-        Pipes[2].IDFeetSet(1.0, DiameterBasis::Solver);
+    TwoPipes() : saved_(std::move(PipeListState().Pipes)) {
+        PipeListState().Pipes.assign(3, CPipe());
+        for (int16_t i = 1; i <= 2; ++i) PipeListState().Pipes[static_cast<size_t>(i)].PipeIndex = i;
+        PipeListState().Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
+        PipeListState().Pipes[2].IDFeetSet(0.5, DiameterBasis::Own);
+        PipeListState().Pipes[2].IDFeetSet(1.0, DiameterBasis::Solver);
     }
-    ~TwoPipes() override { Pipes = std::move(saved_); }
+    ~TwoPipes() override { PipeListState().Pipes = std::move(saved_); }
 
     ScopedFittingsCatalog scope_{{kGate, kPlainElbow}};
 
@@ -193,11 +193,11 @@ TEST_F(TwoPipes, ThePipeIndexTakesTheSolverDiameterOrElseTheUsersValue) {
 TEST_F(TwoPipes, ThePipesFittingsLossFollowsItsDiameter) {
     PipeFittingsLosses fittings;
     PipeFittingsRefreshLink::Scoped link(&fittings);
-    Pipes[1].PipeLossString = "100003:1 200003:2";
-    Pipes[1].IDFeetSet(1.0, DiameterBasis::Own);
-    EXPECT_NEAR(Pipes[1].Losses, 30 * 0.013 + 2 * 0.5, 1e-6);
-    Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
-    EXPECT_NEAR(Pipes[1].Losses, 30 * 0.015 + 2 * 0.5, 1e-6);
+    PipeListState().Pipes[1].PipeLossString = "100003:1 200003:2";
+    PipeListState().Pipes[1].IDFeetSet(1.0, DiameterBasis::Own);
+    EXPECT_NEAR(PipeListState().Pipes[1].Losses, 30 * 0.013 + 2 * 0.5, 1e-6);
+    PipeListState().Pipes[1].IDFeetSet(0.5, DiameterBasis::Own);
+    EXPECT_NEAR(PipeListState().Pipes[1].Losses, 30 * 0.015 + 2 * 0.5, 1e-6);
 }
 
 }  // namespace

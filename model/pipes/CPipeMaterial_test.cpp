@@ -9,6 +9,7 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/Locale.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         databases.types = {DBSourceType::InternalDefault, DBSourceType::LocalUser};
         databases.files = {kTestData + "materials_internal.dat", kTestData + "materials_user.dat"};
     }
-    CPipeMaterial& steel() { return PipeMaterials[CUSTOM::FindPipeMaterialByName("Steel")]; }
+    CPipeMaterial& steel() { return PipesState().PipeMaterials[CUSTOM::FindPipeMaterialByName("Steel")]; }
     CPipeSize& size(const std::string& name) { return steel().PipeSize(steel().GetSizeIndex(name)); }
 
     pipetest::FakeDatabases databases;
@@ -44,8 +45,8 @@ std::string setsOf(const MSTDataSets& level) {
 
 std::string treeOf() {
     std::ostringstream out;
-    for (int16_t m = 1; m <= NumPipeMaterials; ++m) {
-        const CPipeMaterial& material = PipeMaterials[m];
+    for (int16_t m = 1; m <= PipesState().NumPipeMaterials; ++m) {
+        const CPipeMaterial& material = PipesState().PipeMaterials[m];
         out << "M " << material.Name() << " " << material.Geometry << " " << setsOf(material) << "\n";
         for (int16_t s = 1; s <= material.NumSizes(); ++s) {
             const CPipeSize& size = material.PipeSize(s);
@@ -63,7 +64,7 @@ std::string treeOf() {
 
 TEST_F(MaterialLibrary, TheFirstDatabaseToDefineASetWinsOnEveryLevel) {
     ReadMaterialList();
-    ASSERT_EQ(NumPipeMaterials, 2);
+    ASSERT_EQ(PipesState().NumPipeMaterials, 2);
     const int16_t commercial = steel().FrictionDataSetIndex("Commercial");
     ASSERT_GT(commercial, 0);
     EXPECT_FLOAT_EQ(steel().FrictionValue(commercial), 0.0018f);
@@ -126,7 +127,7 @@ TEST_F(MaterialLibrary, DuctDimensionsInFeet) {
     EXPECT_FLOAT_EQ(CUSTOM::GetPipeNonCylinderDim1("duct", "12 x 8 inch", "Standard"), 1.0f);
     EXPECT_NEAR(CUSTOM::GetPipeNonCylinderDim2("Duct", "12 x 8 inch", "Standard"), 8.0 / 12, 1e-6);
     EXPECT_EQ(CUSTOM::GetPipeNonCylinderDim1("Duct", "12 x 8 inch", "Heavy"), 0);
-    EXPECT_EQ(PipeMaterials[CUSTOM::FindPipeMaterialByName("Duct")].Geometry, 4);
+    EXPECT_EQ(PipesState().PipeMaterials[CUSTOM::FindPipeMaterialByName("Duct")].Geometry, 4);
 }
 
 TEST_F(MaterialLibrary, RemovalOnlyFromTheDatabaseAnEntryCameFrom) {
@@ -174,9 +175,9 @@ TEST_F(MaterialLibrary, PrintedElementsReadBackToTheSameTree) {
     for (int16_t d = 1; d <= 2; ++d) {
         std::ostringstream records;
         int count = 0;
-        for (int16_t m = 1; m <= NumPipeMaterials; ++m) {
+        for (int16_t m = 1; m <= PipesState().NumPipeMaterials; ++m) {
             std::ostringstream one;
-            PipeMaterials[m].PrintAllElements(one, d);
+            PipesState().PipeMaterials[m].PrintAllElements(one, d);
             const std::string text = one.str();
             records << text;
             count += static_cast<int>(std::count(text.begin(), text.end(), '\n'));
@@ -221,33 +222,33 @@ TEST_F(MaterialLibrary, DefaultSetRules) {
         {"otherwise the later database wins", DBSourceType::Network, DBSourceType::OtherUserFile, "A", "B", "B"},
     };
     for (const auto& c : cases) {
-        PipeMaterials.assign(1, CPipeMaterial{});
-        NumPipeMaterials = 0;
+        PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+        PipesState().NumPipeMaterials = 0;
         databases.types = {c.first, c.second};
         CUSTOM::ParsePipeMaterialRecord(std::string("0,M,,,,,,,10,") + c.firstDefault + ",1,A,0,1,inches,1,,0", 1);
         CUSTOM::ParsePipeMaterialRecord(std::string("0,M,,,,,,,10,") + c.secondDefault + ",1,B,0,2,inches,1,,0", 2);
-        EXPECT_EQ(PipeMaterials[1].FrictionDataSetDefault(), c.expected) << c.what;
+        EXPECT_EQ(PipesState().PipeMaterials[1].FrictionDataSetDefault(), c.expected) << c.what;
     }
 }
 
 TEST_F(MaterialLibrary, ATypeLineOfAHigherLevelTakesTheFrictionDefaultOfTheSameSource) {
     CUSTOM::ParsePipeMaterialRecord("0,M,,,,,,,10,A,1,A,0,1,inches,1,,0", 1);
     CUSTOM::ParsePipeMaterialRecord("0,M,1 inch,T,1,inches,0,None,10,B,1,B,0,2,inches,1,,0", 1);
-    const CPipeType& type = PipeMaterials[1].PipeSize(1).PipeType(1);
+    const CPipeType& type = PipesState().PipeMaterials[1].PipeSize(1).PipeType(1);
     EXPECT_EQ(type.FrictionDataSetDefault(), "B");
     EXPECT_EQ(type.FrictionDataSetDefaultDataStructureOrigin(), "2");
-    EXPECT_EQ(PipeMaterials[1].PipeSize(1).FrictionDataSetDefault(), "A");
+    EXPECT_EQ(PipesState().PipeMaterials[1].PipeSize(1).FrictionDataSetDefault(), "A");
 }
 
 TEST_F(MaterialLibrary, ANetworkDatabaseTakesOverAMaterialOfTheLocalUserDatabase) {
     databases.types = {DBSourceType::InternalDefault, DBSourceType::LocalUser, DBSourceType::Network};
     CUSTOM::ParsePipeMaterialRecord("0,Own,,,,,,,10,,0,1,,0", 2);
-    EXPECT_EQ(PipeMaterials[1].MSTSourceDBIndex, 2);
+    EXPECT_EQ(PipesState().PipeMaterials[1].MSTSourceDBIndex, 2);
     CUSTOM::ParsePipeMaterialRecord("0,own,,,,,,,10,,0,1,,0", 3);
-    EXPECT_EQ(PipeMaterials[1].MSTSourceDBIndex, 3);
+    EXPECT_EQ(PipesState().PipeMaterials[1].MSTSourceDBIndex, 3);
     CUSTOM::ParsePipeMaterialRecord("0,Steel,,,,,,,10,,0,1,,0", 1);
     CUSTOM::ParsePipeMaterialRecord("0,Steel,,,,,,,10,,0,1,,0", 3);
-    EXPECT_EQ(PipeMaterials[2].MSTSourceDBIndex, 1);
+    EXPECT_EQ(PipesState().PipeMaterials[2].MSTSourceDBIndex, 1);
 }
 
 TEST_F(MaterialLibrary, MalformedLinesReadWithTheirDefaults) {
@@ -264,8 +265,8 @@ TEST_F(MaterialLibrary, MalformedLinesReadWithTheirDefaults) {
         "4,Odd,S,T,1,inches,1,inches,14,abc",
     };
     for (const char* line : lines) CUSTOM::ParsePipeMaterialRecord(line, 1);
-    ASSERT_EQ(NumPipeMaterials, 2);
-    const CPipeMaterial& bad = PipeMaterials[1];
+    ASSERT_EQ(PipesState().NumPipeMaterials, 2);
+    const CPipeMaterial& bad = PipesState().PipeMaterials[1];
     EXPECT_EQ(bad.Name(), "Bad");
     EXPECT_EQ(bad.NumFrictionDataSets(), 1);
     EXPECT_EQ(bad.FrictionDescription(1), "A");
@@ -273,16 +274,16 @@ TEST_F(MaterialLibrary, MalformedLinesReadWithTheirDefaults) {
     const CPipeType& type = bad.PipeSize(1).PipeType(1);
     EXPECT_FLOAT_EQ(type.ID, 1);
     EXPECT_EQ(type.IDUnits, "inches");
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).NonCylinder1, 0);
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).NonCylinder1, 0);
 }
 
 TEST_F(MaterialLibrary, AMissingFileOrSectionLeavesAnEmptyLibrary) {
     databases.files = {kTestData + "no_such_file.dat", kTestData + "../pipes"};
     ReadMaterialList();
-    EXPECT_EQ(NumPipeMaterials, 0);
+    EXPECT_EQ(PipesState().NumPipeMaterials, 0);
     std::istringstream truncated("[Pipe Material List]\nNumber= 40\n0,Steel,,,,,,,10,,0,1,,0\n");
     CUSTOM::ReadPipeMaterialSection(truncated, 1);
-    EXPECT_EQ(NumPipeMaterials, 1);
+    EXPECT_EQ(PipesState().NumPipeMaterials, 1);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/pipes/PipeRefreshLinks.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ void CPipe::UpdateFrictionFromCatalog(int32_t diaChangeType) {
     int16_t m = 0, s = 0, t = 0;
     PIPEMod::FindPipeMaterialSizeType(Material, own ? Size : SolverSize, own ? MaterialType : SolverMaterialType, m, s, t);
     if (m == 0) return;
-    const CPipeType& type = PipeMaterials[m].PipeSize(s).PipeType(t);
+    const CPipeType& type = PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
 
     int16_t set = type.FrictionDataSetIndex(roughnessDB_, -1);
     if (set == 0) set = type.FrictionDataSetIndex(type.FrictionDataSetDefault(), -1);

@@ -5,6 +5,7 @@
 #include "foundation/TextBasics.h"
 #include "model/pipes/CPipe.h"
 #include "model/pipes/CPipeMaterial.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -21,9 +22,9 @@ constexpr int32_t kUserLossId = 800;
 bool isUnspecified(const std::string& material) { return material == "(Unspecified)"; }
 
 int16_t materialIndexByName(const std::string& name) {
-    const int last = std::min<int>(NumPipeMaterials, static_cast<int>(PipeMaterials.size()) - 1);
+    const int last = std::min<int>(PipesState().NumPipeMaterials, static_cast<int>(PipesState().PipeMaterials.size()) - 1);
     for (int i = 1; i <= last; ++i)
-        if (TextBasics::equalsIgnoringCase(PipeMaterials[i].Name(), name)) return static_cast<int16_t>(i);
+        if (TextBasics::equalsIgnoringCase(PipesState().PipeMaterials[i].Name(), name)) return static_cast<int16_t>(i);
     return 0;
 }
 
@@ -108,7 +109,7 @@ int32_t CPipe::ChangePipeParams(int32_t PrameterID, int32_t ChangeCode, float Ne
             if (status != kChanged) return status;
             const int16_t m = materialIndexByName(Material);
             if (m == 0) return kOutOfRange;
-            const CPipeMaterial& material = PipeMaterials[m];
+            const CPipeMaterial& material = PipesState().PipeMaterials[m];
             if (PrameterID == 11) {
                 const int16_t s = material.GetSizeIndex(value);
                 if (s == 0) return kOutOfRange;
@@ -127,7 +128,7 @@ int32_t CPipe::ChangePipeParams(int32_t PrameterID, int32_t ChangeCode, float Ne
             if (Geometry() != kCylindrical || isUnspecified(Material)) return kNotApplicable;
             const int16_t m = materialIndexByName(Material);
             if (m == 0) return kNotApplicable;
-            const CPipeMaterial& material = PipeMaterials[m];
+            const CPipeMaterial& material = PipesState().PipeMaterials[m];
             int16_t position = material.GetSizeIndex(Size);
             if (position == 0) return kNotApplicable;
             int32_t status = kChanged;

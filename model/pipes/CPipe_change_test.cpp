@@ -2,6 +2,8 @@
 
 #include "foundation/ChangeCodes.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -15,20 +17,20 @@ using CommonNumbers::kSetText;
 class PipeChangeByCode : public pipetest::PipeModelTest {
 protected:
     PipeChangeByCode() {
-        PipeMaterials.emplace_back();
-        CPipeMaterial& steel = PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        CPipeMaterial& steel = PipesState().PipeMaterials.back();
         steel.Name("Steel");
         for (const char* size : {"4 inch", "6 inch", "8 inch"}) {
             const int16_t s = steel.AddNewSize(size);
             steel.PipeSize(s).AddNewType("STD");
             steel.PipeSize(s).AddNewType("XS");
         }
-        NumPipeMaterials = 1;
+        PipesState().NumPipeMaterials = 1;
         CPipe& p = addPipe(1);
         p.LengthUnits("feet");
         p.AddLengthSegment(10, 1);
     }
-    CPipe& pipe() { return Pipes[1]; }
+    CPipe& pipe() { return PipeListState().Pipes[1]; }
     int32_t change(int32_t id, int32_t code, float real = 0, int16_t integer = 0, const std::string& text = {}) {
         return pipe().ChangePipeParams(id, code, real, integer, text);
     }

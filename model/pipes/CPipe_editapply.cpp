@@ -10,6 +10,7 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -245,7 +246,7 @@ void CPipe::finishGlobalEditChecks(GlobalEditCall& call, const CPipe& source) {
             recordEditMessage(call, pipeText + ", " + material + " / " + size + " / " + type +
                                         " is not available. MST data not changed.");
         } else {
-            const CPipeType& catalog = PipeMaterials[m].PipeSize(s).PipeType(t);
+            const CPipeType& catalog = PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
             if (call.catalogMaterial) Material = source.Material;
             if (call.size) Size = source.Size;
             if (call.type) MaterialType = source.MaterialType;
@@ -302,8 +303,8 @@ void CPipe::finishGlobalEditChecks(GlobalEditCall& call, const CPipe& source) {
                 } else {
                     recordEditMessage(call, pipeText + ", '" + backupMST + "' is not part of Pipe Range Set '" +
                                                 PipeSizeRangeName + "'. Alternate material and diameter was assigned.");
-                    const CPipeType& catalog = PipeMaterials[m].PipeSize(s).PipeType(t);
-                    Geometry(PipeMaterials[m].Geometry);
+                    const CPipeType& catalog = PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
+                    Geometry(PipesState().PipeMaterials[m].Geometry);
                     ID(catalog.ID);
                     IDUnits(catalog.IDUnits);
                     NonCylinderDimension1(catalog.NonCylinder1);

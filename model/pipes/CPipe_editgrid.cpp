@@ -31,7 +31,7 @@ std::string linkText(const CPipe& pipe) {
     if (pipe.LinkData == 0) return "No Link";
     const int16_t linked = WORKMOD::GetPipeIndexByNumber(pipe.LinkData);
     if (linked == 0) return "Pipe P" + std::to_string(pipe.LinkData);
-    return "Pipe " + Pipes[linked].NumberAndName(true, 1, false);
+    return "Pipe " + PipeListState().Pipes[linked].NumberAndName(true, 1, false);
 }
 
 std::string optimizationLevel(int16_t flag) {

@@ -124,7 +124,7 @@ TEST_F(PipeGeometryTest, NonCircularSections) {
         {"duct without height units", 4, 2, "feet", 1, "None", 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
-        CPipe& pipe = addPipe(static_cast<int16_t>(NumPipes + 1));
+        CPipe& pipe = addPipe(static_cast<int16_t>(PipeListState().NumPipes + 1));
         pipe.Geometry(c.geometry);
         pipe.NonCylinderDimension1(c.dim1);
         pipe.NonCylinderDimension1Units(c.dim1Units);
@@ -221,7 +221,7 @@ TEST_F(PipeGeometryTest, TheScratchPipeNeverUpdatesItsNeighbours) {
     PipeEndJunctionsLink::Scoped s1(&junctions);
     PipeFittingsRefreshLink::Scoped s2(&fittings);
     junctions.add(jct(1));
-    CPipe& scratch = Pipes[0];
+    CPipe& scratch = PipeListState().Pipes[0];
     scratch.UpstreamJctLabel = 1;
     scratch.ID(6);
     scratch.IDUnits("inches");
@@ -240,12 +240,12 @@ TEST_F(PipeGeometryTest, TheModelDiameterRangeFollowsThePipes) {
     b.IDUnits("inches");
     EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MaxPipeDiameterFeet), 1.0f);
     EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MinPipeDiameterFeet), 0.5f);
-    Pipes[2].ID(3);  // the largest shrinks: the range is recomputed over all pipes
+    PipeListState().Pipes[2].ID(3);  // the largest shrinks: the range is recomputed over all pipes
     EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
     EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MinPipeDiameterFeet), 0.25f);
     PIPEMod::UpdatePipeDiameterRange();
     EXPECT_FLOAT_EQ(f(PipesState().WorkspacePrefs.MaxPipeDiameterFeet), 0.5f);
-    NumPipes = 0;
+    PipeListState().NumPipes = 0;
     PIPEMod::UpdatePipeDiameterRange();
     EXPECT_EQ(PipesState().WorkspacePrefs.MaxPipeDiameterFeet, -9999999);
     EXPECT_EQ(PipesState().WorkspacePrefs.MinPipeDiameterFeet, 9999999);

@@ -4,6 +4,7 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -66,12 +67,12 @@ protected:
         addMaterial("Steel", {{"6 inch", 6.065f}, {"8 inch", 7.981f}});
         addMaterial("Copper", {{"6 inch", 6.1f}});
         for (int16_t n = 1; n <= 3; ++n) catalogPipe(addPipe(n));
-        Pipes[0] = CPipe{};
-        catalogPipe(Pipes[0]);
+        PipeListState().Pipes[0] = CPipe{};
+        catalogPipe(PipeListState().Pipes[0]);
     }
     void addMaterial(const std::string& name, const std::vector<std::pair<std::string, float>>& sizes) {
-        PipeMaterials.emplace_back();
-        CPipeMaterial& material = PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        CPipeMaterial& material = PipesState().PipeMaterials.back();
         material.Name(name);
         for (const auto& [size, id] : sizes) {
             const int16_t s = material.AddNewSize(size);
@@ -79,7 +80,7 @@ protected:
             material.PipeSize(s).PipeType(t).ID = id;
             material.PipeSize(s).PipeType(t).IDUnits = "inches";
         }
-        NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
+        PipesState().NumPipeMaterials = static_cast<int16_t>(PipesState().PipeMaterials.size() - 1);
     }
     static void catalogPipe(CPipe& pipe) {
         pipe.Material = "Steel";
@@ -90,15 +91,15 @@ protected:
         pipe.LengthUnits("feet");
         pipe.AddLengthSegment(100, 0);
     }
-    CPipe& templ() { return Pipes[0]; }
+    CPipe& templ() { return PipeListState().Pipes[0]; }
     int16_t apply(int16_t target, std::vector<PipeEditTickedRow> rows) {
-        return Pipes[target].CopyDataFromGridRows(templ(), rows);
+        return PipeListState().Pipes[target].CopyDataFromGridRows(templ(), rows);
     }
     static std::vector<std::string> errors(const CPipe& pipe) { return pipe.ErrorList; }
 };
 
 TEST_F(PipeGlobalEdit, CatalogSteelPipeListsEveryRow) {
-    CPipe& pipe = Pipes[1];
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.Name("Main");
     pipe.RoughnessDB("Standard");
     pipe.RoughnessUnits("inches");
@@ -155,7 +156,7 @@ TEST_F(PipeGlobalEdit, CatalogSteelPipeListsEveryRow) {
 }
 
 TEST_F(PipeGlobalEdit, UnspecifiedMaterialAndDuctListTheirDimensions) {
-    CPipe& pipe = Pipes[1];
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.Material = "(Unspecified)";
     pipe.Size = "Custom";
     pipe.MaterialType = "Custom";
@@ -171,7 +172,7 @@ TEST_F(PipeGlobalEdit, UnspecifiedMaterialAndDuctListTheirDimensions) {
                 {11, "Roughness", "Unspecified", 0}},
                "unspecified");
 
-    CPipe& duct = Pipes[2];
+    CPipe& duct = PipeListState().Pipes[2];
     duct.Material = "None";
     duct.Geometry(4);
     duct.NonCylinderDimension1Units("inches");
@@ -203,7 +204,7 @@ TEST_F(PipeGlobalEdit, FrictionRowsByModelAndNegativeFittingsK) {
         {9, {}},
         {10, {{11, "Resistance", "0.5 inches", 0}}},
     };
-    CPipe& pipe = Pipes[1];
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.RoughnessUnits("inches");
     for (const Case& c : cases) {
         pipe.RoughnessType(c.model);
@@ -217,7 +218,7 @@ TEST_F(PipeGlobalEdit, FrictionRowsByModelAndNegativeFittingsK) {
 }
 
 TEST_F(PipeGlobalEdit, ConvectiveModelListsSixLayerRowsOthersTheInsulation) {
-    CPipe& pipe = Pipes[1];
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.SetHeatTransferModel(2);
     pipe.SetAmbientTemperatureUnits("deg. F");
     pipe.SetAmbientTemperature(70);
@@ -265,9 +266,9 @@ TEST_F(PipeGlobalEdit, ConvectiveModelListsSixLayerRowsOthersTheInsulation) {
 }
 
 TEST_F(PipeGlobalEdit, OptionalAndOptimizationTexts) {
-    CPipe& linked = Pipes[2];
+    CPipe& linked = PipeListState().Pipes[2];
     linked.Name("Feed");
-    CPipe& pipe = Pipes[1];
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.ShowNameNum = 1 | 4 | 8;
     pipe.SpecialCondition(1);
     pipe.AddDesignLimit(1, 0, 10, "psia");
@@ -318,9 +319,9 @@ TEST_F(PipeGlobalEdit, OptionalAndOptimizationTexts) {
 TEST_F(PipeGlobalEdit, LabelAndNotesRowsDescribeTheListedPipe) {
     templ().ShowNameNum = 0;
     templ().Notes = "";
-    Pipes[2].ShowNameNum = 2;
-    Pipes[2].Notes = "listed";
-    const auto rows = Pipes[2].EditGridRows();
+    PipeListState().Pipes[2].ShowNameNum = 2;
+    PipeListState().Pipes[2].Notes = "listed";
+    const auto rows = PipeListState().Pipes[2].EditGridRows();
     EXPECT_EQ(section(rows, "Optional")[0].value, "Name");
     EXPECT_EQ(section(rows, "Notes")[0].value, "New Notes");
 }
@@ -341,7 +342,7 @@ TEST_F(PipeGlobalEdit, SimpleRowsCarryTheTemplateValues) {
     EXPECT_EQ(apply(1, {{Id::Name, 0}, {Id::DesignFactor, 0}, {Id::ParallelPipes, 0}, {Id::PipeColor, 0},
                         {Id::Scaling, 0}, {Id::Length, 0}, {Id::Friction, 0}}),
               0);
-    const CPipe& p = Pipes[1];
+    const CPipe& p = PipeListState().Pipes[1];
     EXPECT_EQ(p.Name(), "New");
     EXPECT_FLOAT_EQ(p.DesignFactor, 1.5f);
     EXPECT_EQ(p.NumParallelPipes(), 3);
@@ -352,7 +353,7 @@ TEST_F(PipeGlobalEdit, SimpleRowsCarryTheTemplateValues) {
     EXPECT_FLOAT_EQ(p.LengthTotal(), 50);
     EXPECT_EQ(p.RoughnessType(), 3);
     EXPECT_FLOAT_EQ(p.Roughness(), 120);
-    EXPECT_EQ(Pipes[2].Name(), "Pipe");  // untouched pipe
+    EXPECT_EQ(PipeListState().Pipes[2].Name(), "Pipe");  // untouched pipe
 }
 
 TEST_F(PipeGlobalEdit, ListActionsFollowTheRememberedActionOfTheKind) {
@@ -362,11 +363,11 @@ TEST_F(PipeGlobalEdit, ListActionsFollowTheRememberedActionOfTheKind) {
     t.Notes = "from template";
     t.AddDesignLimit(1, 1, 100, "psia");
     t.AddDesignLimit(3, 0, 2, "ft/sec");
-    Pipes[1].InitialFlowUnits = "kg/sec";
-    Pipes[1].InitialFlow = 1;
-    Pipes[1].Notes = "own";
-    Pipes[1].AddDesignLimit(1, 0, 10, "psia");
-    Pipes[1].AddDesignLimit(7, 0, 1, "feet");
+    PipeListState().Pipes[1].InitialFlowUnits = "kg/sec";
+    PipeListState().Pipes[1].InitialFlow = 1;
+    PipeListState().Pipes[1].Notes = "own";
+    PipeListState().Pipes[1].AddDesignLimit(1, 0, 10, "psia");
+    PipeListState().Pipes[1].AddDesignLimit(7, 0, 1, "feet");
 
     PipesState().PipeGlobalEditActions[Kind::InitialFlow] = "Add";
     PipesState().PipeGlobalEditActions[Kind::Notes] = "Add";
@@ -375,49 +376,49 @@ TEST_F(PipeGlobalEdit, ListActionsFollowTheRememberedActionOfTheKind) {
         EXPECT_EQ(apply(target, {{Id::InitialFlow, Kind::InitialFlow}, {Id::Notes, Kind::Notes},
                                  {Id::DesignAlerts, Kind::DesignAlerts}}),
                   0);
-    EXPECT_EQ(Pipes[1].InitialFlowUnits, "kg/sec");
-    EXPECT_DOUBLE_EQ(Pipes[1].InitialFlow, 1);
-    EXPECT_EQ(Pipes[2].InitialFlowUnits, "lbm/sec");
-    EXPECT_DOUBLE_EQ(Pipes[2].InitialFlow, 5);
-    EXPECT_EQ(Pipes[1].Notes, std::string("own") + "\x15\x15" + "from template");
-    EXPECT_EQ(Pipes[2].Notes, "from template");
-    ASSERT_EQ(Pipes[1].NumDesignLimits(), 2);
-    EXPECT_EQ(Pipes[1].DesignLimit(1)->MinMax, 1);
-    EXPECT_FLOAT_EQ(Pipes[1].DesignLimit(1)->Value, 100);
-    EXPECT_EQ(Pipes[1].DesignLimit(2)->Parameter, 7);
-    EXPECT_EQ(Pipes[2].NumDesignLimits(), 0);
+    EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, "kg/sec");
+    EXPECT_DOUBLE_EQ(PipeListState().Pipes[1].InitialFlow, 1);
+    EXPECT_EQ(PipeListState().Pipes[2].InitialFlowUnits, "lbm/sec");
+    EXPECT_DOUBLE_EQ(PipeListState().Pipes[2].InitialFlow, 5);
+    EXPECT_EQ(PipeListState().Pipes[1].Notes, std::string("own") + "\x15\x15" + "from template");
+    EXPECT_EQ(PipeListState().Pipes[2].Notes, "from template");
+    ASSERT_EQ(PipeListState().Pipes[1].NumDesignLimits(), 2);
+    EXPECT_EQ(PipeListState().Pipes[1].DesignLimit(1)->MinMax, 1);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].DesignLimit(1)->Value, 100);
+    EXPECT_EQ(PipeListState().Pipes[1].DesignLimit(2)->Parameter, 7);
+    EXPECT_EQ(PipeListState().Pipes[2].NumDesignLimits(), 0);
 
     PipesState().PipeGlobalEditActions[Kind::DesignAlerts] = "Remove";
     apply(1, {{Id::DesignAlerts, Kind::DesignAlerts}});
-    ASSERT_EQ(Pipes[1].NumDesignLimits(), 1);
-    EXPECT_EQ(Pipes[1].DesignLimit(1)->Parameter, 7);
+    ASSERT_EQ(PipeListState().Pipes[1].NumDesignLimits(), 1);
+    EXPECT_EQ(PipeListState().Pipes[1].DesignLimit(1)->Parameter, 7);
     PipesState().PipeGlobalEditActions[Kind::DesignAlerts] = "Replace With";
     apply(1, {{Id::DesignAlerts, Kind::DesignAlerts}});
-    EXPECT_EQ(Pipes[1].NumDesignLimits(), 2);
+    EXPECT_EQ(PipeListState().Pipes[1].NumDesignLimits(), 2);
 
     t.ShowNameNum = 2 | 8;
-    Pipes[1].ShowNameNum = 1 | 2;
+    PipeListState().Pipes[1].ShowNameNum = 1 | 2;
     PipesState().PipeGlobalEditActions[Kind::ShowOnWorkspace] = "Add";
     apply(1, {{Id::ShowOnWorkspace, Kind::ShowOnWorkspace}});
-    EXPECT_EQ(Pipes[1].ShowNameNum, 1 | 2 | 8);
+    EXPECT_EQ(PipeListState().Pipes[1].ShowNameNum, 1 | 2 | 8);
     PipesState().PipeGlobalEditActions[Kind::ShowOnWorkspace] = "Remove";
     apply(1, {{Id::ShowOnWorkspace, Kind::ShowOnWorkspace}});
-    EXPECT_EQ(Pipes[1].ShowNameNum, 1);
+    EXPECT_EQ(PipeListState().Pipes[1].ShowNameNum, 1);
 
     t.CostDatabases = {"A", "B"};
-    Pipes[1].CostDatabases = {"B", "C"};
+    PipeListState().Pipes[1].CostDatabases = {"B", "C"};
     PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Add";
     apply(1, {{Id::CostDatabase, Kind::CostDatabase}});
-    EXPECT_EQ(Pipes[1].CostDatabases, (std::vector<std::string>{"B", "C", "A"}));
+    EXPECT_EQ(PipeListState().Pipes[1].CostDatabases, (std::vector<std::string>{"B", "C", "A"}));
     PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Remove";
     apply(1, {{Id::CostDatabase, Kind::CostDatabase}});
-    EXPECT_EQ(Pipes[1].CostDatabases, (std::vector<std::string>{"C"}));
+    EXPECT_EQ(PipeListState().Pipes[1].CostDatabases, (std::vector<std::string>{"C"}));
 
     t.ConstraintNames = {"V1"};
-    Pipes[1].ConstraintNames = {"V0"};
+    PipeListState().Pipes[1].ConstraintNames = {"V0"};
     PipesState().PipeGlobalEditActions[Kind::Constraints] = "Replace With";
     apply(1, {{Id::Constraints, Kind::Constraints}});
-    EXPECT_EQ(Pipes[1].ConstraintNames, (std::vector<std::string>{"V1"}));
+    EXPECT_EQ(PipeListState().Pipes[1].ConstraintNames, (std::vector<std::string>{"V1"}));
 }
 
 TEST_F(PipeGlobalEdit, CostMultipliersConvertUnitsAndTheFittingsMultiplierIsApplied) {
@@ -425,7 +426,7 @@ TEST_F(PipeGlobalEdit, CostMultipliersConvertUnitsAndTheFittingsMultiplierIsAppl
     t.CostMultUnits = "Percent";
     t.CostMultTypes = {0, 1, 2};
     t.CostMultValues = {150, 120, 80};
-    CPipe& p = Pipes[1];
+    CPipe& p = PipeListState().Pipes[1];
     p.CostMultUnits = "Fraction";
     p.CostMultTypes = {1, 0, 3};
     p.CostMultValues = {1.1f, 0.5f, 2};
@@ -444,7 +445,7 @@ TEST_F(PipeGlobalEdit, ServiceRowsConvertTheOtherEnd) {
     CPipe& t = templ();
     t.ServiceUnits = "days";
     t.ServiceStart = 6;
-    CPipe& p = Pipes[1];
+    CPipe& p = PipeListState().Pipes[1];
     p.ServiceUnits = "years";
     p.ServiceEnd = 2;
     apply(1, {{Id::ServiceStart, 0}});
@@ -456,70 +457,70 @@ TEST_F(PipeGlobalEdit, ServiceRowsConvertTheOtherEnd) {
 TEST_F(PipeGlobalEdit, MaterialSizeAndTypeGoThroughTheCatalog) {
     templ().Size = "8 inch";
     EXPECT_EQ(apply(1, {{Id::Size, 0}}), 0);
-    EXPECT_EQ(Pipes[1].Size, "8 inch");
-    EXPECT_FLOAT_EQ(Pipes[1].ID(), 7.981f);
+    EXPECT_EQ(PipeListState().Pipes[1].Size, "8 inch");
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 7.981f);
 
     templ().Size = "10 inch";
     EXPECT_EQ(apply(2, {{Id::Size, 0}}), -1);
     const std::string message = "Pipe 2, Steel / 10 inch / STD is not available. MST data not changed.";
-    EXPECT_EQ(errors(Pipes[2]), std::vector<std::string>{message});
-    EXPECT_EQ(Pipes[2].GetErrorString(), message);
-    EXPECT_EQ(Pipes[2].Size, "6 inch");
+    EXPECT_EQ(errors(PipeListState().Pipes[2]), std::vector<std::string>{message});
+    EXPECT_EQ(PipeListState().Pipes[2].GetErrorString(), message);
+    EXPECT_EQ(PipeListState().Pipes[2].Size, "6 inch");
 
     // Copper exists only in 6 inch: material alone is taken with the target's own size and type.
     templ().Material = "Copper";
     templ().Size = "6 inch";
     EXPECT_EQ(apply(3, {{Id::Material, 0}}), 0);
-    EXPECT_EQ(Pipes[3].Material, "Copper");
+    EXPECT_EQ(PipeListState().Pipes[3].Material, "Copper");
     EXPECT_EQ(apply(1, {{Id::Material, 0}}), -1);
-    EXPECT_EQ(errors(Pipes[1]),
+    EXPECT_EQ(errors(PipeListState().Pipes[1]),
               std::vector<std::string>{"Pipe 1, Copper / 8 inch / STD is not available. MST data not changed."});
-    EXPECT_EQ(Pipes[1].Material, "Steel");
+    EXPECT_EQ(PipeListState().Pipes[1].Material, "Steel");
 
     // Geometry and diameter rows change only a pipe without a material.
     templ().Material = "None";
     templ().Geometry(4);
     apply(2, {{Id::Geometry, 0}, {Id::DuctWidth, 0}});
-    EXPECT_EQ(Pipes[2].Geometry(), 0);
-    Pipes[2].Material = "None";
+    EXPECT_EQ(PipeListState().Pipes[2].Geometry(), 0);
+    PipeListState().Pipes[2].Material = "None";
     templ().NonCylinderDimension1Units("inches");
     templ().NonCylinderDimension1(10);
     apply(2, {{Id::Geometry, 0}, {Id::DuctWidth, 0}});
-    EXPECT_EQ(Pipes[2].Geometry(), 4);
-    EXPECT_FLOAT_EQ(Pipes[2].NonCylinderDimension1(), 10);
+    EXPECT_EQ(PipeListState().Pipes[2].Geometry(), 4);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[2].NonCylinderDimension1(), 10);
 }
 
 TEST_F(PipeGlobalEdit, RangeSetMessages) {
     OneSteelRangeSet sets;
     PipeSizeRangeSetsLink::Scoped scope(&sets);
-    for (int16_t n = 1; n <= 3; ++n) Pipes[n].OptimizeFlag = 5;
+    for (int16_t n = 1; n <= 3; ++n) PipeListState().Pipes[n].OptimizeFlag = 5;
 
     // Material into a set that lacks it: refused and restored.
-    Pipes[1].PipeSizeRangeName = "Range";
+    PipeListState().Pipes[1].PipeSizeRangeName = "Range";
     templ().Material = "Copper";
     EXPECT_EQ(apply(1, {{Id::Material, 0}}), -1);
-    EXPECT_EQ(errors(Pipes[1]), std::vector<std::string>{"Pipe 1, 'Copper 6 inch STD' is not part of Pipe Range "
+    EXPECT_EQ(errors(PipeListState().Pipes[1]), std::vector<std::string>{"Pipe 1, 'Copper 6 inch STD' is not part of Pipe Range "
                                                          "Set 'Range'. Material and diameter changes not made."});
-    EXPECT_EQ(Pipes[1].Material, "Steel");
+    EXPECT_EQ(PipeListState().Pipes[1].Material, "Steel");
 
     // A new set that lacks the pipe's material: its first member is assigned.
-    Pipes[2].Material = "Copper";
-    Pipes[2].ID(6.1f);
+    PipeListState().Pipes[2].Material = "Copper";
+    PipeListState().Pipes[2].ID(6.1f);
     templ().PipeSizeRangeName = "Range";
     EXPECT_EQ(apply(2, {{Id::PipeRange, 0}}), -1);
-    EXPECT_EQ(errors(Pipes[2]), std::vector<std::string>{"Pipe 2, 'Copper 6 inch STD' is not part of Pipe Range Set "
+    EXPECT_EQ(errors(PipeListState().Pipes[2]), std::vector<std::string>{"Pipe 2, 'Copper 6 inch STD' is not part of Pipe Range Set "
                                                          "'Range'. Alternate material and diameter was assigned."});
-    EXPECT_EQ(Pipes[2].Material, "Steel");
-    EXPECT_EQ(Pipes[2].PipeSizeRangeName, "Range");
-    EXPECT_FLOAT_EQ(Pipes[2].ID(), 6.065f);
+    EXPECT_EQ(PipeListState().Pipes[2].Material, "Steel");
+    EXPECT_EQ(PipeListState().Pipes[2].PipeSizeRangeName, "Range");
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[2].ID(), 6.065f);
 
     // A set name that names no set.
     templ().PipeSizeRangeName = "Nope";
     EXPECT_EQ(apply(3, {{Id::PipeRange, 0}}), -1);
-    EXPECT_EQ(errors(Pipes[3]), std::vector<std::string>{"Pipe 3, error setting Pipe Range Set to 'Nope'. Pipe Range "
+    EXPECT_EQ(errors(PipeListState().Pipes[3]), std::vector<std::string>{"Pipe 3, error setting Pipe Range Set to 'Nope'. Pipe Range "
                                                          "Set was set back to 'None'."});
-    EXPECT_EQ(Pipes[3].PipeSizeRangeName, "None");
-    EXPECT_EQ(Pipes[3].Material, "Steel");  // the names are not left at the template's
+    EXPECT_EQ(PipeListState().Pipes[3].PipeSizeRangeName, "None");
+    EXPECT_EQ(PipeListState().Pipes[3].Material, "Steel");  // the names are not left at the template's
 }
 
 class ThickLining : public PipeWallLayersRefresh {
@@ -535,7 +536,7 @@ TEST_F(PipeGlobalEdit, InternalInsulationThickerThanThePipeIsReported) {
     ThickLining lining;
     PipeWallLayersRefreshLink::Scoped scope(&lining);
     EXPECT_EQ(apply(1, {{Id::Name, 0}}), -1);
-    EXPECT_EQ(errors(Pipes[1]), std::vector<std::string>{
+    EXPECT_EQ(errors(PipeListState().Pipes[1]), std::vector<std::string>{
                                     "Pipe 1 internal insulation thickness is greater than the internal pipe dimensions."});
 }
 
@@ -560,40 +561,40 @@ protected:
 };
 
 TEST_F(PipeGlobalEditHeat, RefusalsAreRecordedWordForWord) {
-    Pipes[1].SetHeatTransferModel(3);
-    Pipes[2].SetHeatTransferModel(0);
-    Pipes[3].SetHeatTransferModel(1);
-    Pipes[3].Material = "None";
+    PipeListState().Pipes[1].SetHeatTransferModel(3);
+    PipeListState().Pipes[2].SetHeatTransferModel(0);
+    PipeListState().Pipes[3].SetHeatTransferModel(1);
+    PipeListState().Pipes[3].Material = "None";
     templ().HTResistance(HTLayerKind::Insulation1).ConductivitySourceType = 1;
 
     EXPECT_EQ(apply(1, {{Id::AmbientTemperature, 0}}), -1);
     EXPECT_EQ(apply(2, {{Id::HeatFlux, 0}, {Id::Layer, Kind::PipeWall}}), -1);
     EXPECT_EQ(apply(3, {{Id::InsulationType, 0}}), -1);
-    EXPECT_EQ(errors(Pipes[1]), std::vector<std::string>{"Pipe 1, Ambient Temperature changes were not applied because "
+    EXPECT_EQ(errors(PipeListState().Pipes[1]), std::vector<std::string>{"Pipe 1, Ambient Temperature changes were not applied because "
                                                          "neither the Isothermal nor Convective heat transfer models "
                                                          "were set."});
-    EXPECT_EQ(errors(Pipes[2]),
+    EXPECT_EQ(errors(PipeListState().Pipes[2]),
               (std::vector<std::string>{"Pipe 2, Heat flux changes were not applied because the Constant Heat Flux "
                                         "heat transfer model was not set.",
                                         "Pipe 2, Heat transfer resistance data changes were not applied because the "
                                         "Convective heat transfer model was not set."}));
-    EXPECT_EQ(errors(Pipes[3]), std::vector<std::string>{"Pipe 3, Insulation data changes were not applied because the "
+    EXPECT_EQ(errors(PipeListState().Pipes[3]), std::vector<std::string>{"Pipe 3, Insulation data changes were not applied because the "
                                                          "pipe has no material defined."});
-    EXPECT_EQ(Pipes[3].HeatTransferModel, 1);
-    EXPECT_FALSE(Pipes[3].HTResistance(HTLayerKind::Insulation1).Applied);
+    EXPECT_EQ(PipeListState().Pipes[3].HeatTransferModel, 1);
+    EXPECT_FALSE(PipeListState().Pipes[3].HTResistance(HTLayerKind::Insulation1).Applied);
 
     // An adiabatic target still takes the ambient temperature.
     templ().SetAmbientTemperatureUnits("deg. C");
     templ().SetAmbientTemperature(40);
     EXPECT_EQ(apply(2, {{Id::AmbientTemperature, 0}}), 0);
-    EXPECT_FLOAT_EQ(Pipes[2].AmbientTemperature, 40);
-    EXPECT_EQ(Pipes[2].AmbientTemperatureUnits, "deg. C");
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[2].AmbientTemperature, 40);
+    EXPECT_EQ(PipeListState().Pipes[2].AmbientTemperatureUnits, "deg. C");
 }
 
 TEST_F(PipeGlobalEditHeat, ModelRowBringsAllLayersBeforeTheLayerRow) {
     PipesState().PipeGlobalEditActions[Kind::PipeWall] = "HT Area Ratio";
     EXPECT_EQ(apply(1, {{Id::HeatTransferModel, 0}, {Id::Layer, Kind::PipeWall}}), 0);
-    const CPipe& p = Pipes[1];
+    const CPipe& p = PipeListState().Pipes[1];
     EXPECT_EQ(p.HeatTransferModel, 2);
     EXPECT_EQ(p.U_Units, "W/m2-K");
     EXPECT_EQ(p.ThicknessUnits, "mm");
@@ -605,26 +606,26 @@ TEST_F(PipeGlobalEditHeat, ModelRowBringsAllLayersBeforeTheLayerRow) {
 
 TEST_F(PipeGlobalEditHeat, InsulationAddOnAnAppliedFirstLayerBlocksTheOthers) {
     for (int16_t target : {1, 2}) {
-        CPipe& p = Pipes[target];
+        CPipe& p = PipeListState().Pipes[target];
         p.SetHeatTransferModel(2);
         p.ThicknessUnits = "mm";
     }
-    Pipes[1].HTResistance(HTLayerKind::Insulation1).Applied = true;
-    Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(9);
+    PipeListState().Pipes[1].HTResistance(HTLayerKind::Insulation1).Applied = true;
+    PipeListState().Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(9);
     for (int16_t kind : {Kind::Insulation1, Kind::Insulation2, Kind::Insulation3}) PipesState().PipeGlobalEditActions[kind] = "Add";
     const std::vector<PipeEditTickedRow> rows{
         {Id::Layer, Kind::Insulation1}, {Id::Layer, Kind::Insulation2}, {Id::Layer, Kind::Insulation3}};
     EXPECT_EQ(apply(1, rows), 0);
     EXPECT_EQ(apply(2, rows), 0);
-    EXPECT_FLOAT_EQ(Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(), 9);
-    EXPECT_FLOAT_EQ(Pipes[1].HTResistance(HTLayerKind::Insulation2).Thickness(), 0);
-    EXPECT_FLOAT_EQ(Pipes[1].HTResistance(HTLayerKind::Insulation3).Thickness(), 0);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].HTResistance(HTLayerKind::Insulation1).Thickness(), 9);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].HTResistance(HTLayerKind::Insulation2).Thickness(), 0);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].HTResistance(HTLayerKind::Insulation3).Thickness(), 0);
     for (int16_t slot : {HTLayerKind::Insulation1, HTLayerKind::Insulation2, HTLayerKind::Insulation3})
-        EXPECT_FLOAT_EQ(Pipes[2].HTResistance(slot).Thickness(), slot);
+        EXPECT_FLOAT_EQ(PipeListState().Pipes[2].HTResistance(slot).Thickness(), slot);
 }
 
 TEST_F(PipeGlobalEditHeat, WallReplaceAllConvertsTheOtherLayersIntoTheTemplateUnits) {
-    CPipe& p = Pipes[1];
+    CPipe& p = PipeListState().Pipes[1];
     p.SetHeatTransferModel(2);
     p.SetThicknessUnits("inches");
     p.ConductivityUnits = "Btu/hr-ft-R";
@@ -648,7 +649,7 @@ TEST_F(PipeGlobalEditHeat, WallReplaceAllConvertsTheOtherLayersIntoTheTemplateUn
 }
 
 TEST_F(PipeGlobalEditHeat, ExternalReplaceAllKeepsAComputedInternalCoefficient) {
-    CPipe& p = Pipes[1];
+    CPipe& p = PipeListState().Pipes[1];
     p.SetHeatTransferModel(2);
     p.SetU_Units("Btu/hr-ft2-R");
     p.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff = -1;
@@ -659,7 +660,7 @@ TEST_F(PipeGlobalEditHeat, ExternalReplaceAllKeepsAComputedInternalCoefficient) 
     EXPECT_FLOAT_EQ(p.HTResistance(HTLayerKind::ExternalConvection).ConvectionCoeff, 60);
 
     // A user internal coefficient follows the unit change.
-    CPipe& q = Pipes[2];
+    CPipe& q = PipeListState().Pipes[2];
     q.SetHeatTransferModel(2);
     q.SetU_Units("Btu/hr-ft2-R");
     q.HTResistance(HTLayerKind::InternalConvection).ConvectionCoeff = 1;
@@ -668,7 +669,7 @@ TEST_F(PipeGlobalEditHeat, ExternalReplaceAllKeepsAComputedInternalCoefficient) 
 }
 
 TEST_F(PipeGlobalEditHeat, PartialLayerActions) {
-    CPipe& p = Pipes[1];
+    CPipe& p = PipeListState().Pipes[1];
     p.SetHeatTransferModel(2);
     p.ThicknessUnits = "mm";
     p.ConductivityUnits = "W/m-K";

@@ -27,8 +27,8 @@ float toDegR(float value, const std::string& units) { return Units::ConvertTempe
 const CPipeType* catalogType(const std::string& material, const std::string& size, const std::string& type) {
     int16_t mi = 0, si = 0, ti = 0;
     PIPEMod::FindPipeMaterialSizeType(material, size, type, mi, si, ti);
-    if (mi <= 0 || si <= 0 || ti <= 0 || mi >= static_cast<int16_t>(PipeMaterials.size())) return nullptr;
-    return &PipeMaterials[static_cast<size_t>(mi)].PipeSize(si).PipeType(ti);
+    if (mi <= 0 || si <= 0 || ti <= 0 || mi >= static_cast<int16_t>(PipesState().PipeMaterials.size())) return nullptr;
+    return &PipesState().PipeMaterials[static_cast<size_t>(mi)].PipeSize(si).PipeType(ti);
 }
 
 }  // namespace
@@ -223,8 +223,8 @@ void CPipe::AddNewLossToPipe(int32_t RefID, int16_t LocalQuantity, int32_t LossC
 }
 
 void CPipe::CombineLossesFromPipe(int16_t OtherPipeIndex) {
-    if (OtherPipeIndex < 0 || OtherPipeIndex >= static_cast<int16_t>(Pipes.size())) return;
-    const CPipeAddLoss other = Pipes[static_cast<size_t>(OtherPipeIndex)].addLossObj_;
+    if (OtherPipeIndex < 0 || OtherPipeIndex >= static_cast<int16_t>(PipeListState().Pipes.size())) return;
+    const CPipeAddLoss other = PipeListState().Pipes[static_cast<size_t>(OtherPipeIndex)].addLossObj_;
     for (int16_t i = 1; i <= other.NumAddLosses(); ++i) {
         const int32_t position = PipesState().AddLossMgr ? PipesState().AddLossMgr->GetAddLossIndex(other.LossID(i)) : 0;
         addLossObj_.AddNewLoss(other.LossCategory(i), other.LossID(i), other.Quantity(i), other.Angle(i),

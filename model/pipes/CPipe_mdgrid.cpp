@@ -291,10 +291,10 @@ std::vector<std::string> CPipe::MDCells(int16_t code) const {
             if (OptimizeFlag == 5) {
                 if (LinkData == 0) add("None");
                 else if (LinkData == -1) add("Link Basis");
-                else add(linked > 0 ? Pipes[linked].NumberAndName(true, 1, false) : byNumber);
+                else add(linked > 0 ? PipeListState().Pipes[linked].NumberAndName(true, 1, false) : byNumber);
             } else if (OptimizeFlag == 1) {
                 if (LinkData == 0) add("None");
-                else if (PipeIndex >= 1 && linked > 0) add(Pipes[linked].NumberAndName(true, 1, false) + "  (d)");
+                else if (PipeIndex >= 1 && linked > 0) add(PipeListState().Pipes[linked].NumberAndName(true, 1, false) + "  (d)");
                 else add(byNumber + "  (d)");
             } else {
                 add("N/A");

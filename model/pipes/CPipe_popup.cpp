@@ -104,7 +104,7 @@ std::vector<std::string> CPipe::FillPopUp(int16_t TypeFlag) {
             add("Pipe Link= No Link");
         } else {
             const int16_t linked = WORKMOD::GetPipeIndexByNumber(LinkData);
-            add(linked > 0 ? prefix + Pipes[linked].NumberAndName(true, 1, false)
+            add(linked > 0 ? prefix + PipeListState().Pipes[linked].NumberAndName(true, 1, false)
                            : prefix + "P" + std::to_string(LinkData));
         }
     }

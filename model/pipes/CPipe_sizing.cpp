@@ -10,6 +10,7 @@
 #include "model/pipes/PipeRefreshLinks.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ bool brackets(double target, double catalog) {
 
 CPipe* pipeByNumber(int16_t number) {
     const int16_t index = WORKMOD::GetPipeIndexByNumber(number);
-    return index > 0 ? &Pipes[static_cast<size_t>(index)] : nullptr;
+    return index > 0 ? &PipeListState().Pipes[static_cast<size_t>(index)] : nullptr;
 }
 
 }  // namespace
@@ -115,9 +116,9 @@ int16_t CPipe::GetUltimateLinkPipeIndex(bool AllowLinkBasis) const {
 void CPipe::UpdateRangeSetForLinkedPipes() {
     if (LinkData != -1 || PipeSizeRangeName == "None") return;
     auto* sets = PipeSizeRangeSetsLink::get();
-    const int16_t last = std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1));
+    const int16_t last = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
     for (int16_t i = 1; i <= last; ++i) {
-        CPipe& other = Pipes[static_cast<size_t>(i)];
+        CPipe& other = PipeListState().Pipes[static_cast<size_t>(i)];
         if (&other == this || other.LinkData != Number()) continue;
         if (sets && sets->IsSizeInPipeSizeRange(other.Material, other.Size, other.MaterialType, PipeSizeRangeName))
             continue;
@@ -185,8 +186,8 @@ void CPipe::SetPipeSizeToOptimum(bool ResetFlag) {
     }
     int16_t mi = 0, si = 0, ti = 0;
     PIPEMod::FindPipeMaterialSizeType(Material, Size, MaterialType, mi, si, ti);
-    if (ti > 0 && mi < static_cast<int16_t>(PipeMaterials.size())) {
-        const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(mi)];
+    if (ti > 0 && mi < static_cast<int16_t>(PipesState().PipeMaterials.size())) {
+        const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(mi)];
         const CPipeType& type = material.PipeSize(si).PipeType(ti);
         geometry_ = material.Geometry;
         if (CommonStrings::IsStringDefined(idUnits_))

@@ -111,7 +111,7 @@ void CUniquePipe::SetMassValue(const std::string& material, const std::string& s
     int16_t m = 0, s = 0, t = 0;
     PIPEMod::FindPipeMaterialSizeType(material, size, type, m, s, t);
     if (m < 1 || s < 1 || t < 1) return;
-    const CPipeMaterial& catalogMaterial = PipeMaterials[m];
+    const CPipeMaterial& catalogMaterial = PipesState().PipeMaterials[m];
     const CPipeType& catalogType = catalogMaterial.PipeSize(s).PipeType(t);
 
     const CThermalProperties properties = MaterialThermalProperties(catalogMaterial);
@@ -164,8 +164,8 @@ int16_t CUniquePipeManager::AddPipe(const std::string& material, const std::stri
         if (const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get())
             for (const std::string& description : sets->CostDatabases(static_cast<int16_t>(-number)))
                 unique.AddCostDB(description);
-    } else if (pipeIndex >= 0 && pipeIndex < static_cast<int>(Pipes.size())) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(pipeIndex)];
+    } else if (pipeIndex >= 0 && pipeIndex < static_cast<int>(PipeListState().Pipes.size())) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
         for (int16_t i = 1; i <= pipe.NumCostDBsUsed(); ++i) unique.AddCostDB(pipe.CostDBDesc(i));
     }
     if (isNew) unique.SetMassValue(material, size, type);
@@ -189,17 +189,17 @@ void PIPEMod::RebuildUniquePipes() {
 
     // Every size a pipe optimized over a set may take carries the fittings of all pipes on that set.
     std::map<int16_t, std::vector<int32_t>> setFittings;
-    for (int16_t j = 1; j <= NumPipes && j < static_cast<int>(Pipes.size()); ++j) {
-        const int16_t set = rangeSetOf(Pipes[j]);
+    for (int16_t j = 1; j <= PipeListState().NumPipes && j < static_cast<int>(PipeListState().Pipes.size()); ++j) {
+        const int16_t set = rangeSetOf(PipeListState().Pipes[j]);
         if (set == 0) continue;
         std::vector<int32_t>& ids = setFittings[set];
-        for (int32_t id : fittingIDs(Pipes[j]))
+        for (int32_t id : fittingIDs(PipeListState().Pipes[j]))
             if (std::find(ids.begin(), ids.end(), id) == ids.end()) ids.push_back(id);
     }
 
     std::vector<int16_t> setsDone;
-    for (int16_t j = 1; j <= NumPipes && j < static_cast<int>(Pipes.size()); ++j) {
-        CPipe& pipe = Pipes[j];
+    for (int16_t j = 1; j <= PipeListState().NumPipes && j < static_cast<int>(PipeListState().Pipes.size()); ++j) {
+        CPipe& pipe = PipeListState().Pipes[j];
         const int16_t set = rangeSetOf(pipe);
         if (set > 0 && std::find(setsDone.begin(), setsDone.end(), set) == setsDone.end()) {
             setsDone.push_back(set);

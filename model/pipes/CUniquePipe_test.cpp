@@ -8,6 +8,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/ThermalProperties.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -71,9 +72,9 @@ protected:
     }
     ~UniquePipes() override { PipesState().UniquePipeManager.Clear(); }
     CPipeMaterial& addMaterial(const std::string& name, int16_t geometry, const std::string& properties) {
-        PipeMaterials.emplace_back();
-        NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
-        CPipeMaterial& material = PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().NumPipeMaterials = static_cast<int16_t>(PipesState().PipeMaterials.size() - 1);
+        CPipeMaterial& material = PipesState().PipeMaterials.back();
         material.Name(name);
         material.Geometry = geometry;
         material.PhysicalPropertiesText = properties;
@@ -119,7 +120,7 @@ TEST_F(UniquePipes, PipesOfOneKeyShareAGroupAndItsDatabases) {
     steelPipe(4, {"Costs C"});
     steelPipe(5, {"Costs C"}, "8 inch");
     for (int16_t j = 1; j <= 2; ++j)
-        EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", Pipes[j].Number(), j), 1);
+        EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", PipeListState().Pipes[j].Number(), j), 1);
     EXPECT_EQ(PipesState().UniquePipeManager.AddPipe("Steel", "6 inch", "Sch 40", 1, 1), 1);
     const CUniquePipe& group = *PipesState().UniquePipeManager.UniquePipe(1);
     EXPECT_EQ(group.NumPipes(), 2);
@@ -212,9 +213,9 @@ TEST_F(UniquePipes, RebuildJoinsRangeSetMembersAsNegativeNumbers) {
     EXPECT_EQ(eight.AddLossID(1), 1200);
     EXPECT_EQ(eight.AddLossID(2), 1300);
     EXPECT_EQ(six.NumAddLossIDs(), 1);
-    EXPECT_EQ(Pipes[1].UniquePipeIndex, 1);
-    EXPECT_EQ(Pipes[2].UniquePipeIndex, 2);
-    EXPECT_EQ(Pipes[3].UniquePipeIndex, 0);
+    EXPECT_EQ(PipeListState().Pipes[1].UniquePipeIndex, 1);
+    EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 2);
+    EXPECT_EQ(PipeListState().Pipes[3].UniquePipeIndex, 0);
     EXPECT_EQ(set.recorded, (std::vector<std::tuple<int16_t, int16_t, int16_t>>{{1, 1, 1}, {1, 2, 2}}));
 }
 
@@ -232,13 +233,13 @@ TEST_F(UniquePipes, ARebuildForgetsRemovedFittingsAndStaleGroups) {
     ASSERT_EQ(PipesState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 1);
     EXPECT_EQ(plain.UniquePipeIndex, 2);
 
-    Pipes[1].SetPipeLossString("");
-    Pipes[2].Material = "";
+    PipeListState().Pipes[1].SetPipeLossString("");
+    PipeListState().Pipes[2].Material = "";
     PIPEMod::RebuildUniquePipes();
     ASSERT_EQ(PipesState().UniquePipeManager.NumUniquePipes(), 2);
     EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(1)->NumAddLossIDs(), 0);
     EXPECT_EQ(PipesState().UniquePipeManager.UniquePipe(2)->NumAddLossIDs(), 0);
-    EXPECT_EQ(Pipes[2].UniquePipeIndex, 0);
+    EXPECT_EQ(PipeListState().Pipes[2].UniquePipeIndex, 0);
 }
 
 }  // namespace

@@ -96,9 +96,9 @@ void FindPipeMaterialSizeType(const std::string& material, const std::string& si
     materialIndex = sizeIndex = typeIndex = 0;
     const int16_t m = CUSTOM::FindPipeMaterialByName(TextBasics::trimmed(material));
     if (m == 0) return;
-    const int16_t s = PipeMaterials[m].GetSizeIndex(TextBasics::trimmed(size));
+    const int16_t s = PipesState().PipeMaterials[m].GetSizeIndex(TextBasics::trimmed(size));
     if (s == 0) return;
-    const int16_t t = PipeMaterials[m].PipeSize(s).GetTypeIndex(TextBasics::trimmed(type));
+    const int16_t t = PipesState().PipeMaterials[m].PipeSize(s).GetTypeIndex(TextBasics::trimmed(type));
     if (t == 0) return;
     materialIndex = m;
     sizeIndex = s;
@@ -109,21 +109,21 @@ std::string GetPipeMaterialKey(const std::string& material, const std::string& s
     const int16_t m = CUSTOM::FindPipeMaterialByName(TextBasics::trimmed(material));
     if (m == 0) return "None";
     std::string key = "M" + std::to_string(m);
-    const int16_t s = PipeMaterials[m].GetSizeIndex(TextBasics::trimmed(size));
+    const int16_t s = PipesState().PipeMaterials[m].GetSizeIndex(TextBasics::trimmed(size));
     if (s == 0) return key;
     key += "S" + std::to_string(s);
-    const int16_t t = PipeMaterials[m].PipeSize(s).GetTypeIndex(TextBasics::trimmed(type));
+    const int16_t t = PipesState().PipeMaterials[m].PipeSize(s).GetTypeIndex(TextBasics::trimmed(type));
     if (t > 0) key += "T" + std::to_string(t);
     return key;
 }
 
 namespace {
 const CPipeType* catalogTypeOfPipe(int16_t pipeIndex) {
-    if (pipeIndex < 0 || pipeIndex >= static_cast<int>(Pipes.size())) return nullptr;
-    const CPipe& pipe = Pipes[pipeIndex];
+    if (pipeIndex < 0 || pipeIndex >= static_cast<int>(PipeListState().Pipes.size())) return nullptr;
+    const CPipe& pipe = PipeListState().Pipes[pipeIndex];
     int16_t m = 0, s = 0, t = 0;
     FindPipeMaterialSizeType(pipe.Material, pipe.Size, pipe.MaterialType, m, s, t);
-    return m == 0 ? nullptr : &PipeMaterials[m].PipeSize(s).PipeType(t);
+    return m == 0 ? nullptr : &PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
 }
 }  // namespace
 
@@ -161,9 +161,9 @@ bool IsInsulationNameKnown(const std::string& name) {
 void UpdatePipeDiameterRange() {
     double largest = -9999999;
     double smallest = 9999999;
-    const int last = std::min<int>(NumPipes, static_cast<int>(Pipes.size()) - 1);
+    const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        const CPipe& pipe = Pipes[i];
+        const CPipe& pipe = PipeListState().Pipes[i];
         if (!CommonStrings::IsStringDefined(pipe.IDUnits())) continue;
         const double feet = static_cast<double>(pipe.ID()) * Units::GetLengthFactorToFeet(pipe.IDUnits());
         largest = std::max(largest, feet);

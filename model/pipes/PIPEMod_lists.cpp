@@ -20,7 +20,7 @@ using TextBasics::trimmed;
 
 namespace {
 
-int lastPipe() { return std::min<int>(NumPipes, static_cast<int>(Pipes.size()) - 1); }
+int lastPipe() { return std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1); }
 
 // Integer conversion as the drawing code has always done it: to the nearest, halves to even.
 int16_t roundWidth(double value) { return static_cast<int16_t>(std::nearbyint(value)); }
@@ -28,8 +28,8 @@ int16_t roundWidth(double value) { return static_cast<int16_t>(std::nearbyint(va
 int16_t smallestNumberedPipe() {
     int16_t found = 0;
     for (int i = 1; i <= lastPipe(); ++i) {
-        if (found == 0 || Pipes[i].Number() < Pipes[found].Number()) found = static_cast<int16_t>(i);
-        if (Pipes[i].Number() == 1) break;
+        if (found == 0 || PipeListState().Pipes[i].Number() < PipeListState().Pipes[found].Number()) found = static_cast<int16_t>(i);
+        if (PipeListState().Pipes[i].Number() == 1) break;
     }
     return found;
 }
@@ -37,7 +37,7 @@ int16_t smallestNumberedPipe() {
 int16_t largestNumberedPipe() {
     int16_t found = 0;
     for (int i = 1; i <= lastPipe(); ++i)
-        if (found == 0 || Pipes[i].Number() > Pipes[found].Number()) found = static_cast<int16_t>(i);
+        if (found == 0 || PipeListState().Pipes[i].Number() > PipeListState().Pipes[found].Number()) found = static_cast<int16_t>(i);
     return found;
 }
 
@@ -57,12 +57,12 @@ std::string valueAfterKey(std::string_view text, std::string_view key) {
 int16_t GetAdjacentPipeIndex(int16_t signedCurrentIndex) {
     const int current = std::abs(signedCurrentIndex);
     if (current < 1 || current > lastPipe()) return 0;
-    const int c = Pipes[current].Number();
+    const int c = PipeListState().Pipes[current].Number();
     if (signedCurrentIndex > 0) {
         int best = 30000;
         int16_t bestIndex = 0;
         for (int i = 1; i <= lastPipe(); ++i) {
-            const int n = Pipes[i].Number();
+            const int n = PipeListState().Pipes[i].Number();
             if (n == c + 1) return static_cast<int16_t>(i);
             if (n > c && n < best) {
                 best = n;
@@ -74,7 +74,7 @@ int16_t GetAdjacentPipeIndex(int16_t signedCurrentIndex) {
     int best = 0;
     int16_t bestIndex = 0;
     for (int i = 1; i <= lastPipe(); ++i) {
-        const int n = Pipes[i].Number();
+        const int n = PipeListState().Pipes[i].Number();
         if (n == c - 1) return static_cast<int16_t>(i);
         if (n < c && (bestIndex == 0 || n > best)) {
             best = n;
@@ -94,7 +94,7 @@ bool IsPipeInSelection(int16_t pipeIndex) {
 void DeleteZeroLengthPipes() {
     std::vector<int16_t> zeroLength;
     for (int i = 1; i <= lastPipe(); ++i) {
-        const CPipe& pipe = Pipes[i];
+        const CPipe& pipe = PipeListState().Pipes[i];
         if (pipe.NumVerticies() < 1) continue;
         if (std::hypot(pipe.XEnd() - pipe.Xwksp(1), pipe.YEnd() - pipe.Ywksp(1)) == 0)
             zeroLength.push_back(static_cast<int16_t>(i));
@@ -108,7 +108,7 @@ void DeleteZeroLengthPipes() {
 
 int16_t GetPipeDiameterDrawWidth(int16_t pipeIndex, float zoom) {
     if (pipeIndex < 1 || pipeIndex > lastPipe()) return 1;
-    const CPipe& pipe = Pipes[pipeIndex];
+    const CPipe& pipe = PipeListState().Pipes[pipeIndex];
     if (pipe.PipeThickness >= 0) return roundWidth(pipe.PipeThickness * static_cast<double>(zoom));
     const WorkspacePreferences& prefs = PipesState().WorkspacePrefs;
     const double defaultWidth = prefs.PipeThickness;
@@ -142,12 +142,12 @@ int16_t GetPipeDiameterDrawWidth(int16_t pipeIndex, float zoom) {
 int16_t CountPipesToOptimize() {
     int16_t count = 0;
     for (int i = 1; i <= lastPipe(); ++i)
-        if (Pipes[i].OptimizeFlag > 1) ++count;
+        if (PipeListState().Pipes[i].OptimizeFlag > 1) ++count;
     return count;
 }
 
 bool PipeHasLosses(int16_t pipeIndex) {
-    return pipeIndex >= 1 && pipeIndex <= lastPipe() && !Pipes[pipeIndex].PipeLossString.empty();
+    return pipeIndex >= 1 && pipeIndex <= lastPipe() && !PipeListState().Pipes[pipeIndex].PipeLossString.empty();
 }
 
 float ParseAreaRatio(std::string_view text) {

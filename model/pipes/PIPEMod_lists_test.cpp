@@ -5,6 +5,7 @@
 #include "model/pipes/PipeSelectionLinks.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(PipeListRoutines, NextAndPreviousWrapAroundByNumber) {
         const int16_t index = WORKMOD::GetPipeIndexByNumber(c.from);
         const int16_t found = PIPEMod::GetAdjacentPipeIndex(static_cast<int16_t>(c.signedDirection * index));
         ASSERT_GT(found, 0);
-        EXPECT_EQ(Pipes[found].Number(), c.to) << c.from << " dir " << c.signedDirection;
+        EXPECT_EQ(PipeListState().Pipes[found].Number(), c.to) << c.from << " dir " << c.signedDirection;
     }
 }
 
@@ -43,9 +44,9 @@ TEST_F(PipeListRoutines, NextStopsAtTheFollowingNumberAndHighNumbersOnlyThen) {
     addPipe(9);
     addPipe(6);
     addPipe(30001);
-    EXPECT_EQ(Pipes[PIPEMod::GetAdjacentPipeIndex(1)].Number(), 6);
+    EXPECT_EQ(PipeListState().Pipes[PIPEMod::GetAdjacentPipeIndex(1)].Number(), 6);
     // Nothing below 30000 follows 9: wrap to the smallest number rather than stepping to 30001.
-    EXPECT_EQ(Pipes[PIPEMod::GetAdjacentPipeIndex(2)].Number(), 5);
+    EXPECT_EQ(PipeListState().Pipes[PIPEMod::GetAdjacentPipeIndex(2)].Number(), 5);
     EXPECT_EQ(PIPEMod::GetAdjacentPipeIndex(0), 0);
 }
 

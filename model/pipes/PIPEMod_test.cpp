@@ -4,6 +4,7 @@
 
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/PipeTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -98,10 +99,10 @@ TEST_F(CatalogLookups, PositionsAndKeys) {
 
     std::vector<std::string> names;
     int16_t count = 0;
-    PIPEMod::ListTypeNames(PipeMaterials[2], names, count, false);
+    PIPEMod::ListTypeNames(PipesState().PipeMaterials[2], names, count, false);
     EXPECT_EQ(names, (std::vector<std::string>{"40", "STD"}));
     EXPECT_EQ(count, 2);
-    PIPEMod::ListTypeNames(PipeMaterials[1], names, count, true);
+    PIPEMod::ListTypeNames(PipesState().PipeMaterials[1], names, count, true);
     EXPECT_EQ(count, 0);
 
     CPipe& pipe = addPipe(1);

@@ -97,8 +97,8 @@ namespace CUSTOM {
 
 int32_t CountPipeMaterialRecords(int16_t database) {
     std::ostringstream records;
-    for (int16_t m = 1; m <= NumPipeMaterials && m < static_cast<int16_t>(PipeMaterials.size()); ++m)
-        PipeMaterials[m].PrintAllElements(records, database);
+    for (int16_t m = 1; m <= PipesState().NumPipeMaterials && m < static_cast<int16_t>(PipesState().PipeMaterials.size()); ++m)
+        PipesState().PipeMaterials[m].PrintAllElements(records, database);
     int32_t count = 0;
     std::istringstream in(records.str());
     for (std::string line; platform::readBoundedLine(in, line);)
@@ -116,8 +116,8 @@ bool AddPipeMaterialToDatabase() {
 
     if (ok) {
         std::ostringstream records;
-        for (int16_t m = 1; m <= NumPipeMaterials && m < static_cast<int16_t>(PipeMaterials.size()); ++m)
-            PipeMaterials[m].PrintAllElements(records, kLocalUserDatabase);
+        for (int16_t m = 1; m <= PipesState().NumPipeMaterials && m < static_cast<int16_t>(PipesState().PipeMaterials.size()); ++m)
+            PipesState().PipeMaterials[m].PrintAllElements(records, kLocalUserDatabase);
         Lines recordLines;
         std::istringstream in(records.str());
         for (std::string line; platform::readBoundedLine(in, line);)

@@ -70,8 +70,8 @@ protected:
     }
     std::string materialTree() const {
         std::ostringstream out;
-        for (int16_t m = 1; m <= NumPipeMaterials; ++m) {
-            const CPipeMaterial& material = PipeMaterials[m];
+        for (int16_t m = 1; m <= PipesState().NumPipeMaterials; ++m) {
+            const CPipeMaterial& material = PipesState().PipeMaterials[m];
             out << material.Name() << ":";
             for (int16_t s = 1; s <= material.NumSizes(); ++s)
                 for (int16_t t = 1; t <= material.PipeSize(s).NumTypes(); ++t) {
@@ -112,7 +112,7 @@ TEST_F(DatabaseWriters, MaterialSectionRewrittenFromLibraryOtherSectionsKept) {
     EXPECT_EQ(databases.backedUp, std::vector<int16_t>{2});
 
     // A new type of the user's own is written into the user section only, and counted.
-    CPipeSize& size = PipeMaterials[CUSTOM::FindPipeMaterialByName("Steel")].PipeSize(1);
+    CPipeSize& size = PipesState().PipeMaterials[CUSTOM::FindPipeMaterialByName("Steel")].PipeSize(1);
     CPipeType& type = size.PipeType(size.AddNewType("160"));
     type.ID = 1.689f;
     type.IDUnits = "inches";
@@ -140,8 +140,8 @@ TEST_F(DatabaseWriters, MaterialSectionAppendedWhenTheFileHasNone) {
     type.IDUnits = "inches";
     type.MSTSourceDBIndex = CUSTOM::kLocalUserDatabase;
     size.MSTSourceDBIndex = CUSTOM::kLocalUserDatabase;
-    PipeMaterials.push_back(material);
-    ++NumPipeMaterials;
+    PipesState().PipeMaterials.push_back(material);
+    ++PipesState().NumPipeMaterials;
     ASSERT_TRUE(CUSTOM::AddPipeMaterialToDatabase());
     const std::string text = userFile();
     EXPECT_TRUE(text.starts_with("Only a title\n\n[Cost Data]\nNumber= 0\n \n[Pipe Material List]\nNumber= 1\n")) << text;
@@ -151,7 +151,7 @@ TEST_F(DatabaseWriters, MaterialSectionAppendedWhenTheFileHasNone) {
 
 TEST_F(DatabaseWriters, FailedMaterialWriteLeavesNoFileAndReadsTheLibraryAgain) {
     databases.files[1] = (folder / "missing folder" / "user.dat").string();
-    PipeMaterials[1].Name("Changed");
+    PipesState().PipeMaterials[1].Name("Changed");
     EXPECT_FALSE(CUSTOM::AddPipeMaterialToDatabase());
     EXPECT_FALSE(fs::exists(folder / "missing folder"));
     EXPECT_TRUE(answers->lastMessage().starts_with("Error adding custom pipe material to database:\n"))

@@ -14,6 +14,7 @@
 #include "foundation/NumberText.h"
 #include "platform/LineReading.h"
 #include "units/UnitsConversion.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -61,9 +62,9 @@ namespace CUSTOM {
 
 int16_t FindPipeMaterialByName(const std::string& name) {
     static NameIndex index;
-    const int32_t count = std::min<int32_t>(NumPipeMaterials, static_cast<int32_t>(PipeMaterials.size()) - 1);
-    return static_cast<int16_t>(index.Find(name, count, PipeMaterials.data(),
-                                           [](int32_t i) -> const std::string& { return PipeMaterials[i].Name(); }));
+    const int32_t count = std::min<int32_t>(PipesState().NumPipeMaterials, static_cast<int32_t>(PipesState().PipeMaterials.size()) - 1);
+    return static_cast<int16_t>(index.Find(name, count, PipesState().PipeMaterials.data(),
+                                           [](int32_t i) -> const std::string& { return PipesState().PipeMaterials[i].Name(); }));
 }
 
 void ParsePipeMaterialRecord(std::string_view line, int16_t database) {
@@ -72,19 +73,19 @@ void ParsePipeMaterialRecord(std::string_view line, int16_t database) {
 
     int16_t m = FindPipeMaterialByName(f.material);
     if (m == 0) {
-        if (NumPipeMaterials >= INT16_MAX) return;
+        if (PipesState().NumPipeMaterials >= INT16_MAX) return;
         CPipeMaterial material;
         material.Name(f.material);
         material.Geometry = f.geometry;
         material.MSTSourceDBIndex = database;
-        PipeMaterials.resize(static_cast<size_t>(NumPipeMaterials) + 1);
-        PipeMaterials.push_back(std::move(material));
-        m = ++NumPipeMaterials;
+        PipesState().PipeMaterials.resize(static_cast<size_t>(PipesState().NumPipeMaterials) + 1);
+        PipesState().PipeMaterials.push_back(std::move(material));
+        m = ++PipesState().NumPipeMaterials;
     } else if (DatabaseSourceType(database) == DBSourceType::Network &&
-               DatabaseSourceType(PipeMaterials[m].MSTSourceDBIndex) == DBSourceType::LocalUser) {
-        PipeMaterials[m].MSTSourceDBIndex = database;
+               DatabaseSourceType(PipesState().PipeMaterials[m].MSTSourceDBIndex) == DBSourceType::LocalUser) {
+        PipesState().PipeMaterials[m].MSTSourceDBIndex = database;
     }
-    CPipeMaterial& material = PipeMaterials[m];
+    CPipeMaterial& material = PipesState().PipeMaterials[m];
 
     if (f.size.empty() && f.type.empty()) {
         material.AddFrictionModels(line, database);
@@ -149,7 +150,7 @@ float catalogDimensionFeet(const std::string& material, const std::string& size,
     int16_t m = 0, s = 0, t = 0;
     PIPEMod::FindPipeMaterialSizeType(material, size, type, m, s, t);
     if (m == 0 || s == 0 || t == 0) return 0;
-    const CPipeType& entry = PipeMaterials[m].PipeSize(s).PipeType(t);
+    const CPipeType& entry = PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
     float value = 0;
     std::string units;
     switch (which) {
@@ -182,8 +183,8 @@ float GetPipeNonCylinderDim2(const std::string& material, const std::string& siz
 }  // namespace CUSTOM
 
 void ReadMaterialList() {
-    PipeMaterials.assign(1, CPipeMaterial{});
-    NumPipeMaterials = 0;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+    PipesState().NumPipeMaterials = 0;
     auto* databases = EngineeringDatabasesLink::get();
     if (!databases) return;
     for (int16_t d = 1; d <= databases->NumDatabases(); ++d) {

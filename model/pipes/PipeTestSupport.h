@@ -73,7 +73,7 @@ public:
         list.push_back(tag);
         if (!updatePipeTags) return 0;
         const int16_t p = WORKMOD::GetPipeIndexByNumber(tag);
-        return p > 0 ? Pipes[p].UpdateJctTag(tag, jcts[j].number, j, false) : int16_t{0};
+        return p > 0 ? PipeListState().Pipes[p].UpdateJctTag(tag, jcts[j].number, j, false) : int16_t{0};
     }
     int16_t RemovePipe(int16_t j, int16_t tag) override {
         log_.add("RemovePipe J" + std::to_string(jcts[j].number) + " " + std::to_string(tag));
@@ -191,25 +191,25 @@ protected:
         Units::BuildUnitFamilies();
         PipesState().ParameterPrefs = ParameterPreferences{};
         PipesState().WorkspacePrefs = WorkspacePreferences{};
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        PipeMaterials.assign(1, CPipeMaterial{});
-        NumPipeMaterials = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+        PipesState().NumPipeMaterials = 0;
         PipesState().WorkspaceRedrawNeeded = false;
     }
     ~PipeModelTest() override {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        PipeMaterials.assign(1, CPipeMaterial{});
-        NumPipeMaterials = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+        PipesState().NumPipeMaterials = 0;
     }
 
     // Appends a pipe with that number and a straight polyline.
     CPipe& addPipe(int16_t number, float x1 = 0, float y1 = 0, float x2 = 100, float y2 = 0) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& pipe = Pipes.back();
-        pipe.PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& pipe = PipeListState().Pipes.back();
+        pipe.PipeIndex = PipeListState().NumPipes;
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
         pipe.SuspendUpdates(was);

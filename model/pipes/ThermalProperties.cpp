@@ -53,8 +53,8 @@ std::string CatalogInsulationName(const CPipe& pipe, const std::string& setName)
     int16_t mi = 0, si = 0, ti = 0;
     PIPEMod::FindPipeMaterialSizeType(pipe.Material, pipe.SolverSize, pipe.SolverMaterialType, mi, si, ti);
     if (ti <= 0) PIPEMod::FindPipeMaterialSizeType(pipe.Material, pipe.Size, pipe.MaterialType, mi, si, ti);
-    if (ti > 0 && mi < static_cast<int16_t>(PipeMaterials.size())) {
-        const CPipeType& type = PipeMaterials[static_cast<size_t>(mi)].PipeSize(si).PipeType(ti);
+    if (ti > 0 && mi < static_cast<int16_t>(PipesState().PipeMaterials.size())) {
+        const CPipeType& type = PipesState().PipeMaterials[static_cast<size_t>(mi)].PipeSize(si).PipeType(ti);
         for (int16_t i = 1; i <= type.NumInsulationDataSets(); ++i)
             if (type.InsulationDatabaseNameAppend(i) == setName || type.InsulationDescription(i) == setName)
                 return type.InsulationDatabase(i);
@@ -396,8 +396,8 @@ int16_t CMatInsThermalProps::entryFor(int16_t kind, const std::string& name) {
     entry.kind = kind;
     entry.name = name;
     if (kind == 0) {
-        for (int16_t m = 1; m <= NumPipeMaterials && m < static_cast<int16_t>(PipeMaterials.size()); ++m) {
-            const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+        for (int16_t m = 1; m <= PipesState().NumPipeMaterials && m < static_cast<int16_t>(PipesState().PipeMaterials.size()); ++m) {
+            const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
             if (!TextBasics::equalsIgnoringCase(material.Name(), name)) continue;
             entry.name = material.Name();
             fill(entry, MaterialThermalProperties(material), true);
@@ -415,9 +415,9 @@ int16_t CMatInsThermalProps::entryFor(int16_t kind, const std::string& name) {
 
 void CMatInsThermalProps::SetupObj() {
     entries_.clear();
-    const int16_t last = std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1));
+    const int16_t last = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
     for (int16_t p = 1; p <= last; ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (pipe.HeatTransferModel != 2) continue;
         if (!defined(pipe.ConductivityUnits)) {
             pipe.SetHeatTransferModel(0);

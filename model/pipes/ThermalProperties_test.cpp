@@ -11,6 +11,7 @@
 #include "model/pipes/ThermalProperties.h"
 #include "units/UnitsConversion.h"
 #include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -154,34 +155,34 @@ CPipe& addLayered(ConductivityTable& test, int16_t number, const std::string& in
 
 TEST_F(ConductivityTable, EntriesAreSharedByNameAndKind) {
     loadFixture();
-    PipeMaterials.emplace_back();
-    NumPipeMaterials = 1;
-    PipeMaterials[1].Name("Test Steel");
-    PipeMaterials[1].PhysicalPropertiesText =
+    PipesState().PipeMaterials.emplace_back();
+    PipesState().NumPipeMaterials = 1;
+    PipesState().PipeMaterials[1].Name("Test Steel");
+    PipesState().PipeMaterials[1].PhysicalPropertiesText =
         "1,deg. C,500,0,5,0,kg/m3,1,1,7800,1,W/m-K,1,2,60,-0.02,2,None,1,0,3,None,1,0,4,None,1,0,0";
     addLayered(*this, 1, "Test Foam");
     addLayered(*this, 2, "Test Foam");
     addLayered(*this, 3, "Test Wool").ConductivityUnits = "None";
     addLayered(*this, 4, "Test Steel");  // an insulation named like the material
     // Taken only now: adding a pipe may move the others.
-    const CPipe& adiabatic = Pipes[3];
-    const CPipe& sameName = Pipes[4];
+    const CPipe& adiabatic = PipeListState().Pipes[3];
+    const CPipe& sameName = PipeListState().Pipes[4];
 
     PipesState().MatInsThermalProps.SetupObj();
     EXPECT_EQ(adiabatic.HeatTransferModel, 0);
-    EXPECT_EQ(Pipes[1].WallConductivityIndex(2), Pipes[2].WallConductivityIndex(2));
-    EXPECT_EQ(Pipes[1].WallConductivityIndex(3), Pipes[2].WallConductivityIndex(3));
+    EXPECT_EQ(PipeListState().Pipes[1].WallConductivityIndex(2), PipeListState().Pipes[2].WallConductivityIndex(2));
+    EXPECT_EQ(PipeListState().Pipes[1].WallConductivityIndex(3), PipeListState().Pipes[2].WallConductivityIndex(3));
     EXPECT_NE(sameName.WallConductivityIndex(2), sameName.WallConductivityIndex(3));
     EXPECT_EQ(PipesState().MatInsThermalProps.NumEntries(), 3);
 
     // 60 - 0.02 T W/m-K in deg. C, at 491.67 R (0 deg. C): 60 W/m-K in Btu/hr-ft-F.
-    const float wall = Pipes[1].WallConductivity(2, 491.67f);
+    const float wall = PipeListState().Pipes[1].WallConductivity(2, 491.67f);
     EXPECT_NEAR(wall, 60 * Units::GetConductivityFactorToBtuPerHrFtR("W/m-K"), 1e-3);
     // A missing insulation gives 0; a negative polynomial gives 0.
     EXPECT_EQ(sameName.WallConductivity(3, 600), 0);
-    EXPECT_EQ(Pipes[1].WallConductivity(2, 491.67f + 1.8f * 4000), 0);
+    EXPECT_EQ(PipeListState().Pipes[1].WallConductivity(2, 491.67f + 1.8f * 4000), 0);
     // Layers not applied give 0; constants above 0 are used directly.
-    EXPECT_EQ(Pipes[1].WallConductivity(4, 600), 0);
+    EXPECT_EQ(PipeListState().Pipes[1].WallConductivity(4, 600), 0);
 }
 
 TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
@@ -189,12 +190,12 @@ TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
     addLayered(*this, 1, "Test Wool");
     PipesState().MatInsThermalProps.SetupObj();
     // Two insulations are named Test Wool: the last in the library fills the entry (a constant 0.03).
-    EXPECT_NEAR(Pipes[1].WallConductivity(3, 491.67f), 0.03, 1e-6);
+    EXPECT_NEAR(PipeListState().Pipes[1].WallConductivity(3, 491.67f), 0.03, 1e-6);
     PipesState().Insulations.pop_back();
     PipesState().NumInsulations = 2;
     PipesState().MatInsThermalProps.SetupObj();
     // 0.02 + 5E-05 T + 0 T² in deg. F, evaluated at 32 deg. F.
-    EXPECT_NEAR(Pipes[1].WallConductivity(3, 491.67f), 0.02 + 5e-05 * 32, 1e-6);
+    EXPECT_NEAR(PipeListState().Pipes[1].WallConductivity(3, 491.67f), 0.02 + 5e-05 * 32, 1e-6);
 
     // The same X-Y table given in deg. F and in deg. C answers alike at one temperature.
     for (const char* unit : {"deg. F", "deg. C"}) {
@@ -213,9 +214,9 @@ TEST_F(ConductivityTable, FahrenheitPolynomialAndXYTableInEveryUnit) {
         xy.CreateRawDataSet(data);
         PipesState().Insulations.push_back(xy);
         PipesState().NumInsulations = 1;
-        Pipes[1].HTResistance(3).ConductivitySourceName("Table");
+        PipeListState().Pipes[1].HTResistance(3).ConductivitySourceName("Table");
         PipesState().MatInsThermalProps.SetupObj();
-        EXPECT_NEAR(Pipes[1].WallConductivity(3, 491.67f + 90), 0.03, 1e-5) << unit;
+        EXPECT_NEAR(PipeListState().Pipes[1].WallConductivity(3, 491.67f + 90), 0.03, 1e-5) << unit;
     }
 }
 
@@ -235,20 +236,20 @@ TEST_F(ConductivityTable, MissingMaterialDataIsLoggedInABatchRun) {
     fs::create_directories(folder);
     const fs::path previous = fs::current_path();
     fs::current_path(folder);
-    const bool wasBatch = BatchMode;
-    BatchMode = true;
+    const bool wasBatch = FoundationState().BatchMode;
+    FoundationState().BatchMode = true;
 
-    PipeMaterials.emplace_back();
-    NumPipeMaterials = 1;
-    PipeMaterials[1].Name("Bare Metal");
-    PipeMaterials[1].PhysicalPropertiesText = "1,deg. K,500,0,5,0,None,1,0,1,None,1,2,1,2,2,None,1,0,3,None,1,0,"
+    PipesState().PipeMaterials.emplace_back();
+    PipesState().NumPipeMaterials = 1;
+    PipesState().PipeMaterials[1].Name("Bare Metal");
+    PipesState().PipeMaterials[1].PhysicalPropertiesText = "1,deg. K,500,0,5,0,None,1,0,1,None,1,2,1,2,2,None,1,0,3,None,1,0,"
                                               "4,None,1,0,0";
     CPipe& pipe = addLayered(*this, 1, "None");
     pipe.Material = "Bare Metal";
     PipesState().MatInsThermalProps.SetupObj();
     EXPECT_EQ(pipe.WallConductivity(2, 600), 0);
 
-    BatchMode = wasBatch;
+    FoundationState().BatchMode = wasBatch;
     fs::current_path(previous);
     std::ifstream log(folder / "BATCH.LOG");
     std::stringstream text;

@@ -5,6 +5,7 @@
 #include "model/pipes/FittingsTestCatalog.h"
 #include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTestSupport.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -382,18 +383,18 @@ TEST_F(ValveRecordTest, AnOlderRecordsCatalogItemMakesAHandbookValve) {
 }
 
 TEST_F(ValveTest, RawDataReferenceIsKeptOnlyForLossModelsThatReadIt) {
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = RawDataManager->CreateRawDataSet("RDS4");
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS4");
     auto jct = placed(8);
     auto& valve = *dynamic_cast<CJctValve*>(jct->SpecificJunctionType());
     valve.LossType = ValveLossModel::VariableK;
     jct->RawDataFileName = "RDS4";
     jct->UpdateRawDataRefs();
     EXPECT_EQ(jct->RawDataFileName, "RDS4");
-    EXPECT_EQ(RawDataManager->RawDataSet(index)->NumRefObjects(), 1);
+    EXPECT_EQ(FoundationState().RawDataManager->RawDataSet(index)->NumRefObjects(), 1);
     // A constant loss reads no set: the reference goes.
     valve.LossType = ValveLossModel::ConstantK;
     jct->UpdateRawDataRefs();
     EXPECT_EQ(jct->RawDataFileName, "None");
-    RawDataManager.reset();
+    FoundationState().RawDataManager.reset();
 }

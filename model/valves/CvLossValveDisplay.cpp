@@ -11,6 +11,7 @@
 #include "model/junctions/JunctionCurveTitles.h"
 #include "model/junctions/JunctionLinks.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace CvLossValveDisplay {
 
@@ -232,8 +233,8 @@ void CopyLossModel(CvLossValveType& valve, const CvLossValveType& source, const 
     if (!parent || parent == &SourceJct || parent->RawDataFileName == SourceJct.RawDataFileName) return;
     // The junction lets go of its own curve data set before it takes the source's.
     const JctScenarios* scenarios = Link<JctScenarios>::get();
-    if (RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
-        RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
+    if (FoundationState().RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
+        FoundationState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
                                                scenarios ? scenarios->CurrentScenarioIndex() : 0);
     parent->RawDataFileName = SourceJct.RawDataFileName;
     valve.UpdateRawDataRefs(parent->RawDataFileName, parent->Number());

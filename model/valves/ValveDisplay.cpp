@@ -14,6 +14,7 @@
 #include "model/valves/CJctValve.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/PipesState.h"
+#include "foundation/FoundationState.h"
 
 #include <utility>
 
@@ -341,8 +342,8 @@ bool CJctValve::CopyJctTypeDataFromGrid(const CJctCommon& SourceJct, const std::
             if (parent && parent != &SourceJct && parent->RawDataFileName != SourceJct.RawDataFileName) {
                 // The junction lets go of its own curve data set before it takes the source's.
                 const JctScenarios* scenarios = Link<JctScenarios>::get();
-                if (RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
-                    RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
+                if (FoundationState().RawDataManager && CommonStrings::IsStringDefined(parent->RawDataFileName))
+                    FoundationState().RawDataManager->RemoveRawDataReference(parent->RawDataFileName, parent->Number(),
                                                            scenarios ? scenarios->CurrentScenarioIndex() : 0);
                 parent->RawDataFileName = SourceJct.RawDataFileName;
                 UpdateRawDataRefs(parent->RawDataFileName, parent->Number());

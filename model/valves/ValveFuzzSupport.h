@@ -13,6 +13,7 @@
 #include "model/valves/CJctThreeWayValve.h"
 #include "model/valves/CJctValve.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
 
 // The junction list holds only the new junction afterwards; every valve type's maker is registered once.
 inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(int16_t jctType) {
@@ -31,7 +32,7 @@ inline std::shared_ptr<CJctCommon> ValveJunctionForFuzzing(int16_t jctType) {
     jct->InitializeJctType(jctType);
     jct->JctIndex(1);
     jct->SetLoadFlagForObj(false);
-    Junctions.assign(2, nullptr);
-    Junctions[1] = jct;
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().Junctions[1] = jct;
     return jct;
 }

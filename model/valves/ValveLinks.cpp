@@ -9,16 +9,16 @@ namespace {
 class ModelPipeResults : public ValvePipeResults {
 public:
     double IDFeet(int16_t pipeIndex, int32_t kind) const override {
-        return valid(pipeIndex) ? Pipes[static_cast<size_t>(pipeIndex)].IDFeet(kind) : 0.0;
+        return valid(pipeIndex) ? PipeListState().Pipes[static_cast<size_t>(pipeIndex)].IDFeet(kind) : 0.0;
     }
     double OutputFlowPipe(int16_t pipeIndex) const override {
-        return valid(pipeIndex) ? Pipes[static_cast<size_t>(pipeIndex)].OutputFlowPipe : 0.0;
+        return valid(pipeIndex) ? PipeListState().Pipes[static_cast<size_t>(pipeIndex)].OutputFlowPipe : 0.0;
     }
     double OutputRhoStatic(int16_t, int16_t) const override { return 0.0; }
 
 private:
     static bool valid(int16_t pipeIndex) {
-        return pipeIndex >= 1 && pipeIndex <= NumPipes && static_cast<size_t>(pipeIndex) < Pipes.size();
+        return pipeIndex >= 1 && pipeIndex <= PipeListState().NumPipes && static_cast<size_t>(pipeIndex) < PipeListState().Pipes.size();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/valves/ValveLinks.h"
 #include "units/UnitsConversion.h"
+#include "foundation/FoundationState.h"
 
 ValveLossType::ValveLossType(int16_t typeCode) : CJctType(typeCode) {}
 
@@ -80,11 +81,11 @@ void ValveLossType::UpdateRawDataRefs(std::string& RawDataKey, int16_t JctNumber
     const int16_t scenario = scenarios ? scenarios->CurrentScenarioIndex() : 0;
     if (usesRawDataCurve()) {
         const bool registered =
-            RawDataManager && RawDataManager->AddRawDataReference(RawDataKey, JctNumber, scenario, kJunctionObjectKind) != 0;
+            FoundationState().RawDataManager && FoundationState().RawDataManager->AddRawDataReference(RawDataKey, JctNumber, scenario, kJunctionObjectKind) != 0;
         if (!registered) RawDataKey = "None";
         return;
     }
-    if (RawDataManager) RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, scenario);
+    if (FoundationState().RawDataManager) FoundationState().RawDataManager->RemoveRawDataReference(RawDataKey, JctNumber, scenario);
     RawDataKey = "None";
 }
 
@@ -298,9 +299,9 @@ void ValveLossType::copyMultipliersFrom(const ValveLossType& other) {
 
 bool ValveLossType::curveDefined(const CJctCommon& Parent) const {
     if (CurveFitType == 2) {
-        if (!RawDataManager || !CommonStrings::IsStringDefined(Parent.RawDataFileName)) return false;
-        const int32_t index = RawDataManager->GetDataSetIndex(Parent.RawDataFileName);
-        const auto set = index > 0 ? RawDataManager->RawDataSet(index) : nullptr;
+        if (!FoundationState().RawDataManager || !CommonStrings::IsStringDefined(Parent.RawDataFileName)) return false;
+        const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(Parent.RawDataFileName);
+        const auto set = index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
         return set && set->NumDataPoints() > 1;
     }
     for (int16_t i = 0; i < numCurveFitConsts_; ++i)

@@ -4,10 +4,11 @@
 
 #include "foundation/CRawDataManager.h"
 #include "model/valves/ValveTypesTestSupport.h"
+#include "foundation/FoundationState.h"
 
 class ValvePressureDropCopyTest : public ValveTypesTest {
 protected:
-    ~ValvePressureDropCopyTest() override { RawDataManager.reset(); }
+    ~ValvePressureDropCopyTest() override { FoundationState().RawDataManager.reset(); }
 };
 
 TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
@@ -44,9 +45,9 @@ TEST_F(ValvePressureDropCopyTest, VariableKValveHandsItsLossToACheckValve) {
 }
 
 TEST_F(ValvePressureDropCopyTest, VariableCvReliefValveGivesTheValveTheLastCvOfItsData) {
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = RawDataManager->CreateRawDataSet("RDS1");
-    auto set = RawDataManager->RawDataSet(index);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    auto set = FoundationState().RawDataManager->RawDataSet(index);
     ValveTables::ResetTable(*set, 1);
     ValveTables::InsertRow(*set, 0, {5});
     ValveTables::InsertRow(*set, 10, {12.5f});

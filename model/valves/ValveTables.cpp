@@ -10,6 +10,7 @@
 #include "model/junctions/JctRecordFields.h"
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsConversion.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,8 +28,8 @@ std::vector<std::string> TransientListingHead(const CJctCommon* parent, const Jc
 }
 
 CJctCommon* JunctionAt(int32_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 bool TwoPipesInline(const CJctCommon& parent) {

@@ -16,6 +16,10 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
+#include "fluids/FluidsState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <memory>
 
@@ -34,21 +38,21 @@ inline std::shared_ptr<CFluid> AirFluid() {
 class AirModelTest : public RealModelTest {
 protected:
     AirModelTest() {
-        SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
-        SystemProperties.NumberOfFluids = 1;
-        SystemProperties.Fluids = {nullptr, AirFluid()};
-        SystemProperties.StateModel = 3;
-        SystemProperties.EnthalpyModel = 1;
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        AnalysisType = 1;
+        FluidsState().SystemProperties.FluidDatabaseSource = ::FluidSource::FluidDatabase;
+        FluidsState().SystemProperties.NumberOfFluids = 1;
+        FluidsState().SystemProperties.Fluids = {nullptr, AirFluid()};
+        FluidsState().SystemProperties.StateModel = 3;
+        FluidsState().SystemProperties.EnthalpyModel = 1;
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        FoundationState().AnalysisType = 1;
         Document().ModelFilePath = "tiny.svx";
         RunReport::ClearRecorded();
     }
     ~AirModelTest() override {
-        SystemProperties = savedProperties_;
-        SolutionControl = savedControl_;
-        TransientControl = savedTransient_;
-        AnalysisType = 1;
+        FluidsState().SystemProperties = savedProperties_;
+        FilesState().SolutionControl = savedControl_;
+        FilesState().TransientControl = savedTransient_;
+        FoundationState().AnalysisType = 1;
         Document().ModelFilePath.clear();
     }
 
@@ -78,10 +82,10 @@ protected:
     }
     // Empties the working model's junctions and pipes, so that a test can build another model in its place.
     void clearModel() {
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         pipes = FakePipes{};
     }
     // A pipe of diameter D and length L (ft) with the Darcy friction factor f.
@@ -101,9 +105,9 @@ protected:
     Link<NetworkSolver>::Scoped solver{&ModelNetworkSolver::Instance()};
 
 private:
-    SystemPropertiesRecord savedProperties_ = SystemProperties;
-    SolutionControlRecord savedControl_ = SolutionControl;
-    TransientControlRecord savedTransient_ = TransientControl;
+    SystemPropertiesRecord savedProperties_ = FluidsState().SystemProperties;
+    SolutionControlRecord savedControl_ = FilesState().SolutionControl;
+    TransientControlRecord savedTransient_ = FilesState().TransientControl;
 };
 
 }  // namespace SOLVMOD

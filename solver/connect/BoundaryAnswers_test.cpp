@@ -18,6 +18,10 @@
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
+#include "fluids/FluidsState.h"
 
 #include <gtest/gtest.h>
 
@@ -114,9 +118,9 @@ class BoundaryAnswers : public AirModelTest {
 protected:
     BoundaryAnswers() {
         Document().ModelFilePath = "boundaries.svx";
-        SolutionControl.Segments = 10.0f;
-        SolutionControl.FlowRelTol = 1e-6f;
-        SolutionControl.PresRelTol = 1e-6f;
+        FilesState().SolutionControl.Segments = 10.0f;
+        FilesState().SolutionControl.FlowRelTol = 1e-6f;
+        FilesState().SolutionControl.PresRelTol = 1e-6f;
     }
 
 public:
@@ -161,7 +165,7 @@ public:
         v.Stagnation = staticPressure ? 1 : 0;
     }
     void pipe(int16_t from, int16_t to, double L) {
-        CPipe& p = frictionPipe(static_cast<int16_t>(NumPipes + 1), from, to, iso::kD, L, static_cast<float>(iso::kF));
+        CPipe& p = frictionPipe(static_cast<int16_t>(PipeListState().NumPipes + 1), from, to, iso::kD, L, static_cast<float>(iso::kF));
         p.SetHeatTransferModel(1);
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
@@ -185,7 +189,7 @@ protected:
     }
 
 private:
-    int16_t next() const { return static_cast<int16_t>(NumJcts + 1); }
+    int16_t next() const { return static_cast<int16_t>(JunctionsState().NumJcts + 1); }
 };
 
 constexpr int16_t kIn = FlowKnownPosition::Inflow, kOut = FlowKnownPosition::Outflow;
@@ -385,7 +389,7 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
         SCOPED_TRACE(m.what);
         m.build(*this);
         // Checked as a model read from its file is: the checks must leave every setting as the user gave it.
-        for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
         const RunOutcome outcome = RunModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
@@ -401,14 +405,14 @@ TEST_F(BoundaryAnswers, SmallNetworksSolveToTheirClosedFormAnswers) {
 // With several fluids in the system an inflow that names none could be any of them: the run is refused, naming
 // the branch, rather than solved without the flow.
 TEST_F(BoundaryAnswers, ABranchInflowWithoutAFluidAmongSeveralRefusesTheRun) {
-    SystemProperties.Fluids.push_back(AirFluid());
-    SystemProperties.NumberOfFluids = 2;
+    FluidsState().SystemProperties.Fluids.push_back(AirFluid());
+    FluidsState().SystemProperties.NumberOfFluids = 2;
     pressure(30.0f, false);
     branchFlow(0.5f);
     flow(0.75f, kOut);
     pipe(1, 2, 300.0);
     pipe(2, 3, 300.0);
-    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     const RunOutcome outcome = RunModel();
     EXPECT_NE(outcome.Status, 0);
     std::string said;
@@ -498,7 +502,7 @@ State solve(double f) {
 class CompressorLoop : public BoundaryAnswers {
 protected:
     void compressor() {
-        auto& c = as<CJctCompressor>(add(CJctCompressor::kTypeCode, static_cast<int16_t>(NumJcts + 1)));
+        auto& c = as<CJctCompressor>(add(CJctCompressor::kTypeCode, static_cast<int16_t>(JunctionsState().NumJcts + 1)));
         c.CompressorType(CompressorModel::Curve);
         c.PressureType = 1;
         c.PressureUnits = "bar";
@@ -514,7 +518,7 @@ protected:
     }
     void sink(double lbmps) {
         branch();
-        auto& b = as<CJctBranch>(*Junctions[static_cast<size_t>(NumJcts)]);
+        auto& b = as<CJctBranch>(*JunctionsState().Junctions[static_cast<size_t>(JunctionsState().NumJcts)]);
         b.BoundaryFlowValue = static_cast<float>(-lbmps);
         b.BoundaryFlowUnits = "lbm/sec";
         b.BoundaryTemperature = 70.0f;
@@ -522,7 +526,7 @@ protected:
         b.Fluidname = "Air Test";
     }
     void anyPipe(int16_t from, int16_t to, double D, double L, double f) {
-        CPipe& p = frictionPipe(static_cast<int16_t>(NumPipes + 1), from, to, D, L, static_cast<float>(f));
+        CPipe& p = frictionPipe(static_cast<int16_t>(PipeListState().NumPipes + 1), from, to, D, L, static_cast<float>(f));
         p.SetHeatTransferModel(1);
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
@@ -543,7 +547,7 @@ protected:
         anyPipe(3, 5, kShortD, kShortL, shortF);
         anyPipe(5, 6, kShortD, kShortL, shortF);
         anyPipe(6, 1, kReturnD, kReturnL, kReturnF);
-        for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
     static double flowOf(int16_t pipe) { return Network().Pipe(pipe).OutputFlowPipe; }
     // What enters each branch by its pipes and its own flow, worked out here from the solved pipe flows.
@@ -564,9 +568,9 @@ protected:
 class TwoCompressorLoop : public CompressorLoop {
 protected:
     TwoCompressorLoop() {
-        SolutionControl.Segments = 80.0f;
-        SolutionControl.FlowRelTol = 1e-8f;
-        SolutionControl.PresRelTol = 1e-8f;
+        FilesState().SolutionControl.Segments = 80.0f;
+        FilesState().SolutionControl.FlowRelTol = 1e-8f;
+        FilesState().SolutionControl.PresRelTol = 1e-8f;
         build(0.01);
         outcome = RunModel();
     }
@@ -597,8 +601,8 @@ TEST_F(TwoCompressorLoop, RunConvergesInBalance) {
 TEST_F(CompressorLoop, ConvergesInBalanceAtEveryTolerance) {
     for (const float tolerance : {1e-4f, 1e-6f}) {
         SCOPED_TRACE(tolerance);
-        SolutionControl.FlowRelTol = tolerance;
-        SolutionControl.PresRelTol = tolerance;
+        FilesState().SolutionControl.FlowRelTol = tolerance;
+        FilesState().SolutionControl.PresRelTol = tolerance;
         build(0.01);
         const RunOutcome outcome = RunModel();
         ASSERT_TRUE(outcome.Ran);
@@ -663,8 +667,8 @@ TEST_F(BoundaryAnswers, ASetFlowLegLosesTheSameByFrictionWhicheverWayItsFlowRuns
             frictionPipe(2, 2, 3, 0.5, 10.0, 0.02f);
         }
         // The assigned flow is complete, as the run's front ends require: an inflow needs its temperature.
-        auto& assigned = as<CJctFlowKnown>(*Junctions[2]);
-        ASSERT_TRUE(assigned.JctPropertiesOK(*Junctions[2], false));
+        auto& assigned = as<CJctFlowKnown>(*JunctionsState().Junctions[2]);
+        ASSERT_TRUE(assigned.JctPropertiesOK(*JunctionsState().Junctions[2], false));
         const RunOutcome outcome = RunModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;

@@ -5,12 +5,13 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "units/UnitsConversion.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
 CJctCompressor* CompressorPerformanceConnection::CompressorAt(int32_t jct) {
-    if (jct < 1 || static_cast<size_t>(jct) >= Junctions.size() || !Junctions[static_cast<size_t>(jct)]) return nullptr;
-    return dynamic_cast<CJctCompressor*>(Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
+    if (jct < 1 || static_cast<size_t>(jct) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jct)]) return nullptr;
+    return dynamic_cast<CJctCompressor*>(JunctionsState().Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
 }
 
 double CompressorPerformanceConnection::CurveFlow(const CJctCompressor& c, double flow) {

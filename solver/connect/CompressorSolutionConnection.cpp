@@ -6,19 +6,20 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
 int32_t CompressorSolutionConnection::JunctionIndexOf(const CJctCompressor& compressor) {
-    for (size_t i = 1; i < Junctions.size(); ++i)
-        if (Junctions[i] && Junctions[i]->SpecificJunctionType() == &compressor) return static_cast<int32_t>(i);
+    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->SpecificJunctionType() == &compressor) return static_cast<int32_t>(i);
     return 0;
 }
 
 int32_t CompressorSolutionConnection::PipeIndexAt(const CJctCompressor& compressor, int16_t pipePosition) {
     const int32_t jct = JunctionIndexOf(compressor);
     if (jct <= 0 || pipePosition < 1) return 0;
-    const int32_t pipe = Junctions[static_cast<size_t>(jct)]->PipeIndex(pipePosition);
+    const int32_t pipe = JunctionsState().Junctions[static_cast<size_t>(jct)]->PipeIndex(pipePosition);
     // A pipe beyond the solved ones has no result (the solver's table would answer with its first pipe).
     if (pipe < 1 || pipe >= static_cast<int32_t>(Flow().Pipes.size())) return 0;
     return pipe;

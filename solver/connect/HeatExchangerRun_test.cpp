@@ -20,6 +20,9 @@
 #include "solver/network/NetworkSolve.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +66,9 @@ class HeatExchangerRun : public AirModelTest {
 protected:
     HeatExchangerRun() {
         Document().ModelFilePath = "exchanger.svx";
-        SolutionControl.FlowRelTol = 1e-7f;
-        SolutionControl.PresRelTol = 1e-7f;
-        SolutionControl.EnthRelTol = 1e-7f;
+        FilesState().SolutionControl.FlowRelTol = 1e-7f;
+        FilesState().SolutionControl.PresRelTol = 1e-7f;
+        FilesState().SolutionControl.EnthRelTol = 1e-7f;
     }
     // Junctions: 1 the tank, 2 the exchanger, 3 the outflow; pipes 1 tank-exchanger, 2 exchanger-outflow.
     void build(int16_t hexType) {
@@ -84,7 +87,7 @@ protected:
         out.Fluidname = "Air Test";
         frictionPipe(1, 1, 2, hx::kD, 0.1, 0.001f);
         frictionPipe(2, 2, 3, hx::kD, 0.1, 0.001f);
-        for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
     JctTypeFactory::Scoped hexType_{CJctHeatExch::kTypeCode, &MakeJctHeatExch};
 };
@@ -125,9 +128,9 @@ TEST_F(HeatExchangerRun, HoldsTheDownstreamTemperatureAsStaticOrStagnation) {
 // Q / (W Cp).
 TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
     Link<RawDataUnitConverter>::Scoped units{&RawDataUnits::Converter()};
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = RawDataManager->CreateRawDataSet("Heater Curve");
-    std::shared_ptr<CRawDataSet> curve = RawDataManager->RawDataSet(index);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("Heater Curve");
+    std::shared_ptr<CRawDataSet> curve = FoundationState().RawDataManager->RawDataSet(index);
     ASSERT_NE(curve, nullptr);
     curve->ResetNumYGroups(1);
     curve->XUnits = "lbm/sec";
@@ -135,14 +138,14 @@ TEST_F(HeatExchangerRun, AHeatRateCurveGivenAsARawDataSetHeatsTheStream) {
     curve->AddXYData(0.0f, 0.0f, 1, 0);
     curve->AddXYData(4.0f, 100.0f, 1, 0);
     build(HexModel::HeatRateCurve);
-    CJctHeatExch& hex = as<CJctHeatExch>(*Junctions[2]);
+    CJctHeatExch& hex = as<CJctHeatExch>(*JunctionsState().Junctions[2]);
     hex.HeatRateCurveFitType = 2;
     hex.HeatRateRawDataFileName = "Heater Curve";
     hex.HeatRateFlowType = 1;
     hex.HeatRateFlowUnits = "lbm/sec";
     hex.HeatRateCurveUnits = "kW";
     const RunOutcome outcome = RunModel();
-    RawDataManager.reset();
+    FoundationState().RawDataManager.reset();
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;
     const double heat = 50.0 / 1.05505585;  // Btu/s
@@ -181,7 +184,7 @@ TEST_F(HeatExchangerRun, LinkedExchangersExchangeTheSameHeatBetweenTheirStreams)
     };
     stream(1, 2, 3, 1, 300.0f, kWhot, 5);
     stream(4, 5, 6, 3, 70.0f, kWcold, 2);
-    for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     const RunOutcome outcome = RunModel();
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << NetSolve().FailureMessage;

@@ -22,6 +22,7 @@
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/RunReport.h"
 #include "testsupport/OwnObject.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -129,7 +130,7 @@ TEST_F(ComponentLossSolve, TheRunMakesThePipeEndLossesAndTheNextRunStartsWithout
     const double expected = 10.0 * dynamicPressureAtComponentPsi();
     EXPECT_NEAR(PipeOutletJctLoss[1] + PipeInletJctLoss[2], expected, 0.02 * expected + 0.005);
     // The model's junction holds the solved state the loss was taken from.
-    EXPECT_FLOAT_EQ(static_cast<float>(Junctions[2]->OutputPressureStag),
+    EXPECT_FLOAT_EQ(static_cast<float>(JunctionsState().Junctions[2]->OutputPressureStag),
                     static_cast<float>(Network().Jct(2).OutputPressureStag));
 
     ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(false), 0);

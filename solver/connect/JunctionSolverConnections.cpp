@@ -10,6 +10,9 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -130,12 +133,12 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
 }
 
 void ModelLossDataPreparation::SetupLossDataFromRawData(int32_t jct) {
-    if (jct < 0 || jct > NumJcts) return;
+    if (jct < 0 || jct > JunctionsState().NumJcts) return;
     SOLVMOD::SetupLossDataFromRawData(CurrentRunSetupParts(), static_cast<int16_t>(jct), true, false);
 }
 
-int16_t ModelRunSettings::AnalysisType() const { return ::AnalysisType; }
+int16_t ModelRunSettings::AnalysisType() const { return FoundationState().AnalysisType; }
 
-double ModelRunSettings::TransientStartSeconds() const { return TransientControl.StartTimeSeconds; }
+double ModelRunSettings::TransientStartSeconds() const { return FilesState().TransientControl.StartTimeSeconds; }
 
 }  // namespace SOLVMOD

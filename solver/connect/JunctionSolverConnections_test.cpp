@@ -6,6 +6,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/network/NetworkTestSupport.h"
 #include "testsupport/OwnObject.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -95,14 +97,14 @@ TEST_F(JunctionSolverConnections, ValveCvIsItsDataOrSizedFromTheSolvedLoss) {
 }
 
 TEST_F(JunctionSolverConnections, RunSettingsAreTheModelsAnalysisAndStartTime) {
-    const int16_t savedType = ::AnalysisType;
-    const float savedStart = TransientControl.StartTimeSeconds;
-    ::AnalysisType = kExtendedTimeAnalysis;
-    TransientControl.StartTimeSeconds = 30.0f;
+    const int16_t savedType = FoundationState().AnalysisType;
+    const float savedStart = FilesState().TransientControl.StartTimeSeconds;
+    FoundationState().AnalysisType = kExtendedTimeAnalysis;
+    FilesState().TransientControl.StartTimeSeconds = 30.0f;
     EXPECT_EQ(testsupport::Own<ModelRunSettings>().AnalysisType(), kExtendedTimeAnalysis);
     EXPECT_DOUBLE_EQ(testsupport::Own<ModelRunSettings>().TransientStartSeconds(), 30.0);
-    ::AnalysisType = savedType;
-    TransientControl.StartTimeSeconds = savedStart;
+    FoundationState().AnalysisType = savedType;
+    FilesState().TransientControl.StartTimeSeconds = savedStart;
 }
 
 }  // namespace

@@ -52,6 +52,10 @@
 #include "solver/results/SolvedPipeResults.h"
 #include "solver/results/SolvedResults.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
+#include "fluids/FluidsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -100,8 +104,8 @@ void legFlowsFromPipeFlows(SetupNetwork& n) {
 }
 
 CJctCommon* modelJunction(int32_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 // The machine a compressor junction is to the solve: its curve rows in solver units come from the set-up's
@@ -153,10 +157,10 @@ HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
     h.EnthalpyRise = hex.EnthalpyRise;
     h.HeatRateFlowType = hex.HeatRateFlowType;
     h.LinkThermalToHexNumber = hex.LinkThermalToHexNumber;
-    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 2 && RawDataManager &&
+    if (hex.HexType == HexModel::HeatRateCurve && hex.HeatRateCurveFitType == 2 && FoundationState().RawDataManager &&
         CommonStrings::IsStringDefined(hex.HeatRateRawDataFileName)) {
-        const int32_t index = RawDataManager->GetDataSetIndex(hex.HeatRateRawDataFileName);
-        if (std::shared_ptr<CRawDataSet> set = index > 0 ? RawDataManager->RawDataSet(index) : nullptr) {
+        const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(hex.HeatRateRawDataFileName);
+        if (std::shared_ptr<CRawDataSet> set = index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr) {
             set->SetupArraysInSolverUnits(-1.0f, -1.0f);
             h.HeatRateData = std::move(set);
         }
@@ -350,20 +354,20 @@ ModelNetworkSolver& ModelNetworkSolver::Instance() {
 
 RunSettings ModelNetworkSolver::ReadRunSettings() {
     RunSettings s;
-    s.StartTime = TransientControl.StartTimeSeconds;
-    s.TimeStep = TransientControl.TimeStepSeconds;
-    s.NumberOfTimeSteps = TransientControl.LastStep();
-    s.OutputFrequency = TransientControl.SavedStepFrequency();
+    s.StartTime = FilesState().TransientControl.StartTimeSeconds;
+    s.TimeStep = FilesState().TransientControl.TimeStepSeconds;
+    s.NumberOfTimeSteps = FilesState().TransientControl.LastStep();
+    s.OutputFrequency = FilesState().TransientControl.SavedStepFrequency();
     // The extended-time block's difference method switches the tank passes on; its iteration limit bounds them.
-    s.TankIteration = TransientControl.DifferenceMethod != 0;
-    s.MaxPassesPerStep = TransientControl.MaxIterations;
-    s.OptimizationType = OptimizationControl.Level;
-    s.NumObjectiveCostTypes = OptimizationControl.NumObjectiveCostTypes;
-    s.OptimizationMethod = OptimizationControl.Method;
-    s.GoalSeekUsed = VqkControl.Level != 0;
-    s.OutputToPrinter = OutputControl.OutputToPrinter != 0;
-    s.OutputToFile = OutputControl.OutputToFile != 0;
-    s.KeepIterationHistory = SolutionControl.KeepIterationHistory;
+    s.TankIteration = FilesState().TransientControl.DifferenceMethod != 0;
+    s.MaxPassesPerStep = FilesState().TransientControl.MaxIterations;
+    s.OptimizationType = FilesState().OptimizationControl.Level;
+    s.NumObjectiveCostTypes = FilesState().OptimizationControl.NumObjectiveCostTypes;
+    s.OptimizationMethod = FilesState().OptimizationControl.Method;
+    s.GoalSeekUsed = FilesState().VqkControl.Level != 0;
+    s.OutputToPrinter = FilesState().OutputControl.OutputToPrinter != 0;
+    s.OutputToFile = FilesState().OutputControl.OutputToFile != 0;
+    s.KeepIterationHistory = FilesState().SolutionControl.KeepIterationHistory;
     return s;
 }
 
@@ -429,9 +433,9 @@ CheckPipe CheckPipeFrom(const CPipe& pipe) {
     c.MaterialDefined = CommonStrings::IsStringDefined(pipe.Material);
     if (!c.MaterialDefined) return c;
     const int16_t material = CUSTOM::FindPipeMaterialByName(pipe.Material);
-    c.MaterialFound = material > 0 && static_cast<size_t>(material) < PipeMaterials.size();
+    c.MaterialFound = material > 0 && static_cast<size_t>(material) < PipesState().PipeMaterials.size();
     if (!c.MaterialFound) return c;
-    const CPipeMaterial& library = PipeMaterials[static_cast<size_t>(material)];
+    const CPipeMaterial& library = PipesState().PipeMaterials[static_cast<size_t>(material)];
     const int16_t size = library.GetSizeIndex(pipe.Size);
     c.SizeFound = size > 0;
     c.TypeFound = c.SizeFound && library.PipeSize(size).GetTypeIndex(pipe.MaterialType) > 0;
@@ -440,25 +444,25 @@ CheckPipe CheckPipeFrom(const CPipe& pipe) {
 
 RunCheckModel ModelNetworkSolver::CheckData() {
     RunCheckModel model;
-    model.FluidPropertyMode = SystemProperties.FluidDatabaseSource;
-    for (int32_t i = 1; i <= SystemProperties.FluidCount(); ++i)
-        if (const auto fluid = SystemProperties.Fluid(i)) {
+    model.FluidPropertyMode = FluidsState().SystemProperties.FluidDatabaseSource;
+    for (int32_t i = 1; i <= FluidsState().SystemProperties.FluidCount(); ++i)
+        if (const auto fluid = FluidsState().SystemProperties.Fluid(i)) {
             CheckFluid f;
             f.Name = fluid->Fluidname;
             f.ReferenceTemperature = fluid->RefTemp;
             f.ReferenceEnthalpyUnitDefined = CommonStrings::IsStringDefined(fluid->RefEnthalpyUnits);
             model.Fluids.push_back(f);
         }
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
         const CJctCommon* jct = modelJunction(i);
         if (!jct) continue;
         model.Junctions.push_back(CheckJunctionFrom(*jct, i));
     }
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-        model.Pipes.push_back(CheckPipeFrom(Pipes[static_cast<size_t>(p)]));
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+        model.Pipes.push_back(CheckPipeFrom(PipeListState().Pipes[static_cast<size_t>(p)]));
     // The window shows these when the model is read and the user may have typed the values since; a batch has
     // no one to do so, and the value put in their place is not the one the model asks for.
-    if (BatchMode)
+    if (FoundationState().BatchMode)
         for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
             model.UnreadableInput.push_back(field.Object + ", field " + std::to_string(field.Field) + ": \"" +
                                             field.Text + "\"");
@@ -475,8 +479,8 @@ void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages
 }
 
 void ModelNetworkSolver::ResetPipeIDandArea() {
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-        Pipes[static_cast<size_t>(p)].ResetPipeIDandArea();
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+        PipeListState().Pipes[static_cast<size_t>(p)].ResetPipeIDandArea();
 }
 
 int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
@@ -484,23 +488,23 @@ int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
     ClearSolvedResults();
     // The set-up already works with this run's settings, even when it fails; it may change the record (the
     // concentration balance), so they are copied again once it is done.
-    Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
+    Flow().Settings = FlowSettingsFrom(FilesState().SolutionControl, programSettings_);
     ModelConnectionRecord& run = ConnectionRecord();
-    run.Input = RunSetupInputFromSystem(setupRun(), SolutionControl);
+    run.Input = RunSetupInputFromSystem(setupRun(), FilesState().SolutionControl);
     run.State = RunSetupState{};
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
     PipesState().MatInsThermalProps.SetupObj();
-    const int32_t status = SOLVMOD::SetupModel(setupRun(), true, showSummary, true, run.Input, SolutionControl, TolerancePreferences{},
+    const int32_t status = SOLVMOD::SetupModel(setupRun(), true, showSummary, true, run.Input, FilesState().SolutionControl, TolerancePreferences{},
                                                run.Tolerances, run.State);
     Flow().SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);
     LoadSolverPipesFromModel(solveRun());
     Flow().FluidComponentData.assign(1, FluidComponent{});
     for (const FluidComponentData& c : run.State.Components) Flow().FluidComponentData.push_back(SolverFluidComponent(c));
-    Flow().Settings = FlowSettingsFrom(SolutionControl, programSettings_);
+    Flow().Settings = FlowSettingsFrom(FilesState().SolutionControl, programSettings_);
     SetSolverPropertyLimits(solveRun());
-    NetSolve().Settings = NetworkSettingsFrom(SolutionControl, run.Tolerances);
+    NetSolve().Settings = NetworkSettingsFrom(FilesState().SolutionControl, run.Tolerances);
     NetSolve().CheckRelaxResistance = programSettings_.CheckRelaxResistance;
     NetSolve().ResistanceTol = programSettings_.ResistanceTol;
     return 0;
@@ -517,15 +521,15 @@ int16_t ModelNetworkSolver::ShowSolutionControlValues() {
     const int32_t runStatus = f.SolverStatus;
 
     RunSetupState check;
-    SOLVMOD::SetupSolverTolerances(SolutionControl, TolerancePreferences{}, n, ConnectionRecord().Tolerances, check);
+    SOLVMOD::SetupSolverTolerances(FilesState().SolutionControl, TolerancePreferences{}, n, ConnectionRecord().Tolerances, check);
     int16_t status = static_cast<int16_t>(check.SolverStatus);
     if (status == 0) {
         // The model's pipes take the set-up's sections, as at the start of the run.
-        for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < Pipes.size(); ++p)
-            Pipes[static_cast<size_t>(p)].NumCompSections = n.Pipe(p).NumCompSections;
-        f.Settings = FlowSettingsFrom(SolutionControl, programSettings_);
+        for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+            PipeListState().Pipes[static_cast<size_t>(p)].NumCompSections = n.Pipe(p).NumCompSections;
+        f.Settings = FlowSettingsFrom(FilesState().SolutionControl, programSettings_);
         f.Settings.ConcentrationBalance = keptFlow.ConcentrationBalance;
-        d.Settings = NetworkSettingsFrom(SolutionControl, ConnectionRecord().Tolerances);
+        d.Settings = NetworkSettingsFrom(FilesState().SolutionControl, ConnectionRecord().Tolerances);
         d.Settings.ConcentrationBalance = keptSettings.ConcentrationBalance;
         // The sections are those of the method chosen, as at the start of the run.
         f.SolverStatus = 0;
@@ -561,7 +565,7 @@ bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
     bool shown = false;
     const size_t rowsBefore = RunReport::RecordedReferencePressureRows().size();
     if (SOLVMOD::CheckUndefinedPressures(net(), interactive, shown, false, false)) return true;
-    if (BatchMode) {
+    if (FoundationState().BatchMode) {
         // The Reference Pressure Needed window waits for nobody in a batch: the reason, with the junctions and the
         // sides that lack a pressure, goes to the batch log, or the item would fail without a word.
         std::string text = GetSolverErrorText(code(RunStatusCode::NoReferencePressure));
@@ -611,7 +615,7 @@ void ModelNetworkSolver::SetupLegs() {
                                            (jct.Is(SetupJctType::Branch) && jct.FlowJct > 0.0);
         if (const CJctCommon* model = modelJunction(j)) fluidNames[static_cast<size_t>(j)] = fluidOf(*model);
     }
-    const bool balance = CheckConcentrationBalance(n, SolutionControl.ConcentrationBalance, supplies, fluidNames);
+    const bool balance = CheckConcentrationBalance(n, FilesState().SolutionControl.ConcentrationBalance, supplies, fluidNames);
     NetSolve().Settings.ConcentrationBalance = balance;
     Flow().Settings.ConcentrationBalance = balance;
 }
@@ -748,18 +752,18 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
     const bool volumetric = preferences.VolumetricFlowPreferred();
     std::vector<TransferPipe> pipes;
     std::vector<CPipe*> modelPipes;
-    for (int32_t i = 1; i <= n.NumPipes() && static_cast<size_t>(i) < Pipes.size(); ++i) {
+    for (int32_t i = 1; i <= n.NumPipes() && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
         TransferPipe t;
         t.SolvedFlow = n.Pipe(i).OutputFlowPipe;
         constexpr int16_t kInlet = 1;
         if (volumetric) t.PipeEndDensity = SOLVMOD::GetPipeEndDensity(solveRun(), i, kInlet, SOLVMOD::kNoFlowGiven);
         pipes.push_back(t);
-        modelPipes.push_back(&Pipes[static_cast<size_t>(i)]);
+        modelPipes.push_back(&PipeListState().Pipes[static_cast<size_t>(i)]);
     }
     std::vector<TransferJunction> junctions;
     std::vector<CJctCommon*> modelJunctions;
-    for (int32_t i = 1; i <= n.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        CJctCommon* jct = Junctions[static_cast<size_t>(i)].get();
+    for (int32_t i = 1; i <= n.NumJcts() && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(i)].get();
         if (!jct) continue;
         TransferJunction t;
         t.InitialPressureType = jct->InitialPressureType;
@@ -772,7 +776,7 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
         junctions.push_back(t);
         modelJunctions.push_back(jct);
     }
-    if (!SOLVMOD::TransferResultsToInitialGuesses(pipes, junctions, flag, static_cast<int16_t>(OptimizationControl.Level),
+    if (!SOLVMOD::TransferResultsToInitialGuesses(pipes, junctions, flag, static_cast<int16_t>(FilesState().OptimizationControl.Level),
                                                   preferences))
         return;
     for (size_t i = 0; i < pipes.size(); ++i) {

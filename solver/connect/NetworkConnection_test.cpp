@@ -28,6 +28,9 @@
 #include "units/Units.h"
 #include "testsupport/OwnObject.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "fluids/FluidsState.h"
 
 #include <gtest/gtest.h>
 
@@ -104,8 +107,8 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
         const SetupNetwork& net = run.network();
         for (int32_t j = 1; j <= net.NumJcts(); ++j) a.pressures.push_back(net.Jct(j).OutputPressureStag);
         for (int32_t p = 1; p <= net.NumPipes(); ++p) a.flows.push_back(net.Pipe(p).OutputFlowPipe);
-        for (int32_t p = 1; p <= NumPipes; ++p)
-            for (int16_t end : {1, 2}) a.pipeEnds.push_back(Pipes[static_cast<size_t>(p)].OutputPressureStag(end));
+        for (int32_t p = 1; p <= PipeListState().NumPipes; ++p)
+            for (int16_t end : {1, 2}) a.pipeEnds.push_back(PipeListState().Pipes[static_cast<size_t>(p)].OutputPressureStag(end));
         a.iterations = run.solve().TotalIterations;
         return a;
     };
@@ -186,8 +189,8 @@ TEST_F(ModelSolve, TheLossDesignFactorScalesThePipesFittingsLoss) {
     tankPipeOutflow(100.0f, static_cast<float>(W), D, L, static_cast<float>(f));
     for (const double factor : {1.0, 3.0}) {
         SCOPED_TRACE(factor);
-        Pipes[1].Losses = static_cast<float>(K);
-        Pipes[1].DesignFactorLosses = static_cast<float>(factor);
+        PipeListState().Pipes[1].Losses = static_cast<float>(K);
+        PipeListState().Pipes[1].DesignFactorLosses = static_cast<float>(factor);
         const RunOutcome outcome = RunModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
@@ -214,7 +217,7 @@ TEST_F(ModelSolve, RunSetUpGivesLibraryLayersTheirConductivity) {
     PipesState().Insulations.assign(1, CInsulation{});
     PipesState().Insulations.push_back(wool);
     PipesState().NumInsulations = 1;
-    CPipe& pipe = Pipes[1];
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.SetHeatTransferModel(2);
     pipe.ConductivityUnits = "W/m-K";
     ::CHTResistance layer = pipe.HTResistance(HTLayerKind::Insulation1);
@@ -240,17 +243,17 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     const double flow = Network().Pipe(1).OutputFlowPipe;
     const double outletPressure = Network().Jct(2).OutputPressureStag;
     Flow().SolverStatus = -1;
-    SolutionControl.MaximumIterations = 7;
-    SolutionControl.FlowRelTol = 0.002f;
-    SolutionControl.PresTolType = 0;
-    SolutionControl.PresAbsTol = 0.5f;
-    SolutionControl.PresAbsTolUnits = "psia";
-    SolutionControl.Method = 3;
-    SolutionControl.Segments = 50.0f;
-    SolutionControl.SegmentUnits = "feet";
-    SolutionControl.RelaxationType = 1;
-    SolutionControl.FlowRelaxation = 0.3f;
-    SolutionControl.PresRelaxation = 0.4f;
+    FilesState().SolutionControl.MaximumIterations = 7;
+    FilesState().SolutionControl.FlowRelTol = 0.002f;
+    FilesState().SolutionControl.PresTolType = 0;
+    FilesState().SolutionControl.PresAbsTol = 0.5f;
+    FilesState().SolutionControl.PresAbsTolUnits = "psia";
+    FilesState().SolutionControl.Method = 3;
+    FilesState().SolutionControl.Segments = 50.0f;
+    FilesState().SolutionControl.SegmentUnits = "feet";
+    FilesState().SolutionControl.RelaxationType = 1;
+    FilesState().SolutionControl.FlowRelaxation = 0.3f;
+    FilesState().SolutionControl.PresRelaxation = 0.4f;
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
     ASSERT_EQ(solver.ShowSolutionControlValues(), 0);
 
@@ -266,7 +269,7 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     // 200 ft in steps of 50 ft.
     EXPECT_EQ(Network().Pipe(1).NumCompSections, 4);
     EXPECT_EQ(Flow().Pipes[1].NumCompSections, 4);
-    EXPECT_EQ(Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(PipeListState().Pipes[1].NumCompSections, 4);
     EXPECT_EQ(Network().Pipe(1).OutputFlowPipe, flow);
     EXPECT_EQ(Network().Jct(2).OutputPressureStag, outletPressure);
     EXPECT_EQ(Flow().SolverStatus, -1);
@@ -288,9 +291,9 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const SolutionControlRecord good = SolutionControl;
-        SolutionControl.MaximumIterations = 99;
-        c.change(SolutionControl);
+        const SolutionControlRecord good = FilesState().SolutionControl;
+        FilesState().SolutionControl.MaximumIterations = 99;
+        c.change(FilesState().SolutionControl);
         EXPECT_EQ(solver.ShowSolutionControlValues(), c.status);
         EXPECT_EQ(d.SolverMaxIterations, 7);
         EXPECT_FLOAT_EQ(static_cast<float>(d.PresAbsTolSolver), 0.5f);
@@ -298,7 +301,7 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
         EXPECT_EQ(Network().Pipe(1).NumCompSections, 4);
         EXPECT_EQ(Flow().Pipes[1].NumCompSections, 4);
         EXPECT_EQ(Flow().SolverStatus, -1);
-        SolutionControl = good;
+        FilesState().SolutionControl = good;
     }
 }
 
@@ -307,11 +310,11 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
 TEST_F(ModelSolve, ChangedMethodDuringTheLumpedStartWaitsForTheMarch) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
-    SolutionControl.UseLumpedMethodToInitialize = true;
-    SolutionControl.Method = 3;
-    SolutionControl.Segments = 50.0f;
-    SolutionControl.SegmentUnits = "feet";
-    SolutionControl.NumInternalSectionsSimplied = 9;
+    FilesState().SolutionControl.UseLumpedMethodToInitialize = true;
+    FilesState().SolutionControl.Method = 3;
+    FilesState().SolutionControl.Segments = 50.0f;
+    FilesState().SolutionControl.SegmentUnits = "feet";
+    FilesState().SolutionControl.NumInternalSectionsSimplied = 9;
     NetSolve().SavedSolutionMethod = 5;
     Flow().Settings.Method = 6;
     ASSERT_EQ(ModelNetworkSolver::Instance().ShowSolutionControlValues(), 0);
@@ -335,7 +338,7 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         {4, 0, "", "", "", false, "", "", "", 0.0},
         {4, -1, "", "", "", true, "lbm/sec", "psia", "deg. R", 1.0},
     };
-    const int16_t savedLevel = OptimizationControl.Level;
+    const int16_t savedLevel = FilesState().OptimizationControl.Level;
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.level) + " " + std::to_string(c.flag) + " " + c.flowUnit);
         ParameterUnitPreferences prefs;
@@ -345,25 +348,25 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         Link<ParameterUnitPreferences>::Scoped preferred{&prefs};
         clearModel();
         tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-        CJctCommon& outflow = *Junctions[2];
+        CJctCommon& outflow = *JunctionsState().Junctions[2];
         outflow.InitialPressure = 12.0;
         outflow.InitialPressureUnits = "bar";
-        Pipes[1].InitialFlow = 3.0;
-        Pipes[1].InitialFlowUnits = "kg/sec";
-        OptimizationControl.Level = 0;
+        PipeListState().Pipes[1].InitialFlow = 3.0;
+        PipeListState().Pipes[1].InitialFlowUnits = "kg/sec";
+        FilesState().OptimizationControl.Level = 0;
         ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
-        OptimizationControl.Level = c.level;
+        FilesState().OptimizationControl.Level = c.level;
         ModelNetworkSolver::Instance().TransferResultsToInitialGuesses(c.flag);
         if (!c.transferred) {
             EXPECT_EQ(outflow.InitialPressureUnits, "bar");
             EXPECT_EQ(outflow.InitialPressure, 12.0);
-            EXPECT_EQ(Pipes[1].InitialFlowUnits, "kg/sec");
-            EXPECT_EQ(Pipes[1].InitialFlow, 3.0);
+            EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, "kg/sec");
+            EXPECT_EQ(PipeListState().Pipes[1].InitialFlow, 3.0);
             continue;
         }
-        EXPECT_EQ(Pipes[1].InitialFlowType, 1);
-        EXPECT_EQ(Pipes[1].InitialFlowUnits, c.expectedFlowUnit);
-        EXPECT_NEAR(Pipes[1].InitialFlow, c.flowFactor, 1e-3);
+        EXPECT_EQ(PipeListState().Pipes[1].InitialFlowType, 1);
+        EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, c.expectedFlowUnit);
+        EXPECT_NEAR(PipeListState().Pipes[1].InitialFlow, c.flowFactor, 1e-3);
         EXPECT_EQ(outflow.InitialPressureType, 1);
         EXPECT_EQ(outflow.InitialPressureUnits, c.expectedPressureUnit);
         EXPECT_NEAR(outflow.InitialPressure, Network().Jct(2).OutputPressureStag, 1e-4);
@@ -372,9 +375,9 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         const double rankine = std::string(c.expectedTemperatureUnit) == "deg. F" ? outflow.InitialTemperature + 459.67
                                                                                  : outflow.InitialTemperature;
         EXPECT_NEAR(rankine, 529.67, 5.0);
-        EXPECT_NEAR(Junctions[1]->InitialPressure, 100.0, 1e-3);
+        EXPECT_NEAR(JunctionsState().Junctions[1]->InitialPressure, 100.0, 1e-3);
     }
-    OptimizationControl.Level = savedLevel;
+    FilesState().OptimizationControl.Level = savedLevel;
 }
 
 // With volumetric flow and head preferred, the flow guess is the solved mass flow over the inlet density (an
@@ -390,23 +393,23 @@ TEST_F(ModelSolve, ResultsBecomeVolumetricFlowGuessesWhenVolumetricFlowAndHeadAr
     prefs.PreferredUnits[Units::VolumetricFlowRateUnits] = "m3/hr";
     Link<ParameterUnitPreferences>::Scoped preferred{&prefs};
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    CJctCommon& outflow = *Junctions[2];
+    CJctCommon& outflow = *JunctionsState().Junctions[2];
     outflow.InitialPressureType = 1;
     outflow.InitialPressure = 12.0;
     outflow.InitialPressureUnits = "bar";
-    const int16_t savedLevel = OptimizationControl.Level;
-    OptimizationControl.Level = 0;
+    const int16_t savedLevel = FilesState().OptimizationControl.Level;
+    FilesState().OptimizationControl.Level = 0;
     ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
     ModelNetworkSolver::Instance().TransferResultsToInitialGuesses(0);
-    OptimizationControl.Level = savedLevel;
+    FilesState().OptimizationControl.Level = savedLevel;
 
     constexpr double kAirGasConstant = 53.35;  // ft-lbf/(lbm-R)
     constexpr double kCubicFeetPerCubicMetre = 35.3146667;
     const double density = GetPipeStaticPressure(CurrentNetworkRun(), 1, 1) * 144.0 / (kAirGasConstant * GetPipeStaticTemperature(CurrentNetworkRun(), 1, 1));
     const double expected = Network().Pipe(1).OutputFlowPipe / density * 3600.0 / kCubicFeetPerCubicMetre;
-    EXPECT_EQ(Pipes[1].InitialFlowType, 2);
-    EXPECT_EQ(Pipes[1].InitialFlowUnits, "m3/hr");
-    EXPECT_NEAR(Pipes[1].InitialFlow, expected, 0.01 * expected);
+    EXPECT_EQ(PipeListState().Pipes[1].InitialFlowType, 2);
+    EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, "m3/hr");
+    EXPECT_NEAR(PipeListState().Pipes[1].InitialFlow, expected, 0.01 * expected);
     EXPECT_EQ(outflow.InitialPressureType, 1);
     EXPECT_EQ(outflow.InitialPressureUnits, "bar");
     EXPECT_EQ(outflow.InitialPressure, 12.0);
@@ -418,12 +421,12 @@ TEST_F(ModelSolve, EndOfRunLeavesTheSolvedJunctionStatesOnTheModel) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
     for (int32_t j : {1, 2}) {
-        const CJctCommon& model = *Junctions[static_cast<size_t>(j)];
+        const CJctCommon& model = *JunctionsState().Junctions[static_cast<size_t>(j)];
         EXPECT_DOUBLE_EQ(model.OutputPressureStag, Network().Jct(j).OutputPressureStag) << j;
         EXPECT_DOUBLE_EQ(model.OutputTemperatureStag, NetSolve().Jcts[static_cast<size_t>(j)].OutputTemperatureStag) << j;
         EXPECT_NEAR(model.OutputTemperatureStag, 529.67, 5.0) << j;
     }
-    EXPECT_LT(Junctions[2]->OutputPressureStag, Junctions[1]->OutputPressureStag);
+    EXPECT_LT(JunctionsState().Junctions[2]->OutputPressureStag, JunctionsState().Junctions[1]->OutputPressureStag);
 }
 
 // A flow beyond what the pipe can pass from the tank leaves its leg choked past the sonic limit, which the
@@ -512,7 +515,7 @@ TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
 
 // The checks read the model's fluids: a database fluid without its reference temperature stops the run.
 TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
-    SystemProperties.Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
+    FluidsState().SystemProperties.Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
     const RunOutcome outcome = RunModel();
     ASSERT_TRUE(outcome.Ran);
@@ -522,7 +525,7 @@ TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
 
 TEST_F(ModelSolve, CheckDataCarriesTheTanksEventsAndFluidSoTheEventCheckFindsAMissingPipe) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    CJctTank& tank = as<CJctTank>(*Junctions[1]);
+    CJctTank& tank = as<CJctTank>(*JunctionsState().Junctions[1]);
     tank.AbsoluteTime = TransientStart::SingleEvent;
     tank.Event[0].EventParameter = 1;  // a pipe's value
     tank.Event[0].EventFirstObject = 9;

@@ -9,6 +9,7 @@
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -69,8 +70,8 @@ HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) co
     v.HexCSecond = hx.HexCSecond;
     if (lossJunction(jct)) v.LossType = CurrentFlowRun().losses.jct(jct).LossType;
     // The energy accumulated over the saved steps is kept by the model's exchanger.
-    if (static_cast<size_t>(jct) < ::Junctions.size() && ::Junctions[static_cast<size_t>(jct)])
-        if (const auto* model = dynamic_cast<const CJctHeatExch*>(::Junctions[static_cast<size_t>(jct)]->SpecificJunctionType()))
+    if (static_cast<size_t>(jct) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(jct)])
+        if (const auto* model = dynamic_cast<const CJctHeatExch*>(JunctionsState().Junctions[static_cast<size_t>(jct)]->SpecificJunctionType()))
             v.OutputEnergyAcc = model->OutputEnergyAcc;
     return v;
 }

@@ -12,6 +12,11 @@
 #include "model/pipes/CPipe.h"
 #include "platform/Clock.h"
 #include "solver/results/CTransientOutput.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "fluids/FluidsState.h"
+#include "solver/results/ResultsState.h"
 
 #include <algorithm>
 
@@ -22,13 +27,13 @@ namespace {
 // The catalogue whose archive codes a results-file table follows; null for the tables without one.
 const OutputParamCatalogue* catalogueOf(TransientObjectType table) {
     switch (table) {
-    case TransientObjectType::Pipe: return &PipeTransientOutputParams;
-    case TransientObjectType::Junction: return &JctTransientOutputParams;
-    case TransientObjectType::Compressor: return &CompressorTransientOutputParams;
-    case TransientObjectType::Valve: return &ValveTransientOutputParams;
-    case TransientObjectType::HeatExchanger: return &HeatExchTransientOutputParams;
-    case TransientObjectType::Tank: return &TankTransientOutputParams;
-    case TransientObjectType::OptimizedPipe: return &OptPipeOutputParams;
+    case TransientObjectType::Pipe: return &FilesState().PipeTransientOutputParams;
+    case TransientObjectType::Junction: return &FilesState().JctTransientOutputParams;
+    case TransientObjectType::Compressor: return &FilesState().CompressorTransientOutputParams;
+    case TransientObjectType::Valve: return &FilesState().ValveTransientOutputParams;
+    case TransientObjectType::HeatExchanger: return &FilesState().HeatExchTransientOutputParams;
+    case TransientObjectType::Tank: return &FilesState().TankTransientOutputParams;
+    case TransientObjectType::OptimizedPipe: return &FilesState().OptPipeOutputParams;
     default: return nullptr;
     }
 }
@@ -50,31 +55,31 @@ double DayNumberOf(const platform::LocalTime& time) {
 
 TransientRunDescription ModelResultsSource::DescribeRun() const {
     TransientRunDescription run;
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        run.PipeNumbers.push_back(Pipes[static_cast<size_t>(p)].Number());
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        run.PipeNumbers.push_back(PipeListState().Pipes[static_cast<size_t>(p)].Number());
         run.PipeDiscreteOrDependent.push_back(false);
     }
-    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j) {
-        const CJctCommon* jct = Junctions[static_cast<size_t>(j)].get();
+    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
+        const CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get();
         run.JunctionNumbers.push_back(jct ? jct->Number() : 0);
         run.JunctionTypes.push_back(jct ? jct->JctType : 0);
     }
-    run.ExtendedTime = AnalysisType == 0;
+    run.ExtendedTime = FoundationState().AnalysisType == 0;
     if (run.ExtendedTime) {
         // The steps the run solves: the file's step count must be the one the output looks the steps up by.
-        run.TotalSteps = TransientControl.LastStep();
-        run.Frequency = TransientControl.SavedStepFrequency();
-        run.TimeStepSeconds = TransientControl.TimeStepSeconds;
-        run.StartTimeSeconds = TransientControl.StartTimeSeconds;
-        run.StopTimeSeconds = TransientControl.StopTimeSeconds;
+        run.TotalSteps = FilesState().TransientControl.LastStep();
+        run.Frequency = FilesState().TransientControl.SavedStepFrequency();
+        run.TimeStepSeconds = FilesState().TransientControl.TimeStepSeconds;
+        run.StartTimeSeconds = FilesState().TransientControl.StartTimeSeconds;
+        run.StopTimeSeconds = FilesState().TransientControl.StopTimeSeconds;
     }
     if (const GoalSeekOutputSource* goalSeek = Link<GoalSeekOutputSource>::get(); goalSeek && goalSeek->GoalSeekInUse()) {
         run.GoalSeekInUse = true;
         run.AppliedVariableIds = goalSeek->VariableIds(true);
         run.AppliedGoalIds = goalSeek->GoalIds(true);
     }
-    run.AtmosphericPressurePsia = SystemProperties.AtmosphericPressureSolver;
-    run.FluidSource = SystemProperties.FluidDatabaseSource;
+    run.AtmosphericPressurePsia = FluidsState().SystemProperties.AtmosphericPressureSolver;
+    run.FluidSource = FluidsState().SystemProperties.FluidDatabaseSource;
     run.VersionText = Version::Texts().VersionCode;
     run.CreationDayNumber = DayNumberOf(platform::Now());
     return run;
@@ -104,16 +109,16 @@ std::vector<int32_t> ModelResultsSource::ManagerGoalIds() const {
     return goalSeek != nullptr ? goalSeek->GoalIds(false) : std::vector<int32_t>{};
 }
 
-bool ScenarioResultsFile::CreateAndOpenFile() { return TransientOutput.CreateAndOpenFile() == 0; }
+bool ScenarioResultsFile::CreateAndOpenFile() { return ResultsState().TransientOutput.CreateAndOpenFile() == 0; }
 
-bool ScenarioResultsFile::WriteCurrentOutput() { return TransientOutput.WriteCurrentOutput() == 0; }
+bool ScenarioResultsFile::WriteCurrentOutput() { return ResultsState().TransientOutput.WriteCurrentOutput() == 0; }
 
-void ScenarioResultsFile::UpdateReservoirOutput(int32_t step) { TransientOutput.UpdateReservoirOutput(step); }
+void ScenarioResultsFile::UpdateReservoirOutput(int32_t step) { ResultsState().TransientOutput.UpdateReservoirOutput(step); }
 
-void ScenarioResultsFile::CloseFile() { TransientOutput.CloseFile(false); }
+void ScenarioResultsFile::CloseFile() { ResultsState().TransientOutput.CloseFile(false); }
 
-void ScenarioResultsFile::CloseAndDeleteFile() { TransientOutput.CloseAndDeleteFile(); }
+void ScenarioResultsFile::CloseAndDeleteFile() { ResultsState().TransientOutput.CloseAndDeleteFile(); }
 
-std::string ScenarioResultsFile::FailureReason() const { return TransientOutput.FailureReason(); }
+std::string ScenarioResultsFile::FailureReason() const { return ResultsState().TransientOutput.FailureReason(); }
 
 }  // namespace SOLVMOD

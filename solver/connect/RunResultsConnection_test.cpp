@@ -11,6 +11,9 @@
 #include "model/pipes/CPipe.h"
 #include "platform/Clock.h"
 #include "testsupport/OwnObject.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +43,13 @@ TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
         TransientObjectType table;
         const OutputParamCatalogue* catalogue;
     } cases[] = {
-        {TransientObjectType::Pipe, &PipeTransientOutputParams},
-        {TransientObjectType::Junction, &JctTransientOutputParams},
-        {TransientObjectType::Compressor, &CompressorTransientOutputParams},
-        {TransientObjectType::Valve, &ValveTransientOutputParams},
-        {TransientObjectType::HeatExchanger, &HeatExchTransientOutputParams},
-        {TransientObjectType::Tank, &TankTransientOutputParams},
-        {TransientObjectType::OptimizedPipe, &OptPipeOutputParams},
+        {TransientObjectType::Pipe, &FilesState().PipeTransientOutputParams},
+        {TransientObjectType::Junction, &FilesState().JctTransientOutputParams},
+        {TransientObjectType::Compressor, &FilesState().CompressorTransientOutputParams},
+        {TransientObjectType::Valve, &FilesState().ValveTransientOutputParams},
+        {TransientObjectType::HeatExchanger, &FilesState().HeatExchTransientOutputParams},
+        {TransientObjectType::Tank, &FilesState().TankTransientOutputParams},
+        {TransientObjectType::OptimizedPipe, &FilesState().OptPipeOutputParams},
     };
     for (const Case& c : cases) {
         int kept = 0;
@@ -62,29 +65,29 @@ TEST(ModelResultsSource, ArchiveCodesFollowEachTablesOwnCatalogue) {
 }
 
 TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
-    const auto savedPipes = Pipes;
-    const int16_t savedNumPipes = NumPipes;
-    const auto savedJunctions = Junctions;
-    const int16_t savedNumJcts = NumJcts;
-    const TransientControlRecord savedControl = TransientControl;
-    const int16_t savedAnalysis = AnalysisType;
+    const auto savedPipes = PipeListState().Pipes;
+    const int16_t savedNumPipes = PipeListState().NumPipes;
+    const auto savedJunctions = JunctionsState().Junctions;
+    const int16_t savedNumJcts = JunctionsState().NumJcts;
+    const TransientControlRecord savedControl = FilesState().TransientControl;
+    const int16_t savedAnalysis = FoundationState().AnalysisType;
 
-    Pipes.assign(3, CPipe{});
-    Pipes[1].Number(12);
-    Pipes[2].Number(5);
-    NumPipes = 2;
-    Junctions.assign(2, nullptr);
-    Junctions[1] = std::make_shared<CJctCommon>();
-    Junctions[1]->Number(30);
-    Junctions[1]->JctType = kTankJctType;
-    NumJcts = 1;
-    TransientControl.TotalSteps = 10;
-    TransientControl.Frequency = 0;
-    TransientControl.TimeStepSeconds = 0.5f;
-    TransientControl.StopTimeSeconds = 5.0f;
+    PipeListState().Pipes.assign(3, CPipe{});
+    PipeListState().Pipes[1].Number(12);
+    PipeListState().Pipes[2].Number(5);
+    PipeListState().NumPipes = 2;
+    JunctionsState().Junctions.assign(2, nullptr);
+    JunctionsState().Junctions[1] = std::make_shared<CJctCommon>();
+    JunctionsState().Junctions[1]->Number(30);
+    JunctionsState().Junctions[1]->JctType = kTankJctType;
+    JunctionsState().NumJcts = 1;
+    FilesState().TransientControl.TotalSteps = 10;
+    FilesState().TransientControl.Frequency = 0;
+    FilesState().TransientControl.TimeStepSeconds = 0.5f;
+    FilesState().TransientControl.StopTimeSeconds = 5.0f;
 
     for (const int16_t analysis : {int16_t{1}, int16_t{0}}) {
-        AnalysisType = analysis;
+        FoundationState().AnalysisType = analysis;
         const TransientRunDescription run = testsupport::Own<ModelResultsSource>().DescribeRun();
         EXPECT_EQ(run.PipeNumbers, (std::vector<int16_t>{12, 5}));
         EXPECT_EQ(run.PipeDiscreteOrDependent, (std::vector<bool>{false, false}));
@@ -98,41 +101,41 @@ TEST(ModelResultsSource, DescribesTheModelsObjectsAndTheExtendedTimeSettings) {
         EXPECT_GT(run.CreationDayNumber, 40000.0);
     }
 
-    Pipes = savedPipes;
-    NumPipes = savedNumPipes;
-    Junctions = savedJunctions;
-    NumJcts = savedNumJcts;
-    TransientControl = savedControl;
-    AnalysisType = savedAnalysis;
+    PipeListState().Pipes = savedPipes;
+    PipeListState().NumPipes = savedNumPipes;
+    JunctionsState().Junctions = savedJunctions;
+    JunctionsState().NumJcts = savedNumJcts;
+    FilesState().TransientControl = savedControl;
+    FoundationState().AnalysisType = savedAnalysis;
 }
 
 // The run, its results file and the output count the same steps. An extended-time control that was never set up
 // (a model read without saved preferences: stop time and steps -1) solves its start time alone; a results file
 // that recorded -1 steps had no step the output could read, and every extended-time table read "N/A".
 TEST(ModelResultsSource, TheRunAndItsResultsFileCountTheSameSteps) {
-    const TransientControlRecord savedControl = TransientControl;
-    const int16_t savedAnalysis = AnalysisType;
-    AnalysisType = 0;
+    const TransientControlRecord savedControl = FilesState().TransientControl;
+    const int16_t savedAnalysis = FoundationState().AnalysisType;
+    FoundationState().AnalysisType = 0;
     struct Case {
         int32_t totalSteps, frequency;
         int32_t lastStep, savedEvery;
     };
     for (const Case& c : {Case{-1, 1, 0, 1}, Case{0, 1, 0, 1}, Case{-7, 0, 0, 1}, Case{12, 3, 12, 3}, Case{5, -2, 5, 1}}) {
         SCOPED_TRACE(std::to_string(c.totalSteps) + " steps, every " + std::to_string(c.frequency));
-        COMPDATA::SetTimeControlDefaults(TransientControl);
-        TransientControl.TotalSteps = c.totalSteps;
-        TransientControl.Frequency = c.frequency;
+        COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
+        FilesState().TransientControl.TotalSteps = c.totalSteps;
+        FilesState().TransientControl.Frequency = c.frequency;
         const RunSettings settings = ModelNetworkSolver::Instance().ReadRunSettings();
         const TransientRunDescription run = testsupport::Own<ModelResultsSource>().DescribeRun();
         EXPECT_EQ(settings.NumberOfTimeSteps, c.lastStep);
         EXPECT_EQ(run.TotalSteps, c.lastStep);
-        EXPECT_EQ(TransientControl.LastStep(), c.lastStep);
+        EXPECT_EQ(FilesState().TransientControl.LastStep(), c.lastStep);
         EXPECT_EQ(settings.OutputFrequency, c.savedEvery);
         EXPECT_EQ(run.Frequency, c.savedEvery);
-        EXPECT_EQ(TransientControl.SavedStepFrequency(), c.savedEvery);
+        EXPECT_EQ(FilesState().TransientControl.SavedStepFrequency(), c.savedEvery);
     }
-    TransientControl = savedControl;
-    AnalysisType = savedAnalysis;
+    FilesState().TransientControl = savedControl;
+    FoundationState().AnalysisType = savedAnalysis;
 }
 
 }  // namespace

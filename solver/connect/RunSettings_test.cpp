@@ -4,6 +4,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -247,8 +248,8 @@ TEST_F(RunSettingsFromControl, EveryFieldOfTheControlReachesTheRunWhateverRanBef
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
     for (const ControlCase& c : kControlCases) {
         SCOPED_TRACE(c.field);
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        c.change(SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        c.change(FilesState().SolutionControl);
         leaveAnEarlierRunBehind();
         ASSERT_EQ(solver.SetupModel(false), 0) << solver.SetupState().Message;
         c.check(Flow().Settings, NetSolve().Settings);
@@ -261,23 +262,23 @@ TEST_F(RunSettingsFromControl, EveryFieldOfTheControlReachesTheRunWhateverRanBef
 
 // The defaults of a new model reach the run as they stand, the iteration limits included.
 TEST_F(RunSettingsFromControl, TheDefaultsOfANewModelReachTheRun) {
-    COMPDATA::SetSolutionControlDefaults(SolutionControl);
+    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
     leaveAnEarlierRunBehind();
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
     ASSERT_EQ(solver.SetupModel(false), 0) << solver.SetupState().Message;
     const FlowRunSettings& f = Flow().Settings;
     const NetworkSolveSettings& n = NetSolve().Settings;
-    EXPECT_EQ(f.Method, SolutionControl.Method);
-    EXPECT_EQ(f.MachSize, SolutionControl.MachSize);
-    EXPECT_EQ(f.Segments, SolutionControl.Segments);
-    EXPECT_EQ(f.SegmentUnits, SolutionControl.SegmentUnits);
+    EXPECT_EQ(f.Method, FilesState().SolutionControl.Method);
+    EXPECT_EQ(f.MachSize, FilesState().SolutionControl.MachSize);
+    EXPECT_EQ(f.Segments, FilesState().SolutionControl.Segments);
+    EXPECT_EQ(f.SegmentUnits, FilesState().SolutionControl.SegmentUnits);
     EXPECT_EQ(f.MaximumLocalIterations, 500);
     EXPECT_EQ(f.TempLimitUpper, kNoLimit);
     EXPECT_EQ(f.PresLimitUpper, kNoLimit);
     EXPECT_EQ(n.MaximumIterations, 1000000);
     EXPECT_EQ(n.SolverNonProgress, 200);
     EXPECT_EQ(n.MaxLocalIterationRetries, 3);
-    EXPECT_EQ(n.MatrixMethod, SolutionControl.MatrixMethod);
+    EXPECT_EQ(n.MatrixMethod, FilesState().SolutionControl.MatrixMethod);
     EXPECT_EQ(Flow().upperTemperature, 10000.0);
 }
 
@@ -325,13 +326,13 @@ TEST_F(RunSettingsFromControl, TheProgramSwitchesReachEveryRun) {
 // frequency below 1 is read as every step.
 TEST_F(RunSettingsFromControl, TheExtendedTimeControlReachesTheRunAsItStands) {
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
-    COMPDATA::SetTimeControlDefaults(TransientControl);
-    TransientControl.StartTimeSeconds = 5.0f;
-    TransientControl.TimeStepSeconds = 0.5f;
-    TransientControl.TotalSteps = 12;
-    TransientControl.Frequency = 3;
-    TransientControl.DifferenceMethod = 1;
-    TransientControl.MaxIterations = 0;
+    COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
+    FilesState().TransientControl.StartTimeSeconds = 5.0f;
+    FilesState().TransientControl.TimeStepSeconds = 0.5f;
+    FilesState().TransientControl.TotalSteps = 12;
+    FilesState().TransientControl.Frequency = 3;
+    FilesState().TransientControl.DifferenceMethod = 1;
+    FilesState().TransientControl.MaxIterations = 0;
     RunSettings s = solver.ReadRunSettings();
     EXPECT_EQ(s.StartTime, 5.0f);
     EXPECT_EQ(s.TimeStep, 0.5f);
@@ -340,9 +341,9 @@ TEST_F(RunSettingsFromControl, TheExtendedTimeControlReachesTheRunAsItStands) {
     EXPECT_TRUE(s.TankIteration);
     EXPECT_EQ(s.MaxPassesPerStep, 0);
 
-    TransientControl.MaxIterations = 7;
-    TransientControl.DifferenceMethod = 0;
-    TransientControl.Frequency = 0;
+    FilesState().TransientControl.MaxIterations = 7;
+    FilesState().TransientControl.DifferenceMethod = 0;
+    FilesState().TransientControl.Frequency = 0;
     s = solver.ReadRunSettings();
     EXPECT_EQ(s.MaxPassesPerStep, 7);
     EXPECT_FALSE(s.TankIteration);

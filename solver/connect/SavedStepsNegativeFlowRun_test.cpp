@@ -15,6 +15,9 @@
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/OwnObject.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -30,17 +33,17 @@ protected:
         OUTPUT::BuildOutputParameterCatalogue();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "reversing.sfm").string();
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario");
-        savedTimeFormat_ = OutputControl.TimeFormat;
-        OutputControl.TimeFormat = "seconds";
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+        savedTimeFormat_ = FilesState().OutputControl.TimeFormat;
+        FilesState().OutputControl.TimeFormat = "seconds";
     }
     void TearDown() override {
-        TransientOutput.CloseFile(true);
-        ScenarioManager.reset();
+        ResultsState().TransientOutput.CloseFile(true);
+        FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
-        OutputControl.TimeFormat = savedTimeFormat_;
+        FilesState().OutputControl.TimeFormat = savedTimeFormat_;
         SolverStatus = 0;
     }
 
@@ -62,13 +65,13 @@ TEST_F(ReversingRun, TheCheckNamesTheSavedStepWhereTheFlowRanBackward) {
     downstream.AddTransientData(0, 10.0f, 90.0f);
     frictionPipe(1, 1, 2, 2.0 / 12.0, 100.0, 0.02f);
     frictionPipe(2, 2, 3, 2.0 / 12.0, 100.0, 0.02f);
-    AnalysisType = 0;
-    TransientControl.StartTimeSeconds = 0.0f;
-    TransientControl.TimeStepSeconds = 5.0f;
-    TransientControl.StopTimeSeconds = 10.0f;
-    TransientControl.TotalSteps = 2;
-    TransientControl.Frequency = 1;
-    TransientControl.TimeDisplayMask.clear();
+    FoundationState().AnalysisType = 0;
+    FilesState().TransientControl.StartTimeSeconds = 0.0f;
+    FilesState().TransientControl.TimeStepSeconds = 5.0f;
+    FilesState().TransientControl.StopTimeSeconds = 10.0f;
+    FilesState().TransientControl.TotalSteps = 2;
+    FilesState().TransientControl.Frequency = 1;
+    FilesState().TransientControl.TimeDisplayMask.clear();
 
     const RunOutcome outcome = RunModel();
     ASSERT_TRUE(outcome.Ran);

@@ -18,6 +18,8 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/ModelNetwork.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -48,32 +50,32 @@ void ScenarioSolverConnection::SetSolverStatus(int16_t status) { SOLVMOD::Solver
 
 void ScenarioSolverConnection::RestoreScenarioOutput() { SOLVMOD::RestoreScenarioOutput(*this); }
 
-bool ScenarioSolverConnection::HasResults() const { return OutputControl.OutputExists != 0; }
+bool ScenarioSolverConnection::HasResults() const { return FilesState().OutputControl.OutputExists != 0; }
 
 void ScenarioSolverConnection::SetSolverStatus(int32_t status) { SOLVMOD::SolverStatus = status; }
 
 int32_t ScenarioSolverConnection::SolverStatus() const { return SOLVMOD::SolverStatus; }
 
 bool ScenarioSolverConnection::CurrentHasArchivedResults() const {
-    const CScenario* current = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    const CScenario* current = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
     return current != nullptr && current->IsThereOutputDataAvailable();
 }
 
 void ScenarioSolverConnection::UnarchiveGoalSeekResults() {
-    if (CScenario* current = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr) {
+    if (CScenario* current = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr) {
         current->UnarchiveVQKGoalData(1);
         current->UnarchiveVQKVariableData(1);
     }
 }
 
 void ScenarioSolverConnection::UnarchiveOutput(bool legsOnly) {
-    if (CScenario* current = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+    if (CScenario* current = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
         current->UnarchiveData(1, legsOnly);
 }
 
 bool ScenarioSolverConnection::ModelHasControlValve() const {
-    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j) {
-        const auto& jct = Junctions[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(j)];
         if (jct && jct->JctType == code(JctTypeCode::ControlValve)) return true;
     }
     return false;
@@ -94,7 +96,7 @@ void ScenarioSolverConnection::ArrangeOutputWindow() {
     if (RunShell* shell = Link<RunShell>::get()) shell->ArrangeOutputWindow();
 }
 
-void ScenarioSolverConnection::SetOutputExists(bool exists) { OutputControl.OutputExists = exists ? -1 : 0; }
+void ScenarioSolverConnection::SetOutputExists(bool exists) { FilesState().OutputControl.OutputExists = exists ? -1 : 0; }
 
 void ScenarioSolverConnection::RebuildLegs() { SOLVMOD::UpdateModelStatus(true, false, true); }
 

@@ -13,6 +13,8 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/OwnObject.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +34,14 @@ protected:
         const RunOutcome outcome = RunModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario");
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
     }
     void TearDown() override {
-        ScenarioManager.reset();
+        FilesState().ScenarioManager.reset();
         LastRunSummary() = RunSummaryRecord{};
-        OutputControl.OutputExists = 0;
+        FilesState().OutputControl.OutputExists = 0;
         SolverStatus = 0;
     }
 
@@ -55,8 +57,8 @@ TEST_F(ScenarioArchiveOfASolvedModel, LegsAndRunSummariesAreArchivedAndComeBack)
     const std::string leg = ArchiveNetworkLeg(CurrentNetworkRun(), 1);
     ASSERT_FALSE(leg.empty());
 
-    ScenarioManager->ArchiveOutput(false);
-    CScenario& base = *ScenarioManager->ActiveScenario();
+    FilesState().ScenarioManager->ArchiveOutput(false);
+    CScenario& base = *FilesState().ScenarioManager->ActiveScenario();
     ASSERT_TRUE(base.IsThereOutputDataAvailable());
     EXPECT_EQ(base.ArchiveLine(ArchiveTable::Leg, 1, 1), leg);
     ASSERT_FALSE(base.Archive.GeneralData.empty());
@@ -76,9 +78,9 @@ TEST_F(ScenarioArchiveOfASolvedModel, TheLoadedModelIsSetUpAndItsStatusKept) {
     EXPECT_EQ(connection.SetupModelForScenario(), "");
     connection.SetSolverStatus(int16_t{-34});
     EXPECT_EQ(SolverStatus, -34);
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     EXPECT_TRUE(connection.HasResults());
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     EXPECT_FALSE(connection.HasResults());
     // Without archived results a restore only clears the run status.
     connection.RestoreScenarioOutput();
@@ -110,11 +112,11 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
     ASSERT_GT(flow, 0.0);
     LastRunSummary().SpecialStateMessages = {"*** Relief Valve at Junction 3, opened"};
     LastRunSummary().LoweredFlowRelaxation = 0.25f;
-    ScenarioManager->ArchiveOutput(false);
-    const std::string pipeLine = ScenarioManager->ActiveScenario()->ArchiveLine(ArchiveTable::Pipe, 1, 1);
+    FilesState().ScenarioManager->ArchiveOutput(false);
+    const std::string pipeLine = FilesState().ScenarioManager->ActiveScenario()->ArchiveLine(ArchiveTable::Pipe, 1, 1);
 
     // Nothing of the run is left but its archive.
-    Pipes[1].ClearOutput();
+    PipeListState().Pipes[1].ClearOutput();
     Flow().Pipes[1] = SolverPipe{};
     LastRunSummary() = RunSummaryRecord{};
     SpecialStateMessages.clear();
@@ -130,13 +132,13 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
     // The static state is not archived: it follows from the stagnation state and the Mach number again, as
     // the isentropic relation of an ideal gas gives it, P = P0 (1 + (k - 1) M² / 2)^(-k / (k - 1)), within what
     // the solve's own end state carries (1e-6).
-    const double k = Pipes[1].OutputGamma(2), M = Pipes[1].OutputMachNumber(2);
+    const double k = PipeListState().Pipes[1].OutputGamma(2), M = PipeListState().Pipes[1].OutputMachNumber(2);
     const double isentropic = outletP0 * std::pow(1.0 + 0.5 * (k - 1.0) * M * M, -k / (k - 1.0));
     EXPECT_NEAR(shell.outletStaticPressure, isentropic, 1e-6 * isentropic);
     EXPECT_NEAR(shell.outletStaticPressure, outletStatic, 1e-6 * outletStatic);
     EXPECT_FLOAT_EQ(static_cast<float>(shell.flowRelaxation), 0.25f);
     EXPECT_EQ(shell.stateMessages, std::vector<std::string>{"*** Relief Valve at Junction 3, opened"});
-    EXPECT_EQ(Pipes[1].ArchiveOutput(), pipeLine);
+    EXPECT_EQ(PipeListState().Pipes[1].ArchiveOutput(), pipeLine);
     EXPECT_TRUE(connection.HasResults());
     EXPECT_EQ(SolverStatus, 0);
 }
@@ -144,7 +146,7 @@ TEST_F(ScenarioArchiveOfASolvedModel, ARestoredOutputReadsTheArchivedResultsAndA
 // A restore sets up the optimizer's objective output, forgets the last run's local-iteration failures and lays out
 // the Output window, after the output is built.
 TEST_F(ScenarioArchiveOfASolvedModel, ARestoreSetsUpTheObjectiveOutputAndArrangesTheOutputWindow) {
-    ScenarioManager->ArchiveOutput(false);
+    FilesState().ScenarioManager->ArchiveOutput(false);
     struct ObjectiveCounting : testing::ScriptedOptimizer {
         int objectiveSetups = 0;
         void SetupObjectiveOutput() override { ++objectiveSetups; }

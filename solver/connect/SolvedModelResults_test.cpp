@@ -8,6 +8,8 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +39,7 @@ protected:
         double P0, T0, H0, a, k, M, R, Z, rho, P, T;
     };
     static EndValues modelEnd(int16_t end) {
-        const CPipe& p = Pipes[1];
+        const CPipe& p = PipeListState().Pipes[1];
         return {p.OutputPressureStag(end), p.OutputTemperatureStag(end), p.OutputEnthalpyStag(end), p.OutputASonic(end),
                 p.OutputGamma(end),        p.OutputMachNumber(end),      p.OutputRg(end),           p.OutputZ(end),
                 p.OutputRhoStatic(end),    p.OutputPressureStatic(end),  p.OutputTemperatureStatic(end)};
@@ -67,7 +69,7 @@ protected:
 };
 
 TEST_F(SolvedModelResults, TheModelPipeHoldsTheSolvedFlowAndEndStatesInSolverUnits) {
-    const CPipe& pipe = Pipes[1];
+    const CPipe& pipe = PipeListState().Pipes[1];
     EXPECT_GT(pipe.OutputFlowPipe, 0.0);
     EXPECT_EQ(pipe.OutputFlowPipe, Flow().Pipes[1].OutputFlowPipe);
     EXPECT_EQ(pipe.OutputFlowPipe, Network().Pipe(1).OutputFlowPipe);
@@ -94,23 +96,23 @@ TEST_F(SolvedModelResults, ANewRunStartsWithoutThePipeResultsOfTheLastRun) {
     for (int step = 0; step < 2; ++step) {
         const RunOutcome again = RunModel();
         ASSERT_EQ(again.Status, 0);
-        ASSERT_NE(Pipes[1].OutputFlowPipe, 0.0);
+        ASSERT_NE(PipeListState().Pipes[1].OutputFlowPipe, 0.0);
         if (step == 0) ModelNetworkSolver::Instance().SetupInitialSolverData(1, true);
         else ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(false), 0);
-        EXPECT_EQ(Pipes[1].OutputFlowPipe, 0.0) << step;
+        EXPECT_EQ(PipeListState().Pipes[1].OutputFlowPipe, 0.0) << step;
         for (int16_t end : {int16_t{1}, int16_t{2}}) {
-            EXPECT_EQ(Pipes[1].OutputPressureStag(end), 0.0) << step;
-            EXPECT_EQ(Pipes[1].OutputMachNumber(end), 0.0) << step;
+            EXPECT_EQ(PipeListState().Pipes[1].OutputPressureStag(end), 0.0) << step;
+            EXPECT_EQ(PipeListState().Pipes[1].OutputMachNumber(end), 0.0) << step;
         }
     }
 }
 
 // Results restored into the model's objects reach the solver's tables, which the output reads.
 TEST_F(SolvedModelResults, ValuesInTheModelGoBackIntoTheSolversTables) {
-    const double flow = Pipes[1].OutputFlowPipe;
-    const double outletP0 = Pipes[1].OutputPressureStag(2);
-    const double jctT0 = Junctions[2]->OutputTemperatureStag;
-    const double jctP0 = Junctions[2]->OutputPressureStag;
+    const double flow = PipeListState().Pipes[1].OutputFlowPipe;
+    const double outletP0 = PipeListState().Pipes[1].OutputPressureStag(2);
+    const double jctT0 = JunctionsState().Junctions[2]->OutputTemperatureStag;
+    const double jctP0 = JunctionsState().Junctions[2]->OutputPressureStag;
     Flow().Pipes[1] = SolverPipe{};
     Network().Pipe(1).OutputFlowPipe = 0.0;
     Network().Jct(2).OutputPressureStag = 0.0;

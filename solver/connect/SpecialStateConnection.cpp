@@ -15,6 +15,9 @@
 #include "units/UnitsConversion.h"
 #include "solver/network/NetworkSolve.h"
 #include "solver/setup/JunctionRoles.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <cstdlib>
 
@@ -24,9 +27,9 @@ namespace {
 
 // The model's check valve of that number; null when the run's network was not made from the model.
 const CJctCheckValve* modelCheckValve(int16_t number) {
-    for (size_t i = 1; i < Junctions.size(); ++i)
-        if (Junctions[i] && Junctions[i]->Number() == number)
-            return dynamic_cast<const CJctCheckValve*>(Junctions[i]->SpecificJunctionType());
+    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->Number() == number)
+            return dynamic_cast<const CJctCheckValve*>(JunctionsState().Junctions[i]->SpecificJunctionType());
     return nullptr;
 }
 
@@ -46,8 +49,8 @@ bool compressorControlling(const SetupJct& j) {
 
 // The model's junction behind the network's, when the network was made from the model.
 CJctCommon* modelJunctionAt(const SetupNetwork& net, int32_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)]) return nullptr;
-    CJctCommon* model = Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)]) return nullptr;
+    CJctCommon* model = JunctionsState().Junctions[static_cast<size_t>(index)].get();
     return model->Number() == net.Jct(index).Number ? model : nullptr;
 }
 
@@ -217,12 +220,12 @@ int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int
     if (jcts.empty()) return -1;
     NetworkStateSolution solution(CurrentRunOn(net));
     SpecialStateRun run;
-    run.ExtendedTime = AnalysisType == 0;
+    run.ExtendedTime = FoundationState().AnalysisType == 0;
     run.OptimizationType = static_cast<int16_t>(NetSolve().OptimizationType);
     if (run.ExtendedTime) {
         // The solve of a time step reviews at that step's time: its events are dated by it.
-        run.StartTime = TransientControl.StartTimeSeconds;
-        run.TimeStep = TransientControl.TimeStepSeconds;
+        run.StartTime = FilesState().TransientControl.StartTimeSeconds;
+        run.TimeStep = FilesState().TransientControl.TimeStepSeconds;
         if (index < 0) index = StepJunctionsOfRun().StepBeingSolved;
     }
     const bool unchanged = SOLVMOD::CheckControlAndReliefValves(jcts, mode, index, solution, run);

@@ -23,6 +23,8 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/OwnObject.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +152,7 @@ TEST_P(ControlValveFailure, APressureReducingValveShortOfSupplyFailsByItsAction)
     EXPECT_EQ(Network().Jct(2).ModelStatus, c.modelStatus);
     EXPECT_EQ(Network().Jct(2).State, c.state);
     EXPECT_EQ(status(2), c.text);
-    EXPECT_EQ(Junctions[2]->ModelStatus, c.modelStatus);
+    EXPECT_EQ(JunctionsState().Junctions[2]->ModelStatus, c.modelStatus);
     EXPECT_TRUE(recorded(kRerun));
     const double W = c.action == ControlValveAction::OpenFully ? flowBetween(58.0, 50.0, 2) : 0.0;
     EXPECT_NEAR(flow(1), W, 0.02 * W + 1e-9);
@@ -325,10 +327,10 @@ TEST_F(SpecialStateRun, ACurveCompressorAboveItsDischargeSettingTakesControl) {
 // fails with the message that names what it could not do, and never reports convergence.
 TEST_F(SpecialStateRun, AModelAskingForGoalSeekFailsWithItsMessage) {
     controlValve(100.0f, 30.0f, ControlValveKind::PRV, 60.0f, "psia");
-    const int16_t saved = VqkControl.Level;
-    VqkControl.Level = 1;
+    const int16_t saved = FilesState().VqkControl.Level;
+    FilesState().VqkControl.Level = 1;
     const RunOutcome outcome = RunModel();
-    VqkControl.Level = saved;
+    FilesState().VqkControl.Level = saved;
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, code(RunStatusCode::GoalSeekSetup));
     const auto& messages = RunReport::RecordedMessages();

@@ -40,6 +40,8 @@
 #include "solver/setup/ModelStatus.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,15 +56,15 @@ namespace {
 constexpr double kFtLbfPerBtu = 778.169262;
 
 const CJctCommon* modelJunction(int32_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= ::Junctions.size()) return nullptr;
-    return ::Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 // The model junction the network junction was made from; null when the model changed since.
 CJctCommon* sameModelJunction(const SetupNetwork& net, int32_t index) {
     const CJctCommon* model = modelJunction(index);
     if (model == nullptr || model->Number() != net.Jct(index).Number) return nullptr;
-    return ::Junctions[static_cast<size_t>(index)].get();
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 // A table's time in seconds; a time without a unit is taken as seconds already.
@@ -695,9 +697,9 @@ void NetworkStepJunctions::applyTank(FiniteTank& tank, double pressure, double t
 
 void NetworkStepJunctions::SetupJunctionTransientData() {
     StepJunctionsRecord& steps = StepJunctionsOfRun();
-    steps.StartTime = TransientControl.StartTimeSeconds;
-    steps.TimeStep = TransientControl.TimeStepSeconds;
-    steps.StopTime = steps.StartTime + steps.TimeStep * static_cast<float>(TransientControl.LastStep());
+    steps.StartTime = FilesState().TransientControl.StartTimeSeconds;
+    steps.TimeStep = FilesState().TransientControl.TimeStepSeconds;
+    steps.StopTime = steps.StartTime + steps.TimeStep * static_cast<float>(FilesState().TransientControl.LastStep());
     NetworkSpecialStates().SetStepBeingSolved(0);
     steps.Jcts.clear();
     steps.Numbers.clear();
@@ -753,7 +755,7 @@ bool NetworkStepJunctions::CheckTankConvergence() {
     }
     TankIterationSettings settings;
     settings.ExtendedTime = settings.TankIteration = true;
-    if (TransientControl.RelativeTolerance > 0.0f) settings.RelativeTolerance = TransientControl.RelativeTolerance;
+    if (FilesState().TransientControl.RelativeTolerance > 0.0f) settings.RelativeTolerance = FilesState().TransientControl.RelativeTolerance;
     return SOLVMOD::CheckTankConvergence(states, settings);
 }
 
@@ -763,16 +765,16 @@ namespace {
 template <class Type>
 std::vector<int16_t> junctionsOf() {
     std::vector<int16_t> rows;
-    for (size_t i = 1; i < ::Junctions.size(); ++i)
-        if (::Junctions[i] && dynamic_cast<const Type*>(::Junctions[i]->SpecificJunctionType()))
+    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[i] && dynamic_cast<const Type*>(JunctionsState().Junctions[i]->SpecificJunctionType()))
             rows.push_back(static_cast<int16_t>(i));
     return rows;
 }
 
 template <class Type>
 Type* typeAt(int16_t index) {
-    return static_cast<size_t>(index) < ::Junctions.size() && ::Junctions[static_cast<size_t>(index)]
-               ? dynamic_cast<Type*>(::Junctions[static_cast<size_t>(index)]->SpecificJunctionType())
+    return static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)]
+               ? dynamic_cast<Type*>(JunctionsState().Junctions[static_cast<size_t>(index)]->SpecificJunctionType())
                : nullptr;
 }
 
@@ -798,8 +800,8 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
     // The model holds this step's solution, whether or not the step is written.
     StoreSetupNetworkToModel(net);
     StoreSolvedJunctionResults(CurrentNetworkRun());
-    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < ::Pipes.size(); ++p)
-        ::Pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
+    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+        PipeListState().Pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
 
     const auto junctionValues = [](int16_t paramId) {
         std::vector<double> values;
@@ -808,8 +810,8 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
     };
     const std::vector<double> mass = junctionValues(27), volume = junctionValues(28);
     const std::vector<double> massThrough = junctionValues(29), volumeThrough = junctionValues(30);
-    for (size_t i = 1; i < ::Junctions.size(); ++i) {
-        CJctCommon* jct = ::Junctions[i].get();
+    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i) {
+        CJctCommon* jct = JunctionsState().Junctions[i].get();
         if (jct == nullptr) continue;
         const auto add = [&](double& into, const std::vector<double>& values) {
             if (i < values.size() && isSetValue(values[i])) into += values[i] * dt;
@@ -838,8 +840,8 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
     }
     // Valves, control valves, check valves and relief valves keep their own totals of the flow through them.
     std::vector<int16_t> valves;
-    for (size_t i = 1; i < ::Junctions.size(); ++i) {
-        const CJctType* type = ::Junctions[i] ? ::Junctions[i]->SpecificJunctionType() : nullptr;
+    for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i) {
+        const CJctType* type = JunctionsState().Junctions[i] ? JunctionsState().Junctions[i]->SpecificJunctionType() : nullptr;
         if (dynamic_cast<const CJctValve*>(type) || dynamic_cast<const CJctControlValve*>(type) ||
             dynamic_cast<const CvLossValveType*>(type))
             valves.push_back(static_cast<int16_t>(i));

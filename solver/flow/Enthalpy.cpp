@@ -6,6 +6,7 @@
 #include "fluids/SystemProperties.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -82,7 +83,7 @@ double ComputeEnthalpy(const FlowRun& run, double T, double P, int32_t object) {
     const int32_t pipe = object > 0 ? object : 1;
     switch (Source()) {
     case FluidSource::BuiltIn:
-        switch (static_cast<EnthalpyModelCode>(SystemProperties.EnthalpyModel)) {
+        switch (static_cast<EnthalpyModelCode>(FluidsState().SystemProperties.EnthalpyModel)) {
             case EnthalpyModelCode::Reference:
                 return ComputeReferenceEnthalpy(run, T, pipe);
             case EnthalpyModelCode::Generalized:
@@ -182,7 +183,7 @@ double ComputeTemperatureFromEnthalpy(const FlowRun& run, double h, double P, in
     const int32_t pipe = object > 0 ? object : 1;
     switch (Source()) {
     case FluidSource::BuiltIn:
-        switch (static_cast<EnthalpyModelCode>(SystemProperties.EnthalpyModel)) {
+        switch (static_cast<EnthalpyModelCode>(FluidsState().SystemProperties.EnthalpyModel)) {
             case EnthalpyModelCode::Reference:
                 return ComputeReferenceTemperatureFromEnthalpy(run, h, P, pipe);
             case EnthalpyModelCode::Generalized:
@@ -204,7 +205,7 @@ double ComputeTemperatureFromEnthalpy(const FlowRun& run, double h, double P, in
 
 double SolveLibraryTemperature(const FlowRun& run, int16_t selector, double target, double P) {
     if (!(P > 0.0)) P = 14.7;
-    const float tol = SystemProperties.InterpolationType == 2 ? 1e-4f : 1e-5f;
+    const float tol = FluidsState().SystemProperties.InterpolationType == 2 ? 1e-4f : 1e-5f;
     auto property = [&](double T, int16_t& err) { return LibraryProperty(run, selector, P, T, err); };
     int16_t err = 0;
     const double Ts = LibraryProperty(run, 1, P, 0.0, err, -1);

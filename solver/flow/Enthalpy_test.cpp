@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
+#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 
@@ -31,7 +32,7 @@ TEST_F(EnthalpyTest, ReferenceModelWithAPolynomialCpIteratesToTheInverse) {
 }
 
 TEST_F(EnthalpyTest, GeneralizedDepartureGrowsWithPressure) {
-    SystemProperties.EnthalpyModel = 2;
+    FluidsState().SystemProperties.EnthalpyModel = 2;
     const double T = 530;
     const double d100 =
         ComputeEnthalpy(flowtest::testRun(), T, 100, 1) - ComputeReferenceEnthalpy(flowtest::testRun(), T, 1);
@@ -44,7 +45,7 @@ TEST_F(EnthalpyTest, GeneralizedDepartureGrowsWithPressure) {
 }
 
 TEST_F(EnthalpyTest, TableEnthalpyAndItsInverse) {
-    SystemProperties.EnthalpyModel = 3;
+    FluidsState().SystemProperties.EnthalpyModel = 3;
     FluidComponent& c = Flow().FluidComponentData[1];
     PressureLevel one;
     one.pressure = 50;
@@ -65,7 +66,7 @@ TEST_F(EnthalpyTest, TableEnthalpyAndItsInverse) {
 }
 
 TEST_F(EnthalpyTest, SteamEnthalpyAndTemperatureInvertEachOther) {
-    SystemProperties.FluidDatabaseSource = 4;
+    FluidsState().SystemProperties.FluidDatabaseSource = 4;
     const double h = ComputeEnthalpy(flowtest::testRun(), 1000, 100, 1);
     EXPECT_GT(h, 1200);  // superheated steam at 100 psia, 540 deg. F: about 1295 Btu/lbm
     EXPECT_LT(h, 1400);

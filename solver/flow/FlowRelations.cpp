@@ -7,6 +7,7 @@
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsPressureTemperature.h"
+#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -24,7 +25,7 @@ double PressureExponent(double k) {
 
 bool RealGasFormApplies(const FlowRun& run, int32_t object) {
     if (!run.flow.Settings.UseImprovedStagStaticMethod) return false;
-    if (SystemProperties.GammaAccuracy != 1) return false;
+    if (FluidsState().SystemProperties.GammaAccuracy != 1) return false;
     return object > 0 || (object == 0 && !IsLibrary());
 }
 
@@ -314,7 +315,7 @@ float ComputeFrictionFactor(const FlowRun& run, int32_t pipe, float reynolds) {
     case RoughnessTypeCode::Frictionless: return 0.0f;
     default: break;
     }
-    const float ReL = SystemProperties.ReTransLam, ReT = SystemProperties.ReTransTurb;
+    const float ReL = FluidsState().SystemProperties.ReTransLam, ReT = FluidsState().SystemProperties.ReTransTurb;
     const float R = std::fabs(reynolds);
     if (R < ReL) return df * 64.0f / R;
     const float Rc = R < ReT ? ReT : R;

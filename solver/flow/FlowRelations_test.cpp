@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
+#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -169,17 +170,17 @@ TEST_F(FlowRelationsTest, ReynoldsNumberFromTheViscosity) {
 // The isothermal exponent −(v/P)(∂P/∂v)T of an ideal gas is 1; the central difference over ±1 % gives
 // (P² − δ²)/P² exactly.
 TEST_F(FlowRelationsTest, RealGasGammaFactorOfAnIdealGas) {
-    SystemProperties.GammaAccuracy = 1;
+    FluidsState().SystemProperties.GammaAccuracy = 1;
     double R = -1;
     EXPECT_NEAR(ComputeRealGasGammaFactor(flowtest::testRun(), 1, 200, 530, R), 1 - 1e-4, 1e-7);
     EXPECT_DOUBLE_EQ(R, kAirR);
-    SystemProperties.GammaAccuracy = 2;
+    FluidsState().SystemProperties.GammaAccuracy = 2;
     EXPECT_EQ(ComputeRealGasGammaFactor(flowtest::testRun(), 1, 200, 530, R), 1.0);
 }
 
 TEST_F(FlowRelationsTest, RealGasStagnationFormUsesTheUncorrectedRatio) {
     Flow().Settings.UseImprovedStagStaticMethod = true;
-    SystemProperties.GammaAccuracy = 1;
+    FluidsState().SystemProperties.GammaAccuracy = 1;
     const double k = 1.4, M = 0.8, T0 = 600;
     const double kPrime = 0.24f / (0.24f - kAirR);
     const double c = k / 2 * (1 - 1 / kPrime);

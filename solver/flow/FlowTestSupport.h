@@ -6,6 +6,7 @@
 #include "fluids/SystemProperties.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/setup/SetupNetwork.h"
+#include "fluids/FluidsState.h"
 
 namespace flowtest {
 
@@ -18,15 +19,15 @@ inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
 class AirPipe : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = SystemProperties;
-        SystemProperties.FluidDatabaseSource = 1;
-        SystemProperties.StateModel = 3;      // ideal gas
-        SystemProperties.EnthalpyModel = 1;   // reference
-        SystemProperties.GammaAccuracy = 2;   // no real-gas correction of k
-        SystemProperties.SonicAccuracy = 2;
-        SystemProperties.GammaSource = 0;
-        SystemProperties.ReTransLam = 2300;
-        SystemProperties.ReTransTurb = 4000;
+        saved_ = FluidsState().SystemProperties;
+        FluidsState().SystemProperties.FluidDatabaseSource = 1;
+        FluidsState().SystemProperties.StateModel = 3;      // ideal gas
+        FluidsState().SystemProperties.EnthalpyModel = 1;   // reference
+        FluidsState().SystemProperties.GammaAccuracy = 2;   // no real-gas correction of k
+        FluidsState().SystemProperties.SonicAccuracy = 2;
+        FluidsState().SystemProperties.GammaSource = 0;
+        FluidsState().SystemProperties.ReTransLam = 2300;
+        FluidsState().SystemProperties.ReTransTurb = 4000;
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         SOLVMOD::FluidComponent air;
         air.MW = 28.97f;
@@ -49,7 +50,7 @@ protected:
         SOLVMOD::SetSolverPropertyLimits(SOLVMOD::CurrentFlowRun());
     }
     void TearDown() override {
-        SystemProperties = saved_;
+        FluidsState().SystemProperties = saved_;
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     }
     static SOLVMOD::SolverPipe& pipe() { return SOLVMOD::Flow().Pipes[1]; }

@@ -15,12 +15,13 @@
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsPressureTemperature.h"
+#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
 namespace detail {
 
-FluidSource Source() { return static_cast<FluidSource>(SystemProperties.FluidDatabaseSource); }
+FluidSource Source() { return static_cast<FluidSource>(FluidsState().SystemProperties.FluidDatabaseSource); }
 bool IsBuiltIn() { return Source() == FluidSource::BuiltIn; }
 bool IsLibrary() { return Source() == FluidSource::ChemicalLibrary; }
 bool IsSteam() { return Source() == FluidSource::Steam; }
@@ -88,7 +89,7 @@ double LimitGamma(double k) {
     return k;
 }
 
-bool UserGammaApplies() { return SystemProperties.GammaSource == 1 && SystemProperties.GammaUser > 1.0f; }
+bool UserGammaApplies() { return FluidsState().SystemProperties.GammaSource == 1 && FluidsState().SystemProperties.GammaUser > 1.0f; }
 
 // Z from a steam density: P = rho Z R T in the solver's mixed units.
 double SteamZ(double P, double T, double rho, double R) {
@@ -273,8 +274,8 @@ double ComputeCompressibilityFactor(const FlowRun& run, int32_t component, doubl
     double Z = 1.0;
     switch (Source()) {
     case FluidSource::BuiltIn:
-        switch (static_cast<StateModelCode>(SystemProperties.StateModel)) {
-        case StateModelCode::ConstantZ: Z = SystemProperties.ZUser; break;
+        switch (static_cast<StateModelCode>(FluidsState().SystemProperties.StateModel)) {
+        case StateModelCode::ConstantZ: Z = FluidsState().SystemProperties.ZUser; break;
         case StateModelCode::RedlichKwong:
             Z = SolveRedlichKwongZ(run, Zguess, component, P, T, noClamp);
             break;
@@ -366,7 +367,7 @@ float ComputeSpecificHeat(const FlowRun& run, int32_t pipe, double T, double P) 
 }
 
 double ComputeRealGasGammaFactor(const FlowRun& run, int32_t object, double P, double T, double& R) {
-    if (SystemProperties.GammaAccuracy == 2) return 1.0;
+    if (FluidsState().SystemProperties.GammaAccuracy == 2) return 1.0;
     if (R < 0.0) R = PipeGasConstant(run, object);
     double Z0 = 0.0;
     const double rho0 = ComputeDensity(run, object, P, T, R, Z0);
@@ -383,7 +384,7 @@ double ComputeRealGasGammaFactor(const FlowRun& run, int32_t object, double P, d
 }
 
 double ComputeSpecificHeatRatio(const FlowRun& run, int32_t pipe, double T, double P, float Cp, bool skipCorrection) {
-    if (UserGammaApplies()) return SystemProperties.GammaUser;
+    if (UserGammaApplies()) return FluidsState().SystemProperties.GammaUser;
     double k0 = 0.0;
     switch (Source()) {
     case FluidSource::BuiltIn: {
@@ -418,7 +419,7 @@ double ComputeIdealGasSonicVelocity(double T, double Z, double k, double R) {
 double ComputeSonicVelocity(const FlowRun& run, int32_t pipe, double T, double P, double Z, double k, double R) {
     if (IsSteam()) return GetSteamPropertyValue(run, 1, 2, 16, ClampPressureToPropertyRange(run, P), T);
     // The isentropic derivative needs the library's entropy; the other sources keep the ideal-gas form.
-    if (SystemProperties.SonicAccuracy != 1 || !IsLibrary()) return ComputeIdealGasSonicVelocity(T, Z, k, R);
+    if (FluidsState().SystemProperties.SonicAccuracy != 1 || !IsLibrary()) return ComputeIdealGasSonicVelocity(T, Z, k, R);
     P = ClampPressureToPropertyRange(run, P);
     RefreshMixture(run, pipe);
     int16_t err = 0;
@@ -497,7 +498,7 @@ void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, fl
         if (PropertyFailed(run)) return;
         if (err != 0 || !(Z > 0.0)) Z = 1.0;
         if (UserGammaApplies()) {
-            k = SystemProperties.GammaUser;
+            k = FluidsState().SystemProperties.GammaUser;
         } else {
             const double ratio = LibraryProperty(run, 11, P, T, err);
             double r = -1.0;
@@ -535,7 +536,7 @@ void EvaluateFluidState(const FlowRun& run, int32_t pipe, double T, double P, fl
         }
         Z = SteamZ(P, T, density, R);
         if (UserGammaApplies()) {
-            k = SystemProperties.GammaUser;
+            k = FluidsState().SystemProperties.GammaUser;
         } else {
             double r = -1.0;
             k = LimitGamma(results[3] * ComputeRealGasGammaFactor(run, pipe, P, T, r));

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
+#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -35,16 +36,16 @@ TEST_F(FluidStateTest, SpecificHeatRatioIsLimitedTo1Point0001And3) {
 }
 
 TEST_F(FluidStateTest, UserGammaOfExactly1FallsBackToTheDatabase) {
-    SystemProperties.GammaSource = 1;
-    SystemProperties.GammaUser = 1.0f;
+    FluidsState().SystemProperties.GammaSource = 1;
+    FluidsState().SystemProperties.GammaUser = 1.0f;
     EXPECT_NEAR(ComputeSpecificHeatRatio(flowtest::testRun(), 1, 530, 100, 0.24f, false), 0.24 / (0.24 - kAirR), 1e-6);
-    SystemProperties.GammaUser = 1.3f;
+    FluidsState().SystemProperties.GammaUser = 1.3f;
     EXPECT_FLOAT_EQ(ComputeSpecificHeatRatio(flowtest::testRun(), 1, 530, 100, 0.24f, false), 1.3f);
 }
 
 TEST_F(FluidStateTest, DensityWithAGivenZUsesTheEquationOfStateForEverySource) {
     for (int16_t source : {1, 4}) {
-        SystemProperties.FluidDatabaseSource = source;
+        FluidsState().SystemProperties.FluidDatabaseSource = source;
         double R = kAirR, Z = 0.9;
         EXPECT_NEAR(ComputeDensity(flowtest::testRun(), 1, 100, 600, R, Z),
                     100 / (0.9 * kAirR * 600 * 5.40395279239963), 1e-12);
@@ -75,7 +76,7 @@ TEST_F(FluidStateTest, EvaluateFluidStateOfAnIdealGasIsConsistent) {
 
 // Redlich-Kwong against the cubic Z^3 - Z^2 + (A - B - B^2) Z - A B = 0 solved here by Newton's method.
 TEST_F(FluidStateTest, RedlichKwongMatchesTheCubicForm) {
-    SystemProperties.StateModel = 5;
+    FluidsState().SystemProperties.StateModel = 5;
     FluidComponent& methane = Flow().FluidComponentData[1];
     methane.Tc = 343.0f;   // 190.6 K
     methane.Pc = 667.8f;   // 46.0 bar
@@ -119,7 +120,7 @@ double largestRoot(double P, double T, double Tc, double Pc) {
 // one pass allowed it cannot settle anywhere. A state the equation does not describe still fails with -10: no
 // number at all, or a temperature at the property floor, where the only root is the co-volume itself.
 TEST_F(FluidStateTest, RedlichKwongTakesTheCubicsGasRootWhereTheSubstitutionCannotSettle) {
-    SystemProperties.StateModel = 5;
+    FluidsState().SystemProperties.StateModel = 5;
     Flow().FluidComponentData[1].Tc = 343.0f;
     Flow().FluidComponentData[1].Pc = 667.8f;
     struct Case { double P, T; int32_t passes; };
@@ -144,20 +145,20 @@ TEST_F(FluidStateTest, RedlichKwongTakesTheCubicsGasRootWhereTheSubstitutionCann
 }
 
 TEST_F(FluidStateTest, ConstantZOfZeroGivesOneAndUnknownSourceGivesDocumentedValues) {
-    SystemProperties.StateModel = 2;
-    SystemProperties.ZUser = 0;
+    FluidsState().SystemProperties.StateModel = 2;
+    FluidsState().SystemProperties.ZUser = 0;
     double guess = 1;
     EXPECT_EQ(GetCompressibilityFactor(flowtest::testRun(), 1, 100, 530, guess), 1.0);
-    SystemProperties.ZUser = 0.8f;
+    FluidsState().SystemProperties.ZUser = 0.8f;
     EXPECT_FLOAT_EQ(GetCompressibilityFactor(flowtest::testRun(), 1, 100, 530, guess), 0.8f);
-    SystemProperties.FluidDatabaseSource = 3;
+    FluidsState().SystemProperties.FluidDatabaseSource = 3;
     EXPECT_EQ(ComputeCompressibilityFactor(flowtest::testRun(), 1, 100, 530, 1, 0), 1.0);
     EXPECT_EQ(GetCompressibilityFactor(flowtest::testRun(), 1, 100, 530, guess), 0.01);
     EXPECT_EQ(ComputeSpecificHeat(flowtest::testRun(), 1, 530, 100), 0.0f);
 }
 
 TEST_F(FluidStateTest, ThreeParameterAndTableZ) {
-    SystemProperties.StateModel = 6;
+    FluidsState().SystemProperties.StateModel = 6;
     FluidComponent& c = Flow().FluidComponentData[1];
     c.AcentricFactor = 0.035f;
     const double Tr = 530 / 238.5, Pr = 500 / 546.9;
@@ -165,7 +166,7 @@ TEST_F(FluidStateTest, ThreeParameterAndTableZ) {
                             0.035 * (0.139 - 0.172 / std::pow(Tr, 4.2)) * Pr / Tr;
     EXPECT_NEAR(ComputeCompressibilityFactor(flowtest::testRun(), 1, 500, 530, 1, 0), expected, 1e-5);
     // A density table of two levels whose densities are those of Z = 0.95.
-    SystemProperties.StateModel = 7;
+    FluidsState().SystemProperties.StateModel = 7;
     for (float p : {100.0f, 200.0f}) {
         PressureLevel level;
         level.pressure = p;
@@ -189,7 +190,7 @@ class SteamStateTest : public flowtest::AirPipe {
 protected:
     void SetUp() override {
         AirPipe::SetUp();
-        SystemProperties.FluidDatabaseSource = 4;
+        FluidsState().SystemProperties.FluidDatabaseSource = 4;
         FluidComponent& w = Flow().FluidComponentData[1];
         w.MW = 18.015f;
         w.R = static_cast<float>(1.9858532979618 / 18.015);

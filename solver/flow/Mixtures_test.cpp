@@ -4,6 +4,7 @@
 #include "solver/flow/SolverChemLibConcentrations.h"
 #include "solver/flow/SolverJunction.h"
 #include "solver/setup/SetupNetwork.h"
+#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 
@@ -103,7 +104,7 @@ TEST_F(SingleInflowTest, OnlyOneLegFlowingInNamesItsPipe) {
 }
 
 TEST_F(SingleInflowTest, APipeInAClosedLegHasNoSaturationTemperature) {
-    SystemProperties.FluidDatabaseSource = 4;  // steam would give a temperature
+    FluidsState().SystemProperties.FluidDatabaseSource = 4;  // steam would give a temperature
     Network().Pipes.resize(2);
     Network().Pipe(1).PipeInWhichLeg = 1;
     pipe().OutputPressureStatic[1] = 100;
@@ -122,7 +123,7 @@ protected:
     void SetUp() override {
         AirPipe::SetUp();
         ChemLib::ResetChemLib();
-        SystemProperties.FluidDatabaseSource = 2;
+        FluidsState().SystemProperties.FluidDatabaseSource = 2;
         FluidComponent methane;
         methane.MW = 16.043f;
         methane.R = static_cast<float>(1.9858532979618 / 16.043);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
+#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -106,7 +107,7 @@ TEST_F(PipeEndsTest, IsothermalPipeEndsStayAtTheAmbientTemperature) {
 
 TEST_F(PipeEndsTest, IterationLimitIsRecordedWithItsCode) {
     // A real gas near its critical point, so that the Mach number moves with the static state.
-    SystemProperties.StateModel = 5;
+    FluidsState().SystemProperties.StateModel = 5;
     Flow().Settings.MaximumLocalIterations = 1;
     Flow().Settings.AutoDetectLocal = false;
     End e;

@@ -9,6 +9,7 @@
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
 #include "units/UnitsConversion.h"
+#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -40,12 +41,12 @@ struct March {
     // The body acceleration (g's) at mid-section.
     double acceleration(double x, double dL) const {
         if (!bodyOn) return 0.0;
-        if (SystemProperties.AccelerationSource == 1) {
+        if (FluidsState().SystemProperties.AccelerationSource == 1) {
             const double r = p.ElevationFeetAt[flow >= 0.0 ? 1 : 2] + (x + dL / 2.0) * p.SinePipe;
-            const double w = 6.2831854 * std::fabs(SystemProperties.Gravity) / 60.0;
+            const double w = 6.2831854 * std::fabs(FluidsState().SystemProperties.Gravity) / 60.0;
             return -r / kGc * w * w;
         }
-        return SystemProperties.Gravity;
+        return FluidsState().SystemProperties.Gravity;
     }
     // Section j of the wall profile at a state; the overall and internal coefficients there come back.
     void fillWallSection(int32_t j, const PointState& s, double& U, double& hi) {
@@ -72,7 +73,7 @@ void MarchLegWithHeatTransfer(const FlowRun& run, int32_t pipe, double flow, Poi
              p.LengthTotalFeet,
              p.IDFeet,
              PipeGasConstant(run, pipe),
-             p.SinePipe != 0.0f && SystemProperties.Gravity != 0.0f,
+             p.SinePipe != 0.0f && FluidsState().SystemProperties.Gravity != 0.0f,
              flow >= 0.0 ? 1.0 : -1.0};
     const double L = mk.L, D = mk.D, R = mk.R;
     const bool isothermal = p.HeatTransferModel == 1;

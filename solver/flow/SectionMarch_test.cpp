@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
+#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 using flowtest::kAirR;
@@ -179,7 +180,7 @@ TEST_F(SectionMarchTest, BadStateRequestsEndWithAStatus) {
                          Case{1e7, 1e6, 5, 4, false, Status::kPropertyFailure}}) {
         Flow().SolverStatus = 0;
         Flow().rangeCheckOn = c.rangeCheck;
-        SystemProperties.FluidDatabaseSource = c.source;
+        FluidsState().SystemProperties.FluidDatabaseSource = c.source;
         double h0 = 0, P = 0, T = 0, M = 0, Z = 0, k = 0;
         SolvePipeInletFromStagnation(flowtest::testRun(), 1, c.flow, c.P, c.T, h0, P, T, M, Z, k);
         EXPECT_EQ(Flow().SolverStatus, c.status) << c.P << " " << c.T << " " << c.source;
@@ -194,8 +195,8 @@ TEST_F(SectionMarchTest, RiserFollowsTheBarometricColumn) {
     pipe().LengthTotalFeet = 2000;
     pipe().SinePipe = 1.0f;
     pipe().NumCompSectionsMin = 20;
-    SystemProperties.AccelerationSource = 0;
-    SystemProperties.Gravity = 1.0f;
+    FluidsState().SystemProperties.AccelerationSource = 0;
+    FluidsState().SystemProperties.Gravity = 1.0f;
     double flow = 0;
     const PointState in = inlet(0.01, 100, 530, flow);
     Flow().Settings.Method = 3;

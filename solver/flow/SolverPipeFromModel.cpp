@@ -45,12 +45,12 @@ void loadWallLayers(const CPipe& m, SolverPipe& s) {
 }  // namespace
 
 void LoadSolverPipesFromModel(const FlowRun& run) {
-    const int32_t n = static_cast<int32_t>(Pipes.size()) - 1;
+    const int32_t n = static_cast<int32_t>(PipeListState().Pipes.size()) - 1;
     // A model solved earlier in this process leaves its pipes' states behind; they are no guesses for this one.
     StartFlowRun(run, n < 0 ? 0 : n);
     FlowSolverData& f = run.flow;
     for (int32_t i = 1; i <= n; ++i) {
-        const CPipe& m = Pipes[static_cast<size_t>(i)];
+        const CPipe& m = PipeListState().Pipes[static_cast<size_t>(i)];
         SolverPipe& s = f.Pipes[static_cast<size_t>(i)];
         s.Number = m.Number();
         s.IDFeet = m.IDFeet(DiameterBasis::SolverReduced);

@@ -16,14 +16,14 @@ using namespace SOLVMOD;
 class SolverPipeFromModelTest : public flowtest::AirPipe {
 protected:
     void TearDown() override {
-        Pipes.assign(1, CPipe{});
+        PipeListState().Pipes.assign(1, CPipe{});
         AirPipe::TearDown();
     }
 };
 
 TEST_F(SolverPipeFromModelTest, CopiesTheInputsTheFlowRoutinesRead) {
-    Pipes.assign(2, CPipe{});
-    CPipe& m = Pipes[1];
+    PipeListState().Pipes.assign(2, CPipe{});
+    CPipe& m = PipeListState().Pipes[1];
     m.DesignFactor = 1.1f;
     m.DesignFactorLosses = 1.5f;
     m.Losses = 2.0f;
@@ -44,10 +44,10 @@ TEST_F(SolverPipeFromModelTest, CopiesTheInputsTheFlowRoutinesRead) {
 }
 
 TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUnits) {
-    Pipes.assign(3, CPipe{});
-    Pipes[1].InitialFlow = -180.0;
-    Pipes[1].InitialFlowUnits = "lbm/min";
-    Pipes[2].InitialFlow = 5.0;  // no units: not a guess
+    PipeListState().Pipes.assign(3, CPipe{});
+    PipeListState().Pipes[1].InitialFlow = -180.0;
+    PipeListState().Pipes[1].InitialFlowUnits = "lbm/min";
+    PipeListState().Pipes[2].InitialFlow = 5.0;  // no units: not a guess
     LoadSolverPipesFromModel(flowtest::testRun());
     EXPECT_TRUE(Flow().Pipes[1].InitialFlowDefined);
     EXPECT_NEAR(Flow().Pipes[1].InitialFlow, -3.0, 1e-5);
@@ -58,8 +58,8 @@ TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUn
 // Without its layers an insulated pipe's wall would pass any heat: the solve must get them in its own units.
 TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
     Units::BuildUnitFamilies();
-    Pipes.assign(2, CPipe{});
-    CPipe& m = Pipes[1];
+    PipeListState().Pipes.assign(2, CPipe{});
+    CPipe& m = PipeListState().Pipes[1];
     m.SetHeatTransferModel(2);
     m.SetU_Units("W/m2-K");
     m.ConductivityUnits = "W/m-K";
@@ -94,17 +94,17 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
     ASSERT_GT(ReadInsulationSection(database, 1, true), 0);
     // The library, the pipe count and the run's conductivity table go back as they were, whatever happens.
     struct Restore {
-        int16_t numPipes = NumPipes;
+        int16_t numPipes = PipeListState().NumPipes;
         ~Restore() {
-            NumPipes = numPipes;
+            PipeListState().NumPipes = numPipes;
             PipesState().Insulations.assign(1, CInsulation{});
             PipesState().NumInsulations = 0;
             PipesState().MatInsThermalProps.SetupObj();
         }
     } restore;
-    Pipes.assign(2, CPipe{});
-    NumPipes = 1;
-    CPipe& m = Pipes[1];
+    PipeListState().Pipes.assign(2, CPipe{});
+    PipeListState().NumPipes = 1;
+    CPipe& m = PipeListState().Pipes[1];
     m.SetHeatTransferModel(2);
     m.ConductivityUnits = "W/m-K";
     // Fluid and surroundings 120 F apart about the specification's mean temperature: the layer's mean.
@@ -141,7 +141,7 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
 // Loading the pipes starts a run: what a model solved before in this process left in its pipes (end states the
 // march takes as guesses, section results, wall profiles) and its failure records are no part of the new run.
 TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
-    Pipes.assign(3, CPipe{});
+    PipeListState().Pipes.assign(3, CPipe{});
     LoadSolverPipesFromModel(flowtest::testRun());
     SolverPipe& earlier = Flow().Pipes[1];
     earlier.OutputMachNumber[2] = 0.4;
@@ -156,7 +156,7 @@ TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
     RecordLocalIterationFailure(flowtest::testRun(), -1, "Leg March", 321, -0.9e30, -0.9e30);
     Flow().SolverStatus = -2;
 
-    Pipes.assign(2, CPipe{});
+    PipeListState().Pipes.assign(2, CPipe{});
     LoadSolverPipesFromModel(flowtest::testRun());
     ASSERT_EQ(Flow().Pipes.size(), 2u);
     const SolverPipe fresh;

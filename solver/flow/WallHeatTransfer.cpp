@@ -5,6 +5,7 @@
 #include "fluids/SystemProperties.h"
 #include "solver/flow/FlowPropertySources.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -21,7 +22,7 @@ const CHTResistance& LayerAt(const SolverPipe& p, int position) {
 
 double ComputeConvectionCorrelation(double Re, double mu, double Cp, double k, double D, double n, double a,
                                     double C) {
-    const double ReL = SystemProperties.ReTransLam, ReT = SystemProperties.ReTransTurb;
+    const double ReL = FluidsState().SystemProperties.ReTransLam, ReT = FluidsState().SystemProperties.ReTransTurb;
     if (!(D > 0.0)) return -1.0;
     double ht = 0.0, hl = 0.0;
     const bool turbulent = Re > ReL, laminar = Re < ReT;

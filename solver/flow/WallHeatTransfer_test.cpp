@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "solver/flow/FlowTestSupport.h"
+#include "fluids/FluidsState.h"
 
 using namespace SOLVMOD;
 
@@ -64,8 +65,8 @@ TEST_F(WallHeatTest, TransitionReynoldsNumberTakesTheMeanOfLaminarAndTurbulent) 
     const double hl = 3.66 * k / D;
     EXPECT_NEAR(ComputeConvectionCorrelation(3150, mu, cp, k, D, 0.4, 0.8, 0.023), (ht + hl) / 2, 1e-9);
     EXPECT_NEAR(ComputeConvectionCorrelation(2000, mu, cp, k, D, 0.4, 0.8, 0.023), hl, 1e-12);
-    SystemProperties.ReTransLam = 4000;
-    SystemProperties.ReTransTurb = 2300;
+    FluidsState().SystemProperties.ReTransLam = 4000;
+    FluidsState().SystemProperties.ReTransTurb = 2300;
     EXPECT_EQ(ComputeConvectionCorrelation(3150, mu, cp, k, D, 0.4, 0.8, 0.023), -1);
 }
 

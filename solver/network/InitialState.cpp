@@ -12,6 +12,7 @@
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/PreSolveChecks.h"
 #include "solver/setup/RunReport.h"
+#include "fluids/FluidsState.h"
 
 #include <cmath>
 
@@ -67,13 +68,13 @@ double ComputePipeHydrostaticDP(const NetworkRun& run, int32_t pipe) {
     const SolverPipe& p = run.flow.pipe(pipe);
     const double sine = p.SinePipe, L = p.LengthTotalFeet;
     double b = 0.0;
-    if (SystemProperties.AccelerationSource == 0) {
-        b = SystemProperties.Gravity;
-    } else if (SystemProperties.AccelerationSource == 1) {
+    if (FluidsState().SystemProperties.AccelerationSource == 0) {
+        b = FluidsState().SystemProperties.Gravity;
+    } else if (FluidsState().SystemProperties.AccelerationSource == 1) {
         // The gravity field holds a rotational speed (rpm). The body force points away from the axis, so it
         // enters with the sign the section march gives it: pressure rises outward.
         const double h = p.ElevationFeetAt[p.OutputFlowPipe >= 0.0 ? 1 : 2] + L / 2.0 * sine;
-        const double w = 2.0 * 3.14159265358979 * std::fabs(SystemProperties.Gravity) / 60.0;
+        const double w = 2.0 * 3.14159265358979 * std::fabs(FluidsState().SystemProperties.Gravity) / 60.0;
         b = -h / kGc * w * w;
     }
     if (sine == 0.0 || b == 0.0) return 0.0;

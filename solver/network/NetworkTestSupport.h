@@ -15,6 +15,7 @@
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelStatus.h"
 #include "solver/setup/RunReport.h"
+#include "fluids/FluidsState.h"
 
 #include <cmath>
 #include <functional>
@@ -37,15 +38,15 @@ inline double squareLossPerFlowSquared(double D, double L, double lambda, double
 class Network : public ::testing::Test {
 protected:
     void SetUp() override {
-        saved_ = SystemProperties;
-        SystemProperties.FluidDatabaseSource = 1;
-        SystemProperties.StateModel = 3;
-        SystemProperties.EnthalpyModel = 1;
-        SystemProperties.GammaAccuracy = 2;
-        SystemProperties.SonicAccuracy = 2;
-        SystemProperties.GammaSource = 0;
-        SystemProperties.ReTransLam = 2300;
-        SystemProperties.ReTransTurb = 4000;
+        saved_ = FluidsState().SystemProperties;
+        FluidsState().SystemProperties.FluidDatabaseSource = 1;
+        FluidsState().SystemProperties.StateModel = 3;
+        FluidsState().SystemProperties.EnthalpyModel = 1;
+        FluidsState().SystemProperties.GammaAccuracy = 2;
+        FluidsState().SystemProperties.SonicAccuracy = 2;
+        FluidsState().SystemProperties.GammaSource = 0;
+        FluidsState().SystemProperties.ReTransLam = 2300;
+        FluidsState().SystemProperties.ReTransTurb = 4000;
         // A test may set up a second network on the same run: each set-up starts from empty parts.
         flow() = SOLVMOD::FlowSolverData{};
         net() = SOLVMOD::SetupNetwork{};
@@ -53,7 +54,7 @@ protected:
         giveAir();
         SOLVMOD::RunReport::ClearRecorded();
     }
-    void TearDown() override { SystemProperties = saved_; }
+    void TearDown() override { FluidsState().SystemProperties = saved_; }
 
     // The current run's fluid: air alone, with the property limits of the solver.
     void giveAir() {

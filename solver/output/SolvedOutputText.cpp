@@ -42,6 +42,8 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -90,7 +92,7 @@ bool validJct(int32_t jct) { return jct >= 1 && jct <= Network().NumJcts(); }
 
 const CJctCommon* modelJct(int32_t jct) {
     const auto i = static_cast<size_t>(jct);
-    return jct >= 1 && i < Junctions.size() ? Junctions[i].get() : nullptr;
+    return jct >= 1 && i < JunctionsState().Junctions.size() ? JunctionsState().Junctions[i].get() : nullptr;
 }
 
 // Text widths in the grids' default font without a screen to ask: every character half an em of 8.25 points.
@@ -130,14 +132,14 @@ OverallUnits OverallUnitsForColumns(int16_t digits, const std::vector<COutputPar
 }
 
 std::string OutputStepTimeText(int32_t step, bool showTimeUnits) {
-    const double seconds = static_cast<double>(step) * TransientControl.TimeStepSeconds + TransientControl.StartTimeSeconds;
-    const std::string& format = OutputControl.TimeFormat;
-    const double stop = TransientControl.StopTimeSeconds;
+    const double seconds = static_cast<double>(step) * FilesState().TransientControl.TimeStepSeconds + FilesState().TransientControl.StartTimeSeconds;
+    const std::string& format = FilesState().OutputControl.TimeFormat;
+    const double stop = FilesState().TransientControl.StopTimeSeconds;
     if (format == "1") return COMMON::FormatTimeValue(seconds, false, false, kClockDecimals, stop);
     if (format == "2") return COMMON::FormatTimeValue(seconds, true, false, kClockDecimals, stop);
     if (format == "3") return COMMON::FormatTimeValue(seconds, true, true, kClockDecimals, stop);
     const double inUnit = seconds * Units::GetTimeFactorFromSeconds(format);
-    std::string text = CommonNumbers::formatWithMask(inUnit, TransientControl.TimeDisplayMask);
+    std::string text = CommonNumbers::formatWithMask(inUnit, FilesState().TransientControl.TimeDisplayMask);
     CommonStrings::TrimTrailingZeros(text, true);
     if (showTimeUnits) text += " " + format;
     return text;
@@ -150,7 +152,7 @@ std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
         rows.push_back({GetSummaryRowLabel(context, 2, static_cast<int16_t>(r), true, step),
                         list.CurrentScenarioObjIndex(r),
-                        entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
+                        entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1});
     }
     return rows;
 }
@@ -166,7 +168,7 @@ std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext*
         row.JctIndex = current;
         row.JctType = current >= 1 && current <= net.NumJcts() ? net.Jct(current).JctType : int16_t{0};
         row.Label = GetSummaryRowLabel(context, 1, static_cast<int16_t>(r), true, step);
-        row.ScenarioColor = entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1;
+        row.ScenarioColor = entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1;
         rows.push_back(std::move(row));
     }
     return rows;
@@ -184,14 +186,14 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* cont
     };
     std::vector<DesignAlertPipe> pipes;
     for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
-        if (static_cast<size_t>(p) >= Pipes.size()) continue;
-        const CPipe& model = Pipes[static_cast<size_t>(p)];
+        if (static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
+        const CPipe& model = PipeListState().Pipes[static_cast<size_t>(p)];
         if (model.NumDesignLimits() == 0) continue;
         DesignAlertPipe alert;
         alert.Number = net.Pipe(p).Number;
         alert.ShowInOutput = model.ShowInOutput;
         // The limits test the current scenario's solution: with several scenarios shown, its own row is marked.
-        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
         for (size_t r = 0; r < rows.size(); ++r)
             if (rows[r].CurrentScenarioObjIndex == p &&
                 (!multiScenario || RowLists().MSPipeOutput.ScenIndex(static_cast<int32_t>(r + 1)) == current)) {
@@ -201,7 +203,7 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* cont
         for (int16_t k = 1; k <= model.NumDesignLimits(); ++k) {
             const CDesignLimit& limit = *model.DesignLimit(k);
             DesignAlertLimit tested{limit.Parameter, "", limit.MinMax, limit.Value, limit.Units, {}};
-            if (const COutputParam* param = PipeOutputParams.param(limit.Parameter)) tested.ParameterName = param->OutputCtrlName;
+            if (const COutputParam* param = FilesState().PipeOutputParams.param(limit.Parameter)) tested.ParameterName = param->OutputCtrlName;
             for (int16_t id : DesignAlertTestedParams(limit.Parameter)) {
                 DesignAlertTest test;
                 test.TestedParam = id;
@@ -281,7 +283,7 @@ int16_t SolvedComponentTransientSource::SolutionStatus(int16_t jctIndex) const {
 
 void SolvedComponentTransientSource::SetSolutionStatus(int16_t jctIndex, int16_t status) {
     const auto i = static_cast<size_t>(jctIndex);
-    if (jctIndex >= 1 && i < Junctions.size() && Junctions[i]) Junctions[i]->SolutionStatus = status;
+    if (jctIndex >= 1 && i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i]) JunctionsState().Junctions[i]->SolutionStatus = status;
 }
 
 std::string SolvedComponentTransientSource::TimeText(int32_t step) const { return OutputStepTimeText(step, false); }
@@ -415,12 +417,12 @@ void SolvedOutputTextBuild::Prepare() {
 
 void SolvedOutputTextBuild::ArchiveOutput() {
     LastRunSummary().WarningLevel = archivedLevel_;
-    if (ScenarioManager) ScenarioManager->ArchiveOutput(false);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->ArchiveOutput(false);
 }
 
 void SolvedOutputTextBuild::BuildScenarioOutputList(int32_t step) {
     step_ = step;
-    multiScenario_ = OutputControl.MultiScenOutput != 0;
+    multiScenario_ = FilesState().OutputControl.MultiScenOutput != 0;
     // One scenario's tables read its saved steps through the same slots as several scenarios' do, so its
     // results file is opened too; without it every extended-time value read as missing.
     scenarios_ = OpenScenarioOutputs(multiScenario_, Steady());
@@ -507,7 +509,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     in.SystemProperties = settings_.SystemProperties;
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
         in.LocalIterationTolerance = settings_.SolutionControl->LocalIterationTolerance;
-    const auto option = [](GeneralSectionFlag flag) { return OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
+    const auto option = [](GeneralSectionFlag flag) { return FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
     in.Header.ShowTitleAndFileName = option(ShowTitleAndFileName);
     in.Header.ShowIterationsAndTolerances = option(ShowIterationsAndTolerances);
     in.ShowModelFluidData = settings_.SystemProperties != nullptr && option(ShowModelFluidData);
@@ -534,24 +536,24 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     if (settings_.ExtendedTime && run.SolverStatus == 0) {
         // The simulated time against the cost settings' system life, both in hours.
         SystemLifeCheck life;
-        life.CostLevel = CostSettings.CostLevel;
+        life.CostLevel = FilesState().CostSettings.CostLevel;
         life.Steady = false;
-        life.SystemLife = CostSettings.SystemLife;
-        life.SystemLifeUnits = CostSettings.SystemLifeUnits;
-        life.TimeSteps = TransientControl.TotalSteps;
-        life.TimeStep = TransientControl.TimeStepSeconds / 3600.0;
+        life.SystemLife = FilesState().CostSettings.SystemLife;
+        life.SystemLifeUnits = FilesState().CostSettings.SystemLifeUnits;
+        life.TimeSteps = FilesState().TransientControl.TotalSteps;
+        life.TimeStep = FilesState().TransientControl.TimeStepSeconds / 3600.0;
         life.TimeStepUnits = "hours";
         in.SystemLife = life;
     }
     in.ShowDetailedCompressors = option(ShowDetailedCompressor);
     in.ShowDetailedOptimizerControls = option(ShowOptimizerControls);
     in.MultiScenario = multiScenario_;
-    if (multiScenario_ && ScenarioManager) {
+    if (multiScenario_ && FilesState().ScenarioManager) {
         for (const ScenarioOutputEntry& entry : scenarios_.Entries)
-            if (const CScenario* shown = ScenarioManager->Scenario(entry.Scenario)) in.ShownScenarioPaths.push_back(shown->FullPath);
+            if (const CScenario* shown = FilesState().ScenarioManager->Scenario(entry.Scenario)) in.ShownScenarioPaths.push_back(shown->FullPath);
         for (size_t i = 0; i < scenarios_.Errors.size(); ++i) {
             if (scenarios_.Errors[i] <= 0) continue;
-            const CScenario* missing = ScenarioManager->Scenario(ScenarioManager->MSOutputScenarioIndex(static_cast<int16_t>(i + 1)));
+            const CScenario* missing = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->MSOutputScenarioIndex(static_cast<int16_t>(i + 1)));
             in.ScenariosNotShown.push_back({missing ? missing->FullPath : std::string(), scenarios_.Errors[i]});
         }
     }
@@ -569,7 +571,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     // The run's general data keeps the warning level the General section reached.
     archivedLevel_ = lists_.Level;
     ShowJunctionDeltas(FilesState().JctDeltas, SolvedJunctionDeltaValues(rows_));
-    ShowCostReport(lists_, CostSettings.CostLevel, pipeOrder(), junctionOrder());
+    ShowCostReport(lists_, FilesState().CostSettings.CostLevel, pipeOrder(), junctionOrder());
     writeGoalSeekTables();
 }
 
@@ -583,7 +585,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
                 if (net.Jct(j).Is(t)) return true;
         return false;
     };
-    auto option = [](GeneralSectionFlag flag) { return OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
+    auto option = [](GeneralSectionFlag flag) { return FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; };
     const bool extendedTime = settings_.ExtendedTime;
     const int32_t shownStep = extendedTime ? step : -1;
     struct Member {
@@ -615,7 +617,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
         SummarySettings summary;
         summary.MultiScenario = multiScenario_;
         summary.Digits = settings_.Units.Digits;
-        summary.WrapHeaders = OutputControl.WrapHeaders != 0;
+        summary.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
         if (shownStep >= 0) summary.StepTimeText = OutputStepTimeText(shownStep, false);
         ShowComponentSummary(m.member, *m.columns, rows.Rows, SolvedSummarySource(rows_, m.member, rows, shownStep),
                              summary);
@@ -630,10 +632,10 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
         SolvedComponentTransientSource source(rows_, m.member, SolvedSummaryRowsFor(rows_, m.member, false, shownStep));
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
-        transient.WrapHeaders = OutputControl.WrapHeaders != 0;
+        transient.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
         transient.ClosedMark = TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
         ShowComponentTransient(m.transient, *m.transientColumns, source.ListedRows(),
-                               SavedStepLayout{TransientControl.TotalSteps, TransientControl.Frequency}, source,
+                               SavedStepLayout{FilesState().TransientControl.TotalSteps, FilesState().TransientControl.Frequency}, source,
                                transient);
     }
     if (option(ShowSolutionBalance)) {
@@ -663,7 +665,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
             lists_.raiseWarningLevel(WarningLevel::Caution);
         }
     }
-    const SavedStepLayout layout{TransientControl.TotalSteps, TransientControl.Frequency};
+    const SavedStepLayout layout{FilesState().TransientControl.TotalSteps, FilesState().TransientControl.Frequency};
     ShowPipeExtras(step, layout);
     ShowDesignAlertCells(CheckPipeDesignAlerts(
         SolvedDesignAlertPipes(rows_, settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, multiScenario_),
@@ -780,12 +782,12 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
         const SetupNetwork& net = Network();
         int16_t first = 0;
         for (int16_t p = 1; p <= net.NumPipes(); ++p) {
-            const bool shown = static_cast<size_t>(p) >= Pipes.size() || Pipes[static_cast<size_t>(p)].ShowInOutput;
+            const bool shown = static_cast<size_t>(p) >= PipeListState().Pipes.size() || PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
             if (shown && (first == 0 || net.Pipe(p).Number < net.Pipe(first).Number)) first = p;
         }
         if (first != 0)
             text_->PipeTables["Internal Pipe Results Table (Currently Displayed Only)"] =
-                OUTPUT::BuildInternalPipeText(first, OutputControl.Digits, OutputControl.WrapHeaders == 1, measure()).Text;
+                OUTPUT::BuildInternalPipeText(first, FilesState().OutputControl.Digits, FilesState().OutputControl.WrapHeaders == 1, measure()).Text;
     }
     CompositionText composition = BuildPipeCompositionText(columns, rows, source, settings);
     OutputCostTexts* costs = Link<OutputCostTexts>::get();
@@ -810,7 +812,7 @@ ObjectTransientSettings SolvedOutputTextBuild::transientSettings() const {
     ObjectTransientSettings transient;
     transient.ExtendedTime = settings_.ExtendedTime;
     transient.Digits = settings_.Units.Digits;
-    transient.WrapHeaders = OutputControl.WrapHeaders != 0;
+    transient.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
     transient.PipeClosedMark = PipesState().WorkspacePrefs.ClosedSymbolPipes;
     transient.JunctionClosedMark = PipesState().WorkspacePrefs.ClosedSymbolJunctions;
     return transient;
@@ -825,7 +827,7 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
     }
     if (!run.PipeHeatTransferColumns.empty())
         ShowPipeHeatTransfer(run.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), run.Units.Digits);
-    if (!run.PipeOptimizationColumns.empty() && OptimizationControl.Level != 0) {
+    if (!run.PipeOptimizationColumns.empty() && FilesState().OptimizationControl.Level != 0) {
         std::vector<OptimizedPipe> copies;
         const std::vector<PipeOptimizationTableRow> rows =
             multiScenario_ ? MultiScenarioOptimizedPipeRows(rows_, copies) : SolvedOptimizedPipeRows(copies);
@@ -833,9 +835,9 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
         OptimizedPipeSettings optimization;
         optimization.MultiScenario = multiScenario_;
         optimization.Archive = &files;
-        optimization.Level = OptimizationControl.Level;
-        optimization.ObjectiveKind = OptimizationControl.ObjectiveCategory;
-        optimization.ObjectiveUnitCategory = OptimizationControl.ObjectiveCostTypes[1];
+        optimization.Level = FilesState().OptimizationControl.Level;
+        optimization.ObjectiveKind = FilesState().OptimizationControl.ObjectiveCategory;
+        optimization.ObjectiveUnitCategory = FilesState().OptimizationControl.ObjectiveCostTypes[1];
         optimization.GoalSeekActive = GoalSeekActive;
         ShowPipeOptimization(run.PipeOptimizationColumns, rows, optimization, run.Units.Digits);
     }
@@ -855,7 +857,7 @@ void SolvedOutputTextBuild::ShowPipeHeatTransfer(const std::vector<COutputParam*
                                                  const std::vector<PipeHeatTransferRow>& pipes, int16_t digits) {
     if (!text_) return;
     PipeHeatTransferText table =
-        BuildPipeHeatTransferText(columns, pipes, digits, OutputControl.WrapHeaders == 1, measure());
+        BuildPipeHeatTransferText(columns, pipes, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
     if (!table.RowPipes.empty()) text_->PipeTables["Pipe Heat Transfer Table"] = std::move(table.Text);
 }
 
@@ -864,7 +866,7 @@ void SolvedOutputTextBuild::ShowPipeOptimization(const std::vector<COutputParam*
                                                  const OptimizedPipeSettings& settings, int16_t digits) {
     if (!text_) return;
     PipeOptimizationText table =
-        BuildPipeOptimizationText(columns, rows, settings, digits, OutputControl.WrapHeaders == 1, measure());
+        BuildPipeOptimizationText(columns, rows, settings, digits, FilesState().OutputControl.WrapHeaders == 1, measure());
     if (table.Text.Rows() > 0) text_->PipeTables["Pipe Optimized Output Table"] = std::move(table.Text);
 }
 
@@ -962,7 +964,7 @@ void SolvedOutputTextBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry
 
 bool BuildSolvedOutputText(const NetworkRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
                            int32_t step) {
-    const bool multiScenario = OutputControl.MultiScenOutput != 0;
+    const bool multiScenario = FilesState().OutputControl.MultiScenOutput != 0;
     // A new output shows the first saved step of an extended-time run.
     const int32_t shown = settings.ExtendedTime ? std::max(step, 0) : -1;
     if (!settings.ExtendedTime && !multiScenario) {

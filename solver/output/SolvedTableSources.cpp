@@ -23,6 +23,9 @@
 #include "solver/results/ScenarioOutputList.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <numeric>
@@ -57,8 +60,8 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
     copies.reserve(shown.size());
     std::vector<PipeOptimizationTableRow> rows;
     for (const SolvedShownRow& row : shown) {
-        if (static_cast<size_t>(row.ObjIndex) >= Pipes.size()) continue;
-        copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(row.ObjIndex)]));
+        if (static_cast<size_t>(row.ObjIndex) >= PipeListState().Pipes.size()) continue;
+        copies.push_back(OptimizedPipeFromModel(PipeListState().Pipes[static_cast<size_t>(row.ObjIndex)]));
         const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
         const std::string marker = closed ? TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes) : "";
         rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
@@ -69,7 +72,7 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
 std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
                                                                      std::vector<OptimizedPipe>& copies) {
     const CMSOutput& list = RowLists().MSOptPipeOutput;
-    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+    const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
     copies.clear();
     copies.reserve(static_cast<size_t>(list.NumItems()));
     std::vector<PipeOptimizationTableRow> rows;
@@ -78,9 +81,9 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Outpu
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
         PipeOptimizationTableRow row;
         row.Shown = {GetSummaryRowLabel(context, 12, static_cast<int16_t>(r), true, 0), index,
-                     entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1};
-        if (index >= 1 && static_cast<size_t>(index) < Pipes.size()) {
-            copies.push_back(OptimizedPipeFromModel(Pipes[static_cast<size_t>(index)]));
+                     entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1};
+        if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size()) {
+            copies.push_back(OptimizedPipeFromModel(PipeListState().Pipes[static_cast<size_t>(index)]));
             row.Values.Pipe = &copies.back();
         }
         row.Values.CurrentScenario = list.ScenIndex(r) == current;
@@ -94,9 +97,9 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Outpu
 
 double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t paramId) const {
     const auto entry = static_cast<size_t>(std::max<int16_t>(row.MSOutScenIndex, 0));
-    const int16_t fileIndex = entry < ScenarioOutputFileIndexes.size() ? ScenarioOutputFileIndexes[entry] : int16_t{0};
+    const int16_t fileIndex = entry < ResultsState().ScenarioOutputFileIndexes.size() ? ResultsState().ScenarioOutputFileIndexes[entry] : int16_t{0};
     CTransientOutput* file = fileIndex >= 1 && fileIndex <= NumScenarioOutputs()
-                                 ? ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
+                                 ? ResultsState().ScenarioTransientOutputs[static_cast<size_t>(fileIndex)].get()
                                  : nullptr;
     if (!file || !file->FileIsOpen) return notApplicable();
     // Sizing results are a scenario's final design: saved step 0 of its file.
@@ -113,7 +116,7 @@ std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
             object.Index = static_cast<int16_t>(p);
             object.Number = net.Pipe(p).Number;
             object.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
-            if (static_cast<size_t>(p) < Pipes.size()) object.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+            if (static_cast<size_t>(p) < PipeListState().Pipes.size()) object.ShowInOutput = PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
             if (static_cast<size_t>(p) < Flow().Pipes.size()) object.SolutionStatus = PipeAt(p).SolutionStatus;
             objects.push_back(object);
         }
@@ -124,9 +127,9 @@ std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
         object.Index = static_cast<int16_t>(j);
         object.Number = net.Jct(j).Number;
         object.SpecialConditionSolver = net.Jct(j).SpecialConditionSolver;
-        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
-            object.ShowInOutput = Junctions[static_cast<size_t>(j)]->ShowInOutput;
-            object.SolutionStatus = Junctions[static_cast<size_t>(j)]->SolutionStatus;
+        if (static_cast<size_t>(j) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(j)]) {
+            object.ShowInOutput = JunctionsState().Junctions[static_cast<size_t>(j)]->ShowInOutput;
+            object.SolutionStatus = JunctionsState().Junctions[static_cast<size_t>(j)]->SolutionStatus;
         }
         objects.push_back(object);
     }

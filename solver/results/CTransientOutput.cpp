@@ -20,6 +20,7 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "units/UnitsState.h"
+#include "files/FilesState.h"
 
 using SOLVMOD::TransientObjectType;
 
@@ -50,8 +51,8 @@ platform::RecordFile* recordFile(int number) { return number > 0 ? platform::Ope
 SOLVMOD::TransientOutputSource* source() { return Link<SOLVMOD::TransientOutputSource>::get(); }
 
 CScenario* scenarioAt(int16_t index) {
-    if (!ScenarioManager) return nullptr;
-    return ScenarioManager->Scenario(index > 0 ? index : ScenarioManager->CurrentNumber());
+    if (!FilesState().ScenarioManager) return nullptr;
+    return FilesState().ScenarioManager->Scenario(index > 0 ? index : FilesState().ScenarioManager->CurrentNumber());
 }
 
 bool fileExists(const std::string& path) {
@@ -414,7 +415,7 @@ int32_t CTransientOutput::CreateAndOpenFile() {
         return kResultsFileWriteStatus;
     }
     formatNumber_ = kFormatNumber;
-    ScenarioIndexForFile = ScenarioManager->CurrentNumber();
+    ScenarioIndexForFile = FilesState().ScenarioManager->CurrentNumber();
 
     const SOLVMOD::TransientRunDescription run = source() ? source()->DescribeRun() : SOLVMOD::TransientRunDescription{};
     chooseArchivedParameters(run);
@@ -482,7 +483,7 @@ int32_t CTransientOutput::WriteCurrentOutput() {
 
 int32_t CTransientOutput::UpdateReservoirOutput(int32_t CurrentTimeStep) {
     const Table& tanks = tables_[5];
-    if (FileIsOpen != -1 || extendedTime_ == 0 || TransientControl.DifferenceMethod == 0 || tanks.objects <= 0)
+    if (FileIsOpen != -1 || extendedTime_ == 0 || FilesState().TransientControl.DifferenceMethod == 0 || tanks.objects <= 0)
         return 0;
     if (CurrentTimeStep < 0 || CurrentTimeStep > numTimeSteps_) return 0;
     const int32_t append = LastRecord;
@@ -522,7 +523,7 @@ void CTransientOutput::CloseAndDeleteFile() {
 void CTransientOutput::OpenFile(bool /*SteadyRun*/, int16_t ScenarioIndex, bool ClearAndRereadFileInfo) {
     if (FileIsOpen) return;
     CloseFile(ClearAndRereadFileInfo);
-    const int16_t index = ScenarioIndex > 0 ? ScenarioIndex : (ScenarioManager ? ScenarioManager->CurrentNumber() : 0);
+    const int16_t index = ScenarioIndex > 0 ? ScenarioIndex : (FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : 0);
     CScenario* scenario = scenarioAt(index);
     if (!scenario || !fileExists(scenario->TransientOutputFileNameFullPath())) {
         FileIsOpen = 0;

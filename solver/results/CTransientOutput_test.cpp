@@ -23,6 +23,7 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -40,18 +41,18 @@ class ResultsFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath = Document().ModelFilePath;
         Document().ModelFilePath = (folder / "model.sfm").string();
-        TransientControl = TransientControlRecord{};
+        FilesState().TransientControl = TransientControlRecord{};
     }
     void TearDown() override {
         output.CloseFile(true);
-        ScenarioManager.reset();
+        FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath;
     }
 
-    CScenario& scenario() { return *ScenarioManager->ActiveScenario(); }
+    CScenario& scenario() { return *FilesState().ScenarioManager->ActiveScenario(); }
     std::filesystem::path resultsPath() { return scenario().TransientOutputFileNameFullPath(); }
 
     // A whole run as the run driver makes it: data sets at step 0, every Frequency steps, and at the end.
@@ -295,7 +296,7 @@ TEST_F(ResultsFileTest, MultiScenarioCheckComparesStepsFrequencyStartAndTimeStep
 
 TEST_F(ResultsFileTest, TankValuesAreRewrittenInPlace) {
     FakeRun fake(true);
-    TransientControl.DifferenceMethod = 1;
+    FilesState().TransientControl.DifferenceMethod = 1;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     ASSERT_EQ(output.CreateAndOpenFile(), 0);
     ASSERT_EQ(output.WriteCurrentOutput(), 0);
@@ -316,8 +317,8 @@ TEST_F(ResultsFileTest, TankValuesAreRewrittenInPlace) {
 TEST_F(ResultsFileTest, OpenFileWhileOpenDoesNothingAndAMissingFileReadsAsNotOpen) {
     FakeRun fake(false);
     run(fake);
-    ScenarioManager->AddScenario("Other", "Base Scenario/Other", "Base Scenario", "", false, false);
-    const int16_t second = ScenarioManager->GetScenarioIndex("Base Scenario/Other");
+    FilesState().ScenarioManager->AddScenario("Other", "Base Scenario/Other", "Base Scenario", "", false, false);
+    const int16_t second = FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/Other");
     ASSERT_GT(second, 1);
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     output.OpenFile(true, 1, true);

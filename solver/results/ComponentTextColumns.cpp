@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -30,7 +31,7 @@ std::string tankTypeText(int16_t tankType) {
 
 const CJctCommon* junctionModel(int16_t jct) {
     const auto i = static_cast<size_t>(jct);
-    return i < Junctions.size() ? Junctions[i].get() : nullptr;
+    return i < JunctionsState().Junctions.size() ? JunctionsState().Junctions[i].get() : nullptr;
 }
 
 // Each row resolved without results files; the text of a row with a junction comes from textOf, which leaves

@@ -15,6 +15,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -44,11 +46,11 @@ protected:
         jct->Name("Booster");
         machine_ = dynamic_cast<CJctCompressor*>(jct->SpecificJunctionType());
         ASSERT_NE(machine_, nullptr);
-        Junctions.assign(2, nullptr);
-        Junctions[1] = jct;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().Junctions[1] = jct;
     }
     void TearDown() override {
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
     }
     static std::string text(int16_t id) {
@@ -86,14 +88,14 @@ TEST_F(CompressorTextTest, NameMachinesImpellerAndModel) {
 }
 
 TEST_F(CompressorTextTest, RowsOfAnotherScenarioShowNotApplicable) {
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     OtherScenarioRows rows;
     std::vector<std::string> texts;
     SOLVMOD::GetCompressorTextValues(SOLVMOD::CurrentNetworkRun(), &rows, 0, {}, texts, 15, -1);
     ASSERT_EQ(texts.size(), 3u);
     EXPECT_EQ(texts[1], "Booster");
     EXPECT_EQ(texts[2], "N/A");
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
 }
 
 std::shared_ptr<CJctCommon> typedJunction(int16_t type, int16_t number, const std::string& name) {
@@ -114,19 +116,19 @@ protected:
         SOLVMOD::Network().AddJct(3, SetupJctType::HeatExchanger);
         SOLVMOD::Network().AddJct(7, SetupJctType::HeatExchanger);
         SOLVMOD::Network().AddJct(9, SetupJctType::Tank);
-        Junctions.assign(4, nullptr);
-        Junctions[1] = typedJunction(CJctHeatExch::kTypeCode, 3, "Cooler");
-        Junctions[2] = typedJunction(CJctHeatExch::kTypeCode, 7, "Heater");
-        Junctions[3] = typedJunction(2, 9, "Reservoir");
-        cooler_ = dynamic_cast<CJctHeatExch*>(Junctions[1]->SpecificJunctionType());
-        tank_ = dynamic_cast<CJctTank*>(Junctions[3]->SpecificJunctionType());
+        JunctionsState().Junctions.assign(4, nullptr);
+        JunctionsState().Junctions[1] = typedJunction(CJctHeatExch::kTypeCode, 3, "Cooler");
+        JunctionsState().Junctions[2] = typedJunction(CJctHeatExch::kTypeCode, 7, "Heater");
+        JunctionsState().Junctions[3] = typedJunction(2, 9, "Reservoir");
+        cooler_ = dynamic_cast<CJctHeatExch*>(JunctionsState().Junctions[1]->SpecificJunctionType());
+        tank_ = dynamic_cast<CJctTank*>(JunctionsState().Junctions[3]->SpecificJunctionType());
         ASSERT_NE(cooler_, nullptr);
         ASSERT_NE(tank_, nullptr);
         cooler_->LinkThermalToHexNumber = 7;
         cooler_->LinkThermalToHexIndex = 2;
     }
     void TearDown() override {
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
     }
     static std::string heatExchangerText(int16_t id, int16_t jct = 1) {
@@ -150,11 +152,11 @@ TEST_F(HeatExchangerAndTankTextTest, ThermalLinkNamesThePartnerUnlessEitherSideI
     EXPECT_EQ(heatExchangerText(8), "Cooler");
     EXPECT_EQ(heatExchangerText(16), "J7 (Heater)");
     // A partner that keeps its type's default name shows only its number.
-    Junctions[2]->Name(COMPDATA::GetJunctionTypeName(CJctHeatExch::kTypeCode));
+    JunctionsState().Junctions[2]->Name(COMPDATA::GetJunctionTypeName(CJctHeatExch::kTypeCode));
     EXPECT_EQ(heatExchangerText(16), "J7");
-    Junctions[1]->SpecialCondition(1);
+    JunctionsState().Junctions[1]->SpecialCondition(1);
     EXPECT_EQ(heatExchangerText(16), "N/A");
-    Junctions[1]->SpecialCondition(0);
+    JunctionsState().Junctions[1]->SpecialCondition(0);
     cooler_->LinkThermalToHexNumber = 0;
     EXPECT_EQ(heatExchangerText(16), "N/A");
     // The partner itself holds no link.

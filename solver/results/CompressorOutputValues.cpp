@@ -20,6 +20,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -242,7 +243,7 @@ void GetCompressorOutputValues(const OutputRowContext* list, int16_t count, cons
         }
         if (jct > jcts) continue;
         const CJctCommon* common =
-            static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
+            static_cast<size_t>(jct) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(jct)].get() : nullptr;
         const CJctCompressor* machine =
             common ? dynamic_cast<const CJctCompressor*>(common->SpecificJunctionType()) : nullptr;
         out = LiveCompressor(run, jct, common, machine, frame).value(paramId);

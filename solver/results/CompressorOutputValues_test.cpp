@@ -16,6 +16,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -78,11 +79,11 @@ protected:
         machine_->CompConfig(1)->BEPUser = 10;
         machine_->CompConfig(1)->BEPUserUnits = "ft3/sec";
         machine_->UpdateBEP(1, 0, 0);
-        Junctions.assign(4, nullptr);
-        Junctions[2] = jct_;
+        JunctionsState().Junctions.assign(4, nullptr);
+        JunctionsState().Junctions[2] = jct_;
     }
     void TearDown() override {
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         flowtest::AirPipe::TearDown();
     }

@@ -14,6 +14,7 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ public:
 // Tank 1 -> pipe 1 -> valve 2 -> pipe 2 -> tank 3, solved by hand, written to a results file and read back.
 TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
     testsupport::TempFolder folder("stravo-extractor-source");
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "run.sfm").string();
     SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
@@ -85,7 +86,7 @@ TEST(ExtractorResultsSource, ARunsResultsFileHoldsTheExtractorsValues) {
 
     SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
     SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 

@@ -8,6 +8,7 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -37,7 +38,7 @@ double pipeValue(const NetworkRun& run, int32_t pipe, int16_t id, int16_t fluid)
     const SetupNetwork& net = run.net;
     if (pipe > net.NumPipes() || pipe >= static_cast<int32_t>(run.flow.Pipes.size())) return notApplicable();
     if (net.Pipe(pipe).ModelStatus != 0) return noSolution();
-    const CPipe* model = static_cast<size_t>(pipe) < Pipes.size() ? &Pipes[static_cast<size_t>(pipe)] : nullptr;
+    const CPipe* model = static_cast<size_t>(pipe) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(pipe)] : nullptr;
     switch (id) {
         case 56: return model ? model->OutputConc(fluid) : notApplicable();
         case 57:
@@ -59,7 +60,7 @@ double junctionValue(const NetworkRun& run, int32_t jct, int16_t id, int16_t flu
     const SetupNetwork& net = run.net;
     if (jct > net.NumJcts()) return notApplicable();
     if (net.Jct(jct).ModelStatus != 0) return noSolution();
-    const CJctCommon* model = static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
+    const CJctCommon* model = static_cast<size_t>(jct) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(jct)].get() : nullptr;
     if (!model) return notApplicable();
     if (id == 31) return model->OutputConc(fluid);
     return moleFraction(run, fluid, [model](int16_t i) { return model->OutputConc(i); });

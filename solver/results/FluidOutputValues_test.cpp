@@ -14,6 +14,8 @@
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
 #include "solver/results/SentinelTestValues.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -28,7 +30,7 @@ class FluidOutputTest : public flowtest::AirPipe {
 protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        SystemProperties.FluidDatabaseSource = 2;
+        FluidsState().SystemProperties.FluidDatabaseSource = 2;
         ChemLib::ModuleState& library = ChemLib::moduleState();
         library.componentCount = 2;
         library.set.assign(3, ChemLib::SetMember{});
@@ -41,22 +43,22 @@ protected:
         SOLVMOD::Network().AddJct(1, SetupJctType::Tank);
         SOLVMOD::Network().AddJct(2, SetupJctType::Tank);
         SOLVMOD::Network().AddPipe(1, 1, 2);
-        savedPipes_ = Pipes;
-        Pipes.assign(2, CPipe{});
-        Pipes[1].InitializeConcentrations(2);
-        Pipes[1].OutputConc(1, 0.25);
-        Pipes[1].OutputConc(2, 0.75);
-        Junctions.assign(3, nullptr);
+        savedPipes_ = PipeListState().Pipes;
+        PipeListState().Pipes.assign(2, CPipe{});
+        PipeListState().Pipes[1].InitializeConcentrations(2);
+        PipeListState().Pipes[1].OutputConc(1, 0.25);
+        PipeListState().Pipes[1].OutputConc(2, 0.75);
+        JunctionsState().Junctions.assign(3, nullptr);
         for (int j = 1; j <= 2; ++j) {
-            Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-            Junctions[static_cast<size_t>(j)]->InitializeConcentrations(2);
+            JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+            JunctionsState().Junctions[static_cast<size_t>(j)]->InitializeConcentrations(2);
         }
-        Junctions[2]->OutputConc(1, 0.5);
-        Junctions[2]->OutputConc(2, 0.5);
+        JunctionsState().Junctions[2]->OutputConc(1, 0.5);
+        JunctionsState().Junctions[2]->OutputConc(2, 0.5);
     }
     void TearDown() override {
-        Pipes = savedPipes_;
-        Junctions.assign(2, nullptr);
+        PipeListState().Pipes = savedPipes_;
+        JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         ChemLib::ResetChemLib();
         flowtest::AirPipe::TearDown();
@@ -82,7 +84,7 @@ TEST_F(FluidOutputTest, TableFluidIndexIsTheLibraryIdentifierOfALibraryRun) {
         {2, 1, 31}, {2, 2, 47}, {2, 0, -1}, {2, 3, -1}, {3, 2, 47}, {1, 1, -1}, {4, 1, -1},
     };
     for (const Case& c : cases) {
-        SystemProperties.FluidDatabaseSource = c.source;
+        FluidsState().SystemProperties.FluidDatabaseSource = c.source;
         EXPECT_EQ(SOLVMOD::GetTableFluidIndex(c.fluid), c.expected) << "source " << c.source << " fluid " << c.fluid;
     }
 }
@@ -114,10 +116,10 @@ TEST_F(FluidOutputTest, ClosedObjectsUnknownFluidsAndUnansweredIds) {
     SOLVMOD::Network().Pipe(1).ModelStatus = 0;
     // A fluid the library does not know has no value in any row.
     EXPECT_EQ(column(13, 56, 3)[1], kNotApplicable);
-    SystemProperties.FluidDatabaseSource = 1;
+    FluidsState().SystemProperties.FluidDatabaseSource = 1;
     EXPECT_EQ(column(13, 56, 1)[1], kNotApplicable);
     // Ids that are not per-fluid leave the array as it was.
-    SystemProperties.FluidDatabaseSource = 2;
+    FluidsState().SystemProperties.FluidDatabaseSource = 2;
     for (const auto& [type, id] : {std::pair{13, 4}, std::pair{14, 56}, std::pair{13, 31}, std::pair{5, 56}}) {
         const std::vector<double> values = column(type, static_cast<int16_t>(id), 1);
         EXPECT_EQ(values[1], 123.0) << type << " " << id;

@@ -18,6 +18,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -86,7 +87,7 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
     const ComponentResultData* data = Link<ComponentResultData>::get();
     const HeatExchangerSolverValues hex = data ? data->HeatExchanger(jct) : HeatExchangerSolverValues{};
     const CJctCommon* model =
-        static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
+        static_cast<size_t>(jct) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(jct)].get() : nullptr;
     // With reverse flow the exchanger's inlet is the second pipe's inlet end.
     auto sideValue = [&](bool inlet, bool staticValue) {
         const bool firstPipeSide = (flow >= 0) == inlet;

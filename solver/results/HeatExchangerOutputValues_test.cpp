@@ -16,6 +16,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -87,13 +88,13 @@ protected:
         SOLVMOD::PipeOutletJctLoss.assign(3, 0.0f);
         auto model = std::make_shared<CJctCommon>();
         model->OutputMassFlowAcc = 50;
-        Junctions.assign(4, nullptr);
-        Junctions[2] = model;
+        JunctionsState().Junctions.assign(4, nullptr);
+        JunctionsState().Junctions[2] = model;
         data.hex = {2, 10, 600, 0.4, 0, 1000};
     }
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
         flowtest::AirPipe::TearDown();
     }
     static double one(int16_t id, const std::string& units = "", int16_t convert = 0, int32_t step = -1) {

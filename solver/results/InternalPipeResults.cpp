@@ -103,7 +103,7 @@ public:
         return pipe >= 0 && static_cast<size_t>(pipe) < values.size() ? values[static_cast<size_t>(pipe)] : 0.0;
     }
     int16_t SolutionStatus(int16_t pipe) const override {
-        return pipe >= 0 && static_cast<size_t>(pipe) < Pipes.size() ? Pipes[static_cast<size_t>(pipe)].SolutionStatus
+        return pipe >= 0 && static_cast<size_t>(pipe) < PipeListState().Pipes.size() ? PipeListState().Pipes[static_cast<size_t>(pipe)].SolutionStatus
                                                                         : 0;
     }
 };
@@ -166,7 +166,7 @@ InternalPipeText BuildInternalPipeText(int16_t pipe, int16_t digits, bool wrapHe
     const bool solved = n < 0 || runValues().SolutionStatus(pipe) == 0;
     for (int j = 1; j <= FilesState().NumInternalColumns; ++j) {
         const int16_t k = FilesState().InternalColumnOrder[static_cast<size_t>(j)];
-        const COutputParam* param = PipeSectionOutputParams.param(k);
+        const COutputParam* param = FilesState().PipeSectionOutputParams.param(k);
         table.Columns.push_back(param);
         table.ColumnIds.push_back(k);
         const std::string units = param ? param->Units : std::string();

@@ -10,6 +10,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/setup/SetupNetwork.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -33,8 +35,8 @@ std::string sideText(int16_t signedNumber) {
 // the limited setting too.
 class DigitsLimit {
 public:
-    DigitsLimit() : saved_(OutputControl.Digits) { OutputControl.Digits = std::min(saved_, kMaxDeltaDigits); }
-    ~DigitsLimit() { OutputControl.Digits = saved_; }
+    DigitsLimit() : saved_(FilesState().OutputControl.Digits) { FilesState().OutputControl.Digits = std::min(saved_, kMaxDeltaDigits); }
+    ~DigitsLimit() { FilesState().OutputControl.Digits = saved_; }
     DigitsLimit(const DigitsLimit&) = delete;
     DigitsLimit& operator=(const DigitsLimit&) = delete;
 
@@ -80,7 +82,7 @@ JunctionDeltasText BuildJunctionDeltasText(const JctDeltaList& deltas, const Jun
         std::string value = word(2, "N/A");
         if (from > kSetThreshold && to > kSetThreshold) {
             const double difference = from - to;
-            value = CommonNumbers::FormatNumberSignificant(difference, difference, difference, OutputControl.Digits);
+            value = CommonNumbers::FormatNumberSignificant(difference, difference, difference, FilesState().OutputControl.Digits);
         }
         table.Text.Cells.push_back({
             OUTPUT::GetDeltaKindName(entry.DeltaType),
@@ -111,8 +113,8 @@ std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
     const NetworkRun run = CurrentNetworkRun();
     const int16_t index = jctIndexByNumber(run, number);
     const auto i = static_cast<size_t>(index);
-    if (index >= 1 && i < Junctions.size() && Junctions[i] && Junctions[i]->Number() == number)
-        return Junctions[i]->NumberAndName(false, 1, false);
+    if (index >= 1 && i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->Number() == number)
+        return JunctionsState().Junctions[i]->NumberAndName(false, 1, false);
     return std::to_string(number);
 }
 

@@ -11,6 +11,7 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -101,8 +102,8 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
         entry.BoundaryFlow = jct.FlowJct;
         // A tee's loss model decides whether it is listed without losses; one of unknown model is not.
         entry.LossType = 2;
-        if (static_cast<size_t>(j) < Junctions.size() && Junctions[static_cast<size_t>(j)]) {
-            const CJctCommon& model = *Junctions[static_cast<size_t>(j)];
+        if (static_cast<size_t>(j) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(j)]) {
+            const CJctCommon& model = *JunctionsState().Junctions[static_cast<size_t>(j)];
             entry.ShowInOutput = model.ShowInOutput;
             if (const auto* tee = dynamic_cast<const CJctTeeWye*>(model.TypedObject(kTeeWyeType))) entry.LossType = tee->LossType;
         }

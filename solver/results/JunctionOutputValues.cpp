@@ -17,6 +17,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -156,7 +157,7 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
     const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
     const CJctCommon* model =
-        static_cast<size_t>(jct) < Junctions.size() ? Junctions[static_cast<size_t>(jct)].get() : nullptr;
+        static_cast<size_t>(jct) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(jct)].get() : nullptr;
     switch (id) {
         case 1: case 2: case 3: case 4: return pressure(ExactOutputMarker(GetJunctionInletOutletPressure(run, jct, id)), f);
         case 5: return pressure(staticLossMarkerRule(GetJunctionStaticPressureLoss(run, jct)), f);

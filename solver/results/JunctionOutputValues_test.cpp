@@ -21,6 +21,9 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -66,8 +69,8 @@ protected:
             model->ElevationUnits("feet");
             model->Elevation(static_cast<float>(10 * number));
             model->DesignFactor = 1.5f;
-            if (Junctions.size() <= static_cast<size_t>(j)) Junctions.resize(static_cast<size_t>(j) + 1);
-            Junctions[static_cast<size_t>(j)] = model;
+            if (JunctionsState().Junctions.size() <= static_cast<size_t>(j)) JunctionsState().Junctions.resize(static_cast<size_t>(j) + 1);
+            JunctionsState().Junctions[static_cast<size_t>(j)] = model;
         }
         addPipe(1, 2, {0, 99, 82}, {0, 530, 528}, {0, 127, 126.5});
         addPipe(2, 3, {0, 78, 22}, {0, 528, 520}, {0, 126.5, 125});
@@ -77,7 +80,7 @@ protected:
     }
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
         SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
         flowtest::AirPipe::TearDown();
@@ -273,8 +276,8 @@ TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
 }
 
 TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
-    const CostSettingsRecord savedCosts = CostSettings;
-    CostSettings.CostDataType = 10;
+    const CostSettingsRecord savedCosts = FilesState().CostSettings;
+    FilesState().CostSettings.CostDataType = 10;
     // A junction without a type takes no part in the optimization.
     EXPECT_EQ(one(43), kNotApplicable);
     JctTypeFactory::Scoped maker(8, &MakeJctValve);
@@ -286,15 +289,15 @@ TEST_F(JunctionOutputTest, OptimizedCostTotalOfAnOptimizedJunction) {
     valve->ResetCostTypeAmounts(2);
     valve->CostTypeAmount(1, 80.0);
     valve->CostTypeAmount(2, 20.0);
-    Junctions[2] = valve;
+    JunctionsState().Junctions[2] = valve;
     EXPECT_EQ(one(43), kNotApplicable);
     valve->SpecificJunctionType()->OptimizeFlag = 4;
     EXPECT_NEAR(one(43), 100.0, 1e-9);
     EXPECT_NEAR(one(43, 2, "U.S. Dollars", -1), 100.0, 1e-6);
     // Only converting asks for a currency: an engineering objective without the optimizer stays in base units.
-    CostSettings.CostDataType = 11;
+    FilesState().CostSettings.CostDataType = 11;
     EXPECT_NEAR(one(43, 2, "kg", -1), 100.0, 1e-6);
-    CostSettings = savedCosts;
+    FilesState().CostSettings = savedCosts;
 }
 
 // The chemical library's view of the run: the library is the source, and every mixture refresh it is asked
@@ -316,7 +319,7 @@ TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrations
     RecordedRefreshes library;
     Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
     Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
-    SystemProperties.FluidDatabaseSource = 2;
+    FluidsState().SystemProperties.FluidDatabaseSource = 2;
     SOLVMOD::Flow().Settings.ConcentrationBalance = true;
     // A fitting between two pipes takes its first pipe's mixture.
     EXPECT_NEAR(one(29, 2, "kg/sec", -1), 2.5 / 2.204623, 1e-5);
@@ -355,7 +358,7 @@ namespace {
 
 // A restriction of 0.02 ft² at the area change: its Mach number passes the solved flow through that area.
 TEST_F(JunctionOutputTest, RestrictionValuesFromTheJunctionsFlowArea) {
-    Junctions[2]->CdASolverSet(0.02);
+    JunctionsState().Junctions[2]->CdASolverSet(0.02);
     const double mach = one(50);
     ASSERT_GT(mach, 0.0);
     ASSERT_LT(mach, 1.0);
@@ -369,9 +372,9 @@ TEST_F(JunctionOutputTest, RestrictionValuesFromTheJunctionsFlowArea) {
     EXPECT_NEAR(one(49), mach * a, mach * a * 0.005);
     EXPECT_NEAR(one(48), 2.5 / (one(49) * 0.02), 1e-6);
     // No restriction area, or a closed junction: no restriction values.
-    Junctions[2]->CdASolverSet(0);
+    JunctionsState().Junctions[2]->CdASolverSet(0);
     for (int16_t id : {45, 46, 47, 48, 49, 50}) EXPECT_EQ(one(id), kNotApplicable) << id;
-    Junctions[2]->CdASolverSet(0.02);
+    JunctionsState().Junctions[2]->CdASolverSet(0.02);
     SOLVMOD::Network().Jct(2).SpecialConditionSolver = 1;
     EXPECT_EQ(one(50), kNotApplicable);
 }

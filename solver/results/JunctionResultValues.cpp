@@ -16,6 +16,7 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -325,8 +326,8 @@ double GetJunctionNetMassFlow(const NetworkRun& run, int32_t jct, int16_t ownFlo
             own = (dP > 0 ? 1.0 : dP < 0 ? -1.0 : 0.0) * std::sqrt(std::fabs(dP) / resistance);
     } else if (j->Is(SetupJctType::ReliefValve) && j->ValveType == 3) {
         const auto i = static_cast<size_t>(jct);
-        const CJctReliefValve* relief = i < Junctions.size() && Junctions[i]
-                                            ? dynamic_cast<const CJctReliefValve*>(Junctions[i]->SpecificJunctionType())
+        const CJctReliefValve* relief = i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i]
+                                            ? dynamic_cast<const CJctReliefValve*>(JunctionsState().Junctions[i]->SpecificJunctionType())
                                             : nullptr;
         if (relief && relief->RSpray != 0 && IsJunctionClosed(run, jct) && j->JctEqnNumber > 0) own = -relief->MDotSpray;
     }

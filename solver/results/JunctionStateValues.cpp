@@ -13,6 +13,7 @@
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/JunctionRoles.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -28,8 +29,8 @@ Side sideOf(const std::string& selector) {
 }
 
 const CJctCommon* modelJunction(int32_t jct) {
-    if (jct < 1 || static_cast<size_t>(jct) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(jct)].get();
+    if (jct < 1 || static_cast<size_t>(jct) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(jct)].get();
 }
 
 const SetupJct* setupJunction(const NetworkRun& run, int32_t jct) {

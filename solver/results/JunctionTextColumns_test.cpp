@@ -13,6 +13,8 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
 
 namespace {
 
@@ -98,13 +100,13 @@ TEST_F(JunctionTextTest, RowsOfOtherScenariosAndMissingJunctionsShowNotApplicabl
     Rows rows;
     rows.objects = {2, 0, 2};
     rows.scenarios = {1, 1, 2};
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     std::vector<std::string> texts;
     GetJunctionStatusValues(&rows, texts, 40, -1, -1);
     EXPECT_EQ(texts.at(1), "Inlet valve");
     EXPECT_EQ(texts.at(2), "N/A");
     EXPECT_EQ(texts.at(3), "N/A");
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
 }
 
 // The results file holds a status code per junction and step; this run closes junction 2 at step 3.
@@ -121,15 +123,15 @@ public:
 
 TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     testsupport::TempFolder folder("stravo-jct-text");
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "texts.sfm").string();
     StatusRun run;
     Link<SOLVMOD::TransientOutputSource>::Scoped source(&run);
-    ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
-    for (run.dataSet = 0; run.dataSet <= 4; ++run.dataSet) ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
-    TransientOutput.CloseFile(false);
-    TransientOutput.OpenFile(false, 0, false);
+    ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
+    for (run.dataSet = 0; run.dataSet <= 4; ++run.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+    ResultsState().TransientOutput.CloseFile(false);
+    ResultsState().TransientOutput.OpenFile(false, 0, false);
 
     Rows rows;
     rows.analysisType = 0;
@@ -143,8 +145,8 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     GetJunctionStatusValues(&rows, texts, 41, 0, -1);
     EXPECT_EQ(texts.at(2), "Normal");
 
-    TransientOutput.CloseFile(true);
-    ScenarioManager.reset();
+    ResultsState().TransientOutput.CloseFile(true);
+    FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 

@@ -10,6 +10,7 @@
 #include "solver/results/OutputRows.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/SetupNetwork.h"
+#include "fluids/FluidsState.h"
 
 namespace SOLVMOD {
 
@@ -41,7 +42,7 @@ void GetMixtureComponentValues(const NetworkRun& run, const OutputRowContext* ro
 
 std::vector<std::string> CompositionComponentNames() {
     const NetworkRun run = CurrentNetworkRun();
-    const int16_t source = SystemProperties.FluidDatabaseSource;
+    const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
     if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return {};
     std::vector<std::string> names;
     for (const Species& species : HandOverState().SpeciesList) names.push_back(species.Name);

@@ -28,6 +28,10 @@
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
 
 namespace mixturecomponenttest {
 
@@ -70,7 +74,7 @@ class MixtureComponentValuesTest : public flowtest::AirPipe {
 protected:
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        SystemProperties.FluidDatabaseSource = 2;
+        FluidsState().SystemProperties.FluidDatabaseSource = 2;
         ChemLib::ModuleState& library = ChemLib::moduleState();
         library.componentCount = 2;
         library.set.assign(3, ChemLib::SetMember{});
@@ -85,22 +89,22 @@ protected:
         SOLVMOD::Network().AddJct(1, SetupJctType::Tank);
         SOLVMOD::Network().AddJct(2, SetupJctType::Tank);
         SOLVMOD::Network().AddPipe(1, 1, 2);
-        savedPipes_ = Pipes;
-        Pipes.assign(2, CPipe{});
-        Pipes[1].InitializeConcentrations(2);
-        Pipes[1].OutputConc(1, 0.25);
-        Pipes[1].OutputConc(2, 0.75);
-        Junctions.assign(3, nullptr);
+        savedPipes_ = PipeListState().Pipes;
+        PipeListState().Pipes.assign(2, CPipe{});
+        PipeListState().Pipes[1].InitializeConcentrations(2);
+        PipeListState().Pipes[1].OutputConc(1, 0.25);
+        PipeListState().Pipes[1].OutputConc(2, 0.75);
+        JunctionsState().Junctions.assign(3, nullptr);
         for (int j = 1; j <= 2; ++j) {
-            Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-            Junctions[static_cast<size_t>(j)]->InitializeConcentrations(2);
+            JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+            JunctionsState().Junctions[static_cast<size_t>(j)]->InitializeConcentrations(2);
         }
-        Junctions[2]->OutputConc(1, 0.6);
-        Junctions[2]->OutputConc(2, 0.4);
+        JunctionsState().Junctions[2]->OutputConc(1, 0.6);
+        JunctionsState().Junctions[2]->OutputConc(2, 0.4);
     }
     void TearDown() override {
-        Pipes = savedPipes_;
-        Junctions.assign(2, nullptr);
+        PipeListState().Pipes = savedPipes_;
+        JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         SOLVMOD::HandOverState().SpeciesList.clear();
         ChemLib::ResetChemLib();
@@ -163,14 +167,14 @@ TEST_F(MixtureComponentValuesTest, RowsWithoutAValueAreNotApplicableAndOthersKee
     SOLVMOD::Network().Pipe(1).ModelStatus = 1;
     EXPECT_EQ(column(kMixturePipeRows, 57, 1)[1], kNoSolution);
     // Without the chemical library no component is known by the results file or the model.
-    SystemProperties.FluidDatabaseSource = 1;
+    FluidsState().SystemProperties.FluidDatabaseSource = 1;
     SOLVMOD::Network().Pipe(1).ModelStatus = 0;
     EXPECT_EQ(column(kMixturePipeRows, 56, 1)[1], kNotApplicable);
 }
 
 TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibraryIdentifier) {
     testsupport::TempFolder folder("stravo-mixture-rows");
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "mixture.sfm").string();
     resultstest::FakeRun run(false);
@@ -183,10 +187,10 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
         ASSERT_EQ(writer.WriteCurrentOutput(), 0);
         writer.CloseFile(true);
     }
-    ScenarioTransientOutputs.resize(2);
-    ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ScenarioTransientOutputs[1]->OpenFile(true, 1, true);
-    ScenarioOutputFileIndexes = {0, 1};
+    ResultsState().ScenarioTransientOutputs.resize(2);
+    ResultsState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
+    ResultsState().ScenarioTransientOutputs[1]->OpenFile(true, 1, true);
+    ResultsState().ScenarioOutputFileIndexes = {0, 1};
 
     MultiScenarioRows rows;
     rows.objects = {2, 0, 1};
@@ -204,19 +208,19 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), &rows, values, kMixturePipeRows, 56, 2, -1, -1, 0);
     EXPECT_EQ(values[1], 0.75);
 
-    ScenarioTransientOutputs.resize(1);
-    ScenarioOutputFileIndexes = {0};
-    ScenarioManager.reset();
+    ResultsState().ScenarioTransientOutputs.resize(1);
+    ResultsState().ScenarioOutputFileIndexes = {0};
+    FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 
 TEST_F(MixtureComponentValuesTest, ComponentNamesOnlyForALibraryMixture) {
     EXPECT_EQ(SOLVMOD::CompositionComponentNames(), (std::vector<std::string>{"methane", "carbon dioxide"}));
-    SystemProperties.FluidDatabaseSource = 3;
+    FluidsState().SystemProperties.FluidDatabaseSource = 3;
     EXPECT_EQ(SOLVMOD::CompositionComponentNames().size(), 2u);
-    SystemProperties.FluidDatabaseSource = 1;
+    FluidsState().SystemProperties.FluidDatabaseSource = 1;
     EXPECT_TRUE(SOLVMOD::CompositionComponentNames().empty());
-    SystemProperties.FluidDatabaseSource = 2;
+    FluidsState().SystemProperties.FluidDatabaseSource = 2;
     SOLVMOD::HandOverState().SpeciesList.resize(1);
     SOLVMOD::Flow().FluidComponentData.resize(2);
     EXPECT_TRUE(SOLVMOD::CompositionComponentNames().empty());

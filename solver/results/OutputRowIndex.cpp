@@ -14,6 +14,9 @@
 #include "solver/results/OutputRowLists.h"
 #include "solver/results/OutputRows.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
 
 namespace SOLVMOD {
 
@@ -26,11 +29,11 @@ struct ShownObject {
 };
 
 bool pipeShown(int16_t index) {
-    return static_cast<size_t>(index) >= Pipes.size() || Pipes[static_cast<size_t>(index)].ShowInOutput;
+    return static_cast<size_t>(index) >= PipeListState().Pipes.size() || PipeListState().Pipes[static_cast<size_t>(index)].ShowInOutput;
 }
 bool jctShown(int16_t index) {
     const auto i = static_cast<size_t>(index);
-    return i >= Junctions.size() || !Junctions[i] || Junctions[i]->ShowInOutput;
+    return i >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[i] || JunctionsState().Junctions[i]->ShowInOutput;
 }
 
 std::vector<ShownObject> sortedByNumber(std::vector<ShownObject> objects) {
@@ -44,7 +47,7 @@ std::vector<ShownObject> shownPipes(const NetworkRun& run, bool optimizedOnly) {
     std::vector<ShownObject> objects;
     for (int16_t i = 1; i <= net.NumPipes(); ++i) {
         if (!pipeShown(i)) continue;
-        const bool optimized = static_cast<size_t>(i) < Pipes.size() && Pipes[static_cast<size_t>(i)].IsPipeDiscreteOrDependent();
+        const bool optimized = static_cast<size_t>(i) < PipeListState().Pipes.size() && PipeListState().Pipes[static_cast<size_t>(i)].IsPipeDiscreteOrDependent();
         if (optimizedOnly && !optimized) continue;
         objects.push_back({i, net.Pipe(i).Number, 0});
     }
@@ -62,7 +65,7 @@ std::vector<ShownObject> shownJunctions(const NetworkRun& run, const std::vector
     return sortedByNumber(objects);
 }
 
-bool generalOption(GeneralSectionFlag flag) { return OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; }
+bool generalOption(GeneralSectionFlag flag) { return FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] == -1; }
 
 // Valves grouped by kind, each kind only when its detail is shown in the general output.
 std::vector<ShownObject> shownValves(const NetworkRun& run) {
@@ -101,7 +104,7 @@ int32_t fileTableOf(OutputGridType type) {
 
 const CTransientOutput* fileObject(int16_t entry) {
     if (entry < 1 || entry > NumScenarioOutputs()) return nullptr;
-    return ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
+    return ResultsState().ScenarioTransientOutputs[static_cast<size_t>(entry)].get();
 }
 
 std::string branchPipeText(const NetworkRun& run, int16_t jct, size_t connection) {
@@ -131,11 +134,11 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
     const bool pipeTable = type == OutputGridType::Pipes || type == OutputGridType::OptimizedPipes;
     const bool plainTable = type == OutputGridType::Pipes || type == OutputGridType::Junctions;
     const int32_t fileTable = fileTableOf(type);
-    const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+    const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
     auto noteGridRow = [&](const ShownObject& object) {
         if (type != OutputGridType::Junctions) return;
         const auto i = static_cast<size_t>(object.index);
-        if (i < Junctions.size() && Junctions[i]) Junctions[i]->OutputGridRow = rowIndex.NumItems();
+        if (i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i]) JunctionsState().Junctions[i]->OutputGridRow = rowIndex.NumItems();
     };
     // One row, or two for a three-way valve (its second path marked by negated index and tag).
     auto addRows = [&](const ShownObject& object, int16_t objIndex, int16_t scenario, int16_t slot,
@@ -152,7 +155,7 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
         rowIndex.AddGridItem(objIndex, object.index, object.number, scenario, slot, number + suffix, typeIndex);
     };
 
-    if (OutputControl.MultiScenOutput == 0) {
+    if (FilesState().OutputControl.MultiScenOutput == 0) {
         const CTransientOutput* file = fileObject(1);
         for (const ShownObject& object : objects) {
             const int16_t typeIndex =
@@ -168,16 +171,16 @@ void BuildOutputRowIndex(const NetworkRun& run, OutputRowSink& rowIndex) {
     for (const ShownObject& object : objects) {
         for (int32_t entry = 1; entry <= entries; ++entry) {
             const auto e = static_cast<size_t>(entry);
-            const int16_t scenario = e < ScenarioOutputNumbers.size() ? ScenarioOutputNumbers[e] : int16_t{0};
-            const int16_t fileIndex = e < ScenarioOutputFileIndexes.size() ? ScenarioOutputFileIndexes[e] : int16_t{0};
+            const int16_t scenario = e < ResultsState().ScenarioOutputNumbers.size() ? ResultsState().ScenarioOutputNumbers[e] : int16_t{0};
+            const int16_t fileIndex = e < ResultsState().ScenarioOutputFileIndexes.size() ? ResultsState().ScenarioOutputFileIndexes[e] : int16_t{0};
             const CTransientOutput* file = fileObject(fileIndex);
-            const CScenario* owner = ScenarioManager ? ScenarioManager->Scenario(scenario) : nullptr;
+            const CScenario* owner = FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(scenario) : nullptr;
             if (!file || !owner) continue;
             const int16_t index = file->GetObjIndexFromTag(pipeTable ? 0 : 1, object.number);
             if (index < 1) continue;
             const int16_t typeIndex = plainTable ? int16_t{0} : file->GetObjIndexFromTag(fileTable, object.number);
             if (type == OutputGridType::OptimizedPipes && typeIndex < 1) continue;
-            const std::string name = ScenarioManager->MSOutputNameFormat != 0 ? owner->FullPath : owner->Name;
+            const std::string name = FilesState().ScenarioManager->MSOutputNameFormat != 0 ? owner->FullPath : owner->Name;
             addRows(object, index, scenario, entry, " - " + name, typeIndex);
             if (scenario == current) noteGridRow(object);
         }
@@ -194,7 +197,7 @@ public:
     int16_t NumItems() const override { return static_cast<int16_t>(rows.size()); }
     void AddGridItem(int16_t, int16_t currentIndex, int16_t, int16_t scenario, int16_t, const std::string& text,
                      int16_t) override {
-        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
         if (scenario == current && currentIndex >= 1 && currentIndex <= count_) rows.push_back({currentIndex, text});
     }
     std::vector<SolvedShownRow> rows;

@@ -17,6 +17,9 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsState.h"
 
 namespace {
 
@@ -54,30 +57,30 @@ private:
 class RowIndexTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModel_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "rows.sfm").string();
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        OutputControl = OutputControlRecord{};
-        OutputControl.GeneralSection.fill(-1);
-        Junctions.assign(2, nullptr);
+        FilesState().OutputControl = OutputControlRecord{};
+        FilesState().OutputControl.GeneralSection.fill(-1);
+        JunctionsState().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
-        ScenarioTransientOutputs.resize(1);
-        ScenarioOutputFileIndexes = {0};
-        ScenarioOutputNumbers = {0};
+        ResultsState().ScenarioTransientOutputs.resize(1);
+        ResultsState().ScenarioOutputFileIndexes = {0};
+        ResultsState().ScenarioOutputNumbers = {0};
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        OutputControl = OutputControlRecord{};
-        ScenarioManager.reset();
+        FilesState().OutputControl = OutputControlRecord{};
+        FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModel_;
     }
     int16_t addScenario(const std::string& name) {
-        ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
-        return ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
+        FilesState().ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
+        return FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
     }
     // A results file of the scenario holding the given pipe numbers, as its run would leave it.
     void resultsOf(int16_t scenario, std::vector<int16_t> pipeNumbers) {
-        ScenarioManager->CurrentPathName(ScenarioManager->Scenario(scenario)->FullPath);
+        FilesState().ScenarioManager->CurrentPathName(FilesState().ScenarioManager->Scenario(scenario)->FullPath);
         resultstest::FakeRun run(false);
         run.run.PipeNumbers = pipeNumbers;
         run.run.PipeDiscreteOrDependent.assign(pipeNumbers.size(), false);
@@ -87,8 +90,8 @@ protected:
         auto file = std::make_unique<CTransientOutput>();
         ASSERT_EQ(file->CreateAndOpenFile(), 0);
         file->CloseFile(false);
-        ScenarioTransientOutputs.push_back(std::move(file));
-        ScenarioManager->CurrentPathName("Base Scenario");
+        ResultsState().ScenarioTransientOutputs.push_back(std::move(file));
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
     }
 
     testsupport::TempFolder folder_{"stravo-row-index"};
@@ -105,10 +108,10 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     resultsOf(sb, {3});
     resultsOf(sc, {7});
     // The rows follow the scenario output list, not the order: scenario D of the order has no results.
-    ScenarioManager->MSOutputScenarios = {0, sa, addScenario("D"), sb, sc};
-    ScenarioOutputNumbers = {0, sa, sb, sc};
-    ScenarioOutputFileIndexes = {0, 1, 2, 3};
-    OutputControl.MultiScenOutput = 1;
+    FilesState().ScenarioManager->MSOutputScenarios = {0, sa, addScenario("D"), sb, sc};
+    ResultsState().ScenarioOutputNumbers = {0, sa, sb, sc};
+    ResultsState().ScenarioOutputFileIndexes = {0, 1, 2, 3};
+    FilesState().OutputControl.MultiScenOutput = 1;
 
     IndexRows rows(OutputGridType::Pipes);
     SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
@@ -120,7 +123,7 @@ TEST_F(RowIndexTest, APipeGetsOneRowPerOutputScenarioThatHoldsIt) {
     };
     EXPECT_EQ(rows.rows, expected);
 
-    ScenarioManager->MSOutputNameFormat = 1;
+    FilesState().ScenarioManager->MSOutputNameFormat = 1;
     SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);
     ASSERT_EQ(rows.rows.size(), 4u);
     EXPECT_EQ(rows.rows[3].text, "7 - Base Scenario/C");
@@ -137,7 +140,7 @@ TEST_F(RowIndexTest, ValvesGroupedByKindAndAThreeWayValveHasTwoRows) {
     net.AddPipe(5, threeWay, control);
     net.AddPipe(9, threeWay, valve);
     net.AddPipe(2, control, check);
-    OutputControl.GeneralSection[ShowCheckValveDetail] = 0;
+    FilesState().OutputControl.GeneralSection[ShowCheckValveDetail] = 0;
 
     IndexRows rows(OutputGridType::Valves);
     SOLVMOD::BuildOutputRowIndex(SOLVMOD::CurrentNetworkRun(), rows);

@@ -12,6 +12,8 @@
 #include "solver/setup/SetupNetwork.h"
 #include "testsupport/TempFolder.h"
 #include "model/pipes/PipesState.h"
+#include "solver/results/ResultsState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -48,12 +50,12 @@ protected:
         net.AddJct(6, SetupJctType::Branch);
         net.AddJct(12, SetupJctType::ThreeWayValve);
         PipesState().WorkspacePrefs.ClosedSymbolJunctions = " X ";
-        ScenarioOutputFileIndexes = {0, 0};
+        ResultsState().ScenarioOutputFileIndexes = {0, 0};
     }
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         PipesState().WorkspacePrefs = WorkspacePreferences{};
-        ScenarioOutputFileIndexes = {0};
+        ResultsState().ScenarioOutputFileIndexes = {0};
     }
     Rows rows;
 };
@@ -94,16 +96,16 @@ public:
 
 TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     testsupport::TempFolder folder("stravo-row-labels");
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "labels.sfm").string();
     ClosedAtStepThree run;
     {
         Link<SOLVMOD::TransientOutputSource>::Scoped source(&run);
-        ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
-        for (run.dataSet = 0; run.dataSet <= 4; ++run.dataSet) ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
-        TransientOutput.CloseFile(false);
-        TransientOutput.OpenFile(false, 0, false);
+        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
+        for (run.dataSet = 0; run.dataSet <= 4; ++run.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+        ResultsState().TransientOutput.CloseFile(false);
+        ResultsState().TransientOutput.OpenFile(false, 0, false);
     }
     rows.rows = {{2, 2, "6"}};
     EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 3), 1);
@@ -111,8 +113,8 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 0, 61, 3), 0);
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, 3), "X6");
     EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, 6), "6");
-    TransientOutput.CloseFile(true);
-    ScenarioManager.reset();
+    ResultsState().TransientOutput.CloseFile(true);
+    FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 

@@ -5,6 +5,8 @@
 #include "files/OutputControl.h"
 #include "files/SettingsRecords.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/results/ResultsState.h"
+#include "files/FilesState.h"
 
 namespace SOLVMOD {
 
@@ -17,8 +19,8 @@ public:
     explicit SlotFiles(bool steady) : steady_(steady) {}
     int16_t OpenScenarioFile(int16_t scenario, int16_t slot) override {
         if (slot < 1) return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
-        if (ScenarioTransientOutputs.size() <= static_cast<size_t>(slot)) ScenarioTransientOutputs.resize(static_cast<size_t>(slot) + 1);
-        auto& file = ScenarioTransientOutputs[static_cast<size_t>(slot)];
+        if (ResultsState().ScenarioTransientOutputs.size() <= static_cast<size_t>(slot)) ResultsState().ScenarioTransientOutputs.resize(static_cast<size_t>(slot) + 1);
+        auto& file = ResultsState().ScenarioTransientOutputs[static_cast<size_t>(slot)];
         if (file) file->CloseFile(true);
         file = std::make_unique<CTransientOutput>();
         file->OpenFile(steady_, scenario, true);
@@ -27,9 +29,9 @@ public:
             return static_cast<int16_t>(ScenarioOutputError::FileNotOpened);
         }
         if (steady_) return static_cast<int16_t>(ScenarioOutputError::Shown);
-        const auto code = static_cast<int16_t>(file->CheckMultiScenFile(TransientControl.LastStep(), TransientControl.SavedStepFrequency(),
-                                                                        TransientControl.StartTimeSeconds,
-                                                                        TransientControl.TimeStepSeconds));
+        const auto code = static_cast<int16_t>(file->CheckMultiScenFile(FilesState().TransientControl.LastStep(), FilesState().TransientControl.SavedStepFrequency(),
+                                                                        FilesState().TransientControl.StartTimeSeconds,
+                                                                        FilesState().TransientControl.TimeStepSeconds));
         if (code != 0) {
             file->CloseFile(true);
             file.reset();
@@ -59,13 +61,13 @@ private:
 
 const OutputParamCatalogue* catalogueOf(OutputRowTable table) {
     switch (table) {
-        case OutputRowTable::Pipe: return &PipeOutputParams;
-        case OutputRowTable::Junction: return &JctOutputParams;
-        case OutputRowTable::Compressor: return &CompressorOutputParams;
-        case OutputRowTable::Valve: return &ValveOutputParams;
-        case OutputRowTable::HeatExchanger: return &HeatExchOutputParams;
-        case OutputRowTable::Tank: return &TankOutputParams;
-        case OutputRowTable::OptimizedPipe: return &OptPipeOutputParams;
+        case OutputRowTable::Pipe: return &FilesState().PipeOutputParams;
+        case OutputRowTable::Junction: return &FilesState().JctOutputParams;
+        case OutputRowTable::Compressor: return &FilesState().CompressorOutputParams;
+        case OutputRowTable::Valve: return &FilesState().ValveOutputParams;
+        case OutputRowTable::HeatExchanger: return &FilesState().HeatExchOutputParams;
+        case OutputRowTable::Tank: return &FilesState().TankOutputParams;
+        case OutputRowTable::OptimizedPipe: return &FilesState().OptPipeOutputParams;
     }
     return nullptr;
 }
@@ -106,10 +108,10 @@ OutputRowLists& RowLists() {
 
 void ResetMultiScenarioOutput() {
     CloseScenarioOutputFiles();
-    ScenarioTransientOutputs.resize(1);
-    ScenarioOutputFileIndexes.assign(1, 0);
-    ScenarioOutputNumbers.assign(1, 0);
-    ScenarioOutputColors.assign(1, 0);
+    ResultsState().ScenarioTransientOutputs.resize(1);
+    ResultsState().ScenarioOutputFileIndexes.assign(1, 0);
+    ResultsState().ScenarioOutputNumbers.assign(1, 0);
+    ResultsState().ScenarioOutputColors.assign(1, 0);
     for (OutputRowTable table : {OutputRowTable::Pipe, OutputRowTable::Junction, OutputRowTable::Compressor,
                                  OutputRowTable::Valve, OutputRowTable::HeatExchanger, OutputRowTable::Tank,
                                  OutputRowTable::OptimizedPipe})
@@ -117,34 +119,34 @@ void ResetMultiScenarioOutput() {
 }
 
 void CloseScenarioOutputFiles() {
-    for (auto& file : ScenarioTransientOutputs)
+    for (auto& file : ResultsState().ScenarioTransientOutputs)
         if (file) file->CloseFile(false);
 }
 
 ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady) {
-    if (multiScenario) TransientOutput.CloseFile(false);
+    if (multiScenario) ResultsState().TransientOutput.CloseFile(false);
     ResetMultiScenarioOutput();
     MultiScenarioOrder order;
-    if (ScenarioManager) {
-        order.Current = ScenarioManager->CurrentNumber();
-        order.Place = static_cast<CurrentScenarioPlace>(ScenarioManager->MSOutputDispCurrent);
-        for (int16_t i = 1; i <= ScenarioManager->NumMSOutputScenarios(); ++i) {
-            order.Scenarios.push_back(ScenarioManager->MSOutputScenarioIndex(i));
-            order.Colors.push_back(ScenarioManager->MSOutputScenarioColor(i));
+    if (FilesState().ScenarioManager) {
+        order.Current = FilesState().ScenarioManager->CurrentNumber();
+        order.Place = static_cast<CurrentScenarioPlace>(FilesState().ScenarioManager->MSOutputDispCurrent);
+        for (int16_t i = 1; i <= FilesState().ScenarioManager->NumMSOutputScenarios(); ++i) {
+            order.Scenarios.push_back(FilesState().ScenarioManager->MSOutputScenarioIndex(i));
+            order.Colors.push_back(FilesState().ScenarioManager->MSOutputScenarioColor(i));
         }
     }
     SlotFiles files(steady);
     ScenarioOutputList list = BuildScenarioOutputList(multiScenario, order, files);
     // Slots beyond the last entry held only files that did not match.
-    ScenarioTransientOutputs.resize(list.Entries.size() + 1);
+    ResultsState().ScenarioTransientOutputs.resize(list.Entries.size() + 1);
     for (const ScenarioOutputEntry& entry : list.Entries) {
-        ScenarioOutputNumbers.push_back(entry.Scenario);
-        ScenarioOutputColors.push_back(entry.Color);
-        ScenarioOutputFileIndexes.push_back(entry.FileSlot);
+        ResultsState().ScenarioOutputNumbers.push_back(entry.Scenario);
+        ResultsState().ScenarioOutputColors.push_back(entry.Color);
+        ResultsState().ScenarioOutputFileIndexes.push_back(entry.FileSlot);
     }
-    if (ScenarioManager)
+    if (FilesState().ScenarioManager)
         for (size_t i = 0; i < list.Errors.size(); ++i)
-            if (list.Errors[i] >= 0) ScenarioManager->MSOutputScenarioError(static_cast<int16_t>(i + 1), list.Errors[i]);
+            if (list.Errors[i] >= 0) FilesState().ScenarioManager->MSOutputScenarioError(static_cast<int16_t>(i + 1), list.Errors[i]);
     return list;
 }
 

@@ -11,12 +11,15 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/pipes/PipesState.h"
+#include "solver/results/ResultsState.h"
+#include "files/FilesState.h"
+#include "fluids/FluidsState.h"
 
 #include <cmath>
 #include <cstdlib>
 
 
-int16_t NumScenarioOutputs() { return static_cast<int16_t>(ScenarioTransientOutputs.size()) - 1; }
+int16_t NumScenarioOutputs() { return static_cast<int16_t>(ResultsState().ScenarioTransientOutputs.size()) - 1; }
 
 namespace SOLVMOD {
 
@@ -24,7 +27,7 @@ namespace {
 
 CTransientOutput* scenarioFile(int16_t index) {
     if (index < 1 || index > NumScenarioOutputs()) return nullptr;
-    return ScenarioTransientOutputs[static_cast<size_t>(index)].get();
+    return ResultsState().ScenarioTransientOutputs[static_cast<size_t>(index)].get();
 }
 
 // A per-fluid row carries the fluid's library identifier (fluidId 1 or above, objectType 13 or 14); any other
@@ -37,8 +40,8 @@ void resolveRow(const OutputRowContext* rows, OutputRowTable table, int32_t obje
     if (rowSelection == -1) {
         objIndex = rows ? rows->ObjIndex(table, row) : int16_t{0};
         const int16_t entry = rows ? rows->MSOutScenIndex(table, row) : int16_t{0};
-        fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
-                        ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+        fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioOutputFileIndexes.size()
+                        ? ResultsState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
                         : int16_t{-1};
     } else {
         objIndex = row;
@@ -53,9 +56,9 @@ void resolveRow(const OutputRowContext* rows, OutputRowTable table, int32_t obje
         if (rowSelection >= 0) {
             fileIndex = FindTransientOutputForScenario();
             if (fileIndex > 0 && !(scenarioFile(fileIndex) && scenarioFile(fileIndex)->FileIsOpen)) fileIndex = 0;
-            if (fileIndex == 0 && !TransientOutput.FileIsOpen) fileIndex = -1;
+            if (fileIndex == 0 && !ResultsState().TransientOutput.FileIsOpen) fileIndex = -1;
         }
-        CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &TransientOutput : nullptr;
+        CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &ResultsState().TransientOutput : nullptr;
         value = file ? ExactOutputMarker(file->GetSingleValue(objectType, objIndex, paramId, 0, step, "None", true,
                                                               perFluid ? fluidId : int16_t{0}))
                      : COMMON::GetSentinelValue(3, false);
@@ -64,8 +67,8 @@ void resolveRow(const OutputRowContext* rows, OutputRowTable table, int32_t obje
     }
     value = 0;
     if (perFluid) return;
-    if (rowSelection == -1 && rows && rows->TextOnlyOutput(table, paramId) && ScenarioManager &&
-        rows->ScenIndex(table, row) != ScenarioManager->CurrentNumber())
+    if (rowSelection == -1 && rows && rows->TextOnlyOutput(table, paramId) && FilesState().ScenarioManager &&
+        rows->ScenIndex(table, row) != FilesState().ScenarioManager->CurrentNumber())
         objIndex = -1;
 }
 }  // namespace
@@ -117,10 +120,10 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
         jctIndex = list ? list->ObjIndex(table, row) : int16_t{0};
         archivedIndex = list ? list->ObjTypeIndex(table, row) : int16_t{0};
         const int16_t entry = list ? list->MSOutScenIndex(table, row) : int16_t{0};
-        const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
-                                      ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+        const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioOutputFileIndexes.size()
+                                      ? ResultsState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
                                       : int16_t{-1};
-        file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &TransientOutput : nullptr;
+        file = fileIndex > 0 ? scenarioFile(fileIndex) : fileIndex == 0 ? &ResultsState().TransientOutput : nullptr;
     } else {
         jctIndex = row >= 1 && static_cast<size_t>(row) <= rows.size() ? rows[static_cast<size_t>(row - 1)] : int16_t{0};
     }
@@ -134,7 +137,7 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
         if (rowSelection != -1) {
             const int16_t entry = FindTransientOutputForScenario();
             if (entry > 0 && scenarioFile(entry) && scenarioFile(entry)->FileIsOpen) file = scenarioFile(entry);
-            else if (TransientOutput.FileIsOpen) file = &TransientOutput;
+            else if (ResultsState().TransientOutput.FileIsOpen) file = &ResultsState().TransientOutput;
             const SetupNetwork& net = run.net;
             const int16_t number = jctIndex <= net.NumJcts() ? net.Jct(jctIndex).Number : int16_t{0};
             if (file) archivedIndex = file->GetObjIndexFromTag(type, number);
@@ -145,8 +148,8 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
         return;
     }
     value = 0;
-    if (rowSelection == -1 && list && list->TextOnlyOutput(table, paramId) && ScenarioManager &&
-        list->ScenIndex(table, row) != ScenarioManager->CurrentNumber())
+    if (rowSelection == -1 && list && list->TextOnlyOutput(table, paramId) && FilesState().ScenarioManager &&
+        list->ScenIndex(table, row) != FilesState().ScenarioManager->CurrentNumber())
         jctIndex = -1;
 }
 
@@ -175,10 +178,10 @@ int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16
     if (row == 0 || !rows || !tablesOfGrid(gridType, list, fileTable)) return 0;
     const auto objIndex = static_cast<int16_t>(std::abs(rows->ObjIndex(list, row)));
     const int16_t entry = rows->MSOutScenIndex(list, row);
-    const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ScenarioOutputFileIndexes.size()
-                                  ? ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
+    const int16_t fileIndex = entry >= 1 && static_cast<size_t>(entry) < ResultsState().ScenarioOutputFileIndexes.size()
+                                  ? ResultsState().ScenarioOutputFileIndexes[static_cast<size_t>(entry)]
                                   : int16_t{0};
-    CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : &TransientOutput;
+    CTransientOutput* file = fileIndex > 0 ? scenarioFile(fileIndex) : &ResultsState().TransientOutput;
     if (!file) return 0;
     const double value = file->GetSingleValue(fileTable, objIndex, paramId, 0, step, "None", true, 0);
     // A code read back from the results file: a damaged one must not overflow the integer.
@@ -212,26 +215,26 @@ std::string GetSummaryRowLabel(const OutputRowContext* rows, int16_t gridType, i
 }
 
 int16_t FindTransientOutputForScenario() {
-    if (!ScenarioManager) return 0;
+    if (!FilesState().ScenarioManager) return 0;
     for (int16_t i = 1; i <= NumScenarioOutputs(); ++i) {
         const CTransientOutput* file = scenarioFile(i);
-        if (file && file->ScenarioIndexForFile == ScenarioManager->CurrentNumber()) return i;
+        if (file && file->ScenarioIndexForFile == FilesState().ScenarioManager->CurrentNumber()) return i;
     }
     return 0;
 }
 
 int16_t GetTransientObjectIndex(int16_t fileIndex, int32_t objectType, int16_t tag) {
-    if (fileIndex == 0) return TransientOutput.GetObjIndexFromTag(objectType, tag);
+    if (fileIndex == 0) return ResultsState().TransientOutput.GetObjIndexFromTag(objectType, tag);
     const CTransientOutput* file = scenarioFile(fileIndex);
     return file ? file->GetObjIndexFromTag(objectType, tag) : int16_t{0};
 }
 
 bool MixtureFollowsConcentrations(const NetworkRun& run) {
-    return SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && run.flow.Settings.ConcentrationBalance;
+    return FluidsState().SystemProperties.FluidDatabaseSource == ::FluidSource::ChemicalLibrary && run.flow.Settings.ConcentrationBalance;
 }
 
 int16_t GetTableFluidIndex(int16_t fluid) {
-    const int16_t source = SystemProperties.FluidDatabaseSource;
+    const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
     if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return -1;
     const ChemLib::ModuleState& library = ChemLib::moduleState();
     if (fluid < 1 || fluid > library.componentCount || static_cast<size_t>(fluid) >= library.set.size()) return -1;
@@ -254,7 +257,7 @@ void ReadGoalSeekStepValues(int32_t step, std::vector<GoalTableEntry>& goals, st
     if (step < 0) return;
     // The current scenario's entry of the output build, or the run's own file as the row resolver reads it.
     CTransientOutput* file = scenarioFile(FindTransientOutputForScenario());
-    if (file == nullptr || file->FileIsOpen != -1) file = &TransientOutput;
+    if (file == nullptr || file->FileIsOpen != -1) file = &ResultsState().TransientOutput;
     if (file->FileIsOpen != -1) return;
     constexpr int32_t kVariables = 6, kGoals = 7;
     const auto read = [&](int32_t table, size_t position, const std::string& units, auto& value) {

@@ -9,6 +9,7 @@
 #include "platform/Locale.h"
 #include "platform/TextFile.h"
 #include "solver/results/OutputPrintFormat.h"
+#include "foundation/FoundationState.h"
 
 #include <ostream>
 
@@ -208,10 +209,10 @@ void exportTableSection(platform::TextFile& file, OutputSectionTexts& sections, 
     const bool shown = sections.SectionShown(kind, j);
     if (!shown && nothingWithoutTab) return;
     if (shown) {
-        if (!BatchMode) file.writeLine(sections.SectionName(kind, j));
+        if (!FoundationState().BatchMode) file.writeLine(sections.SectionName(kind, j));
         exportContent(file, sections, kind, j, sections.SectionControlType(kind, j), delimiter, quote);
     }
-    if (!BatchMode) {
+    if (!FoundationState().BatchMode) {
         file.writeLine();
         file.writeLine();
     }
@@ -259,10 +260,10 @@ void exportSections(platform::TextFile& file, OutputSectionTexts& sections, bool
     sections.LoadSpecialSections();
     for (int j = 0; j < sections.SectionCount(Kind::Special); ++j) {
         if (!sections.SectionUse(Kind::Special, j)) continue;
-        if (!BatchMode) file.writeLine(sections.SectionName(Kind::Special, j));
+        if (!FoundationState().BatchMode) file.writeLine(sections.SectionName(Kind::Special, j));
         if (sections.SectionControlType(Kind::Special, j) == kSectionListBox)
             exportContent(file, sections, Kind::Special, j, kSectionListBox, delimiter, quote);
-        if (!BatchMode) {
+        if (!FoundationState().BatchMode) {
             file.writeLine();
             file.writeLine();
         }

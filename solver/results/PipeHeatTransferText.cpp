@@ -96,9 +96,9 @@ std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
         row.Number = net.Pipe(p).Number;
         row.PipeIndex = p;
         row.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
-        if (static_cast<size_t>(p) < Pipes.size()) {
-            row.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
-            row.Name = Pipes[static_cast<size_t>(p)].Name();
+        if (static_cast<size_t>(p) < PipeListState().Pipes.size()) {
+            row.ShowInOutput = PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
+            row.Name = PipeListState().Pipes[static_cast<size_t>(p)].Name();
         }
         row.Wall.HeatTransferModel = solved.HeatTransferModel;
         row.Wall.SolutionStatus = solved.SolutionStatus;

@@ -16,6 +16,7 @@
 #include "solver/results/PipeTextColumns.h"
 #include "solver/results/SolvedPipeTextRows.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,7 +109,7 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
         textRows = SolvedPipeTextRows(indexes);
     } else {
         // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
-        const int16_t current = ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1};
+        const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
         for (size_t r = 0; r < rows_.size(); ++r) {
             const auto row = static_cast<int16_t>(r + 1);
             if (RowLists().MSPipeOutput.ScenIndex(row) == current) {

@@ -258,11 +258,11 @@ double LivePipe::value(int16_t id) const {
         }
         case 121: {
             const size_t k = static_cast<size_t>(i);
-            if (k >= Pipes.size() || Pipes[k].OptimizeFlag < 1) return notApplicable();
+            if (k >= PipeListState().Pipes.size() || PipeListState().Pipes[k].OptimizeFlag < 1) return notApplicable();
             // The pipe keeps no running total beside its cost entries, so the unset entries are left out here.
             double total = 0;
-            for (int16_t e = 1; e <= Pipes[k].NumCostTypeAmounts(kPipeCostList); ++e)
-                if (isSet(Pipes[k].CostTypeAmount(e))) total += Pipes[k].CostTypeAmount(e);
+            for (int16_t e = 1; e <= PipeListState().Pipes[k].NumCostTypeAmounts(kPipeCostList); ++e)
+                if (isSet(PipeListState().Pipes[k].CostTypeAmount(e))) total += PipeListState().Pipes[k].CostTypeAmount(e);
             return F * total;
         }
         case 139: {
@@ -270,7 +270,7 @@ double LivePipe::value(int16_t id) const {
             if (f.step == 0) return 0.0;
             // The run's running total lives on the model's pipe, not in the solver's view of it.
             const size_t k = static_cast<size_t>(i);
-            return k < Pipes.size() ? F * Pipes[k].OutputFlowAccPipe : notApplicable();
+            return k < PipeListState().Pipes.size() ? F * PipeListState().Pipes[k].OutputFlowAccPipe : notApplicable();
         }
         case 8: return pressure(GetPipePressure(run, i, 1));
         case 9: return pressure(GetPipePressure(run, i, 2));

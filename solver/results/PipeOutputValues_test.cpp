@@ -26,6 +26,9 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
+#include "fluids/FluidsState.h"
 
 namespace {
 
@@ -184,7 +187,7 @@ TEST_F(PipeOutputValuesTest, UnknownIdsAreNotApplicableInEveryRowAndOnePipeTouch
 // scenario is "N/A" whatever the unit.
 TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     testsupport::TempFolder folder("stravo-pipe-rows");
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "rows.sfm").string();
     resultstest::FakeRun run(false);
@@ -195,10 +198,10 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
         ASSERT_EQ(writer.WriteCurrentOutput(), 0);
         writer.CloseFile(true);
     }
-    ScenarioTransientOutputs.resize(2);
-    ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
-    ScenarioTransientOutputs[1]->OpenFile(true, 1, true);
-    ScenarioOutputFileIndexes = {0, 1};
+    ResultsState().ScenarioTransientOutputs.resize(2);
+    ResultsState().ScenarioTransientOutputs[1] = std::make_unique<CTransientOutput>();
+    ResultsState().ScenarioTransientOutputs[1]->OpenFile(true, 1, true);
+    ResultsState().ScenarioOutputFileIndexes = {0, 1};
 
     FakeOutputRows rows;
     rows.objects = {1, 0, 2};
@@ -217,9 +220,9 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(values[2], kNotApplicable);
 
-    ScenarioTransientOutputs.resize(1);
-    ScenarioOutputFileIndexes = {0};
-    ScenarioManager.reset();
+    ResultsState().ScenarioTransientOutputs.resize(1);
+    ResultsState().ScenarioOutputFileIndexes = {0};
+    FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;
 }
 
@@ -235,10 +238,10 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZero
 TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunningTotal) {
     FakeOutputRows rows;
     rows.analysisType = 0;
-    const std::vector<CPipe> saved = Pipes;
-    Pipes.assign(3, CPipe{});
-    Pipes[1].OutputFlowAccPipe = 500.0;
-    Pipes[2].OutputFlowAccPipe = 40.0;
+    const std::vector<CPipe> saved = PipeListState().Pipes;
+    PipeListState().Pipes.assign(3, CPipe{});
+    PipeListState().Pipes[1].OutputFlowAccPipe = 500.0;
+    PipeListState().Pipes[2].OutputFlowAccPipe = 40.0;
     struct Case {
         int32_t step;
         const char* units;
@@ -257,13 +260,13 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunni
         EXPECT_NEAR(values[2], c.second, 1e-3) << "step " << c.step << " " << c.units;
     }
     // A solver pipe the model does not hold has no total to show.
-    Pipes.assign(2, CPipe{});
-    Pipes[1].OutputFlowAccPipe = 500.0;
+    PipeListState().Pipes.assign(2, CPipe{});
+    PipeListState().Pipes[1].OutputFlowAccPipe = 500.0;
     std::vector<double> values(3, 123.0);
     GetPipeOutputValues(&rows, values, 139, "", 0, 0, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 500.0);
     EXPECT_EQ(values[2], kNotApplicable);
-    Pipes = saved;
+    PipeListState().Pipes = saved;
 }
 
 // The optimizer's answer for an engineering objective: a fixed factor, with what it was asked.
@@ -283,27 +286,27 @@ class OptimizedPipeCostTest : public PipeOutputValuesTest {
 protected:
     void SetUp() override {
         PipeOutputValuesTest::SetUp();
-        savedPipes_ = Pipes;
-        savedCosts_ = CostSettings;
+        savedPipes_ = PipeListState().Pipes;
+        savedCosts_ = FilesState().CostSettings;
         savedPreferred_ = Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits];
-        savedColumnUnits_ = PipeOutputParams.param(121)->Units;
-        Pipes.assign(3, CPipe{});
-        Pipes[1].OptimizeFlag = 4;
-        Pipes[1].ResetCostTypeAmounts(3, 2);
-        Pipes[1].CostTypeAmount(1, 100.0);
-        Pipes[1].CostTypeAmount(2, 50.0);
+        savedColumnUnits_ = FilesState().PipeOutputParams.param(121)->Units;
+        PipeListState().Pipes.assign(3, CPipe{});
+        PipeListState().Pipes[1].OptimizeFlag = 4;
+        PipeListState().Pipes[1].ResetCostTypeAmounts(3, 2);
+        PipeListState().Pipes[1].CostTypeAmount(1, 100.0);
+        PipeListState().Pipes[1].CostTypeAmount(2, 50.0);
         CUnitFamily* money = Units::familyAt(Units::MonetaryUnits);
         ASSERT_NE(money, nullptr);
         money->AddUnitType("Half Dollars", 0, 1, "", 1);
         money->UnitType(money->GetCustomIndex("Half Dollars"))->ConvertMultiply = 0.5;
         Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits] = "Half Dollars";
-        PipeOutputParams.param(121)->Units = "None";
+        FilesState().PipeOutputParams.param(121)->Units = "None";
     }
     void TearDown() override {
-        Pipes = savedPipes_;
-        CostSettings = savedCosts_;
+        PipeListState().Pipes = savedPipes_;
+        FilesState().CostSettings = savedCosts_;
         Units::ActiveParameterPreferences().PreferredUnits[Units::MonetaryUnits] = savedPreferred_;
-        PipeOutputParams.param(121)->Units = savedColumnUnits_;
+        FilesState().PipeOutputParams.param(121)->Units = savedColumnUnits_;
         PipeOutputValuesTest::TearDown();
     }
 
@@ -313,7 +316,7 @@ protected:
 };
 
 TEST_F(OptimizedPipeCostTest, MonetaryTotalsInTheCallsCurrencyOrThePreferredOne) {
-    CostSettings.CostDataType = 10;
+    FilesState().CostSettings.CostDataType = 10;
     struct Case {
         const char* units;
         int16_t convert;
@@ -329,17 +332,17 @@ TEST_F(OptimizedPipeCostTest, MonetaryTotalsInTheCallsCurrencyOrThePreferredOne)
         {"kPa", 0, 150, "Half Dollars"},
     };
     for (const Case& c : cases) {
-        PipeOutputParams.param(121)->Units = "None";
+        FilesState().PipeOutputParams.param(121)->Units = "None";
         EXPECT_NEAR(one(121, c.units, c.convert), c.expected, 1e-4) << c.units << " convert " << c.convert;
         EXPECT_EQ(one(121, c.units, c.convert, 2), kNotApplicable) << c.units;
-        EXPECT_EQ(PipeOutputParams.param(121)->Units, c.columnUnits) << c.units << " convert " << c.convert;
+        EXPECT_EQ(FilesState().PipeOutputParams.param(121)->Units, c.columnUnits) << c.units << " convert " << c.convert;
     }
 }
 
 TEST_F(OptimizedPipeCostTest, EngineeringObjectiveTakesTheOptimizersFactor) {
-    CostSettings.CostDataType = 11;
-    CostSettings.CostTypes[1] = 13;
-    PipeOutputParams.param(121)->Units = "lbm";
+    FilesState().CostSettings.CostDataType = 11;
+    FilesState().CostSettings.CostTypes[1] = 13;
+    FilesState().PipeOutputParams.param(121)->Units = "lbm";
     // Without the optimizer the total stays in its base unit.
     EXPECT_NEAR(one(121, "kg", -1), 150, 1e-9);
     FixedObjectiveUnits converter;
@@ -350,7 +353,7 @@ TEST_F(OptimizedPipeCostTest, EngineeringObjectiveTakesTheOptimizersFactor) {
     EXPECT_EQ(converter.askedUnits, "lbm");
     EXPECT_NEAR(one(121, "kg", 0), 150, 1e-9);
     // Any other objective is shown as it stands.
-    CostSettings.CostDataType = 12;
+    FilesState().CostSettings.CostDataType = 12;
     EXPECT_NEAR(one(121, "Half Dollars", -1), 150, 1e-9);
 }
 
@@ -384,7 +387,7 @@ TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrati
         {1, true, {}},
     };
     for (const Case& c : cases) {
-        SystemProperties.FluidDatabaseSource = c.source;
+        FluidsState().SystemProperties.FluidDatabaseSource = c.source;
         SOLVMOD::Flow().Settings.ConcentrationBalance = c.balance;
         library.asked.clear();
         std::vector<double> values(3, 123.0);
@@ -408,7 +411,7 @@ protected:
     void SetUp() override {
         PipeOutputValuesTest::SetUp();
         ChemLib::ResetChemLib();
-        SystemProperties.FluidDatabaseSource = 2;
+        FluidsState().SystemProperties.FluidDatabaseSource = 2;
         SOLVMOD::FluidComponent methane, propane;
         methane.MW = 16.043f;
         propane.MW = 44.097f;

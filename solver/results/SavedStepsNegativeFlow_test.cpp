@@ -18,6 +18,7 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -43,19 +44,19 @@ class SavedStepsNegativeFlow : public ::testing::Test {
 protected:
     void SetUp() override {
         Units::BuildUnitFamilies();
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "model.sfm").string();
-        savedTransient_ = TransientControl;
-        savedTimeFormat_ = OutputControl.TimeFormat;
-        TransientControl = TransientControlRecord{};
-        TransientControl.TimeDisplayMask.clear();
+        savedTransient_ = FilesState().TransientControl;
+        savedTimeFormat_ = FilesState().OutputControl.TimeFormat;
+        FilesState().TransientControl = TransientControlRecord{};
+        FilesState().TransientControl.TimeDisplayMask.clear();
     }
     void TearDown() override {
-        ScenarioManager.reset();
+        FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
-        TransientControl = savedTransient_;
-        OutputControl.TimeFormat = savedTimeFormat_;
+        FilesState().TransientControl = savedTransient_;
+        FilesState().OutputControl.TimeFormat = savedTimeFormat_;
     }
 
     // Writes the run's results file as the run driver does: steps 0, 3, 6, 9, then the final state.
@@ -79,7 +80,7 @@ TEST_F(SavedStepsNegativeFlow, TheMostReversedSavedStepIsCautionedWithItsTime) {
         {1, "1 (Inlet)", 29}, {2, "2 (Valve)", 29}, {99, "99 (Not Run)", 29}};
     for (const auto& [format, timeText] : {std::pair<const char*, const char*>{"seconds", "18"}, {"minutes", "0.3"}}) {
         SCOPED_TRACE(format);
-        OutputControl.TimeFormat = format;
+        FilesState().OutputControl.TimeFormat = format;
         CTransientOutput file;
         file.OpenFile(false, 0, true);
         ASSERT_EQ(file.FileIsOpen, -1);

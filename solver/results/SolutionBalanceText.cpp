@@ -14,6 +14,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/UnitsConversion.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -29,7 +30,7 @@ double notApplicable() { return COMMON::GetSentinelValue(3, false); }
 
 const CJctCommon* modelJct(int32_t jct) {
     const auto i = static_cast<size_t>(jct);
-    return jct >= 1 && i < Junctions.size() ? Junctions[i].get() : nullptr;
+    return jct >= 1 && i < JunctionsState().Junctions.size() ? JunctionsState().Junctions[i].get() : nullptr;
 }
 
 }  // namespace
@@ -123,8 +124,8 @@ std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* cont
             if (p < 1 || p > net.NumPipes()) continue;
             BalanceConnection connection;
             connection.SignedPipeNumber = static_cast<int16_t>(signedPipe > 0 ? net.Pipe(p).Number : -net.Pipe(p).Number);
-            connection.PipeText = static_cast<size_t>(p) < Pipes.size()
-                                      ? Pipes[static_cast<size_t>(p)].NumberAndName(false, 3, false)
+            connection.PipeText = static_cast<size_t>(p) < PipeListState().Pipes.size()
+                                      ? PipeListState().Pipes[static_cast<size_t>(p)].NumberAndName(false, 3, false)
                                       : std::to_string(net.Pipe(p).Number);
             connection.MassFlow = pipeValue(massFlows, p);
             std::vector<double> energy;

@@ -43,6 +43,8 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "units/UnitsState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,8 +58,8 @@ namespace {
 
 // The model's junction at the network's position, when it is the same junction.
 const CJctCommon* modelJct(const NetworkRun& run, int32_t j) {
-    if (j < 1 || static_cast<size_t>(j) >= Junctions.size()) return nullptr;
-    const CJctCommon* model = Junctions[static_cast<size_t>(j)].get();
+    if (j < 1 || static_cast<size_t>(j) >= JunctionsState().Junctions.size()) return nullptr;
+    const CJctCommon* model = JunctionsState().Junctions[static_cast<size_t>(j)].get();
     return model && model->Number() == run.net.Jct(j).Number ? model : nullptr;
 }
 
@@ -505,15 +507,15 @@ std::string SavedStepTimeText(const CTransientOutput& file, int32_t step) {
     // The clock forms show decimals of a second down to this many places when the time step has them.
     constexpr int16_t kClockDecimals = 10;
     const double seconds = static_cast<double>(file.StartTime()) + static_cast<double>(step) * file.DeltaTime();
-    const std::string& format = OutputControl.TimeFormat;
-    const double stop = TransientControl.StopTimeSeconds;
+    const std::string& format = FilesState().OutputControl.TimeFormat;
+    const double stop = FilesState().TransientControl.StopTimeSeconds;
     if (format == "1") return COMMON::FormatTimeValue(seconds, false, false, kClockDecimals, stop);
     if (format == "2") return COMMON::FormatTimeValue(seconds, true, false, kClockDecimals, stop);
     if (format == "3") return COMMON::FormatTimeValue(seconds, true, true, kClockDecimals, stop);
     const double factor = CommonStrings::IsStringDefined(format) ? Units::GetTimeFactorFromSeconds(format) : 1.0;
-    std::string text = TransientControl.TimeDisplayMask.empty()
+    std::string text = FilesState().TransientControl.TimeDisplayMask.empty()
                            ? CommonNumbers::textOfSingle(static_cast<float>(seconds * factor))
-                           : CommonNumbers::formatWithMask(seconds * factor, TransientControl.TimeDisplayMask);
+                           : CommonNumbers::formatWithMask(seconds * factor, FilesState().TransientControl.TimeDisplayMask);
     CommonStrings::TrimTrailingZeros(text, true);
     return text;
 }
@@ -686,8 +688,8 @@ std::vector<ChemicalRangePoint> SolvedChemicalRangePoints(const NetworkRun& run,
             if (status < 1 || status > 4) continue;
             ChemicalRangePoint point;
             std::string label = std::to_string(net.Pipe(p).Number);
-            if (static_cast<size_t>(p) < Pipes.size() && Pipes[static_cast<size_t>(p)].Number() == net.Pipe(p).Number)
-                label = Pipes[static_cast<size_t>(p)].NumberAndName(false, 1, true);
+            if (static_cast<size_t>(p) < PipeListState().Pipes.size() && PipeListState().Pipes[static_cast<size_t>(p)].Number() == net.Pipe(p).Number)
+                label = PipeListState().Pipes[static_cast<size_t>(p)].NumberAndName(false, 1, true);
             point.PipeLabel = label;
             point.Inlet = end == 1;
             point.RangeCode = status;

@@ -4,6 +4,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -13,8 +14,8 @@ void StoreSolvedJunctionResults(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
     const NetworkSolveData& solved = run.solve;
     const int32_t count = std::min<int32_t>(net.NumJcts(), static_cast<int32_t>(solved.Jcts.size()) - 1);
-    for (int32_t j = 1; j <= count && static_cast<size_t>(j) < Junctions.size(); ++j) {
-        const auto& model = Junctions[static_cast<size_t>(j)];
+    for (int32_t j = 1; j <= count && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j) {
+        const auto& model = JunctionsState().Junctions[static_cast<size_t>(j)];
         if (!model) continue;
         const SolverJct& s = solved.Jcts[static_cast<size_t>(j)];
         model->OutputPressureStag = net.Jct(j).OutputPressureStag;

@@ -4,6 +4,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ protected:
         }
     }
     void TearDown() override {
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
     }
 };
 
@@ -44,13 +45,13 @@ protected:
 // others are passed over.
 TEST_F(SolvedJunctionResults, OnlyModelJunctionsPresentReceiveTheirSolvedState) {
     auto second = std::make_shared<CJctCommon>();
-    Junctions = {nullptr, nullptr, second};
+    JunctionsState().Junctions = {nullptr, nullptr, second};
     StoreSolvedJunctionResults(run);
     EXPECT_EQ(second->OutputPressureStag, 90.0);
     EXPECT_EQ(second->OutputTemperatureStag, 502.0);
     EXPECT_EQ(second->OutputTemperatureStatic, 492.0);
     EXPECT_EQ(second->OutputEnthalpyStag, 122.0);
-    EXPECT_EQ(Junctions.size(), 3u);
+    EXPECT_EQ(JunctionsState().Junctions.size(), 3u);
 }
 
 }  // namespace

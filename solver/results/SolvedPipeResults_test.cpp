@@ -6,6 +6,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/setup/SetupNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -46,24 +47,24 @@ protected:
         for (int place = 0; place <= 6; ++place)
             for (int section = 0; section <= 2; ++section) s.PipeWallHT.TempProfile(place, section, 500.0 + 10 * section + place);
 
-        Pipes.assign(3, CPipe{});
-        NumPipes = 2;
-        Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
-        NumJcts = 2;
+        PipeListState().Pipes.assign(3, CPipe{});
+        PipeListState().NumPipes = 2;
+        JunctionsState().Junctions = {nullptr, std::make_shared<CJctCommon>(), std::make_shared<CJctCommon>()};
+        JunctionsState().NumJcts = 2;
     }
     void TearDown() override {
         run.flow.Pipes.assign(1, SolverPipe{});
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
     }
 };
 
 TEST_F(SolvedPipeResultsTransfer, EveryStoredValueOfAPipeAndAJunctionReachesTheModel) {
-    Pipes[1].PipeWallHT.CreateSections(3, false);  // from an earlier run
+    PipeListState().Pipes[1].PipeWallHT.CreateSections(3, false);  // from an earlier run
     StoreSolvedPipeResults(run);
-    const CPipe& pipe = Pipes[2];
+    const CPipe& pipe = PipeListState().Pipes[2];
     EXPECT_EQ(pipe.OutputFlowPipe, -4.5);
     EXPECT_EQ(pipe.OutputPressureStag(1), 120.0);
     EXPECT_EQ(pipe.OutputPressureStag(2), 95.5);
@@ -77,33 +78,33 @@ TEST_F(SolvedPipeResultsTransfer, EveryStoredValueOfAPipeAndAJunctionReachesTheM
     EXPECT_EQ(pipe.PipeWallHT.TempProfile(0, 0), 500.0);
     EXPECT_EQ(pipe.PipeWallHT.TempProfile(6, 2), 526.0);
     // A pipe the solve left without a profile holds none, whatever it held before.
-    EXPECT_EQ(Pipes[1].PipeWallHT.NumSections(), 0);
-    ASSERT_EQ(Junctions[2]->NumOutputConcs(), 2);
-    EXPECT_EQ(Junctions[2]->OutputConc(1), 0.7);
-    EXPECT_EQ(Junctions[2]->OutputConc(2), 0.3);
-    EXPECT_EQ(Junctions[1]->NumOutputConcs(), 0);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeWallHT.NumSections(), 0);
+    ASSERT_EQ(JunctionsState().Junctions[2]->NumOutputConcs(), 2);
+    EXPECT_EQ(JunctionsState().Junctions[2]->OutputConc(1), 0.7);
+    EXPECT_EQ(JunctionsState().Junctions[2]->OutputConc(2), 0.3);
+    EXPECT_EQ(JunctionsState().Junctions[1]->NumOutputConcs(), 0);
 }
 
 // A model with more pipes than the solved network (a pipe added since) and a gap in its junctions: only the
 // objects both hold are written.
 TEST_F(SolvedPipeResultsTransfer, ObjectsBeyondTheSolvedNetworkAreLeftAlone) {
-    Pipes.emplace_back();
-    NumPipes = 3;
-    Pipes[3].OutputFlowPipe = 7.0;
-    Junctions[1] = nullptr;
+    PipeListState().Pipes.emplace_back();
+    PipeListState().NumPipes = 3;
+    PipeListState().Pipes[3].OutputFlowPipe = 7.0;
+    JunctionsState().Junctions[1] = nullptr;
     StoreSolvedPipeResults(run);
-    EXPECT_EQ(Pipes[3].OutputFlowPipe, 7.0);
-    EXPECT_EQ(Pipes[2].OutputFlowPipe, -4.5);
+    EXPECT_EQ(PipeListState().Pipes[3].OutputFlowPipe, 7.0);
+    EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, -4.5);
 }
 
 TEST_F(SolvedPipeResultsTransfer, ClearingEmptiesFlowsAndEndValuesAndKeepsConcentrationsAndStatus) {
     StoreSolvedPipeResults(run);
     ClearModelPipeResults();
-    EXPECT_EQ(Pipes[2].OutputFlowPipe, 0.0);
-    EXPECT_EQ(Pipes[2].OutputPressureStag(1), 0.0);
-    EXPECT_EQ(Pipes[2].OutputRhoStatic(1), 0.0);
-    EXPECT_EQ(Pipes[2].OutputConc(2), 0.75);
-    EXPECT_EQ(Pipes[2].ChokeStatus, 3);
+    EXPECT_EQ(PipeListState().Pipes[2].OutputFlowPipe, 0.0);
+    EXPECT_EQ(PipeListState().Pipes[2].OutputPressureStag(1), 0.0);
+    EXPECT_EQ(PipeListState().Pipes[2].OutputRhoStatic(1), 0.0);
+    EXPECT_EQ(PipeListState().Pipes[2].OutputConc(2), 0.75);
+    EXPECT_EQ(PipeListState().Pipes[2].ChokeStatus, 3);
 }
 
 TEST_F(SolvedPipeResultsTransfer, ValuesStoredAndLoadedBackLeaveTheSolversTablesAsTheyWere) {

@@ -36,8 +36,8 @@ std::vector<PipeTextRow> SolvedPipeTextRows(const std::vector<int32_t>& pipeInde
             t.ModelStatus = pipe.ModelStatus;
             t.PipeClosedBy = pipe.PipeClosedBy;
             // The words a person gave the pipe live in the model, not in the solver's copy.
-            if (static_cast<size_t>(p) < Pipes.size()) {
-                const CPipe& own = Pipes[static_cast<size_t>(p)];
+            if (static_cast<size_t>(p) < PipeListState().Pipes.size()) {
+                const CPipe& own = PipeListState().Pipes[static_cast<size_t>(p)];
                 t.Name = own.Name();
                 t.Material = own.Material;
                 t.Geometry = own.Geometry();

@@ -22,6 +22,9 @@
 #include "solver/results/ValveWords.h"
 #include "solver/setup/SetupNetwork.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -115,13 +118,13 @@ const CMSOutput& rowListOf(SummaryMember member) {
     return lists.MSTankOutput;
 }
 
-int16_t currentScenario() { return ScenarioManager ? ScenarioManager->CurrentNumber() : int16_t{1}; }
+int16_t currentScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1}; }
 
 bool validJct(const NetworkRun& run, int32_t jct) { return jct >= 1 && jct <= run.net.NumJcts(); }
 
 const CJctCommon* modelJct(int32_t jct) {
     const auto i = static_cast<size_t>(jct);
-    return jct >= 1 && i < Junctions.size() ? Junctions[i].get() : nullptr;
+    return jct >= 1 && i < JunctionsState().Junctions.size() ? JunctionsState().Junctions[i].get() : nullptr;
 }
 
 // The current scenario's rows of a component table's row index.
@@ -285,7 +288,7 @@ SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryM
             result.Rows.push_back(
                 {GetSummaryRowLabel(context, static_cast<int16_t>(type), static_cast<int16_t>(r), true, step),
                  list.CurrentScenarioObjIndex(r),
-                 entry < ScenarioOutputColors.size() ? ScenarioOutputColors[entry] : -1});
+                 entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1});
             result.Entries.push_back(list.ObjIndex(r));
         }
         return result;

@@ -10,6 +10,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -22,8 +23,8 @@ enum TankParameter : int16_t { Pressure = 3, Temperature = 4, MassOfGas = 5, Net
 
 const CJctTank* tankOf(int32_t jct) {
     const auto i = static_cast<size_t>(jct);
-    if (i >= Junctions.size() || !Junctions[i]) return nullptr;
-    return dynamic_cast<const CJctTank*>(Junctions[i]->SpecificJunctionType());
+    if (i >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[i]) return nullptr;
+    return dynamic_cast<const CJctTank*>(JunctionsState().Junctions[i]->SpecificJunctionType());
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -66,11 +67,11 @@ protected:
         ASSERT_NE(tank_, nullptr);
         tank_->SurfacePressureSolver = 100;
         tank_->TemperatureSolver = 530;
-        Junctions.assign(3, nullptr);
-        Junctions[1] = jct;
+        JunctionsState().Junctions.assign(3, nullptr);
+        JunctionsState().Junctions[1] = jct;
     }
     void TearDown() override {
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
     }

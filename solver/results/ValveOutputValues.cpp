@@ -27,6 +27,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SOLVMOD {
 
@@ -80,8 +81,8 @@ double asShown(float k) {
 
 template <class T>
 const T* typeObject(int32_t jct) {
-    if (jct < 1 || static_cast<size_t>(jct) >= Junctions.size() || !Junctions[static_cast<size_t>(jct)]) return nullptr;
-    return dynamic_cast<const T*>(Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
+    if (jct < 1 || static_cast<size_t>(jct) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jct)]) return nullptr;
+    return dynamic_cast<const T*>(JunctionsState().Junctions[static_cast<size_t>(jct)]->SpecificJunctionType());
 }
 
 // The open-percentage table of a valve or control valve with what scales its xT column for the run.
@@ -154,8 +155,8 @@ public:
                 if (threeWay()) {
                     if (const CJctThreeWayValve* valve = typeObject<CJctThreeWayValve>(jct_))
                         accumulated = entry_ > 0 ? valve->OutputMassFlowAcc1 : valve->OutputMassFlowAcc2;
-                } else if (Junctions.size() > static_cast<size_t>(jct_) && Junctions[static_cast<size_t>(jct_)]) {
-                    accumulated = Junctions[static_cast<size_t>(jct_)]->OutputMassFlowAcc;
+                } else if (JunctionsState().Junctions.size() > static_cast<size_t>(jct_) && JunctionsState().Junctions[static_cast<size_t>(jct_)]) {
+                    accumulated = JunctionsState().Junctions[static_cast<size_t>(jct_)]->OutputMassFlowAcc;
                 }
                 return isSet(accumulated) ? f_.factor * accumulated : accumulated;
             }

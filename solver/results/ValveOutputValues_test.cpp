@@ -24,6 +24,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -58,11 +59,11 @@ protected:
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         SOLVMOD::PipeInletJctLoss.assign(1, 0.0f);
         SOLVMOD::PipeOutletJctLoss.assign(1, 0.0f);
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        Junctions.assign(2, nullptr);
+        JunctionsState().Junctions.assign(2, nullptr);
         flowtest::AirPipe::TearDown();
     }
     // Tank 1 -> pipe 1 -> valve 2 -> pipe 2 (and pipe 3 for a three-way valve) -> tank 3.
@@ -151,8 +152,8 @@ TEST_F(ValveOutputTest, ThreeWayValvePathsTakeTheirKFromTheirOwnCv) {
     ASSERT_NE(valve, nullptr);
     valve->Cv1Solver = 50;
     valve->Cv2Solver = 20;
-    Junctions.assign(4, nullptr);
-    Junctions[2] = jct;
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = jct;
 
     const std::vector<double> k = column(8, {2, -2});
     EXPECT_NEAR(k[1], 1000.0 / 2500, 1e-7);
@@ -237,9 +238,9 @@ TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
     JctTypeFactory::Scoped checkMaker(10, &MakeJctCheckValve);
     JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
     model(SetupJctType::CheckValve);
-    Junctions.assign(4, nullptr);
-    Junctions[2] = typed(10);
-    auto* check = dynamic_cast<CJctCheckValve*>(Junctions[2]->SpecificJunctionType());
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = typed(10);
+    auto* check = dynamic_cast<CJctCheckValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(check, nullptr);
     check->FP = 0.9f;
     check->FR = 0.8f;
@@ -250,8 +251,8 @@ TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
 
     // A control valve has its FP but no FR.
     SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
-    Junctions[2] = typed(9);
-    auto* control = dynamic_cast<CJctControlValve*>(Junctions[2]->SpecificJunctionType());
+    JunctionsState().Junctions[2] = typed(9);
+    auto* control = dynamic_cast<CJctControlValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(control, nullptr);
     control->FP = 0.7f;
     EXPECT_NEAR(column(18)[1], 0.7, 1e-6);
@@ -262,9 +263,9 @@ TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
 TEST_F(ValveOutputTest, OpenPercentageOfAValveSetFromItsTable) {
     JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
     model(SetupJctType::Valve);
-    Junctions.assign(4, nullptr);
-    Junctions[2] = typed(8);
-    auto* valve = dynamic_cast<CJctValve*>(Junctions[2]->SpecificJunctionType());
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = typed(8);
+    auto* valve = dynamic_cast<CJctValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(valve, nullptr);
     valve->LossType = ValveLossModel::CvFromOpenPctTable;
     valve->OpenPctSolver(45);
@@ -309,8 +310,8 @@ public:
 TEST_F(ValveOutputTest, GivenAndEstimatedCvOfAPlainValve) {
     JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
     model(SetupJctType::Valve);
-    Junctions.assign(4, nullptr);
-    Junctions[2] = typed(8);
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = typed(8);
     // Without the loss routines no Cv is known.
     EXPECT_EQ(column(7)[1], kNotApplicable);
     EXPECT_EQ(column(21)[1], kNotApplicable);
@@ -357,9 +358,9 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
     {
         JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
         model(SetupJctType::ThreeWayValve);
-        Junctions.assign(4, nullptr);
-        Junctions[2] = typed(27);
-        auto* valve = dynamic_cast<CJctThreeWayValve*>(Junctions[2]->SpecificJunctionType());
+        JunctionsState().Junctions.assign(4, nullptr);
+        JunctionsState().Junctions[2] = typed(27);
+        auto* valve = dynamic_cast<CJctThreeWayValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
         ASSERT_NE(valve, nullptr);
         valve->Cv1Solver = 50;
         valve->Cv2Solver = 20;
@@ -375,9 +376,9 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
     SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
     JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
     model(SetupJctType::ControlValve);
-    Junctions.assign(4, nullptr);
-    Junctions[2] = typed(9);
-    auto* control = dynamic_cast<CJctControlValve*>(Junctions[2]->SpecificJunctionType());
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = typed(9);
+    auto* control = dynamic_cast<CJctControlValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(control, nullptr);
     control->FullyOpenCV = 40;
     control->LossType = ControlValveLoss::Cv;
@@ -412,9 +413,9 @@ TEST_F(ValveOutputTest, VolumetricFlowOfAnExitReliefValve) {
     JctTypeFactory::Scoped reliefMaker(21, &MakeJctReliefValve);
     model(SetupJctType::ReliefValve);
     SOLVMOD::Network().Jct(2).ValveType = 3;
-    Junctions.assign(4, nullptr);
-    Junctions[2] = typed(21);
-    auto* relief = dynamic_cast<CJctReliefValve*>(Junctions[2]->SpecificJunctionType());
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = typed(21);
+    auto* relief = dynamic_cast<CJctReliefValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(relief, nullptr);
     relief->MDotSpray = 0.8f;
     SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0.6, 0.4};
@@ -427,9 +428,9 @@ TEST_F(ValveOutputTest, CvOfAnExitReliefValve) {
     JctTypeFactory::Scoped reliefMaker(21, &MakeJctReliefValve);
     model(SetupJctType::ReliefValve);
     SOLVMOD::Network().Jct(2).ValveType = 3;
-    Junctions.assign(4, nullptr);
-    Junctions[2] = typed(21);
-    auto* relief = dynamic_cast<CJctReliefValve*>(Junctions[2]->SpecificJunctionType());
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = typed(21);
+    auto* relief = dynamic_cast<CJctReliefValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(relief, nullptr);
     relief->LossType = 1;
     CvServices services;
@@ -474,9 +475,9 @@ namespace {
 TEST_F(ValveOutputTest, OpenPercentageAndFlowAreaFromTheValvesTable) {
     JctTypeFactory::Scoped valveMaker(8, &MakeJctValve);
     model(SetupJctType::Valve);
-    Junctions.assign(4, nullptr);
-    Junctions[2] = typed(8);
-    auto* valve = dynamic_cast<CJctValve*>(Junctions[2]->SpecificJunctionType());
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = typed(8);
+    auto* valve = dynamic_cast<CJctValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(valve, nullptr);
     // 20 % open passes Cv 10 through 0.5 in2, fully open Cv 50 through 2.5 in2.
     valve->ClearAllOpenPctData(false);
@@ -512,9 +513,9 @@ TEST_F(ValveOutputTest, OpenPercentageAndFlowAreaFromTheValvesTable) {
 TEST_F(ValveOutputTest, FlowAreaOfEachThreeWayPath) {
     JctTypeFactory::Scoped maker(27, &MakeJctThreeWayValve);
     model(SetupJctType::ThreeWayValve);
-    Junctions.assign(4, nullptr);
-    Junctions[2] = typed(27);
-    auto* valve = dynamic_cast<CJctThreeWayValve*>(Junctions[2]->SpecificJunctionType());
+    JunctionsState().Junctions.assign(4, nullptr);
+    JunctionsState().Junctions[2] = typed(27);
+    auto* valve = dynamic_cast<CJctThreeWayValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(valve, nullptr);
     valve->ClearAllOpenPctData(false);
     valve->AddOpenPct(20, 10, 1.0f, 5, 0.5f);
@@ -539,9 +540,9 @@ protected:
         ValveOutputTest::SetUp();
         model(SetupJctType::ControlValve);
         SOLVMOD::CurrentFlowRun().losses.reset(3, 2);
-        Junctions.assign(4, nullptr);
-        Junctions[2] = typed(9);
-        control = dynamic_cast<CJctControlValve*>(Junctions[2]->SpecificJunctionType());
+        JunctionsState().Junctions.assign(4, nullptr);
+        JunctionsState().Junctions[2] = typed(9);
+        control = dynamic_cast<CJctControlValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
         ASSERT_NE(control, nullptr);
         control->LossType = ControlValveLoss::FromOpenPctTable;
         control->FullOpenXt = 0.7f;

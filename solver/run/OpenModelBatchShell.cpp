@@ -7,25 +7,26 @@
 #include "platform/Link.h"
 #include "foundation/Messages.h"
 #include "solver/run/RunServices.h"
+#include "files/FilesState.h"
 
 namespace SOLVMOD {
 
 void OpenModelBatchShell::ClearBatchFlags() {
-    if (ScenarioManager) ScenarioManager->ClearBatchFlag();
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->ClearBatchFlag();
 }
 
 bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
-    if (!ScenarioManager || ScenarioManager->GetScenarioIndex(pathName) <= 0) {
+    if (!FilesState().ScenarioManager || FilesState().ScenarioManager->GetScenarioIndex(pathName) <= 0) {
         COMMON::ShowMessage("The model has no scenario \"" + pathName + "\".");
         return false;
     }
     // Each scenario's output gets a name of its own, not the one the scenario before it was given.
     if (RunShell* run = Link<RunShell>::get()) run->SetProgramOutputFileName("");
     std::string path = pathName;
-    ScenarioManager->CurrentPathName(path);
-    ScenarioManager->LoadNewScenario(path, false);
-    CScenario* active = ScenarioManager->ActiveScenario();
-    if (active == nullptr || ScenarioManager->CurrentPathName() != pathName) {
+    FilesState().ScenarioManager->CurrentPathName(path);
+    FilesState().ScenarioManager->LoadNewScenario(path, false);
+    CScenario* active = FilesState().ScenarioManager->ActiveScenario();
+    if (active == nullptr || FilesState().ScenarioManager->CurrentPathName() != pathName) {
         COMMON::ShowMessage("The scenario \"" + pathName + "\" could not be loaded.");
         return false;
     }
@@ -34,13 +35,13 @@ bool OpenModelBatchShell::LoadScenario(const std::string& pathName) {
 }
 
 void OpenModelBatchShell::UpdateCurrentScenarioSettings() {
-    if (CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+    if (CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
         active->UpdateCurrentScenarioSettings(false);
 }
 
 void OpenModelBatchShell::SwitchOffAutomaticOutput() {
-    OutputControl.OutputToPrinter = 0;
-    OutputControl.OutputToFile = 0;
+    FilesState().OutputControl.OutputToPrinter = 0;
+    FilesState().OutputControl.OutputToFile = 0;
 }
 
 std::optional<PrinterFont> OpenModelBatchShell::ReadPrinterFont() {

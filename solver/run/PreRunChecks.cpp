@@ -9,6 +9,7 @@
 #include "platform/Prompt.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunStatus.h"
+#include "foundation/FoundationState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -37,7 +38,7 @@ void addListingToInfoLines(const InfoListing& listing) {
 }
 
 void report(const InfoListing& listing) {
-    if (BatchMode) addListingToInfoLines(listing);
+    if (FoundationState().BatchMode) addListingToInfoLines(listing);
     else Info::Show(listing);
 }
 
@@ -124,7 +125,7 @@ bool CheckInputValues(const RunCheckModel& model) {
         }
     if (listing.Lines.empty()) return true;
     report(listing);
-    if (BatchMode)
+    if (FoundationState().BatchMode)
         for (const std::string& line : listing.Lines) COMMON::ShowMessage(line);
     return false;
 }
@@ -165,7 +166,7 @@ void CheckChemLibFluids(const RunCheckModel& model, int32_t& status) {
     const InfoListing listing{"ChemLib Fluid Problems", "Junction and Undefined Fluid Names",
                               SplitNonEmptyLines(problems), false, 0};
     // A batch run cannot wait on the window: the list goes to the batch log and the item fails.
-    if (BatchMode) COMMON::ShowMessage(listing.Caption + kLineBreak + problems);
+    if (FoundationState().BatchMode) COMMON::ShowMessage(listing.Caption + kLineBreak + problems);
     else Info::Show(listing);
 }
 
@@ -184,7 +185,7 @@ void CheckCustomFluidReference(const RunCheckModel& model, int32_t& status) {
 }
 
 int16_t CheckPipeMaterials(const RunCheckModel& model) {
-    if (BatchMode) return 0;
+    if (FoundationState().BatchMode) return 0;
     std::vector<const CheckPipe*> missing;
     for (const auto& pipe : model.Pipes) {
         if (!pipe.MaterialDefined) continue;
@@ -217,7 +218,7 @@ bool CheckCompressorCurves(const RunCheckModel& model) {
                                 " Please consult the User Guide or Help System for more information.";
     constexpr int32_t kCurveFitHelpTopic = 583;
     COMMON::ShowMessage(message, platform::vbCritical, kCurveFitHelpTopic);
-    if (BatchMode) return false;
+    if (FoundationState().BatchMode) return false;
     return platform::MsgBox("Do you still want to run this model?", platform::vbOKCancel + platform::vbQuestion) ==
            platform::vbOK;
 }

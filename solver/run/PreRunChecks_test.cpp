@@ -6,6 +6,7 @@
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -29,7 +30,7 @@ protected:
         fs::current_path(folder_.path());
     }
     void TearDown() override {
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         fs::current_path(previousFolder_);
         Info::Recorded().clear();
         InfoLines().clear();
@@ -112,7 +113,7 @@ TEST_F(PreRunChecks, NumbersThatDidNotReadAreRefusedWithTheirObjectAndField) {
 }
 
 TEST_F(PreRunChecks, InputValuesRefusedInBatchGoToTheStatusLinesAndTheLog) {
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "plant.svx";
     RunCheckModel model;
     model.Pipes = {pipe(2)};
@@ -155,7 +156,7 @@ TEST_F(PreRunChecks, EventReferencesListEachMissingObjectAndOnePipeDifferentials
 }
 
 TEST_F(PreRunChecks, EventReferencesInBatchModeGoToInformationLines) {
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     RunCheckModel model;
     CheckJunction j = junction(3, 8);
     j.JctHasEvents = true;
@@ -208,7 +209,7 @@ TEST_F(PreRunChecks, ChemLibFluidsIgnoreCaseAndParenthesesAndListUnknownOnes) {
 }
 
 TEST_F(PreRunChecks, ChemLibProblemsInBatchModeWaitForNobody) {
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "C:/models/a.svx";
     RunCheckModel model;
     model.FluidPropertyMode = kFluidModeChemLib;
@@ -244,7 +245,7 @@ TEST_F(PreRunChecks, CustomFluidWithoutReferencesGivesOneWarningWithBothSentence
     EXPECT_EQ(answers->messages.size(), 1u);
 
     // A batch waits for nobody: the warning goes to the batch log and the run still fails.
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "fluid.svx";
     model.Fluids = {{"Mine", 520.0, false}};
     CheckCustomFluidReference(model, status);
@@ -277,7 +278,7 @@ TEST_F(PreRunChecks, PipeMaterialsListMissingSizesNotUndefinedMaterials) {
     ASSERT_EQ(Info::Recorded().size(), 1u);
     EXPECT_THAT(Info::Recorded()[0].Lines, ElementsAre("P2 -- Steel, 13 inch, STD", "P9 -- Steel, 13 inch, STD"));
 
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     EXPECT_EQ(CheckPipeMaterials(model), 0);
 }
 
@@ -303,7 +304,7 @@ TEST_F(PreRunChecks, CompressorCurvesAskInteractivelyAndStopQuietlyInBatch) {
     answers->answerMessage(platform::vbOK);
     EXPECT_TRUE(CheckCompressorCurves(model));
 
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "m.svx";
     const size_t boxes = answers->messages.size();
     EXPECT_FALSE(CheckCompressorCurves(model));

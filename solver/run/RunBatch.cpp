@@ -13,6 +13,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
+#include "foundation/FoundationState.h"
 
 #include <fstream>
 #include <istream>
@@ -48,9 +49,9 @@ std::string withoutExtension(const std::string& name) {
 class BatchModeScope {
 public:
     explicit BatchModeScope(std::shared_ptr<platform::Answerer> answerer) : answers_(std::move(answerer)) {
-        BatchMode = true;
+        FoundationState().BatchMode = true;
     }
-    ~BatchModeScope() { BatchMode = false; }
+    ~BatchModeScope() { FoundationState().BatchMode = false; }
 
 private:
     platform::ScopedAnswerer answers_;
@@ -167,7 +168,7 @@ bool RunBatch(const BatchRequest& request, std::shared_ptr<platform::Answerer> a
                     exportCsv = true;
                     continue;
                 }
-                BatchMode = true;
+                FoundationState().BatchMode = true;
                 bool opened = true;
                 if (fileMode) {
                     // The open model's path is the program's (saving, the results file, the output names and the

@@ -10,6 +10,7 @@
 #include "solver/run/RunFakes.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -119,7 +120,7 @@ protected:
 TEST_F(BatchRunTest, AllItemsRunEndsWithTheSuccessLineAndAnEmptyModel) {
     request.Items = {" C:\\m\\a.svx ", "C:\\m\\b.svx"};
     EXPECT_TRUE(RunBatch(request));
-    EXPECT_FALSE(BatchMode);
+    EXPECT_FALSE(FoundationState().BatchMode);
     EXPECT_EQ(batch.opened, (std::vector<std::string>{"C:\\m\\a.svx", "C:\\m\\b.svx"}));
     EXPECT_EQ(InfoLines(), (std::vector<std::string>{" C:\\m\\a.svx ", "  - Run Completed Successfully", " ", "C:\\m\\b.svx",
                                                      "  - Run Completed Successfully", " ", " ",

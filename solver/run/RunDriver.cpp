@@ -17,6 +17,8 @@
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/IterationProgress.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +184,7 @@ void Driver::run() {
     settings_ = net_.ReadRunSettings();
     record_.KeepIterationHistory = settings_.KeepIterationHistory;
     net_.SetGravitationalConstant();
-    transient_ = ::AnalysisType == 0;
+    transient_ = FoundationState().AnalysisType == 0;
     stepLimit_ = transient_ ? std::max<int32_t>(settings_.NumberOfTimeSteps, 0) : 0;
     net_.SetupInitialSolverData(transient_ ? 0 : 1, true);
     checkData_ = net_.CheckData();
@@ -852,7 +854,7 @@ RunOutcome runModel(RunState* own, const RunRequest& request) {
     if (!record.Cancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
     // Every window and clearing after the run reads this flag, not the outcome. The flag is the program's, not the
     // run's: a scenario's restored results set it without a run, and it lasts until results are cleared.
-    OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
+    FilesState().OutputControl.OutputExists = outcome.OutputExists ? int16_t{-1} : int16_t{0};
     if (record.Cancelled || !outcome.OutputExists) {
         if (shell) shell->ClearOutput();
         return outcome;

@@ -10,6 +10,8 @@
 #include "solver/run/RunStatus.h"
 #include "solver/setup/RunReport.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -30,28 +32,28 @@ using namespace SOLVMOD::testing;
 class RunDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::AnalysisType = 1;
+        FoundationState().AnalysisType = 1;
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
         Info::Recorded().clear();
     }
     void TearDown() override {
-        ::AnalysisType = 1;
-        BatchMode = false;
+        FoundationState().AnalysisType = 1;
+        FoundationState().BatchMode = false;
         SolverStatus = 0;
         Document().ModelFilePath.clear();
         fs::current_path(previousFolder_);
         Info::Recorded().clear();
     }
     void extendedTime(int32_t steps, int32_t frequency) {
-        ::AnalysisType = 0;
+        FoundationState().AnalysisType = 0;
         net.settings.NumberOfTimeSteps = steps;
         net.settings.OutputFrequency = frequency;
         net.settings.StartTime = 0.0f;
         net.settings.TimeStep = 2.0f;
     }
     // A test that switches batch mode on runs a batch item, as the batch driver does.
-    RunOutcome run() { return RunModel(RunRequest{.Batch = BatchMode}); }
+    RunOutcome run() { return RunModel(RunRequest{.Batch = FoundationState().BatchMode}); }
 
     ScriptedNetwork net;
     RecordingResultsFile file;
@@ -134,7 +136,7 @@ TEST_F(RunDriverTest, AResultsFileThatCannotBeWrittenFailsTheRun) {
         file.writesThatFit = c.writesThatFit;
         net.solveModes.clear();
         if (c.steps > 0) extendedTime(c.steps, 1);
-        else ::AnalysisType = 1;
+        else FoundationState().AnalysisType = 1;
         answers->messages.clear();
         const RunOutcome outcome = run();
         EXPECT_EQ(outcome.Status, code(RunStatusCode::ResultsFileNotWritable)) << c.run;
@@ -176,14 +178,14 @@ TEST_F(RunDriverTest, CancelDuringExtendedTimeKeepsTheWrittenSteps) {
 // The windows and the clearing after a change read the output flag, so a run must leave it as its outcome says:
 // set once the output was built, and cleared when a later run is cancelled (its output window emptied).
 TEST_F(RunDriverTest, TheOutputFlagFollowsWhetherTheRunBuiltItsOutput) {
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     ASSERT_TRUE(run().OutputExists);
-    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
 
     extendedTime(10, 1);
     net.solveStatuses = {0, 0, -3};
     EXPECT_TRUE(run().Cancelled);
-    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
     EXPECT_EQ(shell.cleared, 1);
 }
 
@@ -350,7 +352,7 @@ TEST_F(RunDriverTest, ABatchRequestIsItsRunsAloneAndTheNextRunIsInteractiveAgain
         EXPECT_EQ(window.TimerSeconds, r.timerSeconds) << (r.batch ? "batch" : "interactive");
         EXPECT_EQ(shell.savedText.size(), r.textsSaved) << (r.batch ? "batch" : "interactive");
     }
-    EXPECT_FALSE(BatchMode);
+    EXPECT_FALSE(FoundationState().BatchMode);
 }
 
 TEST_F(RunDriverTest, AutomaticOutputTellsWhatWasSent) {
@@ -488,7 +490,7 @@ TEST_F(GoalSeekRunTest, EveryTrialStartsFromTheSameStateAndOnlyTheGoodSolutionsL
 
 // In an extended-time run the lines a step's kept solution brought stay: the next step's trials start from them.
 TEST_F(GoalSeekRunTest, TheTrialsOfAStepStartFromTheLinesTheStepsBeforeKept) {
-    ::AnalysisType = 0;
+    FoundationState().AnalysisType = 0;
     net.settings.NumberOfTimeSteps = 1;
     trials.actions = {1, 0, 1, 0};
     net.solveLines = {{"step 0 trial 1"}, {"step 0 trial 2"}, {"step 1 trial 1"}, {"step 1 trial 2"}};
@@ -542,7 +544,7 @@ TEST_P(UnavailableTrialsTest, TheRunFailsNamingWhatItCouldNotDo) {
     net.settings.GoalSeekUsed = c.goalSeek;
     net.settings.OptimizationType = c.optimizationType;
     net.settings.NumObjectiveCostTypes = 1;
-    BatchMode = c.batch;
+    FoundationState().BatchMode = c.batch;
     Document().ModelFilePath = "plant.svx";
     const RunOutcome outcome = run();
     EXPECT_EQ(outcome.Status, c.status);
@@ -566,7 +568,7 @@ INSTANTIATE_TEST_SUITE_P(
                       UnavailableCase{false, 5, true, code(RunStatusCode::OptimizationSetup), kOptimizationUnavailable}));
 
 TEST_F(GoalSeekRunTest, SetUpProblemsInBatchModeGoToTheLogAndCloseTheWindow) {
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     Document().ModelFilePath = "plant.svx";
     trials.inconsistencies = {"Goal 1 has no variable."};
     EXPECT_EQ(run().Status, -40);

@@ -17,6 +17,7 @@
 #include "solver/setup/SetupNetwork.h"
 #include "solver/setup/TrialSplit.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -158,7 +159,7 @@ TEST(RunStateOwner, TheDriversStatusIsTheStatusTheSolveSetsInTheSameRun) {
 class RunStateRuns : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::AnalysisType = 1;
+        FoundationState().AnalysisType = 1;
         previousFolder_ = fs::current_path();
         fs::current_path(folder_.path());
     }

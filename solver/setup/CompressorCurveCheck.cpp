@@ -2,14 +2,15 @@
 
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <memory>
 
 namespace PUMPMod {
 
 bool CheckCompressorCurveFit(int16_t jctIndex, bool showMessage) {
-    if (jctIndex < 1 || jctIndex > NumJcts || static_cast<size_t>(jctIndex) >= Junctions.size()) return true;
-    const auto& jct = Junctions[static_cast<size_t>(jctIndex)];
+    if (jctIndex < 1 || jctIndex > JunctionsState().NumJcts || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size()) return true;
+    const auto& jct = JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
     if (!jct) return true;
     auto compressor = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
     if (!compressor) return true;

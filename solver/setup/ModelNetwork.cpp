@@ -19,6 +19,7 @@
 #include "solver/setup/ModelStatus.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,12 +163,12 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
     net.AnalysisType = analysisType;
     // Grown once to the model's size, not by doubling: at tens of thousands of objects each doubling's fresh
     // memory is the cost, faulted in huge pages where the system gives them.
-    net.Pipes.reserve(static_cast<size_t>(std::max<int16_t>(NumPipes, 0)) + 1);
-    net.Jcts.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)) + 1);
+    net.Pipes.reserve(static_cast<size_t>(std::max<int16_t>(PipeListState().NumPipes, 0)) + 1);
+    net.Jcts.reserve(static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1);
     platform::AdviseHugePages(net.Pipes.data(), net.Pipes.capacity() * sizeof(SetupPipe));
     platform::AdviseHugePages(net.Jcts.data(), net.Jcts.capacity() * sizeof(SetupJct));
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         SetupPipe s;
         s.Number = pipe.Number();
         s.UpstreamJctIndex = pipe.UpstreamJctIndex;
@@ -181,8 +182,8 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
         loadPipeThermal(pipe, s);
         net.Pipes.push_back(std::move(s));
     }
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         SetupJct s;
         if (jct) {
             s.Number = jct->Number();
@@ -209,8 +210,8 @@ void LoadSetupNetworkFromModel(SetupNetwork& net) {
 }
 
 void StoreSetupNetworkToModel(const SetupNetwork& net) {
-    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         const SetupPipe& s = net.Pipe(p);
         pipe.ModelStatus = s.ModelStatus;
         pipe.SolutionStatus = s.SolutionStatus;
@@ -219,8 +220,8 @@ void StoreSetupNetworkToModel(const SetupNetwork& net) {
         pipe.LegPositionIndex = static_cast<int16_t>(s.LegPositionIndex);
         pipe.NumCompSections = s.NumCompSections;
     }
-    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         const SetupJct& s = net.Jct(i);
         jct->ModelStatus = s.ModelStatus;
@@ -242,9 +243,9 @@ void StoreSetupNetworkToModel(const SetupNetwork& net) {
 
 void SetConnectionData(int16_t mode, int16_t index) {
     if (mode == 1) return;  // the junctions keep their own connection lists
-    const int16_t first = index == 0 ? 1 : index, last = index == 0 ? NumPipes : index;
-    for (int16_t p = first; p <= last && p >= 1 && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    const int16_t first = index == 0 ? 1 : index, last = index == 0 ? PipeListState().NumPipes : index;
+    for (int16_t p = first; p <= last && p >= 1 && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         pipe.UpstreamJctIndex = WORKMOD::GetJctIndexByNumber(pipe.UpstreamJctLabel);
         pipe.DownstreamJctIndex = WORKMOD::GetJctIndexByNumber(pipe.DownstreamJctLabel);
     }

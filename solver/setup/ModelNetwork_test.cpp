@@ -19,6 +19,7 @@
 #include "solver/setup/ModelSetup.h"
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -29,10 +30,10 @@ namespace {
 class ModelNetworkTest : public JunctionTest {
 protected:
     ModelNetworkTest() {
-        Pipes.assign(1, CPipe{});
+        PipeListState().Pipes.assign(1, CPipe{});
         for (int16_t p = 1; p <= 2; ++p) {
-            Pipes.emplace_back();
-            CPipe& pipe = Pipes.back();
+            PipeListState().Pipes.emplace_back();
+            CPipe& pipe = PipeListState().Pipes.back();
             pipe.PipeIndex = p;
             const bool was = pipe.SuspendUpdates(true);
             pipe.Number(static_cast<int16_t>(10 + p));
@@ -42,24 +43,24 @@ protected:
             pipe.UpstreamJctLabel = p;
             pipe.DownstreamJctLabel = static_cast<int16_t>(p + 1);
         }
-        NumPipes = 2;
+        PipeListState().NumPipes = 2;
         pipes.add(11);
         pipes.add(12);
-        Junctions.assign(1, nullptr);
+        JunctionsState().Junctions.assign(1, nullptr);
         const int16_t types[] = {2, 6, 2};
         for (int16_t i = 1; i <= 3; ++i) {
             std::shared_ptr<CJctCommon> jct = junction(types[i - 1], i, i);
             if (i > 1) jct->AddPipe(static_cast<int16_t>(10 + i - 1), false, false);
             if (i < 3) jct->AddPipe(static_cast<int16_t>(-(10 + i)), false, false);
-            Junctions.push_back(jct);
+            JunctionsState().Junctions.push_back(jct);
         }
-        NumJcts = 3;
+        JunctionsState().NumJcts = 3;
     }
     ~ModelNetworkTest() override {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
     }
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scoped{answers};
@@ -73,26 +74,26 @@ TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
     EXPECT_EQ(net.Jct(2).Pipes, (std::vector<int16_t>{1, -2}));
     EXPECT_EQ(net.Pipe(2).Number, 12);
 
-    Pipes[2].SpecialConditionSolver = 1;
+    PipeListState().Pipes[2].SpecialConditionSolver = 1;
     UpdateModelStatus(true, false, true);
     EXPECT_EQ(GetNumLegs(), 1);
-    EXPECT_EQ(Pipes[1].PipeClosedBy, "P12");
-    EXPECT_EQ(Pipes[1].ModelStatus, 3);
-    EXPECT_EQ(Pipes[2].ModelStatus, 1);
-    EXPECT_EQ(Pipes[1].PipeInWhichLeg, 1);
-    EXPECT_EQ(Junctions[2]->ModelStatus, 3);
-    EXPECT_EQ(Junctions[2]->JctInWhichLeg, 1);
-    EXPECT_EQ(Junctions[1]->NumLegsAtJct(), 1);
-    EXPECT_EQ(Junctions[1]->LegsAtJctSigned(1), -1);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeClosedBy, "P12");
+    EXPECT_EQ(PipeListState().Pipes[1].ModelStatus, 3);
+    EXPECT_EQ(PipeListState().Pipes[2].ModelStatus, 1);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeInWhichLeg, 1);
+    EXPECT_EQ(JunctionsState().Junctions[2]->ModelStatus, 3);
+    EXPECT_EQ(JunctionsState().Junctions[2]->JctInWhichLeg, 1);
+    EXPECT_EQ(JunctionsState().Junctions[1]->NumLegsAtJct(), 1);
+    EXPECT_EQ(JunctionsState().Junctions[1]->LegsAtJctSigned(1), -1);
 }
 
 TEST_F(ModelNetworkTest, ScenarioSetUpAndConnectionData) {
-    Pipes[1].UpstreamJctIndex = 0;
+    PipeListState().Pipes[1].UpstreamJctIndex = 0;
     SetConnectionData(2, 1);
-    EXPECT_EQ(Pipes[1].UpstreamJctIndex, 1);
+    EXPECT_EQ(PipeListState().Pipes[1].UpstreamJctIndex, 1);
     EXPECT_EQ(SetupModelForScenario(CurrentRunSetupParts()), "");
-    EXPECT_EQ(Junctions[2]->JctEqnNumber, 0);  // inside the one leg: no equation
-    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 0);  // inside the one leg: no equation
+    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
 }
 
 // Tank J1 -P1-> bend J2 -P2-> assigned outflow J3.
@@ -149,9 +150,9 @@ TEST_F(RealModelTest, TankPipeAssignedFlowReachesTheSolveAsOneLeg) {
     EXPECT_NEAR(net.Pipe(1).InletTemperatureStag, 559.67, 1e-3);
     EXPECT_DOUBLE_EQ(net.Pipe(2).InletTemperatureStag, 530.0);
     StoreSetupNetworkToModel(net);
-    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
-    EXPECT_EQ(Junctions[2]->JctInWhichLeg, 1);
-    EXPECT_EQ(Junctions[3]->LegsAtJctSigned(1), 1);
+    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_EQ(JunctionsState().Junctions[2]->JctInWhichLeg, 1);
+    EXPECT_EQ(JunctionsState().Junctions[3]->LegsAtJctSigned(1), 1);
 }
 
 TEST_F(RealModelTest, TypeDataOfEachKindOfJunction) {
@@ -198,8 +199,8 @@ TEST_F(RealModelTest, ControlValveEndsTheLegsOnEachSide) {
             as<CJctTank>(jct).SurfacePressureUnits = "psia";
         }
     }
-    as<CJctControlValve>(*Junctions[2]).ValveType = ControlValveKind::PRV;
-    as<CJctControlValve>(*Junctions[2]).ControlValue = 35.0f;
+    as<CJctControlValve>(*JunctionsState().Junctions[2]).ValveType = ControlValveKind::PRV;
+    as<CJctControlValve>(*JunctionsState().Junctions[2]).ControlValue = 35.0f;
     connect(1, 1, 2);
     connect(2, 2, 3);
 
@@ -212,8 +213,8 @@ TEST_F(RealModelTest, ControlValveEndsTheLegsOnEachSide) {
     ASSERT_EQ(net.NumLegs(), 2);
     EXPECT_EQ(net.Jct(2).LegsAtJctSigned, (std::vector<int32_t>{1, -2}));
     StoreSetupNetworkToModel(net);
-    EXPECT_EQ(Junctions[2]->NumLegsAtJct(), 2);
-    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 2);
+    EXPECT_EQ(JunctionsState().Junctions[2]->NumLegsAtJct(), 2);
+    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 2);
 }
 
 class RealCompressorTest : public RealModelTest {
@@ -229,7 +230,7 @@ protected:
         }
         connect(1, 1, 2);
         connect(2, 2, 3);
-        return as<CJctCompressor>(*Junctions[2]);
+        return as<CJctCompressor>(*JunctionsState().Junctions[2]);
     }
 };
 

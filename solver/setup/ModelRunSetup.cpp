@@ -40,6 +40,9 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
+#include "fluids/FluidsState.h"
+#include "files/FilesState.h"
 
 #include <cmath>
 #include <exception>
@@ -131,8 +134,8 @@ void controlValve(const JunctionData& d, CJctControlValve& v) {
 // Static density of the fluid reaching the compressor: the suction pipe's end at the compressor.
 double suctionDensity(const CJctCommon& jct, int16_t jctIndex) {
     const int16_t p = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
-    if (p < 1 || static_cast<size_t>(p) >= Pipes.size()) return 0.0;
-    const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size()) return 0.0;
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     return pipe.OutputRhoStatic(pipe.DownstreamJctIndex == jctIndex ? 2 : 1);
 }
 
@@ -268,12 +271,12 @@ void lossRow(std::array<float, 5>& rows, const LossInputs& in, float bar2, bool 
 // The working flow area of the junction's first pipe, ft².
 double firstPipeArea(const CJctCommon& jct) {
     const int16_t p = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
-    return p >= 1 && static_cast<size_t>(p) < Pipes.size() ? Pipes[static_cast<size_t>(p)].Area(3) : 0.0;
+    return p >= 1 && static_cast<size_t>(p) < PipeListState().Pipes.size() ? PipeListState().Pipes[static_cast<size_t>(p)].Area(3) : 0.0;
 }
 
 // Entries of the pipes' loss data: one per pipe of the model and the unused position 0, as the network that
 // the solve binds them to counts them (a table of another size would be reset there).
-size_t pipeEntries() { return static_cast<size_t>(NumPipes < 0 ? 0 : NumPipes) + 1; }
+size_t pipeEntries() { return static_cast<size_t>(PipeListState().NumPipes < 0 ? 0 : PipeListState().NumPipes) + 1; }
 
 // A valve's own inner diameter in feet; 0 (the inlet pipe's) when it gives none.
 template <class Valve>
@@ -371,9 +374,9 @@ void lossModel(const CJctCommon& jct, const CJctType& type, SolverJunction& s) {
 void attachRawData(const CJctCommon& jct, SolverJunction& s) {
     s.RawDataFileName = jct.RawDataFileName;
     s.RawData = nullptr;
-    if (!RawDataManager || !defined(jct.RawDataFileName)) return;
-    const int32_t index = RawDataManager->GetDataSetIndex(jct.RawDataFileName);
-    std::shared_ptr<CRawDataSet> set = index > 0 ? RawDataManager->RawDataSet(index) : nullptr;
+    if (!FoundationState().RawDataManager || !defined(jct.RawDataFileName)) return;
+    const int32_t index = FoundationState().RawDataManager->GetDataSetIndex(jct.RawDataFileName);
+    std::shared_ptr<CRawDataSet> set = index > 0 ? FoundationState().RawDataManager->RawDataSet(index) : nullptr;
     if (!set) return;
     set->SetupArraysInSolverUnits(-1.0f, -1.0f);
     s.RawData = std::move(set);
@@ -450,11 +453,11 @@ void lossData(const RunSetupParts& run, CJctCommon& jct, int16_t index, bool ful
             JunctionPhysics* physics = Link<JunctionPhysics>::get();
             const int16_t p1 = jct.NumberOfPipes() >= 1 ? jct.PipeIndex(1) : int16_t{0};
             const int16_t p2 = jct.NumberOfPipes() >= 2 ? jct.PipeIndex(2) : int16_t{0};
-            const bool firstIn = p1 >= 1 && static_cast<size_t>(p1) < Pipes.size() &&
-                                 Pipes[static_cast<size_t>(p1)].DownstreamJctIndex == index;
+            const bool firstIn = p1 >= 1 && static_cast<size_t>(p1) < PipeListState().Pipes.size() &&
+                                 PipeListState().Pipes[static_cast<size_t>(p1)].DownstreamJctIndex == index;
             const int16_t inlet = firstIn ? p1 : p2;
-            const double flow = inlet >= 1 && static_cast<size_t>(inlet) < Pipes.size()
-                                    ? Pipes[static_cast<size_t>(inlet)].OutputFlowPipe
+            const double flow = inlet >= 1 && static_cast<size_t>(inlet) < PipeListState().Pipes.size()
+                                    ? PipeListState().Pipes[static_cast<size_t>(inlet)].OutputFlowPipe
                                     : 0.0;
             if (physics) rows[0] = static_cast<float>(physics->ComputeValveLoss(index, flow));
         } else {
@@ -537,13 +540,13 @@ RunSetupParts CurrentRunSetupParts() {
 }
 
 void SetupLossDataFromRawData(const RunSetupParts& run, int16_t jctIndex, bool full, bool /*updateMixtures*/) {
-    const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
+    const size_t n = static_cast<size_t>(JunctionsState().NumJcts < 0 ? 0 : JunctionsState().NumJcts) + 1;
     JunctionLossData& losses = run.losses;
     if (losses.Jcts.size() < n) losses.Jcts.resize(n);
     if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
-    const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? NumJcts : jctIndex;
-    for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+    const int16_t first = jctIndex == 0 ? int16_t{1} : jctIndex, last = jctIndex == 0 ? JunctionsState().NumJcts : jctIndex;
+    for (int16_t i = first; i >= 1 && i <= last && static_cast<size_t>(i) < n && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         // A loss area taken from a pipe follows that pipe's working area even in a partial refresh.
         const auto type = jct->SpecificJunctionTypeShared();
@@ -553,8 +556,8 @@ void SetupLossDataFromRawData(const RunSetupParts& run, int16_t jctIndex, bool f
 }
 
 bool AnyPendingJctEvent() {
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (jct && jct->TransEventFlag && jct->TransientSpecialCondition == 0) return true;
     }
     return false;
@@ -562,8 +565,8 @@ bool AnyPendingJctEvent() {
 
 std::vector<SystemFluidSpecies> SystemFluidsForSpecies() {
     std::vector<SystemFluidSpecies> fluids;
-    for (int32_t f = 1; f <= SystemProperties.FluidCount(); ++f) {
-        const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(f);
+    for (int32_t f = 1; f <= FluidsState().SystemProperties.FluidCount(); ++f) {
+        const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(f);
         if (!fluid) continue;
         SystemFluidSpecies s;
         s.Name = fluid->Fluidname;
@@ -585,20 +588,20 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
         state.NumTanksWithTankType = 0;
         if (clearMessages) ClearTransientMessageList();
     }
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         jct->SetupInitialSolverData(solverType, clearMessages);
         if (solverType != 0) continue;
         if (auto tank = std::dynamic_pointer_cast<CJctTank>(jct->SpecificJunctionTypeShared()); tank && tank->TankType > 0)
             ++state.NumTanksWithTankType;
     }
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-        Pipes[static_cast<size_t>(p)].SetupInitialSolverData(static_cast<int16_t>(solverType));
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+        PipeListState().Pipes[static_cast<size_t>(p)].SetupInitialSolverData(static_cast<int16_t>(solverType));
     state.PendingJctEvents = solverType == 0 && AnyPendingJctEvent();
     // Fluids of the chemical property library (types 2 and 3) name the species it must load.
     state.SpeciesList.clear();
-    const std::shared_ptr<CFluid> first = SystemProperties.Fluid(1);
+    const std::shared_ptr<CFluid> first = FluidsState().SystemProperties.Fluid(1);
     if (first && (first->FluidType == 2 || first->FluidType == 3)) {
         const std::vector<SystemFluidSpecies> fluids = SystemFluidsForSpecies();
         if (!fluids.empty()) state.SpeciesList = BuildSpeciesList(fluids, 0, fluids.size() - 1);
@@ -614,17 +617,17 @@ void SetupInitialSolverData(const RunSetupParts& run, int32_t solverType, bool c
 }
 
 void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) {
-    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(jctIndex)])
+    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)])
         return;
-    const CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
+    const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
     const auto type = jct.SpecificJunctionTypeShared();
     if (!type) return;
     JunctionLossData& losses = run.losses;
     if (losses.Pipes.size() < pipeEntries()) losses.Pipes.resize(pipeEntries());
     for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) {
         const int16_t p = jct.PipeIndex(k);
-        if (p < 1 || static_cast<size_t>(p) >= Pipes.size() || static_cast<size_t>(p) >= losses.Pipes.size()) continue;
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        if (p < 1 || static_cast<size_t>(p) >= PipeListState().Pipes.size() || static_cast<size_t>(p) >= losses.Pipes.size()) continue;
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         PipeEndLossFactor& ends = losses.Pipes[static_cast<size_t>(p)].PipeEndLossFactors;
         if (pipe.DownstreamJctIndex == jctIndex) {
             ends.OutAtEnd = type->K_Out(k);
@@ -638,14 +641,14 @@ void SetPipeEndLossFactors(const RunSetupParts& run, int16_t jctIndex) {
 
 void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const std::string& fluidName) {
     // A junction that names no fluid of its own keeps the concentrations it has.
-    if (SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
-    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= Junctions.size() || !Junctions[static_cast<size_t>(jctIndex)])
+    if (FluidsState().SystemProperties.FluidDatabaseSource != FluidSource::ChemicalLibrary || !defined(fluidName)) return;
+    if (jctIndex < 1 || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(jctIndex)])
         return;
-    CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex)];
+    CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
     const std::string name = CommonStrings::StripParenthesized(fluidName);
     std::shared_ptr<CFluid> fluid;
-    for (int32_t f = 1; f <= SystemProperties.FluidCount() && !fluid; ++f) {
-        const auto candidate = SystemProperties.Fluid(f);
+    for (int32_t f = 1; f <= FluidsState().SystemProperties.FluidCount() && !fluid; ++f) {
+        const auto candidate = FluidsState().SystemProperties.Fluid(f);
         if (candidate && TextBasics::equalsIgnoringCase(candidate->Fluidname, name)) fluid = candidate;
     }
     if (!fluid) throw std::invalid_argument("the fluid " + name + " of junction " + std::to_string(jct.Number()) +
@@ -668,7 +671,7 @@ void SetJctFluidConcentrations(const RunSetupParts& run, int16_t jctIndex, const
     }
     // The solve tracks mass fractions; a mixture given by mole fractions becomes x M / Σ x M. The run's component
     // table is filled after this set-up, so the weights come from the library, which has loaded the species.
-    if (SystemProperties.FractionUnitsType == 2 && n > 1) {
+    if (FluidsState().SystemProperties.FractionUnitsType == 2 && n > 1) {
         double total = 0.0;
         std::vector<double> mass(static_cast<size_t>(n) + 1, 0.0);
         for (int16_t k = 1; k <= n; ++k) {
@@ -685,15 +688,15 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                              bool setBoundaryOutputs) {
     // Mixtures are recomputed only with the chemical property library, which sets them up itself.
     JunctionSolverTables& tables = run.tables;
-    const size_t n = static_cast<size_t>(NumJcts < 0 ? 0 : NumJcts) + 1;
+    const size_t n = static_cast<size_t>(JunctionsState().NumJcts < 0 ? 0 : JunctionsState().NumJcts) + 1;
     // Every junction's and pipe's loss entry starts afresh; the run-wide switches of the table stay.
     JunctionLossData& losses = run.losses;
     losses.Jcts.assign(n, SolverJunction{});
     losses.Pipes.assign(pipeEntries(), SolverPipeLossData{});
     losses.StoredPipeFlows.clear();
     // What the pipes add to the losses at their ends: their fittings and the static-boundary settings.
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         SolverPipeLossData& d = losses.Pipes[static_cast<size_t>(p)];
         d.Area1 = pipe.Area(1);
         d.Losses = pipe.Losses;
@@ -707,8 +710,8 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
     tables.SpecialStatesPossible = false;
     SetupLossDataFromRawData(run, 0, true, false);
 
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         jct->FlowJct = 0.0;
         const auto type = jct->SpecificJunctionTypeShared();
@@ -720,12 +723,12 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
                 // its own carries the system's fluid when there is only one; with several nobody can tell which,
                 // and dropping the flow would solve another network than the one drawn.
                 if (!defined(fluid) && branch->BoundaryFlowValue > 0.0f) {
-                    if (SystemProperties.FluidCount() > 1)
+                    if (FluidsState().SystemProperties.FluidCount() > 1)
                         throw std::invalid_argument(
                             "Branch junction " + std::to_string(jct->Number()) +
                             " brings a flow into the network but names no fluid for it, and the system has several"
                             " fluids. Choose the fluid of the branch's flow.");
-                    if (const auto only = SystemProperties.Fluid(1)) fluid = only->Fluidname;
+                    if (const auto only = FluidsState().SystemProperties.Fluid(1)) fluid = only->Fluidname;
                 }
                 jct->FlowJct = branch->BoundaryFlowValue * Units::GetMassFlowFactorToLbmPerSec(branch->BoundaryFlowUnits);
                 tables.JctBoundaryTempOrEnth[d.index] =
@@ -789,13 +792,13 @@ void SetupJunctionSolverData(const RunSetupParts& run, bool resetControlIfExceed
         if (!std::isfinite(jct->FlowJct)) jct->FlowJct = 0.0;
     }
     SetupNetwork& net = run.net;
-    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (const auto& jct = Junctions[static_cast<size_t>(i)]) net.Jct(i).FlowJct = jct->FlowJct;
+    for (int32_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)]) net.Jct(i).FlowJct = jct->FlowJct;
 }
 
 void InitializeCompressorSolverVariables(bool force) {
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         if (auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared()))
             c->InitializeSolverVariables(force);
@@ -806,8 +809,8 @@ namespace {
 
 // Compressors controlling a mass flow given in a standard volumetric unit take its density anew.
 void updateStandardFlowControls() {
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         auto c = std::dynamic_pointer_cast<CJctCompressor>(jct->SpecificJunctionTypeShared());
         if (c && c->ControlType() == CompressorControl::MassFlow && Units::IsStandardFlowUnit(c->ControlUnits))
@@ -842,14 +845,14 @@ int32_t setupWorkingModel(const RunSetupParts& run, bool respectClosed, bool sho
         if (control != nullptr) {
             SetupSolverTolerances(*control, preferences, net, tolerances, state);
             // The sections are worked out with the tolerances, after the model took the statuses and legs.
-            for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < Pipes.size(); ++p)
-                Pipes[static_cast<size_t>(p)].NumCompSections = net.Pipe(p).NumCompSections;
+            for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+                PipeListState().Pipes[static_cast<size_t>(p)].NumCompSections = net.Pipe(p).NumCompSections;
         }
         SetupJunctionSolverData(run, true, false, true);
         // The network was loaded before the junction data gave the control valves their set pressures and the
         // relief valves their cracking differences.
-        for (int16_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < Junctions.size(); ++i) {
-            const auto& jct = Junctions[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= net.NumJcts() && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+            const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
             if (!jct) continue;
             const auto type = jct->SpecificJunctionTypeShared();
             if (auto control = std::dynamic_pointer_cast<CJctControlValve>(type)) net.Jct(i).PrSet = control->PrSet;
@@ -881,23 +884,23 @@ int32_t SetupModel(const RunSetupParts& run, bool respectClosed, bool showProgre
 }
 
 void SetGravitationalConstant(const RunSetupParts& run) {
-    run.constants.GravConstantSolver = 32.17404 * SystemProperties.Gravity;
-    run.constants.AtmPressureSolver = SystemProperties.AtmosphericPressureSolver;
+    run.constants.GravConstantSolver = 32.17404 * FluidsState().SystemProperties.Gravity;
+    run.constants.AtmPressureSolver = FluidsState().SystemProperties.AtmosphericPressureSolver;
 }
 
 RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionControlRecord& control) {
     RunSetupInput input;
     input.Method = control.Method;
     input.NumInternalSectionsSimplied = control.NumInternalSectionsSimplied;
-    if (defined(SystemProperties.STPPressureUnits))
-        input.StdPressure = pressurePsia(SystemProperties.STPPressure, SystemProperties.STPPressureUnits);
-    if (defined(SystemProperties.STPTemperatureUnits))
-        input.StdTemperature = temperatureDegR(SystemProperties.STPTemperature, SystemProperties.STPTemperatureUnits);
-    const std::shared_ptr<CFluid> first = SystemProperties.Fluid(1);
+    if (defined(FluidsState().SystemProperties.STPPressureUnits))
+        input.StdPressure = pressurePsia(FluidsState().SystemProperties.STPPressure, FluidsState().SystemProperties.STPPressureUnits);
+    if (defined(FluidsState().SystemProperties.STPTemperatureUnits))
+        input.StdTemperature = temperatureDegR(FluidsState().SystemProperties.STPTemperature, FluidsState().SystemProperties.STPTemperatureUnits);
+    const std::shared_ptr<CFluid> first = FluidsState().SystemProperties.Fluid(1);
     if (!first) return input;
     const std::vector<Species>& species = run.handOver.SpeciesList;
-    if (SystemProperties.FluidDatabaseSource != FluidSource::SteamTables &&
-        SystemProperties.FluidDatabaseSource != FluidSource::FluidDatabase && !species.empty()) {
+    if (FluidsState().SystemProperties.FluidDatabaseSource != FluidSource::SteamTables &&
+        FluidsState().SystemProperties.FluidDatabaseSource != FluidSource::FluidDatabase && !species.empty()) {
         // The library's components are the run's species, each with the molecular weight the library loaded for
         // it (a mixture's record holds none).
         for (size_t k = 0; k < species.size(); ++k) {
@@ -910,16 +913,16 @@ RunSetupInput RunSetupInputFromSystem(const RunSetupParts& run, const SolutionCo
         return input;
     }
     const bool single = first->FluidType == 0 || first->FluidType == 1 || first->FluidType == 4;
-    const int32_t count = single ? 1 : SystemProperties.FluidCount();
+    const int32_t count = single ? 1 : FluidsState().SystemProperties.FluidCount();
     for (int32_t f = 1; f <= count; ++f) {
-        const std::shared_ptr<CFluid> fluid = SystemProperties.Fluid(f);
+        const std::shared_ptr<CFluid> fluid = FluidsState().SystemProperties.Fluid(f);
         if (!fluid) continue;
         FluidComponentData c;
-        if (SystemProperties.FluidDatabaseSource == FluidSource::SteamTables) {
+        if (FluidsState().SystemProperties.FluidDatabaseSource == FluidSource::SteamTables) {
             c.Name = fluid->Fluidname;
             c.MolWeight = 18.016;
             c.TempUnitCode = 4;
-        } else if (SystemProperties.FluidDatabaseSource == FluidSource::FluidDatabase) {
+        } else if (FluidsState().SystemProperties.FluidDatabaseSource == FluidSource::FluidDatabase) {
             c = ConvertFluidComponent(*fluid);
         } else {
             // The chemical property library gives the molecular weight with the fluid.
@@ -985,7 +988,7 @@ std::string SetupModelForScenario(const RunSetupParts& run) {
         NumberJunctionEquations(net);
         StoreSetupNetworkToModel(net);
         if (ScenarioCostPreparation* costs = Link<ScenarioCostPreparation>::get();
-            costs != nullptr && OptimizationControl.Level > 1) {
+            costs != nullptr && FilesState().OptimizationControl.Level > 1) {
             step = "Setting the pipe costs";
             costs->SetPipeCosts();
             step = "Setting the junction costs";

@@ -19,6 +19,10 @@
 #include "units/UnitsPressureTemperature.h"
 #include "model/junctions/JunctionsState.h"
 #include "units/UnitsState.h"
+#include "model/pipes/CPipe.h"
+#include "fluids/FluidsState.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +72,7 @@ protected:
         }
         connect(1, 1, 2);
         connect(2, 2, 3);
-        return *Junctions[2];
+        return *JunctionsState().Junctions[2];
     }
     int32_t setUp() {
         SetupInitialSolverData(run, 1, false);
@@ -121,24 +125,24 @@ TEST_F(ModelRunSetupTest, WholeSetUpOfAWorkingModel) {
     tank.K_Out(1, 1.0f);
 
     ASSERT_EQ(setUp(), 0) << state.Message;
-    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, 50.0);
-    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStatic, 50.0);
-    EXPECT_NEAR(Junctions[1]->OutputTemperatureStag, 529.67, 1e-3);
-    EXPECT_NEAR(Junctions[2]->FlowJct, 1.5, 1e-6);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, 50.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStatic, 50.0);
+    EXPECT_NEAR(JunctionsState().Junctions[1]->OutputTemperatureStag, 529.67, 1e-3);
+    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, 1.5, 1e-6);
     EXPECT_NEAR(run.tables.JctBoundaryTempOrEnth[2], 559.67, 1e-3);
-    EXPECT_NEAR(Junctions[3]->FlowJct, -2.0 * kKgPerSec, 1e-5);
+    EXPECT_NEAR(JunctionsState().Junctions[3]->FlowJct, -2.0 * kKgPerSec, 1e-5);
     EXPECT_FLOAT_EQ(losses().pipe(1).PipeEndLossFactors.InAtStart, 0.5f);
     EXPECT_FLOAT_EQ(losses().pipe(1).PipeEndLossFactors.OutAtStart, 1.0f);
     EXPECT_FALSE(run.tables.SpecialStatesPossible);
     // The run's network carries the same flows, the legs and the tolerances' sections.
     const SetupNetwork& net = Network();
     EXPECT_EQ(net.NumLegs(), 2);
-    EXPECT_NEAR(net.Jct(3).FlowJct, Junctions[3]->FlowJct, 1e-12);
+    EXPECT_NEAR(net.Jct(3).FlowJct, JunctionsState().Junctions[3]->FlowJct, 1e-12);
     EXPECT_EQ(net.Pipe(1).NumCompSections, 4);
-    EXPECT_EQ(Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(PipeListState().Pipes[1].NumCompSections, 4);
     EXPECT_FLOAT_EQ(tolerances.FlowAbsTolSolver, 0.001f);
-    EXPECT_EQ(Junctions[2]->JctEqnNumber, 0);  // equations are numbered by the run, after the checks
-    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 2);
+    EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 0);  // equations are numbered by the run, after the checks
+    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 2);
 }
 
 TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
@@ -148,24 +152,24 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
     as<CJctBranch>(jct).Fluidname = "Air";
     jct.SpecialCondition(1);
     ASSERT_EQ(setUp(), 0) << state.Message;
-    EXPECT_EQ(Junctions[2]->ModelStatus, 1);
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+    EXPECT_EQ(JunctionsState().Junctions[2]->ModelStatus, 1);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 0.0);
     // Open again it imposes its flow, also without a fluid of its own: an outflow carries the network's fluid and
     // an inflow the system's only one.
     jct.SpecialCondition(0);
     junctionData();
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 3.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 3.0);
     as<CJctBranch>(jct).Fluidname = "None";
     junctionData();
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 3.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 3.0);
     as<CJctBranch>(jct).BoundaryFlowValue = -3.0f;
     junctionData();
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, -3.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, -3.0);
     // Among several fluids an inflow without one is refused, naming the branch; an outflow is still taken out.
-    const SystemPropertiesRecord saved = SystemProperties;
-    SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
+    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
+    FluidsState().SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>(), std::make_shared<CFluid>()};
     junctionData();
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, -3.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, -3.0);
     as<CJctBranch>(jct).BoundaryFlowValue = 3.0f;
     try {
         junctionData();
@@ -175,7 +179,7 @@ TEST_F(ModelRunSetupTest, ClosedJunctionImposesNoFlow) {
                   std::string::npos)
             << e.what();
     }
-    SystemProperties = saved;
+    FluidsState().SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
@@ -200,13 +204,13 @@ TEST_F(ModelRunSetupTest, ControlValveSetPointsByKind) {
     for (const Case& c : cases) {
         valve.ValveType = c.kind;
         valve.ValveState = 0;  // a wide-open state stays from one run to the next
-        Junctions[2]->SpecialCondition(c.special);
+        JunctionsState().Junctions[2]->SpecialCondition(c.special);
         valve.ControlValue = c.value;
         valve.ControlUnits = c.units;
-        Junctions[2]->OutputPressureStag = -1.0;
+        JunctionsState().Junctions[2]->OutputPressureStag = -1.0;
         junctionData();
-        EXPECT_NEAR(Junctions[2]->FlowJct, c.flow, 1e-6) << c.kind << " " << c.special << " " << c.units;
-        EXPECT_NEAR(Junctions[2]->OutputPressureStag, c.pressure, 1e-4) << c.kind << " " << c.special;
+        EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, c.flow, 1e-6) << c.kind << " " << c.special << " " << c.units;
+        EXPECT_NEAR(JunctionsState().Junctions[2]->OutputPressureStag, c.pressure, 1e-4) << c.kind << " " << c.special;
         EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], c.row0, 1e-5) << c.kind;
         EXPECT_TRUE(run.tables.SpecialStatesPossible);
     }
@@ -234,7 +238,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHead(2.0f);
     c.DesignFlowHeadUnits("kg/sec");
     junctionData();
-    EXPECT_NEAR(Junctions[2]->FlowJct, 2.0 * kKgPerSec * 2, 1e-5);
+    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, 2.0 * kKgPerSec * 2, 1e-5);
     EXPECT_FLOAT_EQ(c.CompressorBaseDensity, -1.0f);
 
     c.NumPumps = -3;  // three in series
@@ -242,7 +246,7 @@ TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
     c.DesignFlowHead(10.0f);
     c.DesignFlowHeadUnits("kPa");
     junctionData();
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 0.0);
     EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], 10.0 * Units::GetPressureDifferenceFactorToPsid("kPa") * 3, 1e-4);
 }
 
@@ -279,10 +283,10 @@ TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
     ASSERT_GT(c.CompressorControlFlowVol(), 0.0f);
     junctionData();
     // No solved inlet density yet: the flow is set at 0.07 lbm/ft3.
-    EXPECT_NEAR(Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.07, 1e-6);
-    Pipes[1].OutputRhoStatic(2, 0.2);
+    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.07, 1e-6);
+    PipeListState().Pipes[1].OutputRhoStatic(2, 0.2);
     junctionData();
-    EXPECT_NEAR(Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.2, 1e-6);
+    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, c.CompressorControlFlowVol() * 0.2, 1e-6);
 
     c.ControlType(CompressorControl::DischargePressure);
     c.ControlIfExceeded(1);
@@ -290,7 +294,7 @@ TEST_F(ModelRunSetupTest, CompressorControlsAtTheStart) {
     junctionData();
     EXPECT_TRUE(run.tables.SpecialStatesPossible);
     EXPECT_FALSE(c.IsCompressorControlling());
-    EXPECT_DOUBLE_EQ(Junctions[2]->FlowJct, 0.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[2]->FlowJct, 0.0);
 }
 
 TEST_F(ModelRunSetupTest, CurveCheckOfACompressorJunctionTrimsItsConfiguration) {
@@ -332,18 +336,18 @@ TEST_F(ModelRunSetupTest, ExitReliefValveDischargesAtItsBackPressure) {
     relief.BackPressureUnits = "psia";
     relief.PrCrack = 99.0f;
     // A run starts the relief valve closed: its pressure is left to the solve.
-    Junctions[1]->OutputPressureStag = -1.0;
+    JunctionsState().Junctions[1]->OutputPressureStag = -1.0;
     junctionData();
     EXPECT_EQ(relief.ValveState, 1);
-    EXPECT_DOUBLE_EQ(Junctions[1]->OutputPressureStag, -1.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputPressureStag, -1.0);
     // Held open, it discharges at its back pressure from the start.
-    Junctions[1]->SpecialCondition(2);
+    JunctionsState().Junctions[1]->SpecialCondition(2);
     junctionData();
     EXPECT_TRUE(run.tables.SpecialStatesPossible);
     EXPECT_FLOAT_EQ(relief.PrCrack, 0.0f);
     EXPECT_NEAR(relief.PrCrackDiff, 1.0, 1e-5);
     EXPECT_NEAR(losses().jct(1).JctExitPressure, 14.7, 1e-5);
-    EXPECT_NEAR(Junctions[1]->OutputPressureStag, 14.7, 1e-5);
+    EXPECT_NEAR(JunctionsState().Junctions[1]->OutputPressureStag, 14.7, 1e-5);
 }
 
 TEST_F(ModelRunSetupTest, CheckValveMakesStateChangesPossibleUnlessOverridden) {
@@ -399,8 +403,8 @@ TEST_F(ModelRunSetupTest, LossFactorsOfFittingsAndValves) {
     valve.ValveSource = ValveLossSource::UserSpecified;
     valve.LossValueUser(2.0f);
     valve.LossValueChanged = 5.0f;
-    ASSERT_FLOAT_EQ(Junctions[2]->BaseAreaRatio(), 1.0f);
-    ASSERT_FLOAT_EQ(Junctions[3]->BaseAreaRatio(), 1.0f);
+    ASSERT_FLOAT_EQ(JunctionsState().Junctions[2]->BaseAreaRatio(), 1.0f);
+    ASSERT_FLOAT_EQ(JunctionsState().Junctions[3]->BaseAreaRatio(), 1.0f);
     junctionData();
     auto rows = [this](int32_t j) -> const std::array<float, 5>& { return losses().jct(j).JctLossCoefficients; };
     // A smooth bend takes its loss factor from its geometry, a user-specified one its own value.
@@ -445,7 +449,7 @@ TEST_F(ModelRunSetupTest, UserOrificeByDischargeCoefficientTakesItsOwnFlowArea) 
     ASSERT_NEAR(orifice.FlowAreaSqFt(), 0.05f, 1e-6);
     junctionData();
     EXPECT_NEAR(losses().jct(2).JctLossCoefficients[0], 0.6 * 0.05, 1e-6);
-    EXPECT_NE(Pipes[1].Area(3), 0.05);
+    EXPECT_NE(PipeListState().Pipes[1].Area(3), 0.05);
 }
 
 // The junction loss routines read the loss model from the same entry the set-up wrote the coefficients to.
@@ -492,12 +496,12 @@ TEST_F(ModelRunSetupTest, LossModelOfEachTypeGoesWithItsCoefficients) {
             EXPECT_EQ(s.FlowType, 1) << c.what;
             EXPECT_DOUBLE_EQ(s.LossValueUser, 40.0) << c.what;
             // The piping factor the valve works out from its pipes at the set-up.
-            EXPECT_FLOAT_EQ(s.FP, as<CJctValve>(*Junctions[2]).FP) << c.what;
+            EXPECT_FLOAT_EQ(s.FP, as<CJctValve>(*JunctionsState().Junctions[2]).FP) << c.what;
         }
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         pipes = FakePipes{};
     }
 }
@@ -517,10 +521,10 @@ TEST_F(ModelRunSetupTest, TeeGeometryAndLossModelReachTheLossData) {
         EXPECT_EQ(losses().jct(2).LossType, c.lossType);
         EXPECT_EQ(losses().jct(2).TYType, c.shape);
         EXPECT_EQ(losses().jct(2).Angle, c.angle);
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         pipes = FakePipes{};
     }
 }
@@ -560,10 +564,10 @@ TEST_F(ModelRunSetupTest, ThreeWayValveBranchFactorsReachTheLossData) {
 // The pipes' fittings and static-boundary settings reach the pipe-end loss data of the run.
 TEST_F(ModelRunSetupTest, PipeFittingsAndBoundarySettingsReachTheLossData) {
     between(6);
-    Pipes[2].Losses = 2.5f;
-    Pipes[2].StaticBoundaryAngle = 30.0f;
-    Pipes[2].StaticBoundaryAngleDownstream = 45.0f;
-    Pipes[2].MomentumMixingLossUpstream = true;
+    PipeListState().Pipes[2].Losses = 2.5f;
+    PipeListState().Pipes[2].StaticBoundaryAngle = 30.0f;
+    PipeListState().Pipes[2].StaticBoundaryAngleDownstream = 45.0f;
+    PipeListState().Pipes[2].MomentumMixingLossUpstream = true;
     junctionData();
     const SolverPipeLossData& d = losses().pipe(2);
     EXPECT_FLOAT_EQ(d.Losses, 2.5f);
@@ -701,9 +705,9 @@ TEST_F(ModelRunSetupTest, FreshRunClearsTheExtendedTimeMessageList) {
 
 // A loss curve given as a raw data set reaches the loss routines as that set, in solver units.
 TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
-    std::unique_ptr<CRawDataManager> saved = std::move(RawDataManager);
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t index = RawDataManager->CreateRawDataSet("RDS1");
+    std::unique_ptr<CRawDataManager> saved = std::move(FoundationState().RawDataManager);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t index = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
     ASSERT_GT(index, 0);
     CJctValve& valve = as<CJctValve>(between(8));
     valve.LossType = ValveLossModel::ResistanceCurve;
@@ -713,23 +717,23 @@ TEST_F(ModelRunSetupTest, RawDataLossCurveIsHandedOverByName) {
         bool found;
     } cases[] = {{"RDS1", true}, {"RDS9", false}};
     for (const auto& c : cases) {
-        Junctions[2]->RawDataFileName = c.name;
+        JunctionsState().Junctions[2]->RawDataFileName = c.name;
         junctionData();
         EXPECT_EQ(losses().jct(2).RawDataFileName, c.name);
-        EXPECT_EQ(losses().jct(2).RawData, c.found ? RawDataManager->RawDataSet(index) : nullptr) << c.name;
+        EXPECT_EQ(losses().jct(2).RawData, c.found ? FoundationState().RawDataManager->RawDataSet(index) : nullptr) << c.name;
     }
     // A curve given by its constants names no set.
     valve.CurveFitType = 1;
-    Junctions[2]->RawDataFileName = "RDS1";
+    JunctionsState().Junctions[2]->RawDataFileName = "RDS1";
     junctionData();
     EXPECT_EQ(losses().jct(2).RawData, nullptr);
-    RawDataManager = std::move(saved);
+    FoundationState().RawDataManager = std::move(saved);
 }
 
 // A loss area taken from a pipe is refreshed with the loss factors alone; one the user gives is not.
 TEST_F(ModelRunSetupTest, PartialLossRefreshFollowsThePipeArea) {
     CJctOrifice& orifice = as<CJctOrifice>(between(12));
-    CJctCommon& jct = *Junctions[2];
+    CJctCommon& jct = *JunctionsState().Junctions[2];
     pipes.pipes[1].reducedArea = pipes.pipes[2].reducedArea = 0.05;  // the working areas
     junctionData();
     const float fromPipe = jct.PipeAreaForLossSqFt;
@@ -746,18 +750,18 @@ TEST_F(ModelRunSetupTest, PartialLossRefreshFollowsThePipeArea) {
 
 TEST_F(ModelRunSetupTest, InitialSolverDataCopiesUserDataAndCountsForAFreshRun) {
     between(6);
-    as<CJctTank>(*Junctions[3]).TankType = TankModel::Finite;
-    Pipes[2].SpecialCondition(1);
-    Junctions[2]->TransEventFlag = true;
+    as<CJctTank>(*JunctionsState().Junctions[3]).TankType = TankModel::Finite;
+    PipeListState().Pipes[2].SpecialCondition(1);
+    JunctionsState().Junctions[2]->TransEventFlag = true;
     SetupInitialSolverData(run, 0, true);
     EXPECT_EQ(run.handOver.NumTanksWithTankType, 1);
     EXPECT_TRUE(run.handOver.PendingJctEvents);
-    EXPECT_EQ(Pipes[2].SpecialConditionSolver, 1);
-    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 50.0f);
+    EXPECT_EQ(PipeListState().Pipes[2].SpecialConditionSolver, 1);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 50.0f);
     EXPECT_EQ(gas.physics.limitsSet, 1);
-    Junctions[2]->TransientSpecialCondition = 1;  // its events are switched off
+    JunctionsState().Junctions[2]->TransientSpecialCondition = 1;  // its events are switched off
     EXPECT_FALSE(AnyPendingJctEvent());
-    Junctions[2]->TransientSpecialCondition = 0;
+    JunctionsState().Junctions[2]->TransientSpecialCondition = 0;
     SetupInitialSolverData(run, 1, false);
     EXPECT_FALSE(run.handOver.PendingJctEvents);
 }
@@ -772,7 +776,7 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
             as<CJctTank>(jct).SurfacePressureUnits = "psia";
         }
     }
-    CJctFlowKnown& flow = as<CJctFlowKnown>(*Junctions[3]);
+    CJctFlowKnown& flow = as<CJctFlowKnown>(*JunctionsState().Junctions[3]);
     flow.FlowValue = 1.0f;
     flow.FlowUnits = "lbm/sec";
     flow.PositionCode = FlowKnownPosition::Outflow;
@@ -783,10 +787,10 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
 
     EXPECT_EQ(SetupModelForScenario(run), "");
     EXPECT_EQ(Network().AnalysisType, 0);  // the run's analysis type survives loading the model
-    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 30.0f);
-    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, -1.0);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 30.0f);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, -1.0);
     EXPECT_DOUBLE_EQ(Network().Jct(3).FlowJct, -1.0);
-    EXPECT_EQ(Junctions[2]->JctEqnNumber, 1);  // the branch of three pipes is the one unknown pressure
+    EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 1);  // the branch of three pipes is the one unknown pressure
     EXPECT_EQ(Network().NumLegs(), 3);
 
     // A priced scenario also sets its pipe and junction costs, in that order; one without pricing does not.
@@ -796,15 +800,15 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
         void SetJunctionCosts() override { calls.push_back("junctions"); }
     } costs;
     Link<ScenarioCostPreparation>::Scoped costsLink{&costs};
-    const int16_t level = OptimizationControl.Level;
+    const int16_t level = FilesState().OptimizationControl.Level;
     for (int16_t l : {0, 1}) {
-        OptimizationControl.Level = l;
+        FilesState().OptimizationControl.Level = l;
         EXPECT_EQ(SetupModelForScenario(run), "");
     }
     EXPECT_TRUE(costs.calls.empty());
-    OptimizationControl.Level = 2;
+    FilesState().OptimizationControl.Level = 2;
     EXPECT_EQ(SetupModelForScenario(run), "");
-    OptimizationControl.Level = level;
+    FilesState().OptimizationControl.Level = level;
     EXPECT_EQ(costs.calls, (std::vector<std::string>{"pipes", "junctions"}));
 }
 
@@ -820,17 +824,17 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
     flow.PositionCode = FlowKnownPosition::Outflow;
     connect(1, 1, 2);
     connect(2, 2, 3);
-    Junctions[3]->FlowJct = 99.0;
+    JunctionsState().Junctions[3]->FlowJct = 99.0;
 
     SetupModelForPrinting(run, false);
     EXPECT_EQ(GetNumLegs(), 1);
-    EXPECT_EQ(Pipes[2].PipeInWhichLeg, 1);
-    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
+    EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
     EXPECT_EQ(Network().Leg(1).FlowGroup, 0);
 
     SetupModelForPrinting(run, true);
-    EXPECT_DOUBLE_EQ(Junctions[3]->FlowJct, -2.0);
-    EXPECT_FLOAT_EQ(as<CJctTank>(*Junctions[1]).SurfacePressureSolver, 30.0f);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, -2.0);
+    EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 30.0f);
     ASSERT_EQ(Network().NumLegs(), 1);
     EXPECT_NE(Network().Leg(1).FlowGroup, 0);  // the set-flow leg has its group
 }
@@ -845,11 +849,11 @@ TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDens
     Units::UnitsState().StandardDensity = 0.08f;  // the run's fluid is heavier at standard conditions
     ASSERT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
     EXPECT_NEAR(c.CompressorControlFlow(), 0.8, 1e-5);
-    EXPECT_NEAR(Junctions[2]->FlowJct, 0.8, 1e-5);
+    EXPECT_NEAR(JunctionsState().Junctions[2]->FlowJct, 0.8, 1e-5);
 }
 
 TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
-    const SystemPropertiesRecord saved = SystemProperties;
+    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
     auto mixture = [](std::vector<std::pair<std::string, int16_t>> parts) {
         auto fluid = std::make_shared<CFluid>();
         fluid->FluidType = 2;
@@ -863,8 +867,8 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
         }
         return fluid;
     };
-    SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
-    SystemProperties.NumberOfFluids = 2;
+    FluidsState().SystemProperties.Fluids = {nullptr, mixture({{"Methane", 1}, {"Ethane", 2}}), mixture({{"ETHANE", 2}, {"Propane", 3}})};
+    FluidsState().SystemProperties.NumberOfFluids = 2;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(run, 0, true);
@@ -875,16 +879,16 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryFluidsNameTheirSpeciesOnce) {
     std::sort(ids.begin(), ids.end());
     EXPECT_EQ(ids, (std::vector<int32_t>{1, 2, 3}));
     // The program's own fluid data need no species.
-    SystemProperties.Fluids[1]->FluidType = 1;
+    FluidsState().SystemProperties.Fluids[1]->FluidType = 1;
     SetupInitialSolverData(run, 0, true);
     EXPECT_EQ(run.handOver.NumSpecies(), 0);
-    SystemProperties = saved;
+    FluidsState().SystemProperties = saved;
 }
 
 // A mixture of the library brings no molecular weight of its own: the run's components are its species, with
 // the library's molecular weights (methane 16.043, ethane 30.069 g/mol, NIST Chemistry WebBook).
 TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysMolecularWeights) {
-    const SystemPropertiesRecord saved = SystemProperties;
+    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
     auto gasMix = std::make_shared<CFluid>();
     gasMix->FluidType = 2;
     gasMix->Fluidname = "Pipeline Gas";
@@ -896,31 +900,31 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryComponentsAreTheSpeciesWithTheLibrarysM
         c->MixtureFraction = fraction;
         gasMix->SetCPMixture(gasMix->CPNumFluidsInMixture(), c);
     }
-    SystemProperties.Fluids = {nullptr, gasMix};
-    SystemProperties.NumberOfFluids = 1;
-    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FluidsState().SystemProperties.Fluids = {nullptr, gasMix};
+    FluidsState().SystemProperties.NumberOfFluids = 1;
+    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
     SetupInitialSolverData(run, 0, true);
     ASSERT_EQ(run.handOver.ChemLibLoadError, "");
-    const RunSetupInput setup = RunSetupInputFromSystem(run, SolutionControl);
+    const RunSetupInput setup = RunSetupInputFromSystem(run, FilesState().SolutionControl);
     ASSERT_EQ(setup.Components.size(), 2u);
     std::map<std::string, double> weights;
     for (const FluidComponentData& c : setup.Components) weights[c.Name] = c.MolWeight;
     EXPECT_NEAR(weights["Methane"], 16.043, 0.01);
     EXPECT_NEAR(weights["Ethane"], 30.069, 0.01);
-    SystemProperties = saved;
+    FluidsState().SystemProperties = saved;
 }
 
 // Species the library cannot load stop the set-up with the library's own message.
 TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
-    const SystemPropertiesRecord saved = SystemProperties;
+    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
     auto methane = std::make_shared<CFluid>();
     methane->FluidType = 2;
     methane->Fluidname = "Methane";
     methane->CPFluid_IR = 1;
-    SystemProperties.Fluids = {nullptr, methane};
-    SystemProperties.NumberOfFluids = 1;
+    FluidsState().SystemProperties.Fluids = {nullptr, methane};
+    FluidsState().SystemProperties.NumberOfFluids = 1;
     between(6);
     FolderAt missing{kChemLibData + "/no such folder"};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&missing};
@@ -936,11 +940,11 @@ TEST_F(ModelRunSetupTest, SpeciesTheLibraryCannotLoadStopTheSetUp) {
     EXPECT_EQ(run.handOver.ChemLibLoadError, "");
     RunSetupState loaded;
     EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, loaded), 0) << loaded.Message;
-    SystemProperties = saved;
+    FluidsState().SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFluid) {
-    const SystemPropertiesRecord saved = SystemProperties;
+    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
     auto gasMix = std::make_shared<CFluid>();
     gasMix->FluidType = 2;
     gasMix->Fluidname = "Gas mix";
@@ -956,9 +960,9 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     ethane->FluidType = 2;
     ethane->Fluidname = "Ethane";
     ethane->CPFluid_IR = 2;
-    SystemProperties.Fluids = {nullptr, gasMix, ethane};
-    SystemProperties.NumberOfFluids = 2;
-    SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+    FluidsState().SystemProperties.Fluids = {nullptr, gasMix, ethane};
+    FluidsState().SystemProperties.NumberOfFluids = 2;
+    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
     FolderAt folder{kChemLibData};
     Link<FLUID::ChemLibDataFolder>::Scoped scopedFolder{&folder};
 
@@ -981,11 +985,11 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
         return int16_t{0};
     };
     ASSERT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, state), 0) << state.Message;
-    EXPECT_NEAR(Junctions[1]->OutputConc(at("Methane")), 0.7, 1e-6);
-    EXPECT_NEAR(Junctions[1]->OutputConc(at("Ethane")), 0.3, 1e-6);
-    EXPECT_DOUBLE_EQ(Junctions[3]->OutputConc(at("Ethane")), 1.0);
-    EXPECT_DOUBLE_EQ(Junctions[3]->OutputConc(at("Methane")), 0.0);
-    EXPECT_DOUBLE_EQ(Junctions[1]->OutputRg, 53.35);
+    EXPECT_NEAR(JunctionsState().Junctions[1]->OutputConc(at("Methane")), 0.7, 1e-6);
+    EXPECT_NEAR(JunctionsState().Junctions[1]->OutputConc(at("Ethane")), 0.3, 1e-6);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->OutputConc(at("Ethane")), 1.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->OutputConc(at("Methane")), 0.0);
+    EXPECT_DOUBLE_EQ(JunctionsState().Junctions[1]->OutputRg, 53.35);
 
     // A fluid the system does not hold stops the set-up.
     tank.Fluidname = "Nitrogen";
@@ -996,11 +1000,11 @@ TEST_F(ModelRunSetupTest, ChemicalLibraryJunctionsTakeTheConcentrationsOfTheirFl
     tank.Fluidname = "None";
     RunSetupState unnamed;
     EXPECT_EQ(SetupModel(run, true, false, true, input, control, prefs, tolerances, unnamed), 0) << unnamed.Message;
-    SystemProperties = saved;
+    FluidsState().SystemProperties = saved;
 }
 
 TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
-    const SystemPropertiesRecord saved = SystemProperties;
+    const SystemPropertiesRecord saved = FluidsState().SystemProperties;
     auto air = std::make_shared<CFluid>();
     air->FluidType = 1;
     air->Fluidname = "Air";
@@ -1008,14 +1012,14 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     auto other = std::make_shared<CFluid>();
     other->Fluidname = "Other";
     other->MolecularWeight = 16.04f;
-    SystemProperties.Fluids = {nullptr, air, other};
-    SystemProperties.NumberOfFluids = 2;
-    SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
-    SystemProperties.STPPressure = 1.0f;
-    SystemProperties.STPPressureUnits = "atm";
-    SystemProperties.STPTemperature = 15.0f;
-    SystemProperties.STPTemperatureUnits = "deg. C";
-    SystemProperties.Gravity = 0.5f;
+    FluidsState().SystemProperties.Fluids = {nullptr, air, other};
+    FluidsState().SystemProperties.NumberOfFluids = 2;
+    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+    FluidsState().SystemProperties.STPPressure = 1.0f;
+    FluidsState().SystemProperties.STPPressureUnits = "atm";
+    FluidsState().SystemProperties.STPTemperature = 15.0f;
+    FluidsState().SystemProperties.STPTemperatureUnits = "deg. C";
+    FluidsState().SystemProperties.Gravity = 0.5f;
     control.Method = 6;
     control.NumInternalSectionsSimplied = 3;
 
@@ -1027,7 +1031,7 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     ASSERT_EQ(in.Components.size(), 1u);  // a single-fluid system
     EXPECT_EQ(in.Components[0].Name, "Air");
     EXPECT_NEAR(in.Components[0].GasConstant, 1.9858532979618 / 28.97, 1e-7);
-    SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
+    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::SteamTables;
     in = RunSetupInputFromSystem(run, control);
     ASSERT_EQ(in.Components.size(), 1u);
     EXPECT_DOUBLE_EQ(in.Components[0].MolWeight, 18.016);
@@ -1037,8 +1041,8 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
 
     SetGravitationalConstant(run);
     EXPECT_NEAR(Constants().GravConstantSolver, 16.08702, 1e-5);
-    EXPECT_NEAR(Constants().AtmPressureSolver, SystemProperties.AtmosphericPressureSolver, 1e-9);
-    SystemProperties = saved;
+    EXPECT_NEAR(Constants().AtmPressureSolver, FluidsState().SystemProperties.AtmosphericPressureSolver, 1e-9);
+    FluidsState().SystemProperties = saved;
     SetGravitationalConstant(run);
 }
 

@@ -17,6 +17,7 @@
 #include "model/valves/CJctValve.h"
 #include "platform/Prompt.h"
 #include "solver/setup/ModelNetwork.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <memory>
 #include <utility>
@@ -35,41 +36,41 @@ protected:
             {10, &MakeJctCheckValve},     {21, &MakeJctReliefValve},
         };
         for (const auto& [code, maker] : makers) real_.push_back(std::make_unique<JctTypeFactory::Scoped>(code, maker));
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
     }
     ~RealModelTest() override {
         Network() = SetupNetwork{};
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
     }
 
     // A junction of the type numbered `number`, placed at the next index.
     CJctCommon& add(int16_t type, int16_t number) {
-        const auto index = static_cast<int16_t>(Junctions.size());
+        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
         std::shared_ptr<CJctCommon> jct(junction(type, number, index).release());
-        Junctions.push_back(jct);
-        NumJcts = index;
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = index;
         return *jct;
     }
     // A pipe numbered `number` drawn from the junction at index `from` to the one at `to`.
     CPipe& connect(int16_t number, int16_t from, int16_t to) {
-        Pipes.emplace_back();
-        CPipe& pipe = Pipes.back();
-        pipe.PipeIndex = static_cast<int16_t>(Pipes.size() - 1);
+        PipeListState().Pipes.emplace_back();
+        CPipe& pipe = PipeListState().Pipes.back();
+        pipe.PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
         const bool was = pipe.SuspendUpdates(true);
         pipe.Number(number);
         pipe.SuspendUpdates(was);
-        pipe.UpstreamJctLabel = Junctions[static_cast<size_t>(from)]->Number();
-        pipe.DownstreamJctLabel = Junctions[static_cast<size_t>(to)]->Number();
-        NumPipes = pipe.PipeIndex;
+        pipe.UpstreamJctLabel = JunctionsState().Junctions[static_cast<size_t>(from)]->Number();
+        pipe.DownstreamJctLabel = JunctionsState().Junctions[static_cast<size_t>(to)]->Number();
+        PipeListState().NumPipes = pipe.PipeIndex;
         pipes.add(number);
         for (auto [index, tag] : {std::pair{from, static_cast<int16_t>(-number)}, std::pair{to, number}}) {
-            CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
             jct.AddPipe(tag, false, false);
             jct.SpecificJunctionType()->NumJctTypePipes = jct.NumberOfPipes();
         }

@@ -17,6 +17,7 @@
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -50,28 +51,28 @@ TEST(SampleCostDatabases, EveryPriceIsMarkedIllustrativeAndTheEnergyPriceNamesIt
 TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     platform::ScopedAnswerer quiet(std::make_shared<platform::ScriptedAnswerer>());
     using namespace Optimization;
-    PipeMaterials.assign(2, CPipeMaterial());
-    PipeMaterials[1].Name("Steel");
+    PipesState().PipeMaterials.assign(2, CPipeMaterial());
+    PipesState().PipeMaterials[1].Name("Steel");
     for (const char* size : {"2 inch", "4 inch", "6 inch"})
-        PipeMaterials[1].PipeSize(PipeMaterials[1].AddNewSize(size)).AddNewType("40");
-    NumPipeMaterials = 1;
+        PipesState().PipeMaterials[1].PipeSize(PipesState().PipeMaterials[1].AddNewSize(size)).AddNewType("40");
+    PipesState().NumPipeMaterials = 1;
     std::istringstream costs(testsupport::readWholeFile(kShipped / CostData::kCostDatabaseFile));
     CostState().PipeMaterialCostMgr.Clear();
     CostState().ScaleTableCostMgr.Clear();
     const std::string file = (kShipped / CostData::kCostDatabaseFile).string();
-    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipeMaterials, NumPipeMaterials, file, costs, true, 2);
+    CostState().PipeMaterialCostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, file, costs, true, 2);
     CostState().ScaleTableCostMgr.ReadAllScaleTables(file, costs, false, 0);
     CostState().ScaleTableCostMgr.ReadDBGlobalMultipliers(file, costs);
     // The duct records name no catalog entry here and are dropped.
     ASSERT_EQ(CostState().PipeMaterialCostMgr.NumberOfCostItems(), 9);
 
-    InitCostSettings(CostSettings);
-    CostSettings.SystemLife = 20;
-    CostSettings.SystemLifeUnits = "years";
+    InitCostSettings(FilesState().CostSettings);
+    FilesState().CostSettings.SystemLife = 20;
+    FilesState().CostSettings.SystemLifeUnits = "years";
     PipesState().UniquePipeManager.Clear();
-    Pipes.assign(2, CPipe());
-    NumPipes = 1;
-    CPipe& pipe = Pipes[1];
+    PipeListState().Pipes.assign(2, CPipe());
+    PipeListState().NumPipes = 1;
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.Number(1);
     pipe.Material = "Steel";
     pipe.Size = "4 inch";
@@ -90,13 +91,13 @@ TEST(SampleCostDatabases, ShippedDatabasesPriceAModel) {
     EXPECT_NEAR(CalcModelCosts({2}, false, true), 2000, 0.01);
     EXPECT_NEAR(CalcModelCosts({3}, false, true), 10 * 20 * 1.25, 0.05);
     PipesState().UniquePipeManager.Clear();
-    Pipes.assign(1, CPipe());
-    NumPipes = 0;
-    PipeMaterials.assign(1, CPipeMaterial());
-    NumPipeMaterials = 0;
+    PipeListState().Pipes.assign(1, CPipe());
+    PipeListState().NumPipes = 0;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial());
+    PipesState().NumPipeMaterials = 0;
     CostState().PipeMaterialCostMgr.Clear();
     CostState().ScaleTableCostMgr.Clear();
-    InitCostSettings(CostSettings);
+    InitCostSettings(FilesState().CostSettings);
 }
 
 }  // namespace

@@ -38,6 +38,11 @@
 #include "model/valves/CJctValve.h"
 #include "tools/examples/ModelBuilding.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
+#include "fluids/FluidsState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 namespace ExampleModels {
 
@@ -70,8 +75,8 @@ Type& typeOf(CJctCommon& jct) {
 }
 
 int16_t jctIndex(int16_t number) {
-    for (int16_t i = 1; i <= NumJcts; ++i)
-        if (Junctions[static_cast<size_t>(i)]->Number() == number) return i;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
+        if (JunctionsState().Junctions[static_cast<size_t>(i)]->Number() == number) return i;
     throw std::runtime_error("No junction J" + std::to_string(number));
 }
 
@@ -80,8 +85,8 @@ int16_t jctIndex(int16_t number) {
 CPipe& addPipe(int16_t number, const std::string& name, int16_t from, int16_t to, const std::string& size,
                const std::string& schedule, float lengthMeters) {
     const ModelBuilding::SteelPipe catalog = ModelBuilding::FindSteelPipe(size, schedule);
-    CJctCommon& up = *Junctions[static_cast<size_t>(jctIndex(from))];
-    CJctCommon& down = *Junctions[static_cast<size_t>(jctIndex(to))];
+    CJctCommon& up = *JunctionsState().Junctions[static_cast<size_t>(jctIndex(from))];
+    CJctCommon& down = *JunctionsState().Junctions[static_cast<size_t>(jctIndex(to))];
     CPipe& pipe = ModelBuilding::AddPipe(number, up, down, catalog, lengthMeters);
     pipe.Name(name);
     pipe.UpdateLabel(true);
@@ -92,7 +97,7 @@ void setSteam() {
     auto steam = std::make_shared<CFluid>();
     steam->Fluidname = "ASME '97 Steam";
     steam->FluidNameAlias = steam->Fluidname;
-    SystemPropertiesRecord& record = SystemProperties;
+    SystemPropertiesRecord& record = FluidsState().SystemProperties;
     record.FluidDatabaseSource = FluidSource::SteamTables;
     record.NumberOfFluids = 1;
     record.Fluids = {nullptr, steam};
@@ -101,20 +106,20 @@ void setSteam() {
 }
 
 // The boundaries supply or take the model's one fluid.
-std::string modelFluid() { return SystemProperties.Fluid(1)->Fluidname; }
+std::string modelFluid() { return FluidsState().SystemProperties.Fluid(1)->Fluidname; }
 
 }  // namespace
 
 std::vector<std::string> UndefinedObjects() {
     std::vector<std::string> lines;
-    for (int16_t i = 1; i <= NumJcts; ++i) {
-        CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
         if (jct.IsJctDefined(false, false) == -1) continue;  // -1: complete and connected
         for (const std::string& item : jct.ShowSpecWindowStatus())
             lines.push_back("J" + std::to_string(jct.Number()) + " " + jct.Name() + ":" + item);
     }
-    for (int16_t i = 1; i <= NumPipes; ++i) {
-        CPipe& pipe = Pipes[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
         if (pipe.IsPipeDefined(false)) continue;
         for (const std::string& item : pipe.GetSpecWindowStatusLines())
             lines.push_back("P" + std::to_string(pipe.Number()) + " " + pipe.Name() + ":" + item);
@@ -127,11 +132,11 @@ struct BuildSession::State {
     // Here rather than in the session, so that a session whose set-up failed puts everything back too.
     ~State() {
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.resize(1);
-        NumPipes = 0;
-        SystemProperties = savedSystemProperties;
-        ScenarioManager = std::move(savedScenarios);
-        RawDataManager = std::move(savedRawData);
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
+        FluidsState().SystemProperties = savedSystemProperties;
+        FilesState().ScenarioManager = std::move(savedScenarios);
+        FoundationState().RawDataManager = std::move(savedRawData);
     }
 
     OneDatabase database;
@@ -143,7 +148,7 @@ struct BuildSession::State {
     Link<ScenarioWorkingObjects>::Scoped objectsLink{&workingObjects};
     Link<ScenarioRecordModel>::Scoped layoutsLink{&recordLayouts};
     Link<PipeEndJunctions>::Scoped endsLink{&junctionEnds};
-    Link<ReferenceConditions>::Scoped referenceLink{&SystemProperties};
+    Link<ReferenceConditions>::Scoped referenceLink{&FluidsState().SystemProperties};
     JctTypeFactory::Scoped branch{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tank{code(JctTypeCode::Tank), &MakeJctTank};
     JctTypeFactory::Scoped assignedFlow{code(JctTypeCode::AssignedFlow), &MakeJctFlowKnown};
@@ -152,16 +157,16 @@ struct BuildSession::State {
     JctTypeFactory::Scoped valve{code(JctTypeCode::Valve), &MakeJctValve};
     JctTypeFactory::Scoped controlValve{code(JctTypeCode::ControlValve), &MakeJctControlValve};
     JctTypeFactory::Scoped compressor{code(JctTypeCode::CompressorFan), &MakeJctCompressor};
-    std::unique_ptr<CScenarioManager> savedScenarios = std::move(ScenarioManager);
-    std::unique_ptr<CRawDataManager> savedRawData = std::move(RawDataManager);
-    SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(SystemProperties);
+    std::unique_ptr<CScenarioManager> savedScenarios = std::move(FilesState().ScenarioManager);
+    std::unique_ptr<CRawDataManager> savedRawData = std::move(FoundationState().RawDataManager);
+    SystemPropertiesRecord savedSystemProperties = SystemPropertiesData::DeepCopy(FluidsState().SystemProperties);
 };
 
 BuildSession::BuildSession(const std::string& databaseFile) : state_(std::make_unique<State>(databaseFile)) {
     Version::SetVersionInfo();
     Units::BuildUnitFamilies();
     ReadMaterialList();
-    if (NumPipeMaterials == 0)
+    if (PipesState().NumPipeMaterials == 0)
         throw std::runtime_error("The engineering database " + databaseFile + " gives no pipe catalogue");
     CreateTemplateJct();
     ResetWorkingModel();
@@ -315,7 +320,7 @@ void BuildSteamLine() {
     }
     // Long-radius (r/D 1.5) smooth bends; their loss factor follows from the connected pipes' bore.
     for (int16_t bend : {2, 3}) {
-        CJctCommon& jct = *Junctions[static_cast<size_t>(jctIndex(bend))];
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(jctIndex(bend))];
         CJctElbow& elbow = typeOf<CJctElbow>(jct);
         elbow.ElbowType(BendModel::SmoothBend);
         elbow.Angle(90.0f);
@@ -328,12 +333,12 @@ void BuildSteamLine() {
 
 bool WriteWorkingModel(const std::string& path) {
     const std::string previousPath = Document().ModelFilePath;
-    const bool previousBatch = BatchMode;
+    const bool previousBatch = FoundationState().BatchMode;
     Document().ModelFilePath = path;
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     const bool written = DIALOG::WriteModelFile(nullptr, 0, true);
     Document().ModelFilePath = previousPath;
-    BatchMode = previousBatch;
+    FoundationState().BatchMode = previousBatch;
     return written;
 }
 

@@ -23,6 +23,8 @@
 #include "solver/run/RunBatch.h"
 #include "testsupport/TempFolder.h"
 #include "model/junctions/JunctionsState.h"
+#include "fluids/FluidsState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -71,8 +73,8 @@ TEST_F(ExampleModelsTest, EveryJunctionAndPipeIsDefinedAndTheFluidComplete) {
         EXPECT_TRUE(FLUID::IsSystemPropertiesComplete()) << example.file;
         const std::vector<std::string> undefined = ExampleModels::UndefinedObjects();
         EXPECT_TRUE(undefined.empty()) << example.file << ": " << ::testing::PrintToString(undefined);
-        for (int16_t i = 1; i <= NumJcts; ++i) EXPECT_TRUE(Junctions[static_cast<size_t>(i)]->Defined) << i;
-        for (int16_t i = 1; i <= NumPipes; ++i) EXPECT_TRUE(Pipes[static_cast<size_t>(i)].Defined) << i;
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) EXPECT_TRUE(JunctionsState().Junctions[static_cast<size_t>(i)]->Defined) << i;
+        for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) EXPECT_TRUE(PipeListState().Pipes[static_cast<size_t>(i)].Defined) << i;
     }
 }
 
@@ -84,28 +86,28 @@ TEST_F(ExampleModelsTest, WrittenModelsReadBackToTheSameObjects) {
         example.build();
         const std::vector<std::string> jcts = objects.JunctionRecords();
         const std::vector<std::string> pipes = objects.PipeRecords();
-        const std::string fluid = SystemProperties.Fluid(1)->BuildData();
-        const int16_t source = SystemProperties.FluidDatabaseSource;
+        const std::string fluid = FluidsState().SystemProperties.Fluid(1)->BuildData();
+        const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
         const std::string path = (folder / example.file).string();
         ASSERT_TRUE(ExampleModels::WriteWorkingModel(path)) << example.file;
 
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.resize(1);
-        NumPipes = 0;
-        COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->ClearAllScenarios();
-        ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario");
+        PipeListState().Pipes.resize(1);
+        PipeListState().NumPipes = 0;
+        COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->ClearAllScenarios();
+        FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         Document().ModelFilePath = path;
         ASSERT_EQ(DIALOG::ReadModelFile(), 0) << example.file << " " << answers->lastMessage();
-        ASSERT_EQ(ScenarioManager->SetScenario("Base Scenario"), "") << example.file;
+        ASSERT_EQ(FilesState().ScenarioManager->SetScenario("Base Scenario"), "") << example.file;
 
         EXPECT_EQ(objects.JunctionRecords(), jcts) << example.file;
         EXPECT_EQ(objects.PipeRecords(), pipes) << example.file;
-        ASSERT_NE(SystemProperties.Fluid(1), nullptr);
-        EXPECT_EQ(SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
-        EXPECT_EQ(SystemProperties.FluidDatabaseSource, source) << example.file;
+        ASSERT_NE(FluidsState().SystemProperties.Fluid(1), nullptr);
+        EXPECT_EQ(FluidsState().SystemProperties.Fluid(1)->BuildData(), fluid) << example.file;
+        EXPECT_EQ(FluidsState().SystemProperties.FluidDatabaseSource, source) << example.file;
         EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();
         // The model as read is one the run accepts: every object defined.
         EXPECT_TRUE(COMPDATA::AreAllObjectsDefined()) << example.file;
@@ -121,13 +123,13 @@ TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
     for (const Example& example : kExamples) {
         example.build();
         std::map<int16_t, std::vector<int16_t>> before;
-        for (int16_t i = 1; i <= NumJcts; ++i) {
-            CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
+            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
             for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) before[jct.Number()].push_back(jct.PipeNumber(k));
         }
-        for (int16_t i = 1; i <= NumJcts; ++i) Junctions[static_cast<size_t>(i)]->SetConnectedPipes(false);
-        for (int16_t i = 1; i <= NumJcts; ++i) {
-            CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) JunctionsState().Junctions[static_cast<size_t>(i)]->SetConnectedPipes(false);
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
+            CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
             std::vector<int16_t> after;
             for (int16_t k = 1; k <= jct.NumberOfPipes(); ++k) after.push_back(jct.PipeNumber(k));
             EXPECT_EQ(std::multiset<int16_t>(after.begin(), after.end()),
@@ -135,10 +137,10 @@ TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
                 << example.file << " J" << jct.Number();
         }
         // Every pipe's end junctions list it with the sign of that end: negative at the inlet.
-        for (int16_t p = 1; p <= NumPipes; ++p) {
-            const CPipe& pipe = Pipes[static_cast<size_t>(p)];
-            const CJctCommon& up = *Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)];
-            const CJctCommon& down = *Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)];
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
+            const CJctCommon& up = *JunctionsState().Junctions[static_cast<size_t>(pipe.UpstreamJctIndex)];
+            const CJctCommon& down = *JunctionsState().Junctions[static_cast<size_t>(pipe.DownstreamJctIndex)];
             EXPECT_EQ(up.Number(), pipe.UpstreamJctLabel);
             EXPECT_EQ(down.Number(), pipe.DownstreamJctLabel);
             EXPECT_GT(up.PipeConnectedAt(static_cast<int16_t>(-pipe.Number())), 0);
@@ -151,17 +153,17 @@ TEST_F(ExampleModelsTest, ConnectionsAreThoseTheDrawingShows) {
 TEST_F(ExampleModelsTest, GasNetworkHasItsLoopCompressorRegulatorAndDeliveries) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildGasNetwork();
-    EXPECT_EQ(SystemProperties.Fluid(1)->Fluidname, "Methane");
-    EXPECT_GT(SystemProperties.Fluid(1)->MolecularWeight, 16.0f);
-    ASSERT_EQ(NumPipes, 10);
+    EXPECT_EQ(FluidsState().SystemProperties.Fluid(1)->Fluidname, "Methane");
+    EXPECT_GT(FluidsState().SystemProperties.Fluid(1)->MolecularWeight, 16.0f);
+    ASSERT_EQ(PipeListState().NumPipes, 10);
     // A connected network of N junctions and N pipes holds exactly one independent loop.
-    EXPECT_EQ(NumPipes - NumJcts + 1, 1);
+    EXPECT_EQ(PipeListState().NumPipes - JunctionsState().NumJcts + 1, 1);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Tank)], 1);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::ControlValve)], 1);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedFlow)], 3);
     ASSERT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::CompressorFan)], 1);
-    for (int16_t i = 1; i <= NumJcts; ++i) {
-        CJctCommon& jct = *Junctions[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(i)];
         if (auto* delivery = dynamic_cast<CJctFlowKnown*>(jct.SpecificJunctionType())) {
             EXPECT_EQ(delivery->PositionCode, FlowKnownPosition::Outflow) << jct.Name();
             EXPECT_GT(delivery->FlowValue, 0.0f) << jct.Name();
@@ -187,8 +189,8 @@ TEST_F(ExampleModelsTest, PipeSizesAreTheCatalogueSchedules) {
     ExampleModels::BuildSession session(kDatabase);
     for (const Example& example : kExamples) {
         example.build();
-        for (int16_t p = 1; p <= NumPipes; ++p) {
-            const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
             ASSERT_EQ(kStandardBore.count(pipe.Size), 1u) << pipe.Size;
             EXPECT_EQ(pipe.MaterialType, "STD");
             EXPECT_FLOAT_EQ(pipe.ID(), kStandardBore.at(pipe.Size)) << pipe.Name();
@@ -202,14 +204,14 @@ TEST_F(ExampleModelsTest, PipeSizesAreTheCatalogueSchedules) {
 TEST_F(ExampleModelsTest, SteamLineIsInsulatedSuperheatedSteam) {
     ExampleModels::BuildSession session(kDatabase);
     ExampleModels::BuildSteamLine();
-    EXPECT_EQ(SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
+    EXPECT_EQ(FluidsState().SystemProperties.FluidDatabaseSource, FluidSource::SteamTables);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedPressure)], 1);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Bend)], 2);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::Valve)], 1);
     EXPECT_EQ(JunctionsState().NumJctsOfType[code(JctTypeCode::AssignedFlow)], 1);
-    ASSERT_GT(NumPipes, 0);
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    ASSERT_GT(PipeListState().NumPipes, 0);
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         EXPECT_EQ(pipe.HeatTransferModel, 2) << pipe.Name();
         EXPECT_TRUE(pipe.HTResistance(HTLayerKind::Insulation1).Applied) << pipe.Name();
         EXPECT_NEAR(pipe.HTResistance(HTLayerKind::Insulation1).ThicknessFeet(0), 0.05 * 3.28084, 1e-4);
@@ -232,22 +234,22 @@ TEST_F(ExampleModelsTest, FailuresAreReportedAndLeaveNoBatchList) {
 }
 
 TEST_F(ExampleModelsTest, ASessionPutsBackWhatItReplacedEvenWhenItsSetUpFails) {
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    CScenarioManager* const before = ScenarioManager.get();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    CScenarioManager* const before = FilesState().ScenarioManager.get();
     {
         ExampleModels::BuildSession session(kDatabase);
         ExampleModels::BuildGasNetwork();
-        EXPECT_NE(ScenarioManager.get(), before);
+        EXPECT_NE(FilesState().ScenarioManager.get(), before);
         EXPECT_NE(Link<ScenarioWorkingObjects>::get(), nullptr);
     }
-    EXPECT_EQ(ScenarioManager.get(), before);
+    EXPECT_EQ(FilesState().ScenarioManager.get(), before);
     EXPECT_EQ(Link<ScenarioWorkingObjects>::get(), nullptr);
-    EXPECT_EQ(NumPipes, 0);
-    EXPECT_EQ(NumJcts, 0);
-    EXPECT_EQ(SystemProperties.NumberOfFluids, 0);
+    EXPECT_EQ(PipeListState().NumPipes, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
+    EXPECT_EQ(FluidsState().SystemProperties.NumberOfFluids, 0);
     EXPECT_THROW(ExampleModels::BuildSession((folder / "absent.dat").string()), std::runtime_error);
-    EXPECT_EQ(ScenarioManager.get(), before);
-    ScenarioManager.reset();
+    EXPECT_EQ(FilesState().ScenarioManager.get(), before);
+    FilesState().ScenarioManager.reset();
 }
 
 }  // namespace

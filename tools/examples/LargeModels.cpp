@@ -17,6 +17,8 @@
 #include "model/pipes/PIPEMod.h"
 #include "tools/examples/ExampleModels.h"
 #include "tools/examples/ModelBuilding.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace LargeModels {
 
@@ -57,7 +59,7 @@ void makeTank(CJctCommon& jct, float pressureBarG) {
     tank->SurfacePressureUnits = "barG";
     tank->Temperature = 15.0f;
     tank->TemperatureUnits = "deg. C";
-    tank->Fluidname = SystemProperties.Fluid(1)->Fluidname;
+    tank->Fluidname = FluidsState().SystemProperties.Fluid(1)->Fluidname;
 }
 
 void makeDelivery(CJctCommon& jct, float kgPerHour) {
@@ -67,7 +69,7 @@ void makeDelivery(CJctCommon& jct, float kgPerHour) {
     flow->FlowType = 1;
     flow->FlowValue = kgPerHour;
     flow->FlowUnits = "kg/hr";
-    flow->Fluidname = SystemProperties.Fluid(1)->Fluidname;
+    flow->Fluidname = FluidsState().SystemProperties.Fluid(1)->Fluidname;
 }
 
 // A branch that takes the flow out of the network, at ground temperature.
@@ -79,15 +81,15 @@ void makeBranchDelivery(CJctCommon& jct, float kgPerHour) {
     branch->BoundaryFlowUnits = "kg/hr";
     branch->BoundaryTemperature = 15.0f;
     branch->BoundaryTemperatureUnits = "deg. C";
-    branch->Fluidname = SystemProperties.Fluid(1)->Fluidname;
+    branch->Fluidname = FluidsState().SystemProperties.Fluid(1)->Fluidname;
 }
 
 CPipe& addPipe(int number, int fromNumber, int toNumber, const ModelBuilding::SteelPipe& catalog) {
     const int16_t fromIndex = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(fromNumber));
     const int16_t toIndex = WORKMOD::GetJctIndexByNumber(static_cast<int16_t>(toNumber));
     if (fromIndex < 1 || toIndex < 1) throw std::runtime_error("A pipe's junction is missing");
-    return ModelBuilding::AddPipe(static_cast<int16_t>(number), *Junctions[static_cast<size_t>(fromIndex)],
-                                  *Junctions[static_cast<size_t>(toIndex)], catalog, kPipeLengthMeters);
+    return ModelBuilding::AddPipe(static_cast<int16_t>(number), *JunctionsState().Junctions[static_cast<size_t>(fromIndex)],
+                                  *JunctionsState().Junctions[static_cast<size_t>(toIndex)], catalog, kPipeLengthMeters);
 }
 
 // A buried line: the gas keeps the ground's temperature along the pipe.

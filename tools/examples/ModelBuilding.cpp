@@ -14,6 +14,11 @@
 #include "model/pipes/CPipeMaterial.h"
 #include "model/pipes/PIPEMod.h"
 #include "model/pipes/PipeMaterialDatabase.h"
+#include "fluids/FluidsState.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 namespace ModelBuilding {
 
@@ -23,22 +28,22 @@ constexpr const char* kMeters = "meters";
 
 void ResetWorkingModel() {
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.resize(1);
-    NumPipes = 0;
-    COMPDATA::SetSystemPropertiesDefaults(SystemProperties);
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
+    COMPDATA::SetSystemPropertiesDefaults(FluidsState().SystemProperties);
     // The run settings of a new model; the models written here solve for steady state.
-    ::AnalysisType = 1;
-    COMPDATA::SetSolutionControlDefaults(SolutionControl);
-    COMPDATA::SetTimeControlDefaults(TransientControl);
-    ScenarioRecordDefaults::SetCostSettingsDefaults(CostSettings);
-    ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-    ScenarioRecordDefaults::SetOptimizationDefaults(VqkControl, true);
-    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    RawDataManager = std::make_unique<CRawDataManager>();
-    ScenarioManager->ClearAllScenarios();
-    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-    ScenarioManager->CurrentPathName("Base Scenario");
+    FoundationState().AnalysisType = 1;
+    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+    COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
+    ScenarioRecordDefaults::SetCostSettingsDefaults(FilesState().CostSettings);
+    ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+    ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().VqkControl, true);
+    ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    FilesState().ScenarioManager->ClearAllScenarios();
+    FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario");
 }
 
 void SetMethane() {
@@ -49,7 +54,7 @@ void SetMethane() {
     methane->SetUpCustomData(status);
     if (status != 0) throw std::runtime_error("The engineering database has no fluid Methane");
     methane->FluidNameAlias = "Methane";
-    SystemPropertiesRecord& record = SystemProperties;
+    SystemPropertiesRecord& record = FluidsState().SystemProperties;
     record.FluidDatabaseSource = FluidSource::FluidDatabase;
     record.NumberOfFluids = 1;
     record.Fluids = {nullptr, methane};
@@ -61,11 +66,11 @@ void SetMethane() {
 CJctCommon& AddJunction(JctTypeCode type, int16_t number, const std::string& name, float column, float row,
                         float elevationMeters) {
     int16_t jctType = code(type), status = 0;
-    const auto position = static_cast<int16_t>(NumJcts + 1);
+    const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
     if (COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status) != 0)
         throw std::runtime_error("No junction of type " + COMPDATA::GetJunctionTypeName(code(type)) + " can be made");
-    NumJcts = position;
-    CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+    JunctionsState().NumJcts = position;
+    CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
     jct.Number(number);
     if (!name.empty()) jct.Name(name);
     // One cell of margin keeps every icon clear of the workspace's edge.
@@ -80,15 +85,15 @@ SteelPipe FindSteelPipe(const std::string& size, const std::string& schedule) {
     int16_t m = 0, s = 0, t = 0;
     PIPEMod::FindPipeMaterialSizeType("Steel", size, schedule, m, s, t);
     if (m == 0) throw std::runtime_error("The pipe catalogue has no Steel " + size + " schedule " + schedule);
-    const CPipeType& catalog = PipeMaterials[m].PipeSize(s).PipeType(t);
+    const CPipeType& catalog = PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
     return {size, catalog.Name, catalog.ID, catalog.IDUnits};
 }
 
 CPipe& AddPipe(int16_t number, CJctCommon& up, CJctCommon& down, const SteelPipe& catalog, float lengthMeters) {
-    Pipes.emplace_back();
-    NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-    CPipe& pipe = Pipes.back();
-    pipe.PipeIndex = NumPipes;
+    PipeListState().Pipes.emplace_back();
+    PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+    CPipe& pipe = PipeListState().Pipes.back();
+    pipe.PipeIndex = PipeListState().NumPipes;
     pipe.Number(number);
     pipe.AddVertex(0, up.ImageCenterX(), up.ImageCenterY(), 0);
     pipe.AddVertex(0, down.ImageCenterX(), down.ImageCenterY(), 0);
@@ -114,8 +119,8 @@ CPipe& AddPipe(int16_t number, CJctCommon& up, CJctCommon& down, const SteelPipe
 }
 
 void CheckEveryObject() {
-    for (int16_t i = 1; i <= NumJcts; ++i) Junctions[static_cast<size_t>(i)]->IsJctDefined(false, true);
-    for (int16_t i = 1; i <= NumPipes; ++i) Pipes[static_cast<size_t>(i)].IsPipeDefined(true);
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) JunctionsState().Junctions[static_cast<size_t>(i)]->IsJctDefined(false, true);
+    for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) PipeListState().Pipes[static_cast<size_t>(i)].IsPipeDefined(true);
 }
 
 }  // namespace ModelBuilding

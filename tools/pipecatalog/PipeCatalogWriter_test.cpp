@@ -14,6 +14,7 @@
 #include "tools/pipecatalog/DataFileSections.h"
 #include "tools/pipecatalog/PipeCatalogTables.h"
 #include "tools/pipecatalog/CatalogTestData.h"
+#include "model/pipes/PipesState.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
     const CPipeType* find(const std::string& material, const std::string& size, const std::string& type) {
         int16_t m = 0, s = 0, t = 0;
         PIPEMod::FindPipeMaterialSizeType(material, size, type, m, s, t);
-        return m == 0 ? nullptr : &PipeMaterials[m].PipeSize(s).PipeType(t);
+        return m == 0 ? nullptr : &PipesState().PipeMaterials[m].PipeSize(s).PipeType(t);
     }
 };
 
@@ -94,13 +95,13 @@ TEST_F(ShippedCatalog, TheNamesOtherCodeUsesResolve) {
     ASSERT_NE(duct, nullptr);
     EXPECT_FLOAT_EQ(duct->ID, 9.6f);
     EXPECT_FLOAT_EQ(CUSTOM::GetPipeNonCylinderDim1("Galvanized Steel Duct", "12 x 8 inch", "Standard"), 1.0f);
-    EXPECT_EQ(PipeMaterials[CUSTOM::FindPipeMaterialByName("Galvanized Steel Duct")].Geometry, 4);
+    EXPECT_EQ(PipesState().PipeMaterials[CUSTOM::FindPipeMaterialByName("Galvanized Steel Duct")].Geometry, 4);
 }
 
 TEST_F(ShippedCatalog, EveryMaterialHasADefaultFrictionSetOnEveryType) {
-    ASSERT_EQ(NumPipeMaterials, 6);
-    for (int16_t m = 1; m <= NumPipeMaterials; ++m) {
-        const CPipeMaterial& material = PipeMaterials[m];
+    ASSERT_EQ(PipesState().NumPipeMaterials, 6);
+    for (int16_t m = 1; m <= PipesState().NumPipeMaterials; ++m) {
+        const CPipeMaterial& material = PipesState().PipeMaterials[m];
         ASSERT_GT(material.NumSizes(), 0) << material.Name();
         const CPipeType& type = material.PipeSize(1).PipeType(1);
         EXPECT_GT(type.FrictionDataSetIndex(type.FrictionDataSetDefault()), 0) << material.Name();

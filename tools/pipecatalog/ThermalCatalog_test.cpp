@@ -93,10 +93,10 @@ TEST_F(ShippedThermalData, MaterialsAndInsulationsGiveTheirConductivity) {
 
     for (const auto& table : ThermalCatalog::materialTables()) {
         bool found = false;
-        for (int16_t i = 1; i <= NumPipeMaterials; ++i)
-            if (PipeMaterials[i].Name() == table.material) {
+        for (int16_t i = 1; i <= PipesState().NumPipeMaterials; ++i)
+            if (PipesState().PipeMaterials[i].Name() == table.material) {
                 found = true;
-                const CThermalProperties thermal = MaterialThermalProperties(PipeMaterials[i]);
+                const CThermalProperties thermal = MaterialThermalProperties(PipesState().PipeMaterials[i]);
                 EXPECT_EQ(thermal.TemperatureUnits, "deg. K");
                 EXPECT_FLOAT_EQ(thermal.CurveFitConstant(0, 0), static_cast<float>(table.density));
                 EXPECT_TRUE(thermal.DataExists(1));

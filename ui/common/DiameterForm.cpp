@@ -17,6 +17,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 
@@ -32,8 +33,8 @@ void selectAddingUnit(ComboBox& combo, const std::string& unit) {
 }
 
 const CPipeMaterial* materialAt(int32_t index) {
-    if (index < 1 || index > NumPipeMaterials || static_cast<size_t>(index) >= PipeMaterials.size()) return nullptr;
-    return &PipeMaterials[static_cast<size_t>(index)];
+    if (index < 1 || index > PipesState().NumPipeMaterials || static_cast<size_t>(index) >= PipesState().PipeMaterials.size()) return nullptr;
+    return &PipesState().PipeMaterials[static_cast<size_t>(index)];
 }
 
 }  // namespace
@@ -89,8 +90,8 @@ void DiameterForm::FillMaterialList() {
     CMB_Material.Clear();
     CMB_Material.AddItem("(Unspecified)");
     CMB_Material.setItemData(0, 0);
-    for (int16_t m = 1; m <= NumPipeMaterials && static_cast<size_t>(m) < PipeMaterials.size(); ++m) {
-        CMB_Material.AddItem(PipeMaterials[static_cast<size_t>(m)].Name());
+    for (int16_t m = 1; m <= PipesState().NumPipeMaterials && static_cast<size_t>(m) < PipesState().PipeMaterials.size(); ++m) {
+        CMB_Material.AddItem(PipesState().PipeMaterials[static_cast<size_t>(m)].Name());
         CMB_Material.setItemData(CMB_Material.newIndex(), m);
     }
 }

@@ -197,7 +197,7 @@ void GeneralOptionsForm::Form_Load() { CommonControls::CenterFormUpperThird(*thi
 
 // A batch run has nobody to answer: the window takes the option it was shown with.
 void GeneralOptionsForm::Form_Activate() {
-    if (BatchMode && visible()) BTN_OK_Click();
+    if (FoundationState().BatchMode && visible()) BTN_OK_Click();
 }
 
 void GeneralOptionsForm::Form_QueryUnload(EventArgs& e) {

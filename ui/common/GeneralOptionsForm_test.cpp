@@ -8,6 +8,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Timer.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -28,8 +29,8 @@ void prepare(GeneralOptionsForm& form, int numOptions, bool cancel, bool help, b
 }
 
 struct BatchModeOn {
-    BatchModeOn() { BatchMode = true; }
-    ~BatchModeOn() { BatchMode = false; }
+    BatchModeOn() { FoundationState().BatchMode = true; }
+    ~BatchModeOn() { FoundationState().BatchMode = false; }
 };
 
 TEST(GeneralOptionsForm, DesignedTextsAndStateOnCreation) {

@@ -151,7 +151,7 @@ void InfoForm::appendLines(const std::vector<std::string>& lines, int numLines, 
 }
 
 bool InfoForm::answeredInBatch(bool pressOK) {
-    if (!BatchMode) return false;
+    if (!FoundationState().BatchMode) return false;
     SOLVMOD::AddInfoLine(LBL_Header.caption());
     for (int i = 0; i < LST_Info.listCount(); ++i) SOLVMOD::AddInfoLine(LST_Info.list(i));
     if (displayMode_ == 1) Unload();

@@ -12,6 +12,7 @@
 #include "platform/ui/TestScript.h"
 #include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 #include <functional>
 
@@ -67,8 +68,8 @@ Geometry shownGeometry(Layout layout, int16_t sizeInfo, const std::string& quest
 }
 
 struct BatchModeOn {
-    BatchModeOn() { BatchMode = true; }
-    ~BatchModeOn() { BatchMode = false; }
+    BatchModeOn() { FoundationState().BatchMode = true; }
+    ~BatchModeOn() { FoundationState().BatchMode = false; }
 };
 
 TEST(InfoForm, DesignedTextsAndStateOnCreation) {

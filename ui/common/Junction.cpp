@@ -17,6 +17,7 @@
 #include "foundation/SystemServices.h"
 
 #include "platform/Prompt.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <fstream>
 #include <filesystem>
@@ -176,8 +177,8 @@ void SetIconKeyRotation(std::string& iconKey, int16_t rotation) {
 }
 
 bool IsJunctionSelected(int16_t jctIndex) {
-    if (jctIndex < 1 || jctIndex > NumJcts || static_cast<size_t>(jctIndex) >= Junctions.size()) return false;
-    const auto& jct = Junctions[static_cast<size_t>(jctIndex)];
+    if (jctIndex < 1 || jctIndex > JunctionsState().NumJcts || static_cast<size_t>(jctIndex) >= JunctionsState().Junctions.size()) return false;
+    const auto& jct = JunctionsState().Junctions[static_cast<size_t>(jctIndex)];
     return jct && jct->Selected;
 }
 

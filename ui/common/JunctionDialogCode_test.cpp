@@ -74,21 +74,21 @@ public:
 class JctDialogCode : public JunctionTest {
 protected:
     JctDialogCode() : tagsLink(&tags), scenariosLink(&scenarios) {
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
         platform::system::clipboard().Clear();
     }
     ~JctDialogCode() override {
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
     }
 
     // Junction `number` of a type at the next array index.
     CJctCommon& add(int16_t jctType, int16_t number) {
-        const auto index = static_cast<int16_t>(Junctions.size());
-        Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, number, index).release()));
-        NumJcts = index;
-        return *Junctions.back();
+        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
+        JunctionsState().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, number, index).release()));
+        JunctionsState().NumJcts = index;
+        return *JunctionsState().Junctions.back();
     }
     // The dialog opened on junction `index` (0 the scratch junction), its working copy taken as the dialogs do.
     void open(int16_t index, int32_t usage = 0) {
@@ -96,7 +96,7 @@ protected:
         dialog->usage = usage;
         dialog->CurrentJctIndex = index;
         dialog->FormJctObj = std::make_shared<CJctCommon>();
-        const CJctCommon& source = *Junctions[static_cast<size_t>(index)];
+        const CJctCommon& source = *JunctionsState().Junctions[static_cast<size_t>(index)];
         dialog->FormJctObj->InitializeJctType(source.JctType);
         dialog->FormJctObj->CopyMeFrom(source, 1);
         dialog->TAB_Specs.setTabCaption(2, "  Notes  ");
@@ -390,7 +390,7 @@ TEST_F(JctDialogCode, AfterEditReportsAChangeOnlyForAModelJunction) {
     ClearingShell shell;
     Link<DialogLinks::Shell>::Scoped linked(&shell);
     add(8, 5);
-    Junctions[0] = std::shared_ptr<CJctCommon>(junction(8, 0, 0).release());
+    JunctionsState().Junctions[0] = std::shared_ptr<CJctCommon>(junction(8, 0, 0).release());
     Junction::UpdateJctAfterEdit(0);
     EXPECT_TRUE(shell.changes.empty());
     Junction::UpdateJctAfterEdit(1);
@@ -465,10 +465,10 @@ TEST_F(JctDialogCode, JunctionListsAreSortedByNumber) {
     Junction::FillJunctionList(list, 0, false, 7, true, false, true, false);
     EXPECT_EQ(texts(list), (std::vector<std::string>{"2\tValve", "10\tValve"}));
     EXPECT_EQ(list.itemData(1), 10);  // the number
-    Junctions[1]->Number(12);
+    JunctionsState().Junctions[1]->Number(12);
     Junction::FillJunctionList(combo, 8, false, 0, false, false, true, true);
     EXPECT_EQ(texts(combo), (std::vector<std::string>{"2   (Valve)", "12   (Valve)"}));
-    Junctions[2]->Name("Feed");
+    JunctionsState().Junctions[2]->Name("Feed");
     Junction::FillJunctionList(combo, 8, false, 0, false, false, true, true);
     EXPECT_EQ(combo.list(0), "2   (Feed) (Valve)");
 }
@@ -511,7 +511,7 @@ TEST_F(JctDialogCode, ANewNumberRenamesAndRedrawsTheLabel) {
     Junction::ApplyJctDialogCommonData(*dialog);
     EXPECT_EQ(dialog->FormJctObj->Number(), 6);
     EXPECT_TRUE(CommonDialogsState().LabelsChanged);
-    Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2);
+    JunctionsState().Junctions[1]->CopyMeFrom(*dialog->FormJctObj, 2);
     Junction::UpdateJctAfterEdit(1);
     EXPECT_EQ(workspace.labels, std::vector<int16_t>{1});
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/TestScript.h"
 #include "platform/ui/TextBox.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -48,17 +49,17 @@ public:
 class TransientEvents : public JunctionTest {
 protected:
     TransientEvents() {
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
     }
     ~TransientEvents() override {
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
     }
     void add(int16_t jctType, int16_t number) {
-        const auto index = static_cast<int16_t>(Junctions.size());
-        Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, number, index).release()));
-        NumJcts = index;
+        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
+        JunctionsState().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, number, index).release()));
+        JunctionsState().NumJcts = index;
     }
     static std::vector<std::string> texts(const ListControl& l) {
         std::vector<std::string> out;

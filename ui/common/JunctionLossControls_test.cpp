@@ -146,15 +146,15 @@ TEST_F(LossControls, BaseAreaChoicesLabelsAndRatio) {
 // A small catalog: steel 2 in with the schedules STD and 80, and a plastic without sizes.
 class DiameterPicking : public LossControls {
 protected:
-    DiameterPicking() : saved_(PipeMaterials), savedCount_(NumPipeMaterials) {
-        PipeMaterials.assign(1, CPipeMaterial());
+    DiameterPicking() : saved_(PipesState().PipeMaterials), savedCount_(PipesState().NumPipeMaterials) {
+        PipesState().PipeMaterials.assign(1, CPipeMaterial());
         add("Steel", {{"2 in", {{"STD", 2.067f}, {"80", 1.939f}}}, {"3 in", {{"80", 2.9f}}}});
         add("steel", {{"2 in", {{"80", 1.939f}}}, {"3 in", {{"40", 3.068f}}}});
         add("Plastic", {});
     }
     ~DiameterPicking() override {
-        PipeMaterials = saved_;
-        NumPipeMaterials = savedCount_;
+        PipesState().PipeMaterials = saved_;
+        PipesState().NumPipeMaterials = savedCount_;
     }
     using Types = std::vector<std::pair<std::string, float>>;
     void add(const std::string& name, const std::vector<std::pair<std::string, Types>>& sizes) {
@@ -168,8 +168,8 @@ protected:
                 t.IDUnits = "inches";
             }
         }
-        PipeMaterials.push_back(m);
-        NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
+        PipesState().PipeMaterials.push_back(m);
+        PipesState().NumPipeMaterials = static_cast<int16_t>(PipesState().PipeMaterials.size() - 1);
     }
 
 private:
@@ -200,7 +200,7 @@ TEST_F(DiameterPicking, TheChosenDiameterGoesIntoTheCellInTheTablesUnit) {
     g.select(3, 1);
     Junction::InsertDiameterFromMaterial(dialog);
     EXPECT_EQ(g.textMatrix(3, 1), "");
-    NumPipeMaterials = 0;
+    PipesState().NumPipeMaterials = 0;
     script.expectMessage("There are no materials in the pipe material database from which to choose.");
     Junction::InsertDiameterFromMaterial(dialog);
 }

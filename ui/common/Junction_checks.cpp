@@ -12,6 +12,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/TextBox.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cfloat>
 #include <cmath>
@@ -60,8 +61,8 @@ bool isJctNumberFree(int16_t number) {
     if (auto* tags = Link<JctTagRegister>::get())
         for (int16_t tag : tags->JctTags())
             if (tag == number) return false;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (Junctions[static_cast<size_t>(i)] && Junctions[static_cast<size_t>(i)]->Number() == number) return false;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[static_cast<size_t>(i)] && JunctionsState().Junctions[static_cast<size_t>(i)]->Number() == number) return false;
     return true;
 }
 
@@ -117,8 +118,8 @@ void ValidateJctNumberText(JunctionDialog& dialog, bool& failed) {
     }
     box->setText(std::to_string(number));
     const int16_t index = dialog.CurrentJctIndex;
-    const CJctCommon* model = index > 0 && static_cast<size_t>(index) < Junctions.size()
-                                  ? Junctions[static_cast<size_t>(index)].get()
+    const CJctCommon* model = index > 0 && static_cast<size_t>(index) < JunctionsState().Junctions.size()
+                                  ? JunctionsState().Junctions[static_cast<size_t>(index)].get()
                                   : nullptr;
     if (model && model->Number() == number) return;
     if (!isJctNumberFree(number)) {

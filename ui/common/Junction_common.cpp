@@ -29,6 +29,7 @@
 #include "platform/ui/TextBox.h"
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace Junction {
 
@@ -61,8 +62,8 @@ void readValueAndUnit(TextBox* box, ComboBox* units, double& value, std::string&
 }
 
 CJctCommon* modelJunction(int16_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 // Marks a tab found by its caption: a picture and the caption with two trailing blanks, or no picture and two
@@ -390,8 +391,8 @@ int16_t GetNextJctIndexByNumber(int16_t signedJctIndex) {
     int16_t found = 0;
     int32_t best = 0;
     auto each = [&](auto visit) {
-        for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-            if (const CJctCommon* j = Junctions[static_cast<size_t>(i)].get())
+        for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+            if (const CJctCommon* j = JunctionsState().Junctions[static_cast<size_t>(i)].get())
                 if (visit(i, static_cast<int32_t>(j->Number()))) return;
     };
     if (next) {
@@ -442,8 +443,8 @@ void ApplyDefaultElevationUnits(platform::ui::ComboBox& units, platform::ui::Tex
 
 int16_t CountJctsWithOptimizeFlag() {
     int16_t count = 0;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (const CJctCommon* j = Junctions[static_cast<size_t>(i)].get())
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (const CJctCommon* j = JunctionsState().Junctions[static_cast<size_t>(i)].get())
             if (j->SpecificJunctionType() && j->SpecificJunctionType()->OptimizeFlag >= 2) ++count;
     return count;
 }

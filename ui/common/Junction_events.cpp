@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TextBox.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 
@@ -69,8 +70,8 @@ const EventParameter* parameterOf(int16_t code) {
 }
 
 bool modelHasType(int16_t jctType) {
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (Junctions[static_cast<size_t>(i)] && Junctions[static_cast<size_t>(i)]->JctType == jctType) return true;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[static_cast<size_t>(i)] && JunctionsState().Junctions[static_cast<size_t>(i)]->JctType == jctType) return true;
     return false;
 }
 

@@ -41,7 +41,7 @@ std::string toolboxPicture(int16_t jctType) {
 void FillJunctionList(platform::ui::ListControl& list, int16_t jctType, bool selectSelected, int16_t leaveOut,
                       bool itemDataIsNumber, bool directionalOnly, bool clear, bool addTypeName) {
     std::vector<int16_t> numbers;
-    for (int16_t i = 1; i <= NumJcts; ++i)
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
         if (const CJctCommon* j = junctionAt(i); j && (jctType == 0 || j->JctType == jctType))
             numbers.push_back(j->Number());
     if (clear) list.Clear();
@@ -49,7 +49,7 @@ void FillJunctionList(platform::ui::ListControl& list, int16_t jctType, bool sel
     std::sort(numbers.begin(), numbers.end());
     const bool listBox = dynamic_cast<platform::ui::ListBox*>(&list) != nullptr;
     int selectedOnWorkspace = 0;
-    for (int16_t i = 1; i <= NumJcts; ++i)
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
         if (IsJunctionSelected(i)) ++selectedOnWorkspace;
     int selected = 0;
     for (int16_t number : numbers) {
@@ -75,7 +75,7 @@ void FillJctNameCombo(JunctionDialog& dialog) {
     auto* combo = dynamic_cast<platform::ui::ComboBox*>(dialog.DialogForm().findControl("CMB_Name"));
     if (!combo) return;
     combo->Clear();
-    for (int16_t i = 1; i <= NumJcts; ++i)
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
         if (const CJctCommon* j = junctionAt(i)) combo->AddItem(j->Name());
     for (int i = combo->listCount() - 1; i >= 1; --i)
         if (TextBasics::equalsIgnoringCase(combo->list(i), combo->list(i - 1))) combo->RemoveItem(i);
@@ -90,7 +90,7 @@ void FillJctTypeCombo(platform::ui::ComboBox& combo, bool allEntry) {
     }
     for (int16_t code = 1; code <= 27; ++code) {
         bool present = false;
-        for (int16_t i = 1; i <= NumJcts && !present; ++i)
+        for (int16_t i = 1; i <= JunctionsState().NumJcts && !present; ++i)
             if (const CJctCommon* j = junctionAt(i)) present = j->JctType == code;
         if (!present) continue;
         combo.AddItem(COMPDATA::GetJunctionTypeName(code));
@@ -107,7 +107,7 @@ int16_t CountAvailableJctTypes(std::vector<std::string>& names, std::vector<int1
         if (!Version::IsJctTypeAvailable(code)) continue;
         if (presentOnly) {
             bool present = false;
-            for (int16_t i = 1; i <= NumJcts && !present; ++i)
+            for (int16_t i = 1; i <= JunctionsState().NumJcts && !present; ++i)
                 if (const CJctCommon* j = junctionAt(i)) present = j->JctType == code;
             if (!present) continue;
         }

@@ -46,8 +46,8 @@ int32_t chosenBaseAreaType(platform::ui::Form& form) {
 
 const CPipe* pipeByNumber(int16_t number) {
     const int16_t index = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(number < 0 ? -number : number));
-    if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(index)];
 }
 
 int labelWidth(const platform::ui::Label& label, const std::string& line) {
@@ -239,7 +239,7 @@ void InsertDiameterFromMaterial(JunctionDialog& dialog, bool fromLastPipe) {
                          platform::vbInformation);
         return;
     }
-    if (NumPipeMaterials < 1) {
+    if (PipesState().NumPipeMaterials < 1) {
         platform::MsgBox("There are no materials in the pipe material database from which to choose. Cannot select a "
                          "nominal diameter.",
                          platform::vbInformation);

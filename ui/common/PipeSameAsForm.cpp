@@ -12,6 +12,8 @@
 #include "workspace/WorkspaceModule.h"
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -66,15 +68,15 @@ PipeSameAsForm::~PipeSameAsForm() = default;
 
 CPipe& PipeSameAsForm::receivingPipe() {
     if (ReceivingPipe) return *ReceivingPipe;
-    if (Pipes.empty()) Pipes.emplace_back();
-    return Pipes[0];
+    if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
+    return PipeListState().Pipes[0];
 }
 
 CJctCommon& PipeSameAsForm::receivingJct() {
     if (ReceivingJct) return *ReceivingJct;
-    if (Junctions.empty()) Junctions.resize(1);
-    if (!Junctions[0]) Junctions[0] = std::make_shared<CJctCommon>();
-    return *Junctions[0];
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+    if (!JunctionsState().Junctions[0]) JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    return *JunctionsState().Junctions[0];
 }
 
 void PipeSameAsForm::prepare(int16_t mode) {
@@ -140,7 +142,7 @@ void PipeSameAsForm::ShowPipeSameAsParent(Form& owner) {
     parentPipe_->ThisIsATempObj = true;
     int16_t tag = 0;
     std::string record;
-    if (ScenarioManager) ScenarioManager->GetParentPipeInfo(OtherObjIndex, tag, record);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->GetParentPipeInfo(OtherObjIndex, tag, record);
     if (!record.empty()) parentPipe_->ParseData(record, 0);
     pipeRules_.HighlightSource = parentPipe_.get();
     FillEditGrid(*parentPipe_, GRD_SpecificPipeChanges);
@@ -169,7 +171,7 @@ void PipeSameAsForm::ShowJctSameAsParent(Form& owner) {
     parentJct_->InitializeJctType(OtherJctType);
     int16_t tag = 0;
     std::string record;
-    if (ScenarioManager) ScenarioManager->GetParentJctInfo(OtherObjIndex, tag, record);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->GetParentJctInfo(OtherObjIndex, tag, record);
     if (!record.empty()) parentJct_->ParseData(record, false, 0);
     FillEditGrid(*parentJct_, GRD_SpecificPipeChanges);
     setCaption("Copy Data From Parent");

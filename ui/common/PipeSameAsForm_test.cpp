@@ -11,6 +11,8 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "units/Units.h"
+#include "model/pipes/CPipe.h"
+#include "files/FilesState.h"
 
 namespace pipe_same_as_test {
 
@@ -30,7 +32,7 @@ protected:
         owner.Move(1000, 2000, 6000, 5000);
         owner.Show();
         // The receiving scratch pipe: a working copy of pipe 10.
-        Pipes[0].CopyMeFrom(pipe(1), 5);
+        PipeListState().Pipes[0].CopyMeFrom(pipe(1), 5);
     }
     static std::unique_ptr<CJctType> MakeBranchType() { return std::make_unique<CJctGenericTestType>(1); }
     int rowOf(const PipeSameAsForm& form, const std::string& name) const {
@@ -62,13 +64,13 @@ TEST_F(CopyDataFrom, PipeModeMergesTheTickedRowsBesideTheDialog) {
     });
     form.ShowPipeSameAs(owner);
     EXPECT_FALSE(form.Cancelled);
-    EXPECT_FLOAT_EQ(Pipes[0].LengthTotal(), 80.0f);
-    EXPECT_EQ(Pipes[0].Name(), "Feed");  // not ticked
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[0].LengthTotal(), 80.0f);
+    EXPECT_EQ(PipeListState().Pipes[0].Name(), "Feed");  // not ticked
     EXPECT_FLOAT_EQ(pipe(1).LengthTotal(), 50.0f);
 }
 
 TEST_F(CopyDataFrom, CancelLeavesTheReceivingPipeAsItWas) {
-    const std::string before = Pipes[0].BuildData();
+    const std::string before = PipeListState().Pipes[0].BuildData();
     PipeSameAsForm form;
     form.Load();
     form.OtherObjIndex = 2;
@@ -78,7 +80,7 @@ TEST_F(CopyDataFrom, CancelLeavesTheReceivingPipeAsItWas) {
     });
     form.ShowPipeSameAs(owner);
     EXPECT_TRUE(form.Cancelled);
-    EXPECT_EQ(Pipes[0].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[0].BuildData(), before);
 }
 
 TEST_F(CopyDataFrom, AMissingCatalogMaterialIsReportedAndLeavesTheMaterial) {
@@ -96,8 +98,8 @@ TEST_F(CopyDataFrom, AMissingCatalogMaterialIsReportedAndLeavesTheMaterial) {
     ASSERT_FALSE(script.messages().empty());
     EXPECT_NE(script.messages().back().text.find(" The material size and diameter data for this pipe was not changed."),
               std::string::npos);
-    EXPECT_EQ(Pipes[0].Material, "None");
-    EXPECT_FLOAT_EQ(Pipes[0].LengthTotal(), 80.0f);  // the other ticked row still applies
+    EXPECT_EQ(PipeListState().Pipes[0].Material, "None");
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[0].LengthTotal(), 80.0f);  // the other ticked row still applies
 }
 
 TEST_F(CopyDataFrom, PlacementBesideThePipeDialog) {
@@ -153,11 +155,11 @@ TEST_F(CopyDataFrom, ParentVariantsReadTheParentScenarioRecords) {
     parentPipe.Number(10);
     parentPipe.LengthUnits("feet");
     parentPipe.AddLengthSegment(123, 0);
-    CScenario& base = *ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(workspacetest::kBase));
+    CScenario& base = *FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(workspacetest::kBase));
     base.AddStoredLine(2, parentPipe.BuildData());
     const int16_t child = addScenario(workspacetest::kBase, "Child");
-    ScenarioManager->BuildParentData(child, false);
-    ASSERT_EQ(ScenarioManager->NumParentPipes, 1);
+    FilesState().ScenarioManager->BuildParentData(child, false);
+    ASSERT_EQ(FilesState().ScenarioManager->NumParentPipes, 1);
     PipeSameAsForm form;
     form.Load();
     form.OtherObjIndex = 1;
@@ -168,7 +170,7 @@ TEST_F(CopyDataFrom, ParentVariantsReadTheParentScenarioRecords) {
         f.BTN_OK.user().click();
     });
     form.ShowPipeSameAsParent(owner);
-    EXPECT_FLOAT_EQ(Pipes[0].LengthTotal(), 123.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[0].LengthTotal(), 123.0f);
 }
 
 TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
@@ -180,11 +182,11 @@ TEST_F(CopyDataFrom, ParentJunctionVariantCopiesTheParentRecordOverItsDialog) {
     parent.Name("Parent header");
     parent.ElevationUnits("feet");
     parent.Elevation(250);
-    CScenario& base = *ScenarioManager->Scenario(ScenarioManager->GetScenarioIndex(workspacetest::kBase));
+    CScenario& base = *FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->GetScenarioIndex(workspacetest::kBase));
     base.AddStoredLine(1, parent.BuildData(false));
     const int16_t child = addScenario(workspacetest::kBase, "Child");
-    ScenarioManager->BuildParentData(child, false);
-    ASSERT_EQ(ScenarioManager->NumParentJcts, 1);
+    FilesState().ScenarioManager->BuildParentData(child, false);
+    ASSERT_EQ(FilesState().ScenarioManager->NumParentJcts, 1);
 
     auto scratch = std::make_shared<CJctCommon>();
     scratch->CopyMeFrom(jct(here), 5);

@@ -312,11 +312,11 @@ void CompressorForm::BuildTempRawData() {
         slot.set->ResetNumYGroups(2);
         slot.configIndex = k;
         slot.openingKey = c.CompConfig(k)->RawDataFileName;
-        const int32_t index = CommonStrings::IsStringDefined(slot.openingKey) && RawDataManager
-                                  ? RawDataManager->GetDataSetIndex(slot.openingKey)
+        const int32_t index = CommonStrings::IsStringDefined(slot.openingKey) && FoundationState().RawDataManager
+                                  ? FoundationState().RawDataManager->GetDataSetIndex(slot.openingKey)
                                   : 0;
         if (index > 0) {
-            if (auto shared = RawDataManager->RawDataSet(index)) {
+            if (auto shared = FoundationState().RawDataManager->RawDataSet(index)) {
                 slot.set->CopyMeFrom(*shared);
                 slot.set->TempObjIndex = static_cast<int16_t>(index);
                 slot.set->AddRefObj(CurrentJctIndex, currentScenario(), 1);
@@ -394,15 +394,15 @@ void CompressorForm::CollectTempRawData() {
         if (slot.action >= 1) {
             COMPDATA::ApplyRawDataSetChange(*slot.set, slot.action);
             if (!config) continue;
-            if (slot.action == COMPDATA::kRawDataOverwriteForAll && RawDataManager) {
+            if (slot.action == COMPDATA::kRawDataOverwriteForAll && FoundationState().RawDataManager) {
                 JctRawDataView view(*FormJctObj);
-                RawDataManager->UpdateDataForAllReferences(view, 1, config->RawDataFileName, slot.set->RefKey, 7);
+                FoundationState().RawDataManager->UpdateDataForAllReferences(view, 1, config->RawDataFileName, slot.set->RefKey, 7);
             }
             config->RawDataFileName = slot.set->RefKey;
             FormJctObj->CustomName = "None";
         } else if (slot.action == 0 && config) {
             if (slot.set->TempObjIndex >= 1) {
-                auto shared = RawDataManager ? RawDataManager->RawDataSet(slot.set->TempObjIndex) : nullptr;
+                auto shared = FoundationState().RawDataManager ? FoundationState().RawDataManager->RawDataSet(slot.set->TempObjIndex) : nullptr;
                 if (shared && shared->NumRefObjects() == 0) config->RawDataFileName = slot.set->RefKey;
             } else if (CommonStrings::IsStringUndefined(slot.set->RefKey) && slot.set->NumDataPoints() > 0) {
                 // Only points make a set worth sharing: an empty one would leave a set no one can use.
@@ -416,13 +416,13 @@ void CompressorForm::CollectTempRawData() {
 
 void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
     auto* mc = dynamic_cast<CJctCompressor*>(model.SpecificJunctionType());
-    if (!mc || !RawDataManager) return;
+    if (!mc || !FoundationState().RawDataManager) return;
     const int16_t number = model.Number();
     for (TempRawDataSlot& slot : tempRawData_) {
         if (slot.configIndex == -1) {
             if (CommonStrings::IsStringDefined(slot.openingKey)) {
-                RawDataManager->RemoveRawDataReference(slot.openingKey, number, currentScenario());
-                RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, "None");
+                FoundationState().RawDataManager->RemoveRawDataReference(slot.openingKey, number, currentScenario());
+                FoundationState().RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, "None");
             }
             continue;
         }
@@ -430,7 +430,7 @@ void CompressorForm::ApplyRawDataBookkeeping(CJctCommon& model) {
         if (!config) continue;
         mc->UpdateRawDataRefs(config->RawDataFileName, number);
         if (!TextBasics::equalsIgnoringCase(config->RawDataFileName, slot.openingKey))
-            RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
+            FoundationState().RawDataManager->ChangeRawDataRefsOnDataSetChange(number, 1, slot.openingKey, config->RawDataFileName);
     }
 }
 
@@ -468,7 +468,7 @@ void CompressorForm::ApplyCustomJct(int16_t component) {
             slot.set->CopyMeFrom(*entry.RawDataSet(k));
             slot.set->RefKey = "None";
             COMPDATA::ApplyRawDataSetChange(*slot.set, COMPDATA::kRawDataNewSet);
-            if (RawDataManager) slot.set->TempObjIndex = RawDataManager->NumRawDataSets();
+            if (FoundationState().RawDataManager) slot.set->TempObjIndex = FoundationState().RawDataManager->NumRawDataSets();
         }
         tempRawData_.push_back(std::move(slot));
     }
@@ -485,20 +485,20 @@ void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bo
     if (otherIndex == 0 || (fromParent && !ModelJunction())) return;
     auto* chooser = Link<Junction::JctSameAsChooser>::get();
     if (!chooser) return;
-    if (Junctions.empty()) Junctions.resize(1);
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
     const bool editingModel = ModelJunction() != nullptr;
-    if (editingModel || !Junctions[0]) {
+    if (editingModel || !JunctionsState().Junctions[0]) {
         auto scratch = std::make_shared<CJctCommon>();
         scratch->InitializeJctType(CJctCompressor::kTypeCode);
         scratch->ThisIsATempObj = true;
-        Junctions[0] = scratch;
+        JunctionsState().Junctions[0] = scratch;
     }
     CollectJctData();
-    CJctCommon& scratch = *Junctions[0];
+    CJctCommon& scratch = *JunctionsState().Junctions[0];
     scratch.CopyMeFrom(*FormJctObj, 5);
     const bool chosen = chooser->ShowJctSameAs(*this, otherIndex, otherNumber, fromParent, scratch);
     if (!chosen) {
-        if (editingModel) Junctions[0].reset();
+        if (editingModel) JunctionsState().Junctions[0].reset();
         return;
     }
     // The copied junction's curves bring their own shared sets: the temporary copies start afresh.
@@ -512,6 +512,6 @@ void CompressorForm::CopyDataFromJct(int16_t otherIndex, int16_t otherNumber, bo
     SelectCurrentConfigInLists();
     BuildTempRawData();
     SetLoading(wasLoading);
-    if (editingModel) Junctions[0].reset();
+    if (editingModel) JunctionsState().Junctions[0].reset();
     RefreshHighlight();
 }

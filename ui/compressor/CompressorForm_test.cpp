@@ -37,7 +37,7 @@ class CompressorFormTest : public CompressorTest {
 protected:
     CompressorFormTest() {
         model = placed(5, 1);
-        NumJcts = 1;
+        JunctionsState().NumJcts = 1;
         preferences.PreferredUnits[Units::TimeUnits] = "seconds";
         IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
@@ -590,8 +590,8 @@ TEST_F(CompressorFormTest, DeletingAConfigurationInTheCurveDialogDropsItsSharedD
     addConfig(3600, 10, "RD1").CurveFitType = 2;
     addConfig(1800, 10, "RD2").CurveFitType = 2;
     modelCompressor().CurrentConfig = 1;
-    RawDataManager->AddRawDataReference("RD1", 5, 0, 1);
-    RawDataManager->AddRawDataReference("RD2", 5, 0, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RD1", 5, 0, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RD2", 5, 0, 1);
     open();
     script.onModal<CurveFitConfigurationForm>([this](CurveFitConfigurationForm& f) {
         TreeView& tree = f.TVW_PumpConfigs;
@@ -608,8 +608,8 @@ TEST_F(CompressorFormTest, DeletingAConfigurationInTheCurveDialogDropsItsSharedD
     form->BTN_OK.user().click();
     EXPECT_EQ(form->TempRawData(2).action, -2);
     EXPECT_EQ(modelCompressor().NumConfigs(), 1);
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RD2", 5));
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RD1", 5));
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RD2", 5));
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RD1", 5));
     EXPECT_EQ(modelCompressor().CompConfig(1)->RawDataFileName, "RD1");
 }
 
@@ -625,8 +625,8 @@ TEST_F(CompressorFormTest, TheSlotOfAConfigurationGivesItsDataText) {
     form->BTN_PumpConfig.user().click();
     const std::string text = form->GetRawDataString(1, temp, slot);
     EXPECT_EQ(slot, 1);
-    EXPECT_EQ(temp, RawDataManager->GetDataSetIndex("RD1"));
-    EXPECT_EQ(text, RawDataManager->RawDataSet(temp)->BuildDataSetData(true));
+    EXPECT_EQ(temp, FoundationState().RawDataManager->GetDataSetIndex("RD1"));
+    EXPECT_EQ(text, FoundationState().RawDataManager->RawDataSet(temp)->BuildDataSetData(true));
 }
 
 }  // namespace
@@ -777,7 +777,7 @@ TEST_F(CompressorFormTest, ReopeningTheCurveDialogShowsTheTableEnteredBeforeOK) 
     form->BTN_PumpConfig.user().click();
     EXPECT_TRUE(script.done());
     // The shared set changes only with OK.
-    EXPECT_EQ(RawDataManager->RawDataSet(RawDataManager->GetDataSetIndex("RD1"))->YValue(1, 1), 100.0f);
+    EXPECT_EQ(FoundationState().RawDataManager->RawDataSet(FoundationState().RawDataManager->GetDataSetIndex("RD1"))->YValue(1, 1), 100.0f);
 }
 
 }  // namespace
@@ -830,7 +830,7 @@ public:
         calls.push_back("same as " + std::to_string(otherIndex) + " " + std::to_string(otherNumber) +
                         (fromParent ? " parent" : ""));
         if (cancelCopy) return false;
-        scratch.CopyMeFrom(*Junctions[static_cast<size_t>(otherIndex)], 5);
+        scratch.CopyMeFrom(*JunctionsState().Junctions[static_cast<size_t>(otherIndex)], 5);
         return true;
     }
 };
@@ -983,10 +983,10 @@ TEST_F(CompressorFormTest, TheDatabaseEditorOpensTheDialogOnAComponentWithoutAMo
     EXPECT_EQ(edited->CompConfig(1)->CurveFitConstant(0), 40.0f);
     EXPECT_EQ(modelRecord(), before);
     // The editor takes the entry back from the scratch junction.
-    ASSERT_FALSE(Junctions.empty());
-    ASSERT_NE(Junctions[0], nullptr);
-    EXPECT_EQ(Junctions[0]->CustomName, "Acme 300");
-    EXPECT_EQ(compressorOf(*Junctions[0]).CompConfig(1)->CurveFitConstant(0), 40.0f);
+    ASSERT_FALSE(JunctionsState().Junctions.empty());
+    ASSERT_NE(JunctionsState().Junctions[0], nullptr);
+    EXPECT_EQ(JunctionsState().Junctions[0]->CustomName, "Acme 300");
+    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[0]).CompConfig(1)->CurveFitConstant(0), 40.0f);
 }
 
 class CountingClearShell : public DialogLinks::Shell {
@@ -1013,9 +1013,9 @@ TEST_F(CompressorFormTest, AGlobalEditTemplateIsWrittenIntoTheScratchJunctionWit
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(shell.questions, 0);
-    ASSERT_FALSE(Junctions.empty());
-    ASSERT_NE(Junctions[0], nullptr);
-    EXPECT_FLOAT_EQ(compressorOf(*Junctions[0]).Speed, 0.8f);
+    ASSERT_FALSE(JunctionsState().Junctions.empty());
+    ASSERT_NE(JunctionsState().Junctions[0], nullptr);
+    EXPECT_FLOAT_EQ(compressorOf(*JunctionsState().Junctions[0]).Speed, 0.8f);
     EXPECT_EQ(modelRecord(), before);
 }
 
@@ -1046,7 +1046,7 @@ TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOn
     RecordingSameAs services;
     Link<Junction::JctSameAsChooser>::Scoped scope(&services);
     auto other = placed(8, 2);
-    NumJcts = 2;
+    JunctionsState().NumJcts = 2;
     CJctCompressor& source = compressorOf(*other);
     source.NumPumps = 4;
     source.ThermalEffType = 1;
@@ -1064,7 +1064,7 @@ TEST_F(CompressorFormTest, CopyDataFromAnotherCompressorReplacesTheWorkingCopyOn
         EXPECT_EQ(form->TXT_PolytropicConstant.text(), cancel ? "" : "1.4");
         // Nothing reaches the model before OK; the scratch junction is gone again.
         EXPECT_EQ(modelRecord(), before);
-        EXPECT_EQ(Junctions[0], nullptr);
+        EXPECT_EQ(JunctionsState().Junctions[0], nullptr);
     }
     form->BTN_OK.user().click();
     EXPECT_EQ(modelCompressor().NumPumps, 4);
@@ -1182,7 +1182,7 @@ TEST_F(CompressorFormTest, CopyDataFromOffersTheParentScenariosJunctionWhenItHol
     Link<Junction::JctSameAsChooser>::Scoped scope(&services);
     services.cancelCopy = true;
     auto other = placed(8, 2);
-    NumJcts = 2;
+    JunctionsState().NumJcts = 2;
     // Without a parent only the other compressor is listed.
     open();
     ASSERT_EQ(form->CMB_SameAs.listCount(), 1);
@@ -1259,7 +1259,7 @@ TEST_F(CompressorJump, CancelledFindWindowKeepsTheAppliedEntriesAndTheCloseBoxIs
 
 TEST_F(CompressorJump, ChoosingAnotherCompressorReloadsTheDialogInPlace) {
     auto other = placed(8, 2);
-    NumJcts = 2;
+    JunctionsState().NumJcts = 2;
     workspace.choose = true;
     workspace.answerJct = 2;
     open();
@@ -1299,7 +1299,7 @@ TEST_F(CompressorJump, F5MovesToTheNextNumberAndCtrlF5ToThePrevious) {
     EXPECT_TRUE(workspace.calls.empty());
     auto other = placed(8, 2);
     auto third = placed(3, 3);
-    NumJcts = 3;
+    JunctionsState().NumJcts = 3;
     // Numbers 5, 8 and 3: F5 moves from 5 on to 8 without the Find window, Ctrl+F5 from 8 back to 5.
     form->user().key(116);
     EXPECT_EQ(form->CurrentJctIndex, 2);
@@ -1505,7 +1505,7 @@ TEST_F(CompressorCostApplicationTest, TheManagersEditsReachTheModelOnlyOnOK) {
         EXPECT_EQ(shell.scratchName, "Station 4");
         EXPECT_EQ(shell.modelWhileOpen, before);
         // The scratch junction is gone again and the list shows what the manager chose.
-        EXPECT_FALSE(Junctions[0]);
+        EXPECT_FALSE(JunctionsState().Junctions[0]);
         bool listed = false;
         for (int i = 0; i < form->LST_CostsInfo.listCount(); ++i)
             listed = listed || form->LST_CostsInfo.list(i) == "#1 - Fuel 2026";

@@ -8,6 +8,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <fstream>
 #include <tuple>
@@ -243,14 +244,14 @@ TEST_F(LibrarySourcesTest, BasesAreTheModelsRunningCompressorsInNumberOrder) {
     placed(3, 2);
     auto off = placed(5, 3);
     off->SpecialCondition(1);
-    NumJcts = 3;
+    JunctionsState().NumJcts = 3;
     FixedPoint results;
     LibrarySuggestionSources sources(results);
     const auto bases = sources.BasisCompressors();
     ASSERT_EQ(bases.size(), 2u);
     EXPECT_EQ(bases[0].JctIndex, 2);
     EXPECT_EQ(bases[1].JctIndex, 1);
-    EXPECT_EQ(bases[0].NumberAndName, Junctions[2]->NumberAndName(true, 3, false));
+    EXPECT_EQ(bases[0].NumberAndName, JunctionsState().Junctions[2]->NumberAndName(true, 3, false));
 }
 
 }  // namespace

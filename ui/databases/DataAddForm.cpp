@@ -18,6 +18,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/databases/CustomComponentLists.h"
 #include "ui/databases/DatabaseWindowSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -27,8 +28,8 @@ constexpr int32_t kHelpTopic = 510;
 constexpr int16_t kValveType = 8;
 
 CJctCommon* junctionAt(int16_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "ui/common/InfoForm.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -235,27 +237,27 @@ class ModelSource : public EditTab {
 protected:
     void SetUp() override {
         EditTab::SetUp();
-        RawDataManager = std::make_unique<CRawDataManager>();
-        Junctions.assign(1, nullptr);
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        JunctionsState().Junctions.assign(1, nullptr);
         for (auto [number, component] : {std::pair<int16_t, const char*>{4, "Model Valve"}, {5, "None"}, {6, "MODEL VALVE"}}) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
             jct->InitializeJctType(8);
             jct->Number(number);
-            jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+            jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
             jct->SetLoadFlagForObj(false);
             jct->CustomName = component;
-            Junctions.push_back(jct);
+            JunctionsState().Junctions.push_back(jct);
         }
-        NumJcts = 3;
+        JunctionsState().NumJcts = 3;
         model = folder("model.sty");
         write(model, "Model\n\n[OUTPUT PREFERENCES]\nDigits= 3\n");
         shell.modelPath = model;
     }
     void TearDown() override {
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        RawDataManager.reset();
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        FoundationState().RawDataManager.reset();
         EditTab::TearDown();
     }
     JctTypeFactory::Scoped valves{8, &makeTestValve};

@@ -25,6 +25,7 @@
 #include "ui/databases/DatabaseWindowLinks.h"
 #include "ui/databases/DatabaseWindowSupport.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -235,7 +236,7 @@ void DatabaseManagerForm::Form_Load() {
     OPT_SourceDBType[0].setValue(true);
     FillingLists = false;
     ClearTargetDatabase();
-    if (ScenarioManager == nullptr || ScenarioManager->CurrentNumber() <= 1) {
+    if (FilesState().ScenarioManager == nullptr || FilesState().ScenarioManager->CurrentNumber() <= 1) {
         PIC_ButtonImage.setVisible(false);
         BTN_SameAsParent.setEnabled(false);
     }
@@ -559,9 +560,9 @@ void DatabaseManagerForm::BTN_SetDefaults_Click() {
 
 void DatabaseManagerForm::sameAsParentMenu() {
     const int tool = ABR_Local.PopupMenu("Local", BTN_SameAsParent.left(), BTN_SameAsParent.top() + BTN_SameAsParent.height());
-    if (tool != 1 || ScenarioManager == nullptr) return;
+    if (tool != 1 || FilesState().ScenarioManager == nullptr) return;
     HourglassPointer hourglass;
-    if (CScenario* scenario = ScenarioManager->ActiveScenario()) scenario->SetDBConnectsSameAsParent(1);
+    if (CScenario* scenario = FilesState().ScenarioManager->ActiveScenario()) scenario->SetDBConnectsSameAsParent(1);
     FillConnectedTree();
     EnableConnectionButtons(0);
     ConnectionsChanged = true;

@@ -22,6 +22,7 @@
 #include "ui/databases/DatabaseSelectionForm.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -246,10 +247,10 @@ void DatabaseManagerForm::TransferDB() {
         HourglassPointer hourglass;
         switch (section) {
             case DatabaseSection::OutputPreferences:
-                IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, OutputControl);
+                IOFILES::ReadOutputPreferences(IOFILES::kDatabaseFirst, FilesState().OutputControl);
                 break;
             case DatabaseSection::VisualPreferences:
-                IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, VisualReportControl);
+                IOFILES::ReadVisualReportPreferences(IOFILES::kDatabaseFirst, FilesState().VisualReportControl);
                 break;
             case DatabaseSection::WorkspacePreferences: {
                 // The workspace takes on what the new supplier changed, the grid among it.

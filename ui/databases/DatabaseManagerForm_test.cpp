@@ -21,6 +21,9 @@
 #include "model/pipes/Preferences.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -75,11 +78,11 @@ TEST_F(Manager, ExclusiveSectionMovesBetweenDatabasesWhileFluidsStayInBoth) {
     EXPECT_TRUE(form.SectionChanged[DatabaseSection::OutputPreferences]);
     StartUp::ConnectedPreferenceDatabases preferenceDatabases;
     Link<PreferenceGroupDatabases>::Scoped preferenceLink{&preferenceDatabases};
-    OutputControl.AnalysisTitle = "Before";
+    FilesState().OutputControl.AnalysisTitle = "Before";
     form.Unload();
     // The group whose supplier changed is read again from the new one.
-    EXPECT_EQ(OutputControl.AnalysisTitle, "Plant Study");
-    OutputControl = OutputControlRecord{};
+    EXPECT_EQ(FilesState().OutputControl.AnalysisTitle, "Plant Study");
+    FilesState().OutputControl = OutputControlRecord{};
     const CDatabaseObject& internal = DatabasesState().Databases(1);
     const CDatabaseObject& connected = DatabasesState().Databases(position("Plant Data"));
     EXPECT_EQ(internal.DBField(DatabaseSection::OutputPreferences), 0);
@@ -103,8 +106,8 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     junction->ImageLeft(1000);
     junction->ImageTop(1100);
     junction->SetLoadFlagForObj(false);
-    Junctions.assign({std::make_shared<CJctCommon>(), junction});
-    NumJcts = 1;
+    JunctionsState().Junctions.assign({std::make_shared<CJctCommon>(), junction});
+    JunctionsState().NumJcts = 1;
     const float half = junction->JctIconSize() / 2;
 
     open();
@@ -122,8 +125,8 @@ TEST_F(Manager, WorkspacePreferencesFromANewSupplierSnapTheModelToItsGrid) {
     EXPECT_FLOAT_EQ(centreY - 480.0f * std::round(centreY / 480.0f), 0.0f);
     EXPECT_NE(junction->ImageLeft(), 1000.0f);
     EXPECT_TRUE(script.done());
-    Junctions.assign(1, std::make_shared<CJctCommon>());
-    NumJcts = 0;
+    JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
+    JunctionsState().NumJcts = 0;
     PipesState().WorkspacePrefs = savedPreferences;
 }
 
@@ -253,14 +256,14 @@ class ManagerInScenario : public ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        RawDataManager = std::make_unique<CRawDataManager>();
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario/A");
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario/A");
     }
     void TearDown() override {
-        ScenarioManager.reset();
-        RawDataManager.reset();
+        FilesState().ScenarioManager.reset();
+        FoundationState().RawDataManager.reset();
         ManagerFixture::TearDown();
     }
     ConnectedModelDatabases modelDatabases;
@@ -270,7 +273,7 @@ protected:
 TEST_F(ManagerInScenario, SameAsParentTakesTheParentScenariosConnections) {
     CDatabaseObject parentPlant;
     parentPlant.ParseDBInfo("2,1,1,4,1,Plant Data,1,4,None", plant);
-    ScenarioManager->ActiveScenario()->ParentDBConnects = {parentPlant};
+    FilesState().ScenarioManager->ActiveScenario()->ParentDBConnects = {parentPlant};
     open();
     EXPECT_TRUE(form.BTN_SameAsParent.enabled());
     connect(energy);

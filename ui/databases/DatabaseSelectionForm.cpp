@@ -10,6 +10,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "ui/databases/DatabaseSectionLists.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -64,7 +65,7 @@ void DatabaseSelectionForm::LoadDBList() {
     } else {
         entries_ = CUSTOM::ReadUserDatabaseList();
         LBL_Heading.setCaption("Available Cost Databases");
-        const CScenario* scenario = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+        const CScenario* scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
         if (ShowStaticDBLevel == 6 && scenario && CommonFiles::FileExists(scenario->KBaseOutputFileNameFullPath())) {
             AvailableDatabaseEntry kbase;
             kbase.Path = scenario->KBaseOutputFileNameFullPath();

@@ -19,6 +19,8 @@
 #include "ui/common/InfoForm.h"
 #include "ui/databases/DatabaseWindowLinks.h"
 #include "ui/databases/DatabaseWindowSupport.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -31,8 +33,8 @@ constexpr const char* kNotFoundChoices = "Add To Database|Disconnect|Keep Name";
 constexpr const char* kChangedChoices = "Update Junction|Disconnect";
 
 CJctCommon* junctionAt(int16_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 }  // namespace
@@ -134,7 +136,7 @@ void DatabaseVerificationForm::fillGrid() {
     const char* const headings[] = {"Action", "Status", "Custom\nName", "Jct #", "Jct\nType", "Jct\nName"};
     for (int c = 0; c < 6; ++c) GRD_Objects.setTextMatrix(0, c, headings[c]);
     std::vector<int16_t> order;
-    for (int16_t i = 1; i <= NumJcts; ++i)
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
         if (const CJctCommon* jct = junctionAt(i); jct != nullptr && jct->CustomJctStatusFlag != 0) order.push_back(i);
     std::stable_sort(order.begin(), order.end(),
                      [](int16_t a, int16_t b) { return junctionAt(a)->Number() < junctionAt(b)->Number(); });
@@ -229,7 +231,7 @@ int16_t DatabaseLoadCheckWindows::ShowYesNoCancelWithArray(const std::string& ca
 }
 
 bool DatabaseLoadCheckWindows::VerifyCustomJunctions(const std::vector<int16_t>& jctIndexes) {
-    if (BatchMode) {
+    if (FoundationState().BatchMode) {
         for (int16_t index : jctIndexes) {
             const CJctCommon* jct = junctionAt(index);
             if (jct == nullptr) continue;

@@ -22,6 +22,7 @@
 #include "model/junctions/JunctionCustomLossItem.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/databases/DatabasesState.h"
+#include "foundation/FoundationState.h"
 
 using namespace platform::ui;
 
@@ -69,18 +70,18 @@ class Verification : public JunctionTest {
 protected:
     Verification() {
         Version::SetVersionInfo();
-        RawDataManager = std::make_unique<CRawDataManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
         std::ofstream(folder / "user.dat") << "Local user test database\n\n[Fluid List]\nNumber= 0\n \n";
         databases.files = {(folder / "internal.dat").string(), (folder / "user.dat").string()};
         JunctionsState().CustomJcts.assign(1, nullptr);
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
     }
     ~Verification() override {
         JunctionsState().CustomJcts.assign(1, nullptr);
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        RawDataManager.reset();
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        FoundationState().RawDataManager.reset();
     }
     int16_t addComponent(const std::string& name, const std::string& line) {
         auto component = std::make_shared<CCustomJct>();
@@ -92,17 +93,17 @@ protected:
         return static_cast<int16_t>(JunctionsState().CustomJcts.size() - 1);
     }
     int16_t addJunction(int16_t number, const std::string& component, int16_t status, const std::string& data) {
-        const auto index = static_cast<int16_t>(Junctions.size());
+        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
         std::shared_ptr<CJctCommon> jct = junction(8, number, index);
         jct->CustomName = component;
         jct->CustomJctStatusFlag = status;
         jct->Name("Valve " + std::to_string(number));
         typeOf(*jct).JctCostDBDesc = data;
-        Junctions.push_back(jct);
-        NumJcts = index;
+        JunctionsState().Junctions.push_back(jct);
+        JunctionsState().NumJcts = index;
         return index;
     }
-    static CJctCommon& jct(int16_t index) { return *Junctions[static_cast<size_t>(index)]; }
+    static CJctCommon& jct(int16_t index) { return *JunctionsState().Junctions[static_cast<size_t>(index)]; }
     static std::string data(int16_t index) { return typeOf(jct(index)).JctCostDBDesc; }
     std::string userFile() const { return testsupport::readWholeFile(folder / "user.dat"); }
 
@@ -235,10 +236,10 @@ TEST_F(Verification, BatchRunLogsEachMarkedJunctionAndChangesNothing) {
     const int16_t missing = addJunction(6, "Gone", 2, "kept");
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder.path());
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     DatabaseLoadCheckWindows windows;
     const bool cancelled = windows.VerifyCustomJunctions({changed, missing});
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     std::filesystem::current_path(before);
     EXPECT_FALSE(cancelled);
     const std::string log = testsupport::readWholeFile(folder / "BATCH.LOG");

@@ -7,6 +7,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/databases/MaterialEditForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -45,7 +46,7 @@ TEST_F(MaterialImport, HeaderLineIsReportedAndTheRestImportedWithoutAMaterialRec
     script.expectMessage("Pipe material data file import complete.");
     runImport();
     ASSERT_GT(brass(), 0);
-    const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(brass())];
+    const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(brass())];
     EXPECT_EQ(m.MSTSourceDBIndex, 2);
     EXPECT_EQ(m.NumFrictionDataSets(), 0);
     ASSERT_EQ(m.NumSizes(), 2);
@@ -64,8 +65,8 @@ TEST_F(MaterialImport, FirstLineGivesTheFrictionSetAndASecondImportAddsNoDuplica
     runImport();
     runImport();
     ASSERT_GT(brass(), 0);
-    EXPECT_EQ(NumPipeMaterials, 3);
-    const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(brass())];
+    EXPECT_EQ(PipesState().NumPipeMaterials, 3);
+    const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(brass())];
     EXPECT_EQ(m.NumFrictionDataSets(), 1);
     EXPECT_EQ(m.FrictionDescription(1), "Standard");
     EXPECT_FLOAT_EQ(m.FrictionValue(1), 0.0018f);
@@ -80,7 +81,7 @@ TEST_F(MaterialImport, NoStopsTheReadingAndKeepsTheLinesAlreadyRead) {
     script.expectMessage("Pipe material data file import complete.");
     runImport();
     ASSERT_GT(brass(), 0);
-    EXPECT_EQ(PipeMaterials[static_cast<size_t>(brass())].NumSizes(), 1);
+    EXPECT_EQ(PipesState().PipeMaterials[static_cast<size_t>(brass())].NumSizes(), 1);
     EXPECT_EQ(script.beeps(), 1);
     EXPECT_TRUE(script.done());
 }
@@ -93,7 +94,7 @@ TEST_F(MaterialImport, ZeroFrictionValueIsRefusedBeforeAFileIsChosen) {
     form.Show();
     form.BTN_Import.user().click();
     EXPECT_TRUE(form.isLoaded());
-    EXPECT_EQ(NumPipeMaterials, 2);
+    EXPECT_EQ(PipesState().NumPipeMaterials, 2);
     EXPECT_TRUE(local.done());
     form.Unload();
 }

@@ -10,6 +10,7 @@
 #include "model/pipes/ThermalProperties.h"
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -18,13 +19,13 @@ namespace {
 class MatNameDialog : public UnitsTest {
 protected:
     MatNameDialog() {
-        PipeMaterials.assign(2, CPipeMaterial{});
-        PipeMaterials[1].Name("Steel");
-        NumPipeMaterials = 1;
+        PipesState().PipeMaterials.assign(2, CPipeMaterial{});
+        PipesState().PipeMaterials[1].Name("Steel");
+        PipesState().NumPipeMaterials = 1;
     }
     ~MatNameDialog() override {
-        PipeMaterials.assign(1, CPipeMaterial{});
-        NumPipeMaterials = 0;
+        PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+        PipesState().NumPipeMaterials = 0;
     }
     // Loads the dialog, lets `fill` prepare it, shows it in that mode with `play` as the user, returns the form's
     // record and outcome through `after`.

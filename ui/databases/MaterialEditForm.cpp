@@ -23,6 +23,7 @@
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditSupport.h"
 #include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -205,8 +206,8 @@ int16_t MaterialEditForm::SelectedTypeIndex() const {
 
 int16_t MaterialEditForm::selectedLevel() const {
     const int16_t k = SelectedMaterialIndex(), j = SelectedSizeIndex(), i = SelectedTypeIndex();
-    if (k < 1 || k > NumPipeMaterials || k >= static_cast<int16_t>(PipeMaterials.size())) return -1;
-    const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(k)];
+    if (k < 1 || k > PipesState().NumPipeMaterials || k >= static_cast<int16_t>(PipesState().PipeMaterials.size())) return -1;
+    const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(k)];
     if (j == 0) return MSTLevel::Material;
     if (j < 1 || j > m.NumSizes()) return -1;
     if (i == 0) return MSTLevel::Size;
@@ -216,7 +217,7 @@ int16_t MaterialEditForm::selectedLevel() const {
 MSTDataSets* MaterialEditForm::selectedItem() {
     const int16_t level = selectedLevel();
     if (level < 0) return nullptr;
-    CPipeMaterial& m = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     if (level == MSTLevel::Material) return &m;
     CPipeSize& s = m.PipeSize(SelectedSizeIndex());
     if (level == MSTLevel::Size) return &s;
@@ -231,8 +232,8 @@ void MaterialEditForm::FillMaterialTree() {
     // material selected, so it never shows the properties of the material that held that number before.
     LastGridMaterial = 0;
     TVW_Materials.Add("", tvwLast, kRootKey, kRootText, "10");
-    for (int16_t k = 1; k <= NumPipeMaterials && k < static_cast<int16_t>(PipeMaterials.size()); ++k) {
-        const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(k)];
+    for (int16_t k = 1; k <= PipesState().NumPipeMaterials && k < static_cast<int16_t>(PipesState().PipeMaterials.size()); ++k) {
+        const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(k)];
         const std::string mKey = "m" + std::to_string(k);
         TVW_Materials.Add(kRootKey, tvwChild, mKey, m.Name(), imageFor(MSTLevel::Material, m.MSTSourceDBIndex));
         for (int16_t j = 1; j <= m.NumSizes(); ++j) {
@@ -306,7 +307,7 @@ void MaterialEditForm::TVW_Materials_NodeClick() {
     BTN_NewInsulationDataSet.setEnabled(true);
     BTN_Graph.setEnabled(true);
     GRD_PhysicalProperties.setVisible(true);
-    BTN_SpecifyPhysicalProperties.setEnabled(PipeMaterials[static_cast<size_t>(k)].MSTSourceDBIndex ==
+    BTN_SpecifyPhysicalProperties.setEnabled(PipesState().PipeMaterials[static_cast<size_t>(k)].MSTSourceDBIndex ==
                                              CUSTOM::kLocalUserDatabase);
 }
 
@@ -332,7 +333,7 @@ void MaterialEditForm::fillSummary(int16_t level) {
         buttons("Material", true, false, "R&ename ");
         return;
     }
-    const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     if (level == MSTLevel::Material) {
         geometryLine(m.Geometry);
         add("Material= " + m.Name());
@@ -392,12 +393,12 @@ void MaterialEditForm::BTN_New_Click() {
     dialog.Load();
     int16_t mode = MatNameForm::NewMaterial;
     if (level == MSTLevel::Material) {
-        const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+        const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
         mode = MatNameForm::NewSize;
         dialog.TXT_Material.setText(m.Name());
         dialog.Geometry = m.Geometry;
     } else if (level == MSTLevel::Size) {
-        const CPipeSize& s = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())].PipeSize(SelectedSizeIndex());
+        const CPipeSize& s = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())].PipeSize(SelectedSizeIndex());
         mode = MatNameForm::NewType;
         dialog.TXT_Material.setText(s.MaterialName);
         dialog.TXT_Size.setText(s.Name());
@@ -425,7 +426,7 @@ void MaterialEditForm::BTN_Edit_Click() {
 }
 
 void MaterialEditForm::editType() {
-    CPipeMaterial& m = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     CPipeType& t = m.PipeSize(SelectedSizeIndex()).PipeType(SelectedTypeIndex());
     MatNameForm dialog;
     dialog.Load();
@@ -463,7 +464,7 @@ void MaterialEditForm::editType() {
 
 void MaterialEditForm::renameMaterialOrSize() {
     const bool material = selectedLevel() == MSTLevel::Material;
-    CPipeMaterial& m = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     NameForm names;
     names.Load();
     names.setCaption(material ? "New Material Name" : "New Size Name");
@@ -486,7 +487,7 @@ void MaterialEditForm::BTN_Delete_Click() {
     if (level < 0) return;
     const int node = TVW_Materials.selectedItem();
     const int16_t k = SelectedMaterialIndex();
-    CPipeMaterial& m = PipeMaterials[static_cast<size_t>(k)];
+    CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(k)];
     auto text = [this](int n) { return TVW_Materials.node(n).text; };
     auto editable = [](int16_t database) { return DatabaseSourceType(database) == DBSourceType::LocalUser; };
     std::string question;
@@ -546,8 +547,8 @@ void MaterialEditForm::BTN_Delete_Click() {
         for (int16_t j = m.NumSizes(); j >= 1; --j)
             if (!removeSize(m.PipeSize(j))) return;
         if (m.NumSizes() == 0) {
-            PipeMaterials.erase(PipeMaterials.begin() + k);
-            --NumPipeMaterials;
+            PipesState().PipeMaterials.erase(PipesState().PipeMaterials.begin() + k);
+            --PipesState().NumPipeMaterials;
         }
     }
     FillMaterialTree();

@@ -15,6 +15,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditSupport.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -136,7 +137,7 @@ void MaterialEditForm::setAsDefault(bool friction, bool all) {
         if (friction) item.FrictionDataSetDefault(description);
         else item.InsulationDataSetDefault(description);
     };
-    CPipeMaterial& m = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     give(*selectedItem());
     if (all && level != MSTLevel::Type) {
         for (int16_t j = 1; j <= m.NumSizes(); ++j) {
@@ -171,7 +172,7 @@ void MaterialEditForm::newDataSet(bool friction) {
     const int16_t level = selectedLevel();
     MSTDataSets* item = selectedItem();
     if (!item) return;
-    const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     MatNameForm dialog;
     dialog.Load();
     fillNames(dialog, m, level, SelectedSizeIndex(), SelectedTypeIndex());
@@ -202,7 +203,7 @@ void MaterialEditForm::editDataSet(bool friction) {
         return inform(friction ? "This friction data set cannot be changed because it is from a read-only file."
                                : "This Insulation data set cannot be changed because it is from a read-only file.");
     }
-    const CPipeMaterial& m = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    const CPipeMaterial& m = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     MatNameForm dialog;
     dialog.Load();
     fillNames(dialog, m, level, SelectedSizeIndex(), SelectedTypeIndex());
@@ -239,7 +240,7 @@ void MaterialEditForm::editDataSet(bool friction) {
     const std::string newName = TextBasics::trimmed(CommonStrings::ReplaceLineBreaksWithSpaces(
         friction ? dialog.TXT_FrictionDescription.text() : dialog.TXT_InsulationDescription.text()));
     dialog.Unload();
-    CPipeMaterial& material = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     auto apply = [&](auto& owner) {
         if (friction) owner.ModifyFrictionDataSet(oldName, newName, value, units, model);
         else owner.ModifyInsulationDataSet(oldName, newName, value, units, insulation);
@@ -267,7 +268,7 @@ void MaterialEditForm::deleteDataSet(bool friction) {
                        "\nType=     " + view.subItem(selected, 1) + "\nValue=     " + view.subItem(selected, 2);
     if (platform::MsgBox(question, platform::vbOKCancel | platform::vbQuestion, Version::Texts().AppTitle) != platform::vbOK)
         return;
-    CPipeMaterial& material = PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
+    CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(SelectedMaterialIndex())];
     bool removed = false;
     auto remove = [&](auto& owner) {
         removed = friction ? owner.RemoveFrictionDataSet(description, -1) : owner.RemoveInsulationDataSet(description, -1);

@@ -6,6 +6,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -94,13 +95,13 @@ TEST_F(DataSetTabs, NewSetsTakeTheNextFreeNameAndTheLocalColour) {
     newFrictionSet("New Friction Data Set", "0.001");
     newFrictionSet("New Friction Data Set 1", "0.002");
     EXPECT_TRUE(form.DatabaseChanged);
-    EXPECT_EQ(form.NewFrictionDataSetName(PipeMaterials[2]), "New Friction Data Set 2");
+    EXPECT_EQ(form.NewFrictionDataSetName(PipesState().PipeMaterials[2]), "New Friction Data Set 2");
     ASSERT_EQ(form.LVW_FrictionDataSets.count(), 2);
     EXPECT_EQ(form.LVW_FrictionDataSets.item(2).text, "New Friction Data Set 1");
     EXPECT_EQ(form.LVW_FrictionDataSets.item(2).key, "a2");
     EXPECT_EQ(form.LVW_FrictionDataSets.item(2).icon, "3");
     // The types below see the material's sets.
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).NumFrictionDataSets(), 2);
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).NumFrictionDataSets(), 2);
 
     form.LVW_FrictionDataSets.user().click(2);
     EXPECT_EQ(form.SelectedFrictionDataSetIndex(), 2);
@@ -150,8 +151,8 @@ TEST_F(DataSetTabs, DefaultButtonsFollowTheLevelAndWhereTheSetWasDefined) {
     EXPECT_TRUE(form.BTN_SetAsDefaultInsulationDataSet.enabled());
     EXPECT_FALSE(form.BTN_SetAsDefaultInsulationAll.enabled());
     form.BTN_SetAsDefaultInsulationDataSet.user().click();
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).InsulationDataSetDefault(), "Thick");
-    EXPECT_EQ(PipeMaterials[2].InsulationDataSetDefault(), "New Insulation Data Set");
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).InsulationDataSetDefault(), "Thick");
+    EXPECT_EQ(PipesState().PipeMaterials[2].InsulationDataSetDefault(), "New Insulation Data Set");
     EXPECT_EQ(form.LVW_InsulationDataSets.subItem(1, 3), "");
     EXPECT_EQ(form.LVW_InsulationDataSets.subItem(2, 3), "Yes");
     EXPECT_TRUE(form.DatabaseChanged);
@@ -164,9 +165,9 @@ TEST_F(DataSetTabs, SetAsDefaultForAllReachesTheSizeAndItsTypes) {
     newFrictionSet("New Friction Data Set 1", "0.003");
     form.LVW_FrictionDataSets.user().click(form.LVW_FrictionDataSets.find("a2"));
     form.BTN_SetAsDefaultFrictionAll.user().click();
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).FrictionDataSetDefault(), "New Friction Data Set 1");
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).FrictionDataSetDefault(), "New Friction Data Set 1");
-    EXPECT_NE(PipeMaterials[2].FrictionDataSetDefault(), "New Friction Data Set 1");
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).FrictionDataSetDefault(), "New Friction Data Set 1");
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).FrictionDataSetDefault(), "New Friction Data Set 1");
+    EXPECT_NE(PipesState().PipeMaterials[2].FrictionDataSetDefault(), "New Friction Data Set 1");
     EXPECT_EQ(form.LVW_FrictionDataSets.subItem(form.LVW_FrictionDataSets.find("a2"), 3), "Yes");
     EXPECT_EQ(form.LVW_FrictionDataSets.subItem(form.LVW_FrictionDataSets.find("a1"), 3), "");
 }
@@ -188,7 +189,7 @@ TEST_F(DataSetTabs, EditChangesTheSetAndReadOnlySetsAreRefused) {
     form.LVW_FrictionDataSets.user().click(1);
     form.BTN_EditFrictionDataSet.user().click();
     EXPECT_EQ(items(form.LVW_FrictionDataSets), "Worn,Absolute Roughness,0.01 inches,Yes@3;");
-    EXPECT_FLOAT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).FrictionValue(1), 0.01f);
+    EXPECT_FLOAT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).FrictionValue(1), 0.01f);
 
     // The buttons stay disabled for these; the command refuses them as well.
     form.TAB_Specs.user().choose(2);
@@ -223,7 +224,7 @@ TEST_F(DataSetTabs, EditedInsulationSetTakesTheNewMaterialAndThickness) {
     form.LVW_InsulationDataSets.user().click(1);
     form.BTN_EditInsulationDataSet.user().click();
     EXPECT_EQ(items(form.LVW_InsulationDataSets), "Board,Test Board,3 inches,Yes@3;");
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).InsulationDatabase(1), "Test Board");
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).InsulationDatabase(1), "Test Board");
     EXPECT_TRUE(script.done());
 }
 
@@ -237,10 +238,10 @@ TEST_F(DataSetTabs, DeleteAsksWordForWordThenRemovesTheSet) {
     script.expectMessage("Delete the following Insulation data set item?").answer(platform::vbOK);
     form.LVW_InsulationDataSets.user().click(1);
     form.BTN_DeleteInsulationDataSet.user().click();
-    EXPECT_EQ(PipeMaterials[2].NumInsulationDataSets(), 1);
+    EXPECT_EQ(PipesState().PipeMaterials[2].NumInsulationDataSets(), 1);
     form.BTN_DeleteInsulationDataSet.user().click();
-    EXPECT_EQ(PipeMaterials[2].NumInsulationDataSets(), 0);
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).NumInsulationDataSets(), 0);
+    EXPECT_EQ(PipesState().PipeMaterials[2].NumInsulationDataSets(), 0);
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).NumInsulationDataSets(), 0);
     EXPECT_EQ(form.LVW_InsulationDataSets.count(), 0);
     EXPECT_TRUE(script.done());
 }

@@ -15,6 +15,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 #include "ui/databases/PropertyGraphPoints.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -49,8 +50,8 @@ void MaterialEditForm::FillPhysicalPropertiesGrid() {
     grid.setTextMatrix(0, 0, "");
     grid.setTextMatrix(0, 1, "");
     const int16_t k = SelectedMaterialIndex();
-    if (k < 1 || k > NumPipeMaterials || k >= static_cast<int16_t>(PipeMaterials.size())) return;
-    const CThermalProperties p = MaterialThermalProperties(PipeMaterials[static_cast<size_t>(k)]);
+    if (k < 1 || k > PipesState().NumPipeMaterials || k >= static_cast<int16_t>(PipesState().PipeMaterials.size())) return;
+    const CThermalProperties p = MaterialThermalProperties(PipesState().PipeMaterials[static_cast<size_t>(k)]);
     bool first = true;
     auto row = [&](const std::string& a, const std::string& b) { grid.AddItem(a + "\t" + b); };
     for (int16_t j = 0; j < kNumSolidProperties; ++j) {
@@ -101,11 +102,11 @@ void MaterialEditForm::FillPhysicalPropertiesGrid() {
 void MaterialEditForm::BTN_SpecifyPhysicalProperties_Click() {
     screen().setMousePointer(vbHourglass);
     const int16_t k = SelectedMaterialIndex();
-    if (k < 1 || k > NumPipeMaterials || k >= static_cast<int16_t>(PipeMaterials.size())) {
+    if (k < 1 || k > PipesState().NumPipeMaterials || k >= static_cast<int16_t>(PipesState().PipeMaterials.size())) {
         screen().setMousePointer(vbDefault);
         return;
     }
-    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(k)];
+    const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(k)];
     CurveFitConfigurationForm dialog;
     dialog.ShowPipeMaterialData(*this, MaterialThermalProperties(material), material.Geometry);
     if (dialog.Cancelled) {
@@ -121,8 +122,8 @@ void MaterialEditForm::BTN_SpecifyPhysicalProperties_Click() {
 
 void MaterialEditForm::TransferPhysicalPropertiesFromDialog(CurveFitConfigurationForm& dialog) {
     const int16_t k = SelectedMaterialIndex();
-    if (k < 1 || k > NumPipeMaterials || k >= static_cast<int16_t>(PipeMaterials.size())) return;
-    CPipeMaterial& material = PipeMaterials[static_cast<size_t>(k)];
+    if (k < 1 || k > PipesState().NumPipeMaterials || k >= static_cast<int16_t>(PipesState().PipeMaterials.size())) return;
+    CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(k)];
     CThermalProperties p = MaterialThermalProperties(material);
     p.MaxTemp = CommonNumbers::ParseSingle(dialog.TXT_MaxTemp.text());
     p.MinTemp = CommonNumbers::ParseSingle(dialog.TXT_MinTemp.text());
@@ -161,11 +162,11 @@ void MaterialEditForm::TransferPhysicalPropertiesFromDialog(CurveFitConfiguratio
 
 void MaterialEditForm::BTN_Graph_Click() {
     const int16_t k = SelectedMaterialIndex();
-    if (k < 1 || k > NumPipeMaterials || k >= static_cast<int16_t>(PipeMaterials.size())) return;
+    if (k < 1 || k > PipesState().NumPipeMaterials || k >= static_cast<int16_t>(PipesState().PipeMaterials.size())) return;
     const int chosen = CMB_GraphPropertyTypes.listIndex();
     if (chosen < 0) return;
     const int16_t j = static_cast<int16_t>(CMB_GraphPropertyTypes.itemData(chosen));
-    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(k)];
+    const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(k)];
     const CThermalProperties p = MaterialThermalProperties(material);
     if (p.NumCurveFitConsts(j) < 1 || !CommonStrings::IsStringDefined(p.PropertyUnits(j))) {
         platform::MsgBox(PIPEMod::GetSolidPropertyName(j, 0) + " not specified. Cannot show graph.",

@@ -11,6 +11,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/curvefit/CurveFitConfigurationForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -67,7 +68,7 @@ TEST_F(PropertyTab, GridRowsPerKindOfData) {
         {"x-y", "1," + xy.BuildThermalFields(), "Parameter|RHO;Units|lbm/ft3;a|490;Parameter|K;Interpolated Data|N/A;"},
     };
     for (const auto& c : cases) {
-        PipeMaterials[2].PhysicalPropertiesText = c.text;
+        PipesState().PipeMaterials[2].PhysicalPropertiesText = c.text;
         click("m1");
         click("t1 s1 m2");
         EXPECT_EQ(grid(), c.rows) << c.name;
@@ -106,7 +107,7 @@ TEST_F(PropertyTab, SpecifiedPropertiesAreStoredOnTheMaterial) {
     form.BTN_SpecifyPhysicalProperties.user().click();
     EXPECT_TRUE(script.done());
     EXPECT_TRUE(form.DatabaseChanged);
-    const CThermalProperties p = MaterialThermalProperties(PipeMaterials[2]);
+    const CThermalProperties p = MaterialThermalProperties(PipesState().PipeMaterials[2]);
     EXPECT_EQ(p.TemperatureUnits, "deg. F");
     EXPECT_EQ(p.MaxTemp, 300);
     EXPECT_EQ(p.PropertyUnits(1), "W/m-K");
@@ -118,8 +119,8 @@ TEST_F(PropertyTab, SpecifiedPropertiesAreStoredOnTheMaterial) {
 }
 
 TEST_F(PropertyTab, CancelledEntryChangesNothing) {
-    PipeMaterials[2].PhysicalPropertiesText = "1," + copperProperties().BuildThermalFields();
-    const std::string before = PipeMaterials[2].PhysicalPropertiesText;
+    PipesState().PipeMaterials[2].PhysicalPropertiesText = "1," + copperProperties().BuildThermalFields();
+    const std::string before = PipesState().PipeMaterials[2].PhysicalPropertiesText;
     TestScript script;
     script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
         f.TXT_MaxTemp.setText("999");
@@ -127,7 +128,7 @@ TEST_F(PropertyTab, CancelledEntryChangesNothing) {
     });
     click("m2");
     form.BTN_SpecifyPhysicalProperties.user().click();
-    EXPECT_EQ(PipeMaterials[2].PhysicalPropertiesText, before);
+    EXPECT_EQ(PipesState().PipeMaterials[2].PhysicalPropertiesText, before);
     EXPECT_FALSE(form.DatabaseChanged);
     EXPECT_TRUE(script.done());
 }
@@ -142,7 +143,7 @@ TEST_F(PropertyTab, GraphOfAMissingPropertyIsRefused) {
 }
 
 TEST_F(PropertyTab, GraphHas101PointsFromMinToJustBelowMaxAndRendersToPng) {
-    PipeMaterials[2].PhysicalPropertiesText = "1," + copperProperties().BuildThermalFields();
+    PipesState().PipeMaterials[2].PhysicalPropertiesText = "1," + copperProperties().BuildThermalFields();
     const std::filesystem::path png = folder / "conductivity.png";
     TestScript script;
     script.onModal<FluidGraphForm>([&](FluidGraphForm& graph) {
@@ -177,7 +178,7 @@ TEST_F(PropertyTab, GraphOfXYDataInterpolatesTheMaterialsTable) {
     table.AddXYData(0.0f, 10.0f, 1, 0);
     table.AddXYData(100.0f, 30.0f, 1, 0);
     p.CreateRawDataSet(table);
-    PipeMaterials[2].PhysicalPropertiesText = "1," + p.BuildThermalFields();
+    PipesState().PipeMaterials[2].PhysicalPropertiesText = "1," + p.BuildThermalFields();
     TestScript script;
     script.onModal<FluidGraphForm>([](FluidGraphForm& graph) {
         EXPECT_EQ(graph.LBL_Text[1].caption(), "X-Y Interpolated Data, k (Btu/hr-ft-F) vs. Temperature (deg. F)");
@@ -194,12 +195,12 @@ TEST_F(PropertyTab, GraphOfXYDataInterpolatesTheMaterialsTable) {
 }
 
 TEST_F(PropertyTab, AfterADeletionTheGridShowsTheMaterialNowAtThatNumber) {
-    PipeMaterials[1].PhysicalPropertiesText = "1," + copperProperties().BuildThermalFields();
+    PipesState().PipeMaterials[1].PhysicalPropertiesText = "1," + copperProperties().BuildThermalFields();
     click("m1");
     ASSERT_EQ(grid(), "Parameter|RHO;Units|lbm/ft3;a|490;Parameter|K;Units|Btu/hr-ft-F;a|10;b|0.1;");
     // Copper takes number 1 once Steel is gone.
-    PipeMaterials.erase(PipeMaterials.begin() + 1);
-    --NumPipeMaterials;
+    PipesState().PipeMaterials.erase(PipesState().PipeMaterials.begin() + 1);
+    --PipesState().NumPipeMaterials;
     form.FillMaterialTree();
     click("m1");
     EXPECT_EQ(form.TVW_Materials.node(form.TVW_Materials.selectedItem()).text, "Copper");

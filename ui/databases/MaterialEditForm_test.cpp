@@ -8,6 +8,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/databases/MatNameForm.h"
 #include "ui/databases/MaterialEditorTestSupport.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -128,10 +129,10 @@ TEST_F(MaterialEditor, NewMaterialThenNewSizeAreCreatedLocallyAndSelected) {
     EXPECT_EQ(form.TVW_Materials.node(form.TVW_Materials.selectedItem()).image, "9");
     EXPECT_EQ(summary().substr(0, 22), "Diameter= 1.05 inches|");
     EXPECT_TRUE(form.DatabaseChanged);
-    ASSERT_EQ(NumPipeMaterials, 3);
-    EXPECT_EQ(PipeMaterials[3].Name(), "Brass");
-    EXPECT_EQ(PipeMaterials[3].FrictionDescription(1), "Standard");
-    EXPECT_EQ(PipeMaterials[3].FrictionDataStructureOrigin(1), MSTLevel::Material);
+    ASSERT_EQ(PipesState().NumPipeMaterials, 3);
+    EXPECT_EQ(PipesState().PipeMaterials[3].Name(), "Brass");
+    EXPECT_EQ(PipesState().PipeMaterials[3].FrictionDescription(1), "Standard");
+    EXPECT_EQ(PipesState().PipeMaterials[3].FrictionDataStructureOrigin(1), MSTLevel::Material);
 
     click("m3");
     EXPECT_EQ(form.BTN_New.caption(), "&New Size...");
@@ -147,7 +148,7 @@ TEST_F(MaterialEditor, CancelledNewChangesNothing) {
     script.onModal<MatNameForm>([](MatNameForm& f) { f.BTN_Cancel.user().click(); });
     click("s1 m2");
     form.BTN_New.user().click();
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).NumTypes(), 1);
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).NumTypes(), 1);
     EXPECT_FALSE(form.DatabaseChanged);
     EXPECT_TRUE(script.done());
 }
@@ -159,10 +160,10 @@ TEST_F(MaterialEditor, DeletingALocalTypeAsksThenSelectsItsSize) {
     script.expectMessage("Delete the following database item?").answer(platform::vbOK);
     click("t2 s1 m1");
     form.BTN_Delete.user().click();
-    EXPECT_EQ(PipeMaterials[1].PipeSize(1).NumTypes(), 2);
+    EXPECT_EQ(PipesState().PipeMaterials[1].PipeSize(1).NumTypes(), 2);
     EXPECT_FALSE(form.DatabaseChanged);
     form.BTN_Delete.user().click();
-    EXPECT_EQ(PipeMaterials[1].PipeSize(1).NumTypes(), 1);
+    EXPECT_EQ(PipesState().PipeMaterials[1].PipeSize(1).NumTypes(), 1);
     EXPECT_EQ(form.TVW_Materials.node(form.TVW_Materials.selectedItem()).key, "s1 m1");
     EXPECT_EQ(form.BTN_New.caption(), "&New Type...");
     EXPECT_TRUE(form.DatabaseChanged);
@@ -177,7 +178,7 @@ TEST_F(MaterialEditor, AReadOnlyTypeIsRefusedWithItsMessage) {
     // The button stays disabled for read-only items; the command itself refuses them as well.
     form.BTN_Delete.setEnabled(true);
     form.BTN_Delete.user().click();
-    EXPECT_EQ(PipeMaterials[1].PipeSize(1).NumTypes(), 2);
+    EXPECT_EQ(PipesState().PipeMaterials[1].PipeSize(1).NumTypes(), 2);
     EXPECT_FALSE(form.DatabaseChanged);
     EXPECT_TRUE(script.done());
 }
@@ -189,7 +190,7 @@ TEST_F(MaterialEditor, DeletingTheLocalSizeRemovesItsTypesAndSelectsTheMaterial)
         .answer(platform::vbOK);
     click("s1 m2");
     form.BTN_Delete.user().click();
-    EXPECT_EQ(PipeMaterials[2].NumSizes(), 0);
+    EXPECT_EQ(PipesState().PipeMaterials[2].NumSizes(), 0);
     EXPECT_EQ(selectedText(), "Copper");
     EXPECT_TRUE(script.done());
 }
@@ -205,10 +206,10 @@ TEST_F(MaterialEditor, DeletingAnInternalMaterialKeepsItsInternalItemsOnly) {
     click("m1");
     form.BTN_Delete.setEnabled(true);
     form.BTN_Delete.user().click();
-    ASSERT_EQ(NumPipeMaterials, 2);
-    EXPECT_EQ(PipeMaterials[1].Name(), "Steel");
-    EXPECT_EQ(PipeMaterials[1].NumSizes(), 2);
-    EXPECT_EQ(PipeMaterials[1].PipeSize(1).NumTypes(), 1);
+    ASSERT_EQ(PipesState().NumPipeMaterials, 2);
+    EXPECT_EQ(PipesState().PipeMaterials[1].Name(), "Steel");
+    EXPECT_EQ(PipesState().PipeMaterials[1].NumSizes(), 2);
+    EXPECT_EQ(PipesState().PipeMaterials[1].PipeSize(1).NumTypes(), 1);
     EXPECT_EQ(form.TVW_Materials.selectedItem(), 1);
     EXPECT_TRUE(script.done());
 }
@@ -225,14 +226,14 @@ TEST_F(MaterialEditor, DeletingAnInternalMaterialRemovesItsLocalSizeWithItsTypes
     script.expectMessage("Delete the following database items?").answer(platform::vbOK);
     click("m1");
     form.BTN_New.user().click();
-    ASSERT_EQ(PipeMaterials[1].NumSizes(), 3);
-    EXPECT_EQ(PipeMaterials[1].PipeSize(3).MSTSourceDBIndex, 2);
+    ASSERT_EQ(PipesState().PipeMaterials[1].NumSizes(), 3);
+    EXPECT_EQ(PipesState().PipeMaterials[1].PipeSize(3).MSTSourceDBIndex, 2);
     click("m1");
     form.BTN_Delete.setEnabled(true);
     form.BTN_Delete.user().click();
-    ASSERT_EQ(PipeMaterials[1].Name(), "Steel");
-    EXPECT_EQ(PipeMaterials[1].NumSizes(), 2);
-    EXPECT_EQ(PipeMaterials[1].GetSizeIndex("6 inch"), 0);
+    ASSERT_EQ(PipesState().PipeMaterials[1].Name(), "Steel");
+    EXPECT_EQ(PipesState().PipeMaterials[1].NumSizes(), 2);
+    EXPECT_EQ(PipesState().PipeMaterials[1].GetSizeIndex("6 inch"), 0);
     EXPECT_TRUE(script.done());
 }
 
@@ -241,8 +242,8 @@ TEST_F(MaterialEditor, DeletingALocalMaterialTakesItOutOfTheLibrary) {
     script.expectMessage("Delete the following database items?\n\nMaterial= Copper\n").answer(platform::vbOK);
     click("m2");
     form.BTN_Delete.user().click();
-    ASSERT_EQ(NumPipeMaterials, 1);
-    EXPECT_EQ(static_cast<int>(PipeMaterials.size()), 2);
+    ASSERT_EQ(PipesState().NumPipeMaterials, 1);
+    EXPECT_EQ(static_cast<int>(PipesState().PipeMaterials.size()), 2);
     EXPECT_EQ(tree().find("Copper"), std::string::npos);
     EXPECT_EQ(form.TVW_Materials.selectedItem(), 1);
     EXPECT_EQ(summary(), "All Materials|All Sizes|All Types|");
@@ -269,11 +270,11 @@ TEST_F(MaterialEditor, RenameAndTypeEditChangeTheItemAndItsNode) {
     click("m2");
     form.BTN_Edit.user().click();
     EXPECT_EQ(selectedText(), "Brass");
-    EXPECT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).MaterialName, "Brass");
+    EXPECT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).MaterialName, "Brass");
     click("t1 s1 m2");
     form.BTN_Edit.user().click();
     EXPECT_EQ(selectedText(), "L");
-    EXPECT_FLOAT_EQ(PipeMaterials[2].PipeSize(1).PipeType(1).ID, 1.025f);
+    EXPECT_FLOAT_EQ(PipesState().PipeMaterials[2].PipeSize(1).PipeType(1).ID, 1.025f);
     EXPECT_EQ(summary().substr(0, 23), "Diameter= 1.025 inches|");
     EXPECT_TRUE(script.done());
 }
@@ -313,15 +314,15 @@ TEST_F(MaterialEditor, CancelAsksNoKeepsTheWindowYesRestoresTheLibrary) {
     const std::string before = userFile();
     click("m2");
     form.BTN_Delete.user().click();
-    ASSERT_EQ(NumPipeMaterials, 1);
+    ASSERT_EQ(PipesState().NumPipeMaterials, 1);
     form.BTN_Cancel.user().click();
     EXPECT_TRUE(form.isLoaded());
-    EXPECT_EQ(NumPipeMaterials, 1);
+    EXPECT_EQ(PipesState().NumPipeMaterials, 1);
     // The close box is Cancel.
     form.user().close();
     EXPECT_FALSE(form.isLoaded());
-    ASSERT_EQ(NumPipeMaterials, 2);
-    EXPECT_EQ(PipeMaterials[2].Name(), "Copper");
+    ASSERT_EQ(PipesState().NumPipeMaterials, 2);
+    EXPECT_EQ(PipesState().PipeMaterials[2].Name(), "Copper");
     EXPECT_EQ(userFile(), before);
     EXPECT_TRUE(script.done());
 }

@@ -40,8 +40,8 @@ protected:
         LoadInsulationLibrary();
     }
     ~MaterialLibraryTest() override {
-        PipeMaterials.assign(1, CPipeMaterial{});
-        NumPipeMaterials = 0;
+        PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+        PipesState().NumPipeMaterials = 0;
         PipesState().Insulations.assign(1, CInsulation{});
         PipesState().NumInsulations = 0;
     }

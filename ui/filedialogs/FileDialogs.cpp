@@ -26,6 +26,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -151,8 +152,8 @@ void ShowOutputFileDialog() {
     if (path.empty()) return;
     if (active == PrimaryWindow::Output) {
         FileDialogsState().OutputFilePath = path;
-        if (ScenarioManager && ScenarioManager->ActiveScenario())
-            ScenarioManager->ActiveScenario()->ScenarioOutputFileName(std::filesystem::path(path).filename().string());
+        if (FilesState().ScenarioManager && FilesState().ScenarioManager->ActiveScenario())
+            FilesState().ScenarioManager->ActiveScenario()->ScenarioOutputFileName(std::filesystem::path(path).filename().string());
     }
     saveWindowText(*windows, path, active);
 }

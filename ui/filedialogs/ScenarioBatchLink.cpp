@@ -7,23 +7,24 @@
 #include "ui/filedialogs/ScenarioMgrForm.h"
 #include "ui/filedialogs/SelectScenarioForm.h"
 #include "platform/ui/Form.h"
+#include "files/FilesState.h"
 
 void ScenarioBatchLink::UpdateCurrentScenario() {
-    if (ScenarioManager) ScenarioManager->UpdateCurrentScenario(true);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->UpdateCurrentScenario(true);
 }
 
-int ScenarioBatchLink::NumScenarios() { return ScenarioManager ? ScenarioManager->NumScenarios() : 0; }
+int ScenarioBatchLink::NumScenarios() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->NumScenarios() : 0; }
 
 std::vector<std::string> ScenarioBatchLink::ScenariosInBatch() {
     std::vector<std::string> paths;
-    for (int16_t i = 1; ScenarioManager && i <= ScenarioManager->NumScenarios(); ++i)
-        if (ScenarioManager->Scenario(i)->IncludeInBatchFile) paths.push_back(ScenarioManager->Scenario(i)->FullPath);
+    for (int16_t i = 1; FilesState().ScenarioManager && i <= FilesState().ScenarioManager->NumScenarios(); ++i)
+        if (FilesState().ScenarioManager->Scenario(i)->IncludeInBatchFile) paths.push_back(FilesState().ScenarioManager->Scenario(i)->FullPath);
     return paths;
 }
 
 std::optional<std::vector<std::string>> ScenarioBatchLink::SelectScenarios(const std::vector<std::string>& listed) {
-    if (!ScenarioManager) return std::nullopt;
-    CScenarioManager& m = *ScenarioManager;
+    if (!FilesState().ScenarioManager) return std::nullopt;
+    CScenarioManager& m = *FilesState().ScenarioManager;
     m.ClearSelectedScenarios();
     for (const std::string& path : listed)
         if (const int16_t index = m.GetScenarioIndex(path); index != 0) m.AddToSelectedScenarios(index);
@@ -38,14 +39,14 @@ std::optional<std::vector<std::string>> ScenarioBatchLink::SelectScenarios(const
     return chosen;
 }
 
-std::string ScenarioBatchLink::CurrentPathName() { return ScenarioManager ? ScenarioManager->CurrentPathName() : ""; }
+std::string ScenarioBatchLink::CurrentPathName() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : ""; }
 
 void ScenarioBatchLink::ReloadScenario(const std::string& pathName) {
-    if (!ScenarioManager) return;
+    if (!FilesState().ScenarioManager) return;
     if (auto* around = Link<ScenarioManagerSurroundings>::get()) around->ClearLastView();
-    ScenarioManager->CurrentPathName(pathName);
+    FilesState().ScenarioManager->CurrentPathName(pathName);
     std::string path = pathName;
-    ScenarioManager->LoadNewScenario(path, false);
+    FilesState().ScenarioManager->LoadNewScenario(path, false);
 }
 
 std::string ScenarioBatchLink::ModelName() { return Document().ModelName; }

@@ -24,6 +24,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -32,7 +33,7 @@ namespace {
 constexpr int32_t kHelpTopic = 543;
 const std::string kBand = "Scenario";
 
-CScenarioManager& manager() { return *ScenarioManager; }
+CScenarioManager& manager() { return *FilesState().ScenarioManager; }
 
 void warn(const std::string& text, const std::string& title) { platform::MsgBox(text, platform::vbExclamation, title); }
 

@@ -18,6 +18,8 @@
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "files/ScenarioTestNames.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -30,11 +32,11 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         Document().ModelName = "Untitled";
         Document().ModelSavedFlag = -1;
         // Loading a scenario converts its time settings; the program's defaults always name a unit.
-        for (TransientControlRecord* r : {&TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
+        for (TransientControlRecord* r : {&FilesState().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
             r->TimeStepUnits = "seconds";
         }

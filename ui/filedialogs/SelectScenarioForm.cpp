@@ -3,6 +3,7 @@
 
 #include "files/CScenarioManager.h"
 #include "foundation/controls/CommonControls.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -58,8 +59,8 @@ void SelectScenarioForm::Form_Load() {
     Cancelled = false;
     CommonControls::CenterFormOnMain(*this);
     GRD_SelectScenarios.setRows(1);
-    if (!ScenarioManager || ScenarioManager->NumScenarios() < 1) return;
-    for (int16_t i = 1; i <= ScenarioManager->NumScenarios(); ++i) ScenarioManager->Scenario(i)->DoneFlag = false;
+    if (!FilesState().ScenarioManager || FilesState().ScenarioManager->NumScenarios() < 1) return;
+    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumScenarios(); ++i) FilesState().ScenarioManager->Scenario(i)->DoneFlag = false;
     GRD_SelectScenarios.setRedraw(false);
     AddScenarioRows(1, 1);
     CheckSelectedScenarios();
@@ -70,15 +71,15 @@ void SelectScenarioForm::Form_Load() {
 
 void SelectScenarioForm::AddScenarioRows(int16_t scenarioIndex, int level) {
     AddScenarioRow(scenarioIndex, level);
-    const std::string path = ScenarioManager->Scenario(scenarioIndex)->FullPath;
-    for (int16_t i = 2; i <= ScenarioManager->NumScenarios(); ++i) {
-        const CScenario* child = ScenarioManager->Scenario(i);
+    const std::string path = FilesState().ScenarioManager->Scenario(scenarioIndex)->FullPath;
+    for (int16_t i = 2; i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
+        const CScenario* child = FilesState().ScenarioManager->Scenario(i);
         if (!child->DoneFlag && child->Parent == path) AddScenarioRows(i, level + 1);
     }
 }
 
 void SelectScenarioForm::AddScenarioRow(int16_t scenarioIndex, int level) {
-    CScenario* scenario = ScenarioManager->Scenario(scenarioIndex);
+    CScenario* scenario = FilesState().ScenarioManager->Scenario(scenarioIndex);
     GRD_SelectScenarios.AddItem("\t" + scenario->Name);
     const int row = GRD_SelectScenarios.rows() - 1;
     GRD_SelectScenarios.setCellCheck(row, kCheckColumn, flexUnchecked);
@@ -88,9 +89,9 @@ void SelectScenarioForm::AddScenarioRow(int16_t scenarioIndex, int level) {
 }
 
 void SelectScenarioForm::CheckSelectedScenarios() {
-    for (int16_t i = 1; i <= ScenarioManager->NumberOfSelectedScenarios(); ++i) {
+    for (int16_t i = 1; i <= FilesState().ScenarioManager->NumberOfSelectedScenarios(); ++i) {
         const int row = CommonControls::FindLastGridRowByData(GRD_SelectScenarios,
-                                                              ScenarioManager->SelectedScenarios(i), 1);
+                                                              FilesState().ScenarioManager->SelectedScenarios(i), 1);
         if (row >= 1) GRD_SelectScenarios.setCellCheck(row, kCheckColumn, flexChecked);
     }
 }
@@ -183,11 +184,11 @@ void SelectScenarioForm::BTN_ExpandNode_Click() {
 }
 
 void SelectScenarioForm::BTN_Ok_Click() {
-    if (ScenarioManager) {
-        ScenarioManager->ClearSelectedScenarios();
+    if (FilesState().ScenarioManager) {
+        FilesState().ScenarioManager->ClearSelectedScenarios();
         for (int r = 1; r < GRD_SelectScenarios.rows(); ++r)
             if (GRD_SelectScenarios.cellCheck(r, kCheckColumn) == flexChecked)
-                ScenarioManager->AddToSelectedScenarios(static_cast<int16_t>(GRD_SelectScenarios.rowData(r)));
+                FilesState().ScenarioManager->AddToSelectedScenarios(static_cast<int16_t>(GRD_SelectScenarios.rowData(r)));
     }
     Hide();
 }

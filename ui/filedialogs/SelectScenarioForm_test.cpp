@@ -6,6 +6,7 @@
 #include "files/ScenarioTestFixture.h"
 #include "platform/ui/TestScript.h"
 #include "files/ScenarioTestNames.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -38,8 +39,8 @@ protected:
     }
     std::vector<int16_t> selected() const {
         std::vector<int16_t> list;
-        for (int16_t i = 1; i <= ScenarioManager->NumberOfSelectedScenarios(); ++i)
-            list.push_back(ScenarioManager->SelectedScenarios(i));
+        for (int16_t i = 1; i <= FilesState().ScenarioManager->NumberOfSelectedScenarios(); ++i)
+            list.push_back(FilesState().ScenarioManager->SelectedScenarios(i));
         return list;
     }
 

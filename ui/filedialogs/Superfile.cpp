@@ -26,6 +26,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/common/DialogLinks.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 namespace fs = std::filesystem;
 using namespace platform::ui;
@@ -106,8 +107,8 @@ std::vector<CarriedDatabase> buildDatabaseList(SuperfileDatabases& databases) {
 
     bool lookupsRead = false;
     std::vector<AvailableDatabase> available, directory;
-    for (int16_t i = 1; ScenarioManager && i <= ScenarioManager->NumScenarios(); ++i) {
-        KeyLineReader reader(ScenarioManager->Scenario(i)->DBConnectLines);
+    for (int16_t i = 1; FilesState().ScenarioManager && i <= FilesState().ScenarioManager->NumScenarios(); ++i) {
+        KeyLineReader reader(FilesState().ScenarioManager->Scenario(i)->DBConnectLines);
         std::string value;
         const int16_t count = reader.find("Number of Databases", value) ? CommonNumbers::ParseInteger(value) : int16_t{0};
         for (int32_t k = 1; k <= count; ++k) {

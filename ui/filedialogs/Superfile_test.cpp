@@ -18,6 +18,8 @@
 #include "platform/ui/TestScript.h"
 #include "platform/ui/Timer.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 namespace fs = std::filesystem;
 using namespace platform::ui;
@@ -82,9 +84,9 @@ protected:
     void SetUp() override {
         ScenarioTest::SetUp();
         Version::SetVersionInfo();
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         Document().ModelName = "Plant.svx";
-        for (TransientControlRecord* r : {&TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
+        for (TransientControlRecord* r : {&FilesState().TransientControl, &manager().Scenario(1)->ScenarioTransientControl}) {
             r->TimeUnits = "seconds";
             r->TimeStepUnits = "seconds";
         }

@@ -41,6 +41,9 @@
 #include "ui/common/CancelForm.h"
 #include "ui/graphs/SystemCurve.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -51,8 +54,8 @@ constexpr int16_t kTank = 2, kAssignedFlow = 3, kAssignedPressure = 4, kSprayDis
 constexpr int kWorkspacePipes = 2, kWorkspaceJunctions = 3;
 
 const CPipe* pipeByNumber(int16_t number) {
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        if (Pipes[static_cast<size_t>(i)].Number() == number) return &Pipes[static_cast<size_t>(i)];
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == number) return &PipeListState().Pipes[static_cast<size_t>(i)];
     return nullptr;
 }
 int16_t up(int16_t pipe) { const CPipe* p = pipeByNumber(pipe); return p ? p->UpstreamJctLabel : 0; }
@@ -357,14 +360,14 @@ void GraphDataForm::Form_Load() {
     }
     // Pipes in number order, item data the pipe's array index.
     std::vector<int16_t> order;
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) order.push_back(i);
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) order.push_back(i);
     std::sort(order.begin(), order.end(), [](int16_t l, int16_t r) {
-        return Pipes[static_cast<size_t>(l)].Number() < Pipes[static_cast<size_t>(r)].Number();
+        return PipeListState().Pipes[static_cast<size_t>(l)].Number() < PipeListState().Pipes[static_cast<size_t>(r)].Number();
     });
     LST_PipesProfile.Clear();
     LST_PipesProfile.setHorizontalExtent(1200);
     for (int16_t i : order) {
-        LST_PipesProfile.AddItem(Pipes[static_cast<size_t>(i)].NumberAndName(true, 1, true));
+        LST_PipesProfile.AddItem(PipeListState().Pipes[static_cast<size_t>(i)].NumberAndName(true, 1, true));
         LST_PipesProfile.setItemData(LST_PipesProfile.newIndex(), i);
     }
     SetupGroupPathGrid();
@@ -376,13 +379,13 @@ void GraphDataForm::Form_Load() {
     }
     // Tabs 0 and 1 only where the model has something to plot on them.
     bool compressors = false, systemJunctions = false;
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (!jct || !jct->JctClosedBy.empty()) continue;
         compressors = compressors || jct->JctType == kCompressor;
         int connected = 0;
-        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-            const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
             connected += (pipe.UpstreamJctLabel == jct->Number()) + (pipe.DownstreamJctLabel == jct->Number());
         }
         const int16_t type = jct->JctType;
@@ -500,7 +503,7 @@ std::vector<int16_t> GraphDataForm::selectedPipeNumbers() const {
     std::vector<int16_t> numbers;
     for (int i = 0; i < LST_PipesProfile.listCount(); ++i)
         if (LST_PipesProfile.selected(i))
-            numbers.push_back(Pipes[static_cast<size_t>(LST_PipesProfile.itemData(i))].Number());
+            numbers.push_back(PipeListState().Pipes[static_cast<size_t>(LST_PipesProfile.itemData(i))].Number());
     return numbers;
 }
 
@@ -591,8 +594,8 @@ void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
     for (int16_t plot = 1; plot <= GraphsState().TransientGraph.NumProfilePlots(); ++plot) GraphsState().TransientGraph.ProfileFlowPathIndexForPlot(plot, 0);
     int32_t points = 0;
     for (int16_t p : ordered.Pipes) {
-        for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-            if (Pipes[static_cast<size_t>(i)].Number() == p) points += Pipes[static_cast<size_t>(i)].NumCompSections + 1;
+        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+            if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == p) points += PipeListState().Pipes[static_cast<size_t>(i)].NumCompSections + 1;
     }
     GraphsState().TransientGraph.NumProfilePoints = points;
     if (countOnly) return;
@@ -613,17 +616,17 @@ void GraphDataForm::plotProfiles(bool& error, int16_t option) {
         error = true;
         return;
     }
-    if (option != 5) TransientOutput.OpenFile(false, 0, false);
+    if (option != 5) ResultsState().TransientOutput.OpenFile(false, 0, false);
     graph_.NumPoints(10);
     graph_.NumSets(plots);
     graph_.NumPoints(std::max<int32_t>(1, (points + GraphsState().TransientGraph.SkipData / 2) / GraphsState().TransientGraph.SkipData));
-    GraphsState().TransientGraph.PlotProfile(graph_, TransientOutput, option, 0, option <= 2 ? -1 : 0, false, false, true);
+    GraphsState().TransientGraph.PlotProfile(graph_, ResultsState().TransientOutput, option, 0, option <= 2 ? -1 : 0, false, false, true);
     GraphLabels::BuildGraphTitles(Labels, c);
     Labels.TitlePending = pending.TitlePending;
     Labels.XTitlePending = pending.XTitlePending;
     Labels.YTitlePending = pending.YTitlePending;
     Labels.LegendPending = pending.LegendPending;
-    TransientOutput.CloseFile(false);
+    ResultsState().TransientOutput.CloseFile(false);
 }
 
 void GraphDataForm::BTN_Show_Click() {
@@ -644,11 +647,11 @@ void GraphDataForm::BTN_Show_Click() {
             CheckCompressorCurveInput(error);
         }
     } catch (const std::exception&) {
-        TransientOutput.CloseFile(false);
+        ResultsState().TransientOutput.CloseFile(false);
         warn("An unknown error occurred trying to assemble graph. Cannot create graph.");
         return;
     }
-    TransientOutput.CloseFile(false);
+    ResultsState().TransientOutput.CloseFile(false);
     if (error) return;
     if (ResetStylesPending || CHK_ResetAllColors.value() == vbChecked) {
         GraphLabels::ApplyGraphStyles(Labels, graph_, 0);
@@ -781,7 +784,7 @@ namespace {
 bool unplottable(bool junctions, int16_t id) {
     return junctions ? (id == 31 || id == 32 || id == 40) : (id == 56 || id == 57 || id == 114);
 }
-const OutputParamCatalogue& catalogueOf(bool junctions) { return junctions ? JctOutputParams : PipeOutputParams; }
+const OutputParamCatalogue& catalogueOf(bool junctions) { return junctions ? FilesState().JctOutputParams : FilesState().PipeOutputParams; }
 // Output values below this mark are unset.
 constexpr double kUnsetThreshold = -0.15e30;
 
@@ -799,15 +802,15 @@ void GraphDataForm::OPT_ComponentsSelectedSolutions_Click(int index) {
     const bool junctions = index == 1;
     std::vector<std::pair<int16_t, int16_t>> objects;  // number, array index
     if (junctions) {
-        for (int16_t j = 1; j <= NumJcts; ++j)
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             if (const CJctCommon* jct = JunctionAt(j)) objects.push_back({jct->Number(), j});
     } else {
-        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-            objects.push_back({Pipes[static_cast<size_t>(p)].Number(), p});
+        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+            objects.push_back({PipeListState().Pipes[static_cast<size_t>(p)].Number(), p});
     }
     std::sort(objects.begin(), objects.end());
     for (const auto& [number, at] : objects) {
-        const std::string& name = junctions ? JunctionAt(at)->Name() : Pipes[static_cast<size_t>(at)].Name();
+        const std::string& name = junctions ? JunctionAt(at)->Name() : PipeListState().Pipes[static_cast<size_t>(at)].Name();
         LST_ComponentsSelectedSolutions.AddItem(std::to_string(number) + "\t" + name);
         LST_ComponentsSelectedSolutions.setItemData(LST_ComponentsSelectedSolutions.newIndex(), at);
     }
@@ -1271,14 +1274,14 @@ void GraphDataSelectionConnection::ShowSelectGraphData() {
 void GraphDataForm::FillSystemCurveJunctionList() {
     LST_JunctionsSystemCurve.Clear();
     std::vector<const CJctCommon*> entries;
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (!jct || !jct->JctClosedBy.empty()) continue;
         const int16_t type = jct->JctType;
         if (type != kTank && type != kAssignedFlow && type != kAssignedPressure && type != kSprayDischarge) continue;
         int connected = 0;
-        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-            const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+            const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
             connected += (pipe.UpstreamJctLabel == jct->Number()) + (pipe.DownstreamJctLabel == jct->Number());
         }
         if (connected == 1) entries.push_back(jct);

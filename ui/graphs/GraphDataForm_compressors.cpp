@@ -26,6 +26,7 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "units/controls/UnitLists.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -190,7 +191,7 @@ void GraphDataForm::SetupCompressorTab() {
     CompressorEntries.clear();
     ControlValveEntries.clear();
     bool valves = false;
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (jct == nullptr) continue;
         const int16_t type = jct->JctType;
@@ -248,8 +249,8 @@ void GraphDataForm::FillCompressorFlows() {
                 // A volumetric runout at the outlet density of the last solution.
                 const CJctCommon* j = JunctionAt(WORKMOD::GetJctIndexByNumber(e.Number));
                 const int16_t pipe = j ? j->PipeIndex(1) : int16_t{0};
-                const double rho = pipe >= 1 && static_cast<size_t>(pipe) < Pipes.size()
-                                       ? Pipes[static_cast<size_t>(pipe)].OutputRhoStatic(2)
+                const double rho = pipe >= 1 && static_cast<size_t>(pipe) < PipeListState().Pipes.size()
+                                       ? PipeListState().Pipes[static_cast<size_t>(pipe)].OutputRhoStatic(2)
                                        : 0.0;
                 flow = flow * Units::GetUnitConversionFactor(kVolumetricFlowFamily, config->RunoutFlowUnits, "ft3/sec") * rho *
                        Units::GetUnitConversionFactor(kMassFlowFamily, "lbm/sec", u);

@@ -22,6 +22,8 @@
 #include "ui/output/OutputForm.h"
 #include "units/UnitsConversion.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
 
 using namespace platform::ui;
 
@@ -257,8 +259,8 @@ void GraphForm::readSpeedSlider() {
 }
 
 void GraphForm::SetupTimeSlider() {
-    const int32_t frequency = std::max<int32_t>(TransientControl.Frequency, 1);
-    const double steps = static_cast<double>(TransientControl.TotalSteps);
+    const int32_t frequency = std::max<int32_t>(FilesState().TransientControl.Frequency, 1);
+    const double steps = static_cast<double>(FilesState().TransientControl.TotalSteps);
     SLD_AnimateTime.setTickFrequency(static_cast<int>(CommonNumbers::RoundToLong(steps / 20.0 / frequency, true)));
     SLD_AnimateTime.setMin(0);
     const int32_t last = CommonNumbers::RoundToLong(steps / frequency, true);
@@ -298,9 +300,9 @@ void GraphForm::AnimationMode(int32_t mode) {
         SetupSpeedSlider();
         SetupTimeSlider();
         ResizeGraph();
-        timeUnitFactor_ = Units::GetTimeFactorFromSeconds(TransientControl.TimeUnits);
-        TransientOutput.OpenFile(false, 0, false);
-        TransientOutput.CloseFile(false);
+        timeUnitFactor_ = Units::GetTimeFactorFromSeconds(FilesState().TransientControl.TimeUnits);
+        ResultsState().TransientOutput.OpenFile(false, 0, false);
+        ResultsState().TransientOutput.CloseFile(false);
         TimerAnimation(false);
         LastStep = 0;
         return;
@@ -309,7 +311,7 @@ void GraphForm::AnimationMode(int32_t mode) {
         BTN_StepBack.setEnabled(false);
         BTN_StepForward.setEnabled(false);
         SLD_AnimateTime.setEnabled(false);
-        if (ownFile) TransientOutput.OpenFile(false, 0, false);
+        if (ownFile) ResultsState().TransientOutput.OpenFile(false, 0, false);
         finished_ = stopRequested_ = pauseRequested_ = false;
         TimerAnimation(true);
         return;
@@ -320,7 +322,7 @@ void GraphForm::AnimationMode(int32_t mode) {
         BTN_StepBack.setEnabled(ownFile);
         SLD_AnimateTime.setEnabled(ownFile);
         BTN_StepForward.setEnabled(true);
-        if (ownFile) TransientOutput.CloseFile(false);
+        if (ownFile) ResultsState().TransientOutput.CloseFile(false);
         return;
     case 4:
         animationMode_ = mode;
@@ -330,12 +332,12 @@ void GraphForm::AnimationMode(int32_t mode) {
         BTN_StepForward.setEnabled(true);
         SLD_AnimateTime.setEnabled(true);
         SLD_AnimateTime.setValue(SLD_AnimateTime.min());
-        if (ownFile) TransientOutput.CloseFile(false);
+        if (ownFile) ResultsState().TransientOutput.CloseFile(false);
         LastStep = 0;
         return;
     case 5:
         animationMode_ = mode;
-        if (ownFile) TransientOutput.CloseFile(false);
+        if (ownFile) ResultsState().TransientOutput.CloseFile(false);
         GRA_Data.setTop(kGraphMargin);
         FRM_Animation.setVisible(false);
         ResizeGraph();

@@ -12,6 +12,7 @@
 #include "platform/system/Clipboard.h"
 #include "platform/ui/CommandBar.h"
 #include "ui/output/OutputForm.h"
+#include "files/FilesState.h"
 
 namespace graphformtest {
 
@@ -40,7 +41,7 @@ public:
 class GraphWindowTest : public ::testing::Test {
 protected:
     GraphWindowTest() { form.Load(); }
-    ~GraphWindowTest() override { TransientControl = TransientControlRecord{}; }
+    ~GraphWindowTest() override { FilesState().TransientControl = TransientControlRecord{}; }
 
     std::shared_ptr<platform::ScriptedAnswerer> answers = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer answererScope{answers};
@@ -52,8 +53,8 @@ protected:
 };
 
 TEST_F(GraphWindowTest, SpeedSliderSetsTheDataSetsPerFrame) {
-    TransientControl.TotalSteps = 5000;
-    TransientControl.Frequency = 1;
+    FilesState().TransientControl.TotalSteps = 5000;
+    FilesState().TransientControl.Frequency = 1;
     form.SetupTimeSlider();
     form.SetupSpeedSlider();
     EXPECT_EQ(form.SLD_AnimateSpeed.max(), 20);
@@ -75,14 +76,14 @@ TEST_F(GraphWindowTest, SpeedSliderSetsTheDataSetsPerFrame) {
 }
 
 TEST_F(GraphWindowTest, TimeSliderCountsSavedDataSets) {
-    TransientControl.TotalSteps = 10;
-    TransientControl.Frequency = 3;
+    FilesState().TransientControl.TotalSteps = 10;
+    FilesState().TransientControl.Frequency = 3;
     form.SetupTimeSlider();
     EXPECT_EQ(form.SLD_AnimateTime.min(), 0);
     EXPECT_EQ(form.SLD_AnimateTime.max(), 3);
     EXPECT_EQ(form.SLD_AnimateTime.tickFrequency(), 0);
     // A run without steps still gets one position.
-    TransientControl.TotalSteps = 0;
+    FilesState().TransientControl.TotalSteps = 0;
     form.SetupTimeSlider();
     EXPECT_EQ(form.SLD_AnimateTime.max(), 1);
 }
@@ -90,8 +91,8 @@ TEST_F(GraphWindowTest, TimeSliderCountsSavedDataSets) {
 // Pause pressed while the animation plays takes effect between frames: the loop hands over to pending events
 // after every frame.
 TEST_F(GraphWindowTest, PauseDuringPlayStopsAfterTheCurrentFrame) {
-    TransientControl.TotalSteps = 100;
-    TransientControl.Frequency = 1;
+    FilesState().TransientControl.TotalSteps = 100;
+    FilesState().TransientControl.Frequency = 1;
     form.AnimationMode(1);
     form.SLD_AnimateSpeed.setValue(0);
     int frames = 0;
@@ -119,8 +120,8 @@ TEST_F(GraphWindowTest, LeavingAnimationHidesThePanelOnce) {
 
 // The panel's controls stand in one row inside the panel, apart from one another, and the panel above the graph.
 TEST_F(GraphWindowTest, TheAnimationPanelLaysItsControlsOutInARowAboveTheGraph) {
-    TransientControl.TotalSteps = 100;
-    TransientControl.Frequency = 1;
+    FilesState().TransientControl.TotalSteps = 100;
+    FilesState().TransientControl.Frequency = 1;
     form.Move(0, 0, 15000, 9000);
     form.AnimationMode(1);
     ASSERT_TRUE(form.FRM_Animation.visible());

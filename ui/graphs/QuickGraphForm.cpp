@@ -19,6 +19,7 @@
 #include "ui/graphs/GraphForm.h"
 #include "units/UnitsConversion.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -80,8 +81,8 @@ void QuickGraphForm::Form_Resize() {
 }
 
 std::string QuickGraphForm::TimeUnitForGraph() {
-    if (OutputControl.TimeFormatIndex < 1 || OutputControl.TimeFormatIndex > 3) return OutputControl.TimeFormat;
-    const TransientControlRecord& t = TransientControl;
+    if (FilesState().OutputControl.TimeFormatIndex < 1 || FilesState().OutputControl.TimeFormatIndex > 3) return FilesState().OutputControl.TimeFormat;
+    const TransientControlRecord& t = FilesState().TransientControl;
     if (t.TimeStepUnits == t.TimeUnits) return t.TimeStepUnits;
     const double runLength = t.StopTime - t.StartTime;
     if (runLength <= 2.0 && t.TimeStep < 100.0f) return t.TimeStepUnits;
@@ -142,7 +143,7 @@ void QuickGraphForm::ShowGridData(Grid& LocalGrid, int RowStart, int RowEnd, int
                                   const std::string& ObjectText) {
     if (RowEnd < RowStart) return;
     const std::string unit = TimeUnitForGraph();
-    const int16_t clock = OutputControl.TimeFormatIndex;
+    const int16_t clock = FilesState().OutputControl.TimeFormatIndex;
     const bool clockForm = clock >= 1 && clock <= 3;
     plot(LocalGrid, RowStart, RowEnd, ColumnY, ObjectText, "Time " + CommonStrings::Parenthesize(unit),
          [&](int row) -> double {

@@ -19,6 +19,7 @@
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphWindowLinks.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace quickgraphtest {
 
@@ -57,8 +58,8 @@ protected:
         holder.Load();
     }
     ~QuickGraphTest() override {
-        OutputControl = OutputControlRecord{};
-        TransientControl = TransientControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
+        FilesState().TransientControl = TransientControlRecord{};
     }
     GridHolder holder;
 };
@@ -74,13 +75,13 @@ TEST_F(QuickGraphTest, EndBeforeStartShowsNothing) {
 }
 
 TEST_F(QuickGraphTest, ClockTimesAreReadIntoTheChosenUnit) {
-    OutputControl.TimeFormat = "h:m:s";
-    OutputControl.TimeFormatIndex = 1;
-    TransientControl.TimeUnits = "minutes";
-    TransientControl.TimeStepUnits = "seconds";
-    TransientControl.StartTime = 0;
-    TransientControl.StopTime = 30;
-    TransientControl.TimeStep = 90;
+    FilesState().OutputControl.TimeFormat = "h:m:s";
+    FilesState().OutputControl.TimeFormatIndex = 1;
+    FilesState().TransientControl.TimeUnits = "minutes";
+    FilesState().TransientControl.TimeStepUnits = "seconds";
+    FilesState().TransientControl.StartTime = 0;
+    FilesState().TransientControl.StopTime = 30;
+    FilesState().TransientControl.TimeStep = 90;
     holder.fill({{"Step (Time)", "Mass Flow, Inlet\r\n(lbm/sec)"}, {"0 (0:00:00)", "2.5"}, {"1 (0:01:30)", "3"},
                  {"2 (1:00:00)", "4"}});
     platform::ui::TestScript script;
@@ -134,17 +135,17 @@ TEST_F(QuickGraphTest, AJunctionsTransientTableIsGraphedOverItsDialog) {
 }
 
 TEST_F(QuickGraphTest, PlainTimesUseTheOutputTimeUnit) {
-    OutputControl.TimeFormat = "seconds";
-    OutputControl.TimeFormatIndex = 0;
+    FilesState().OutputControl.TimeFormat = "seconds";
+    FilesState().OutputControl.TimeFormatIndex = 0;
     EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "seconds");
     // A clock format of a long run keeps the run's time unit.
-    OutputControl.TimeFormatIndex = 2;
-    TransientControl.TimeUnits = "hours";
-    TransientControl.TimeStepUnits = "seconds";
-    TransientControl.StopTime = 48;
-    TransientControl.TimeStep = 10;
+    FilesState().OutputControl.TimeFormatIndex = 2;
+    FilesState().TransientControl.TimeUnits = "hours";
+    FilesState().TransientControl.TimeStepUnits = "seconds";
+    FilesState().TransientControl.StopTime = 48;
+    FilesState().TransientControl.TimeStep = 10;
     EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "hours");
-    TransientControl.StopTime = 2;
+    FilesState().TransientControl.StopTime = 2;
     EXPECT_EQ(QuickGraphForm::TimeUnitForGraph(), "seconds");
 }
 

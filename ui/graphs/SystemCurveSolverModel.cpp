@@ -23,6 +23,7 @@
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunServices.h"
+#include "files/FilesState.h"
 
 namespace GRAPHICS {
 
@@ -77,8 +78,8 @@ SOLVMOD::SolverJct* solverJunction(int16_t number) {
 SolverSystemCurveModel::SolverSystemCurveModel() = default;
 SolverSystemCurveModel::~SolverSystemCurveModel() = default;
 
-double SolverSystemCurveModel::FlowRelaxation() { return SolutionControl.FlowRelaxation; }
-void SolverSystemCurveModel::SetFlowRelaxation(double factor) { SolutionControl.FlowRelaxation = static_cast<float>(factor); }
+double SolverSystemCurveModel::FlowRelaxation() { return FilesState().SolutionControl.FlowRelaxation; }
+void SolverSystemCurveModel::SetFlowRelaxation(double factor) { FilesState().SolutionControl.FlowRelaxation = static_cast<float>(factor); }
 bool SolverSystemCurveModel::AllowValveStateChanges() { return SOLVMOD::NetSolve().AllowValveStateChanges; }
 void SolverSystemCurveModel::SetAllowValveStateChanges(bool allow) { SOLVMOD::NetSolve().AllowValveStateChanges = allow; }
 
@@ -156,7 +157,7 @@ void SolverSystemCurveModel::SortObjectIndicesByNumber() {
 }
 
 void SolverSystemCurveModel::RestoreArchivedResults() {
-    if (ScenarioManager) ScenarioManager->UnarchiveOutput(1, false);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->UnarchiveOutput(1, false);
 }
 
 void SolverSystemCurveModel::TransferResultsToInitialGuesses() {

@@ -24,7 +24,7 @@ constexpr int32_t kFrictionFactor = 8;
 constexpr int32_t kMassFlow = 10;
 
 const CPipe* pipeAt(int16_t index) {
-    return index >= 1 && static_cast<size_t>(index) < Pipes.size() ? &Pipes[static_cast<size_t>(index)] : nullptr;
+    return index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(index)] : nullptr;
 }
 
 // The per-section value of a profile parameter in base units; false when the code has no section field.

@@ -15,6 +15,7 @@
 #include "solver/results/TransientOutputTestSupport.h"
 #include "testsupport/TempFolder.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace profiletest {
 
@@ -294,7 +295,7 @@ TEST_F(ProfileTest, MaximumAndMinimumOverTheRunStandAtThePipeEnds) {
     testsupport::TempFolder folder{"stravo-profile"};
     const std::string savedPath = Document().ModelFilePath;
     Document().ModelFilePath = (folder.path() / "model.sfm").string();
-    TransientControl = TransientControlRecord{};
+    FilesState().TransientControl = TransientControlRecord{};
     SwingingRun fake;
     Link<SOLVMOD::TransientOutputSource>::Scoped link(&fake);
     ASSERT_EQ(file.CreateAndOpenFile(), 0);

@@ -18,6 +18,8 @@
 #include "ui/modeldata/PipeInputTable.h"
 #include "model/junctions/JunctionsState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -33,34 +35,34 @@ public:
 class AncestorDisplayTest : public BoundaryTest {
 protected:
     AncestorDisplayTest() {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        RawDataManager = std::make_unique<CRawDataManager>();
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         saved_ = ModelDataState().ModelDataPrefs;
         COMPDATA::ClearJunctionTypeArrays();
         CreateTemplateJct();
         JunctionsState().TemplateJct->SetMDDefaults();
-        TemplatePipe.ClearAllMDParams();
-        TemplatePipe.SetMDParam(1, true);  // name
-        TemplatePipe.SetMDParam(7, true);  // length
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().TemplatePipe.ClearAllMDParams();
+        PipeListState().TemplatePipe.SetMDParam(1, true);  // name
+        PipeListState().TemplatePipe.SetMDParam(7, true);  // length
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
 
-        ScenarioManager->CurrentPathName("Base Scenario");
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         addJunction(7, "Split");
         addPipe(4, 100.0f);
         addPipe(30, 50.0f);
-        ScenarioManager->UpdateCurrentScenario(false);
+        FilesState().ScenarioManager->UpdateCurrentScenario(false);
 
         enter("Base Scenario", "Child", 1);
-        Pipes[1].ClearAllLengthSegments();
-        Pipes[1].AddLengthSegment(150.0f, 0.0f);
-        Junctions[1]->Name("Splitter");
-        ScenarioManager->UpdateCurrentScenario(false);
+        PipeListState().Pipes[1].ClearAllLengthSegments();
+        PipeListState().Pipes[1].AddLengthSegment(150.0f, 0.0f);
+        JunctionsState().Junctions[1]->Name("Splitter");
+        FilesState().ScenarioManager->UpdateCurrentScenario(false);
 
         enter("Base Scenario/Child", "Grand", 2);
         addPipe(12, 20.0f);
-        ScenarioManager->UpdateCurrentScenario(false);
+        FilesState().ScenarioManager->UpdateCurrentScenario(false);
 
         ModelDataState().ModelDataPrefs.MDDisplayType = 1;
         ModelDataState().ModelDataPrefs.MDNumScenarioColors = 3;
@@ -72,11 +74,11 @@ protected:
     ~AncestorDisplayTest() override {
         ModelDataState().ModelDataPrefs = saved_;
         COMPDATA::ClearJunctionTypeArrays();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        TemplatePipe.SetMDDefaults();
-        ScenarioManager.reset();
-        RawDataManager.reset();
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        PipeListState().TemplatePipe.SetMDDefaults();
+        FilesState().ScenarioManager.reset();
+        FoundationState().RawDataManager.reset();
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
         ModelDataState().SortedJctNumber.assign(1, 0);
@@ -84,25 +86,25 @@ protected:
     }
 
     void enter(const std::string& parent, const std::string& name, int16_t generation) {
-        ScenarioManager->AddScenario(name, parent + "/" + name, parent, "", false, false);
-        ScenarioManager->CurrentPathName(parent + "/" + name);
-        ScenarioManager->Generation(generation);
+        FilesState().ScenarioManager->AddScenario(name, parent + "/" + name, parent, "", false, false);
+        FilesState().ScenarioManager->CurrentPathName(parent + "/" + name);
+        FilesState().ScenarioManager->Generation(generation);
     }
     void addJunction(int16_t number, const std::string& name) {
         int16_t jctType = code(JctTypeCode::Branch), status = 0;
-        const int16_t position = static_cast<int16_t>(NumJcts + 1);
+        const int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status), 0);
-        NumJcts = position;
-        Junctions[static_cast<size_t>(position)]->Number(number);
-        Junctions[static_cast<size_t>(position)]->Name(name);
+        JunctionsState().NumJcts = position;
+        JunctionsState().Junctions[static_cast<size_t>(position)]->Number(number);
+        JunctionsState().Junctions[static_cast<size_t>(position)]->Name(name);
     }
     void addPipe(int16_t number, float length) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        Pipes.back().PipeIndex = NumPipes;
-        Pipes.back().Number(number);
-        Pipes.back().LengthUnits("feet");
-        Pipes.back().AddLengthSegment(length, 0.0f);
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        PipeListState().Pipes.back().PipeIndex = PipeListState().NumPipes;
+        PipeListState().Pipes.back().Number(number);
+        PipeListState().Pipes.back().LengthUnits("feet");
+        PipeListState().Pipes.back().AddLengthSegment(length, 0.0f);
     }
     int lengthColumn(const platform::ui::Grid& grid) const {
         for (int c = 1; c < grid.cols(); ++c)
@@ -153,8 +155,8 @@ TEST_F(AncestorDisplayTest, EveryPipeHasARowPerGenerationFromItsFirstOldestFirst
 TEST_F(AncestorDisplayTest, OnePipeRefreshKeepsTheOtherRowsAndTheirMarks) {
     INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail);
     const int length = lengthColumn(pipeGrid);
-    Pipes[2].Name("Renamed");
-    Pipes[1].Name("Also renamed");
+    PipeListState().Pipes[2].Name("Renamed");
+    PipeListState().Pipes[1].Name("Also renamed");
     INPUTMOD::RefreshPipeRow(pipeGrid, fittingsGrid, detail, 7);
     EXPECT_EQ(pipeGrid.textMatrix(7, 0), "30 - Grand");
     EXPECT_EQ(pipeGrid.textMatrix(7, 1), "Renamed");

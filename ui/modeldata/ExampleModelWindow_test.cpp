@@ -38,18 +38,18 @@ TEST(ExampleModelWindow, EveryPipeAndJunctionOfTheExamplesHasItsRow) {
             window.Show();
             INPUTMOD::RefreshModelDataWindow(window);
             INPUTMOD::ArrangeModelDataWindow(window);
-            ASSERT_GT(NumPipes, 0);
-            EXPECT_EQ(window.GRD_PipeInput.rows(), NumPipes + 1) << display;
+            ASSERT_GT(PipeListState().NumPipes, 0);
+            EXPECT_EQ(window.GRD_PipeInput.rows(), PipeListState().NumPipes + 1) << display;
             std::set<int32_t> pipeRows;
             for (int r = 1; r < window.GRD_PipeInput.rows(); ++r) pipeRows.insert(window.GRD_PipeInput.rowData(r));
-            EXPECT_EQ(static_cast<int>(pipeRows.size()), NumPipes);
+            EXPECT_EQ(static_cast<int>(pipeRows.size()), PipeListState().NumPipes);
             int junctionRows = 0;
             for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
                 if (platform::ui::Grid* grid = window.GRD_JctInputGrid(k); grid && JunctionsState().NumJctsOfType[static_cast<size_t>(k)] > 0) {
                     EXPECT_GT(grid->cols(), 1) << k;
                     junctionRows += grid->rows() - 1;
                 }
-            EXPECT_EQ(junctionRows, NumJcts) << display;
+            EXPECT_EQ(junctionRows, JunctionsState().NumJcts) << display;
             EXPECT_GT(window.LST_GeneralInput.listCount(), 7);
             EXPECT_GT(window.LST_JunctionTransientInput.listCount(), 0);
         }

@@ -9,13 +9,14 @@
 #include "platform/ui/Grid.h"
 #include "ui/modeldata/ModelDataPreferences.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "files/FilesState.h"
 
 namespace INPUTMOD {
 
 std::vector<ScenarioGeneration> ObjectGenerations(int16_t objType, int16_t number) {
     std::vector<ScenarioGeneration> generations;
-    if (!ScenarioManager) return generations;
-    const CScenario* current = ScenarioManager->Scenario(ScenarioManager->CurrentNumber());
+    if (!FilesState().ScenarioManager) return generations;
+    const CScenario* current = FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber());
     if (!current) return generations;
     const std::string& fullPath = current->FullPath;
     std::string path, data;
@@ -25,16 +26,16 @@ std::vector<ScenarioGeneration> ObjectGenerations(int16_t objType, int16_t numbe
         const size_t at = fullPath.find('/', start);
         const std::string name =
             TextBasics::trimmed(std::string_view(fullPath).substr(start, at == std::string::npos ? std::string::npos : at - start));
-        path = path.empty() ? name : path + ScenarioManager->ScenarioPathSeparator + name;
-        const int16_t index = ScenarioManager->GetScenarioIndex(path);
-        const CScenario* scenario = index > 0 ? ScenarioManager->Scenario(index) : nullptr;
+        path = path.empty() ? name : path + FilesState().ScenarioManager->ScenarioPathSeparator + name;
+        const int16_t index = FilesState().ScenarioManager->GetScenarioIndex(path);
+        const CScenario* scenario = index > 0 ? FilesState().ScenarioManager->Scenario(index) : nullptr;
         if (!scenario) break;
         const int16_t line = scenario->FindScenarioArrayIndex(objType, number, 0);
         if (line > 0) {
             data = objType == ScenarioDifferences::kPipe
-                       ? ScenarioManager->BuildPipeScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
+                       ? FilesState().ScenarioManager->BuildPipeScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
                                                                 scenario->ScenarioPipeData(line, false), scenario->Name)
-                       : ScenarioManager->BuildJctScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
+                       : FilesState().ScenarioManager->BuildJctScenarioData(ScenarioDifferences::kMergeWithOrigins, data,
                                                                scenario->ScenarioJctData(line, false), scenario->Name);
             found = true;
         }
@@ -46,8 +47,8 @@ std::vector<ScenarioGeneration> ObjectGenerations(int16_t objType, int16_t numbe
 }
 
 int32_t GenerationRowColor(const platform::ui::Grid& grid, const std::string& scenarioPath) {
-    const int32_t generation = ScenarioManager ? ScenarioManager->Generation() : 0;
-    const std::string separator = ScenarioManager ? ScenarioManager->ScenarioPathSeparator : std::string("/");
+    const int32_t generation = FilesState().ScenarioManager ? FilesState().ScenarioManager->Generation() : 0;
+    const std::string separator = FilesState().ScenarioManager ? FilesState().ScenarioManager->ScenarioPathSeparator : std::string("/");
     const int32_t colour = GetScenarioRowColor(scenarioPath, generation, separator);
     return colour == -1 ? grid.backColor() : colour;
 }

@@ -19,6 +19,7 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -39,9 +40,9 @@ int16_t leadingNumber(const std::string& text) {
 }
 
 int16_t objectNumber(bool isPipe, int16_t index) {
-    if (isPipe) return index >= 1 && static_cast<size_t>(index) < Pipes.size() ? Pipes[static_cast<size_t>(index)].Number() : 0;
-    if (index >= 1 && static_cast<size_t>(index) < Junctions.size() && Junctions[static_cast<size_t>(index)])
-        return Junctions[static_cast<size_t>(index)]->Number();
+    if (isPipe) return index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size() ? PipeListState().Pipes[static_cast<size_t>(index)].Number() : 0;
+    if (index >= 1 && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)])
+        return JunctionsState().Junctions[static_cast<size_t>(index)]->Number();
     return 0;
 }
 
@@ -412,11 +413,11 @@ void ArrangeModelDataWindow(InputForm& form) {
         }
         if (showGeneral) ShowSelectedGeneralTab(form);
         if (showPipes) {
-            if (NumPipes > 0) ShowSelectedPipeTab(form);
+            if (PipeListState().NumPipes > 0) ShowSelectedPipeTab(form);
             else for (Control* control : pipeControls) control->setVisible(false);
         }
         if (showJunctions) {
-            if (NumJcts > 0) {
+            if (JunctionsState().NumJcts > 0) {
                 // Only the grid behind the selected tab shows; a type without a tab keeps its grid hidden.
                 for (Grid* grid : form.JctInputGrids())
                     if (grid) grid->setVisible(false);

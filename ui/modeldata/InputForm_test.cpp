@@ -20,6 +20,8 @@
 #include "ui/modeldata/PipeInputTable.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
 
 namespace {
 
@@ -74,39 +76,39 @@ public:
 class InputFormTest : public BoundaryTest {
 protected:
     InputFormTest() {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        RawDataManager = std::make_unique<CRawDataManager>();
-        ScenarioManager->CurrentPathName("Base Scenario");
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         ModelDataState().ModelDataPrefs = ModelDataPreferences{};
         CreateTemplateJct();
         JunctionsState().TemplateJct->SetMDDefaults();
-        TemplatePipe.ClearAllMDParams();
-        TemplatePipe.SetMDParam(1, true);
+        PipeListState().TemplatePipe.ClearAllMDParams();
+        PipeListState().TemplatePipe.SetMDParam(1, true);
         const int16_t branch = code(JctTypeCode::Branch), bend = code(JctTypeCode::Bend);
         const std::tuple<int16_t, int16_t, int16_t> placements[] = {{branch, 21, 1}, {bend, 3, 2}, {branch, 7, 3}};
         for (const auto& [type, number, index] : placements)
             placed(type, number, index)->JctTypeIndex = ++JunctionsState().NumJctsOfType[static_cast<size_t>(type)];
-        NumJcts = 3;
-        Pipes.assign(1, CPipe{});
+        JunctionsState().NumJcts = 3;
+        PipeListState().Pipes.assign(1, CPipe{});
         const std::pair<int16_t, const char*> pipes[] = {{30, "Main"}, {4, "Feed"}, {12, "Spur"}};
         for (const auto& [number, name] : pipes) {
-            Pipes.emplace_back();
-            Pipes.back().PipeIndex = static_cast<int16_t>(Pipes.size() - 1);
-            Pipes.back().Number(number);
-            Pipes.back().Name(name);
+            PipeListState().Pipes.emplace_back();
+            PipeListState().Pipes.back().PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+            PipeListState().Pipes.back().Number(number);
+            PipeListState().Pipes.back().Name(name);
         }
-        NumPipes = 3;
+        PipeListState().NumPipes = 3;
         ModelDataState().ModelDataRefreshNeeded = false;
     }
     ~InputFormTest() override {
         form.reset();
-        ScenarioManager.reset();
-        RawDataManager.reset();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        NumJcts = 0;
+        FilesState().ScenarioManager.reset();
+        FoundationState().RawDataManager.reset();
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        JunctionsState().NumJcts = 0;
         JunctionsState().NumJctsOfType.fill(0);
-        TemplatePipe.SetMDDefaults();
+        PipeListState().TemplatePipe.SetMDDefaults();
         ModelDataState().ModelDataRefreshNeeded = false;
         PipesState().WorkspaceRedrawNeeded = false;
         ModelDataState().SortedPipeNumber.assign(1, 0);
@@ -209,7 +211,7 @@ TEST_F(InputFormTest, ActivationRebuildsOnlyWhenTheModelChanged) {
     EXPECT_EQ(shell.calls.back(), "tools");
 
     // Nothing changed since: a second activation keeps the tables as they are.
-    Pipes[2].Name("Renamed");
+    PipeListState().Pipes[2].Name("Renamed");
     form->raise(platform::ui::Event::Activate);
     EXPECT_EQ(form->GRD_PipeInput.textMatrix(1, 1), "Feed");
 }
@@ -258,14 +260,14 @@ TEST_F(InputFormTest, SectionsAreStackedByTheViewChoiceAndEmptyOnesHidden) {
     EXPECT_EQ(shell.calls.back(), "primary 2");
 
     // A model without pipes keeps the Pipes section hidden in every arrangement.
-    NumPipes = 0;
+    PipeListState().NumPipes = 0;
     for (const int16_t view : {0, 1, 2}) {
         shell.view = view;
         INPUTMOD::ArrangeModelDataWindow(window);
         EXPECT_FALSE(window.TBS_MDPipes.visible()) << view;
         EXPECT_FALSE(window.GRD_PipeInput.visible()) << view;
     }
-    NumPipes = 3;
+    PipeListState().NumPipes = 3;
     shell.view = 2;
     INPUTMOD::ArrangeModelDataWindow(window);
     // Nothing moves while the main window is minimised.
@@ -311,8 +313,8 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
     // Same number: only the pipe's own row is rewritten.
     shell.calls.clear();
     shell.dialog = [] {
-        Pipes[1].Name("Main Line");  // the pipe that was opened
-        Pipes[2].Name("Changed elsewhere");
+        PipeListState().Pipes[1].Name("Main Line");  // the pipe that was opened
+        PipeListState().Pipes[2].Name("Changed elsewhere");
         PipesState().WorkspaceRedrawNeeded = false;
     };
     grid.user().doubleClick(pipeRow(30), 1);
@@ -324,7 +326,7 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
     // Renumbered: the pipe tables are rebuilt in the new order.
     shell.calls.clear();
     shell.dialog = [] {
-        Pipes[3].Number(1);
+        PipeListState().Pipes[3].Number(1);
         PipesState().WorkspaceRedrawNeeded = true;
     };
     grid.user().doubleClick(pipeRow(12), 1);
@@ -338,7 +340,7 @@ TEST_F(InputFormTest, DoubleClicksOpenTheRowsObjectAndRefreshWhatItChanged) {
     platform::ui::Grid& branches = *window.GRD_JctInputGrid(code(JctTypeCode::Branch));
     ASSERT_EQ(branches.textMatrix(1, 0), "7");
     shell.dialog = [&window] {
-        Junctions[3]->Number(40);
+        JunctionsState().Junctions[3]->Number(40);
         window.JumpToJctIndex = 3;
     };
     grid.user().doubleClick(1, 1);
@@ -358,8 +360,8 @@ TEST_F(InputFormTest, JunctionDoubleClickRefreshesItsRow) {
     InputForm& window = shownForm();
     platform::ui::Grid& branches = *window.GRD_JctInputGrid(code(JctTypeCode::Branch));
     shell.dialog = [] {
-        Junctions[1]->Name("Split");
-        Junctions[3]->Name("Other");
+        JunctionsState().Junctions[1]->Name("Split");
+        JunctionsState().Junctions[3]->Name("Other");
         PipesState().WorkspaceRedrawNeeded = false;
     };
     const int nameColumn = [&] {

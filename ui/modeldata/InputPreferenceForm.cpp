@@ -208,16 +208,16 @@ void InputPreferenceForm::loadControlFormat() {
 }
 
 void InputPreferenceForm::ApplyPipeParameters() const {
-    TemplatePipe.ClearAllMDParams();
+    PipeListState().TemplatePipe.ClearAllMDParams();
     for (int i = 0; i < LST_PipeInputs.listCount(); ++i)
-        if (LST_PipeInputs.selected(i)) TemplatePipe.SetMDParam(static_cast<int16_t>(LST_PipeInputs.itemData(i)), true);
+        if (LST_PipeInputs.selected(i)) PipeListState().TemplatePipe.SetMDParam(static_cast<int16_t>(LST_PipeInputs.itemData(i)), true);
 }
 
 void InputPreferenceForm::ApplyShownPipes() const {
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
         const int32_t index = LST_ShowPipes.itemData(i);
-        if (index >= 1 && static_cast<size_t>(index) < Pipes.size())
-            Pipes[static_cast<size_t>(index)].ShowInModelData = LST_ShowPipes.selected(i);
+        if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size())
+            PipeListState().Pipes[static_cast<size_t>(index)].ShowInModelData = LST_ShowPipes.selected(i);
     }
 }
 
@@ -295,7 +295,7 @@ void InputPreferenceForm::ok() {
 void InputPreferenceForm::cancel() {
     if (opened_) {
         ModelDataState().ModelDataPrefs = opened_->preferences;
-        TemplatePipe.ParseMDParams(opened_->pipeColumns);
+        PipeListState().TemplatePipe.ParseMDParams(opened_->pipeColumns);
         if (JunctionsState().TemplateJct)
             for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
                 if (CJctType* type = JunctionsState().TemplateJct->TypedObject(k)) type->MDParams(opened_->junctionColumns[static_cast<size_t>(k)]);
@@ -319,7 +319,7 @@ void InputPreferenceForm::relabel() {
 void InputPreferenceForm::LoadScenarioFormat() {
     opened_ = std::make_shared<Snapshot>();
     opened_->preferences = ModelDataState().ModelDataPrefs;
-    opened_->pipeColumns = TemplatePipe.BuildMDParams();
+    opened_->pipeColumns = PipeListState().TemplatePipe.BuildMDParams();
     opened_->junctionColumns.resize(kMaxJctTypeCode + 1);
     if (JunctionsState().TemplateJct)
         for (int16_t k = 1; k <= kMaxJctTypeCode; ++k)
@@ -331,8 +331,8 @@ void InputPreferenceForm::LoadScenarioFormat() {
     PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
         const int32_t index = LST_ShowPipes.itemData(i);
-        if (index >= 1 && static_cast<size_t>(index) < Pipes.size())
-            LST_ShowPipes.setSelected(i, Pipes[static_cast<size_t>(index)].ShowInModelData);
+        if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size())
+            LST_ShowPipes.setSelected(i, PipeListState().Pipes[static_cast<size_t>(index)].ShowInModelData);
     }
     fillShownJunctions();
     fillScenarioFormat();
@@ -350,7 +350,7 @@ void InputPreferenceForm::LoadScenarioFormat() {
 void InputPreferenceForm::fillPipeParameters() {
     LST_PipeInputs.setMultiSelect(platform::ui::vbMultiSelectSimple);
     LST_PipeInputs.Clear();
-    PIPEMod::FillMDSelection(TemplatePipe, LST_PipeInputs);
+    PIPEMod::FillMDSelection(PipeListState().TemplatePipe, LST_PipeInputs);
 }
 
 void InputPreferenceForm::fillScenarioFormat() {
@@ -382,11 +382,11 @@ void InputPreferenceForm::fillShownJunctions() {
     LST_ShowJcts.setMultiSelect(platform::ui::vbMultiSelectSimple);
     LST_ShowJcts.Clear();
     std::vector<std::pair<int16_t, int16_t>> byNumber;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-        if (Junctions[static_cast<size_t>(i)]) byNumber.emplace_back(Junctions[static_cast<size_t>(i)]->Number(), i);
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+        if (JunctionsState().Junctions[static_cast<size_t>(i)]) byNumber.emplace_back(JunctionsState().Junctions[static_cast<size_t>(i)]->Number(), i);
     std::stable_sort(byNumber.begin(), byNumber.end());
     for (const auto& [number, index] : byNumber) {
-        const CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
         LST_ShowJcts.AddItem(jct.NumberAndName(true, 1, false));
         LST_ShowJcts.setItemData(LST_ShowJcts.listCount() - 1, index);
         LST_ShowJcts.setSelected(LST_ShowJcts.listCount() - 1, jct.ShowInModelData);
@@ -396,8 +396,8 @@ void InputPreferenceForm::fillShownJunctions() {
 void InputPreferenceForm::ApplyShownJunctions() const {
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i) {
         const int32_t index = LST_ShowJcts.itemData(i);
-        if (index >= 1 && static_cast<size_t>(index) < Junctions.size() && Junctions[static_cast<size_t>(index)])
-            Junctions[static_cast<size_t>(index)]->ShowInModelData = LST_ShowJcts.selected(i);
+        if (index >= 1 && static_cast<size_t>(index) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(index)])
+            JunctionsState().Junctions[static_cast<size_t>(index)]->ShowInModelData = LST_ShowJcts.selected(i);
     }
 }
 
@@ -405,8 +405,8 @@ void InputPreferenceForm::selectFromWorkspace(platform::ui::ListBox& list, bool 
     for (int i = 0; i < list.listCount(); ++i) {
         const auto index = static_cast<size_t>(std::max<int32_t>(list.itemData(i), 0));
         bool selected = false;
-        if (pipes) selected = index >= 1 && index < Pipes.size() && Pipes[index].Selected;
-        else selected = index >= 1 && index < Junctions.size() && Junctions[index] && Junctions[index]->Selected;
+        if (pipes) selected = index >= 1 && index < PipeListState().Pipes.size() && PipeListState().Pipes[index].Selected;
+        else selected = index >= 1 && index < JunctionsState().Junctions.size() && JunctionsState().Junctions[index] && JunctionsState().Junctions[index]->Selected;
         list.setSelected(i, selected);
     }
 }

@@ -42,24 +42,24 @@ protected:
         placed(code(JctTypeCode::Branch), 9, 1)->Selected = true;
         placed(code(JctTypeCode::Tank), 2, 2);
         placed(code(JctTypeCode::Branch), 5, 3)->ShowInModelData = false;
-        NumJcts = 3;
-        Pipes.assign(1, CPipe{});
+        JunctionsState().NumJcts = 3;
+        PipeListState().Pipes.assign(1, CPipe{});
         for (const int16_t number : {8, 2, 6}) {
-            Pipes.emplace_back();
-            Pipes.back().PipeIndex = static_cast<int16_t>(Pipes.size() - 1);
-            Pipes.back().Number(number);
+            PipeListState().Pipes.emplace_back();
+            PipeListState().Pipes.back().PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+            PipeListState().Pipes.back().Number(number);
         }
-        NumPipes = 3;
-        Pipes[3].Selected = true;
+        PipeListState().NumPipes = 3;
+        PipeListState().Pipes[3].Selected = true;
         form.Load();
         form.setVisible(true);
         form.LoadScenarioFormat();
         form.TAB_Input.user().choose(1);  // the selection buttons stand on their own page
     }
     ~InputPreferenceSelectionsTest() override {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        JunctionsState().NumJcts = 0;
     }
     static std::vector<bool> selection(const platform::ui::ListBox& list) {
         std::vector<bool> on;
@@ -83,8 +83,8 @@ TEST_F(InputPreferenceSelectionsTest, JunctionsAreListedInNumberOrderAndOkSetsTh
     list.setSelected(1, true);
     list.setSelected(2, false);
     form.BTN_OK.user().click();
-    EXPECT_TRUE(Junctions[3]->ShowInModelData);
-    EXPECT_FALSE(Junctions[1]->ShowInModelData);
+    EXPECT_TRUE(JunctionsState().Junctions[3]->ShowInModelData);
+    EXPECT_FALSE(JunctionsState().Junctions[1]->ShowInModelData);
     EXPECT_EQ(around.changes, 1);
 }
 

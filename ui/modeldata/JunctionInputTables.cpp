@@ -17,6 +17,7 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace INPUTMOD {
 
@@ -27,8 +28,8 @@ constexpr int kHeaderTwips = 425;
 constexpr int kHeaderColumns = 100;
 
 const CJctCommon* jctAt(int16_t index) {
-    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 bool anyListed(int16_t jctType) {
@@ -74,12 +75,12 @@ int FillJctTypeGrid(int16_t jctType, platform::ui::Grid& grid) {
     auto scratch = std::make_shared<CJctCommon>();
     scratch->ThisIsATempObj = true;
     scratch->InitializeJctType(jctType);
-    if (!Junctions.empty()) Junctions[0] = scratch;
+    if (!JunctionsState().Junctions.empty()) JunctionsState().Junctions[0] = scratch;
     int r = 0;
     int32_t position = 1;
     int16_t index = 0, number = 0;
     while (NextJctOfType(jctType, position, index, number) != 0 || index != 0) {
-        const auto& jct = Junctions[static_cast<size_t>(index)];
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(index)];
         if (!jct->ShowInModelData) continue;
         const std::vector<ScenarioGeneration> generations =
             ancestors ? ObjectGenerations(ScenarioDifferences::kJunction, number) : std::vector<ScenarioGeneration>{};
@@ -120,13 +121,13 @@ void RefreshJctRow(int16_t jctType, platform::ui::Grid& grid, int gridRow) {
     const int16_t index = static_cast<int16_t>(grid.rowData(gridRow));
     const CJctCommon* found = jctAt(index);
     if (!found || !found->ShowInModelData || found->JctType != jctType) return;
-    CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+    CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
     if (ModelDataState().ModelDataPrefs.MDDisplayType != 1) {
         FillMDGrid(jct, gridRow, grid, "");
         grid.setCellAlignment(gridRow, 0, gridRow, 0, platform::ui::flexAlignCenterBottom);
         return;
     }
-    const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
     FillMDGrid(jct, gridRow, grid, active ? active->Name : std::string());
     grid.setCellAlignment(gridRow, 0, gridRow, 0, platform::ui::flexAlignLeftBottom);
     const int32_t colour = CurrentRowColor(grid);

@@ -25,15 +25,15 @@ protected:
             auto jct = placed(type, number, index);
             jct->JctTypeIndex = ++JunctionsState().NumJctsOfType[static_cast<size_t>(type)];
         }
-        NumJcts = 5;
-        Junctions[5]->ShowInModelData = false;
+        JunctionsState().NumJcts = 5;
+        JunctionsState().Junctions[5]->ShowInModelData = false;
         for (int16_t k = 0; k <= kMaxJctTypeCode; ++k) grids.push_back(std::make_unique<platform::ui::Grid>(&form, "GRD_JctInputGrid", k));
         for (const auto& grid : grids) gridPointers.push_back(grid.get());
         INPUTMOD::BuildSortedObjectLists();
     }
     ~JunctionInputTablesTest() override {
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
         ModelDataState().SortedJctNumber.assign(1, 0);
         ModelDataState().SortedJctIndex.assign(1, 0);
     }

@@ -16,6 +16,7 @@
 #include "ui/modeldata/InputForm.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace INPUTMOD {
 
@@ -53,14 +54,14 @@ void FillJctTransientList(InputForm& form) {
         const int tab = tabs.Add(-1, kTransientKey, "Transient Data");
         tabs.setTag(tab, "0");
     }
-    if (NumJcts <= 0) return;
+    if (JunctionsState().NumJcts <= 0) return;
     platform::ui::ListBox& list = form.LST_JunctionTransientInput;
     list.Clear();
     for (size_t j = 1; j < ModelDataState().SortedJctIndex.size(); ++j) {
         const int16_t index = ModelDataState().SortedJctIndex[j];
-        if (index < 1 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)])
+        if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)])
             continue;
-        const CJctType* type = Junctions[static_cast<size_t>(index)]->SpecificJunctionType();
+        const CJctType* type = JunctionsState().Junctions[static_cast<size_t>(index)]->SpecificJunctionType();
         if (!type || !type->JctSupportsTransientData) continue;
         const std::string text = transientText(type);
         if (text.empty()) continue;

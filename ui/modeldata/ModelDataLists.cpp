@@ -19,6 +19,9 @@
 #include "ui/modeldata/GoalSeekManager.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "fluids/FluidsState.h"
 
 namespace INPUTMOD {
 
@@ -31,19 +34,19 @@ void addLines(platform::ui::ListBox& list, const std::vector<std::string>& lines
 }
 
 const CScenario* currentScenario() {
-    return ScenarioManager ? ScenarioManager->Scenario(ScenarioManager->CurrentNumber()) : nullptr;
+    return FilesState().ScenarioManager ? FilesState().ScenarioManager->Scenario(FilesState().ScenarioManager->CurrentNumber()) : nullptr;
 }
 
 const CJctCommon* jctByNumber(int16_t number) {
     const int16_t index = WORKMOD::GetJctIndexByNumber(number);
-    if (index < 1 || static_cast<size_t>(index) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 const CPipe* pipeByNumber(int16_t number) {
     const int16_t index = WORKMOD::GetPipeIndexByNumber(number);
-    if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(index)];
 }
 
 std::string shortestText(float value) {
@@ -102,20 +105,20 @@ std::vector<std::string> SplitNotes(const std::string& notes) {
 
 void FillModelDataGeneral(platform::ui::ListBox& list) {
     list.Clear();
-    list.AddItem("Title: " + TextBasics::trimmed(OutputControl.AnalysisTitle));
+    list.AddItem("Title: " + TextBasics::trimmed(FilesState().OutputControl.AnalysisTitle));
     list.AddItem("Input File: " + Document().ModelFilePath);
-    if (ScenarioManager && ScenarioManager->NumScenarios() > 1)
+    if (FilesState().ScenarioManager && FilesState().ScenarioManager->NumScenarios() > 1)
         if (const CScenario* scenario = currentScenario()) list.AddItem("Scenario: " + scenario->FullPath);
     list.AddItem(" ");
-    list.AddItem("Number Of Pipes= " + std::to_string(NumPipes));
-    list.AddItem("Number Of Junctions= " + std::to_string(NumJcts));
+    list.AddItem("Number Of Pipes= " + std::to_string(PipeListState().NumPipes));
+    list.AddItem("Number Of Junctions= " + std::to_string(JunctionsState().NumJcts));
     list.AddItem(" ");
     // The input side has no lowered tolerances to report.
     std::vector<std::string> lines;
-    OUTPUT::BuildSolutionMethodText(lines, SolutionControl, -1.0f, -1.0f);
+    OUTPUT::BuildSolutionMethodText(lines, FilesState().SolutionControl, -1.0f, -1.0f);
     const OUTPUT::FluidTextUnits units;
-    OUTPUT::BuildFluidPropertiesText(lines, SystemProperties, units);
-    OUTPUT::BuildSolutionOptionsText(lines, SystemProperties, units.Digits);
+    OUTPUT::BuildFluidPropertiesText(lines, FluidsState().SystemProperties, units);
+    OUTPUT::BuildSolutionOptionsText(lines, FluidsState().SystemProperties, units.Digits);
     addLines(list, lines);
 }
 
@@ -129,8 +132,8 @@ void FillModelDataNotes(platform::ui::ListBox& list) {
     list.AddItem("=============== PIPES ===============");
     for (size_t j = 1; j < ModelDataState().SortedPipeIndex.size(); ++j) {
         const int16_t index = ModelDataState().SortedPipeIndex[j];
-        if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) continue;
-        const CPipe& pipe = Pipes[static_cast<size_t>(index)];
+        if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) continue;
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
         if (!pipe.ShowInModelData || pipe.Notes.empty()) continue;
         list.AddItem("");
         list.AddItem(">>>>> Pipe " + pipe.NumberAndName(false, 2, false) + " <<<<<");
@@ -141,9 +144,9 @@ void FillModelDataNotes(platform::ui::ListBox& list) {
     list.AddItem("================ JUNCTIONS ===============");
     for (size_t j = 1; j < ModelDataState().SortedJctIndex.size(); ++j) {
         const int16_t index = ModelDataState().SortedJctIndex[j];
-        if (index < 1 || static_cast<size_t>(index) >= Junctions.size() || !Junctions[static_cast<size_t>(index)])
+        if (index < 1 || static_cast<size_t>(index) >= JunctionsState().Junctions.size() || !JunctionsState().Junctions[static_cast<size_t>(index)])
             continue;
-        const CJctCommon& jct = *Junctions[static_cast<size_t>(index)];
+        const CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(index)];
         if (!jct.ShowInModelData || jct.Notes.empty()) continue;
         list.AddItem("");
         list.AddItem(">>>>> Junction " + jct.NumberAndName(false, 2, false) + " <<<<<");

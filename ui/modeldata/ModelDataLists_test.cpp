@@ -15,6 +15,9 @@
 #include "ui/modeldata/GoalSeekManager.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeInputTable.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -27,29 +30,29 @@ std::vector<std::string> entries(const platform::ui::ListBox& list) {
 class ModelDataListsTest : public BoundaryTest {
 protected:
     ModelDataListsTest() {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        RawDataManager = std::make_unique<CRawDataManager>();
-        ScenarioManager->CurrentPathName("Base Scenario");
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario");
         auto main = placed(code(JctTypeCode::Branch), 5, 1);
         main->Name("Main");
         placed(code(JctTypeCode::Tank), 2, 2);
-        NumJcts = 2;
-        Pipes.assign(1, CPipe{});
+        JunctionsState().NumJcts = 2;
+        PipeListState().Pipes.assign(1, CPipe{});
         for (const int16_t number : {12, 3}) {
-            Pipes.emplace_back();
-            Pipes.back().PipeIndex = static_cast<int16_t>(Pipes.size() - 1);
-            Pipes.back().Number(number);
+            PipeListState().Pipes.emplace_back();
+            PipeListState().Pipes.back().PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+            PipeListState().Pipes.back().Number(number);
         }
-        NumPipes = 2;
+        PipeListState().NumPipes = 2;
         INPUTMOD::BuildSortedObjectLists();
     }
     ~ModelDataListsTest() override {
-        ScenarioManager.reset();
-        RawDataManager.reset();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        NumJcts = 0;
-        OutputControl.AnalysisTitle.clear();
+        FilesState().ScenarioManager.reset();
+        FoundationState().RawDataManager.reset();
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        JunctionsState().NumJcts = 0;
+        FilesState().OutputControl.AnalysisTitle.clear();
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
         ModelDataState().SortedJctNumber.assign(1, 0);
@@ -61,7 +64,7 @@ protected:
 };
 
 TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
-    OutputControl.AnalysisTitle = "  Plant air  ";
+    FilesState().OutputControl.AnalysisTitle = "  Plant air  ";
     Document().ModelFilePath = "/models/plant.fth";
     INPUTMOD::FillModelDataGeneral(list);
     const auto one = entries(list);
@@ -74,8 +77,8 @@ TEST_F(ModelDataListsTest, GeneralListNamesTheScenarioOnlyWhenThereAreSeveral) {
     EXPECT_EQ(one[5], " ");
     EXPECT_GT(one.size(), 6u);  // the solution method, fluid and option lines follow
 
-    ScenarioManager->AddScenario("Winter", "Base Scenario/Winter", "Base Scenario", "", false, false);
-    ScenarioManager->CurrentPathName("Base Scenario/Winter");
+    FilesState().ScenarioManager->AddScenario("Winter", "Base Scenario/Winter", "Base Scenario", "", false, false);
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Winter");
     INPUTMOD::FillModelDataGeneral(list);
     EXPECT_EQ(list.list(2), "Scenario: Base Scenario/Winter");
     EXPECT_EQ(list.listCount(), static_cast<int>(one.size()) + 1);
@@ -86,12 +89,12 @@ TEST_F(ModelDataListsTest, NotesSplitAtTheLineBreakCharacterKeepingEmptyPieces) 
     EXPECT_EQ(INPUTMOD::SplitNotes("\x15" "a\x15\x15" "b"), (std::vector<std::string>{"", "a", "", "b"}));
     EXPECT_EQ(INPUTMOD::SplitNotes("end\x15"), (std::vector<std::string>{"end", ""}));
 
-    ScenarioManager->Scenario(1)->Notes = "base\x15line 2";
-    Pipes[1].Notes = "twelve";
-    Pipes[1].Name("Main Line");
-    Pipes[2].Notes = "three";
-    Pipes[2].ShowInModelData = false;
-    Junctions[1]->Notes = "\x15" "after a break";
+    FilesState().ScenarioManager->Scenario(1)->Notes = "base\x15line 2";
+    PipeListState().Pipes[1].Notes = "twelve";
+    PipeListState().Pipes[1].Name("Main Line");
+    PipeListState().Pipes[2].Notes = "three";
+    PipeListState().Pipes[2].ShowInModelData = false;
+    JunctionsState().Junctions[1]->Notes = "\x15" "after a break";
     INPUTMOD::FillModelDataNotes(list);
     const std::vector<std::string> expected = {
         "=============== SCENARIO ===============", "base", "line 2", "", "",
@@ -149,8 +152,8 @@ TEST_F(ModelDataListsTest, GoalSeekListNamesObjectsSidesOperatorsAndUnits) {
     CvqkGoal differential{true, true, 0, 12, 2, 40, 0, 0, 3, 3, 0.125f, ""};
     CvqkGoal group{true, false, -2, 4, 0, 0, 0, branch, 6, 9, 1e6f, "NA"};
     manager.goals = {inlet, missing, differential, group};
-    Junctions[1]->Name("Main");
-    Pipes[1].Name("Header");
+    JunctionsState().Junctions[1]->Name("Main");
+    PipeListState().Pipes[1].Name("Header");
 
     INPUTMOD::FillGoalSeekModelDataTab(tabs, list);
     std::vector<std::string> lines = entries(list);
@@ -205,7 +208,7 @@ TEST_F(ModelDataListsTest, GoalSeekListNamesObjectsSidesOperatorsAndUnits) {
     for (size_t i = 0; i < head.size(); ++i) EXPECT_EQ(lines[i], head[i]) << "line " << i;
 
     // A goal whose junction is gone from this scenario names its tag only.
-    Junctions[1]->Number(50);
+    JunctionsState().Junctions[1]->Number(50);
     INPUTMOD::FillGoalSeekModelDataTab(tabs, list);
     EXPECT_EQ(list.list(25), "Object Type and ID: Branch, 5 (not in this scenario)");
 }

@@ -97,7 +97,7 @@ void LoadMDDefaults() {
     for (const int32_t colour : kDefaultScenarioColors) ModelDataState().ModelDataPrefs.MDScenarioColors.push_back(colour);
     ModelDataState().ModelDataPrefs.MDChangeType = 1;
     ModelDataState().ModelDataPrefs.MDChangeColor = kDefaultChangeColor;
-    TemplatePipe.SetMDDefaults();
+    PipeListState().TemplatePipe.SetMDDefaults();
     if (JunctionsState().TemplateJct) JunctionsState().TemplateJct->SetMDDefaults();
     MODELDATA::ShareChangeMarking();
 }
@@ -107,7 +107,7 @@ void LoadMDDefaults() {
 namespace DIALOG {
 
 void WriteModelDataPreferences(std::ostream& file) {
-    file << "Pipe Parameters= " << TemplatePipe.BuildMDParams() << kEol;
+    file << "Pipe Parameters= " << PipeListState().TemplatePipe.BuildMDParams() << kEol;
     for (int16_t type = 1; type <= kMaxJctTypeCode; ++type) {
         if (Version::IsJctTypeAvailable(type) == 0) continue;
         file << junctionKey(type) << "= " << (JunctionsState().TemplateJct ? JunctionsState().TemplateJct->BuildMDParams(type) : std::string("0"))
@@ -144,9 +144,9 @@ std::string readValues(int16_t stopAtMissing) {
     std::string message;
     std::string value;
     if (findKey("Pipe Parameters", value, message, stopAtMissing)) {
-        TemplatePipe.ClearAllMDParams();
+        PipeListState().TemplatePipe.ClearAllMDParams();
         for (const int64_t code : countedValues(value, 1, std::numeric_limits<int16_t>::max()))
-            TemplatePipe.SetMDParam(static_cast<int16_t>(code), true);
+            PipeListState().TemplatePipe.SetMDParam(static_cast<int16_t>(code), true);
     } else if (!message.empty()) {
         return message;
     }

@@ -20,7 +20,7 @@ const std::vector<int16_t> kDefaultPipeCodes = {1, 10, 7, 9, 11, 13, 28, 40, 8, 
 
 std::vector<int16_t> pipeCodes() {
     std::vector<int16_t> codes;
-    for (int16_t i = 1; i <= TemplatePipe.NumMDParams(); ++i) codes.push_back(TemplatePipe.MDParam(i));
+    for (int16_t i = 1; i <= PipeListState().TemplatePipe.NumMDParams(); ++i) codes.push_back(PipeListState().TemplatePipe.MDParam(i));
     return codes;
 }
 
@@ -58,7 +58,7 @@ protected:
 
 TEST_F(ModelDataPreferencesTest, DefaultsResetTheRecordAndTheColumnLists) {
     ModelDataState().ModelDataPrefs = ModelDataPreferences{};
-    TemplatePipe.ClearAllMDParams();
+    PipeListState().TemplatePipe.ClearAllMDParams();
     JunctionsState().TemplateJct->ClearAllMDParams(code(JctTypeCode::Branch));
     COMPDATA::LoadMDDefaults();
     EXPECT_EQ(ModelDataState().ModelDataPrefs.MDDisplayType, 0);
@@ -71,8 +71,8 @@ TEST_F(ModelDataPreferencesTest, DefaultsResetTheRecordAndTheColumnLists) {
 }
 
 TEST_F(ModelDataPreferencesTest, WritesKeyLinesInOrderForOfferedJunctionTypesOnly) {
-    TemplatePipe.ClearAllMDParams();
-    for (int16_t c : {1, 10, 7}) TemplatePipe.SetMDParam(c, true);
+    PipeListState().TemplatePipe.ClearAllMDParams();
+    for (int16_t c : {1, 10, 7}) PipeListState().TemplatePipe.SetMDParam(c, true);
     JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Tank))->MDParams({1, 5});
     std::string expected = "Pipe Parameters= 3,1,10,7\r\n";
     for (int16_t type : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 21, 26})
@@ -97,8 +97,8 @@ TEST_F(ModelDataPreferencesTest, NoTemplateJunctionAndNoColoursWriteZeroCounts) 
 }
 
 TEST_F(ModelDataPreferencesTest, WrittenLinesReadBackToTheSameSettings) {
-    TemplatePipe.ClearAllMDParams();
-    for (int16_t c : {3, 1, 40}) TemplatePipe.SetMDParam(c, true);
+    PipeListState().TemplatePipe.ClearAllMDParams();
+    for (int16_t c : {3, 1, 40}) PipeListState().TemplatePipe.SetMDParam(c, true);
     JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Branch))->MDParams({6, 2});
     JunctionsState().TemplateJct->TypedObject(code(JctTypeCode::Separator))->MDParams({});
     ModelDataState().ModelDataPrefs.MDDisplayType = 1;
@@ -189,8 +189,8 @@ TEST_F(ModelDataPreferencesTest, ControlFormatFileRoundTrip) {
     testsupport::TempFolder folder("stravo-mdformat");
     const std::string path = (folder / "format.dat").string();
     ModelDataState().ModelDataPrefs.MDChangeType = 2;
-    TemplatePipe.ClearAllMDParams();
-    TemplatePipe.SetMDParam(7, true);
+    PipeListState().TemplatePipe.ClearAllMDParams();
+    PipeListState().TemplatePipe.SetMDParam(7, true);
     std::string error;
     ASSERT_TRUE(MODELDATA::WriteControlFormatFile(path, "Stravo 1.0", error)) << error;
     const std::string text = testsupport::readWholeFile(path);

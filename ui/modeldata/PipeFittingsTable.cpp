@@ -21,8 +21,8 @@ constexpr int kHeaderTwips = 425;
 constexpr int kAlignCentreBottom = 5;
 
 const CPipe* pipeAt(int16_t pipeIndex) {
-    if (pipeIndex < 0 || static_cast<size_t>(pipeIndex) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(pipeIndex)];
+    if (pipeIndex < 0 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(pipeIndex)];
 }
 
 const CAddLoss* libraryItem(const CPipeAddLoss& losses, int32_t f) {

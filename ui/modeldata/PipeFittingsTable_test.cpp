@@ -7,6 +7,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Grid.h"
 #include "ui/modeldata/ModelDataState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -67,18 +68,18 @@ TEST_F(PipeFittingsTableTest, CatalogueFollowsTheColumnsThatStay) {
     EXPECT_EQ(INPUTMOD::FindFittingColumn(0, "Area Change"), 0);
     for (int c = 2; c < grid.cols(); ++c) EXPECT_EQ(grid.cellData(0, c), c);
     EXPECT_FALSE(INPUTMOD::PipeNeedsNewFittingColumn(1));
-    Pipes[1].SetPipeLossString("300001:1");
+    PipeListState().Pipes[1].SetPipeLossString("300001:1");
     EXPECT_TRUE(INPUTMOD::PipeNeedsNewFittingColumn(1));
 }
 
 TEST_F(PipeFittingsTableTest, OnePipeRefreshRewritesItsRowOrRebuildsForANewType) {
     INPUTMOD::FillFittingsTable(grid, all());
-    Pipes[1].SetPipeLossString("100010:1");
+    PipeListState().Pipes[1].SetPipeLossString("100010:1");
     INPUTMOD::RefreshFittingsRow(grid, 1, all());
     EXPECT_EQ(grid.cols(), 7);
     EXPECT_EQ(rowText(1), (std::vector<std::string>{"1", "0.3", "", "1 (0.3)", "", "", ""}));
 
-    Pipes[1].SetPipeLossString("300001:2");
+    PipeListState().Pipes[1].SetPipeLossString("300001:2");
     INPUTMOD::RefreshFittingsRow(grid, 1, all());
     ASSERT_EQ(grid.cols(), 7);
     EXPECT_EQ(grid.textMatrix(0, 4), "Check Valve\r\nSwing");
@@ -112,10 +113,10 @@ TEST_F(PipeFittingsTableTest, AppendedRowsTakeTheGenerationColourAndName) {
 
 TEST_F(PipeFittingsTableTest, OnePipeRefreshNeverAddsARowAndDropsOneWithoutFittings) {
     INPUTMOD::FillFittingsTable(grid, all());
-    Pipes[5].SetPipeLossString("100010:1");
+    PipeListState().Pipes[5].SetPipeLossString("100010:1");
     INPUTMOD::RefreshFittingsRow(grid, 5, all());
     EXPECT_EQ(grid.rows(), 6);
-    Pipes[3].SetPipeLossString("");
+    PipeListState().Pipes[3].SetPipeLossString("");
     INPUTMOD::RefreshFittingsRow(grid, 3, all());
     ASSERT_EQ(grid.rows(), 5);
     EXPECT_EQ(grid.textMatrix(3, 0), "4");

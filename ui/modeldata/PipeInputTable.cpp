@@ -17,6 +17,8 @@
 #include "ui/modeldata/ModelDataState.h"
 #include "ui/modeldata/PipeFittingsTable.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace INPUTMOD {
 
@@ -42,7 +44,7 @@ std::vector<int16_t> listedPipes() {
     std::vector<int16_t> listed;
     for (size_t j = 1; j < ModelDataState().SortedPipeIndex.size(); ++j) {
         const int16_t index = ModelDataState().SortedPipeIndex[j];
-        if (index >= 1 && static_cast<size_t>(index) < Pipes.size() && Pipes[static_cast<size_t>(index)].ShowInModelData)
+        if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size() && PipeListState().Pipes[static_cast<size_t>(index)].ShowInModelData)
             listed.push_back(index);
     }
     return listed;
@@ -51,16 +53,16 @@ std::vector<int16_t> listedPipes() {
 }  // namespace
 
 void BuildSortedObjectLists() {
-    if (NumPipes > 0) {
+    if (PipeListState().NumPipes > 0) {
         std::vector<std::pair<int16_t, int16_t>> entries;
-        for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-            entries.emplace_back(Pipes[static_cast<size_t>(i)].Number(), i);
+        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+            entries.emplace_back(PipeListState().Pipes[static_cast<size_t>(i)].Number(), i);
         sortByNumber(entries, ModelDataState().SortedPipeNumber, ModelDataState().SortedPipeIndex);
     }
-    if (NumJcts > 0) {
+    if (JunctionsState().NumJcts > 0) {
         std::vector<std::pair<int16_t, int16_t>> entries;
-        for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i)
-            if (const auto& jct = Junctions[static_cast<size_t>(i)]) entries.emplace_back(jct->Number(), i);
+        for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i)
+            if (const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)]) entries.emplace_back(jct->Number(), i);
         sortByNumber(entries, ModelDataState().SortedJctNumber, ModelDataState().SortedJctIndex);
     }
 }
@@ -84,21 +86,21 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
     fittingsGrid.setVisible(false);
     detailList.setVisible(false);
     // The current scenario's data lines must hold the working model before the generations are read.
-    if (ScenarioManager) ScenarioManager->UpdateCurrentScenario(false);
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager->UpdateCurrentScenario(false);
     const bool ancestors = ModelDataState().ModelDataPrefs.MDDisplayType == 1;
     pipeGrid.setRows(0);
     pipeGrid.setCols(0);
     pipeGrid.setRows(1);
-    pipeGrid.setCols(TemplatePipe.NumMDParams() + 1);
+    pipeGrid.setCols(PipeListState().TemplatePipe.NumMDParams() + 1);
     PrepareFittingsTable(fittingsGrid);
-    PIPEMod::LoadMDHeader(TemplatePipe, pipeGrid);
-    if (!Pipes.empty()) Pipes[0] = CPipe{};
+    PIPEMod::LoadMDHeader(PipeListState().TemplatePipe, pipeGrid);
+    if (!PipeListState().Pipes.empty()) PipeListState().Pipes[0] = CPipe{};
     const std::vector<int16_t> listed = listedPipes();
     const int16_t lastIndex = ModelDataState().SortedPipeIndex.size() > 1 ? ModelDataState().SortedPipeIndex.back() : int16_t{0};
     const bool colours = ModelDataState().ModelDataPrefs.MDNumScenarioColors > 0;
     int r = 0;
     for (const int16_t index : listed) {
-        CPipe& pipe = Pipes[static_cast<size_t>(index)];
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
         const std::vector<ScenarioGeneration> generations =
             ancestors ? ObjectGenerations(ScenarioDifferences::kPipe, pipe.Number()) : std::vector<ScenarioGeneration>{};
         if (generations.empty()) {
@@ -114,10 +116,10 @@ int FillPipeTables(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGri
         }
         bool anyFittings = false;
         for (const ScenarioGeneration& generation : generations) {
-            Pipes[0].ParseData(generation.Data, 0);
+            PipeListState().Pipes[0].ParseData(generation.Data, 0);
             ++r;
             pipeGrid.AddItem("");
-            PIPEMod::FillMDGrid(Pipes[0], r, pipeGrid, generation.Name);
+            PIPEMod::FillMDGrid(PipeListState().Pipes[0], r, pipeGrid, generation.Name);
             pipeGrid.setRowData(r, 0);
             const int32_t colour = colours ? GenerationRowColor(pipeGrid, generation.Path) : 0;
             if (colours && pipeGrid.cols() > 1) pipeGrid.setCellBackColor(r, 1, r, pipeGrid.cols() - 1, colour);
@@ -158,10 +160,10 @@ void RefreshPipeRow(platform::ui::Grid& pipeGrid, platform::ui::Grid& fittingsGr
                     int gridRow) {
     if (gridRow < 1 || gridRow >= pipeGrid.rows()) return;
     const int16_t index = static_cast<int16_t>(pipeGrid.rowData(gridRow));
-    if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) return;
-    CPipe& pipe = Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return;
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
     const bool ancestors = ModelDataState().ModelDataPrefs.MDDisplayType == 1;
-    const CScenario* active = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    const CScenario* active = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
     const std::string scenarioName = ancestors && active ? active->Name : std::string();
     const int32_t colour = CurrentRowColor(pipeGrid);
     const bool lastRow = gridRow == pipeGrid.rows() - 1;

@@ -11,6 +11,7 @@
 #include "platform/ui/ListControls.h"
 #include "ui/modeldata/ModelDataState.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -22,16 +23,16 @@ public:
 class PipeInputTableTest : public pipetest::PipeModelTest {
 protected:
     PipeInputTableTest() {
-        TemplatePipe.ClearAllMDParams();
-        TemplatePipe.SetMDParam(1, true);
+        PipeListState().TemplatePipe.ClearAllMDParams();
+        PipeListState().TemplatePipe.SetMDParam(1, true);
         const std::pair<int16_t, const char*> pipes[] = {{30, "Main"}, {4, "Feed"}, {12, "Hidden"}};
         for (const auto& [number, name] : pipes) addPipe(number).Name(name);
-        Pipes[1].SetPipeLossString("100010:2");
-        Pipes[3].SetPipeLossString("100010:1");
-        Pipes[3].ShowInModelData = false;
+        PipeListState().Pipes[1].SetPipeLossString("100010:2");
+        PipeListState().Pipes[3].SetPipeLossString("100010:1");
+        PipeListState().Pipes[3].ShowInModelData = false;
     }
     ~PipeInputTableTest() override {
-        TemplatePipe.SetMDDefaults();
+        PipeListState().TemplatePipe.SetMDDefaults();
         ModelDataState().SortedPipeNumber.assign(1, 0);
         ModelDataState().SortedPipeIndex.assign(1, 0);
     }
@@ -48,7 +49,7 @@ TEST_F(PipeInputTableTest, SortedListsFollowTheNumbersAndKeepOldListsWhenEmpty) 
     INPUTMOD::BuildSortedObjectLists();
     EXPECT_EQ(ModelDataState().SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
     EXPECT_EQ(ModelDataState().SortedPipeIndex, (std::vector<int16_t>{0, 2, 3, 1}));
-    NumPipes = 0;
+    PipeListState().NumPipes = 0;
     INPUTMOD::BuildSortedObjectLists();
     EXPECT_EQ(ModelDataState().SortedPipeNumber, (std::vector<int16_t>{0, 4, 12, 30}));
 }
@@ -80,7 +81,7 @@ TEST_F(PipeInputTableTest, ListedPipesInNumberOrderWithTheirFittingsAndDetail) {
 }
 
 TEST_F(PipeInputTableTest, NoListedPipeLeavesThePipeControlsHidden) {
-    for (size_t i = 1; i < Pipes.size(); ++i) Pipes[i].ShowInModelData = false;
+    for (size_t i = 1; i < PipeListState().Pipes.size(); ++i) PipeListState().Pipes[i].ShowInModelData = false;
     INPUTMOD::BuildSortedObjectLists();
     EXPECT_EQ(INPUTMOD::FillPipeTables(pipeGrid, fittingsGrid, detail), 0);
     EXPECT_EQ(pipeGrid.rows(), 1);

@@ -10,6 +10,7 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -70,11 +71,11 @@ protected:
         const int16_t last = tank(2, 80.0);
         pipe(1, supply, last, 0.5, 1000.0, 0.015);
         solve(7);
-        Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
-        for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         ComputeSolvedResults(CurrentNetworkRun());
     }
-    ~GoalSeekOutputTables() override { Junctions.assign(2, nullptr); }
+    ~GoalSeekOutputTables() override { JunctionsState().Junctions.assign(2, nullptr); }
 
     ParameterUnitPreferences preferences_;
     ReferenceConditions conditions_;

@@ -5,6 +5,7 @@
 #include "ui/output/OutputColumns.h"
 #include "ui/output/OutputForm.h"
 #include "ui/output/OutputGridLayout.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,8 +29,8 @@ void FillPipeInternalGrid(OutputForm& form) {
     const int chosen = combo.listIndex();
     const int16_t pipe =
         chosen >= 0 ? static_cast<int16_t>(std::abs(combo.itemData(chosen))) : static_cast<int16_t>(0);
-    const bool wrap = OutputControl.WrapHeaders == 1;
-    const InternalPipeText table = BuildInternalPipeText(pipe, OutputControl.Digits, wrap, GridTextMeasure(grid.font()));
+    const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
+    const InternalPipeText table = BuildInternalPipeText(pipe, FilesState().OutputControl.Digits, wrap, GridTextMeasure(grid.font()));
 
     grid.setRows(1);
     grid.setCols(1);

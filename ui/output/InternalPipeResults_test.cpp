@@ -34,8 +34,8 @@ class InternalPipeResultsTest : public UnitsTest {
 protected:
     InternalPipeResultsTest() {
         OUTPUT::BuildOutputParameterCatalogue();
-        OutputControl.Digits = 4;
-        OutputControl.WrapHeaders = 0;
+        FilesState().OutputControl.Digits = 4;
+        FilesState().OutputControl.WrapHeaders = 0;
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
         // Pipe 1: three sections, 300 feet, static pressure falling by friction.
         auto& flow = SOLVMOD::Flow();
@@ -63,17 +63,17 @@ protected:
     }
     ~InternalPipeResultsTest() override {
         SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-        OutputControl = savedOutput;
+        FilesState().OutputControl = savedOutput;
     }
 
     void chooseColumns(const std::vector<std::pair<int16_t, std::string>>& params) {
         std::vector<int16_t> ids;
         for (const auto& [id, units] : params) {
             ids.push_back(id);
-            PipeOutputParams.param(id)->Units = units;
-            PipeOutputParams.param(id)->DisplayOrder = static_cast<int16_t>(ids.size());
+            FilesState().PipeOutputParams.param(id)->Units = units;
+            FilesState().PipeOutputParams.param(id)->DisplayOrder = static_cast<int16_t>(ids.size());
         }
-        OutputControl.PipeTableParams.assign(ids);
+        FilesState().OutputControl.PipeTableParams.assign(ids);
         OUTPUT::SetupInternalResultColumns();
     }
     std::vector<int16_t> columnOrder() const {
@@ -82,7 +82,7 @@ protected:
     }
     static double number(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
-    OutputControlRecord savedOutput = OutputControl;
+    OutputControlRecord savedOutput = FilesState().OutputControl;
     FakeRunValues run;
     Link<OUTPUT::InternalPipeRunValues>::Scoped runLink{&run};
 };
@@ -102,24 +102,24 @@ TEST_F(InternalPipeResultsTest, ColumnsFollowTheFirstMemberOfEachFamily) {
         {{{102, "meters"}, {14, ""}, {4, "kg/sec"}, {18, "psid"}}, {1, 18, 28}, 0},
     };
     for (const Case& c : cases) {
-        PipeSectionOutputParams.param(5)->DisplayOrder = 0;
+        FilesState().PipeSectionOutputParams.param(5)->DisplayOrder = 0;
         chooseColumns(c.params);
         EXPECT_EQ(columnOrder(), c.order);
         if (c.pressureDisplayOrder > 0) {
-            EXPECT_EQ(PipeSectionOutputParams.param(5)->DisplayOrder, c.pressureDisplayOrder);
+            EXPECT_EQ(FilesState().PipeSectionOutputParams.param(5)->DisplayOrder, c.pressureDisplayOrder);
         }
     }
     chooseColumns({{9, "bar"}, {8, "psia"}});
-    EXPECT_EQ(PipeSectionOutputParams.param(5)->Units, "bar");
+    EXPECT_EQ(FilesState().PipeSectionOutputParams.param(5)->Units, "bar");
 }
 
 TEST_F(InternalPipeResultsTest, LengthTakesThePipeTableUnitOrThePreferredOne) {
     preferences.PreferredUnits[Units::LengthUnits] = "feet";
     chooseColumns({});
-    EXPECT_EQ(PipeSectionOutputParams.param(1)->Units, "feet");
+    EXPECT_EQ(FilesState().PipeSectionOutputParams.param(1)->Units, "feet");
     chooseColumns({{102, "meters"}});
-    EXPECT_EQ(PipeSectionOutputParams.param(1)->Units, "meters");
-    EXPECT_EQ(PipeSectionOutputParams.param(1)->DisplayOrder, 1);
+    EXPECT_EQ(FilesState().PipeSectionOutputParams.param(1)->Units, "meters");
+    EXPECT_EQ(FilesState().PipeSectionOutputParams.param(1)->DisplayOrder, 1);
 }
 
 TEST_F(InternalPipeResultsTest, PointValuesInTheColumnUnits) {

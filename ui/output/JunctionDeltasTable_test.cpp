@@ -2,6 +2,7 @@
 
 #include "files/OutputControl.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -26,8 +27,8 @@ public:
 class JunctionDeltasTable : public UnitsTest {
 protected:
     JunctionDeltasTable() { form.Show(); }
-    ~JunctionDeltasTable() override { OutputControl = saved; }
-    OutputControlRecord saved = OutputControl;
+    ~JunctionDeltasTable() override { FilesState().OutputControl = saved; }
+    OutputControlRecord saved = FilesState().OutputControl;
     OutputForm form;
     SolvedJunctions solved;
 };
@@ -44,11 +45,11 @@ TEST_F(JunctionDeltasTable, DifferencesBetweenJunctionSidesWithFiveDigitsAtMost)
     solved.values[{2, 7}] = 50.0;        // static pressure at J7's outlet
     solved.values[{14, 3}] = 80.0;
     solved.values[{15, 7}] = -0.8e30;    // no solution on J7's outlet side
-    OutputControl.Digits = 8;
+    FilesState().OutputControl.Digits = 8;
     SOLVMOD::BuildJunctionDeltasTable(form,
                                       entries({{1, "psid", 3, -7}, {7, "feet", 3, 7}, {14, "deg. F", 3, -7}}),
                                       solved);
-    EXPECT_EQ(OutputControl.Digits, 8);
+    EXPECT_EQ(FilesState().OutputControl.Digits, 8);
     const platform::ui::Grid& grid = *form.GRD_Summary(9);
     ASSERT_EQ(grid.rows(), 4);
     EXPECT_EQ(grid.tag(), "Junction Deltas");

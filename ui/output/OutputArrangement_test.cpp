@@ -5,6 +5,7 @@
 #include "platform/ui/Screen.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -56,13 +57,13 @@ protected:
         form.GRD_JunctionOutput(0)->setCols(3);
         form.GRD_JunctionOutput(0)->setRows(2);
     }
-    ~OutputArrangementTest() override { OutputControl = savedOutput; }
+    ~OutputArrangementTest() override { FilesState().OutputControl = savedOutput; }
 
     struct Box { int left, top, width, height; bool operator==(const Box&) const = default; };
     static Box box(const platform::ui::Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
 
     platform::ui::ScopedScreen screen{platform::ui::ScreenMetrics{}};  // 15 twips a pixel
-    OutputControlRecord savedOutput = OutputControl;
+    OutputControlRecord savedOutput = FilesState().OutputControl;
     Shell shell;
     RunSettings run;
     Link<OutputWindowShell>::Scoped shellLink{&shell};

@@ -13,6 +13,7 @@
 #include "platform/ui/Screen.h"
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
+#include "files/FilesState.h"
 
 namespace OUTPUT {
 
@@ -43,7 +44,7 @@ float GetHeaderColumnWidth(const platform::ui::Grid& grid, int column, bool head
 
 void SetOutputGridHeaders(platform::ui::Grid& grid, const std::vector<const COutputParam*>& columns) {
     if (grid.rows() < 1) return;
-    const bool wrap = OutputControl.WrapHeaders == 1;
+    const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
     grid.setRowHeight(0, wrap ? kWrappedHeaderRowHeight : kHeaderRowHeight);
     for (int row = 1; row < grid.rows(); ++row) grid.setRowHeight(row, kDataRowHeight);
     for (size_t k = 0; k < columns.size(); ++k) {
@@ -65,16 +66,16 @@ void SetOutputGridHeaders(platform::ui::Grid& grid, const std::vector<const COut
 }
 
 void FillPipeUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(PipeOutputParams, combo, id, units);
+    fillUnitsCombo(FilesState().PipeOutputParams, combo, id, units);
 }
 void FillJunctionUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(JctOutputParams, combo, id, units);
+    fillUnitsCombo(FilesState().JctOutputParams, combo, id, units);
 }
 void FillPipeTransientUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(PipeTransientOutputParams, combo, id, units);
+    fillUnitsCombo(FilesState().PipeTransientOutputParams, combo, id, units);
 }
 void FillJunctionTransientUnitsCombo(platform::ui::ComboBox& combo, int16_t id, const std::string& units) {
-    fillUnitsCombo(JctTransientOutputParams, combo, id, units);
+    fillUnitsCombo(FilesState().JctTransientOutputParams, combo, id, units);
 }
 
 }  // namespace OUTPUT

@@ -9,6 +9,7 @@
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Screen.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
     }
     ~OutputColumns() override {
         platform::ui::screen().setTextMetrics(std::make_shared<platform::ui::FixedTextMetrics>());
-        OutputControl = OutputControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
         OUTPUT::BuildOutputParameterCatalogue();
     }
     Grid grid{nullptr, "GRD_Output"};
@@ -63,13 +64,13 @@ TEST_F(OutputColumns, WidthIsTheWidestLinePlusThePad) {
 }
 
 TEST_F(OutputColumns, HeadersWithAndWithoutWrapping) {
-    COutputParam& flowIn = PipeOutputParams.Params[1];  // "Vol. Flow In"
+    COutputParam& flowIn = FilesState().PipeOutputParams.Params[1];  // "Vol. Flow In"
     flowIn.Units = "ft3/sec";
-    COutputParam& mach = PipeOutputParams.Params[83];  // "Mach # In", no units
+    COutputParam& mach = FilesState().PipeOutputParams.Params[83];  // "Mach # In", no units
     grid.setTextMatrix(1, 1, "1");
     grid.setTextMatrix(1, 2, "123456789012345");
 
-    OutputControl.WrapHeaders = 0;
+    FilesState().OutputControl.WrapHeaders = 0;
     OUTPUT::SetOutputGridHeaders(grid, {&flowIn, &mach});
     EXPECT_EQ(grid.rowHeight(0), 425);
     EXPECT_EQ(grid.rowHeight(1), 225);
@@ -78,7 +79,7 @@ TEST_F(OutputColumns, HeadersWithAndWithoutWrapping) {
     EXPECT_EQ(grid.textMatrix(0, 2), "Mach # In");
     EXPECT_EQ(grid.colWidth(2), 1700);
 
-    OutputControl.WrapHeaders = 1;
+    FilesState().OutputControl.WrapHeaders = 1;
     OUTPUT::SetOutputGridHeaders(grid, {&flowIn, &mach});
     EXPECT_EQ(grid.rowHeight(0), 625);
     // Narrow data: the name breaks in two lines ("Vol.", "Flow In") and the column fits the widest line.

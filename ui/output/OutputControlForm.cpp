@@ -40,11 +40,11 @@ struct MainTable {
 
 const MainTable& mainTable(int table) {
     static const MainTable tables[] = {
-        {&PipeOutputParams, &OutputControlRecord::PipeTableParams, OUTPUT::FillPipeUnitsCombo, 'P', 0, 2},
-        {&JctOutputParams, &OutputControlRecord::JctTableParams, OUTPUT::FillJunctionUnitsCombo, 'J', 1, 1},
-        {&PipeTransientOutputParams, &OutputControlRecord::PipeTransientParams, OUTPUT::FillPipeTransientUnitsCombo,
+        {&FilesState().PipeOutputParams, &OutputControlRecord::PipeTableParams, OUTPUT::FillPipeUnitsCombo, 'P', 0, 2},
+        {&FilesState().JctOutputParams, &OutputControlRecord::JctTableParams, OUTPUT::FillJunctionUnitsCombo, 'J', 1, 1},
+        {&FilesState().PipeTransientOutputParams, &OutputControlRecord::PipeTransientParams, OUTPUT::FillPipeTransientUnitsCombo,
          'P', -1, 2},
-        {&JctTransientOutputParams, &OutputControlRecord::JctTransientParams, OUTPUT::FillJunctionTransientUnitsCombo,
+        {&FilesState().JctTransientOutputParams, &OutputControlRecord::JctTransientParams, OUTPUT::FillJunctionTransientUnitsCombo,
          'J', -1, 1},
     };
     return tables[table];
@@ -61,17 +61,17 @@ struct SummaryTable {
 const SummaryTable& summaryTable(int s) {
     static const SummaryTable tables[] = {
         {nullptr, nullptr, nullptr, nullptr},
-        {&CompressorOutputParams, &CompressorTransientOutputParams, &OutputControlRecord::CompressorSummaryParams,
+        {&FilesState().CompressorOutputParams, &FilesState().CompressorTransientOutputParams, &OutputControlRecord::CompressorSummaryParams,
          &OutputControlRecord::CompressorTransientParams},
-        {&ValveOutputParams, &ValveTransientOutputParams, &OutputControlRecord::ValveSummaryParams,
+        {&FilesState().ValveOutputParams, &FilesState().ValveTransientOutputParams, &OutputControlRecord::ValveSummaryParams,
          &OutputControlRecord::ValveTransientParams},
-        {&HeatExchOutputParams, &HeatExchTransientOutputParams, &OutputControlRecord::HeatExchSummaryParams,
+        {&FilesState().HeatExchOutputParams, &FilesState().HeatExchTransientOutputParams, &OutputControlRecord::HeatExchSummaryParams,
          &OutputControlRecord::HeatExchTransientParams},
-        {&TankOutputParams, &TankTransientOutputParams, &OutputControlRecord::TankSummaryParams,
+        {&FilesState().TankOutputParams, &FilesState().TankTransientOutputParams, &OutputControlRecord::TankSummaryParams,
          &OutputControlRecord::TankTransientParams},
-        {&PipeHeatTransferOutputParams, nullptr, &OutputControlRecord::PipeHeatTransferParams, nullptr},
-        {&OptPipeOutputParams, nullptr, &OutputControlRecord::PipeOptimizationParams, nullptr},
-        {&CostReportOutputParams, nullptr, &OutputControlRecord::CostReportParams, nullptr},
+        {&FilesState().PipeHeatTransferOutputParams, nullptr, &OutputControlRecord::PipeHeatTransferParams, nullptr},
+        {&FilesState().OptPipeOutputParams, nullptr, &OutputControlRecord::PipeOptimizationParams, nullptr},
+        {&FilesState().CostReportOutputParams, nullptr, &OutputControlRecord::CostReportParams, nullptr},
     };
     return tables[s];
 }
@@ -86,7 +86,7 @@ std::string preferredUnit(const COutputParam& p) {
 
 // The cost report shows rows of another objective category nowhere.
 bool otherObjective(int s, const COutputParam& p) {
-    return s == 7 && p.OutputGroup != 0 && p.OutputGroup != OptimizationControl.ObjectiveCategory;
+    return s == 7 && p.OutputGroup != 0 && p.OutputGroup != FilesState().OptimizationControl.ObjectiveCategory;
 }
 
 // Rows 0 to 14 of the general output grid against the positions of the general section flags.
@@ -116,41 +116,41 @@ std::string unitsAfterTab(const std::string& entry) {
 }
 
 std::vector<OutputParamCatalogue*> everyCatalogue() {
-    return {&PipeOutputParams,          &PipeTransientOutputParams,     &JctOutputParams,
-            &JctTransientOutputParams,  &CompressorOutputParams,        &CompressorTransientOutputParams,
-            &ValveOutputParams,         &ValveTransientOutputParams,    &HeatExchOutputParams,
-            &HeatExchTransientOutputParams, &TankOutputParams,          &TankTransientOutputParams,
-            &OptPipeOutputParams,       &CostReportOutputParams,        &PipeHeatTransferOutputParams};
+    return {&FilesState().PipeOutputParams,          &FilesState().PipeTransientOutputParams,     &FilesState().JctOutputParams,
+            &FilesState().JctTransientOutputParams,  &FilesState().CompressorOutputParams,        &FilesState().CompressorTransientOutputParams,
+            &FilesState().ValveOutputParams,         &FilesState().ValveTransientOutputParams,    &FilesState().HeatExchOutputParams,
+            &FilesState().HeatExchTransientOutputParams, &FilesState().TankOutputParams,          &FilesState().TankTransientOutputParams,
+            &FilesState().OptPipeOutputParams,       &FilesState().CostReportOutputParams,        &FilesState().PipeHeatTransferOutputParams};
 }
 
 }  // namespace
 
 // Everything the window or its apply can change in the model, so that Cancel puts it back.
 struct OutputPreferenceForm::Snapshot {
-    OutputControlRecord record = OutputControl;
+    OutputControlRecord record = FilesState().OutputControl;
     JctDeltaList deltas = FilesState().JctDeltas;
     std::vector<std::vector<COutputParam>> tables;
     std::vector<std::pair<int16_t, int32_t>> outputScenarios;
     int32_t nameFormat = 0, displayCurrent = 0;
     Snapshot() {
         for (OutputParamCatalogue* c : everyCatalogue()) tables.push_back(c->Params);
-        if (ScenarioManager) {
-            for (int16_t i = 1; i <= ScenarioManager->NumMSOutputScenarios(); ++i)
-                outputScenarios.emplace_back(ScenarioManager->MSOutputScenarioIndex(i), ScenarioManager->MSOutputScenarioColor(i));
-            nameFormat = ScenarioManager->MSOutputNameFormat;
-            displayCurrent = ScenarioManager->MSOutputDispCurrent;
+        if (FilesState().ScenarioManager) {
+            for (int16_t i = 1; i <= FilesState().ScenarioManager->NumMSOutputScenarios(); ++i)
+                outputScenarios.emplace_back(FilesState().ScenarioManager->MSOutputScenarioIndex(i), FilesState().ScenarioManager->MSOutputScenarioColor(i));
+            nameFormat = FilesState().ScenarioManager->MSOutputNameFormat;
+            displayCurrent = FilesState().ScenarioManager->MSOutputDispCurrent;
         }
     }
     void restore() const {
-        OutputControl = record;
+        FilesState().OutputControl = record;
         FilesState().JctDeltas = deltas;
         const std::vector<OutputParamCatalogue*> all = everyCatalogue();
         for (size_t i = 0; i < all.size(); ++i) all[i]->Params = tables[i];
-        if (ScenarioManager) {
-            ScenarioManager->AddOutputScenario(-1, -1, true);
-            for (const auto& [index, color] : outputScenarios) ScenarioManager->AddOutputScenario(index, color, false);
-            ScenarioManager->MSOutputNameFormat = nameFormat;
-            ScenarioManager->MSOutputDispCurrent = displayCurrent;
+        if (FilesState().ScenarioManager) {
+            FilesState().ScenarioManager->AddOutputScenario(-1, -1, true);
+            for (const auto& [index, color] : outputScenarios) FilesState().ScenarioManager->AddOutputScenario(index, color, false);
+            FilesState().ScenarioManager->MSOutputNameFormat = nameFormat;
+            FilesState().ScenarioManager->MSOutputDispCurrent = displayCurrent;
         }
     }
 };
@@ -662,7 +662,7 @@ void OutputPreferenceForm::loadMainTable(int table) {
     ListBox& unused = unusedList(*this, table);
     TreeView* tree = unusedTree(*this, table);
     if (tree) addGroupNodes(*tree, true, t.groupKind);
-    const std::vector<int16_t> ids = (OutputControl.*t.order).ids();
+    const std::vector<int16_t> ids = (FilesState().OutputControl.*t.order).ids();
     int16_t position = 0;
     for (int16_t id : ids) {
         COutputParam* p = catalogue.param(id);
@@ -698,8 +698,8 @@ void OutputPreferenceForm::loadSummaryWithTwin(int s) {
     auto add = [&](int16_t row, int16_t steady, int16_t transient) {
         if (valid(row)) rows.push_back({row, steady, transient, t.base->param(row)->Units});
     };
-    const std::vector<int16_t> steady = (OutputControl.*t.steady).ids();
-    const std::vector<int16_t> transient = (OutputControl.*t.transient).ids();
+    const std::vector<int16_t> steady = (FilesState().OutputControl.*t.steady).ids();
+    const std::vector<int16_t> transient = (FilesState().OutputControl.*t.transient).ids();
     size_t p = 0;  // entries of the extended-time list up to p are placed
     for (int16_t row : steady) {
         size_t k = p;
@@ -732,7 +732,7 @@ void OutputPreferenceForm::loadSingleSummary(int s) {
     std::vector<SummaryRow>& rows = Summaries[static_cast<size_t>(s)];
     rows.clear();
     int16_t position = 0;
-    for (int16_t row : (OutputControl.*t.steady).ids()) {
+    for (int16_t row : (FilesState().OutputControl.*t.steady).ids()) {
         COutputParam* p = t.base->param(row);
         if (!p) continue;
         rows.push_back({row, 1, 0, p->Units});
@@ -757,7 +757,7 @@ void OutputPreferenceForm::LoadOutputControlIntoWindow(int16_t fromLoad) {
     for (int s = 1; s <= 4; ++s) loadSummaryWithTwin(s);
     loadSingleSummary(6);
     loadSingleSummary(7);
-    const OutputControlRecord& r = OutputControl;
+    const OutputControlRecord& r = FilesState().OutputControl;
     setChecked(CHK_ShowOptOnly, r.ShowOptimizedOnly != 0);
     setChecked(CHK_HighlightOpt, r.HighlightOptimized != 0);
     setChecked(CHK_DontShowOptZero, r.DontShowZeroCost != 0);
@@ -933,7 +933,7 @@ void OutputPreferenceForm::applyMainTable(int table) {
         const std::string units = unitsAfterTab(shown.list(k));
         if (usesUnits(*p) && shown.list(k).find('\t') != std::string::npos) p->Units = units;
     }
-    (OutputControl.*t.order).assign(ids);
+    (FilesState().OutputControl.*t.order).assign(ids);
     for (int16_t id = 1; id <= catalogue.size(); ++id) {
         COutputParam& p = *catalogue.param(id);
         if (p.TempDisplayOrder != 0 || p.DisplayOrder < 0) continue;
@@ -959,9 +959,9 @@ void OutputPreferenceForm::applySummaries() {
         }
         order.assign(ids);
     };
-    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).base, OutputControl.*summaryTable(s).steady, s, false, false);
-    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).twin, OutputControl.*summaryTable(s).transient, s, true, false);
-    for (int s : {6, 7, 5}) store(*summaryTable(s).base, OutputControl.*summaryTable(s).steady, s, false, true);
+    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).base, FilesState().OutputControl.*summaryTable(s).steady, s, false, false);
+    for (int s = 1; s <= 4; ++s) store(*summaryTable(s).twin, FilesState().OutputControl.*summaryTable(s).transient, s, true, false);
+    for (int s : {6, 7, 5}) store(*summaryTable(s).base, FilesState().OutputControl.*summaryTable(s).steady, s, false, true);
 }
 
 void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
@@ -981,7 +981,7 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
     StoreSummaryGrid();
     for (int table = kPipe; table <= kJunctionTransient; ++table) applyMainTable(table);
     applySummaries();
-    OutputControlRecord& r = OutputControl;
+    OutputControlRecord& r = FilesState().OutputControl;
     r.ShowOptimizedOnly = static_cast<int16_t>(checked(CHK_ShowOptOnly));
     r.HighlightOptimized = static_cast<int16_t>(checked(CHK_HighlightOpt));
     r.DontShowZeroCost = static_cast<int16_t>(checked(CHK_DontShowOptZero));
@@ -1026,8 +1026,8 @@ void OutputPreferenceForm::ApplyDialogToOutputControl(bool withDatabase) {
             const ListBox& list = kind == 2 ? LST_ShowPipes : LST_ShowJcts;
             for (int i = 0; i < list.listCount(); ++i) around->SetShowInOutput(kind, list.itemData(i), list.selected(i));
         }
-    if (ScenarioManager) {
-        CScenarioManager& manager = *ScenarioManager;
+    if (FilesState().ScenarioManager) {
+        CScenarioManager& manager = *FilesState().ScenarioManager;
         manager.AddOutputScenario(-1, -1, true);
         for (int row = 1; row < GRD_ScenarioColors.rows(); ++row) {
             const int32_t color = GRD_ScenarioColors.cellData(row, 1);
@@ -1675,8 +1675,8 @@ void OutputPreferenceForm::fillScenarioGrid() {
     grid.setFixedRows(1);
     grid.setTextMatrix(0, 0, "Scenario Ancestrial Name");
     grid.setTextMatrix(0, 1, "Color");
-    if (!ScenarioManager) return;
-    CScenarioManager& manager = *ScenarioManager;
+    if (!FilesState().ScenarioManager) return;
+    CScenarioManager& manager = *FilesState().ScenarioManager;
     manager.UpdateScenarioOutputOrder();
     for (int16_t i = 1; i <= manager.NumMSOutputScenarios(); ++i) {
         const int row = grid.rows();
@@ -1691,7 +1691,7 @@ void OutputPreferenceForm::fillScenarioGrid() {
     if (manager.MSOutputNameFormat >= 0 && manager.MSOutputNameFormat <= 1) OPT_ScenarioNameFormat[manager.MSOutputNameFormat].setValue(true);
     if (manager.MSOutputDispCurrent >= 0 && manager.MSOutputDispCurrent <= 2)
         OPT_DisplayCurrentScenario[manager.MSOutputDispCurrent].setValue(true);
-    const int16_t type = OutputControl.MultiScenOutput == 1 ? 1 : 0;
+    const int16_t type = FilesState().OutputControl.MultiScenOutput == 1 ? 1 : 0;
     OPT_DisplayType[type].setValue(true);
     displayTypeChosen(type);
 }
@@ -1714,8 +1714,8 @@ void OutputPreferenceForm::displayTypeChosen(int index) {
 // Scenarios that stay selected keep their place and colour; new ones come last, without a colour.
 void OutputPreferenceForm::selectScenarios() {
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
-    if (!around || !ScenarioManager) return;
-    CScenarioManager& manager = *ScenarioManager;
+    if (!around || !FilesState().ScenarioManager) return;
+    CScenarioManager& manager = *FilesState().ScenarioManager;
     Grid& grid = GRD_ScenarioColors;
     manager.ClearSelectedScenarios();
     for (int row = 1; row < grid.rows(); ++row) manager.AddToSelectedScenarios(static_cast<int16_t>(grid.rowData(row)));
@@ -1801,16 +1801,16 @@ void OutputPreferenceForm::resetColors() {
 }
 
 void OutputPreferenceForm::SameAsParent(int toolId) {
-    if (toolId < 1 || toolId > 14 || !ScenarioManager) return;
-    CScenarioManager& manager = *ScenarioManager;
+    if (toolId < 1 || toolId > 14 || !FilesState().ScenarioManager) return;
+    CScenarioManager& manager = *FilesState().ScenarioManager;
     CScenario* current = manager.Scenario(manager.GetScenarioIndex(manager.CurrentPathName()));
     if (!current) return;
-    const OutputControlRecord copy = OutputControl;
+    const OutputControlRecord copy = FilesState().OutputControl;
     // The other parts keep the window's edits.
     ApplyDialogToOutputControl(false);
     current->SetOutputDataSameAsParent(static_cast<int16_t>(toolId == 14 ? 0 : toolId));
     LoadDialogFromOutputControl(false);
-    OutputControl = copy;
+    FilesState().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -1836,11 +1836,11 @@ void OutputPreferenceForm::SaveFormat(int index) {
         path = CMDialog.FileName;
     }
     // Only the record is put back; what the apply wrote into the tables stays, as the format holds it.
-    const OutputControlRecord copy = OutputControl;
+    const OutputControlRecord copy = FilesState().OutputControl;
     ApplyDialogToOutputControl(false);
     if (index == 0) around->WriteUserDefaultOutputPreferences();
     else around->WriteOutputPreferencesFile(path);
-    OutputControl = copy;
+    FilesState().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -1848,7 +1848,7 @@ void OutputPreferenceForm::SaveFormat(int index) {
 void OutputPreferenceForm::LoadFormat(int source) {
     OutputControlSurroundings* around = Link<OutputControlSurroundings>::get();
     if (!around) return;
-    const OutputControlRecord copy = OutputControl;
+    const OutputControlRecord copy = FilesState().OutputControl;
     const std::string title = TextBasics::trimmed(TXT_Title.text());
     const std::string reference = TextBasics::trimmed(TXT_ReferenceInfo.text());
     if (source == 0) {
@@ -1867,15 +1867,15 @@ void OutputPreferenceForm::LoadFormat(int source) {
         std::error_code error;
         if (!std::filesystem::is_regular_file(CMDialog.FileName, error)) return;
         if (!around->ReadOutputPreferencesFile(CMDialog.FileName)) {
-            OutputControl = copy;
+            FilesState().OutputControl = copy;
             platform::MsgBox("Cannot open old format output preferences", platform::vbExclamation, Version::Texts().AppTitle);
             return;
         }
     }
-    OutputControl.AnalysisTitle = title;
-    OutputControl.AnalysisReference = reference;
+    FilesState().OutputControl.AnalysisTitle = title;
+    FilesState().OutputControl.AnalysisReference = reference;
     LoadDialogFromOutputControl(false);
-    OutputControl = copy;
+    FilesState().OutputControl = copy;
     if (BTN_OK.visible() && BTN_OK.enabled()) BTN_OK.SetFocus();
 }
 
@@ -1927,7 +1927,7 @@ void OutputPreferenceForm::BTN_OK_Click() {
                 shown[static_cast<size_t>(i)] = (kind == 0 ? CHK_ShowUnusedPipe[i] : CHK_ShowUnusedJct[i]).value() == vbChecked;
             around->SetUnusedParameterFilters(kind, shown);
         }
-        if (OutputControl.OutputExists != 0) {
+        if (FilesState().OutputControl.OutputExists != 0) {
             OUTPUT::SetOutputTimeUnitsIndex();
             OUTPUT::BuildTimeFormatString();
             OUTPUT::SizeTimeStepLabel(3);

@@ -44,9 +44,9 @@ std::vector<int16_t> shownRows(const std::vector<Row>& rows) {
 
 std::vector<std::vector<COutputParam>> allTables() {
     std::vector<std::vector<COutputParam>> tables;
-    for (OutputParamCatalogue* c : {&PipeOutputParams, &JctOutputParams, &PipeTransientOutputParams,
-                                    &JctTransientOutputParams, &ValveOutputParams, &ValveTransientOutputParams,
-                                    &CostReportOutputParams, &OptPipeOutputParams, &PipeHeatTransferOutputParams})
+    for (OutputParamCatalogue* c : {&FilesState().PipeOutputParams, &FilesState().JctOutputParams, &FilesState().PipeTransientOutputParams,
+                                    &FilesState().JctTransientOutputParams, &FilesState().ValveOutputParams, &FilesState().ValveTransientOutputParams,
+                                    &FilesState().CostReportOutputParams, &FilesState().OptPipeOutputParams, &FilesState().PipeHeatTransferOutputParams})
         tables.push_back(c->Params);
     return tables;
 }
@@ -67,15 +67,15 @@ class OutputControlFormTest : public UnitsTest {
 protected:
     OutputControlFormTest() {
         OUTPUT::BuildOutputParameterCatalogue();
-        OutputControl = OutputControlRecord{};
-        OptimizationControl = OptimizationControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
+        FilesState().OptimizationControl = OptimizationControlRecord{};
         FilesState().JctDeltas.clear();
         Version::Texts().ProductName = "Stravo";
     }
     ~OutputControlFormTest() override {
-        OutputControl = OutputControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
         FilesState().JctDeltas.clear();
-        OptimizationControl = OptimizationControlRecord{};
+        FilesState().OptimizationControl = OptimizationControlRecord{};
         OUTPUT::BuildOutputParameterCatalogue();
     }
     // Shows the parameters in the order given in the record and the tables, as the apply leaves them.
@@ -110,9 +110,9 @@ TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
               (std::vector<int16_t>{114, 4, 5, 6, 83, 84, 22, 11, 12, 8, 9, 38, 35, 36, 32, 33, 45, 42, 43, 39, 40, 53,
                                     54, 70, 69}));
     // A shown entry with units carries the family's preferred unit after a tab; TempDisplayOrder is its place.
-    EXPECT_EQ(form.LST_ShowPipeParameters.list(1), PipeOutputParams.param(4)->OutputCtrlName + "\t" +
-                                                       PipeOutputParams.param(4)->TempUnits);
-    EXPECT_EQ(PipeOutputParams.param(4)->TempDisplayOrder, 2);
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(1), FilesState().PipeOutputParams.param(4)->OutputCtrlName + "\t" +
+                                                       FilesState().PipeOutputParams.param(4)->TempUnits);
+    EXPECT_EQ(FilesState().PipeOutputParams.param(4)->TempDisplayOrder, 2);
     // Every group has its node, with or without parameters.
     EXPECT_EQ(form.TVW_UnusedPipeParameters.roots().size(), 12u);
     struct Case {
@@ -148,13 +148,13 @@ TEST_F(OutputControlFormTest, BuiltInDefaultsListTheDefaultParametersInOrder) {
 }
 
 TEST_F(OutputControlFormTest, CostReportDefaultsFollowTheObjectiveCategory) {
-    OptimizationControl.ObjectiveCategory = 12;
+    FilesState().OptimizationControl.ObjectiveCategory = 12;
     OutputPreferenceForm form;
     form.Show();
     form.SetApplicationDefaults();
     EXPECT_EQ(shownRows(form.Summaries[7]), (std::vector<int16_t>{1, 2}));
     for (const Row& r : form.Summaries[7]) {
-        const int32_t group = CostReportOutputParams.param(r.Param)->OutputGroup;
+        const int32_t group = FilesState().CostReportOutputParams.param(r.Param)->OutputGroup;
         EXPECT_TRUE(group == 0 || group == 12) << r.Param;
     }
 }
@@ -171,8 +171,8 @@ TEST_F(OutputControlFormTest, SummaryOrdersMergeKeepingBoth) {
     };
     for (const Case& c : cases) {
         OUTPUT::BuildOutputParameterCatalogue();
-        show(ValveOutputParams, OutputControl.ValveSummaryParams, c.steady);
-        show(ValveTransientOutputParams, OutputControl.ValveTransientParams, c.transient);
+        show(FilesState().ValveOutputParams, FilesState().OutputControl.ValveSummaryParams, c.steady);
+        show(FilesState().ValveTransientOutputParams, FilesState().OutputControl.ValveTransientParams, c.transient);
         OutputPreferenceForm form;
         form.Show();
         const std::vector<Row>& rows = form.Summaries[2];
@@ -181,12 +181,12 @@ TEST_F(OutputControlFormTest, SummaryOrdersMergeKeepingBoth) {
             EXPECT_EQ(rows[k].Param, c.first[k].Param) << k;
             EXPECT_EQ(rows[k].ShowSteady, c.first[k].ShowSteady) << k;
             EXPECT_EQ(rows[k].ShowTransient, c.first[k].ShowTransient) << k;
-            EXPECT_EQ(rows[k].Units, ValveOutputParams.param(rows[k].Param)->Units) << k;
+            EXPECT_EQ(rows[k].Units, FilesState().ValveOutputParams.param(rows[k].Param)->Units) << k;
         }
         // The other available rows follow unchecked, each once.
         for (size_t k = c.first.size(); k < rows.size(); ++k) {
             EXPECT_EQ(rows[k].ShowSteady + rows[k].ShowTransient, 0) << k;
-            EXPECT_GT(ValveOutputParams.param(rows[k].Param)->DisplayOrder + 1, 0);
+            EXPECT_GT(FilesState().ValveOutputParams.param(rows[k].Param)->DisplayOrder + 1, 0);
         }
     }
 }
@@ -215,7 +215,7 @@ TEST_F(OutputControlFormTest, UnusedListFilterByNameWords) {
 }
 
 TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWas) {
-    const OutputControlRecord record = OutputControl;
+    const OutputControlRecord record = FilesState().OutputControl;
     const auto tables = allTables();
     {
         OutputPreferenceForm form;
@@ -224,7 +224,7 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
         form.ApplyDialogToOutputControl(false);  // as the format commands do before they save
         form.BTN_Cancel.user().click();
     }
-    EXPECT_EQ(OutputControl, record);
+    EXPECT_EQ(FilesState().OutputControl, record);
     EXPECT_TRUE(sameParams(allTables(), tables));
     {
         OutputPreferenceForm form;
@@ -232,7 +232,7 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
         form.SetApplicationDefaults();
         form.user().close();  // the close box acts as Cancel
     }
-    EXPECT_EQ(OutputControl, record);
+    EXPECT_EQ(FilesState().OutputControl, record);
     EXPECT_TRUE(sameParams(allTables(), tables));
 
     OutputPreferenceForm form;
@@ -248,21 +248,21 @@ TEST_F(OutputControlFormTest, OkWritesTheWindowBackAndCancelLeavesTheModelAsItWa
     const auto internal = FilesState().InternalColumnOrder.begin() + 1;
     EXPECT_NE(std::find(internal, internal + FilesState().NumInternalColumns, OUTPUT::kInternalMassFlow),
               internal + FilesState().NumInternalColumns);
-    EXPECT_EQ(OutputControl.PipeTableParams.ids().front(), 114);
-    EXPECT_EQ(OutputControl.PipeTableParams.Count, 26);
-    EXPECT_EQ(PipeOutputParams.param(4)->DisplayOrder, 2);
-    EXPECT_EQ(OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{12, 1, 3, 4, 17, 6, 8, 11, 7, 21}));
-    EXPECT_EQ(OutputControl.ValveTransientParams.ids(), OutputControl.ValveSummaryParams.ids());
-    EXPECT_EQ(OutputControl.AnalysisTitle, "Line oneline two");
-    EXPECT_EQ(OutputControl.MagnitudeLimit, 6);
-    EXPECT_EQ(OutputControl.HighlightOptimized, -1);
+    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.ids().front(), 114);
+    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.Count, 26);
+    EXPECT_EQ(FilesState().PipeOutputParams.param(4)->DisplayOrder, 2);
+    EXPECT_EQ(FilesState().OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{12, 1, 3, 4, 17, 6, 8, 11, 7, 21}));
+    EXPECT_EQ(FilesState().OutputControl.ValveTransientParams.ids(), FilesState().OutputControl.ValveSummaryParams.ids());
+    EXPECT_EQ(FilesState().OutputControl.AnalysisTitle, "Line oneline two");
+    EXPECT_EQ(FilesState().OutputControl.MagnitudeLimit, 6);
+    EXPECT_EQ(FilesState().OutputControl.HighlightOptimized, -1);
     // The time format box is never shown: the stored format stays.
-    EXPECT_EQ(OutputControl.TimeFormat, record.TimeFormat);
+    EXPECT_EQ(FilesState().OutputControl.TimeFormat, record.TimeFormat);
     // A parameter that is not shown keeps no column and no unit.
     const COutputParam* unused = nullptr;
-    for (int16_t id = 1; id <= PipeOutputParams.size() && !unused; ++id)
-        if (PipeOutputParams.param(id)->DisplayOrder == 0 && PipeOutputParams.param(id)->UsesUnits)
-            unused = PipeOutputParams.param(id);
+    for (int16_t id = 1; id <= FilesState().PipeOutputParams.size() && !unused; ++id)
+        if (FilesState().PipeOutputParams.param(id)->DisplayOrder == 0 && FilesState().PipeOutputParams.param(id)->UsesUnits)
+            unused = FilesState().PipeOutputParams.param(id);
     ASSERT_NE(unused, nullptr);
     EXPECT_EQ(unused->Units, "None");
     EXPECT_EQ(unused->GridColumn, 0);
@@ -287,7 +287,7 @@ TEST_F(OutputControlFormTest, DetailedValveRowsIntoTheGeneralSections) {
         form.SetGeneralOptionChecked(5, c.valveRow);
         for (int k = 0; k < 5; ++k) form.SetGeneralOptionChecked(6 + k, c.kinds[static_cast<size_t>(k)]);
         form.ApplyDialogToOutputControl(false);
-        const auto g = OutputControl.GeneralSection;
+        const auto g = FilesState().OutputControl.GeneralSection;
         EXPECT_EQ(g[ShowDetailedValve], c.detailed);
         const std::array<int16_t, 5> flags = {g[ShowControlValveDetail], g[ShowReliefValveDetail], g[ShowCheckValveDetail],
                                               g[ShowValveDetail], g[ShowThreeWayValveDetail]};
@@ -328,7 +328,7 @@ public:
     std::string DatabaseDescription(int16_t index) override { return "Plant standards #" + std::to_string(index); }
     void SetPreferenceDatabaseFlag(int16_t index, int16_t flag) override { flags.emplace_back(index, flag); }
     bool LoadDatabaseOutputPreferences(int16_t) override {
-        OutputControl.Digits = 7;
+        FilesState().OutputControl.Digits = 7;
         calls.push_back("database format");
         return true;
     }
@@ -345,25 +345,25 @@ public:
     std::vector<OutputObject> jcts{{1, "J3", true, 3}, {2, "J7", true, 7}, {3, "J9", true, 9}};
     // A format kept in memory: the record and the pipe units that a format file holds.
     bool CheckUserDefaultsFile() override { return defaultsFileOk; }
-    void WriteUserDefaultOutputPreferences() override { userDefault = OutputControl; }
-    void ReadUserDefaultOutputPreferences() override { OutputControl = userDefault; }
+    void WriteUserDefaultOutputPreferences() override { userDefault = FilesState().OutputControl; }
+    void ReadUserDefaultOutputPreferences() override { FilesState().OutputControl = userDefault; }
     void WriteOutputPreferencesFile(const std::string& path) override {
         std::ofstream(path) << "[OUTPUT PREFERENCES]\n";
-        files[path] = OutputControl;
-        pipeUnits[path] = PipeOutputParams.param(4)->Units;
+        files[path] = FilesState().OutputControl;
+        pipeUnits[path] = FilesState().PipeOutputParams.param(4)->Units;
     }
     bool ReadOutputPreferencesFile(const std::string& path) override {
         if (!files.count(path)) return false;
-        OutputControl = files[path];
-        PipeOutputParams.param(4)->Units = pipeUnits[path];
+        FilesState().OutputControl = files[path];
+        FilesState().PipeOutputParams.param(4)->Units = pipeUnits[path];
         return true;
     }
     // The user's choice in the scenario selection window: the indexes chosen, or a cancel.
     bool SelectScenarios() override {
         calls.push_back("select scenarios");
         if (!choice) return false;
-        ScenarioManager->ClearSelectedScenarios();
-        for (int16_t index : *choice) ScenarioManager->AddToSelectedScenarios(index);
+        FilesState().ScenarioManager->ClearSelectedScenarios();
+        for (int16_t index : *choice) FilesState().ScenarioManager->AddToSelectedScenarios(index);
         return true;
     }
     std::optional<std::vector<int16_t>> choice;
@@ -400,7 +400,7 @@ TEST_F(OutputControlFormTest, OpeningFollowsTheScenarioTheFiltersAndTheTitle) {
     };
     for (const Case& c : cases) {
         around.scenario = c.scenario;
-        OutputControl.AnalysisTitle = c.title;
+        FilesState().OutputControl.AnalysisTitle = c.title;
         OutputPreferenceForm form;
         form.Show();
         EXPECT_EQ(form.BTN_SameAsParent.enabled(), c.parentEnabled) << c.scenario;
@@ -440,7 +440,7 @@ TEST_F(OutputControlFormTest, OkCompletesTheChecklistByTitleAndRebuildsOnlyExist
         {"Line 1", 1, 1, {"cost units", "rebuild", "changed"}},
     };
     for (const Case& c : cases) {
-        OutputControl.OutputExists = c.outputExists;
+        FilesState().OutputControl.OutputExists = c.outputExists;
         around.calls.clear();
         OutputPreferenceForm form;
         form.Show();
@@ -532,17 +532,17 @@ TEST_F(PipeChooserTest, AddAppendsTheSelectedInListOrderAndRemoveGivesThemBack) 
     EXPECT_EQ(form.CHK_DB.value(), platform::ui::vbUnchecked);
     EXPECT_EQ(unusedIndex(4), -1);
     EXPECT_FALSE(inTree(4));
-    EXPECT_EQ(PipeOutputParams.param(11)->TempDisplayOrder, 2);
+    EXPECT_EQ(FilesState().PipeOutputParams.param(11)->TempDisplayOrder, 2);
     // A parameter without a unit of its own takes its family's preferred unit.
-    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), PipeOutputParams.param(4)->OutputCtrlName + "\t" +
-                                                       Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(PipeOutputParams.param(4)->UnitType)]);
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), FilesState().PipeOutputParams.param(4)->OutputCtrlName + "\t" +
+                                                       Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(FilesState().PipeOutputParams.param(4)->UnitType)]);
 
     form.LST_ShowPipeParameters.setListIndex(0);
     form.BTN_RemovePipe.user().click();
     EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{11}));
     EXPECT_EQ(form.LST_UnusedPipeParameters.itemData(form.LST_UnusedPipeParameters.listCount() - 1), 4);
     EXPECT_TRUE(inTree(4));
-    EXPECT_EQ(PipeOutputParams.param(4)->TempDisplayOrder, 0);
+    EXPECT_EQ(FilesState().PipeOutputParams.param(4)->TempDisplayOrder, 0);
     form.LST_ShowPipeParameters.setListIndex(-1);
     script.expectMessage("No parameters are selected for removing.");
     form.BTN_RemovePipe.user().click();
@@ -556,14 +556,14 @@ TEST_F(PipeChooserTest, AddAppendsTheSelectedInListOrderAndRemoveGivesThemBack) 
     EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 0);
     EXPECT_GE(unusedIndex(11), 0);
     // Nothing reaches the model before OK.
-    EXPECT_EQ(OutputControl.PipeTableParams.Count, 0);
+    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.Count, 0);
 }
 
 TEST_F(PipeChooserTest, FilteredOutParameterComesBackWithItsBox) {
     form.Show();
     int16_t inletId = 0;
-    for (int16_t id = 1; id <= PipeOutputParams.size() && !inletId; ++id) {
-        const COutputParam& p = *PipeOutputParams.param(id);
+    for (int16_t id = 1; id <= FilesState().PipeOutputParams.size() && !inletId; ++id) {
+        const COutputParam& p = *FilesState().PipeOutputParams.param(id);
         if (p.DisplayOrder == 0 && p.OutputCtrlName.find("Inlet") != std::string::npos) inletId = id;
     }
     ASSERT_GT(inletId, 0);
@@ -587,9 +587,9 @@ TEST_F(PipeChooserTest, ReorderAndUnitsOfTheCurrentEntry) {
     form.BTN_AddPipe.user().click();
     ASSERT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{4, 11, 22}));
     // Selecting an entry fills its units without changing them.
-    const std::string before = PipeOutputParams.param(22)->TempUnits;
+    const std::string before = FilesState().PipeOutputParams.param(22)->TempUnits;
     form.LST_ShowPipeParameters.setListIndex(2);
-    EXPECT_EQ(PipeOutputParams.param(22)->TempUnits, before);
+    EXPECT_EQ(FilesState().PipeOutputParams.param(22)->TempUnits, before);
     EXPECT_EQ(form.VSC_PipeList.value(), 2);
     form.VSC_PipeList.setValue(0);
     EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{22, 4, 11}));
@@ -598,16 +598,16 @@ TEST_F(PipeChooserTest, ReorderAndUnitsOfTheCurrentEntry) {
     ASSERT_GT(form.CMB_PipeUnits.listCount(), 1);
     const int other = form.CMB_PipeUnits.listIndex() == 0 ? 1 : 0;
     form.CMB_PipeUnits.user().choose(other);
-    EXPECT_EQ(PipeOutputParams.param(22)->TempUnits, form.CMB_PipeUnits.list(other));
-    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), PipeOutputParams.param(22)->OutputCtrlName + "\t" + form.CMB_PipeUnits.list(other));
+    EXPECT_EQ(FilesState().PipeOutputParams.param(22)->TempUnits, form.CMB_PipeUnits.list(other));
+    EXPECT_EQ(form.LST_ShowPipeParameters.list(0), FilesState().PipeOutputParams.param(22)->OutputCtrlName + "\t" + form.CMB_PipeUnits.list(other));
     // Without a current entry the bar moves nothing.
     form.LST_ShowPipeParameters.setListIndex(-1);
     form.VSC_PipeList.setValue(2);
     EXPECT_EQ(itemData(form.LST_ShowPipeParameters), (std::vector<int16_t>{22, 4, 11}));
     // OK stores the order and the unit.
     form.BTN_OK.user().click();
-    EXPECT_EQ(OutputControl.PipeTableParams.ids(), (std::vector<int16_t>{22, 4, 11}));
-    EXPECT_EQ(PipeOutputParams.param(22)->Units, PipeOutputParams.param(22)->TempUnits);
+    EXPECT_EQ(FilesState().OutputControl.PipeTableParams.ids(), (std::vector<int16_t>{22, 4, 11}));
+    EXPECT_EQ(FilesState().PipeOutputParams.param(22)->Units, FilesState().PipeOutputParams.param(22)->TempUnits);
 }
 
 TEST_F(PipeChooserTest, TreeNodesSelectTheirEntryAndADoubleClickAddsIt) {
@@ -636,7 +636,7 @@ TEST_F(PipeChooserTest, TreeNodesSelectTheirEntryAndADoubleClickAddsIt) {
 }
 
 TEST_F(PipeChooserTest, SelectedParameterIsDescribedInTheTabsBox) {
-    COutputParam& p = *PipeOutputParams.param(4);
+    COutputParam& p = *FilesState().PipeOutputParams.param(4);
     p.HeaderText("Mass Flow\r\nRate");
     p.VRText = "MFR=";
     p.Description = "  Flow rate of the fluid at the pipe inlet ";
@@ -691,7 +691,7 @@ TEST_F(OutputControlFormTest, EnteringASummaryCellDescribesItsParameterWithoutTh
     form.LST_SummaryList.user().choose(1);  // valve summary
     auto& grid = form.GRD_ShowSummary;
     ASSERT_GT(grid.rows(), 1);
-    COutputParam& p = *ValveOutputParams.param(static_cast<int16_t>(grid.rowData(1)));
+    COutputParam& p = *FilesState().ValveOutputParams.param(static_cast<int16_t>(grid.rowData(1)));
     p.HeaderText("Valve Loss");
     p.Description = "Pressure lost across the valve";
     grid.select(1, 2);
@@ -725,7 +725,7 @@ TEST_F(OutputControlFormTest, SummaryGridShowsOneSummaryAndKeepsTheOthers) {
     ASSERT_EQ(grid.rows() - 1, form.SummaryCount(2));
     EXPECT_EQ(grid.rowData(1), 12);
     EXPECT_EQ(grid.cellCheck(1, 0), platform::ui::flexChecked);
-    EXPECT_EQ(grid.textMatrix(1, 2), ValveOutputParams.param(12)->OutputCtrlName);
+    EXPECT_EQ(grid.textMatrix(1, 2), FilesState().ValveOutputParams.param(12)->OutputCtrlName);
     // The user clears the first row's steady mark, then looks at the tank summary and comes back.
     form.GRD_ShowSummary.setCellCheck(1, 0, platform::ui::flexUnchecked);
     form.LST_SummaryList.user().choose(3);
@@ -742,14 +742,14 @@ TEST_F(OutputControlFormTest, SummaryGridShowsOneSummaryAndKeepsTheOthers) {
 
     // OK stores the valve summary as the grid left it.
     form.BTN_OK.user().click();
-    EXPECT_EQ(OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{1, 3, 4, 17, 6, 8, 11, 7, 21}));
-    EXPECT_EQ(OutputControl.ValveTransientParams.ids().front(), 12);
+    EXPECT_EQ(FilesState().OutputControl.ValveSummaryParams.ids(), (std::vector<int16_t>{1, 3, 4, 17, 6, 8, 11, 7, 21}));
+    EXPECT_EQ(FilesState().OutputControl.ValveTransientParams.ids().front(), 12);
 }
 
 TEST_F(OutputControlFormTest, ParameterOfferedInOneTableOnlyShowsNAInTheOther) {
     // Compressor parameter 2 is offered only in the extended-time table, where it is shown.
-    CompressorOutputParams.param(2)->DisplayOrder = -1;
-    show(CompressorTransientOutputParams, OutputControl.CompressorTransientParams, {2, 3});
+    FilesState().CompressorOutputParams.param(2)->DisplayOrder = -1;
+    show(FilesState().CompressorTransientOutputParams, FilesState().OutputControl.CompressorTransientParams, {2, 3});
     OutputPreferenceForm form;
     form.Show();
     form.TAB_Output.user().choose(4);
@@ -967,10 +967,10 @@ TEST_F(OutputControlFormTest, GeneralOptionsFormattingAndTitleRules) {
     form.CHK_GroupPipeCosts.setValue(platform::ui::vbChecked);
     form.CMB_Limit.setListIndex(7);
     form.BTN_OK.user().click();
-    EXPECT_EQ(OutputControl.WrapHeaders, 1);
-    EXPECT_EQ(OutputControl.SaveModelAfterTransfer, 1);
-    EXPECT_EQ(OutputControl.GroupPipeCosts, -1);
-    EXPECT_EQ(OutputControl.MagnitudeLimit, 11);
+    EXPECT_EQ(FilesState().OutputControl.WrapHeaders, 1);
+    EXPECT_EQ(FilesState().OutputControl.SaveModelAfterTransfer, 1);
+    EXPECT_EQ(FilesState().OutputControl.GroupPipeCosts, -1);
+    EXPECT_EQ(FilesState().OutputControl.MagnitudeLimit, 11);
 }
 
 // Pipes 2 and 4 are selected on the workspace.
@@ -1130,16 +1130,16 @@ TEST_F(OutputControlFormTest, JunctionDifferencesAddedRemovedAndReordered) {
 class ScenarioColorsTest : public OutputControlFormTest {
 protected:
     ScenarioColorsTest() {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->AddScenario("Hot", "Base Scenario/Hot", "Base Scenario", "", false, false);
-        hot = ScenarioManager->GetScenarioIndex("Base Scenario/Hot");
-        ScenarioManager->AddOutputScenario(hot, 0x0000FF, true);
-        ScenarioManager->AddOutputScenario(1, 0, false);
-        ScenarioManager->MSOutputNameFormat = 1;
-        ScenarioManager->MSOutputDispCurrent = 2;
-        OutputControl.MultiScenOutput = 1;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->AddScenario("Hot", "Base Scenario/Hot", "Base Scenario", "", false, false);
+        hot = FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/Hot");
+        FilesState().ScenarioManager->AddOutputScenario(hot, 0x0000FF, true);
+        FilesState().ScenarioManager->AddOutputScenario(1, 0, false);
+        FilesState().ScenarioManager->MSOutputNameFormat = 1;
+        FilesState().ScenarioManager->MSOutputDispCurrent = 2;
+        FilesState().OutputControl.MultiScenOutput = 1;
     }
-    ~ScenarioColorsTest() override { ScenarioManager.reset(); }
+    ~ScenarioColorsTest() override { FilesState().ScenarioManager.reset(); }
     std::vector<int32_t> rowIndexes() const {
         std::vector<int32_t> rows;
         for (int r = 1; r < form.GRD_ScenarioColors.rows(); ++r) rows.push_back(form.GRD_ScenarioColors.rowData(r));
@@ -1186,7 +1186,7 @@ TEST_F(ScenarioColorsTest, ScenarioRowsMoveRecolourAndReachTheManagerOnOk) {
     EXPECT_EQ(grid.cellData(1, 1), 1);
     form.OPT_ScenarioNameFormat[0].setValue(true);
     form.BTN_OK.user().click();
-    CScenarioManager& manager = *ScenarioManager;
+    CScenarioManager& manager = *FilesState().ScenarioManager;
     ASSERT_EQ(manager.NumMSOutputScenarios(), 2);
     EXPECT_EQ(manager.MSOutputScenarioIndex(1), 1);
     EXPECT_EQ(manager.MSOutputScenarioColor(1), 1);
@@ -1194,7 +1194,7 @@ TEST_F(ScenarioColorsTest, ScenarioRowsMoveRecolourAndReachTheManagerOnOk) {
     EXPECT_EQ(manager.MSOutputScenarioColor(2), 1);
     EXPECT_EQ(manager.MSOutputNameFormat, 0);
     EXPECT_EQ(manager.MSOutputDispCurrent, 2);
-    EXPECT_EQ(OutputControl.MultiScenOutput, 1);
+    EXPECT_EQ(FilesState().OutputControl.MultiScenOutput, 1);
 }
 
 TEST_F(ScenarioColorsTest, CurrentScenarioOnlyLocksTheListAndResetMakesEveryRowWhite) {
@@ -1209,8 +1209,8 @@ TEST_F(ScenarioColorsTest, CurrentScenarioOnlyLocksTheListAndResetMakesEveryRowW
     EXPECT_FALSE(form.BTN_ChangeColor.enabled());
     EXPECT_FALSE(form.OPT_DisplayCurrentScenario[0].enabled());
     form.BTN_OK.user().click();
-    EXPECT_EQ(OutputControl.MultiScenOutput, 0);
-    EXPECT_EQ(ScenarioManager->MSOutputScenarioColor(1), 16777215);
+    EXPECT_EQ(FilesState().OutputControl.MultiScenOutput, 0);
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioColor(1), 16777215);
 }
 
 TEST_F(ScenarioColorsTest, DefaultsShowTheCurrentScenarioOnlyAndCancelKeepsTheManagersList) {
@@ -1227,21 +1227,21 @@ TEST_F(ScenarioColorsTest, DefaultsShowTheCurrentScenarioOnlyAndCancelKeepsTheMa
     form.BTN_MoveScenario[1].setEnabled(true);
     form.BTN_MoveScenario[1].user().click();
     form.ApplyDialogToOutputControl(false);
-    ASSERT_EQ(ScenarioManager->MSOutputScenarioIndex(1), 1);
+    ASSERT_EQ(FilesState().ScenarioManager->MSOutputScenarioIndex(1), 1);
     form.BTN_Cancel.user().click();
-    EXPECT_EQ(ScenarioManager->MSOutputScenarioIndex(1), hot);
-    EXPECT_EQ(ScenarioManager->MSOutputScenarioColor(1), 0x0000FF);
-    EXPECT_EQ(ScenarioManager->MSOutputNameFormat, 1);
-    EXPECT_EQ(OutputControl.MultiScenOutput, 1);
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioIndex(1), hot);
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioColor(1), 0x0000FF);
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputNameFormat, 1);
+    EXPECT_EQ(FilesState().OutputControl.MultiScenOutput, 1);
 }
 
 TEST_F(ScenarioColorsTest, SameAsParentCopiesOnePartIntoTheWindowOnly) {
     Surroundings around;
     around.scenario = 2;
     Link<OutputControlSurroundings>::Scoped link(&around);
-    ScenarioManager->CurrentPathName("Base Scenario/Hot");
-    CScenario& child = *ScenarioManager->Scenario(hot);
-    child.ParentOutputControl = OutputControl;
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Hot");
+    CScenario& child = *FilesState().ScenarioManager->Scenario(hot);
+    child.ParentOutputControl = FilesState().OutputControl;
     child.ParentOutputControl.Digits = 6;
     child.ParentOutputControl.MultiScenOutput = 0;
     child.ParentJctDeltas.resize(1);
@@ -1252,16 +1252,16 @@ TEST_F(ScenarioColorsTest, SameAsParentCopiesOnePartIntoTheWindowOnly) {
     form.BTN_SameAsParent.user().click();
     EXPECT_EQ(form.CMB_Digits.text(), "6");
     EXPECT_EQ(form.NumWorkDeltas(), 0);
-    EXPECT_EQ(OutputControl.Digits, 4);  // the scenario changes only on OK
+    EXPECT_EQ(FilesState().OutputControl.Digits, 4);  // the scenario changes only on OK
     form.SameAsParent(13);  // Junction Deltas
     ASSERT_EQ(form.NumWorkDeltas(), 1);
     EXPECT_EQ(form.WorkDeltas.Entries[1], (JctDeltaEntry{12, "deg. F", 3, -7}));
     EXPECT_TRUE(form.OPT_DisplayType[1].value());
     form.SameAsParent(14);  // everything, the display type included
     EXPECT_TRUE(form.OPT_DisplayType[0].value());
-    EXPECT_EQ(OutputControl.MultiScenOutput, 1);
+    EXPECT_EQ(FilesState().OutputControl.MultiScenOutput, 1);
     form.BTN_Cancel.user().click();
-    EXPECT_EQ(OutputControl.Digits, 4);
+    EXPECT_EQ(FilesState().OutputControl.Digits, 4);
     EXPECT_EQ(FilesState().JctDeltas.NumJctDeltas, 0);
 }
 
@@ -1285,7 +1285,7 @@ TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse
         around.databaseKind = c.kind;
         around.flags.clear();
         around.calls.clear();
-        OutputControl.Digits = 4;
+        FilesState().OutputControl.Digits = 4;
         OutputPreferenceForm form;
         form.Show();
         EXPECT_EQ(form.CHK_DB.enabled(), c.enabled) << c.kind;
@@ -1305,7 +1305,7 @@ TEST_F(OutputControlFormTest, DatabaseBoxChoosesWhetherTheDatabasesFormatIsInUse
             ASSERT_EQ(around.flags.size(), 1u) << c.kind;
             EXPECT_EQ(around.flags[0], (std::pair<int16_t, int16_t>{4, c.flag}));
         }
-        EXPECT_EQ(OutputControl.Digits, c.digits) << c.kind;
+        EXPECT_EQ(FilesState().OutputControl.Digits, c.digits) << c.kind;
     }
 }
 
@@ -1332,8 +1332,8 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     const std::string format = (folder / "compact.dat").string(), old = (folder / "old.dat").string();
     std::filesystem::remove(format);
     std::ofstream(old) << "Digits= 9\n";
-    OutputControl.AnalysisTitle = "Station A";
-    const OutputControlRecord before = OutputControl;
+    FilesState().OutputControl.AnalysisTitle = "Station A";
+    const OutputControlRecord before = FilesState().OutputControl;
     {
         OutputPreferenceForm form;
         form.Show();
@@ -1342,13 +1342,13 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
         script.expectFileDialog("Save Output Preferences As").choose(format);
         form.BTN_SaveAsDefaults[1].user().click();
         // Saving leaves the scenario's record as it was.
-        EXPECT_EQ(OutputControl, before);
+        EXPECT_EQ(FilesState().OutputControl, before);
         ASSERT_TRUE(around.files.count(format));
         EXPECT_EQ(around.files[format].Digits, 6);
         EXPECT_EQ(around.files[format].PipeTableParams.ids().front(), 114);
         form.BTN_Cancel.user().click();
     }
-    EXPECT_EQ(OutputControl, before);
+    EXPECT_EQ(FilesState().OutputControl, before);
 
     OutputPreferenceForm form;
     form.Show();
@@ -1359,7 +1359,7 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     EXPECT_EQ(form.LST_ShowPipeParameters.listCount(), 26);
     EXPECT_EQ(form.CMB_Digits.text(), "6");
     EXPECT_EQ(form.TXT_Title.text(), "Station B");  // the window's title stays
-    EXPECT_EQ(OutputControl, before);
+    EXPECT_EQ(FilesState().OutputControl, before);
     // A file without output preferences changes nothing; a cancelled dialog neither.
     script.expectFileDialog("Recall Output Preferences").choose(old);
     script.expectMessage("Cannot open old format output preferences");
@@ -1375,15 +1375,15 @@ TEST_F(OutputControlFormTest, FormatsSavedAndLoadedFillTheWindowOnly) {
     form.BTN_SaveAsDefaults[0].user().click();
     EXPECT_EQ(around.userDefault.Digits, 6);
     form.BTN_Cancel.user().click();
-    EXPECT_EQ(OutputControl, before);
+    EXPECT_EQ(FilesState().OutputControl, before);
     std::filesystem::remove_all(folder);
 }
 
 TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
     form.Show();
     form.SetApplicationDefaults();
-    COutputParam& flow = *PipeOutputParams.param(4);
-    COutputParam& pressure = *PipeOutputParams.param(11);
+    COutputParam& flow = *FilesState().PipeOutputParams.param(4);
+    COutputParam& pressure = *FilesState().PipeOutputParams.param(11);
     ASSERT_NE(flow.UnitType, pressure.UnitType);
     const std::string preferredFlow = Units::ActiveParameterPreferences().PreferredUnits[static_cast<size_t>(flow.UnitType)];
     // The user has chosen other units for both.
@@ -1412,9 +1412,9 @@ TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
     // Summary rows of that family take it too.
     for (int s = 1; s <= 7; ++s)
         for (const auto& row : form.Summaries[static_cast<size_t>(s)]) {
-            const OutputParamCatalogue* tables[] = {nullptr, &CompressorOutputParams, &ValveOutputParams, &HeatExchOutputParams,
-                                                    &TankOutputParams, &PipeHeatTransferOutputParams, &OptPipeOutputParams,
-                                                    &CostReportOutputParams};
+            const OutputParamCatalogue* tables[] = {nullptr, &FilesState().CompressorOutputParams, &FilesState().ValveOutputParams, &FilesState().HeatExchOutputParams,
+                                                    &FilesState().TankOutputParams, &FilesState().PipeHeatTransferOutputParams, &FilesState().OptPipeOutputParams,
+                                                    &FilesState().CostReportOutputParams};
             const COutputParam* p = tables[s]->param(row.Param);
             if (p && p->UsesUnits && p->UnitType == flowFamily) {
                 EXPECT_EQ(row.Units, preferredFlow) << s << " " << row.Param;
@@ -1425,8 +1425,8 @@ TEST_F(PipeChooserTest, UsePreferredUnitsForThePickedFamiliesOnly) {
 TEST_F(ScenarioColorsTest, SelectedScenariosKeepTheirColoursAndNewOnesComeLast) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
-    ScenarioManager->AddScenario("Cold", "Base Scenario/Cold", "Base Scenario", "", false, false);
-    const int16_t cold = ScenarioManager->GetScenarioIndex("Base Scenario/Cold");
+    FilesState().ScenarioManager->AddScenario("Cold", "Base Scenario/Cold", "Base Scenario", "", false, false);
+    const int16_t cold = FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/Cold");
     form.Show();
     form.TAB_Output.user().choose(9);
     // Cancelled: the rows stay.
@@ -1440,14 +1440,14 @@ TEST_F(ScenarioColorsTest, SelectedScenariosKeepTheirColoursAndNewOnesComeLast) 
     EXPECT_EQ(form.GRD_ScenarioColors.cellData(2, 1), 0);
     EXPECT_EQ(form.GRD_ScenarioColors.textMatrix(2, 0), "Base Scenario/Cold");
     form.BTN_OK.user().click();
-    EXPECT_EQ(ScenarioManager->MSOutputScenarioColor(2), 16777215);  // no colour is stored as white
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioColor(2), 16777215);  // no colour is stored as white
 }
 
 TEST_F(ScenarioColorsTest, ChoosingSelectedScenariosWithNoneListedAsksForThem) {
     Surroundings around;
     Link<OutputControlSurroundings>::Scoped link(&around);
-    ScenarioManager->AddOutputScenario(-1, -1, true);
-    OutputControl.MultiScenOutput = 0;
+    FilesState().ScenarioManager->AddOutputScenario(-1, -1, true);
+    FilesState().OutputControl.MultiScenOutput = 0;
     form.Show();
     form.TAB_Output.user().choose(9);
     EXPECT_TRUE(around.calls.empty());

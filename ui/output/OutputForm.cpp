@@ -15,6 +15,7 @@
 #include "ui/output/InternalPipeResults.h"
 #include "ui/output/OutputArrangement.h"
 #include "units/UnitsConversion.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 
@@ -125,7 +126,7 @@ void OutputForm::Form_Load() {
 void OutputForm::Form_Activate() {
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
     if (shell) shell->SetPrimaryWindowActive(kOutputWindowCode);
-    if (OutputControl.OutputExists == -1) {
+    if (FilesState().OutputControl.OutputExists == -1) {
         Form_Resize();
         ShowLabelDirections(0);
     } else {
@@ -143,7 +144,7 @@ void OutputForm::Form_Resize() {
     if (windowState() == vbMinimized) return;
     ShowLabelDirections(LBL_Directions.visible() ? -1 : 0);
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
-    if (OutputControl.OutputExists == -1 && shell && shell->IsToolEnabled(kWindowLayoutTool))
+    if (FilesState().OutputControl.OutputExists == -1 && shell && shell->IsToolEnabled(kWindowLayoutTool))
         OUTPUT::ArrangeOutputWindow(*this);
 }
 
@@ -207,7 +208,7 @@ void OutputForm::ShowLabelDirections(int16_t state) {
     std::string caption =
         "To see output first complete the Checklist then choose Run Model from the Analysis Menu or toolbar.";
     int top = 120;
-    if (OutputControl.MultiScenOutput == 1) {
+    if (FilesState().OutputControl.MultiScenOutput == 1) {
         caption += "\r\n\r\nWhen multiple scenarios are displayed the current scenario must be run and have valid "
                    "output.\r\nPlease run the current scenario or switch to one of the scenarios for which output is "
                    "available.";

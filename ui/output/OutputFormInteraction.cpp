@@ -21,6 +21,8 @@
 #include "ui/dialogs/units/UnitChangeForm.h"
 #include "ui/output/OutputArrangement.h"
 #include "ui/output/OutputColumns.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -39,22 +41,22 @@ struct KindTable {
 };
 
 KindTable tableOfKind(int16_t kind) {
-    OutputControlRecord& o = OutputControl;
+    OutputControlRecord& o = FilesState().OutputControl;
     switch (kind) {
-    case 1: return {&o.JctTableParams, &JctOutputParams};
-    case 2: return {&o.PipeTableParams, &PipeOutputParams};
-    case 12: return {&o.PipeOptimizationParams, &OptPipeOutputParams};
-    case 21: return {&o.CompressorSummaryParams, &CompressorOutputParams};
-    case 22: return {&o.HeatExchSummaryParams, &HeatExchOutputParams};
-    case 23: return {&o.ValveSummaryParams, &ValveOutputParams};
-    case 25: return {&o.PipeHeatTransferParams, &PipeHeatTransferOutputParams};
-    case 26: return {&o.TankSummaryParams, &TankOutputParams};
-    case 31: return {&o.PipeTransientParams, &PipeTransientOutputParams};
-    case 32: return {&o.JctTransientParams, &JctTransientOutputParams};
-    case 33: return {&o.CompressorTransientParams, &CompressorTransientOutputParams};
-    case 34: return {&o.HeatExchTransientParams, &HeatExchTransientOutputParams};
-    case 35: return {&o.ValveTransientParams, &ValveTransientOutputParams};
-    case 36: return {&o.TankTransientParams, &TankTransientOutputParams};
+    case 1: return {&o.JctTableParams, &FilesState().JctOutputParams};
+    case 2: return {&o.PipeTableParams, &FilesState().PipeOutputParams};
+    case 12: return {&o.PipeOptimizationParams, &FilesState().OptPipeOutputParams};
+    case 21: return {&o.CompressorSummaryParams, &FilesState().CompressorOutputParams};
+    case 22: return {&o.HeatExchSummaryParams, &FilesState().HeatExchOutputParams};
+    case 23: return {&o.ValveSummaryParams, &FilesState().ValveOutputParams};
+    case 25: return {&o.PipeHeatTransferParams, &FilesState().PipeHeatTransferOutputParams};
+    case 26: return {&o.TankSummaryParams, &FilesState().TankOutputParams};
+    case 31: return {&o.PipeTransientParams, &FilesState().PipeTransientOutputParams};
+    case 32: return {&o.JctTransientParams, &FilesState().JctTransientOutputParams};
+    case 33: return {&o.CompressorTransientParams, &FilesState().CompressorTransientOutputParams};
+    case 34: return {&o.HeatExchTransientParams, &FilesState().HeatExchTransientOutputParams};
+    case 35: return {&o.ValveTransientParams, &FilesState().ValveTransientOutputParams};
+    case 36: return {&o.TankTransientParams, &FilesState().TankTransientOutputParams};
     default: return {nullptr, nullptr};
     }
 }
@@ -87,12 +89,12 @@ int32_t rowDataAtHeight(const Grid& grid, float y) {
 }
 
 CJctCommon* junctionAt(int16_t index) {
-    return index >= 1 && static_cast<size_t>(index) < Junctions.size() ? Junctions[static_cast<size_t>(index)].get()
+    return index >= 1 && static_cast<size_t>(index) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(index)].get()
                                                                         : nullptr;
 }
 
 const CPipe* pipeAt(int16_t index) {
-    return index >= 1 && static_cast<size_t>(index) < Pipes.size() ? &Pipes[static_cast<size_t>(index)] : nullptr;
+    return index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(index)] : nullptr;
 }
 
 // COutputParam as the Change Units dialog sees it.
@@ -350,24 +352,24 @@ void OutputForm::ABR_QuickGraph_Click(int toolId) {
 void OutputForm::PipeOutput_AfterMoveColumn(int col, int position) {
     if (col == position) return;
     const int step = position < col ? -1 : 1;
-    std::vector<int16_t> ids = OutputControl.PipeTableParams.ids();
+    std::vector<int16_t> ids = FilesState().OutputControl.PipeTableParams.ids();
     int b = -1, c = -1;
     for (size_t k = 0; k < ids.size() && (b < 0 || c < 0); ++k) {
-        const COutputParam* p = PipeOutputParams.param(ids[k]);
+        const COutputParam* p = FilesState().PipeOutputParams.param(ids[k]);
         if (!p) continue;
         if (b < 0 && p->GridColumn == col) b = static_cast<int>(k);
         if (c < 0 && p->GridColumn == position) c = static_cast<int>(k);
     }
     if (b < 0 || c < 0) return;
-    COutputParam* moved = PipeOutputParams.param(ids[static_cast<size_t>(b)]);
-    const int16_t order = PipeOutputParams.param(ids[static_cast<size_t>(c)])->DisplayOrder;
+    COutputParam* moved = FilesState().PipeOutputParams.param(ids[static_cast<size_t>(b)]);
+    const int16_t order = FilesState().PipeOutputParams.param(ids[static_cast<size_t>(c)])->DisplayOrder;
     // The parameters shown between the two columns make room. They are found by their columns rather than by
     // their places in the chosen list, which a move does not reorder: after one move the list no longer runs in
     // column order, and walking it would give two parameters one column.
     const int low = std::min(col, position), high = std::max(col, position);
     for (size_t k = 0; k < ids.size(); ++k) {
         if (static_cast<int>(k) == b) continue;
-        COutputParam* p = PipeOutputParams.param(ids[k]);
+        COutputParam* p = FilesState().PipeOutputParams.param(ids[k]);
         if (!p || p->GridColumn < low || p->GridColumn > high) continue;
         if (p->GridColumn > 0) p->GridColumn = static_cast<int16_t>(p->GridColumn - step);
         if (p->DisplayOrder > 0) p->DisplayOrder = static_cast<int16_t>(p->DisplayOrder - step);
@@ -411,7 +413,7 @@ void OutputForm::Form_KeyDown(EventArgs& args) {
 void OutputForm::AdjustVQKParameters() {
     OutputWindowShell* shell = Link<OutputWindowShell>::get();
     if (!shell || shell->VqkAccess() != 1) return;
-    const SolutionControlRecord& s = SolutionControl;
+    const SolutionControlRecord& s = FilesState().SolutionControl;
     // The tolerance offer: one step finer than the common relative tolerance, or the smallest when they differ.
     double offer = -1.0;
     struct Kind { int16_t type; double relative; };
@@ -457,9 +459,9 @@ void OutputForm::AdjustVQKParameters() {
     if (chosen < 0) return;
     if ((chosen == 0 || chosen == 2) && goalSeek) goalSeek->SetRelativeFiniteDifferenceStep(stepOffer);
     if (chosen == 1 || chosen == 2) {
-        SolutionControl.FlowRelTol = static_cast<float>(offer);
-        SolutionControl.PresRelTol = static_cast<float>(offer);
-        SolutionControl.EnthRelTol = static_cast<float>(offer);
+        FilesState().SolutionControl.FlowRelTol = static_cast<float>(offer);
+        FilesState().SolutionControl.PresRelTol = static_cast<float>(offer);
+        FilesState().SolutionControl.EnthRelTol = static_cast<float>(offer);
     }
     shell->ClearResultsAfterChange();
 }
@@ -500,10 +502,10 @@ int OutputForm::GetHeaderColumnWidth(Grid& grid, int col, bool headingOnly) {
 
 void OutputForm::ArrangeOutputWindow() { OUTPUT::ArrangeOutputWindow(*this); }
 
-bool OutputForm::WrapHeaders() const { return OutputControl.WrapHeaders == 1; }
+bool OutputForm::WrapHeaders() const { return FilesState().OutputControl.WrapHeaders == 1; }
 
-int16_t OutputForm::NumberFormatSetting() const { return OutputControl.Digits; }
+int16_t OutputForm::NumberFormatSetting() const { return FilesState().OutputControl.Digits; }
 
-bool OutputForm::TracksConcentrations() const { return SolutionControl.ConcentrationBalance; }
+bool OutputForm::TracksConcentrations() const { return FilesState().SolutionControl.ConcentrationBalance; }
 
 int16_t OutputForm::NumberOfTableFluids() const { return static_cast<int16_t>(SOLVMOD::NumberOfComponents(SOLVMOD::CurrentFlowRun())); }

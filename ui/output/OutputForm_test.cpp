@@ -7,6 +7,7 @@
 #include "model/junctions/JctType.h"
 #include "solver/results/GeneralOutputSections.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,11 @@ class OutputFormTest : public UnitsTest {
 protected:
     OutputFormTest() { form.Show(); }
     ~OutputFormTest() override {
-        TransientControl = savedTransient;
-        OutputControl = savedOutput;
+        FilesState().TransientControl = savedTransient;
+        FilesState().OutputControl = savedOutput;
     }
-    TransientControlRecord savedTransient = TransientControl;
-    OutputControlRecord savedOutput = OutputControl;
+    TransientControlRecord savedTransient = FilesState().TransientControl;
+    OutputControlRecord savedOutput = FilesState().OutputControl;
     OutputForm form;
 };
 
@@ -62,24 +63,24 @@ TEST_F(OutputFormTest, WarningLevelOnlyRisesUntilCleared) {
 }
 
 TEST_F(OutputFormTest, CurrentTimeTextInATimeUnit) {
-    TransientControl.TimeStepSeconds = 0.5f;
-    TransientControl.StartTimeSeconds = 10.0f;
-    TransientControl.TimeDisplayMask = "0.0##";
-    OutputControl.TimeFormat = "seconds";
+    FilesState().TransientControl.TimeStepSeconds = 0.5f;
+    FilesState().TransientControl.StartTimeSeconds = 10.0f;
+    FilesState().TransientControl.TimeDisplayMask = "0.0##";
+    FilesState().OutputControl.TimeFormat = "seconds";
     EXPECT_EQ(form.CurrentTimeText(3, false), "11.5");
     EXPECT_EQ(form.CurrentTimeText(3, true), "11.5 seconds");
     EXPECT_EQ(form.CurrentTimeText(0, false), "10");
-    OutputControl.TimeFormat = "minutes";
-    TransientControl.StartTimeSeconds = 0.0f;
-    TransientControl.TimeStepSeconds = 30.0f;
+    FilesState().OutputControl.TimeFormat = "minutes";
+    FilesState().TransientControl.StartTimeSeconds = 0.0f;
+    FilesState().TransientControl.TimeStepSeconds = 30.0f;
     EXPECT_EQ(form.CurrentTimeText(3, true), "1.5 minutes");
 }
 
 TEST_F(OutputFormTest, CurrentTimeTextInClockForm) {
-    TransientControl.TimeStepSeconds = 60.0f;
-    TransientControl.StartTimeSeconds = 0.0f;
-    TransientControl.StopTimeSeconds = 7200.0f;
-    OutputControl.TimeFormat = "1";
+    FilesState().TransientControl.TimeStepSeconds = 60.0f;
+    FilesState().TransientControl.StartTimeSeconds = 0.0f;
+    FilesState().TransientControl.StopTimeSeconds = 7200.0f;
+    FilesState().OutputControl.TimeFormat = "1";
     EXPECT_EQ(form.CurrentTimeText(61, true), COMMON::FormatTimeValue(3660.0, false, false, 10, 7200.0));
 }
 
@@ -220,7 +221,7 @@ TEST_F(OutputFormTest, WarningsColourTheListsAndSelectTheirTab) {
 }
 
 TEST_F(OutputFormTest, DirectionsForSeveralScenariosAskForARunOfTheCurrentOne) {
-    OutputControl.MultiScenOutput = 1;
+    FilesState().OutputControl.MultiScenOutput = 1;
     form.ShowLabelDirections(-1);
     EXPECT_NE(form.LBL_Directions.caption().find("current scenario must be run"), std::string::npos);
     form.ShowLabelDirections(0);
@@ -252,7 +253,7 @@ TEST_F(OutputFormTest, ActivatingShowsOutputOrOnlyTheDirections) {
     RecordingShell shell;
     Link<OutputWindowShell>::Scoped link(&shell);
     form.LST_GeneralOutput.setVisible(true);
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     form.raise(platform::ui::Event::Activate);
     EXPECT_EQ(shell.active, kOutputWindowCode);
     EXPECT_FALSE(form.LST_GeneralOutput.visible());
@@ -260,7 +261,7 @@ TEST_F(OutputFormTest, ActivatingShowsOutputOrOnlyTheDirections) {
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"menus 3", "tools"}));
 
     shell.calls.clear();
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     form.raise(platform::ui::Event::Activate);
     EXPECT_FALSE(form.LBL_Directions.visible());
     EXPECT_EQ(shell.calls, (std::vector<std::string>{"arrange", "menus 3", "tools"}));
@@ -285,7 +286,7 @@ TEST_F(OutputFormTest, ResizingArrangesOnlyShownOutputOfANormalWindow) {
         {-1, true, platform::ui::vbMinimized, false},
     };
     for (const Case& c : cases) {
-        OutputControl.OutputExists = c.outputExists;
+        FilesState().OutputControl.OutputExists = c.outputExists;
         shell.layoutTool = c.layoutTool;
         form.setWindowState(c.state);
         shell.calls.clear();

@@ -2,6 +2,7 @@
 
 #include "files/OutputControl.h"
 #include "ui/output/WindowTextFile.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -19,16 +20,16 @@ ExportWindows outputWindows(OutputWindowSections& sections, const OutputPrintFor
 }  // namespace
 
 bool OutputWindowFiles::ExportOutputToFile(const std::string& path, bool skipJunctionLoss) {
-    OutputWindowSections sections(form_, format_, OutputControl.AnalysisReference);
+    OutputWindowSections sections(form_, format_, FilesState().OutputControl.AnalysisReference);
     return OUTPUT::ExportOutputToFile(path, ",", "\"", skipJunctionLoss, outputWindows(sections, format_, modelData_));
 }
 
 bool OutputWindowFiles::SaveOutputText(const std::string& path) {
-    OutputWindowSections sections(form_, format_, OutputControl.AnalysisReference);
+    OutputWindowSections sections(form_, format_, FilesState().OutputControl.AnalysisReference);
     return DIALOG::SaveWindowTextToFile(path, outputWindows(sections, format_, modelData_));
 }
 
 bool OutputWindowFiles::SaveOutputPdf(const std::string& path) {
-    OutputWindowSections sections(form_, format_, OutputControl.AnalysisReference);
+    OutputWindowSections sections(form_, format_, FilesState().OutputControl.AnalysisReference);
     return DIALOG::ExportPrintToFile(path, outputWindows(sections, format_, modelData_));
 }

@@ -9,6 +9,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -40,13 +41,13 @@ protected:
         for (int j = 2; j < format.NumPrintFormatGeneral; ++j) format.PrintFormatGeneralUse(j, 0);
         form.TBS_OutputGeneral.Add(-1, "General", "");
         form.LST_GeneralOutput.AddItem("Total Inflow= 2.5 kg/s");
-        OutputControl.AnalysisReference = "Gas network";
+        FilesState().OutputControl.AnalysisReference = "Gas network";
     }
     ~OutputWindowFilesTest() override {
-        OutputControl = savedOutput;
+        FilesState().OutputControl = savedOutput;
         Document().ModelFilePath = savedPath;
     }
-    OutputControlRecord savedOutput = OutputControl;
+    OutputControlRecord savedOutput = FilesState().OutputControl;
     std::string savedPath = Document().ModelFilePath;
     OutputForm form;
     OutputPrintFormat format;

@@ -3,6 +3,7 @@
 
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace OUTPUT {
 
@@ -24,8 +25,8 @@ bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window, const std::vector<J
 
 bool AnyJunctionOfTypeShown(int16_t jctType, int16_t window) {
     std::vector<JunctionShown> model;
-    for (size_t j = 1; j < Junctions.size(); ++j)
-        if (const CJctCommon* jct = Junctions[j].get()) model.push_back({jct->JctType, jct->ShowInOutput, jct->ShowInModelData});
+    for (size_t j = 1; j < JunctionsState().Junctions.size(); ++j)
+        if (const CJctCommon* jct = JunctionsState().Junctions[j].get()) model.push_back({jct->JctType, jct->ShowInOutput, jct->ShowInModelData});
     return AnyJunctionOfTypeShown(jctType, window, model);
 }
 

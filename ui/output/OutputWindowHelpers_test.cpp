@@ -3,6 +3,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "platform/ui/Form.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +29,11 @@ TEST(OutputWindowHelpers, AnyJunctionOfTypeShownReadsTheModel) {
         jct->ShowInModelData = modelData;
         return jct;
     };
-    Junctions = {nullptr, junction(9, false, false), junction(9, false, true), junction(2, true, true)};
+    JunctionsState().Junctions = {nullptr, junction(9, false, false), junction(9, false, true), junction(2, true, true)};
     struct Case { int16_t type, window; bool shown; };
     const Case cases[] = {{9, 3, false}, {9, 2, true}, {2, 3, true}, {2, 5, false}, {17, 3, false}, {17, 2, false}};
     for (const Case& c : cases) EXPECT_EQ(OUTPUT::AnyJunctionOfTypeShown(c.type, c.window), c.shown) << c.type << "/" << c.window;
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
 }
 
 TEST(OutputWindowHelpers, CellColoursTravelWithTheirRows) {

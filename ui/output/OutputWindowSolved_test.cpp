@@ -21,6 +21,8 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,16 +39,16 @@ protected:
         for (int family = 0; family < Units::NumberOfUnitFamilies; ++family)
             preferences_.PreferredUnits[family] = Units::GetDefaultUnit(family, preferences_.UnitSystem);
         OUTPUT::BuildOutputParameterCatalogue();
-        OutputControl.PipeTableParams.assign({kFlow, kLength});
-        PipeOutputParams.param(kFlow)->Units = "lbm/sec";
-        PipeOutputParams.param(kLength)->Units = "feet";
-        settings_.PipeColumns = {PipeOutputParams.param(kFlow), PipeOutputParams.param(kLength)};
-        OutputControl.OutputExists = -1;
+        FilesState().OutputControl.PipeTableParams.assign({kFlow, kLength});
+        FilesState().PipeOutputParams.param(kFlow)->Units = "lbm/sec";
+        FilesState().PipeOutputParams.param(kLength)->Units = "feet";
+        settings_.PipeColumns = {FilesState().PipeOutputParams.param(kFlow), FilesState().PipeOutputParams.param(kLength)};
+        FilesState().OutputControl.OutputExists = -1;
         form.Show();
     }
     ~SolvedOutputWindow() override {
-        Junctions.assign(2, nullptr);
-        OutputControl = savedOutput_;
+        JunctionsState().Junctions.assign(2, nullptr);
+        FilesState().OutputControl = savedOutput_;
     }
 
     // Tank 1 at 100 psia feeds a branch, which feeds tanks 3 and 4 through pipes of 1000, 600 and 1500 feet.
@@ -59,8 +61,8 @@ protected:
         pipe(2, b, 3, 0.5, 600.0, 0.015);
         pipe(3, b, 4, 0.5, 1500.0, 0.015);
         ASSERT_EQ(solve(3), 0) << SOLVMOD::NetSolve().FailureMessage;
-        Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
-        for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         SOLVMOD::ComputeSolvedResults(SOLVMOD::CurrentNetworkRun());
         ASSERT_TRUE(SOLVMOD::GenerateSolvedOutput(form, settings_));
         // The columns the table shows, as the output control knows them.
@@ -83,7 +85,7 @@ protected:
     ReferenceConditions conditions_;
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
-    OutputControlRecord savedOutput_ = OutputControl;
+    OutputControlRecord savedOutput_ = FilesState().OutputControl;
     SOLVMOD::SolvedOutputSettings settings_;
     OutputForm form;
 };
@@ -98,11 +100,11 @@ TEST_F(SolvedOutputWindow, ArrangedSortedConvertedAndExported) {
     // Longest pipe first.
     platform::ui::TestScript script;
     script.onModal<SortOutputForm>([](SortOutputForm& dialog) {
-        dialog.LST_PipeSort.user().choose(PipeOutputParams.param(kLength)->OutputCtrlName);
+        dialog.LST_PipeSort.user().choose(FilesState().PipeOutputParams.param(kLength)->OutputCtrlName);
         dialog.OPT_PipeSort[0].user().click();
         dialog.BTN_Sort.user().click();
     });
-    PipeOutputParams.param(kLength)->CanBeSorted = -1;
+    FilesState().PipeOutputParams.param(kLength)->CanBeSorted = -1;
     ShowSortTablesBy(form);
     EXPECT_EQ(column(0), (std::vector<std::string>{"3", "1", "2"}));
     EXPECT_EQ(form.GRD_PipeOutput.rowData(1), 3);

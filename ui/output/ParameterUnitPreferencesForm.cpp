@@ -24,6 +24,7 @@
 #include "units/controls/UnitLists.h"
 #include "model/pipes/PipesState.h"
 #include "units/UnitsState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -567,15 +568,15 @@ bool ParameterPreferenceForm::ApplyPreferredUnitsToOutput() {
         if (chooser->LST_Units.selected(i)) families.push_back(chooser->LST_Units.itemData(i));
     auto picked = [&](int16_t family) { return std::find(families.begin(), families.end(), family) != families.end(); };
     for (OutputParamCatalogue* table :
-         {&PipeOutputParams, &PipeTransientOutputParams, &JctOutputParams, &JctTransientOutputParams,
-          &PipeSectionOutputParams, &CompressorOutputParams, &CompressorTransientOutputParams, &ValveOutputParams,
-          &ValveTransientOutputParams, &HeatExchOutputParams, &HeatExchTransientOutputParams, &TankOutputParams,
-          &TankTransientOutputParams, &OptPipeOutputParams, &CostReportOutputParams, &PipeHeatTransferOutputParams}) {
+         {&FilesState().PipeOutputParams, &FilesState().PipeTransientOutputParams, &FilesState().JctOutputParams, &FilesState().JctTransientOutputParams,
+          &FilesState().PipeSectionOutputParams, &FilesState().CompressorOutputParams, &FilesState().CompressorTransientOutputParams, &FilesState().ValveOutputParams,
+          &FilesState().ValveTransientOutputParams, &FilesState().HeatExchOutputParams, &FilesState().HeatExchTransientOutputParams, &FilesState().TankOutputParams,
+          &FilesState().TankTransientOutputParams, &FilesState().OptPipeOutputParams, &FilesState().CostReportOutputParams, &FilesState().PipeHeatTransferOutputParams}) {
         for (COutputParam& p : table->Params)
             if (p.UsesUnits && p.DisplayOrder > 0 && picked(p.UnitType))
                 p.Units = PipesState().ParameterPrefs.PreferredUnits[static_cast<size_t>(p.UnitType)];
     }
-    OutputControl.TimeFormat = PipesState().ParameterPrefs.PreferredUnits[kTimeFamily];
+    FilesState().OutputControl.TimeFormat = PipesState().ParameterPrefs.PreferredUnits[kTimeFamily];
     CommonControls::UnloadFormSafe(chooser);
     return true;
 }

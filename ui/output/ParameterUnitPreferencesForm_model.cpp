@@ -27,6 +27,9 @@
 #include "model/valves/CvLossValveType.h"
 #include "model/valves/ValveLossInputs.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace ParameterUnitChecks {
 
@@ -226,7 +229,7 @@ void checkPipe(ModelUnitScan& scan, const CPipe& pipe) {
     check(Units::TemperatureUnits, pipe.AmbientTemperatureUnits, "Ambient Temperature");
     for (int16_t i = 1; i <= pipe.NumDesignLimits(); ++i) {
         const CDesignLimit* limit = pipe.DesignLimit(i);
-        const COutputParam* parameter = limit ? PipeOutputParams.param(limit->Parameter) : nullptr;
+        const COutputParam* parameter = limit ? FilesState().PipeOutputParams.param(limit->Parameter) : nullptr;
         if (parameter && parameter->UnitType >= 0) check(parameter->UnitType, limit->Units, "Design Alert");
     }
 }
@@ -234,11 +237,11 @@ void checkPipe(ModelUnitScan& scan, const CPipe& pipe) {
 }  // namespace
 
 void ScanModelUnits(ModelUnitScan& scan) {
-    if (CheckUnitAvailable(SystemProperties.AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
+    if (CheckUnitAvailable(FluidsState().SystemProperties.AtmosphericPressureUnits, Units::PressureAbsoluteUnits,
                            scan.LastUnits[Units::PressureAbsoluteUnits]) == 1)
-        scan.Report += "\r\nAtmospheric Pressure " + SystemProperties.AtmosphericPressureUnits;
-    for (int16_t i = 1; i <= NumJcts && static_cast<size_t>(i) < Junctions.size(); ++i) {
-        const auto& jct = Junctions[static_cast<size_t>(i)];
+        scan.Report += "\r\nAtmospheric Pressure " + FluidsState().SystemProperties.AtmosphericPressureUnits;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts && static_cast<size_t>(i) < JunctionsState().Junctions.size(); ++i) {
+        const auto& jct = JunctionsState().Junctions[static_cast<size_t>(i)];
         if (!jct) continue;
         CheckObjectUnit(scan, kJct, jct->Number(), Units::LengthUnits, jct->ElevationUnits(), "Elevation");
         if (jct->InitialPressureType == 0)
@@ -247,7 +250,7 @@ void ScanModelUnits(ModelUnitScan& scan) {
             CheckObjectUnit(scan, kJct, jct->Number(), Units::PressureUnits, jct->InitialPressureUnits, "Initial Pressure");
         checkJunctionType(scan, *jct);
     }
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) checkPipe(scan, Pipes[static_cast<size_t>(i)]);
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) checkPipe(scan, PipeListState().Pipes[static_cast<size_t>(i)]);
 }
 
 }  // namespace ParameterUnitChecks

@@ -32,6 +32,9 @@
 #include "units/UnitsTestFixture.h"
 #include "model/pipes/PipesState.h"
 #include "units/UnitsState.h"
+#include "files/FilesState.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -452,14 +455,14 @@ TEST_F(ParameterPreferenceFormTest, OkReportsTheModelUnitsItShowedAgain) {
 
 TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParametersOnRequest) {
     OUTPUT::BuildOutputParameterCatalogue();
-    OutputControl = OutputControlRecord{};
+    FilesState().OutputControl = OutputControlRecord{};
     COutputParam* lengthParam = nullptr;
-    for (COutputParam& p : PipeOutputParams.Params)
+    for (COutputParam& p : FilesState().PipeOutputParams.Params)
         if (!lengthParam && p.UsesUnits && p.UnitType == Units::LengthUnits) lengthParam = &p;
     ASSERT_NE(lengthParam, nullptr);
     lengthParam->DisplayOrder = 1;
     lengthParam->Units = "feet";
-    const std::string timeFormat = OutputControl.TimeFormat;
+    const std::string timeFormat = FilesState().OutputControl.TimeFormat;
 
     platform::ui::TestScript script;
     for (bool apply : {false, true}) {
@@ -485,10 +488,10 @@ TEST_F(ParameterPreferenceFormTest, NewPreferredUnitsReachTheShownOutputParamete
         EXPECT_EQ(lengthParam->Units, apply ? "meters" : "feet");
         // A cancelled choice asks nothing more and rebuilds nothing.
         EXPECT_EQ(around.rebuilds, apply ? 1 : 0);
-        EXPECT_EQ(OutputControl.TimeFormat,
+        EXPECT_EQ(FilesState().OutputControl.TimeFormat,
                   apply ? PipesState().ParameterPrefs.PreferredUnits[Units::TimeUnits] : timeFormat);
     }
-    OutputControl = OutputControlRecord{};
+    FilesState().OutputControl = OutputControlRecord{};
     OUTPUT::BuildOutputParameterCatalogue();
 }
 
@@ -716,16 +719,16 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     OUTPUT::BuildOutputParameterCatalogue();
     JctTypeFactory::Scoped branchMaker{code(JctTypeCode::Branch), &MakeJctBranch};
     JctTypeFactory::Scoped tankMaker{code(JctTypeCode::Tank), &MakeJctTank};
-    const SystemPropertiesRecord savedSystem = SystemProperties;
+    const SystemPropertiesRecord savedSystem = FluidsState().SystemProperties;
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
     auto addJunction = [](JctTypeCode type, int16_t number) -> CJctCommon& {
         int16_t jctType = code(type), status = 0;
-        const auto position = static_cast<int16_t>(NumJcts + 1);
+        const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status);
-        NumJcts = position;
-        CJctCommon& jct = *Junctions[static_cast<size_t>(position)];
+        JunctionsState().NumJcts = position;
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(position)];
         jct.Number(number);
         return jct;
     };
@@ -740,17 +743,17 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
     tank.ElevationUnits("feet");
     dynamic_cast<CJctTank&>(*tank.SpecificJunctionType()).DepthUnits = "meters";
     for (const int16_t number : {4, 5}) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        Pipes.back().Number(number);
-        Pipes.back().LengthUnits("feet");
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        PipeListState().Pipes.back().Number(number);
+        PipeListState().Pipes.back().LengthUnits("feet");
     }
     int16_t limited = 0;
     for (int16_t id = 1; id <= 200 && limited == 0; ++id)
-        if (const COutputParam* p = PipeOutputParams.param(id); p && p->UnitType == Units::PressureUnits) limited = id;
+        if (const COutputParam* p = FilesState().PipeOutputParams.param(id); p && p->UnitType == Units::PressureUnits) limited = id;
     ASSERT_GT(limited, 0);
-    Pipes[2].AddDesignLimit(limited, 1, 100.0f, "MPa");
-    SystemProperties.AtmosphericPressureUnits = "bar";
+    PipeListState().Pipes[2].AddDesignLimit(limited, 1, 100.0f, "MPa");
+    FluidsState().SystemProperties.AtmosphericPressureUnits = "bar";
 
     const std::pair<int, const char*> hidden[] = {{Units::PressureAbsoluteUnits, "bar"}, {Units::LengthUnits, "feet"},
                                                   {Units::MassFlowRateUnits, "kg/sec"}, {Units::LengthUnits, "meters"},
@@ -771,9 +774,9 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkShowsAndReportsTheHiddenUnitsItMeet
         EXPECT_EQ(Units::GetUnitTypeStatus(family, positionOf(family, unit)), UnitShown) << unit;
 
     COMPDATA::ClearJunctionTypeArrays();
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
-    SystemProperties = savedSystem;
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
+    FluidsState().SystemProperties = savedSystem;
 }
 
 // The type-specific checks of valves and discharges, one junction at a time.
@@ -783,8 +786,8 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
                                        {code(JctTypeCode::ReliefValve), &MakeJctReliefValve},
                                        {code(JctTypeCode::SprayDischarge), &MakeJctSpray},
                                        {code(JctTypeCode::CompressorFan), &MakeJctCompressor}};
-    Pipes.assign(1, CPipe{});
-    NumPipes = 0;
+    PipeListState().Pipes.assign(1, CPipe{});
+    PipeListState().NumPipes = 0;
     struct Case {
         JctTypeCode type;
         void (*set)(CJctType&);
@@ -860,9 +863,9 @@ TEST_F(ParameterPreferenceFormTest, ModelWalkChecksEachTypesOwnValues) {
         COMPDATA::ClearJunctionTypeArrays();
         int16_t jctType = code(c.type), status = 0;
         ASSERT_EQ(COMPDATA::AddJunctionFromDataLine("", 1, jctType, false, status), 0);
-        NumJcts = 1;
-        Junctions[1]->Number(20);
-        c.set(*Junctions[1]->SpecificJunctionType());
+        JunctionsState().NumJcts = 1;
+        JunctionsState().Junctions[1]->Number(20);
+        c.set(*JunctionsState().Junctions[1]->SpecificJunctionType());
         const int16_t at = positionOf(c.family, c.unit);
         ASSERT_GT(at, 0) << c.unit;
         Units::HideUnitType(c.family, at);

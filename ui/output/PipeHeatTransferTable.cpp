@@ -6,6 +6,7 @@
 #include "ui/output/OutputColumns.h"
 #include "ui/output/OutputGridLayout.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace SOLVMOD {
 
@@ -14,7 +15,7 @@ using namespace OutputGridLayout;
 void WritePipeHeatTransferTable(OutputForm& form, const std::vector<COutputParam*>& order,
                                 const std::vector<PipeHeatTransferRow>& pipes, bool addTab, int16_t digits) {
     platform::ui::Grid& grid = form.GRD_PipeHeatTransfer;
-    const bool wrap = OutputControl.WrapHeaders == 1;
+    const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
     const PipeHeatTransferText table =
         BuildPipeHeatTransferText(order, pipes, digits, wrap, OUTPUT::GridTextMeasure(grid.font()));
     if (table.Columns.empty()) return;

@@ -4,6 +4,7 @@
 #include "model/pipes/Preferences.h"
 #include "units/UnitsTestFixture.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ class PipeHeatTransferTable : public UnitsTest {
 protected:
     PipeHeatTransferTable() {
         form.Show();
-        OutputControl.WrapHeaders = 0;
+        FilesState().OutputControl.WrapHeaders = 0;
         PipesState().WorkspacePrefs.ClosedSymbolPipes = " X ";
         auto make = [](COutputParam& p, int16_t id, int16_t textOnly, const char* header) {
             p.ID = id;

@@ -6,6 +6,7 @@
 #include "ui/output/OutputColumns.h"
 #include "ui/output/OutputGridLayout.h"
 #include "units/Units.h"
+#include "files/FilesState.h"
 
 namespace SOLVMOD {
 
@@ -15,7 +16,7 @@ void WritePipeOptimizationTable(OutputForm& form, const std::vector<COutputParam
                                 const std::vector<PipeOptimizationTableRow>& rows,
                                 const OptimizedPipeSettings& settings, int16_t digits) {
     platform::ui::Grid& grid = form.GRD_PipeOptOutput;
-    const bool wrap = OutputControl.WrapHeaders == 1;
+    const bool wrap = FilesState().OutputControl.WrapHeaders == 1;
     const PipeOptimizationText table =
         BuildPipeOptimizationText(order, rows, settings, digits, wrap, OUTPUT::GridTextMeasure(grid.font()));
     if (table.Text.Rows() == 0) return;

@@ -2,6 +2,7 @@
 
 #include "files/OutputControl.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,7 @@ class PipeOptimizationTable : public UnitsTest {
 protected:
     PipeOptimizationTable() {
         form.Show();
-        OutputControl.WrapHeaders = 1;
+        FilesState().OutputControl.WrapHeaders = 1;
         sized.Number = 4;
         sized.OptimizeFlag = 5;
         sized.LinkData = 12;

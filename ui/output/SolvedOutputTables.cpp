@@ -32,6 +32,7 @@
 #include "solver/output/SolvedRunStatus.h"
 
 #include "solver/results/OutputRows.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -92,9 +93,9 @@ void SolvedOutputBuild::ShowPipeTables(const std::vector<COutputParam*>& columns
     std::vector<OutputPipeEntry> entries;
     for (int16_t p = 1; p <= net.NumPipes(); ++p) {
         OutputPipeEntry entry{p, net.Pipe(p).Number, "", true};
-        if (static_cast<size_t>(p) < Pipes.size()) {
-            entry.Name = Pipes[static_cast<size_t>(p)].Name();
-            entry.ShowInOutput = Pipes[static_cast<size_t>(p)].ShowInOutput;
+        if (static_cast<size_t>(p) < PipeListState().Pipes.size()) {
+            entry.Name = PipeListState().Pipes[static_cast<size_t>(p)].Name();
+            entry.ShowInOutput = PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
         }
         entries.push_back(entry);
     }
@@ -161,7 +162,7 @@ bool directionsHiddenWhenBuilt(OutputForm& form, bool built) {
 }  // namespace
 
 bool GenerateSolvedOutput(OutputForm& form, const SolvedOutputSettings& settings, int32_t step) {
-    const bool multiScenario = OutputControl.MultiScenOutput != 0;
+    const bool multiScenario = FilesState().OutputControl.MultiScenOutput != 0;
     if (!settings.ExtendedTime && !multiScenario) {
         SolvedOutputBuild build(form, settings);
         GenerateOutput(false, settings.ArchiveResults, step, build);

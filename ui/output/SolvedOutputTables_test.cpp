@@ -39,6 +39,9 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
+#include "fluids/FluidsState.h"
+#include "solver/results/ResultsState.h"
 
 #include <functional>
 
@@ -114,13 +117,13 @@ protected:
         settings.PipeColumns = {&pipeJcts_, &pipeFlow_};
         settings.JunctionColumns = {&jctType_, &jctPressure_};
     }
-    ~SolvedOutput() override { Junctions.assign(2, nullptr); }
+    ~SolvedOutput() override { JunctionsState().Junctions.assign(2, nullptr); }
 
     // Solves with a model junction for each of the network's; store: make the derived results as a run does.
     int32_t solveModel(bool store = true) {
         const int32_t status = solve(7);
-        Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
-        for (int32_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        for (int32_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
         if (store) ComputeSolvedResults(CurrentNetworkRun());
         return status;
     }
@@ -185,12 +188,12 @@ TEST_F(SolvedOutput, ABranchToTwoTanksHasNoOverallPressureChangeAndItsOutflowsAd
 TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
-    const int16_t savedJcts = NumJcts;
-    NumJcts = 3;
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
-    ScenarioManager->CurrentPathName("Base Scenario");
-    const CScenario& base = *ScenarioManager->ActiveScenario();
+    const int16_t savedJcts = JunctionsState().NumJcts;
+    JunctionsState().NumJcts = 3;
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+    const CScenario& base = *FilesState().ScenarioManager->ActiveScenario();
 
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     EXPECT_FALSE(base.IsThereOutputDataAvailable());
@@ -199,13 +202,13 @@ TEST_F(SolvedOutput, OnlyTheOutputOfARunArchivesItsResultsInTheCurrentScenario) 
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     EXPECT_TRUE(base.IsThereOutputDataAvailable());
     // Tank 3's line carries its 80 psia.
-    EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1), Junctions[3]->ArchiveOutput());
+    EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1), JunctionsState().Junctions[3]->ArchiveOutput());
     EXPECT_EQ(base.ArchiveLine(ArchiveTable::Jct, 3, 1).rfind("0,80,", 0), 0u);
     EXPECT_EQ(LastRunSummary().WarningLevel, form.WarningLevel());
 
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
     LastRunSummary() = RunSummaryRecord{};
-    NumJcts = savedJcts;
+    JunctionsState().NumJcts = savedJcts;
 }
 
 TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
@@ -242,16 +245,16 @@ TEST_F(SolvedOutput, TablesShowTheSolvedPipesAndJunctionsInNumberOrder) {
 // The model's pipes with design limits, put back afterwards with the catalogue names the messages use.
 struct DesignLimitsScope {
     DesignLimitsScope() {
-        Pipes.assign(3, CPipe{});
-        PipeOutputParams.param(4)->OutputCtrlName = "Mass Flow Rate";
-        PipeOutputParams.param(7)->OutputCtrlName = "Velocity Average";
+        PipeListState().Pipes.assign(3, CPipe{});
+        FilesState().PipeOutputParams.param(4)->OutputCtrlName = "Mass Flow Rate";
+        FilesState().PipeOutputParams.param(7)->OutputCtrlName = "Velocity Average";
     }
     ~DesignLimitsScope() {
-        Pipes = pipes;
-        PipeOutputParams = catalogue;
+        PipeListState().Pipes = pipes;
+        FilesState().PipeOutputParams = catalogue;
     }
-    std::vector<CPipe> pipes = Pipes;
-    OutputParamCatalogue catalogue = PipeOutputParams;
+    std::vector<CPipe> pipes = PipeListState().Pipes;
+    OutputParamCatalogue catalogue = FilesState().PipeOutputParams;
 };
 
 TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
@@ -260,10 +263,10 @@ TEST_F(SolvedOutput, DesignAlertsListBreachedLimitsAndMarkTheirCells) {
     DesignLimitsScope scope;
     const auto w = static_cast<float>(net().Pipe(2).OutputFlowPipe);
     // Pipe 2's flow: a maximum below it and a minimum above it are breached, the flow itself is not.
-    Pipes[1].AddDesignLimit(4, 2, w, "lbm/sec");
-    Pipes[2].AddDesignLimit(4, 2, w - 1.0f, "lbm/sec");
-    Pipes[2].AddDesignLimit(4, 1, w + 1.0f, "lbm/sec");
-    Pipes[2].AddDesignLimit(7, 2, 0.001f, "feet/sec");  // tested at both ends, no velocity column to mark
+    PipeListState().Pipes[1].AddDesignLimit(4, 2, w, "lbm/sec");
+    PipeListState().Pipes[2].AddDesignLimit(4, 2, w - 1.0f, "lbm/sec");
+    PipeListState().Pipes[2].AddDesignLimit(4, 1, w + 1.0f, "lbm/sec");
+    PipeListState().Pipes[2].AddDesignLimit(7, 2, 0.001f, "feet/sec");  // tested at both ends, no velocity column to mark
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
 
     const std::string warnings = joined(form.LST_GeneralWarnings);
@@ -290,11 +293,11 @@ TEST_F(SolvedOutput, InternalResultsChooserOffersTheShownPipesByNumber) {
     pipe(4, b, last, 0.5, 1000.0, 0.015);
     pipe(6, b, last, 0.5, 1000.0, 0.015);
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
-    const std::vector<CPipe> saved = Pipes;
-    Pipes.assign(4, CPipe{});
-    Pipes[3].ShowInOutput = false;  // pipe 6
+    const std::vector<CPipe> saved = PipeListState().Pipes;
+    PipeListState().Pipes.assign(4, CPipe{});
+    PipeListState().Pipes[3].ShowInOutput = false;  // pipe 6
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
-    Pipes = saved;
+    PipeListState().Pipes = saved;
     const platform::ui::ComboBox& chooser = form.CMB_PipeInternal;
     ASSERT_EQ(chooser.listCount(), 2);
     EXPECT_EQ(chooser.list(0), "4");
@@ -324,10 +327,10 @@ TEST_F(SolvedOutput, CostReportFollowsTheOtherGeneralTabsAndListsObjectsInNumber
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
     NumberedCosts costs;
     Link<CostReportTable>::Scoped link(&costs);
-    const CostSettingsRecord saved = CostSettings;
-    CostSettings.CostLevel = 2;
+    const CostSettingsRecord saved = FilesState().CostSettings;
+    FilesState().CostSettings.CostLevel = 2;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
-    CostSettings = saved;
+    FilesState().CostSettings = saved;
     EXPECT_EQ(tabKeys(form.TBS_OutputGeneral), (std::vector<std::string>{"General", "Warnings", "Cost Report"}));
     EXPECT_EQ(costs.jctOrder, (std::vector<int32_t>{supply, last}));
     EXPECT_EQ(costs.pipeOrder, (std::vector<int32_t>{1}));
@@ -351,14 +354,14 @@ TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostRepor
     NumberedCosts costs;
     Link<CostReportTable>::Scoped link(&costs);
     struct Restore {
-        CostSettingsRecord cost = CostSettings;
+        CostSettingsRecord cost = FilesState().CostSettings;
         JctDeltaList deltas = FilesState().JctDeltas;
         ~Restore() {
-            CostSettings = cost;
+            FilesState().CostSettings = cost;
             FilesState().JctDeltas = deltas;
         }
     } restore;
-    CostSettings.CostLevel = 2;
+    FilesState().CostSettings.CostLevel = 2;
     FilesState().JctDeltas.resize(1);
     FilesState().JctDeltas.Entries[1] = {3, "psia", 2, -3};  // stagnation pressure from the branch's inlet to tank 3's outlet
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
@@ -448,7 +451,7 @@ template <class T> T& retypeJunction(int16_t position, int16_t jctType) {
     jct->InitializeJctType(jctType);
     jct->Number(SOLVMOD::Network().Jct(position).Number);
     jct->SetLoadFlagForObj(false);
-    Junctions[static_cast<size_t>(position)] = jct;
+    JunctionsState().Junctions[static_cast<size_t>(position)] = jct;
     return *dynamic_cast<T*>(jct->SpecificJunctionType());
 }
 template <class T> T& retypeJunctionTwo(int16_t jctType) { return retypeJunction<T>(2, jctType); }
@@ -476,7 +479,7 @@ void curveCompressorAtJunctionTwo(float runoutLbmPerSec) {
     machine.RunoutFlow = runoutLbmPerSec;
     machine.RunoutFlowType = 1;
     machine.RunoutFlowUnits = "lbm/sec";
-    OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
+    FilesState().OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
 }
 
 std::shared_ptr<CFluid> mixtureNamed(const char* name) {
@@ -579,7 +582,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
              net().Jct(2).JctType = code(JctTypeCode::CompressorFan);
              net().Jct(2).IsFixedFlowCompressor = true;
              sp(2).OutputPressureStag[1] = sp(1).OutputPressureStag[2] - 1.0;
-             OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
+             FilesState().OutputControl.GeneralSection[ShowDetailedCompressor] = -1;
          },
          {"***WARNING*** Junction 2 Compressor/Fan Added Negative Pressure"}},
         {"a curve compressor past its runout flow",
@@ -638,7 +641,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
              // At or below 0 in its own unit: no lower limit.
              fluid->MinTemp = -40.0f;
              fluid->TemperatureUnits = "deg. F";
-             SystemProperties.Fluids = {nullptr, fluid};
+             FluidsState().SystemProperties.Fluids = {nullptr, fluid};
          },
          {"***WARNING*** Temperature at inlet of pipe  1  is above max fluid temperature range.",
           "***WARNING*** Temperature at exit of pipe  2  is above max fluid temperature range."},
@@ -662,11 +665,11 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"Physical flow area"}},
         {"chemical library components and mixtures",
          [this](SolvedOutput&) {
-             SystemProperties.FluidDatabaseSource = 2;
+             FluidsState().SystemProperties.FluidDatabaseSource = 2;
              HandOverState().SpeciesList = {{"Methane", 1}};
              Flow().FluidComponentData[1].MW = 16.043f;
              Flow().FluidComponentData[1].R = 0.0f;
-             SystemProperties.Fluids = {nullptr, mixtureNamed("Natural Gas"), mixtureNamed("Sour Gas")};
+             FluidsState().SystemProperties.Fluids = {nullptr, mixtureNamed("Natural Gas"), mixtureNamed("Sour Gas")};
              // Tank 1 supplies the first mixture under a name with a note in parentheses.
              retypeJunction<CJctTank>(1, code(JctTypeCode::Tank)).Fluidname = "Natural Gas (lean)";
              sj(1).OutputRg = 0.1;
@@ -693,10 +696,10 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         {"a pipe end hotter than the chemical library's range",
          [this](SolvedOutput&) {
              ChemLib::ResetChemLib();
-             SystemProperties.FluidDatabaseSource = 2;
+             FluidsState().SystemProperties.FluidDatabaseSource = 2;
              auto fluid = std::make_shared<CFluid>();
              fluid->FluidType = 2;
-             SystemProperties.Fluids = {nullptr, fluid};
+             FluidsState().SystemProperties.Fluids = {nullptr, fluid};
              ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
              sp(2).OutputTemperatureStatic[2] = 20000.0;
          },
@@ -704,7 +707,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
          {"Pipe 1 Inlet", "Pipe 2 Inlet"},
          {"\tPipe 2 Outlet, Actual Temperature = 20000 deg. R,  Maximum Range of Temperature = "}},
         {"steam below its saturation line",
-         [this](SolvedOutput&) { SystemProperties.FluidDatabaseSource = 4; },
+         [this](SolvedOutput&) { FluidsState().SystemProperties.FluidDatabaseSource = 4; },
          {"***WARNING*** Temperature is below the saturation line for the following:"},
          {"Fluid,"},
          {"\tPipe 1 inlet, Actual Temperature = ", "\tPipe 2 outlet, Actual Temperature = ",
@@ -717,7 +720,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
         c.spoil(*this);
-        settings.SystemProperties = &SystemProperties;
+        settings.SystemProperties = &FluidsState().SystemProperties;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
@@ -738,7 +741,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         SpecialStateMessages.clear();
         HandOverState().SpeciesList.clear();
         ChemLib::ResetChemLib();
-        OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
+        FilesState().OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
         CurrentFlowRun().losses.reset(0, 0);
         TearDown();
@@ -772,9 +775,9 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
         ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
         const double solved = net().Pipe(1).OutputFlowPipe;
         ASSERT_NEAR(solved, 2.0, 1e-6);
-        SystemProperties.FluidDatabaseSource = 2;
-        SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>()};
-        if (c.fluids > 1) SystemProperties.Fluids.push_back(std::make_shared<CFluid>());
+        FluidsState().SystemProperties.FluidDatabaseSource = 2;
+        FluidsState().SystemProperties.Fluids = {nullptr, std::make_shared<CFluid>()};
+        if (c.fluids > 1) FluidsState().SystemProperties.Fluids.push_back(std::make_shared<CFluid>());
         sp(1).OutputConc = {0.0, 1.0};
         // Air's density at the standard state, in lbm/ft3 of one standard cubic foot.
         const double density = Units::AirStandardDensity() * (1.9858532979618 / nettest::kAirR) / 28.9647;
@@ -784,7 +787,7 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
         SolutionControlRecord control;
         control.ConcentrationBalance = true;
         settings.SolutionControl = &control;
-        settings.SystemProperties = &SystemProperties;
+        settings.SystemProperties = &FluidsState().SystemProperties;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings)) << c.what;
@@ -799,11 +802,11 @@ TEST_F(SolvedOutput, StandardFlowSettingsWithMixingAreCheckedAgainstTheSolvedFlo
 TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
-    const std::vector<CPipe> savedPipes = Pipes;
-    Pipes.assign(3, CPipe{});
-    Pipes[1].ShowInOutput = false;
-    Pipes[2].Name("Return line");
-    Junctions[2]->ShowInOutput = false;
+    const std::vector<CPipe> savedPipes = PipeListState().Pipes;
+    PipeListState().Pipes.assign(3, CPipe{});
+    PipeListState().Pipes[1].ShowInOutput = false;
+    PipeListState().Pipes[2].Name("Return line");
+    JunctionsState().Junctions[2]->ShowInOutput = false;
     COutputParam fluidIn, pipeName;
     fluidIn.ID = 2;
     fluidIn.UnitType = 7;
@@ -813,7 +816,7 @@ TEST_F(SolvedOutput, ObjectsHiddenFromOutputGetNoRow) {
     pipeName.UnitType = -1;
     settings.PipeHeatTransferColumns = {&fluidIn, &pipeName};
     const bool shown = GenerateSolvedOutput(form, settings);
-    Pipes = savedPipes;
+    PipeListState().Pipes = savedPipes;
     ASSERT_TRUE(shown);
     ASSERT_EQ(form.GRD_PipeOutput.rows(), 2);
     EXPECT_EQ(form.GRD_PipeOutput.textMatrix(1, 0), "2");
@@ -832,17 +835,17 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
     buildOneLeg();
     ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
     struct Restore {
-        std::vector<CPipe> pipes = Pipes;
-        OptimizationControlRecord control = OptimizationControl;
+        std::vector<CPipe> pipes = PipeListState().Pipes;
+        OptimizationControlRecord control = FilesState().OptimizationControl;
         ~Restore() {
-            Pipes = pipes;
-            OptimizationControl = control;
+            PipeListState().Pipes = pipes;
+            FilesState().OptimizationControl = control;
         }
     } restore;
-    Pipes.assign(3, CPipe{});
-    Pipes[2].OptimizeFlag = 5;
-    Pipes[2].LinkData = -1;
-    Pipes[2].SolverCost = 2500;
+    PipeListState().Pipes.assign(3, CPipe{});
+    PipeListState().Pipes[2].OptimizeFlag = 5;
+    PipeListState().Pipes[2].LinkData = -1;
+    PipeListState().Pipes[2].SolverCost = 2500;
     COutputParam cost, link;
     cost.ID = 6;
     cost.UnitType = 20;
@@ -854,7 +857,7 @@ TEST_F(SolvedOutput, OptimizationTableListsTheSizedPipesOfTheModel) {
     struct Case { int16_t level; bool table; const char* cost; const char* link; };
     const Case cases[] = {{0, false, "", ""}, {3, true, "2,500", "N/A"}, {5, true, "2,500", "Basis pipe"}};
     for (const Case& c : cases) {
-        OptimizationControl.Level = c.level;
+        FilesState().OptimizationControl.Level = c.level;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
@@ -992,7 +995,7 @@ TEST_F(SolvedOutput, GeneralListOfASteadyOneLegModelMatchesItsGoldenText) {
     control.FlowBalance = true;
     control.EnergyBalance = true;
     settings.SolutionControl = &control;
-    settings.SystemProperties = &SystemProperties;
+    settings.SystemProperties = &FluidsState().SystemProperties;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     const std::string actual = joined(form.LST_GeneralOutput) + "--- Warnings\n" + joined(form.LST_GeneralWarnings);
     const std::string golden = std::string(STRAVO_TESTDATA_DIR) + "/results/solved_one_leg_general.txt";
@@ -1008,8 +1011,8 @@ TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
     SolutionControlRecord control;
     control.Method = 7;
     settings.SolutionControl = &control;
-    settings.SystemProperties = &SystemProperties;
-    const OutputControlRecord saved = OutputControl;
+    settings.SystemProperties = &FluidsState().SystemProperties;
+    const OutputControlRecord saved = FilesState().OutputControl;
     const OutputControlRecord fresh;
     const struct {
         GeneralSectionFlag flag;
@@ -1020,14 +1023,14 @@ TEST_F(SolvedOutput, GeneralBlocksFollowTheirOptions) {
                   {ShowOverallPressures, "Total Inflow"}};
     for (const auto& b : blocks) EXPECT_EQ(fresh.GeneralSection[static_cast<size_t>(b.flag)], -1) << b.line;
     for (const auto& off : blocks) {
-        OutputControl = fresh;
-        OutputControl.GeneralSection[static_cast<size_t>(off.flag)] = 0;
+        FilesState().OutputControl = fresh;
+        FilesState().OutputControl.GeneralSection[static_cast<size_t>(off.flag)] = 0;
         ASSERT_TRUE(GenerateSolvedOutput(form, settings));
         const std::string general = joined(form.LST_GeneralOutput);
         for (const auto& b : blocks)
             EXPECT_EQ(general.find(b.line) != std::string::npos, b.flag != off.flag) << off.line << " off: " << b.line;
     }
-    OutputControl = saved;
+    FilesState().OutputControl = saved;
 }
 
 TEST_F(SolvedOutput, TablesOfASteadyOneLegModelMatchTheirGoldenText) {
@@ -1051,7 +1054,7 @@ class ExtendedTimeOutput : public SolvedOutput {
 protected:
     void SetUp() override {
         SolvedOutput::SetUp();
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "two steps.sfm").string();
         buildOneLeg();
@@ -1062,18 +1065,18 @@ protected:
         run_.run.JunctionNumbers = {1, 2, 3};
         run_.run.JunctionTypes = {kTankJctType, 0, kTankJctType};
         run_.run.TotalSteps = 3;
-        TransientControl.TimeStepSeconds = 2.0f;
-        TransientControl.StartTimeSeconds = 0.0f;
-        TransientControl.StopTimeSeconds = 6.0f;
+        FilesState().TransientControl.TimeStepSeconds = 2.0f;
+        FilesState().TransientControl.StartTimeSeconds = 0.0f;
+        FilesState().TransientControl.StopTimeSeconds = 6.0f;
         run_.run.Frequency = 3;
         run_.archive.clear();
         run_.archive[0] = {{4, 1}};
         run_.archive[1] = {{3, 1}};
     }
     void TearDown() override {
-        TransientControl = TransientControlRecord{};
-        TransientOutput.CloseFile(true);
-        ScenarioManager.reset();
+        FilesState().TransientControl = TransientControlRecord{};
+        ResultsState().TransientOutput.CloseFile(true);
+        FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
         SolvedOutput::TearDown();
     }
@@ -1081,15 +1084,15 @@ protected:
     void writeResultsFile() {
         Link<TransientOutputSource>::Scoped link(&run_);
         run_.dataSet = 0;
-        ASSERT_EQ(TransientOutput.CreateAndOpenFile(), 0);
+        ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
         for (int dataSet = 0; dataSet <= 1; ++dataSet) {
             run_.dataSet = dataSet;
-            ASSERT_EQ(TransientOutput.WriteCurrentOutput(), 0);
+            ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
         }
-        TransientOutput.CloseFile(false);
-        TransientOutput.OpenFile(false, 0, true);
-        ASSERT_EQ(TransientOutput.FileIsOpen, -1);
-        ASSERT_EQ(TransientOutput.NumTimeSteps(), 3);
+        ResultsState().TransientOutput.CloseFile(false);
+        ResultsState().TransientOutput.OpenFile(false, 0, true);
+        ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
+        ASSERT_EQ(ResultsState().TransientOutput.NumTimeSteps(), 3);
     }
     // A column's cell as the table formats it: over the column's range of both rows.
     static std::string cell(double value, double a, double b) {
@@ -1136,7 +1139,7 @@ TEST_F(ExtendedTimeOutput, TablesShowTheChosenSavedStepFromTheResultsFile) {
 // The system life of the cost settings is compared with the simulated time: three steps of 2 s.
 TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
     writeResultsFile();
-    TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.TotalSteps = 3;
     struct Case {
         int16_t costLevel;
         float life;
@@ -1148,11 +1151,11 @@ TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
         {1, 1.0f, "years", true},
         {0, 1.0f, "years", false},
     };
-    const CostSettingsRecord saved = CostSettings;
+    const CostSettingsRecord saved = FilesState().CostSettings;
     for (const Case& c : cases) {
-        CostSettings.CostLevel = c.costLevel;
-        CostSettings.SystemLife = c.life;
-        CostSettings.SystemLifeUnits = c.units;
+        FilesState().CostSettings.CostLevel = c.costLevel;
+        FilesState().CostSettings.SystemLife = c.life;
+        FilesState().CostSettings.SystemLifeUnits = c.units;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
@@ -1162,14 +1165,14 @@ TEST_F(ExtendedTimeOutput, SystemLifeOtherThanTheSimulatedTimeIsCautioned) {
                   c.cautioned)
             << c.life << " " << c.units << ":\n" << warnings;
     }
-    CostSettings = saved;
+    FilesState().CostSettings = saved;
 }
 
 TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySavedStep) {
     run_.archive[5] = {{3, 1}};
     writeResultsFile();
-    TransientControl.TotalSteps = 3;
-    TransientControl.Frequency = 3;
+    FilesState().TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.Frequency = 3;
     COutputParam pressure;
     pressure.ID = 3;
     pressure.UnitType = -1;
@@ -1178,10 +1181,10 @@ TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySa
     COutputParam history = pressure;
     settings.TankSummaryColumns = {&pressure};
     settings.TankTransientColumns = {&history};
-    const OutputControlRecord saved = OutputControl;
-    OutputControl.GeneralSection[ShowDetailedTank] = -1;
+    const OutputControlRecord saved = FilesState().OutputControl;
+    FilesState().OutputControl.GeneralSection[ShowDetailedTank] = -1;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
-    OutputControl = saved;
+    FilesState().OutputControl = saved;
 
     const std::vector<std::string> keys = tabKeys(form.TBS_OutputGeneral);
     const auto summaryTab = std::find(keys.begin(), keys.end(), "Tank Summary");
@@ -1219,8 +1222,8 @@ TEST_F(ExtendedTimeOutput, TankSummaryShowsTheChosenStepAndItsTimeHistoryEverySa
 
 TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     writeResultsFile();
-    TransientControl.TotalSteps = 3;
-    TransientControl.Frequency = 3;
+    FilesState().TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.Frequency = 3;
     settings.PipeTransientColumns = {&pipeJcts_, &pipeFlow_};
     settings.JunctionTransientColumns = {&jctPressure_};
     // The table is the same whichever step the other tables show.
@@ -1268,15 +1271,15 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
 
 TEST_F(ExtendedTimeOutput, DesignAlertsTakeTheExtremeOverTheSavedStepsWithItsTime) {
     writeResultsFile();
-    TransientControl.TotalSteps = 3;
-    TransientControl.Frequency = 3;
+    FilesState().TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.Frequency = 3;
     DesignLimitsScope scope;
     // Pipe 1's flow is lower at step 0 than at step 3; a limit between the two is breached both ways.
     const double early = resultstest::madeUpValue(0, 4, 1, 0), late = resultstest::madeUpValue(0, 4, 1, 1);
     const auto between = static_cast<float>((early + late) / 2.0);
-    Pipes[1].AddDesignLimit(4, 1, between, "lbm/sec");
-    Pipes[1].AddDesignLimit(4, 2, between, "lbm/sec");
-    Pipes[2].AddDesignLimit(4, 2, 1e6f, "lbm/sec");  // never reached
+    PipeListState().Pipes[1].AddDesignLimit(4, 1, between, "lbm/sec");
+    PipeListState().Pipes[1].AddDesignLimit(4, 2, between, "lbm/sec");
+    PipeListState().Pipes[2].AddDesignLimit(4, 2, 1e6f, "lbm/sec");  // never reached
     // The window shows step 3; the minimum is still reported at its own time.
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
     const std::string limit = CommonNumbers::textOfSingle(between) + " lbm/sec at Pipe 1";
@@ -1313,19 +1316,19 @@ TEST_F(ExtendedTimeOutput, HeatTransferTableShowsTheLastSolutionWhateverStepIsSh
 
 TEST_F(ExtendedTimeOutput, AResultThatIsNotThereBreachesNoLimit) {
     // No results file: every saved value is "N/A", which must not read as a flow below any minimum.
-    TransientControl.TotalSteps = 3;
-    TransientControl.Frequency = 3;
+    FilesState().TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.Frequency = 3;
     DesignLimitsScope scope;
-    Pipes[1].AddDesignLimit(4, 1, 1.0f, "lbm/sec");
-    Pipes[1].AddDesignLimit(4, 2, 1.0f, "lbm/sec");
+    PipeListState().Pipes[1].AddDesignLimit(4, 1, 1.0f, "lbm/sec");
+    PipeListState().Pipes[1].AddDesignLimit(4, 2, 1.0f, "lbm/sec");
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 3));
     EXPECT_EQ(joined(form.LST_GeneralWarnings).find("Pipe Design Alerts"), std::string::npos);
 }
 
 TEST_F(ExtendedTimeOutput, NoTimeHistoryWithoutItsColumnsOrInASteadyModel) {
     writeResultsFile();
-    TransientControl.TotalSteps = 3;
-    TransientControl.Frequency = 3;
+    FilesState().TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.Frequency = 3;
     struct Case {
         bool extendedTime;
         bool columns;
@@ -1395,13 +1398,13 @@ class MultiScenarioOutput : public SolvedOutput {
 protected:
     void SetUp() override {
         SolvedOutput::SetUp();
-        ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
         savedModelPath_ = Document().ModelFilePath;
         Document().ModelFilePath = (folder_ / "side by side.sfm").string();
-        savedOutputControl_ = OutputControl;
+        savedOutputControl_ = FilesState().OutputControl;
         buildOneLeg();
         ASSERT_EQ(solveModel(), 0) << NetSolve().FailureMessage;
-        base_ = ScenarioManager->CurrentNumber();
+        base_ = FilesState().ScenarioManager->CurrentNumber();
         b_ = addScenario("B");
         c_ = addScenario("C");
         run_.run.PipeNumbers = {1, 2};
@@ -1413,29 +1416,29 @@ protected:
         run_.archive[1] = {{3, 1}};
         writeResults(base_, 0);
         writeResults(b_, 1);
-        OutputControl.MultiScenOutput = 1;
+        FilesState().OutputControl.MultiScenOutput = 1;
         // The row resolution learns from the catalogues which parameters are words.
-        for (const COutputParam* p : {&pipeFlow_, &pipeJcts_}) *PipeOutputParams.param(p->ID) = *p;
-        for (const COutputParam* p : {&jctPressure_, &jctType_}) *JctOutputParams.param(p->ID) = *p;
+        for (const COutputParam* p : {&pipeFlow_, &pipeJcts_}) *FilesState().PipeOutputParams.param(p->ID) = *p;
+        for (const COutputParam* p : {&jctPressure_, &jctType_}) *FilesState().JctOutputParams.param(p->ID) = *p;
     }
     void TearDown() override {
         ResetMultiScenarioOutput();
-        PipeOutputParams = savedPipeParams_;
-        JctOutputParams = savedJctParams_;
-        OutputControl = savedOutputControl_;
-        ScenarioManager.reset();
+        FilesState().PipeOutputParams = savedPipeParams_;
+        FilesState().JctOutputParams = savedJctParams_;
+        FilesState().OutputControl = savedOutputControl_;
+        FilesState().ScenarioManager.reset();
         Document().ModelFilePath = savedModelPath_;
         SolvedOutput::TearDown();
     }
     int16_t addScenario(const std::string& name) {
-        ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
-        return ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
+        FilesState().ScenarioManager->AddScenario(name, "Base Scenario/" + name, "Base Scenario", "", false, false);
+        return FilesState().ScenarioManager->GetScenarioIndex("Base Scenario/" + name);
     }
     // savedSteps data sets, the k-th (from 0) being data set dataSet + k.
     void writeResults(int16_t scenario, int dataSet, resultstest::FakeRun* run = nullptr, int savedSteps = 1) {
         if (!run) run = &run_;
-        const std::string current = ScenarioManager->CurrentPathName();
-        ScenarioManager->CurrentPathName(ScenarioManager->Scenario(scenario)->FullPath);
+        const std::string current = FilesState().ScenarioManager->CurrentPathName();
+        FilesState().ScenarioManager->CurrentPathName(FilesState().ScenarioManager->Scenario(scenario)->FullPath);
         Link<TransientOutputSource>::Scoped link(run);
         run->dataSet = dataSet;
         CTransientOutput file;
@@ -1445,19 +1448,19 @@ protected:
             ASSERT_EQ(file.WriteCurrentOutput(), 0);
         }
         file.CloseFile(false);
-        ScenarioManager->CurrentPathName(current);
+        FilesState().ScenarioManager->CurrentPathName(current);
     }
     // The order of the Output Control window: scenarios and their colours.
     void order(std::initializer_list<std::pair<int16_t, int32_t>> scenarios, int32_t place) {
-        ScenarioManager->AddOutputScenario(0, 0, true);
-        for (const auto& [scenario, color] : scenarios) ScenarioManager->AddOutputScenario(scenario, color, false);
-        ScenarioManager->MSOutputDispCurrent = place;
+        FilesState().ScenarioManager->AddOutputScenario(0, 0, true);
+        for (const auto& [scenario, color] : scenarios) FilesState().ScenarioManager->AddOutputScenario(scenario, color, false);
+        FilesState().ScenarioManager->MSOutputDispCurrent = place;
     }
 
     testsupport::TempFolder folder_{"stravo-multi-scenario-output"};
     std::string savedModelPath_;
     OutputControlRecord savedOutputControl_;
-    OutputParamCatalogue savedPipeParams_ = PipeOutputParams, savedJctParams_ = JctOutputParams;
+    OutputParamCatalogue savedPipeParams_ = FilesState().PipeOutputParams, savedJctParams_ = FilesState().JctOutputParams;
     resultstest::FakeRun run_{false};
     int16_t base_ = 0, b_ = 0, c_ = 0;
     static constexpr int32_t kGreen = 0x00FF00, kBlue = 0xFF0000, kGrey = 0xC0C0C0;
@@ -1508,8 +1511,8 @@ TEST_F(MultiScenarioOutput, EachPipeAndJunctionGetsOneRowPerShownScenarioFromIts
                                                                              resultstest::madeUpValue(1, 3, 1, 0), 4));
 
     // The scenario that never ran is named in the General list and keeps its code.
-    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(2), 1);
-    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(1), 0);
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioError(2), 1);
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioError(1), 0);
     const std::string general = joined(form.LST_GeneralOutput);
     EXPECT_NE(general.find("  #1 -- Base Scenario/B\n  #2 -- Base Scenario\n"), std::string::npos) << general;
     EXPECT_NE(general.find("   Base Scenario/C -- The output file could not be opened\n"), std::string::npos);
@@ -1526,7 +1529,7 @@ TEST_F(MultiScenarioOutput, TankSummaryHasOneRowPerTankAndShownScenarioFromItsRe
     pressure.HeaderText("Pressure");
     pressure.Units = "psia";
     settings.TankSummaryColumns = {&pressure};
-    OutputControl.GeneralSection[ShowDetailedTank] = -1;
+    FilesState().OutputControl.GeneralSection[ShowDetailedTank] = -1;
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
 
     const platform::ui::Grid& tanks = *form.GRD_Summary(7);
@@ -1603,11 +1606,11 @@ TEST_F(MultiScenarioOutput, TheCurrentScenarioFirstAndInOrderIsShownTwiceFromOne
 
 TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFile) {
     struct Restore {
-        std::vector<CPipe> pipes = Pipes;
-        OptimizationControlRecord control = OptimizationControl;
+        std::vector<CPipe> pipes = PipeListState().Pipes;
+        OptimizationControlRecord control = FilesState().OptimizationControl;
         ~Restore() {
-            Pipes = pipes;
-            OptimizationControl = control;
+            PipeListState().Pipes = pipes;
+            FilesState().OptimizationControl = control;
         }
     } restore;
     // Pipe 2 is sized in both scenarios; their files hold its cost (id 6).
@@ -1615,10 +1618,10 @@ TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFi
     run_.archive[8] = {{6, 1}};
     writeResults(base_, 0);
     writeResults(b_, 1);
-    Pipes.assign(3, CPipe{});
-    Pipes[2].OptimizeFlag = 5;
-    Pipes[2].SolverCost = 2500;
-    OptimizationControl.Level = 5;
+    PipeListState().Pipes.assign(3, CPipe{});
+    PipeListState().Pipes[2].OptimizeFlag = 5;
+    PipeListState().Pipes[2].SolverCost = 2500;
+    FilesState().OptimizationControl.Level = 5;
     COutputParam cost;
     cost.ID = 6;
     cost.UnitType = 20;
@@ -1640,8 +1643,8 @@ TEST_F(MultiScenarioOutput, OptimizationTableReadsEachScenarioSizedPipeFromItsFi
 
 TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOut) {
     struct Restore {
-        TransientControlRecord control = TransientControl;
-        ~Restore() { TransientControl = control; }
+        TransientControlRecord control = FilesState().TransientControl;
+        ~Restore() { FilesState().TransientControl = control; }
     } restore;
     resultstest::FakeRun extended(true);  // 3 steps of 2 s from 0 s, steps 0 and 3 saved
     extended.run = run_.run;
@@ -1654,16 +1657,16 @@ TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOu
     writeResults(base_, 0, &extended, 2);
     extended.run.TimeStepSeconds = 1.0f;
     writeResults(b_, 1, &extended, 2);
-    TransientControl.TotalSteps = 3;
-    TransientControl.Frequency = 3;
-    TransientControl.TimeStepSeconds = 2.0f;
-    TransientControl.StartTimeSeconds = 0.0f;
+    FilesState().TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.Frequency = 3;
+    FilesState().TransientControl.TimeStepSeconds = 2.0f;
+    FilesState().TransientControl.StartTimeSeconds = 0.0f;
     settings.ExtendedTime = true;
     order({{base_, kBlue}, {b_, kGreen}}, 1);
     ASSERT_TRUE(GenerateSolvedOutput(form, settings, 0));
 
-    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(1), 0);
-    EXPECT_EQ(ScenarioManager->MSOutputScenarioError(2), 5);
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioError(1), 0);
+    EXPECT_EQ(FilesState().ScenarioManager->MSOutputScenarioError(2), 5);
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;
     ASSERT_EQ(pipes.rows(), 3);
     EXPECT_EQ(pipes.textMatrix(1, 0), "   1 - Base Scenario");
@@ -1677,8 +1680,8 @@ TEST_F(MultiScenarioOutput, AnExtendedTimeScenarioRunWithAnotherTimeStepIsLeftOu
 
 TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
     struct Restore {
-        TransientControlRecord control = TransientControl;
-        ~Restore() { TransientControl = control; }
+        TransientControlRecord control = FilesState().TransientControl;
+        ~Restore() { FilesState().TransientControl = control; }
     } restore;
     resultstest::FakeRun extended(true);  // 3 steps of 2 s from 0 s, steps 0 and 3 saved
     extended.run = run_.run;
@@ -1691,11 +1694,11 @@ TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
     extended.archive = run_.archive;
     writeResults(base_, 0, &extended, 2);
     writeResults(b_, 2, &extended, 2);
-    TransientControl.TotalSteps = 3;
-    TransientControl.Frequency = 3;
-    TransientControl.TimeStepSeconds = 2.0f;
-    TransientControl.StartTimeSeconds = 0.0f;
-    TransientControl.StopTimeSeconds = 6.0f;
+    FilesState().TransientControl.TotalSteps = 3;
+    FilesState().TransientControl.Frequency = 3;
+    FilesState().TransientControl.TimeStepSeconds = 2.0f;
+    FilesState().TransientControl.StartTimeSeconds = 0.0f;
+    FilesState().TransientControl.StopTimeSeconds = 6.0f;
     settings.ExtendedTime = true;
     settings.PipeTransientColumns = {&pipeFlow_};
     settings.JunctionTransientColumns = {&jctPressure_};
@@ -1712,7 +1715,7 @@ TEST_F(MultiScenarioOutput, TwoExtendedTimeScenariosMatchTheirGoldenText) {
 
 TEST_F(MultiScenarioOutput, ADesignAlertMarksTheCurrentScenarioRow) {
     DesignLimitsScope scope;
-    Pipes[1].AddDesignLimit(4, 1, 1e6f, "lbm/sec");  // the model's solution of pipe 1 is far below
+    PipeListState().Pipes[1].AddDesignLimit(4, 1, 1e6f, "lbm/sec");  // the model's solution of pipe 1 is far below
     order({{b_, kGreen}, {base_, kBlue}}, 1);
     ASSERT_TRUE(GenerateSolvedOutput(form, settings));
     const platform::ui::Grid& pipes = form.GRD_PipeOutput;

@@ -19,6 +19,8 @@
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -70,12 +72,12 @@ protected:
         settings.ValveSummaryColumns = {&valveType_, &valveFlow_};
         settings.TankSummaryColumns = {&tankName_, &tankFlow_};
         for (GeneralSectionFlag flag : {ShowDetailedValve, ShowValveDetail, ShowDetailedTank, ShowSolutionBalance})
-            OutputControl.GeneralSection[static_cast<size_t>(flag)] = -1;
+            FilesState().OutputControl.GeneralSection[static_cast<size_t>(flag)] = -1;
         PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     }
     ~SolvedSummaries() override {
-        Junctions.assign(2, nullptr);
-        OutputControl = savedOutput_;
+        JunctionsState().Junctions.assign(2, nullptr);
+        FilesState().OutputControl = savedOutput_;
         PipesState().WorkspacePrefs = savedWorkspace_;
     }
 
@@ -86,14 +88,14 @@ protected:
         pipe(1, supply, valve, 0.5, 1000.0, 0.015);
         pipe(2, valve, receiver, 0.5, 1000.0, 0.015);
         ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
-        Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+        JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
         const char* names[] = {"", "Supply", "Regulator", "Receiver"};
         for (int16_t j = 1; j <= net().NumJcts(); ++j) {
             auto jct = std::make_shared<CJctCommon>();
             jct->InitializeJctType(net().Jct(j).JctType);
             jct->Number(net().Jct(j).Number);
             jct->Name(names[net().Jct(j).Number]);
-            Junctions[static_cast<size_t>(j)] = jct;
+            JunctionsState().Junctions[static_cast<size_t>(j)] = jct;
         }
         ComputeSolvedResults(CurrentNetworkRun());
     }
@@ -107,7 +109,7 @@ protected:
     ReferenceConditions conditions_;
     Link<ParameterUnitPreferences>::Scoped preferencesLink_{&preferences_};
     Link<ReferenceConditions>::Scoped conditionsLink_{&conditions_};
-    OutputControlRecord savedOutput_ = OutputControl;
+    OutputControlRecord savedOutput_ = FilesState().OutputControl;
     WorkspacePreferences savedWorkspace_ = PipesState().WorkspacePrefs;
     COutputParam pipeFlow_, valveType_, valveFlow_, tankName_, tankFlow_;
     OutputForm form;
@@ -177,8 +179,8 @@ TEST_F(SolvedSummaries, ABranchBoundaryOutflowLeavesTheSystemWithItsEnthalpyWhen
     net().Jct(b).FlowJct = -kOutflow;
     net().Jct(b).BoundaryFlowUnitsDefined = true;
     ASSERT_EQ(solve(7), 0) << NetSolve().FailureMessage;
-    Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
-    for (int16_t j = 1; j <= net().NumJcts(); ++j) Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+    JunctionsState().Junctions.assign(static_cast<size_t>(net().NumJcts()) + 1, nullptr);
+    for (int16_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
     ComputeSolvedResults(CurrentNetworkRun());
     std::vector<double> enthalpy;
     GetJunctionOutputValues(nullptr, enthalpy, 19, "BTU/lbm", b, 1, -1, 0, 3);
@@ -216,13 +218,13 @@ TEST_F(SolvedSummaries, TheGeneralSectionOptionsChooseWhichSummariesAreBuilt) {
     };
     solveValveLine();
     for (const Case& c : cases) {
-        OutputControl.GeneralSection[static_cast<size_t>(c.off)] = 0;
+        FilesState().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = 0;
         OutputForm shown;
         shown.Show();
         ASSERT_TRUE(GenerateSolvedOutput(shown, settings));
         for (const std::string& key : c.absent) EXPECT_FALSE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
         for (const std::string& key : c.present) EXPECT_TRUE(hasTab(shown.TBS_OutputGeneral, key)) << c.off << " " << key;
-        OutputControl.GeneralSection[static_cast<size_t>(c.off)] = -1;
+        FilesState().OutputControl.GeneralSection[static_cast<size_t>(c.off)] = -1;
     }
 }
 
@@ -240,14 +242,14 @@ TEST_F(SolvedSummaries, EachKindOfComponentFillsItsOwnSummaryWithItsName) {
         {SetupJctType::HeatExchanger, ShowDetailedHeatExchanger, "Heat Exchanger Summary", 5, 8},
     };
     solveValveLine();
-    OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedCompressor)] = -1;
-    OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedHeatExchanger)] = -1;
+    FilesState().OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedCompressor)] = -1;
+    FilesState().OutputControl.GeneralSection[static_cast<size_t>(ShowDetailedHeatExchanger)] = -1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         // Junction 2 stands for a component of that kind; only what the summaries read of it matters here.
         net().Jct(2).JctType = static_cast<int16_t>(c.type);
-        Junctions[2]->InitializeJctType(static_cast<int16_t>(c.type));
-        Junctions[2]->Name("Regulator");
+        JunctionsState().Junctions[2]->InitializeJctType(static_cast<int16_t>(c.type));
+        JunctionsState().Junctions[2]->Name("Regulator");
         COutputParam name;
         name.ID = c.nameParam;
         name.TextOnlyOutput = -1;

@@ -19,6 +19,7 @@
 #include "ui/output/OutputForm.h"
 #include "ui/output/OutputGridLayout.h"
 #include "ui/output/OutputWindowHelpers.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -70,7 +71,7 @@ void fillSortList(ListBox& list, const std::string& numberItem, const OutputOrde
 }  // namespace
 
 void ShowSortTablesBy(OutputForm& output) {
-    if (OutputControl.MultiScenOutput == 1) {
+    if (FilesState().OutputControl.MultiScenOutput == 1) {
         platform::Beep();
         platform::MsgBox("Multiple-Scenario output cannot be sorted.", platform::vbExclamation);
         return;
@@ -124,10 +125,10 @@ void SortOutputForm::Form_Load() {
     CHK_PipeAbsolute.setValue(vbUnchecked);
     CHK_JctAbsolute.setValue(vbUnchecked);
     BTN_Sort.setEnabled(false);
-    fillSortList(LST_PipeSort, "Pipe Number", OutputControl.PipeTableParams, PipeOutputParams,
+    fillSortList(LST_PipeSort, "Pipe Number", FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams,
                  output_.GRD_PipeOutput.currentCol());
     const Grid* junctions = output_.GRD_JunctionOutput(0);
-    fillSortList(LST_JctSort, "Junction Number", OutputControl.JctTableParams, JctOutputParams,
+    fillSortList(LST_JctSort, "Junction Number", FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams,
                  junctions ? junctions->currentCol() : -1);
     screen().setMousePointer(vbDefault);
 }
@@ -213,8 +214,8 @@ bool SortOutputForm::SortGrid(Grid& grid, int column, bool ascending, bool absol
 
     bool asText = false;
     if (column >= 1) {
-        const OutputOrderList& chosen = isJunction ? OutputControl.JctTableParams : OutputControl.PipeTableParams;
-        const OutputParamCatalogue& catalogue = isJunction ? JctOutputParams : PipeOutputParams;
+        const OutputOrderList& chosen = isJunction ? FilesState().OutputControl.JctTableParams : FilesState().OutputControl.PipeTableParams;
+        const OutputParamCatalogue& catalogue = isJunction ? FilesState().JctOutputParams : FilesState().PipeOutputParams;
         const std::vector<int16_t> ids = chosen.ids();
         if (static_cast<size_t>(column) <= ids.size())
             if (const COutputParam* param = catalogue.param(ids[static_cast<size_t>(column) - 1]))

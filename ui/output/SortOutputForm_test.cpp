@@ -7,6 +7,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -44,14 +45,14 @@ class SortTablesTest : public UnitsTest {
 protected:
     SortTablesTest() {
         OUTPUT::BuildOutputParameterCatalogue();
-        setParam(PipeOutputParams, kFlow, "Mass Flow Rate", 1, false);
-        setParam(PipeOutputParams, kText, "Pipe Nominal Size", 2, true);
-        OutputControl.PipeTableParams.assign({kFlow, kText});
-        setParam(JctOutputParams, kJctParam, "Pressure Static In", 1, false);
-        OutputControl.JctTableParams.assign({kJctParam});
-        OutputControl.MultiScenOutput = 0;
+        setParam(FilesState().PipeOutputParams, kFlow, "Mass Flow Rate", 1, false);
+        setParam(FilesState().PipeOutputParams, kText, "Pipe Nominal Size", 2, true);
+        FilesState().OutputControl.PipeTableParams.assign({kFlow, kText});
+        setParam(FilesState().JctOutputParams, kJctParam, "Pressure Static In", 1, false);
+        FilesState().OutputControl.JctTableParams.assign({kJctParam});
+        FilesState().OutputControl.MultiScenOutput = 0;
         // With output present, activating the window again after the dialog keeps its tables.
-        OutputControl.OutputExists = -1;
+        FilesState().OutputControl.OutputExists = -1;
         form.Show();
         Grid& pipes = form.GRD_PipeOutput;
         pipes.setCols(3);
@@ -71,7 +72,7 @@ protected:
         form.TBS_OutputJunctions.Add(-1, "Loss", "Junction Loss");
         form.TBS_OutputJunctions.setTag(2, "-1");
     }
-    ~SortTablesTest() override { OutputControl = savedOutput; }
+    ~SortTablesTest() override { FilesState().OutputControl = savedOutput; }
 
     static void setParam(OutputParamCatalogue& catalogue, int16_t id, const std::string& name, int16_t column,
                          bool text) {
@@ -98,7 +99,7 @@ protected:
     }
 
     static constexpr int16_t kFlow = 4, kText = 130, kJctParam = 1;
-    OutputControlRecord savedOutput = OutputControl;
+    OutputControlRecord savedOutput = FilesState().OutputControl;
     TestScript script;
     Workspace workspace;
     RowTracker tracker;
@@ -224,7 +225,7 @@ TEST_F(SortTablesTest, TheProgressWindowNamesTheSortAndItsCancelIsHeard) {
 }
 
 TEST_F(SortTablesTest, SeveralScenariosCannotBeSorted) {
-    OutputControl.MultiScenOutput = 1;
+    FilesState().OutputControl.MultiScenOutput = 1;
     script.expectMessage("Multiple-Scenario output cannot be sorted.");
     ShowSortTablesBy(form);
     EXPECT_EQ(script.beeps(), 1);

@@ -7,6 +7,7 @@
 #include "testsupport/TempFolder.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -40,8 +41,8 @@ void fillGrid(platform::ui::Grid& grid, const std::vector<std::vector<std::strin
 
 class BatchModeOn {
 public:
-    BatchModeOn() { BatchMode = true; }
-    ~BatchModeOn() { BatchMode = false; }
+    BatchModeOn() { FoundationState().BatchMode = true; }
+    ~BatchModeOn() { FoundationState().BatchMode = false; }
 };
 
 class TextExportTest : public UnitsTest {

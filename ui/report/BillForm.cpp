@@ -31,6 +31,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 using platform::ui::Event;
 using platform::ui::EventArgs;
@@ -84,7 +85,7 @@ void addJunction(std::vector<Item>& items, const CJctCommon& jct, int16_t leg = 
 // The fittings of a category (and, unless empty, of a catalog type) on every pipe, one item per unit.
 template <class Pred>
 void addFittings(std::vector<Item>& items, int32_t category, Pred accepts) {
-    for (int16_t p = 1; p <= NumPipes; ++p) {
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
         const CPipe* pipe = PipeAt(p);
         if (pipe == nullptr) continue;
         const CPipeAddLoss& losses = pipe->AddLossObj();
@@ -210,7 +211,7 @@ namespace BILL {
 
 std::vector<BillLine> CollectPipes() {
     std::vector<const CPipe*> pipes;
-    for (int16_t p = 1; p <= NumPipes; ++p)
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
         if (const CPipe* pipe = PipeAt(p)) pipes.push_back(pipe);
     std::stable_sort(pipes.begin(), pipes.end(),
                      [](const CPipe* a, const CPipe* b) { return a->LengthTotalFeet() < b->LengthTotalFeet(); });
@@ -479,7 +480,7 @@ void BillForm::BTN_Print_Click() {
             c.Paragraph(text);
             c.FontUnderline(false);
         };
-        atLeft("Project: " + OutputControl.AnalysisTitle, false);
+        atLeft("Project: " + FilesState().OutputControl.AnalysisTitle, false);
         atLeft(" ", false);
         for (const BillLine& line : lines) {
             switch (line.kind) {

@@ -21,6 +21,8 @@
 #include "ui/report/PrinterForm.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace billtest {
 
@@ -65,10 +67,10 @@ protected:
     }
     // A junction of the type on the pipe of that number.
     static CJctCommon& junctionOf(int16_t type, int16_t pipeNumber, const std::string& customName = "None") {
-        int16_t position = static_cast<int16_t>(NumJcts + 1), jctType = type, status = 0;
+        int16_t position = static_cast<int16_t>(JunctionsState().NumJcts + 1), jctType = type, status = 0;
         COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status);
-        NumJcts = position;
-        CJctCommon& j = *Junctions[static_cast<size_t>(position)];
+        JunctionsState().NumJcts = position;
+        CJctCommon& j = *JunctionsState().Junctions[static_cast<size_t>(position)];
         j.Number(static_cast<int16_t>(100 + position));
         j.AddPipe(pipeNumber, false, true);
         j.CustomName = customName;
@@ -195,7 +197,7 @@ TEST_F(BillTest, ThePrintoutHoldsTheProjectTitleAndTheGroups) {
     pipeOf(2, 10, 2.067f, "Steel");
     pipeOf(3, 25, 2.067f, "Steel");
     junctionOf(17, 1, "Booster");
-    OutputControl.AnalysisTitle = "Plant Air";
+    FilesState().OutputControl.AnalysisTitle = "Plant Air";
     testsupport::TempFolder temp{"stravo-bill"};
     platform::print::ScopedPrintSystem printers{{}, temp.path().string()};
     BillForm form;

@@ -30,6 +30,7 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace PrinterMod {
 
@@ -58,13 +59,13 @@ bool junctionShown(const CJctCommon& jct, int16_t window) {
 Objects listObjects(int16_t window, int16_t purpose, const PrintJobOptions& o) {
     const bool selectedOnly = purpose == 1 || (purpose >= 2 && o.PrintSelectedObjects);
     Objects list;
-    for (int16_t p = 1; p <= NumPipes; ++p) {
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
         const CPipe* pipe = PipeAt(p);
         if (pipe == nullptr || (selectedOnly && !pipe->Selected)) continue;
         if (!o.PrintHiddenObjects && !pipeShown(*pipe, window)) continue;
         list.pipes.push_back(p);
     }
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (jct == nullptr || (selectedOnly && !jct->Selected)) continue;
         if (!o.PrintHiddenObjects && !junctionShown(*jct, window)) continue;
@@ -236,7 +237,7 @@ private:
     Color colour(int32_t wanted) const { return o_.Monochrome ? platform::canvas::vbBlack : static_cast<Color>(wanted); }
 
     void grid() {
-        const bool wanted = o_.PrintGrid && (window_ == kVisualReport ? VisualReportControl.showsGrid() : PipesState().WorkspacePrefs.ShowGridLines);
+        const bool wanted = o_.PrintGrid && (window_ == kVisualReport ? FilesState().VisualReportControl.showsGrid() : PipesState().WorkspacePrefs.ShowGridLines);
         const int16_t spacing = wanted ? WORKMOD::GetGridSpacing() : int16_t{0};
         if (spacing <= 0) return;
         const double penWidth = c_.PenWidth;
@@ -282,12 +283,12 @@ private:
     void pipe(int16_t p) {
         const CPipe& pipe = *PipeAt(p);
         int32_t wanted = pipe.PipeColor >= 0 ? pipe.PipeColor : PipesState().WorkspacePrefs.PipeColor;
-        if (window_ == kVisualReport && report_ != nullptr && VisualReportControl.hasColorMapOption(kColorMapColorPipes) &&
-            !VisualReportControl.hasColorMapOption(kColorMapPrintBlackAndWhite))
-            wanted = GRAPHICS::GetVRPipeMapColor(p, report_->CurrentStep, GRAPHICS::VisualReportTextContext{&VisualReportControl, report_->Values, 1.0f});
+        if (window_ == kVisualReport && report_ != nullptr && FilesState().VisualReportControl.hasColorMapOption(kColorMapColorPipes) &&
+            !FilesState().VisualReportControl.hasColorMapOption(kColorMapPrintBlackAndWhite))
+            wanted = GRAPHICS::GetVRPipeMapColor(p, report_->CurrentStep, GRAPHICS::VisualReportTextContext{&FilesState().VisualReportControl, report_->Values, 1.0f});
         c_.PenColor = colour(wanted);
         const bool closed = pipe.ModelStatus == 1 || pipe.ModelStatus == 3 || pipe.ModelStatus == 4;
-        const bool closedStyle = closed && (window_ == kVisualReport ? VisualReportControl.usesClosedObjectStyle() : PipesState().WorkspacePrefs.UseClosedSymbols);
+        const bool closedStyle = closed && (window_ == kVisualReport ? FilesState().VisualReportControl.usesClosedObjectStyle() : PipesState().WorkspacePrefs.UseClosedSymbols);
         const double width = PIPEMod::GetPipeDiameterDrawWidth(p, 1.0f) * kScreenTwipsPerPixel * t_.s;
         c_.PenStyle = closedStyle ? static_cast<int>(PipesState().WorkspacePrefs.ClosedPipeStyle) : static_cast<int>(platform::canvas::kPenSolid);
         c_.PenWidth = closedStyle ? (window_ == kWorkspace ? 0.0 : (PipesState().WorkspacePrefs.ClosedPipeStyle != 0 ? 1.0 : width)) : width;
@@ -416,7 +417,7 @@ private:
         CJctCommon& jct = *JunctionAt(j);
         if (window_ == kVisualReport && !(jct.ShowOnVR & GRAPHICS::kShowVRObject)) return;
         const bool closed = jct.ModelStatus == 1 || jct.ModelStatus == 3 || jct.ModelStatus == 4;
-        const bool wanted = window_ == kVisualReport ? VisualReportControl.usesClosedObjectStyle() : PipesState().WorkspacePrefs.ShowClosedJctBorder;
+        const bool wanted = window_ == kVisualReport ? FilesState().VisualReportControl.usesClosedObjectStyle() : PipesState().WorkspacePrefs.ShowClosedJctBorder;
         if (!closed || !wanted) return;
         const auto box = WORKMOD::GetJctOutlineRect(j, 1, 1, jct.JctIconSize());
         const double x1 = t_.x(box[0]), y1 = t_.y(box[1]), x2 = t_.x(box[2]), y2 = t_.y(box[3]);
@@ -459,7 +460,7 @@ private:
         const double left = t_.x(report_->Legend.Left), top = t_.y(report_->Legend.Top);
         if (left < 0 || top < 0 || left > c_.PaperWidth() || top > c_.PaperHeight()) return;
         const double indent = 100 * t_.s, box = 250 * t_.s;
-        const VisualReportFont& font = VisualReportControl.LegendFont;
+        const VisualReportFont& font = FilesState().VisualReportControl.LegendFont;
         double width = 0, y = top;
         for (const bool printing : {false, true}) {
             y = top;
@@ -647,7 +648,7 @@ int16_t NetworkPicturePrinter::PrintPictureWindow(PrinterForm& form, int16_t win
         painter.goalSeek = goalSeek != nullptr && goalSeek->IsGoalSeekInUse();
         painter.measureMarkers();
         const bool backgroundWanted =
-            o.PrintBackgroundPicture && (window == kWorkspace || VisualReportControl.showsBackgroundPicture());
+            o.PrintBackgroundPicture && (window == kWorkspace || FilesState().VisualReportControl.showsBackgroundPicture());
         std::string backgroundPath;
         PrintSurroundings* around = Link<PrintSurroundings>::get();
         if (backgroundWanted && around != nullptr &&

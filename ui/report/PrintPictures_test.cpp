@@ -20,6 +20,8 @@
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 namespace printpicturestest {
 
@@ -239,13 +241,13 @@ TEST_F(PicturePrintTest, LinkedHeatExchangersGetARedAndABlueLineOrTwoBlackOnes) 
     for (int16_t k = 1; k <= 2; ++k) {
         int16_t position = k, type = 15, status = 0;
         COMPDATA::AddJunctionFromDataLine("", position, type, false, status);
-        NumJcts = k;
-        CJctCommon& hex = *Junctions[static_cast<size_t>(k)];
+        JunctionsState().NumJcts = k;
+        CJctCommon& hex = *JunctionsState().Junctions[static_cast<size_t>(k)];
         hex.Number(k);
         hex.ImageLeft(1000.0f + 4000.0f * (k - 1));
         hex.ImageTop(1000.0f);
     }
-    auto* first = dynamic_cast<CJctHeatExch*>(Junctions[1]->JHeatExch());
+    auto* first = dynamic_cast<CJctHeatExch*>(JunctionsState().Junctions[1]->JHeatExch());
     ASSERT_NE(first, nullptr);
     first->LinkThermalToHexNumber = 2;
     for (const bool mono : {false, true}) {
@@ -439,9 +441,9 @@ TEST_F(WorkspaceTextPrintTest, GoalSeekMarkersLineUpLeftOfTheSpecialConditionMar
 // a special condition turns off), so its print names none of them either.
 TEST_F(WorkspaceTextPrintTest, AnExtendedTimeModelPrintsTheSpecialConditionMarkerButNoExtendedTimeMarker) {
     struct ExtendedTime {
-        int16_t was = AnalysisType;
-        ExtendedTime() { AnalysisType = 0; }
-        ~ExtendedTime() { AnalysisType = was; }
+        int16_t was = FoundationState().AnalysisType;
+        ExtendedTime() { FoundationState().AnalysisType = 0; }
+        ~ExtendedTime() { FoundationState().AnalysisType = was; }
     } extendedTime;
     PipesState().WorkspacePrefs.ClosedSymbolJunctions = "X";
     PipesState().WorkspacePrefs.TransientDataSymbol = "T";

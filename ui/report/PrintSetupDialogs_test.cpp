@@ -12,6 +12,7 @@
 #include "ui/report/PrintSetupDialogs.h"
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
+#include "files/FilesState.h"
 
 namespace printsetupdialogstest {
 
@@ -117,7 +118,7 @@ class PageSetupPreviewTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
-        OutputControl.AnalysisTitle = "Test Title";
+        FilesState().OutputControl.AnalysisTitle = "Test Title";
         IOFILES::SettingsState().PrinterFontName = "Arial";
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
         std::vector<std::string> lines;

@@ -17,6 +17,7 @@
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/HourglassPointer.h"
 #include "ui/report/PrintRangeForm.h"
+#include "files/FilesState.h"
 
 using platform::ui::EventArgs;
 using platform::ui::Event;
@@ -313,7 +314,7 @@ void PrinterForm::zoomButton(int index) {
 
 void PrinterForm::SetPDFProperties() {
     const int16_t w = Options.PrimaryWindow;
-    VSPDF.Title = OutputControl.AnalysisTitle;
+    VSPDF.Title = FilesState().OutputControl.AnalysisTitle;
     VSPDF.Subject = Version::Texts().AppTitle + " " + (w >= 1 && w <= 5 ? kWindowNames[w - 1] : "");
     VSPDF.Author = Version::Texts().ProductName;
 }

@@ -13,6 +13,7 @@
 #include "ui/report/PrintRangeForm.h"
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
+#include "files/FilesState.h"
 
 namespace printerformtest {
 
@@ -192,7 +193,7 @@ TEST_F(PrinterFormTest, PrintAllPagesClosesThePreviewAndBringsBackTheMainWindow)
 }
 
 TEST_F(PrinterFormTest, TheShownPageGoesToAPdfFileNamedInTheDialog) {
-    OutputControl.AnalysisTitle = "Gas Network";
+    FilesState().OutputControl.AnalysisTitle = "Gas Network";
     PrinterForm& form = preview(3);
     form.cmdPage[3].user().click();
     form.OPT_SendTo[1].user().click();

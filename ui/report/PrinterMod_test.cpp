@@ -16,6 +16,7 @@
 #include "ui/report/PrintTestSupport.h"
 #include "ui/report/PrinterForm.h"
 #include "ui/report/PrinterMod.h"
+#include "files/FilesState.h"
 
 namespace printermodtest {
 
@@ -55,7 +56,7 @@ class PrinterModTest : public ::testing::Test {
 protected:
     void SetUp() override {
         PrinterMod::ResetWindowSetups();
-        OutputControl.AnalysisTitle = "Test Title";
+        FilesState().OutputControl.AnalysisTitle = "Test Title";
         IOFILES::SettingsState().PrinterFontName = "Arial";
         IOFILES::SettingsState().PrinterFontSize = 10.0f;
         title_ = Version::Texts().AppTitleWithVersion;
@@ -210,7 +211,7 @@ TEST_F(PrinterModTest, TablePagesCarryTheHeaderWithOneDateAndTheirNumbers) {
 }
 
 TEST_F(PrinterModTest, ATitleWiderThanThePageTakesTwoCentredLines) {
-    OutputControl.AnalysisTitle = "A very long analysis title of a compressed gas network that runs on and on past "
+    FilesState().OutputControl.AnalysisTitle = "A very long analysis title of a compressed gas network that runs on and on past "
                                   "the width of the printable part of a letter page";
     FakeTableWindow window;
     modelDataGrid(window, 3);
@@ -220,11 +221,11 @@ TEST_F(PrinterModTest, ATitleWiderThanThePageTakesTwoCentredLines) {
     auto picture = c.PagePicture(1);
     std::vector<const platform::canvas::Primitive*> titleLines;
     for (const auto& item : picture->items)
-        if (item.kind == platform::canvas::PrimitiveKind::Text && OutputControl.AnalysisTitle.find(item.text) != std::string::npos &&
+        if (item.kind == platform::canvas::PrimitiveKind::Text && FilesState().OutputControl.AnalysisTitle.find(item.text) != std::string::npos &&
             item.text.size() > 10)
             titleLines.push_back(&item);
     ASSERT_EQ(titleLines.size(), 2u);
-    EXPECT_EQ(titleLines[0]->text + " " + titleLines[1]->text, OutputControl.AnalysisTitle);
+    EXPECT_EQ(titleLines[0]->text + " " + titleLines[1]->text, FilesState().OutputControl.AnalysisTitle);
     PrintControl measure;
     measure.FontName(c.FontName());
     measure.FontSize(c.FontSize());

@@ -25,6 +25,7 @@
 #include "ui/workspace/AnnotationStretch.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ VisualForm::VisualForm() : platform::ui::Form("VisualForm", "Visual Report") {
     for (int i = 0; i < 4; ++i) BTN_TimeStep[i].setContainer(&PIC_TimeStep);
     ContentExists(false);
     AnnotationCreationEnabled(false);
-    VisualReportControl.DisplayMode = kVisualReportNoMode;
+    FilesState().VisualReportControl.DisplayMode = kVisualReportNoMode;
     on(platform::ui::Event::Activate, [this](platform::ui::EventArgs&) { Form_Activate(); });
     on(platform::ui::Event::Resize, [this](platform::ui::EventArgs&) { Form_Resize(); });
     on(platform::ui::Event::QueryUnload, [this](platform::ui::EventArgs& e) {
@@ -100,7 +101,7 @@ void VisualForm::Form_Activate() {
     VisualReportSurroundings* shell = surroundings();
     if (shell) shell->SetPrimaryWindowActive(kVisualReportWindow);
     if (shell && shell->PrimaryWindowActive() != kVisualReportWindow) return;
-    if (VisualReportControl.DisplayMode == kVisualReportOutputMode && VisualReportControl.AutoRefresh != 0 &&
+    if (FilesState().VisualReportControl.DisplayMode == kVisualReportOutputMode && FilesState().VisualReportControl.AutoRefresh != 0 &&
         !ContentExists())
         GRAPHICS::ShowVisualReportContent(*this);
     if (shell) shell->UpdateMenusForWindow(kVisualReportWindow);
@@ -122,8 +123,8 @@ bool VisualForm::Form_QueryUnload(int unloadMode) {
 void VisualForm::SetupSlider(int32_t timeStep) {
     sliderQuiet_ = true;
     if (timeStep == -1) timeStep = CurrentStep;
-    const int32_t steps = TransientControl.LastStep();
-    const int32_t frequency = TransientControl.SavedStepFrequency();
+    const int32_t steps = FilesState().TransientControl.LastStep();
+    const int32_t frequency = FilesState().TransientControl.SavedStepFrequency();
     const double saved = static_cast<double>(steps) / frequency;
     int tick = 1;
     while (saved / tick > 50) ++tick;
@@ -135,8 +136,8 @@ void VisualForm::SetupSlider(int32_t timeStep) {
     SLD_TimeStep.setValue(timeStep / frequency);
     LBL_Time.setCaption(OutputLanguage::text(2, "Time") + ": " +
                         CommonNumbers::textOfNumber(static_cast<double>(SLD_TimeStep.value()) * frequency *
-                                                        TransientControl.TimeStep + TransientControl.StartTime) +
-                        " " + TransientControl.TimeUnits);
+                                                        FilesState().TransientControl.TimeStep + FilesState().TransientControl.StartTime) +
+                        " " + FilesState().TransientControl.TimeUnits);
     LayoutTimePanel();
     sliderQuiet_ = false;
 }
@@ -158,17 +159,17 @@ void VisualForm::LayoutTimePanel() {
 
 void VisualForm::SLD_TimeStep_Change() {
     platform::ui::HourglassPointer hourglass;
-    const int32_t frequency = TransientControl.SavedStepFrequency();
+    const int32_t frequency = FilesState().TransientControl.SavedStepFrequency();
     CurrentStep = SLD_TimeStep.value() * frequency;
-    CurrentTime = static_cast<double>(CurrentStep) * TransientControl.TimeStepSeconds + TransientControl.StartTimeSeconds;
+    CurrentTime = static_cast<double>(CurrentStep) * FilesState().TransientControl.TimeStepSeconds + FilesState().TransientControl.StartTimeSeconds;
     if (!sliderQuiet_) {
         GRAPHICS::FillVRTextBlocks(*this, CurrentStep);
-        if (VisualReportControl.hasColorMapOption(kColorMapColorPipes)) GRAPHICS::DrawVisualReport(*this, CurrentStep);
+        if (FilesState().VisualReportControl.hasColorMapOption(kColorMapColorPipes)) GRAPHICS::DrawVisualReport(*this, CurrentStep);
     }
     LBL_Time.setCaption(OutputLanguage::text(2, "Time") + ": " +
-                        CommonNumbers::textOfNumber(static_cast<double>(CurrentStep) * TransientControl.TimeStep +
-                                                    TransientControl.StartTime) +
-                        " " + TransientControl.TimeUnits);
+                        CommonNumbers::textOfNumber(static_cast<double>(CurrentStep) * FilesState().TransientControl.TimeStep +
+                                                    FilesState().TransientControl.StartTime) +
+                        " " + FilesState().TransientControl.TimeUnits);
     LayoutTimePanel();
 }
 
@@ -222,7 +223,7 @@ void VisualForm::ControlDragDrop(float controlLeft, float controlTop, float x, f
 }
 
 void VisualForm::storeDroppedPosition(float left, float top) {
-    VisualReportControlRecord& s = VisualReportControl;
+    VisualReportControlRecord& s = FilesState().VisualReportControl;
     if (dragKind_ == kDragTitle) {
         Title.Left = left, Title.Top = top;
         s.TitleLeft = left, s.TitleTop = top;

@@ -24,6 +24,8 @@
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -108,7 +110,7 @@ bool workspaceHasBackgroundPicture() {
 }
 
 bool isBaseScenario() {
-    return !ScenarioManager || ScenarioManager->GetScenarioIndex(ScenarioManager->CurrentPathName()) <= 1;
+    return !FilesState().ScenarioManager || FilesState().ScenarioManager->GetScenarioIndex(FilesState().ScenarioManager->CurrentPathName()) <= 1;
 }
 
 }  // namespace
@@ -277,7 +279,7 @@ void VisualOptionsForm::BTN_Help_Click() {
 
 void VisualOptionsForm::ParamList_Click(platform::ui::ListBox& list, bool pipes) {
     if (list.listIndex() < 0) return;
-    const COutputParam* p = (pipes ? PipeOutputParams : JctOutputParams).param(static_cast<int16_t>(list.itemData(list.listIndex())));
+    const COutputParam* p = (pipes ? FilesState().PipeOutputParams : FilesState().JctOutputParams).param(static_cast<int16_t>(list.itemData(list.listIndex())));
     if (!p) return;
     std::string header = p->HeaderNoUnits();
     std::replace(header.begin(), header.end(), '\r', ' ');
@@ -325,15 +327,15 @@ void VisualOptionsForm::Form_Load() {
     CMB_Digits.Clear();
     for (int d = 1; d <= 8; ++d) CMB_Digits.AddItem(std::to_string(d));
     fillObjectLists();
-    if (VisualReportControl.DataFont.Name.empty())
-        VisualReportControl.DataFont = {PipesState().WorkspacePrefs.LabelFontName, PipesState().WorkspacePrefs.LabelFontSize,
+    if (FilesState().VisualReportControl.DataFont.Name.empty())
+        FilesState().VisualReportControl.DataFont = {PipesState().WorkspacePrefs.LabelFontName, PipesState().WorkspacePrefs.LabelFontSize,
                                         static_cast<int16_t>(PipesState().WorkspacePrefs.LabelFontBold ? -1 : 0),
                                         static_cast<int16_t>(PipesState().WorkspacePrefs.LabelFontItalic ? -1 : 0)};
     fillFromSettings();
-    const bool outputExists = OutputControl.OutputExists != 0;
+    const bool outputExists = FilesState().OutputControl.OutputExists != 0;
     OPT_DisplayMode[1].setEnabled(outputExists);
     const int16_t mode =
-        VisualReportControl.DisplayMode >= 0 ? VisualReportControl.DisplayMode : static_cast<int16_t>(outputExists ? 1 : 0);
+        FilesState().VisualReportControl.DisplayMode >= 0 ? FilesState().VisualReportControl.DisplayMode : static_cast<int16_t>(outputExists ? 1 : 0);
     mode_ = mode == 1 && outputExists ? int16_t{1} : int16_t{0};
     if (OPT_DisplayMode[mode_].value()) OPT_DisplayMode_Click(mode_);
     else OPT_DisplayMode[mode_].setValue(true);
@@ -373,7 +375,7 @@ void VisualOptionsForm::checkDatabase() {
     }
     if (database.DBField(DatabaseSection::VisualPreferences) != 1 || databaseClicked_) {
         std::string errorText;
-        if (IOFILES::ReadVisualReportOptionFile(database.CheckDBFileName(), VisualReportControl, errorText) ==
+        if (IOFILES::ReadVisualReportOptionFile(database.CheckDBFileName(), FilesState().VisualReportControl, errorText) ==
             IOFILES::OptionFileReading::Read) {
             const bool wasLoading = loading_;
             loading_ = true;
@@ -387,7 +389,7 @@ void VisualOptionsForm::checkDatabase() {
 }
 
 void VisualOptionsForm::fillFromSettings() {
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     for (int i = 0; i < LST_TextOptions.listCount(); ++i) {
         const int32_t data = LST_TextOptions.itemData(i);
         for (const TextOption& option : kTextOptions)
@@ -408,7 +410,7 @@ void VisualOptionsForm::OPT_DisplayMode_Click(int16_t mode) {
     OPT_ParamFilter[0].setEnabled(mode == 1);
     const bool wasLoading = loading_;
     loading_ = true;
-    OPT_ParamFilter[VisualReportControl.ParamFilter(mode) == 0 && mode == 1 ? 0 : 1].setValue(true);
+    OPT_ParamFilter[FilesState().VisualReportControl.ParamFilter(mode) == 0 && mode == 1 ? 0 : 1].setValue(true);
     loading_ = wasLoading;
     fillParameterLists();
     loadColorMap();
@@ -453,10 +455,10 @@ void VisualOptionsForm::fillParameterLists() {
         }
         selectChosen(list, chosen);
     };
-    fill(LST_PipeParams, PipeOutputParams, OutputControl.PipeTableParams, std::begin(kNotInLists), std::end(kNotInLists),
-         VisualReportControl.PipeParams(mode_));
-    fill(LST_JctParams, JctOutputParams, OutputControl.JctTableParams, std::begin(kJctNotInLists),
-         std::end(kJctNotInLists), VisualReportControl.JctParams(mode_));
+    fill(LST_PipeParams, FilesState().PipeOutputParams, FilesState().OutputControl.PipeTableParams, std::begin(kNotInLists), std::end(kNotInLists),
+         FilesState().VisualReportControl.PipeParams(mode_));
+    fill(LST_JctParams, FilesState().JctOutputParams, FilesState().OutputControl.JctTableParams, std::begin(kJctNotInLists),
+         std::end(kJctNotInLists), FilesState().VisualReportControl.JctParams(mode_));
 }
 
 void VisualOptionsForm::selectChosen(platform::ui::ListBox& list, const ParameterIdList& chosen) {
@@ -469,7 +471,7 @@ void VisualOptionsForm::selectChosen(platform::ui::ListBox& list, const Paramete
 }
 
 void VisualOptionsForm::collectParameterLists() {
-    VisualReportControlRecord& s = VisualReportControl;
+    VisualReportControlRecord& s = FilesState().VisualReportControl;
     s.ParamFilter(mode_) = static_cast<int16_t>(mode_ == 1 && OPT_ParamFilter[0].value() ? 0 : 1);
     const auto take = [](const platform::ui::ListBox& list, ParameterIdList& into) {
         into.Ids = {0};
@@ -482,11 +484,11 @@ void VisualOptionsForm::collectParameterLists() {
 }
 
 void VisualOptionsForm::loadColorMap() {
-    const VisualReportColorMap& map = VisualReportControl.ColorMap(mode_);
+    const VisualReportColorMap& map = FilesState().VisualReportControl.ColorMap(mode_);
     CMB_ColorParam.Clear();
     const auto addParams = [&](const int16_t* begin, const int16_t* end) {
         for (const int16_t* id = begin; id != end; ++id)
-            if (const COutputParam* p = PipeOutputParams.param(*id)) {
+            if (const COutputParam* p = FilesState().PipeOutputParams.param(*id)) {
                 CMB_ColorParam.AddItem(p->OutputCtrlName);
                 CMB_ColorParam.setItemData(CMB_ColorParam.newIndex(), *id);
             }
@@ -511,7 +513,7 @@ void VisualOptionsForm::loadColorMap() {
         entries_.push_back({map.Values[static_cast<size_t>(r)], map.Operations[static_cast<size_t>(r)], map.Colors[static_cast<size_t>(r)]});
     showColorMapGrid();
     for (int16_t bit = 0; bit < 4; ++bit)
-        CHK_ColorOptions[bit].setValue((VisualReportControl.ColorMapOptions & (1 << bit)) != 0 ? vbChecked : vbUnchecked);
+        CHK_ColorOptions[bit].setValue((FilesState().VisualReportControl.ColorMapOptions & (1 << bit)) != 0 ? vbChecked : vbUnchecked);
 }
 
 void VisualOptionsForm::showColorMapGrid() {
@@ -532,7 +534,7 @@ void VisualOptionsForm::showColorMapGrid() {
 }
 
 void VisualOptionsForm::collectColorMap() {
-    VisualReportControlRecord& s = VisualReportControl;
+    VisualReportControlRecord& s = FilesState().VisualReportControl;
     VisualReportColorMap& map = s.ColorMap(mode_);
     map.NumColorMaps = static_cast<int16_t>(entries_.size());
     const int param = CMB_ColorParam.listIndex() >= 0 ? CMB_ColorParam.itemData(CMB_ColorParam.listIndex()) : 0;
@@ -617,8 +619,8 @@ void VisualOptionsForm::fillObjectLists() {
         }
     };
     std::vector<int16_t> pipes, jcts;
-    for (int16_t p = 1; p <= NumPipes; ++p) pipes.push_back(p);
-    for (int16_t j = 1; j <= NumJcts; ++j) jcts.push_back(j);
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipes.push_back(p);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jcts.push_back(j);
     fill(LST_Pipes, pipes, [](int16_t i) { return PipeAt(i); });
     fill(LST_Jcts, jcts, [](int16_t i) { return JunctionAt(i); });
 }
@@ -654,7 +656,7 @@ void VisualOptionsForm::markClicked(platform::ui::ListBox& list, platform::ui::C
 
 void VisualOptionsForm::CollectDialog() {
     checkDatabase();
-    VisualReportControlRecord& s = VisualReportControl;
+    VisualReportControlRecord& s = FilesState().VisualReportControl;
     for (int i = 0; i < LST_TextOptions.listCount(); ++i)
         for (const TextOption& option : kTextOptions)
             if (option.data == LST_TextOptions.itemData(i))
@@ -674,8 +676,8 @@ void VisualOptionsForm::BTN_Show_Click() {
     {
         platform::ui::HourglassPointer hourglass;
         CollectDialog();
-        VisualReportControl.DisplayMode = mode_;
-        if (AnalysisType == 0) GRAPHICS::BuildVisualReportLabels(report_, true, 0);
+        FilesState().VisualReportControl.DisplayMode = mode_;
+        if (FoundationState().AnalysisType == 0) GRAPHICS::BuildVisualReportLabels(report_, true, 0);
         else GRAPHICS::BuildVisualReportLabels(report_, false, -1);
         report_.PIC_VisualReport.setVisible(true);
     }
@@ -691,10 +693,10 @@ void VisualOptionsForm::BTN_ResetLocations_Click() {
                          platform::vbOKCancel | platform::vbExclamation, Version::Texts().AppTitle) != platform::vbOK)
         return;
     CHK_Database.setValue(vbUnchecked);
-    for (int16_t p = 1; p <= NumPipes; ++p) PipeAt(p)->VRLabelX = PipeAt(p)->VRLabelY = -999999.0f;
-    for (int16_t j = 1; j <= NumJcts; ++j) JunctionAt(j)->VRLabelX = JunctionAt(j)->VRLabelY = -999999.0f;
-    VisualReportControl.TitleLeft = VisualReportControl.TitleTop = -1.0f;
-    VisualReportControl.LegendLeft = VisualReportControl.LegendTop = -1.0f;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeAt(p)->VRLabelX = PipeAt(p)->VRLabelY = -999999.0f;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionAt(j)->VRLabelX = JunctionAt(j)->VRLabelY = -999999.0f;
+    FilesState().VisualReportControl.TitleLeft = FilesState().VisualReportControl.TitleTop = -1.0f;
+    FilesState().VisualReportControl.LegendLeft = FilesState().VisualReportControl.LegendTop = -1.0f;
 }
 
 void VisualOptionsForm::BTN_SaveOptions_Click() {
@@ -706,12 +708,12 @@ void VisualOptionsForm::BTN_SaveOptions_Click() {
     CMDialog.HelpContext = 576;
     if (!CMDialog.ShowSave()) return;
     platform::ui::HourglassPointer hourglass;
-    const VisualReportControlRecord kept = VisualReportControl;
+    const VisualReportControlRecord kept = FilesState().VisualReportControl;
     CollectDialog();
-    if (!IOFILES::WriteVisualReportOptionFile(CMDialog.FileName, VisualReportControl))
+    if (!IOFILES::WriteVisualReportOptionFile(CMDialog.FileName, FilesState().VisualReportControl))
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + CMDialog.FileName,
                          platform::vbExclamation, Version::Texts().AppTitle);
-    VisualReportControl = kept;
+    FilesState().VisualReportControl = kept;
 }
 
 void VisualOptionsForm::BTN_LoadOptions_Click() {
@@ -722,12 +724,12 @@ void VisualOptionsForm::BTN_LoadOptions_Click() {
     CMDialog.FileName = "*.rqn";
     CMDialog.HelpContext = 576;
     if (!CMDialog.ShowOpen()) return;
-    const VisualReportControlRecord kept = VisualReportControl;
+    const VisualReportControlRecord kept = FilesState().VisualReportControl;
     platform::ui::HourglassPointer hourglass;
     std::string error;
-    if (IOFILES::ReadVisualReportOptionFile(CMDialog.FileName, VisualReportControl, error) !=
+    if (IOFILES::ReadVisualReportOptionFile(CMDialog.FileName, FilesState().VisualReportControl, error) !=
         IOFILES::OptionFileReading::Read) {
-        VisualReportControl = kept;
+        FilesState().VisualReportControl = kept;
         return;
     }
     CHK_Database.setValue(vbUnchecked);
@@ -735,12 +737,12 @@ void VisualOptionsForm::BTN_LoadOptions_Click() {
     fillFromSettings();
     OPT_DisplayMode_Click(mode_);
     loading_ = false;
-    VisualReportControl = kept;
+    FilesState().VisualReportControl = kept;
 }
 
 void VisualOptionsForm::BTN_SameAsParent_Click() {
     const int tool = platform::ui::dialogs().popup({"VisualReportSameAsParent", 0, 0});
-    if (tool < 1 || tool > 8 || !ScenarioManager || !ScenarioManager->ActiveScenario()) return;
+    if (tool < 1 || tool > 8 || !FilesState().ScenarioManager || !FilesState().ScenarioManager->ActiveScenario()) return;
     if (tool == 7) {
         platform::Beep();
         if (platform::MsgBox("All current text locations will be reset to the parent locations.\r\nDo you want to continue?",
@@ -750,16 +752,16 @@ void VisualOptionsForm::BTN_SameAsParent_Click() {
     platform::ui::HourglassPointer hourglass;
     // The display words stand in the object lists, not in the objects, until Show.
     std::vector<int16_t> pipeWords, jctWords;
-    for (int16_t p = 1; p <= NumPipes; ++p) pipeWords.push_back(PipeAt(p)->ShowOnVR);
-    for (int16_t j = 1; j <= NumJcts; ++j) jctWords.push_back(JunctionAt(j)->ShowOnVR);
-    const VisualReportControlRecord kept = VisualReportControl;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipeWords.push_back(PipeAt(p)->ShowOnVR);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jctWords.push_back(JunctionAt(j)->ShowOnVR);
+    const VisualReportControlRecord kept = FilesState().VisualReportControl;
     CollectDialog();
-    ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
+    FilesState().ScenarioManager->ActiveScenario()->SetVRDataSameAsParent(static_cast<int16_t>(tool == 8 ? 0 : tool), mode_);
     loading_ = true;
     fillFromSettings();
     OPT_DisplayMode_Click(mode_);
     loading_ = false;
-    for (int16_t p = 1; p <= NumPipes; ++p) PipeAt(p)->ShowOnVR = pipeWords[static_cast<size_t>(p - 1)];
-    for (int16_t j = 1; j <= NumJcts; ++j) JunctionAt(j)->ShowOnVR = jctWords[static_cast<size_t>(j - 1)];
-    VisualReportControl = kept;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeAt(p)->ShowOnVR = pipeWords[static_cast<size_t>(p - 1)];
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionAt(j)->ShowOnVR = jctWords[static_cast<size_t>(j - 1)];
+    FilesState().VisualReportControl = kept;
 }

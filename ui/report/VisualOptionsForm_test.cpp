@@ -24,6 +24,7 @@
 #include "ui/report/VisualForm.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "files/databases/DatabasesState.h"
+#include "files/FilesState.h"
 
 namespace visual_options_test {
 namespace {
@@ -55,12 +56,12 @@ class VisualOptions : public workspacetest::WorkspaceTest {
 protected:
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue();
-        saved_ = VisualReportControl;
-        savedOutput_ = OutputControl;
-        ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
-        OutputControl.OutputExists = -1;
-        OutputControl.PipeTableParams.assign({8, 9, 4});
-        OutputControl.JctTableParams.assign({1});
+        saved_ = FilesState().VisualReportControl;
+        savedOutput_ = FilesState().OutputControl;
+        ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
+        FilesState().OutputControl.OutputExists = -1;
+        FilesState().OutputControl.PipeTableParams.assign({8, 9, 4});
+        FilesState().OutputControl.JctTableParams.assign({1});
         for (int16_t n = 1; n <= 3; ++n) {
             const int16_t p = addPipe(n, {{1000.0f * n, 1000}, {1000.0f * n + 800, 1000}});
             PipeAt(p)->ShowOnVR = 16 | 1;
@@ -70,8 +71,8 @@ protected:
     }
     void TearDown() override {
         platform::ui::setDialogs(previousDialogs_);
-        VisualReportControl = saved_;
-        OutputControl = savedOutput_;
+        FilesState().VisualReportControl = saved_;
+        FilesState().OutputControl = savedOutput_;
         OUTPUT::BuildOutputParameterCatalogue();
     }
     static std::vector<int32_t> ids(const platform::ui::ListBox& list, bool selectedOnly) {
@@ -106,18 +107,18 @@ private:
 };
 
 TEST_F(VisualOptions, BeforeAnyRunOnlyInputIsOfferedWithInputParameters) {
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     VisualOptionsForm form(report);
     form.Show();
     EXPECT_FALSE(form.OPT_DisplayMode[1].enabled());
     EXPECT_TRUE(form.OPT_DisplayMode[0].value());
     EXPECT_EQ(form.caption(), "Visual Report Control - Input Mode");
-    for (int32_t id : ids(form.LST_PipeParams, false)) EXPECT_NE(PipeOutputParams.param(static_cast<int16_t>(id))->InputType, 0) << id;
+    for (int32_t id : ids(form.LST_PipeParams, false)) EXPECT_NE(FilesState().PipeOutputParams.param(static_cast<int16_t>(id))->InputType, 0) << id;
     EXPECT_NE(rowOf(form.LST_PipeParams, 102), -1);  // length
 }
 
 TEST_F(VisualOptions, SwitchingModesKeepsTheChoicesOfTheModeLeft) {
-    VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(report);
     form.Show();
     EXPECT_EQ(ids(form.LST_PipeParams, false), (std::vector<int32_t>{8, 9, 4}));
@@ -132,18 +133,18 @@ TEST_F(VisualOptions, SwitchingModesKeepsTheChoicesOfTheModeLeft) {
 }
 
 TEST_F(VisualOptions, AParameterTheOutputControlHidesIsDroppedAtTheNextCollection) {
-    VisualReportControl.DisplayMode = 1;
-    VisualReportControl.OutputFilter = 0;
-    VisualReportControl.PipeOutput = {2, {0, 9, 20}};  // 20 was chosen from all parameters
+    FilesState().VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.OutputFilter = 0;
+    FilesState().VisualReportControl.PipeOutput = {2, {0, 9, 20}};  // 20 was chosen from all parameters
     VisualOptionsForm form(report);
     form.Show();
     EXPECT_EQ(rowOf(form.LST_PipeParams, 20), -1);
     form.BTN_Show.user().click();
-    EXPECT_EQ(VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 9}}));
+    EXPECT_EQ(FilesState().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 9}}));
 }
 
 TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
-    VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(report);
     form.Show();
     form.TAB_Folders.user().choose(3);
@@ -177,7 +178,7 @@ TEST_F(VisualOptions, ColourEntriesAreSortedAndDuplicatesRefused) {
     EXPECT_EQ(form.GRD_ColorMap.textMatrix(2, 0), "> 50");
 
     form.BTN_Show.user().click();
-    const VisualReportColorMap& map = VisualReportControl.ColorMap(1);
+    const VisualReportColorMap& map = FilesState().VisualReportControl.ColorMap(1);
     EXPECT_EQ(map.NumColorMaps, 4);
     EXPECT_EQ(map.Param, 8);
     EXPECT_EQ(map.Values, (std::vector<float>{0, 100, 50, 30, 10}));
@@ -209,8 +210,8 @@ TEST_F(VisualOptions, TheBaseScenarioHasNoSameAsParent) {
 }
 
 TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
-    VisualReportControl.DisplayMode = 1;
-    const VisualReportControlRecord before = VisualReportControl;
+    FilesState().VisualReportControl.DisplayMode = 1;
+    const VisualReportControlRecord before = FilesState().VisualReportControl;
     {
         VisualOptionsForm form(report);
         form.Show();
@@ -221,7 +222,7 @@ TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
         form.BTN_Cancel.user().click();
         EXPECT_FALSE(form.isLoaded());
     }
-    EXPECT_EQ(VisualReportControl, before);
+    EXPECT_EQ(FilesState().VisualReportControl, before);
     for (int16_t p = 1; p <= 3; ++p) EXPECT_EQ(PipeAt(p)->ShowOnVR, 16 | 1);
     EXPECT_FALSE(report.ContentExists());
 
@@ -230,23 +231,23 @@ TEST_F(VisualOptions, ShowBuildsTheReportAndCancelChangesNothing) {
     form.OPT_DisplayMode[0].user().click();
     form.BTN_Show.user().click();
     EXPECT_TRUE(report.ContentExists());
-    EXPECT_EQ(VisualReportControl.DisplayMode, 0);
+    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, 0);
     EXPECT_EQ(report.TextLabels.size(), 5u);  // three pipes and the junction show their numbers
 }
 
 TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     testsupport::TempFolder folder("stravo-vr-dialog");
     const std::string path = (folder / "mine.rqn").string();
-    VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(report);
     form.Show();
     form.LST_PipeParams.user().choose(rowOf(form.LST_PipeParams, 4));
     form.TAB_Folders.user().choose(1);
     form.CMB_Digits.user().choose("5");
-    const VisualReportControlRecord before = VisualReportControl;
+    const VisualReportControlRecord before = FilesState().VisualReportControl;
     dialogs->files.push_back(path);
     form.BTN_SaveOptions.user().click();
-    EXPECT_EQ(VisualReportControl, before);
+    EXPECT_EQ(FilesState().VisualReportControl, before);
     VisualReportControlRecord read = before;
     std::string error;
     ASSERT_EQ(IOFILES::ReadVisualReportOptionFile(path, read, error), IOFILES::OptionFileReading::Read);
@@ -258,13 +259,13 @@ TEST_F(VisualOptions, SavedOptionsCarryTheDialogsChoicesAndLeaveTheSettings) {
     again.Show();
     dialogs->files.push_back(path);
     again.BTN_LoadOptions.user().click();
-    EXPECT_EQ(VisualReportControl, before);
+    EXPECT_EQ(FilesState().VisualReportControl, before);
     EXPECT_EQ(again.CMB_Digits.text(), "5");
     EXPECT_EQ(ids(again.LST_PipeParams, true), (std::vector<int32_t>{4}));
 }
 
 TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
-    VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(report);
     form.Show();
     form.BTN_PipeParamSelect[0].user().click();
@@ -285,14 +286,14 @@ TEST_F(VisualOptions, SelectionButtonsFontsAndTheDescriptionAct) {
     form.BTN_FontChange[1].user().click();
     EXPECT_EQ(form.LBL_Font[1].caption(), "Verdana 10.5 pt. Bold");
     form.BTN_Show.user().click();
-    EXPECT_EQ(VisualReportControl.TitleFont, (VisualReportFont{"Verdana", 10.5f, -1, 0}));
-    EXPECT_EQ(VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 8}}));
+    EXPECT_EQ(FilesState().VisualReportControl.TitleFont, (VisualReportFont{"Verdana", 10.5f, -1, 0}));
+    EXPECT_EQ(FilesState().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 8}}));
 }
 
 TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
     PipeAt(1)->VRLabelX = 100, PipeAt(1)->VRLabelY = 200;
     JunctionAt(1)->VRLabelX = 5;
-    VisualReportControl.TitleLeft = 300, VisualReportControl.LegendTop = 400;
+    FilesState().VisualReportControl.TitleLeft = 300, FilesState().VisualReportControl.LegendTop = 400;
     VisualOptionsForm form(report);
     form.Show();
     answers->answerMessage(platform::vbCancel);
@@ -305,33 +306,33 @@ TEST_F(VisualOptions, ResetLocationsAsksThenForgetsEveryPlace) {
     EXPECT_EQ(PipeAt(1)->VRLabelX, -999999.0f);
     EXPECT_EQ(PipeAt(1)->VRLabelY, -999999.0f);
     EXPECT_EQ(JunctionAt(1)->VRLabelX, -999999.0f);
-    EXPECT_EQ(VisualReportControl.TitleLeft, -1.0f);
-    EXPECT_EQ(VisualReportControl.LegendTop, -1.0f);
+    EXPECT_EQ(FilesState().VisualReportControl.TitleLeft, -1.0f);
+    EXPECT_EQ(FilesState().VisualReportControl.LegendTop, -1.0f);
 }
 
 TEST_F(VisualOptions, SameAsParentFillsTheDialogFromTheParentUntilShow) {
-    ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
-    ScenarioManager->CurrentPathName("Base Scenario/A");
-    CScenario& child = *ScenarioManager->ActiveScenario();
-    child.ParentVRControl = VisualReportControl;
+    FilesState().ScenarioManager->AddScenario("A", "Base Scenario/A", "Base Scenario", "", false, false);
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario/A");
+    CScenario& child = *FilesState().ScenarioManager->ActiveScenario();
+    child.ParentVRControl = FilesState().VisualReportControl;
     child.ParentVRControl.PipeOutput = {1, {0, 4}};
-    VisualReportControl.DisplayMode = 1;
-    VisualReportControl.PipeOutput = {1, {0, 8}};
-    const VisualReportControlRecord before = VisualReportControl;
+    FilesState().VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.PipeOutput = {1, {0, 8}};
+    const VisualReportControlRecord before = FilesState().VisualReportControl;
     VisualOptionsForm form(report);
     form.Show();
     EXPECT_TRUE(form.BTN_SameAsParent.enabled());
     dialogs->menuTool = 1;
     form.BTN_SameAsParent.user().click();
     EXPECT_EQ(ids(form.LST_PipeParams, true), (std::vector<int32_t>{4}));
-    EXPECT_EQ(VisualReportControl, before);
+    EXPECT_EQ(FilesState().VisualReportControl, before);
     form.BTN_Show.user().click();
-    EXPECT_EQ(VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 4}}));
+    EXPECT_EQ(FilesState().VisualReportControl.PipeOutput, (ParameterIdList{1, {0, 4}}));
 }
 
 }  // namespace
 TEST_F(VisualOptions, WorkspaceButtonsTakeTheWorkspacesSelectionAndItsLabelMarks) {
-    VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.DisplayMode = 1;
     PipeAt(2)->Selected = true;
     PipeAt(3)->ShowOnVR = 16 | 1 | 8;  // object, number and data
     PipeAt(3)->ShowOnWorkspace = 0;
@@ -373,13 +374,13 @@ TEST_F(VisualOptions, HelpOpensItsTopicAndTheBackgroundPictureIsOfferedOnlyWhenT
         EXPECT_EQ(platform::system::helpRequests().back().data, 557);
         EXPECT_EQ(form.activeControl(), &form.BTN_Show);
         form.BTN_Show.user().click();
-        EXPECT_TRUE(VisualReportControl.showsBackgroundPicture());
+        EXPECT_TRUE(FilesState().VisualReportControl.showsBackgroundPicture());
     }
 }
 
 TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakesItsPreferences) {
     testsupport::TempFolder folder("stravo-visual-database");
-    VisualReportControlRecord supplied = VisualReportControl;
+    VisualReportControlRecord supplied = FilesState().VisualReportControl;
     supplied.NumDigits = 6;
     std::ostringstream written;
     IOFILES::WriteVisualReportOptions(written, supplied);
@@ -397,7 +398,7 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
         form.BTN_Cancel.user().click();
     }
     DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences, 2);
-    VisualReportControl.NumDigits = 3;
+    FilesState().VisualReportControl.NumDigits = 3;
     VisualOptionsForm form(report);
     form.Show();
     EXPECT_TRUE(form.CHK_Database.enabled());
@@ -405,22 +406,22 @@ TEST_F(VisualOptions, TheDatabaseBoxShowsTheSupplyingDatabaseAndACheckedBoxTakes
     EXPECT_EQ(form.CHK_Database.value(), platform::ui::vbUnchecked);
     form.CHK_Database.user().click();
     form.BTN_Show.user().click();
-    EXPECT_EQ(VisualReportControl.NumDigits, 6);
+    EXPECT_EQ(FilesState().VisualReportControl.NumDigits, 6);
     EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences), 1);
     // Cleared again: the preferences stay the dialog's and the database is no longer in use for them.
-    VisualReportControl.NumDigits = 3;
+    FilesState().VisualReportControl.NumDigits = 3;
     VisualOptionsForm again(report);
     again.Show();
     EXPECT_EQ(again.CHK_Database.value(), platform::ui::vbChecked);
     again.CHK_Database.user().click();
     again.BTN_Show.user().click();
-    EXPECT_EQ(VisualReportControl.NumDigits, 3);
+    EXPECT_EQ(FilesState().VisualReportControl.NumDigits, 3);
     EXPECT_EQ(DatabasesState().Databases(position).DBField(DatabaseSection::VisualPreferences), 2);
     DatabasesState().Databases.Clear();
 }
 
 TEST_F(VisualOptions, SelectSpecialChoosesTheRowsOfTheObjectsItSelects) {
-    VisualReportControl.DisplayMode = 1;
+    FilesState().VisualReportControl.DisplayMode = 1;
     VisualOptionsForm form(report);
     form.Show();
     EXPECT_EQ(form.BTN_PipeSelect[4].caption(), "S&pecial...");

@@ -32,6 +32,9 @@
 #include "ui/workspace/IconPictures.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -48,9 +51,9 @@ GRAPHICS::VisualReportTextContext contextOf(const VisualForm& form) {
     return c;
 }
 
-int16_t displayMode() { return VisualReportControl.DisplayMode == 0 ? int16_t{0} : int16_t{1}; }
+int16_t displayMode() { return FilesState().VisualReportControl.DisplayMode == 0 ? int16_t{0} : int16_t{1}; }
 
-bool extendedTime() { return AnalysisType == 0; }
+bool extendedTime() { return FoundationState().AnalysisType == 0; }
 
 // Halves to even, as the platform rounds.
 float roundHalfEven(float value) { return std::nearbyint(value); }
@@ -93,14 +96,14 @@ void sizeToCaption(ReportTextLabel& label, float zoom) {
 }
 
 bool titleShown() {
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     return s.showsScenarioName() || s.showsTitle() || s.showsFileName();
 }
 
 // Title and legend both default to the top-left corner; a legend left there would cover the title's start, so by
 // default it stands just below a title that has no place of its own.
 float defaultLegendTop(const VisualForm& form) {
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     const bool titleAtCorner = titleShown() && form.Title.Enabled && !(s.TitleLeft >= 0 && s.TitleTop >= 0);
     return titleAtCorner ? form.Title.Height : 0.0f;
 }
@@ -114,7 +117,7 @@ int16_t countWithUnits(const ParameterIdList& list, const OutputParamCatalogue& 
 }
 
 bool legendWanted(int16_t lp, int16_t lj) {
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     return !(lp + lj == 0 && (s.ColorMap(displayMode()).NumColorMaps == 0 || !s.hasColorMapOption(kColorMapInLegend)));
 }
 
@@ -264,23 +267,23 @@ void textReach(const ReportTextLabel& label, float zoom, double& width, double& 
 namespace GRAPHICS {
 
 void ShowVRText(VisualForm& form, bool show) {
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     // Text blocks shown, hidden or filled anew: the places the last drawing kept no longer tell where they reach,
     // so the next scroll step draws everything.
     form.DrawnModel = {};
     for (size_t i = 1; i < form.TextLabels.size(); ++i) form.TextLabels[i].Visible = show;
     if (titleShown()) form.Title.Visible = show;
     const int16_t mode = displayMode();
-    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), PipeOutputParams) : int16_t{0};
-    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), JctOutputParams) : int16_t{0};
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), FilesState().PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), FilesState().JctOutputParams) : int16_t{0};
     if (legendWanted(lp, lj)) form.Legend.Visible = show;
 }
 
 std::vector<VisualReportLegendLine> VisualReportLegendLines() {
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     const int16_t mode = displayMode();
-    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), PipeOutputParams) : int16_t{0};
-    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), JctOutputParams) : int16_t{0};
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), FilesState().PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), FilesState().JctOutputParams) : int16_t{0};
     if (!legendWanted(lp, lj)) return {};
     const VisualReportColorMap& map = s.ColorMap(mode);
     using Line = VisualReportLegendLine;
@@ -303,11 +306,11 @@ std::vector<VisualReportLegendLine> VisualReportLegendLines() {
             if (AreVRUnitsDefined(units)) lines.push_back({Line::Unit, p->VRText + " " + units});
         }
     };
-    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), PipeOutputParams, 152, true);
-    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), JctOutputParams, 63, false);
+    if (s.showsUnitsInLegend() && lp > 0) unitLines("Pipe Units", s.PipeParams(mode), FilesState().PipeOutputParams, 152, true);
+    if (s.showsUnitsInLegend() && lj > 0) unitLines("Junction Units", s.JctParams(mode), FilesState().JctOutputParams, 63, false);
     if (map.NumColorMaps >= 1 && s.hasColorMapOption(kColorMapInLegend)) {
         lines.push_back({Line::Heading, TextBasics::upperCased(OutputLanguage::text(2, "Colors"))});
-        if (const COutputParam* p = PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
+        if (const COutputParam* p = FilesState().PipeOutputParams.param(map.Param)) lines.push_back({Line::Centred, p->OutputCtrlName});
         if (AreVRUnitsDefined(map.Units)) lines.push_back({Line::Centred, "(" + map.Units + ")"});
         for (int16_t r = 1; r <= map.NumColorMaps && static_cast<size_t>(r) < map.Colors.size(); ++r)
             lines.push_back({Line::Entry,
@@ -319,14 +322,14 @@ std::vector<VisualReportLegendLine> VisualReportLegendLines() {
 }
 
 void BuildVRTitleAndLegend(VisualForm& form) {
-    VisualReportControlRecord& s = VisualReportControl;
+    VisualReportControlRecord& s = FilesState().VisualReportControl;
     // Title block.
     form.Title.Visible = false;
     std::string caption;
     const auto addLine = [&caption](const std::string& line) { caption += (caption.empty() ? "" : "\r\n") + line; };
-    if (s.showsTitle()) addLine(OutputControl.AnalysisTitle);
+    if (s.showsTitle()) addLine(FilesState().OutputControl.AnalysisTitle);
     if (s.showsFileName()) addLine(Document().ModelFilePath);
-    if (s.showsScenarioName() && ScenarioManager) addLine(ScenarioManager->CurrentPathName());
+    if (s.showsScenarioName() && FilesState().ScenarioManager) addLine(FilesState().ScenarioManager->CurrentPathName());
     if (!titleShown()) {
         form.Title.Enabled = false;
     } else {
@@ -344,8 +347,8 @@ void BuildVRTitleAndLegend(VisualForm& form) {
 
     // Legend.
     const int16_t mode = displayMode();
-    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), PipeOutputParams) : int16_t{0};
-    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), JctOutputParams) : int16_t{0};
+    const int16_t lp = s.showsUnitsInLegend() ? countWithUnits(s.PipeParams(mode), FilesState().PipeOutputParams) : int16_t{0};
+    const int16_t lj = s.showsUnitsInLegend() ? countWithUnits(s.JctParams(mode), FilesState().JctOutputParams) : int16_t{0};
     form.Legend.Visible = false;
     form.Legend.Picture.reset();
     if (!legendWanted(lp, lj)) return;
@@ -411,7 +414,7 @@ void BuildVRTitleAndLegend(VisualForm& form) {
 
 void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
     const VisualReportResultsFile results;
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
     ShowVRText(form, false);
     ReportTextLabel& templateLabel = form.TextLabels[0];
@@ -438,7 +441,7 @@ void FillVRTextBlocks(VisualForm& form, int32_t timeStep) {
 void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeStep) {
     platform::ui::HourglassPointer hourglass;
     const VisualReportResultsFile results;
-    VisualReportControlRecord& s = VisualReportControl;
+    VisualReportControlRecord& s = FilesState().VisualReportControl;
     if (extendedTime() && setupSlider) form.SetupSlider(timeStep);
     const int32_t step = extendedTime() ? (timeStep == -1 ? form.CurrentStep : timeStep) : -1;
 
@@ -468,9 +471,9 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
     // far they reach (as the workspace does): on a large model every further walk costs as much again.
     int32_t shown = 0;
     WORKMOD::ObjectsExtent extent;
-    const int32_t labelsAtMost = std::min<int32_t>(NumPipes + NumJcts, std::max<int32_t>(s.MaxDraggableLabels, 0));
+    const int32_t labelsAtMost = std::min<int32_t>(PipeListState().NumPipes + JunctionsState().NumJcts, std::max<int32_t>(s.MaxDraggableLabels, 0));
     form.TextLabels.reserve(static_cast<size_t>(labelsAtMost) + 1);
-    for (int16_t p = 1; p <= NumPipes; ++p) {
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
         CPipe* pipe = PipeAt(p);
         if (pipe->ShowOnVR != 0) ++shown;
         assign(static_cast<int16_t>(-p), pipe->VRIndex);
@@ -479,8 +482,8 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
             extent.bottom = std::max(extent.bottom, pipe->Ywksp(v));
         }
     }
-    form.JunctionImages.reserve(static_cast<size_t>(std::max<int16_t>(NumJcts, 0)) + 1);
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    form.JunctionImages.reserve(static_cast<size_t>(std::max<int16_t>(JunctionsState().NumJcts, 0)) + 1);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* jct = JunctionAt(j);
         if (jct->ShowOnVR != 0) ++shown;
         assign(j, jct->VRIndex);
@@ -503,7 +506,7 @@ void BuildVisualReportLabels(VisualForm& form, bool setupSlider, int32_t timeSte
                          platform::vbInformation);
     }
     WORKMOD::SizeVisualReport(form, &extent);
-    form.MaxImageControlIndex = NumJcts;
+    form.MaxImageControlIndex = JunctionsState().NumJcts;
 
     FillVRTextBlocks(form, step);
     DrawVisualReport(form, step);
@@ -524,7 +527,7 @@ namespace {
 // the last whole drawing found inside the new view is drawn again, without visiting every object.
 void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
     if (!form.ReadyToUpdate) return;
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     const bool colourMapped = s.hasColorMapOption(kColorMapColorPipes);
     // Only the colour map reads values here; the text blocks were filled before.
     std::optional<VisualReportResultsFile> results;
@@ -628,7 +631,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
             drawPipe(p, pipe, penOf(p, pipe));
         }
     } else {
-        for (int16_t p = 1; p <= NumPipes; ++p) {
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
             const CPipe& pipe = *PipeAt(p);
             if (pipe.VRIndex > 0)
                 placeTextBlock(pipe.VRIndex, static_cast<int16_t>(-p), pipe.AbsoluteLabelX_VR(),
@@ -743,7 +746,7 @@ void drawReport(VisualForm& form, int32_t timeStep, bool scrolling) {
                  static_cast<int32_t>(i));
             if (shown.meets(label.Left, label.Top, label.Left + width, label.Top + height, em)) drawLabel(label);
         }
-        form.DrawnModel = {NumPipes, NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
+        form.DrawnModel = {PipeListState().NumPipes, JunctionsState().NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
     }
     if (form.Title.Visible) {
         c.ForeColor(static_cast<Color>(form.Title.ForeColor));
@@ -768,7 +771,7 @@ void DrawVisualReport(VisualForm& form, int32_t timeStep) { drawReport(form, tim
 
 void ScrollVisualReport(VisualForm& form) {
     // The places kept hold while the model and the report have the objects they had; otherwise all is drawn.
-    const VisualForm::DrawnCounts now{NumPipes, NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
+    const VisualForm::DrawnCounts now{PipeListState().NumPipes, JunctionsState().NumJcts, form.TextLabels.size(), form.JunctionImages.size()};
     drawReport(form, -1, form.DrawnModel == now);
 }
 
@@ -784,18 +787,18 @@ void ClearVisualReport(VisualForm& form) {
     form.JunctionImages.assign(1, ReportJunctionImage{});
     form.MaxImageControlIndex = 0;
     form.DrawnModel = {};
-    VisualReportControl.DisplayMode = kVisualReportNoMode;
+    FilesState().VisualReportControl.DisplayMode = kVisualReportNoMode;
     WORKMOD::WorkspaceState().AnnotateMgr.ClearImages(kVisualReportKind);
 }
 
 void ResetLabelLocations() {
-    for (int16_t p = 1; p <= NumPipes; ++p) {
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
         CPipe* pipe = PipeAt(p);
         if (pipe == nullptr || (pipe->AbsoluteLabelX() >= 0 && pipe->AbsoluteLabelY() >= 0)) continue;
         pipe->WSLabelDefaultLocation = true;
         pipe->UpdateLabel(true);
     }
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* jct = JunctionAt(j);
         if (jct == nullptr || (jct->AbsoluteLabelX() >= 0 && jct->AbsoluteLabelY() >= 0)) continue;
         jct->WSLabelDefaultLocation = true;
@@ -809,7 +812,7 @@ void ResetLabelLocations() {
 namespace WORKMOD {
 
 void SizeVisualReport(VisualForm& form, const ObjectsExtent* known) {
-    const VisualReportControlRecord& s = VisualReportControl;
+    const VisualReportControlRecord& s = FilesState().VisualReportControl;
     const platform::ui::Screen& screen = platform::ui::screen();
     const float pixel = static_cast<float>(screen.twipsPerPixelX());
     const bool panel = s.DisplayMode == 1 && extendedTime();

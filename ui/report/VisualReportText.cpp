@@ -24,6 +24,9 @@
 #include "solver/results/SolvedPipeTextRows.h"
 #include "units/ParameterUnitPreferences.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "solver/results/ResultsState.h"
+#include "foundation/FoundationState.h"
 
 namespace GRAPHICS {
 
@@ -181,7 +184,7 @@ std::string closedSymbol() { return TextBasics::trimmed(PipesState().WorkspacePr
 
 }  // namespace
 
-bool VisualReportValues::OutputExists() const { return OutputControl.OutputExists != 0; }
+bool VisualReportValues::OutputExists() const { return FilesState().OutputControl.OutputExists != 0; }
 
 double VisualReportValues::PipeValue(int16_t pipeIndex, int16_t paramId, const std::string& units, bool inputData,
                                      int32_t step) const {
@@ -194,7 +197,7 @@ double VisualReportValues::PipeValue(int16_t pipeIndex, int16_t paramId, const s
 std::string VisualReportValues::PipeText(int16_t pipeIndex, int16_t paramId, int16_t) const {
     std::vector<std::string> cells(1);
     SOLVMOD::PipeTextSettings settings;
-    settings.Digits = VisualReportControl.NumDigits;
+    settings.Digits = FilesState().VisualReportControl.NumDigits;
     SOLVMOD::GetPipeTextColumns(SOLVMOD::SolvedPipeTextRows({pipeIndex}), cells, paramId, settings);
     return cells.empty() ? std::string() : cells[0];
 }
@@ -214,13 +217,13 @@ std::string VisualReportValues::JunctionText(int16_t jctIndex, int16_t paramId) 
 }
 
 VisualReportResultsFile::VisualReportResultsFile() {
-    if (TransientOutput.FileIsOpen) return;
-    TransientOutput.OpenFile(AnalysisType != 0, 0, false);
-    opened_ = TransientOutput.FileIsOpen != 0;
+    if (ResultsState().TransientOutput.FileIsOpen) return;
+    ResultsState().TransientOutput.OpenFile(FoundationState().AnalysisType != 0, 0, false);
+    opened_ = ResultsState().TransientOutput.FileIsOpen != 0;
 }
 
 VisualReportResultsFile::~VisualReportResultsFile() {
-    if (opened_) TransientOutput.CloseFile(false);
+    if (opened_) ResultsState().TransientOutput.CloseFile(false);
 }
 
 VisualReportValues& SolvedValues() {
@@ -281,7 +284,7 @@ std::vector<std::string> BuildVRPipeText(int16_t pipeIndex, int32_t step, const 
         const ParameterIdList& params = s.PipeParams(mode);
         for (int16_t i = 1; i <= params.Count && static_cast<size_t>(i) < params.Ids.size(); ++i) {
             const int16_t id = params.Ids[static_cast<size_t>(i)];
-            const COutputParam* p = PipeOutputParams.param(id);
+            const COutputParam* p = FilesState().PipeOutputParams.param(id);
             if (!p) continue;
             std::string line = p->VRText;
             if (p->TextOnlyOutput != 0) {
@@ -320,7 +323,7 @@ std::vector<std::string> BuildVRJunctionText(int16_t jctIndex, int32_t step, con
         const ParameterIdList& params = s.JctParams(mode);
         for (int16_t i = 1; i <= params.Count && static_cast<size_t>(i) < params.Ids.size(); ++i) {
             const int16_t id = params.Ids[static_cast<size_t>(i)];
-            const COutputParam* p = JctOutputParams.param(id);
+            const COutputParam* p = FilesState().JctOutputParams.param(id);
             if (!p) continue;
             std::string line = p->VRText;
             if (p->TextOnlyOutput != 0) {
@@ -392,7 +395,7 @@ std::string GetVRInputUnits(int16_t signedIndex, int16_t paramId) {
 }
 
 std::string GetVRPipeParamUnits(int16_t pipeIndex, int16_t paramId, const VisualReportControlRecord& settings) {
-    const COutputParam* p = PipeOutputParams.param(paramId);
+    const COutputParam* p = FilesState().PipeOutputParams.param(paramId);
     if (!p || p->UsesUnits == 0) return "None";
     std::string units = "None";
     const CPipe* pipe = PipeAt(pipeIndex);
@@ -417,7 +420,7 @@ std::string GetVRPipeParamUnits(int16_t pipeIndex, int16_t paramId, const Visual
 }
 
 std::string GetVRJunctionParamUnits(int16_t paramId) {
-    const COutputParam* p = JctOutputParams.param(paramId);
+    const COutputParam* p = FilesState().JctOutputParams.param(paramId);
     if (!p || p->UsesUnits == 0) return "None";
     if (p->DisplayOrder > 0) return p->Units;
     if (paramId == 36 || paramId == 51) return preferredUnit(kLengthFamily);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "files/SettingsRecords.h"
+#include "files/FilesState.h"
 
 namespace platform::ui {
 struct Font;
@@ -37,7 +38,7 @@ VisualReportValues& SolvedValues();
 // What a text block builder needs of the report window: the zoom, the text font of the drawing area and the
 // values. The settings are the current scenario's.
 struct VisualReportTextContext {
-    const VisualReportControlRecord* settings = &VisualReportControl;
+    const VisualReportControlRecord* settings = &FilesState().VisualReportControl;
     const VisualReportValues* values = &SolvedValues();
     float zoom = 1.0f;
 };

@@ -34,6 +34,10 @@
 #include "workspace/WorkspaceTestSupport.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/pipes/CPipe.h"
+#include "solver/results/ResultsState.h"
 
 namespace visual_report_test {
 namespace {
@@ -78,22 +82,22 @@ class VisualReport : public workspacetest::WorkspaceTest {
 protected:
     void SetUp() override {
         OUTPUT::BuildOutputParameterCatalogue();
-        savedSettings_ = VisualReportControl;
-        savedTransient_ = TransientControl;
-        savedAnalysis_ = AnalysisType;
-        ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
-        VisualReportControl.DisplayMode = kVisualReportOutputMode;
-        PipeOutputParams.param(8)->Units = "psia";
-        PipeOutputParams.param(8)->DisplayOrder = 1;
-        AnalysisType = 1;
+        savedSettings_ = FilesState().VisualReportControl;
+        savedTransient_ = FilesState().TransientControl;
+        savedAnalysis_ = FoundationState().AnalysisType;
+        ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
+        FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
+        FilesState().PipeOutputParams.param(8)->Units = "psia";
+        FilesState().PipeOutputParams.param(8)->DisplayOrder = 1;
+        FoundationState().AnalysisType = 1;
         form.Values = &values;
         form.setWidth(12000);
         form.setHeight(9000);
     }
     void TearDown() override {
-        VisualReportControl = savedSettings_;
-        TransientControl = savedTransient_;
-        AnalysisType = savedAnalysis_;
+        FilesState().VisualReportControl = savedSettings_;
+        FilesState().TransientControl = savedTransient_;
+        FoundationState().AnalysisType = savedAnalysis_;
         OUTPUT::BuildOutputParameterCatalogue();
     }
     GRAPHICS::VisualReportTextContext context() const {
@@ -110,14 +114,14 @@ protected:
         return p;
     }
     static void chooseOutputPipeParams(std::vector<int16_t> ids) {
-        ParameterIdList& list = VisualReportControl.PipeOutput;
+        ParameterIdList& list = FilesState().VisualReportControl.PipeOutput;
         list.Count = static_cast<int16_t>(ids.size());
         list.Ids = {0};
         list.Ids.insert(list.Ids.end(), ids.begin(), ids.end());
     }
     // Output mode: greater than 100 red, greater than 50 yellow, at most 50 green.
     static void threeColourMap(bool absolute) {
-        VisualReportColorMap& map = VisualReportControl.ColorMap(1);
+        VisualReportColorMap& map = FilesState().VisualReportControl.ColorMap(1);
         map.NumColorMaps = 3, map.Param = 8, map.Units = "psia", map.Absolute = absolute ? -1 : 0;
         map.Values = {0, 100, 50, 50}, map.Operations = {0, 4, 4, 1}, map.Colors = {0, 255, 65535, 65280};
     }
@@ -142,14 +146,14 @@ TEST_F(VisualReport, TheColourMapGivesTheFirstEntryThatHolds) {
         int32_t colour;
     } cases[] = {{75, 65535}, {120, 255}, {-1e30, 65280}, {50, 65280}, {100.0001, 255}};
     for (const auto& c : cases) {
-        const int16_t p = horizontalPipe(static_cast<int16_t>(NumPipes + 1), 2000);
+        const int16_t p = horizontalPipe(static_cast<int16_t>(PipeListState().NumPipes + 1), 2000);
         values.pipes[{p, 8}] = c.value;
         EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(p, -1, context()), c.colour) << c.value;
     }
     threeColourMap(true);
     values.pipes[{1, 8}] = -120;
     EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), 255);
-    VisualReportControl.ColorMap(1).NumColorMaps = 0;
+    FilesState().VisualReportControl.ColorMap(1).NumColorMaps = 0;
     EXPECT_EQ(GRAPHICS::GetVRPipeMapColor(1, -1, context()), PipesState().WorkspacePrefs.PipeColor);
 }
 
@@ -164,10 +168,10 @@ TEST_F(VisualReport, ValuesAreWrittenByTheirKind) {
     CJctCommon& jct = *JunctionAt(j);
     jct.ShowOnVR = GRAPHICS::kShowVRData;
     jct.SolutionStatus = 2;
-    VisualReportControl.JctOutput = {1, {0, 1}};
+    FilesState().VisualReportControl.JctOutput = {1, {0, 1}};
     const auto lines = GRAPHICS::BuildVRJunctionText(j, -1, context());
     ASSERT_EQ(lines.size(), 1u);
-    EXPECT_EQ(lines[0], JctOutputParams.param(1)->VRText + "no solution");
+    EXPECT_EQ(lines[0], FilesState().JctOutputParams.param(1)->VRText + "no solution");
 }
 
 TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
@@ -175,8 +179,8 @@ TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
     chooseOutputPipeParams({8});
     values.pipes[{p, 8}] = 12.5;
-    VisualReportControl.NumDigits = 3;
-    VisualReportControl.ShowUnitsInLegend() = -1;
+    FilesState().VisualReportControl.NumDigits = 3;
+    FilesState().VisualReportControl.ShowUnitsInLegend() = -1;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     ASSERT_EQ(form.TextLabels.size(), 2u);
     EXPECT_EQ(form.TextLabels[1].Caption, "P In=12.5");
@@ -186,7 +190,7 @@ TEST_F(VisualReport, UnitsInTheLegendLeaveTheLinesWithNumbersAlone) {
         if (item.kind == PrimitiveKind::Text) texts.push_back(item.text);
     EXPECT_EQ(texts, (std::vector<std::string>{"PIPE UNITS", "P In= psia"}));
 
-    VisualReportControl.ShowUnitsInLegend() = 0;
+    FilesState().VisualReportControl.ShowUnitsInLegend() = 0;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     EXPECT_EQ(form.TextLabels[1].Caption, "P In=12.5 psia");
     EXPECT_FALSE(form.Legend.Visible);
@@ -236,13 +240,13 @@ TEST_F(VisualReport, AnObjectShownWithoutTextGetsNoLabelAndTheLimitFixesTheRest)
     const int16_t drawnOnly = horizontalPipe(1, 2000);
     PipeAt(drawnOnly)->ShowOnVR = GRAPHICS::kShowVRObject;
     for (int16_t n = 2; n <= 4; ++n) PipeAt(horizontalPipe(n, 1000.0f * n))->ShowOnVR = GRAPHICS::kShowVRNumber;
-    VisualReportControl.MaxDraggableLabels = 2;
+    FilesState().VisualReportControl.MaxDraggableLabels = 2;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     EXPECT_EQ(PipeAt(drawnOnly)->VRIndex, -1);
     EXPECT_EQ(PipeAt(2)->VRIndex, 1);
     EXPECT_EQ(PipeAt(3)->VRIndex, 2);
     EXPECT_EQ(PipeAt(4)->VRIndex, 0);
-    EXPECT_EQ(VisualReportControl.NumTextLabels, 2);
+    EXPECT_EQ(FilesState().VisualReportControl.NumTextLabels, 2);
     EXPECT_EQ(answers->lastMessage(),
               "Your model has more than 2 pipes and junctions. Memory limitations do not allow creating draggable "
               "text for this many objects. Therefore the first 2 pipes then junctions will be draggable and the rest "
@@ -255,23 +259,23 @@ TEST_F(VisualReport, AnObjectShownWithoutTextGetsNoLabelAndTheLimitFixesTheRest)
 }
 
 TEST_F(VisualReport, TheTitleStandsAtTheCornerUntilPlaced) {
-    OutputControl.AnalysisTitle = "Steam Header";
-    VisualReportControl.ShowFileName() = 0;
-    VisualReportControl.ShowScenarioName() = 0;
+    FilesState().OutputControl.AnalysisTitle = "Steam Header";
+    FilesState().VisualReportControl.ShowFileName() = 0;
+    FilesState().VisualReportControl.ShowScenarioName() = 0;
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRObject;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     EXPECT_TRUE(form.Title.Visible);
     EXPECT_EQ(form.Title.Caption, "Steam Header");
     EXPECT_EQ(form.Title.Left, 0.0f);
     EXPECT_EQ(form.Title.Top, 0.0f);
-    VisualReportControl.TitleLeft = 400, VisualReportControl.TitleTop = 700;
+    FilesState().VisualReportControl.TitleLeft = 400, FilesState().VisualReportControl.TitleTop = 700;
     GRAPHICS::DrawVisualReport(form, -1);
     EXPECT_EQ(form.Title.Left, 400.0f);
     EXPECT_EQ(form.Title.Top, 700.0f);
-    VisualReportControl.ShowTitle() = 0;
+    FilesState().VisualReportControl.ShowTitle() = 0;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     EXPECT_FALSE(form.Title.Visible);
-    OutputControl.AnalysisTitle.clear();
+    FilesState().OutputControl.AnalysisTitle.clear();
 }
 
 TEST_F(VisualReport, ScrollBarsAppearOnlyWhenTheZoomOutgrowsThePage) {
@@ -308,8 +312,8 @@ TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
     const int16_t j = addJct(1, 900, 1800, 4);
     JunctionAt(j)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRObject;
-    OutputControl.AnalysisTitle = "Order";
-    VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
+    FilesState().OutputControl.AnalysisTitle = "Order";
+    FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
     threeColourMap(false);
     values.pipes[{p, 8}] = 75;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
@@ -330,7 +334,7 @@ TEST_F(VisualReport, TheDrawingPutsEachKindOverThePreviousOne) {
             EXPECT_EQ(item.pen.color, 65535u);
         }
     }
-    OutputControl.AnalysisTitle.clear();
+    FilesState().OutputControl.AnalysisTitle.clear();
 }
 
 // The box a primitive covers on its surface (twips): its pen, and for text the letters as the renderer sets them.
@@ -355,7 +359,7 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
             JunctionAt(j)->LabelX = 0, JunctionAt(j)->LabelY = 500;
             if (col == 0) continue;
             const float y = 840.0f + 1200.0f * row, x = 1200.0f * col;
-            const int16_t p = addPipe(static_cast<int16_t>(NumPipes + 1), {{x - 960, y}, {x + 240, y}});
+            const int16_t p = addPipe(static_cast<int16_t>(PipeListState().NumPipes + 1), {{x - 960, y}, {x + 240, y}});
             PipeAt(p)->LabelText = "P" + std::to_string(p);
             PipeAt(p)->LabelX = -100, PipeAt(p)->LabelY = -300;
             PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRNumber | GRAPHICS::kShowVRData | GRAPHICS::kShowVRObject;
@@ -364,7 +368,7 @@ TEST_F(VisualReport, WhatTheWindowShowsIsDrawnAsIfNothingWereLeftOut) {
     chooseOutputPipeParams({8});
     threeColourMap(false);
     PipesState().WorkspacePrefs.FlowDirectionSymbol = 6;
-    VisualReportControl.ShowGrid() = 0;
+    FilesState().VisualReportControl.ShowGrid() = 0;
     const struct {
         float zoom;
         int hScroll, vScroll;  // scroll bar values
@@ -552,9 +556,9 @@ TEST_F(VisualReport, ASmallReportRendersLikeItsReferencePicture) {
     chooseOutputPipeParams({8});
     values.pipes[{p, 8}] = 75;
     threeColourMap(false);
-    VisualReportControl.ShowTitle() = 0, VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
-    VisualReportControl.LegendLeft = 3000, VisualReportControl.LegendTop = 2000;
-    for (VisualReportFont* f : {&VisualReportControl.DataFont, &VisualReportControl.LegendFont}) f->Name = "DejaVu Sans";
+    FilesState().VisualReportControl.ShowTitle() = 0, FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
+    FilesState().VisualReportControl.LegendLeft = 3000, FilesState().VisualReportControl.LegendTop = 2000;
+    for (VisualReportFont* f : {&FilesState().VisualReportControl.DataFont, &FilesState().VisualReportControl.LegendFont}) f->Name = "DejaVu Sans";
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     // The part of the drawing area that holds the model.
     platform::canvas::DisplayList picture = form.Surface.snapshot();
@@ -605,8 +609,8 @@ TEST_F(VisualReport, ADraggedBlockStoresItsOffsetWhereverItIsDropped) {
 
     form.PIC_Legend_MouseDown(5, 5);
     form.PIC_VisualReport_DragDrop(105, 205);
-    EXPECT_EQ(VisualReportControl.LegendLeft, 100.0f);
-    EXPECT_EQ(VisualReportControl.LegendTop, 200.0f);
+    EXPECT_EQ(FilesState().VisualReportControl.LegendLeft, 100.0f);
+    EXPECT_EQ(FilesState().VisualReportControl.LegendTop, 200.0f);
 }
 
 TEST_F(VisualReport, TheCloseBoxMinimisesAndKeepsTheReport) {
@@ -621,9 +625,9 @@ TEST_F(VisualReport, TheCloseBoxMinimisesAndKeepsTheReport) {
 }
 
 TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
-    AnalysisType = 0;
-    TransientControl.TotalSteps = 500;
-    TransientControl.Frequency = 2;
+    FoundationState().AnalysisType = 0;
+    FilesState().TransientControl.TotalSteps = 500;
+    FilesState().TransientControl.Frequency = 2;
     form.SetupSlider(40);
     EXPECT_EQ(form.SLD_TimeStep.min(), 0);
     EXPECT_EQ(form.SLD_TimeStep.max(), 250);
@@ -635,10 +639,10 @@ TEST_F(VisualReport, TheSliderRunsOverTheSavedStepsWithAtMostFiftyTicks) {
 
 TEST_F(VisualReport, TheTimePanelRowsTheLabelFourButtonsAndTheSlider) {
     platform::ui::ScopedScreen metrics{platform::ui::ScreenMetrics{}};
-    AnalysisType = 0;
-    TransientControl.TotalSteps = 100;
-    TransientControl.Frequency = 1;
-    VisualReportControl.DisplayMode = kVisualReportOutputMode;
+    FoundationState().AnalysisType = 0;
+    FilesState().TransientControl.TotalSteps = 100;
+    FilesState().TransientControl.Frequency = 1;
+    FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
     form.Show();
     WORKMOD::SizeVisualReport(form);
     ASSERT_TRUE(form.PIC_TimeStep.visible());
@@ -661,8 +665,8 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
     EXPECT_FALSE(shell.enabled[471]);
     EXPECT_TRUE(form.LBL_Directions.visible());
     PipeAt(horizontalPipe(1, 2000))->ShowOnVR = GRAPHICS::kShowVRNumber;
-    VisualReportControl.DisplayMode = kVisualReportOutputMode;
-    VisualReportControl.AutoRefresh = -1;
+    FilesState().VisualReportControl.DisplayMode = kVisualReportOutputMode;
+    FilesState().VisualReportControl.AutoRefresh = -1;
     form.Form_Activate();
     EXPECT_EQ(shell.active, 5);
     EXPECT_TRUE(form.ContentExists());
@@ -676,7 +680,7 @@ TEST_F(VisualReport, ActivationBuildsAnAutomaticReportOnceAndContentSwitchesTheT
 
     GRAPHICS::ClearVisualReport(form);
     EXPECT_FALSE(form.ContentExists());
-    EXPECT_EQ(VisualReportControl.DisplayMode, kVisualReportNoMode);
+    EXPECT_EQ(FilesState().VisualReportControl.DisplayMode, kVisualReportNoMode);
     EXPECT_FALSE(shell.enabled[471]);
 }
 
@@ -781,8 +785,8 @@ TEST_F(VisualReport, ThePrintedLegendIsMeasuredThenCentredAndFramed) {
     const int16_t p = horizontalPipe(1, 1000);
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject;
     threeColourMap(false);
-    VisualReportControl.ShowTitle() = 0, VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
-    VisualReportControl.LegendLeft = 3000, VisualReportControl.LegendTop = 2000;
+    FilesState().VisualReportControl.ShowTitle() = 0, FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
+    FilesState().VisualReportControl.LegendLeft = 3000, FilesState().VisualReportControl.LegendTop = 2000;
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     ASSERT_TRUE(form.Legend.Visible);
     PrinterMod::ResetWindowSetups();
@@ -858,7 +862,7 @@ TEST_F(VisualReport, TheWorkspacesBackgroundPictureLiesUnderTheReportWhenChosen)
     Link<PrinterMod::PrintSurroundings>::Scoped link{&around};
     horizontalPipe(1, 1000);
     for (const bool chosen : {false, true}) {
-        VisualReportControl.ShowBackgroundPicture() = chosen ? -1 : 0;
+        FilesState().VisualReportControl.ShowBackgroundPicture() = chosen ? -1 : 0;
         GRAPHICS::BuildVisualReportLabels(form, false, -1);
         const platform::canvas::DisplayList picture = form.Surface.snapshot();
         std::vector<size_t> images;
@@ -902,12 +906,12 @@ TEST_F(VisualReport, APrintedExtendedTimeReportTellsTheTimeUnderItsTitle) {
     testsupport::TempFolder folder("stravo-title-print");
     platform::print::ScopedPrintSystem printers{{}, folder.path().string()};
     horizontalPipe(1, 1000);
-    VisualReportControl.ShowTitle() = -1, VisualReportControl.ShowFileName() = 0, VisualReportControl.ShowScenarioName() = 0;
-    VisualReportControl.TitleLeft = 500, VisualReportControl.TitleTop = 300;
-    const std::string analysisTitle = OutputControl.AnalysisTitle;
-    OutputControl.AnalysisTitle = "Winter peak";
+    FilesState().VisualReportControl.ShowTitle() = -1, FilesState().VisualReportControl.ShowFileName() = 0, FilesState().VisualReportControl.ShowScenarioName() = 0;
+    FilesState().VisualReportControl.TitleLeft = 500, FilesState().VisualReportControl.TitleTop = 300;
+    const std::string analysisTitle = FilesState().OutputControl.AnalysisTitle;
+    FilesState().OutputControl.AnalysisTitle = "Winter peak";
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
-    OutputControl.AnalysisTitle = analysisTitle;
+    FilesState().OutputControl.AnalysisTitle = analysisTitle;
     ASSERT_TRUE(form.Title.Visible);
     PrinterForm& printForm = PrinterMod::LoadPrinterForm();
     printForm.Options.PrimaryWindow = PrinterMod::kVisualReport;
@@ -1189,7 +1193,7 @@ class FileWatchingValues : public FakeValues {
 public:
     mutable std::vector<bool> openAtRead;
     double PipeValue(int16_t pipe, int16_t id, const std::string& units, bool input, int32_t step) const override {
-        openAtRead.push_back(TransientOutput.FileIsOpen != 0);
+        openAtRead.push_back(ResultsState().TransientOutput.FileIsOpen != 0);
         return FakeValues::PipeValue(pipe, id, units, input, step);
     }
 };
@@ -1199,18 +1203,18 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     struct ModelPath {
         std::string was = Document().ModelFilePath;
         ~ModelPath() {
-            TransientOutput.CloseFile(true);
+            ResultsState().TransientOutput.CloseFile(true);
             Document().ModelFilePath = was;
         }
     } modelPath;
     Document().ModelFilePath = (folder.path() / "model.sfm").string();
-    CScenario& scenario = *ScenarioManager->ActiveScenario();
+    CScenario& scenario = *FilesState().ScenarioManager->ActiveScenario();
     scenario.TransientOutputFileName("model_run.out");
     std::ofstream(scenario.TransientOutputFileNameFullPath()) << "saved steps";
-    TransientOutput.CloseFile(true);
-    AnalysisType = 0;
-    TransientControl.TotalSteps = 10;
-    TransientControl.Frequency = 1;
+    ResultsState().TransientOutput.CloseFile(true);
+    FoundationState().AnalysisType = 0;
+    FilesState().TransientControl.TotalSteps = 10;
+    FilesState().TransientControl.Frequency = 1;
     const int16_t p = horizontalPipe(1, 1000);
     PipeAt(p)->ShowOnVR = GRAPHICS::kShowVRObject | GRAPHICS::kShowVRData;
     chooseOutputPipeParams({8});
@@ -1227,10 +1231,10 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     };
     GRAPHICS::BuildVisualReportLabels(form, false, -1);
     EXPECT_TRUE(allOpen());
-    EXPECT_EQ(TransientOutput.FileIsOpen, 0);
+    EXPECT_EQ(ResultsState().TransientOutput.FileIsOpen, 0);
     GRAPHICS::FillVRTextBlocks(form, 3);
     EXPECT_TRUE(allOpen());
-    EXPECT_EQ(TransientOutput.FileIsOpen, 0);
+    EXPECT_EQ(ResultsState().TransientOutput.FileIsOpen, 0);
 
     testsupport::TempFolder spool("stravo-report-results-print");
     platform::print::ScopedPrintSystem printers{{}, spool.path().string()};
@@ -1241,15 +1245,15 @@ TEST_F(VisualReport, TheResultsFileIsOpenWhileTheReportOrItsPrintReadsAStepAndCl
     printer.Report = &form;
     ASSERT_EQ(printer.PrintPictureWindow(printForm, PrinterMod::kVisualReport, 0), PrinterMod::kBuildDone);
     EXPECT_TRUE(allOpen());
-    EXPECT_EQ(TransientOutput.FileIsOpen, 0);
+    EXPECT_EQ(ResultsState().TransientOutput.FileIsOpen, 0);
     PrinterMod::UnloadPrinterForm();
 
     // A file someone else holds open (an animated graph) stays open after the report has read from it.
-    TransientOutput.OpenFile(false, 0, false);
-    ASSERT_EQ(TransientOutput.FileIsOpen, -1);
+    ResultsState().TransientOutput.OpenFile(false, 0, false);
+    ASSERT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
     GRAPHICS::DrawVisualReport(form, -1);
     EXPECT_TRUE(allOpen());
-    EXPECT_EQ(TransientOutput.FileIsOpen, -1);
+    EXPECT_EQ(ResultsState().TransientOutput.FileIsOpen, -1);
 }
 
 }  // namespace

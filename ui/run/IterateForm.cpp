@@ -26,6 +26,7 @@
 #include "ui/run/HistoryForm.h"
 #include "ui/run/SolutionControlForm.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -287,7 +288,7 @@ void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
 void IterateForm::ShowRunTime(float seconds) { TXT_Time.setText(COMMON::FormatElapsedTime(seconds)); }
 
 void IterateForm::ShowLoweredFlowTolerance(double relativeTolerance) {
-    const SolutionControlRecord& r = SolutionControl;
+    const SolutionControlRecord& r = FilesState().SolutionControl;
     const SolutionSummaryUnits units = surroundings().SummaryUnits();
     const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
     std::string caption;
@@ -343,7 +344,7 @@ void IterateForm::BTN_Pause_Click() {
     if (BTN_Pause.caption() == "&Pause") {
         BTN_Pause.setCaption("C&ontinue");
         BTN_SolutionControl.setEnabled(true);
-        if (AnalysisType == 0) BTN_TransientControl.setEnabled(settings.TankIteration);
+        if (FoundationState().AnalysisType == 0) BTN_TransientControl.setEnabled(settings.TankIteration);
         BTN_ViewOptCtrl.setEnabled(true);
         // The genetic methods are 5 and above.
         if (settings.OptimizationMethod >= 5) BTN_AcceptOptimum.setEnabled(!TXT_BestCost.text().empty());
@@ -373,7 +374,7 @@ void IterateForm::BTN_Cancel_Click() {
                                             Version::Texts().AppTitle);
         if (answer == platform::vbNo) return;
     }
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     platform::CloseAllFiles();
     paused_ = false;
     cancelled_ = true;
@@ -387,14 +388,14 @@ void IterateForm::BTN_SolutionControl_Click() {
     // A march method that started from the lumped solution runs as method 6 for now: the dialog shows the
     // user's own method.
     int32_t& savedMethod = SOLVMOD::NetSolve().SavedSolutionMethod;
-    const bool swapped = SolutionControl.Method == 6 && savedMethod >= 2 && savedMethod <= 5;
-    if (swapped) SolutionControl.Method = static_cast<int16_t>(savedMethod);
+    const bool swapped = FilesState().SolutionControl.Method == 6 && savedMethod >= 2 && savedMethod <= 5;
+    if (swapped) FilesState().SolutionControl.Method = static_cast<int16_t>(savedMethod);
     SolutionControlForm dialog;
     dialog.Load();
     dialog.ShowFromSolutionProgress();
     if (swapped) {
-        savedMethod = SolutionControl.Method;
-        SolutionControl.Method = 6;
+        savedMethod = FilesState().SolutionControl.Method;
+        FilesState().SolutionControl.Method = 6;
     }
     const bool cancelled = dialog.Cancelled;
     if (dialog.isLoaded()) dialog.Form::Unload();
@@ -458,14 +459,14 @@ void IterateForm::TIM_Auto_Timer() {
     const SOLVMOD::RunSettings settings = runSettings();
     if (BTN_ViewOutput.enabled() && (settings.OutputToPrinter || settings.OutputToFile)) {
         BTN_ViewOutput_Click();
-    } else if (BatchMode) {
+    } else if (FoundationState().BatchMode) {
         if (BTN_ViewOutput.enabled()) BTN_ViewOutput_Click();
         else BTN_Cancel_Click();
     }
 }
 
 void IterateForm::ShowSolutionControlSummary() {
-    const SolutionControlRecord& r = SolutionControl;
+    const SolutionControlRecord& r = FilesState().SolutionControl;
     const SolutionSummaryUnits units = surroundings().SummaryUnits();
     std::string caption;
     const std::string flowUnits = units.MassFlowPreferred ? units.MassFlowUnits : units.VolumetricFlowUnits;
@@ -563,7 +564,7 @@ void IterateForm::ShowSolutionControlSummary() {
 }
 
 void IterateForm::ShowToleranceColours() {
-    const SolutionControlRecord& r = SolutionControl;
+    const SolutionControlRecord& r = FilesState().SolutionControl;
     const int32_t back = backColor();
     auto colour = [back](TextBox& absolute, TextBox& relative, int16_t type) {
         const bool useAbsolute = type != 1;

@@ -17,6 +17,8 @@
 #include "ui/run/SolutionControlForm.h"
 #include "solver/setup/RunReport.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -52,18 +54,18 @@ bool enabled(const CommandButton& b) { return b.enabled(); }
 class IterateFormTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ::AnalysisType = 1;
+        FoundationState().AnalysisType = 1;
         previous_ = fs::current_path();
         fs::current_path(folder_.path());
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         net.window = &form;
         net.settings.KeepIterationHistory = 1;
     }
     void TearDown() override {
-        ::AnalysisType = 1;
-        BatchMode = false;
+        FoundationState().AnalysisType = 1;
+        FoundationState().BatchMode = false;
         SOLVMOD::SolverStatus = 0;
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         fs::current_path(previous_);
     }
     // The buttons that only Pause and Cancel stand beside while a run goes on.
@@ -215,7 +217,7 @@ TEST_F(IterateFormTest, CancelWhilePausedHidesTheWindowAndTheSolveStops) {
 // viewed, else with Cancel (the driver leaves View Output off after a failure it cannot show results for).
 TEST_F(IterateFormTest, BatchTimerPressesViewOutputOrCancelAfterOneSecond) {
     for (bool outputViewable : {true, false}) {
-        BatchMode = true;
+        FoundationState().BatchMode = true;
         net.solveStatuses = {-2};
         script.onModal<IterateForm>([outputViewable](IterateForm& f) {
             EXPECT_TRUE(f.UseTimer);
@@ -230,8 +232,8 @@ TEST_F(IterateFormTest, BatchTimerPressesViewOutputOrCancelAfterOneSecond) {
             EXPECT_EQ(f.ViewOutputChosen(), outputViewable);
         });
         EXPECT_EQ(SOLVMOD::RunModel({.Batch = true}).Cancelled, !outputViewable);
-        EXPECT_EQ(BatchMode, outputViewable);  // Cancel switches the batch off
-        BatchMode = false;
+        EXPECT_EQ(FoundationState().BatchMode, outputViewable);  // Cancel switches the batch off
+        FoundationState().BatchMode = false;
     }
     EXPECT_TRUE(script.done());
 }
@@ -239,10 +241,10 @@ TEST_F(IterateFormTest, BatchTimerPressesViewOutputOrCancelAfterOneSecond) {
 // The program keeps one window for all its runs: a run after a batch run that left the window converged, with its
 // timer running and Pause off, opens like the first run did.
 TEST_F(IterateFormTest, ARunAfterAnotherOpensWithOnlyPauseAndCancelAndTheTimerOff) {
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     script.onModal<IterateForm>([](IterateForm&) { virtualClock().advance(1000); });
     SOLVMOD::RunModel({.Batch = true});
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     ASSERT_EQ(form.caption(), "Converged");
     ASSERT_TRUE(form.ViewOutputChosen());
     ASSERT_TRUE(form.TIM_Auto.enabled());
@@ -278,7 +280,7 @@ TEST_F(IterateFormTest, ReactivationAfterTheHistoryWindowStartsNoSecondRun) {
 }
 
 TEST_F(IterateFormTest, SolutionControlInAPauseChangesTheSummaryAndWaitsForContinue) {
-    SolutionControl.Method = 5;
+    FilesState().SolutionControl.Method = 5;
     script.onModal<SolutionControlForm>([](SolutionControlForm& s) {
         EXPECT_FALSE(s.OPT_SolutionMethod[6].enabled());
         s.OPT_SolutionMethod[2].user().click();
@@ -294,7 +296,7 @@ TEST_F(IterateFormTest, SolutionControlInAPauseChangesTheSummaryAndWaitsForConti
     };
     script.onModal<IterateForm>([](IterateForm& f) { f.BTN_ViewOutput.user().click(); });
     SOLVMOD::RunModel();
-    EXPECT_EQ(SolutionControl.Method, 2);
+    EXPECT_EQ(FilesState().SolutionControl.Method, 2);
     EXPECT_TRUE(script.done());
 }
 
@@ -317,10 +319,10 @@ TEST_F(IterateFormTest, ContinueAfterAFailureAndNewSettingsResumesTheRun) {
     const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel();
     EXPECT_EQ(outcome.Status, 0);
     EXPECT_EQ(net.solveModes, (std::vector<int32_t>{1, 0}));
-    EXPECT_EQ(SolutionControl.MaximumIterations, 5000);
+    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 5000);
     EXPECT_EQ(shell.generated, 1);
     form.Form::Load();
-    SolutionControl.MaximumIterations = 7000;  // the model set-up writes the summary of the window in use
+    FilesState().SolutionControl.MaximumIterations = 7000;  // the model set-up writes the summary of the window in use
     SOLVMOD::ShowSolutionControlSummary();
     EXPECT_EQ(form.LBL_MaxIter.caption(), "7000");
 }
@@ -419,8 +421,8 @@ TEST(IterateFormTimer, StartsOnlyForDelaysUpToAMinute) {
 
 class IterateFormSummary : public ::testing::Test {
 protected:
-    void SetUp() override { COMPDATA::SetSolutionControlDefaults(SolutionControl); }
-    void TearDown() override { COMPDATA::SetSolutionControlDefaults(SolutionControl); }
+    void SetUp() override { COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl); }
+    void TearDown() override { COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl); }
     IterateForm form;
 };
 
@@ -437,19 +439,19 @@ TEST_F(IterateFormSummary, MethodLabelForEachMethod) {
         {6, "None", "Lumped Adiabatic"},
         {7, "None", "Lumped Isothermal - Temperature = 70 deg. F"},
     };
-    SolutionControl.IsothermalTemp = 70.0f;
-    SolutionControl.IsothermalTempUnits = "deg. F";
+    FilesState().SolutionControl.IsothermalTemp = 70.0f;
+    FilesState().SolutionControl.IsothermalTempUnits = "deg. F";
     for (const Case& c : cases) {
-        SolutionControl.Method = c.method;
-        SolutionControl.SegmentUnits = c.segmentUnits;
+        FilesState().SolutionControl.Method = c.method;
+        FilesState().SolutionControl.SegmentUnits = c.segmentUnits;
         form.ShowSolutionControlSummary();
         EXPECT_EQ(form.LBL_Solution.caption(), c.expected);
     }
     EXPECT_EQ(form.LBL_MaxIter.caption(), "1000000");
     EXPECT_EQ(form.LBL_Relaxation.caption(), "Automatic");
-    SolutionControl.RelaxationType = 1;
-    SolutionControl.FlowRelaxation = 0.1f;
-    SolutionControl.PresRelaxation = 0.5f;
+    FilesState().SolutionControl.RelaxationType = 1;
+    FilesState().SolutionControl.FlowRelaxation = 0.1f;
+    FilesState().SolutionControl.PresRelaxation = 0.5f;
     form.ShowSolutionControlSummary();
     EXPECT_EQ(form.LBL_Relaxation.caption(), "Flow Rate = 0.1, Pressure = 0.5");
 }
@@ -469,13 +471,13 @@ TEST_F(IterateFormSummary, ToleranceLinesForEachType) {
         {3, "Mass Flow Rate: 5.0E-01 lbm/sec Absolute Change" + indent + "AND 1.0E-04 Relative Change",
          "Concentration: 2.0E+00 Percent Absolute Change" + indent + "AND 1.0E-04 Relative Change"},
     };
-    SolutionControl.FlowAbsTol = 0.5f;
-    SolutionControl.FlowAbsTolUnits = "lbm/sec";
-    SolutionControl.ConsAbsTol = 2.0f;
-    SolutionControl.ConsAbsTolUnits = "Percent";
+    FilesState().SolutionControl.FlowAbsTol = 0.5f;
+    FilesState().SolutionControl.FlowAbsTolUnits = "lbm/sec";
+    FilesState().SolutionControl.ConsAbsTol = 2.0f;
+    FilesState().SolutionControl.ConsAbsTolUnits = "Percent";
     for (const Case& c : cases) {
-        SolutionControl.FlowTolType = c.type;
-        SolutionControl.ConsTolType = c.type;
+        FilesState().SolutionControl.FlowTolType = c.type;
+        FilesState().SolutionControl.ConsTolType = c.type;
         form.ShowSolutionControlSummary();
         EXPECT_EQ(form.LBL_Flow.caption(), c.flow) << c.type;
         EXPECT_EQ(form.LBL_Concentration.caption(), c.concentration) << c.type;
@@ -510,9 +512,9 @@ TEST_F(IterateFormSummary, HeadIsNamedWhenPressuresAreNotPreferred) {
 TEST_F(IterateFormSummary, ToleranceColoursFollowTheTypesAndTheModel) {
     HeadPreferred surroundings;  // thermal model off
     Link<IterationWindowSurroundings>::Scoped link(&surroundings);
-    SolutionControl.FlowTolType = 1;
-    SolutionControl.PresTolType = 3;
-    SolutionControl.ConcentrationBalance = false;
+    FilesState().SolutionControl.FlowTolType = 1;
+    FilesState().SolutionControl.PresTolType = 3;
+    FilesState().SolutionControl.ConcentrationBalance = false;
     form.TXT_Flow_Out_Abs.setText("1.000E+00");
     form.TXT_Temperature_Iter.setText("4");
     form.ShowToleranceColours();
@@ -627,10 +629,10 @@ TEST_F(IterateFormTest, LoweredToleranceAndRelaxationRewriteTheirCaptions) {
         {2, "Mass Flow Rate: 1.0E-03 lbm/sec Absolute Change\r\n               OR 5.0E-04 Relative Change"},
         {3, "Mass Flow Rate: 1.0E-03 lbm/sec Absolute Change\r\n               AND 5.0E-04 Relative Change"},
     };
-    SolutionControl.FlowAbsTol = 1e-3f;
-    SolutionControl.FlowAbsTolUnits = "lbm/sec";
+    FilesState().SolutionControl.FlowAbsTol = 1e-3f;
+    FilesState().SolutionControl.FlowAbsTolUnits = "lbm/sec";
     for (const Case& c : cases) {
-        SolutionControl.FlowTolType = c.type;
+        FilesState().SolutionControl.FlowTolType = c.type;
         SOLVMOD::ShowLoweredFlowTolerance(5e-4);
         EXPECT_EQ(form.LBL_Flow.caption(), c.caption) << c.type;
     }

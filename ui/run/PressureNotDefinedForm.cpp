@@ -156,7 +156,7 @@ void ReferencePressureWindowShell::Show(const std::vector<SOLVMOD::ReferencePres
     if (closeIterationWindow) {
         if (auto* iteration = Link<SOLVMOD::IterationWindow>::get()) iteration->Unload();
     }
-    if (BatchMode) {
+    if (FoundationState().BatchMode) {
         // A batch waits for nobody: a modal window would hold it up for good. The rows are kept instead, as
         // without a window, and the check writes them with its reason to the batch log.
         for (const SOLVMOD::ReferencePressureRow& row : rows)

@@ -6,6 +6,7 @@
 #include "platform/ui/TestScript.h"
 #include "solver/run/IterationWindow.h"
 #include "testsupport/TempFolder.h"
+#include "foundation/FoundationState.h"
 
 #include <gtest/gtest.h>
 
@@ -97,10 +98,10 @@ TEST(PressureNotDefinedForm, InABatchNoWindowWaitsAndTheRowsAreRecorded) {
     SOLVMOD::HeadlessIterationWindow iteration;
     Link<SOLVMOD::IterationWindow>::Scoped iterationLink(&iteration);
     SOLVMOD::RunReport::ClearRecorded();
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     SOLVMOD::RunReport::ShowReferencePressures({{"3", "Feed ", "Upstream "}, {"12", "Tank ", "Both Sides "}}, false,
                                                false, true);
-    BatchMode = false;
+    FoundationState().BatchMode = false;
     EXPECT_TRUE(iteration.Unloaded);
     EXPECT_EQ(SOLVMOD::RunReport::RecordedReferencePressureRows(),
               (std::vector<std::string>{"3 | Feed  | Upstream ", "12 | Tank  | Both Sides "}));

@@ -12,6 +12,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "units/controls/UnitLists.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <climits>
 #include <cmath>
@@ -359,7 +360,7 @@ void SolutionControlForm::Form_Load() {
 }
 
 void SolutionControlForm::FillSolutionControlWindow() {
-    SolutionControlRecord& r = SolutionControl;
+    SolutionControlRecord& r = FilesState().SolutionControl;
     for (int q : {Pressure, Enthalpy, Flow, Concentration}) {
         ToleranceControls t = toleranceControls(*this, q);
         ToleranceFields f = toleranceFields(r, q);
@@ -450,7 +451,7 @@ int SolutionControlForm::selectedToleranceType(int quantity) {
 }
 
 void SolutionControlForm::ReadSolutionControlWindow() {
-    SolutionControlRecord& r = SolutionControl;
+    SolutionControlRecord& r = FilesState().SolutionControl;
     for (int q : {Pressure, Enthalpy, Flow, Concentration}) {
         ToleranceControls t = toleranceControls(*this, q);
         ToleranceFields f = toleranceFields(r, q);
@@ -714,9 +715,9 @@ void SolutionControlForm::focusOk() { focusIfUsable(BTN_OK); }
 
 template <class Change>
 void SolutionControlForm::fillFromChangedRecord(Change change) {
-    const SolutionControlRecord kept = SolutionControl;
-    if (change(SolutionControl)) FillSolutionControlWindow();
-    SolutionControl = kept;
+    const SolutionControlRecord kept = FilesState().SolutionControl;
+    if (change(FilesState().SolutionControl)) FillSolutionControlWindow();
+    FilesState().SolutionControl = kept;
     focusOk();
 }
 
@@ -740,10 +741,10 @@ void SolutionControlForm::BTN_SetAsDefault_Click() {
         platform::vbQuestion + platform::vbYesNo, Version::Texts().AppTitle);
     if (answer != platform::vbYes) return;
     setMousePointer(vbHourglass);
-    const SolutionControlRecord kept = SolutionControl;
+    const SolutionControlRecord kept = FilesState().SolutionControl;
     ReadSolutionControlWindow();
-    surroundings().WriteUserDefaults(SolutionControl);
-    SolutionControl = kept;
+    surroundings().WriteUserDefaults(FilesState().SolutionControl);
+    FilesState().SolutionControl = kept;
     setMousePointer(vbDefault);
     focusOk();
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -41,10 +42,10 @@ public:
 class SolutionControlFormTest : public UnitsTest {
 protected:
     SolutionControlFormTest() {
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
-        surroundings.parent = SolutionControl;
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+        surroundings.parent = FilesState().SolutionControl;
     }
-    ~SolutionControlFormTest() override { COMPDATA::SetSolutionControlDefaults(SolutionControl); }
+    ~SolutionControlFormTest() override { COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl); }
 
     // Opens the window from the menu and plays the user inside it; insideSteps expects the dialogs the window
     // itself shows.
@@ -62,7 +63,7 @@ protected:
 };
 
 TEST_F(SolutionControlFormTest, OpenedFromAPausedRunKeepsToTheMarchMethodsAndClearsNoResults) {
-    SolutionControl.Method = 5;
+    FilesState().SolutionControl.Method = 5;
     script.onModal<SolutionControlForm>([](SolutionControlForm& f) {
         EXPECT_TRUE(f.OPT_SolutionMethod[5].value());
         EXPECT_FALSE(f.OPT_SolutionMethod[6].enabled());
@@ -78,7 +79,7 @@ TEST_F(SolutionControlFormTest, OpenedFromAPausedRunKeepsToTheMarchMethodsAndCle
     form.ShowFromSolutionProgress();
     EXPECT_FALSE(form.CalledFromMenu);
     EXPECT_FALSE(form.Cancelled);
-    EXPECT_EQ(SolutionControl.Method, 3);
+    EXPECT_EQ(FilesState().SolutionControl.Method, 3);
     EXPECT_EQ(surroundings.clears, 0);
     EXPECT_EQ(surroundings.changes, 1);
 }
@@ -98,8 +99,8 @@ TEST_F(SolutionControlFormTest, FromTheMenuOkClearsResultsTwiceAndACancelledQues
 }
 
 TEST_F(SolutionControlFormTest, FixedFillsItsFactorsAndAutomaticKeepsTheStoredOnes) {
-    SolutionControl.FlowRelaxation = 0.7f;
-    SolutionControl.PresRelaxation = 0.8f;
+    FilesState().SolutionControl.FlowRelaxation = 0.7f;
+    FilesState().SolutionControl.PresRelaxation = 0.8f;
     openFromMenu([](SolutionControlForm& f) {
         f.SSTab.user().choose(2);
         f.OPT_Relax[1].user().click();
@@ -111,17 +112,17 @@ TEST_F(SolutionControlFormTest, FixedFillsItsFactorsAndAutomaticKeepsTheStoredOn
         EXPECT_FALSE(f.TXT_FlowRelaxation.enabled());
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(SolutionControl.RelaxationType, 0);
-    EXPECT_FLOAT_EQ(SolutionControl.FlowRelaxation, 0.7f);
-    EXPECT_FLOAT_EQ(SolutionControl.PresRelaxation, 0.8f);
+    EXPECT_EQ(FilesState().SolutionControl.RelaxationType, 0);
+    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelaxation, 0.7f);
+    EXPECT_FLOAT_EQ(FilesState().SolutionControl.PresRelaxation, 0.8f);
 }
 
 TEST_F(SolutionControlFormTest, ProgramDefaultsThenCancelLeaveTheRecordAsItWas) {
-    SolutionControl.Method = 3;
-    SolutionControl.MaximumIterations = 77;
-    SolutionControl.PresTolType = 0;
-    SolutionControl.PresAbsTol = 0.5f;
-    const SolutionControlRecord before = SolutionControl;
+    FilesState().SolutionControl.Method = 3;
+    FilesState().SolutionControl.MaximumIterations = 77;
+    FilesState().SolutionControl.PresTolType = 0;
+    FilesState().SolutionControl.PresAbsTol = 0.5f;
+    const SolutionControlRecord before = FilesState().SolutionControl;
     openFromMenu([](SolutionControlForm& f) {
         EXPECT_EQ(f.TXT_MaxIterations.text(), "77");
         f.BTN_AppDefaults.user().click();
@@ -130,18 +131,18 @@ TEST_F(SolutionControlFormTest, ProgramDefaultsThenCancelLeaveTheRecordAsItWas) 
         EXPECT_TRUE(f.OPT_PressureTolType[1].value());
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(SolutionControl, before);
+    EXPECT_EQ(FilesState().SolutionControl, before);
     EXPECT_EQ(surroundings.changes, 0);
 }
 
 TEST_F(SolutionControlFormTest, TheOlderLumpedCodeReadsAsSixEvenWhenCancelled) {
-    SolutionControl.Method = 1;
+    FilesState().SolutionControl.Method = 1;
     openFromMenu([](SolutionControlForm& f) {
         EXPECT_TRUE(f.OPT_SolutionMethod[6].value());
         EXPECT_FALSE(f.TXT_LengthSegments.enabled());
         f.user().close();
     });
-    EXPECT_EQ(SolutionControl.Method, 6);
+    EXPECT_EQ(FilesState().SolutionControl.Method, 6);
 }
 
 TEST_F(SolutionControlFormTest, IncrementTypeDecidesTheSegmentUnits) {
@@ -150,8 +151,8 @@ TEST_F(SolutionControlFormTest, IncrementTypeDecidesTheSegmentUnits) {
         bool unitStored;
     } cases[] = {{0, false}, {1, true}};
     for (const Case& c : cases) {
-        SolutionControl.Method = 3;
-        SolutionControl.SegmentUnits = "None";
+        FilesState().SolutionControl.Method = 3;
+        FilesState().SolutionControl.SegmentUnits = "None";
         std::string chosen;
         openFromMenu([&](SolutionControlForm& f) {
             f.OPT_IncrementType[c.incrementType].user().click();
@@ -166,14 +167,14 @@ TEST_F(SolutionControlFormTest, IncrementTypeDecidesTheSegmentUnits) {
             f.TXT_LengthSegments.user().type("4");
             f.BTN_OK.user().click();
         });
-        EXPECT_FLOAT_EQ(SolutionControl.Segments, 4.0f);
-        EXPECT_EQ(SolutionControl.SegmentUnits, c.unitStored ? chosen : "None") << c.incrementType;
+        EXPECT_FLOAT_EQ(FilesState().SolutionControl.Segments, 4.0f);
+        EXPECT_EQ(FilesState().SolutionControl.SegmentUnits, c.unitStored ? chosen : "None") << c.incrementType;
     }
 }
 
 TEST_F(SolutionControlFormTest, ARelativeToleranceStoresNoUnit) {
-    SolutionControl.FlowTolType = 0;
-    SolutionControl.FlowAbsTol = 2.0f;
+    FilesState().SolutionControl.FlowTolType = 0;
+    FilesState().SolutionControl.FlowAbsTol = 2.0f;
     openFromMenu([](SolutionControlForm& f) {
         f.SSTab.user().choose(1);
         ASSERT_TRUE(f.OPT_FlowTolType[0].value());
@@ -184,9 +185,9 @@ TEST_F(SolutionControlFormTest, ARelativeToleranceStoresNoUnit) {
         f.TXT_FlowTol[1].user().type("0.001");
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(SolutionControl.FlowTolType, 1);
-    EXPECT_EQ(SolutionControl.FlowAbsTolUnits, "None");
-    EXPECT_FLOAT_EQ(SolutionControl.FlowRelTol, 0.001f);
+    EXPECT_EQ(FilesState().SolutionControl.FlowTolType, 1);
+    EXPECT_EQ(FilesState().SolutionControl.FlowAbsTolUnits, "None");
+    EXPECT_FLOAT_EQ(FilesState().SolutionControl.FlowRelTol, 0.001f);
 }
 
 TEST_F(SolutionControlFormTest, TheBaseScenarioHasNoParentToCopyFrom) {
@@ -199,7 +200,7 @@ TEST_F(SolutionControlFormTest, TheBaseScenarioHasNoParentToCopyFrom) {
 }
 
 TEST_F(SolutionControlFormTest, EachParentGroupCopiesItsOwnFieldsOnly) {
-    SolutionControlRecord parent = SolutionControl;
+    SolutionControlRecord parent = FilesState().SolutionControl;
     parent.PresRelTol = 0.002f;
     parent.FlowRelaxation = 0.3f, parent.RelaxationType = 1, parent.PresRelaxation = 0.4f, parent.ResistRelaxation = 0.9f;
     parent.MaximumIterations = 5000;
@@ -211,7 +212,7 @@ TEST_F(SolutionControlFormTest, EachParentGroupCopiesItsOwnFieldsOnly) {
     const int groups[] = {G::ToleranceData, G::RelaxationData, G::MaximumIterationData, G::LimitData,
                           G::SolutionMethodData, G::OtherData, G::AllData};
     for (int group : groups) {
-        COMPDATA::SetSolutionControlDefaults(SolutionControl);
+        COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         openFromMenu(
             [](SolutionControlForm& f) {
                 f.BTN_SameAsParent.user().click();
@@ -219,17 +220,17 @@ TEST_F(SolutionControlFormTest, EachParentGroupCopiesItsOwnFieldsOnly) {
             },
             [&] { script.expectPopup("Same As Parent").pick(group); });
         const bool all = group == G::AllData;
-        EXPECT_EQ(SolutionControl.PresRelTol == 0.002f, all || group == G::ToleranceData) << group;
-        EXPECT_EQ(SolutionControl.RelaxationType == 1, all || group == G::RelaxationData) << group;
-        EXPECT_EQ(SolutionControl.MaximumIterations == 5000, all || group == G::MaximumIterationData) << group;
-        EXPECT_EQ(SolutionControl.TempLimitUpper == 500.0f, all || group == G::LimitData) << group;
-        EXPECT_EQ(SolutionControl.Method == 6, all || group == G::SolutionMethodData) << group;
-        EXPECT_EQ(SolutionControl.KeepIterationHistory == 1, all || group == G::OtherData) << group;
+        EXPECT_EQ(FilesState().SolutionControl.PresRelTol == 0.002f, all || group == G::ToleranceData) << group;
+        EXPECT_EQ(FilesState().SolutionControl.RelaxationType == 1, all || group == G::RelaxationData) << group;
+        EXPECT_EQ(FilesState().SolutionControl.MaximumIterations == 5000, all || group == G::MaximumIterationData) << group;
+        EXPECT_EQ(FilesState().SolutionControl.TempLimitUpper == 500.0f, all || group == G::LimitData) << group;
+        EXPECT_EQ(FilesState().SolutionControl.Method == 6, all || group == G::SolutionMethodData) << group;
+        EXPECT_EQ(FilesState().SolutionControl.KeepIterationHistory == 1, all || group == G::OtherData) << group;
     }
 }
 
 TEST_F(SolutionControlFormTest, EntryChecksKeepTheWindowOpenAndTheRecordUnchanged) {
-    const SolutionControlRecord before = SolutionControl;
+    const SolutionControlRecord before = FilesState().SolutionControl;
     auto messages = [this] {
         script.expectMessage("A Flow Relaxation greater than 1 is not allowed. Please enter a new Flow Relaxation.");
         script.expectMessage("A Iteration AutoDetect less than or equal to 10 is not allowed.");
@@ -246,7 +247,7 @@ TEST_F(SolutionControlFormTest, EntryChecksKeepTheWindowOpenAndTheRecordUnchange
         EXPECT_TRUE(f.isLoaded());
         f.BTN_Cancel.user().click();
     }, messages);
-    EXPECT_EQ(SolutionControl, before);
+    EXPECT_EQ(FilesState().SolutionControl, before);
     EXPECT_TRUE(script.done());
 }
 
@@ -257,14 +258,14 @@ TEST_F(SolutionControlFormTest, AnEmptyAutoDetectStoresZeroAndElevenPasses) {
             f.TXT_AutoDetect.user().type(typed);
             f.BTN_OK.user().click();
         });
-        EXPECT_EQ(SolutionControl.AutoDetect, *typed ? 11 : 0) << typed;
+        EXPECT_EQ(FilesState().SolutionControl.AutoDetect, *typed ? 11 : 0) << typed;
     }
 }
 
 TEST_F(SolutionControlFormTest, UserDefaultsFillTheControlsAndSetAsDefaultWritesThemWithoutStoring) {
-    SolutionControlRecord user = SolutionControl;
+    SolutionControlRecord user = FilesState().SolutionControl;
     user.MaximumIterations = 1234;
-    const SolutionControlRecord before = SolutionControl;
+    const SolutionControlRecord before = FilesState().SolutionControl;
     openFromMenu(
         [this, user](SolutionControlForm& f) {
             f.BTN_UserDefault[0].user().click();  // no user default file: nothing happens
@@ -285,13 +286,13 @@ TEST_F(SolutionControlFormTest, UserDefaultsFillTheControlsAndSetAsDefaultWrites
     ASSERT_EQ(surroundings.written.size(), 1u);
     EXPECT_EQ(surroundings.written[0].MaximumIterations, 1234);
     EXPECT_EQ(surroundings.written[0].MaximumLocalIterations, 77);
-    EXPECT_EQ(SolutionControl, before);
+    EXPECT_EQ(FilesState().SolutionControl, before);
 }
 
 TEST_F(SolutionControlFormTest, LumpedIsothermalStoresItsTemperatureAndRefusesBelowAbsoluteZero) {
-    SolutionControl.Method = 7;
-    SolutionControl.IsothermalTemp = 80.0f;
-    SolutionControl.IsothermalTempUnits = "deg. F";
+    FilesState().SolutionControl.Method = 7;
+    FilesState().SolutionControl.IsothermalTemp = 80.0f;
+    FilesState().SolutionControl.IsothermalTempUnits = "deg. F";
     openFromMenu(
         [](SolutionControlForm& f) {
             EXPECT_EQ(f.TXT_IsothermalTemperature.text(), "80");
@@ -304,10 +305,10 @@ TEST_F(SolutionControlFormTest, LumpedIsothermalStoresItsTemperatureAndRefusesBe
             f.BTN_OK.user().click();
         },
         [this] { script.expectMessage("Isothermal temperature is less than absolute zero."); });
-    EXPECT_FLOAT_EQ(SolutionControl.IsothermalTemp, 100.0f);
-    EXPECT_EQ(SolutionControl.IsothermalTempUnits, "deg. F");
-    EXPECT_TRUE(SolutionControl.UsePipeIsothermal);
-    EXPECT_FALSE(SolutionControl.UseLumpedMethodToInitialize);
+    EXPECT_FLOAT_EQ(FilesState().SolutionControl.IsothermalTemp, 100.0f);
+    EXPECT_EQ(FilesState().SolutionControl.IsothermalTempUnits, "deg. F");
+    EXPECT_TRUE(FilesState().SolutionControl.UsePipeIsothermal);
+    EXPECT_FALSE(FilesState().SolutionControl.UseLumpedMethodToInitialize);
 }
 
 }  // namespace

@@ -87,7 +87,7 @@ void MDI_Form::SetAnalysisType(int32_t value) {
     AnalysisType(value);
     PRIMARY::SetToolCheck(kTransientTool, value == 0 ? -1 : 0);
     PRIMARY::SetToolCheck(kSteadyOnlyTool, value == 1 ? -1 : 0);
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) Pipes[p].IsPipeDefined(true);
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) PipeListState().Pipes[p].IsPipeDefined(true);
     COMPDATA::UpdateAllConnections(false);
     WORKMOD::AreAllObjectsDefined(-1);
     RedrawWorkspace();

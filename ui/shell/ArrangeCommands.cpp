@@ -14,6 +14,7 @@
 #include "ui/shell/ShellGlobals.h"
 #include "ui/workspace/WorkspaceAtWork.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -81,13 +82,13 @@ void MDI_Form::MNU_ArrangeResetLabels() {
         if (options.isLoaded()) options.Unload();
         return;
     }
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[p];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[p];
         if (pipe.WSLabelIndex < 1 || (selectedOnly && !pipe.Selected)) continue;
         pipe.WSLabelDefaultLocation = true;
         pipe.UpdateLabel(true);
     }
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* junction = JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
         junction->WSLabelDefaultLocation = true;
@@ -130,22 +131,22 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
     options.ArrangeForm(false);
     platform::Beep();
     showModal(options);
-    if (options.CancelProp || options.Cancelled || options.OptChosen < 0 || !ScenarioManager) {
+    if (options.CancelProp || options.Cancelled || options.OptChosen < 0 || !FilesState().ScenarioManager) {
         if (options.isLoaded()) options.Unload();
         return;
     }
     const bool selectedOnly = options.OptChosen == 1;
     constexpr int16_t kParentJunction = 1, kParentPipe = 2;
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        CPipe& pipe = Pipes[p];
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        CPipe& pipe = PipeListState().Pipes[p];
         if (pipe.WSLabelIndex < 1 || (selectedOnly && !pipe.Selected)) continue;
-        const int16_t parent = ScenarioManager->FindParentArrayIndex(kParentPipe, pipe.Number());
+        const int16_t parent = FilesState().ScenarioManager->FindParentArrayIndex(kParentPipe, pipe.Number());
         if (parent == 0) continue;
         int16_t tag = 0;
         std::string record;
-        ScenarioManager->GetParentPipeInfo(parent, tag, record);
-        Pipes[0] = CPipe();
-        CPipe& scratch = Pipes[0];
+        FilesState().ScenarioManager->GetParentPipeInfo(parent, tag, record);
+        PipeListState().Pipes[0] = CPipe();
+        CPipe& scratch = PipeListState().Pipes[0];
         scratch.ParseData(record, 0);
         pipe.LabelX = scratch.LabelX;
         pipe.LabelY = scratch.LabelY;
@@ -158,14 +159,14 @@ void MDI_Form::MNU_ArrangeLocationsToParent() {
             pipe.Ywksp(v, scratch.Ywksp(v));
         }
     }
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* junction = JunctionAt(j);
         if (junction == nullptr || junction->WSLabelIndex < 1 || (selectedOnly && !junction->Selected)) continue;
-        const int16_t parent = ScenarioManager->FindParentArrayIndex(kParentJunction, junction->Number());
+        const int16_t parent = FilesState().ScenarioManager->FindParentArrayIndex(kParentJunction, junction->Number());
         if (parent == 0 || !JunctionsState().TemplateJct) continue;
         int16_t tag = 0;
         std::string record;
-        ScenarioManager->GetParentJctInfo(parent, tag, record);
+        FilesState().ScenarioManager->GetParentJctInfo(parent, tag, record);
         CJctCommon& prototype = *JunctionsState().TemplateJct;
         prototype.SetInteralToJctType(junction->JctType, true);
         prototype.ParseData(record, true, 0);

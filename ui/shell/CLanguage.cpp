@@ -15,6 +15,7 @@
 #include "platform/Prompt.h"
 #include "platform/canvas/TextMeasure.h"
 #include "ui/shell/PRIMARY.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -46,16 +47,16 @@ struct TableSection {
 // In the order they are read. The pipe table's row 39 is an ordinary parameter: only the junction table's
 // connecting pipes (and the compressor table's undefined row at that place) carry the in/out note.
 const TableSection kTableSections[] = {
-    {"[Junction Output]", &JctOutputParams, 4, 39, ComposedHeading::InOut},
-    {"[Pump Summary]", &CompressorOutputParams, 4, 39, ComposedHeading::InOut},
-    {"[HEX Summary]", &HeatExchOutputParams, 4, 0, ComposedHeading::None},
-    {"[Valve Summary]", &ValveOutputParams, 4, 0, ComposedHeading::None},
-    {"[Tank Summary]", &TankOutputParams, 4, 0, ComposedHeading::None},
-    {"[Cost Report]", &CostReportOutputParams, 4, 0, ComposedHeading::None},
-    {"[Pipe Optimization]", &OptPipeOutputParams, 4, 0, ComposedHeading::None},
-    {"[HT Output]", &PipeHeatTransferOutputParams, 4, 0, ComposedHeading::None},
-    {"[Pipe Output]", &PipeOutputParams, 4, 110, ComposedHeading::UpDown},
-    {"[Internal Pipes]", &PipeSectionOutputParams, 3, 0, ComposedHeading::None},
+    {"[Junction Output]", &FilesState().JctOutputParams, 4, 39, ComposedHeading::InOut},
+    {"[Pump Summary]", &FilesState().CompressorOutputParams, 4, 39, ComposedHeading::InOut},
+    {"[HEX Summary]", &FilesState().HeatExchOutputParams, 4, 0, ComposedHeading::None},
+    {"[Valve Summary]", &FilesState().ValveOutputParams, 4, 0, ComposedHeading::None},
+    {"[Tank Summary]", &FilesState().TankOutputParams, 4, 0, ComposedHeading::None},
+    {"[Cost Report]", &FilesState().CostReportOutputParams, 4, 0, ComposedHeading::None},
+    {"[Pipe Optimization]", &FilesState().OptPipeOutputParams, 4, 0, ComposedHeading::None},
+    {"[HT Output]", &FilesState().PipeHeatTransferOutputParams, 4, 0, ComposedHeading::None},
+    {"[Pipe Output]", &FilesState().PipeOutputParams, 4, 110, ComposedHeading::UpDown},
+    {"[Internal Pipes]", &FilesState().PipeSectionOutputParams, 3, 0, ComposedHeading::None},
 };
 
 constexpr const char* kFixedLanguageFiles[] = {"", "FRENCH.DAT", "SPANISH.DAT", "GERMAN.DAT",

@@ -15,6 +15,7 @@
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
+#include "files/FilesState.h"
 
 namespace SHELL {
 
@@ -65,7 +66,7 @@ void ChangeImportWindows::ShowInformation(const std::string& caption, const std:
     InfoForm::ShowLines(caption, "", 0, lines);
 }
 
-std::string ChangeImportWindows::ScenarioPath() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string(); }
+std::string ChangeImportWindows::ScenarioPath() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string(); }
 
 void ChangeImportWindows::ModelChanged() {
     COMPDATA::MarkModelChanged(false);

@@ -20,6 +20,7 @@
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace GRAPHICS {
 
@@ -31,14 +32,14 @@ constexpr int16_t kPipeRunCostTypes[] = {2, 5};
 OutputForm* outputWindow() { return dynamic_cast<OutputForm*>(PRIMARY::GetPrimaryWindowForm(PrimaryWindow::Output)); }
 
 void clearArchive(bool everything) {
-    if (!ScenarioManager || ScenarioManager->CurrentNumber() == 0) return;
-    ScenarioManager->ClearCurrentArchive(everything, everything);
+    if (!FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() == 0) return;
+    FilesState().ScenarioManager->ClearCurrentArchive(everything, everything);
 }
 
 }  // namespace
 
 int16_t ConfirmClearResults(int16_t askWithoutOutput) {
-    if ((OutputControl.OutputExists == 0 && askWithoutOutput == 0) || IOFILES::SettingsState().GeneralPreferences.ConfirmClear == 0) return 0;
+    if ((FilesState().OutputControl.OutputExists == 0 && askWithoutOutput == 0) || IOFILES::SettingsState().GeneralPreferences.ConfirmClear == 0) return 0;
     GeneralOptionsForm form;
     form.Load();
     form.SetShowHelp(false);
@@ -75,7 +76,7 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     OutputForm* output = outputWindow();
 
-    if (OutputControl.OutputExists == 0 && FilesState().OutputConverted == 0 && replacing == 0) {
+    if (FilesState().OutputControl.OutputExists == 0 && FilesState().OutputConverted == 0 && replacing == 0) {
         if (windows.VisualReportLabels() > 0) windows.ClearVisualReport();
         if (FilesState().OutputFromArchive != 0 && clearArchives != 0) {
             clearArchive(true);
@@ -90,21 +91,21 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
         windows.RedrawWorkspace();
         CommonDialogsState().LabelsChanged = true;
     }
-    if (OutputControl.OutputExists == 0 && FilesState().OutputConverted != 0) {
+    if (FilesState().OutputControl.OutputExists == 0 && FilesState().OutputConverted != 0) {
         FilesState().OutputConverted = 0;
         return;
     }
     FilesState().OutputConverted = 0;
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
 
     if (clearArchives != 0) {
         clearArchive(replacing == 0);
         FilesState().OutputFromArchive = 0;
     }
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-        for (int16_t type : kPipeRunCostTypes) Pipes[static_cast<size_t>(p)].ResetCostTypeAmounts(0, type);
-    for (int16_t j = 1; j <= NumJcts && static_cast<size_t>(j) < Junctions.size(); ++j)
-        if (CJctCommon* jct = Junctions[static_cast<size_t>(j)].get()) jct->ResetCostTypeAmounts(0);
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+        for (int16_t type : kPipeRunCostTypes) PipeListState().Pipes[static_cast<size_t>(p)].ResetCostTypeAmounts(0, type);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts && static_cast<size_t>(j) < JunctionsState().Junctions.size(); ++j)
+        if (CJctCommon* jct = JunctionsState().Junctions[static_cast<size_t>(j)].get()) jct->ResetCostTypeAmounts(0);
     if (output != nullptr) output->ClearOutputFormCtrls(0);
     windows.ResetOutputDisplays();
 

@@ -32,13 +32,13 @@ class ClearResults : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        OutputControl.OutputExists = -1;
+        FilesState().OutputControl.OutputExists = -1;
         FilesState().OutputConverted = 0;
         FilesState().OutputFromArchive = 0;
         IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     }
     void TearDown() override {
-        OutputControl.OutputExists = 0;
+        FilesState().OutputControl.OutputExists = 0;
         FilesState().OutputConverted = 0;
         FilesState().OutputFromArchive = 0;
         ShellFixture::TearDown();
@@ -66,7 +66,7 @@ TEST_F(ClearResults, CancelAtTheQuestionChangesNothing) {
               "This action will clear all output and optimization results and delete the output file for the current "
               "scenario and its children. Do you want to continue the action?");
     EXPECT_EQ(cancelled, -1);
-    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.redraws, 0);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, -1);
@@ -82,17 +82,17 @@ TEST_F(ClearResults, TickingTheBoxClearsAndNeverAsksAgain) {
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, 0);
     EXPECT_EQ(cancelled, 0);
-    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, 0);
     EXPECT_EQ(windows.displayResets, 1);
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     GRAPHICS::ClearResultsAfterChange(0, -1, -1, cancelled, 0);
     EXPECT_EQ(questions, 1);
-    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
 }
 
 TEST_F(ClearResults, NothingToClearOnlyDropsALoadedArchiveAndDoesNotRedraw) {
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     FilesState().OutputFromArchive = -1;
     windows.labels = 2;
     int questions = 0;
@@ -126,20 +126,20 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
     };
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
     for (const Case& c : cases) {
-        OutputControl.OutputExists = -1;
+        FilesState().OutputControl.OutputExists = -1;
         FilesState().OutputFromArchive = -1;
         windows.redraws = 0;
         windows.displayResets = 0;
         int16_t cancelled = 0;
         GRAPHICS::ClearResultsAfterChange(c.replacing, c.clearArchives, -1, cancelled, c.updateStatus);
         EXPECT_EQ(cancelled, 0) << c.caller;
-        EXPECT_EQ(OutputControl.OutputExists, 0) << c.caller;
+        EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << c.caller;
         EXPECT_EQ(windows.displayResets, 1) << c.caller;
         EXPECT_EQ(windows.redraws, c.redraws) << c.caller;
         EXPECT_EQ(FilesState().OutputFromArchive, c.archiveAfter) << c.caller;
     }
     // Before a run the results are replaced even when none exist.
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     windows.displayResets = 0;
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(-1, -1, 0, cancelled, 0);
@@ -147,7 +147,7 @@ TEST_F(ClearResults, TheCallersRolesClearWhatTheyAskFor) {
 }
 
 TEST_F(ClearResults, AConvertedModelsFirstChangeResetsTheStatesButLeavesTheEmptyOutput) {
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     FilesState().OutputConverted = -1;
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);
@@ -164,13 +164,13 @@ TEST_F(ClearResults, TheDialogsClearingGoesThroughTheOneRoutine) {
     for (int i = 0; i < 2; ++i)
         script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
     EXPECT_EQ(services.ConfirmClearResults(), -1);
-    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
     SHELL::ApplicationShell application;
     EXPECT_TRUE(application.ClearResultsAfterChange()) << "declined";
-    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
     Document().ModelSavedFlag = -1;
     services.MarkModelChanged(true);
-    EXPECT_EQ(OutputControl.OutputExists, 0) << "a model change clears without asking";
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0) << "a model change clears without asking";
     EXPECT_EQ(Document().ModelSavedFlag, 0);
 }
 
@@ -180,7 +180,7 @@ TEST_F(ClearResults, TheDatabaseWindowsModelChangeKeepsTheResultsTheyDidNotClear
     Document().ModelSavedFlag = -1;
     ModelDataState().ModelDataRefreshNeeded = false;
     SHELL::DatabaseWindowShell().MarkModelChanged();
-    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
     EXPECT_EQ(windows.displayResets, 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(ModelDataState().ModelDataRefreshNeeded);

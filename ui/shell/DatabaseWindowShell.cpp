@@ -11,15 +11,16 @@
 #include "solver/run/RunServices.h"
 #include "ui/common/ModelChange.h"
 #include "ui/shell/ClearResults.h"
+#include "files/FilesState.h"
 
 namespace SHELL {
 
-bool DatabaseWindowShell::HasOutputResults() const { return OutputControl.OutputExists != 0; }
+bool DatabaseWindowShell::HasOutputResults() const { return FilesState().OutputControl.OutputExists != 0; }
 
 bool DatabaseWindowShell::ConfirmClearResults() { return GRAPHICS::ConfirmClearResults(0) != -1; }
 
 void DatabaseWindowShell::ClearResultsAfterChange() {
-    if (OutputControl.OutputExists == 0) return;
+    if (FilesState().OutputControl.OutputExists == 0) return;
     // Closing the Database Manager clears the archives too and brings the object states up to date.
     int16_t cancelled = 0;
     GRAPHICS::ClearResultsAfterChange(0, -1, 0, cancelled, -1);

@@ -12,6 +12,7 @@
 #include "solver/run/RunFakes.h"
 #include "ui/common/GeneralOptionsForm.h"
 #include "ui/databases/DatabaseManagerTestSupport.h"
+#include "files/FilesState.h"
 
 namespace database_window_shell_test {
 
@@ -19,12 +20,12 @@ class DatabaseWindowShellTest : public manager_test::ManagerFixture {
 protected:
     void SetUp() override {
         ManagerFixture::SetUp();
-        OutputControl.OutputExists = -1;
+        FilesState().OutputControl.OutputExists = -1;
         Document().ModelSavedFlag = -1;
         IOFILES::SettingsState().GeneralPreferences.ConfirmClear = 0;
     }
     void TearDown() override {
-        OutputControl.OutputExists = savedOutputExists_;
+        FilesState().OutputControl.OutputExists = savedOutputExists_;
         Document().ModelSavedFlag = savedModelSaved_;
         IOFILES::SettingsState().GeneralPreferences.ConfirmClear = savedConfirmClear_;
         ManagerFixture::TearDown();
@@ -36,7 +37,7 @@ protected:
     Link<SOLVMOD::RunShell>::Scoped runLink{&run};
 
 private:
-    int16_t savedOutputExists_ = OutputControl.OutputExists;
+    int16_t savedOutputExists_ = FilesState().OutputControl.OutputExists;
     int16_t savedModelSaved_ = Document().ModelSavedFlag;
     int16_t savedConfirmClear_ = IOFILES::SettingsState().GeneralPreferences.ConfirmClear;
 };
@@ -46,7 +47,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAnd
     connect(plant);
     form.BTN_Close.user().click();
     EXPECT_FALSE(form.isLoaded());
-    EXPECT_EQ(OutputControl.OutputExists, 0);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, 0);
     EXPECT_EQ(run.cleared, 1);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
@@ -55,7 +56,7 @@ TEST_F(DatabaseWindowShellTest, ClosingTheManagerAfterAChangeClearsTheResultsAnd
 TEST_F(DatabaseWindowShellTest, ClosingTheManagerWithoutAChangeKeepsTheResults) {
     open();
     form.BTN_Close.user().click();
-    EXPECT_EQ(OutputControl.OutputExists, -1);
+    EXPECT_EQ(FilesState().OutputControl.OutputExists, -1);
     EXPECT_EQ(run.cleared, 0);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_TRUE(script.done());
@@ -81,7 +82,7 @@ TEST_F(DatabaseWindowShellTest, TheQuestionBeforeClearingFollowsTheGeneralPrefer
     });
     EXPECT_TRUE(mainWindow.ConfirmClearResults());
     EXPECT_EQ(IOFILES::SettingsState().GeneralPreferences.ConfirmClear, 0) << "never asked again";
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
     EXPECT_TRUE(mainWindow.ConfirmClearResults()) << "no results, no question";
     EXPECT_TRUE(script.done());

@@ -34,6 +34,8 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/dialogs/GroupForms.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -97,16 +99,16 @@ void MDI_Form::MNU_EditDuplicate() {
 
 void MDI_Form::MNU_EditSelectAll() {
     bool locked = false;
-    for (int16_t j = 1; j <= NumJcts; ++j)
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
         if (CJctCommon* junction = JunctionAt(j)) {
             junction->Selected = true;
             locked = locked || junction->Locked;
         }
-    for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) {
-        Pipes[p].Selected = true;
-        locked = locked || Pipes[p].Locked;
+    for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) {
+        PipeListState().Pipes[p].Selected = true;
+        locked = locked || PipeListState().Pipes[p].Locked;
     }
-    const std::string scenario = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
+    const std::string scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
     for (int16_t a = 1; a <= WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations(); ++a)
         if (CAnnotation* annotation = WORKMOD::WorkspaceState().AnnotateMgr.Annotation(a); annotation && annotation->IsAnnotationInScenario(1, scenario))
             annotation->Selected = true;
@@ -157,9 +159,9 @@ void MDI_Form::MNU_EditSelectConnected(int16_t mode) {
     SOLVMOD::SetupNetwork net;
     SOLVMOD::LoadSetupNetworkFromModel(net);
     SOLVMOD::SelectConnectedObjects(net, mode);
-    for (int32_t p = 1; p <= net.NumPipes() && p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-        Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;
-    for (int32_t j = 1; j <= net.NumJcts() && j <= NumJcts; ++j)
+    for (int32_t p = 1; p <= net.NumPipes() && p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+        PipeListState().Pipes[static_cast<size_t>(p)].Selected = net.Pipe(p).Selected;
+    for (int32_t j = 1; j <= net.NumJcts() && j <= JunctionsState().NumJcts; ++j)
         if (CJctCommon* junction = JunctionAt(static_cast<int16_t>(j))) junction->Selected = net.Jct(j).Selected;
     WORKMOD::BuildSelectionLists();
     RedrawWorkspace();
@@ -172,7 +174,7 @@ void MDI_Form::MNU_EditGroupSelect() {
 }
 
 void MDI_Form::MNU_EditGroupCreate() {
-    if (NumPipes == 0 && NumJcts == 0) {
+    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0) {
         Warn("There are no pipes or junctions for a group.");
         return;
     }
@@ -204,7 +206,7 @@ void MDI_Form::MNU_EditRenumberIncrement() {
         Inform("No pipes or junctions are selected. Cannot renumber.");
         return;
     }
-    const bool baseScenario = !ScenarioManager || ScenarioManager->CurrentNumber() <= 1;
+    const bool baseScenario = !FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() <= 1;
     if (!baseScenario && ConfirmRenumberInChildScenario() != -1) return;
     DupSpecialForm form;
     form.Load();
@@ -244,12 +246,12 @@ int16_t MDI_Form::ConfirmRenumberInChildScenario() {
     const int16_t chosen = options.OptChosen;
     if (options.isLoaded()) options.Unload();
     if (cancelled || chosen <= 0) return 0;
-    if (chosen == 1 && ScenarioManager) {
+    if (chosen == 1 && FilesState().ScenarioManager) {
         {
             Hourglass hourglass;
-            ScenarioManager->UpdateCurrentScenario(true);
-            std::string base = ScenarioManager->Scenario(1) != nullptr ? ScenarioManager->Scenario(1)->FullPath : std::string();
-            ScenarioManager->LoadNewScenario(base, false);
+            FilesState().ScenarioManager->UpdateCurrentScenario(true);
+            std::string base = FilesState().ScenarioManager->Scenario(1) != nullptr ? FilesState().ScenarioManager->Scenario(1)->FullPath : std::string();
+            FilesState().ScenarioManager->LoadNewScenario(base, false);
         }
         platform::Beep();
         platform::MsgBox("The Base Scenario is now shown on the Workspace.", platform::vbOKOnly, Version::Texts().AppTitle);
@@ -304,7 +306,7 @@ void MDI_Form::MNU_EditTransfer() {
                 if (options.isLoaded()) options.Unload();
                 return;
             }
-            for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p) Pipes[p].SetPipeSizeToOptimum(false);
+            for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p) PipeListState().Pipes[p].SetPipeSizeToOptimum(false);
         }
         if (chosen == 0 || chosen == 2) transferResults();
         if (options.isLoaded()) options.Unload();
@@ -332,7 +334,7 @@ void MDI_Form::MNU_OpenSelectedObject() {
 void MDI_Form::MNU_EditRenumberWizard() {
     constexpr int32_t kWizardTool = MainTools::kRenumberWizard;
     const bool closing = PRIMARY::IsToolChecked(kWizardTool) != 0;
-    const bool childScenario = ScenarioManager && ScenarioManager->CurrentNumber() > 1;
+    const bool childScenario = FilesState().ScenarioManager && FilesState().ScenarioManager->CurrentNumber() > 1;
     if (!closing && childScenario && ConfirmRenumberInChildScenario() != -1) return;
     if (ClearResultsCancelled()) return;
     PRIMARY::ToggleToolCheck(kWizardTool);

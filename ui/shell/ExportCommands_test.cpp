@@ -272,10 +272,10 @@ protected:
     }
     static void clearJunctions() {
         COMPDATA::ClearJunctionTypeArrays();
-        Junctions.assign(1, std::make_shared<CJctCommon>());
-        NumJcts = 0;
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
+        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
     }
     // A straight pipe between two points of the workspace.
     static void addPipe(int16_t number, float x1, float y1, float x2, float y2) {
@@ -283,18 +283,18 @@ protected:
         while (pipe.NumVerticies() > 0) pipe.RemoveVertex(pipe.NumVerticies());
         pipe.AddVertex(0, x1, y1, 0);
         pipe.AddVertex(0, x2, y2, 0);
-        const auto index = static_cast<int16_t>(NumPipes + 1);
+        const auto index = static_cast<int16_t>(PipeListState().NumPipes + 1);
         pipe.PipeIndex = index;
-        Pipes.push_back(std::move(pipe));
-        NumPipes = index;
-        Pipes[static_cast<size_t>(index)].Number(number);
+        PipeListState().Pipes.push_back(std::move(pipe));
+        PipeListState().NumPipes = index;
+        PipeListState().Pipes[static_cast<size_t>(index)].Number(number);
     }
     int16_t addJunction(int16_t number, int16_t type) {
-        const auto position = static_cast<int16_t>(NumJcts + 1);
+        const auto position = static_cast<int16_t>(JunctionsState().NumJcts + 1);
         int16_t jctType = type, status = 0;
         COMPDATA::AddJunctionFromDataLine("", position, jctType, false, status);
-        NumJcts = position;
-        CJctCommon& added = *Junctions[static_cast<size_t>(position)];
+        JunctionsState().NumJcts = position;
+        CJctCommon& added = *JunctionsState().Junctions[static_cast<size_t>(position)];
         added.SetLoadFlagForObj(true);
         added.Number(number);
         added.ImageLeft(1000.0f * position);
@@ -338,7 +338,7 @@ TEST_F(TeeConversion, AllTeesBecomeBranchesWithoutAMessage) {
     select({2});
     platform::ui::TestScript script;  // a message would fail the test
     main->MNU_Developer(2010);
-    for (int16_t i = 1; i <= NumJcts; ++i) EXPECT_EQ(JunctionAt(i)->JctType, 1) << i;
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) EXPECT_EQ(JunctionAt(i)->JctType, 1) << i;
     EXPECT_EQ(JunctionsState().NumJctsOfType[7], 0);
     EXPECT_EQ(JunctionsState().NumJctsOfType[1], 3);
 }
@@ -362,9 +362,9 @@ TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {
     VisualForm report;
     report.Show();
     PRIMARY::PrimaryWindowForms()[5] = &report;
-    Pipes.assign(2, CPipe());
-    NumPipes = 1;
-    CPipe& pipe = Pipes[1];
+    PipeListState().Pipes.assign(2, CPipe());
+    PipeListState().NumPipes = 1;
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.AddVertex(0, 20000.0f, 10000.0f, 0);
     pipe.AddVertex(0, 24000.0f, 14000.0f, 0);
     pipe.ShowOnVR = 1;
@@ -383,8 +383,8 @@ TEST_F(ExportCommands, FitOnTheVisualReportCentresTheObjectsInItsView) {
     EXPECT_EQ(report.HSC_VisualReport.value(), static_cast<int>(0.125 * 22000 - 0.125 * 8000 / 2));
     EXPECT_EQ(report.VSC_VisualReport.value(), static_cast<int>(0.125 * 12000 - 0.125 * 6000 / 2));
     PRIMARY::PrimaryWindowForms()[5] = nullptr;
-    Pipes.assign(1, CPipe());
-    NumPipes = 0;
+    PipeListState().Pipes.assign(1, CPipe());
+    PipeListState().NumPipes = 0;
 }
 
 TEST_F(ExportCommands, CustomizeToolbarsMarksTheLayoutToBeSaved) {

@@ -28,6 +28,8 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
 #include "ui/shell/WorkspaceWindowMain.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -129,9 +131,9 @@ bool MDI_Form::offerToSaveBeforeReplacing() {
         // A cancelled or failed save keeps the model: nothing of it may be lost.
         return flag != -1;
     }
-    if (ScenarioManager) {
-        if (CScenario* active = ScenarioManager->ActiveScenario()) active->ScenarioDataSavedFlag = false;
-        ScenarioManager->DeleteAllUnSavedOutFiles();
+    if (FilesState().ScenarioManager) {
+        if (CScenario* active = FilesState().ScenarioManager->ActiveScenario()) active->ScenarioDataSavedFlag = false;
+        FilesState().ScenarioManager->DeleteAllUnSavedOutFiles();
     }
     return true;
 }
@@ -209,7 +211,7 @@ void MDI_Form::MNU_FileBatch() {
 
 void MDI_Form::MNU_FileExportPicture() {
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
-    if (PrimaryWindowActive == 1 && NumPipes == 0 && NumJcts == 0 && windows.Annotations() == 0 &&
+    if (PrimaryWindowActive == 1 && PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0 && windows.Annotations() == 0 &&
         windows.BackgroundPicturePath().empty()) {
         platform::Beep();
         platform::MsgBox("Nothing to save!", platform::vbExclamation, Version::Texts().AppTitle);

@@ -167,7 +167,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     ASSERT_GT(before.size(), 64u);
 
     ASSERT_NE(before.find("Maximum Iterations= 1000000\r\n"), std::string::npos);
-    SolutionControl.MaximumIterations = 4321;
+    FilesState().SolutionControl.MaximumIterations = 4321;
     Document().ModelSavedFlag = 0;
     // A numbered backup, if an earlier test asked for them, would fail on the same limit with its own message.
     FilesState().NumberOfBackups = 0;
@@ -189,7 +189,7 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(Document().ModelName, "Plant.svx");
     EXPECT_EQ(Document().ModelFilePath, file.string());
-    EXPECT_EQ(SolutionControl.MaximumIterations, 4321);
+    EXPECT_EQ(FilesState().SolutionControl.MaximumIterations, 4321);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(workFolder()), std::filesystem::directory_iterator()), 1)
         << "no half-written file is left beside the model";
 
@@ -201,8 +201,8 @@ TEST_F(FileCommands, SaveThatTheDiskRefusesKeepsTheFileAndTheModel) {
 
 TEST_F(FileCommands, NoDeletesTheResultsFilesOfScenariosNeverSaved) {
     changedModel("Plant.svx");
-    ASSERT_TRUE(ScenarioManager);
-    CScenario* base = ScenarioManager->Scenario(1);
+    ASSERT_TRUE(FilesState().ScenarioManager);
+    CScenario* base = FilesState().ScenarioManager->Scenario(1);
     ASSERT_NE(base, nullptr);
     base->TransientOutputFileName("Plant_1.out");
     base->ScenarioDataSavedFlag = false;

@@ -2,12 +2,13 @@
 
 #include "foundation/AppGlobals.h"
 #include "ui/common/InfoForm.h"
+#include "foundation/FoundationState.h"
 
 namespace SHELL {
 
 void DatabaseInformationOnScreen::ShowInformation(const std::string& caption, const std::string& label,
                                                   int32_t helpTopic, const std::vector<std::string>& lines) {
-    if (BatchMode) {
+    if (FoundationState().BatchMode) {
         CUSTOM::ShowDatabaseInformationAsMessage(caption, label, helpTopic, lines);
         return;
     }

@@ -12,6 +12,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/common/InfoForm.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "foundation/FoundationState.h"
 
 namespace shell_test {
 namespace {
@@ -34,7 +35,7 @@ protected:
         });
     }
     void TearDown() override {
-        BatchMode = false;
+        FoundationState().BatchMode = false;
         ShellFixture::TearDown();
     }
     platform::ui::TestScript script;
@@ -71,7 +72,7 @@ TEST_F(InformationWindows, ABatchRunsDatabaseReportGoesToItsLogAndLoadsNoWindow)
     platform::ScopedAnswerer scoped(answerer);
     SHELL::DatabaseInformationOnScreen window;
     Link<DatabaseInformationWindow>::Scoped installed(&window);
-    BatchMode = true;
+    FoundationState().BatchMode = true;
     const int64_t loadedBefore = platform::ui::formCounts().loaded;
     CUSTOM::ShowDatabaseInformation("Databases Added", "The following databases have been added:", 1512,
                                     {"Plant Air (AIR.DAT)"});

@@ -44,6 +44,8 @@
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "fluids/FluidsState.h"
 
 namespace shell_test {
 namespace {
@@ -58,10 +60,10 @@ class MenuCommands : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
-        Junctions.assign(1, std::make_shared<CJctCommon>());
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
+        JunctionsState().NumJcts = 0;
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         PipesState().WorkspacePrefs = WorkspacePreferences{};
         main = &SHELL::CreateMainWindow();
@@ -71,10 +73,10 @@ protected:
         main->PrimaryWindowActive = 1;
     }
     void TearDown() override {
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
-        Junctions.assign(1, std::make_shared<CJctCommon>());
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
+        JunctionsState().NumJcts = 0;
         PipesState().WorkspacePrefs = WorkspacePreferences{};
         WORKMOD::WorkspaceState().WorkspaceView = WORKMOD::WindowView{};
         ShellFixture::TearDown();
@@ -91,11 +93,11 @@ protected:
         junction->SetLoadFlagForObj(true);
         junction->InitializeJctType(type);
         junction->JctType = type;
-        junction->JctIndex(static_cast<int16_t>(NumJcts + 1));
+        junction->JctIndex(static_cast<int16_t>(JunctionsState().NumJcts + 1));
         junction->Number(number);
         junction->SetLoadFlagForObj(false);
-        Junctions.push_back(junction);
-        return ++NumJcts;
+        JunctionsState().Junctions.push_back(junction);
+        return ++JunctionsState().NumJcts;
     }
 
     MDI_Form* main = nullptr;
@@ -207,8 +209,8 @@ TEST_F(MenuCommands, FlowTotalWithoutAFlowJunctionSaysWhatOneIs) {
 
 // Help > Optimization Assistant runs the optimizer's own set-up checks and lists what it finds.
 TEST_F(MenuCommands, OptimizationAssistantListsWhatKeepsTheOptimizationFromRunning) {
-    const OptimizationControlRecord saved = OptimizationControl;
-    OptimizationControl.Level = 0;
+    const OptimizationControlRecord saved = FilesState().OptimizationControl;
+    FilesState().OptimizationControl.Level = 0;
     SOLVMOD::Info::Recorded().clear();
     main->RunProcedure("MNU_HelpOptimizationAssistant", 0, 0);
     ASSERT_EQ(SOLVMOD::Info::Recorded().size(), 1u);
@@ -216,7 +218,7 @@ TEST_F(MenuCommands, OptimizationAssistantListsWhatKeepsTheOptimizationFromRunni
     ASSERT_FALSE(SOLVMOD::Info::Recorded().back().Lines.empty());
     EXPECT_EQ(SOLVMOD::Info::Recorded().back().Lines.front(), "The model is not being optimized. ");
     SOLVMOD::Info::Recorded().clear();
-    OptimizationControl = saved;
+    FilesState().OptimizationControl = saved;
 }
 
 // Global edit runs from the Workspace and Model Data windows only, through the menu's procedure names.
@@ -235,7 +237,7 @@ TEST_F(MenuCommands, GlobalEditOpensFromTheWorkspaceAndModelDataWindowsOnly) {
 
 TEST_F(MenuCommands, UsingGoalSeekTwiceAsksToClearTheResultsOnceAndCancelLeavesItAsItWas) {
     IOFILES::SettingsState().GeneralPreferences.ConfirmClear = -1;
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     main->vqkAccess = 2;
     script.onModal<GeneralOptionsForm>([](GeneralOptionsForm& form) { form.BTN_Cancel.user().click(); });
     main->SetGoalSeekAccess(1);
@@ -244,10 +246,10 @@ TEST_F(MenuCommands, UsingGoalSeekTwiceAsksToClearTheResultsOnceAndCancelLeavesI
     main->SetGoalSeekAccess(1);
     EXPECT_EQ(main->vqkAccess, 1);
     EXPECT_TRUE(checked(1350));
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     main->SetGoalSeekAccess(1);  // the same choice again asks nothing (the script would fail an unexpected window)
     EXPECT_EQ(main->vqkAccess, 1);
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
 }
 
 TEST_F(MenuCommands, TheAnalysisSubMenuChecksTheEntryOfTheCurrentType) {
@@ -650,10 +652,10 @@ TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);  // closing asks nothing
     EXPECT_FALSE(checked(1191));
 
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
-    ScenarioManager->CurrentPathName("Base Scenario/Child");
-    ASSERT_EQ(ScenarioManager->CurrentNumber(), 2);
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Child");
+    ASSERT_EQ(FilesState().ScenarioManager->CurrentNumber(), 2);
     std::string caption;
     script.onModal<GeneralOptionsForm>([&](GeneralOptionsForm& options) {
         caption = options.caption();
@@ -670,7 +672,7 @@ TEST_F(MenuCommands, TheRenumberWizardTogglesAndInAChildScenarioAsksFirst) {
     });
     main->RunProcedure("MNU_EditRenumberWizard", 0, 0);
     EXPECT_TRUE(checked(1191));
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
 }
 
 TEST_F(MenuCommands, DeveloperSwitchesFollowTheirTools) {
@@ -691,35 +693,35 @@ TEST_F(MenuCommands, DeveloperSwitchesFollowTheirTools) {
 
 TEST_F(MenuCommands, TheVisualReportToolsBeepWithoutTheReportControlAndOtherwiseChangeTheReportSettings) {
     for (int32_t tool : {471, 1202}) main->ABR_Main.addTool(tool, std::to_string(tool));
-    const VisualReportControlRecord saved = VisualReportControl;
-    VisualReportControl.DataFont.Size = 8.0f;
-    VisualReportControl.ColorMapOptions = 1;
+    const VisualReportControlRecord saved = FilesState().VisualReportControl;
+    FilesState().VisualReportControl.DataFont.Size = 8.0f;
+    FilesState().VisualReportControl.ColorMapOptions = 1;
     PRIMARY::SetToolEnabled(1202, 0);
     for (int32_t tool : {471, 473, 474}) main->MNU_VisualReportTool(tool);
     EXPECT_EQ(script.beeps(), 3);
-    EXPECT_EQ(VisualReportControl.DataFont.Size, 8.0f);
+    EXPECT_EQ(FilesState().VisualReportControl.DataFont.Size, 8.0f);
     EXPECT_FALSE(checked(471));
     PRIMARY::SetToolEnabled(1202, -1);
     main->MNU_VisualReportTool(473);
     main->MNU_VisualReportTool(473);
     main->MNU_VisualReportTool(474);
-    EXPECT_EQ(VisualReportControl.DataFont.Size, 9.0f);
+    EXPECT_EQ(FilesState().VisualReportControl.DataFont.Size, 9.0f);
     main->MNU_VisualReportTool(471);
     EXPECT_TRUE(checked(471));
-    EXPECT_EQ(VisualReportControl.ColorMapOptions, 1 + 4) << "bit 3 set";
-    EXPECT_EQ(VisualReportControl.ShowOptions[3], -1);
+    EXPECT_EQ(FilesState().VisualReportControl.ColorMapOptions, 1 + 4) << "bit 3 set";
+    EXPECT_EQ(FilesState().VisualReportControl.ShowOptions[3], -1);
     main->MNU_VisualReportTool(471);
-    EXPECT_EQ(VisualReportControl.ColorMapOptions, 1);
-    EXPECT_EQ(VisualReportControl.ShowOptions[3], 0);
+    EXPECT_EQ(FilesState().VisualReportControl.ColorMapOptions, 1);
+    EXPECT_EQ(FilesState().VisualReportControl.ShowOptions[3], 0);
     script.expectFontDialog().cancel();
     main->MNU_VisualReportTool(472);
-    EXPECT_EQ(VisualReportControl.DataFont.Size, 9.0f);
+    EXPECT_EQ(FilesState().VisualReportControl.DataFont.Size, 9.0f);
     EXPECT_EQ(script.beeps(), 3);
-    VisualReportControl = saved;
+    FilesState().VisualReportControl = saved;
 }
 
 TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecordAndStillRedraw) {
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const int16_t junction = addJunction(5, 1);
     JunctionAt(junction)->WSLabelIndex = 1;
     JunctionAt(junction)->ImageLeft(500);
@@ -734,16 +736,16 @@ TEST_F(MenuCommandsOnWorkspace, LocationsToParentSkipObjectsWithoutAParentRecord
     EXPECT_EQ(JunctionAt(junction)->ImageLeft(), 500);
     EXPECT_EQ(JunctionAt(junction)->LabelX, 40);
     EXPECT_TRUE(workspace.has("redraw 0 0 0 status"));
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
 }
 
 TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
     // 1 m3/s of a fluid of 8 kg/m3 is 8 kg/s; back in volumetric units it is 1 m3/s again.
-    const SystemPropertiesRecord savedProperties = SystemProperties;
+    const SystemPropertiesRecord savedProperties = FluidsState().SystemProperties;
     const ParameterUnitPreferences savedUnits = Units::ActiveParameterPreferences();
     const int16_t savedFlowType = PipesState().ParameterPrefs.DefaultFlowType;
-    SystemProperties.FluidDensity = 8.0f;
-    SystemProperties.FluidDensityUnits = "kg/m3";
+    FluidsState().SystemProperties.FluidDensity = 8.0f;
+    FluidsState().SystemProperties.FluidDensityUnits = "kg/m3";
     const int16_t branch = addJunction(1, 1);
     auto& source = dynamic_cast<CJctBranch&>(*JunctionAt(branch)->TypedObject(1));
     source.BoundaryFlowType = 0;
@@ -768,7 +770,7 @@ TEST_F(MenuCommands, FlowTotalConvertsVolumetricFlowsWithTheSystemDensity) {
         EXPECT_NEAR(std::stod(shown), c.expected, 1e-4 * c.expected) << shown;
         EXPECT_EQ(shown.substr(shown.size() - std::string(c.unit).size()), c.unit);
     }
-    SystemProperties = savedProperties;
+    FluidsState().SystemProperties = savedProperties;
     Units::ActiveParameterPreferences() = savedUnits;
     PipesState().ParameterPrefs.DefaultFlowType = savedFlowType;
 }

@@ -18,6 +18,9 @@
 #include "ui/shell/ModelReadiness.h"
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/WORKMOD.h"
+#include "files/FilesState.h"
+#include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SHELL {
 
@@ -50,15 +53,15 @@ int16_t OnlyObjectsIncompleteFor(const std::array<int16_t, kCheckListItems>& sta
 }
 
 bool IsTransientControlComplete() {
-    return TransientControl.TimeStep > 0 && TransientControl.StartTime < TransientControl.StopTime;
+    return FilesState().TransientControl.TimeStep > 0 && FilesState().TransientControl.StartTime < FilesState().TransientControl.StopTime;
 }
 
 std::array<int16_t, kCheckListItems> ModelChecklistStatuses() {
     std::array<int16_t, kCheckListItems> statuses{};
-    if (const CScenario* scenario = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr)
+    if (const CScenario* scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr)
         statuses = scenario->CheckListStatus;
     statuses[2] = FLUID::IsSystemPropertiesComplete() ? int16_t{-1} : int16_t{0};
-    statuses[kObjectsItem] = NumPipes > 0 && COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
+    statuses[kObjectsItem] = PipeListState().NumPipes > 0 && COMPDATA::CheckAllObjectsDefined() ? int16_t{-1} : int16_t{0};
     return statuses;
 }
 
@@ -67,7 +70,7 @@ void ShowModelChecklist() {
     if (main == nullptr) return;
     const std::array<int16_t, kCheckListItems> statuses = ModelChecklistStatuses();
     for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
-    main->AnalysisType(::AnalysisType);
+    main->AnalysisType(FoundationState().AnalysisType);
 }
 
 }  // namespace SHELL
@@ -129,17 +132,17 @@ void MDI_Form::ModelReady(int16_t value) {
         SBR_StatusBar.setPicture(kReadyPanel, IML_StatusBar.picture(modelReady_ == -1 ? kReadyPicture : kNotReadyPicture));
 }
 
-void MDI_Form::UpdateModelReady() { ModelReady(SHELL::ModelReadyFor(checkListStatus_, ::AnalysisType)); }
+void MDI_Form::UpdateModelReady() { ModelReady(SHELL::ModelReadyFor(checkListStatus_, FoundationState().AnalysisType)); }
 
 int16_t MDI_Form::OnlyObjectsIncomplete() const {
     if (modelReady_ == -1) return 0;
-    return SHELL::OnlyObjectsIncompleteFor(checkListStatus_, ::AnalysisType);
+    return SHELL::OnlyObjectsIncompleteFor(checkListStatus_, FoundationState().AnalysisType);
 }
 
-int32_t MDI_Form::AnalysisType() const { return ::AnalysisType; }
+int32_t MDI_Form::AnalysisType() const { return FoundationState().AnalysisType; }
 
 void MDI_Form::AnalysisType(int32_t value) {
-    ::AnalysisType = static_cast<int16_t>(value);
+    FoundationState().AnalysisType = static_cast<int16_t>(value);
     if (value == 0) {
         PRIMARY::SetToolEnabled(kTransientControlTool, -1);
         PRIMARY::SetToolCheck(kTransientTool, -1);
@@ -173,8 +176,8 @@ void MDI_Form::UpdateStatusBarObjectInfo() {
     if (!objects) return;
     const SHELL::WorkspaceSelectionCounts selected = SHELL::SelectedObjectCounts();
     const bool useSelection = PrimaryWindowActive == 1 && selected.Pipes + selected.Junctions > 0;
-    const int pipes = useSelection ? selected.Pipes : NumPipes;
-    const int jcts = useSelection ? selected.Junctions : NumJcts;
+    const int pipes = useSelection ? selected.Pipes : PipeListState().NumPipes;
+    const int jcts = useSelection ? selected.Junctions : JunctionsState().NumJcts;
     SBR_StatusBar.setPicture(kPipesPanel, IML_StatusBar.picture(useSelection ? kPipesSelectedPicture : kPipesInModelPicture));
     SBR_StatusBar.setPicture(kJunctionsPanel, IML_StatusBar.picture(useSelection ? kJctsSelectedPicture : kJctsInModelPicture));
     SBR_StatusBar.setPanelToolTip(kPipesPanel, (useSelection ? "Selected Pipes on Workspace = " : "Pipes in Model = ") + std::to_string(pipes));
@@ -192,7 +195,7 @@ void MDI_Form::ShowCurrentScenario() {
     const int panelWidth = std::max(kMinimumScenarioPanelWidth, width() - others);
     if (SBR_StatusBar.panel(kScenarioPanel).width != panelWidth) SBR_StatusBar.setWidth(kScenarioPanel, panelWidth);
     const std::string prefix = "Scenario: ";
-    std::string path = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
+    std::string path = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
     const size_t fits = static_cast<size_t>(panelWidth / kTwipsPerCharacter);
     if (prefix.size() + path.size() > fits && fits > prefix.size() + 3)
         path = "..." + path.substr(path.size() - (fits - prefix.size() - 3));

@@ -31,6 +31,7 @@
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/WORKMOD.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ void ConvertTeesToBranches(bool selectedOnly) {
         for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts && static_cast<size_t>(i) < WORKMOD::WorkspaceState().SelectedJcts.size(); ++i)
             positions.push_back(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)]);
     } else {
-        for (int16_t i = 1; i <= NumJcts; ++i) positions.push_back(i);
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) positions.push_back(i);
     }
     bool converted = false;
     for (const int16_t position : positions) {

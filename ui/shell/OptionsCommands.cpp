@@ -36,6 +36,8 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/workspace/DupSpecialForm.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -106,7 +108,7 @@ void MDI_Form::MNU_OptionsSnapTo() {
     }
     bool snapped = false;
     bool switchedOn = false;
-    if (NumPipes > 0 || NumJcts > 0) {
+    if (PipeListState().NumPipes > 0 || JunctionsState().NumJcts > 0) {
         const platform::MsgBoxResult answer = platform::MsgBox("Snap all current pipes and junctions to the grid?",
                                                                platform::vbYesNoCancel, Version::Texts().AppTitle);
         if (answer == platform::vbYes) {
@@ -119,7 +121,7 @@ void MDI_Form::MNU_OptionsSnapTo() {
         }
     }
     // An empty model with a grid already there switches snapping on too: there is nothing to ask about.
-    if (!switchedOn && (gridSwitchedOn || (NumPipes == 0 && NumJcts == 0))) switchSnapping(true);
+    if (!switchedOn && (gridSwitchedOn || (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0))) switchSnapping(true);
     if (gridSwitchedOn && !snapped) RedrawWorkspace();
 }
 
@@ -256,7 +258,7 @@ void MDI_Form::MNU_Developer(int32_t toolId) {
         break;
     }
     case 2022:
-        if (ScenarioManager) ScenarioManager->ClearCurrentArchive(false, false);
+        if (FilesState().ScenarioManager) FilesState().ScenarioManager->ClearCurrentArchive(false, false);
         break;
     case 2023: {
         DupSpecialForm increments;

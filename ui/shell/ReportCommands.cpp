@@ -13,6 +13,8 @@
 #include "ui/shell/MDIForm.h"
 #include "ui/shell/MenuCommands.h"
 #include "ui/shell/PRIMARY.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -37,13 +39,13 @@ void MDI_Form::MNU_VisualReportTool(int32_t toolId) {
         platform::Beep();
         return;
     }
-    VisualReportFont& font = VisualReportControl.DataFont;
+    VisualReportFont& font = FilesState().VisualReportControl.DataFont;
     switch (toolId) {
     case kLegendTool: {
         PRIMARY::ToggleToolCheck(kLegendTool);
         const bool on = PRIMARY::IsToolChecked(kLegendTool) != 0;
-        VisualReportControl.ShowOptions[kLegendSwitch] = on ? int16_t{-1} : int16_t{0};
-        CommonNumbers::SetBitFlag(on ? 1 : 0, kInLegendBit, VisualReportControl.ColorMapOptions);
+        FilesState().VisualReportControl.ShowOptions[kLegendSwitch] = on ? int16_t{-1} : int16_t{0};
+        CommonNumbers::SetBitFlag(on ? 1 : 0, kInLegendBit, FilesState().VisualReportControl.ColorMapOptions);
         break;
     }
     case 472: {
@@ -69,7 +71,7 @@ void MDI_Form::MNU_VisualReportTool(int32_t toolId) {
 }
 
 void MDI_Form::MNU_ViewVisualReport() {
-    if (NumPipes == 0 && NumJcts == 0) {
+    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0) {
         Warn("There are no pipes or junctions to show.");
         return;
     }

@@ -41,6 +41,8 @@
 #include "ui/workspace/WorkspaceToolboxLayout.h"
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace SHELL {
 
@@ -149,7 +151,7 @@ void ApplicationShell::MarkModelChanged() {
     COMPDATA::MarkModelChanged(false, false, cancelled, COMPDATA::ResultsAfterChange::KeptByCaller);
 }
 
-int ApplicationShell::CurrentScenarioNumber() const { return ScenarioManager ? ScenarioManager->CurrentNumber() : 1; }
+int ApplicationShell::CurrentScenarioNumber() const { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : 1; }
 
 void ApplicationShell::ShowHelpTopic(int32_t contextId) { showHelpTopic(contextId); }
 
@@ -275,8 +277,8 @@ bool ModelFileShell::RefusedByWorkspace() {
     const WORKMOD::WorkspaceModuleState& limits = WORKMOD::WorkspaceState();
     std::string kind;
     int16_t most = 0;
-    if (NumJcts > limits.MaxJunctions) kind = "junctions", most = limits.MaxJunctions;
-    else if (NumPipes > limits.MaxPipes) kind = "pipes", most = limits.MaxPipes;
+    if (JunctionsState().NumJcts > limits.MaxJunctions) kind = "junctions", most = limits.MaxJunctions;
+    else if (PipeListState().NumPipes > limits.MaxPipes) kind = "pipes", most = limits.MaxPipes;
     else return false;
     platform::Beep();
     platform::MsgBox("This model cannot be opened because it has more than the maximum " + kind +
@@ -308,9 +310,9 @@ bool BatchShell::OpenStartupProject(const std::string& path) {
     Document().ModelName = path;
     // Reading stores the scenarios and loads the current one as the working model; only a read that did not (a file
     // without scenarios) leaves the load to be made here.
-    if (ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
-        std::string scenario = ScenarioManager->CurrentPathName();
-        ScenarioManager->LoadNewScenario(scenario, false);
+    if (FilesState().ScenarioManager && !DIALOG::LastReadLoadedCurrentScenario()) {
+        std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+        FilesState().ScenarioManager->LoadNewScenario(scenario, false);
     }
     // Numbers that did not read were replaced by their fallbacks: the batch log names them.
     for (const READMOD::UnreadableField& field : READMOD::UnreadableFields())
@@ -337,7 +339,7 @@ bool BatchShell::ModelReady() {
     statuses[5] = -1;
     if (MDI_Form* main = MainWindow())
         for (int16_t item = 0; item < kCheckListItems; ++item) main->CheckList_Status(item, statuses[static_cast<size_t>(item)]);
-    return ModelReadyFor(statuses, ::AnalysisType) == -1 && listedNothing;
+    return ModelReadyFor(statuses, FoundationState().AnalysisType) == -1 && listedNothing;
 }
 
 std::string BatchShell::ModelName() { return Document().ModelName; }

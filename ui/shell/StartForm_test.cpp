@@ -13,6 +13,7 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 namespace shell_test {
 namespace {
@@ -85,8 +86,8 @@ TEST_F(StartSequence, RunsItsStepsInOrderLoadsTheWindowsThatExistAndEndsWithAnUn
     EXPECT_EQ(SHELL::MainWindow()->PrimaryWindowActive, 1);
     EXPECT_EQ(SHELL::MainWindow()->caption(), "Untitled - Corvane Stravo");
     EXPECT_FALSE(start.isLoaded());
-    ASSERT_TRUE(ScenarioManager);
-    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
+    ASSERT_TRUE(FilesState().ScenarioManager);
+    EXPECT_EQ(FilesState().ScenarioManager->CurrentPathName(), "Base Scenario");
     // Nothing was asked: no network installation, no second graph library.
     EXPECT_TRUE(questions.asked.empty());
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();

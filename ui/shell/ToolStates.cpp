@@ -17,6 +17,7 @@
 #include "ui/shell/PRIMARY.h"
 #include "ui/shell/ShellGlobals.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace SHELL {
 
@@ -106,20 +107,20 @@ ToolInputs gatherInputs(int16_t w) {
     const SHELL::PrimaryWindowStates& states = SHELL::WindowStates();
     ToolInputs in;
     in.w = w;
-    in.P = NumPipes;
-    in.J = NumJcts;
+    in.P = PipeListState().NumPipes;
+    in.J = JunctionsState().NumJcts;
     in.SP = states.SelectedPipes();
     in.SJ = states.SelectedJunctions();
     in.SA = states.SelectedAnnotations();
     in.A = states.Annotations();
     in.groups = states.Groups();
     in.bookmarks = states.Bookmarks();
-    in.output = OutputControl.OutputExists != 0;
+    in.output = FilesState().OutputControl.OutputExists != 0;
     in.report = states.ReportDrawn();
     in.graph = states.GraphDrawn();
     in.workspaceZoom = states.WorkspaceZoom();
     in.reportZoom = states.ReportZoom();
-    in.lastScenario = ScenarioManager && ScenarioManager->LastScenarioExists();
+    in.lastScenario = FilesState().ScenarioManager && FilesState().ScenarioManager->LastScenarioExists();
     if (const MDI_Form* main = SHELL::MainWindow()) in.ready = main->ModelReady() == -1;
     return in;
 }

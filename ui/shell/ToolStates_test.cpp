@@ -12,6 +12,7 @@
 #include "ui/shell/ShellTestFixture.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 namespace shell_test {
 namespace {
@@ -59,19 +60,19 @@ protected:
         ShellFixture::SetUp();
         main = &SHELL::CreateMainWindow();
         addToolsOfTheTables(main->ABR_Main);
-        OutputControl.OutputExists = 0;
-        NumPipes = 0;
-        NumJcts = 0;
+        FilesState().OutputControl.OutputExists = 0;
+        PipeListState().NumPipes = 0;
+        JunctionsState().NumJcts = 0;
         JunctionsState().NumJctsOfType.fill(0);
         SHELL::ShellState().RunInProgress = 0;
     }
     void TearDown() override {
-        OutputControl.OutputExists = 0;
-        NumPipes = 0;
-        NumJcts = 0;
+        FilesState().OutputControl.OutputExists = 0;
+        PipeListState().NumPipes = 0;
+        JunctionsState().NumJcts = 0;
         JunctionsState().NumJctsOfType.fill(0);
-        ::AnalysisType = 1;
-        TransientControl = TransientControlRecord{};
+        FoundationState().AnalysisType = 1;
+        FilesState().TransientControl = TransientControlRecord{};
         ShellFixture::TearDown();
     }
     bool enabled(int32_t id) const { return main->ABR_Main.tool(id).enabled; }
@@ -122,7 +123,7 @@ TEST_F(ToolStates, EnabledToolsFollowTheWindowTheOutputAndTheSelection) {
     for (const Case& c : cases) {
         for (int32_t id : {1006, 1010, 1602, 1012, 1103, 200, 1612, 301, 1250, 1406, 1501, 1219, 1220, 700, 1308})
             main->ABR_Main.setToolEnabled(id, true);
-        OutputControl.OutputExists = c.output ? -1 : 0;
+        FilesState().OutputControl.OutputExists = c.output ? -1 : 0;
         windows.sp = c.sp;
         windows.sj = c.sj;
         windows.zoom = c.zoom;
@@ -133,7 +134,7 @@ TEST_F(ToolStates, EnabledToolsFollowTheWindowTheOutputAndTheSelection) {
 }
 
 TEST_F(ToolStates, GlobalJunctionEditIsShownForTheTypesInTheModelAndThreeWayValvesNever) {
-    NumJcts = 2;
+    JunctionsState().NumJcts = 2;
     JunctionsState().NumJctsOfType[1] = 1;
     JunctionsState().NumJctsOfType[27] = 1;
     PRIMARY::UpdateMenusForWindow(1);
@@ -237,17 +238,17 @@ TEST_F(ToolStates, TheTransientItemCountsOnlyInTimeSimulation) {
     EXPECT_EQ(main->ModelReady(), -1);
     EXPECT_FALSE(main->SBR_StatusBar.panel(8).visible);
     // Time simulation with a transient control that was never set: item 5 is open and stops the model.
-    TransientControl = TransientControlRecord{};
+    FilesState().TransientControl = TransientControlRecord{};
     main->AnalysisType(0);
-    EXPECT_EQ(::AnalysisType, 0);
+    EXPECT_EQ(FoundationState().AnalysisType, 0);
     EXPECT_EQ(main->CheckList_Status(5), 0);
     EXPECT_EQ(main->ModelReady(), 0);
     EXPECT_TRUE(main->SBR_StatusBar.panel(8).visible);
     EXPECT_TRUE(main->ABR_Main.tool(1340).checked);
     EXPECT_FALSE(main->ABR_Main.tool(1341).checked);
     // A complete one: a positive step and the start before the stop.
-    TransientControl.TimeStep = 1;
-    TransientControl.StopTime = 10;
+    FilesState().TransientControl.TimeStep = 1;
+    FilesState().TransientControl.StopTime = 10;
     main->AnalysisType(0);
     EXPECT_EQ(main->CheckList_Status(5), -1);
     EXPECT_EQ(main->ModelReady(), -1);
@@ -269,8 +270,8 @@ TEST_F(ToolStates, OnlyObjectsIncompleteIgnoresTheLaterItemsInSteadyMode) {
 }
 
 TEST_F(ToolStates, TheObjectPanelsCountTheSelectionOnTheWorkspaceOrTheModel) {
-    NumPipes = 4;
-    NumJcts = 5;
+    PipeListState().NumPipes = 4;
+    JunctionsState().NumJcts = 5;
     main->PrimaryWindowActive = 1;
     main->UpdateStatusBarObjectInfo();
     EXPECT_EQ(main->SBR_StatusBar.panel(10).text, "  4");
@@ -298,9 +299,9 @@ TEST_F(ToolStates, TheObjectPanelsCountTheSelectionOnTheWorkspaceOrTheModel) {
 }
 
 TEST_F(ToolStates, TheScenarioPanelTakesTheWidthLeftAndShortensTheNameFromTheLeft) {
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    ScenarioManager->CurrentPathName("Base Scenario/Winter Peak/High Demand Case");
-    const std::string path = ScenarioManager->CurrentPathName();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Winter Peak/High Demand Case");
+    const std::string path = FilesState().ScenarioManager->CurrentPathName();
     ASSERT_GT(path.size(), 20u);
     main->setWidth(40000);
     main->ShowCurrentScenario();
@@ -312,7 +313,7 @@ TEST_F(ToolStates, TheScenarioPanelTakesTheWidthLeftAndShortensTheNameFromTheLef
     EXPECT_LE(shortened.size(), 1440u / 90u);
     EXPECT_EQ(shortened.rfind("Scenario: ...", 0), 0u) << shortened;
     EXPECT_EQ(path.substr(path.size() - (shortened.size() - 13)), shortened.substr(13));
-    ScenarioManager.reset();
+    FilesState().ScenarioManager.reset();
 }
 
 }  // namespace

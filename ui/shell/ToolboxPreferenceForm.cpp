@@ -29,6 +29,7 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "foundation/FoundationState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -438,8 +439,8 @@ void ToolboxPreferenceForm::ApplyIconsToWorkspace() {
     // Hidden while they change, so the workspace never shows a mix of old and new variants.
     WorkspaceForm* workspace = SHELL::WorkspaceWindow();
     if (workspace != nullptr) workspace->SetJunctionImagesVisible(false);
-    for (int16_t j = 1; j <= NumJcts; ++j) {
-        const std::shared_ptr<CJctCommon>& jct = Junctions[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+        const std::shared_ptr<CJctCommon>& jct = JunctionsState().Junctions[static_cast<size_t>(j)];
         if (!jct || jct->JctType < 1 || jct->JctType > kTypes) continue;
         jct->IconIndex = tool(jct->JctType).IconIndex;
         if (pictures != nullptr) pictures->LoadJctIconPicture(*jct);

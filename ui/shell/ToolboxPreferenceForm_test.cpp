@@ -18,6 +18,7 @@
 #include "ui/workspace/WorkspaceForm.h"
 #include "ui/workspace/WorkspaceToolboxLayout.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace shell_test {
 namespace {
@@ -153,18 +154,18 @@ TEST_F(ToolboxWindow, TheDefaultButtonPutsEveryOfferedToolBack) {
 TEST_F(ToolboxWindow, ApplyingToTheWorkspaceIconsIsTheBoxsChoice) {
     RecordedIconPictures pictures;
     Link<JctIconPictures>::Scoped picturesLink{&pictures};
-    Junctions.assign(3, nullptr);
+    JunctionsState().Junctions.assign(3, nullptr);
     for (int16_t j = 1; j <= 2; ++j) {
-        Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(10 + j));
-        Junctions[static_cast<size_t>(j)]->JctType = static_cast<int16_t>(j);
-        Junctions[static_cast<size_t>(j)]->IconIndex = 1;
-        Junctions[static_cast<size_t>(j)]->IconRotation = 2;
+        JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        JunctionsState().Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(10 + j));
+        JunctionsState().Junctions[static_cast<size_t>(j)]->JctType = static_cast<int16_t>(j);
+        JunctionsState().Junctions[static_cast<size_t>(j)]->IconIndex = 1;
+        JunctionsState().Junctions[static_cast<size_t>(j)]->IconRotation = 2;
     }
-    NumJcts = 2;
+    JunctionsState().NumJcts = 2;
     form.BTN_OK.user().click();
     EXPECT_TRUE(pictures.reloaded.empty());
-    EXPECT_EQ(Junctions[1]->IconIndex, 1);
+    EXPECT_EQ(JunctionsState().Junctions[1]->IconIndex, 1);
 
     ToolboxPreferenceForm again;
     again.Show();
@@ -172,9 +173,9 @@ TEST_F(ToolboxWindow, ApplyingToTheWorkspaceIconsIsTheBoxsChoice) {
     again.BTN_OK.user().click();
     // Branch shows variant 8 and the tank variant 7 by default; each junction keeps its own rotation.
     EXPECT_EQ(pictures.reloaded, (std::vector<std::pair<int16_t, int16_t>>{{11, 8}, {12, 7}}));
-    EXPECT_EQ(Junctions[2]->IconRotation, 2);
-    NumJcts = 0;
-    Junctions.assign(2, nullptr);
+    EXPECT_EQ(JunctionsState().Junctions[2]->IconRotation, 2);
+    JunctionsState().NumJcts = 0;
+    JunctionsState().Junctions.assign(2, nullptr);
 }
 
 TEST_F(ToolboxWindow, SetAsDefaultWritesTheLayoutAndCancelStillRestoresTheRecord) {
@@ -290,14 +291,14 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
     Link<IOFILES::WorkspaceToolboxWindow>::Scoped layoutLink{&layout};
     WorkspaceWithTwoJunctions pictures;
     Link<JctIconPictures>::Scoped picturesLink{&pictures};
-    Junctions.assign(3, nullptr);
+    JunctionsState().Junctions.assign(3, nullptr);
     for (int16_t j = 1; j <= 2; ++j) {
-        Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
-        Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(30 + j));
-        Junctions[static_cast<size_t>(j)]->JctType = 1;
+        JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
+        JunctionsState().Junctions[static_cast<size_t>(j)]->Number(static_cast<int16_t>(30 + j));
+        JunctionsState().Junctions[static_cast<size_t>(j)]->JctType = 1;
         workspace->IMG_Junction.load(j).setVisible(true);
     }
-    NumJcts = 2;
+    JunctionsState().NumJcts = 2;
     WORKMOD::WindowState().NumJctImages = 2;
     ASSERT_TRUE(workspace->IMG_Toolbox[3].visible());
     const int firstRowTop = workspace->IMG_Toolbox[1].top();
@@ -323,8 +324,8 @@ TEST_F(ToolboxWindow, OKLaysTheWorkspaceToolboxOutAgainAndHidesItsJunctionsWhile
     EXPECT_TRUE(workspace->IMG_Junction[2].visible());
 
     WORKMOD::WindowState().NumJctImages = 0;
-    NumJcts = 0;
-    Junctions.assign(2, nullptr);
+    JunctionsState().NumJcts = 0;
+    JunctionsState().Junctions.assign(2, nullptr);
     SHELL::ReleaseWorkspaceWindow();
 }
 

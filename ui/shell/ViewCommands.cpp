@@ -46,6 +46,8 @@
 #include "units/UnitsConversion.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -214,8 +216,8 @@ void MDI_Form::MNU_ViewZoomOut() {
 }
 
 void MDI_Form::MNU_ViewFlowTotal() {
-    const float density = unitDefined(SystemProperties.FluidDensityUnits)
-                              ? SystemProperties.FluidDensity * Units::GetDensityFactorToLbmPerCubicFoot(SystemProperties.FluidDensityUnits)
+    const float density = unitDefined(FluidsState().SystemProperties.FluidDensityUnits)
+                              ? FluidsState().SystemProperties.FluidDensity * Units::GetDensityFactorToLbmPerCubicFoot(FluidsState().SystemProperties.FluidDensityUnits)
                               : 0.0f;
     double total = 0;
     int count = 0;
@@ -224,7 +226,7 @@ void MDI_Form::MNU_ViewFlowTotal() {
         else total += sign * flow * density * Units::GetVolumetricFlowFactorToCubicFeetPerSec(unit);
         ++count;
     };
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* junction = JunctionAt(j);
         if (junction == nullptr || !junction->Selected || !TextBasics::trimmed(junction->JctClosedBy).empty()) continue;
         if (junction->JctType == 1) {
@@ -300,7 +302,7 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
     }
     {
         Hourglass hourglass;
-        if (ScenarioManager) ScenarioManager->MakeDisconnectedScenario(text);
+        if (FilesState().ScenarioManager) FilesState().ScenarioManager->MakeDisconnectedScenario(text);
     }
     Inform(std::string("The disconnected scenario was created successfully.") + "\r\n\r\n" +
            "NOTE: The active scenario is still the original scenario. Use the Scenario Manager to change to the newly "
@@ -308,25 +310,25 @@ void MDI_Form::MNU_ViewDisconnectedScenario() {
 }
 
 void MDI_Form::MNU_ViewLastScenario() {
-    if (!ScenarioManager || !ScenarioManager->LastScenarioExists()) return;
-    ScenarioManager->UpdateCurrentScenario(true);
+    if (!FilesState().ScenarioManager || !FilesState().ScenarioManager->LastScenarioExists()) return;
+    FilesState().ScenarioManager->UpdateCurrentScenario(true);
     std::string none;
-    ScenarioManager->LoadNewScenario(none, true);
+    FilesState().ScenarioManager->LoadNewScenario(none, true);
 }
 
 void MDI_Form::MNU_ViewBookmarks(int16_t action) {
     switch (action) {
     case 0:
     case 1:
-        for (int16_t j = 1; j <= NumJcts; ++j)
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             if (CJctCommon* junction = JunctionAt(j); junction && junction->Selected) {
                 if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(junction->Number(), 1);
                 else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(junction->Number(), 1);
             }
-        for (int16_t p = 1; p <= NumPipes && static_cast<size_t>(p) < Pipes.size(); ++p)
-            if (Pipes[p].Selected) {
-                if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(Pipes[p].Number(), 2);
-                else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(Pipes[p].Number(), 2);
+        for (int16_t p = 1; p <= PipeListState().NumPipes && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
+            if (PipeListState().Pipes[p].Selected) {
+                if (action == 0) WORKMOD::WorkspaceState().Bookmarks.AddBookmark(PipeListState().Pipes[p].Number(), 2);
+                else WORKMOD::WorkspaceState().Bookmarks.RemoveBookmark(PipeListState().Pipes[p].Number(), 2);
             }
         break;
     case 2:
@@ -351,7 +353,7 @@ void MDI_Form::MNU_ViewAnnotationManager() {
 }
 
 void MDI_Form::MNU_ViewUndefined() {
-    if (NumPipes == 0 && NumJcts == 0) {
+    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0) {
         Inform("There are no pipe or junction objects on the Workspace.");
         return;
     }
@@ -366,7 +368,7 @@ void MDI_Form::MNU_ViewUndefined() {
 }
 
 void MDI_Form::MNU_ViewGoalSeekManager() {
-    if (NumJcts == 0 || NumPipes == 0) {
+    if (JunctionsState().NumJcts == 0 || PipeListState().NumPipes == 0) {
         Inform("Must have at least one pipe and one junction to open Goal Seek & Control Manager ");
         return;
     }

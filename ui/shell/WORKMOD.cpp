@@ -94,13 +94,13 @@ void InitializeProjectObjects() {
     SHELL::ShellState().LinkDisplayState = 0;
     // A batch creates no data files: without a settings file of the user's it leaves the database connections and
     // the libraries as they are, since connecting the default databases would create them.
-    const bool databases = !BatchMode || settingsFileExists();
+    const bool databases = !FoundationState().BatchMode || settingsFileExists();
     Trace("Calling Read_INI_Database");
     if (databases) IOFILES::Read_INI_Database();
     Trace("Calling LoadParamPrefDefaults");
     COMPDATA::LoadParamPrefDefaults();
     Trace("Calling LoadOutputPrefDefaults");
-    COMPDATA::LoadOutputPrefDefaults(OutputControl);
+    COMPDATA::LoadOutputPrefDefaults(FilesState().OutputControl);
     Trace("Calling LoadMDDefaults");
     COMPDATA::LoadMDDefaults();
     Trace("Calling LoadToolboxPrefDefaults");
@@ -131,9 +131,9 @@ void InitializeProjectObjects() {
     Trace("Calling RebuildIndexes");
     if (databases) RebuildIndexes();
     Trace("Calling Set ScenarioMgr");
-    ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     Trace("Calling Set RawDataManager");
-    RawDataManager = std::make_unique<CRawDataManager>();
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     Trace("Calling Set AnnotationMgr");
     Trace("Calling Set Bookmarks");
     Trace("Calling Set WkspGroups");
@@ -153,7 +153,7 @@ void SetupNewProject() {
     Document().ModelName = FoundationState().UntitledName;
     Document().ModelFilePath = FoundationState().UntitledName;
     SHELL::ShellState().LastOutputFileName.clear();
-    OutputControl.AnalysisTitle.clear();
+    FilesState().OutputControl.AnalysisTitle.clear();
     Trace("Calling SetWindowCaptions");
     DIALOG::SetWindowCaptions();
     Trace("Calling SizeWorkspace");
@@ -164,26 +164,26 @@ void SetupNewProject() {
     Trace("Calling SetPrimaryWindow");
     PRIMARY::SetPrimaryWindow(1);
     ModelDataState().ModelDataRefreshNeeded = true;
-    if (!ScenarioManager) ScenarioManager = std::make_unique<CScenarioManager>();
+    if (!FilesState().ScenarioManager) FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     // A new model is steady only: time simulation needs a transient control that a new model does not have, so
     // it could never run. A model file keeps the type it stored.
-    if (CScenario* base = ScenarioManager->Scenario(1)) base->AnalysisType = 1;
+    if (CScenario* base = FilesState().ScenarioManager->Scenario(1)) base->AnalysisType = 1;
     Trace("Calling InitializeParentDBConnects");
-    if (CScenario* base = ScenarioManager->Scenario(1)) base->InitializeParentDBConnects();
+    if (CScenario* base = FilesState().ScenarioManager->Scenario(1)) base->InitializeParentDBConnects();
     Trace("Calling SetScenario");
-    if (const CScenario* base = ScenarioManager->Scenario(1)) {
+    if (const CScenario* base = FilesState().ScenarioManager->Scenario(1)) {
         const std::string path = base->FullPath;
-        ScenarioManager->CurrentPathName(path);
-        ScenarioManager->SetScenario(path);
+        FilesState().ScenarioManager->CurrentPathName(path);
+        FilesState().ScenarioManager->SetScenario(path);
     }
     Trace("Back from SetScenario");
     if (MDI_Form* main = SHELL::MainWindow()) {
-        if (const CScenario* base = ScenarioManager->Scenario(1))
+        if (const CScenario* base = FilesState().ScenarioManager->Scenario(1))
             for (int16_t item = 0; item < SHELL::kCheckListItems; ++item)
                 main->CheckList_Status(item, base->CheckListStatus[static_cast<size_t>(item)]);
         main->AnalysisType(1);
     } else {
-        ::AnalysisType = 1;
+        FoundationState().AnalysisType = 1;
     }
     Trace("Calling UpdateWorkspaceGraphics");
     Trace("Calling ArrangeWorkspaceToolbox");
@@ -217,8 +217,8 @@ bool OpenProjectFile(const std::string& path) {
 
 void ClearAllModelObjects() {
     ResetWorkspaceState();
-    if (ScenarioManager) ScenarioManager.reset();
-    if (RawDataManager) RawDataManager.reset();
+    if (FilesState().ScenarioManager) FilesState().ScenarioManager.reset();
+    if (FoundationState().RawDataManager) FoundationState().RawDataManager.reset();
     ClearOptimizationSets();
 }
 
@@ -232,17 +232,17 @@ void ModelDocumentParts::MakePartsAnew() {
     if (DIALOG::ModelGraphSections* graphs = Link<DIALOG::ModelGraphSections>::get()) graphs->ClearGraphSets();
     // The model's own records: the start-up's defaults and the settings file's preferences come back with
     // InitializeProjectObjects, which every Open and New calls next.
-    OutputControl = OutputControlRecord{};
+    FilesState().OutputControl = OutputControlRecord{};
     FilesModuleState& files = FilesState();
     files.JctDeltas.clear();
     files.OutputConverted = 0;
     files.OutputFromArchive = 0;
-    COMPDATA::SetSolutionControlDefaults(SolutionControl);
-    COMPDATA::SetTimeControlDefaults(TransientControl);
-    ScenarioRecordDefaults::SetCostSettingsDefaults(CostSettings);
-    ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-    ScenarioRecordDefaults::SetOptimizationDefaults(VqkControl, true);
-    ScenarioRecordDefaults::SetVisualReportDefaults(VisualReportControl);
+    COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
+    COMPDATA::SetTimeControlDefaults(FilesState().TransientControl);
+    ScenarioRecordDefaults::SetCostSettingsDefaults(FilesState().CostSettings);
+    ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+    ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().VqkControl, true);
+    ScenarioRecordDefaults::SetVisualReportDefaults(FilesState().VisualReportControl);
     PipeDialogState() = PipeDialogModuleState{};
     DIALOG::FileDialogsState() = DIALOG::FileDialogsModuleState{};
     ModelDataModuleState& modelData = ModelDataState();
@@ -255,8 +255,8 @@ void ModelDocumentParts::MakePartsAnew() {
 
 void ResetWorkspaceState() {
     UnloadWorkspaceControls();
-    Pipes.resize(1);
-    NumPipes = 0;
+    PipeListState().Pipes.resize(1);
+    PipeListState().NumPipes = 0;
     COMPDATA::ClearJunctionTypeArrays();
     JunctionsState().NumJctsOfType.fill(0);
 }

@@ -15,6 +15,9 @@
 #include "model/pipes/CPipe.h"
 #include "ui/shell/ShellLinks.h"
 #include "ui/shell/ShellTestFixture.h"
+#include "foundation/FoundationState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace shell_test {
 namespace {
@@ -33,7 +36,7 @@ protected:
 
 TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAndTheBaseScenario) {
     MDI_Form& main = SHELL::CreateMainWindow();
-    ::AnalysisType = 0;
+    FoundationState().AnalysisType = 0;
     Document().ModelName = "Plant.svx";
     SHELL::ShellState().LastOutputFileName = "Plant.out";
     WORKMOD::InitializeProjectObjects();
@@ -45,12 +48,12 @@ TEST_F(ProjectLifeCycle, ANewProjectIsUntitledWithTheWorkspaceActiveSteadyOnlyAn
     EXPECT_EQ(main.MenuIndex, 1);
     // Steady only, in the main window and the base scenario, so that the check list can be completed.
     EXPECT_EQ(main.AnalysisType(), 1);
-    EXPECT_EQ(::AnalysisType, 1);
-    ASSERT_NE(ScenarioManager->Scenario(1), nullptr);
-    EXPECT_EQ(ScenarioManager->Scenario(1)->AnalysisType, 1);
+    EXPECT_EQ(FoundationState().AnalysisType, 1);
+    ASSERT_NE(FilesState().ScenarioManager->Scenario(1), nullptr);
+    EXPECT_EQ(FilesState().ScenarioManager->Scenario(1)->AnalysisType, 1);
     EXPECT_EQ(main.caption(), "Untitled - Corvane Stravo");
-    ASSERT_TRUE(ScenarioManager);
-    EXPECT_EQ(ScenarioManager->CurrentPathName(), "Base Scenario");
+    ASSERT_TRUE(FilesState().ScenarioManager);
+    EXPECT_EQ(FilesState().ScenarioManager->CurrentPathName(), "Base Scenario");
     EXPECT_EQ(Document().ModelSavedFlag, -1);
 }
 
@@ -136,20 +139,20 @@ TEST_F(ProjectLifeCycle, AModelLargerThanTheWorkspaceHoldsIsRefusedOnlyWhereTher
         {5, 10000, "This model cannot be opened because it has more than the maximum pipes on the Workspace (Max = 9999)."},
     };
     // A batch run has no workspace window: every size is read and run.
-    NumJcts = 30000;
-    NumPipes = 29999;
+    JunctionsState().NumJcts = 30000;
+    PipeListState().NumPipes = 29999;
     EXPECT_FALSE(shell.RefusedByWorkspace());
     EXPECT_TRUE(answers->messages.empty());
     SHELL::CreateMainWindow();
     for (const auto& c : cases) {
         answers->messages.clear();
-        NumJcts = c.junctions;
-        NumPipes = c.pipes;
+        JunctionsState().NumJcts = c.junctions;
+        PipeListState().NumPipes = c.pipes;
         EXPECT_EQ(shell.RefusedByWorkspace(), *c.refusal != '\0') << c.junctions << " " << c.pipes;
         EXPECT_EQ(answers->lastMessage(), c.refusal);
     }
-    NumJcts = 0;
-    NumPipes = 0;
+    JunctionsState().NumJcts = 0;
+    PipeListState().NumPipes = 0;
 }
 
 TEST_F(ProjectLifeCycle, CancelAtTheSaveQuestionKeepsTheProgram) {

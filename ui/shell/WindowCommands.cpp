@@ -48,6 +48,7 @@
 #include "ui/workspace/dialogs/WorkspaceViewForms.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void resetUndoOnWorkspace(const MDI_Form& main) {
 
 void MDI_Form::MNU_ViewScenarioManager() {
     // The manager lists the model's scenarios: before a model exists there is nothing to manage.
-    if (!ScenarioManager) return;
+    if (!FilesState().ScenarioManager) return;
     Hourglass hourglass;
     ScenarioMgrForm manager;
     showModal(manager);
@@ -222,7 +223,7 @@ void MDI_Form::MNU_HelpAbout() {
 void MDI_Form::MNU_HelpOptimizationAssistant() { Optimization::ShowOptimizationAssistant(); }
 
 void MDI_Form::MNU_ArrangeSort() {
-    if (OutputControl.MultiScenOutput == 1) {
+    if (FilesState().OutputControl.MultiScenOutput == 1) {
         Warn("Multiple-Scenario output cannot be sorted.");
         return;
     }

@@ -38,6 +38,7 @@
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -489,7 +490,7 @@ void WorkspacePreferenceForm::BTN_OK_Click() {
     const int size = selectedOption(OPT_IconSize);
     const bool smaller = (size == 1 && r.IconSizePercent > 75) || (size == 2 && r.IconSizePercent > 50) ||
                          (size == 3 && r.IconSizePercent > 25);
-    if (!r.AutoAdjust && NumPipes > 0 && NumJcts > 0 && smaller) {
+    if (!r.AutoAdjust && PipeListState().NumPipes > 0 && JunctionsState().NumJcts > 0 && smaller) {
         platform::Beep();
         const platform::MsgBoxResult answer = platform::MsgBox(
             "Changing the junction icon to a smaller size may result in some pipes losing their physical connection "

@@ -20,6 +20,7 @@
 #include "ui/workspace/WorkspaceWindowState.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace shell_test {
 namespace {
@@ -36,8 +37,8 @@ protected:
     void TearDown() override {
         DatabasesState().Databases.Clear();
         PipesState().WorkspacePrefs = WorkspacePreferences{};
-        NumPipes = 0;
-        NumJcts = 0;
+        PipeListState().NumPipes = 0;
+        JunctionsState().NumJcts = 0;
         ShellFixture::TearDown();
     }
     std::string writeFile(const std::string& name, const std::string& text) const {
@@ -86,8 +87,8 @@ TEST_F(WorkspacePreferencesWindowTest, ADatabaseThatSuppliesButDoesNotUseTheGrou
 
 TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAdjustAndWithAModel) {
     PipesState().WorkspacePrefs.AutoAdjust = false;
-    NumPipes = 1;
-    NumJcts = 1;
+    PipeListState().NumPipes = 1;
+    JunctionsState().NumJcts = 1;
     WorkspacePreferenceForm form;
     form.Show();
     form.OPT_IconSize[2].user().click();
@@ -102,7 +103,7 @@ TEST_F(WorkspacePreferencesWindowTest, ASmallerIconIsQuestionedOnlyWithoutAutoAd
 
     // A size that is not smaller, or an empty model, asks nothing.
     for (int model : {1, 0}) {
-        NumPipes = NumJcts = static_cast<int16_t>(model);
+        PipeListState().NumPipes = JunctionsState().NumJcts = static_cast<int16_t>(model);
         WorkspacePreferenceForm next;
         next.Show();
         next.OPT_IconSize[model == 1 ? 1 : 3].user().click();

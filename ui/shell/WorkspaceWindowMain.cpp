@@ -9,6 +9,8 @@
 #include "ui/shell/PRIMARY.h"
 
 #include "workspace/WorkspaceEdit.h"
+#include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace SHELL {
 
@@ -231,7 +233,7 @@ void OpenWorkspaceWindow() {
     }
     // Each junction of the model just read gets its icon picture, as reading a junction record gives it one: the
     // window is made only after the model was read.
-    for (int16_t j = 1; j <= NumJcts; ++j)
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
         if (const CJctCommon* jct = JunctionAt(j); jct && jct->ImageIndex < 1 && jct->ShowOnWorkspace == 5)
             w.form->AssignJctIconImage(j, false, 0);
     // The toolbox scrolls by the lowest tool, so the tools take their places before the window is sized.
@@ -255,7 +257,7 @@ void ReleaseWorkspaceWindow() {
     w.form.reset();
 }
 
-bool WorkspaceWindowMain::OutputExists() { return OutputControl.OutputExists != 0 && outputWindow() != nullptr; }
+bool WorkspaceWindowMain::OutputExists() { return FilesState().OutputControl.OutputExists != 0 && outputWindow() != nullptr; }
 
 std::vector<std::string> WorkspaceWindowMain::PipeOutputLines(int16_t pipeIndex, int16_t part, bool& rowFound) {
     const OutputForm* window = outputWindow();
@@ -263,17 +265,17 @@ std::vector<std::string> WorkspaceWindowMain::PipeOutputLines(int16_t pipeIndex,
         rowFound = false;
         return {};
     }
-    if (part == 1) return rowLines(&window->GRD_PipeOptOutput, pipeIndex, OptPipeOutputParams, rowFound);
-    return rowLines(&window->GRD_PipeOutput, pipeIndex, PipeOutputParams, rowFound);
+    if (part == 1) return rowLines(&window->GRD_PipeOptOutput, pipeIndex, FilesState().OptPipeOutputParams, rowFound);
+    return rowLines(&window->GRD_PipeOutput, pipeIndex, FilesState().PipeOutputParams, rowFound);
 }
 
 std::vector<std::string> WorkspaceWindowMain::JctOutputLines(int16_t jctIndex) {
     const OutputForm* window = outputWindow();
     bool found = false;
-    return window ? rowLines(window->GRD_JunctionOutput(0), jctIndex, JctOutputParams, found)
+    return window ? rowLines(window->GRD_JunctionOutput(0), jctIndex, FilesState().JctOutputParams, found)
                   : std::vector<std::string>{};
 }
 
-int16_t WorkspaceWindowMain::OptimizationModeCode() { return OptimizationControl.Level; }
+int16_t WorkspaceWindowMain::OptimizationModeCode() { return FilesState().OptimizationControl.Level; }
 
 }  // namespace SHELL

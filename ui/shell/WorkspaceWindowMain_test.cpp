@@ -17,6 +17,7 @@
 #include "ui/shell/WORKMOD.h"
 #include "ui/workspace/WorkspaceForm.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
 
 namespace shell_test {
 namespace {
@@ -115,18 +116,18 @@ class WorkspaceOutputRows : public ShellFixture {
 protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        savedPipes_ = PipeOutputParams;
-        savedJcts_ = JctOutputParams;
-        for (COutputParam& p : PipeOutputParams.Params) p.GridColumn = 0;
-        for (COutputParam& p : JctOutputParams.Params) p.GridColumn = 0;
+        savedPipes_ = FilesState().PipeOutputParams;
+        savedJcts_ = FilesState().JctOutputParams;
+        for (COutputParam& p : FilesState().PipeOutputParams.Params) p.GridColumn = 0;
+        for (COutputParam& p : FilesState().JctOutputParams.Params) p.GridColumn = 0;
         PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = &output;
-        OutputControl.OutputExists = -1;
+        FilesState().OutputControl.OutputExists = -1;
     }
     void TearDown() override {
-        OutputControl.OutputExists = 0;
+        FilesState().OutputControl.OutputExists = 0;
         PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = nullptr;
-        PipeOutputParams = savedPipes_;
-        JctOutputParams = savedJcts_;
+        FilesState().PipeOutputParams = savedPipes_;
+        FilesState().JctOutputParams = savedJcts_;
         ShellFixture::TearDown();
     }
     static void showParameter(OutputParamCatalogue& catalogue, int16_t id, int16_t column, const std::string& header,
@@ -156,8 +157,8 @@ private:
 };
 
 TEST_F(WorkspaceOutputRows, APipesLinesComeFromTheRowHoldingItAlsoAfterASortAndNameEachShownParameter) {
-    showParameter(PipeOutputParams, 1, 1, "Mass\r\nFlow", "lbm/sec");
-    showParameter(PipeOutputParams, 2, 2, "Status", "");
+    showParameter(FilesState().PipeOutputParams, 1, 1, "Mass\r\nFlow", "lbm/sec");
+    showParameter(FilesState().PipeOutputParams, 2, 2, "Status", "");
     // Sorted by flow: pipe 3 stands above pipe 1.
     fill(output.GRD_PipeOutput, {{3, {"3", "20.5", "OK"}}, {1, {"1", "12.5", "Choked"}}});
     ASSERT_TRUE(shell.OutputExists());
@@ -170,16 +171,16 @@ TEST_F(WorkspaceOutputRows, APipesLinesComeFromTheRowHoldingItAlsoAfterASortAndN
 }
 
 TEST_F(WorkspaceOutputRows, AJunctionsLinesComeFromTheAllJunctionTable) {
-    showParameter(JctOutputParams, 1, 2, "P Static", "psia");
+    showParameter(FilesState().JctOutputParams, 1, 2, "P Static", "psia");
     fill(*output.GRD_JunctionOutput(0), {{4, {"7", "", "101.3"}}});
     EXPECT_EQ(shell.JctOutputLines(4), std::vector<std::string>{"P Static = 101.3 psia"});
     EXPECT_TRUE(shell.JctOutputLines(5).empty());
 }
 
 TEST_F(WorkspaceOutputRows, WithoutResultsOrWithoutTheWindowThereIsNoOutput) {
-    OutputControl.OutputExists = 0;
+    FilesState().OutputControl.OutputExists = 0;
     EXPECT_FALSE(shell.OutputExists());
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     PRIMARY::PrimaryWindowForms()[kOutputWindowCode] = nullptr;
     EXPECT_FALSE(shell.OutputExists());
     bool found = true;

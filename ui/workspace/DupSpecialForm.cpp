@@ -22,6 +22,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -172,7 +173,7 @@ void DupSpecialForm::FillIncrementList() {
 void DupSpecialForm::ShowDupSpecial() {
     mode_ = 0;
     FillIncrementList();
-    CHK_MakeDependentDesignCase.setEnabled(OptimizationControl.DependentDesign != 0);
+    CHK_MakeDependentDesignCase.setEnabled(FilesState().OptimizationControl.DependentDesign != 0);
     CHK_Increment.setValue(vbChecked);
     CommonControls::CenterFormUpperThird(*this);
     Show(vbModal);

@@ -37,6 +37,7 @@
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 
@@ -190,8 +191,8 @@ void ShowJctSpecForm(int16_t fromOtherWindow, bool& cancelled, int32_t formUsage
     cancelled = false;
     DialogLinks::Workspace& workspace = DialogLinks::workspace();
     const int16_t jctIndex = workspace.WorkspaceJctIndex();
-    const CJctCommon* jct = jctIndex >= 0 && static_cast<size_t>(jctIndex) < Junctions.size()
-                                ? Junctions[static_cast<size_t>(jctIndex)].get()
+    const CJctCommon* jct = jctIndex >= 0 && static_cast<size_t>(jctIndex) < JunctionsState().Junctions.size()
+                                ? JunctionsState().Junctions[static_cast<size_t>(jctIndex)].get()
                                 : nullptr;
     std::string message = jct ? GetJctPipeCountMessage(*jct, jctIndex) : "Junction type not available yet.";
     std::unique_ptr<Junction::JunctionDialog> dialog;

@@ -15,6 +15,7 @@
 
 #include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -56,16 +57,16 @@ protected:
           reliefMaker_(21, &MakeJctReliefValve),
           separatorMaker_(26, &MakeJctSeparator),
           linked_(&workspace) {
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
     }
 
     CJctCommon& add(int16_t jctType, int16_t pipes) {
-        const auto index = static_cast<int16_t>(Junctions.size());
-        Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, static_cast<int16_t>(index + 10), index).release()));
-        NumJcts = index;
-        for (int16_t p = 1; p <= pipes; ++p) Junctions.back()->AddPipe(static_cast<int16_t>(p % 2 ? p : -p), false, true);
-        return *Junctions.back();
+        const auto index = static_cast<int16_t>(JunctionsState().Junctions.size());
+        JunctionsState().Junctions.push_back(std::shared_ptr<CJctCommon>(junction(jctType, static_cast<int16_t>(index + 10), index).release()));
+        JunctionsState().NumJcts = index;
+        for (int16_t p = 1; p <= pipes; ++p) JunctionsState().Junctions.back()->AddPipe(static_cast<int16_t>(p % 2 ? p : -p), false, true);
+        return *JunctionsState().Junctions.back();
     }
 
     OpenerWorkspace workspace;
@@ -106,7 +107,7 @@ TEST_F(JctSpecOpenerTest, PipeCountRulesByType) {
     for (const auto& c : cases) {
         CJctCommon& j = add(c.type, c.pipes);
         if (c.set) c.set(j);
-        EXPECT_EQ(WORKMOD::GetJctPipeCountMessage(j, NumJcts), c.message) << c.type << " " << c.pipes;
+        EXPECT_EQ(WORKMOD::GetJctPipeCountMessage(j, JunctionsState().NumJcts), c.message) << c.type << " " << c.pipes;
     }
     // The scratch junction of global edit counts no pipes: a tee opens.
     EXPECT_EQ(WORKMOD::GetJctPipeCountMessage(add(7, 2), 0), "");

@@ -9,6 +9,7 @@
 
 #include "platform/ui/Form.h"
 #include "platform/ui/Screen.h"
+#include "model/pipes/CPipe.h"
 
 #include <memory>
 
@@ -45,7 +46,7 @@ void ShowObjectSpecifications(const DialogPlacement& placePipeDialog, int32_t fo
             continue;
         }
         const int16_t pipeIndex = workspace.WorkspacePipeIndex();
-        if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= Pipes.size()) {
+        if (pipeIndex < 1 || static_cast<size_t>(pipeIndex) >= PipeListState().Pipes.size()) {
             workspace.SetWorkspacePipeIndex(0);
             continue;
         }

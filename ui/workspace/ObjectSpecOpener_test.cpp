@@ -11,6 +11,7 @@
 
 #include "platform/ui/TestScript.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -43,25 +44,25 @@ public:
 class ObjectOpenerTest : public CompressorTest {
 protected:
     ObjectOpenerTest() : workspaceLink_(&workspace), shellLink_(&shell) {
-        Junctions.assign(1, nullptr);
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        JunctionsState().Junctions.assign(1, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         WORKMOD::ClearSelectionState();
         placed(12, 1)->AddPipe(-5, false, true);
-        NumJcts = 1;
-        Pipes.emplace_back();
-        NumPipes = 1;
-        Pipes[1].PipeIndex = 1;
-        const bool was = Pipes[1].SuspendUpdates(true);
-        Pipes[1].Number(5);
-        Pipes[1].SuspendUpdates(was);
-        Pipes[1].AddVertex(0, 0, 0, 0);
-        Pipes[1].AddVertex(0, 1000, 0, 0);
+        JunctionsState().NumJcts = 1;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = 1;
+        PipeListState().Pipes[1].PipeIndex = 1;
+        const bool was = PipeListState().Pipes[1].SuspendUpdates(true);
+        PipeListState().Pipes[1].Number(5);
+        PipeListState().Pipes[1].SuspendUpdates(was);
+        PipeListState().Pipes[1].AddVertex(0, 0, 0, 0);
+        PipeListState().Pipes[1].AddVertex(0, 1000, 0, 0);
     }
     ~ObjectOpenerTest() override {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         WORKMOD::ClearSelectionState();
     }
 

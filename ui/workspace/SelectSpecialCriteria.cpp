@@ -25,6 +25,7 @@
 #include "units/controls/UnitLists.h"
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 using Optimization::CConstraintManager;
@@ -108,7 +109,7 @@ void fillOptimizationProperties(ComboBox& combo) {
 // The link basis pipes (LinkData -1) by number, as number-and-name entries with the pipe's index.
 void fillLinkBasisPipes(ComboBox& combo) {
     std::vector<const CPipe*> basis;
-    for (int16_t p = 1; p <= NumPipes; ++p)
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
         if (const CPipe* pipe = PipeAt(p); pipe && pipe->LinkData == -1) basis.push_back(pipe);
     std::sort(basis.begin(), basis.end(), [](const CPipe* a, const CPipe* b) { return a->Number() < b->Number(); });
     for (const CPipe* pipe : basis) addEntry(combo, pipe->NumberAndName(false, 1, false), pipe->PipeIndex);
@@ -201,7 +202,7 @@ void pipeInputPropertyChosen(SelectSpecialForm& form, int32_t property) {
 void outputPropertyChosen(SelectSpecialForm& form, bool pipes, int32_t paramId) {
     form.SetRangeVisible(true, true);
     form.CMB_Units.Clear();
-    const COutputParam* param = (pipes ? PipeOutputParams : JctOutputParams).param(static_cast<int16_t>(paramId));
+    const COutputParam* param = (pipes ? FilesState().PipeOutputParams : FilesState().JctOutputParams).param(static_cast<int16_t>(paramId));
     if (param && param->UsesUnits != 0) Units::FillUnitsList(form.CMB_Units, param->UnitType);
     setComment(form, std::string(pipes ? "Chooses pipes within the range sepecified in the From and To text boxes for "
                                        : "Chooses junctions within the range sepecified in the From and To text boxes for ") +
@@ -439,8 +440,8 @@ void TypeChosen(SelectSpecialForm& form) {
         form.SetSelectButtonsEnabled(pipes, !pipes);
         showPropertyList(form, pipes ? "Pipe Property:" : "Junction Property:", true, [pipes](ComboBox& combo) {
             combo.Clear();
-            if (pipes) fillOutputParams(combo, OutputControl.PipeTableParams, PipeOutputParams);
-            else fillOutputParams(combo, OutputControl.JctTableParams, JctOutputParams);
+            if (pipes) fillOutputParams(combo, FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams);
+            else fillOutputParams(combo, FilesState().OutputControl.JctTableParams, FilesState().JctOutputParams);
         });
         break;
     }

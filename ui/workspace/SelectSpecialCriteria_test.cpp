@@ -18,6 +18,8 @@
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "model/pipes/PipesState.h"
 
 namespace select_special_criteria_test {
 
@@ -87,7 +89,7 @@ protected:
     }
     ~Criteria() override {
         Optimization::ClearOptimizationSets();
-        OutputControl = OutputControlRecord{};
+        FilesState().OutputControl = OutputControlRecord{};
     }
 
     void openWindow(int16_t allowOnly = 0) {
@@ -184,15 +186,15 @@ TEST_F(Criteria, EveryPipeCriterionMarksItsPipes) {
 }
 
 TEST_F(Criteria, MaterialListsCylindricalMaterialsAndComparesTheNameExactly) {
-    const std::vector<CPipeMaterial> savedMaterials = PipeMaterials;
-    const int16_t savedCount = NumPipeMaterials;
-    PipeMaterials.assign(1, CPipeMaterial{});
+    const std::vector<CPipeMaterial> savedMaterials = PipesState().PipeMaterials;
+    const int16_t savedCount = PipesState().NumPipeMaterials;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial{});
     for (auto [name, geometry] : {std::pair{"Steel", 0}, {"Duct Sheet", 4}, {"Copper", 0}}) {
-        PipeMaterials.emplace_back();
-        PipeMaterials.back().Name(name);
-        PipeMaterials.back().Geometry = static_cast<int16_t>(geometry);
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().PipeMaterials.back().Name(name);
+        PipesState().PipeMaterials.back().Geometry = static_cast<int16_t>(geometry);
     }
-    NumPipeMaterials = 3;
+    PipesState().NumPipeMaterials = 3;
     pipe(3).Material = "Copper";
     pipe(4).Material = "copper";
     openWindow();
@@ -203,8 +205,8 @@ TEST_F(Criteria, MaterialListsCylindricalMaterialsAndComparesTheNameExactly) {
     EXPECT_EQ(offered, (std::vector<std::string>{"(Unspecified)", "Steel", "Copper"}));
     w().CMB_Units.user().choose("Copper");
     EXPECT_EQ(selectPipes(), (std::vector<int16_t>{30}));
-    PipeMaterials = savedMaterials;
-    NumPipeMaterials = savedCount;
+    PipesState().PipeMaterials = savedMaterials;
+    PipesState().NumPipeMaterials = savedCount;
 }
 
 TEST_F(Criteria, ClosedJunctionRuleFollowsTheType) {
@@ -284,10 +286,10 @@ TEST_F(Criteria, JunctionCriteriaMarkTheirJunctions) {
 }
 
 TEST_F(Criteria, OutputRangesUseTheResultsInTheChosenUnit) {
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     const int16_t pressure = 5;
-    OutputControl.PipeTableParams.assign({pressure});
-    COutputParam& param = *PipeOutputParams.param(pressure);
+    FilesState().OutputControl.PipeTableParams.assign({pressure});
+    COutputParam& param = *FilesState().PipeOutputParams.param(pressure);
     const COutputParam saved = param;
     param.OutputCtrlName = "Pressure Test Value";
     param.Description = "the pressure at the inlet";

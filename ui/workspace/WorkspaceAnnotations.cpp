@@ -14,6 +14,7 @@
 #include "workspace/WorkspaceModule.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 #include <cmath>
 #include <string>
@@ -24,7 +25,7 @@ using platform::canvas::Color;
 constexpr float kPixel = WORKMOD::kTwipsPerPixel;
 constexpr int16_t kWorkspace = WORKMOD::kWorkspaceWindow;
 
-std::string currentScenario() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string{}; }
+std::string currentScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{}; }
 
 // The drawing control of element k (from 1), made as the annotation manager hands elements out.
 platform::canvas::DrawControl& controlOf(WorkspaceForm& form, int16_t k) {

@@ -22,6 +22,8 @@
 #include "platform/Prompt.h"
 #include "platform/ui/Screen.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +33,7 @@ namespace {
 
 constexpr float kPixel = WORKMOD::kTwipsPerPixel;
 
-std::string currentScenario() { return ScenarioManager ? ScenarioManager->CurrentPathName() : std::string{}; }
+std::string currentScenario() { return FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string{}; }
 
 void refuseDuplication(const std::string& text) {
     platform::Beep();
@@ -64,7 +66,7 @@ bool groupOverlaps(float sx, float sy, bool onlyUnselected) {
         CJctCommon* ja = JunctionAt(a);
         if (!ja) continue;
         const float as = ja->JctIconSize();
-        for (int16_t b = NumJcts; b >= 1; --b) {
+        for (int16_t b = JunctionsState().NumJcts; b >= 1; --b) {
             if (b == a) continue;
             CJctCommon* jb = JunctionAt(b);
             if (!jb || (onlyUnselected && jb->Selected)) continue;
@@ -126,21 +128,21 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
     using namespace WORKMOD;
     status = 0;
     const int16_t selectedJcts = WORKMOD::WorkspaceState().NumSelectedJcts, selectedPipes = WORKMOD::WorkspaceState().NumSelectedPipes, selectedAnnotations = WORKMOD::WorkspaceState().NumSelectedAnnotations;
-    if (selectedJcts + NumJcts > WORKMOD::WorkspaceState().MaxJunctions) {
+    if (selectedJcts + JunctionsState().NumJcts > WORKMOD::WorkspaceState().MaxJunctions) {
         refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junctions on the Workspace (Max = " +
                           std::to_string(WORKMOD::WorkspaceState().MaxJunctions) + ").");
         status = -1;
         return;
     }
-    if (selectedPipes + NumPipes > WORKMOD::WorkspaceState().MaxPipes) {
+    if (selectedPipes + PipeListState().NumPipes > WORKMOD::WorkspaceState().MaxPipes) {
         refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed pipes on the Workspace (Max = " +
                           std::to_string(WORKMOD::WorkspaceState().MaxPipes) + ").");
         status = -1;
         return;
     }
-    if (selectedJcts + NumJcts > WORKMOD::WindowState().MaxJctIcons) {
+    if (selectedJcts + JunctionsState().NumJcts > WORKMOD::WindowState().MaxJctIcons) {
         int32_t icons = selectedJcts;
-        for (int16_t j = 1; j <= NumJcts; ++j)
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             if (JunctionAt(j)->ShowOnWorkspace == 5) ++icons;
         if (icons > WORKMOD::WindowState().MaxJctIcons) {
             refuseDuplication("This duplication cannot be performed because it will result in more than the maximum allowed junction icons on the Workspace.\r\nChange some of the junctions to not be icons and then retry the operation.");
@@ -149,7 +151,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         }
     }
     platform::ui::screen().setMousePointer(platform::ui::vbHourglass);
-    const int16_t oldJcts = NumJcts, oldPipes = NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
+    const int16_t oldJcts = JunctionsState().NumJcts, oldPipes = PipeListState().NumPipes, oldAnnotations = WORKMOD::WorkspaceState().AnnotateMgr.NumAnnotations();
     try {
         if (WorkspaceEditShell* s = WorkspaceEditShellLink::get()) s->ClearResultsAfterChange();
         const float S = GetJctIconSize(0, kWorkspaceWindow, false);
@@ -163,13 +165,13 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         for (int16_t i = 1; i <= selectedJcts; ++i) {
             CJctCommon* source = JunctionAt(jctSources[static_cast<size_t>(i)]);
             if (!source) throw std::runtime_error("A selected junction no longer exists.");
-            const auto n = static_cast<int16_t>(NumJcts + 1);
+            const auto n = static_cast<int16_t>(JunctionsState().NumJcts + 1);
             const int16_t number = GetNextFreeJctNumber(increment != 0 ? static_cast<int16_t>(source->Number() + increment) : int16_t{-1});
             int16_t jctType = source->JctType, readStatus = 0;
             if (COMPDATA::AddJunctionFromDataLine("", n, jctType, false, readStatus) != 0)
                 throw std::runtime_error("The junction could not be made.");
-            NumJcts = n;
-            CJctCommon& copy = *Junctions[static_cast<size_t>(n)];
+            JunctionsState().NumJcts = n;
+            CJctCommon& copy = *JunctionsState().Junctions[static_cast<size_t>(n)];
             copy.CopyMeFrom(*source, 3);
             copy.JctIndex(n);
             copy.Locked = false;
@@ -199,13 +201,13 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         for (int16_t i = 1; i <= selectedPipes; ++i) {
             const int16_t sourceIndex = pipeSources[static_cast<size_t>(i)];
             if (!PipeAt(sourceIndex)) throw std::runtime_error("A selected pipe no longer exists.");
-            const auto n = static_cast<int16_t>(NumPipes + 1);
+            const auto n = static_cast<int16_t>(PipeListState().NumPipes + 1);
             const int16_t number =
-                GetNextFreePipeNumber(increment != 0 ? static_cast<int16_t>(Pipes[static_cast<size_t>(sourceIndex)].Number() + increment) : int16_t{-1});
-            Pipes.emplace_back();
-            NumPipes = n;
-            CPipe& copy = Pipes.back();
-            CPipe& source = Pipes[static_cast<size_t>(sourceIndex)];
+                GetNextFreePipeNumber(increment != 0 ? static_cast<int16_t>(PipeListState().Pipes[static_cast<size_t>(sourceIndex)].Number() + increment) : int16_t{-1});
+            PipeListState().Pipes.emplace_back();
+            PipeListState().NumPipes = n;
+            CPipe& copy = PipeListState().Pipes.back();
+            CPipe& source = PipeListState().Pipes[static_cast<size_t>(sourceIndex)];
             copy.PipeIndex = n;
             copy.ScenarioName = scenario;
             copy.CopyMeFrom(source, 3);
@@ -262,7 +264,7 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedJcts; ++i)
                 undo += JunctionAt(WORKMOD::WorkspaceState().SelectedJcts[static_cast<size_t>(i)])->BuildData(false) + "\r\n";
             undo += plainCountLine("NumberOfPipes", WORKMOD::WorkspaceState().NumSelectedPipes);
-            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) undo += Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
+            for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedPipes; ++i) undo += PipeListState().Pipes[static_cast<size_t>(WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(i)])].BuildData() + "\r\n";
             undo += plainCountLine("NumberOfAnnotations", WORKMOD::WorkspaceState().NumSelectedAnnotations);
             for (int16_t i = 1; i <= WORKMOD::WorkspaceState().NumSelectedAnnotations; ++i)
                 undo += WORKMOD::WorkspaceState().AnnotateMgr.Annotation(WORKMOD::WorkspaceState().SelectedAnnotations[static_cast<size_t>(i)])->BuildData() + "\r\n";
@@ -270,8 +272,8 @@ void WorkspaceAtWork::DuplicateSelection(bool withOptions, int16_t increment, in
         }
         WORKMOD::WorkspaceState().UndoString = undo;
         // The copies' pipe ends name the source junctions: they follow the copies.
-        for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= NumPipes; ++p) {
-            CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        for (int16_t p = static_cast<int16_t>(oldPipes + 1); p <= PipeListState().NumPipes; ++p) {
+            CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
             for (int16_t* end : {&pipe.UpstreamJctLabel, &pipe.DownstreamJctLabel})
                 for (size_t k = 1; k < sourceJctNumbers.size(); ++k)
                     if (*end == sourceJctNumbers[k]) {

@@ -12,6 +12,9 @@
 #include "ui/workspace/DupSpecialForm.h"
 #include "ui/workspace/RenumberForm.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace edit_forms_test {
 
@@ -34,25 +37,25 @@ protected:
           jctScenarios_(&WorkspaceModelLinks::Instance()),
           groupsLink_(&groups) {
         Document().ModelSavedFlag = -1;
-        OptimizationControl.DependentDesign = 1;
+        FilesState().OptimizationControl.DependentDesign = 1;
     }
     ~EditForms() override {
         Document().ModelSavedFlag = -1;
-        OptimizationControl.DependentDesign = 0;
+        FilesState().OptimizationControl.DependentDesign = 0;
     }
     static std::vector<int16_t> pipeNumbers() {
         std::vector<int16_t> numbers;
-        for (int16_t p = 1; p <= NumPipes; ++p) numbers.push_back(pipe(p).Number());
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) numbers.push_back(pipe(p).Number());
         return numbers;
     }
     static std::vector<int16_t> jctNumbers() {
         std::vector<int16_t> numbers;
-        for (int16_t j = 1; j <= NumJcts; ++j) numbers.push_back(jct(j).Number());
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) numbers.push_back(jct(j).Number());
         return numbers;
     }
     static void selectAll() {
-        for (int16_t j = 1; j <= NumJcts; ++j) WORKMOD::AddJctToSelection(j);
-        for (int16_t p = 1; p <= NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) WORKMOD::AddJctToSelection(j);
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) WORKMOD::AddPipeToSelection(p);
     }
     // Start number typed, increment typed; OK pressed.
     static void renumberWith(RenumberForm& form, const std::string& start, const std::string& increment) {
@@ -309,7 +312,7 @@ TEST_F(EditForms, WithTheIncrementBoxUncheckedDuplicatesGetDefaultNumbersAndOpti
     buildChain({1, 2}, {12});
     pipe(1).ConstraintNames = {"Max Velocity"};
     WORKMOD::AddPipeToSelection(1);
-    OptimizationControl.DependentDesign = 0;
+    FilesState().OptimizationControl.DependentDesign = 0;
     TestScript script;
     script.onModal<DupSpecialForm>([](DupSpecialForm& form) {
         EXPECT_FALSE(form.CHK_MakeDependentDesignCase.enabled());

@@ -464,7 +464,7 @@ bool WorkspaceForm::CheckIconResourceMode(int16_t numJunctions) {
 }
 
 void WorkspaceForm::ReloadAllJctIcons() {
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         CJctCommon* jct = jctAt(j);
         if (!jct || jct->ImageIndex < 1) continue;
         LoadJctIconPicture(*jct);
@@ -521,8 +521,8 @@ bool WorkspaceForm::GetView(View& view) {
 }
 
 void WorkspaceForm::ShowPipePopupData(int16_t pipeIndex, platform::ui::Control& near) {
-    if (pipeIndex < 1 || pipeIndex > NumPipes) return;
-    ShowPipePopupData(Pipes[static_cast<size_t>(pipeIndex)].Number());
+    if (pipeIndex < 1 || pipeIndex > PipeListState().NumPipes) return;
+    ShowPipePopupData(PipeListState().Pipes[static_cast<size_t>(pipeIndex)].Number());
     popup_.Move(near.left() + near.width(), near.top());
     popup_.Show();
 }
@@ -541,8 +541,8 @@ void WorkspaceForm::ShowJctPopupData(int16_t jctIndex, platform::ui::Control& ne
 
 void WorkspaceForm::ShowDataPopup(bool isPipe, int16_t index, float xTwips, float yTwips) {
     if (isPipe) {
-        if (index < 1 || index > NumPipes) return;
-        ShowPipePopupData(Pipes[static_cast<size_t>(index)].Number());
+        if (index < 1 || index > PipeListState().NumPipes) return;
+        ShowPipePopupData(PipeListState().Pipes[static_cast<size_t>(index)].Number());
     } else {
         const CJctCommon* j = jctAt(index);
         if (!j) return;

@@ -15,6 +15,7 @@
 #include "workspace/WorkspaceModelLinks.h"
 #include "workspace/WorkspaceState.h"
 #include "workspace/WorkspaceTestSupport.h"
+#include "model/pipes/CPipe.h"
 
 #include <memory>
 #include <string>
@@ -36,7 +37,7 @@ public:
         calls.push_back("surface up " + std::to_string(button));
         if (!form || button != 1) return;
         const int16_t mode = form->WorkspaceMode();
-        if (mode == 1) form->FinishPipePoint(shift, x, y, NumPipes);
+        if (mode == 1) form->FinishPipePoint(shift, x, y, PipeListState().NumPipes);
         else if (mode == 2 && WORKMOD::WorkspaceState().NumSelectedPipes == 1) form->FinishPipePoint(shift, x, y, WORKMOD::WorkspaceState().SelectedPipes[1]);
     }
     void DropMovedSelection(int16_t, float x, float y) override {

@@ -18,6 +18,7 @@
 #include "platform/ui/Screen.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -135,7 +136,7 @@ void WorkspaceForm::surfaceMouseMove(EventArgs& e) {
     case 1:
     case 2: {
         float x = e.x, y = e.y;
-        const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
+        const int16_t pipe = mode_ == 1 ? PipeListState().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
         ShowPipeDrawing(e.shift, x, y, pipe);
         FirstMove = false;
         break;
@@ -169,7 +170,7 @@ void WorkspaceForm::surfaceMouseMove(EventArgs& e) {
         break;
     case 0:
     case 5:
-        if (platform::Timer() - LastPipePressTime < doubleClickSeconds() / 2 || NumPipes == 0) mode_ = 0;
+        if (platform::Timer() - LastPipePressTime < doubleClickSeconds() / 2 || PipeListState().NumPipes == 0) mode_ = 0;
         break;
     default: break;
     }
@@ -188,7 +189,7 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
                                      bool selectedOnly) const {
     float minX = 9999999, maxX = 0, minY = 9999999, maxY = 0;
     const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (!jct || (selectedOnly && !jct->Selected)) continue;
         minX = std::min(minX, jct->ImageLeft());
@@ -196,8 +197,8 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
         minY = std::min(minY, jct->ImageTop());
         maxY = std::max(maxY, jct->ImageTop() + side);
     }
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (selectedOnly && !pipe.Selected) continue;
         for (int16_t v = 1; v <= pipe.NumVerticies(); ++v) {
             minX = std::min(minX, pipe.Xwksp(v));
@@ -214,7 +215,7 @@ void WorkspaceForm::GetObjectExtents(float x, float y, float& left, float& right
 
 void WorkspaceForm::drawMovedOutlines(float dx, float dy, bool selectedOnly) {
     const float side = WORKMOD::GetJctIconSize(0, WORKMOD::kWorkspaceWindow, false);
-    for (int16_t j = 1; j <= NumJcts; ++j) {
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
         const CJctCommon* jct = JunctionAt(j);
         if (!jct || (selectedOnly && !jct->Selected)) continue;
         const float l = jct->ImageLeft() + dx, t = jct->ImageTop() + dy;
@@ -223,8 +224,8 @@ void WorkspaceForm::drawMovedOutlines(float dx, float dy, bool selectedOnly) {
         xorSegment(l + side, t + side, l, t + side, true);
         xorSegment(l, t + side, l, t, true);
     }
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        const CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (selectedOnly && !pipe.Selected) continue;
         for (int16_t v = 2; v <= pipe.NumVerticies(); ++v)
             xorSegment(pipe.Xwksp(static_cast<int16_t>(v - 1)) + dx, pipe.Ywksp(static_cast<int16_t>(v - 1)) + dy,
@@ -398,7 +399,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
     if (mode_ == 1 || mode_ == 2) {
         const float side = WORKMOD::GetJctIconSize(jctOfIcon(e.index), WORKMOD::kWorkspaceWindow, false);
         if (PipesState().WorkspacePrefs.AutoAdjust)
-            for (int16_t j = 1; j <= NumJcts; ++j) {
+            for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
                 CJctCommon* under = JunctionAt(j);
                 if (under && x >= under->ImageLeft() && x <= under->ImageLeft() + side && y >= under->ImageTop() &&
                     y <= under->ImageTop() + side) {
@@ -407,7 +408,7 @@ void WorkspaceForm::iconMouseUp(EventArgs& e) {
                     break;
                 }
             }
-        const int16_t pipe = mode_ == 1 ? NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
+        const int16_t pipe = mode_ == 1 ? PipeListState().NumPipes : (WORKMOD::WorkspaceState().NumSelectedPipes == 1 ? WORKMOD::WorkspaceState().SelectedPipes[1] : int16_t{0});
         FinishPipePoint(e.shift, x, y, pipe);
         return;
     }
@@ -563,7 +564,7 @@ void WorkspaceForm::MoveObjectLabel(float left, float top) {
     if (tag < 0) {
         const int16_t p = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(-tag));
         if (p < 1) return;
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         const int16_t last = pipe.NumVerticies();
         pipe.LabelX = left - (pipe.Xwksp(1) + pipe.Xwksp(last)) / 2;
         pipe.LabelY = top - (pipe.Ywksp(1) + pipe.Ywksp(last)) / 2;
@@ -587,7 +588,7 @@ void WorkspaceForm::handleMouseDown(EventArgs& e) {
     DragCancel = false;
     if (e.button != vbLeftButton || WORKMOD::WorkspaceState().NumSelectedPipes != 1) return;
     const int16_t p = WORKMOD::WorkspaceState().SelectedPipes[1];
-    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     if (pipe.Locked) {
         platform::Beep();
         platform::MsgBox("This pipe is locked to the Workspace. To move the pipe first unlock it.", platform::vbInformation);

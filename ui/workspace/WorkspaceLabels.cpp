@@ -147,7 +147,7 @@ void SetObjectStatusColors(LabelArray& labels, int16_t element, bool showObjectS
 int32_t GetJunctionLabelColor() { return PipesState().WorkspacePrefs.LabelColor; }
 
 void UpdateAllPipeLabels() {
-    for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
 }
 
 void ShowPipeHandles(HandleArray& handles, int16_t pipeIndex) {

@@ -5,6 +5,8 @@
 #include "workspace/WorkspaceEdit.h"
 #include "testsupport/TempFolder.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +30,19 @@ protected:
     std::string modelText(const std::string& title, int scenarios = 1, const std::string& extra = {}) {
         std::string text = title + "\r\n\r\n[SCENARIO MANAGER]\r\nNumber of Scenarios= " + std::to_string(scenarios) +
                            "\r\nScenario #1= Base Scenario,,0,,0,0\r\n\r\n[JUNCTIONS -- SCENARIO #1 -- Base Scenario]\r\n" +
-                           "NumberOfJunctions= " + std::to_string(NumJcts) + "\r\n";
-        for (int16_t j = 1; j <= NumJcts; ++j) text += jct(j).BuildData(false) + "\r\n";
-        text += "\r\n[PIPES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfPipes= " + std::to_string(NumPipes) + "\r\n";
-        for (int16_t q = 1; q <= NumPipes; ++q) text += pipe(q).BuildData() + "\r\n";
+                           "NumberOfJunctions= " + std::to_string(JunctionsState().NumJcts) + "\r\n";
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) text += jct(j).BuildData(false) + "\r\n";
+        text += "\r\n[PIPES -- SCENARIO #1 -- Base Scenario]\r\nNumberOfPipes= " + std::to_string(PipeListState().NumPipes) + "\r\n";
+        for (int16_t q = 1; q <= PipeListState().NumPipes; ++q) text += pipe(q).BuildData() + "\r\n";
         return text + extra + "\r\n[RAW DATA SETS]\r\nNumber Raw Data Sets= 0\r\n";
     }
     std::string modelText() { return modelText(DIALOG::ModelFileTitleLine()); }
     void merge(const std::string& text) { work.MergeModelFromFile(folder.write("other.svx", text).string()); }
     // What the model holds, record by record.
     std::string snapshot() {
-        std::string text = std::to_string(NumJcts) + "/" + std::to_string(NumPipes) + "\n";
-        for (int16_t j = 1; j <= NumJcts; ++j) text += jct(j).BuildData(false) + "\n";
-        for (int16_t q = 1; q <= NumPipes; ++q) text += pipe(q).BuildData() + "\n";
+        std::string text = std::to_string(JunctionsState().NumJcts) + "/" + std::to_string(PipeListState().NumPipes) + "\n";
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) text += jct(j).BuildData(false) + "\n";
+        for (int16_t q = 1; q <= PipeListState().NumPipes; ++q) text += pipe(q).BuildData() + "\n";
         return text + std::to_string(WORKMOD::GetNextFreeJctNumber(-1)) + "," + std::to_string(WORKMOD::GetNextFreePipeNumber(-1));
     }
     testsupport::TempFolder folder;
@@ -49,8 +51,8 @@ protected:
 
 TEST_F(Merge, IntoItselfEveryObjectIsRenumberedAndTheMergedPipeConnectsTheMergedJunctions) {
     merge(modelText());
-    ASSERT_EQ(NumJcts, 4);
-    ASSERT_EQ(NumPipes, 2);
+    ASSERT_EQ(JunctionsState().NumJcts, 4);
+    ASSERT_EQ(PipeListState().NumPipes, 2);
     EXPECT_EQ(jct(3).Number(), 3);
     EXPECT_EQ(jct(4).Number(), 4);
     EXPECT_EQ(pipe(2).Number(), 2);
@@ -64,13 +66,13 @@ TEST_F(Merge, IntoItselfEveryObjectIsRenumberedAndTheMergedPipeConnectsTheMerged
 
 TEST_F(Merge, IntoAModelWithoutThoseNumbersTheNumbersStay) {
     const std::string text = modelText();
-    for (int16_t j = 1; j <= NumJcts; ++j) jct(j).Selected = true;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Selected = true;
     pipe(p).Selected = true;
     WORKMOD::BuildSelectionLists();
     WORKMOD::DeleteSelection();
-    ASSERT_EQ(NumJcts, 0);
+    ASSERT_EQ(JunctionsState().NumJcts, 0);
     merge(text);
-    ASSERT_EQ(NumJcts, 2);
+    ASSERT_EQ(JunctionsState().NumJcts, 2);
     EXPECT_EQ(jct(1).Number() + jct(2).Number(), 3);
     EXPECT_EQ(pipe(1).Number(), 1);
     EXPECT_EQ(answers->lastMessage().rfind("Merge complete.", 0), 0u);
@@ -81,11 +83,11 @@ TEST_F(Merge, TwoScenariosAskFirstAndOnlyTheBaseScenarioIsMerged) {
         "\r\n[JUNCTIONS -- SCENARIO #2 -- Low Flow]\r\nNumberOfJunctions= 1\r\nDELETED,1,5,Valve\r\n";
     answers->answerMessage(platform::vbCancel);
     merge(modelText(DIALOG::ModelFileTitleLine(), 2, second));
-    EXPECT_EQ(NumJcts, 2);
+    EXPECT_EQ(JunctionsState().NumJcts, 2);
     EXPECT_NE(answers->messages.front().text.find("Only the Base Scenario will be merged"), std::string::npos);
     merge(modelText(DIALOG::ModelFileTitleLine(), 2, second));
-    EXPECT_EQ(NumJcts, 4);
-    EXPECT_EQ(NumPipes, 2);
+    EXPECT_EQ(JunctionsState().NumJcts, 4);
+    EXPECT_EQ(PipeListState().NumPipes, 2);
 }
 
 TEST_F(Merge, FilesThatAreNotModelsOrAreOlderAreRefused) {

@@ -53,7 +53,7 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
         const float imageWidth = JunctionsState().JctPreferences.ToolboxImageWidth;
         const float shift =
             static_cast<float>(oldPreferences.IconSizePercent - now.IconSizePercent) * 0.01f * imageWidth / 2;
-        for (int16_t j = 1; j <= NumJcts; ++j) {
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
             CJctCommon* jct = JunctionAt(j);
             if (!jct || jct->ImageSize() != -1) continue;
             jct->ImageLeft(jct->ImageLeft() + shift);
@@ -64,12 +64,12 @@ void ApplyWorkspacePreferences(bool showWindow, const WorkspacePreferences& oldP
     if ((now.PipeLabelColor != oldPreferences.PipeLabelColor || now.LabelColor != oldPreferences.LabelColor) && window)
         window->RecolourLabels();
     if (sizeChanged || fontChanged || now.JunctionLabelLocation != oldPreferences.JunctionLabelLocation) {
-        for (int16_t j = 1; j <= NumJcts; ++j)
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             if (CJctCommon* jct = JunctionAt(j)) jct->UpdateJctLabel(true);
         if (actions) actions->UpdateObjectLabels(1, 0);
     }
     if (now.FlowDirectionSymbol != oldPreferences.FlowDirectionSymbol) {
-        for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].UpdateLabel(true);
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].UpdateLabel(true);
         if (actions) actions->UpdateObjectLabels(-1, 0);
     }
     SnapAllToGrid(false, oldPreferences);

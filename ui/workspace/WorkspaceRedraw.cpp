@@ -153,7 +153,7 @@ public:
           hideWhileChanging_(hideWhileChanging), shownLabels_(shownLabels) {}
 
     void pipe(int16_t p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (hideWhileChanging_) setShown(pipe.WSLabelIndex, false);
         if (pipe.WSLabelIndex == 0) WORKMOD::UpdateObjectLabelControl(labels_, static_cast<int16_t>(-p), showStatus_);
         lines_.clear();
@@ -182,8 +182,8 @@ public:
     // Asks ahead for the pipe `p` + kObjectsAhead and for the label of pipe `p` + kLabelsAhead, on a visit of every
     // pipe in order.
     void readAheadOfPipe(int16_t p) {
-        if (p + kObjectsAhead <= NumPipes) readAhead(&Pipes[static_cast<size_t>(p + kObjectsAhead)], kObjectBytes);
-        if (p + kLabelsAhead <= NumPipes) readAheadLabel(Pipes[static_cast<size_t>(p + kLabelsAhead)].WSLabelIndex);
+        if (p + kObjectsAhead <= PipeListState().NumPipes) readAhead(&PipeListState().Pipes[static_cast<size_t>(p + kObjectsAhead)], kObjectBytes);
+        if (p + kLabelsAhead <= PipeListState().NumPipes) readAheadLabel(PipeListState().Pipes[static_cast<size_t>(p + kLabelsAhead)].WSLabelIndex);
     }
     void readAheadOfJct(int16_t j) {
         if (const CJctCommon* ahead = JunctionAt(static_cast<int16_t>(j + kObjectsAhead))) readAhead(ahead, kObjectBytes);
@@ -267,8 +267,8 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
         drawGrid(surface);
         trace("Update all - ChangeWorkspaceJctVisible");
         f.SetJunctionImagesVisible(false);
-        if (NumPipes > 0) firstPipe = 1, lastPipe = NumPipes;
-        if (NumJcts > 0) firstJct = 1, lastJct = NumJcts;
+        if (PipeListState().NumPipes > 0) firstPipe = 1, lastPipe = PipeListState().NumPipes;
+        if (JunctionsState().NumJcts > 0) firstJct = 1, lastJct = JunctionsState().NumJcts;
     } else if (objType == 2 && PipeAt(objIndex)) {
         firstPipe = lastPipe = objIndex;
     } else if (objType == 1 && JunctionAt(objIndex)) {
@@ -324,7 +324,7 @@ void WorkspaceAtWork::UpdateWorkspaceGraphics(int16_t updateObjOnly, int16_t obj
     std::optional<LabelPlacer> allLabels;
     if (full) allLabels.emplace(f, sh && sh->IsToolChecked(WORKMOD::kToolShowObjectStatus), true, &shownLabels);
     for (int16_t p = firstPipe; p >= 1 && p <= lastPipe; ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (allLabels) {
             allLabels->readAheadOfPipe(p);
             allLabels->pipe(p);
@@ -492,10 +492,10 @@ void WorkspaceAtWork::UpdateObjectLabels(int16_t object, int16_t mode) {
         return;
     }
     if (object < 1)
-        for (int16_t p = 1; p <= NumPipes; ++p)
-            if (mode == 0 || Pipes[static_cast<size_t>(p)].Selected) placer.pipe(p);
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p)
+            if (mode == 0 || PipeListState().Pipes[static_cast<size_t>(p)].Selected) placer.pipe(p);
     if (object >= 0)
-        for (int16_t j = 1; j <= NumJcts; ++j)
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
             if (mode == 0 || JunctionAt(j)->Selected) placer.jct(j);
 }
 

@@ -11,6 +11,7 @@
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,7 @@ TEST_F(Redraw, TwoLinkedHeatExchangersGiveOneRedAndOneBlueLine) {
     const int16_t b = icon(CJctHeatExch::kTypeCode, 12, 5000, 1000);
     dynamic_cast<CJctHeatExch*>(jct(a).SpecificJunctionType())->LinkThermalToHexNumber = 12;
     dynamic_cast<CJctHeatExch*>(jct(b).SpecificJunctionType())->LinkThermalToHexNumber = 11;
-    JunctionsState().JctsOfType[CJctHeatExch::kTypeCode] = {Junctions[static_cast<size_t>(a)], Junctions[static_cast<size_t>(b)]};
+    JunctionsState().JctsOfType[CJctHeatExch::kTypeCode] = {JunctionsState().Junctions[static_cast<size_t>(a)], JunctionsState().Junctions[static_cast<size_t>(b)]};
     JunctionsState().NumJctsOfType[CJctHeatExch::kTypeCode] = 2;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     EXPECT_EQ(linesIn(drawn(), 255), 1);
@@ -181,13 +182,13 @@ TEST_F(Redraw, PipeSymbolsEndAtTheLabelCornersOfTheShownPipesOnly) {
     const int16_t goal = line(2, {{1000, 3000}, {5000, 3000}});
     const int16_t hidden = line(3, {{1000, 5000}, {3000, 5000}});
     for (int16_t p : {closed, goal, hidden}) {
-        Pipes[static_cast<size_t>(p)].LabelX = 100;
-        Pipes[static_cast<size_t>(p)].LabelY = -200;
+        PipeListState().Pipes[static_cast<size_t>(p)].LabelX = 100;
+        PipeListState().Pipes[static_cast<size_t>(p)].LabelY = -200;
     }
-    Pipes[static_cast<size_t>(closed)].SpecialCondition(1);
-    Pipes[static_cast<size_t>(goal)].IsVQKGoal = true;
-    Pipes[static_cast<size_t>(hidden)].SpecialCondition(2);
-    Pipes[static_cast<size_t>(hidden)].ShowOnWorkspace = 0;
+    PipeListState().Pipes[static_cast<size_t>(closed)].SpecialCondition(1);
+    PipeListState().Pipes[static_cast<size_t>(goal)].IsVQKGoal = true;
+    PipeListState().Pipes[static_cast<size_t>(hidden)].SpecialCondition(2);
+    PipeListState().Pipes[static_cast<size_t>(hidden)].ShowOnWorkspace = 0;
     tools.goalSeek = true;
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);
     const auto texts = drawnOf(PrimitiveKind::Text);
@@ -213,7 +214,7 @@ TEST_F(Redraw, PipeSymbolsEndAtTheLabelCornersOfTheShownPipesOnly) {
 TEST_F(Redraw, ALabelIsHiddenWhileItChangesAndOnlyTheScopesLabelsChange) {
     const int16_t j = box(7, 2000, 2000);
     const int16_t p = line(3, {{1000, 1000}, {3000, 1000}});
-    CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
     jct(j).LabelText = "J7";
     pipe.LabelText = "P3";
     work.UpdateWorkspaceGraphics(0, 0, 0, true, false);

@@ -1,6 +1,7 @@
 #include "ui/workspace/WorkspaceAtWorkTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -173,9 +174,9 @@ TEST_F(Surface, EscRemovesThePipeUnderConstructionAndFreesItsNumber) {
     const int16_t number = WORKMOD::GetNextFreePipeNumber(-1);
     form->ToolboxPipeButtonState(1);
     press(form->PIC_Workspace, 1000, 1000);
-    ASSERT_EQ(NumPipes, 1);
+    ASSERT_EQ(PipeListState().NumPipes, 1);
     form->user().key(vbKeyEscape);
-    EXPECT_EQ(NumPipes, 0);
+    EXPECT_EQ(PipeListState().NumPipes, 0);
     EXPECT_EQ(form->ToolboxPipeButtonState(), 0);
     EXPECT_EQ(WORKMOD::GetNextFreePipeNumber(-1), number);
     // The next press ends the cancelled operation and is otherwise ignored.

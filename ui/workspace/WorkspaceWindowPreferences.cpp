@@ -8,6 +8,7 @@
 #include "ui/workspace/WorkspaceLabels.h"
 #include "ui/workspace/WorkspaceWindowShell.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 void WorkspaceWindowPreferences::ApplyWorkspaceFont() {
     WorkspaceForm* form = window_ ? window_() : nullptr;
@@ -25,7 +26,7 @@ void WorkspaceWindowPreferences::ResizeJunctionPictures() {
     WorkspaceForm* form = window_ ? window_() : nullptr;
     if (!form) return;
     form->SetJunctionImagesVisible(false);
-    for (int16_t j = 1; j <= NumJcts; ++j) form->RefreshJctIcon(j);
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) form->RefreshJctIcon(j);
     form->SetJunctionImagesVisible(true);
 }
 

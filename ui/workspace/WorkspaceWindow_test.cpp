@@ -13,6 +13,7 @@
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -270,7 +271,7 @@ TEST_F(AnnotationBoxes, NewJunctionsAndLabelsCannotBeDroppedOnAnAnnotation) {
     EXPECT_EQ(answers->lastMessage(), "You cannot drag a new junction on top of an annotation.");
     box.dragDrop("LBL_Objects", 10, 10);
     EXPECT_EQ(answers->lastMessage(), "You cannot drag a label on top of an annotation.");
-    EXPECT_EQ(NumJcts, 0);
+    EXPECT_EQ(JunctionsState().NumJcts, 0);
 }
 
 }  // namespace

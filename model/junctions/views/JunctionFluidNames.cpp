@@ -7,12 +7,13 @@
 #include "model/junctions/CJctPressureKnown.h"
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JunctionList.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
 CJctCommon* junctionAt(int index) {
-    if (index < 1 || index > ::NumJcts || static_cast<size_t>(index) >= ::Junctions.size()) return nullptr;
-    return ::Junctions[static_cast<size_t>(index)].get();
+    if (index < 1 || index > JunctionsState().NumJcts || static_cast<size_t>(index) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(index)].get();
 }
 
 // The fluid name field of a boundary type, or nullptr for another type.
@@ -41,7 +42,7 @@ std::string* fluidOf(int index) {
 }  // namespace
 
 int JunctionFluidNames::NumJcts() const {
-    return std::max(0, std::min<int>(::NumJcts, static_cast<int>(::Junctions.size()) - 1));
+    return std::max(0, std::min<int>(JunctionsState().NumJcts, static_cast<int>(JunctionsState().Junctions.size()) - 1));
 }
 
 int JunctionFluidNames::JctType(int index) const {

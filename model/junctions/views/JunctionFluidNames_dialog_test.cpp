@@ -10,6 +10,7 @@
 #include "model/junctions/CJctTank.h"
 #include "model/junctions/JctTestSupport.h"
 #include "platform/ui/TestScript.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ class JunctionFluidsDialog : public dialogs_test::DialogTest {
 protected:
     JunctionFluidsDialog() {
         const int16_t types[] = {code(JctTypeCode::Branch), code(JctTypeCode::AssignedFlow), code(JctTypeCode::Tank)};
-        Junctions.assign(4, nullptr);
+        JunctionsState().Junctions.assign(4, nullptr);
         for (int16_t i = 1; i <= 3; ++i) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
@@ -25,17 +26,17 @@ protected:
             jct->Number(i);
             jct->JctIndex(i);
             jct->SetLoadFlagForObj(false);
-            Junctions[static_cast<size_t>(i)] = jct;
+            JunctionsState().Junctions[static_cast<size_t>(i)] = jct;
         }
-        NumJcts = 3;
+        JunctionsState().NumJcts = 3;
     }
     ~JunctionFluidsDialog() override {
-        NumJcts = 0;
-        Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
     }
     template <class T>
     static T& at(int index) {
-        return *dynamic_cast<T*>(Junctions[static_cast<size_t>(index)]->SpecificJunctionType());
+        return *dynamic_cast<T*>(JunctionsState().Junctions[static_cast<size_t>(index)]->SpecificJunctionType());
     }
     void openAndPressOK() {
         script.onModal<SystemPropertiesForm>([](SystemPropertiesForm& form) { form.BTN_OK.user().click(); });
@@ -62,10 +63,10 @@ TEST_F(JunctionFluidsDialog, WithoutFluidsTheBoundaryJunctionsLoseTheirFluid) {
     at<CJctBranch>(1).Fluidname = "Methane";
     at<CJctFlowKnown>(2).Fluidname = "Methane";
     at<CJctTank>(3).Fluidname = "Methane";
-    Junctions[2]->Defined = true;
+    JunctionsState().Junctions[2]->Defined = true;
     openAndPressOK();
     EXPECT_EQ(at<CJctBranch>(1).Fluidname, "None");
     EXPECT_EQ(at<CJctFlowKnown>(2).Fluidname, "None");
     EXPECT_EQ(at<CJctTank>(3).Fluidname, "None");
-    EXPECT_FALSE(Junctions[2]->Defined);
+    EXPECT_FALSE(JunctionsState().Junctions[2]->Defined);
 }

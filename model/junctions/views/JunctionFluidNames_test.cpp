@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/junctions/BoundaryTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 class JunctionFluidNamesTest : public BoundaryTest {
 protected:
@@ -14,9 +15,9 @@ protected:
             placed(type, static_cast<int16_t>(10 + index), index);
             ++index;
         }
-        NumJcts = 5;
+        JunctionsState().NumJcts = 5;
     }
-    void TearDown() override { NumJcts = 0; }
+    void TearDown() override { JunctionsState().NumJcts = 0; }
     JunctionFluidNames names;
 };
 
@@ -25,10 +26,10 @@ TEST_F(JunctionFluidNamesTest, BoundaryTypesCarryTheFluid) {
     EXPECT_EQ(names.JctType(2), code(JctTypeCode::Tank));
     EXPECT_EQ(names.JctType(6), 0);
     for (int i = 1; i <= 5; ++i) names.SetFluidname(i, "Methane");
-    EXPECT_EQ(as<CJctBranch>(*Junctions[1]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctTank>(*Junctions[2]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctFlowKnown>(*Junctions[3]).Fluidname, "Methane");
-    EXPECT_EQ(as<CJctPressureKnown>(*Junctions[4]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctBranch>(*JunctionsState().Junctions[1]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctTank>(*JunctionsState().Junctions[2]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctFlowKnown>(*JunctionsState().Junctions[3]).Fluidname, "Methane");
+    EXPECT_EQ(as<CJctPressureKnown>(*JunctionsState().Junctions[4]).Fluidname, "Methane");
     EXPECT_EQ(names.Fluidname(4), "Methane");
     EXPECT_EQ(names.Fluidname(5), "");  // a bend has no fluid
     EXPECT_EQ(names.Fluidname(0), "");
@@ -36,14 +37,14 @@ TEST_F(JunctionFluidNamesTest, BoundaryTypesCarryTheFluid) {
 
 TEST_F(JunctionFluidNamesTest, BranchFlowUnitsAndDefinedState) {
     EXPECT_EQ(names.BoundaryFlowUnits(1), "None");
-    CJctBranch& b = as<CJctBranch>(*Junctions[1]);
+    CJctBranch& b = as<CJctBranch>(*JunctionsState().Junctions[1]);
     b.BoundaryFlowValue = 2.0f;
     b.BoundaryFlowUnits = "lbm/sec";
     EXPECT_EQ(names.BoundaryFlowUnits(1), "lbm/sec");
     names.SetDefined(2, true);
-    EXPECT_TRUE(Junctions[2]->Defined);
+    EXPECT_TRUE(JunctionsState().Junctions[2]->Defined);
     // A tank without pipes, pressure or temperature is not complete.
     EXPECT_FALSE(names.IsJctDefined(2));
-    EXPECT_FALSE(Junctions[2]->Defined);
+    EXPECT_FALSE(JunctionsState().Junctions[2]->Defined);
     EXPECT_FALSE(names.IsJctDefined(9));
 }

@@ -5,6 +5,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/Form.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -17,11 +18,11 @@ protected:
     std::array<std::string, 14> savedActions_ = PipesState().PipeGlobalEditActions;
     ~PipeEditGridView() override { PipesState().PipeGlobalEditActions = savedActions_; }
     PipeEditGridView() {
-        PipeMaterials.emplace_back();
-        PipeMaterials.back().Name("Steel");
-        const int16_t s = PipeMaterials.back().AddNewSize("6 inch");
-        PipeMaterials.back().PipeSize(s).AddNewType("STD");
-        NumPipeMaterials = 1;
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().PipeMaterials.back().Name("Steel");
+        const int16_t s = PipesState().PipeMaterials.back().AddNewSize("6 inch");
+        PipesState().PipeMaterials.back().PipeSize(s).AddNewType("STD");
+        PipesState().NumPipeMaterials = 1;
         for (int16_t n = 1; n <= 3; ++n) addPipe(n);
     }
     platform::ui::Form form{"frmGlobalPipeEdit"};
@@ -38,7 +39,7 @@ protected:
         const int16_t independent = static_cast<int16_t>(rowOf(tickedId));
         int16_t start = 0;
         for (int guard = 0; guard < 20; ++guard) {
-            const int16_t row = GetGlobalEditGridDependents(Pipes[0], grid, independent, start);
+            const int16_t row = GetGlobalEditGridDependents(PipeListState().Pipes[0], grid, independent, start);
             if (row == 0) break;
             ids.push_back(grid.rowData(row));
             start = row;
@@ -49,7 +50,7 @@ protected:
 };
 
 TEST_F(PipeEditGridView, RowsCarryIdKindLabelValueAndShading) {
-    CPipe& pipe = Pipes[1];
+    CPipe& pipe = PipeListState().Pipes[1];
     pipe.Name("Main");
     EXPECT_EQ(FillEditGrid(pipe, grid), 0);
     EXPECT_EQ(FillEditGrid(pipe, grid), 0);  // a second fill starts from an empty grid
@@ -86,39 +87,39 @@ TEST_F(PipeEditGridView, MaterialWalkDependsOnTheListedMaterial) {
         {"None", Id::AmbientTemperature, {Id::HeatTransferModel}},
     };
     for (const Case& c : cases) {
-        Pipes[1].Material = c.material;
-        Pipes[1].SetHeatTransferModel(1);
-        FillEditGrid(Pipes[1], grid);
+        PipeListState().Pipes[1].Material = c.material;
+        PipeListState().Pipes[1].SetHeatTransferModel(1);
+        FillEditGrid(PipeListState().Pipes[1], grid);
         EXPECT_EQ(dependentIds(c.ticked), c.dependents) << c.material << " " << c.ticked;
     }
-    Pipes[1].Material = "None";
-    Pipes[1].Geometry(4);
-    FillEditGrid(Pipes[1], grid);
+    PipeListState().Pipes[1].Material = "None";
+    PipeListState().Pipes[1].Geometry(4);
+    FillEditGrid(PipeListState().Pipes[1], grid);
     EXPECT_EQ(dependentIds(Id::DuctHeight),
               (std::vector<int32_t>{Id::Material, Id::Geometry, Id::DuctWidth, Id::DuctHeight}));
-    Pipes[1].SetHeatTransferModel(2);
-    FillEditGrid(Pipes[1], grid);
+    PipeListState().Pipes[1].SetHeatTransferModel(2);
+    FillEditGrid(PipeListState().Pipes[1], grid);
     const int16_t layer = static_cast<int16_t>(rowOf(Id::Layer, Kind::Insulation2));
     int16_t start = 0;
-    EXPECT_EQ(GetGlobalEditGridDependents(Pipes[0], grid, layer, start), rowOf(Id::HeatTransferModel));
+    EXPECT_EQ(GetGlobalEditGridDependents(PipeListState().Pipes[0], grid, layer, start), rowOf(Id::HeatTransferModel));
 }
 
 TEST_F(PipeEditGridView, ASecondFillResetsOnlyTheListedKinds) {
     PipesState().PipeGlobalEditActions[Kind::InitialFlow] = "Add";
     PipesState().PipeGlobalEditActions[Kind::CostDatabase] = "Remove";
     PipesState().PipeGlobalEditActions[Kind::PipeWall] = "Thickness";
-    FillEditGrid(Pipes[1], grid);
+    FillEditGrid(PipeListState().Pipes[1], grid);
     EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::InitialFlow], "Replace With");
     EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::CostDatabase], "Replace With");
     EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::PipeWall], "Thickness");
-    Pipes[1].SetHeatTransferModel(2);
-    FillEditGrid(Pipes[1], grid);
+    PipeListState().Pipes[1].SetHeatTransferModel(2);
+    FillEditGrid(PipeListState().Pipes[1], grid);
     EXPECT_EQ(PipesState().PipeGlobalEditActions[Kind::PipeWall], "Replace All");
     EXPECT_EQ(grid.textMatrix(rowOf(Id::Layer, Kind::PipeWall), 2), "Replace All");
 }
 
 TEST_F(PipeEditGridView, GlobalEditOfThreePipesFromTheTemplate) {
-    CPipe& templ = Pipes[0];
+    CPipe& templ = PipeListState().Pipes[0];
     templ.Name("Edited");
     templ.DesignFactor = 2;
     templ.CostMultUnits = "Percent";
@@ -126,12 +127,12 @@ TEST_F(PipeEditGridView, GlobalEditOfThreePipesFromTheTemplate) {
     templ.CostMultValues = {150};
     templ.SetHeatTransferModel(3);
     for (int16_t n = 1; n <= 3; ++n) {
-        Pipes[n].CostMultUnits = "Percent";
-        Pipes[n].CostMultTypes = {0};
-        Pipes[n].CostMultValues = {100};
+        PipeListState().Pipes[n].CostMultUnits = "Percent";
+        PipeListState().Pipes[n].CostMultTypes = {0};
+        PipeListState().Pipes[n].CostMultValues = {100};
     }
-    Pipes[2].SetHeatTransferModel(1);
-    Pipes[3].SetHeatTransferModel(3);
+    PipeListState().Pipes[2].SetHeatTransferModel(1);
+    PipeListState().Pipes[3].SetHeatTransferModel(3);
     FillEditGrid(templ, grid);
     tick(rowOf(Id::Name));
     tick(rowOf(Id::DesignFactor));
@@ -140,19 +141,19 @@ TEST_F(PipeEditGridView, GlobalEditOfThreePipesFromTheTemplate) {
     const auto ticked = TickedPipeEditRows(grid);
     ASSERT_EQ(ticked.size(), 4u);
     for (int16_t n = 1; n <= 3; ++n) {
-        EXPECT_EQ(CopyDataFromGrid(Pipes[n], templ, grid), n == 3 ? 0 : -1) << n;
-        EXPECT_EQ(Pipes[n].Name(), "Edited");
-        EXPECT_FLOAT_EQ(Pipes[n].DesignFactor, 2);
-        EXPECT_FLOAT_EQ(Pipes[n].CostMultValues[0], 150);
+        EXPECT_EQ(CopyDataFromGrid(PipeListState().Pipes[n], templ, grid), n == 3 ? 0 : -1) << n;
+        EXPECT_EQ(PipeListState().Pipes[n].Name(), "Edited");
+        EXPECT_FLOAT_EQ(PipeListState().Pipes[n].DesignFactor, 2);
+        EXPECT_FLOAT_EQ(PipeListState().Pipes[n].CostMultValues[0], 150);
     }
-    EXPECT_EQ(Pipes[1].ErrorList, std::vector<std::string>{"Pipe 1, Heat flux changes were not applied because the "
+    EXPECT_EQ(PipeListState().Pipes[1].ErrorList, std::vector<std::string>{"Pipe 1, Heat flux changes were not applied because the "
                                                            "Constant Heat Flux heat transfer model was not set."});
-    EXPECT_TRUE(Pipes[3].ErrorList.empty());
+    EXPECT_TRUE(PipeListState().Pipes[3].ErrorList.empty());
 }
 
 TEST_F(PipeEditGridView, LayerRowsAreTickedWithTheirKind) {
-    Pipes[0].SetHeatTransferModel(2);
-    FillEditGrid(Pipes[0], grid);
+    PipeListState().Pipes[0].SetHeatTransferModel(2);
+    FillEditGrid(PipeListState().Pipes[0], grid);
     tick(rowOf(Id::Layer, Kind::External));
     tick(rowOf(Id::Layer, Kind::Insulation3));
     const auto ticked = TickedPipeEditRows(grid);

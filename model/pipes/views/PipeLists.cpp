@@ -9,6 +9,7 @@
 #include "model/pipes/PIPEMod_lists.h"
 #include "model/pipes/PipeSelectionLinks.h"
 #include "platform/ui/Form.h"
+#include "model/pipes/PipesState.h"
 
 namespace PIPEMod {
 
@@ -22,8 +23,8 @@ struct PipeEntry {
 
 std::vector<PipeEntry> pipeEntries(bool forListBox, bool selectFromSelection, bool itemDataIsNumber) {
     std::vector<int16_t> numbers;
-    const int last = std::min<int>(NumPipes, static_cast<int>(Pipes.size()) - 1);
-    for (int i = 1; i <= last; ++i) numbers.push_back(Pipes[i].Number());
+    const int last = std::min<int>(PipeListState().NumPipes, static_cast<int>(PipeListState().Pipes.size()) - 1);
+    for (int i = 1; i <= last; ++i) numbers.push_back(PipeListState().Pipes[i].Number());
     std::sort(numbers.begin(), numbers.end());
     std::vector<int16_t> selection;
     if (selectFromSelection)
@@ -32,7 +33,7 @@ std::vector<PipeEntry> pipeEntries(bool forListBox, bool selectFromSelection, bo
     for (const int16_t number : numbers) {
         const int16_t j = WORKMOD::GetPipeIndexByNumber(number);
         if (j < 1) continue;
-        const CPipe& pipe = Pipes[j];
+        const CPipe& pipe = PipeListState().Pipes[j];
         std::string text =
             forListBox ? std::to_string(number) + "\t" + pipe.Name() : pipe.NumberAndName(false, 3, false);
         entries.push_back({std::move(text), itemDataIsNumber ? number : j,
@@ -67,10 +68,10 @@ void FillPipeListBox(platform::ui::ComboBox& combo, bool selectFromSelection, bo
 void FillPipeMaterialCombo(platform::ui::ComboBox& combo, bool addUnspecified, int16_t cylindricalOnly) {
     combo.Clear();
     if (addUnspecified) combo.AddItem("(Unspecified)");
-    const int last = std::min<int>(NumPipeMaterials, static_cast<int>(PipeMaterials.size()) - 1);
+    const int last = std::min<int>(PipesState().NumPipeMaterials, static_cast<int>(PipesState().PipeMaterials.size()) - 1);
     for (int i = 1; i <= last; ++i) {
-        if (cylindricalOnly == -1 && PipeMaterials[i].Geometry != 0) continue;
-        combo.AddItem(PipeMaterials[i].Name());
+        if (cylindricalOnly == -1 && PipesState().PipeMaterials[i].Geometry != 0) continue;
+        combo.AddItem(PipesState().PipeMaterials[i].Name());
         combo.setItemData(combo.newIndex(), i);
     }
 }

@@ -8,6 +8,7 @@
 #include "model/pipes/ThermalProperties.h"
 #include "platform/ui/Form.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ TEST_F(PipeListViews, PipesInNumberOrderWithTheirItemData) {
 
     PIPEMod::FillPipeListBox(panel.CMB_Pipes, false, true);
     ASSERT_EQ(panel.CMB_Pipes.listCount(), 3);
-    EXPECT_EQ(panel.CMB_Pipes.list(1), Pipes[3].NumberAndName(false, 3, false));
+    EXPECT_EQ(panel.CMB_Pipes.list(1), PipeListState().Pipes[3].NumberAndName(false, 3, false));
     EXPECT_EQ(panel.CMB_Pipes.itemData(2), 12);
     EXPECT_EQ(panel.CMB_Pipes.listIndex(), 0);
 }
@@ -71,11 +72,11 @@ TEST_F(PipeListViews, EmptyModelAndCheckBoxListHaveNoCurrentEntry) {
 
 TEST_F(PipeListViews, MaterialsWithUnspecifiedAndCylindricalOnly) {
     for (auto [name, geometry] : {std::pair{"Steel", 0}, {"Duct Sheet", 4}, {"Copper", 0}}) {
-        PipeMaterials.emplace_back();
-        PipeMaterials.back().Name(name);
-        PipeMaterials.back().Geometry = static_cast<int16_t>(geometry);
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().PipeMaterials.back().Name(name);
+        PipesState().PipeMaterials.back().Geometry = static_cast<int16_t>(geometry);
     }
-    NumPipeMaterials = 3;
+    PipesState().NumPipeMaterials = 3;
     ListsPanel panel;
     PIPEMod::FillPipeMaterialCombo(panel.CMB_Pipes, true, -1);
     ASSERT_EQ(panel.CMB_Pipes.listCount(), 3);

@@ -6,6 +6,7 @@
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/Form.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -16,22 +17,22 @@ public:
 
 class PipeModelDataGridView : public pipetest::PipeModelTest {
 protected:
-    PipeModelDataGridView() { TemplatePipe.ClearAllMDParams(); }
-    ~PipeModelDataGridView() override { TemplatePipe.ParseMDParams(savedColumns_); }
+    PipeModelDataGridView() { PipeListState().TemplatePipe.ClearAllMDParams(); }
+    ~PipeModelDataGridView() override { PipeListState().TemplatePipe.ParseMDParams(savedColumns_); }
     static void columns(std::initializer_list<int16_t> codes) {
-        TemplatePipe.ClearAllMDParams();
-        for (int16_t code : codes) TemplatePipe.SetMDParam(code, true);
+        PipeListState().TemplatePipe.ClearAllMDParams();
+        for (int16_t code : codes) PipeListState().TemplatePipe.SetMDParam(code, true);
     }
     platform::ui::Form form{"frmModelData"};
     platform::ui::Grid grid{&form, "grdPipes"};
 
 private:
-    std::string savedColumns_ = TemplatePipe.BuildMDParams();
+    std::string savedColumns_ = PipeListState().TemplatePipe.BuildMDParams();
 };
 
 TEST_F(PipeModelDataGridView, HeadingsAndColumnCount) {
     columns({1, 7, 70});
-    PIPEMod::LoadMDHeader(TemplatePipe, grid);
+    PIPEMod::LoadMDHeader(PipeListState().TemplatePipe, grid);
     ASSERT_EQ(grid.cols(), 1 + 1 + 2 + 28);
     EXPECT_EQ(grid.textMatrix(0, 0), "Pipe");
     EXPECT_EQ(grid.textMatrix(0, 1), "Name");
@@ -42,7 +43,7 @@ TEST_F(PipeModelDataGridView, HeadingsAndColumnCount) {
     EXPECT_EQ(grid.cellAlignment(0, 2), platform::ui::flexAlignCenterTop);
 
     columns({});
-    PIPEMod::LoadMDHeader(TemplatePipe, grid);
+    PIPEMod::LoadMDHeader(PipeListState().TemplatePipe, grid);
     EXPECT_EQ(grid.cols(), 1);
 }
 
@@ -50,8 +51,8 @@ TEST_F(PipeModelDataGridView, HeadingsAndColumnCount) {
 TEST_F(PipeModelDataGridView, EveryCodeWritesOneCellPerHeading) {
     addPipe(1);
     addPipe(2);
-    const CPipe& plain = Pipes[1];
-    CPipe& busy = Pipes[2];
+    const CPipe& plain = PipeListState().Pipes[1];
+    CPipe& busy = PipeListState().Pipes[2];
     busy.SetHeatTransferModel(3);
     busy.OptimizeFlag = 2;
     busy.Geometry(4);
@@ -143,7 +144,7 @@ TEST_F(PipeModelDataGridView, FillWritesTheRowAndItsPipeIndex) {
     CPipe& pipe = addPipe(7);
     pipe.Name("Main");
     columns({1, 7, 3});
-    PIPEMod::LoadMDHeader(TemplatePipe, grid);
+    PIPEMod::LoadMDHeader(PipeListState().TemplatePipe, grid);
     grid.setRows(2);
     PIPEMod::FillMDGrid(pipe, 1, grid, "");
     EXPECT_EQ(pipe.NumMDParams(), 3);  // taken from the template

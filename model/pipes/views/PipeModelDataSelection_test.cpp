@@ -4,6 +4,7 @@
 
 #include "platform/ui/Form.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace {
 
@@ -68,12 +69,12 @@ TEST(PipeModelDataColumns, SelectionOrderFixesTheColumnsAndCancelRestores) {
 }
 
 TEST(PipeModelDataColumns, PipesTakeTheTemplatesList) {
-    TemplatePipe.ParseMDParams("2,8,4");
+    PipeListState().TemplatePipe.ParseMDParams("2,8,4");
     CPipe pipe;
     pipe.SetMDDefaults();
     pipe.TransferMDSettings();
     EXPECT_EQ(codes(pipe), (std::vector<int16_t>{8, 4}));
-    TemplatePipe.ClearAllMDParams();
+    PipeListState().TemplatePipe.ClearAllMDParams();
 }
 
 }  // namespace

@@ -24,23 +24,23 @@ protected:
           genComp_(CJctGenComp::kTypeCode, &MakeJctGenComp),
           spray_(CJctSpray::kTypeCode, &MakeJctSpray),
           hex_(code(JctTypeCode::HeatExchanger), &MakeJctHeatExch) {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     ~ComponentFormTest() override {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     // A model pipe of that number and inner diameter in feet (0: no diameter, so no area).
     void modelPipe(int16_t number, float idFeet) {
-        Pipes.emplace_back();
-        CPipe& pipe = Pipes.back();
-        pipe.PipeIndex = static_cast<int16_t>(Pipes.size() - 1);
+        PipeListState().Pipes.emplace_back();
+        CPipe& pipe = PipeListState().Pipes.back();
+        pipe.PipeIndex = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
         pipe.Number(number);
         pipe.ID(idFeet);
         pipe.IDUnits("feet");
         pipe.UpdateAreaAndDependents(0, true);
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
     }
     // A junction numbered 4 at index 1 between pipe 6 (in) and pipe 7 (out) of those diameters in feet; a
     // diameter below 0 leaves that pipe out.

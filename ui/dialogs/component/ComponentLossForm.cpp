@@ -35,8 +35,8 @@ float numberOf(const TextBox& box) {
 double pipeArea(int16_t signedNumber) {
     if (signedNumber == 0) return 0;
     const int16_t index = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(std::abs(signedNumber)));
-    if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) return 0;
-    return Pipes[static_cast<size_t>(index)].Area(0);
+    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return 0;
+    return PipeListState().Pipes[static_cast<size_t>(index)].Area(0);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "foundation/CRawDataManager.h"
 #include "foundation/CRawDataSet.h"
 #include "model/junctions/JunctionsState.h"
+#include "foundation/FoundationState.h"
 
 #include <functional>
 
@@ -26,12 +27,12 @@ public:
 };
 
 TEST_F(GeneralComponentFormTest, DroppingTheCurveSetRecordsTheScenarioAndReleasesOnlyThisJunctionsReference) {
-    auto saved = std::move(RawDataManager);
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
-    RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    auto saved = std::move(FoundationState().RawDataManager);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
     jct->RawDataFileName = "RDS1";
     g().SetLossType(ComponentLossModel::ResistanceCurve);
     auto form = open<GeneralComponentForm>(1);
@@ -42,25 +43,25 @@ TEST_F(GeneralComponentFormTest, DroppingTheCurveSetRecordsTheScenarioAndRelease
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(jct->RawDataFileName, "None");
     EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 4));
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 9));
-    RawDataManager = std::move(saved);
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 9));
+    FoundationState().RawDataManager = std::move(saved);
 }
 
 TEST_F(GeneralComponentFormTest, OkWithAnUnchangedCurveSetKeepsItsReferenceAndRecordsNothing) {
-    auto saved = std::move(RawDataManager);
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    auto saved = std::move(FoundationState().RawDataManager);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
     jct->RawDataFileName = "RDS1";
     g().SetLossType(ComponentLossModel::ResistanceCurve);
     auto form = open<GeneralComponentForm>(1);
     form->BTN_OK.user().click();
     EXPECT_EQ(jct->RawDataFileName, "RDS1");
     EXPECT_TRUE(shell.scenarioJcts.empty());
-    EXPECT_TRUE(RawDataManager->IsObjectReferenced("RDS1", 4));
-    RawDataManager = std::move(saved);
+    EXPECT_TRUE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    FoundationState().RawDataManager = std::move(saved);
 }
 
 TEST_F(GeneralComponentFormTest, ANegativeKIsRefusedAndShownPositive) {

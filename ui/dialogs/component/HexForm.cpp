@@ -640,8 +640,8 @@ void HexForm::CollectJctData() {
         const int at = CMB_HeatTransferSecondary.listIndex();
         if (CHK_HeatTransferSecondary.value() == vbChecked && at >= 0) {
             const int32_t partner = CMB_HeatTransferSecondary.itemData(at);
-            if (partner >= 1 && static_cast<size_t>(partner) < Junctions.size() && Junctions[static_cast<size_t>(partner)])
-                h.LinkThermalToHexNumber = Junctions[static_cast<size_t>(partner)]->Number();
+            if (partner >= 1 && static_cast<size_t>(partner) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(partner)])
+                h.LinkThermalToHexNumber = JunctionsState().Junctions[static_cast<size_t>(partner)]->Number();
         }
         if (h.LinkThermalToHexNumber <= 0) {
             StoreThermal(kFlowBox, h.SecondFlowRate, h.SecondFlowRateUnits);

@@ -10,6 +10,7 @@
 #include "foundation/CRawDataSet.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 #include <functional>
 
@@ -259,8 +260,8 @@ TEST_F(HexFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
         },
     };
     for (const auto& variant : variants) {
-        Junctions.assign(2, nullptr);
-        Pipes.assign(1, CPipe{});
+        JunctionsState().Junctions.assign(2, nullptr);
+        PipeListState().Pipes.assign(1, CPipe{});
         jct = between(15, 1.0f, 1.0f);
         h().LossValueUser(2);
         variant(*this);

@@ -5,6 +5,8 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 #include <cmath>
 #include <functional>
@@ -75,8 +77,8 @@ TEST_F(OrificeFormTest, NoStandardKWithoutAnUpstreamPipeOrAnRD) {
     auto round = open<OrificeForm>(1);
     EXPECT_EQ(round->TXT_Loss.text(), "");
     round->BTN_Cancel.user().click();
-    Junctions.assign(2, nullptr);
-    Pipes.assign(1, CPipe{});
+    JunctionsState().Junctions.assign(2, nullptr);
+    PipeListState().Pipes.assign(1, CPipe{});
     jct = between(12, -1, 1.0f);
     o().FlowArea(0.1f);
     o().FlowAreaUnits("feet2");
@@ -207,8 +209,8 @@ TEST_F(OrificeFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
         },
     };
     for (const auto& variant : variants) {
-        Junctions.assign(2, nullptr);
-        Pipes.assign(1, CPipe{});
+        JunctionsState().Junctions.assign(2, nullptr);
+        PipeListState().Pipes.assign(1, CPipe{});
         jct = between(12, 1.0f, 1.0f);
         o().FlowAreaType(1);
         o().FlowArea(0.5f);

@@ -5,6 +5,8 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberFormat.h"
 #include "foundation/NumberText.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 #include <cmath>
 #include <functional>
@@ -93,8 +95,8 @@ TEST_F(ScreenFormTest, AScreenLargerThanTheUpstreamPipeIsRefused) {
 }
 
 TEST_F(ScreenFormTest, WithoutAnUpstreamPipeTheRatioIsUndefinedAndNoKIsComputed) {
-    Junctions.assign(2, nullptr);
-    Pipes.assign(1, CPipe{});
+    JunctionsState().Junctions.assign(2, nullptr);
+    PipeListState().Pipes.assign(1, CPipe{});
     jct = between(14, -1, 1.0f);
     s().FlowArea(0.2f);
     s().FlowAreaUnits("feet2");
@@ -198,8 +200,8 @@ TEST_F(ScreenFormTest, OkWithoutAnEditKeepsEveryVariantByteForByte) {
         },
     };
     for (const auto& variant : variants) {
-        Junctions.assign(2, nullptr);
-        Pipes.assign(1, CPipe{});
+        JunctionsState().Junctions.assign(2, nullptr);
+        PipeListState().Pipes.assign(1, CPipe{});
         jct = between(14, 1.0f, 1.0f);
         s().FlowArea(static_cast<float>(pipeArea / 2));
         s().FlowAreaUnits("feet2");

@@ -6,6 +6,7 @@
 #include "units/Units.h"
 
 #include "foundation/CRawDataSet.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <functional>
 
@@ -90,7 +91,7 @@ TEST_F(SprayFormTest, ClosedMarksTheOptionalTab) {
 }
 
 TEST_F(SprayFormTest, F2ShowsTheNeededPipesLabelWithoutPipes) {
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
     jct = place(16, 5, 1);
     // Away from the pipe the fixture drew.
     jct->ImageLeft(90000.0f);
@@ -141,7 +142,7 @@ TEST_F(SprayFormTest, ThePipeGridHoldsEachPipesFactors) {
 }
 
 TEST_F(SprayFormTest, ALeavingPipeReadsOutAndTheTemplateHasOneRowForAll) {
-    Junctions.assign(2, nullptr);
+    JunctionsState().Junctions.assign(2, nullptr);
     jct = place(16, 4, 1);
     jct->ImageLeft(90000.0f);
     modelPipe(8, 1.0f);

@@ -5,6 +5,8 @@
 
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberText.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 #include <functional>
 
@@ -70,8 +72,8 @@ TEST_F(VenturiFormTest, TheUndefinedRatioIsHighlightedOnlyWithoutAnUpstreamPipe)
     auto withPipe = open<VenturiForm>(1);
     EXPECT_NE(withPipe->LBL_AreaRatioUpstream.backColor(), Junction::GetHighlightBackColor());
     withPipe->BTN_Cancel.user().click();
-    Junctions.assign(2, nullptr);
-    Pipes.assign(1, CPipe{});
+    JunctionsState().Junctions.assign(2, nullptr);
+    PipeListState().Pipes.assign(1, CPipe{});
     jct = between(13, -1, 1.0f);
     auto alone = open<VenturiForm>(1);
     EXPECT_EQ(alone->LBL_AreaRatioUpstream.caption(), "Undefined");

@@ -143,9 +143,9 @@ constexpr int32_t kGreyText = 0x808080;
 constexpr int16_t kCompressor = code(JctTypeCode::CompressorFan);
 constexpr int16_t kControlValve = code(JctTypeCode::ControlValve);
 
-CPipe* pipeAt(int16_t i) { return i >= 0 && static_cast<size_t>(i) < Pipes.size() ? &Pipes[static_cast<size_t>(i)] : nullptr; }
+CPipe* pipeAt(int16_t i) { return i >= 0 && static_cast<size_t>(i) < PipeListState().Pipes.size() ? &PipeListState().Pipes[static_cast<size_t>(i)] : nullptr; }
 CJctCommon* jctAt(int16_t i) {
-    return i >= 0 && static_cast<size_t>(i) < Junctions.size() ? Junctions[static_cast<size_t>(i)].get() : nullptr;
+    return i >= 0 && static_cast<size_t>(i) < JunctionsState().Junctions.size() ? JunctionsState().Junctions[static_cast<size_t>(i)].get() : nullptr;
 }
 
 std::string singleText(float value) { return CommonNumbers::textOfSingle(value); }
@@ -233,7 +233,7 @@ void CostApplyMgrForm::SetupForm(int32_t objectType, int16_t objectIndex) {
         HourglassPointer hourglass;
         objectType_ = objectType;
         objectIndex_ = objectIndex;
-        if (objectType != 37 && NumPipes <= 0 && NumJcts <= 0) {
+        if (objectType != 37 && PipeListState().NumPipes <= 0 && JunctionsState().NumJcts <= 0) {
             warn("There are no pipes or junctions to set costs.");
             Unload();
             return;
@@ -384,7 +384,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
         pipeDatabases_ = LoadConnectedDatabaseList(2);
         std::vector<int16_t> shown;
         if (all) {
-            for (int16_t i = 1; i <= NumPipes; ++i)
+            for (int16_t i = 1; i <= PipeListState().NumPipes; ++i)
                 if (pipeAt(i)) shown.push_back(i);
             std::stable_sort(shown.begin(), shown.end(),
                              [](int16_t a, int16_t b) { return pipeAt(a)->Number() < pipeAt(b)->Number(); });
@@ -421,7 +421,7 @@ void CostApplyMgrForm::FillCostApplyGrid() {
         jctDatabases_ = LoadConnectedDatabaseList(1);
         std::vector<int16_t> jcts;
         if (all) {
-            for (int16_t i = 1; i <= NumJcts; ++i)
+            for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
                 if (jctAt(i)) jcts.push_back(i);
             std::stable_sort(jcts.begin(), jcts.end(),
                              [](int16_t a, int16_t b) { return jctAt(a)->Number() < jctAt(b)->Number(); });

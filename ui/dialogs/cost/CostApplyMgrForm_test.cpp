@@ -23,6 +23,7 @@
 #include "testsupport/UnitFamiliesBuilt.h"
 #include "workspace/WorkspaceState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 using namespace CostApply;
@@ -85,34 +86,34 @@ protected:
         power.DBCategory = DatabaseCategory::EnergyCost;
         power.DBField(15, 1);
         DatabasesState().Databases.Add(power);
-        Pipes.assign(1, CPipe());
+        PipeListState().Pipes.assign(1, CPipe());
         for (int16_t number : {7, 3}) {
-            Pipes.emplace_back();
-            Pipes.back().Number(number);
-            Pipes.back().OptimizeFlag = number == 7 ? 2 : 0;
-            Pipes.back().AddCostDB("%ALL%");
+            PipeListState().Pipes.emplace_back();
+            PipeListState().Pipes.back().Number(number);
+            PipeListState().Pipes.back().OptimizeFlag = number == 7 ? 2 : 0;
+            PipeListState().Pipes.back().AddCostDB("%ALL%");
         }
-        NumPipes = 2;
-        Junctions.assign(1, nullptr);
+        PipeListState().NumPipes = 2;
+        JunctionsState().Junctions.assign(1, nullptr);
         for (auto [type, number] : {std::pair{code(JctTypeCode::CompressorFan), 5}, std::pair{code(JctTypeCode::Branch), 2}}) {
             auto jct = std::make_shared<CJctCommon>();
             jct->SetLoadFlagForObj(true);
             jct->InitializeJctType(type);
             jct->Number(static_cast<int16_t>(number));
-            jct->JctIndex(static_cast<int16_t>(Junctions.size()));
+            jct->JctIndex(static_cast<int16_t>(JunctionsState().Junctions.size()));
             jct->SetLoadFlagForObj(false);
             jct->SpecificJunctionType()->OptimizeFlag = 2;
             jct->AddCostDB("Costs", false);
-            Junctions.push_back(jct);
+            JunctionsState().Junctions.push_back(jct);
         }
-        NumJcts = 2;
+        JunctionsState().NumJcts = 2;
     }
     void TearDown() override {
         DatabasesState().Databases = savedDatabases_;
-        Pipes.assign(1, CPipe());
-        NumPipes = 0;
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe());
+        PipeListState().NumPipes = 0;
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
     }
     static std::vector<std::string> shownColumn0(const CostApplyMgrForm& form) {
         std::vector<std::string> texts;
@@ -190,7 +191,7 @@ TEST_F(CostApplyMgrTest, TypedValuesAreCheckedAndWrittenIntoTheObject) {
     });
     CostApplyMgrForm form;
     form.SetupForm(1, 1);
-    const CJctCommon& compressor = *Junctions[1];
+    const CJctCommon& compressor = *JunctionsState().Junctions[1];
     EXPECT_FLOAT_EQ(compressor.GetCostMult(1), 0.0f);
     EXPECT_FLOAT_EQ(compressor.ServiceStart, -9999.0f);
     // An end of 0 stays 0: no service at all, not "to the end of the system life".
@@ -204,15 +205,15 @@ TEST_F(CostApplyMgrTest, DatabaseOptionsAndBoxesWriteTheObjectsList) {
         // From "%ALL%" to the selected databases: the box, checked first, is the list.
         const int box = row(form, "P-1-CD-1");
         EXPECT_TRUE(g.user().toggleCheck(box, 1));
-        EXPECT_TRUE(Pipes[1].IsAllCostDBsSelected());  // a box alone changes nothing while all are chosen
+        EXPECT_TRUE(PipeListState().Pipes[1].IsAllCostDBsSelected());  // a box alone changes nothing while all are chosen
         g.user().click(row(form, "P-1-CD-S"), 1);
-        EXPECT_FALSE(Pipes[1].IsAllCostDBsSelected());
-        EXPECT_TRUE(Pipes[1].IsCostDBUsed("Costs"));
+        EXPECT_FALSE(PipeListState().Pipes[1].IsAllCostDBsSelected());
+        EXPECT_TRUE(PipeListState().Pipes[1].IsCostDBUsed("Costs"));
         EXPECT_EQ(g.cellData(row(form, "P-1-CD-A"), 1), kAllUnselected);
         EXPECT_TRUE(g.user().toggleCheck(box, 1));
-        EXPECT_FALSE(Pipes[1].IsCostDBUsed("Costs"));
+        EXPECT_FALSE(PipeListState().Pipes[1].IsCostDBUsed("Costs"));
         g.user().click(row(form, "P-1-CD-A"), 1);
-        EXPECT_TRUE(Pipes[1].IsAllCostDBsSelected());
+        EXPECT_TRUE(PipeListState().Pipes[1].IsAllCostDBsSelected());
         form.BTN_OK.user().click();
     });
     CostApplyMgrForm form;
@@ -222,7 +223,7 @@ TEST_F(CostApplyMgrTest, DatabaseOptionsAndBoxesWriteTheObjectsList) {
 
 // Cancel in the all-objects mode gives every object back; closing by the close box keeps the changes as OK does.
 TEST_F(CostApplyMgrTest, CancelRestoresAndTheCloseBoxKeeps) {
-    const float pipeBefore = Pipes[2].GetCostMult(1), jctBefore = Junctions[2]->GetCostMult(2);
+    const float pipeBefore = PipeListState().Pipes[2].GetCostMult(1), jctBefore = JunctionsState().Junctions[2]->GetCostMult(2);
     for (bool cancel : {true, false}) {
         script.onModal<CostApplyMgrForm>([this, cancel](CostApplyMgrForm& form) {
             Grid& g = form.GRD_CostApply;
@@ -235,15 +236,15 @@ TEST_F(CostApplyMgrTest, CancelRestoresAndTheCloseBoxKeeps) {
         });
         CostApplyMgrForm form;
         form.SetupForm(0, -1);
-        EXPECT_FLOAT_EQ(Pipes[2].GetCostMult(1), cancel ? pipeBefore : 1.5f) << cancel;
-        EXPECT_FLOAT_EQ(Junctions[2]->GetCostMult(2), cancel ? jctBefore : 2.0f) << cancel;
+        EXPECT_FLOAT_EQ(PipeListState().Pipes[2].GetCostMult(1), cancel ? pipeBefore : 1.5f) << cancel;
+        EXPECT_FLOAT_EQ(JunctionsState().Junctions[2]->GetCostMult(2), cancel ? jctBefore : 2.0f) << cancel;
     }
     EXPECT_TRUE(script.done());
 }
 
 TEST_F(CostApplyMgrTest, NothingToPriceIsSaid) {
-    NumPipes = 0;
-    NumJcts = 0;
+    PipeListState().NumPipes = 0;
+    JunctionsState().NumJcts = 0;
     script.expectMessage("There are no pipes or junctions to set costs.");
     CostApplyMgrForm form;
     form.SetupForm(0, -1);
@@ -259,8 +260,8 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
     second->JctIndex(3);
     second->SetLoadFlagForObj(false);
     second->SpecificJunctionType()->OptimizeFlag = 0;
-    Junctions.push_back(second);
-    NumJcts = 3;
+    JunctionsState().Junctions.push_back(second);
+    JunctionsState().NumJcts = 3;
     ASSERT_TRUE(WORKMOD::WorkspaceState().GroupManager.AddGroup("Pumps"));
     const int16_t group = WORKMOD::WorkspaceState().GroupManager.GetGroupNameIndex("Pumps");
     WORKMOD::WorkspaceState().GroupManager.Group(group)->AddJct(5);
@@ -274,16 +275,16 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
         const int first = row(form, "JT17-1-MCG-1"), other = row(form, "JT17-3-MCG-1");
         script.expectMessage(question).answer(platform::vbNo);
         ASSERT_TRUE(g.user().chooseListItem(first, 2, "Pumps"));
-        EXPECT_EQ(Junctions[1]->GetMaxCostGroup(1), "Pumps");
-        EXPECT_NE(Junctions[3]->GetMaxCostGroup(1), "Pumps");
+        EXPECT_EQ(JunctionsState().Junctions[1]->GetMaxCostGroup(1), "Pumps");
+        EXPECT_NE(JunctionsState().Junctions[3]->GetMaxCostGroup(1), "Pumps");
         // Leaving the group asks nothing while no other member is in it.
         ASSERT_TRUE(g.user().chooseListItem(first, 2, "None"));
         script.expectMessage(question).answer(platform::vbYes);
         ASSERT_TRUE(g.user().chooseListItem(first, 2, "Pumps"));
-        EXPECT_EQ(Junctions[3]->GetMaxCostGroup(1), "Pumps");
+        EXPECT_EQ(JunctionsState().Junctions[3]->GetMaxCostGroup(1), "Pumps");
         EXPECT_EQ(g.textMatrix(other, 2), "Pumps");
         // The member takes the junction's optimization level.
-        EXPECT_EQ(Junctions[3]->SpecificJunctionType()->OptimizeFlag, 2);
+        EXPECT_EQ(JunctionsState().Junctions[3]->SpecificJunctionType()->OptimizeFlag, 2);
         form.BTN_OK.user().click();
     });
     CostApplyMgrForm form;
@@ -294,10 +295,10 @@ TEST_F(CostApplyMgrTest, AMaximumCostGroupSpreadsOnlyWhenAsked) {
 
 // Reset Category gives the category's defaults to the current object only.
 TEST_F(CostApplyMgrTest, ResetCategoryGivesTheDefaultsOfTheCategory) {
-    Junctions[1]->SetCostMult(1, 50.0f);
-    Junctions[1]->ServiceStart = 2.0f;
-    Junctions[1]->ServiceUnits = "hours";
-    Junctions[2]->SetCostMult(1, 50.0f);
+    JunctionsState().Junctions[1]->SetCostMult(1, 50.0f);
+    JunctionsState().Junctions[1]->ServiceStart = 2.0f;
+    JunctionsState().Junctions[1]->ServiceUnits = "hours";
+    JunctionsState().Junctions[2]->SetCostMult(1, 50.0f);
     script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
         form.CMB_ExpandCollapse.setListIndex(4);
         form.CMB_ExpandCollapse.raise(Event::Click);
@@ -312,22 +313,22 @@ TEST_F(CostApplyMgrTest, ResetCategoryGivesTheDefaultsOfTheCategory) {
     });
     CostApplyMgrForm form;
     form.SetupForm(0, -1);
-    const CJctCommon& reset = *Junctions[1];
+    const CJctCommon& reset = *JunctionsState().Junctions[1];
     EXPECT_EQ(reset.CostMultUnits(), "Percent");
     EXPECT_FLOAT_EQ(reset.GetCostMult(1), 100.0f);
     EXPECT_FLOAT_EQ(reset.GetCostMult(9), 100.0f);
     EXPECT_EQ(reset.ServiceUnits, "years");
     EXPECT_FLOAT_EQ(reset.ServiceStart, -9999.0f);
     EXPECT_TRUE(reset.IsAllCostDBsSelected(false));
-    EXPECT_FLOAT_EQ(Junctions[2]->GetCostMult(1), 50.0f);  // another object is left alone
+    EXPECT_FLOAT_EQ(JunctionsState().Junctions[2]->GetCostMult(1), 50.0f);  // another object is left alone
     EXPECT_TRUE(script.done());
 }
 
 // Use Current Data copies the current object's category to every junction after the question naming it; Reset to
 // Default on one database row resets the object's whole database category.
 TEST_F(CostApplyMgrTest, DataEditingCopiesAndResetsTheMatchingRows) {
-    Junctions[1]->CostMultUnits("Decimal");
-    Junctions[1]->SetCostMult(2, 1.25f);
+    JunctionsState().Junctions[1]->CostMultUnits("Decimal");
+    JunctionsState().Junctions[1]->SetCostMult(2, 1.25f);
     script.onModal<CostApplyMgrForm>([&](CostApplyMgrForm& form) {
         form.CMB_ExpandCollapse.setListIndex(4);
         form.CMB_ExpandCollapse.raise(Event::Click);
@@ -361,12 +362,12 @@ TEST_F(CostApplyMgrTest, DataEditingCopiesAndResetsTheMatchingRows) {
     });
     CostApplyMgrForm form;
     form.SetupForm(0, -1);
-    const CJctCommon& branch = *Junctions[2];
+    const CJctCommon& branch = *JunctionsState().Junctions[2];
     EXPECT_EQ(branch.CostMultUnits(), "Decimal");
     EXPECT_FLOAT_EQ(branch.GetCostMult(2), 1.25f);
     EXPECT_TRUE(branch.IsAllCostDBsSelected(false));
-    EXPECT_FALSE(Junctions[1]->IsAllCostDBsSelected(false));
-    EXPECT_FALSE(Pipes[1].CostMultUnits == "Decimal");
+    EXPECT_FALSE(JunctionsState().Junctions[1]->IsAllCostDBsSelected(false));
+    EXPECT_FALSE(PipeListState().Pipes[1].CostMultUnits == "Decimal");
     EXPECT_TRUE(script.done());
 }
 
@@ -480,8 +481,8 @@ TEST_F(CostApplyMgrTest, TheLinkOpensTheManagerForTheObjectNamed) {
         });
     Link<CostApplication>::get()->SetupForm(2, 1);
     Link<CostApplication>::get()->SetupForm(1, 2);
-    EXPECT_EQ(firstRows, (std::vector<std::string>{Pipes[1].NumberAndName(true, 1, true),
-                                                   Junctions[2]->NumberAndName(true, 1, true)}));
+    EXPECT_EQ(firstRows, (std::vector<std::string>{PipeListState().Pipes[1].NumberAndName(true, 1, true),
+                                                   JunctionsState().Junctions[2]->NumberAndName(true, 1, true)}));
     EXPECT_TRUE(script.done());
 }
 

@@ -367,14 +367,14 @@ void CostDatabaseForm::LoadPipeMaterials() {
     // The engineering file is read by the library's own reader into an empty library, which is then taken as the
     // dialog's copy; the program's library is put back untouched.
     std::vector<CPipeMaterial> library;
-    library.swap(PipeMaterials);
-    const int16_t count = NumPipeMaterials;
-    NumPipeMaterials = 0;
-    PipeMaterials.resize(1);
+    library.swap(PipesState().PipeMaterials);
+    const int16_t count = PipesState().NumPipeMaterials;
+    PipesState().NumPipeMaterials = 0;
+    PipesState().PipeMaterials.resize(1);
     CUSTOM::ReadPipeMaterialSection(file, EngDBIndex);
-    EngMaterials.swap(PipeMaterials);
-    PipeMaterials.swap(library);
-    NumPipeMaterials = count;
+    EngMaterials.swap(PipesState().PipeMaterials);
+    PipesState().PipeMaterials.swap(library);
+    PipesState().NumPipeMaterials = count;
 }
 
 void CostDatabaseForm::BTN_New_Click() {
@@ -466,7 +466,7 @@ bool CostDatabaseForm::readFile(const std::string& path) {
     FillGlobalMultipliers();
     if (knowledgeBase) {
         EngMaterials.clear();
-        CostMgr.ReadAllPipeMaterialCosts(PipeMaterials, NumPipeMaterials, path, file, false, expected);
+        CostMgr.ReadAllPipeMaterialCosts(PipesState().PipeMaterials, PipesState().NumPipeMaterials, path, file, false, expected);
         CostMgr.ReadAllJctCosts(path, file, false, expected);
         CostMgr.ConvertKBaseToScaleTables(path);
     } else {
@@ -610,7 +610,7 @@ void CostDatabaseForm::BTN_NominalDiameter_Click() {
                Version::Texts().AppTitle);
         return;
     }
-    if (NumPipeMaterials < 1) {
+    if (PipesState().NumPipeMaterials < 1) {
         MsgBox("There are no materials in the pipe material database from which to choose. Cannot select a nominal "
                "diameter.",
                platform::vbInformation, Version::Texts().AppTitle);

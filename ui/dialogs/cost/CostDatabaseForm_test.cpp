@@ -630,10 +630,10 @@ TEST_F(CostDatabaseTablesTest, ANominalDiameterIsInsertedInTheTablesUnitsAndKept
     g.select(3, 2);
     script.expectMessage("The cursor must be in the diameter column in order to insert a diameter.");
     form.BTN_NominalDiameter.user().click();
-    const std::vector<CPipeMaterial> savedCatalog = PipeMaterials;
-    const int16_t savedCount = NumPipeMaterials;
-    PipeMaterials.assign(1, CPipeMaterial{});
-    NumPipeMaterials = 0;
+    const std::vector<CPipeMaterial> savedCatalog = PipesState().PipeMaterials;
+    const int16_t savedCount = PipesState().NumPipeMaterials;
+    PipesState().PipeMaterials.assign(1, CPipeMaterial{});
+    PipesState().NumPipeMaterials = 0;
     g.select(3, 1);
     script.expectMessage(
         "There are no materials in the pipe material database from which to choose. Cannot select a nominal "
@@ -646,9 +646,9 @@ TEST_F(CostDatabaseTablesTest, ANominalDiameterIsInsertedInTheTablesUnitsAndKept
         CPipeType& type = size.PipeType(size.AddNewType("STD"));
         type.ID = std::string(name) == "Steel" ? 2.067f : 1.985f;
         type.IDUnits = "inches";
-        PipeMaterials.push_back(m);
+        PipesState().PipeMaterials.push_back(m);
     }
-    NumPipeMaterials = 2;
+    PipesState().NumPipeMaterials = 2;
     ASSERT_GE(CommonControls::FindComboIndexByText(form.CMB_ScaleTableUnits, "feet", false, false), 0);
     form.CMB_ScaleTableUnits.user().choose("feet");
     script.onModal<DiameterForm>([](DiameterForm& f) {
@@ -656,8 +656,8 @@ TEST_F(CostDatabaseTablesTest, ANominalDiameterIsInsertedInTheTablesUnitsAndKept
         f.BTN_OK.user().click();
     });
     form.BTN_NominalDiameter.user().click();
-    PipeMaterials = savedCatalog;
-    NumPipeMaterials = savedCount;
+    PipesState().PipeMaterials = savedCatalog;
+    PipesState().NumPipeMaterials = savedCount;
     // 2.067 inches in feet.
     EXPECT_NEAR(std::stod(g.textMatrix(3, 1)), 2.067 / 12.0, 1e-5);
     EXPECT_FALSE(form.IsSaved());

@@ -38,6 +38,7 @@
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 using platform::MsgBox;
@@ -548,8 +549,8 @@ bool isTableFreeJct(int16_t jctType) { return jctType >= 2 && jctType <= 4; }
 
 // The size names of a catalog material, and the schedule names of one size or of all its sizes.
 const CPipeMaterial* catalogMaterial(const std::string& name) {
-    for (size_t m = 1; m < PipeMaterials.size() && static_cast<int16_t>(m) <= NumPipeMaterials; ++m)
-        if (PipeMaterials[m].Name() == name) return &PipeMaterials[m];
+    for (size_t m = 1; m < PipesState().PipeMaterials.size() && static_cast<int16_t>(m) <= PipesState().NumPipeMaterials; ++m)
+        if (PipesState().PipeMaterials[m].Name() == name) return &PipesState().PipeMaterials[m];
     return nullptr;
 }
 
@@ -719,14 +720,14 @@ void CostDatabaseForm::TVW_Junctions_NodeClick(int node) {
 void CostDatabaseForm::BTN_JctEngData_Click() {
     if (CurrentJctComponent < 1 || CurrentJctComponent > EngCustomJcts.size()) return;
     CCustomJct& component = *EngCustomJcts[CurrentJctComponent - 1];
-    if (Junctions.empty()) Junctions.resize(1);
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
     // The component is shown on the scratch junction, made one of its type, so that no model junction changes.
     COMPDATA::RemoveJunctionFromTypeArray(0, true);
     int16_t jctType = component.JctType, status = 0;
     COMPDATA::AddJunctionFromDataLine("", 0, jctType, false, status);
     int16_t error = 0;
     component.SetUpCustomData(error, EngDBFileName);
-    CJctCommon* scratch = Junctions[0].get();
+    CJctCommon* scratch = JunctionsState().Junctions[0].get();
     if (error != 0 || !component.InternalJctObj() || !scratch) {
         component.UnloadCustomData();
         COMPDATA::RemoveJunctionFromTypeArray(0, true);
@@ -824,8 +825,8 @@ void CostDatabaseForm::newComponentCost(Grid& g) {
     g.setColAlignment(c, flexAlignRightCenter);
     // A compressor is priced by its own kind; other components name the pipe material they are made for.
     std::string material = kNA, size = kNA, type = kNA;
-    if (jctType != kCompressorJct && NumPipeMaterials > 0 && PipeMaterials.size() > 1) {
-        material = PipeMaterials[1].Name();
+    if (jctType != kCompressorJct && PipesState().NumPipeMaterials > 0 && PipesState().PipeMaterials.size() > 1) {
+        material = PipesState().PipeMaterials[1].Name();
         size = "All Sizes";
         type = "All Types";
     }
@@ -864,8 +865,8 @@ void CostDatabaseForm::componentCosts_BeforeEdit(Grid& g, EventArgs& e) {
                Optimization::GetCostTypeName(3, 1);
         break;
     case kRowMaterial:
-        for (int16_t m = 1; m <= NumPipeMaterials && static_cast<size_t>(m) < PipeMaterials.size(); ++m)
-            list += PipeMaterials[static_cast<size_t>(m)].Name() + "|";
+        for (int16_t m = 1; m <= PipesState().NumPipeMaterials && static_cast<size_t>(m) < PipesState().PipeMaterials.size(); ++m)
+            list += PipesState().PipeMaterials[static_cast<size_t>(m)].Name() + "|";
         if (fittings && !list.empty()) list.pop_back();
         else list += "All Materials";
         break;

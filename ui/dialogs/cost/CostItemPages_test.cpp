@@ -25,6 +25,7 @@
 #include "units/Units.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/pipes/PipesState.h"
 
 using namespace platform::ui;
 
@@ -292,7 +293,7 @@ TEST_F(JunctionCostsPageTest, ComponentsAreListedUnderTheirTypeAndATypeNodePrice
 
 TEST_F(JunctionCostsPageTest, ATableOfCostsTakesItsValueFromTheMultiplierRow) {
     // Without a pipe material catalog a component's material cells do not apply.
-    ASSERT_EQ(NumPipeMaterials, 0);
+    ASSERT_EQ(PipesState().NumPipeMaterials, 0);
     selectJct("C1");
     Grid& g = form.GRD_JctCosts;
     form.BTN_NewJctCost.user().click();
@@ -327,12 +328,12 @@ TEST_F(JunctionCostsPageTest, ATableOfCostsTakesItsValueFromTheMultiplierRow) {
 }
 
 TEST_F(JunctionCostsPageTest, MaintenanceIsPricedPerTimeWithATimeTable) {
-    std::vector<CPipeMaterial> savedCatalog = PipeMaterials;
-    const int16_t savedCount = NumPipeMaterials;
-    PipeMaterials.assign(2, CPipeMaterial{});
-    PipeMaterials[1].Name("Copper");
-    PipeMaterials[1].AddNewSize("3/4 inch");
-    NumPipeMaterials = 1;
+    std::vector<CPipeMaterial> savedCatalog = PipesState().PipeMaterials;
+    const int16_t savedCount = PipesState().NumPipeMaterials;
+    PipesState().PipeMaterials.assign(2, CPipeMaterial{});
+    PipesState().PipeMaterials[1].Name("Copper");
+    PipesState().PipeMaterials[1].AddNewSize("3/4 inch");
+    PipesState().NumPipeMaterials = 1;
     selectJct("C1");
     Grid& g = form.GRD_JctCosts;
     form.BTN_NewJctCost.user().click();
@@ -353,8 +354,8 @@ TEST_F(JunctionCostsPageTest, MaintenanceIsPricedPerTimeWithATimeTable) {
         "A cost item for the previous junction was not added because the data for the cost item was either invalid "
         "or incomplete.\r\n\r\nPlease reselect the previous junction and reenter the data as needed.");
     selectJct("C2");
-    PipeMaterials = savedCatalog;
-    NumPipeMaterials = savedCount;
+    PipesState().PipeMaterials = savedCatalog;
+    PipesState().NumPipeMaterials = savedCount;
     EXPECT_TRUE(script.done());
     const Optimization::CCostGroup* stored = group(valve_ + ", Gate A");
     ASSERT_NE(stored, nullptr);
@@ -530,7 +531,7 @@ public:
         ++opened;
         outside = calledFromOutside;
         usage = formUsage;
-        const CJctCommon* scratch = Junctions.empty() ? nullptr : Junctions[0].get();
+        const CJctCommon* scratch = JunctionsState().Junctions.empty() ? nullptr : JunctionsState().Junctions[0].get();
         if (!scratch) return;
         type = scratch->JctType;
         name = scratch->CustomName;
@@ -546,7 +547,7 @@ public:
 TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunction) {
     OpenerRecorder opener;
     Link<WorkspaceActions>::Scoped link(&opener);
-    const auto savedJunctions = Junctions;
+    const auto savedJunctions = JunctionsState().Junctions;
     const int16_t compressorsBefore = JunctionsState().NumJctsOfType[CJctCompressor::kTypeCode];
     EXPECT_FALSE(form.BTN_JctEngData.enabled());
     select("T17");
@@ -563,7 +564,7 @@ TEST_F(CompressorCostsTest, ShowEngineeringDataOpensTheComponentOnTheScratchJunc
     EXPECT_EQ(opener.configurations, 2);
     // Nothing of the model changed: the scratch junction is not counted among the compressors.
     EXPECT_EQ(JunctionsState().NumJctsOfType[CJctCompressor::kTypeCode], compressorsBefore);
-    Junctions = savedJunctions;
+    JunctionsState().Junctions = savedJunctions;
     EXPECT_TRUE(script.done());
 }
 

@@ -157,8 +157,8 @@ void EditComponentForm::TVW_JunctionTypes_NodeClick() {
 }
 
 void EditComponentForm::releaseScratchJunction() {
-    if (Junctions.empty()) Junctions.resize(1);
-    Junctions[0] = std::make_shared<CJctCommon>();
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
 }
 
 void EditComponentForm::BTN_EditData_Click() {
@@ -177,7 +177,7 @@ void EditComponentForm::BTN_EditData_Click() {
         releaseScratchJunction();
         return;
     }
-    CJctCommon& scratch = *Junctions[0];
+    CJctCommon& scratch = *JunctionsState().Junctions[0];
     if (!componentDataComplete(scratch)) {
         information("The junction cannot be updated because it is lacking required data.");
         releaseScratchJunction();
@@ -200,7 +200,7 @@ void EditComponentForm::BTN_EditData_Click() {
     }
     if (error != 0) return;
     std::vector<int16_t> users;
-    for (int16_t j = 1; j <= NumJcts; ++j)
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j)
         if (const CJctCommon* jct = JunctionAt(j); jct && jct->JctType == type && jct->CustomName == name) users.push_back(j);
     if (users.empty()) return;
     screen().setMousePointer(vbDefault);

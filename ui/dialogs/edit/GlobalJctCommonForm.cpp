@@ -10,6 +10,7 @@
 #include "ui/common/Junction.h"
 #include "units/controls/UnitLists.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -117,7 +118,7 @@ void GlobalJctCommonForm::BTN_OK_Click() {
     if (failed) valid_ = false;
     if (!valid_) return;
     Cancelled = false;
-    if (Junctions.size() > 0 && Junctions[0]) CollectCommonData(*Junctions[0]);
+    if (JunctionsState().Junctions.size() > 0 && JunctionsState().Junctions[0]) CollectCommonData(*JunctionsState().Junctions[0]);
     Hide();
 }
 

@@ -28,6 +28,7 @@
 #include "ui/workspace/ObjectStatusChecklist.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -157,7 +158,7 @@ void GlobalJctForm::showGridSide(bool visible) {
 }
 
 void GlobalJctForm::releaseTemplate() {
-    if (!Junctions.empty()) Junctions[0] = std::make_shared<CJctCommon>();
+    if (!JunctionsState().Junctions.empty()) JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
 }
 
 void GlobalJctForm::fillList(bool takeWorkspaceSelection) {
@@ -187,7 +188,7 @@ void GlobalJctForm::ResetForDataApplication() {
 }
 
 void GlobalJctForm::RefillJunctionList() {
-    if (busy_ || NumJcts <= 0) return;
+    if (busy_ || JunctionsState().NumJcts <= 0) return;
     std::vector<int32_t> chosen;
     CommonControls::GetListSelectionArray(LST_Junctions, chosen, false);
     fillList(false);
@@ -198,7 +199,7 @@ void GlobalJctForm::RefillJunctionList() {
 
 void GlobalJctForm::updateCount() {
     const int16_t total = dataMode_ == 1 ? JunctionsState().NumJctsOfType[static_cast<size_t>(std::clamp<int16_t>(chosenType(), 0, kMaxJctTypeCode))]
-                                         : NumJcts;
+                                         : JunctionsState().NumJcts;
     LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_Junctions, total, "Selected:"));
 }
 
@@ -256,7 +257,7 @@ void GlobalJctForm::BTN_OpenSpecWindow_Click() {
     }
     showGridSide(true);
     OPT_ShowGEParams[0].setValue(true);
-    const CJctCommon& templateJct = *Junctions[0];
+    const CJctCommon& templateJct = *JunctionsState().Junctions[0];
     if (dataMode_ == 1) {
         rules_.CommonPressureBox = rules_.CommonTemperatureBox = nullptr;
         FillEditGrid(templateJct, GRD_SpecificJctChanges);
@@ -285,8 +286,8 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
     const int pointer = screen().mousePointer();
     std::vector<std::string> problems;
     WorkspaceActions* actions = WorkspaceActionsLink::get();
-    const std::string scenarioPath = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
-    const CJctCommon& templateJct = *Junctions[0];
+    const std::string scenarioPath = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
+    const CJctCommon& templateJct = *JunctionsState().Junctions[0];
     for (int i = 0; i < LST_Junctions.listCount(); ++i) {
         if (!LST_Junctions.selected(i)) continue;
         const auto j = static_cast<int16_t>(LST_Junctions.itemData(i));
@@ -305,9 +306,9 @@ void GlobalJctForm::ApplyChangesToSelectedJcts() {
         if (!before.empty() && CommonStrings::IsStringDefined(jct->CustomName)) {
             // The junction keeps its component's name only while its record still matches the component.
             const std::string after = jct->BuildData(false);
-            const bool changed = ScenarioManager
+            const bool changed = FilesState().ScenarioManager
                                      ? !CommonStrings::IsRestOnlyCommas(
-                                           ScenarioManager->BuildJctScenarioData(3, before, after, scenarioPath), 1)
+                                           FilesState().ScenarioManager->BuildJctScenarioData(3, before, after, scenarioPath), 1)
                                      : before != after;
             if (changed) jct->CustomName = "None";
         }
@@ -347,7 +348,7 @@ void GlobalJctForm::Form_QueryUnload(EventArgs& e) {
 }
 
 void GlobalJctForm::ShowForm(int16_t index) {
-    if (NumJcts <= 0) {
+    if (JunctionsState().NumJcts <= 0) {
         WorkspaceDialogs::Warn("Cannot open global edit because there are no junctions in the model.");
         return;
     }

@@ -15,6 +15,7 @@
 #include "ui/compressor/CompressorForm.h"
 #include "ui/dialogs/edit/GlobalJctCommonForm.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 namespace global_jct_form_test {
 
@@ -23,15 +24,15 @@ using namespace platform::ui;
 class GlobalJct : public CompressorTest {
 protected:
     GlobalJct() {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        Junctions.assign(1, std::make_shared<CJctCommon>());
-        NumJcts = 0;
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        JunctionsState().Junctions.assign(1, std::make_shared<CJctCommon>());
+        JunctionsState().NumJcts = 0;
         // Junctions 1 to 3 compressors, 4 a valve.
         for (int16_t n : {1, 2, 3, 4}) {
             int16_t type = n == 4 ? int16_t{8} : int16_t{17}, status = 0;
             COMPDATA::AddJunctionFromDataLine("", n, type, false, status);
-            NumJcts = n;
-            CJctCommon& j = *Junctions[static_cast<size_t>(n)];
+            JunctionsState().NumJcts = n;
+            CJctCommon& j = *JunctionsState().Junctions[static_cast<size_t>(n)];
             j.SetLoadFlagForObj(true);
             j.JctType = type;
             j.JctIndex(n);
@@ -43,7 +44,7 @@ protected:
         if (form && form->isLoaded()) form->Unload();
         GlobalJctForm::ReleaseCommonForm();
         JunctionsState().Backup.ReleaseObjects(2);
-        ScenarioManager.reset();
+        FilesState().ScenarioManager.reset();
     }
 
     void open(int16_t index = 0) {
@@ -76,10 +77,10 @@ protected:
     }
     static std::vector<std::string> records() {
         std::vector<std::string> texts;
-        for (int16_t j = 1; j <= NumJcts; ++j) texts.push_back(Junctions[static_cast<size_t>(j)]->BuildData(false));
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) texts.push_back(JunctionsState().Junctions[static_cast<size_t>(j)]->BuildData(false));
         return texts;
     }
-    static CJctCommon& jctAt(int16_t j) { return *Junctions[static_cast<size_t>(j)]; }
+    static CJctCommon& jctAt(int16_t j) { return *JunctionsState().Junctions[static_cast<size_t>(j)]; }
 
     TestScript script;
     std::unique_ptr<GlobalJctForm> form;
@@ -113,7 +114,7 @@ TEST_F(GlobalJct, CommonModeListsEveryJunctionWithItsType) {
 TEST_F(GlobalJct, EmptyTemperatureSendsZeroWithoutUnitsAndOnlyReplaces) {
     open(0);
     commonTemplate("12");
-    const CJctCommon& templateJct = *Junctions[0];
+    const CJctCommon& templateJct = *JunctionsState().Junctions[0];
     EXPECT_FLOAT_EQ(templateJct.Elevation(), 12.0f);
     EXPECT_EQ(templateJct.ElevationUnits(), "feet");
     EXPECT_EQ(templateJct.InitialTemperature, 0.0);
@@ -142,7 +143,7 @@ TEST_F(GlobalJct, SwitchingModeOrTypeEmptiesTheGridAndDiscardsTheTemplate) {
     EXPECT_EQ(form->GRD_SpecificJctChanges.rows(), 0);
     EXPECT_FALSE(form->GRD_SpecificJctChanges.visible());
     EXPECT_FALSE(form->BTN_ApplyChanges.enabled());
-    EXPECT_EQ(Junctions[0]->JctType, 0);
+    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 0);
     EXPECT_EQ(form->LST_Junctions.listCount(), 1);  // the valve, the first type by code
     form->CMB_JunctionTypes.user().choose(COMPDATA::GetJunctionTypeName(17));
     EXPECT_EQ(form->LST_Junctions.listCount(), 3);
@@ -165,7 +166,7 @@ TEST_F(GlobalJct, CommonApplyThenCancelPutsEveryJunctionBack) {
     form->BTN_Cancel.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(records(), before);
-    EXPECT_EQ(Junctions[0]->JctType, 0);
+    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 0);
     // The common window stays loaded with its entries for the next visit.
     ASSERT_NE(GlobalJctForm::CommonForm(), nullptr);
     EXPECT_EQ(GlobalJctForm::CommonForm()->TXT_Elevation.text(), "12");
@@ -189,7 +190,7 @@ TEST_F(GlobalJct, CommonModeListsTheJunctionsWhoseChangeFailed) {
     open(0);
     commonTemplate("12");
     // A row that cannot apply: the template names a cost group the junctions are not in.
-    Junctions[0]->SetMaxCostGroup(1, "Nowhere");
+    JunctionsState().Junctions[0]->SetMaxCostGroup(1, "Nowhere");
     CommonControls::AddGlobalEditParamRow(form->GRD_SpecificJctChanges, "Max Cost Group", "Nowhere", "", 25, "");
     form->GRD_SpecificJctChanges.setCellCheck(form->GRD_SpecificJctChanges.rows() - 1, 1, flexChecked);
     form->LST_Junctions.user().choose(1);
@@ -215,7 +216,7 @@ TEST_F(GlobalJct, ComponentNameKeptOnlyWhereTheRecordStayedTheSame) {
     });
     form->BTN_OpenSpecWindow.user().click();
     ASSERT_TRUE(form->GRD_SpecificJctChanges.visible());
-    const std::string templateName = Junctions[0]->Name();
+    const std::string templateName = JunctionsState().Junctions[0]->Name();
     jctAt(1).Name(templateName);
     jctAt(2).Name("Booster");
     jctAt(1).CustomName = "Library Fan";
@@ -230,7 +231,7 @@ TEST_F(GlobalJct, ComponentNameKeptOnlyWhereTheRecordStayedTheSame) {
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(JunctionsState().Backup.NumSavedJcts(), 0);
-    EXPECT_EQ(Junctions[0]->JctType, 0);
+    EXPECT_EQ(JunctionsState().Junctions[0]->JctType, 0);
 }
 
 TEST_F(GlobalJct, TemplateButtonWithAnEmptyListReports) {
@@ -243,7 +244,7 @@ TEST_F(GlobalJct, TemplateButtonWithAnEmptyListReports) {
 }
 
 TEST_F(GlobalJct, TheCommandRefusesAModelWithoutJunctions) {
-    NumJcts = 0;
+    JunctionsState().NumJcts = 0;
     script.expectMessage("Cannot open global edit because there are no junctions in the model.");
     GlobalJctForm::ShowForm(0);
 }

@@ -25,6 +25,7 @@
 #include "ui/workspace/ObjectStatusChecklist.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "model/junctions/JunctionsState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -108,7 +109,7 @@ void GlobalPipeForm::showGridSide(bool visible) {
 }
 
 void GlobalPipeForm::updateCount() {
-    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_Pipes, NumPipes, "Selected:"));
+    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_Pipes, PipeListState().NumPipes, "Selected:"));
 }
 
 void GlobalPipeForm::BTN_Select_Click(int index) {
@@ -121,7 +122,7 @@ void GlobalPipeForm::BTN_Select_Click(int index) {
 }
 
 void GlobalPipeForm::RefillPipeList() {
-    if (busy_ || NumPipes <= 0) return;
+    if (busy_ || PipeListState().NumPipes <= 0) return;
     std::vector<int32_t> chosen;
     CommonControls::GetListSelectionArray(LST_Pipes, chosen, false);
     PIPEMod::FillPipeListBox(LST_Pipes, false, false);
@@ -138,8 +139,8 @@ void GlobalPipeForm::OPT_DisplayPipes_Click(int index) {
 }
 
 void GlobalPipeForm::BTN_OpenSpecWindow_Click() {
-    if (Pipes.empty()) Pipes.emplace_back();
-    Pipes[0] = CPipe();
+    if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
+    PipeListState().Pipes[0] = CPipe();
     auto dialog = std::make_unique<PipeForm>();
     {
         HourglassPointer hourglass;
@@ -153,7 +154,7 @@ void GlobalPipeForm::BTN_OpenSpecWindow_Click() {
     if (cancelled) return;
     showGridSide(true);
     OPT_ShowGEParams[0].setValue(true);
-    FillEditGrid(Pipes[0], GRD_SpecificPipeChanges);
+    FillEditGrid(PipeListState().Pipes[0], GRD_SpecificPipeChanges);
     grid_.SizeColumns();
     GRD_SpecificPipeChanges.setVisible(true);
 }
@@ -176,14 +177,14 @@ void GlobalPipeForm::ApplyChangesToSelectedPipes() {
     const int pointer = screen().mousePointer();
     std::vector<std::string> problems;
     WorkspaceActions* actions = WorkspaceActionsLink::get();
-    const std::string scenarioPath = ScenarioManager ? ScenarioManager->CurrentPathName() : std::string();
+    const std::string scenarioPath = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentPathName() : std::string();
     for (int i = 0; i < LST_Pipes.listCount(); ++i) {
         if (!LST_Pipes.selected(i)) continue;
         const auto p = static_cast<int16_t>(LST_Pipes.itemData(i));
         CPipe* pipe = PipeAt(p);
         if (!pipe) continue;
         pipe->ClearErrorArray();
-        if (CopyDataFromGrid(*pipe, Pipes[0], GRD_SpecificPipeChanges) != 0)
+        if (CopyDataFromGrid(*pipe, PipeListState().Pipes[0], GRD_SpecificPipeChanges) != 0)
             for (int16_t k = 1; k <= pipe->GetNumErrorArray(); ++k) problems.push_back(pipe->GetErrorArray(k));
         pipe->UpdateHTResistanceOrder();
         pipe->UpdateLabel(true);
@@ -208,7 +209,7 @@ bool GlobalPipeForm::cancelChanges() {
 }
 
 void GlobalPipeForm::closeWindow() {
-    if (NumPipes > 0 && !Pipes.empty()) Pipes[0] = CPipe();
+    if (PipeListState().NumPipes > 0 && !PipeListState().Pipes.empty()) PipeListState().Pipes[0] = CPipe();
     closingFromCode_ = true;
     Unload();
 }
@@ -219,11 +220,11 @@ void GlobalPipeForm::Form_QueryUnload(EventArgs& e) {
         e.cancel = true;
         return;
     }
-    if (NumPipes > 0 && !Pipes.empty()) Pipes[0] = CPipe();
+    if (PipeListState().NumPipes > 0 && !PipeListState().Pipes.empty()) PipeListState().Pipes[0] = CPipe();
 }
 
 void GlobalPipeForm::ShowForm() {
-    if (NumPipes <= 0) {
+    if (PipeListState().NumPipes <= 0) {
         WorkspaceDialogs::Warn("Cannot open global edit because there are no pipes in the model.");
         return;
     }

@@ -17,6 +17,7 @@
 #include "units/Units.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
 
 namespace global_pipe_form_test {
 
@@ -72,7 +73,7 @@ protected:
     }
     std::vector<std::string> records() const {
         std::vector<std::string> texts;
-        for (int16_t p = 1; p <= NumPipes; ++p) texts.push_back(pipe(p).BuildData());
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) texts.push_back(pipe(p).BuildData());
         return texts;
     }
     void apply() {
@@ -194,11 +195,11 @@ TEST_F(GlobalPipe, TemplateWithoutAlertsOffersOnlyReplaceWithAndClearsTheAlerts)
 }
 
 TEST_F(GlobalPipe, ChosenActionIsRememberedForTheKindAndReadByTheApply) {
-    Pipes[0] = CPipe();
+    PipeListState().Pipes[0] = CPipe();
     open();
     makeTemplate();
     // A template with notes offers Add; the notes are appended instead of replaced.
-    Pipes[0].Notes = "checked";
+    PipeListState().Pipes[0].Notes = "checked";
     const int row = rowOf("Notes");
     ASSERT_TRUE(form->GRD_SpecificPipeChanges.user().chooseListItem(row, 2, "Add"));
     EXPECT_EQ(form->GRD_SpecificPipeChanges.textMatrix(row, 2), "Add");
@@ -327,7 +328,7 @@ TEST_F(GlobalPipe, HighlightingAWallLayerActionShowsWhatItCarries) {
 TEST_F(GlobalPipe, PipesThatRefuseARowAreListed) {
     open();
     makeTemplate();
-    Pipes[0].Material = "Unobtainium";
+    PipeListState().Pipes[0].Material = "Unobtainium";
     choosePipes({0});  // pipes 1 and 3
     tick("Material");
     std::vector<std::string> listed;

@@ -33,6 +33,8 @@
 #include "units/controls/UnitLists.h"
 #include "workspace/WorkspaceState.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -69,7 +71,7 @@ GoalSeekManagerSurroundings& surroundings() {
     return installed ? *installed : none;
 }
 
-bool isBaseScenario() { return !ScenarioManager || ScenarioManager->CurrentNumber() <= 1; }
+bool isBaseScenario() { return !FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() <= 1; }
 
 std::string generalText(double value) { return CommonNumbers::textOfNumber(value); }
 
@@ -90,11 +92,11 @@ int16_t locationCode(const std::string& text) { return text == "Inlet" ? 1 : tex
 std::string VQKForm::ObjectText(char prefix, int16_t number) {
     std::string text;
     if (prefix == 'J') {
-        for (int16_t i = 1; i <= NumJcts; ++i)
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
             if (const CJctCommon* j = JunctionAt(i); j && j->Number() == number) text = j->NumberAndName(true, 3, false);
     } else {
-        for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-            if (Pipes[static_cast<size_t>(i)].Number() == number) text = Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false);
+        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+            if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == number) text = PipeListState().Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false);
     }
     if (text.empty()) text = std::string(1, prefix) + std::to_string(number) + "   (*)";
     return text;
@@ -252,7 +254,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     BTN_SameAsParent.on(Event::Click, [this](EventArgs&) { BTN_SameAsParent_Click(); });
     PIC_ButtonImage.on(Event::Click, [this](EventArgs&) { BTN_SameAsParent_Click(); });
     BTN_Defaults.on(Event::Click, [this](EventArgs&) {
-        OptimizationControlRecord defaults = GoalSeekControl;
+        OptimizationControlRecord defaults = FilesState().GoalSeekControl();
         Optimization::InitOptimizationParameters(defaults, true, true);
         FillSettings(defaults);
         LBL_Description.setCaption("");
@@ -261,7 +263,7 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
     BTN_UserDefault.on(Event::Click, [this](EventArgs&) {
         LBL_Description.setCaption("");
         LBL_Description.setVisible(false);
-        OptimizationControlRecord read = GoalSeekControl;
+        OptimizationControlRecord read = FilesState().GoalSeekControl();
         if (!IOFILES::ReadGoalSeekPreferences(read)) return;
         FillSettings(read);
         LBL_Description.setVisible(true);
@@ -272,10 +274,10 @@ VQKForm::VQKForm() : Form("VQKForm", "Goal Seek and Control Manager") {
             "default settings. Are you sure you want to change the user defaults?",
             platform::vbYesNo | platform::vbQuestion, Version::Texts().AppTitle);
         if (answer != platform::vbYes) return;
-        const OptimizationControlRecord kept = GoalSeekControl;
-        StoreSettings(GoalSeekControl);
+        const OptimizationControlRecord kept = FilesState().GoalSeekControl();
+        StoreSettings(FilesState().GoalSeekControl());
         IOFILES::WriteGoalSeekPreferences();
-        GoalSeekControl = kept;
+        FilesState().GoalSeekControl() = kept;
     });
 }
 
@@ -290,7 +292,7 @@ void VQKForm::Form_Load() {
     WORKMOD::WorkspaceState().JctTagRegister.CleanUpDeletedTags(false);
     WORKMOD::WorkspaceState().PipeTagRegister.CleanUpDeletedTags(false);
     if (GoalSeekState().VqkManager) GoalSeekState().VqkManager->ClearAllUnusedTags();
-    settingsCopy_ = GoalSeekControl;
+    settingsCopy_ = FilesState().GoalSeekControl();
     variableApply_.clear();
     goalApply_.clear();
     if (GoalSeekState().VqkManager) {
@@ -302,7 +304,7 @@ void VQKForm::Form_Load() {
     SetupGoalGrid();
     FillVariables();
     FillGoals();
-    FillSettings(GoalSeekControl);
+    FillSettings(FilesState().GoalSeekControl());
     GRD_Goals.setColHidden(GTable, true);
     TAB_Specs.setTabVisible(2, false);
     if (isBaseScenario()) {
@@ -316,10 +318,10 @@ void VQKForm::Form_Load() {
 
 void VQKForm::BuildWorkingLists() {
     std::map<int16_t, ObjectEntry> jcts, pipes;
-    for (int16_t i = 1; i <= NumJcts; ++i)
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
         if (const CJctCommon* j = JunctionAt(i)) jcts[j->Number()] = {j->Number(), j->JctType, true, {}};
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        pipes[Pipes[static_cast<size_t>(i)].Number()] = {Pipes[static_cast<size_t>(i)].Number(), 0, true, {}};
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        pipes[PipeListState().Pipes[static_cast<size_t>(i)].Number()] = {PipeListState().Pipes[static_cast<size_t>(i)].Number(), 0, true, {}};
     // Objects that only another scenario holds are known from the tag registers.
     auto fromRegister = [](const CTagRegister& reg, std::map<int16_t, ObjectEntry>& into) {
         for (int16_t i = 1; i <= reg.NumTagsUsed(); ++i) {
@@ -1066,7 +1068,7 @@ void VQKForm::DebugClicks() {
 }
 
 void VQKForm::ShowDescription(int16_t entry) {
-    const auto& list = GoalSeekControl.GradientInfo;
+    const auto& list = FilesState().GoalSeekControl().GradientInfo;
     std::string help;
     if (entry >= 1 && static_cast<size_t>(entry) < list.size())
         help = Optimization::GetOptParameterHelp(list[static_cast<size_t>(entry)].Number,
@@ -1076,7 +1078,7 @@ void VQKForm::ShowDescription(int16_t entry) {
 
 bool VQKForm::SettingsPass() {
     auto name = [](int16_t entry) {
-        const auto& list = GoalSeekControl.GradientInfo;
+        const auto& list = FilesState().GoalSeekControl().GradientInfo;
         return static_cast<size_t>(entry) < list.size() ? list[static_cast<size_t>(entry)].Name : std::string();
     };
     const std::pair<TextBox*, int16_t> nonNegative[] = {
@@ -1108,10 +1110,10 @@ bool VQKForm::RowObject(bool goals, int row, bool& isPipe, int16_t& index) const
     }
     // Only an object of the current scenario has a dialog and data to show.
     if (isPipe) {
-        for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-            if (Pipes[static_cast<size_t>(i)].Number() == number) index = i;
+        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+            if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == number) index = i;
     } else {
-        for (int16_t i = 1; i <= NumJcts; ++i)
+        for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
             if (const CJctCommon* j = JunctionAt(i); j && j->Number() == number) index = i;
     }
     return index > 0;
@@ -1218,7 +1220,7 @@ void VQKForm::BTN_OK_Click() {
     GoalSeekState().VqkManager->ClearAllData();
     StoreVariables();
     StoreGoals();
-    StoreSettings(GoalSeekControl);
+    StoreSettings(FilesState().GoalSeekControl());
     GoalSeekManagerSurroundings& around = surroundings();
     if (around.VqkAccess() != 1) {
         bool goal = false, variable = false;
@@ -1246,7 +1248,7 @@ void VQKForm::Cancel() {
 }
 
 void VQKForm::RestoreCopies() {
-    GoalSeekControl = settingsCopy_;
+    FilesState().GoalSeekControl() = settingsCopy_;
     if (GoalSeekState().VqkManager) {
         for (int16_t i = 1; i <= GoalSeekState().VqkManager->NumVariables() && static_cast<size_t>(i) <= variableApply_.size(); ++i)
             GoalSeekState().VqkManager->VariableObj(i)->Apply = variableApply_[static_cast<size_t>(i - 1)];
@@ -1259,14 +1261,14 @@ void VQKForm::BTN_SameAsParent_Click() {
     const int tool = ABR_Local.PopupMenu(kParentBand, BTN_SameAsParent.left(),
                                          BTN_SameAsParent.top() + BTN_SameAsParent.height());
     if (tool < 0 || tool > 3) return;
-    CScenario* scenario = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    CScenario* scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
     if (scenario == nullptr) return;
     {
         HourglassPointer hourglass;
         scenario->SetVQKSameAsParent(static_cast<int16_t>(tool));
         if (tool == 0 || tool == 1) FillVariables();
         if (tool == 0 || tool == 2) FillGoals();
-        if (tool == 0 || tool == 3) FillSettings(GoalSeekControl);
+        if (tool == 0 || tool == 3) FillSettings(FilesState().GoalSeekControl());
     }
     if (BTN_OK.isEffectivelyVisible() && BTN_OK.isEffectivelyEnabled()) BTN_OK.SetFocus();
 }

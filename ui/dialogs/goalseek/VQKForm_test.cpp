@@ -24,6 +24,8 @@
 #include "units/Units.h"
 #include "units/controls/UnitLists.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace goal_seek_manager_test {
 
@@ -51,8 +53,8 @@ class GoalSeekManagerTest : public JunctionTest {
 protected:
     GoalSeekManagerTest() {
         GoalSeekState().VqkManager = std::make_unique<GoalSeek::CvqkManager>();
-        ScenarioRecordDefaults::SetOptimizationDefaults(GoalSeekControl, true);
-        Pipes.assign(1, CPipe{});
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().GoalSeekControl(), true);
+        PipeListState().Pipes.assign(1, CPipe{});
         addJunction(8, 5, "Valve A");
         addJunction(8, 6, "");
         addJunction(9, 7, "Regulator");
@@ -61,26 +63,26 @@ protected:
     }
     ~GoalSeekManagerTest() override {
         GoalSeekState().VqkManager.reset();
-        ScenarioManager.reset();
-        Junctions.assign(2, nullptr);
-        NumJcts = 0;
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        FilesState().ScenarioManager.reset();
+        JunctionsState().Junctions.assign(2, nullptr);
+        JunctionsState().NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         WORKMOD::WorkspaceState().GroupManager.ClearAllGroups();
         WORKMOD::WorkspaceState().JctTagRegister.Clear();
-        GoalSeekControl = OptimizationControlRecord{};
+        FilesState().GoalSeekControl() = OptimizationControlRecord{};
         Document().ModelSavedFlag = -1;
     }
     void addJunction(int16_t type, int16_t number, const std::string& name) {
-        std::shared_ptr<CJctCommon> jct = junction(type, number, static_cast<int16_t>(NumJcts + 1));
+        std::shared_ptr<CJctCommon> jct = junction(type, number, static_cast<int16_t>(JunctionsState().NumJcts + 1));
         if (!name.empty()) jct->Name(name);
-        Junctions.resize(static_cast<size_t>(NumJcts) + 2);
-        Junctions[static_cast<size_t>(++NumJcts)] = jct;
+        JunctionsState().Junctions.resize(static_cast<size_t>(JunctionsState().NumJcts) + 2);
+        JunctionsState().Junctions[static_cast<size_t>(++JunctionsState().NumJcts)] = jct;
     }
     void addPipe(int16_t number) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        Pipes.back().Number(number);
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        PipeListState().Pipes.back().Number(number);
     }
     CvqkVariable& variable(int32_t id, int16_t tag, int16_t parameter, bool apply = true) {
         CvqkVariable& v = *GoalSeekState().VqkManager->VariableObj(GoalSeekState().VqkManager->AddVariable());
@@ -345,9 +347,9 @@ TEST_F(GoalSeekManagerTest, GridCommandsAndTheirTexts) {
 }
 
 TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
-    GoalSeekControl.GradientInfo[20].Value = -1;
-    GoalSeekControl.GradientInfo[19].Value = 1;
-    const OptimizationControlRecord before = GoalSeekControl;
+    FilesState().GoalSeekControl().GradientInfo[20].Value = -1;
+    FilesState().GoalSeekControl().GradientInfo[19].Value = 1;
+    const OptimizationControlRecord before = FilesState().GoalSeekControl();
     open([](VQKForm& f) {
         f.TAB_Specs.user().choose(3);
         EXPECT_EQ(f.CMB_GradientMethod.text(), "Central Difference");
@@ -358,7 +360,7 @@ TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
         EXPECT_NE(f.TXT_MaxIterations.text(), "250");
         f.BTN_Cancel.user().click();
     });
-    EXPECT_EQ(GoalSeekControl, before);
+    EXPECT_EQ(FilesState().GoalSeekControl(), before);
     open([this](VQKForm& f) {
         f.TAB_Specs.user().choose(3);
         f.TXT_ObjScaledValue.user().type("0");
@@ -370,22 +372,22 @@ TEST_F(GoalSeekManagerTest, SettingsTabStoresItsBoxesAndChecksTheScaling) {
         EXPECT_FALSE(f.GRD_Goals.colHidden(V::GWeighting));
         f.BTN_OK.user().click();
     });
-    EXPECT_DOUBLE_EQ(GoalSeekControl.GradientInfo[17].Value, -1);
-    EXPECT_DOUBLE_EQ(GoalSeekControl.GradientInfo[20].Value, -1);
-    EXPECT_DOUBLE_EQ(GoalSeekControl.GradientInfo[19].Value, 1);
-    EXPECT_DOUBLE_EQ(GoalSeekControl.GradientInfo[24].Value, 2);
+    EXPECT_DOUBLE_EQ(FilesState().GoalSeekControl().GradientInfo[17].Value, -1);
+    EXPECT_DOUBLE_EQ(FilesState().GoalSeekControl().GradientInfo[20].Value, -1);
+    EXPECT_DOUBLE_EQ(FilesState().GoalSeekControl().GradientInfo[19].Value, 1);
+    EXPECT_DOUBLE_EQ(FilesState().GoalSeekControl().GradientInfo[24].Value, 2);
 }
 
 TEST_F(GoalSeekManagerTest, CancelAfterSameAsParentPutsTheAppliedMarksBack) {
     variable(1, 5, 0, true);
     variable(2, 6, 0, false);
     goal(1, "1", 5);
-    ScenarioManager = std::make_unique<CScenarioManager>();
-    ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
-    ScenarioManager->CurrentPathName("Base Scenario/Child");
-    CScenario& child = *ScenarioManager->ActiveScenario();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario/Child");
+    CScenario& child = *FilesState().ScenarioManager->ActiveScenario();
     child.ParentVqkVariablesApplied.AddElement(2, -1);
-    child.ParentVqkControl = GoalSeekControl;
+    child.ParentVqkControl = FilesState().GoalSeekControl();
     GoalSeek::ModelScenarioGoalSeekRecords records;
     Link<ScenarioGoalSeekRecords>::Scoped recordsLink{&records};
     open([this](VQKForm& f) {

@@ -38,8 +38,8 @@ const CPipe* connectedPipe(const CJctCommon& jct, int16_t position) {
     const int16_t number = jct.PipeNumber(position);
     if (number == 0) return nullptr;
     const int16_t index = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(std::abs(number)));
-    if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) return nullptr;
-    return &Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return nullptr;
+    return &PipeListState().Pipes[static_cast<size_t>(index)];
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "model/pipes/CPipe.h"
 
 #include "foundation/NumberText.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <cmath>
 
@@ -18,20 +19,20 @@ constexpr double kPi = 3.14159265358979;
 class AreaChangeFormTest : public JunctionFormTest {
 public:
     AreaChangeFormTest() {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         jct = place(5, 4, 1);
     }
     ~AreaChangeFormTest() override {
-        Pipes.clear();
-        NumPipes = 0;
+        PipeListState().Pipes.clear();
+        PipeListState().NumPipes = 0;
     }
     // A round pipe of that inner diameter, in the model's pipe list and in the junction's view of the pipes.
     void realPipe(int16_t number, float idInches, int16_t geometry = 0) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& p = Pipes.back();
-        p.PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& p = PipeListState().Pipes.back();
+        p.PipeIndex = PipeListState().NumPipes;
         const bool was = p.SuspendUpdates(true);
         p.Number(number);
         p.SuspendUpdates(was);
@@ -65,7 +66,7 @@ TEST_F(AreaChangeFormTest, TheDirectionAndRatioFollowTheConnectedPipes) {
         {2, 4, "Area ratio (A1/A2):", "Expansion", "IMG_ExpansionAbrupt"},
     };
     for (const auto& c : cases) {
-        Pipes.assign(1, CPipe{});
+        PipeListState().Pipes.assign(1, CPipe{});
         pipes.pipes.assign(1, FakePipes::Pipe{});
         jct = place(5, 4, 1);
         twoPipes(c.upstream, c.downstream);
@@ -226,16 +227,16 @@ TEST_F(AreaChangeFormTest, AConicalTransitionKeepsItsAngleAndType) {
 }
 
 TEST_F(AreaChangeFormTest, TheTemplateStoresTheUserTypeIntoTheScratchJunction) {
-    Junctions[0] = std::make_shared<CJctCommon>();
-    Junctions[0]->InitializeJctType(5);
+    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    JunctionsState().Junctions[0]->InitializeJctType(5);
     auto form = open<AreaChangeForm>(0, Junction::kUsageGlobalTemplate);
     EXPECT_EQ(form->LBL_AreaRatio.caption(), "Undefined");
     form->OPT_Type[2].user().click();
     form->TXT_Loss.user().type("1.2");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(as<CJctAreaChange>(*Junctions[0]).ACType, 2);
-    EXPECT_EQ(as<CJctAreaChange>(*Junctions[0]).LossValueUser(), 1.2f);
+    EXPECT_EQ(as<CJctAreaChange>(*JunctionsState().Junctions[0]).ACType, 2);
+    EXPECT_EQ(as<CJctAreaChange>(*JunctionsState().Junctions[0]).LossValueUser(), 1.2f);
 }
 
 }  // namespace areachangetests

@@ -4,6 +4,7 @@
 
 #include "model/pipes/PipeModelLinks.h"
 #include "model/pipes/PipesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -116,7 +117,7 @@ TEST_F(BranchFormTest, SteadyAndTransientFlowsMustAgreeOnlyWhenEditingTheModel) 
 
     // In global edit the template is not checked.
     auto scratch = std::shared_ptr<CJctCommon>(junction(1, 0, 0).release());
-    Junctions[0] = scratch;
+    JunctionsState().Junctions[0] = scratch;
     form = open<BranchForm>(0, Junction::kUsageGlobalTemplate);
     form->TXT_Flow.setText("10");
     form->TAB_Specs.user().choose(1);
@@ -142,7 +143,7 @@ TEST_F(BranchFormTest, AFlowUnitChangeRetitlesTheTransientColumn) {
 }
 
 TEST_F(BranchFormTest, ATemplateShowsOneRowForAllPipes) {
-    Junctions[0] = std::shared_ptr<CJctCommon>(junction(1, 0, 0).release());
+    JunctionsState().Junctions[0] = std::shared_ptr<CJctCommon>(junction(1, 0, 0).release());
     auto form = open<BranchForm>(0, Junction::kUsageGlobalTemplate);
     ASSERT_EQ(form->GRD_PipeData.rows(), 2);
     EXPECT_EQ(form->GRD_PipeData.textMatrix(1, 0), "All");

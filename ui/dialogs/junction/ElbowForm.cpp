@@ -272,8 +272,8 @@ void ElbowForm::UpdateStandardLoss() {
     const std::string caption = LBL_ConnectedPipe[0].caption();
     if (TextBasics::equalsIgnoringCase(caption, "None")) return;
     const int16_t index = WORKMOD::GetPipeIndexByNumber(CommonNumbers::ParseInteger(caption));
-    if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) return;
-    const CPipe& pipe = Pipes[static_cast<size_t>(index)];
+    if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) return;
+    const CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(index)];
     if (!CommonStrings::IsStringDefined(pipe.IDUnits())) return;
     const double k = CalcStandardLoss(pipe);
     if (k >= 0) TXT_Loss.setText(LossDisplayText(k));
@@ -317,8 +317,8 @@ void ElbowForm::ShowConnectedPipes() {
         const std::string caption = LBL_ConnectedPipe[i].caption();
         if (TextBasics::equalsIgnoringCase(caption, "None")) continue;
         const int16_t index = WORKMOD::GetPipeIndexByNumber(CommonNumbers::ParseInteger(caption));
-        if (index < 1 || static_cast<size_t>(index) >= Pipes.size()) continue;
-        const int16_t geometry = Pipes[static_cast<size_t>(index)].Geometry();
+        if (index < 1 || static_cast<size_t>(index) >= PipeListState().Pipes.size()) continue;
+        const int16_t geometry = PipeListState().Pipes[static_cast<size_t>(index)].Geometry();
         // Crane's bend factors hold for round pipes only.
         if (geometry != 1 && geometry != 2) continue;
         SelectOption(OPT_Type, kUser);

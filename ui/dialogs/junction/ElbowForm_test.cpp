@@ -9,6 +9,7 @@
 #include "foundation/CRawDataSet.h"
 #include "foundation/NumberText.h"
 #include "foundation/Version.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -23,8 +24,8 @@ constexpr double kFT4Inch = 0.017;
 class ElbowFormTest : public JunctionFormTest {
 public:
     ElbowFormTest() {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         jct = place(6, 4, 1);
         // A 4-inch pipe flows in, a 2-inch pipe leaves.
         realPipe(6, 4);
@@ -33,14 +34,14 @@ public:
         jct->InitialPressureType = 1;
     }
     ~ElbowFormTest() override {
-        Pipes.clear();
-        NumPipes = 0;
+        PipeListState().Pipes.clear();
+        PipeListState().NumPipes = 0;
     }
     CPipe& realPipe(int16_t number, float idInches, int16_t geometry = 0) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& p = Pipes.back();
-        p.PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& p = PipeListState().Pipes.back();
+        p.PipeIndex = PipeListState().NumPipes;
         const bool was = p.SuspendUpdates(true);
         p.Number(number);
         p.SuspendUpdates(was);
@@ -194,7 +195,7 @@ TEST_F(ElbowFormTest, AngleLimitsDependOnTheType) {
 }
 
 TEST_F(ElbowFormTest, AnAnnularPipeForcesTheUserTypeAndTheStandardTypesFallBack) {
-    Pipes[1].Geometry(1);
+    PipeListState().Pipes[1].Geometry(1);
     e().ElbowType(1);
     auto form = open<ElbowForm>(1);
     EXPECT_TRUE(form->OPT_Type[3].value());
@@ -252,8 +253,8 @@ TEST_F(ElbowFormTest, StoredZeroAngleOpensAsNinetyAndAnEmptyUserLossIsMinusOne) 
 }
 
 TEST_F(ElbowFormTest, TheTemplateHasNoUpstreamPipeAndStoresTheUserType) {
-    Junctions[0] = std::make_shared<CJctCommon>();
-    Junctions[0]->InitializeJctType(6);
+    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    JunctionsState().Junctions[0]->InitializeJctType(6);
     auto form = open<ElbowForm>(0, Junction::kUsageGlobalTemplate);
     form->OPT_Type[1].user().click();
     // Without an upstream pipe no factor can be found.
@@ -262,8 +263,8 @@ TEST_F(ElbowFormTest, TheTemplateHasNoUpstreamPipeAndStoresTheUserType) {
     form->TXT_Loss.user().type("0.9");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(as<CJctElbow>(*Junctions[0]).ElbowType(), 3);
-    EXPECT_EQ(as<CJctElbow>(*Junctions[0]).LossValueUser(), 0.9f);
+    EXPECT_EQ(as<CJctElbow>(*JunctionsState().Junctions[0]).ElbowType(), 3);
+    EXPECT_EQ(as<CJctElbow>(*JunctionsState().Junctions[0]).LossValueUser(), 0.9f);
 }
 
 }  // namespace elbowtests

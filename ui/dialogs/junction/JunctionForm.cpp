@@ -270,8 +270,8 @@ void JunctionForm::Form_Load() {
 }
 
 CJctCommon* JunctionForm::ModelJunction() const {
-    if (CurrentJctIndex < 1 || static_cast<size_t>(CurrentJctIndex) >= Junctions.size()) return nullptr;
-    return Junctions[static_cast<size_t>(CurrentJctIndex)].get();
+    if (CurrentJctIndex < 1 || static_cast<size_t>(CurrentJctIndex) >= JunctionsState().Junctions.size()) return nullptr;
+    return JunctionsState().Junctions[static_cast<size_t>(CurrentJctIndex)].get();
 }
 
 void JunctionForm::LoadForm() {
@@ -283,7 +283,7 @@ void JunctionForm::LoadForm() {
         TXT_JctNumber.setText(std::to_string(model->Number()));
     } else {
         ClearConnectedPipes();
-        const CJctCommon* scratch = Junctions.empty() ? nullptr : Junctions[0].get();
+        const CJctCommon* scratch = JunctionsState().Junctions.empty() ? nullptr : JunctionsState().Junctions[0].get();
         // A scratch junction of another type would give the working copy a type object this dialog cannot show.
         if (scratch && formUsage_ == Junction::kUsageCostItem && scratch->JctType == jctType_) {
             FormJctObj->CopyMeFrom(*scratch, 1);
@@ -401,13 +401,13 @@ bool JunctionForm::AcceptForm() {
     if (!CheckCollectedData(model)) return false;
     CJctCommon* target = model;
     if (formUsage_ == Junction::kUsageGlobalTemplate || formUsage_ == Junction::kUsageComponentEntry) {
-        if (Junctions.empty()) Junctions.resize(1);
-        if (!Junctions[0]) {
-            Junctions[0] = std::make_shared<CJctCommon>();
-            Junctions[0]->InitializeJctType(jctType_);
-            Junctions[0]->ThisIsATempObj = true;
+        if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+        if (!JunctionsState().Junctions[0]) {
+            JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+            JunctionsState().Junctions[0]->InitializeJctType(jctType_);
+            JunctionsState().Junctions[0]->ThisIsATempObj = true;
         }
-        target = Junctions[0].get();
+        target = JunctionsState().Junctions[0].get();
     }
     if (target) {
         target->CopyMeFrom(*FormJctObj, WriteBackCopyLevel());
@@ -463,8 +463,8 @@ void JunctionForm::BTN_Jump_Click() {
         JumpToPipeIndex = 0;
         return;
     }
-    const bool sameType = pipe <= 0 && static_cast<size_t>(jct) < Junctions.size() &&
-                          Junctions[static_cast<size_t>(jct)] && Junctions[static_cast<size_t>(jct)]->JctType == jctType_;
+    const bool sameType = pipe <= 0 && static_cast<size_t>(jct) < JunctionsState().Junctions.size() &&
+                          JunctionsState().Junctions[static_cast<size_t>(jct)] && JunctionsState().Junctions[static_cast<size_t>(jct)]->JctType == jctType_;
     if (sameType) {
         InitFormJct();
         CurrentJctIndex = jct;
@@ -505,7 +505,7 @@ void JunctionForm::Form_KeyDown(EventArgs& e) {
     } else if (e.keyCode == kKeyF5) {
         e.keyCode = 0;
         // A read-only view or a template has no model junction to move from: Jump is disabled there.
-        if (NumJcts <= 1 || !BTN_Jump.enabled()) return;
+        if (JunctionsState().NumJcts <= 1 || !BTN_Jump.enabled()) return;
         const int16_t next = Junction::GetNextJctIndexByNumber(
             static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentJctIndex : CurrentJctIndex));
         if (next <= 0) return;
@@ -578,10 +578,10 @@ void JunctionForm::CMB_SameAs_Click() {
     if (at == 0 && TextBasics::equalsIgnoringCase(CMB_SameAs.list(0), "Parent Junction Data")) {
         CopyDataFromJct(other, 0, true);
     } else {
-        if (other == CurrentJctIndex || other < 1 || static_cast<size_t>(other) >= Junctions.size() ||
-            !Junctions[static_cast<size_t>(other)])
+        if (other == CurrentJctIndex || other < 1 || static_cast<size_t>(other) >= JunctionsState().Junctions.size() ||
+            !JunctionsState().Junctions[static_cast<size_t>(other)])
             return;
-        CopyDataFromJct(other, Junctions[static_cast<size_t>(other)]->Number(), false);
+        CopyDataFromJct(other, JunctionsState().Junctions[static_cast<size_t>(other)]->Number(), false);
     }
     RefreshHighlight();
 }
@@ -591,15 +591,15 @@ void JunctionForm::CopyDataFromJct(int16_t otherIndex, int16_t otherTag, bool fr
     if (otherIndex == 0 || (fromParent && !model)) return;
     auto* chooser = Link<Junction::JctSameAsChooser>::get();
     if (!chooser) return;
-    if (Junctions.empty()) Junctions.resize(1);
-    if (model || !Junctions[0]) {
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+    if (model || !JunctionsState().Junctions[0]) {
         auto scratch = std::make_shared<CJctCommon>();
         scratch->InitializeJctType(jctType_);
         scratch->ThisIsATempObj = true;
-        Junctions[0] = scratch;
+        JunctionsState().Junctions[0] = scratch;
     }
     CollectJctData();
-    CJctCommon& scratch = *Junctions[0];
+    CJctCommon& scratch = *JunctionsState().Junctions[0];
     scratch.CopyMeFrom(*FormJctObj, CopyFromScratchLevel());
     const bool chosen = chooser->ShowJctSameAs(*this, otherIndex, otherTag, fromParent, scratch);
     if (chosen) {
@@ -609,7 +609,7 @@ void JunctionForm::CopyDataFromJct(int16_t otherIndex, int16_t otherTag, bool fr
         ShowJctData();
         loading_ = wasLoading;
     }
-    if (model) Junctions[0].reset();
+    if (model) JunctionsState().Junctions[0].reset();
 }
 
 void JunctionForm::CMB_CustomList_Click() {
@@ -694,19 +694,19 @@ void JunctionForm::OPT_IncludeCost_Click(int index) {
 
 void JunctionForm::BTN_SetJctCost_Click() {
     CJctCommon* model = ModelJunction();
-    if (Junctions.empty()) Junctions.resize(1);
-    if (model || !Junctions[0]) {
+    if (JunctionsState().Junctions.empty()) JunctionsState().Junctions.resize(1);
+    if (model || !JunctionsState().Junctions[0]) {
         auto scratch = std::make_shared<CJctCommon>();
         scratch->InitializeJctType(FormJctObj->JctType);
         scratch->ThisIsATempObj = true;
-        Junctions[0] = scratch;
+        JunctionsState().Junctions[0] = scratch;
     }
-    CJctCommon& scratch = *Junctions[0];
+    CJctCommon& scratch = *JunctionsState().Junctions[0];
     if (model) scratch.CopyMeFrom(*FormJctObj, 9);
     DialogLinks::shell().ShowCostApplication(*this, 1, scratch);
     FormJctObj->CopyMeFrom(scratch, 9);
     Junction::FillCostInfoList(LST_CostsInfo, *FormJctObj);
-    if (model) Junctions[0].reset();
+    if (model) JunctionsState().Junctions[0].reset();
 }
 
 // --- helpers ---
@@ -752,10 +752,10 @@ void JunctionForm::ReadValue(const TextBox& box, const ComboBox& units, float& v
 
 void JunctionForm::ReleaseReplacedCurveSetReference(const CJctCommon* model) {
     curveSetBeforeOk_ = model ? model->RawDataFileName : std::string("None");
-    if (model && RawDataManager && CommonStrings::IsStringDefined(curveSetBeforeOk_) &&
+    if (model && FoundationState().RawDataManager && CommonStrings::IsStringDefined(curveSetBeforeOk_) &&
         !TextBasics::equalsIgnoringCase(FormJctObj->RawDataFileName, curveSetBeforeOk_)) {
         const JctScenarios* scenarios = Link<JctScenarios>::get();
-        RawDataManager->RemoveRawDataReference(curveSetBeforeOk_, model->Number(),
+        FoundationState().RawDataManager->RemoveRawDataReference(curveSetBeforeOk_, model->Number(),
                                                scenarios ? scenarios->CurrentScenarioIndex() : 0);
     }
 }
@@ -766,8 +766,8 @@ void JunctionForm::FollowCurveSetChange(const CJctCommon& target, int16_t& rawDa
         rawDataAnswer = 4;
     if (rawDataAnswer != 1 && rawDataAnswer != 4) return;
     DialogLinks::shell().UpdateScenarioJct(CurrentJctIndex);
-    if (RawDataManager)
-        RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, curveSetBeforeOk_, target.RawDataFileName);
+    if (FoundationState().RawDataManager)
+        FoundationState().RawDataManager->ChangeRawDataRefsOnDataSetChange(target.Number(), 1, curveSetBeforeOk_, target.RawDataFileName);
 }
 
 bool JunctionForm::AskCurveSetAnswer(const CRawDataSet* edited, int16_t& rawDataAnswer) {

@@ -10,6 +10,7 @@
 #include "foundation/AppGlobals.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/TestScript.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <gtest/gtest.h>
 
@@ -79,7 +80,7 @@ protected:
         // Apart on the workspace, so that each finds only its own pipes.
         jct->ImageLeft(2000.0f * index);
         jct->ImageTop(0.0f);
-        NumJcts = std::max<int16_t>(NumJcts, index);
+        JunctionsState().NumJcts = std::max<int16_t>(JunctionsState().NumJcts, index);
         return jct;
     }
     // Connects pipes by signed number (negative: the pipe leaves the junction), their ends on the junction.

@@ -10,6 +10,8 @@
 #include "foundation/CommonStrings.h"
 #include "foundation/NumberText.h"
 #include "foundation/controls/CommonControls.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -26,14 +28,14 @@ const JunctionFormLayout kPressureLayout{"PressureJctForm",
 
 void FillFluidCombo(ComboBox& combo) {
     combo.Clear();
-    for (size_t i = 1; i < SystemProperties.Fluids.size(); ++i)
-        if (const auto& fluid = SystemProperties.Fluids[i]; fluid && CommonStrings::IsStringDefined(fluid->Fluidname))
+    for (size_t i = 1; i < FluidsState().SystemProperties.Fluids.size(); ++i)
+        if (const auto& fluid = FluidsState().SystemProperties.Fluids[i]; fluid && CommonStrings::IsStringDefined(fluid->Fluidname))
             combo.AddItem(fluid->Fluidname);
 }
 
 void AddTemplatePipe(JunctionForm& form, CJctCommon& working) {
     if (form.FormUsage() != Junction::kUsageGlobalTemplate || form.CurrentJctIndex != 0) return;
-    for (CJctCommon* jct : {Junctions.empty() ? nullptr : Junctions[0].get(), &working})
+    for (CJctCommon* jct : {JunctionsState().Junctions.empty() ? nullptr : JunctionsState().Junctions[0].get(), &working})
         if (CJctType* type = jct ? jct->SpecificJunctionType() : nullptr; type && type->NumJctTypePipes < 1)
             type->NumJctTypePipes = 1;
 }

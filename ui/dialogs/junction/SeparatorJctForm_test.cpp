@@ -5,6 +5,8 @@
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
 #include "fluids/SystemProperties.h"
+#include "fluids/FluidsState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -13,16 +15,16 @@ namespace separatortests {
 
 class SeparatorJctFormTest : public JunctionFormTest {
 public:
-    SeparatorJctFormTest() : savedProperties_(SystemProperties) {
+    SeparatorJctFormTest() : savedProperties_(FluidsState().SystemProperties) {
         chemicalLibraryFluids();
         jct = place(26, 4, 1);
         attach(*jct, {6, -7});
         jct->InitialPressureType = 1;
     }
-    ~SeparatorJctFormTest() override { SystemProperties = savedProperties_; }
+    ~SeparatorJctFormTest() override { FluidsState().SystemProperties = savedProperties_; }
     // Methane alone and a mixture of ethane and propane, from the chemical library.
     static void chemicalLibraryFluids() {
-        SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
+        FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::ChemicalLibrary;
         auto pure = std::make_shared<CFluid>();
         pure->Fluidname = "methane";
         pure->CPFluid_IR = 1;
@@ -37,8 +39,8 @@ public:
             component->Fluid_IR = static_cast<int16_t>(ir);
             component->MixtureFraction = 0.5f;
         }
-        SystemProperties.Fluids = {nullptr, pure, mixture};
-        SystemProperties.NumberOfFluids = 2;
+        FluidsState().SystemProperties.Fluids = {nullptr, pure, mixture};
+        FluidsState().SystemProperties.NumberOfFluids = 2;
     }
     CJctSeparator& s() { return as<CJctSeparator>(*jct); }
     static int rowOf(const SeparatorJctForm& form, const std::string& species) {
@@ -128,7 +130,7 @@ TEST_F(SeparatorJctFormTest, NoSeparationIsConditionTwoAndMarksTheOptionalTab) {
 TEST_F(SeparatorJctFormTest, WithoutTheChemicalLibraryTheGridIsHiddenAndTheSpeciesKept) {
     s().AddSpecies("ethane", 3);
     const std::string before = record(*jct);
-    SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
+    FluidsState().SystemProperties.FluidDatabaseSource = FluidSource::FluidDatabase;
     script.expectMessage("This junction requires ChemLib fluids to be used in the model.").answer(vbOK);
     auto form = open<SeparatorJctForm>(1);
     EXPECT_TRUE(script.done());
@@ -205,16 +207,16 @@ TEST_F(SeparatorJctFormTest, TypeAndAmountCellsOpenOnceAndARefusedAmountLeavesNo
 }
 
 TEST_F(SeparatorJctFormTest, TheGlobalEditTemplateGetsOnePlaceholderPipe) {
-    Junctions[0] = std::make_shared<CJctCommon>();
-    Junctions[0]->InitializeJctType(26);
+    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    JunctionsState().Junctions[0]->InitializeJctType(26);
     auto form = open<SeparatorJctForm>(0, Junction::kUsageGlobalTemplate);
-    EXPECT_EQ(Junctions[0]->SpecificJunctionType()->NumJctTypePipes, 1);
+    EXPECT_EQ(JunctionsState().Junctions[0]->SpecificJunctionType()->NumJctTypePipes, 1);
     EXPECT_EQ(form->FormJctObj->SpecificJunctionType()->NumJctTypePipes, 1);
     EXPECT_EQ(form->FormJctObj->PipeNumber(1), 0);
     EXPECT_TRUE(form->GRD_Species.user().toggleCheck(rowOf(*form, "propane"), 0));
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    const auto& scratch = as<CJctSeparator>(*Junctions[0]);
+    const auto& scratch = as<CJctSeparator>(*JunctionsState().Junctions[0]);
     ASSERT_EQ(scratch.NumSpecies(), 1);
     EXPECT_EQ(scratch.SpeciesName(1), "propane");
     EXPECT_EQ(scratch.SpeciesFlowrate(1), -1.0f);

@@ -1,6 +1,7 @@
 #include "ui/dialogs/junction/TeeWyeForm.h"
 
 #include "ui/dialogs/junction/JunctionFormTestSupport.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform;
 using namespace platform::ui;
@@ -135,15 +136,15 @@ TEST_F(TeeWyeFormTest, NoTypeShowsNoPictureAndStoresMinusOne) {
 }
 
 TEST_F(TeeWyeFormTest, TheTemplateHasNoPipesToOrder) {
-    Junctions[0] = std::make_shared<CJctCommon>();
-    Junctions[0]->InitializeJctType(7);
+    JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+    JunctionsState().Junctions[0]->InitializeJctType(7);
     auto form = open<TeeWyeForm>(0, Junction::kUsageGlobalTemplate);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(form->CMB_Pipes[i].listCount(), 0) << i;
     form->OPT_Type[1].user().click();
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(Junctions[0]->NumberOfPipes(), 0);
-    EXPECT_EQ(as<CJctTeeWye>(*Junctions[0]).TYType, 1);
+    EXPECT_EQ(JunctionsState().Junctions[0]->NumberOfPipes(), 0);
+    EXPECT_EQ(as<CJctTeeWye>(*JunctionsState().Junctions[0]).TYType, 1);
 }
 
 TEST_F(TeeWyeFormTest, ATeeShortOfAPipeKeepsTheOnesItHas) {

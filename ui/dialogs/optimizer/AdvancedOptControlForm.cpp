@@ -15,6 +15,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/dialogs/optimizer/OptimizationControlForm.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <initializer_list>
 
@@ -26,12 +27,12 @@ constexpr int32_t kHelpTopic = 2512;
 constexpr double kConsecutiveStop = 100000;
 
 OptimizerParameter* gradientEntry(int16_t entry) {
-    auto& list = OptimizationControl.GradientInfo;
+    auto& list = FilesState().OptimizationControl.GradientInfo;
     return entry >= 1 && static_cast<size_t>(entry) < list.size() ? &list[static_cast<size_t>(entry)] : nullptr;
 }
 
 OptimizerParameter* geneticEntry(int16_t entry) {
-    auto& list = OptimizationControl.GeneticInfo;
+    auto& list = FilesState().OptimizationControl.GeneticInfo;
     return entry >= 1 && static_cast<size_t>(entry) < list.size() ? &list[static_cast<size_t>(entry)] : nullptr;
 }
 
@@ -519,10 +520,10 @@ void AdvancedOptControlForm::BTN_OK_Click() {
 }
 
 void AdvancedOptControlForm::BTN_Defaults_Click() {
-    const OptimizationControlRecord kept = OptimizationControl;
-    Optimization::InitOptimizationParameters(OptimizationControl, true, false);
+    const OptimizationControlRecord kept = FilesState().OptimizationControl;
+    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, true, false);
     loading_ = true;
     FillForm();
     loading_ = false;
-    OptimizationControl = kept;
+    FilesState().OptimizationControl = kept;
 }

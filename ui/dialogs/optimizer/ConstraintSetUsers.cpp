@@ -58,8 +58,8 @@ void addJunction(std::vector<std::unique_ptr<ConstraintSetUser>>& users, CJctCom
 
 std::vector<std::unique_ptr<ConstraintSetUser>> PipeConstraintSetUsers() {
     std::vector<std::unique_ptr<ConstraintSetUser>> users;
-    const int16_t last = std::min<int16_t>(NumPipes, static_cast<int16_t>(Pipes.size() - 1));
-    for (int16_t i = 1; i <= last; ++i) users.push_back(std::make_unique<PipeUser>(Pipes[static_cast<size_t>(i)]));
+    const int16_t last = std::min<int16_t>(PipeListState().NumPipes, static_cast<int16_t>(PipeListState().Pipes.size() - 1));
+    for (int16_t i = 1; i <= last; ++i) users.push_back(std::make_unique<PipeUser>(PipeListState().Pipes[static_cast<size_t>(i)]));
     return users;
 }
 
@@ -74,7 +74,7 @@ std::vector<std::unique_ptr<ConstraintSetUser>> TypedJunctionConstraintSetUsers(
 
 std::vector<std::unique_ptr<ConstraintSetUser>> GeneralJunctionConstraintSetUsers() {
     std::vector<std::unique_ptr<ConstraintSetUser>> users;
-    for (int16_t i = 1; i <= NumJcts; ++i) {
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i) {
         CJctCommon* jct = JunctionAt(i);
         if (jct && jct->JctUsesGeneralConstraints()) addJunction(users, jct, true);
     }

@@ -87,7 +87,7 @@ protected:
             list.push_back(jct);
         }
         JunctionsState().NumJctsOfType[17] = index;
-        NumJcts = index;
+        JunctionsState().NumJcts = index;
     }
     static void choose(ConstraintSetsDialog& form, const std::string& set) {
         form.LST_ConstraintDataSets.user().choose(set);
@@ -246,7 +246,7 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
     });
     form->BTN_EditConstraintSet.user().click();
     ASSERT_EQ(OptimizationState().CompressorConstraintMgr.NumConstraintSets(), 1);
-    EXPECT_EQ(compressorOf(*Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High"}));
+    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High"}));
     EXPECT_EQ(form->CurrentSetIndex, 0);
     EXPECT_FALSE(form->GRD_ConstraintParams.enabled());
     // Renaming the other set follows into both compressors, until Cancel puts everything back.
@@ -257,12 +257,12 @@ TEST_F(JunctionDialogs, DeleteListsTheUsersAndCancelBringsSetAndReferencesBack) 
         f.BTN_OK.user().click();
     });
     form->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(compressorOf(*Junctions[2]).ConstraintNames(), (std::vector<std::string>{"Top"}));
+    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[2]).ConstraintNames(), (std::vector<std::string>{"Top"}));
     form->BTN_Cancel.user().click();
     EXPECT_FALSE(form->isLoaded());
     EXPECT_EQ(managerText(OptimizationState().CompressorConstraintMgr), before);
-    EXPECT_EQ(compressorOf(*Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High", "Low"}));
-    EXPECT_EQ(compressorOf(*Junctions[2]).ConstraintNames(), (std::vector<std::string>{"High"}));
+    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[1]).ConstraintNames(), (std::vector<std::string>{"High", "Low"}));
+    EXPECT_EQ(compressorOf(*JunctionsState().Junctions[2]).ConstraintNames(), (std::vector<std::string>{"High"}));
     EXPECT_EQ(shell.asked, 0);
     EXPECT_TRUE(script.done());
 }

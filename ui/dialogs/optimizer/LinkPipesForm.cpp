@@ -29,7 +29,7 @@ constexpr int32_t kLinkInfoHelp = 2516;
 
 CPipe* pipeByNumber(int32_t number) {
     const int16_t i = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(number));
-    return i > 0 ? &Pipes[static_cast<size_t>(i)] : nullptr;
+    return i > 0 ? &PipeListState().Pipes[static_cast<size_t>(i)] : nullptr;
 }
 
 // The pipes of the workspace selection, ordered by number.
@@ -37,10 +37,10 @@ std::vector<int16_t> selectedPipesByNumber() {
     std::vector<int16_t> indexes;
     for (int16_t k = 1; k <= WORKMOD::WorkspaceState().NumSelectedPipes && static_cast<size_t>(k) < WORKMOD::WorkspaceState().SelectedPipes.size(); ++k) {
         const int16_t i = WORKMOD::WorkspaceState().SelectedPipes[static_cast<size_t>(k)];
-        if (i >= 1 && i <= NumPipes && static_cast<size_t>(i) < Pipes.size()) indexes.push_back(i);
+        if (i >= 1 && i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size()) indexes.push_back(i);
     }
     std::stable_sort(indexes.begin(), indexes.end(), [](int16_t a, int16_t b) {
-        return Pipes[static_cast<size_t>(a)].Number() < Pipes[static_cast<size_t>(b)].Number();
+        return PipeListState().Pipes[static_cast<size_t>(a)].Number() < PipeListState().Pipes[static_cast<size_t>(b)].Number();
     });
     return indexes;
 }
@@ -111,7 +111,7 @@ void LinkPipesForm::FillLinkedGroupGrid() {
     g.setRows(static_cast<int>(pipes.size()) + 1);
     int row = 0;
     for (int16_t i : pipes) {
-        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
         ++row;
         g.setTextMatrix(row, 0, listText(p));
         g.setTextMatrix(row, 1, p.MST());
@@ -124,8 +124,8 @@ void LinkPipesForm::FillLinkedGroupGrid() {
 
 int16_t LinkPipesForm::CountLinkBasisPipes() const {
     int16_t n = 0;
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        if (Pipes[static_cast<size_t>(i)].LinkData == -1) ++n;
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        if (PipeListState().Pipes[static_cast<size_t>(i)].LinkData == -1) ++n;
     return n;
 }
 
@@ -141,7 +141,7 @@ void LinkPipesForm::OPT_LinkSource_Click(int index) {
         for (int16_t k = 1; k <= count; ++k) candidates.push_back(list[static_cast<size_t>(k)]);
     }
     for (int16_t i : candidates) {
-        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
         CMB_LinkBasis.AddItem(listText(p));
         CMB_LinkBasis.setItemData(CMB_LinkBasis.newIndex(), p.Number());
     }
@@ -191,13 +191,13 @@ bool LinkPipesForm::ApplyLinks() {
     for (int r = 1; r < g.rows(); ++r) {
         const int16_t i = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(g.rowData(r)));
         if (i <= 0 || i == basisIndex) continue;
-        const CPipe& p = Pipes[static_cast<size_t>(i)];
+        const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
         if (p.LinkData < 0 && Optimization::CountLinkedPipes(p.Number(), true) > 0) oldBases.push_back(i);
     }
     if (!oldBases.empty()) {
         screen().setMousePointer(vbDefault);
         std::vector<std::string> lines{""};
-        for (int16_t i : oldBases) lines.push_back(listText(Pipes[static_cast<size_t>(i)]));
+        for (int16_t i : oldBases) lines.push_back(listText(PipeListState().Pipes[static_cast<size_t>(i)]));
         InfoForm info;
         info.Load();
         info.setCaption("Duplicate Link Basis Pipes Items Found");
@@ -212,22 +212,22 @@ bool LinkPipesForm::ApplyLinks() {
         for (int16_t i : oldBases) MoveLinksToNewBasis(i, basisIndex);
     }
     // Marked only now, so that a Cancel of the question above leaves the pipe as it was.
-    Pipes[static_cast<size_t>(basisIndex)].SetLinkData(-1);
+    PipeListState().Pipes[static_cast<size_t>(basisIndex)].SetLinkData(-1);
     for (int r = 1; r < g.rows(); ++r) {
         const int16_t i = WORKMOD::GetPipeIndexByNumber(static_cast<int16_t>(g.rowData(r)));
         if (i <= 0 || i == basisIndex) continue;
-        CPipe& p = Pipes[static_cast<size_t>(i)];
+        CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
         p.SetLinkData(static_cast<int16_t>(b));
-        p.CopyMeFromMST(Pipes[static_cast<size_t>(basisIndex)], true);
+        p.CopyMeFromMST(PipeListState().Pipes[static_cast<size_t>(basisIndex)], true);
     }
     return true;
 }
 
 void LinkPipesForm::MoveLinksToNewBasis(int16_t oldBasis, int16_t newBasis) {
-    const CPipe& basis = Pipes[static_cast<size_t>(newBasis)];
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) {
+    const CPipe& basis = PipeListState().Pipes[static_cast<size_t>(newBasis)];
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) {
         if (i == oldBasis || i == newBasis) continue;
-        CPipe& p = Pipes[static_cast<size_t>(i)];
+        CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
         if (p.GetUltimateLinkPipeIndex(false) != oldBasis || p.OptimizeFlag == 1) continue;
         p.SetLinkData(basis.Number());
         p.CopyMeFromMST(basis, true);
@@ -253,7 +253,7 @@ namespace OptimizerDialogs {
 void ShowLinkSelectedPipes(platform::ui::Form* owner) {
     std::vector<std::string> lines{""};
     for (int16_t i : selectedPipesByNumber())
-        if (Pipes[static_cast<size_t>(i)].OptimizeFlag == 0) lines.push_back(listText(Pipes[static_cast<size_t>(i)]));
+        if (PipeListState().Pipes[static_cast<size_t>(i)].OptimizeFlag == 0) lines.push_back(listText(PipeListState().Pipes[static_cast<size_t>(i)]));
     if (lines.size() > 1) {
         const int n = static_cast<int>(lines.size()) - 1;
         lines.push_back(" ");

@@ -10,6 +10,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
 #include "ui/common/InfoForm.h"
+#include "model/pipes/CPipe.h"
 
 namespace link_pipes_form_test {
 
@@ -26,8 +27,8 @@ public:
 class LinkPipes : public pipetest::PipeModelTest {
 protected:
     ~LinkPipes() override {
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
         WORKMOD::BuildSelectionLists();
         Document().ModelSavedFlag = -1;
     }
@@ -41,7 +42,7 @@ protected:
         p.PipeSizeRangeName = "Range " + size;
         return p;
     }
-    static CPipe& numbered(int16_t number) { return Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))]; }
+    static CPipe& numbered(int16_t number) { return PipeListState().Pipes[static_cast<size_t>(WORKMOD::GetPipeIndexByNumber(number))]; }
     void openAndPlay(std::function<void(LinkPipesForm&)> play) {
         WORKMOD::BuildSelectionLists();
         script.onModal<LinkPipesForm>(std::move(play));

@@ -36,6 +36,7 @@
 #include "foundation/FoundationState.h"
 #include "model/pipes/PipesState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <algorithm>
 #include <fstream>
@@ -51,7 +52,7 @@ constexpr int kCancelError = 32755;
 constexpr int16_t kCompressorType = 17;
 constexpr int16_t kControlValveType = 9;
 
-CPipe& pipeAt(int16_t index) { return Pipes[static_cast<size_t>(index)]; }
+CPipe& pipeAt(int16_t index) { return PipeListState().Pipes[static_cast<size_t>(index)]; }
 
 std::string pipeText(const CPipe& p) { return p.NumberAndName(true, 3, false); }
 std::string jctText(const CJctCommon& j) { return j.NumberAndName(true, 3, false); }
@@ -163,10 +164,10 @@ void OptSummaryForm::Form_Load() {
 void OptSummaryForm::SortObjectsByNumber() {
     pipeOrder_.clear();
     jctOrder_.clear();
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i) pipeOrder_.push_back(i);
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i) pipeOrder_.push_back(i);
     std::stable_sort(pipeOrder_.begin(), pipeOrder_.end(),
                      [](int16_t a, int16_t b) { return pipeAt(a).Number() < pipeAt(b).Number(); });
-    for (int16_t i = 1; i <= NumJcts; ++i)
+    for (int16_t i = 1; i <= JunctionsState().NumJcts; ++i)
         if (JunctionAt(i)) jctOrder_.push_back(i);
     std::stable_sort(jctOrder_.begin(), jctOrder_.end(),
                      [](int16_t a, int16_t b) { return JunctionAt(a)->Number() < JunctionAt(b)->Number(); });

@@ -19,6 +19,8 @@
 #include "ui/common/OptimizerLinks.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/databases/DatabasesState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 #include <fstream>
 #include <sstream>
@@ -205,14 +207,14 @@ class JunctionSummary : public CompressorTest {
 protected:
     JunctionSummary() {
         clearAll();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
     }
     ~JunctionSummary() override {
         clearAll();
-        Pipes.assign(1, CPipe{});
-        NumPipes = 0;
-        NumJcts = 0;
+        PipeListState().Pipes.assign(1, CPipe{});
+        PipeListState().NumPipes = 0;
+        JunctionsState().NumJcts = 0;
     }
     static void clearAll() {
         for (auto* m : {&Optimization::OptimizationState().PipeConstraintMgr, &Optimization::OptimizationState().CompressorConstraintMgr,
@@ -225,23 +227,23 @@ protected:
     }
     // A junction of the type placed last in the list, named, at that optimization level, with no cost database.
     CJctCommon& add(int16_t type, int16_t number, const std::string& name, int16_t level = 0) {
-        std::shared_ptr<CJctCommon> jct(junction(type, number, static_cast<int16_t>(NumJcts + 1)).release());
+        std::shared_ptr<CJctCommon> jct(junction(type, number, static_cast<int16_t>(JunctionsState().NumJcts + 1)).release());
         jct->Name(name);
         jct->SpecificJunctionType()->OptimizeFlag = level;
         jct->ClearAllCostDBs(false);
         jct->ClearAllCostDBs(true);
-        Junctions.resize(static_cast<size_t>(NumJcts) + 2);
-        Junctions[static_cast<size_t>(++NumJcts)] = jct;
+        JunctionsState().Junctions.resize(static_cast<size_t>(JunctionsState().NumJcts) + 2);
+        JunctionsState().Junctions[static_cast<size_t>(++JunctionsState().NumJcts)] = jct;
         return *jct;
     }
     static ValveConstraintNames& constraintsOf(CJctCommon& jct) {
         return *dynamic_cast<ValveConstraintNames*>(jct.SpecificJunctionType());
     }
     CPipe& pipe(int16_t number, int16_t flag, const std::string& range, const std::string& database) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        CPipe& p = Pipes.back();
-        p.PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        CPipe& p = PipeListState().Pipes.back();
+        p.PipeIndex = PipeListState().NumPipes;
         p.Number(number);
         p.Name("");
         p.OptimizeFlag = flag;

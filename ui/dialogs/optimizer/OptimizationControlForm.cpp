@@ -30,6 +30,7 @@
 #include "ui/dialogs/optimizer/AdvancedOptControlForm.h"
 #include "units/controls/UnitLists.h"
 #include "foundation/FoundationState.h"
+#include "files/FilesState.h"
 
 #include <fstream>
 #include <initializer_list>
@@ -56,7 +57,7 @@ int16_t copyLevel(int tool) {
     }
 }
 
-bool isBaseScenario() { return !ScenarioManager || ScenarioManager->CurrentNumber() <= 1; }
+bool isBaseScenario() { return !FilesState().ScenarioManager || FilesState().ScenarioManager->CurrentNumber() <= 1; }
 
 std::string unitText(const ComboBox& combo) {
     const std::string text = combo.listIndex() >= 0 ? combo.text() : std::string();
@@ -156,8 +157,8 @@ OptimizationControlForm::OptimizationControlForm() : Form("OptimizationControlFo
     });
     on(Event::QueryUnload, [this](EventArgs& e) {
         if (e.mode != vbFormControlMenu) return;
-        OptimizationControl = optCopy_;
-        CostSettings = costCopy_;
+        FilesState().OptimizationControl = optCopy_;
+        FilesState().CostSettings = costCopy_;
     });
     on(Event::Unload, [](EventArgs&) {
         if (Form* main = mainForm()) main->ZOrder();
@@ -222,8 +223,8 @@ int OptimizationControlForm::SelectedOptimizeOption() const {
 void OptimizationControlForm::Form_Load() {
     CommonControls::CenterFormUpperThird(*this);
     LST_ObjectivesExclusive.setLeft(LST_Objectives.left());
-    optCopy_ = OptimizationControl;
-    costCopy_ = CostSettings;
+    optCopy_ = FilesState().OptimizationControl;
+    costCopy_ = FilesState().CostSettings;
     Units::FillTimeLongUnitsList(CMB_SystemLifeUnits);
     Units::FillTimeLongUnitsList(CMB_RatePerPeriod);
     Units::FillMonetaryUnitsList(CMB_EnergyMonetaryUnit);
@@ -238,7 +239,7 @@ void OptimizationControlForm::Form_Load() {
 // --- filling ---
 
 void OptimizationControlForm::FillFromOptimizationControl() {
-    const OptimizationControlRecord& r = OptimizationControl;
+    const OptimizationControlRecord& r = FilesState().OptimizationControl;
     CommonControls::ClearOptionButtons(OPT_Optimize);
     OPT_Optimize[r.Level == 2 ? 1 : r.Level == 4 ? 2 : r.Level == 5 ? 3 : 0].setValue(true);
     OPT_Strategy[r.GeneralStrategy == 1 ? 1 : 0].setValue(true);
@@ -254,7 +255,7 @@ void OptimizationControlForm::FillFromOptimizationControl() {
 }
 
 void OptimizationControlForm::FillFromCostSettings() {
-    const CostSettingsRecord& c = CostSettings;
+    const CostSettingsRecord& c = FilesState().CostSettings;
     CommonControls::ClearOptionButtons(OPT_Optimize);
     OPT_Optimize[c.CostLevel == 2 ? 1 : 0].setValue(true);
     FillCategoryCombo();
@@ -265,7 +266,7 @@ void OptimizationControlForm::FillFromCostSettings() {
 }
 
 void OptimizationControlForm::FillPeriodAndEnergy() {
-    const CostSettingsRecord& c = CostSettings;
+    const CostSettingsRecord& c = FilesState().CostSettings;
     if (CommonStrings::IsStringDefined(c.SystemLifeUnits)) {
         TXT_Life.setText(shownNumber(c.SystemLife));
         selectUnit(CMB_SystemLifeUnits, c.SystemLifeUnits);
@@ -354,7 +355,7 @@ void OptimizationControlForm::OPT_Optimize_Click(int index) {
     FRM_Objective.setEnabled(index != 0);
     RefreshHighlight();
     if (monetary) {
-        const CostSettingsRecord& c = CostSettings;
+        const CostSettingsRecord& c = FilesState().CostSettings;
         auto putBack = [](TextBox& box, const std::string& kept, float value, bool zeroWhenUnset) {
             box.setText(kept);
             if (!box.text().empty()) return;
@@ -479,7 +480,7 @@ void OptimizationControlForm::Form_KeyDown(EventArgs& e) {
 // --- storing ---
 
 void OptimizationControlForm::StoreOptimization() {
-    OptimizationControlRecord& r = OptimizationControl;
+    OptimizationControlRecord& r = FilesState().OptimizationControl;
     r.Level = kLevelOfOption[SelectedOptimizeOption()];
     r.GeneralStrategy = OPT_Strategy[1].value() ? 1 : 0;
     r.Method = SelectedMethod();
@@ -492,7 +493,7 @@ void OptimizationControlForm::StoreOptimization() {
 }
 
 void OptimizationControlForm::StoreCostSettings() {
-    CostSettingsRecord& c = CostSettings;
+    CostSettingsRecord& c = FilesState().CostSettings;
     c.CostLevel = SelectedOptimizeOption() == 1 ? 2 : 0;
     c.CostDataType = SelectedCategory();
     AppendSelectedCostTypes(c.CostDataType, c.NumCostTypes, c.CostTypes);
@@ -500,7 +501,7 @@ void OptimizationControlForm::StoreCostSettings() {
 }
 
 void OptimizationControlForm::StorePeriodAndEnergy() {
-    CostSettingsRecord& c = CostSettings;
+    CostSettingsRecord& c = FilesState().CostSettings;
     c.SystemLife = CommonNumbers::ParseSingle(TXT_Life.text());
     c.SystemLifeUnits = unitText(CMB_SystemLifeUnits);
     c.InterestRate = CommonNumbers::ParseSingle(TXT_InterestRate.text());
@@ -525,42 +526,42 @@ void OptimizationControlForm::BTN_OK_Click() {
     Document().ModelSavedFlag = 0;
     int32_t categoryBefore = 0, typeBefore = 0, category = 0, type = 0;
     if (mode_ == 0) {
-        categoryBefore = OptimizationControl.ObjectiveCategory;
-        typeBefore = OptimizationControl.NumObjectiveCostTypes > 0 ? OptimizationControl.ObjectiveCostTypes[1] : 0;
+        categoryBefore = FilesState().OptimizationControl.ObjectiveCategory;
+        typeBefore = FilesState().OptimizationControl.NumObjectiveCostTypes > 0 ? FilesState().OptimizationControl.ObjectiveCostTypes[1] : 0;
         StoreOptimization();
-        category = OptimizationControl.ObjectiveCategory;
-        type = OptimizationControl.NumObjectiveCostTypes > 0 ? OptimizationControl.ObjectiveCostTypes[1] : 0;
+        category = FilesState().OptimizationControl.ObjectiveCategory;
+        type = FilesState().OptimizationControl.NumObjectiveCostTypes > 0 ? FilesState().OptimizationControl.ObjectiveCostTypes[1] : 0;
     } else {
-        OptimizationControl.Level = 0;
-        categoryBefore = CostSettings.CostDataType;
-        typeBefore = CostSettings.NumCostTypes > 0 ? CostSettings.CostTypes[1] : 0;
+        FilesState().OptimizationControl.Level = 0;
+        categoryBefore = FilesState().CostSettings.CostDataType;
+        typeBefore = FilesState().CostSettings.NumCostTypes > 0 ? FilesState().CostSettings.CostTypes[1] : 0;
         StoreCostSettings();
-        category = CostSettings.CostDataType;
-        type = CostSettings.NumCostTypes > 0 ? CostSettings.CostTypes[1] : 0;
+        category = FilesState().CostSettings.CostDataType;
+        type = FilesState().CostSettings.NumCostTypes > 0 ? FilesState().CostSettings.CostTypes[1] : 0;
     }
     shell.SetCheckListStatus(kCheckListCostItem, Optimization::CheckRecurringCostSettings());
     if (category != categoryBefore || (category == kEngineering && type != typeBefore)) {
-        Optimization::BuildCostOutputParams(OutputControl);
+        Optimization::BuildCostOutputParams(FilesState().OutputControl);
         Optimization::SetObjectiveUnits(Optimization::kCostSettingsObjective, 0);
     }
     Unload();
 }
 
 void OptimizationControlForm::BTN_Cancel_Click() {
-    OptimizationControl = optCopy_;
-    CostSettings = costCopy_;
+    FilesState().OptimizationControl = optCopy_;
+    FilesState().CostSettings = costCopy_;
     Unload();
 }
 
 void OptimizationControlForm::BTN_Default_Click() {
     StoreOptimization();
-    const OptimizationControlRecord shown = OptimizationControl;
-    Optimization::InitOptimizationParameters(OptimizationControl, true, false);
+    const OptimizationControlRecord shown = FilesState().OptimizationControl;
+    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, true, false);
     FillFromOptimizationControl();
     OptimizationControlRecord kept = shown;
-    kept.GradientInfo = OptimizationControl.GradientInfo;
-    kept.GeneticInfo = OptimizationControl.GeneticInfo;
-    OptimizationControl = kept;
+    kept.GradientInfo = FilesState().OptimizationControl.GradientInfo;
+    kept.GeneticInfo = FilesState().OptimizationControl.GeneticInfo;
+    FilesState().OptimizationControl = kept;
 }
 
 void OptimizationControlForm::BTN_Advanced_Click() {
@@ -605,13 +606,13 @@ void OptimizationControlForm::BTN_SaveAsDefaults_Click() {
     prepareFileDialog(dialog, "Save Optimization Preferences As", "Data (*.dat)|*.dat");
     if (!runFileDialog(dialog, true, "The following error occurred while saving to file:")) return;
     HourglassPointer hourglass;
-    const OptimizationControlRecord kept = OptimizationControl;
+    const OptimizationControlRecord kept = FilesState().OptimizationControl;
     StoreOptimization();
     const bool written = CommonFiles::RewriteFile(dialog.FileName, [](std::ostream& file) {
-        Optimization::WriteOptimizationPreferences(file, OptimizationControl);
+        Optimization::WriteOptimizationPreferences(file, FilesState().OptimizationControl);
         return static_cast<bool>(file);
     });
-    OptimizationControl = kept;
+    FilesState().OptimizationControl = kept;
     if (!written)
         platform::MsgBox("The following error occurred while saving to file:\r\n\r\n      " + dialog.FileName,
                          platform::vbExclamation, Version::Texts().AppTitle);
@@ -627,7 +628,7 @@ void OptimizationControlForm::BTN_RecallDefault_Click() {
     StoreOptimization();
     {
         std::ifstream file = platform::openRegularFile(dialog.FileName);
-        Optimization::ReadOptimizationPreferences(OptimizationControl, file);
+        Optimization::ReadOptimizationPreferences(FilesState().OptimizationControl, file);
     }
     FillFromOptimizationControl();
     FocusOk();
@@ -640,16 +641,16 @@ void OptimizationControlForm::BTN_SameAsParent_Click() {
 }
 
 void OptimizationControlForm::CopyParentLevel(int tool) {
-    CScenario* scenario = ScenarioManager ? ScenarioManager->ActiveScenario() : nullptr;
+    CScenario* scenario = FilesState().ScenarioManager ? FilesState().ScenarioManager->ActiveScenario() : nullptr;
     if (scenario == nullptr) return;
     HourglassPointer hourglass;
-    const CostSettingsRecord kept = CostSettings;
+    const CostSettingsRecord kept = FilesState().CostSettings;
     scenario->SetOptControlSameAsParent(copyLevel(tool));
     // The cost settings form shows its own record: filling it from the optimization level would pick an option
     // that form hides.
     if (mode_ == 0) FillFromOptimizationControl();
     else FillFromCostSettings();
-    CostSettings = kept;
+    FilesState().CostSettings = kept;
     FocusOk();
 }
 

@@ -16,6 +16,7 @@
 #include "ui/common/DialogLinks.h"
 #include "ui/common/Junction.h"
 #include "units/UnitsTestFixture.h"
+#include "files/FilesState.h"
 
 #include <fstream>
 #include <sstream>
@@ -38,12 +39,12 @@ public:
 class OptimizationControlTest : public UnitsTest {
 protected:
     OptimizationControlTest() {
-        ScenarioRecordDefaults::SetOptimizationDefaults(OptimizationControl, false);
-        ScenarioRecordDefaults::SetCostSettingsDefaults(CostSettings);
+        ScenarioRecordDefaults::SetOptimizationDefaults(FilesState().OptimizationControl, false);
+        ScenarioRecordDefaults::SetCostSettingsDefaults(FilesState().CostSettings);
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
     }
     ~OptimizationControlTest() override {
-        ScenarioManager.reset();
+        FilesState().ScenarioManager.reset();
         IOFILES::SettingsState().HighlightPrefs = HighlightRecord{};
         Document().ModelSavedFlag = -1;
     }
@@ -67,9 +68,9 @@ protected:
             if (f.LST_Objectives.itemData(i) == type) f.LST_Objectives.user().choose(i);
     }
     void makeChildScenario() {
-        ScenarioManager = std::make_unique<CScenarioManager>();
-        ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
-        ScenarioManager->CurrentPathName("Base Scenario/Child");
+        FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+        FilesState().ScenarioManager->AddScenario("Child", "Base Scenario/Child", "Base Scenario", "", false, false);
+        FilesState().ScenarioManager->CurrentPathName("Base Scenario/Child");
     }
 
     TestScript script;
@@ -78,9 +79,9 @@ protected:
 };
 
 TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
-    OptimizationControl.Level = 5;
-    OptimizationControl.GeneralStrategy = 1;
-    OptimizationControl.Method = 8;
+    FilesState().OptimizationControl.Level = 5;
+    FilesState().OptimizationControl.GeneralStrategy = 1;
+    FilesState().OptimizationControl.Method = 8;
     open([](OptimizationControlForm& f) {
         EXPECT_EQ(f.caption(), "Optimization Control");
         EXPECT_EQ(methods(f), (std::vector<int32_t>{5, 6, 7, 8, 9}));
@@ -100,9 +101,9 @@ TEST_F(OptimizationControlTest, MethodListFollowsTypeAndStrategy) {
         EXPECT_FALSE(f.CMB_OptimizationMethod.enabled());
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(OptimizationControl.Level, 0);
-    EXPECT_EQ(OptimizationControl.Method, 0);
-    EXPECT_EQ(OptimizationControl.GeneralStrategy, 0);
+    EXPECT_EQ(FilesState().OptimizationControl.Level, 0);
+    EXPECT_EQ(FilesState().OptimizationControl.Method, 0);
+    EXPECT_EQ(FilesState().OptimizationControl.GeneralStrategy, 0);
     EXPECT_EQ(shell.cleared, 1);
     EXPECT_EQ(Document().ModelSavedFlag, 0);
     EXPECT_EQ(shell.checkItem, 4);
@@ -119,22 +120,22 @@ TEST_F(OptimizationControlTest, CalculateCostsStoresMethodZeroAndItsObjective) {
         f.CHK_DependentDesignCase.user().click();
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(OptimizationControl.Level, 2);
-    EXPECT_EQ(OptimizationControl.Method, 0);
-    EXPECT_EQ(OptimizationControl.MinMaxFlag, 1);
-    EXPECT_EQ(OptimizationControl.DependentDesign, -1);
-    ASSERT_EQ(OptimizationControl.NumObjectiveCostTypes, 2);
-    EXPECT_EQ(OptimizationControl.ObjectiveCostTypes[1], 1);
-    EXPECT_EQ(OptimizationControl.ObjectiveCostTypes[2], 9);
+    EXPECT_EQ(FilesState().OptimizationControl.Level, 2);
+    EXPECT_EQ(FilesState().OptimizationControl.Method, 0);
+    EXPECT_EQ(FilesState().OptimizationControl.MinMaxFlag, 1);
+    EXPECT_EQ(FilesState().OptimizationControl.DependentDesign, -1);
+    ASSERT_EQ(FilesState().OptimizationControl.NumObjectiveCostTypes, 2);
+    EXPECT_EQ(FilesState().OptimizationControl.ObjectiveCostTypes[1], 1);
+    EXPECT_EQ(FilesState().OptimizationControl.ObjectiveCostTypes[2], 9);
     // The objective's cost types reach the cost settings as well.
-    EXPECT_EQ(CostSettings.CostLevel, 2);
-    EXPECT_EQ(CostSettings.NumCostTypes, 2);
+    EXPECT_EQ(FilesState().CostSettings.CostLevel, 2);
+    EXPECT_EQ(FilesState().CostSettings.NumCostTypes, 2);
 }
 
 TEST_F(OptimizationControlTest, EngineeringCategoryEmptiesThePeriodAndTheTypeRefillsIt) {
-    OptimizationControl.Level = 4;
-    CostSettings.SystemLife = 20, CostSettings.SystemLifeUnits = "years";
-    CostSettings.InterestRate = 7;
+    FilesState().OptimizationControl.Level = 4;
+    FilesState().CostSettings.SystemLife = 20, FilesState().CostSettings.SystemLifeUnits = "years";
+    FilesState().CostSettings.InterestRate = 7;
     open([](OptimizationControlForm& f) {
         EXPECT_EQ(f.TXT_Life.text(), "20");
         EXPECT_EQ(f.TXT_InterestRate.text(), "7");
@@ -160,16 +161,16 @@ TEST_F(OptimizationControlTest, EngineeringCategoryEmptiesThePeriodAndTheTypeRef
         f.LST_ObjectivesExclusive.user().choose(2);
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(OptimizationControl.ObjectiveCategory, 11);
-    ASSERT_EQ(OptimizationControl.NumObjectiveCostTypes, 1);
-    EXPECT_EQ(OptimizationControl.ObjectiveCostTypes[1], 13);
+    EXPECT_EQ(FilesState().OptimizationControl.ObjectiveCategory, 11);
+    ASSERT_EQ(FilesState().OptimizationControl.NumObjectiveCostTypes, 1);
+    EXPECT_EQ(FilesState().OptimizationControl.ObjectiveCostTypes[1], 13);
 }
 
 TEST_F(OptimizationControlTest, MaximumInitialCostZeroOrEmptyIsStoredAsNone) {
-    OptimizationControl.Level = 4;
+    FilesState().OptimizationControl.Level = 4;
     for (const char* typed : {"0", "", "2500"}) {
-        CostSettings.MaxInitialCost = 100;
-        OptimizationControl.NumObjectiveCostTypes = 0;
+        FilesState().CostSettings.MaxInitialCost = 100;
+        FilesState().OptimizationControl.NumObjectiveCostTypes = 0;
         open([this, typed](OptimizationControlForm& f) {
             EXPECT_FALSE(f.TXT_MaxInitialCost.enabled());
             chooseCostType(f, 3);  // maintenance makes a limit meaningful
@@ -180,12 +181,12 @@ TEST_F(OptimizationControlTest, MaximumInitialCostZeroOrEmptyIsStoredAsNone) {
             if (std::string(typed) == "0") script.expectMessage("A Max Initial Cost less than or equal to 0");
             f.BTN_OK.user().click();
         });
-        EXPECT_FLOAT_EQ(CostSettings.MaxInitialCost, std::string(typed) == "2500" ? 2500.0f : -1.0f) << typed;
+        EXPECT_FLOAT_EQ(FilesState().CostSettings.MaxInitialCost, std::string(typed) == "2500" ? 2500.0f : -1.0f) << typed;
     }
 }
 
 TEST_F(OptimizationControlTest, LeavingTheBoxesChecksTheirRange) {
-    OptimizationControl.Level = 4;
+    FilesState().OptimizationControl.Level = 4;
     open([this](OptimizationControlForm& f) {
         script.expectMessage("A System Life less than 0 is not allowed. Please enter a new System Life.");
         script.expectMessage(
@@ -206,8 +207,8 @@ TEST_F(OptimizationControlTest, LeavingTheBoxesChecksTheirRange) {
 }
 
 TEST_F(OptimizationControlTest, CostSettingsModeEditsTheCostSettingsAndTurnsOptimizationOff) {
-    OptimizationControl.Level = 5;
-    const OptimizationControlRecord optimizationBefore = OptimizationControl;
+    FilesState().OptimizationControl.Level = 5;
+    const OptimizationControlRecord optimizationBefore = FilesState().OptimizationControl;
     openCostSettings([](OptimizationControlForm& f) {
         EXPECT_EQ(f.caption(), "Cost Settings");
         EXPECT_EQ(f.FRM_Optimize.caption(), "Cost Calculations");
@@ -222,32 +223,32 @@ TEST_F(OptimizationControlTest, CostSettingsModeEditsTheCostSettingsAndTurnsOpti
         f.TXT_Life.user().type("15");
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(CostSettings.CostLevel, 2);
-    EXPECT_EQ(CostSettings.NumCostTypes, 1);
-    EXPECT_EQ(CostSettings.CostTypes[1], 2);
-    EXPECT_FLOAT_EQ(CostSettings.SystemLife, 15.0f);
-    EXPECT_EQ(OptimizationControl.Level, 0);
-    EXPECT_EQ(OptimizationControl.GradientInfo, optimizationBefore.GradientInfo);
+    EXPECT_EQ(FilesState().CostSettings.CostLevel, 2);
+    EXPECT_EQ(FilesState().CostSettings.NumCostTypes, 1);
+    EXPECT_EQ(FilesState().CostSettings.CostTypes[1], 2);
+    EXPECT_FLOAT_EQ(FilesState().CostSettings.SystemLife, 15.0f);
+    EXPECT_EQ(FilesState().OptimizationControl.Level, 0);
+    EXPECT_EQ(FilesState().OptimizationControl.GradientInfo, optimizationBefore.GradientInfo);
 }
 
 TEST_F(OptimizationControlTest, CancelAndTheCloseBoxPutBothRecordsBack) {
-    Optimization::InitOptimizationParameters(OptimizationControl, false, false);
-    OptimizationControl.GradientInfo[1].Value = 77;
-    OptimizationControl.Level = 4;
-    const OptimizationControlRecord optimization = OptimizationControl;
-    const CostSettingsRecord cost = CostSettings;
+    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, false, false);
+    FilesState().OptimizationControl.GradientInfo[1].Value = 77;
+    FilesState().OptimizationControl.Level = 4;
+    const OptimizationControlRecord optimization = FilesState().OptimizationControl;
+    const CostSettingsRecord cost = FilesState().CostSettings;
     for (bool closeBox : {false, true}) {
         open([&, closeBox](OptimizationControlForm& f) {
             f.OPT_Optimize[3].user().click();
             chooseCostType(f, 9);
             f.TXT_Life.user().type("40");
             f.BTN_Default.user().click();  // changes the record in place
-            EXPECT_NE(OptimizationControl, optimization);
+            EXPECT_NE(FilesState().OptimizationControl, optimization);
             if (closeBox) f.Unload(vbFormControlMenu);
             else f.BTN_Cancel.user().click();
         });
-        EXPECT_EQ(OptimizationControl, optimization) << closeBox;
-        EXPECT_EQ(CostSettings, cost) << closeBox;
+        EXPECT_EQ(FilesState().OptimizationControl, optimization) << closeBox;
+        EXPECT_EQ(FilesState().CostSettings, cost) << closeBox;
     }
     EXPECT_EQ(shell.cleared, 0);
 }
@@ -258,34 +259,34 @@ TEST_F(OptimizationControlTest, DeclinedClearingKeepsTheDialogOpen) {
         f.OPT_Optimize[2].user().click();
         f.BTN_OK.user().click();
         EXPECT_TRUE(f.isLoaded());
-        EXPECT_EQ(OptimizationControl.Level, 0);
+        EXPECT_EQ(FilesState().OptimizationControl.Level, 0);
         shell.answer = 0;
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(OptimizationControl.Level, 4);
+    EXPECT_EQ(FilesState().OptimizationControl.Level, 4);
 }
 
 TEST_F(OptimizationControlTest, DefaultResetsOnlyTheParameterLists) {
-    Optimization::InitOptimizationParameters(OptimizationControl, false, false);
-    OptimizationControl.Level = 5, OptimizationControl.GeneralStrategy = 1, OptimizationControl.Method = 7;
-    OptimizationControl.GradientInfo[1].Value = 999;
-    OptimizationControl.GeneticInfo[4].Value = 5;
+    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, false, false);
+    FilesState().OptimizationControl.Level = 5, FilesState().OptimizationControl.GeneralStrategy = 1, FilesState().OptimizationControl.Method = 7;
+    FilesState().OptimizationControl.GradientInfo[1].Value = 999;
+    FilesState().OptimizationControl.GeneticInfo[4].Value = 5;
     open([](OptimizationControlForm& f) {
         f.BTN_Default.user().click();
         EXPECT_TRUE(f.OPT_Strategy[0].value());
         EXPECT_EQ(f.SelectedMethod(), 1);
         EXPECT_TRUE(f.OPT_Optimize[3].value());
-        EXPECT_EQ(OptimizationControl.Method, 7);
-        EXPECT_DOUBLE_EQ(OptimizationControl.GradientInfo[1].Value, 100);
-        EXPECT_DOUBLE_EQ(OptimizationControl.GeneticInfo[4].Value, 123);
+        EXPECT_EQ(FilesState().OptimizationControl.Method, 7);
+        EXPECT_DOUBLE_EQ(FilesState().OptimizationControl.GradientInfo[1].Value, 100);
+        EXPECT_DOUBLE_EQ(FilesState().OptimizationControl.GeneticInfo[4].Value, 123);
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(OptimizationControl.Method, 1);
-    EXPECT_EQ(OptimizationControl.GeneralStrategy, 0);
+    EXPECT_EQ(FilesState().OptimizationControl.Method, 1);
+    EXPECT_EQ(FilesState().OptimizationControl.GeneralStrategy, 0);
 }
 
 TEST_F(OptimizationControlTest, HighlightMarksLifeAndFixedEnergyCostForOperation) {
-    OptimizationControl.Level = 4;
+    FilesState().OptimizationControl.Level = 4;
     open([](OptimizationControlForm& f) {
         const int32_t lit = Junction::GetHighlightBackColor();
         f.OPT_EnergyCostSource[1].user().click();
@@ -310,15 +311,15 @@ TEST_F(OptimizationControlTest, HighlightMarksLifeAndFixedEnergyCostForOperation
 TEST_F(OptimizationControlTest, SavedControlFormatIsRecalledWithoutChangingTheRecordOnSave) {
     testsupport::TempFolder folder;
     const std::string path = (folder / "prefs.dat").string();
-    Optimization::InitOptimizationParameters(OptimizationControl, false, false);
-    OptimizationControl.Level = 5;
+    Optimization::InitOptimizationParameters(FilesState().OptimizationControl, false, false);
+    FilesState().OptimizationControl.Level = 5;
     open([&](OptimizationControlForm& f) {
         f.OPT_Strategy[1].user().click();
         f.CMB_OptimizationMethod.user().choose("Genetic Algorithm");
-        const OptimizationControlRecord before = OptimizationControl;
+        const OptimizationControlRecord before = FilesState().OptimizationControl;
         script.expectFileDialog("Save Optimization Preferences As").choose(path);
         f.BTN_SaveAsDefaults.user().click();
-        EXPECT_EQ(OptimizationControl, before);
+        EXPECT_EQ(FilesState().OptimizationControl, before);
         f.OPT_Strategy[0].user().click();
         EXPECT_EQ(f.SelectedMethod(), 1);
         script.expectFileDialog("Recall Optimization Preferences").choose(path);
@@ -334,8 +335,8 @@ TEST_F(OptimizationControlTest, SavedControlFormatIsRecalledWithoutChangingTheRe
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_NE(text.str().find("[Optimization Preferences]"), std::string::npos);
-    EXPECT_EQ(OptimizationControl.GeneralStrategy, 1);
-    EXPECT_EQ(OptimizationControl.Method, 5);
+    EXPECT_EQ(FilesState().OptimizationControl.GeneralStrategy, 1);
+    EXPECT_EQ(FilesState().OptimizationControl.Method, 5);
 }
 
 TEST_F(OptimizationControlTest, SameAsParentIsOffInTheBaseScenario) {
@@ -348,12 +349,12 @@ TEST_F(OptimizationControlTest, SameAsParentIsOffInTheBaseScenario) {
 
 TEST_F(OptimizationControlTest, SameAsParentShowsTheParentsValuesUntilOk) {
     makeChildScenario();
-    CScenario& child = *ScenarioManager->ActiveScenario();
-    child.ParentOptControl = OptimizationControl;
+    CScenario& child = *FilesState().ScenarioManager->ActiveScenario();
+    child.ParentOptControl = FilesState().OptimizationControl;
     child.ParentOptControl.Level = 5;
-    child.ParentCostSettings = CostSettings;
+    child.ParentCostSettings = FilesState().CostSettings;
     child.ParentCostSettings.SystemLife = 30, child.ParentCostSettings.SystemLifeUnits = "years";
-    const CostSettingsRecord cost = CostSettings;
+    const CostSettingsRecord cost = FilesState().CostSettings;
     open([&](OptimizationControlForm& f) {
         ASSERT_TRUE(f.BTN_SameAsParent.enabled());
         EXPECT_FALSE(f.ABR_Local.tool(OptimizationControlForm::CostDefinitions).visible);
@@ -364,12 +365,12 @@ TEST_F(OptimizationControlTest, SameAsParentShowsTheParentsValuesUntilOk) {
         script.expectPopup("Same As Parent").pick(OptimizationControlForm::SystemLife);
         f.BTN_SameAsParent.user().click();
         EXPECT_EQ(f.TXT_Life.text(), "30");
-        EXPECT_EQ(CostSettings, cost);  // the parent's values live in the dialog only
+        EXPECT_EQ(FilesState().CostSettings, cost);  // the parent's values live in the dialog only
         f.BTN_OK.user().click();
     });
-    EXPECT_EQ(OptimizationControl.Level, 5);
-    EXPECT_FLOAT_EQ(CostSettings.SystemLife, 30.0f);
-    EXPECT_EQ(CostSettings.SystemLifeUnits, "years");
+    EXPECT_EQ(FilesState().OptimizationControl.Level, 5);
+    EXPECT_FLOAT_EQ(FilesState().CostSettings.SystemLife, 30.0f);
+    EXPECT_EQ(FilesState().CostSettings.SystemLifeUnits, "years");
 }
 
 }  // namespace optimization_control_form_test

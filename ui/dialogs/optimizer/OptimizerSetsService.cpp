@@ -12,6 +12,7 @@
 #include "ui/dialogs/optimizer/LinkPipesForm.h"
 #include "ui/dialogs/optimizer/PipeOptimizationForm.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
 
 #include <memory>
 
@@ -52,7 +53,7 @@ std::vector<std::string> OptimizerSetsService::PipeConstraintSetNames() const {
     return setNames(Optimization::OptimizationState().PipeConstraintMgr);
 }
 
-bool OptimizerSetsService::DependentDesignCasesEnabled() const { return OptimizationControl.DependentDesign != 0; }
+bool OptimizerSetsService::DependentDesignCasesEnabled() const { return FilesState().OptimizationControl.DependentDesign != 0; }
 
 std::vector<OptimizerSets::LinkChoice> OptimizerSetsService::LinkToPipes() const {
     return choices(Optimization::LinkToPipeEntries());

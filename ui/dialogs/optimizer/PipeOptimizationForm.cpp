@@ -83,8 +83,8 @@ void PipeOptimizationForm::Form_Load() {
     LST_PipeSizeRangeDataSets.setHorizontalExtent(900);
     LST_PipeSizes.setHorizontalExtent(900);
     CMB_PipeMaterials.Clear();
-    for (int16_t m = 1; m <= NumPipeMaterials && static_cast<size_t>(m) < PipeMaterials.size(); ++m) {
-        const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    for (int16_t m = 1; m <= PipesState().NumPipeMaterials && static_cast<size_t>(m) < PipesState().PipeMaterials.size(); ++m) {
+        const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
         if (material.Geometry != 0 && material.Geometry != 3 && material.Geometry != 4) continue;
         CMB_PipeMaterials.AddItem(material.Name());
         CMB_PipeMaterials.setItemData(CMB_PipeMaterials.newIndex(), m);

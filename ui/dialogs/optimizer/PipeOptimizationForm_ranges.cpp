@@ -26,6 +26,8 @@
 #include "units/Units.h"
 #include "units/UnitsConversion.h"
 #include "design/optimizer/OptimizationState.h"
+#include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 #include <fstream>
 
@@ -59,18 +61,18 @@ const CPipeType* catalogType(const std::string& material, const std::string& ent
     int16_t m = 0, s = 0, t = 0;
     PIPEMod::FindPipeMaterialSizeType(material, size, type, m, s, t);
     if (m <= 0 || s <= 0 || t <= 0) return nullptr;
-    return &PipeMaterials[static_cast<size_t>(m)].PipeSize(s).PipeType(t);
+    return &PipesState().PipeMaterials[static_cast<size_t>(m)].PipeSize(s).PipeType(t);
 }
 
 int16_t geometryOf(const std::string& material) {
     const int16_t m = CUSTOM::FindPipeMaterialByName(material);
-    return m > 0 && static_cast<size_t>(m) < PipeMaterials.size() ? PipeMaterials[static_cast<size_t>(m)].Geometry
+    return m > 0 && static_cast<size_t>(m) < PipesState().PipeMaterials.size() ? PipesState().PipeMaterials[static_cast<size_t>(m)].Geometry
                                                                    : int16_t{0};
 }
 
 bool agree(float a, float b) { return CommonNumbers::IsWithinRatio(a, b, kSameSize); }
 
-bool isMonetaryObjective() { return OptimizationControl.ObjectiveCategory == 10; }
+bool isMonetaryObjective() { return FilesState().OptimizationControl.ObjectiveCategory == 10; }
 
 }  // namespace
 
@@ -320,10 +322,10 @@ void PipeOptimizationForm::DeleteSelectedRangeSet() {
     const int index = LST_PipeSizeRangeDataSets.itemData(selected);
     std::vector<int16_t> users;
     std::vector<std::string> lines{""};
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        if (Pipes[static_cast<size_t>(i)].PipeSizeRangeName == name) {
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        if (PipeListState().Pipes[static_cast<size_t>(i)].PipeSizeRangeName == name) {
             users.push_back(i);
-            lines.push_back(Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false));
+            lines.push_back(PipeListState().Pipes[static_cast<size_t>(i)].NumberAndName(true, 3, false));
         }
     if (!users.empty()) {
         const int n = static_cast<int>(users.size());
@@ -345,7 +347,7 @@ void PipeOptimizationForm::DeleteSelectedRangeSet() {
         if (cancelled) return;
         takeSnapshot();
         for (int16_t i : users) {
-            CPipe& pipe = Pipes[static_cast<size_t>(i)];
+            CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(i)];
             pipe.PipeSizeRangeName = "None";
             pipe.IsPipeDefined(true);
         }
@@ -388,9 +390,9 @@ void PipeOptimizationForm::RenameSelectedRangeSet() {
     }
     if (PipeSizeRangeSet* set = rangeSet(index)) set->RangeName = newName;
     takeSnapshot();
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        if (Pipes[static_cast<size_t>(i)].PipeSizeRangeName == oldName)
-            Pipes[static_cast<size_t>(i)].PipeSizeRangeName = newName;
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        if (PipeListState().Pipes[static_cast<size_t>(i)].PipeSizeRangeName == oldName)
+            PipeListState().Pipes[static_cast<size_t>(i)].PipeSizeRangeName = newName;
     LST_PipeSizeRangeDataSets.setList(selected, newName);
 }
 

@@ -19,6 +19,9 @@
 #include "units/ParameterUnitPreferences.h"
 #include "units/Units.h"
 #include "design/optimizer/OptimizationState.h"
+#include "files/FilesState.h"
+#include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 namespace pipe_optimization_form_test {
 
@@ -44,7 +47,7 @@ protected:
     PipeOptimizationDialog() {
         Optimization::ClearOptimizationSets();
         Optimization::OptimizationState().PipeConstraintMgr.InitializeConstraintTypes(Optimization::kPipeConstraintSetType);
-        OptimizationControl.ObjectiveCategory = 10;
+        FilesState().OptimizationControl.ObjectiveCategory = 10;
         preferences.PreferredUnits[Units::DiameterUnits] = "inches";
         Document().ModelSavedFlag = -1;
         // Schedule 40 and 80 steel, inside diameters in inches (ASME B36.10M).
@@ -74,11 +77,11 @@ protected:
     ~PipeOptimizationDialog() override {
         Optimization::ClearOptimizationSets();
         Document().ModelSavedFlag = -1;
-        OptimizationControl.ObjectiveCategory = 10;
+        FilesState().OptimizationControl.ObjectiveCategory = 10;
     }
     static CPipeMaterial& material(const std::string& name, int16_t geometry) {
-        CPipeMaterial& m = PipeMaterials.emplace_back();
-        NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
+        CPipeMaterial& m = PipesState().PipeMaterials.emplace_back();
+        PipesState().NumPipeMaterials = static_cast<int16_t>(PipesState().PipeMaterials.size() - 1);
         m.Name(name);
         m.Geometry = geometry;
         return m;
@@ -153,7 +156,7 @@ TEST_F(PipeOptimizationDialog, ANewSetUsesAllDatabasesAndNeedsTwoSizesForOk) {
 }
 
 TEST_F(PipeOptimizationDialog, AnEngineeringObjectiveShowsNoCostDatabases) {
-    OptimizationControl.ObjectiveCategory = 13;
+    FilesState().OptimizationControl.ObjectiveCategory = 13;
     addRangeSet("Old", "Steel", {{"1 inch", "XS"}, {"2 inch", "XS"}});
     auto form = open();
     form->LST_PipeSizeRangeDataSets.user().choose("Old");
@@ -231,11 +234,11 @@ TEST_F(PipeOptimizationDialog, DeletingTheOnlySetLeavesTheDefinitionDisabled) {
     EXPECT_TRUE(OptimizationState().PipeSizeRanges.empty());
     EXPECT_EQ(form->LST_PipeSizeRangeDataSets.listCount(), 0);
     EXPECT_FALSE(form->FRM_DiscreteDiameter.enabled());
-    EXPECT_EQ(Pipes[1].PipeSizeRangeName, "None");
+    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "None");
     // Cancel brings the set and the pipe's reference back.
     form->user().close();
     ASSERT_EQ(OptimizationState().PipeSizeRanges.size(), 1u);
-    EXPECT_EQ(Pipes[1].PipeSizeRangeName, "Only");
+    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "Only");
     EXPECT_TRUE(script.done());
 }
 
@@ -260,11 +263,11 @@ TEST_F(PipeOptimizationDialog, RenameCarriesThePipesAndCancelRestoresThem) {
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "A");
     rename("Main", "");
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "Main");
-    EXPECT_EQ(Pipes[1].PipeSizeRangeName, "Main");
-    EXPECT_EQ(Pipes[2].PipeSizeRangeName, "B");
+    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "Main");
+    EXPECT_EQ(PipeListState().Pipes[2].PipeSizeRangeName, "B");
     form->BTN_Cancel.user().click();
     EXPECT_EQ(OptimizationState().PipeSizeRanges[0].RangeName, "A");
-    EXPECT_EQ(Pipes[1].PipeSizeRangeName, "A");
+    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "A");
     EXPECT_TRUE(script.done());
 }
 
@@ -285,10 +288,10 @@ TEST_F(PipeOptimizationDialog, DeletingAPipeConstraintSetRemovesEveryEntryOfItUn
         info.BTN_OK.user().click();
     });
     form->BTN_EditConstraintSet.user().click();
-    EXPECT_EQ(Pipes[1].ConstraintNames, (std::vector<std::string>{"Drop"}));
+    EXPECT_EQ(PipeListState().Pipes[1].ConstraintNames, (std::vector<std::string>{"Drop"}));
     EXPECT_EQ(Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets(), 1);
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(Pipes[1].ConstraintNames, (std::vector<std::string>{"Velocity", "Drop", "Velocity"}));
+    EXPECT_EQ(PipeListState().Pipes[1].ConstraintNames, (std::vector<std::string>{"Velocity", "Drop", "Velocity"}));
     EXPECT_EQ(Optimization::OptimizationState().PipeConstraintMgr.NumConstraintSets(), 2);
     EXPECT_TRUE(script.done());
 }

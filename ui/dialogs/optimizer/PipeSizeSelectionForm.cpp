@@ -17,6 +17,7 @@
 #include "ui/dialogs/optimizer/PipeOptimizationForm.h"
 #include "units/UnitsConversion.h"
 #include "foundation/FoundationState.h"
+#include "model/pipes/PipesState.h"
 
 #include <cmath>
 
@@ -102,7 +103,7 @@ void PipeSizeSelectionForm::Form_Load() {
         LST_PipeDataSet.setItemData(LST_PipeDataSet.newIndex(), diameterKey(material_, size, type));
     }
     const int16_t m = CUSTOM::FindPipeMaterialByName(material_);
-    BTN_AddDuct.setVisible(m > 0 && PipeMaterials[static_cast<size_t>(m)].Geometry == 4);
+    BTN_AddDuct.setVisible(m > 0 && PipesState().PipeMaterials[static_cast<size_t>(m)].Geometry == 4);
 }
 
 void PipeSizeSelectionForm::OPT_Sort_Click(int index) {
@@ -111,7 +112,7 @@ void PipeSizeSelectionForm::OPT_Sort_Click(int index) {
     tree.Clear();
     const int16_t m = CUSTOM::FindPipeMaterialByName(material_);
     if (m <= 0) return;
-    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
     const std::string mt = std::to_string(m);
     if (index == 0) {
         for (int16_t i = 1; i <= material.NumSizes(); ++i) {
@@ -244,7 +245,7 @@ void PipeSizeSelectionForm::BTN_AddDuct_Click() {
         const int16_t m = CUSTOM::FindPipeMaterialByName(material_);
         std::vector<std::string> names;
         int16_t count = 0;
-        if (m > 0) PIPEMod::ListTypeNames(PipeMaterials[static_cast<size_t>(m)], names, count, false);
+        if (m > 0) PIPEMod::ListTypeNames(PipesState().PipeMaterials[static_cast<size_t>(m)], names, count, false);
         for (const std::string& name : names) ducts.CMB_Schedule.AddItem(name);
         const int typed = typeSort() ? ducts.CMB_Schedule.indexOf(GetSelectedTypeName()) : -1;
         if (ducts.CMB_Schedule.listCount() > 0) ducts.CMB_Schedule.setListIndex(typed >= 0 ? typed : 0);

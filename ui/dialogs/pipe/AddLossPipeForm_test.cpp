@@ -12,6 +12,7 @@
 
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -385,7 +386,7 @@ TEST_F(PipeFormLossesButtonTest, OkOfTheFittingsDialogStoresItsTextAndTotalCance
         });
         form.BTN_Losses.user().click();
         form.BTN_OK.user().click();
-        EXPECT_EQ(Pipes[1].BuildData(), before);
+        EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
     }
     PipeForm form;
     form.CurrentPipeIndex = 1;
@@ -401,8 +402,8 @@ TEST_F(PipeFormLossesButtonTest, OkOfTheFittingsDialogStoresItsTextAndTotalCance
     EXPECT_EQ(form.TXT_TotalLosses.text(), "1.55");
     form.BTN_OK.user().click();
     ASSERT_FALSE(form.visible());
-    EXPECT_EQ(Pipes[1].PipeLossString, "100001:1 100002:2 100999:2");
-    EXPECT_FLOAT_EQ(Pipes[1].Losses, 1.55f);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeLossString, "100001:1 100002:2 100999:2");
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Losses, 1.55f);
 }
 
 TEST_F(AddLossPipeFormTest, OnlyTheCurrentTabTakesInputAndEveryCategoryTabHasItsItemPanel) {

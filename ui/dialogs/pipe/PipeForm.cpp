@@ -24,6 +24,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "model/pipes/PipesState.h"
 #include "foundation/FoundationState.h"
+#include "model/pipes/CPipe.h"
 
 #include <cmath>
 #include <optional>
@@ -418,8 +419,8 @@ void PipeForm::LoadPipeIntoDialog() {
     loading_ = true;
     const bool highlightOff = Junction::IsPreferenceFlagOff();
     BTN_Cancel.setEnabled(true);
-    if (CurrentPipeIndex > 0 && static_cast<size_t>(CurrentPipeIndex) < Pipes.size()) {
-        CPipe& model = Pipes[static_cast<size_t>(CurrentPipeIndex)];
+    if (CurrentPipeIndex > 0 && static_cast<size_t>(CurrentPipeIndex) < PipeListState().Pipes.size()) {
+        CPipe& model = PipeListState().Pipes[static_cast<size_t>(CurrentPipeIndex)];
         FormPipeObj->CopyMeFrom(model, 1);
         FormPipeObj->ThisIsATempObj = true;
         TXT_PipeNumber.setText(std::to_string(FormPipeObj->Number()));
@@ -443,8 +444,8 @@ void PipeForm::LoadPipeIntoDialog() {
 }
 
 void PipeForm::ApplyTemplateMode() {
-    if (Pipes.empty()) Pipes.emplace_back();
-    FormPipeObj->CopyMeFrom(Pipes[0], 1);
+    if (PipeListState().Pipes.empty()) PipeListState().Pipes.emplace_back();
+    FormPipeObj->CopyMeFrom(PipeListState().Pipes[0], 1);
     FormPipeObj->ThisIsATempObj = true;
     TXT_PipeNumber.setText("");
     TXT_PipeNumber.setEnabled(false);
@@ -467,8 +468,8 @@ void PipeForm::ApplyReadOnlyMode() {
 
 void PipeForm::FillPipeNameCombo() {
     CMB_Name.Clear();
-    for (int16_t i = 1; i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        CMB_Name.AddItem(Pipes[static_cast<size_t>(i)].Name());
+    for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        CMB_Name.AddItem(PipeListState().Pipes[static_cast<size_t>(i)].Name());
     for (int i = CMB_Name.listCount() - 1; i >= 1; --i)
         if (TextBasics::equalsIgnoringCase(CMB_Name.list(i), CMB_Name.list(i - 1))) CMB_Name.RemoveItem(i);
     CMB_Name.setText(FormPipeObj->Name());
@@ -512,8 +513,8 @@ void PipeForm::TXT_PipeNumber_LostFocus() {
 }
 
 void PipeForm::ValidatePipeNumber(bool& failed) {
-    if (CurrentPipeIndex <= 0 || static_cast<size_t>(CurrentPipeIndex) >= Pipes.size()) return;
-    const int16_t model = Pipes[static_cast<size_t>(CurrentPipeIndex)].Number();
+    if (CurrentPipeIndex <= 0 || static_cast<size_t>(CurrentPipeIndex) >= PipeListState().Pipes.size()) return;
+    const int16_t model = PipeListState().Pipes[static_cast<size_t>(CurrentPipeIndex)].Number();
     auto fail = [&] {
         TXT_PipeNumber.setText(std::to_string(model));
         focusWhole(TXT_PipeNumber);
@@ -542,8 +543,8 @@ void PipeForm::ValidatePipeNumber(bool& failed) {
     auto* tags = PipeTagRegisterLink::get();
     bool free = !tags || tags->IsTagOKToUse(static_cast<int16_t>(*value));
     // Without a register the model's own pipes still tell which numbers are taken.
-    for (int16_t i = 1; free && i <= NumPipes && static_cast<size_t>(i) < Pipes.size(); ++i)
-        if (i != CurrentPipeIndex && Pipes[static_cast<size_t>(i)].Number() == *value) free = false;
+    for (int16_t i = 1; free && i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
+        if (i != CurrentPipeIndex && PipeListState().Pipes[static_cast<size_t>(i)].Number() == *value) free = false;
     if (!free) {
         refuse("A pipe has already been assigned '" + TextBasics::trimmed(entered) +
                "' as a label number in one or more scenarios.\nPlease select one that is not currently being used.");
@@ -684,7 +685,7 @@ void PipeForm::CollectPipeData() {
 
 void PipeForm::StorePipe(bool fromOk) {
     CollectPipeData();
-    CPipe& model = Pipes[static_cast<size_t>(CurrentPipeIndex)];
+    CPipe& model = PipeListState().Pipes[static_cast<size_t>(CurrentPipeIndex)];
     const int16_t number = CurrentPipeIndex > 0 ? CommonNumbers::ParseInteger(TXT_PipeNumber.text()) : 0;
     model.CopyMeFrom(*FormPipeObj, 0);
     model.ThisIsATempObj = false;
@@ -862,7 +863,7 @@ void PipeForm::Form_KeyDown(EventArgs& e) {
         BTN_Help_Click();
     } else if (e.keyCode == kKeyF5) {
         e.keyCode = 0;
-        if (!IsJumpAllowed() || NumPipes <= 1) return;
+        if (!IsJumpAllowed() || PipeListState().NumPipes <= 1) return;
         const int16_t next = PIPEMod::GetAdjacentPipeIndex(
             static_cast<int16_t>(e.shift & vbCtrlMask ? -CurrentPipeIndex : CurrentPipeIndex));
         if (next <= 0 || next == CurrentPipeIndex) return;

@@ -13,6 +13,7 @@
 
 #include "platform/ui/TestScript.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -47,10 +48,10 @@ protected:
     std::string savedDiameterUnit_;
 
     CPipeMaterial& material(const std::string& name) {
-        PipeMaterials.emplace_back();
-        NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
-        PipeMaterials.back().Name(name);
-        return PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().NumPipeMaterials = static_cast<int16_t>(PipesState().PipeMaterials.size() - 1);
+        PipesState().PipeMaterials.back().Name(name);
+        return PipesState().PipeMaterials.back();
     }
     void addType(CPipeMaterial& m, const std::string& size, const std::string& type, float idInches) {
         int16_t s = m.GetSizeIndex(size);
@@ -90,7 +91,7 @@ TEST_F(PipeFormCatalogTest, MaterialSizeAndTypeCascadeWithTheScheduleRule) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = Pipes[1];
+    const CPipe& p = PipeListState().Pipes[1];
     EXPECT_EQ(p.Material, "Steel");
     EXPECT_EQ(p.Size, "2 inch");
     EXPECT_EQ(p.MaterialType, "XXS");
@@ -102,7 +103,7 @@ TEST_F(PipeFormCatalogTest, MaterialSizeAndTypeCascadeWithTheScheduleRule) {
     open(1);
     EXPECT_EQ(form->CMB_Type.text(), "XXS");
     form->BTN_OK.user().click();
-    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormCatalogTest, ACatalogDiameterFollowsItsUnitAndATypedOneKeepsItsNumber) {
@@ -137,7 +138,7 @@ TEST_F(PipeFormCatalogTest, AMaterialMissingFromTheCatalogIsToldAndShownUnspecif
     EXPECT_EQ(form->CMB_Material.text(), "(Unspecified)");
     EXPECT_EQ(form->TXT_InnerDiameter.text(), "1");
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(Pipes[1].Material, "Copper");
+    EXPECT_EQ(PipeListState().Pipes[1].Material, "Copper");
 }
 
 TEST_F(PipeFormCatalogTest, ANewPipeTakesTheDefaultOrTheLastMaterial) {
@@ -171,7 +172,7 @@ TEST_F(PipeFormCatalogTest, ANewPipeTakesTheDefaultOrTheLastMaterial) {
 
 TEST_F(PipeFormCatalogTest, FrictionDataSetsOfTheTypeAreChosenKeptAndLoadDefaultReturnsToTheTypesDefault) {
     // Steel 1 inch STD: an absolute roughness set (the default) and a friction-factor set.
-    CPipeMaterial& steel = PipeMaterials[1];
+    CPipeMaterial& steel = PipesState().PipeMaterials[1];
     CPipeType& std40 = steel.PipeSize(steel.GetSizeIndex("1 inch")).PipeType(1);
     std40.AddFrictionModels("0,Steel,1 inch,STD,1.049,inches,0.133,inches,10,Commercial,2,Commercial,0,0.0018,inches,"
                             "Smooth,4,0.02,None,1,,0",
@@ -193,26 +194,26 @@ TEST_F(PipeFormCatalogTest, FrictionDataSetsOfTheTypeAreChosenKeptAndLoadDefault
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(Pipes[1].RoughnessDB(), "Smooth");
-    EXPECT_EQ(Pipes[1].RoughnessType(), 4);
-    EXPECT_FLOAT_EQ(Pipes[1].Roughness(), 0.02f);
+    EXPECT_EQ(PipeListState().Pipes[1].RoughnessDB(), "Smooth");
+    EXPECT_EQ(PipeListState().Pipes[1].RoughnessType(), 4);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Roughness(), 0.02f);
 
-    const std::string before = Pipes[1].BuildData();
+    const std::string before = PipeListState().Pipes[1].BuildData();
     open(1);
     EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Smooth");
     EXPECT_EQ(form->CMB_FrictionDatabase.listCount(), 2);
     form->BTN_OK.user().click();
-    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 
     open(1);
     form->BTN_LoadDefaultFrictionDataSet.user().click();
     EXPECT_EQ(form->CMB_FrictionDatabase.text(), "Commercial");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(Pipes[1].RoughnessDB(), "Commercial");
-    EXPECT_EQ(Pipes[1].RoughnessType(), 0);
-    EXPECT_FLOAT_EQ(Pipes[1].Roughness(), 0.0018f);
-    EXPECT_EQ(Pipes[1].RoughnessUnits(), "inches");
+    EXPECT_EQ(PipeListState().Pipes[1].RoughnessDB(), "Commercial");
+    EXPECT_EQ(PipeListState().Pipes[1].RoughnessType(), 0);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Roughness(), 0.0018f);
+    EXPECT_EQ(PipeListState().Pipes[1].RoughnessUnits(), "inches");
 }
 
 // One size range set of steel: 1 inch XS, then 2 inch STD and XXS (in that order, the catalog's being XXS, STD).
@@ -298,10 +299,10 @@ TEST_F(PipeFormCatalogTest, AChoiceInsideTheRangeKeepsItsTypedRoughness) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(Pipes[1].MaterialType, "STD");
-    EXPECT_EQ(Pipes[1].PipeSizeRangeName, "Small steel");
-    EXPECT_FLOAT_EQ(Pipes[1].Roughness(), 0.002f);
-    EXPECT_EQ(Pipes[1].RoughnessUnits(), "inches");
+    EXPECT_EQ(PipeListState().Pipes[1].MaterialType, "STD");
+    EXPECT_EQ(PipeListState().Pipes[1].PipeSizeRangeName, "Small steel");
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Roughness(), 0.002f);
+    EXPECT_EQ(PipeListState().Pipes[1].RoughnessUnits(), "inches");
 }
 
 TEST_F(PipeFormCatalogTest, HighlightingLeavesACatalogDiameterAloneAndMarksATypedRoughness) {

@@ -10,6 +10,7 @@
 #include "platform/ui/TestScript.h"
 #include "ui/common/JunctionDialog.h"
 #include "ui/common/PipeSameAsForm.h"
+#include "model/pipes/CPipe.h"
 
 namespace pipe_form_copy_test {
 
@@ -45,9 +46,9 @@ TEST_F(PipeFormCopy, TheChosenPipesTickedRowsAreShownAndKeptByOk) {
     EXPECT_EQ(form->CMB_SameAs.itemData(0), 2);
     form->CMB_SameAs.user().choose(0);  // pipe 2, the only other pipe
     EXPECT_EQ(form->TXT_Length.text(), "250");
-    EXPECT_EQ(Pipes[0].BuildData(), CPipe().BuildData());  // the scratch pipe released
+    EXPECT_EQ(PipeListState().Pipes[0].BuildData(), CPipe().BuildData());  // the scratch pipe released
     form->BTN_OK.user().click();
-    EXPECT_FLOAT_EQ(Pipes[1].LengthTotal(), 250.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].LengthTotal(), 250.0f);
 }
 
 TEST_F(PipeFormCopy, CancelLeavesTheWorkingCopyAsItWas) {
@@ -59,8 +60,8 @@ TEST_F(PipeFormCopy, CancelLeavesTheWorkingCopyAsItWas) {
     form->CMB_SameAs.user().choose(0);
     EXPECT_EQ(form->TXT_Length.text(), "175");
     form->BTN_OK.user().click();
-    EXPECT_FLOAT_EQ(Pipes[1].LengthTotal(), 175.0f);
-    EXPECT_FLOAT_EQ(Pipes[2].LengthTotal(), 250.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].LengthTotal(), 175.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[2].LengthTotal(), 250.0f);
 }
 
 }  // namespace pipe_form_copy_test

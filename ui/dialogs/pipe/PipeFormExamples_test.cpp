@@ -9,6 +9,8 @@
 #include "model/pipes/PipeTestSupport.h"
 
 #include "platform/ui/TestScript.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
 
 #include <gtest/gtest.h>
 
@@ -44,20 +46,20 @@ protected:
 
     // The catalog entries the pipes name, with the pipes' own inner diameters, as a connected database gives them.
     void catalogFromPipes() {
-        for (int16_t i = 1; i <= NumPipes; ++i) {
-            const CPipe& p = Pipes[static_cast<size_t>(i)];
+        for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
+            const CPipe& p = PipeListState().Pipes[static_cast<size_t>(i)];
             if (!CommonStrings::IsStringDefined(p.Material)) continue;
             int16_t m = 0;
-            for (int16_t k = 1; k <= NumPipeMaterials; ++k)
-                if (PipeMaterials[static_cast<size_t>(k)].Name() == p.Material) m = k;
+            for (int16_t k = 1; k <= PipesState().NumPipeMaterials; ++k)
+                if (PipesState().PipeMaterials[static_cast<size_t>(k)].Name() == p.Material) m = k;
             if (m == 0) {
-                PipeMaterials.emplace_back();
-                NumPipeMaterials = static_cast<int16_t>(PipeMaterials.size() - 1);
-                PipeMaterials.back().Name(p.Material);
-                PipeMaterials.back().Geometry = p.Geometry();
-                m = NumPipeMaterials;
+                PipesState().PipeMaterials.emplace_back();
+                PipesState().NumPipeMaterials = static_cast<int16_t>(PipesState().PipeMaterials.size() - 1);
+                PipesState().PipeMaterials.back().Name(p.Material);
+                PipesState().PipeMaterials.back().Geometry = p.Geometry();
+                m = PipesState().NumPipeMaterials;
             }
-            CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+            CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
             int16_t s = material.GetSizeIndex(p.Size);
             if (s <= 0) s = material.AddNewSize(p.Size);
             CPipeSize& size = material.PipeSize(s);
@@ -73,14 +75,14 @@ TEST_P(PipeFormExamplesTest, OkWithoutAnEditAndCancelKeepEveryPipeRecord) {
     const std::vector<std::string> records = pipeRecords(GetParam());
     ASSERT_FALSE(records.empty());
     for (const std::string& record : records) {
-        Pipes.emplace_back();
-        NumPipes = static_cast<int16_t>(Pipes.size() - 1);
-        Pipes.back().ParseData(record, 0);
-        Pipes.back().PipeIndex = NumPipes;
+        PipeListState().Pipes.emplace_back();
+        PipeListState().NumPipes = static_cast<int16_t>(PipeListState().Pipes.size() - 1);
+        PipeListState().Pipes.back().ParseData(record, 0);
+        PipeListState().Pipes.back().PipeIndex = PipeListState().NumPipes;
     }
     catalogFromPipes();
-    for (int16_t i = 1; i <= NumPipes; ++i) {
-        const std::string before = Pipes[static_cast<size_t>(i)].BuildData();
+    for (int16_t i = 1; i <= PipeListState().NumPipes; ++i) {
+        const std::string before = PipeListState().Pipes[static_cast<size_t>(i)].BuildData();
         for (bool confirm : {true, false}) {
             PipeForm form;
             form.CurrentPipeIndex = i;
@@ -88,7 +90,7 @@ TEST_P(PipeFormExamplesTest, OkWithoutAnEditAndCancelKeepEveryPipeRecord) {
             if (!confirm) form.TXT_Length.user().type("1");
             (confirm ? form.BTN_OK : form.BTN_Cancel).user().click();
             EXPECT_FALSE(form.visible()) << GetParam() << " pipe " << i << ": " << answers->lastMessage();
-            EXPECT_EQ(Pipes[static_cast<size_t>(i)].BuildData(), before) << GetParam() << " pipe " << i;
+            EXPECT_EQ(PipeListState().Pipes[static_cast<size_t>(i)].BuildData(), before) << GetParam() << " pipe " << i;
         }
     }
     EXPECT_TRUE(answers->messages.empty()) << answers->lastMessage();

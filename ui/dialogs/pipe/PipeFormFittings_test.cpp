@@ -9,6 +9,7 @@
 #include "model/pipes/PipeTestSupport.h"
 
 #include "platform/ui/TestScript.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +49,8 @@ TEST_F(PipeFormFittingsTest, AKTypedWithoutASummaryBecomesTheAdditionalKItem) {
     form->TXT_TotalLosses.user().type("2.5");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_FLOAT_EQ(Pipes[1].Losses, 2.5f);
-    EXPECT_EQ(Pipes[1].PipeLossString, "800:1:2.5:-1");
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Losses, 2.5f);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeLossString, "800:1:2.5:-1");
 }
 
 TEST_F(PipeFormFittingsTest, ANegativeKIsRefusedAndShownPositive) {
@@ -65,7 +66,7 @@ TEST_F(PipeFormFittingsTest, ANegativeKIsRefusedAndShownPositive) {
     EXPECT_EQ(form->TXT_TotalLosses.text(), "2");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_FLOAT_EQ(Pipes[1].Losses, 2.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Losses, 2.0f);
 }
 
 TEST_F(PipeFormFittingsTest, TheSummaryListsAreaChangesAndKeepsItemsOfADisconnectedCatalog) {
@@ -80,8 +81,8 @@ TEST_F(PipeFormFittingsTest, TheSummaryListsAreaChangesAndKeepsItemsOfADisconnec
     EXPECT_EQ(form->LST_Summary.list(1).substr(0, 42), "    Expansion to Larger Area, Abrupt, AR=0");
     EXPECT_EQ(form->LST_Summary.list(4), "    ID 100123 (not in the fittings catalog)\tN/A\t3");
     form->BTN_OK.user().click();
-    EXPECT_EQ(Pipes[1].BuildData(), before);
-    EXPECT_EQ(Pipes[1].PipeLossString, "4:2:0:0.5 100123:3");
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeLossString, "4:2:0:0.5 100123:3");
 }
 
 TEST_F(PipeFormFittingsTest, TypingOverASummaryAsksToDiscardIt) {
@@ -101,8 +102,8 @@ TEST_F(PipeFormFittingsTest, TypingOverASummaryAsksToDiscardIt) {
     EXPECT_EQ(form->LST_Summary.listCount(), 0);
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_FLOAT_EQ(Pipes[1].Losses, 7.0f);
-    EXPECT_EQ(Pipes[1].PipeLossString, "800:1:7:-1");
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].Losses, 7.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeLossString, "800:1:7:-1");
 }
 
 TEST_F(PipeFormFittingsTest, DoubleClickingASummaryRowOpensTheFittingsDialogOnItsCategory) {

@@ -13,6 +13,7 @@
 
 #include "platform/ui/TestScript.h"
 #include "model/pipes/PipesState.h"
+#include "model/pipes/CPipe.h"
 
 #include <gtest/gtest.h>
 
@@ -32,9 +33,9 @@ protected:
     PipeFormInsulationTest() {
         IOFILES::SettingsState().HighlightPrefs.Highlight = false;
         PipesState().ParameterPrefs.PreferredUnits[Units::DiameterUnits] = "inches";
-        PipeMaterials.emplace_back();
-        NumPipeMaterials = 1;
-        CPipeMaterial& steel = PipeMaterials.back();
+        PipesState().PipeMaterials.emplace_back();
+        PipesState().NumPipeMaterials = 1;
+        CPipeMaterial& steel = PipesState().PipeMaterials.back();
         steel.Name("Steel");
         steel.PhysicalPropertiesText = "1,deg. F,500,0,5,0,lbm/ft3,1,1,490,1,Btu/hr-ft-F,1,1,26,2,None,1,0,"
                                        "3,None,1,0,4,None,1,0,0";
@@ -59,7 +60,7 @@ protected:
         }
         PipesState().NumInsulations = static_cast<int16_t>(names.size());
     }
-    static CPipeType& stdType() { return PipeMaterials[1].PipeSize(1).PipeType(1); }
+    static CPipeType& stdType() { return PipesState().PipeMaterials[1].PipeSize(1).PipeType(1); }
 
     CPipe& pipe() {
         CPipe& p = addPipe(5);
@@ -106,7 +107,7 @@ TEST_F(PipeFormInsulationTest, TheSourceListOffersOnlyTheSourcesThatHaveData) {
         {true, true, {"Material Database", "Insulation Database", "User Specified"}},
     };
     for (const auto& c : cases) {
-        Pipes.assign(1, CPipe{});
+        PipeListState().Pipes.assign(1, CPipe{});
         c.steel ? steelPipe() : pipe();
         libraryOf(c.library ? std::vector<std::string>{"Rockwool"} : std::vector<std::string>{});
         open();
@@ -139,7 +140,7 @@ TEST_F(PipeFormInsulationTest, ALibraryInsulationLoadsUnchangedAndACatalogDataSe
     EXPECT_EQ(form->TXT_InsulationThickness.text(), "2");
     EXPECT_EQ(form->CMB_InsulationThicknessUnits.text(), "inches");
     ok();
-    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 
     open();
     form->CMB_InsulationDataSource.user().choose("Material Database");
@@ -148,13 +149,13 @@ TEST_F(PipeFormInsulationTest, ALibraryInsulationLoadsUnchangedAndACatalogDataSe
     EXPECT_EQ(form->TXT_InsulationThickness.text(), "1.5");
     EXPECT_FALSE(form->TXT_InsulationThickness.enabled());
     ok();
-    const CHTResistance& stored = Pipes[1].HTResistance(3);
+    const CHTResistance& stored = PipeListState().Pipes[1].HTResistance(3);
     EXPECT_TRUE(stored.Applied);
     EXPECT_FALSE(stored.InternalResistanceFlag);
     EXPECT_EQ(stored.ConductivitySourceType, 1);
     EXPECT_EQ(stored.ConductivitySourceName(), "Foam (Lib)");
     EXPECT_FLOAT_EQ(stored.Thickness(), 1.5f);
-    EXPECT_EQ(Pipes[1].ThicknessUnits, "inches");
+    EXPECT_EQ(PipeListState().Pipes[1].ThicknessUnits, "inches");
 }
 
 TEST_F(PipeFormInsulationTest, NoneTakesTheLayerOffAndEmptiesTheForm) {
@@ -170,8 +171,8 @@ TEST_F(PipeFormInsulationTest, NoneTakesTheLayerOffAndEmptiesTheForm) {
     EXPECT_FALSE(form->TXT_InsulationThickness.enabled());
     EXPECT_EQ(form->CMB_InsulationDataSource.listCount(), 0);
     ok();
-    EXPECT_FALSE(Pipes[1].HTResistance(3).Applied);
-    EXPECT_FLOAT_EQ(Pipes[1].HTResistance(3).Conductivity, 0.03f);  // nothing else changes
+    EXPECT_FALSE(PipeListState().Pipes[1].HTResistance(3).Applied);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].HTResistance(3).Conductivity, 0.03f);  // nothing else changes
 }
 
 TEST_F(PipeFormInsulationTest, LeavingTheConvectiveModelKeepsOnlyTheFirstLayerAsTheSimpleInsulation) {
@@ -194,7 +195,7 @@ TEST_F(PipeFormInsulationTest, LeavingTheConvectiveModelKeepsOnlyTheFirstLayerAs
     EXPECT_EQ(form->TXT_InsulationThickness.text(), "0.5");
     form->TXT_TAmb.user().type("70");
     ok();
-    const CPipe& stored = Pipes[1];
+    const CPipe& stored = PipeListState().Pipes[1];
     EXPECT_EQ(stored.HeatTransferModel, 1);
     EXPECT_TRUE(stored.HTResistance(3).Applied);
     EXPECT_TRUE(stored.HTResistance(3).InternalResistanceFlag);
@@ -222,7 +223,7 @@ TEST_F(PipeFormInsulationTest, EnteringTheConvectiveModelHandsTheSimpleInsulatio
     EXPECT_EQ(form->CMB_NumInsulations.text(), "1 External");
     form->TXT_TAmb.user().type("70");
     ok();
-    const CHTResistance& stored = Pipes[1].HTResistance(3);
+    const CHTResistance& stored = PipeListState().Pipes[1].HTResistance(3);
     EXPECT_EQ(stored.ConductivitySourceType, 2);
     EXPECT_EQ(stored.ConductivitySourceName(), "Rockwool");
     EXPECT_FLOAT_EQ(stored.Thickness(), 3.0f);
@@ -285,7 +286,7 @@ TEST_F(PipeFormInsulationTest, InsulationRowsOfferTheSourcesWithDataAndTheLibrar
     EXPECT_TRUE(g.user().edit(4, 4, "2"));
     form->TXT_TAmb.user().type("70");
     ok();
-    const CHTResistance& stored = Pipes[1].HTResistance(4);
+    const CHTResistance& stored = PipeListState().Pipes[1].HTResistance(4);
     EXPECT_EQ(stored.ConductivitySourceType, 2);
     EXPECT_EQ(stored.ConductivitySourceName(), "Calsil");
     EXPECT_FLOAT_EQ(stored.Thickness(), 2.0f);
@@ -321,7 +322,7 @@ TEST_F(PipeFormInsulationTest, StoredNamesTheCatalogOrLibraryNoLongerHoldShowAsU
     }
     // Only what the engineer changes is written: an untouched grid keeps the stored names.
     ok();
-    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormInsulationTest, TheThicknessIsHighlightedOnlyWhileAnInsulationTypeIsChosen) {
@@ -361,7 +362,7 @@ TEST_F(PipeFormInsulationTest, InternalInsulationThatFillsTheBoreIsRefused) {
         bool refused;
     } cases[] = {{"Internal", "0.9", false}, {"Internal", "1", true}, {"External", "5", false}};
     for (const auto& c : cases) {
-        Pipes.assign(1, CPipe{});
+        PipeListState().Pipes.assign(1, CPipe{});
         pipe();  // 2 inch bore
         open();
         answers->messages.clear();
@@ -376,7 +377,7 @@ TEST_F(PipeFormInsulationTest, InternalInsulationThatFillsTheBoreIsRefused) {
         }
     }
     // In the grid only the rows inside the wall count, summed.
-    Pipes.assign(1, CPipe{});
+    PipeListState().Pipes.assign(1, CPipe{});
     pipe();
     open();
     form->CMB_HeatTransferModel.user().choose("Convective Heat Transfer");
@@ -417,7 +418,7 @@ TEST_F(PipeFormInsulationTest, TheResistanceGeometryFollowsTheFlowSection) {
     form->TXT_NonCylinder1.user().type("0.1");
     form->TXT_NonCylinder2.user().type("1");
     ok();
-    EXPECT_EQ(Pipes[1].ResistanceGeometry, 1);
+    EXPECT_EQ(PipeListState().Pipes[1].ResistanceGeometry, 1);
 }
 
 TEST_F(PipeFormInsulationTest, ListCellsCarryTheirDropDownMarkAndTheGridIsAlignedAndFitsItsShownRows) {

@@ -7,6 +7,7 @@
 #include "units/controls/UnitLists.h"
 
 #include "platform/Prompt.h"
+#include "files/FilesState.h"
 
 #include <utility>
 
@@ -30,7 +31,7 @@ std::string alertParameterName(int16_t parameter) {
 }
 
 bool usesUnits(int16_t parameter) {
-    const COutputParam* output = PipeOutputParams.param(parameter);
+    const COutputParam* output = FilesState().PipeOutputParams.param(parameter);
     return output && output->UsesUnits != 0 && output->UnitType >= 0;
 }
 
@@ -49,7 +50,7 @@ void PipeForm::CMB_AvailableDL_Click() {
     const int16_t parameter = static_cast<int16_t>(CMB_AvailableDL.itemData(CMB_AvailableDL.listIndex()));
     if (usesUnits(parameter)) {
         CMB_DLUnits.setEnabled(true);
-        Units::FillUnitsList(CMB_DLUnits, PipeOutputParams.param(parameter)->UnitType);
+        Units::FillUnitsList(CMB_DLUnits, FilesState().PipeOutputParams.param(parameter)->UnitType);
     } else {
         CMB_DLUnits.Clear();
         CMB_DLUnits.setEnabled(false);

@@ -56,8 +56,8 @@ int16_t PipeForm::GetConvectionSourceType(const std::string& text) {
 
 const CPipeMaterial* PipeForm::SelectedCatalogMaterial() const {
     const int m = CMB_Material.listIndex() >= 0 ? CMB_Material.itemData(CMB_Material.listIndex()) : 0;
-    if (m <= 0 || static_cast<size_t>(m) >= PipeMaterials.size()) return nullptr;
-    return &PipeMaterials[static_cast<size_t>(m)];
+    if (m <= 0 || static_cast<size_t>(m) >= PipesState().PipeMaterials.size()) return nullptr;
+    return &PipesState().PipeMaterials[static_cast<size_t>(m)];
 }
 
 bool PipeForm::CatalogMaterialHasConductivity() const {

@@ -115,7 +115,7 @@ void PipeForm::LoadPipeModelData() {
         CMB_Size.setEnabled(true);
         LBL_Size.setEnabled(true);
         const int16_t m = static_cast<int16_t>(CMB_Material.itemData(materialIndex));
-        const CPipeMaterial& material = PipeMaterials.at(static_cast<size_t>(m));
+        const CPipeMaterial& material = PipesState().PipeMaterials.at(static_cast<size_t>(m));
         for (int16_t s = 1; s <= material.NumSizes(); ++s) {
             CMB_Size.AddItem(material.PipeSize(s).Name());
             CMB_Size.setItemData(CMB_Size.newIndex(), s);
@@ -337,7 +337,7 @@ void PipeForm::CMB_Material_Click() {
     CMB_FrictionDatabase.setEnabled(true);
     const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
     const CPipeMaterial* material =
-        m > 0 && static_cast<size_t>(m) < PipeMaterials.size() ? &PipeMaterials[static_cast<size_t>(m)] : nullptr;
+        m > 0 && static_cast<size_t>(m) < PipesState().PipeMaterials.size() ? &PipesState().PipeMaterials[static_cast<size_t>(m)] : nullptr;
     if (material) {
         CMB_Geometry.Clear();
         CMB_Geometry.AddItem(PIPEMod::GetPipeGeometryName(material->Geometry));
@@ -409,8 +409,8 @@ void PipeForm::FillPipeTypeList() {
     CMB_Type.Clear();
     const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
     const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
-    if (m > 0 && sz > 0 && static_cast<size_t>(m) < PipeMaterials.size()) {
-        const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    if (m > 0 && sz > 0 && static_cast<size_t>(m) < PipesState().PipeMaterials.size()) {
+        const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
         const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
         const int16_t range = RestrictingSizeRange();
         if (sz <= material.NumSizes() && range > 0 && sets) {
@@ -441,8 +441,8 @@ void PipeForm::CMB_Type_Click() {
     const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
     const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
     const int16_t t = static_cast<int16_t>(selectedData(CMB_Type));
-    if (m <= 0 || sz <= 0 || t <= 0 || static_cast<size_t>(m) >= PipeMaterials.size()) return;
-    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    if (m <= 0 || sz <= 0 || t <= 0 || static_cast<size_t>(m) >= PipesState().PipeMaterials.size()) return;
+    const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
     if (sz > material.NumSizes() || t > material.PipeSize(sz).NumTypes()) return;
     const CPipeType& type = material.PipeSize(sz).PipeType(t);
     const auto& preferred = Units::ActiveParameterPreferences().PreferredUnits;
@@ -653,8 +653,8 @@ const CPipeType* PipeForm::SelectedCatalogType() const {
     const int16_t m = static_cast<int16_t>(selectedData(CMB_Material));
     const int16_t sz = static_cast<int16_t>(selectedData(CMB_Size));
     const int16_t t = static_cast<int16_t>(selectedData(CMB_Type));
-    if (m <= 0 || sz <= 0 || t <= 0 || static_cast<size_t>(m) >= PipeMaterials.size()) return nullptr;
-    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    if (m <= 0 || sz <= 0 || t <= 0 || static_cast<size_t>(m) >= PipesState().PipeMaterials.size()) return nullptr;
+    const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
     if (sz > material.NumSizes() || t > material.PipeSize(sz).NumTypes()) return nullptr;
     return &material.PipeSize(sz).PipeType(t);
 }

@@ -11,6 +11,7 @@
 #include "model/pipes/PipeMaterialDatabase.h"
 #include "model/pipes/PipeSizingLinks.h"
 #include "model/pipes/views/PipeLists.h"
+#include "model/pipes/PipesState.h"
 
 #include <algorithm>
 
@@ -46,8 +47,8 @@ void PipeForm::FillSizeListForSizeRange() {
     CMB_Size.Clear();
     CMB_Type.Clear();
     const int32_t m = selectedItemData(CMB_Material);
-    if (m <= 0 || static_cast<size_t>(m) >= PipeMaterials.size()) return;
-    const CPipeMaterial& material = PipeMaterials[static_cast<size_t>(m)];
+    if (m <= 0 || static_cast<size_t>(m) >= PipesState().PipeMaterials.size()) return;
+    const CPipeMaterial& material = PipesState().PipeMaterials[static_cast<size_t>(m)];
     const PipeSizeRangeSets* sets = PipeSizeRangeSetsLink::get();
     if (const int16_t range = RestrictingSizeRange(); range > 0 && sets) {
         for (int16_t k = 1; k <= sets->NumMembers(range); ++k) {

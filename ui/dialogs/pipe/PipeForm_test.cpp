@@ -11,6 +11,8 @@
 #include "ui/common/Junction.h"
 
 #include "platform/ui/TestScript.h"
+#include "model/pipes/CPipe.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +76,7 @@ protected:
 
 TEST_F(PipeFormTest, OkWithoutAnEditLeavesTheRecordAsItWas) {
     fullPipe(7);
-    const std::string before = Pipes[1].BuildData();
+    const std::string before = PipeListState().Pipes[1].BuildData();
     open(1);
     EXPECT_EQ(form->caption(), "Pipe Specifications");
     EXPECT_EQ(form->TXT_PipeNumber.text(), "7");
@@ -84,15 +86,15 @@ TEST_F(PipeFormTest, OkWithoutAnEditLeavesTheRecordAsItWas) {
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->Cancelled);
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(Pipes[1].BuildData(), before);
-    EXPECT_EQ(Pipes[1].NumLengthSegments(), 3);
-    EXPECT_FLOAT_EQ(Pipes[1].LengthSegmentEndElev(3), 30.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].NumLengthSegments(), 3);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].LengthSegmentEndElev(3), 30.0f);
     EXPECT_EQ(PipeDialogState().PreviousPipeNumber, 7);
 }
 
 TEST_F(PipeFormTest, CancelAfterEditsOnEveryBuiltTabLeavesThePipe) {
     fullPipe(7);
-    const std::string before = Pipes[1].BuildData();
+    const std::string before = PipeListState().Pipes[1].BuildData();
     open(1);
     form->TXT_Length.user().type("300");
     form->TXT_InnerDiameter.user().type("4");
@@ -103,14 +105,14 @@ TEST_F(PipeFormTest, CancelAfterEditsOnEveryBuiltTabLeavesThePipe) {
     form->TXT_Notes.user().type("changed");
     form->BTN_Cancel.user().click();
     EXPECT_TRUE(form->Cancelled);
-    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 
     // The close box cancels too.
     open(1);
     form->TXT_Length.user().type("301");
     form->user().close();
     EXPECT_TRUE(form->Cancelled);
-    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormTest, OkWritesTheEditsOfEachBuiltTab) {
@@ -128,7 +130,7 @@ TEST_F(PipeFormTest, OkWritesTheEditsOfEachBuiltTab) {
     form->TXT_Notes.user().type("new notes");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible());
-    const CPipe& p = Pipes[1];
+    const CPipe& p = PipeListState().Pipes[1];
     EXPECT_FLOAT_EQ(p.ID(), 3.0f);
     EXPECT_EQ(p.IDUnits(), "inches");
     EXPECT_EQ(p.RoughnessType(), 4);
@@ -157,7 +159,7 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     EXPECT_TRUE(form->OPT_UpstreamSpecialLoss[2].value());
     EXPECT_EQ(form->TXT_AngleDownstream.text(), "45");
     form->BTN_OK.user().click();
-    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 
     // With the switch off the options are hidden and both angles are switched off on OK.
     PipesState().StaticPressureOption = false;
@@ -166,10 +168,10 @@ TEST_F(PipeFormTest, LineSizeColourAndStaticPressureLossesRoundTrip) {
     form->TAB_Specs.user().choose(4);
     form->OPT_SizeDefaults[0].user().click();
     form->BTN_OK.user().click();
-    EXPECT_FLOAT_EQ(Pipes[1].StaticBoundaryAngle, -1.0f);
-    EXPECT_FLOAT_EQ(Pipes[1].StaticBoundaryAngleDownstream, -1.0f);
-    EXPECT_EQ(Pipes[1].PipeThickness, -1);
-    EXPECT_EQ(Pipes[1].PipeColor, 0x00FF00);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].StaticBoundaryAngle, -1.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].StaticBoundaryAngleDownstream, -1.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeThickness, -1);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeColor, 0x00FF00);
 }
 
 TEST_F(PipeFormTest, TheLineColourIsPickedFromTheColourDialogAndACancelledPickChangesNothing) {
@@ -191,7 +193,7 @@ TEST_F(PipeFormTest, TheLineColourIsPickedFromTheColourDialogAndACancelledPickCh
     EXPECT_EQ(form->LBL_PipeColor.backColor(), 0x0000FF);
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    EXPECT_EQ(Pipes[1].PipeColor, 0x0000FF);
+    EXPECT_EQ(PipeListState().Pipes[1].PipeColor, 0x0000FF);
 }
 
 TEST_F(PipeFormTest, TheStatusTabListsTheUndefinedItemsOfTheEntries) {
@@ -206,11 +208,11 @@ TEST_F(PipeFormTest, TheStatusTabListsTheUndefinedItemsOfTheEntries) {
     form->TAB_Specs.user().choose(7);
     EXPECT_LT(form->LST_Undefined.listCount(), undefinedBefore);
     form->BTN_Cancel.user().click();
-    EXPECT_EQ(Pipes[1].NumLengthSegments(), 0);
+    EXPECT_EQ(PipeListState().Pipes[1].NumLengthSegments(), 0);
 }
 
 TEST_F(PipeFormTest, DesignAlertsAreAddedRemovedAndRefusedTwice) {
-    COutputParam& pressure = *PipeOutputParams.param(10);
+    COutputParam& pressure = *FilesState().PipeOutputParams.param(10);
     const COutputParam savedPressure = pressure;
     pressure.UsesUnits = 1;
     pressure.UnitType = Units::PressureUnits;
@@ -242,7 +244,7 @@ TEST_F(PipeFormTest, DesignAlertsAreAddedRemovedAndRefusedTwice) {
     form->BTN_RemoveDL.user().click();
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible());
-    const CPipe& p = Pipes[1];
+    const CPipe& p = PipeListState().Pipes[1];
     ASSERT_EQ(p.NumDesignLimits(), 3);
     EXPECT_EQ(p.DesignLimit(1)->Parameter, 3);
     EXPECT_EQ(p.DesignLimit(1)->MinMax, 1);
@@ -264,7 +266,7 @@ TEST_F(PipeFormTest, ClearTextEmptiesTheNotesAndTheirTabMark) {
     EXPECT_EQ(form->TXT_Notes.text(), "");
     EXPECT_EQ(form->TAB_Specs.tab(6).caption, "  No&tes  ");
     form->BTN_OK.user().click();
-    EXPECT_EQ(Pipes[1].Notes, "");
+    EXPECT_EQ(PipeListState().Pipes[1].Notes, "");
 }
 
 TEST_F(PipeFormTest, ANewLengthKeepsTheBeginAndLastEndElevation) {
@@ -273,7 +275,7 @@ TEST_F(PipeFormTest, ANewLengthKeepsTheBeginAndLastEndElevation) {
     form->TXT_Length.user().type("500");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible());
-    const CPipe& p = Pipes[1];
+    const CPipe& p = PipeListState().Pipes[1];
     ASSERT_EQ(p.NumLengthSegments(), 1);
     EXPECT_FLOAT_EQ(p.LengthSegmentLength(1), 500.0f);
     EXPECT_FLOAT_EQ(p.BeginElevation(), 12.0f);
@@ -316,7 +318,7 @@ TEST_F(PipeFormTest, PipeNumberChecks) {
             EXPECT_FALSE(form->visible()) << c.typed;
         }
         EXPECT_EQ(form->TXT_PipeNumber.text(), c.shownAfter) << c.typed;
-        EXPECT_EQ(Pipes[1].Number(), 7);
+        EXPECT_EQ(PipeListState().Pipes[1].Number(), 7);
     }
 }
 
@@ -326,7 +328,7 @@ TEST_F(PipeFormTest, ANewFreeNumberRenumbersThePipe) {
     form->TXT_PipeNumber.user().type("12");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_EQ(Pipes[1].Number(), 12);
+    EXPECT_EQ(PipeListState().Pipes[1].Number(), 12);
 }
 
 TEST_F(PipeFormTest, TheNameQuestionComesOnlyForTheDefaultName) {
@@ -339,15 +341,15 @@ TEST_F(PipeFormTest, TheNameQuestionComesOnlyForTheDefaultName) {
     form->BTN_OK.user().click();
     ASSERT_EQ(answers->messages.size(), 1u);
     EXPECT_EQ(answers->messages[0].text, "Do you want to display the pipe name on the Workspace?");
-    EXPECT_EQ(Pipes[1].Name(), "Suction");
-    EXPECT_EQ(Pipes[1].ShowNameNum, 3);
+    EXPECT_EQ(PipeListState().Pipes[1].Name(), "Suction");
+    EXPECT_EQ(PipeListState().Pipes[1].ShowNameNum, 3);
 
     answers->messages.clear();
     open(1);
     form->CMB_Name.user().type("Discharge");
     form->BTN_OK.user().click();
     EXPECT_TRUE(answers->messages.empty());
-    EXPECT_EQ(Pipes[1].Name(), "Discharge");
+    EXPECT_EQ(PipeListState().Pipes[1].Name(), "Discharge");
 }
 
 TEST_F(PipeFormTest, RangeChecksOnOkRefuseAndKeepTheDialogOpen) {
@@ -396,7 +398,7 @@ TEST_F(PipeFormTest, ScalingOfOneHundredPercentIsRefused) {
     form->TXT_ScalingFactor.user().type("20");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_FLOAT_EQ(Pipes[1].ScalingFactor, 20.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ScalingFactor, 20.0f);
 }
 
 TEST_F(PipeFormTest, DuctAndAnnulusGiveTheirHydraulicDiameter) {
@@ -468,7 +470,7 @@ TEST_F(PipeFormTest, OkRefusesAnAnnulusWithoutGapAndATubeAsWideAsItsCoil) {
         EXPECT_EQ(answers->messages[0].text, c.message) << c.geometry;
         EXPECT_TRUE(form->visible()) << c.geometry;
         form->BTN_Cancel.user().click();
-        EXPECT_EQ(Pipes[1].Geometry(), 0);
+        EXPECT_EQ(PipeListState().Pipes[1].Geometry(), 0);
     }
 }
 
@@ -485,7 +487,7 @@ TEST_F(PipeFormTest, DuctDimensionsAreWrittenBack) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     ASSERT_FALSE(form->visible()) << answers->lastMessage();
-    const CPipe& p = Pipes[1];
+    const CPipe& p = PipeListState().Pipes[1];
     EXPECT_EQ(p.Geometry(), 4);
     EXPECT_FLOAT_EQ(p.NonCylinderDimension1(), 2.0f);
     EXPECT_FLOAT_EQ(p.NonCylinderDimension2(), 4.0f);
@@ -536,8 +538,8 @@ TEST_F(PipeFormTest, HydraulicallySmoothHidesTheValue) {
     EXPECT_FALSE(form->TXT_Friction.visible());
     EXPECT_FALSE(form->CMB_FrictionUnits.visible());
     form->BTN_OK.user().click();
-    EXPECT_EQ(Pipes[1].RoughnessType(), 2);
-    EXPECT_EQ(Pipes[1].RoughnessUnits(), "None");
+    EXPECT_EQ(PipeListState().Pipes[1].RoughnessType(), 2);
+    EXPECT_EQ(PipeListState().Pipes[1].RoughnessUnits(), "None");
 }
 
 TEST_F(PipeFormTest, F2PaintsTheRequiredEntriesAndTheMainSwitchFollows) {
@@ -588,7 +590,7 @@ TEST_F(PipeFormTest, F5StoresThePipeAndStepsToTheNextByNumberWrapping) {
     EXPECT_EQ(form->CurrentPipeIndex, 2);
     EXPECT_EQ(form->TXT_PipeNumber.text(), "10");
     EXPECT_EQ(form->JumpToPipeIndex, 0);
-    EXPECT_FLOAT_EQ(Pipes[1].ID(), 6.0f);  // the jump stored the pipe it left
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 6.0f);  // the jump stored the pipe it left
     EXPECT_TRUE(form->BTN_Cancel.enabled());
 
     form->user().key(116, vbCtrlMask);  // back down from 10 wraps to 30
@@ -597,7 +599,7 @@ TEST_F(PipeFormTest, F5StoresThePipeAndStepsToTheNextByNumberWrapping) {
     EXPECT_EQ(form->CurrentPipeIndex, 3);  // 20
     // Cancel now only leaves the pipe shown; the stored ones keep their edits.
     form->BTN_Cancel.user().click();
-    EXPECT_FLOAT_EQ(Pipes[1].ID(), 6.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 6.0f);
 }
 
 // The find window of the workspace, answering with a fixed choice.
@@ -624,12 +626,12 @@ TEST_F(PipeFormTest, AJumpToTheSamePipeStoresItAndTheCloseBoxThenConfirms) {
     EXPECT_EQ(workspace.shown, 1);
     EXPECT_TRUE(form->visible());
     EXPECT_FALSE(form->BTN_Cancel.enabled());
-    EXPECT_FLOAT_EQ(Pipes[1].ID(), 5.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 5.0f);
     form->TXT_InnerDiameter.user().type("4");
     form->user().close();  // Cancel is gone: closing confirms
     EXPECT_FALSE(form->visible());
     EXPECT_FALSE(form->Cancelled);
-    EXPECT_FLOAT_EQ(Pipes[1].ID(), 4.0f);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[1].ID(), 4.0f);
 }
 
 TEST_F(PipeFormTest, AJumpToAJunctionClosesTheDialogWithItsTarget) {
@@ -707,19 +709,19 @@ TEST_F(PipeFormTest, F5DoesNothingWithOnePipeOrReadOnly) {
     form->BTN_Cancel.user().click();
 
     fullPipe(40);
-    const std::string before = Pipes[1].BuildData();
+    const std::string before = PipeListState().Pipes[1].BuildData();
     open(1, Junction::kUsageReadOnly);
     EXPECT_TRUE(form->LBL_ReadOnly.visible());
     form->user().key(116);
     EXPECT_TRUE(form->visible());
     EXPECT_EQ(form->JumpToPipeIndex, 0);
     form->user().close();
-    EXPECT_EQ(Pipes[1].BuildData(), before);
+    EXPECT_EQ(PipeListState().Pipes[1].BuildData(), before);
 }
 
 TEST_F(PipeFormTest, TheTemplateHidesTheStatusTab) {
     addPipe(1);
-    Pipes[0].Name("Pipe");
+    PipeListState().Pipes[0].Name("Pipe");
     open(0, Junction::kUsageGlobalTemplate);
     EXPECT_FALSE(form->TAB_Specs.tab(7).visible);
     EXPECT_FALSE(form->TXT_PipeNumber.enabled());
@@ -727,8 +729,8 @@ TEST_F(PipeFormTest, TheTemplateHidesTheStatusTab) {
     form->CMB_Length.user().choose("feet");
     form->BTN_OK.user().click();
     EXPECT_FALSE(form->visible());
-    EXPECT_FLOAT_EQ(Pipes[0].LengthTotal(), 42.0f);
-    EXPECT_EQ(Pipes[1].NumLengthSegments(), 0);
+    EXPECT_FLOAT_EQ(PipeListState().Pipes[0].LengthTotal(), 42.0f);
+    EXPECT_EQ(PipeListState().Pipes[1].NumLengthSegments(), 0);
 }
 
 TEST_F(PipeFormTest, TheOptionalTabShowsItsPictureWhileItHoldsSomethingOtherThanTheDefaults) {

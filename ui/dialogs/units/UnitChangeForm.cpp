@@ -22,6 +22,7 @@
 #include "units/UnitsConversion.h"
 #include "units/UnitsPressureTemperature.h"
 #include "foundation/controls/DialogShell.h"
+#include "fluids/FluidsState.h"
 
 using namespace platform::ui;
 
@@ -185,7 +186,7 @@ void UnitChangeForm::ConvertColumn(Grid& grid, int col, OutputParamUnits& param,
                                    const std::string& newUnit, int rowObjectKind, bool headingFromHeaderText) {
     const int family = param.UnitType();
     float factor = Units::GetUnitConversionFactor(family, oldUnit, newUnit);
-    const int source = SystemProperties.FluidDatabaseSource;
+    const int source = FluidsState().SystemProperties.FluidDatabaseSource;
     const bool tableFluids = source == FluidSource::ChemicalLibrary || source == FluidSource::ChemicalLibraryOther;
     const bool mixturePerRow = family == Units::MassFlowRateUnits && rowObjectKind != OutputRowKind::None && tableFluids &&
                                output_.TracksConcentrations() &&

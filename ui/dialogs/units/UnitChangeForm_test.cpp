@@ -14,6 +14,7 @@
 #include "platform/ui/TestScript.h"
 #include "units/UnitsTestFixture.h"
 #include "units/UnitsState.h"
+#include "fluids/FluidsState.h"
 
 using namespace platform::ui;
 
@@ -263,8 +264,8 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     FakeParam flow{"Mass Flow Rate", Units::MassFlowRateUnits, "lbm/sec"};
     output.params[{2, 9}] = &flow;
     output.tracking = true;
-    const int16_t savedSource = SystemProperties.FluidDatabaseSource;
-    SystemProperties.FluidDatabaseSource = 2;
+    const int16_t savedSource = FluidsState().SystemProperties.FluidDatabaseSource;
+    FluidsState().SystemProperties.FluidDatabaseSource = 2;
     ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 14}, 2);  // methane, nitrogen
     std::vector<std::pair<int, int>> densityCalls;
     // The system properties name the library; pipe 1 carries methane, pipe 2 nitrogen (mass fractions).
@@ -294,7 +295,7 @@ TEST_F(UnitChangeFormTest, StandardFlowWithConcentrationTrackingUsesEachRowsMixt
     objectsLink.reset();
     settingsLink.reset();
     ChemLib::ResetChemLib();
-    SystemProperties.FluidDatabaseSource = savedSource;
+    FluidsState().SystemProperties.FluidDatabaseSource = savedSource;
 
     EXPECT_EQ(densityCalls, (std::vector<std::pair<int, int>>{{1, 2}, {2, 2}}));
     EXPECT_NEAR(CommonNumbers::ParseDouble(output.pipeGrid.textMatrix(1, 1)), 60 / 0.0424, 60 / 0.0424 * 1e-3);

@@ -78,10 +78,10 @@ private:
 // --- the relief valve ---
 
 TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTheLastPipe) {
-    const std::vector<CPipeMaterial> savedMaterials = PipeMaterials;
-    const int16_t savedCount = NumPipeMaterials;
+    const std::vector<CPipeMaterial> savedMaterials = PipesState().PipeMaterials;
+    const int16_t savedCount = PipesState().NumPipeMaterials;
     const NewObjectPreferences savedPrefs = PipesState().NewObjectPrefs;
-    PipeMaterials.assign(1, CPipeMaterial());
+    PipesState().PipeMaterials.assign(1, CPipeMaterial());
     for (const char* name : {"Plastic", "Steel"}) {
         CPipeMaterial m;
         m.Name(name);
@@ -89,9 +89,9 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
         CPipeType& type = size.PipeType(size.AddNewType("STD"));
         type.ID = 2.067f;
         type.IDUnits = "inches";
-        PipeMaterials.push_back(m);
+        PipesState().PipeMaterials.push_back(m);
     }
-    NumPipeMaterials = 2;
+    PipesState().NumPipeMaterials = 2;
     PipesState().NewObjectPrefs.UseLastPipe = -1;
     PipesState().NewObjectPrefs.LastMaterial = "Plastic";
     PipesState().NewObjectPrefs.LastSize = "2 in";
@@ -118,8 +118,8 @@ TEST_F(CvValveFormTest, NominalDiameterWithoutAnUpstreamPipeStartsOnSteelNotOnTh
         EXPECT_FALSE(form->GRD_LossMultiplier.textMatrix(1, 1).empty()) << index;
         form->BTN_Cancel.user().click();
     }
-    PipeMaterials = savedMaterials;
-    NumPipeMaterials = savedCount;
+    PipesState().PipeMaterials = savedMaterials;
+    PipesState().NumPipeMaterials = savedCount;
     PipesState().NewObjectPrefs = savedPrefs;
 }
 
@@ -521,16 +521,16 @@ TEST_F(CvValveFormTest, ReliefCalculatesTheLossMultipliersOnlyAndShowsTheGraphFi
 }
 
 TEST_F(CvValveFormTest, ReturningFromTheRawDataQuestionKeepsTheDialogOpenWithNothingStored) {
-    auto saved = std::move(RawDataManager);
-    RawDataManager = std::make_unique<CRawDataManager>();
+    auto saved = std::move(FoundationState().RawDataManager);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     AnsweringRawDataQuestion question;
     Link<RawDataChangeQuestion>::Scoped questionLink(&question);
-    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
-    auto shared = RawDataManager->RawDataSet(k);
+    const int32_t k = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    auto shared = FoundationState().RawDataManager->RawDataSet(k);
     shared->AddXYData(10, 1, 1, 0);
     shared->AddXYData(20, 4, 1, 0);
-    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
-    RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 9, 0, 1);
     auto jct = valve(21);
     jct->RawDataFileName = "RDS1";
     relief(*jct).LossType = kReliefVariableCvLoss;
@@ -550,12 +550,12 @@ TEST_F(CvValveFormTest, ReturningFromTheRawDataQuestionKeepsTheDialogOpenWithNot
     EXPECT_EQ(record(*jct), before);
     EXPECT_EQ(shared->NumDataPoints(), 2);
     form->BTN_Cancel.user().click();
-    RawDataManager = std::move(saved);
+    FoundationState().RawDataManager = std::move(saved);
 }
 
 TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName) {
-    auto saved = std::move(RawDataManager);
-    RawDataManager = std::make_unique<CRawDataManager>();
+    auto saved = std::move(FoundationState().RawDataManager);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
     CJctReliefValve source;
     // A library record read back never holds the variable Cv (the model reads it as Cv): a resistance curve.
     source.LossType = ValveLossModel::ResistanceCurve;
@@ -588,11 +588,11 @@ TEST_F(CvValveFormTest, ADatabaseEntryBringsItsCurveSetWhichOkSharesUnderItsName
     EXPECT_FALSE(form->visible());
     EXPECT_EQ(jct->CustomName, "PRV Curve");
     ASSERT_TRUE(CommonStrings::IsStringDefined(jct->RawDataFileName));
-    const int32_t k = RawDataManager->GetDataSetIndex(jct->RawDataFileName);
+    const int32_t k = FoundationState().RawDataManager->GetDataSetIndex(jct->RawDataFileName);
     ASSERT_GT(k, 0);
-    EXPECT_EQ(RawDataManager->RawDataSet(k)->YValue(2, 1), 90.0f);
+    EXPECT_EQ(FoundationState().RawDataManager->RawDataSet(k)->YValue(2, 1), 90.0f);
     JunctionsState().CustomJcts.assign(1, nullptr);
-    RawDataManager = std::move(saved);
+    FoundationState().RawDataManager = std::move(saved);
 }
 
 // --- the check valve ---
@@ -711,7 +711,7 @@ TEST_F(CvValveFormTest, CheckNegativeReopenDifferenceIsRefusedAndTurnedPositive)
 TEST_F(CvValveFormTest, FromGoalSeekNeitherF5NorJumpMoves) {
     auto jct = valve(10);
     auto other = place(10, 9, 2);
-    NumJcts = 2;
+    JunctionsState().NumJcts = 2;
     auto form = open<CheckValveForm>(1, Junction::kUsageGoalSeek);
     EXPECT_FALSE(form->BTN_Jump.enabled());
     form->user().key(116);
@@ -734,11 +734,11 @@ TEST_F(CvValveFormTest, CheckElevationTypedSurvivesOkWithTheMostRecentElevationO
 }
 
 TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferences) {
-    auto saved = std::move(RawDataManager);
-    RawDataManager = std::make_unique<CRawDataManager>();
-    const int32_t k = RawDataManager->CreateRawDataSet("RDS1");
-    RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
-    RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
+    auto saved = std::move(FoundationState().RawDataManager);
+    FoundationState().RawDataManager = std::make_unique<CRawDataManager>();
+    const int32_t k = FoundationState().RawDataManager->CreateRawDataSet("RDS1");
+    FoundationState().RawDataManager->RawDataSet(k)->AddXYData(10, 1, 1, 0);
+    FoundationState().RawDataManager->AddRawDataReference("RDS1", 4, 0, 1);
     auto jct = valve(10);
     jct->RawDataFileName = "RDS1";
     check(*jct).LossType = ValveLossModel::ResistanceCurve;
@@ -753,14 +753,14 @@ TEST_F(CvValveFormTest, DroppingTheCurveSetRecordsTheScenarioAndMovesTheReferenc
     EXPECT_EQ(jct->RawDataFileName, "None");
     EXPECT_EQ(form->TempRawDataOverwrite, 4);
     EXPECT_EQ(shell.scenarioJcts, std::vector<int16_t>{1});
-    EXPECT_FALSE(RawDataManager->IsObjectReferenced("RDS1", 4));
-    RawDataManager = std::move(saved);
+    EXPECT_FALSE(FoundationState().RawDataManager->IsObjectReferenced("RDS1", 4));
+    FoundationState().RawDataManager = std::move(saved);
 }
 
 TEST_F(CvValveFormTest, TheTemplatesWriteIntoTheScratchJunctionAndAReadOnlyViewWritesNothing) {
     for (int16_t type : {int16_t{21}, int16_t{10}}) {
-        Junctions[0] = std::make_shared<CJctCommon>();
-        Junctions[0]->InitializeJctType(type);
+        JunctionsState().Junctions[0] = std::make_shared<CJctCommon>();
+        JunctionsState().Junctions[0]->InitializeJctType(type);
         std::unique_ptr<CvLossValveForm> form;
         if (type == 21) form = open<ReliefValveForm>(0, Junction::kUsageGlobalTemplate);
         else form = open<CheckValveForm>(0, Junction::kUsageGlobalTemplate);
@@ -770,7 +770,7 @@ TEST_F(CvValveFormTest, TheTemplatesWriteIntoTheScratchJunctionAndAReadOnlyViewW
         form->BTN_OK.user().click();
         EXPECT_FALSE(form->visible()) << type;
         EXPECT_EQ(shell.questions, 0) << type;
-        EXPECT_EQ(as<CvLossValveType>(*Junctions[0]).LossValueUser(), 3.0f) << type;
+        EXPECT_EQ(as<CvLossValveType>(*JunctionsState().Junctions[0]).LossValueUser(), 3.0f) << type;
         auto jct = valve(type);
         const std::string before = record(*jct);
         std::unique_ptr<CvLossValveForm> view;

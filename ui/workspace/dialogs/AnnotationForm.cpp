@@ -25,6 +25,8 @@
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -250,9 +252,9 @@ void AnnotationForm::SetupAnnotationLists() {
     if (CMB_AnchorJct.listCount() > 0) CMB_AnchorJct.setListIndex(0);
     PIPEMod::FillPipeListBox(CMB_AnchorPipe, false, false);
     LST_ShowInScenario.Clear();
-    if (ScenarioManager) {
+    if (FilesState().ScenarioManager) {
         std::vector<ScenarioListItem> scenarios;
-        ScenarioManager->LoadScenariosIntoList(scenarios, 0);
+        FilesState().ScenarioManager->LoadScenariosIntoList(scenarios, 0);
         for (const ScenarioListItem& item : scenarios) LST_ShowInScenario.AddItem(item.Text);
     }
 }
@@ -355,11 +357,11 @@ void AnnotationForm::ApplyDialogToAnnotation(CAnnotation& Annotation, bool Templ
         if (OPT_AnchorTo[1].value() && CMB_AnchorJct.listIndex() >= 0) {
             const auto j = static_cast<size_t>(CMB_AnchorJct.itemData(CMB_AnchorJct.listIndex()));
             Annotation.AnchorType = 1;
-            Annotation.AnchorObjTag = Junctions[j]->Number();
+            Annotation.AnchorObjTag = JunctionsState().Junctions[j]->Number();
         } else if (OPT_AnchorTo[2].value() && CMB_AnchorPipe.listIndex() >= 0) {
             const auto p = static_cast<size_t>(CMB_AnchorPipe.itemData(CMB_AnchorPipe.listIndex()));
             Annotation.AnchorType = 2;
-            Annotation.AnchorObjTag = Pipes[p].Number();
+            Annotation.AnchorObjTag = PipeListState().Pipes[p].Number();
         }
     }
 

@@ -13,6 +13,7 @@
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "workspace/WorkspaceState.h"
 #include "model/pipes/PipesState.h"
+#include "files/FilesState.h"
 
 namespace annotation_form_test {
 
@@ -162,7 +163,7 @@ TEST_F(AnnotationDialog, AutoFillTakesTheScenariosBackgroundAndTheOthersBlack) {
     a.BorderColor = 0x0000FF;
     a.LineColor = 0x00FF00;
     for (int16_t generation : {0, 1}) {
-        ScenarioManager->Generation(generation);
+        FilesState().ScenarioManager->Generation(generation);
         editOnWorkspace(1, [generation](AnnotationForm& f) {
             f.TAB_Specs.user().choose(1);
             f.BTN_AutoColor[2].user().click();

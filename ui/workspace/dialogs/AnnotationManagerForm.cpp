@@ -12,6 +12,7 @@
 #include "ui/workspace/dialogs/AnnotationForm.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
 
 using namespace platform::ui;
 
@@ -58,9 +59,9 @@ AnnotationManagerForm::AnnotationManagerForm() : Form("AnnotationManagerForm", "
     on(Event::Load, [this](EventArgs&) {
         CommonControls::CenterFormUpperThird(*this);
         LST_Scenarios.Clear();
-        if (ScenarioManager) {
+        if (FilesState().ScenarioManager) {
             std::vector<ScenarioListItem> scenarios;
-            ScenarioManager->LoadScenariosIntoList(scenarios, 0);
+            FilesState().ScenarioManager->LoadScenariosIntoList(scenarios, 0);
             for (const ScenarioListItem& item : scenarios) LST_Scenarios.AddItem(item.Text);
         }
         SetupAnnotationGrid();

@@ -6,6 +6,8 @@
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/FindForm.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace find_form_test {
 
@@ -74,8 +76,8 @@ TEST_F(FindWindow, ZeroInTheNumberBoxGivesTheRangeMessage) {
 }
 
 TEST_F(FindWindow, TheFiltersListUndefinedAndSpecialConditionObjects) {
-    for (int16_t p = 1; p <= NumPipes; ++p) pipe(p).Defined = true;
-    for (int16_t j = 1; j <= NumJcts; ++j) jct(j).Defined = true;
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) pipe(p).Defined = true;
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) jct(j).Defined = true;
     FindForm form;
     form.Show();
     form.OPT_Filter[1].user().click();

@@ -21,6 +21,7 @@
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -39,8 +40,8 @@ bool isMember(const CGroup& group, int16_t kind, int16_t number) {
 }
 
 int16_t numberOf(int16_t kind, int32_t index) {
-    if (kind == kPipes) return index >= 1 && index <= NumPipes ? Pipes[static_cast<size_t>(index)].Number() : int16_t{0};
-    return index >= 1 && index <= NumJcts ? Junctions[static_cast<size_t>(index)]->Number() : int16_t{0};
+    if (kind == kPipes) return index >= 1 && index <= PipeListState().NumPipes ? PipeListState().Pipes[static_cast<size_t>(index)].Number() : int16_t{0};
+    return index >= 1 && index <= JunctionsState().NumJcts ? JunctionsState().Junctions[static_cast<size_t>(index)]->Number() : int16_t{0};
 }
 
 }  // namespace
@@ -189,7 +190,7 @@ void GroupManagerForm::showGroup() {
 
 void GroupManagerForm::ShowGroupPipes() {
     CGroup* group = current();
-    if (updatingLists_ || NumPipes == 0 || !group) return;
+    if (updatingLists_ || PipeListState().NumPipes == 0 || !group) return;
     const bool was = updatingLists_;
     updatingLists_ = true;
     PIPEMod::FillPipeListBox(LST_ShowPipes, false, false);
@@ -202,7 +203,7 @@ void GroupManagerForm::ShowGroupPipes() {
 
 void GroupManagerForm::ShowGroupJcts() {
     CGroup* group = current();
-    if (updatingLists_ || NumJcts == 0 || !group) return;
+    if (updatingLists_ || JunctionsState().NumJcts == 0 || !group) return;
     const bool was = updatingLists_;
     updatingLists_ = true;
     Junction::FillJunctionList(LST_ShowJcts, 0, false, 0, false, false, true, false);
@@ -231,8 +232,8 @@ void GroupManagerForm::ShowGroupSubgroups() {
 }
 
 void GroupManagerForm::updateCountLabels() {
-    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, NumPipes, "Selected:"));
-    LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, NumJcts, "Selected:"));
+    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, PipeListState().NumPipes, "Selected:"));
+    LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, JunctionsState().NumJcts, "Selected:"));
     LBL_SubgroupCount.setCaption(CommonControls::GetSelectionCountText(
         LST_ShowGroups, std::max(0, WORKMOD::WorkspaceState().GroupManager.NumGroups() - 1), "Selected:"));
 }
@@ -275,8 +276,8 @@ void GroupManagerForm::selectionButton(int16_t kind, int index) {
         case 2: wanted = !wanted; break;
         case 3: {
             const auto at = static_cast<size_t>(list.itemData(i));
-            if (kind == kPipes) wanted = Pipes[at].Selected;
-            else if (kind == kJcts) wanted = Junctions[at]->Selected;
+            if (kind == kPipes) wanted = PipeListState().Pipes[at].Selected;
+            else if (kind == kJcts) wanted = JunctionsState().Junctions[at]->Selected;
             break;
         }
         default: break;
@@ -387,12 +388,12 @@ int16_t GroupManagerForm::CreateNewGroup() {
     updatingLists_ = false;
     selectDefinedGroup(name);
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i)
-        if (Pipes[static_cast<size_t>(LST_ShowPipes.itemData(i))].Selected) {
+        if (PipeListState().Pipes[static_cast<size_t>(LST_ShowPipes.itemData(i))].Selected) {
             LST_ShowPipes.setListIndex(i);
             if (!LST_ShowPipes.selected(i)) LST_ShowPipes.setSelected(i, true);
         }
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i)
-        if (Junctions[static_cast<size_t>(LST_ShowJcts.itemData(i))]->Selected) {
+        if (JunctionsState().Junctions[static_cast<size_t>(LST_ShowJcts.itemData(i))]->Selected) {
             LST_ShowJcts.setListIndex(i);
             if (!LST_ShowJcts.selected(i)) LST_ShowJcts.setSelected(i, true);
         }
@@ -521,12 +522,12 @@ void GroupSelectForm::select() {
     const auto group = static_cast<int16_t>(CommonNumbers::ParseInteger(key.substr(1)));
     const bool deselect = OPT_SelectionOptions[2].value();
     if (OPT_SelectionOptions[1].value()) WORKMOD::DeselectAllObjects(0);
-    for (int16_t p = 1; p <= NumPipes; ++p) {
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+    for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) {
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 2, pipe.Number(), true, true) != 0) pipe.Selected = !deselect;
     }
-    for (int16_t j = 1; j <= NumJcts; ++j) {
-        CJctCommon& jct = *Junctions[static_cast<size_t>(j)];
+    for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) {
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
         if (WORKMOD::WorkspaceState().GroupManager.GetObjIndexInGroup(group, 1, jct.Number(), true, true) != 0) jct.Selected = !deselect;
     }
     WORKMOD::BuildSelectionLists();
@@ -543,7 +544,7 @@ void WORKMOD::ShowGroupManager() {
 }
 
 void WORKMOD::ShowCreateGroup() {
-    if (NumPipes == 0 && NumJcts == 0) {
+    if (PipeListState().NumPipes == 0 && JunctionsState().NumJcts == 0) {
         WorkspaceDialogs::Warn("There are no pipes or junctions for a group.");
         return;
     }

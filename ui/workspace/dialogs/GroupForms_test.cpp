@@ -8,6 +8,8 @@
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/GroupForms.h"
 #include "workspace/WorkspaceState.h"
+#include "model/pipes/CPipe.h"
+#include "model/junctions/JunctionsState.h"
 
 namespace group_forms_test {
 
@@ -406,16 +408,16 @@ TEST_F(Groups, TheCreateGroupCommandNeedsObjectsAndShowsTheManagerAfterANewGroup
 }
 
 TEST(GroupCommands, CreatingAGroupWithoutObjectsIsRefused) {
-    const int16_t pipes = NumPipes, jcts = NumJcts;
-    NumPipes = 0;
-    NumJcts = 0;
+    const int16_t pipes = PipeListState().NumPipes, jcts = JunctionsState().NumJcts;
+    PipeListState().NumPipes = 0;
+    JunctionsState().NumJcts = 0;
     TestScript script;
     script.expectMessage("There are no pipes or junctions for a group.").answer(platform::vbOK);
     WORKMOD::ShowCreateGroup();
     EXPECT_TRUE(script.done());
     EXPECT_EQ(script.beeps(), 1);
-    NumPipes = pipes;
-    NumJcts = jcts;
+    PipeListState().NumPipes = pipes;
+    JunctionsState().NumJcts = jcts;
 }
 
 }  // namespace group_forms_test

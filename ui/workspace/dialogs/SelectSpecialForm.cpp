@@ -17,6 +17,8 @@
 #include "ui/common/Junction.h"
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -137,7 +139,7 @@ void SelectSpecialForm::fillSelectionTypes() {
     add("Number Range", NumberRange);
     add("Junction Type", JunctionType);
     add("Pipe Input Properties", PipeInputProperties);
-    if (OutputControl.OutputExists != 0) {
+    if (FilesState().OutputControl.OutputExists != 0) {
         add("Pipe Output Properties", PipeOutputProperties);
         add("Junction Output Properties", JunctionOutputProperties);
     }
@@ -195,8 +197,8 @@ void SelectSpecialForm::SelectItemsInListFromArray(ListBox& ListLocal, const std
 }
 
 void SelectSpecialForm::UpdateCountLabels() {
-    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, NumPipes, "Selected:"));
-    LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, NumJcts, "Selected:"));
+    LBL_PipeCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowPipes, PipeListState().NumPipes, "Selected:"));
+    LBL_JctCount.setCaption(CommonControls::GetSelectionCountText(LST_ShowJcts, JunctionsState().NumJcts, "Selected:"));
 }
 
 void SelectSpecialForm::listButton(ListBox& list, int index) {
@@ -212,7 +214,7 @@ void SelectSpecialForm::displayOption(bool pipes, int index) {
     ListBox& list = pipes ? LST_ShowPipes : LST_ShowJcts;
     if (index == 1) {
         CommonControls::RemoveUnselectedItems(list);
-    } else if (!Busy && (pipes ? NumPipes : NumJcts) > 0) {
+    } else if (!Busy && (pipes ? PipeListState().NumPipes : JunctionsState().NumJcts) > 0) {
         std::vector<int32_t> chosen;
         for (int i = 0; i < list.listCount(); ++i)
             if (list.selected(i)) chosen.push_back(list.itemData(i));
@@ -312,19 +314,19 @@ void WORKMOD::ShowSelectSpecialWindow() {
     form.Load();
     form.AllowOnlyObjType(0);
     for (int i = 0; i < form.LST_ShowPipes.listCount(); ++i)
-        if (Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected) form.LST_ShowPipes.setSelected(i, true);
+        if (PipeListState().Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected) form.LST_ShowPipes.setSelected(i, true);
     for (int i = 0; i < form.LST_ShowJcts.listCount(); ++i)
-        if (Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected) form.LST_ShowJcts.setSelected(i, true);
+        if (JunctionsState().Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected) form.LST_ShowJcts.setSelected(i, true);
     form.UpdateCountLabels();
     form.Show(vbModal, mainForm());
     if (!form.Cancelled) {
         // A list showing only the selected entries leaves the others deselected.
-        for (int16_t p = 1; p <= NumPipes; ++p) Pipes[static_cast<size_t>(p)].Selected = false;
-        for (int16_t j = 1; j <= NumJcts; ++j) Junctions[static_cast<size_t>(j)]->Selected = false;
+        for (int16_t p = 1; p <= PipeListState().NumPipes; ++p) PipeListState().Pipes[static_cast<size_t>(p)].Selected = false;
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->Selected = false;
         for (int i = 0; i < form.LST_ShowPipes.listCount(); ++i)
-            if (form.LST_ShowPipes.selected(i)) Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected = true;
+            if (form.LST_ShowPipes.selected(i)) PipeListState().Pipes[static_cast<size_t>(form.LST_ShowPipes.itemData(i))].Selected = true;
         for (int i = 0; i < form.LST_ShowJcts.listCount(); ++i)
-            if (form.LST_ShowJcts.selected(i)) Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected = true;
+            if (form.LST_ShowJcts.selected(i)) JunctionsState().Junctions[static_cast<size_t>(form.LST_ShowJcts.itemData(i))]->Selected = true;
         BuildSelectionLists();
         if (WorkspaceActions* actions = WorkspaceActionsLink::get()) actions->UpdateWorkspaceGraphics(0, 0, 0, true, false);
     }

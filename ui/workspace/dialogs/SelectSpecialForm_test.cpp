@@ -6,6 +6,7 @@
 #include "ui/workspace/dialogs/DialogsTestSupport.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "workspace/WorkspaceState.h"
+#include "files/FilesState.h"
 
 namespace select_special_test {
 
@@ -17,7 +18,7 @@ protected:
         for (int16_t n : {10, 20, 30, 40, 50}) addPipe(n, {{0, 0}, {100, 0}});
         for (int16_t n : {3, 1, 2}) addJct(n, 0, 0, 2);
     }
-    ~SelectSpecial() override { OutputControl.OutputExists = 0; }
+    ~SelectSpecial() override { FilesState().OutputControl.OutputExists = 0; }
     static std::vector<std::string> types(const SelectSpecialForm& form) {
         std::vector<std::string> texts;
         for (const ListEntry& entry : form.CMB_SelectionType.entries()) texts.push_back(entry.text);
@@ -71,7 +72,7 @@ TEST_F(SelectSpecial, SelectionTypesFollowTheModel) {
         EXPECT_EQ(form.CMB_SelectionType.listIndex(), 0);
         EXPECT_EQ(form.CMB_SelectionType.itemData(3), SelectSpecialForm::NumberRange);
     }
-    OutputControl.OutputExists = -1;
+    FilesState().OutputControl.OutputExists = -1;
     WORKMOD::WorkspaceState().Bookmarks.AddBookmark(10, 2);
     WORKMOD::WorkspaceState().GroupManager.AddGroup("North");
     SelectSpecialForm form;

@@ -23,6 +23,7 @@
 #include "ui/workspace/dialogs/DialogKeys.h"
 #include "ui/workspace/dialogs/SelectSpecialForm.h"
 #include "workspace/WorkspaceState.h"
+#include "model/junctions/JunctionsState.h"
 
 using namespace platform::ui;
 
@@ -100,8 +101,8 @@ WorkspaceDisplayForm::WorkspaceDisplayForm() : Form("WorkspaceDisplayForm", "Dis
         for (ListBox* list : {&LST_ShowPipes, &LST_ShowJcts}) list->setTabStops({9, 18, 27, 36, 56});
         ListPipeDisplayStates();
         ListJctDisplayStates();
-        LBL_TotalNum[0].setCaption(std::to_string(NumJcts));
-        LBL_TotalNum[1].setCaption(std::to_string(NumPipes));
+        LBL_TotalNum[0].setCaption(std::to_string(JunctionsState().NumJcts));
+        LBL_TotalNum[1].setCaption(std::to_string(PipeListState().NumPipes));
         updateShownLabels();
         CommonControls::CenterFormUpperThird(*this);
     });
@@ -128,7 +129,7 @@ void WorkspaceDisplayForm::ListPipeDisplayStates() {
     LST_ShowPipes.setListIndex(-1);
     shownPipes_ = 0;
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
-        const int16_t code = Pipes[static_cast<size_t>(LST_ShowPipes.itemData(i))].ShowOnWorkspace;
+        const int16_t code = PipeListState().Pipes[static_cast<size_t>(LST_ShowPipes.itemData(i))].ShowOnWorkspace;
         const int column = code == kShownAsIcon ? 0 : code == kNotShown ? 1 : -1;
         if (code == kShownAsIcon) ++shownPipes_;
         LST_ShowPipes.setList(i, markPrefix(column) + LST_ShowPipes.list(i));
@@ -140,7 +141,7 @@ void WorkspaceDisplayForm::ListJctDisplayStates() {
     LST_ShowJcts.setListIndex(-1);
     shownJcts_ = 0;
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i) {
-        const int16_t code = Junctions[static_cast<size_t>(LST_ShowJcts.itemData(i))]->ShowOnWorkspace;
+        const int16_t code = JunctionsState().Junctions[static_cast<size_t>(LST_ShowJcts.itemData(i))]->ShowOnWorkspace;
         const int column = code == kShownAsIcon ? 0 : code == kSolidBox ? 1 : code == kOutline ? 2 : code == kNotShown ? 3 : -1;
         if (code == kShownAsIcon) ++shownJcts_;
         LST_ShowJcts.setList(i, markPrefix(column) + LST_ShowJcts.list(i));
@@ -186,7 +187,7 @@ void WorkspaceDisplayForm::selectRows(bool pipes, int index) {
     if (index == 3) {
         for (int i = 0; i < list.listCount(); ++i) {
             const auto at = static_cast<size_t>(list.itemData(i));
-            list.setSelected(i, pipes ? Pipes[at].Selected : Junctions[at]->Selected);
+            list.setSelected(i, pipes ? PipeListState().Pipes[at].Selected : JunctionsState().Junctions[at]->Selected);
         }
         return;
     }
@@ -214,7 +215,7 @@ void WorkspaceDisplayForm::ok() {
     WorkspaceActions* a = actions();
     for (int i = 0; i < LST_ShowPipes.listCount(); ++i) {
         const auto p = static_cast<int16_t>(LST_ShowPipes.itemData(i));
-        CPipe& pipe = Pipes[static_cast<size_t>(p)];
+        CPipe& pipe = PipeListState().Pipes[static_cast<size_t>(p)];
         const int column = MarkColumn(LST_ShowPipes.list(i));
         if (column == 1 && pipe.ShowOnWorkspace != kNotShown) {
             pipe.ShowOnWorkspace = kNotShown;
@@ -226,7 +227,7 @@ void WorkspaceDisplayForm::ok() {
     }
     for (int i = 0; i < LST_ShowJcts.listCount(); ++i) {
         const auto j = static_cast<int16_t>(LST_ShowJcts.itemData(i));
-        CJctCommon& jct = *Junctions[static_cast<size_t>(j)];
+        CJctCommon& jct = *JunctionsState().Junctions[static_cast<size_t>(j)];
         const int16_t old = jct.ShowOnWorkspace;
         switch (MarkColumn(LST_ShowJcts.list(i))) {
         case 1:
@@ -454,7 +455,7 @@ void ScaleWSForm::ok() {
 std::pair<int, int> WORKMOD::GetPipeDialogSize() { return {11145, 8085}; }
 
 std::pair<int, int> WORKMOD::GetJctDialogSize(int16_t jctIndex) {
-    const int16_t type = jctIndex >= 1 && jctIndex <= NumJcts ? Junctions[static_cast<size_t>(jctIndex)]->JctType
+    const int16_t type = jctIndex >= 1 && jctIndex <= JunctionsState().NumJcts ? JunctionsState().Junctions[static_cast<size_t>(jctIndex)]->JctType
                                                                : int16_t{0};
     switch (type) {
     case 1: return {9720, 8025};
