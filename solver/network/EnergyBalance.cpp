@@ -49,6 +49,13 @@ bool checkEnergyBalanceJct(const NetworkRun& run, int32_t jct) {
     for (int16_t p : j.Pipes)
         if (p != 0 && found < 2) pipes[found++] = std::abs(p);
     if (found < 2) return true;
+    // A tank or a set pressure fixes its own state: two pipes that both leave it (or both enter it) each take that
+    // state at their own velocity and static pressure. With the generalized enthalpy's pressure term their ends'
+    // stagnation enthalpies then differ for good, by far more than the relative tolerance of an enthalpy near its
+    // reference's zero, and the outer iterations went on to their limit.
+    if ((j.Is(T::Tank) || j.Is(T::AssignedPressure)) &&
+        (!j.BalanceEnergy || GetPipeEndAtJunction(run.net, pipes[0], jct) == GetPipeEndAtJunction(run.net, pipes[1], jct)))
+        return true;
     double h[2];
     for (int i = 0; i < 2; ++i) {
         if (!run.net.Pipe(pipes[i]).PipeClosedBy.empty()) return true;
