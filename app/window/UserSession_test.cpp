@@ -532,8 +532,6 @@ struct Drawn {
     float left, top;
 };
 
-// The tanks stand at 100 and 90 psia: with tank 2 at 50 psia the run goes on for minutes without an end (in the batch
-// program too), a fault of the solve left for its own fix.
 TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrintsSavesAndFindsTheResultsAfterARestart) {
     ASSERT_TRUE(start({}));
     std::cout << "Screenshots of each step: " << shots_ << std::endl;
@@ -571,7 +569,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     // dialog only when nothing else is.
     clickOnAnEmptySpot();
     enterTankData(1, "100", "70");
-    enterTankData(2, "90", "70");
+    enterTankData(2, "50", "70");
     step("tank-data-entered");
     // Each pipe's length and diameter in its dialog, then the fluid.
     const PipeData pipeData[] = {{1500.0, 3.0}, {1000.0, 3.0}, {2500.0, 4.0}};
@@ -598,7 +596,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     step("output");
     // The closed form: the tanks' pressures at the ends of each path, isothermal at the tanks' temperature, methane
     // an ideal gas (R = 8314.462 / 16.043 J/kg K); the branch where the flows of pipes 1 and 2 are the same.
-    const double psi = 6894.757, p1 = 100.0 * psi, p2 = 90.0 * psi, temperature = (70.0 - 32.0) / 1.8 + 273.15;
+    const double psi = 6894.757, p1 = 100.0 * psi, p2 = 50.0 * psi, temperature = (70.0 - 32.0) / 1.8 + 273.15;
     const double gasConstant = 8314.462 / 16.043;
     const double branch = seriesJunctionPressure(p1, p2, pipeData[0], pipeData[1], gasConstant, temperature);
     const double lbm = 0.45359237;
@@ -625,7 +623,7 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     const double first = pressureAt(1), last = pressureAt(graph->GRA_Data.NumPoints());
     EXPECT_GT(first, last);
     EXPECT_NEAR(first, 100.0, 2.0);
-    EXPECT_NEAR(last, 90.0, 2.0);
+    EXPECT_NEAR(last, 50.0, 2.0);
     bool branchSeen = false;
     for (int point = 2; point < graph->GRA_Data.NumPoints(); ++point)
         branchSeen = branchSeen || std::abs(pressureAt(point) - branch / psi) < 0.02 * branch / psi;

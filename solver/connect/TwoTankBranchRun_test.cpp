@@ -8,6 +8,8 @@
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
+#include "fluids/FluidsState.h"
+#include "files/FilesState.h"
 
 #include <gtest/gtest.h>
 
@@ -56,8 +58,8 @@ TEST_P(TwoTankBranch, EndsWithTheIsothermalFlowsOfEachPipe) {
     const Leg legs[] = {{1, 3, 3.0 / 12.0, 1500.0}, {3, 2, 3.0 / 12.0, 1000.0}, {1, 2, 4.0 / 12.0, 2500.0}};
     auto methane = std::make_shared<CFluid>();
     methane->ParseData(kMethaneRecord);
-    SystemProperties.Fluids = {nullptr, methane};
-    SystemProperties.EnthalpyModel = GetParam().enthalpyModel;
+    FluidsState().SystemProperties.Fluids = {nullptr, methane};
+    FluidsState().SystemProperties.EnthalpyModel = GetParam().enthalpyModel;
     airTank(1, static_cast<float>(kTop)).Fluidname = "Methane";
     airTank(2, static_cast<float>(bottom)).Fluidname = "Methane";
     add(1, 3);
@@ -66,7 +68,7 @@ TEST_P(TwoTankBranch, EndsWithTheIsothermalFlowsOfEachPipe) {
         frictionPipe(p, leg.from, leg.to, leg.D, leg.L, static_cast<float>(kFriction));
     }
     // A bound on the run, so that a solve that cannot close fails the test instead of holding it.
-    SolutionControl.MaximumIterations = 500;
+    FilesState().SolutionControl.MaximumIterations = 500;
     const RunOutcome outcome = RunModel();
     ASSERT_TRUE(outcome.Ran);
     ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();

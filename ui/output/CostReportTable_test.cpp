@@ -8,7 +8,9 @@
 
 namespace {
 
-using namespace SOLVMOD;
+using SOLVMOD::CostReportTable;
+using SOLVMOD::GeneralOutputLists;
+using SOLVMOD::WriteCostReport;
 
 // Fills a report of the size asked, noting the orders it was given.
 class FakeCosts : public CostReportTable {
