@@ -181,7 +181,7 @@ TEST_F(InsulationList, AddedInsulationIsWrittenAndSelectedByName) {
         f.NumConstants[1] = 2;
         f.Constant(0, 1) = 0.02f;
         f.Constant(1, 1) = 0.0001f;
-        f.TAB_Data.setTab(0);
+        f.TAB_Data.setTab(1);  // the density stands on its own tab
         f.TXT_MaterialDensity.user().type("6");
         f.BTN_OK.user().click();
     });

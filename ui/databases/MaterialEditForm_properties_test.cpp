@@ -98,7 +98,7 @@ TEST_F(PropertyTab, SpecifiedPropertiesAreStoredOnTheMaterial) {
         f.NumConstants[1] = 2;
         f.Constant(0, 1) = 400.0f;
         f.Constant(1, 1) = -0.05f;
-        f.TAB_Data.setTab(0);
+        f.TAB_Data.setTab(1);  // the density stands on its own tab
         f.TXT_MaterialDensity.user().type("8900");
         f.CMB_MaterialDensityUnits.user().choose("kg/m3");
         f.BTN_OK.user().click();
