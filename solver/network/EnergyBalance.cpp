@@ -41,6 +41,15 @@ bool isTempSourceOtherThanBranch(const SetupNetwork& net, int32_t jct) {
     return false;
 }
 
+// A tank or a set pressure fixes its own state: two pipes that both leave it (or both enter it) each take that state
+// at their own velocity and static pressure. With the generalized enthalpy's pressure term their ends' stagnation
+// enthalpies then differ for good, by far more than the relative tolerance of an enthalpy near its reference's zero,
+// so such a junction (or one not asked to balance energy) keeps no balance between them.
+bool fixedStateKeepsNoBalance(const NetworkRun& run, const SetupJct& j, int32_t jct, int32_t p1, int32_t p2) {
+    return (j.Is(T::Tank) || j.Is(T::AssignedPressure)) &&
+           (!j.BalanceEnergy || GetPipeEndAtJunction(run.net, p1, jct) == GetPipeEndAtJunction(run.net, p2, jct));
+}
+
 // Both pipes of a two-pipe junction carry one stagnation enthalpy within the enthalpy tolerance.
 bool checkEnergyBalanceJct(const NetworkRun& run, int32_t jct) {
     const SetupJct& j = run.net.Jct(jct);
@@ -49,13 +58,7 @@ bool checkEnergyBalanceJct(const NetworkRun& run, int32_t jct) {
     for (int16_t p : j.Pipes)
         if (p != 0 && found < 2) pipes[found++] = std::abs(p);
     if (found < 2) return true;
-    // A tank or a set pressure fixes its own state: two pipes that both leave it (or both enter it) each take that
-    // state at their own velocity and static pressure. With the generalized enthalpy's pressure term their ends'
-    // stagnation enthalpies then differ for good, by far more than the relative tolerance of an enthalpy near its
-    // reference's zero, and the outer iterations went on to their limit.
-    if ((j.Is(T::Tank) || j.Is(T::AssignedPressure)) &&
-        (!j.BalanceEnergy || GetPipeEndAtJunction(run.net, pipes[0], jct) == GetPipeEndAtJunction(run.net, pipes[1], jct)))
-        return true;
+    if (fixedStateKeepsNoBalance(run, j, jct, pipes[0], pipes[1])) return true;
     double h[2];
     for (int i = 0; i < 2; ++i) {
         if (!run.net.Pipe(pipes[i]).PipeClosedBy.empty()) return true;
@@ -78,7 +81,7 @@ bool CheckEnergyBalanceJct(const NetworkRun& run, int32_t jct) {
     if (p1 < 1 || p2 < 1 || p1 > run.net.NumPipes() || p2 > run.net.NumPipes()) return true;
     if (!run.net.Pipe(p1).PipeClosedBy.empty() || !run.net.Pipe(p2).PipeClosedBy.empty()) return true;
     const int16_t e1 = GetPipeEndAtJunction(run.net, p1, jct), e2 = GetPipeEndAtJunction(run.net, p2, jct);
-    if ((j.Is(T::Tank) || j.Is(T::AssignedPressure)) && (!j.BalanceEnergy || e1 == e2)) return true;
+    if (fixedStateKeepsNoBalance(run, j, jct, p1, p2)) return true;
     if (run.flow.pipe(p2).HeatTransferModel == 1) return true;
     if (CommonNumbers::IsWithinRatio(run.flow.pipe(p1).OutputEnthalpyStag[e1], run.flow.pipe(p2).OutputEnthalpyStag[e2],
                                      0.999))
