@@ -35,6 +35,7 @@
 #include "solver/run/InfoWindow.h"
 #include "solver/run/RunPreparation.h"
 #include "solver/run/RunServices.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/JunctionRoles.h"
@@ -80,12 +81,6 @@ std::vector<PressureLevel> levels(const FluidComponentData::PressureTable& table
 
 // A tolerance the user left unused stays unused; the solve compares against 1e30.
 double solverTolerance(float value) { return value >= kToleranceNotUsed ? 1e30 : static_cast<double>(value); }
-
-SetupNetwork& net() { return Network(); }
-// The current run's parts for the network solve: the connection is installed once for the program and serves
-// whichever run is current.
-NetworkRun solveRun() { return CurrentNetworkRun(); }
-RunSetupParts setupRun() { return CurrentRunSetupParts(); }
 
 // The Mach number at which a march stops a pipe as choked, as the solve marches.
 constexpr float kMarchMachLimit = 0.99f;
@@ -182,14 +177,14 @@ HeatExchangerData heatExchangerOf(const CJctHeatExch& hex) {
 }
 
 // The boundary states the set-up gave the model's junctions, as the solve's junction states.
-void copyJunctionStatesToSolver() {
-    NetworkSolveData& d = NetSolve();
-    const JunctionSolverTables& tables = solveRun().tables;
-    for (int32_t j = 1; j <= net().NumJcts() && static_cast<size_t>(j) < d.Jcts.size(); ++j) {
+void copyJunctionStatesToSolver(const NetworkRun& run) {
+    NetworkSolveData& d = run.solve;
+    const JunctionSolverTables& tables = run.tables;
+    for (int32_t j = 1; j <= run.net.NumJcts() && static_cast<size_t>(j) < d.Jcts.size(); ++j) {
         const CJctCommon* jct = modelJunction(j);
         if (!jct) continue;
         SolverJct& s = d.Jcts[static_cast<size_t>(j)];
-        SetupJct& setup = net().Jct(j);
+        SetupJct& setup = run.net.Jct(j);
         s.OutputTemperatureStag = jct->OutputTemperatureStag;
         s.OutputTemperatureStatic = jct->OutputTemperatureStatic;
         s.OutputPressureStatic = jct->OutputPressureStatic;
@@ -198,7 +193,7 @@ void copyJunctionStatesToSolver() {
         if (jct->NumOutputConcs() > 0) {
             s.OutputConc.assign(std::max(s.OutputConc.size(), static_cast<size_t>(jct->NumOutputConcs()) + 1), 0.0);
             for (int16_t k = 1; k <= jct->NumOutputConcs(); ++k) s.OutputConc[static_cast<size_t>(k)] = jct->OutputConc(k);
-            const double R = MixtureGasConstant(solveRun(), s.OutputConc);
+            const double R = MixtureGasConstant(run, s.OutputConc);
             if (R > 0.0) s.OutputRg = R;
         }
         // Without this the solve holds every set pressure as a stagnation pressure, whatever the junction says.
@@ -220,8 +215,8 @@ void copyJunctionStatesToSolver() {
                                                            : 0.0;
         if (const auto* c = dynamic_cast<const CJctCompressor*>(jct->SpecificJunctionType()))
             s.Compressor = compressorMachineOf(*jct, *c,
-                                               static_cast<size_t>(j) < solveRun().losses.Jcts.size()
-                                                   ? &solveRun().losses.Jcts[static_cast<size_t>(j)].JctLossCoefficients
+                                               static_cast<size_t>(j) < run.losses.Jcts.size()
+                                                   ? &run.losses.Jcts[static_cast<size_t>(j)].JctLossCoefficients
                                                    : nullptr);
         if (const auto* hex = dynamic_cast<const CJctHeatExch*>(jct->SpecificJunctionType()))
             s.HeatExchanger = heatExchangerOf(*hex);
@@ -269,6 +264,12 @@ CheckValue boundaryTemperature(float value, const std::string& units) {
 }
 
 }  // namespace
+
+ConnectionRun ConnectionRunOf(RunState& run) { return ConnectionRun{run.solveParts(), run.setupParts(), run.connection()}; }
+
+ConnectionRun CurrentConnectionRun() {
+    return ConnectionRun{CurrentNetworkRun(), CurrentRunSetupParts(), ConnectionRecord()};
+}
 
 FluidComponent SolverFluidComponent(const FluidComponentData& data) {
     FluidComponent c;
@@ -469,13 +470,13 @@ RunCheckModel ModelNetworkSolver::CheckData() {
     return model;
 }
 
-void ModelNetworkSolver::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(setupRun()); }
+void RunModelConnection::SetGravitationalConstant() { SOLVMOD::SetGravitationalConstant(run_.setup); }
 
-void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
+void RunModelConnection::SetupInitialSolverData(int16_t kind, bool clearMessages) {
     // The first step of every run: the junction set-ups read the pipes' flows (a valve's inlet side), and a run
     // must not read an earlier run's or a restored archive's as its own.
     ClearModelPipeResults();
-    SOLVMOD::SetupInitialSolverData(setupRun(), kind, clearMessages);
+    SOLVMOD::SetupInitialSolverData(run_.setup, kind, clearMessages);
 }
 
 void ModelNetworkSolver::ResetPipeIDandArea() {
@@ -483,57 +484,57 @@ void ModelNetworkSolver::ResetPipeIDandArea() {
         PipeListState().Pipes[static_cast<size_t>(p)].ResetPipeIDandArea();
 }
 
-int16_t ModelNetworkSolver::SetupModel(bool showSummary) {
+int16_t RunModelConnection::SetupModel(bool showSummary) {
     // Nothing derived from an earlier run's solution may be read as this run's.
     ClearSolvedResults();
     // The set-up already works with this run's settings, even when it fails; it may change the record (the
     // concentration balance), so they are copied again once it is done.
-    Flow().Settings = FlowSettingsFrom(FilesState().SolutionControl, programSettings_);
-    ModelConnectionRecord& run = ConnectionRecord();
-    run.Input = RunSetupInputFromSystem(setupRun(), FilesState().SolutionControl);
-    run.State = RunSetupState{};
+    run_.flow.Settings = FlowSettingsFrom(FilesState().SolutionControl, program_);
+    ModelConnectionRecord& record = run_.record;
+    record.Input = RunSetupInputFromSystem(run_.setup, FilesState().SolutionControl);
+    record.State = RunSetupState{};
     // A fresh conductivity table of the layers whose data come from a material or an insulation; a pipe with
     // general heat transfer but no conductivity units becomes adiabatic here, before the set-up reads it.
     PipesState().MatInsThermalProps.SetupObj();
-    const int32_t status = SOLVMOD::SetupModel(setupRun(), true, showSummary, true, run.Input, FilesState().SolutionControl, TolerancePreferences{},
-                                               run.Tolerances, run.State);
-    Flow().SolverStatus = status;
+    const int32_t status = SOLVMOD::SetupModel(run_.setup, true, showSummary, true, record.Input, FilesState().SolutionControl, TolerancePreferences{},
+                                               record.Tolerances, record.State);
+    run_.flow.SolverStatus = status;
     if (status != 0) return static_cast<int16_t>(status);
-    LoadSolverPipesFromModel(solveRun());
-    Flow().FluidComponentData.assign(1, FluidComponent{});
-    for (const FluidComponentData& c : run.State.Components) Flow().FluidComponentData.push_back(SolverFluidComponent(c));
-    Flow().Settings = FlowSettingsFrom(FilesState().SolutionControl, programSettings_);
-    SetSolverPropertyLimits(solveRun());
-    NetSolve().Settings = NetworkSettingsFrom(FilesState().SolutionControl, run.Tolerances);
-    NetSolve().CheckRelaxResistance = programSettings_.CheckRelaxResistance;
-    NetSolve().ResistanceTol = programSettings_.ResistanceTol;
+    LoadSolverPipesFromModel(run_);
+    run_.flow.FluidComponentData.assign(1, FluidComponent{});
+    for (const FluidComponentData& c : record.State.Components) run_.flow.FluidComponentData.push_back(SolverFluidComponent(c));
+    run_.flow.Settings = FlowSettingsFrom(FilesState().SolutionControl, program_);
+    SetSolverPropertyLimits(run_);
+    run_.solve.Settings = NetworkSettingsFrom(FilesState().SolutionControl, record.Tolerances);
+    run_.solve.CheckRelaxResistance = program_.CheckRelaxResistance;
+    run_.solve.ResistanceTol = program_.ResistanceTol;
     return 0;
 }
 
-int16_t ModelNetworkSolver::ShowSolutionControlValues() {
-    SetupNetwork& n = net();
-    NetworkSolveData& d = NetSolve();
-    FlowSolverData& f = Flow();
-    const SolverTolerances keptTolerances = ConnectionRecord().Tolerances;
+int16_t RunModelConnection::ShowSolutionControlValues() {
+    SetupNetwork& n = run_.net;
+    NetworkSolveData& d = run_.solve;
+    FlowSolverData& f = run_.flow;
+    const SolverTolerances keptTolerances = run_.record.Tolerances;
     const NetworkSolveSettings keptSettings = d.Settings;
     const FlowRunSettings keptFlow = f.Settings;
     const int32_t keptSavedMethod = d.SavedSolutionMethod;
     const int32_t runStatus = f.SolverStatus;
 
     RunSetupState check;
-    SOLVMOD::SetupSolverTolerances(FilesState().SolutionControl, TolerancePreferences{}, n, ConnectionRecord().Tolerances, check);
+    SOLVMOD::SetupSolverTolerances(FilesState().SolutionControl, TolerancePreferences{}, n, run_.record.Tolerances, check);
     int16_t status = static_cast<int16_t>(check.SolverStatus);
     if (status == 0) {
         // The model's pipes take the set-up's sections, as at the start of the run.
         for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
             PipeListState().Pipes[static_cast<size_t>(p)].NumCompSections = n.Pipe(p).NumCompSections;
-        f.Settings = FlowSettingsFrom(FilesState().SolutionControl, programSettings_);
+        f.Settings = FlowSettingsFrom(FilesState().SolutionControl, program_);
         f.Settings.ConcentrationBalance = keptFlow.ConcentrationBalance;
-        d.Settings = NetworkSettingsFrom(FilesState().SolutionControl, ConnectionRecord().Tolerances);
+        d.Settings = NetworkSettingsFrom(FilesState().SolutionControl, run_.record.Tolerances);
         d.Settings.ConcentrationBalance = keptSettings.ConcentrationBalance;
         // The sections are those of the method chosen, as at the start of the run.
         f.SolverStatus = 0;
-        SOLVMOD::SetupSolverTolerances(solveRun());
+        SOLVMOD::SetupSolverTolerances(run_);
         status = static_cast<int16_t>(f.SolverStatus);
         // A solve that paused in its lumped start goes on as method 6 and then marches with the method now chosen.
         if (status == 0 && keptSavedMethod >= 0) {
@@ -546,25 +547,25 @@ int16_t ModelNetworkSolver::ShowSolutionControlValues() {
         }
     }
     if (status != 0) {
-        ConnectionRecord().Tolerances = keptTolerances;
+        run_.record.Tolerances = keptTolerances;
         d.Settings = keptSettings;
         f.Settings = keptFlow;
         d.SavedSolutionMethod = keptSavedMethod;
         if (keptSavedMethod >= 0) f.Settings.Method = static_cast<int16_t>(keptSavedMethod);
         f.SolverStatus = 0;
-        SOLVMOD::SetupSolverTolerances(solveRun());
+        SOLVMOD::SetupSolverTolerances(run_);
         f.Settings.Method = keptFlow.Method;
     }
     f.SolverStatus = runStatus;
     return status;
 }
 
-bool ModelNetworkSolver::CheckReliefValvePaths(bool) { return SOLVMOD::CheckReliefValvePaths(net()); }
+bool RunModelConnection::CheckReliefValvePaths() { return SOLVMOD::CheckReliefValvePaths(run_.net); }
 
-bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
+bool RunModelConnection::CheckUndefinedPressures(bool interactive) {
     bool shown = false;
     const size_t rowsBefore = RunReport::RecordedReferencePressureRows().size();
-    if (SOLVMOD::CheckUndefinedPressures(net(), interactive, shown, false, false)) return true;
+    if (SOLVMOD::CheckUndefinedPressures(run_.net, interactive, shown, false, false)) return true;
     if (FoundationState().BatchMode) {
         // The Reference Pressure Needed window waits for nobody in a batch: the reason, with the junctions and the
         // sides that lack a pressure, goes to the batch log, or the item would fail without a word.
@@ -576,32 +577,32 @@ bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
     return false;
 }
 
-int16_t ModelNetworkSolver::SetupTablesForRestoredResults() {
+int16_t RunModelConnection::SetupTablesForRestoredResults() {
     const int16_t status = SetupModel(false);
     if (status != 0) return status;
-    ResetNetworkSolveData(solveRun());
-    copyJunctionStatesToSolver();
+    ResetNetworkSolveData(run_);
+    copyJunctionStatesToSolver(run_);
     // The General section's checks compare the run's relaxation with its tolerances in solver units.
-    SOLVMOD::SetupSolverTolerances(solveRun());
-    return static_cast<int16_t>(Flow().SolverStatus);
+    SOLVMOD::SetupSolverTolerances(run_);
+    return static_cast<int16_t>(run_.flow.SolverStatus);
 }
 
-int16_t ModelNetworkSolver::InitializeModel(bool showMessages) {
-    Flow().SolverStatus = 0;
-    ResetNetworkSolveData(solveRun());
+int16_t RunModelConnection::InitializeModel(bool showMessages) {
+    run_.flow.SolverStatus = 0;
+    ResetNetworkSolveData(run_);
     // The set-up found the junctions that may change state after a solve; without this the solve never asks.
-    NetSolve().SpecialStatesPossible = solveRun().tables.SpecialStatesPossible;
-    copyJunctionStatesToSolver();
-    SOLVMOD::SetupSolverTolerances(solveRun());
-    if (Flow().SolverStatus == 0) SOLVMOD::InitializeModel(solveRun(), showMessages);
+    run_.solve.SpecialStatesPossible = run_.tables.SpecialStatesPossible;
+    copyJunctionStatesToSolver(run_);
+    SOLVMOD::SetupSolverTolerances(run_);
+    if (run_.flow.SolverStatus == 0) SOLVMOD::InitializeModel(run_, showMessages);
     // Before the first solve: discharge resistances at the initial state, the junctions' loss data from their
     // raw data sets, and every pipe's fittings loss times its loss design factor.
-    if (Flow().SolverStatus == 0) ApplyPipeLossDesignFactors(solveRun());
-    return static_cast<int16_t>(Flow().SolverStatus);
+    if (run_.flow.SolverStatus == 0) ApplyPipeLossDesignFactors(run_);
+    return static_cast<int16_t>(run_.flow.SolverStatus);
 }
 
-void ModelNetworkSolver::SetupLegs() {
-    SetupNetwork& n = net();
+void RunModelConnection::SetupLegs() {
+    SetupNetwork& n = run_.net;
     SetLegTypes(n);
     // Setting the leg types clears the flow groups.
     AssignLegFlowGroups(n);
@@ -616,15 +617,15 @@ void ModelNetworkSolver::SetupLegs() {
         if (const CJctCommon* model = modelJunction(j)) fluidNames[static_cast<size_t>(j)] = fluidOf(*model);
     }
     const bool balance = CheckConcentrationBalance(n, FilesState().SolutionControl.ConcentrationBalance, supplies, fluidNames);
-    NetSolve().Settings.ConcentrationBalance = balance;
-    Flow().Settings.ConcentrationBalance = balance;
+    run_.solve.Settings.ConcentrationBalance = balance;
+    run_.flow.Settings.ConcentrationBalance = balance;
 }
 
-void ModelNetworkSolver::RebuildLegs() {
-    SetupNetwork& n = net();
+void RunModelConnection::RebuildLegs() {
+    SetupNetwork& n = run_.net;
     legFlowsFromPipeFlows(n);
     // The pipes are marched with the losses of the model as it stands now.
-    ApplyPipeLossDesignFactors(solveRun());
+    ApplyPipeLossDesignFactors(run_);
     // Every pipe of a flowing leg is marched alone at its leg's flow, so its results along its length are those
     // of the flows restored rather than of whatever the last attempt left in it.
     for (int32_t L = 1; L <= n.NumLegs(); ++L) {
@@ -632,60 +633,60 @@ void ModelNetworkSolver::RebuildLegs() {
         if (leg.FlowLeg == 0.0) continue;
         for (int32_t i = 1; i <= leg.NumPipes(); ++i) {
             const int16_t pipe = leg.PipeIndex(i);
-            if (pipe < 1 || pipe > n.NumPipes() || static_cast<size_t>(pipe) >= Flow().Pipes.size()) continue;
+            if (pipe < 1 || pipe > n.NumPipes() || static_cast<size_t>(pipe) >= run_.flow.Pipes.size()) continue;
             double endP0 = 0.0;
             bool choked = false;
             int32_t alone = -pipe;
-            MarchLeg(solveRun(), L, leg.FlowLeg, endP0, choked, alone, kMarchMachLimit);
+            MarchLeg(run_, L, leg.FlowLeg, endP0, choked, alone, kMarchMachLimit);
         }
     }
-    SOLVMOD::SetJctSolutionStatus(solveRun());
+    SOLVMOD::SetJctSolutionStatus(run_);
 }
 
-void ModelNetworkSolver::SortObjectIndicesByNumber() { SOLVMOD::SortObjectIndicesByNumber(net()); }
+void RunModelConnection::SortObjectIndicesByNumber() { SOLVMOD::SortObjectIndicesByNumber(run_.net); }
 
-void ModelNetworkSolver::ClearRunData() {
-    NetSolve().IterationHistoryIndex = 0;
-    NetSolve().TotalIterations = NetSolve().TotalPressureIterations = 0;
-    NetSolve().TotalEnergyIterations = NetSolve().TotalConcIterations = 0;
-    Flow().SolverStatus = 0;
+void RunModelConnection::ClearRunData() {
+    run_.solve.IterationHistoryIndex = 0;
+    run_.solve.TotalIterations = run_.solve.TotalPressureIterations = 0;
+    run_.solve.TotalEnergyIterations = run_.solve.TotalConcIterations = 0;
+    run_.flow.SolverStatus = 0;
     if (SOLVMOD::RunOptimizer* optimizer = Link<SOLVMOD::RunOptimizer>::get()) optimizer->ClearOptimizerArrays();
 }
 
-void ModelNetworkSolver::ResetValveStates(bool clearClosedBy) { SOLVMOD::ResetValveStates(net(), clearClosedBy); }
+void RunModelConnection::ResetValveStates(bool clearClosedBy) { SOLVMOD::ResetValveStates(run_.net, clearClosedBy); }
 
-void ModelNetworkSolver::ResetRelaxation(bool) { SOLVMOD::ResetRelaxation(solveRun(), false); }
+void RunModelConnection::ResetRelaxation() { SOLVMOD::ResetRelaxation(run_, false); }
 
-void ModelNetworkSolver::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(solveRun()); }
+void RunModelConnection::ResetChokeStatus() { SOLVMOD::ResetChokeStatus(run_); }
 
-void ModelNetworkSolver::ApplySetPressuresToJcts() { SOLVMOD::ApplySetPressuresToJcts(net()); }
+void RunModelConnection::ApplySetPressuresToJcts() { SOLVMOD::ApplySetPressuresToJcts(run_.net); }
 
-int16_t ModelNetworkSolver::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+int16_t RunModelConnection::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
                                          int16_t& specialState) {
     int32_t m = mode;
-    SOLVMOD::SolveNetwork(solveRun(), m, quietFailure, text, timeStep, &specialState);
+    SOLVMOD::SolveNetwork(run_, m, quietFailure, text, timeStep, &specialState);
     // The output of a solve that failed shows where it stopped, for finding the fault: its derived values are
     // those of that state. A converged run makes them when its results are handed back.
-    if (Flow().SolverStatus != 0) ComputeSolvedResults(solveRun());
-    return static_cast<int16_t>(Flow().SolverStatus);
+    if (run_.flow.SolverStatus != 0) ComputeSolvedResults(run_);
+    return static_cast<int16_t>(run_.flow.SolverStatus);
 }
 
-bool ModelNetworkSolver::HasChokedLeg() {
-    for (int32_t l = 1; l <= net().NumLegs(); ++l)
-        if (net().Leg(l).ChokeStatus == static_cast<int32_t>(LegChokeStatus::ChokeExceed)) return true;
+bool RunModelConnection::HasChokedLeg() {
+    for (int32_t l = 1; l <= run_.net.NumLegs(); ++l)
+        if (run_.net.Leg(l).ChokeStatus == static_cast<int32_t>(LegChokeStatus::ChokeExceed)) return true;
     return false;
 }
 
 // The solve leaves every pipe's end states in the solver pipes; the model's copy is made when the results are
 // handed back. The values derived from the solution are made here too, before the results file is written, so
 // that the file, the output text and the Output window read the same numbers.
-void ModelNetworkSolver::ComputePipeEndStateArrays() {
-    StoreSetupNetworkToModel(net());
+void RunModelConnection::ComputePipeEndStateArrays() {
+    StoreSetupNetworkToModel(run_.net);
     // A pipe's solution status is the network's last word on it: the copy the solver pipe took when the run was
     // set up is stale once a special state (a relief valve that opened, a valve that closed) changed it.
-    for (int32_t p = 1; p <= net().NumPipes() && static_cast<size_t>(p) < Flow().Pipes.size(); ++p)
-        Flow().Pipes[static_cast<size_t>(p)].SolutionStatus = net().Pipe(p).SolutionStatus;
-    ComputeSolvedResults(solveRun());
+    for (int32_t p = 1; p <= run_.net.NumPipes() && static_cast<size_t>(p) < run_.flow.Pipes.size(); ++p)
+        run_.flow.Pipes[static_cast<size_t>(p)].SolutionStatus = run_.net.Pipe(p).SolutionStatus;
+    ComputeSolvedResults(run_);
 }
 
 namespace {
@@ -745,9 +746,9 @@ constexpr int16_t kModelFlowTypeOffset = 1;
 
 }  // namespace
 
-void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
+void RunModelConnection::TransferResultsToInitialGuesses(int16_t flag) {
     // The run's network is made from the model in order: its object i is the model's object i.
-    const SetupNetwork& n = net();
+    const SetupNetwork& n = run_.net;
     PreferredUnitTransfer preferences;
     const bool volumetric = preferences.VolumetricFlowPreferred();
     std::vector<TransferPipe> pipes;
@@ -756,7 +757,7 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
         TransferPipe t;
         t.SolvedFlow = n.Pipe(i).OutputFlowPipe;
         constexpr int16_t kInlet = 1;
-        if (volumetric) t.PipeEndDensity = SOLVMOD::GetPipeEndDensity(solveRun(), i, kInlet, SOLVMOD::kNoFlowGiven);
+        if (volumetric) t.PipeEndDensity = SOLVMOD::GetPipeEndDensity(run_, i, kInlet, SOLVMOD::kNoFlowGiven);
         pipes.push_back(t);
         modelPipes.push_back(&PipeListState().Pipes[static_cast<size_t>(i)]);
     }
@@ -770,8 +771,8 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
         t.InitialPressureUnit = jct->InitialPressureUnits;
         t.InitialPressure = jct->InitialPressure;
         t.SolvedPressureStag = n.Jct(i).OutputPressureStag;
-        t.SolvedTemperatureStag = static_cast<size_t>(i) < NetSolve().Jcts.size()
-                                      ? NetSolve().Jcts[static_cast<size_t>(i)].OutputTemperatureStag
+        t.SolvedTemperatureStag = static_cast<size_t>(i) < run_.solve.Jcts.size()
+                                      ? run_.solve.Jcts[static_cast<size_t>(i)].OutputTemperatureStag
                                       : jct->OutputTemperatureStag;
         junctions.push_back(t);
         modelJunctions.push_back(jct);
@@ -794,35 +795,37 @@ void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
     }
 }
 
-void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) {
-    SetupLossDataFromRawData(setupRun(), static_cast<int16_t>(junction), true, false);
+void RunModelConnection::ReapplyJunctionData(int32_t junction) {
+    SetupLossDataFromRawData(run_.setup, static_cast<int16_t>(junction), true, false);
 }
 namespace {
 
-void keepSolvedValues(SetupNetwork& n, std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions,
+void keepSolvedValues(const NetworkRun& run, std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions,
                       std::vector<ModelConnectionRecord::KeptPipe>& keptPipes) {
+    SetupNetwork& n = run.net;
     keptJunctions.assign(static_cast<size_t>(n.NumJcts()) + 1, ModelConnectionRecord::KeptJunction{});
     for (int32_t j = 1; j <= n.NumJcts(); ++j) {
         keptJunctions[static_cast<size_t>(j)].PressureStag = n.Jct(j).OutputPressureStag;
-        if (static_cast<size_t>(j) < NetSolve().Jcts.size())
-            keptJunctions[static_cast<size_t>(j)].State = NetSolve().Jcts[static_cast<size_t>(j)];
+        if (static_cast<size_t>(j) < run.solve.Jcts.size())
+            keptJunctions[static_cast<size_t>(j)].State = run.solve.Jcts[static_cast<size_t>(j)];
     }
     keptPipes.assign(static_cast<size_t>(n.NumPipes()) + 1, ModelConnectionRecord::KeptPipe{});
     for (int32_t p = 1; p <= n.NumPipes(); ++p) {
         keptPipes[static_cast<size_t>(p)].Flow = n.Pipe(p).OutputFlowPipe;
-        if (static_cast<size_t>(p) < Flow().Pipes.size())
-            keptPipes[static_cast<size_t>(p)].State = Flow().Pipes[static_cast<size_t>(p)];
+        if (static_cast<size_t>(p) < run.flow.Pipes.size())
+            keptPipes[static_cast<size_t>(p)].State = run.flow.Pipes[static_cast<size_t>(p)];
     }
 }
 
-void takeBackSolvedValues(SetupNetwork& n, const std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions,
+void takeBackSolvedValues(const NetworkRun& run, const std::vector<ModelConnectionRecord::KeptJunction>& keptJunctions,
                           const std::vector<ModelConnectionRecord::KeptPipe>& keptPipes) {
+    SetupNetwork& n = run.net;
     // Only the solved values come back: the trial's own input (design variables, geometry) stays.
     for (int32_t j = 1; j <= n.NumJcts() && static_cast<size_t>(j) < keptJunctions.size(); ++j) {
         const ModelConnectionRecord::KeptJunction& kept = keptJunctions[static_cast<size_t>(j)];
         n.Jct(j).OutputPressureStag = kept.PressureStag;
-        if (static_cast<size_t>(j) >= NetSolve().Jcts.size()) continue;
-        SolverJct& s = NetSolve().Jcts[static_cast<size_t>(j)];
+        if (static_cast<size_t>(j) >= run.solve.Jcts.size()) continue;
+        SolverJct& s = run.solve.Jcts[static_cast<size_t>(j)];
         s.OutputTemperatureStag = kept.State.OutputTemperatureStag;
         s.OutputEnthalpyStag = kept.State.OutputEnthalpyStag;
         s.OutputPressureStatic = kept.State.OutputPressureStatic;
@@ -833,8 +836,8 @@ void takeBackSolvedValues(SetupNetwork& n, const std::vector<ModelConnectionReco
     for (int32_t p = 1; p <= n.NumPipes() && static_cast<size_t>(p) < keptPipes.size(); ++p) {
         const ModelConnectionRecord::KeptPipe& kept = keptPipes[static_cast<size_t>(p)];
         n.Pipe(p).OutputFlowPipe = kept.Flow;
-        if (static_cast<size_t>(p) >= Flow().Pipes.size()) continue;
-        SolverPipe& s = Flow().Pipes[static_cast<size_t>(p)];
+        if (static_cast<size_t>(p) >= run.flow.Pipes.size()) continue;
+        SolverPipe& s = run.flow.Pipes[static_cast<size_t>(p)];
         const SolverPipe& k = kept.State;
         s.OutputFlowPipe = k.OutputFlowPipe;
         s.OutputPressureStag = k.OutputPressureStag;
@@ -854,38 +857,77 @@ void takeBackSolvedValues(SetupNetwork& n, const std::vector<ModelConnectionReco
 
 }  // namespace
 
-void ModelNetworkSolver::SaveAllRecentOutput() {
-    keepSolvedValues(net(), ConnectionRecord().KeptJunctions, ConnectionRecord().KeptPipes);
+void RunModelConnection::SaveAllRecentOutput() {
+    keepSolvedValues(run_, run_.record.KeptJunctions, run_.record.KeptPipes);
 }
 
-void ModelNetworkSolver::RestoreAllRecentOutput() {
-    takeBackSolvedValues(net(), ConnectionRecord().KeptJunctions, ConnectionRecord().KeptPipes);
+void RunModelConnection::RestoreAllRecentOutput() {
+    takeBackSolvedValues(run_, run_.record.KeptJunctions, run_.record.KeptPipes);
 }
 
-void ModelNetworkSolver::SaveTrialStart() {
-    keepSolvedValues(net(), ConnectionRecord().StartJunctions, ConnectionRecord().StartPipes);
+void RunModelConnection::SaveTrialStart() {
+    keepSolvedValues(run_, run_.record.StartJunctions, run_.record.StartPipes);
 }
 
-void ModelNetworkSolver::RestoreTrialStart() {
-    takeBackSolvedValues(net(), ConnectionRecord().StartJunctions, ConnectionRecord().StartPipes);
+void RunModelConnection::RestoreTrialStart() {
+    takeBackSolvedValues(run_, run_.record.StartJunctions, run_.record.StartPipes);
 }
 
-void ModelNetworkSolver::AllocateIterationHistory() {
-    NetSolve().IterationHistory.assign(kIterationHistorySize, IterationHistoryRecord{});
-    NetSolve().IterationHistoryIndex = 0;
+void RunModelConnection::AllocateIterationHistory() {
+    run_.solve.IterationHistory.assign(kIterationHistorySize, IterationHistoryRecord{});
+    run_.solve.IterationHistoryIndex = 0;
 }
 
-void ModelNetworkSolver::EraseIterationHistory() {
-    NetSolve().IterationHistory.clear();
-    NetSolve().IterationHistoryIndex = 0;
+void RunModelConnection::EraseIterationHistory() {
+    run_.solve.IterationHistory.clear();
+    run_.solve.IterationHistoryIndex = 0;
 }
 
-void ModelNetworkSolver::RestoreSolutionMethod() {
-    if (NetSolve().SavedSolutionMethod >= 0) {
-        Flow().Settings.Method = static_cast<int16_t>(NetSolve().SavedSolutionMethod);
-        NetSolve().SavedSolutionMethod = -1;
+void RunModelConnection::RestoreSolutionMethod() {
+    if (run_.solve.SavedSolutionMethod >= 0) {
+        run_.flow.Settings.Method = static_cast<int16_t>(run_.solve.SavedSolutionMethod);
+        run_.solve.SavedSolutionMethod = -1;
     }
 }
+
+// The installed link serves whichever run is current: each call hands that run's parts to the connection's work.
+void ModelNetworkSolver::SetGravitationalConstant() { current().SetGravitationalConstant(); }
+void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
+    current().SetupInitialSolverData(kind, clearMessages);
+}
+int16_t ModelNetworkSolver::SetupModel(bool showSummary) { return current().SetupModel(showSummary); }
+bool ModelNetworkSolver::CheckReliefValvePaths(bool) { return current().CheckReliefValvePaths(); }
+bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
+    return current().CheckUndefinedPressures(interactive);
+}
+int16_t ModelNetworkSolver::InitializeModel(bool showMessages) { return current().InitializeModel(showMessages); }
+void ModelNetworkSolver::SetupLegs() { current().SetupLegs(); }
+void ModelNetworkSolver::RebuildLegs() { current().RebuildLegs(); }
+void ModelNetworkSolver::SortObjectIndicesByNumber() { current().SortObjectIndicesByNumber(); }
+void ModelNetworkSolver::ClearRunData() { current().ClearRunData(); }
+void ModelNetworkSolver::ResetValveStates(bool clearClosedBy) { current().ResetValveStates(clearClosedBy); }
+void ModelNetworkSolver::ResetRelaxation(bool) { current().ResetRelaxation(); }
+void ModelNetworkSolver::ResetChokeStatus() { current().ResetChokeStatus(); }
+void ModelNetworkSolver::ApplySetPressuresToJcts() { current().ApplySetPressuresToJcts(); }
+int16_t ModelNetworkSolver::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+                                         int16_t& specialState) {
+    return current().SolveNetwork(mode, quietFailure, text, timeStep, specialState);
+}
+bool ModelNetworkSolver::HasChokedLeg() { return current().HasChokedLeg(); }
+void ModelNetworkSolver::ComputePipeEndStateArrays() { current().ComputePipeEndStateArrays(); }
+void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
+    current().TransferResultsToInitialGuesses(flag);
+}
+void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) { current().ReapplyJunctionData(junction); }
+void ModelNetworkSolver::SaveAllRecentOutput() { current().SaveAllRecentOutput(); }
+void ModelNetworkSolver::RestoreAllRecentOutput() { current().RestoreAllRecentOutput(); }
+void ModelNetworkSolver::SaveTrialStart() { current().SaveTrialStart(); }
+void ModelNetworkSolver::RestoreTrialStart() { current().RestoreTrialStart(); }
+void ModelNetworkSolver::AllocateIterationHistory() { current().AllocateIterationHistory(); }
+void ModelNetworkSolver::EraseIterationHistory() { current().EraseIterationHistory(); }
+void ModelNetworkSolver::RestoreSolutionMethod() { current().RestoreSolutionMethod(); }
+int16_t ModelNetworkSolver::ShowSolutionControlValues() { return current().ShowSolutionControlValues(); }
+int16_t ModelNetworkSolver::SetupTablesForRestoredResults() { return current().SetupTablesForRestoredResults(); }
 
 void ModelNetworkSolver::ExtendedModelCheck() { UpdateModelStatus(true, false, true); }
 

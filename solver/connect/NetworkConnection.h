@@ -15,6 +15,21 @@ struct SolutionControlRecord;
 
 namespace SOLVMOD {
 
+class RunState;
+
+// The parts of one run the model connection works on: the network solve's parts, the set-up's parts and the
+// connection's own record of the run (set-up outcome, tolerances, kept solutions).
+struct ConnectionRun : NetworkRun {
+    RunSetupParts setup;
+    ModelConnectionRecord& record;
+};
+
+// The connection's parts of a run value.
+ConnectionRun ConnectionRunOf(RunState& run);
+// The connection's parts of the run that is current (RunState::Use), for the installed network-solver link,
+// whose calls carry no run: the one place in the connection that asks which run is current.
+ConnectionRun CurrentConnectionRun();
+
 // A fluid of the set-up in the form the flow routines read.
 FluidComponent SolverFluidComponent(const FluidComponentData& data);
 
@@ -28,6 +43,48 @@ NetworkSolveSettings NetworkSettingsFrom(const SolutionControlRecord& control, c
 // The pre-run checks' view of a model junction (its position `index` in the junction list) and pipe.
 CheckJunction CheckJunctionFrom(const CJctCommon& jct, int16_t index);
 CheckPipe CheckPipeFrom(const CPipe& pipe);
+
+// The model connection's work for one run: handed the run's parts, it reaches the run through them alone, so two
+// runs can be set up and solved side by side. The installed link (ModelNetworkSolver) hands it the current run.
+class RunModelConnection {
+public:
+    RunModelConnection(const ConnectionRun& run, const ProgramSolverSettings& program) : run_(run), program_(program) {}
+
+    void SetGravitationalConstant();
+    void SetupInitialSolverData(int16_t kind, bool clearMessages);
+    int16_t SetupModel(bool showSummary);
+    bool CheckReliefValvePaths();
+    bool CheckUndefinedPressures(bool interactive);
+    int16_t InitializeModel(bool showMessages);
+    void SetupLegs();
+    void RebuildLegs();
+    void SortObjectIndicesByNumber();
+    void ClearRunData();
+    void ResetValveStates(bool clearClosedBy);
+    void ResetRelaxation();
+    void ResetChokeStatus();
+    void ApplySetPressuresToJcts();
+    int16_t SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+                         int16_t& specialState);
+    bool HasChokedLeg();
+    void ComputePipeEndStateArrays();
+    void TransferResultsToInitialGuesses(int16_t flag);
+    void ReapplyJunctionData(int32_t junction);
+    void SaveAllRecentOutput();
+    void RestoreAllRecentOutput();
+    void SaveTrialStart();
+    void RestoreTrialStart();
+    void AllocateIterationHistory();
+    void EraseIterationHistory();
+    void RestoreSolutionMethod();
+    // As ModelNetworkSolver::ShowSolutionControlValues and SetupTablesForRestoredResults, for this run.
+    int16_t ShowSolutionControlValues();
+    int16_t SetupTablesForRestoredResults();
+
+private:
+    ConnectionRun run_;
+    const ProgramSolverSettings& program_;
+};
 
 class ModelNetworkSolver final : public NetworkSolver {
 public:
@@ -80,8 +137,8 @@ public:
     int16_t SetupTablesForRestoredResults();
 
     // The set-up's last state (its message when it failed) and the tolerances it worked out.
-    const RunSetupState& SetupState() const { return ConnectionRecord().State; }
-    const SolverTolerances& Tolerances() const { return ConnectionRecord().Tolerances; }
+    const RunSetupState& SetupState() const { return CurrentConnectionRun().record.State; }
+    const SolverTolerances& Tolerances() const { return CurrentConnectionRun().record.Tolerances; }
 
     // The program's own switches of the flow routines, given to every run from now on.
     void SetProgramSettings(const ProgramSolverSettings& settings) { programSettings_ = settings; }
@@ -91,6 +148,8 @@ private:
     // The program's settings outlive every run: they come from the settings file at start-up. What a run sets up
     // and keeps is the run's own (ModelConnectionRecord).
     ProgramSolverSettings programSettings_;
+    // The current run's connection work: the link's calls carry no run.
+    RunModelConnection current() const { return RunModelConnection(CurrentConnectionRun(), programSettings_); }
 };
 
 }  // namespace SOLVMOD

@@ -23,6 +23,9 @@
 
 namespace SOLVMOD {
 
+// The connection is installed once for the program and called by the scenario's loading and archive, which hold
+// no run: each call works on the parts of the run that is current.
+
 void ScenarioSolverConnection::SetConnectionData() { SOLVMOD::SetConnectionData(0, 0); }
 
 std::string ScenarioSolverConnection::SetupModelForScenario() { return SOLVMOD::SetupModelForScenario(CurrentRunSetupParts()); }
@@ -86,7 +89,7 @@ void ScenarioSolverConnection::UpdateModelStatusTwice() {
     SOLVMOD::UpdateModelStatus(true, false, false);
 }
 
-void ScenarioSolverConnection::ClearLocalIterationFailures() { Flow().LocalIterationFailures.clear(); }
+void ScenarioSolverConnection::ClearLocalIterationFailures() { CurrentFlowRun().flow.LocalIterationFailures.clear(); }
 
 void ScenarioSolverConnection::SetupObjectiveOutput() {
     if (RunOptimizer* optimizer = Link<RunOptimizer>::get()) optimizer->SetupObjectiveOutput();
@@ -110,7 +113,8 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     // The output reads the solver's tables, which only a run fills: they are set up as for a run, the archive is
     // put back into the objects once more (the set-up clears the pipes' results, as a run's does) and the
     // objects' values go into the tables.
-    if (ModelNetworkSolver::Instance().SetupTablesForRestoredResults() != 0) {
+    const ConnectionRun parts = CurrentConnectionRun();
+    if (RunModelConnection(parts, ModelNetworkSolver::Instance().ProgramSettings()).SetupTablesForRestoredResults() != 0) {
         SetOutputExists(false);
         return;
     }
@@ -123,9 +127,8 @@ void ScenarioSolverConnection::GenerateOutput(bool restoring, bool, int32_t) {
     // messages with its warnings.
     const RunSummaryRecord& run = LastRunSummary();
     SpecialStateMessages = run.SpecialStateMessages;
-    if (run.LoweredFlowRelaxation > 0.0f) NetSolve().FlowRelaxSolver = run.LoweredFlowRelaxation;
-    if (run.LoweredFlowTolerance > 0.0f) NetSolve().FlowRelTolSolver = run.LoweredFlowTolerance;
-    const NetworkRun parts = CurrentNetworkRun();
+    if (run.LoweredFlowRelaxation > 0.0f) parts.solve.FlowRelaxSolver = run.LoweredFlowRelaxation;
+    if (run.LoweredFlowTolerance > 0.0f) parts.solve.FlowRelTolSolver = run.LoweredFlowTolerance;
     LoadModelResultsIntoSolver(parts);
     ComputeSolvedResults(parts);
     SetOutputExists(shell->GenerateRestoredOutput());
