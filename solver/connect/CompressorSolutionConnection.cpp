@@ -10,18 +10,22 @@
 
 namespace SOLVMOD {
 
+// The link is installed once for the program and called by the model's compressors, which hold no run: each call
+// reads the solution of the run that is current.
+
 int32_t CompressorSolutionConnection::JunctionIndexOf(const CJctCompressor& compressor) {
     for (size_t i = 1; i < JunctionsState().Junctions.size(); ++i)
         if (JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->SpecificJunctionType() == &compressor) return static_cast<int32_t>(i);
     return 0;
 }
 
-int32_t CompressorSolutionConnection::PipeIndexAt(const CJctCompressor& compressor, int16_t pipePosition) {
+int32_t CompressorSolutionConnection::PipeIndexAt(const FlowSolverData& flow, const CJctCompressor& compressor,
+                                                  int16_t pipePosition) {
     const int32_t jct = JunctionIndexOf(compressor);
     if (jct <= 0 || pipePosition < 1) return 0;
     const int32_t pipe = JunctionsState().Junctions[static_cast<size_t>(jct)]->PipeIndex(pipePosition);
     // A pipe beyond the solved ones has no result (the solver's table would answer with its first pipe).
-    if (pipe < 1 || pipe >= static_cast<int32_t>(Flow().Pipes.size())) return 0;
+    if (pipe < 1 || pipe >= static_cast<int32_t>(flow.Pipes.size())) return 0;
     return pipe;
 }
 
@@ -34,21 +38,24 @@ double CompressorSolutionConnection::GetCompressorIdealPower(const CJctCompresso
 }
 
 float CompressorSolutionConnection::PipeOutletDensity(const CJctCompressor& compressor, int16_t pipePosition) const {
-    const int32_t pipe = PipeIndexAt(compressor, pipePosition);
+    const FlowSolverData& flow = CurrentFlowRun().flow;
+    const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
     // The outlet end of either pipe: the machine's side of the suction pipe, the far side of the discharge pipe.
-    return pipe > 0 ? static_cast<float>(PipeAt(pipe).OutputRhoStatic[2]) : 0.0f;
+    return pipe > 0 ? static_cast<float>(flow.Pipes[static_cast<size_t>(pipe)].OutputRhoStatic[2]) : 0.0f;
 }
 
 double CompressorSolutionConnection::PipeFlow(const CJctCompressor& compressor, int16_t pipePosition) const {
-    const int32_t pipe = PipeIndexAt(compressor, pipePosition);
-    return pipe > 0 ? PipeAt(pipe).OutputFlowPipe : 0.0;
+    const FlowSolverData& flow = CurrentFlowRun().flow;
+    const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
+    return pipe > 0 ? flow.Pipes[static_cast<size_t>(pipe)].OutputFlowPipe : 0.0;
 }
 
 double CompressorSolutionConnection::PipeEndStagnationPressure(const CJctCompressor& compressor,
                                                                int16_t pipePosition, int16_t end) const {
-    const int32_t pipe = PipeIndexAt(compressor, pipePosition);
+    const FlowSolverData& flow = CurrentFlowRun().flow;
+    const int32_t pipe = PipeIndexAt(flow, compressor, pipePosition);
     if (pipe <= 0 || (end != 1 && end != 2)) return 0.0;
-    return PipeAt(pipe).OutputPressureStag[end];
+    return flow.Pipes[static_cast<size_t>(pipe)].OutputPressureStag[end];
 }
 
 }  // namespace SOLVMOD

@@ -7,6 +7,10 @@
 #include <cstdint>
 
 namespace SOLVMOD {
+struct FlowSolverData;
+}
+
+namespace SOLVMOD {
 
 class CompressorSolutionConnection final : public CompressorSolution {
 public:
@@ -18,9 +22,10 @@ public:
 
     // The junction index of the compressor in the junction list; 0 when it is in none.
     static int32_t JunctionIndexOf(const CJctCompressor& compressor);
-    // The solved pipe index of the compressor's pipe at a position (1 suction, 2 discharge); 0 when there is
-    // no such pipe or no solved pipe of that index.
-    static int32_t PipeIndexAt(const CJctCompressor& compressor, int16_t pipePosition);
+    // The solved pipe index of the compressor's pipe at a position (1 suction, 2 discharge) in the run's flow
+    // data; 0 when there is no such pipe or no solved pipe of that index.
+    static int32_t PipeIndexAt(const SOLVMOD::FlowSolverData& flow, const CJctCompressor& compressor,
+                               int16_t pipePosition);
 };
 
 }  // namespace SOLVMOD

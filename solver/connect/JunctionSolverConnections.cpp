@@ -24,17 +24,19 @@ namespace {
 constexpr double kPsfPerPsi = 144.0;
 constexpr double kFootPoundsPerBtu = 778.169;
 
-bool validPipe(int16_t p) { return p > 0 && static_cast<size_t>(p) < Flow().Pipes.size(); }
-bool validJct(int16_t j) { return j > 0 && static_cast<size_t>(j) < CurrentFlowRun().losses.Jcts.size() && j <= Network().NumJcts(); }
+bool validPipe(const FlowRun& run, int16_t p) { return p > 0 && static_cast<size_t>(p) < run.flow.Pipes.size(); }
+bool validJct(const FlowRun& run, int16_t j) {
+    return j > 0 && static_cast<size_t>(j) < run.losses.Jcts.size() && j <= run.net.NumJcts();
+}
 
 // The first pipe that carries flow away from the junction, with its flow (lbm/s): the valve's loss is taken
 // where the flow enters that pipe. 0 when none does.
-int32_t outflowPipe(int16_t jct, double& flow) {
-    for (int16_t signedPipe : Network().Jct(jct).Pipes) {
+int32_t outflowPipe(const FlowRun& run, int16_t jct, double& flow) {
+    for (int16_t signedPipe : run.net.Jct(jct).Pipes) {
         const int32_t p = std::abs(signedPipe);
-        if (p == 0 || static_cast<size_t>(p) >= Flow().Pipes.size()) continue;
-        const double w = Network().Pipe(p).OutputFlowPipe;
-        const bool starts = Network().Pipe(p).UpstreamJctIndex == jct;
+        if (p == 0 || static_cast<size_t>(p) >= run.flow.Pipes.size()) continue;
+        const double w = run.net.Pipe(p).OutputFlowPipe;
+        const bool starts = run.net.Pipe(p).UpstreamJctIndex == jct;
         if ((starts && w > 0.0) || (!starts && w < 0.0)) {
             flow = std::fabs(w);
             return p;
@@ -44,12 +46,19 @@ int32_t outflowPipe(int16_t jct, double& flow) {
     return 0;
 }
 
+// The valve's Cv sized from the solution (NetworkValveLosses::GetValveLossFactor), for the run handed.
+double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated);
+
 }  // namespace
 
+// The links below are installed once for the program and called by the model's junctions and valves, which hold
+// no run: each call works on the parts of the run that is current.
+
 PipeEndState NetworkJctSolverFlow::PipeEnd(int16_t pipeIndex, int16_t end) const {
+    const FlowRun run = CurrentFlowRun();
     PipeEndState s;
-    if (!validPipe(pipeIndex) || (end != 1 && end != 2)) return s;
-    const SolverPipe& p = Flow().Pipes[static_cast<size_t>(pipeIndex)];
+    if (!validPipe(run, pipeIndex) || (end != 1 && end != 2)) return s;
+    const SolverPipe& p = run.flow.Pipes[static_cast<size_t>(pipeIndex)];
     const size_t e = static_cast<size_t>(end);
     s.P0 = p.OutputPressureStag[e];
     s.T0 = p.OutputTemperatureStag[e];
@@ -61,7 +70,8 @@ PipeEndState NetworkJctSolverFlow::PipeEnd(int16_t pipeIndex, int16_t end) const
 }
 
 double NetworkJctSolverFlow::OutputFlowPipe(int16_t pipeIndex) const {
-    return validPipe(pipeIndex) ? Flow().Pipes[static_cast<size_t>(pipeIndex)].OutputFlowPipe : 0.0;
+    const FlowRun run = CurrentFlowRun();
+    return validPipe(run, pipeIndex) ? run.flow.Pipes[static_cast<size_t>(pipeIndex)].OutputFlowPipe : 0.0;
 }
 
 double NetworkJctSolverFlow::ComputeDensity(double p, double T, double Rg, double Z) const {
@@ -74,15 +84,22 @@ double NetworkJctSolverFlow::GetIsentropicFlowParameter(double k, double Z, doub
 }
 
 double NetworkValveLosses::ComputeValveLoss(int16_t jctIndex, double massFlow) {
-    if (!validJct(jctIndex) || massFlow == 0.0) return 0.0;
-    return SOLVMOD::ComputeValveLoss(CurrentNetworkRun(), jctIndex, massFlow);
+    const NetworkRun run = CurrentNetworkRun();
+    if (!validJct(run, jctIndex) || massFlow == 0.0) return 0.0;
+    return SOLVMOD::ComputeValveLoss(run, jctIndex, massFlow);
 }
 
 double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, bool& estimated) {
+    return valveLossFactor(CurrentNetworkRun(), jctIndex, estimated);
+}
+
+namespace {
+
+double valveLossFactor(const NetworkRun& run, int16_t jctIndex, bool& estimated) {
     estimated = false;
-    if (!validJct(jctIndex)) return 0.0;
-    const SolverJunction& j = CurrentFlowRun().losses.jct(jctIndex);
-    const SetupJct& jct = Network().Jct(jctIndex);
+    if (!validJct(run, jctIndex)) return 0.0;
+    const SolverJunction& j = run.losses.jct(jctIndex);
+    const SetupJct& jct = run.net.Jct(jctIndex);
     const bool control = jct.Is(SetupJctType::ControlValve);
     if (control && (jct.ModelStatus == 2 || jct.ModelStatus == 6) && (j.LossType == 0 || j.LossType == -2))
         return j.FullOpenLoss;
@@ -93,15 +110,15 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
     // falls as Cv grows, so the Cv that loses as much at the solved flow is found by halving on its logarithm.
     estimated = true;
     double flow = 0.0;
-    const int32_t out = outflowPipe(jctIndex, flow);
+    const int32_t out = outflowPipe(run, jctIndex, flow);
     int32_t in = 0;
     for (int16_t signedPipe : jct.Pipes)
-        if (const int32_t p = std::abs(signedPipe); p > 0 && p != out && static_cast<size_t>(p) < Flow().Pipes.size()) in = p;
+        if (const int32_t p = std::abs(signedPipe); p > 0 && p != out && static_cast<size_t>(p) < run.flow.Pipes.size()) in = p;
     if (out == 0 || in == 0) return 0.0;
-    const SolverPipe& inlet = Flow().Pipes[static_cast<size_t>(in)];
-    const SolverPipe& outlet = Flow().Pipes[static_cast<size_t>(out)];
-    const size_t inEnd = Network().Pipe(in).DownstreamJctIndex == jctIndex ? 2 : 1;
-    const size_t outEnd = Network().Pipe(out).UpstreamJctIndex == jctIndex ? 1 : 2;
+    const SolverPipe& inlet = run.flow.Pipes[static_cast<size_t>(in)];
+    const SolverPipe& outlet = run.flow.Pipes[static_cast<size_t>(out)];
+    const size_t inEnd = run.net.Pipe(in).DownstreamJctIndex == jctIndex ? 2 : 1;
+    const size_t outEnd = run.net.Pipe(out).UpstreamJctIndex == jctIndex ? 1 : 2;
     const double dP0 = inlet.OutputPressureStag[inEnd] - outlet.OutputPressureStag[outEnd];
     const double lossFactor =
         2.0 * inlet.OutputRhoStatic[inEnd] * inlet.Area * inlet.Area * dP0 / (flow * flow) / kMomentumToPsi;
@@ -117,7 +134,7 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
     double lo = std::log(1e-6), hi = std::log(1e7);
     // A loss beyond what the relation reaches even through the smallest valve is taken past choking: the valve
     // passes the flow at the choked pressure ratio Fγ·xT with the expansion factor 2/3 (lbm/h, psia, lbm/ft³).
-    if (SOLVMOD::ComputeValveLoss(CurrentNetworkRun(), jctIndex, flow, std::exp(lo), xT) < lossFactor) {
+    if (SOLVMOD::ComputeValveLoss(run, jctIndex, flow, std::exp(lo), xT) < lossFactor) {
         const double k = inlet.OutputGamma[inEnd] > 1.0 ? inlet.OutputGamma[inEnd] : 1.4;
         const double x = k / 1.4 * (xT > 0.0 ? xT : own);
         const double root = std::sqrt(x * inlet.OutputPressureStatic[inEnd] * inlet.OutputRhoStatic[inEnd]);
@@ -126,11 +143,13 @@ double NetworkValveLosses::GetValveLossFactor(int16_t jctIndex, int32_t /*xT*/, 
     }
     for (int i = 0; i < 100 && hi - lo > 1e-10; ++i) {
         const double mid = 0.5 * (lo + hi);
-        if (SOLVMOD::ComputeValveLoss(CurrentNetworkRun(), jctIndex, flow, std::exp(mid), xT) > lossFactor) lo = mid;
+        if (SOLVMOD::ComputeValveLoss(run, jctIndex, flow, std::exp(mid), xT) > lossFactor) lo = mid;
         else hi = mid;
     }
     return std::exp(0.5 * (lo + hi));
 }
+
+}  // namespace
 
 void ModelLossDataPreparation::SetupLossDataFromRawData(int32_t jct) {
     if (jct < 0 || jct > JunctionsState().NumJcts) return;

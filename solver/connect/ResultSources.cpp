@@ -20,10 +20,18 @@ namespace {
 // A solve that kept the user's value lowered nothing.
 double loweredOrNone(double solved, double user) { return solved != user && solved > 0.0 ? solved : -1.0; }
 
+bool solvedJunction(const NetworkSolveData& d, int32_t jct) { return jct > 0 && static_cast<size_t>(jct) < d.Jcts.size(); }
+bool lossJunction(const JunctionLossData& losses, int32_t jct) {
+    return jct > 0 && static_cast<size_t>(jct) < losses.Jcts.size();
+}
+
 }  // namespace
 
+// The links below are installed once for the program and called by the results extraction, which is handed no
+// run through them: each call reads the parts of the run that is current.
+
 FlowBalanceSettings NetworkFlowBalance::Settings() const {
-    const NetworkSolveData& d = NetSolve();
+    const NetworkSolveData& d = CurrentNetworkRun().solve;
     FlowBalanceSettings s;
     s.FlowTolType = d.Settings.FlowTolType;
     s.AbsoluteTolerance = d.FlowAbsTolSolver;
@@ -48,27 +56,22 @@ double NetworkJunctionLosses::ComputeValveLossForCv(int32_t jct, double cv, doub
     return ComputeValveLoss(CurrentNetworkRun(), jct, flow, cv);
 }
 
-namespace {
-
-bool solvedJunction(int32_t jct) { return jct > 0 && static_cast<size_t>(jct) < NetSolve().Jcts.size(); }
-bool lossJunction(int32_t jct) { return jct > 0 && static_cast<size_t>(jct) < CurrentFlowRun().losses.Jcts.size(); }
-
-}  // namespace
-
 float NetworkComponentResults::CompressorEfficiencyDecimal(int32_t jct) const {
-    return solvedJunction(jct) ? static_cast<float>(NetSolve().Jcts[static_cast<size_t>(jct)].Compressor.EfficiencyDecimal)
-                               : 1.0f;
+    const NetworkSolveData& d = CurrentNetworkRun().solve;
+    return solvedJunction(d, jct) ? static_cast<float>(d.Jcts[static_cast<size_t>(jct)].Compressor.EfficiencyDecimal)
+                                  : 1.0f;
 }
 
 HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) const {
+    const NetworkRun run = CurrentNetworkRun();
     HeatExchangerSolverValues v;
-    if (!solvedJunction(jct)) return v;
-    const HeatExchangerData& hx = NetSolve().Jcts[static_cast<size_t>(jct)].HeatExchanger;
+    if (!solvedJunction(run.solve, jct)) return v;
+    const HeatExchangerData& hx = run.solve.Jcts[static_cast<size_t>(jct)].HeatExchanger;
     v.HexType = hx.HexType;
     v.HeatRateSolver = hx.HeatRateSolver;
     v.SecondInletTempSolver = hx.HexInletTemp;
     v.HexCSecond = hx.HexCSecond;
-    if (lossJunction(jct)) v.LossType = CurrentFlowRun().losses.jct(jct).LossType;
+    if (lossJunction(run.losses, jct)) v.LossType = run.losses.jct(jct).LossType;
     // The energy accumulated over the saved steps is kept by the model's exchanger.
     if (static_cast<size_t>(jct) < JunctionsState().Junctions.size() && JunctionsState().Junctions[static_cast<size_t>(jct)])
         if (const auto* model = dynamic_cast<const CJctHeatExch*>(JunctionsState().Junctions[static_cast<size_t>(jct)]->SpecificJunctionType()))
@@ -76,17 +79,26 @@ HeatExchangerSolverValues NetworkComponentResults::HeatExchanger(int32_t jct) co
     return v;
 }
 
-bool NetworkComponentResults::SprayIsChoked(int32_t jct) const { return lossJunction(jct) && CurrentFlowRun().losses.jct(jct).IsChoked; }
+bool NetworkComponentResults::SprayIsChoked(int32_t jct) const {
+    JunctionLossData& losses = CurrentFlowRun().losses;
+    return lossJunction(losses, jct) && losses.jct(jct).IsChoked;
+}
 
-double NetworkComponentResults::RSpray(int32_t jct) const { return lossJunction(jct) ? CurrentFlowRun().losses.jct(jct).RSpray : 0.0; }
+double NetworkComponentResults::RSpray(int32_t jct) const {
+    JunctionLossData& losses = CurrentFlowRun().losses;
+    return lossJunction(losses, jct) ? losses.jct(jct).RSpray : 0.0;
+}
 
-int16_t NetworkComponentResults::TeeLossType(int32_t jct) const { return lossJunction(jct) ? CurrentFlowRun().losses.jct(jct).LossType : 0; }
+int16_t NetworkComponentResults::TeeLossType(int32_t jct) const {
+    JunctionLossData& losses = CurrentFlowRun().losses;
+    return lossJunction(losses, jct) ? losses.jct(jct).LossType : 0;
+}
 
 double NetworkComponentResults::CompressorCurveValue(int32_t jct, double massFlow, bool staticBasis) const {
-    SetupNetwork& net = Network();
-    if (jct <= 0 || jct > net.NumJcts() || !solvedJunction(jct)) return 0.0;
+    const NetworkRun run = CurrentNetworkRun();
+    if (jct <= 0 || jct > run.net.NumJcts() || !solvedJunction(run.solve, jct)) return 0.0;
     // The machine's own curve at the run's speed and its suction density, never the rise a set point demands.
-    return GetCompressorCurveValue(CurrentRunOn(net), jct, std::max(massFlow, 0.0), true, -1.0,
+    return GetCompressorCurveValue(run, jct, std::max(massFlow, 0.0), true, -1.0,
                                    staticBasis, false, -1.0);
 }
 
