@@ -55,17 +55,14 @@ CJctCommon* modelJunctionAt(const SetupNetwork& net, int32_t index) {
 }
 
 // The run's loss tables hold the junction when the run was set up from them.
-bool lossDataFor(int32_t index) { return index >= 1 && static_cast<size_t>(index) < CurrentFlowRun().losses.Jcts.size(); }
+bool lossDataFor(const FlowRun& run, int32_t index) {
+    return index >= 1 && static_cast<size_t>(index) < run.losses.Jcts.size();
+}
 
 }  // namespace
 
-NetworkRun CurrentRunOn(SetupNetwork& net) {
-    NetworkRun current = CurrentNetworkRun();
-    return {{net, current.flow, current.losses}, current.solve, current.tables, current.display};
-}
-
-SpecialJct SpecialJctFrom(const SetupNetwork& net, int32_t index) {
-    const SetupJct& s = net.Jct(index);
+SpecialJct SpecialJctFrom(const FlowRun& run, int32_t index) {
+    const SetupJct& s = run.net.Jct(index);
     SpecialJct j;
     j.Index = index;
     j.JctType = s.JctType;
@@ -94,8 +91,8 @@ SpecialJct SpecialJctFrom(const SetupNetwork& net, int32_t index) {
     j.PrCrackDiff = s.PrCrackDiff;
     j.CrackPressureType = s.CrackPressureType;
     if (!s.CrackPressureUnits.empty()) j.CrackPressureUnits = s.CrackPressureUnits;
-    if (lossDataFor(index)) {
-        const SolverJunction& loss = CurrentFlowRun().losses.jct(index);
+    if (lossDataFor(run, index)) {
+        const SolverJunction& loss = run.losses.jct(index);
         j.JctExitPressure = loss.JctExitPressure;
         j.RSpray = loss.RSpray;
         j.MDotSpray = loss.MDotSpray;
@@ -132,7 +129,7 @@ bool NetworkStateSolution::OutletLegClosed(const SpecialJct& j) {
 
 LossOfControl NetworkStateSolution::CheckControlValveLossOfControl(const SpecialJct& j) {
     LossOfControl test;
-    if (!lossDataFor(j.Index)) return test;
+    if (!lossDataFor(run_, j.Index)) return test;
     test.Fails = SOLVMOD::CheckControlValveLossOfControl(run_, j.Index, test.Side, test.Reason, test.Shortfall);
     return test;
 }
@@ -140,7 +137,7 @@ LossOfControl NetworkStateSolution::CheckControlValveLossOfControl(const Special
 double NetworkStateSolution::PipeEndPressureStag(const SpecialJct& j, int pipeSlot, PipeEnd end) {
     const int16_t pipe = pipeAt(j, pipeSlot);
     if (pipe == 0) return j.OutputPressureStag;
-    const SolverPipe& p = Flow().Pipes[static_cast<size_t>(std::abs(pipe))];
+    const SolverPipe& p = run_.flow.Pipes[static_cast<size_t>(std::abs(pipe))];
     switch (end) {
     case PipeEnd::Upstream: return p.OutputPressureStag[1];
     case PipeEnd::Downstream: return p.OutputPressureStag[2];
@@ -171,7 +168,7 @@ int16_t NetworkStateSolution::JunctionLegType(const SpecialJct& j) {
 
 double NetworkStateSolution::DynamicPressure(const SpecialJct& j, int pipeSlot) {
     const int16_t pipe = pipeAt(j, pipeSlot);
-    if (pipe == 0 || !lossDataFor(j.Index)) return 0.0;
+    if (pipe == 0 || !lossDataFor(run_, j.Index)) return 0.0;
     const auto index = static_cast<int16_t>(std::abs(pipe));
     return ComputePipeEndDynamicPressure(run_, j.Index, index, net_.Pipe(index).OutputFlowPipe, 0, 0);
 }
@@ -214,19 +211,27 @@ void NetworkStateSolution::SetJctSolutionStatus() {
 }
 
 int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) {
+    const NetworkRun current = CurrentNetworkRun();
+    const NetworkRun run{{net, current.flow, current.losses}, current.solve, current.tables, current.display};
+    return SOLVMOD::CheckControlAndReliefValves(run, StepJunctionsOfRun(), mode, index);
+}
+
+int16_t CheckControlAndReliefValves(const NetworkRun& parts, const StepJunctionsRecord& steps, int32_t mode,
+                                    int32_t index) {
+    SetupNetwork& net = parts.net;
     std::vector<SpecialJct> jcts;
     for (int32_t i = 1; i <= net.NumJcts(); ++i)
-        if (checked(net.Jct(i))) jcts.push_back(SpecialJctFrom(net, i));
+        if (checked(net.Jct(i))) jcts.push_back(SpecialJctFrom(parts, i));
     if (jcts.empty()) return -1;
-    NetworkStateSolution solution(CurrentRunOn(net));
+    NetworkStateSolution solution(parts);
     SpecialStateRun run;
     run.ExtendedTime = FoundationState().AnalysisType == 0;
-    run.OptimizationType = static_cast<int16_t>(NetSolve().OptimizationType);
+    run.OptimizationType = static_cast<int16_t>(parts.solve.OptimizationType);
     if (run.ExtendedTime) {
         // The solve of a time step reviews at that step's time: its events are dated by it.
         run.StartTime = FilesState().TransientControl.StartTimeSeconds;
         run.TimeStep = FilesState().TransientControl.TimeStepSeconds;
-        if (index < 0) index = StepJunctionsOfRun().StepBeingSolved;
+        if (index < 0) index = steps.StepBeingSolved;
     }
     const bool unchanged = SOLVMOD::CheckControlAndReliefValves(jcts, mode, index, solution, run);
     for (const SpecialJct& j : jcts) {

@@ -12,11 +12,9 @@
 
 namespace SOLVMOD {
 
-// The current run's parts with the network the link was handed (the links below are called without a run).
-NetworkRun CurrentRunOn(SetupNetwork& net);
-
-// The checks' plain view of a network junction; the network's own fields are copied as they are.
-SpecialJct SpecialJctFrom(const SetupNetwork& net, int32_t index);
+// The checks' plain view of a network junction of the run; the network's own fields are copied as they are, the
+// spray and exit values from the run's loss tables.
+SpecialJct SpecialJctFrom(const FlowRun& run, int32_t index);
 
 // What the checks read of the solved network.
 class NetworkStateSolution final : public SpecialStateSolution {
@@ -54,10 +52,14 @@ private:
 
 class NetworkSpecialStates final : public SpecialJunctionStates {
 public:
-    // -1 when no state changed, 0 when one did (its new state is in the network).
+    // -1 when no state changed, 0 when one did (its new state is in the network). The link is called by the
+    // network solve with its network alone: the rest of the run is the current one's.
     int16_t CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) override;
-    // The time step the next solve of an extended-time run is for (0 the first); kept by the run.
-    void SetStepBeingSolved(int32_t step) { StepJunctionsOfRun().StepBeingSolved = step; }
 };
+
+// The checks over the run's network, as NetworkSpecialStates: an index below 0 takes the step being solved from
+// the run's extended-time record.
+int16_t CheckControlAndReliefValves(const NetworkRun& run, const StepJunctionsRecord& steps, int32_t mode,
+                                    int32_t index);
 
 }  // namespace SOLVMOD

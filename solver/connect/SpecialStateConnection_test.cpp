@@ -2,6 +2,7 @@
 
 #include "solver/flow/SolverJunction.h"
 #include "solver/network/NetworkTestSupport.h"
+#include "solver/run/RunState.h"
 #include "testsupport/OwnObject.h"
 
 #include <algorithm>
@@ -55,14 +56,15 @@ TEST_F(CheckValveRun, ForwardFlowLeavesTheValveOpen) {
 }
 
 TEST(SpecialJctFrom, CopiesTheNetworkStateAndNamesTheJunctionByNumberAndName) {
-    SetupNetwork net;
+    RunState run;
+    SetupNetwork& net = run.network();
     const int16_t j = net.AddJct(7, SetupJctType::CheckValve);
     net.Jct(j).Name = "Discharge";
     net.Jct(j).ModelStatus = 5;
     net.Jct(j).State = 1;
     net.Jct(j).OutputPressureStag = 42.0;
     net.Jct(j).Stagnation = 1;
-    const SpecialJct view = SpecialJctFrom(net, j);
+    const SpecialJct view = SpecialJctFrom(run.solveParts(), j);
     EXPECT_EQ(view.Index, j);
     EXPECT_EQ(view.JctType, kJctCheckValve);
     EXPECT_EQ(view.NumberAndName, "7 Discharge");

@@ -32,6 +32,7 @@
 #include "solver/results/JunctionOutputValues.h"
 #include "solver/results/SolvedJunctionResults.h"
 #include "solver/results/ValveOutputValues.h"
+#include "solver/run/RunState.h"
 #include "solver/run/TankIteration.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/JunctionRoles.h"
@@ -195,19 +196,20 @@ bool isSetValue(double v) { return std::isfinite(v) && v > COMMON::GetSentinelVa
 // The values the events measure in the network's last solution.
 class NetworkEventMeasurements final : public EventMeasurements {
 public:
-    NetworkEventMeasurements(SetupNetwork& net, const std::vector<StateJct>& jcts) : net_(net), jcts_(jcts) {}
+    NetworkEventMeasurements(const NetworkRun& run, const std::vector<StateJct>& jcts)
+        : run_(run), net_(run.net), jcts_(jcts) {}
 
     double PipeStaticPressure(int32_t pipe, int16_t location) override {
-        return validPipe(pipe) ? Flow().Pipes[static_cast<size_t>(pipe)].OutputPressureStatic[end(location)] : 0.0;
+        return validPipe(pipe) ? run_.flow.Pipes[static_cast<size_t>(pipe)].OutputPressureStatic[end(location)] : 0.0;
     }
     double PipeStagnationPressure(int32_t pipe, int16_t location) override {
-        return validPipe(pipe) ? Flow().Pipes[static_cast<size_t>(pipe)].OutputPressureStag[end(location)] : 0.0;
+        return validPipe(pipe) ? run_.flow.Pipes[static_cast<size_t>(pipe)].OutputPressureStag[end(location)] : 0.0;
     }
     double PipeFlow(int32_t pipe) override { return validPipe(pipe) ? net_.Pipe(pipe).OutputFlowPipe : 0.0; }
     double CompressorSpeed(int32_t junction) override {
         if (!validJct(junction) || !net_.Jct(junction).Is(SetupJctType::CompressorFan)) return 0.0;
-        return static_cast<size_t>(junction) < NetSolve().Jcts.size()
-                   ? NetSolve().Jcts[static_cast<size_t>(junction)].Compressor.SpeedSolver
+        return static_cast<size_t>(junction) < run_.solve.Jcts.size()
+                   ? run_.solve.Jcts[static_cast<size_t>(junction)].Compressor.SpeedSolver
                    : 0.0;
     }
     double JunctionState(int32_t junction) override { return validJct(junction) ? net_.Jct(junction).State : 0.0; }
@@ -276,15 +278,20 @@ public:
 private:
     static size_t end(int16_t location) { return location == 1 ? 1 : 2; }
     bool validPipe(int32_t pipe) const {
-        return pipe >= 1 && pipe <= net_.NumPipes() && static_cast<size_t>(pipe) < Flow().Pipes.size();
+        return pipe >= 1 && pipe <= net_.NumPipes() && static_cast<size_t>(pipe) < run_.flow.Pipes.size();
     }
     bool validJct(int32_t junction) const { return junction >= 1 && junction <= net_.NumJcts(); }
 
+    NetworkRun run_;
     SetupNetwork& net_;
     const std::vector<StateJct>& jcts_;
 };
 
 }  // namespace
+
+StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions()}; }
+
+StepJunctionsRun CurrentStepJunctionsRun() { return StepJunctionsRun{CurrentNetworkRun(), StepJunctionsOfRun()}; }
 
 std::pair<double, double> FiniteTankState(const FiniteTank& tank, double mass) {
     if (!(tank.Mass > 0.0) || !(tank.Pressure > 0.0)) return {tank.Pressure, tank.Temperature};
@@ -304,21 +311,23 @@ double JunctionInflow(const SetupNetwork& net, int32_t index) {
     return inflow;
 }
 
-double MachineMeanDensity(const SetupNetwork& net, int32_t index) {
+double MachineMeanDensity(const FlowRun& run, int32_t index) {
+    const SetupNetwork& net = run.net;
     constexpr double kUnsolved = 0.07;  // lbm/ft³, what a machine without a solved pipe works with
     const std::vector<int16_t>& pipes = net.Jct(index).Pipes;
     const auto at = [&](size_t slot) {
         const int32_t pipe = slot < pipes.size() ? std::abs(pipes[slot]) : 0;
-        if (pipe < 1 || static_cast<size_t>(pipe) >= Flow().Pipes.size()) return kUnsolved;
-        const double rho = Flow().Pipes[static_cast<size_t>(pipe)].OutputRhoStatic[2];
+        if (pipe < 1 || static_cast<size_t>(pipe) >= run.flow.Pipes.size()) return kUnsolved;
+        const double rho = run.flow.Pipes[static_cast<size_t>(pipe)].OutputRhoStatic[2];
         return rho > 0.0 && std::isfinite(rho) ? rho : kUnsolved;
     };
     return (at(0) + at(1)) / 2.0;
 }
 
-StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
+StateJct StateJctFrom(const NetworkRun& run, int32_t index) {
+    const SetupNetwork& net = run.net;
     StateJct j;
-    static_cast<SpecialJct&>(j) = SpecialJctFrom(net, index);
+    static_cast<SpecialJct&>(j) = SpecialJctFrom(run, index);
     const SetupJct& s = net.Jct(index);
     j.JctEqnNumber = s.JctEqnNumber;
     j.Data.Index = index;
@@ -366,8 +375,8 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
             j.NumberParallelPumps = compressor->NumberParallelPumps();
             j.NumberSeriesPumps = compressor->NumberSeriesPumps();
         }
-        const CompressorMachine machine = static_cast<size_t>(index) < NetSolve().Jcts.size()
-                                              ? NetSolve().Jcts[static_cast<size_t>(index)].Compressor
+        const CompressorMachine machine = static_cast<size_t>(index) < run.solve.Jcts.size()
+                                              ? run.solve.Jcts[static_cast<size_t>(index)].Compressor
                                               : CompressorMachine{};
         j.SteadySpeed = j.SpeedSolver = machine.SpeedSolver;
         j.CompressorFlowSolver = s.FlowJct;
@@ -404,11 +413,11 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
             const int16_t units = std::max<int16_t>(j.NumberParallelPumps, 1);
             j.SteadyVolume = s.CompressorType == 1 ? s.CompressorDesignFlowVol : s.CompressorControlFlowVol / units;
             j.VolumeSolver = j.SteadyVolume * units;
-            j.FlowDensity = MachineMeanDensity(net, index);
+            j.FlowDensity = MachineMeanDensity(run, index);
         }
     } else if (s.Is(SetupJctType::SprayDischarge)) {
-        if (static_cast<size_t>(index) < CurrentFlowRun().losses.Jcts.size()) {
-            const SolverJunction& loss = CurrentFlowRun().losses.Jcts[static_cast<size_t>(index)];
+        if (static_cast<size_t>(index) < run.losses.Jcts.size()) {
+            const SolverJunction& loss = run.losses.Jcts[static_cast<size_t>(index)];
             j.CdASolver = loss.CdASolver;
             j.ExitPressureSolver = loss.JctExitPressure;
             j.RSpray = loss.RSpray;
@@ -427,8 +436,8 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
                                : s.ValveType == kControlValvePDCV ? Quantity::PressureDifference
                                                                   : Quantity::Pressure;
             const std::optional<double> setPoint = solverValue(valve->ControlValue, q, valve->ControlUnits);
-            const double c0 = static_cast<size_t>(index) < CurrentFlowRun().losses.Jcts.size()
-                                  ? CurrentFlowRun().losses.Jcts[static_cast<size_t>(index)].JctLossCoefficients[0]
+            const double c0 = static_cast<size_t>(index) < run.losses.Jcts.size()
+                                  ? run.losses.Jcts[static_cast<size_t>(index)].JctLossCoefficients[0]
                                   : 0.0;
             if (s.ValveType == kControlValveFCV) {
                 j.FlowControlSteady = setPoint.value_or(s.FlowJct);
@@ -457,7 +466,8 @@ StateJct StateJctFrom(const SetupNetwork& net, int32_t index) {
     return j;
 }
 
-void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
+void WriteStateToNetwork(const NetworkRun& run, const StateJct& j) {
+    SetupNetwork& net = run.net;
     SetupJct& s = net.Jct(j.Index);
     s.ModelStatus = j.ModelStatus;
     s.State = j.ValveState;
@@ -470,8 +480,8 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
         s.FlowJct = j.FlowJct;
     } else if (s.Is(SetupJctType::CompressorFan)) {
         s.FlowJct = j.FlowJct;
-        if (static_cast<size_t>(j.Index) < NetSolve().Jcts.size()) {
-            CompressorMachine& machine = NetSolve().Jcts[static_cast<size_t>(j.Index)].Compressor;
+        if (static_cast<size_t>(j.Index) < run.solve.Jcts.size()) {
+            CompressorMachine& machine = run.solve.Jcts[static_cast<size_t>(j.Index)].Compressor;
             machine.SpeedSolver = j.SpeedSolver;
             machine.SpecialConditionSolver = j.SpecialConditionSolver;
             machine.HeadRiseSolver = j.HeadRiseSolver;
@@ -488,14 +498,14 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
             s.OutputPressureStag = j.OutputPressureStag;
         }
     } else if (s.Is(SetupJctType::SprayDischarge)) {
-        if (static_cast<size_t>(j.Index) < CurrentFlowRun().losses.Jcts.size()) {
-            SolverJunction& loss = CurrentFlowRun().losses.Jcts[static_cast<size_t>(j.Index)];
+        if (static_cast<size_t>(j.Index) < run.losses.Jcts.size()) {
+            SolverJunction& loss = run.losses.Jcts[static_cast<size_t>(j.Index)];
             loss.CdASolver = j.CdASolver;
             if (j.LossType == 0) {
                 // The discharge starts the next solve from the resistance of its new area; a shut one passes
                 // nothing.
                 loss.JctLossCoefficients[0] = static_cast<float>(j.CdASolver);
-                const double rho = ComputeDischargeJunctionDensity(CurrentRunOn(net), j.Index);
+                const double rho = ComputeDischargeJunctionDensity(run, j.Index);
                 if (j.CdASolver > 0.0 && j.SpecialConditionSolver == 0 && rho > 0.0)
                     loss.RSpray = 1.0 / (2.0 * j.CdASolver * j.CdASolver * rho * 32.174 * 144.0);
             }
@@ -512,17 +522,17 @@ void WriteStateToNetwork(SetupNetwork& net, const StateJct& j) {
         if (s.ValveType == kControlValveFCV) {
             s.FlowJct = j.FlowJct;
         } else if (s.ValveType == kControlValvePDCV) {
-            if (static_cast<size_t>(j.Index) < CurrentFlowRun().losses.Jcts.size())
-                CurrentFlowRun().losses.Jcts[static_cast<size_t>(j.Index)].JctLossCoefficients[0] =
+            if (static_cast<size_t>(j.Index) < run.losses.Jcts.size())
+                run.losses.Jcts[static_cast<size_t>(j.Index)].JctLossCoefficients[0] =
                     static_cast<float>(j.LossCoefficient0);
         } else {
             s.PrSet = j.PrSet;
             s.OutputPressureStag = j.OutputPressureStag;
         }
     } else if (s.Is(SetupJctType::ThreeWayValve)) {
-        if (static_cast<size_t>(j.Index) < CurrentFlowRun().losses.Jcts.size()) {
+        if (static_cast<size_t>(j.Index) < run.losses.Jcts.size()) {
             // A path without flow capacity is shut; an open path's loss follows its Cv in the solve.
-            SolverJunction& loss = CurrentFlowRun().losses.Jcts[static_cast<size_t>(j.Index)];
+            SolverJunction& loss = run.losses.Jcts[static_cast<size_t>(j.Index)];
             loss.K1Solver = j.Cv1Solver == 0.0 ? -1.0f : 0.0f;
             loss.K2Solver = j.Cv2Solver == 0.0 ? -1.0f : 0.0f;
         }
@@ -548,7 +558,7 @@ void NetworkStateRefresh::SetSolverLossValue(StateJct& j, double position) {
 }
 
 // Each junction's new values go to the network at once, so the rebuilds that follow see them.
-void NetworkStateRefresh::TransientUpdate(StateJct& j) { WriteStateToNetwork(net_, j); }
+void NetworkStateRefresh::TransientUpdate(StateJct& j) { WriteStateToNetwork(run_, j); }
 
 namespace {
 
@@ -597,8 +607,8 @@ void NetworkStateRefresh::RefreshAfterDataChange(bool fixedFlow, bool setPressur
 
 // Each control valve records, once a run, that it failed or had to add pressure: it reads the state and model
 // status the last solve gave its junction.
-int16_t NetworkStepJunctions::ReviewControlValveConditions(float time) {
-    const SetupNetwork& net = Network();
+int16_t RunStepJunctions::ReviewControlValveConditions(float time) {
+    const SetupNetwork& net = run_.net;
     for (int32_t i = 1; i <= net.NumJcts(); ++i) {
         const SetupJct& s = net.Jct(i);
         if (!s.Is(SetupJctType::ControlValve)) continue;
@@ -617,7 +627,8 @@ namespace {
 
 // The tank's gas at the network's present state: volume from its area and height, mass from the surface
 // pressure and temperature with the gas constant and compressibility at the end of its first pipe.
-std::optional<FiniteTank> finiteTankFrom(const SetupNetwork& net, int32_t index) {
+std::optional<FiniteTank> finiteTankFrom(const NetworkRun& run, int32_t index) {
+    const SetupNetwork& net = run.net;
     const CJctCommon* model = modelJunction(index);
     if (model == nullptr || model->Number() != net.Jct(index).Number) return std::nullopt;
     const auto* tank = dynamic_cast<const CJctTank*>(model->SpecificJunctionType());
@@ -630,16 +641,16 @@ std::optional<FiniteTank> finiteTankFrom(const SetupNetwork& net, int32_t index)
                static_cast<double>(tank->TankHeight) * Units::GetLengthFactorToFeet(tank->TankHeightUnits);
     t.Polytropic = tank->PolytropicConstant > 0.0f ? tank->PolytropicConstant : 1.0;
     t.Pressure = net.Jct(index).BoundaryPressure;
-    t.Temperature = static_cast<size_t>(index) < NetSolve().Jcts.size()
-                        ? NetSolve().Jcts[static_cast<size_t>(index)].OutputTemperatureStag
+    t.Temperature = static_cast<size_t>(index) < run.solve.Jcts.size()
+                        ? run.solve.Jcts[static_cast<size_t>(index)].OutputTemperatureStag
                         : 0.0;
     double rg = 0.0, z = 1.0;
     for (int16_t signedPipe : net.Jct(index).Pipes) {
         const int32_t pipe = std::abs(signedPipe);
-        if (pipe < 1 || static_cast<size_t>(pipe) >= Flow().Pipes.size()) continue;
+        if (pipe < 1 || static_cast<size_t>(pipe) >= run.flow.Pipes.size()) continue;
         const size_t end = signedPipe > 0 ? 2 : 1;
-        rg = Flow().Pipes[static_cast<size_t>(pipe)].OutputRg[end];
-        if (Flow().Pipes[static_cast<size_t>(pipe)].OutputZ[end] > 0.0) z = Flow().Pipes[static_cast<size_t>(pipe)].OutputZ[end];
+        rg = run.flow.Pipes[static_cast<size_t>(pipe)].OutputRg[end];
+        if (run.flow.Pipes[static_cast<size_t>(pipe)].OutputZ[end] > 0.0) z = run.flow.Pipes[static_cast<size_t>(pipe)].OutputZ[end];
         break;
     }
     if (!(t.Volume > 0.0) || !std::isfinite(t.Volume) || !(t.Pressure > 0.0) || !(t.Temperature > 0.0) || !(rg > 0.0))
@@ -683,58 +694,58 @@ double passMass(const FiniteTank& tank) {
 
 }  // namespace
 
-void NetworkStepJunctions::applyTank(FiniteTank& tank, double pressure, double temperature) {
-    SetupNetwork& net = Network();
+void RunStepJunctions::applyTank(FiniteTank& tank, double pressure, double temperature) {
+    SetupNetwork& net = run_.net;
     SetupJct& s = net.Jct(tank.Index);
     s.BoundaryPressure = s.OutputPressureStag = pressure;
-    if (static_cast<size_t>(tank.Index) < NetSolve().Jcts.size()) {
-        SolverJct& sj = NetSolve().Jcts[static_cast<size_t>(tank.Index)];
+    if (static_cast<size_t>(tank.Index) < run_.solve.Jcts.size()) {
+        SolverJct& sj = run_.solve.Jcts[static_cast<size_t>(tank.Index)];
         sj.OutputTemperatureStag = sj.OutputTemperatureStatic = temperature;
     }
-    for (StateJct& j : StepJunctionsOfRun().Jcts)
+    for (StateJct& j : run_.steps.Jcts)
         if (j.Index == tank.Index) j.SurfacePressureSolver = j.OutputPressureStag = pressure;
 }
 
-void NetworkStepJunctions::SetupJunctionTransientData() {
-    StepJunctionsRecord& steps = StepJunctionsOfRun();
+void RunStepJunctions::SetupJunctionTransientData() {
+    StepJunctionsRecord& steps = run_.steps;
     steps.StartTime = FilesState().TransientControl.StartTimeSeconds;
     steps.TimeStep = FilesState().TransientControl.TimeStepSeconds;
     steps.StopTime = steps.StartTime + steps.TimeStep * static_cast<float>(FilesState().TransientControl.LastStep());
-    NetworkSpecialStates().SetStepBeingSolved(0);
+    run_.steps.StepBeingSolved = 0;
     steps.Jcts.clear();
     steps.Numbers.clear();
     steps.Tanks.clear();
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run_.net;
     for (int32_t i = 1; i <= net.NumJcts(); ++i) {
         if (!handled(net.Jct(i))) continue;
-        StateJct j = StateJctFrom(net, i);
+        StateJct j = StateJctFrom(run_, i);
         steps.Jcts.push_back(std::move(j));
         steps.Numbers.push_back(net.Jct(i).Number);
         if (steps.Jcts.back().TankType == TankModel::Finite)
-            if (std::optional<FiniteTank> tank = finiteTankFrom(net, i)) steps.Tanks.push_back(*tank);
+            if (std::optional<FiniteTank> tank = finiteTankFrom(run_, i)) steps.Tanks.push_back(*tank);
     }
 }
 
-void NetworkStepJunctions::follow() {
-    StepJunctionsRecord& steps = StepJunctionsOfRun();
-    const SetupNetwork& net = Network();
+void RunStepJunctions::follow() {
+    StepJunctionsRecord& steps = run_.steps;
+    const SetupNetwork& net = run_.net;
     bool same = steps.Jcts.size() == steps.Numbers.size();
     for (size_t i = 0; same && i < steps.Jcts.size(); ++i)
         same = steps.Jcts[i].Index <= net.NumJcts() && net.Jct(steps.Jcts[i].Index).Number == steps.Numbers[i];
     if (!same) SetupJunctionTransientData();
 }
 
-bool NetworkStepJunctions::HasVariableTanks() {
-    StepJunctionsRecord& steps = StepJunctionsOfRun();
+bool RunStepJunctions::HasVariableTanks() {
+    StepJunctionsRecord& steps = run_.steps;
     return std::any_of(steps.Jcts.begin(), steps.Jcts.end(), [](const StateJct& j) { return j.TankType > 0; });
 }
 
 // One pass of a step with the tank iteration: the tank takes the mass the mean of the flows at both ends of
 // the step brings, and the next pass solves with it.
-void NetworkStepJunctions::ClampTankPressures(int32_t junction) {
-    StepJunctionsRecord& steps = StepJunctionsOfRun();
+void RunStepJunctions::ClampTankPressures(int32_t junction) {
+    StepJunctionsRecord& steps = run_.steps;
     follow();
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run_.net;
     for (FiniteTank& tank : steps.Tanks) {
         if (junction > 0 && tank.Index != junction) continue;
         const double inflow = JunctionInflow(net, tank.Index);
@@ -743,9 +754,9 @@ void NetworkStepJunctions::ClampTankPressures(int32_t junction) {
     }
 }
 
-bool NetworkStepJunctions::CheckTankConvergence() {
+bool RunStepJunctions::CheckTankConvergence() {
     std::vector<TankState> states;
-    for (const FiniteTank& tank : StepJunctionsOfRun().Tanks) {
+    for (const FiniteTank& tank : run_.steps.Tanks) {
         TankState t;
         t.Index = tank.Index;
         t.TankType = TankModel::Finite;
@@ -793,13 +804,13 @@ std::vector<double> rowValues(const std::vector<int16_t>& rows, int16_t paramId,
 
 // The quantities that build up over the run: flows times the step into every pipe and junction, and the
 // machines' powers into energies.
-void NetworkStepJunctions::AccumulateTimeIntegrals() {
-    const double dt = StepJunctionsOfRun().TimeStep;
+void RunStepJunctions::AccumulateTimeIntegrals() {
+    const double dt = run_.steps.TimeStep;
     if (!(dt > 0.0)) return;
-    SetupNetwork& net = Network();
+    SetupNetwork& net = run_.net;
     // The model holds this step's solution, whether or not the step is written.
     StoreSetupNetworkToModel(net);
-    StoreSolvedJunctionResults(CurrentNetworkRun());
+    StoreSolvedJunctionResults(run_);
     for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
         PipeListState().Pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
 
@@ -890,17 +901,17 @@ void NetworkStepJunctions::AccumulateTimeIntegrals() {
     }
 }
 
-bool NetworkStepJunctions::EventTestsNeeded() {
-    StepJunctionsRecord& steps = StepJunctionsOfRun();
+bool RunStepJunctions::EventTestsNeeded() {
+    StepJunctionsRecord& steps = run_.steps;
     follow();
     return std::any_of(steps.Jcts.begin(), steps.Jcts.end(),
                        [](const StateJct& j) { return j.Data.JctHasEvents && j.Data.TransientSpecialCondition != 1; });
 }
 
-void NetworkStepJunctions::CheckTransientEvents(float time) {
-    StepJunctionsRecord& steps = StepJunctionsOfRun();
+void RunStepJunctions::CheckTransientEvents(float time) {
+    StepJunctionsRecord& steps = run_.steps;
     follow();
-    NetworkEventMeasurements measurements(Network(), steps.Jcts);
+    NetworkEventMeasurements measurements(run_, steps.Jcts);
     for (StateJct& j : steps.Jcts) {
         const int16_t e = EventToTest(j.Data.TransEventFlag, j.Data.AbsoluteTime);
         if (e != 0) TestJunctionEvent(j.Data, e, time, measurements);
@@ -908,9 +919,9 @@ void NetworkStepJunctions::CheckTransientEvents(float time) {
     handOver();
 }
 
-void NetworkStepJunctions::handOver() {
-    const SetupNetwork& net = Network();
-    for (StateJct& j : StepJunctionsOfRun().Jcts) {
+void RunStepJunctions::handOver() {
+    const SetupNetwork& net = run_.net;
+    for (StateJct& j : run_.steps.Jcts) {
         CJctCommon* model = sameModelJunction(net, j.Index);
         if (model != nullptr) {
             for (const auto& [time, text] : j.Messages) model->AddTransientMessage(text, time);
@@ -922,10 +933,10 @@ void NetworkStepJunctions::handOver() {
     }
 }
 
-int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t step) {
-    StepJunctionsRecord& steps = StepJunctionsOfRun();
+int16_t RunStepJunctions::UpdateSpecialJunctionStates(float time, int32_t step) {
+    StepJunctionsRecord& steps = run_.steps;
     follow();
-    SetupNetwork& net = Network();
+    SetupNetwork& net = run_.net;
     // The states the last solve left (a closed valve, the solved pressures and flows) are what the checks
     // start from.
     for (StateJct& j : steps.Jcts) {
@@ -936,7 +947,7 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
         j.JctClosedBy = s.JctClosedBy;
         j.OutputPressureStag = s.OutputPressureStag;
         j.FlowJct = s.FlowJct;
-        if (j.FlowDensity > 0.0) j.FlowDensity = MachineMeanDensity(net, j.Index);
+        if (j.FlowDensity > 0.0) j.FlowDensity = MachineMeanDensity(run_, j.Index);
     }
     // The finite tanks keep the state their last solve of this step used and fill or empty from it over the
     // next step by the flow they pass now.
@@ -951,17 +962,17 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
         for (StateJct& j : steps.Jcts)
             if (j.Index == tank.Index) j.SurfacePressureSolver = tank.PassPressure;
     }
-    NetworkStateSolution solution(CurrentRunOn(net), steps.Jcts, steps.StopTime);
-    NetworkStateRefresh refresh(CurrentRunOn(net));
+    NetworkStateSolution solution(run_, steps.Jcts, steps.StopTime);
+    NetworkStateRefresh refresh(run_);
     SpecialStateRun run;
     run.ExtendedTime = true;
-    run.OptimizationType = static_cast<int16_t>(NetSolve().OptimizationType);
+    run.OptimizationType = static_cast<int16_t>(run_.solve.OptimizationType);
     run.StartTime = steps.StartTime;
     run.TimeStep = steps.TimeStep;
     std::vector<double> areas;
     for (const StateJct& j : steps.Jcts) areas.push_back(j.CdASolver);
     const int16_t status = SOLVMOD::UpdateSpecialJunctionStates(steps.Jcts, time, step, 0, solution, refresh, run, steps.StopTime);
-    NetworkSpecialStates().SetStepBeingSolved(step + 1);
+    run_.steps.StepBeingSolved = step + 1;
     // A discharge of another area chokes at another flow: no leg keeps the choking of the last solve.
     for (size_t i = 0; i < steps.Jcts.size(); ++i)
         if (steps.Jcts[i].JctType == kJctSpray && steps.Jcts[i].CdASolver != areas[i]) {
@@ -969,7 +980,7 @@ int16_t NetworkStepJunctions::UpdateSpecialJunctionStates(float time, int32_t st
             for (int32_t p = 1; p <= net.NumPipes(); ++p) net.Pipe(p).ChokeStatus = 0;
             break;
         }
-    for (const StateJct& j : steps.Jcts) WriteStateToNetwork(net, j);
+    for (const StateJct& j : steps.Jcts) WriteStateToNetwork(run_, j);
     for (FiniteTank& tank : steps.Tanks) applyTank(tank, tank.PassPressure, tank.PassTemperature);
     handOver();
     return status;

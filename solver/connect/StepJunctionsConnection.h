@@ -19,11 +19,11 @@ namespace SOLVMOD {
 // the tables in seconds and solver units, the events that start them, the junction's type and steady value.
 // Junction types without such data, and junctions the network was not made from, give a junction without a
 // table.
-StateJct StateJctFrom(const SetupNetwork& net, int32_t index);
+StateJct StateJctFrom(const NetworkRun& run, int32_t index);
 
-// The mean of a machine's suction and discharge densities in the last solution, lbm/ft³: the static density at
-// the outlet end of each of its two pipes, 0.07 for a pipe missing or not solved.
-double MachineMeanDensity(const SetupNetwork& net, int32_t index);
+// The mean of a machine's suction and discharge densities in the run's last solution, lbm/ft³: the static
+// density at the outlet end of each of its two pipes, 0.07 for a pipe missing or not solved.
+double MachineMeanDensity(const FlowRun& run, int32_t index);
 
 // The tank's gas after `mass` has come to hold its volume, following the polytropic path from the last time:
 // pressure and temperature (ideal gas of unchanged compressibility).
@@ -32,9 +32,9 @@ std::pair<double, double> FiniteTankState(const FiniteTank& tank, double mass);
 // Net mass flow into the network junction over its pipes, lbm/s.
 double JunctionInflow(const SetupNetwork& net, int32_t index);
 
-// The junction's updated state, pressure, flow or machine values into the network (a finite tank's pressure is
-// its own: see FiniteTank).
-void WriteStateToNetwork(SetupNetwork& net, const StateJct& j);
+// The junction's updated state, pressure, flow or machine values into the run's network, solve data and loss
+// tables (a finite tank's pressure is its own: see FiniteTank).
+void WriteStateToNetwork(const NetworkRun& run, const StateJct& j);
 
 // The rebuilds a state or data change asks of the run's network.
 class NetworkStateRefresh final : public StateRefresh {
@@ -51,22 +51,33 @@ private:
     SetupNetwork& net_;
 };
 
-class NetworkStepJunctions final : public StepJunctions {
+class RunState;
+
+// The parts of one run the extended-time junction updates work on: the network solve's parts and the run's
+// record of its extended-time junctions.
+struct StepJunctionsRun : NetworkRun {
+    StepJunctionsRecord& steps;
+};
+
+// The updates' parts of a run value.
+StepJunctionsRun StepJunctionsRunOf(RunState& run);
+// The updates' parts of the run that is current (RunState::Use), for the installed link, whose calls carry no run.
+StepJunctionsRun CurrentStepJunctionsRun();
+
+// The junction updates of one run: handed the run's parts, they reach the run through them alone.
+class RunStepJunctions {
 public:
+    explicit RunStepJunctions(const StepJunctionsRun& run) : run_(run) {}
 
-    int16_t ReviewControlValveConditions(float time) override;
-    void SetupJunctionTransientData() override;
-    bool HasVariableTanks() override;
-    void ClampTankPressures(int32_t junction) override;
-    bool CheckTankConvergence() override;
-    void AccumulateTimeIntegrals() override;
-    bool EventTestsNeeded() override;
-    void CheckTransientEvents(float time) override;
-    int16_t UpdateSpecialJunctionStates(float time, int32_t step) override;
-
-    // The junctions as the last update left them.
-    const std::vector<StateJct>& Junctions() const { return StepJunctionsOfRun().Jcts; }
-    const std::vector<FiniteTank>& FiniteTanks() const { return StepJunctionsOfRun().Tanks; }
+    int16_t ReviewControlValveConditions(float time);
+    void SetupJunctionTransientData();
+    bool HasVariableTanks();
+    void ClampTankPressures(int32_t junction);
+    bool CheckTankConvergence();
+    void AccumulateTimeIntegrals();
+    bool EventTestsNeeded();
+    void CheckTransientEvents(float time);
+    int16_t UpdateSpecialJunctionStates(float time, int32_t step);
 
 private:
     // Re-reads the data when the network was rebuilt since (a new run).
@@ -75,6 +86,29 @@ private:
     void handOver();
     // The finite tanks' pressures and temperatures into the network for the next solve.
     void applyTank(FiniteTank& tank, double pressure, double temperature);
+
+    StepJunctionsRun run_;
+};
+
+// The installed link: each call hands the current run's parts to the updates.
+class NetworkStepJunctions final : public StepJunctions {
+public:
+    int16_t ReviewControlValveConditions(float time) override {
+        return current().ReviewControlValveConditions(time);
+    }
+    void SetupJunctionTransientData() override { current().SetupJunctionTransientData(); }
+    bool HasVariableTanks() override { return current().HasVariableTanks(); }
+    void ClampTankPressures(int32_t junction) override { current().ClampTankPressures(junction); }
+    bool CheckTankConvergence() override { return current().CheckTankConvergence(); }
+    void AccumulateTimeIntegrals() override { current().AccumulateTimeIntegrals(); }
+    bool EventTestsNeeded() override { return current().EventTestsNeeded(); }
+    void CheckTransientEvents(float time) override { current().CheckTransientEvents(time); }
+    int16_t UpdateSpecialJunctionStates(float time, int32_t step) override {
+        return current().UpdateSpecialJunctionStates(time, step);
+    }
+
+private:
+    static RunStepJunctions current() { return RunStepJunctions(CurrentStepJunctionsRun()); }
 };
 
 }  // namespace SOLVMOD

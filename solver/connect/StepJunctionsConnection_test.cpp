@@ -13,6 +13,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/RealModelTestSupport.h"
@@ -141,8 +142,9 @@ TEST_F(TankTable, TheTableIsReadInSecondsAndPsiaOrAsRatios) {
         tank.PctDependentValues = c.relative ? 1 : 0;
         tank.AddTransientData(0, 60.0f, c.y);
         tank.TransientDataShared(0)->XUnits = c.timeUnit;
-        SetupNetwork net = load();
-        const StateJct j = StateJctFrom(net, 1);
+        RunState run;
+        run.network() = load();
+        const StateJct j = StateJctFrom(run.solveParts(), 1);
         EXPECT_NEAR(j.SurfacePressureSteady, c.expectedSteady, 0.01);
         ASSERT_TRUE(j.Data.TransientExists);
         ASSERT_EQ(j.Data.TransientData[0].X.size(), 1u);
@@ -193,7 +195,7 @@ TEST_F(TankTable, ATableStartedByATimeEventRunsFromTheEvent) {
     // The event holds at 5 s; the next steps read the table at 5 and 10 s into it.
     const double expectedTank[] = {100.0, 100.0, 90.0, 80.0};
     for (size_t k = 0; k < 4; ++k) EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
-    const auto& jcts = testsupport::Own<NetworkStepJunctions>().Junctions();
+    const auto& jcts = StepJunctionsOfRun().Jcts;
     ASSERT_FALSE(jcts.empty());
     EXPECT_EQ(jcts[0].Data.TransEventFlag, 1);
     // The event's message is the junction's own, once.
@@ -230,7 +232,7 @@ TEST_F(TankTable, AnEventOnTheTankPressureStartsTheOutflowTable) {
         EXPECT_NEAR(recorder.written[k].first, expectedTank[k], 1e-4) << "step " << k;
         EXPECT_NEAR(recorder.flows[k], expectedFlow[k], 1e-3) << "step " << k;
     }
-    const auto& jcts = testsupport::Own<NetworkStepJunctions>().Junctions();
+    const auto& jcts = StepJunctionsOfRun().Jcts;
     ASSERT_EQ(jcts.size(), 2u);
     EXPECT_EQ(jcts[1].Data.TransEventFlag, 1);
     EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 5.0f);
@@ -354,7 +356,7 @@ TEST_P(FiniteTankRun, TheTankEmptiesByItsOutflow) {
         mass *= std::pow(p / pressure, 1.0 / c.polytropic);
         pressure = p;
     }
-    const auto& tanks = testsupport::Own<NetworkStepJunctions>().FiniteTanks();
+    const auto& tanks = StepJunctionsOfRun().Tanks;
     ASSERT_EQ(tanks.size(), 1u);
     EXPECT_NEAR(tanks[0].Volume, 100.0, 1e-3);
     EXPECT_NEAR(tanks[0].Temperature, kT * std::pow(tanks[0].Mass / m0, c.polytropic - 1.0), 0.5);
@@ -563,7 +565,7 @@ TEST_F(TankTable, AMachineSpeedTableStartedByAnEventContinuesFromThePresentSpeed
     ASSERT_GE(rises.rises.size(), 3u);
     const double speed[] = {1.0, 1.0, 0.5};
     for (size_t k = 0; k < 3; ++k) EXPECT_NEAR(rises.rises[k], 20.0 * speed[k] * speed[k], 0.2) << "step " << k;
-    const auto& jcts = testsupport::Own<NetworkStepJunctions>().Junctions();
+    const auto& jcts = StepJunctionsOfRun().Jcts;
     ASSERT_EQ(jcts.size(), 3u);
     EXPECT_FLOAT_EQ(jcts[1].Data.EventStartTime, 3.0f);
 }

@@ -476,7 +476,7 @@ std::vector<OptimizedValve> solvedOptimizedValves(const NetworkRun& run) {
             valve.ControlValveType = jct.ValveType;
             valve.StagnationPressureLoss = GetJunctionStagnationPressureLoss(j);
         } else if (type == JctTypeCode::ReliefValve) {
-            const SpecialJct relief = SpecialJctFrom(net, j);
+            const SpecialJct relief = SpecialJctFrom(run, j);
             NetworkStateSolution solution(run);
             valve.ValveState = relief.ValveState;
             valve.PressureDifference = ReliefValvePressureDifference(relief, solution);
