@@ -83,7 +83,7 @@ public:
 
 private:
     ConnectionRun run_;
-    const ProgramSolverSettings& program_;
+    ProgramSolverSettings program_;
 };
 
 class ModelNetworkSolver final : public NetworkSolver {

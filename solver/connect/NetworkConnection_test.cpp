@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace SOLVMOD {
 namespace {
@@ -53,20 +54,36 @@ protected:
         flow.PositionCode = FlowKnownPosition::Outflow;
         frictionPipe(1, 1, 2, D, L, f);
     }
+    // The connection's work on the test's own run, with the program's settings of the installed link.
+    RunModelConnection connection() {
+        return RunModelConnection(ConnectionRunOf(run()), ModelNetworkSolver::Instance().ProgramSettings());
+    }
+    // The model run by the driver into a run of the test's own, started afresh as the Run command starts one.
+    RunOutcome runModel() {
+        own_ = std::make_unique<RunState>();
+        return RunModel(*own_);
+    }
+    // The run the test's last run wrote into, which the test reads its answer from.
+    RunState& run() { return *own_; }
+
+private:
+    std::unique_ptr<RunState> own_ = std::make_unique<RunState>();
 };
 
 TEST_F(ModelSolve, TankPipeOutflowConvergesToTheHandCalculation) {
     const double D = 2.0 / 12.0, L = 200.0, f = 0.02, W = 1.0;
     tankPipeOutflow(100.0f, static_cast<float>(W), D, L, static_cast<float>(f));
-    const RunOutcome outcome = RunModel();
+    const RunOutcome outcome = runModel();
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << ModelNetworkSolver::Instance().SetupState().Message;
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(run().flow().SolverStatus) << " / " << run().connection().State.Message;
+    // The report is the run's own.
+    const RunState::Use use(run());
     const auto& messages = RunReport::RecordedMessages();
     EXPECT_NE(std::find(messages.begin(), messages.end(), "Calculations converged."), messages.end());
     const double expected = 100.0 - handcalc::IsothermalOutletStagnation(100.0, 529.67, W, D, L, f);
-    const double solved = 100.0 - Network().Jct(2).OutputPressureStag;
+    const double solved = 100.0 - run().network().Jct(2).OutputPressureStag;
     EXPECT_NEAR(solved, expected, 0.03 * expected);
-    EXPECT_NEAR(Network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
+    EXPECT_NEAR(run().network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
 }
 
 // Two models, each run in a run of its own, in one process: A is set up and solved, then B is built in the model's
@@ -141,6 +158,45 @@ TEST_F(ModelSolve, TwoModelsRunInRunsOfTheirOwnKeepEachItsAnswer) {
     EXPECT_EQ(answerOf(a), expectedA);
 }
 
+// The connection works on the run it is handed, whatever run is current: the set-up, the start and the solve of
+// a run that is not the current one fill that run's network, flow and solve data, and the current run keeps
+// nothing of it. The answer is the hand calculation's, as when the driver runs the model.
+TEST_F(ModelSolve, TheConnectionSolvesTheRunItIsHandedAndLeavesTheCurrentRunAlone) {
+    const double D = 2.0 / 12.0, L = 200.0, f = 0.02, W = 1.0;
+    tankPipeOutflow(100.0f, static_cast<float>(W), D, L, static_cast<float>(f));
+    RunState current;
+    const RunState::Use use(current);
+    RunState handed;
+    RunModelConnection connection(ConnectionRunOf(handed), ProgramSolverSettings{});
+    connection.SetGravitationalConstant();
+    connection.SetupInitialSolverData(1, true);
+    // The solver's pipe sizes live on the model's pipes (no run's part), as the driver sets them.
+    ModelNetworkSolver::Instance().ResetPipeIDandArea();
+    ASSERT_EQ(connection.SetupModel(false), 0) << handed.connection().State.Message;
+    ASSERT_TRUE(connection.CheckReliefValvePaths());
+    ASSERT_EQ(connection.InitializeModel(false), 0) << GetSolverErrorText(handed.flow().SolverStatus);
+    ASSERT_TRUE(connection.CheckUndefinedPressures(false));
+    connection.SetupLegs();
+    int16_t quiet = 0, special = 0;
+    std::string text;
+    ASSERT_EQ(connection.SolveNetwork(1, quiet, text, 0, special), 0)
+        << text << " / " << GetSolverErrorText(handed.flow().SolverStatus) << " / " << handed.solve().FailureMessage;
+
+    EXPECT_EQ(handed.network().NumPipes(), 1);
+    EXPECT_EQ(handed.network().NumJcts(), 2);
+    EXPECT_GT(handed.solve().TotalIterations, 0);
+    const double expected = 100.0 - handcalc::IsothermalOutletStagnation(100.0, 529.67, W, D, L, f);
+    EXPECT_NEAR(100.0 - handed.network().Jct(2).OutputPressureStag, expected, 0.03 * expected);
+    EXPECT_NEAR(handed.network().Pipe(1).OutputFlowPipe, W, 1e-3 * W);
+    EXPECT_EQ(current.network().NumPipes(), 0);
+    EXPECT_EQ(current.network().NumJcts(), 0);
+    EXPECT_EQ(current.solve().TotalIterations, 0);
+    EXPECT_EQ(current.solve().Jcts.size(), 1u);  // the unused slot 0 alone
+    EXPECT_EQ(current.flow().Pipes.size(), 1u);  // the scratch pipe alone
+    EXPECT_EQ(current.connection().Tolerances.FlowRelTolSolver, kToleranceNotUsed);
+    EXPECT_NE(handed.connection().Tolerances.FlowRelTolSolver, kToleranceNotUsed);
+}
+
 // The junctions' starting guesses reach the solve in solver units: a pressure in any pressure unit (1 bar is
 // 14.503774 psi), a temperature in deg. R (80 deg. F is 539.67 deg. R). A guess of the head kind, whose unit is a
 // length, has no pressure without a density and leaves the default guess in place. Before, no guess reached the
@@ -161,25 +217,25 @@ TEST_F(ModelSolve, JunctionStartingGuessesReachTheSolveInSolverUnits) {
     head.InitialPressureType = 0;
     head.InitialPressure = 200.0;
     head.InitialPressureUnits = "feet";
-    ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
-    ASSERT_EQ(solver.SetupModel(false), 0) << GetSolverErrorText();
-    ASSERT_EQ(solver.InitializeModel(false), 0) << GetSolverErrorText();
-    const SolverJct& g = NetSolve().Jcts[2];
+    RunModelConnection solver = connection();
+    ASSERT_EQ(solver.SetupModel(false), 0) << GetSolverErrorText(run().flow().SolverStatus);
+    ASSERT_EQ(solver.InitializeModel(false), 0) << GetSolverErrorText(run().flow().SolverStatus);
+    const SolverJct& g = run().solve().Jcts[2];
     EXPECT_TRUE(g.InitialPressureDefined);
     EXPECT_NEAR(g.InitialPressure, 6.5 * 14.503774, 1e-3);
     EXPECT_TRUE(g.InitialTemperatureDefined);
     EXPECT_NEAR(g.InitialTemperature, 539.67, 1e-3);
-    const SolverJct& h = NetSolve().Jcts[3];
+    const SolverJct& h = run().solve().Jcts[3];
     EXPECT_FALSE(h.InitialPressureDefined);
     EXPECT_FALSE(h.InitialTemperatureDefined);
     // The guesses only start the solve: it still converges to the same answer as without them.
-    const RunOutcome outcome = RunModel();
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
-    const double withGuess = Network().Jct(2).OutputPressureStag;
+    const RunOutcome outcome = runModel();
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
+    const double withGuess = run().network().Jct(2).OutputPressureStag;
     guessed.InitialPressureUnits = "None";
     guessed.InitialTemperatureUnits = "None";
-    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
-    EXPECT_NEAR(Network().Jct(2).OutputPressureStag, withGuess, 1e-3);
+    ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
+    EXPECT_NEAR(run().network().Jct(2).OutputPressureStag, withGuess, 1e-3);
 }
 
 // A pipe's fittings loss K counts K times its loss design factor: for the isothermal hand calculation the pipe
@@ -191,14 +247,14 @@ TEST_F(ModelSolve, TheLossDesignFactorScalesThePipesFittingsLoss) {
         SCOPED_TRACE(factor);
         PipeListState().Pipes[1].Losses = static_cast<float>(K);
         PipeListState().Pipes[1].DesignFactorLosses = static_cast<float>(factor);
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
         const double expected =
             100.0 - handcalc::IsothermalOutletStagnation(100.0, 529.67, W, D, L + factor * K * D / f, f);
-        const double solved = 100.0 - Network().Jct(2).OutputPressureStag;
+        const double solved = 100.0 - run().network().Jct(2).OutputPressureStag;
         EXPECT_NEAR(solved, expected, 0.03 * expected);
-        EXPECT_NEAR(Flow().PipeLossFactors[1], factor * K, 1e-5);
+        EXPECT_NEAR(run().flow().PipeLossFactors[1], factor * K, 1e-5);
     }
 }
 
@@ -227,8 +283,8 @@ TEST_F(ModelSolve, RunSetUpGivesLibraryLayersTheirConductivity) {
     layer.ConductivitySourceType = 2;
     layer.SolverConductivitySourceName = "Test Wool";
     pipe.SetHTResistance(HTLayerKind::Insulation1, layer);
-    ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(false), 0) << GetSolverErrorText();
-    const SolverPipe& solved = Flow().Pipes[1];
+    ASSERT_EQ(connection().SetupModel(false), 0) << GetSolverErrorText(run().flow().SolverStatus);
+    const SolverPipe& solved = run().flow().Pipes[1];
     EXPECT_GT(solved.HTResistance[HTLayerKind::Insulation1].ConductivityEntry, 0);
     EXPECT_NEAR(solved.WallConductivity(HTLayerKind::Insulation1, 540.0), 0.05 * 0.577789, 1e-4);  // Btu/hr-ft-R
 }
@@ -239,10 +295,10 @@ TEST_F(ModelSolve, RunSetUpGivesLibraryLayersTheirConductivity) {
 // sections; the solution reached so far stays as the starting point, and so does the run's status.
 TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
-    const double flow = Network().Pipe(1).OutputFlowPipe;
-    const double outletPressure = Network().Jct(2).OutputPressureStag;
-    Flow().SolverStatus = -1;
+    ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
+    const double flow = run().network().Pipe(1).OutputFlowPipe;
+    const double outletPressure = run().network().Jct(2).OutputPressureStag;
+    run().flow().SolverStatus = -1;
     FilesState().SolutionControl.MaximumIterations = 7;
     FilesState().SolutionControl.FlowRelTol = 0.002f;
     FilesState().SolutionControl.PresTolType = 0;
@@ -254,10 +310,10 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     FilesState().SolutionControl.RelaxationType = 1;
     FilesState().SolutionControl.FlowRelaxation = 0.3f;
     FilesState().SolutionControl.PresRelaxation = 0.4f;
-    ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
+    RunModelConnection solver = connection();
     ASSERT_EQ(solver.ShowSolutionControlValues(), 0);
 
-    const NetworkSolveData& d = NetSolve();
+    const NetworkSolveData& d = run().solve();
     EXPECT_EQ(d.SolverMaxIterations, 7);
     EXPECT_FLOAT_EQ(static_cast<float>(d.FlowRelTolSolver), 0.002f);
     EXPECT_FLOAT_EQ(static_cast<float>(d.PresAbsTolSolver), 0.5f);
@@ -265,14 +321,14 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
     EXPECT_TRUE(d.RelaxFixed);
     EXPECT_FLOAT_EQ(static_cast<float>(d.FlowRelaxSolver), 0.3f);
     EXPECT_FLOAT_EQ(static_cast<float>(d.PresRelaxSolver), 0.4f);
-    EXPECT_EQ(Flow().Settings.Method, 3);
+    EXPECT_EQ(run().flow().Settings.Method, 3);
     // 200 ft in steps of 50 ft.
-    EXPECT_EQ(Network().Pipe(1).NumCompSections, 4);
-    EXPECT_EQ(Flow().Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(run().network().Pipe(1).NumCompSections, 4);
+    EXPECT_EQ(run().flow().Pipes[1].NumCompSections, 4);
     EXPECT_EQ(PipeListState().Pipes[1].NumCompSections, 4);
-    EXPECT_EQ(Network().Pipe(1).OutputFlowPipe, flow);
-    EXPECT_EQ(Network().Jct(2).OutputPressureStag, outletPressure);
-    EXPECT_EQ(Flow().SolverStatus, -1);
+    EXPECT_EQ(run().network().Pipe(1).OutputFlowPipe, flow);
+    EXPECT_EQ(run().network().Jct(2).OutputPressureStag, outletPressure);
+    EXPECT_EQ(run().flow().SolverStatus, -1);
 
     // Settings the solve cannot use change nothing of what it has.
     struct Case {
@@ -297,10 +353,10 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
         EXPECT_EQ(solver.ShowSolutionControlValues(), c.status);
         EXPECT_EQ(d.SolverMaxIterations, 7);
         EXPECT_FLOAT_EQ(static_cast<float>(d.PresAbsTolSolver), 0.5f);
-        EXPECT_EQ(Flow().Settings.Method, 3);
-        EXPECT_EQ(Network().Pipe(1).NumCompSections, 4);
-        EXPECT_EQ(Flow().Pipes[1].NumCompSections, 4);
-        EXPECT_EQ(Flow().SolverStatus, -1);
+        EXPECT_EQ(run().flow().Settings.Method, 3);
+        EXPECT_EQ(run().network().Pipe(1).NumCompSections, 4);
+        EXPECT_EQ(run().flow().Pipes[1].NumCompSections, 4);
+        EXPECT_EQ(run().flow().SolverStatus, -1);
         FilesState().SolutionControl = good;
     }
 }
@@ -309,19 +365,19 @@ TEST_F(ModelSolve, ChangedSolutionControlReachesTheSolveAndKeepsTheSolution) {
 // in the sections of that method.
 TEST_F(ModelSolve, ChangedMethodDuringTheLumpedStartWaitsForTheMarch) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
     FilesState().SolutionControl.UseLumpedMethodToInitialize = true;
     FilesState().SolutionControl.Method = 3;
     FilesState().SolutionControl.Segments = 50.0f;
     FilesState().SolutionControl.SegmentUnits = "feet";
     FilesState().SolutionControl.NumInternalSectionsSimplied = 9;
-    NetSolve().SavedSolutionMethod = 5;
-    Flow().Settings.Method = 6;
-    ASSERT_EQ(ModelNetworkSolver::Instance().ShowSolutionControlValues(), 0);
-    EXPECT_EQ(Flow().Settings.Method, 6);
-    EXPECT_EQ(NetSolve().SavedSolutionMethod, 3);
-    EXPECT_EQ(Flow().Pipes[1].NumCompSections, 4);
-    EXPECT_EQ(Network().Pipe(1).NumCompSections, 4);
+    run().solve().SavedSolutionMethod = 5;
+    run().flow().Settings.Method = 6;
+    ASSERT_EQ(connection().ShowSolutionControlValues(), 0);
+    EXPECT_EQ(run().flow().Settings.Method, 6);
+    EXPECT_EQ(run().solve().SavedSolutionMethod, 3);
+    EXPECT_EQ(run().flow().Pipes[1].NumCompSections, 4);
+    EXPECT_EQ(run().network().Pipe(1).NumCompSections, 4);
 }
 
 TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
@@ -354,9 +410,9 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         PipeListState().Pipes[1].InitialFlow = 3.0;
         PipeListState().Pipes[1].InitialFlowUnits = "kg/sec";
         FilesState().OptimizationControl.Level = 0;
-        ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
+        ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
         FilesState().OptimizationControl.Level = c.level;
-        ModelNetworkSolver::Instance().TransferResultsToInitialGuesses(c.flag);
+        connection().TransferResultsToInitialGuesses(c.flag);
         if (!c.transferred) {
             EXPECT_EQ(outflow.InitialPressureUnits, "bar");
             EXPECT_EQ(outflow.InitialPressure, 12.0);
@@ -369,7 +425,7 @@ TEST_F(ModelSolve, ResultsBecomeTheInitialGuessesInMassFlowAndPressure) {
         EXPECT_NEAR(PipeListState().Pipes[1].InitialFlow, c.flowFactor, 1e-3);
         EXPECT_EQ(outflow.InitialPressureType, 1);
         EXPECT_EQ(outflow.InitialPressureUnits, c.expectedPressureUnit);
-        EXPECT_NEAR(outflow.InitialPressure, Network().Jct(2).OutputPressureStag, 1e-4);
+        EXPECT_NEAR(outflow.InitialPressure, run().network().Jct(2).OutputPressureStag, 1e-4);
         EXPECT_LT(outflow.InitialPressure, 100.0);
         EXPECT_EQ(outflow.InitialTemperatureUnits, c.expectedTemperatureUnit);
         const double rankine = std::string(c.expectedTemperatureUnit) == "deg. F" ? outflow.InitialTemperature + 459.67
@@ -399,14 +455,14 @@ TEST_F(ModelSolve, ResultsBecomeVolumetricFlowGuessesWhenVolumetricFlowAndHeadAr
     outflow.InitialPressureUnits = "bar";
     const int16_t savedLevel = FilesState().OptimizationControl.Level;
     FilesState().OptimizationControl.Level = 0;
-    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
-    ModelNetworkSolver::Instance().TransferResultsToInitialGuesses(0);
+    ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
+    connection().TransferResultsToInitialGuesses(0);
     FilesState().OptimizationControl.Level = savedLevel;
 
     constexpr double kAirGasConstant = 53.35;  // ft-lbf/(lbm-R)
     constexpr double kCubicFeetPerCubicMetre = 35.3146667;
-    const double density = GetPipeStaticPressure(CurrentNetworkRun(), 1, 1) * 144.0 / (kAirGasConstant * GetPipeStaticTemperature(CurrentNetworkRun(), 1, 1));
-    const double expected = Network().Pipe(1).OutputFlowPipe / density * 3600.0 / kCubicFeetPerCubicMetre;
+    const double density = GetPipeStaticPressure(run().solveParts(), 1, 1) * 144.0 / (kAirGasConstant * GetPipeStaticTemperature(run().solveParts(), 1, 1));
+    const double expected = run().network().Pipe(1).OutputFlowPipe / density * 3600.0 / kCubicFeetPerCubicMetre;
     EXPECT_EQ(PipeListState().Pipes[1].InitialFlowType, 2);
     EXPECT_EQ(PipeListState().Pipes[1].InitialFlowUnits, "m3/hr");
     EXPECT_NEAR(PipeListState().Pipes[1].InitialFlow, expected, 0.01 * expected);
@@ -419,11 +475,11 @@ TEST_F(ModelSolve, ResultsBecomeVolumetricFlowGuessesWhenVolumetricFlowAndHeadAr
 // there, not only the output tables built later.
 TEST_F(ModelSolve, EndOfRunLeavesTheSolvedJunctionStatesOnTheModel) {
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    ASSERT_EQ(RunModel().Status, 0) << GetSolverErrorText();
+    ASSERT_EQ(runModel().Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
     for (int32_t j : {1, 2}) {
         const CJctCommon& model = *JunctionsState().Junctions[static_cast<size_t>(j)];
-        EXPECT_DOUBLE_EQ(model.OutputPressureStag, Network().Jct(j).OutputPressureStag) << j;
-        EXPECT_DOUBLE_EQ(model.OutputTemperatureStag, NetSolve().Jcts[static_cast<size_t>(j)].OutputTemperatureStag) << j;
+        EXPECT_DOUBLE_EQ(model.OutputPressureStag, run().network().Jct(j).OutputPressureStag) << j;
+        EXPECT_DOUBLE_EQ(model.OutputTemperatureStag, run().solve().Jcts[static_cast<size_t>(j)].OutputTemperatureStag) << j;
         EXPECT_NEAR(model.OutputTemperatureStag, 529.67, 5.0) << j;
     }
     EXPECT_LT(JunctionsState().Junctions[2]->OutputPressureStag, JunctionsState().Junctions[1]->OutputPressureStag);
@@ -439,9 +495,9 @@ TEST_F(ModelSolve, FlowBeyondTheSonicLimitLeavesAChokedLeg) {
     } cases[] = {{1.0f, false}, {40.0f, true}};
     for (const auto& c : cases) {
         tankPipeOutflow(100.0f, c.flow, 2.0 / 12.0, 200.0, 0.02f);
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = runModel();
         ASSERT_TRUE(outcome.Ran);
-        EXPECT_EQ(ModelNetworkSolver::Instance().HasChokedLeg(), c.choked) << c.flow;
+        EXPECT_EQ(connection().HasChokedLeg(), c.choked) << c.flow;
         // A flow the pipe cannot pass is a failed run, never a converged one.
         EXPECT_EQ(outcome.Status, c.choked ? -1 : 0) << c.flow;
         clearModel();
@@ -469,15 +525,15 @@ TEST_F(ModelSolve, CompressorRiseDrivesTheFlowAgainstTheTanks) {
     for (int16_t p : {1, 2}) {
         frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
     }
-    const RunOutcome outcome = RunModel();
+    const RunOutcome outcome = runModel();
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
-    EXPECT_GT(Network().Pipe(1).OutputFlowPipe, 0.1);
-    EXPECT_NEAR(Network().Pipe(2).OutputFlowPipe, Network().Pipe(1).OutputFlowPipe, 1e-3);
-    const SolverPipe& suction = Flow().Pipes[1];
-    const SolverPipe& discharge = Flow().Pipes[2];
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
+    EXPECT_GT(run().network().Pipe(1).OutputFlowPipe, 0.1);
+    EXPECT_NEAR(run().network().Pipe(2).OutputFlowPipe, run().network().Pipe(1).OutputFlowPipe, 1e-3);
+    const SolverPipe& suction = run().flow().Pipes[1];
+    const SolverPipe& discharge = run().flow().Pipes[2];
     EXPECT_NEAR(discharge.OutputPressureStag[1] - suction.OutputPressureStag[2], 20.0, 0.2);
-    const CompressorMachine& solved = NetSolve().Jcts[2].Compressor;
+    const CompressorMachine& solved = run().solve().Jcts[2].Compressor;
     EXPECT_EQ(solved.PowerType, 1);
     EXPECT_NEAR(solved.NominalEfficiencyDecimal, 0.8, 1e-6);
     EXPECT_NEAR(solved.RunoutFlow, 12.5, 1e-6);
@@ -501,12 +557,12 @@ TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
     for (int16_t p : {1, 2}) {
         frictionPipe(p, p, static_cast<int16_t>(p + 1), 2.0 / 12.0, 200.0f, 0.02f);
     }
-    const RunOutcome outcome = RunModel();
+    const RunOutcome outcome = runModel();
     ASSERT_TRUE(outcome.Ran);
-    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
-    const double W = Network().Pipe(1).OutputFlowPipe;
+    ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText(run().flow().SolverStatus);
+    const double W = run().network().Pipe(1).OutputFlowPipe;
     ASSERT_GT(W, 0.1);
-    const CompressorMachine& solved = NetSolve().Jcts[2].Compressor;
+    const CompressorMachine& solved = run().solve().Jcts[2].Compressor;
     const double eta = (40.0 + 0.2 * W * 60.0) / 100.0;
     EXPECT_NEAR(solved.EfficiencyDecimal, eta, 1e-3);
     ASSERT_GT(solved.IdealPower, 0.0);
@@ -517,9 +573,11 @@ TEST_F(ModelSolve, CurveCompressorPowerUsesItsEfficiencyCurveAtTheSolvedFlow) {
 TEST_F(ModelSolve, FluidWithoutReferenceTemperatureStopsTheRunWithItsStatus) {
     FluidsState().SystemProperties.Fluids[1]->RefTemp = CFluid::kRefTempNotGiven;
     tankPipeOutflow(100.0f, 1.0f, 2.0 / 12.0, 200.0, 0.02f);
-    const RunOutcome outcome = RunModel();
+    const RunOutcome outcome = runModel();
     ASSERT_TRUE(outcome.Ran);
     EXPECT_EQ(outcome.Status, -22);
+    // The text is the run's own: its status, as the run holds it.
+    const RunState::Use use(run());
     EXPECT_EQ(GetSolverErrorText(-22), GetSolverErrorText());
 }
 
