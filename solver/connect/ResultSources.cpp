@@ -1,7 +1,5 @@
 #include "solver/connect/ResultSources.h"
 
-#include "solver/connect/SpecialStateConnection.h"
-
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SolverJunction.h"
 #include "model/components/CJctHeatExch.h"

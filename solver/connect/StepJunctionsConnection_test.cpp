@@ -154,6 +154,33 @@ TEST_F(TankTable, TheTableIsReadInSecondsAndPsiaOrAsRatios) {
     }
 }
 
+// The updates read the junctions into the run they are handed, whatever run is current: its record gets the
+// tank's table, the times and the step being solved, and the current run's record keeps what it had.
+TEST_F(TankTable, TheUpdatesReadTheJunctionsIntoTheRunTheyAreHanded) {
+    CJctTank& tank = tankPipeOutflow();
+    tank.AddTransientData(0, 0.0f, 100.0f);
+    tank.AddTransientData(0, 10.0f, 80.0f);
+    twoSteps();
+    RunState current;
+    const RunState::Use use(current);
+    current.stepJunctions().StepBeingSolved = 7;
+    RunState handed;
+    handed.network() = load();
+    handed.stepJunctions().StepBeingSolved = 3;
+    RunStepJunctions(StepJunctionsRunOf(handed)).SetupJunctionTransientData();
+
+    const StepJunctionsRecord& steps = handed.stepJunctions();
+    ASSERT_EQ(steps.Jcts.size(), 2u);  // the tank and the outflow
+    EXPECT_EQ(steps.Jcts[0].Index, 1);
+    ASSERT_TRUE(steps.Jcts[0].Data.TransientExists);
+    EXPECT_NEAR(steps.Jcts[0].Data.TransientData[0].Y[1], 80.0, 1e-4);
+    EXPECT_FLOAT_EQ(steps.TimeStep, 5.0f);
+    EXPECT_EQ(steps.StepBeingSolved, 0);
+    EXPECT_TRUE(current.stepJunctions().Jcts.empty());
+    EXPECT_FLOAT_EQ(current.stepJunctions().TimeStep, 0.0f);
+    EXPECT_EQ(current.stepJunctions().StepBeingSolved, 7);
+}
+
 TEST_F(TankTable, TheOutflowFollowsItsTableAndTheTankStaysPut) {
     tankPipeOutflow();
     CJctFlowKnown& flow = outflow();
