@@ -27,7 +27,7 @@ struct ConnectionRun : NetworkRun {
 // The connection's parts of a run value.
 ConnectionRun ConnectionRunOf(RunState& run);
 // The connection's parts of the run that is current (RunState::Use), for the installed network-solver link,
-// whose calls carry no run: the one place in the connection that asks which run is current.
+// whose calls carry no run: the one place that link asks which run is current.
 ConnectionRun CurrentConnectionRun();
 
 // A fluid of the set-up in the form the flow routines read.
