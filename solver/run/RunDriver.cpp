@@ -158,7 +158,7 @@ private:
     // The status's text; a results file that failed says why in the system's words.
     std::string errorText() const {
         return status_ == code(RunStatusCode::ResultsFileNotWritable) ? ResultsFileErrorText(resultsFailure_)
-                                                                          : GetSolverErrorText();
+                                                                          : GetSolverErrorText(status_);
     }
 };
 
@@ -681,7 +681,7 @@ AttemptEnd Driver::stepLoop() {
 
 void Driver::endOfRun() {
     if (status_ == 0) record_.ElapsedTime = COMMON::SecondsSince(record_.StartTime);
-    ShowRunResult(window_);
+    ShowRunResult(window_, status_, record_);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     if (!cancelled && status_ == 0) {
         if (optimizing()) optimizer_->ApplyFinalDesign();
@@ -750,7 +750,8 @@ void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string&
         parts.flow.SolverStatus = code(RunStatusCode::GeneralError);
         // Without the network solve nothing can run: said as the error path says it, so a batch logs it.
         AddIterationMessage("Error occurred: no network solver is available.");
-        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +
+                                GetSolverErrorText(parts.flow.SolverStatus),
                             platform::vbInformation);
         // A silent run has no window of its own; the batch request read is the run's, never one a silent run
         // finds left by the run before it.
@@ -768,7 +769,8 @@ void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string&
     } catch (const std::exception& error) {
         // A failure before the attempts began (settings, checks, goal-seek set-up): reported like the others.
         parts.flow.SolverStatus = dynamic_cast<const std::out_of_range*>(&error) ? kErrorSubscriptOutOfRange : kErrorInvalidArgument;
-        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +
+                                GetSolverErrorText(parts.flow.SolverStatus),
                             platform::vbInformation);
         if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
         else if (parts.record.Batch) iterationWindow().Unload();
@@ -842,7 +844,7 @@ RunOutcome runModel(RunState* own, const RunRequest& request) {
     outcome.Ran = true;
     int16_t errorFlag = 0;
     std::string text;
-    window.ShowModal(errorFlag, text);
+    window.ShowModal(run, errorFlag, text);
 
     record.Cancelled = window.Cancelled() || status == code(RunStatusCode::Cancelled);
     outcome.Status = status;

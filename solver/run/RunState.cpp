@@ -2,7 +2,7 @@
 #include "solver/run/RunState.h"
 
 #include "solver/run/ModelConnectionRecord.h"
-#include "solver/run/RunPreparation.h"
+#include "solver/run/SolvedRun.h"
 
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
@@ -53,8 +53,7 @@ struct PartList {
 };
 using RunParts = PartList<SetupNetwork, FlowSolverData, NetworkSolveData, JunctionLossData, JunctionSolverTables,
                           SolverHandOverState, SolverConstants, RunReportRecord, IterationDisplayState,
-                          RunDriverRecord, ModelConnectionRecord, StepJunctionsRecord, PipeEndLossValues,
-                          ObjectNumberOrder>;
+                          RunDriverRecord, ModelConnectionRecord, StepJunctionsRecord, PipeEndLossValues>;
 
 }  // namespace
 
@@ -110,6 +109,14 @@ NetworkRun RunState::solveParts() {
 RunSetupParts RunState::setupParts() {
     return {network(), losses(), std::get<JunctionSolverTables>(parts_->all), std::get<SolverHandOverState>(parts_->all),
             std::get<SolverConstants>(parts_->all)};
+}
+
+SolvedRun RunState::solvedParts() {
+    return {solveParts(), std::get<SolverHandOverState>(parts_->all), driver()};
+}
+
+SolvedRun CurrentSolvedRun() {
+    return {CurrentNetworkRun(), RunPart<SolverHandOverState>::current(), RunPart<RunDriverRecord>::current()};
 }
 
 RunState& StartRunState() {
