@@ -33,14 +33,19 @@ ProcessRun& processRun() {
 
 }  // namespace
 
-void StartTrialState() {
+void StartTrialState(const TrialParts& trial) {
     // The parts a trial carries whole (set-up, tables, records, report) stay as they are; of the two solve parts
     // only the fresh halves are made anew, so the carried halves pass whole and a trial of a large network copies
     // none of its tables.
-    static_cast<FlowTrialFresh&>(Flow()) = FlowTrialFresh{};
-    static_cast<NetworkSolveFresh&>(NetSolve()) = NetworkSolveFresh{};
-    RunPart<IterationDisplayState>::current() = IterationDisplayState{};
-    RunPart<PipeEndLossValues>::current() = PipeEndLossValues{};
+    static_cast<FlowTrialFresh&>(trial.flow) = FlowTrialFresh{};
+    static_cast<NetworkSolveFresh&>(trial.solve) = NetworkSolveFresh{};
+    trial.display = IterationDisplayState{};
+    trial.ends = PipeEndLossValues{};
+}
+
+TrialParts CurrentTrialParts() {
+    return {RunPart<FlowSolverData>::current(), RunPart<NetworkSolveData>::current(),
+            RunPart<IterationDisplayState>::current(), RunPart<PipeEndLossValues>::current()};
 }
 
 namespace {
@@ -113,6 +118,10 @@ RunSetupParts RunState::setupParts() {
 
 SolvedRun RunState::solvedParts() {
     return {solveParts(), std::get<SolverHandOverState>(parts_->all), driver()};
+}
+
+TrialParts RunState::trialParts() {
+    return {flow(), solve(), std::get<IterationDisplayState>(parts_->all), std::get<PipeEndLossValues>(parts_->all)};
 }
 
 SolvedRun CurrentSolvedRun() {

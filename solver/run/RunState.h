@@ -65,6 +65,7 @@ struct IterationDisplayState;
 struct ModelConnectionRecord;
 struct StepJunctionsRecord;
 struct PipeEndLossValues;
+struct TrialParts;
 
 // Everything a run writes: the network view, the pipe-flow data, the network solve's data, the junction loss
 // tables, the junction tables and hand-over counts, the run's constants, the run report, the progress
@@ -95,6 +96,8 @@ public:
     RunSetupParts setupParts();
     // The parts the output of the solved run reads (the solve's, the hand-over and the driver's record).
     SolvedRun solvedParts();
+    // The parts a goal-seek or optimizer trial starts fresh.
+    TrialParts trialParts();
 
     // Makes the run the current one (every accessor answers from its parts) for the life of this object; what
     // was current before comes back at its end. Uses nest: the inner one ends first.
@@ -129,7 +132,16 @@ RunState& StartRunState();
 // halves of the flow and network solve data (FlowTrialCarried, NetworkSolveCarried), the driver's record and the
 // run report. What starts fresh: the fresh halves of the two (FlowTrialFresh, NetworkSolveFresh), the progress
 // display and the pipe-end losses derived from a solution (the run derives them again from the solution it keeps).
-void StartTrialState();
+// The trial's run hands over the parts a trial starts fresh (RunState::trialParts()).
+struct TrialParts {
+    FlowSolverData& flow;
+    NetworkSolveData& solve;
+    IterationDisplayState& display;
+    PipeEndLossValues& ends;
+};
+void StartTrialState(const TrialParts& trial);
+// The trial parts of the run that is current (RunState::Use), for a driver started without a run in hand.
+TrialParts CurrentTrialParts();
 
 // Adds a line to SpecialStateMessages and counts it.
 inline void AddSpecialStateMessage(const std::string& line) {

@@ -315,7 +315,7 @@ TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
     RunPart<PipeEndLossValues>::current().Inlet = {0.0f, 4.5f};
 
-    StartTrialState();
+    StartTrialState(CurrentTrialParts());
 
     // Passes on.
     EXPECT_EQ(Network().NumJcts(), 1);
