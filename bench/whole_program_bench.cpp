@@ -319,7 +319,8 @@ int main(int argc, char** argv) {
         const double wall = secondsSince(start);
         if (status != 0) std::cerr << name << ": batch status " << status << "\n" << err.str();
         const double write = total - phases.read - phases.setUp - phases.solve;
-        const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+        // The batch ran the process's own run, which stays current after it.
+        const SOLVMOD::NetworkSolveData& solve = SOLVMOD::CurrentNetworkRun().solve;
         std::printf("%-22s %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6d %6d", name.c_str(), getline,
                     phases.read, phases.setUp, phases.solve, write, phases.resultsFile, total, wall, solve.TotalIterations,
                     solve.TotalPressureIterations);

@@ -10,6 +10,7 @@
 #include "foundation/ModelDocument.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTextFile.h"
+#include "solver/run/SolvedRun.h"
 #include "files/FilesState.h"
 #include "foundation/FoundationState.h"
 
@@ -20,7 +21,7 @@ std::string BatchOutputShell::ModelName() { return Document().ModelName; }
 bool BatchOutputShell::buildOutput(bool afterRun) {
     const SOLVMOD::SolvedOutputSettings settings = ModelOutputSettings(afterRun);
     text_ = std::make_unique<SOLVMOD::SolvedOutputText>(format_, FilesState().OutputControl.AnalysisReference);
-    const bool built = SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentNetworkRun(), *text_, settings);
+    const bool built = SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentSolvedRun(), *text_, settings);
     if (!built) text_.reset();
     if (built && summary_ != nullptr && FoundationState().BatchMode) WriteBatchRunSummary(*summary_, settings.Units);
     return built;

@@ -19,6 +19,7 @@
 #include "solver/results/SolvedModelOverall.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
+#include "solver/run/SolvedRun.h"
 #include "solver/setup/RunReport.h"
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
@@ -48,11 +49,13 @@ std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, Output
 
 SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
     SOLVMOD::RunSummaryRecord& last = SOLVMOD::LastRunSummary();
+    // The run that last ran: the batch holds no run of its own.
+    const SOLVMOD::SolvedRun current = SOLVMOD::CurrentSolvedRun();
     if (afterRun) {
-        const SOLVMOD::NetworkSolveData& solve = SOLVMOD::NetSolve();
+        const SOLVMOD::NetworkSolveData& solve = current.solve;
         last = SOLVMOD::RunSummaryRecord{};
-        last.RunDateText = SOLVMOD::RunDateText.get();
-        last.ElapsedRunTime = SOLVMOD::ElapsedRunTime();
+        last.RunDateText = current.driver.DateText;
+        last.ElapsedRunTime = current.driver.ElapsedTime;
         last.PressureIterations = solve.TotalPressureIterations;
         last.FlowIterations = solve.TotalIterations;
         last.EnthalpyIterations = solve.TotalEnergyIterations;
@@ -60,7 +63,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
         const SOLVMOD::FlowBalanceSettings balance = SOLVMOD::NetworkFlowBalance().Settings();
         last.LoweredFlowRelaxation = static_cast<float>(balance.LoweredRelaxation);
         last.LoweredFlowTolerance = static_cast<float>(balance.LoweredRelativeTolerance);
-        last.SpecialStateMessages = SOLVMOD::SpecialStateMessages;
+        last.SpecialStateMessages = current.driver.SpecialStateMessages;
     }
     SOLVMOD::SolvedOutputSettings settings;
     settings.ExtendedTime = ModelAnalysisType() == kExtendedTimeAnalysis;
@@ -73,7 +76,7 @@ SOLVMOD::SolvedOutputSettings ModelOutputSettings(bool afterRun) {
         run.ResultsFilePath = active->TransientOutputFileNameFullPath();
     run.RunDateText = last.RunDateText;
     run.VersionText = Version::GetVersionText(0);
-    run.SolverStatus = SOLVMOD::SolverStatus;
+    run.SolverStatus = current.flow.SolverStatus;
     if (run.SolverStatus != 0) run.SolverStatusMessage = SOLVMOD::GetSolverErrorText(run.SolverStatus);
     run.RunExecutionTime = last.ElapsedRunTime;
     run.PressureIterations = last.PressureIterations;

@@ -33,6 +33,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 #include "solver/results/ResultsState.h"
+#include "solver/run/SolvedRun.h"
 
 #include <gtest/gtest.h>
 
@@ -506,7 +507,7 @@ TEST_F(ExtendedTimeGoalSeekRun, TheGoalSeekTablesShowEachStepsOwnValues) {
         SOLVMOD::SolvedOutputText text(format, "");
         SOLVMOD::SolvedOutputSettings settings;
         settings.ExtendedTime = true;
-        ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentNetworkRun(), text, settings, k.step));
+        ASSERT_TRUE(SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentSolvedRun(), text, settings, k.step));
         const SOLVMOD::OutputTextTable& goalTable = text.GeneralTables["VQK Goals"];
         const SOLVMOD::OutputTextTable& variableTable = text.GeneralTables["VQK Variables"];
         ASSERT_EQ(goalTable.Rows(), 2) << k.step;

@@ -24,6 +24,7 @@
 #include "solver/run/RunDriver.h"
 #include "solver/run/RunStatus.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/run/SolvedRun.h"
 #include "testsupport/TempFolder.h"
 #include "design/optimizer/OptimizationState.h"
 #include "files/databases/DatabasesState.h"
@@ -43,7 +44,7 @@ SOLVMOD::GeneralOutputLists builtGeneralLists() {
     const OutputPrintFormat format;
     SOLVMOD::SolvedOutputText text(format, "");
     SOLVMOD::SolvedOutputSettings settings;
-    EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentNetworkRun(), text, settings));
+    EXPECT_TRUE(SOLVMOD::BuildSolvedOutputText(SOLVMOD::CurrentSolvedRun(), text, settings));
     return text.Lists;
 }
 

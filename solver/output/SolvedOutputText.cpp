@@ -70,13 +70,11 @@ std::vector<int32_t> indexesByNumber(int32_t count, Number numberOf) {
     return indexes;
 }
 
-std::vector<int32_t> pipeOrder() {
-    const SetupNetwork& net = Network();
+std::vector<int32_t> pipeOrder(const SetupNetwork& net) {
     return indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; });
 }
 
-std::vector<int32_t> junctionOrder() {
-    const SetupNetwork& net = Network();
+std::vector<int32_t> junctionOrder(const SetupNetwork& net) {
     return indexesByNumber(net.NumJcts(), [&](int32_t i) { return net.Jct(i).Number; });
 }
 
@@ -88,7 +86,7 @@ double at(const std::vector<double>& values, int32_t index) {
 
 int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefined(unit) ? 1 : 0; }
 
-bool validJct(int32_t jct) { return jct >= 1 && jct <= Network().NumJcts(); }
+bool validJct(const SetupNetwork& net, int32_t jct) { return jct >= 1 && jct <= net.NumJcts(); }
 
 const CJctCommon* modelJct(int32_t jct) {
     const auto i = static_cast<size_t>(jct);
@@ -157,9 +155,9 @@ std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context
     return rows;
 }
 
-std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext* context, int32_t step) {
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const SetupNetwork& net, const OutputRowContext* context,
+                                                         int32_t step) {
     const CMSOutput& list = RowLists().MSJctOutput;
-    const SetupNetwork& net = Network();
     std::vector<JunctionOutputRow> rows;
     for (int32_t r = 1; r <= list.NumItems(); ++r) {
         const int16_t current = list.CurrentScenarioObjIndex(r);
@@ -174,11 +172,10 @@ std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext*
     return rows;
 }
 
-std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* context,
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const SetupNetwork& net, const OutputRowContext* context,
                                                     const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
                                                     const SavedStepLayout& layout, bool multiScenario) {
-    const SetupNetwork& net = Network();
     auto gridColumnOf = [&](int16_t id) {
         for (const COutputParam* param : columns)
             if (param && param->ID == id) return static_cast<int>(param->GridColumn);
@@ -247,15 +244,15 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* cont
     return pipes;
 }
 
-SolvedComponentTransientSource::SolvedComponentTransientSource(const OutputRowContext* context, SummaryMember member,
-                                                               SolvedSummaryRows rows)
-    : context_(context), member_(member), rows_(std::move(rows)) {}
+SolvedComponentTransientSource::SolvedComponentTransientSource(const SetupNetwork& net, const OutputRowContext* context,
+                                                               SummaryMember member, SolvedSummaryRows rows)
+    : net_(net), context_(context), member_(member), rows_(std::move(rows)) {}
 
 std::vector<TransientListedRow> SolvedComponentTransientSource::ListedRows() const {
     std::vector<TransientListedRow> listed;
     for (size_t r = 0; r < rows_.Entries.size(); ++r) {
         const auto jct = static_cast<int16_t>(std::abs(rows_.Entries[r]));
-        listed.push_back({rows_.Entries[r], jct, validJct(jct) ? Network().Jct(jct).Number : int16_t{0},
+        listed.push_back({rows_.Entries[r], jct, validJct(net_, jct) ? net_.Jct(jct).Number : int16_t{0},
                           static_cast<int32_t>(r + 1)});
     }
     return listed;
@@ -264,7 +261,7 @@ std::vector<TransientListedRow> SolvedComponentTransientSource::ListedRows() con
 int16_t SolvedComponentTransientSource::ArchivedRowState(int32_t row, int16_t param, int32_t step) const {
     if (row < 1 || static_cast<size_t>(row) > rows_.Entries.size()) return 0;
     const auto jct = static_cast<int16_t>(std::abs(rows_.Entries[static_cast<size_t>(row - 1)]));
-    return validJct(jct) ? ArchivedJunctionCode(context_, jct, param, step) : int16_t{0};
+    return validJct(net_, jct) ? ArchivedJunctionCode(context_, jct, param, step) : int16_t{0};
 }
 
 std::vector<std::string> SolvedComponentTransientSource::Texts(int16_t paramId, int32_t) const {
@@ -399,7 +396,7 @@ bool SolvedOutputText::JunctionTabKeys(std::vector<std::string>& keys) const {
     return true;
 }
 
-SolvedOutputTextBuild::SolvedOutputTextBuild(const NetworkRun& run, SolvedOutputText* text,
+SolvedOutputTextBuild::SolvedOutputTextBuild(const SolvedRun& run, SolvedOutputText* text,
                                              SolvedOutputSettings settings, const OutputRowContext* rows, int32_t step)
     : run_(run), text_(text), settings_(std::move(settings)), rows_(rows), step_(step) {}
 
@@ -436,7 +433,7 @@ void SolvedOutputTextBuild::BuildRowIndexes() {
     }
     BuildOutputRowLists();
     pipeRows_ = MultiScenarioPipeRows(rows_, step_);
-    jctRows_ = MultiScenarioJunctionRows(rows_, step_);
+    jctRows_ = MultiScenarioJunctionRows(run_.net, rows_, step_);
 }
 
 void SolvedOutputTextBuild::CloseResultsFiles() { CloseScenarioOutputFiles(); }
@@ -504,7 +501,8 @@ void addOptimizationSettings(const NetworkRun& parts, GeneralOutputInputs& in, b
 void SolvedOutputTextBuild::WriteGeneralOutput() {
     SolvedRunDescription run = settings_.Run;
     if (run.SolverStatusMessage.empty()) run.SolverStatusMessage = SolvedRunStatusText(run.SolverStatus);
-    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run_, run, settings_.Units, !settings_.ExtendedTime);
+    GeneralOutputInputs in = GeneralInputsFromSolvedModel(run_, run_.handOver.SpeciesList, run, settings_.Units,
+                                                                   !settings_.ExtendedTime);
     in.SolutionControl = settings_.SolutionControl;
     in.SystemProperties = settings_.SystemProperties;
     if (settings_.SolutionControl && settings_.SolutionControl->LocalIterationTolerance > 0.0f)
@@ -515,7 +513,8 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     in.ShowModelFluidData = settings_.SystemProperties != nullptr && option(ShowModelFluidData);
     in.ShowOverall = option(ShowOverallPressures);
     if (settings_.SystemProperties && run.SolverStatus == 0) {
-        in.ChemicalComponentLines = SolvedChemicalComponentLines(run_, *settings_.SystemProperties, settings_.Units.Digits);
+        in.ChemicalComponentLines = SolvedChemicalComponentLines(run_, run_.handOver.SpeciesList,
+                                                                 *settings_.SystemProperties, settings_.Units.Digits);
         in.FluidRange = FluidRangeOfSystemProperties(*settings_.SystemProperties);
         in.SaturationDisplayUnits = {settings_.Units.Temperature, settings_.Units.Pressure};
         in.SaturationPoints = SolvedSaturationPoints(run_, *settings_.SystemProperties, in.SaturationDisplayUnits);
@@ -525,7 +524,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     }
     // The state messages the run's special junction checks stored come first among the valve lines.
     if (in.Valves) {
-        in.Valves->RunStateMessages = SpecialStateMessages;
+        in.Valves->RunStateMessages = run_.driver.SpecialStateMessages;
         // An extended-time run names the saved step of a valve's first failure.
         const TransientOutputSource* steps = Link<TransientOutputSource>::get();
         for (ValveWarningJunction& valve : in.Valves->JunctionsByNumber)
@@ -571,14 +570,14 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     // The run's general data keeps the warning level the General section reached.
     archivedLevel_ = lists_.Level;
     ShowJunctionDeltas(FilesState().JctDeltas, SolvedJunctionDeltaValues(rows_));
-    ShowCostReport(lists_, FilesState().CostSettings.CostLevel, pipeOrder(), junctionOrder());
+    ShowCostReport(lists_, FilesState().CostSettings.CostLevel, pipeOrder(run_.net), junctionOrder(run_.net));
     writeGoalSeekTables();
 }
 
 void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
     // A failed run has no solution to summarize; its General list says why.
     if (settings_.Run.SolverStatus != 0) return;
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run_.net;
     auto hasType = [&](std::initializer_list<SetupJctType> types) {
         for (int32_t j = 1; j <= net.NumJcts(); ++j)
             for (SetupJctType t : types)
@@ -629,7 +628,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
             continue;
         }
         // The time history is the current scenario's own, from its results file.
-        SolvedComponentTransientSource source(rows_, m.member, SolvedSummaryRowsFor(rows_, m.member, false, shownStep));
+        SolvedComponentTransientSource source(run_.net, rows_, m.member, SolvedSummaryRowsFor(rows_, m.member, false, shownStep));
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
         transient.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
@@ -650,8 +649,8 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     PipeTableSettings pipeSettings;
     pipeSettings.Digits = settings_.Units.Digits;
     pipeSettings.MultiScenario = multiScenario_;
-    pipeSettings.PipeOrder = pipeOrder();
-    pipeSettings.Components = CompositionComponentNames();
+    pipeSettings.PipeOrder = pipeOrder(run_.net);
+    pipeSettings.Components = CompositionComponentNames(run_, run_.handOver.SpeciesList);
     ShowPipeTables(settings_.PipeColumns, pipeRows_,
                    SolvedPipeTableSource(rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
     // Violated pipe constraints, then sizes a discrete optimization left at an end of their range set.
@@ -668,12 +667,12 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     const SavedStepLayout layout{FilesState().TransientControl.TotalSteps, FilesState().TransientControl.Frequency};
     ShowPipeExtras(step, layout);
     ShowDesignAlertCells(CheckPipeDesignAlerts(
-        SolvedDesignAlertPipes(rows_, settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, multiScenario_),
+        SolvedDesignAlertPipes(run_.net, rows_, settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, multiScenario_),
         !settings_.ExtendedTime, lists_));
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
     jctSettings.MultiScenario = multiScenario_;
-    jctSettings.JctOrder = junctionOrder();
+    jctSettings.JctOrder = junctionOrder(run_.net);
     jctSettings.Components = pipeSettings.Components;
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = OutputStepTimeText(step, true);
     ShowJunctionTables(settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(rows_, jctRows_, step, multiScenario_),
@@ -779,7 +778,7 @@ void SolvedOutputTextBuild::ShowPipeTables(const std::vector<COutputParam*>& col
         text_->PipeTables["Pipe Output Table"] = BuildPipeOutputTable(columns, rows, source, settings, measure()).Text;
         // The internal results shown are those of the pipe shown in output with the lowest number, which a new
         // Output window shows first.
-        const SetupNetwork& net = Network();
+        const SetupNetwork& net = run_.net;
         int16_t first = 0;
         for (int16_t p = 1; p <= net.NumPipes(); ++p) {
             const bool shown = static_cast<size_t>(p) >= PipeListState().Pipes.size() || PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
@@ -821,7 +820,7 @@ ObjectTransientSettings SolvedOutputTextBuild::transientSettings() const {
 void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layout) {
     const SolvedOutputSettings& run = settings_;
     if (run.ExtendedTime && !(pipeRows_.empty() && !run.PipeColumns.empty())) {
-        const std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Pipes);
+        const std::vector<TransientObject> objects = SolvedTransientObjects(run_, ObjectTransientKind::Pipes);
         const SolvedTransientSource source(rows_, ObjectTransientKind::Pipes, objects, run.Units.Digits);
         ShowPipeTransient(run.PipeTransientColumns, objects, layout, source, transientSettings());
     }
@@ -830,7 +829,7 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
     if (!run.PipeOptimizationColumns.empty() && FilesState().OptimizationControl.Level != 0) {
         std::vector<OptimizedPipe> copies;
         const std::vector<PipeOptimizationTableRow> rows =
-            multiScenario_ ? MultiScenarioOptimizedPipeRows(rows_, copies) : SolvedOptimizedPipeRows(copies);
+            multiScenario_ ? MultiScenarioOptimizedPipeRows(rows_, copies) : SolvedOptimizedPipeRows(run_.net, copies);
         const ResultsFileOptimizedPipes files;
         OptimizedPipeSettings optimization;
         optimization.MultiScenario = multiScenario_;
@@ -838,7 +837,7 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
         optimization.Level = FilesState().OptimizationControl.Level;
         optimization.ObjectiveKind = FilesState().OptimizationControl.ObjectiveCategory;
         optimization.ObjectiveUnitCategory = FilesState().OptimizationControl.ObjectiveCostTypes[1];
-        optimization.GoalSeekActive = GoalSeekActive;
+        optimization.GoalSeekActive = run_.driver.GoalSeekActive;
         ShowPipeOptimization(run.PipeOptimizationColumns, rows, optimization, run.Units.Digits);
     }
 }
@@ -873,7 +872,7 @@ void SolvedOutputTextBuild::ShowPipeOptimization(const std::vector<COutputParam*
 void SolvedOutputTextBuild::ShowJunctionExtras(int32_t, const SavedStepLayout& layout) {
     const SolvedOutputSettings& run = settings_;
     if (run.ExtendedTime && !jctRows_.empty() && !run.JunctionTransientColumns.empty()) {
-        const std::vector<TransientObject> objects = SolvedTransientObjects(ObjectTransientKind::Junctions);
+        const std::vector<TransientObject> objects = SolvedTransientObjects(run_, ObjectTransientKind::Junctions);
         const SolvedTransientSource source(rows_, ObjectTransientKind::Junctions, objects, run.Units.Digits);
         ShowJunctionTransient(run.JunctionTransientColumns, objects, layout, source, transientSettings());
         return;
@@ -962,7 +961,7 @@ void SolvedOutputTextBuild::ShowJunctionLoss(const std::vector<JunctionLossEntry
         text_->JunctionTabs.end());
 }
 
-bool BuildSolvedOutputText(const NetworkRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
+bool BuildSolvedOutputText(const SolvedRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
                            int32_t step) {
     const bool multiScenario = FilesState().OutputControl.MultiScenOutput != 0;
     // A new output shows the first saved step of an extended-time run.

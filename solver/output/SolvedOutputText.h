@@ -6,6 +6,7 @@
 #pragma once
 
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/SolvedRun.h"
 #include "solver/results/ComponentTransientText.h"
 #include "solver/results/GeneralOutput.h"
 #include "solver/results/GeneralOutputLists.h"
@@ -56,12 +57,13 @@ std::string OutputStepTimeText(int32_t step, bool showTimeUnits);
 // Several scenarios side by side: one row per pipe (junction) and scenario output list entry holding it, labelled
 // with the scenario's name and carrying its colour.
 std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step);
-std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const OutputRowContext* context, int32_t step);
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const SetupNetwork& net, const OutputRowContext* context,
+                                                         int32_t step);
 
 // The design limits of the model's pipes, in ascending pipe number, with the solved values they are tested on:
 // the steady result, or the extremes over the saved steps of an extended-time run. columns and rows are the pipe
 // table's, for the cells a breach marks.
-std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* context,
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const SetupNetwork& net, const OutputRowContext* context,
                                                     const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
                                                     const SavedStepLayout& layout, bool multiScenario = false);
@@ -69,7 +71,8 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const OutputRowContext* cont
 // The current scenario's components at each saved step of its results file.
 class SolvedComponentTransientSource : public ComponentTransientSource {
 public:
-    SolvedComponentTransientSource(const OutputRowContext* context, SummaryMember member, SolvedSummaryRows rows);
+    SolvedComponentTransientSource(const SetupNetwork& net, const OutputRowContext* context, SummaryMember member,
+                                   SolvedSummaryRows rows);
     int16_t ArchivedRowState(int32_t row, int16_t param, int32_t step) const override;
     std::vector<std::string> Texts(int16_t paramId, int32_t step) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit, int32_t step) const override;
@@ -80,6 +83,7 @@ public:
     std::vector<TransientListedRow> ListedRows() const;
 
 private:
+    const SetupNetwork& net_;
     const OutputRowContext* context_;
     SummaryMember member_;
     SolvedSummaryRows rows_;
@@ -179,7 +183,7 @@ public:
     // text: where the Show… steps keep the parts (null for a build that overrides them all). rows: the row
     // context of the extractors for this build (null for a steady build of one scenario). step: the step shown
     // when the build is asked for the one the output shows.
-    SolvedOutputTextBuild(const NetworkRun& run, SolvedOutputText* text, SolvedOutputSettings settings,
+    SolvedOutputTextBuild(const SolvedRun& run, SolvedOutputText* text, SolvedOutputSettings settings,
                           const OutputRowContext* rows, int32_t step);
 
     bool Steady() const override { return !settings_.ExtendedTime; }
@@ -260,6 +264,8 @@ protected:
     virtual void HideJunctionTransient();
     // The settings of both time-history tables.
     ObjectTransientSettings transientSettings() const;
+    // The run whose solution the build shows.
+    const SolvedRun& run() const { return run_; }
     virtual void ShowJunctionLoss(const std::vector<JunctionLossEntry>& junctions, const JunctionLossColumns& columns);
     // The goal seek variables and goals tables with their General tabs; only while goal seek is in use.
     virtual void ShowGoalSeekTables(const std::vector<GoalTableEntry>& goals, const GoalTableSettings& goalSettings,
@@ -268,7 +274,7 @@ protected:
 
 private:
     // The run whose solution the build shows.
-    NetworkRun run_;
+    SolvedRun run_;
     SolvedOutputText* text_;
     SolvedOutputSettings settings_;
     const OutputRowContext* rows_;
@@ -288,7 +294,7 @@ private:
 
 // The text of an output built for the solved model; false when it could not be built. An extended-time run shows
 // the saved step given, and for -1 the first one, as a new Output window does.
-bool BuildSolvedOutputText(const NetworkRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
+bool BuildSolvedOutputText(const SolvedRun& run, SolvedOutputText& text, const SolvedOutputSettings& settings,
                            int32_t step = -1);
 
 }  // namespace SOLVMOD

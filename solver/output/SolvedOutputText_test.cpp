@@ -1,4 +1,5 @@
 #include "solver/output/SolvedOutputText.h"
+#include "solver/run/SolvedRun.h"
 #include "solver/setup/JunctionLossTables.h"
 
 #include "platform/Link.h"
@@ -100,7 +101,9 @@ TEST(SolvedOutputText, CostReportSummaryLinesReachTheGeneralList) {
     JunctionLossData losses;
     JunctionSolverTables tables;
     IterationDisplayState display;
-    const NetworkRun run{{net, flow, losses}, solve, tables, display};
+    SolverHandOverState handOver;
+    RunDriverRecord driver;
+    const SolvedRun run{{{net, flow, losses}, solve, tables, display}, handOver, driver};
     for (const Case& c : cases) {
         SolvedOutputText text(format, "");
         CostReportBuild build(run, &text, SolvedOutputSettings{}, nullptr, -1);

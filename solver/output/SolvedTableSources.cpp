@@ -54,7 +54,7 @@ int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefi
 
 }  // namespace
 
-std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies) {
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const SetupNetwork& net, std::vector<OptimizedPipe>& copies) {
     const std::vector<SolvedShownRow> shown = SolvedShownRows(OutputGridType::OptimizedPipes);
     copies.clear();
     copies.reserve(shown.size());
@@ -62,7 +62,7 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<Optimi
     for (const SolvedShownRow& row : shown) {
         if (static_cast<size_t>(row.ObjIndex) >= PipeListState().Pipes.size()) continue;
         copies.push_back(OptimizedPipeFromModel(PipeListState().Pipes[static_cast<size_t>(row.ObjIndex)]));
-        const bool closed = Network().Pipe(row.ObjIndex).SpecialConditionSolver == 1;
+        const bool closed = net.Pipe(row.ObjIndex).SpecialConditionSolver == 1;
         const std::string marker = closed ? TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolPipes) : "";
         rows.push_back({{marker + row.Label, row.ObjIndex, -1}, {&copies.back()}});
     }
@@ -107,8 +107,8 @@ double ResultsFileOptimizedPipes::FileValue(const OptimizedPipeRow& row, int16_t
     return ExactOutputMarker(file->GetSingleValue(kOptimizedPipeTable, row.ObjTypeIndex, paramId, 0, 0, "None", true, 0));
 }
 
-std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
-    const SetupNetwork& net = Network();
+std::vector<TransientObject> SolvedTransientObjects(const FlowRun& run, ObjectTransientKind kind) {
+    const SetupNetwork& net = run.net;
     std::vector<TransientObject> objects;
     if (kind == ObjectTransientKind::Pipes) {
         for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
@@ -117,7 +117,7 @@ std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind) {
             object.Number = net.Pipe(p).Number;
             object.SpecialConditionSolver = net.Pipe(p).SpecialConditionSolver;
             if (static_cast<size_t>(p) < PipeListState().Pipes.size()) object.ShowInOutput = PipeListState().Pipes[static_cast<size_t>(p)].ShowInOutput;
-            if (static_cast<size_t>(p) < Flow().Pipes.size()) object.SolutionStatus = PipeAt(p).SolutionStatus;
+            if (static_cast<size_t>(p) < run.flow.Pipes.size()) object.SolutionStatus = run.flow.pipe(p).SolutionStatus;
             objects.push_back(object);
         }
         return objects;

@@ -13,10 +13,12 @@
 namespace SOLVMOD {
 
 class OutputRowContext;
+struct FlowRun;
+struct SetupNetwork;
 
 // The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
 // refer into the copies, which the caller keeps.
-std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(std::vector<OptimizedPipe>& copies);
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const SetupNetwork& net, std::vector<OptimizedPipe>& copies);
 // Several scenarios side by side: one row per sized pipe and scenario output list entry holding it; copies as
 // above, one per row whose pipe the current scenario has.
 std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
@@ -30,7 +32,7 @@ public:
 };
 
 // Every pipe (junction) of the solved network in ascending number, for the time-history tables.
-std::vector<TransientObject> SolvedTransientObjects(ObjectTransientKind kind);
+std::vector<TransientObject> SolvedTransientObjects(const FlowRun& run, ObjectTransientKind kind);
 
 // Time-history cells of the solved network's objects: numbers at each saved step from the scenario's results
 // file, words of the final state; objects as SolvedTransientObjects lists them.

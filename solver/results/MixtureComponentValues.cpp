@@ -40,12 +40,11 @@ void GetMixtureComponentValues(const NetworkRun& run, const OutputRowContext* ro
     GetFluidOutputValues(run, rows, values, kind, paramId, component, objIndex, step, fromResults != 0);
 }
 
-std::vector<std::string> CompositionComponentNames() {
-    const NetworkRun run = CurrentNetworkRun();
+std::vector<std::string> CompositionComponentNames(const NetworkRun& run, const std::vector<Species>& species) {
     const int16_t source = FluidsState().SystemProperties.FluidDatabaseSource;
     if (source != ::FluidSource::ChemicalLibrary && source != ::FluidSource::ChemicalLibraryOther) return {};
     std::vector<std::string> names;
-    for (const Species& species : HandOverState().SpeciesList) names.push_back(species.Name);
+    for (const Species& one : species) names.push_back(one.Name);
     // The concentrations are held per solver component; a list that does not match them has no columns to fill.
     if (names.size() < 2 || static_cast<int32_t>(names.size()) != NumberOfComponents(run)) return {};
     return names;

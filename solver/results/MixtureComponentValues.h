@@ -10,6 +10,7 @@
 namespace SOLVMOD {
 
 struct NetworkRun;
+struct Species;
 
 class OutputRowContext;
 
@@ -26,6 +27,6 @@ void GetMixtureComponentValues(const NetworkRun& run, const OutputRowContext* ro
 
 // The run's species names in component order when the chemical library supplies a mixture of two or more
 // species; empty otherwise (no composition table).
-std::vector<std::string> CompositionComponentNames();
+std::vector<std::string> CompositionComponentNames(const NetworkRun& run, const std::vector<Species>& species);
 
 }  // namespace SOLVMOD

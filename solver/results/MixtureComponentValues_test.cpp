@@ -70,6 +70,12 @@ public:
 
 // A methane and carbon dioxide run of the chemical library: J1 -> pipe 1 -> J2 carrying 2 lbm/s, a quarter
 // methane by mass in the pipe, 60 % in J2, J1 without concentrations.
+// The composition columns of the current run, which the fixture set up.
+std::vector<std::string> componentNames() {
+    return SOLVMOD::CompositionComponentNames(SOLVMOD::CurrentNetworkRun(),
+                                              SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList);
+}
+
 class MixtureComponentValuesTest : public flowtest::AirPipe {
 protected:
     void SetUp() override {
@@ -84,7 +90,7 @@ protected:
         SOLVMOD::Flow().FluidComponentData.assign(3, SOLVMOD::FluidComponent{});
         SOLVMOD::Flow().FluidComponentData[1].MW = static_cast<float>(kMethaneMW);
         SOLVMOD::Flow().FluidComponentData[2].MW = static_cast<float>(kCarbonDioxideMW);
-        SOLVMOD::HandOverState().SpeciesList = {{"methane", 31}, {"carbon dioxide", 47}};
+        SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList = {{"methane", 31}, {"carbon dioxide", 47}};
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
         SOLVMOD::Network().AddJct(1, SetupJctType::Tank);
         SOLVMOD::Network().AddJct(2, SetupJctType::Tank);
@@ -106,7 +112,7 @@ protected:
         PipeListState().Pipes = savedPipes_;
         JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::HandOverState().SpeciesList.clear();
+        SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList.clear();
         ChemLib::ResetChemLib();
         flowtest::AirPipe::TearDown();
     }
@@ -215,15 +221,15 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
 }
 
 TEST_F(MixtureComponentValuesTest, ComponentNamesOnlyForALibraryMixture) {
-    EXPECT_EQ(SOLVMOD::CompositionComponentNames(), (std::vector<std::string>{"methane", "carbon dioxide"}));
+    EXPECT_EQ(componentNames(), (std::vector<std::string>{"methane", "carbon dioxide"}));
     FluidsState().SystemProperties.FluidDatabaseSource = 3;
-    EXPECT_EQ(SOLVMOD::CompositionComponentNames().size(), 2u);
+    EXPECT_EQ(componentNames().size(), 2u);
     FluidsState().SystemProperties.FluidDatabaseSource = 1;
-    EXPECT_TRUE(SOLVMOD::CompositionComponentNames().empty());
+    EXPECT_TRUE(componentNames().empty());
     FluidsState().SystemProperties.FluidDatabaseSource = 2;
-    SOLVMOD::HandOverState().SpeciesList.resize(1);
+    SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList.resize(1);
     SOLVMOD::Flow().FluidComponentData.resize(2);
-    EXPECT_TRUE(SOLVMOD::CompositionComponentNames().empty());
+    EXPECT_TRUE(componentNames().empty());
 }
 
 TEST_F(MixtureComponentValuesTest, CompositionTablesOfTheSolvedModelShowEachComponent) {
@@ -243,7 +249,7 @@ TEST_F(MixtureComponentValuesTest, CompositionTablesOfTheSolvedModelShowEachComp
 
     const std::vector<SOLVMOD::PipeOutputRow> pipeRows = {{"1", 1, -1}};
     SOLVMOD::PipeTableSettings pipeSettings;
-    pipeSettings.Components = SOLVMOD::CompositionComponentNames();
+    pipeSettings.Components = componentNames();
     const SOLVMOD::CompositionText pipes = SOLVMOD::BuildPipeCompositionText(
         {&flow, &mass, &mole}, pipeRows, SOLVMOD::SolvedPipeTableSource(nullptr, pipeRows), pipeSettings);
     ASSERT_EQ(pipes.Text.Rows(), 2);

@@ -339,9 +339,8 @@ std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures(const NetworkRun& run
     return pipes;
 }
 
-std::vector<SeparatorCheck> SolvedSeparatorChecks(const NetworkRun& run) {
+std::vector<SeparatorCheck> SolvedSeparatorChecks(const NetworkRun& run, const std::vector<Species>& components) {
     const SetupNetwork& net = run.net;
-    const std::vector<Species>& components = HandOverState().SpeciesList;
     std::vector<SeparatorCheck> separators;
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
         const SetupJct& jct = net.Jct(j);
@@ -629,11 +628,11 @@ int32_t FindBoundaryJunctionOfFluid(const NetworkRun& run, const std::string& fl
     return 0;
 }
 
-std::vector<std::string> SolvedChemicalComponentLines(const NetworkRun& run, const SystemPropertiesRecord& properties, int16_t digits) {
+std::vector<std::string> SolvedChemicalComponentLines(const NetworkRun& run, const std::vector<Species>& species,
+                                                      const SystemPropertiesRecord& properties, int16_t digits) {
     std::vector<std::string> lines;
     if (properties.FluidDatabaseSource != ::FluidSource::ChemicalLibrary) return lines;
     std::vector<ComponentConstants> components;
-    const std::vector<Species>& species = HandOverState().SpeciesList;
     const auto& data = run.flow.FluidComponentData;
     for (size_t i = 0; i < species.size() && i + 1 < data.size(); ++i) {
         const FluidComponent& c = data[i + 1];

@@ -24,6 +24,7 @@ struct SystemPropertiesRecord;
 namespace SOLVMOD {
 
 struct NetworkRun;
+struct Species;
 
 // Legs, pipes and junctions of the solved network as the choking warnings read them.
 SonicChokingInputs SolvedChokingInputs(const NetworkRun& run);
@@ -50,7 +51,7 @@ std::vector<PipeEndTemperatures> SolvedPipeEndTemperatures(const NetworkRun& run
 
 // Separators in array order with each species they remove that names a component of the run: the rate asked
 // for and the rate its first pipe brings.
-std::vector<SeparatorCheck> SolvedSeparatorChecks(const NetworkRun& run);
+std::vector<SeparatorCheck> SolvedSeparatorChecks(const NetworkRun& run, const std::vector<Species>& species);
 
 // Compressors and fans in number order: the added pressure of a fixed-flow machine, and for a machine on its
 // curve the runout flow at its speed against the flow through it, and its efficiency.
@@ -99,7 +100,8 @@ int32_t FindBoundaryJunctionOfFluid(const NetworkRun& run, const std::string& fl
 
 // With the chemical library: the molecular weight and gas constant of every component the run loaded and of
 // every mixture among the system fluids (taken from the boundary junction that supplies it).
-std::vector<std::string> SolvedChemicalComponentLines(const NetworkRun& run, const SystemPropertiesRecord& properties, int16_t digits);
+std::vector<std::string> SolvedChemicalComponentLines(const NetworkRun& run, const std::vector<Species>& species,
+                                                      const SystemPropertiesRecord& properties, int16_t digits);
 
 // When the first system fluid is a chemical-library fluid: each pipe end in number order (pipes of closed or
 // top legs left out) whose static state lies outside the library's range, with the value and the limit crossed

@@ -65,7 +65,8 @@ std::vector<PipeLengthElevation> solvedPipeLengths(const NetworkRun& parts) {
 
 }  // namespace
 
-GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const SolvedRunDescription& run, const OverallUnits& units,
+GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const std::vector<Species>& species,
+                                                 const SolvedRunDescription& run, const OverallUnits& units,
                                                  bool steady) {
     GeneralOutputInputs in;
     GeneralOutputHeaderInputs& h = in.Header;
@@ -124,7 +125,7 @@ GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const 
     bool anySpecialCurveValve = false;
     in.SpecialCurveValves = SolvedSpecialCurveValves(parts, anySpecialCurveValve);
     in.SetFlows = SolvedSetFlows(parts);
-    in.Separators = SolvedSeparatorChecks(parts);
+    in.Separators = SolvedSeparatorChecks(parts, species);
     in.Compressors = SolvedCompressorChecks(parts, units.Digits);
     // An extended-time run takes each junction's smallest flow over the steps its results file saved.
     if (in.Steady) {

@@ -10,6 +10,7 @@
 namespace SOLVMOD {
 
 struct NetworkRun;
+struct Species;
 
 // The General area's inputs for a run of one scenario: the header from the run and the network's size; when
 // the solve succeeded, the overall lines, the solution checks (relaxation, local iterations, flow balance at each
@@ -18,7 +19,8 @@ struct NetworkRun;
 // and the pipe end temperatures, fed from the solved network. Solution control and fluid records, the output
 // settings and the run's stored state messages are left to the caller, who owns them.
 // An extended-time run (steady false) reports its last step's solution.
-GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const SolvedRunDescription& run, const OverallUnits& units,
+GeneralOutputInputs GeneralInputsFromSolvedModel(const NetworkRun& parts, const std::vector<Species>& species,
+                                                 const SolvedRunDescription& run, const OverallUnits& units,
                                                  bool steady = true);
 
 }  // namespace SOLVMOD

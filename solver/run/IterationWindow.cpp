@@ -11,8 +11,8 @@ void HeadlessIterationWindow::Load() {
     RunReport::ClearRecorded();
 }
 
-void HeadlessIterationWindow::ShowModal(int16_t& errorFlag, std::string& text) {
-    RunSolver(static_cast<int32_t>(RunMode::Fresh), errorFlag, text);
+void HeadlessIterationWindow::ShowModal(RunState& run, int16_t& errorFlag, std::string& text) {
+    RunSolver(run, static_cast<int32_t>(RunMode::Fresh), errorFlag, text);
 }
 
 }  // namespace SOLVMOD

@@ -10,6 +10,8 @@
 
 namespace SOLVMOD {
 
+class RunState;
+
 // The buttons whose states the end of a run sets.
 enum class RunButton { ViewOutput, ViewVisualReport, Pause, History, Help, SolutionControl };
 
@@ -32,8 +34,9 @@ public:
     virtual void ProcessEvents() = 0;
     // Loads the window for a run: Paused and Cancelled cleared, the message list emptied.
     virtual void Load() = 0;
-    // Shows the window modally; its first activation runs the driver in mode 1.
-    virtual void ShowModal(int16_t& errorFlag, std::string& text) = 0;
+    // Shows the window modally; its first activation runs the driver in mode 1 on the run handed here, which the
+    // window's Continue resumes as long as it is shown.
+    virtual void ShowModal(RunState& run, int16_t& errorFlag, std::string& text) = 0;
     // True when the window was closed with View Output (pressed or by the auto-close timer).
     virtual bool ViewOutputChosen() = 0;
     // True once the user asked the genetic search to stop after the current generation (Accept Optimum).
@@ -65,7 +68,7 @@ public:
     void ProcessEvents() override {}
     void Load() override;
     // Runs the driver at once, as the window's first activation would.
-    void ShowModal(int16_t& errorFlag, std::string& text) override;
+    void ShowModal(RunState& run, int16_t& errorFlag, std::string& text) override;
     // A window left up at the end of a run whose View Output is enabled is taken as closed with it: what a
     // user looking at a finished run does, and what the auto-close timer does.
     bool ViewOutputChosen() override { return !Unloaded && !CancelledFlag && IsEnabled(RunButton::ViewOutput); }

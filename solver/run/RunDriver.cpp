@@ -92,16 +92,18 @@ private:
 // How an attempt ended.
 enum class AttemptEnd { EndOfRun, ErrorPath, QuietEnd, Returned };
 
-// The parts of the run the driver itself reads and writes: the solve's status and the driver's record.
+// The parts of the run the driver itself reads and writes: the solve's status, the driver's record and what each
+// trial starts fresh.
 struct DriverParts {
     FlowSolverData& flow;
     RunDriverRecord& record;
+    TrialParts trial;
 };
 
 class Driver {
 public:
     Driver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string& text, NetworkSolver& net)
-        : status_(parts.flow.SolverStatus), record_(parts.record), mode_(mode), errorFlag_(errorFlag), text_(text),
+        : status_(parts.flow.SolverStatus), record_(parts.record), trial_(parts.trial), mode_(mode), errorFlag_(errorFlag), text_(text),
           net_(net), window_(iterationWindow()),
           // A silent solve (a system curve's) is nobody's batch item, whatever run it finds current.
           batch_(mode != static_cast<int32_t>(RunMode::Silent) && parts.record.Batch) {
@@ -135,6 +137,7 @@ private:
 
     int32_t& status_;
     RunDriverRecord& record_;
+    TrialParts trial_;
     int32_t mode_;
     int16_t& errorFlag_;
     std::string& text_;
@@ -158,7 +161,7 @@ private:
     // The status's text; a results file that failed says why in the system's words.
     std::string errorText() const {
         return status_ == code(RunStatusCode::ResultsFileNotWritable) ? ResultsFileErrorText(resultsFailure_)
-                                                                          : GetSolverErrorText();
+                                                                          : GetSolverErrorText(status_);
     }
 };
 
@@ -348,7 +351,7 @@ AttemptEnd Driver::afterStepLoop() {
 }
 
 AttemptEnd Driver::optimizerTrial() {
-    StartTrialState();
+    StartTrialState(trial_);
     optimizer_->ApplyTrialDesign();
     net_.ResetRelaxation(true);
     net_.ResetChokeStatus();
@@ -552,7 +555,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
     // Goal-seek passes: one pass when goal seek is not active.
     for (int pass = 1;; ++pass) {
         if (record_.GoalSeekActive) {
-            StartTrialState();
+            StartTrialState(trial_);
             if (pass == 1) {
                 trialAction_ = 1;
                 net_.SaveTrialStart();
@@ -681,7 +684,7 @@ AttemptEnd Driver::stepLoop() {
 
 void Driver::endOfRun() {
     if (status_ == 0) record_.ElapsedTime = COMMON::SecondsSince(record_.StartTime);
-    ShowRunResult(window_);
+    ShowRunResult(window_, status_, record_);
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     if (!cancelled && status_ == 0) {
         if (optimizing()) optimizer_->ApplyFinalDesign();
@@ -750,7 +753,8 @@ void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string&
         parts.flow.SolverStatus = code(RunStatusCode::GeneralError);
         // Without the network solve nothing can run: said as the error path says it, so a batch logs it.
         AddIterationMessage("Error occurred: no network solver is available.");
-        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +
+                                GetSolverErrorText(parts.flow.SolverStatus),
                             platform::vbInformation);
         // A silent run has no window of its own; the batch request read is the run's, never one a silent run
         // finds left by the run before it.
@@ -768,7 +772,8 @@ void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string&
     } catch (const std::exception& error) {
         // A failure before the attempts began (settings, checks, goal-seek set-up): reported like the others.
         parts.flow.SolverStatus = dynamic_cast<const std::out_of_range*>(&error) ? kErrorSubscriptOutOfRange : kErrorInvalidArgument;
-        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) + GetSolverErrorText(),
+        COMMON::ShowMessage("Error occurred while running Solver." + std::string(kLineBreak) +
+                                GetSolverErrorText(parts.flow.SolverStatus),
                             platform::vbInformation);
         if (mode == static_cast<int32_t>(RunMode::Silent)) errorFlag = -1;
         else if (parts.record.Batch) iterationWindow().Unload();
@@ -779,12 +784,12 @@ void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string&
 }  // namespace
 
 void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
-    runSolver({Flow(), DriverRecord()}, mode, errorFlag, text);
+    runSolver({Flow(), DriverRecord(), CurrentTrialParts()}, mode, errorFlag, text);
 }
 
 void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text) {
     RunState::Use use(run);
-    runSolver({run.flow(), run.driver()}, mode, errorFlag, text);
+    runSolver({run.flow(), run.driver(), run.trialParts()}, mode, errorFlag, text);
 }
 
 void ShowTransientProgress(int32_t step, int32_t numberOfSteps) {
@@ -842,7 +847,7 @@ RunOutcome runModel(RunState* own, const RunRequest& request) {
     outcome.Ran = true;
     int16_t errorFlag = 0;
     std::string text;
-    window.ShowModal(errorFlag, text);
+    window.ShowModal(run, errorFlag, text);
 
     record.Cancelled = window.Cancelled() || status == code(RunStatusCode::Cancelled);
     outcome.Status = status;

@@ -42,8 +42,8 @@ void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text);
 // The same on a run the caller holds (current for the length of the call).
 void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text);
 // The Run command: one complete interactive or batch run, as the request says; the run keeps the request in its
-// record (BatchRun), so nothing of it reaches the next run. An interactive run sends the output its settings ask
-// for; a batch item's output is the batch driver's.
+// record (RunDriverRecord::Batch), so nothing of it reaches the next run. An interactive run sends the output its
+// settings ask for; a batch item's output is the batch driver's.
 RunOutcome RunModel(const RunRequest& request = {});
 // The same into a run the caller owns: the run writes into it (it is the current run for the run's length), and
 // it keeps what the run wrote for the caller's output, archive or next trial; the process's own run is left as

@@ -236,7 +236,7 @@ TEST_F(RunDriverTest, FailedSolveDeletesTheFileAndLeavesContinueOpen) {
     EXPECT_TRUE(window.IsEnabled(RunButton::SolutionControl));
 
     // Continue: no checks, no set-up, no new results file; the step loop starts again.
-    ElapsedRunTime() = 12.0f;
+    DriverRecord().ElapsedTime = 12.0f;
     const size_t setups = std::count(net.calls.begin(), net.calls.end(), "setup");
     int16_t errorFlag = 0;
     std::string text;
@@ -347,7 +347,7 @@ TEST_F(RunDriverTest, ABatchRequestIsItsRunsAloneAndTheNextRunIsInteractiveAgain
     } runs[] = {{false, 5, 1}, {true, 1, 1}, {false, 5, 2}};
     for (const auto& r : runs) {
         ASSERT_EQ(RunModel(RunRequest{.Batch = r.batch}).Status, 0);
-        EXPECT_EQ(BatchRun.get(), r.batch);
+        EXPECT_EQ(DriverRecord().Batch, r.batch);
         EXPECT_TRUE(window.UseTimer);
         EXPECT_EQ(window.TimerSeconds, r.timerSeconds) << (r.batch ? "batch" : "interactive");
         EXPECT_EQ(shell.savedText.size(), r.textsSaved) << (r.batch ? "batch" : "interactive");
@@ -483,7 +483,7 @@ TEST_F(GoalSeekRunTest, EveryTrialStartsFromTheSameStateAndOnlyTheGoodSolutionsL
             ASSERT_EQ(net.linesAtSolve.size(), c.statuses.size());
             for (const std::vector<std::string>& seen : net.linesAtSolve) EXPECT_TRUE(seen.empty()) << runNumber;
             EXPECT_EQ(SpecialStateMessages.get(), c.kept) << runNumber;
-            EXPECT_EQ(SpecialStateChangeCount(), static_cast<int16_t>(c.kept.size())) << runNumber;
+            EXPECT_EQ(DriverRecord().SpecialStateChangeCount, static_cast<int16_t>(c.kept.size())) << runNumber;
         }
     }
 }
@@ -498,7 +498,7 @@ TEST_F(GoalSeekRunTest, TheTrialsOfAStepStartFromTheLinesTheStepsBeforeKept) {
     using Lines = std::vector<std::string>;
     EXPECT_EQ(net.linesAtSolve, (std::vector<Lines>{{}, {}, {"step 0 trial 2"}, {"step 0 trial 2"}}));
     EXPECT_EQ(SpecialStateMessages.get(), (Lines{"step 0 trial 2", "step 1 trial 2"}));
-    EXPECT_EQ(SpecialStateChangeCount(), 2);
+    EXPECT_EQ(DriverRecord().SpecialStateChangeCount, 2);
 }
 
 TEST_F(GoalSeekRunTest, ChokedLegScoresTheTrialWithCodeFour) {

@@ -27,10 +27,11 @@ void sortByNumber(const Objects& objects, int32_t count, std::vector<int16_t>& i
 
 }  // namespace
 
-void SortObjectIndicesByNumber(const SetupNetwork& net) {
-    ObjectNumberOrder& order = NumberOrder();
+ObjectNumberOrder SortObjectIndicesByNumber(const SetupNetwork& net) {
+    ObjectNumberOrder order;
     sortByNumber(net.Pipes, net.NumPipes(), order.PipeIndexByNumber, order.PipeNumbersSorted);
     sortByNumber(net.Jcts, net.NumJcts(), order.JctIndexByNumber, order.JctNumbersSorted);
+    return order;
 }
 
 void DropFixedFlowMatrixJunctions(SetupNetwork& net) {

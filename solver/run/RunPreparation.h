@@ -3,7 +3,6 @@
 // initial guesses.
 #pragma once
 
-#include "solver/setup/RunPart.h"
 #include "solver/setup/SetupNetwork.h"
 
 #include <cstdint>
@@ -12,17 +11,15 @@
 
 namespace SOLVMOD {
 
-// Pipe and junction indexes in increasing number (positions 1..n; position 0 unused), and those numbers: a part of
-// the run's state (RunPart.h), so that a run never sees the order of another model's run.
+// Pipe and junction indexes in increasing number (positions 1..n; position 0 unused), and those numbers.
 struct ObjectNumberOrder {
     std::vector<int16_t> PipeIndexByNumber{0}, JctIndexByNumber{0};
     std::vector<int16_t> PipeNumbersSorted{0}, JctNumbersSorted{0};
 };
 
-inline ObjectNumberOrder& NumberOrder() { return RunPart<ObjectNumberOrder>::current(); }
-
-// The current run's number order of the network's pipes and junctions.
-void SortObjectIndicesByNumber(const SetupNetwork& net);
+// The number order of the network's pipes and junctions: a value of the network alone, so no run sees the order
+// of another model's network.
+ObjectNumberOrder SortObjectIndicesByNumber(const SetupNetwork& net);
 // Removes from the matrix junction list every junction at which no leg has flow group 0.
 void DropFixedFlowMatrixJunctions(SetupNetwork& net);
 

@@ -1,7 +1,5 @@
 #include "solver/run/RunPreparation.h"
 
-#include "solver/run/RunState.h"
-
 #include <gtest/gtest.h>
 
 namespace SOLVMOD {
@@ -14,16 +12,15 @@ TEST(SortObjectIndicesByNumber, IndexesFollowTheNumbers) {
     net.AddJct(20, SetupJctType::Branch);
     net.AddPipe(7, 1, 2);
     net.AddPipe(3, 2, 3);
-    RunState run;
-    SortObjectIndicesByNumber(net);
-    EXPECT_EQ(NumberOrder().JctIndexByNumber, (std::vector<int16_t>{0, 2, 3, 1}));
-    EXPECT_EQ(NumberOrder().JctNumbersSorted, (std::vector<int16_t>{0, 10, 20, 30}));
-    EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0, 2, 1}));
-    EXPECT_EQ(NumberOrder().PipeNumbersSorted, (std::vector<int16_t>{0, 3, 7}));
+    const ObjectNumberOrder order = SortObjectIndicesByNumber(net);
+    EXPECT_EQ(order.JctIndexByNumber, (std::vector<int16_t>{0, 2, 3, 1}));
+    EXPECT_EQ(order.JctNumbersSorted, (std::vector<int16_t>{0, 10, 20, 30}));
+    EXPECT_EQ(order.PipeIndexByNumber, (std::vector<int16_t>{0, 2, 1}));
+    EXPECT_EQ(order.PipeNumbersSorted, (std::vector<int16_t>{0, 3, 7}));
 }
 
-// Two models' runs side by side: each run starts with no order and keeps its own while the other sorts.
-TEST(SortObjectIndicesByNumber, EachRunKeepsItsOwnOrder) {
+// Two models side by side: each order is its own network's, whatever was sorted in between.
+TEST(SortObjectIndicesByNumber, EachNetworkGetsItsOwnOrder) {
     SetupNetwork first;
     first.AddJct(2, SetupJctType::Branch);
     first.AddJct(1, SetupJctType::Branch);
@@ -35,20 +32,13 @@ TEST(SortObjectIndicesByNumber, EachRunKeepsItsOwnOrder) {
     second.AddJct(8, SetupJctType::Branch);
     second.AddPipe(1, 1, 2);
 
-    RunState firstRun;
-    RunState::Use useFirst(firstRun);
-    SortObjectIndicesByNumber(first);
-    {
-        RunState secondRun;
-        RunState::Use useSecond(secondRun);
-        EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0})) << "nothing of the first run's order";
-        SortObjectIndicesByNumber(second);
-        EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0, 1}));
-        EXPECT_EQ(NumberOrder().JctIndexByNumber, (std::vector<int16_t>{0, 1, 2}));
-    }
-    EXPECT_EQ(NumberOrder().PipeIndexByNumber, (std::vector<int16_t>{0, 2, 3, 1}));
-    EXPECT_EQ(NumberOrder().PipeNumbersSorted, (std::vector<int16_t>{0, 4, 6, 9}));
-    EXPECT_EQ(NumberOrder().JctIndexByNumber, (std::vector<int16_t>{0, 2, 1}));
+    const ObjectNumberOrder firstOrder = SortObjectIndicesByNumber(first);
+    const ObjectNumberOrder secondOrder = SortObjectIndicesByNumber(second);
+    EXPECT_EQ(secondOrder.PipeIndexByNumber, (std::vector<int16_t>{0, 1})) << "nothing of the first network's order";
+    EXPECT_EQ(secondOrder.JctIndexByNumber, (std::vector<int16_t>{0, 1, 2}));
+    EXPECT_EQ(firstOrder.PipeIndexByNumber, (std::vector<int16_t>{0, 2, 3, 1}));
+    EXPECT_EQ(firstOrder.PipeNumbersSorted, (std::vector<int16_t>{0, 4, 6, 9}));
+    EXPECT_EQ(firstOrder.JctIndexByNumber, (std::vector<int16_t>{0, 2, 1}));
 }
 
 // Three matrix junctions; the legs of the middle one all carry fixed flows.

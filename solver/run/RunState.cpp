@@ -2,7 +2,7 @@
 #include "solver/run/RunState.h"
 
 #include "solver/run/ModelConnectionRecord.h"
-#include "solver/run/RunPreparation.h"
+#include "solver/run/SolvedRun.h"
 
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
@@ -33,14 +33,19 @@ ProcessRun& processRun() {
 
 }  // namespace
 
-void StartTrialState() {
+void StartTrialState(const TrialParts& trial) {
     // The parts a trial carries whole (set-up, tables, records, report) stay as they are; of the two solve parts
     // only the fresh halves are made anew, so the carried halves pass whole and a trial of a large network copies
     // none of its tables.
-    static_cast<FlowTrialFresh&>(Flow()) = FlowTrialFresh{};
-    static_cast<NetworkSolveFresh&>(NetSolve()) = NetworkSolveFresh{};
-    RunPart<IterationDisplayState>::current() = IterationDisplayState{};
-    RunPart<PipeEndLossValues>::current() = PipeEndLossValues{};
+    static_cast<FlowTrialFresh&>(trial.flow) = FlowTrialFresh{};
+    static_cast<NetworkSolveFresh&>(trial.solve) = NetworkSolveFresh{};
+    trial.display = IterationDisplayState{};
+    trial.ends = PipeEndLossValues{};
+}
+
+TrialParts CurrentTrialParts() {
+    return {RunPart<FlowSolverData>::current(), RunPart<NetworkSolveData>::current(),
+            RunPart<IterationDisplayState>::current(), RunPart<PipeEndLossValues>::current()};
 }
 
 namespace {
@@ -53,8 +58,7 @@ struct PartList {
 };
 using RunParts = PartList<SetupNetwork, FlowSolverData, NetworkSolveData, JunctionLossData, JunctionSolverTables,
                           SolverHandOverState, SolverConstants, RunReportRecord, IterationDisplayState,
-                          RunDriverRecord, ModelConnectionRecord, StepJunctionsRecord, PipeEndLossValues,
-                          ObjectNumberOrder>;
+                          RunDriverRecord, ModelConnectionRecord, StepJunctionsRecord, PipeEndLossValues>;
 
 }  // namespace
 
@@ -110,6 +114,18 @@ NetworkRun RunState::solveParts() {
 RunSetupParts RunState::setupParts() {
     return {network(), losses(), std::get<JunctionSolverTables>(parts_->all), std::get<SolverHandOverState>(parts_->all),
             std::get<SolverConstants>(parts_->all)};
+}
+
+SolvedRun RunState::solvedParts() {
+    return {solveParts(), std::get<SolverHandOverState>(parts_->all), driver()};
+}
+
+TrialParts RunState::trialParts() {
+    return {flow(), solve(), std::get<IterationDisplayState>(parts_->all), std::get<PipeEndLossValues>(parts_->all)};
+}
+
+SolvedRun CurrentSolvedRun() {
+    return {CurrentNetworkRun(), RunPart<SolverHandOverState>::current(), RunPart<RunDriverRecord>::current()};
 }
 
 RunState& StartRunState() {

@@ -44,21 +44,6 @@ struct RunDriverRecord {
 
 inline RunDriverRecord& DriverRecord() { return RunPart<RunDriverRecord>::current(); }
 inline RunPhaseCode& RunPhase() { return DriverRecord().Phase; }
-inline float& ElapsedRunTime() { return DriverRecord().ElapsedTime; }
-inline int16_t& SpecialStateChangeCount() { return DriverRecord().SpecialStateChangeCount; }
-
-// The current run's clock, date, goal-seek mode, end flags, history setting and batch request, each read and
-// written as one value.
-inline constexpr CurrentRunValue<RunDriverRecord, float> RunStartTime{&RunDriverRecord::StartTime};
-inline constexpr CurrentRunValue<RunDriverRecord, std::string> RunDateText{&RunDriverRecord::DateText};
-inline constexpr CurrentRunValue<RunDriverRecord, bool> GoalSeekActive{&RunDriverRecord::GoalSeekActive};
-inline constexpr CurrentRunValue<RunDriverRecord, int16_t> GoalSeekEvaluationMode{
-    &RunDriverRecord::GoalSeekEvaluationMode};
-inline constexpr CurrentRunValue<RunDriverRecord, bool> RunCancelled{&RunDriverRecord::Cancelled};
-inline constexpr CurrentRunValue<RunDriverRecord, bool> RunEndedQuietly{&RunDriverRecord::EndedQuietly};
-inline constexpr CurrentRunValue<RunDriverRecord, int16_t> KeepIterationHistory{
-    &RunDriverRecord::KeepIterationHistory};
-inline constexpr CurrentRunValue<RunDriverRecord, bool> BatchRun{&RunDriverRecord::Batch};
 
 // The current run's special-state lines, read and written as one list (the output and the archive take them
 // whole).
@@ -69,6 +54,7 @@ struct SetupNetwork;
 struct FlowSolverData;
 struct NetworkSolveData;
 struct NetworkRun;
+struct SolvedRun;
 struct RunSetupParts;
 struct JunctionLossData;
 struct JunctionSolverTables;
@@ -79,11 +65,12 @@ struct IterationDisplayState;
 struct ModelConnectionRecord;
 struct StepJunctionsRecord;
 struct PipeEndLossValues;
+struct TrialParts;
 
 // Everything a run writes: the network view, the pipe-flow data, the network solve's data, the junction loss
 // tables, the junction tables and hand-over counts, the run's constants, the run report, the progress
-// display, the driver's record, the model connections' record, the extended-time junctions, the pipe-end
-// losses and the objects' number order. A value: any number of runs can exist side by side, each with its own
+// display, the driver's record, the model connections' record, the extended-time junctions and the pipe-end
+// losses. A value: any number of runs can exist side by side, each with its own
 // parts, and code that has a run reads its parts through it. Code not yet handed a run reads the current run's
 // parts through the accessors (Network(), Flow(), NetSolve(), ..., RunPart.h); a Use makes a run the current one
 // for its own life.
@@ -107,6 +94,10 @@ public:
     NetworkRun solveParts();
     // The parts the set-up writes (network view, loss tables, junction tables, hand-over, constants).
     RunSetupParts setupParts();
+    // The parts the output of the solved run reads (the solve's, the hand-over and the driver's record).
+    SolvedRun solvedParts();
+    // The parts a goal-seek or optimizer trial starts fresh.
+    TrialParts trialParts();
 
     // Makes the run the current one (every accessor answers from its parts) for the life of this object; what
     // was current before comes back at its end. Uses nest: the inner one ends first.
@@ -141,7 +132,16 @@ RunState& StartRunState();
 // halves of the flow and network solve data (FlowTrialCarried, NetworkSolveCarried), the driver's record and the
 // run report. What starts fresh: the fresh halves of the two (FlowTrialFresh, NetworkSolveFresh), the progress
 // display and the pipe-end losses derived from a solution (the run derives them again from the solution it keeps).
-void StartTrialState();
+// The trial's run hands over the parts a trial starts fresh (RunState::trialParts()).
+struct TrialParts {
+    FlowSolverData& flow;
+    NetworkSolveData& solve;
+    IterationDisplayState& display;
+    PipeEndLossValues& ends;
+};
+void StartTrialState(const TrialParts& trial);
+// The trial parts of the run that is current (RunState::Use), for a driver started without a run in hand.
+TrialParts CurrentTrialParts();
 
 // Adds a line to SpecialStateMessages and counts it.
 inline void AddSpecialStateMessage(const std::string& line) {

@@ -49,13 +49,13 @@ void scribbleOnEveryPart() {
     NetSolve().TotalIterations = 99;
     CurrentFlowRun().losses.StoredPipeFlows = {{1.0}};
     RunPart<JunctionSolverTables>::current().SpecialStatesPossible = true;
-    HandOverState().PendingJctEvents = true;
-    Constants().GravConstantSolver = 1.0;
+    RunPart<SolverHandOverState>::current().PendingJctEvents = true;
+    RunPart<SolverConstants>::current().GravConstantSolver = 1.0;
     RunReport::RecordedMessages().push_back("a line of the run before");
     RunReport::RecordedReferencePressureRows().push_back("J4 | pressure");
     RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
     RunPhase() = RunPhaseCode::DiscreteOptimization;
-    ElapsedRunTime() = 17.5f;
+    DriverRecord().ElapsedTime = 17.5f;
     AddSpecialStateMessage("a valve of the run before closed");
     ConnectionRecord().Tolerances.FlowRelTolSolver = 0.25;
     ConnectionRecord().State.Message = "the set-up of the run before failed";
@@ -74,15 +74,15 @@ void expectNothingOfTheRunBefore() {
     EXPECT_EQ(NetSolve().TotalIterations, 0);
     EXPECT_TRUE(CurrentFlowRun().losses.StoredPipeFlows.empty());
     EXPECT_FALSE(RunPart<JunctionSolverTables>::current().SpecialStatesPossible);
-    EXPECT_FALSE(HandOverState().PendingJctEvents);
-    EXPECT_DOUBLE_EQ(Constants().GravConstantSolver, SolverConstants{}.GravConstantSolver);
+    EXPECT_FALSE(RunPart<SolverHandOverState>::current().PendingJctEvents);
+    EXPECT_DOUBLE_EQ(RunPart<SolverConstants>::current().GravConstantSolver, SolverConstants{}.GravConstantSolver);
     EXPECT_THAT(RunReport::RecordedMessages(), Not(Contains("a line of the run before")));
     EXPECT_TRUE(RunReport::RecordedReferencePressureRows().empty());
     EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
     EXPECT_EQ(RunPhase(), RunPhaseCode::SolverLoop);
-    EXPECT_NE(ElapsedRunTime(), 17.5f);
+    EXPECT_NE(DriverRecord().ElapsedTime, 17.5f);
     EXPECT_THAT(SpecialStateMessages.get(), Not(Contains("a valve of the run before closed")));
-    EXPECT_EQ(SpecialStateChangeCount(), 0);
+    EXPECT_EQ(DriverRecord().SpecialStateChangeCount, 0);
     EXPECT_NE(ConnectionRecord().Tolerances.FlowRelTolSolver, 0.25);
     EXPECT_NE(ConnectionRecord().State.Message, "the set-up of the run before failed");
     EXPECT_TRUE(ConnectionRecord().KeptPipes.empty());
@@ -204,12 +204,12 @@ TEST_F(RunStateRuns, ARunStartsFromNothingOfTheRunBeforeAndItsOwnStateOutlivesIt
 TEST_F(RunStateRuns, ARunHandedToTheRunCommandIsTheOneItWritesAndTheProcesssRunIsLeftAsItWas) {
     ASSERT_EQ(RunModel().Status, 0);
     RunReport::RecordedMessages().push_back("a line of the process's run");
-    RunDateText = "the process's date";
+    DriverRecord().DateText = "the process's date";
 
     RunState own;
     ASSERT_EQ(RunModel(own).Status, 0);
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("a line of the process's run"));
-    EXPECT_EQ(RunDateText.get(), "the process's date");
+    EXPECT_EQ(DriverRecord().DateText, "the process's date");
     EXPECT_FALSE(own.driver().DateText.empty());
     EXPECT_NE(own.driver().DateText, "the process's date");
     RunState::Use use(own);
@@ -229,7 +229,9 @@ TEST_F(RunStateRuns, TheClockDateGoalSeekModeEndFlagsAndHistorySettingOfARunAreI
         bool operator==(const Seen&) const = default;
     };
     const auto seen = [] {
-        return Seen{GoalSeekActive, RunCancelled, RunEndedQuietly, GoalSeekEvaluationMode, KeepIterationHistory,
+        const RunDriverRecord& record = DriverRecord();
+        return Seen{record.GoalSeekActive, record.Cancelled, record.EndedQuietly, record.GoalSeekEvaluationMode,
+                    record.KeepIterationHistory,
                     StepJunctionsOfRun().StepBeingSolved};
     };
     const auto runWithHistory = [&](int16_t keep) {
@@ -243,40 +245,40 @@ TEST_F(RunStateRuns, TheClockDateGoalSeekModeEndFlagsAndHistorySettingOfARunAreI
     EXPECT_EQ(notKeeping, (Seen{false, false, false, 0, 0, 0}));
     EXPECT_EQ(runWithHistory(1), keeping);
 
-    RunStartTime = 12.5f;
-    RunDateText = "the date of the run before";
-    GoalSeekActive = true;
-    GoalSeekEvaluationMode = 1;
-    RunCancelled = true;
-    RunEndedQuietly = true;
-    KeepIterationHistory = 1;
+    DriverRecord().StartTime = 12.5f;
+    DriverRecord().DateText = "the date of the run before";
+    DriverRecord().GoalSeekActive = true;
+    DriverRecord().GoalSeekEvaluationMode = 1;
+    DriverRecord().Cancelled = true;
+    DriverRecord().EndedQuietly = true;
+    DriverRecord().KeepIterationHistory = 1;
     StepJunctionsOfRun().StepBeingSolved = 9;
     EXPECT_EQ(runWithHistory(0), notKeeping);
-    EXPECT_NE(RunStartTime.get(), 12.5f);
-    EXPECT_NE(RunDateText.get(), "the date of the run before");
-    EXPECT_FALSE(RunDateText.get().empty());
+    EXPECT_NE(DriverRecord().StartTime, 12.5f);
+    EXPECT_NE(DriverRecord().DateText, "the date of the run before");
+    EXPECT_FALSE(DriverRecord().DateText.empty());
 }
 
 TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
     RunState before;
     RunState::Use useBefore(before);
-    RunStartTime = 12.5f;
-    RunDateText = "the date of the run before";
-    GoalSeekActive = true;
-    GoalSeekEvaluationMode = 1;
-    RunCancelled = true;
-    RunEndedQuietly = true;
-    KeepIterationHistory = 1;
+    DriverRecord().StartTime = 12.5f;
+    DriverRecord().DateText = "the date of the run before";
+    DriverRecord().GoalSeekActive = true;
+    DriverRecord().GoalSeekEvaluationMode = 1;
+    DriverRecord().Cancelled = true;
+    DriverRecord().EndedQuietly = true;
+    DriverRecord().KeepIterationHistory = 1;
     StepJunctionsOfRun().StepBeingSolved = 9;
     RunState run;
     RunState::Use use(run);
-    EXPECT_EQ(RunStartTime.get(), 0.0f);
-    EXPECT_TRUE(RunDateText.get().empty());
-    EXPECT_FALSE(GoalSeekActive);
-    EXPECT_EQ(GoalSeekEvaluationMode.get(), 0);
-    EXPECT_FALSE(RunCancelled);
-    EXPECT_FALSE(RunEndedQuietly);
-    EXPECT_EQ(KeepIterationHistory.get(), 0);
+    EXPECT_EQ(DriverRecord().StartTime, 0.0f);
+    EXPECT_TRUE(DriverRecord().DateText.empty());
+    EXPECT_FALSE(DriverRecord().GoalSeekActive);
+    EXPECT_EQ(DriverRecord().GoalSeekEvaluationMode, 0);
+    EXPECT_FALSE(DriverRecord().Cancelled);
+    EXPECT_FALSE(DriverRecord().EndedQuietly);
+    EXPECT_EQ(DriverRecord().KeepIterationHistory, 0);
     EXPECT_EQ(StepJunctionsOfRun().StepBeingSolved, 0);
 }
 
@@ -313,7 +315,7 @@ TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
     RunPart<PipeEndLossValues>::current().Inlet = {0.0f, 4.5f};
 
-    StartTrialState();
+    StartTrialState(CurrentTrialParts());
 
     // Passes on.
     EXPECT_EQ(Network().NumJcts(), 1);

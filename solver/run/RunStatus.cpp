@@ -121,39 +121,39 @@ std::vector<std::string>& InfoLines() {
 
 void AddInfoLine(const std::string& text) { InfoLines().push_back(text); }
 
-void ShowConvergedResult(IterationWindow& window) {
+void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record) {
     window.EnableButton(RunButton::ViewOutput, true);
     window.EnableButton(RunButton::ViewVisualReport, true);
     window.EnableButton(RunButton::Pause, false);
-    window.EnableButton(RunButton::History, KeepIterationHistory == 1);
+    window.EnableButton(RunButton::History, record.KeepIterationHistory == 1);
     window.EnableButton(RunButton::Help, true);
     std::string caption = "Converged";
     std::string line = "Calculations converged.";
-    if (RunPhase() == RunPhaseCode::ContinuousOptimization) {
+    if (record.Phase == RunPhaseCode::ContinuousOptimization) {
         caption = "Continuous Optimum Obtained";
         line = "Continuous optimum obtained. Calculations complete.";
-    } else if (RunPhase() == RunPhaseCode::DiscreteOptimization) {
+    } else if (record.Phase == RunPhaseCode::DiscreteOptimization) {
         caption = "Discrete Optimum Obtained";
         line = "Discrete optimum obtained. Calculations complete.";
     }
-    if (SpecialStateChangeCount() >= 1) line = "Calculations converged. Check for control/check valve status in General Output";
+    if (record.SpecialStateChangeCount >= 1) line = "Calculations converged. Check for control/check valve status in General Output";
     window.SetCaption(caption);
     AddIterationMessage(" ");
     AddIterationMessage(line);
 }
 
-void ShowRunResult(IterationWindow& window) {
-    if (SolverStatus == 0) {
-        ShowConvergedResult(window);
-    } else if (SolverStatus > 0) {
-        AddIterationMessage("Error occurred: " + RunTimeErrorDescription(SolverStatus));
+void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record) {
+    if (status == 0) {
+        ShowConvergedResult(window, record);
+    } else if (status > 0) {
+        AddIterationMessage("Error occurred: " + RunTimeErrorDescription(status));
         window.SetCaption("Error");
-    } else if (SolverStatus != code(RunStatusCode::Cancelled)) {
-        AddIterationMessage(GetSolverErrorText());
+    } else if (status != code(RunStatusCode::Cancelled)) {
+        AddIterationMessage(GetSolverErrorText(status));
         window.SetCaption("Convergence Failed");
         window.EnableButton(RunButton::ViewOutput, true);
         window.EnableButton(RunButton::Pause, false);
-        window.EnableButton(RunButton::History, KeepIterationHistory == 1);
+        window.EnableButton(RunButton::History, record.KeepIterationHistory == 1);
         window.EnableButton(RunButton::Help, true);
         window.EnableButton(RunButton::SolutionControl, true);
     }

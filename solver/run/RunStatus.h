@@ -12,6 +12,8 @@
 
 namespace SOLVMOD {
 
+struct RunDriverRecord;
+
 // Status codes the run itself sets (the others come from the network solve and the property routines).
 enum class RunStatusCode : int16_t {
     Ok = 0,
@@ -63,8 +65,9 @@ void AddIterationMessage(const std::string& text);
 void AddInfoLine(const std::string& text);
 std::vector<std::string>& InfoLines();
 
-// End-of-run display in the iteration window from SolverStatus.
-void ShowRunResult(IterationWindow& window);
-void ShowConvergedResult(IterationWindow& window);
+// End-of-run display in the iteration window from the run's status and the driver's record (phase, state
+// changes, history setting).
+void ShowRunResult(IterationWindow& window, int32_t status, const RunDriverRecord& record);
+void ShowConvergedResult(IterationWindow& window, const RunDriverRecord& record);
 
 }  // namespace SOLVMOD

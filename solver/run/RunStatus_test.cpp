@@ -40,15 +40,15 @@ class RunResultDisplay : public ::testing::Test {
 protected:
     void SetUp() override {
         RunReport::ClearRecorded();
-        SpecialStateChangeCount() = 0;
+        DriverRecord().SpecialStateChangeCount = 0;
         RunPhase() = RunPhaseCode::SolverLoop;
-        KeepIterationHistory = 0;
+        DriverRecord().KeepIterationHistory = 0;
     }
     void TearDown() override {
         SolverStatus = 0;
-        SpecialStateChangeCount() = 0;
+        DriverRecord().SpecialStateChangeCount = 0;
         RunPhase() = RunPhaseCode::SolverLoop;
-        KeepIterationHistory = 0;
+        DriverRecord().KeepIterationHistory = 0;
         RunReport::ClearRecorded();
     }
     HeadlessIterationWindow window;
@@ -67,7 +67,7 @@ TEST_F(RunResultDisplay, ConvergedCaptionAndLinesByPhase) {
         RunReport::ClearRecorded();
         SolverStatus = 0;
         RunPhase() = c.phase;
-        ShowRunResult(window);
+        ShowRunResult(window, SolverStatus, DriverRecord());
         EXPECT_EQ(window.Caption, c.caption);
         EXPECT_EQ(RunReport::RecordedMessages(), (std::vector<std::string>{" ", c.line}));
         EXPECT_TRUE(window.IsEnabled(RunButton::ViewOutput));
@@ -78,9 +78,9 @@ TEST_F(RunResultDisplay, ConvergedCaptionAndLinesByPhase) {
 
 TEST_F(RunResultDisplay, StateChangesDuringTheRunAskToCheckTheValves) {
     SolverStatus = 0;
-    SpecialStateChangeCount() = 1;
+    DriverRecord().SpecialStateChangeCount = 1;
     RunPhase() = RunPhaseCode::DiscreteOptimization;
-    ShowRunResult(window);
+    ShowRunResult(window, SolverStatus, DriverRecord());
     EXPECT_EQ(RunReport::RecordedMessages().back(),
               "Calculations converged. Check for control/check valve status in General Output");
     EXPECT_EQ(window.Caption, "Discrete Optimum Obtained");
@@ -88,8 +88,8 @@ TEST_F(RunResultDisplay, StateChangesDuringTheRunAskToCheckTheValves) {
 
 TEST_F(RunResultDisplay, ConvergenceFailureEnablesContinueButtons) {
     SolverStatus = -2;
-    KeepIterationHistory = 1;
-    ShowRunResult(window);
+    DriverRecord().KeepIterationHistory = 1;
+    ShowRunResult(window, SolverStatus, DriverRecord());
     EXPECT_EQ(window.Caption, "Convergence Failed");
     EXPECT_EQ(RunReport::RecordedMessages(),
               std::vector<std::string>{"Pressure did not converge. Check Help for suggestions."});
@@ -100,14 +100,14 @@ TEST_F(RunResultDisplay, ConvergenceFailureEnablesContinueButtons) {
 
 TEST_F(RunResultDisplay, RunTimeErrorAndCancel) {
     SolverStatus = 11;
-    ShowRunResult(window);
+    ShowRunResult(window, SolverStatus, DriverRecord());
     EXPECT_EQ(window.Caption, "Error");
     EXPECT_EQ(RunReport::RecordedMessages(), std::vector<std::string>{"Error occurred: Division by zero (error 11)"});
 
     RunReport::ClearRecorded();
     HeadlessIterationWindow untouched;
     SolverStatus = -3;
-    ShowRunResult(untouched);
+    ShowRunResult(untouched, SolverStatus, DriverRecord());
     EXPECT_TRUE(untouched.Caption.empty());
     EXPECT_TRUE(RunReport::RecordedMessages().empty());
 }

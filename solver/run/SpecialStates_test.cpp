@@ -77,7 +77,7 @@ class SpecialStatesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         SpecialStateMessages.clear();
-        SpecialStateChangeCount() = 0;
+        DriverRecord().SpecialStateChangeCount = 0;
     }
     void TearDown() override { SetUp(); }
     SolvedNetwork net;
@@ -151,7 +151,7 @@ TEST_F(SpecialStatesTest, ReliefValveOpensWithItsMessageInTheCrackingUnit) {
         EXPECT_THAT(SpecialStateMessages.get(),
                     ElementsAre("Relief Valve at Junction 5 Vent opened because the pressure difference across valve "
                                 "when closed was " + c.text));
-        EXPECT_EQ(SpecialStateChangeCount(), 1);
+        EXPECT_EQ(DriverRecord().SpecialStateChangeCount, 1);
     }
 }
 

@@ -258,6 +258,4 @@ void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs) 
     StoreSetupNetworkToModel(net);
 }
 
-int32_t GetNumLegs() { return Network().NumLegs(); }
-
 }  // namespace SOLVMOD

@@ -17,7 +17,6 @@ void StoreSetupNetworkToModel(const SetupNetwork& net);
 void SetConnectionData(int16_t mode, int16_t index);
 // Evaluates the model status of the working model (and its legs) in the run's network.
 void UpdateModelStatus(bool respectClosed, bool showProgress, bool rebuildLegs);
-int32_t GetNumLegs();
 // Set-up of the working model when a scenario with archived results is loaded: empty when every step
 // succeeded, else the text of the step that failed.
 struct RunSetupParts;

@@ -14,6 +14,7 @@
 #include "model/valves/CJctValve.h"
 #include "platform/Prompt.h"
 #include "solver/setup/CompressorControl.h"
+#include "solver/setup/LegConstruction.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/ModelSetup.h"
@@ -76,7 +77,7 @@ TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
 
     PipeListState().Pipes[2].SpecialConditionSolver = 1;
     UpdateModelStatus(true, false, true);
-    EXPECT_EQ(GetNumLegs(), 1);
+    EXPECT_EQ(GetNumLegs(Network()), 1);
     EXPECT_EQ(PipeListState().Pipes[1].PipeClosedBy, "P12");
     EXPECT_EQ(PipeListState().Pipes[1].ModelStatus, 3);
     EXPECT_EQ(PipeListState().Pipes[2].ModelStatus, 1);

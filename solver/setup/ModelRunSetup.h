@@ -30,14 +30,12 @@ struct SolverHandOverState {
     std::string ChemLibLoadError;
     int32_t NumSpecies() const { return static_cast<int32_t>(SpeciesList.size()); }
 };
-inline SolverHandOverState& HandOverState() { return RunPart<SolverHandOverState>::current(); }
 
 // Gravity (ft/s²) and atmospheric pressure (psia) of the run, from the system properties.
 struct SolverConstants {
     double GravConstantSolver = 32.17404;
     double AtmPressureSolver = 14.69598;
 };
-inline SolverConstants& Constants() { return RunPart<SolverConstants>::current(); }
 
 // The parts of one run its set-up writes: the network view, the junction loss tables, the junctions' boundary
 // tables, the hand-over counts and the constants. The set-up is handed them (RunState::setupParts(), or a test's

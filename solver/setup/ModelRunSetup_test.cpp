@@ -3,6 +3,7 @@
 #include "fluids/chemlib/ChemLibDataFolder.h"
 
 #include "files/SettingsRecords.h"
+#include "solver/setup/LegConstruction.h"
 #include "solver/setup/ModelNetwork.h"
 #include "fluids/CCPMixture.h"
 #include "fluids/CFluid.h"
@@ -827,7 +828,7 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
     JunctionsState().Junctions[3]->FlowJct = 99.0;
 
     SetupModelForPrinting(run, false);
-    EXPECT_EQ(GetNumLegs(), 1);
+    EXPECT_EQ(GetNumLegs(run.net), 1);
     EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
     EXPECT_EQ(Network().Leg(1).FlowGroup, 0);
@@ -1040,8 +1041,8 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     EXPECT_EQ(RunSetupInputFromSystem(run, control).Components.size(), 2u);
 
     SetGravitationalConstant(run);
-    EXPECT_NEAR(Constants().GravConstantSolver, 16.08702, 1e-5);
-    EXPECT_NEAR(Constants().AtmPressureSolver, FluidsState().SystemProperties.AtmosphericPressureSolver, 1e-9);
+    EXPECT_NEAR(RunPart<SolverConstants>::current().GravConstantSolver, 16.08702, 1e-5);
+    EXPECT_NEAR(RunPart<SolverConstants>::current().AtmPressureSolver, FluidsState().SystemProperties.AtmosphericPressureSolver, 1e-9);
     FluidsState().SystemProperties = saved;
     SetGravitationalConstant(run);
 }

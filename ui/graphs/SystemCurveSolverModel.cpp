@@ -69,7 +69,7 @@ CJctCompressor* compressor(int16_t number) {
 // The solver's data of the junction in the last set-up network; null when the run has none.
 SOLVMOD::SolverJct* solverJunction(int16_t number) {
     const int16_t index = indexOf(number);
-    auto& jcts = SOLVMOD::NetSolve().Jcts;
+    auto& jcts = SOLVMOD::CurrentNetworkRun().solve.Jcts;
     return index >= 1 && static_cast<size_t>(index) < jcts.size() ? &jcts[static_cast<size_t>(index)] : nullptr;
 }
 
@@ -80,8 +80,10 @@ SolverSystemCurveModel::~SolverSystemCurveModel() = default;
 
 double SolverSystemCurveModel::FlowRelaxation() { return FilesState().SolutionControl.FlowRelaxation; }
 void SolverSystemCurveModel::SetFlowRelaxation(double factor) { FilesState().SolutionControl.FlowRelaxation = static_cast<float>(factor); }
-bool SolverSystemCurveModel::AllowValveStateChanges() { return SOLVMOD::NetSolve().AllowValveStateChanges; }
-void SolverSystemCurveModel::SetAllowValveStateChanges(bool allow) { SOLVMOD::NetSolve().AllowValveStateChanges = allow; }
+bool SolverSystemCurveModel::AllowValveStateChanges() { return SOLVMOD::CurrentNetworkRun().solve.AllowValveStateChanges; }
+void SolverSystemCurveModel::SetAllowValveStateChanges(bool allow) {
+    SOLVMOD::CurrentNetworkRun().solve.AllowValveStateChanges = allow;
+}
 
 void SolverSystemCurveModel::KeepJunction(int16_t number) {
     kept_.erase(number);
@@ -193,9 +195,9 @@ double SolverSystemCurveModel::OutletDensity(int16_t number) {
 double SolverSystemCurveModel::SpeedFactor(int16_t number) {
     const CJctCompressor* c = compressor(number);
     const int16_t index = indexOf(number);
-    if (c == nullptr || !c->IsCompressorControlling() || index < 1 || index > SOLVMOD::Network().NumJcts()) return 1.0;
-    return SOLVMOD::GetCompressorSpeedRatio(
-        SOLVMOD::CurrentNetworkRun(), index);
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    if (c == nullptr || !c->IsCompressorControlling() || index < 1 || index > run.net.NumJcts()) return 1.0;
+    return SOLVMOD::GetCompressorSpeedRatio(run, index);
 }
 
 double SolverSystemCurveModel::RunoutPlotFlow(int16_t number, double massFactor, double density, double speedFactor) {
@@ -218,14 +220,14 @@ void SolverSystemCurveModel::KeepCurve(int16_t number) {
 double SolverSystemCurveModel::CurveRise(int16_t number, double massFlow, double speed, double density) {
     SOLVMOD::SolverJct* j = solverJunction(number);
     const int16_t index = indexOf(number);
-    if (j == nullptr || index > SOLVMOD::Network().NumJcts()) return 0.0;
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    if (j == nullptr || index > run.net.NumJcts()) return 0.0;
     // The kept curve is put in for the evaluation only: the run goes on with the fixed flow.
     const auto found = keptCurves_.find(number);
     const SOLVMOD::CompressorMachine running = j->Compressor;
     if (found != keptCurves_.end()) j->Compressor = found->second;
     const double rise =
-        SOLVMOD::GetCompressorCurveValue(SOLVMOD::CurrentNetworkRun(),
-                                         index, massFlow, true, speed, false, false, density);
+        SOLVMOD::GetCompressorCurveValue(run, index, massFlow, true, speed, false, false, density);
     j->Compressor = running;
     return rise;
 }
@@ -249,9 +251,11 @@ void SolverSystemCurveModel::SetSpecialCondition(int16_t number, int16_t conditi
 
 void SolverSystemCurveModel::UpdateModelStatus() {
     SOLVMOD::UpdateModelStatus(true, false, true);
-    SOLVMOD::DetermineJunctionStatus(SOLVMOD::Network(), false);
+    SOLVMOD::DetermineJunctionStatus(SOLVMOD::CurrentNetworkRun().net, false);
 }
 
-void SolverSystemCurveModel::ResetControlValveStates() { SOLVMOD::ResetControlValveStates(SOLVMOD::Network()); }
+void SolverSystemCurveModel::ResetControlValveStates() {
+    SOLVMOD::ResetControlValveStates(SOLVMOD::CurrentNetworkRun().net);
+}
 
 }  // namespace GRAPHICS

@@ -7,6 +7,7 @@
 #include "solver/results/GoalSeekOutputSource.h"
 #include "solver/results/OutputPrintFormat.h"
 #include "solver/results/SolvedResults.h"
+#include "solver/run/SolvedRun.h"
 #include "units/ParameterUnitPreferences.h"
 #include "units/ReferenceConditions.h"
 #include "units/Units.h"
@@ -107,7 +108,7 @@ TEST_F(GoalSeekOutputTables, AGoalSeekRunShowsItsTablesAndTheMissedGoal) {
 
     const OutputPrintFormat format;
     SolvedOutputText text(format, "");
-    ASSERT_TRUE(BuildSolvedOutputText(CurrentNetworkRun(), text, settings));
+    ASSERT_TRUE(BuildSolvedOutputText(CurrentSolvedRun(), text, settings));
     EXPECT_EQ(text.GeneralTables.count("VQK Goals"), 1u);
     EXPECT_EQ(text.GeneralTables.count("VQK Variables"), 1u);
 }

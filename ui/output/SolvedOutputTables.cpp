@@ -32,6 +32,7 @@
 #include "solver/output/SolvedRunStatus.h"
 
 #include "solver/results/OutputRows.h"
+#include "solver/run/SolvedRun.h"
 #include "files/FilesState.h"
 
 #include <algorithm>
@@ -42,7 +43,7 @@
 namespace SOLVMOD {
 
 SolvedOutputBuild::SolvedOutputBuild(OutputForm& form, SolvedOutputSettings settings, const OutputRowContext* rows)
-    : SolvedOutputTextBuild(CurrentNetworkRun(), nullptr, std::move(settings), rows, form.CurrentStep), form_(form) {}
+    : SolvedOutputTextBuild(CurrentSolvedRun(), nullptr, std::move(settings), rows, form.CurrentStep), form_(form) {}
 
 void SolvedOutputBuild::ClearShownOutput() {
     form_.ClearWarningLevel();
@@ -89,7 +90,7 @@ void SolvedOutputBuild::ShowPipeTables(const std::vector<COutputParam*>& columns
     FillPipeOutputTables(form_, columns, rows, source, settings);
     if (PipeTableColumns(columns).empty() || rows.empty()) return;
     // The internal results chooser offers every pipe shown in output.
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run().net;
     std::vector<OutputPipeEntry> entries;
     for (int16_t p = 1; p <= net.NumPipes(); ++p) {
         OutputPipeEntry entry{p, net.Pipe(p).Number, "", true};

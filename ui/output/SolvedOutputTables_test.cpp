@@ -42,6 +42,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "fluids/FluidsState.h"
 #include "solver/results/ResultsState.h"
+#include "solver/run/SolvedRun.h"
 
 #include <functional>
 
@@ -69,7 +70,7 @@ std::string gridText(const platform::ui::Grid& grid) {
 OutputTextTable corePipeTable(const SolvedOutputSettings& settings, const std::string& section) {
     const OutputPrintFormat format;
     SolvedOutputText text(format, "");
-    if (!BuildSolvedOutputText(CurrentNetworkRun(), text, settings)) return {};
+    if (!BuildSolvedOutputText(CurrentSolvedRun(), text, settings)) return {};
     const auto found = text.PipeTables.find(section);
     return found != text.PipeTables.end() ? found->second : OutputTextTable{};
 }
@@ -562,7 +563,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
              separator.AddSpecies("Methane", 5.0f);
              // Not a component of the run: never checked.
              separator.AddSpecies("Argon", 5.0f);
-             HandOverState().SpeciesList = {{"Methane", 1}};
+             RunPart<SolverHandOverState>::current().SpeciesList = {{"Methane", 1}};
              sp(1).OutputConc = {0.0, 0.1};
          },
          {},
@@ -573,7 +574,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
              CJctSeparator& separator = retypeJunctionTwo<CJctSeparator>(code(JctTypeCode::Separator));
              separator.FlowrateUnits = "lbm/sec";
              separator.AddSpecies("Methane", -1.0f);
-             HandOverState().SpeciesList = {{"Methane", 1}};
+             RunPart<SolverHandOverState>::current().SpeciesList = {{"Methane", 1}};
              sp(1).OutputConc = {0.0, 0.0};
          },
          {"***WARNING*** Separator junction 2 is trying to remove Methane but none is entering junction."}},
@@ -666,7 +667,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
         {"chemical library components and mixtures",
          [this](SolvedOutput&) {
              FluidsState().SystemProperties.FluidDatabaseSource = 2;
-             HandOverState().SpeciesList = {{"Methane", 1}};
+             RunPart<SolverHandOverState>::current().SpeciesList = {{"Methane", 1}};
              Flow().FluidComponentData[1].MW = 16.043f;
              Flow().FluidComponentData[1].R = 0.0f;
              FluidsState().SystemProperties.Fluids = {nullptr, mixtureNamed("Natural Gas"), mixtureNamed("Sour Gas")};
@@ -739,7 +740,7 @@ TEST_F(SolvedOutput, ChecksOfTheSolvedNetworkAppearWhenTheirConditionHolds) {
                   std::find(tabs.begin(), tabs.end(), "Sonic Choking") != tabs.end())
             << c.what;
         SpecialStateMessages.clear();
-        HandOverState().SpeciesList.clear();
+        RunPart<SolverHandOverState>::current().SpeciesList.clear();
         ChemLib::ResetChemLib();
         FilesState().OutputControl.GeneralSection[ShowDetailedCompressor] = 0;
         // The next solve keeps a loss store of the same size as it stands.
@@ -1263,7 +1264,7 @@ TEST_F(ExtendedTimeOutput, TimeHistoryTablesHoldEverySavedStepOfEachObject) {
     // The core builds both histories without the window, alike; the junctions' under its tab, among the others.
     const OutputPrintFormat format;
     SolvedOutputText core(format, "");
-    ASSERT_TRUE(BuildSolvedOutputText(CurrentNetworkRun(), core, settings, 3));
+    ASSERT_TRUE(BuildSolvedOutputText(CurrentSolvedRun(), core, settings, 3));
     EXPECT_EQ(core.PipeTransient.Cells, DIALOG::textTableOf(pipes).Cells);
     EXPECT_EQ(core.JunctionTables["Junction Transient Data"].Cells, DIALOG::textTableOf(jcts).Cells);
     EXPECT_EQ(core.JunctionTabs, tabKeys(form.TBS_OutputJunctions));

@@ -230,7 +230,7 @@ void IterateForm::Form_Activate() {
     if (!activated_) {
         UseTimer = false;
         activated_ = true;
-        SOLVMOD::RunSolver(static_cast<int32_t>(SOLVMOD::RunMode::Fresh), *errorFlag_, *text_);
+        runSolver(SOLVMOD::RunMode::Fresh);
     } else if (Minimized) {
         Minimized = false;
     }
@@ -265,7 +265,7 @@ void IterateForm::ShowProgress(int percent, const std::string& label) {
     LBL_PercentComplete.setCaption(label);
 }
 
-float IterateForm::RunSeconds() { return COMMON::SecondsSince(SOLVMOD::RunStartTime); }
+float IterateForm::RunSeconds() { return COMMON::SecondsSince(record().StartTime); }
 
 void IterateForm::ShowIterationValues(const SOLVMOD::IterationValues& values) {
     auto show = [](TextBox& rel, TextBox& abs, TextBox& count, const SOLVMOD::LargestChanges& changes, int32_t n) {
@@ -314,12 +314,22 @@ void IterateForm::Load() {
     SOLVMOD::RunReport::ClearRecorded();
 }
 
-void IterateForm::ShowModal(int16_t& errorFlag, std::string& text) {
+void IterateForm::ShowModal(SOLVMOD::RunState& run, int16_t& errorFlag, std::string& text) {
     errorFlag_ = &errorFlag;
     text_ = &text;
+    run_ = &run;
     Show(vbModal, mainForm());
     errorFlag_ = &defaultErrorFlag_;
     text_ = &defaultText_;
+    run_ = nullptr;
+}
+
+SOLVMOD::RunDriverRecord& IterateForm::record() { return run_ != nullptr ? run_->driver() : SOLVMOD::DriverRecord(); }
+
+void IterateForm::runSolver(SOLVMOD::RunMode mode) {
+    // Shown without a run of its own (never by the Run command), the window solves the current run.
+    if (run_ != nullptr) SOLVMOD::RunSolver(*run_, static_cast<int32_t>(mode), *errorFlag_, *text_);
+    else SOLVMOD::RunSolver(static_cast<int32_t>(mode), *errorFlag_, *text_);
 }
 
 void IterateForm::addListLine(const std::string& line) {
@@ -348,7 +358,7 @@ void IterateForm::BTN_Pause_Click() {
         BTN_ViewOptCtrl.setEnabled(true);
         // The genetic methods are 5 and above.
         if (settings.OptimizationMethod >= 5) BTN_AcceptOptimum.setEnabled(!TXT_BestCost.text().empty());
-        BTN_History.setEnabled(SOLVMOD::KeepIterationHistory == 1);
+        BTN_History.setEnabled(record().KeepIterationHistory == 1);
         BTN_Help.setEnabled(true);
         setCaption("Paused");
         cancelled_ = false;
@@ -358,13 +368,13 @@ void IterateForm::BTN_Pause_Click() {
     }
     const bool failed = SOLVMOD::SolverStatus != 0;
     // The time spent paused is not run time: the run's clock starts again where it stopped.
-    if (paused_ && !failed) SOLVMOD::RunStartTime = static_cast<float>(platform::Timer()) - pausedRunSeconds_;
+    if (paused_ && !failed) record().StartTime = static_cast<float>(platform::Timer()) - pausedRunSeconds_;
     cancelled_ = paused_ = false;
     if (failed) SOLVMOD::SolverStatus = 0;
     disableResultButtons();
     BTN_Pause.setCaption("&Pause");
     setCaption(runningCaption());
-    if (failed) SOLVMOD::RunSolver(static_cast<int32_t>(SOLVMOD::RunMode::Resume), *errorFlag_, *text_);
+    if (failed) runSolver(SOLVMOD::RunMode::Resume);
 }
 
 void IterateForm::BTN_Cancel_Click() {

@@ -11,6 +11,8 @@
 #include "platform/ui/TextBox.h"
 #include "platform/ui/Timer.h"
 #include "solver/run/IterationWindow.h"
+#include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/setup/IterationProgress.h"
 #include "solver/setup/RunReport.h"
 
@@ -151,7 +153,7 @@ public:
     void Unload() override;
     void ProcessEvents() override;
     void Load() override;
-    void ShowModal(int16_t& errorFlag, std::string& text) override;
+    void ShowModal(SOLVMOD::RunState& run, int16_t& errorFlag, std::string& text) override;
     bool ViewOutputChosen() override { return viewOutputChosen_; }
     bool AcceptOptimumRequested() override { return StopGeneticRequest; }
     void ShowObjectiveValues(const std::string& current, const std::string& best) override {
@@ -201,6 +203,11 @@ private:
     std::string defaultText_;
     int16_t* errorFlag_ = &defaultErrorFlag_;
     std::string* text_ = &defaultText_;
+    // The run the window solves while it is shown (ShowModal), and Continue resumes.
+    SOLVMOD::RunState* run_ = nullptr;
+    void runSolver(SOLVMOD::RunMode mode);
+    // The driver's record of the run shown (the current run's when shown without one).
+    SOLVMOD::RunDriverRecord& record();
 };
 
 namespace SOLVMOD {

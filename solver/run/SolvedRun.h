@@ -1,0 +1,20 @@
+// What the output of a solved run reads of it besides the solve's parts: the species its set-up loaded and the
+// driver's record (goal-seek mode, special-state lines). The output build is handed one, from the run it shows.
+#pragma once
+
+#include "solver/network/NetworkSolveData.h"
+#include "solver/run/RunState.h"
+#include "solver/setup/ModelRunSetup.h"
+
+namespace SOLVMOD {
+
+struct SolvedRun : NetworkRun {
+    const SolverHandOverState& handOver;
+    const RunDriverRecord& driver;
+};
+
+// The parts of the run that is current (RunState::Use), for the windows and the batch output that show the run
+// that last ran and hold no run of their own; code that holds a run takes run.solvedParts().
+SolvedRun CurrentSolvedRun();
+
+}  // namespace SOLVMOD
