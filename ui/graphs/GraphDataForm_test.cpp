@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/ModelFile.h"
@@ -88,6 +89,18 @@ protected:
     }
     void jcts(std::initializer_list<int16_t> numbers, int16_t type = 0) {
         for (int16_t n : numbers) addJct(n, 0, 0, type);
+    }
+    // The x and y of the first set's points the graph shows.
+    static std::pair<std::vector<double>, std::vector<double>> shownPoints(platform::graph::GraphControl& graph) {
+        graph.ThisSet(1);
+        std::vector<double> xs, ys;
+        for (int p = 1; p <= graph.NumPoints(); ++p) {
+            graph.ThisPoint(p);
+            if (graph.PointHidden()) continue;
+            xs.push_back(graph.XPosData());
+            ys.push_back(graph.GraphData());
+        }
+        return {xs, ys};
     }
 };
 
@@ -239,14 +252,7 @@ TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
     EXPECT_FALSE(directions.visible()) << "a graph is shown";
     // Pipe 10: 0, 50, 100 ft at 100, 99, 98 psia; pipe 20 continues at 100 ft and ends at 150 ft, 99 psia.
     ASSERT_EQ(graph.NumSets(), 1);
-    graph.ThisSet(1);
-    std::vector<double> xs, ys;
-    for (int p = 1; p <= graph.NumPoints(); ++p) {
-        graph.ThisPoint(p);
-        if (graph.PointHidden()) continue;
-        xs.push_back(graph.XPosData());
-        ys.push_back(graph.GraphData());
-    }
+    const auto [xs, ys] = shownPoints(graph);
     ASSERT_EQ(xs.size(), 5u);
     const double wantX[] = {0, 50, 100, 100, 150}, wantY[] = {100, 99, 98, 100, 99};
     for (size_t i = 0; i < 5; ++i) {
@@ -298,14 +304,7 @@ TEST_F(GraphDataTest, TheProfileFollowsEveryMarchedPointToTheOutletTanksPressure
     form.CMB_XUnits[2].user().choose("feet");
     form.BTN_Show.user().click();
     ASSERT_FALSE(form.visible()) << answers->lastMessage();
-    graph.ThisSet(1);
-    std::vector<double> xs, ys;
-    for (int p = 1; p <= graph.NumPoints(); ++p) {
-        graph.ThisPoint(p);
-        if (graph.PointHidden()) continue;
-        xs.push_back(graph.XPosData());
-        ys.push_back(graph.GraphData());
-    }
+    const auto [xs, ys] = shownPoints(graph);
     ASSERT_EQ(xs.size(), wantX.size());
     for (size_t i = 0; i < xs.size(); ++i) {
         EXPECT_NEAR(xs[i], wantX[i], 0.01) << i;
