@@ -54,7 +54,7 @@ void SetupInternalResultColumns() {
             length->Units = Units::ActiveParameterPreferences().PreferredUnits[Units::LengthUnits];
         length->DisplayOrder = 1;
     }
-    for (int16_t pipeId : FilesState().OutputControl.PipeTableParams.ids()) {
+    for (int16_t pipeId : ShownTableIds(FilesState().OutputControl.PipeTableParams, FilesState().PipeOutputParams)) {
         const int16_t k = InternalParameterOfPipeParameter(pipeId);
         if (k == 0) continue;
         const auto placed = FilesState().InternalColumnOrder.begin() + 1;

@@ -149,4 +149,18 @@ int16_t CountVisualReportUnitEntries(int16_t objType, int16_t set) {
     return count;
 }
 
+std::vector<int16_t> ShownTableIds(const OutputOrderList& list, const OutputParamCatalogue& catalogue) {
+    if (list.Count > 0) return list.ids();
+    std::vector<const COutputParam*> defaults;
+    for (int16_t id = 1; id <= catalogue.size(); ++id) {
+        const COutputParam* p = catalogue.param(id);
+        if (p->AppDefault > 0 && p->DisplayOrder >= 0) defaults.push_back(p);
+    }
+    std::stable_sort(defaults.begin(), defaults.end(),
+                     [](const COutputParam* a, const COutputParam* b) { return a->AppDefault < b->AppDefault; });
+    std::vector<int16_t> ids;
+    for (const COutputParam* p : defaults) ids.push_back(p->ID);
+    return ids;
+}
+
 }  // namespace OUTPUT

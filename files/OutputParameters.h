@@ -30,6 +30,10 @@ void ValidateListedUnits(OutputParamCatalogue& catalogue, const OutputOrderList&
 // All fifteen tables with their order lists of OutputControl.
 void ValidateOutputParameterUnits();
 
+// The ids a table shows for its order list: the list's own, or for a list left empty (a model that never chose
+// its columns) the parameters the program shows by default, offered and with a positive AppDefault, in that order.
+std::vector<int16_t> ShownTableIds(const OutputOrderList& list, const OutputParamCatalogue& catalogue);
+
 // Closes the gaps in the positive AppDefault values of entries 1..size, keeping their order; equal
 // positions stay equal, 0 and negative values are untouched.
 void CompactAppDefaults(int16_t size, OutputParamCatalogue& catalogue);

@@ -31,18 +31,7 @@ namespace StartUp {
 
 std::vector<COutputParam*> OutputColumnsFor(const OutputOrderList& order, OutputParamCatalogue& catalogue) {
     OutputOrderList list = order;
-    if (list.Count <= 0) {
-        std::vector<const COutputParam*> defaults;
-        for (int16_t id = 1; id <= catalogue.size(); ++id) {
-            const COutputParam* p = catalogue.param(id);
-            if (p->AppDefault > 0 && p->DisplayOrder >= 0) defaults.push_back(p);
-        }
-        std::stable_sort(defaults.begin(), defaults.end(),
-                         [](const COutputParam* a, const COutputParam* b) { return a->AppDefault < b->AppDefault; });
-        std::vector<int16_t> ids;
-        for (const COutputParam* p : defaults) ids.push_back(p->ID);
-        list.assign(ids);
-    }
+    if (list.Count <= 0) list.assign(OUTPUT::ShownTableIds(order, catalogue));
     OUTPUT::ValidateListedUnits(catalogue, list);
     return SOLVMOD::OrderedOutputParams(list, catalogue);
 }

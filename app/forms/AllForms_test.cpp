@@ -39,7 +39,7 @@ std::string joined(const std::vector<std::string>& lines) {
 // that passes fails the test, so that the list only shrinks.
 const std::set<std::string> kNotLaidOutYet = {
     // Arranged by the main window around its own client area, which the check does not know.
-    "GraphForm", "InputForm", "MDI_Form", "OutputForm", "PrinterForm", "QuickGraphForm", "VisualForm", "WorkspaceForm",
+    "GraphForm", "InputForm", "MDI_Form", "OutputForm", "PrinterForm", "VisualForm", "WorkspaceForm",
 };
 
 TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {

@@ -180,22 +180,16 @@ TEST_F(ResultsWindows, ADesignAlertColoursTheBreachedCellsYellowUnderTheirHeadin
     EXPECT_NE(screen.at(plain.x + plain.width - 3, plain.y + plain.height - 3), 0xFFFF00u);
 }
 
-// Waits for the program to keep a pipe's internal results after the run: on the desktop the internal table of the
-// solved network has its headings and no point (the run's section results are gone when the person views them), so
-// there is no row to plot.
-TEST_F(ResultsWindows, DISABLED_AQuickGraphOfAnInternalResultsColumnOpensFromTheGridsMenu) {
+TEST_F(ResultsWindows, AQuickGraphOfAnInternalResultsColumnOpensFromTheGridsMenu) {
     OutputForm& window = primary<OutputForm>(PrimaryWindow::Output);
     bringForward(PrimaryWindow::Output, window);
     const int internalTab = window.TBS_OutputPipes.findCaption("Internal Pipe Results");
     ASSERT_GT(internalTab, 0);
     window.TBS_OutputPipes.user().choose(internalTab);
     testing::settleScreen();
-    // The internal table's columns: the distance, then the velocity and the static pressure along the pipe. (The
-    // bundled model as opened gives the table its distance column only.)
-    constexpr int16_t kInternalVelocity = 14, kInternalStaticPressure = 5;
-    FilesState().NumInternalColumns = 3;
-    FilesState().InternalColumnOrder[2] = kInternalVelocity;
-    FilesState().InternalColumnOrder[3] = kInternalStaticPressure;
+    // The columns follow the pipe table's: the bundled model keeps no list of its own, so the table shows the
+    // program's default parameters, and the internal table their families after the distance.
+    EXPECT_GT(FilesState().NumInternalColumns, 3);
     // The person picks the second pipe in the list over the table.
     platform::ui::ComboBox& pipeChoice = window.CMB_PipeInternal;
     int secondPipe = 0;
@@ -213,6 +207,9 @@ TEST_F(ResultsWindows, DISABLED_AQuickGraphOfAnInternalResultsColumnOpensFromThe
     constexpr int kColumn = 2, kRow = 2;
     const testing::ScreenRect cell = cellInPicture(internal, kRow, kColumn);
     testing::keepForReview(testing::screenPictureOf(window), "output-window-internal-results");
+    // The pipe choice in the heading's corner is one line tall, so the heading row leaves the points in view.
+    ASSERT_LT(cell.y + cell.height, grid.height) << "heading row " << internal.rowHeight(0) << " twips, choice "
+                                                 << pipeChoice.height();
 
     QuickGraphForm* shown = nullptr;
     int points = 0;
@@ -240,8 +237,25 @@ TEST_F(ResultsWindows, DISABLED_AQuickGraphOfAnInternalResultsColumnOpensFromThe
         const testing::Picture headless = testing::headlessPicture(*curve.Picture(), folder_.path().string());
         testing::keepForReview(headless, "quick-graph-headless");
         differing = testing::differingShare(onScreen, headless);
+        // The graph and its buttons side by side on screen: each inside the window, none over another.
+        const testing::ScreenRect frame = testing::screenRectOf(graph);
+        const platform::ui::Control* controls[] = {&graph.GRA_Curve, &graph.BTN_CopyData, &graph.BTN_Copy, &graph.BTN_CustomGraph,
+                                                   &graph.BTN_Print, &graph.BTN_Close};
+        std::vector<testing::ScreenRect> rects;
+        for (const platform::ui::Control* control : controls) {
+            const testing::ScreenRect r = testing::screenRectOf(*control);
+            EXPECT_GT(r.width, 0) << control->name();
+            EXPECT_TRUE(r.x >= frame.x && r.y >= frame.y && r.x + r.width <= frame.x + frame.width &&
+                        r.y + r.height <= frame.y + frame.height)
+                << control->name() << " leaves the window";
+            for (std::size_t i = 0; i < rects.size(); ++i) {
+                const testing::ScreenRect& o = rects[i];
+                const bool apart = r.x >= o.x + o.width || o.x >= r.x + r.width || r.y >= o.y + o.height || o.y >= r.y + r.height;
+                EXPECT_TRUE(apart) << control->name() << " over " << controls[i]->name();
+            }
+            rects.push_back(r);
+        }
         const testing::ScreenRect close = testing::screenRectOf(graph.BTN_Close);
-        EXPECT_GT(close.width, 0);
         testing::clickAt(close.centerX(), close.centerY());
     });
     // The pop-up menu of the grid opens at the pointer and holds the keyboard: its one entry here is the quick graph.

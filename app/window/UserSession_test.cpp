@@ -623,8 +623,10 @@ TEST_F(UserSession, ANewUserDrawsTwoTanksABranchAndThreePipesRunsReadsGraphsPrin
     const double first = pressureAt(1), last = pressureAt(graph->GRA_Data.NumPoints());
     EXPECT_GT(first, last);
     EXPECT_NEAR(first, 100.0, 2.0);
-    // Not checked yet: that the last point is tank 2's pressure. The profile ends pipe 2 short of its outlet (its last
-    // point stands at about 1,920 ft of the path's 2,500, near 65 psia), a fault of the path's points still open.
+    // The path's last point is tank 2's, at its pressure, the two pipes' lengths along.
+    EXPECT_NEAR(last, 50.0, 2.0);
+    graph->GRA_Data.ThisPoint(graph->GRA_Data.NumPoints());
+    EXPECT_NEAR(graph->GRA_Data.XPosData(), pipeData[0].lengthFeet + pipeData[1].lengthFeet, 1.0);
     bool branchSeen = false;
     for (int point = 2; point < graph->GRA_Data.NumPoints(); ++point)
         branchSeen = branchSeen || std::abs(pressureAt(point) - branch / psi) < 0.02 * branch / psi;

@@ -592,12 +592,8 @@ void GraphDataForm::ShowProfileGraph(bool& error, bool countOnly) {
     GraphsState().TransientGraph.NumStaticPlots = 0;
     GraphsState().TransientGraph.NumProfilePlots(option == 0 ? 2 : 1);
     for (int16_t plot = 1; plot <= GraphsState().TransientGraph.NumProfilePlots(); ++plot) GraphsState().TransientGraph.ProfileFlowPathIndexForPlot(plot, 0);
-    int32_t points = 0;
-    for (int16_t p : ordered.Pipes) {
-        for (int16_t i = 1; i <= PipeListState().NumPipes && static_cast<size_t>(i) < PipeListState().Pipes.size(); ++i)
-            if (PipeListState().Pipes[static_cast<size_t>(i)].Number() == p) points += PipeListState().Pipes[static_cast<size_t>(i)].NumCompSections + 1;
-    }
-    GraphsState().TransientGraph.NumProfilePoints = points;
+    // As many points as the plot draws: the march places its own sections, often more than the pipe's set-up count.
+    GraphsState().TransientGraph.NumProfilePoints = GraphsState().TransientGraph.GetMaxPointsInAnyProfileFlowPath();
     if (countOnly) return;
     plotProfiles(error, option);
 }

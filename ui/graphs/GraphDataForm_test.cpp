@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/ModelFile.h"
@@ -87,6 +89,18 @@ protected:
     }
     void jcts(std::initializer_list<int16_t> numbers, int16_t type = 0) {
         for (int16_t n : numbers) addJct(n, 0, 0, type);
+    }
+    // The x and y of the first set's points the graph shows.
+    static std::pair<std::vector<double>, std::vector<double>> shownPoints(platform::graph::GraphControl& graph) {
+        graph.ThisSet(1);
+        std::vector<double> xs, ys;
+        for (int p = 1; p <= graph.NumPoints(); ++p) {
+            graph.ThisPoint(p);
+            if (graph.PointHidden()) continue;
+            xs.push_back(graph.XPosData());
+            ys.push_back(graph.GraphData());
+        }
+        return {xs, ys};
     }
 };
 
@@ -238,14 +252,7 @@ TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
     EXPECT_FALSE(directions.visible()) << "a graph is shown";
     // Pipe 10: 0, 50, 100 ft at 100, 99, 98 psia; pipe 20 continues at 100 ft and ends at 150 ft, 99 psia.
     ASSERT_EQ(graph.NumSets(), 1);
-    graph.ThisSet(1);
-    std::vector<double> xs, ys;
-    for (int p = 1; p <= graph.NumPoints(); ++p) {
-        graph.ThisPoint(p);
-        if (graph.PointHidden()) continue;
-        xs.push_back(graph.XPosData());
-        ys.push_back(graph.GraphData());
-    }
+    const auto [xs, ys] = shownPoints(graph);
     ASSERT_EQ(xs.size(), 5u);
     const double wantX[] = {0, 50, 100, 100, 150}, wantY[] = {100, 99, 98, 100, 99};
     for (size_t i = 0; i < 5; ++i) {
@@ -253,6 +260,58 @@ TEST_F(ProfileWindow, ShowPlotsTheSteadyProfileAlongThePath) {
         EXPECT_NEAR(ys[i], wantY[i], 1e-3) << i;
     }
     EXPECT_EQ(GraphsState().TransientGraph.ProfileFlowPaths(0)->GroupName, "Pipe 10 - 20");
+}
+
+// The march places points of its own, more than the sections a pipe was set up with and unevenly spaced. Along
+// pipes of 1,500 and 1,000 ft from a tank at 100 psia through a branch to a tank at 50 psia, the profile takes every
+// marched point, and its last stands at the path's end with the outlet tank's pressure. The points' pressures follow
+// the isothermal profile p(x) = sqrt(p_in^2 - (p_in^2 - p_out^2) x / L) of each pipe.
+TEST_F(GraphDataTest, TheProfileFollowsEveryMarchedPointToTheOutletTanksPressure) {
+    jcts({1, 3}, kTankType);
+    jcts({2});
+    constexpr double kInlet = 100.0, kBranch = 73.9, kOutlet = 50.0;
+    struct Pipe {
+        int16_t number, from, to;
+        float feet;
+        double pIn, pOut;
+        std::vector<float> marched;  // where the march recorded its points
+    };
+    const Pipe pipes[] = {{10, 1, 2, 1500.0f, kInlet, kBranch, {0.0f, 750.0f, 1428.0f, 1500.0f}},
+                          {20, 2, 3, 1000.0f, kBranch, kOutlet, {0.0f, 418.7f, 800.0f, 930.0f, 1000.0f}}};
+    const auto isothermal = [](const Pipe& p, double x) { return std::sqrt(p.pIn * p.pIn - (p.pIn * p.pIn - p.pOut * p.pOut) * x / p.feet); };
+    std::vector<double> wantX, wantY;
+    double along = 0.0;
+    for (const Pipe& p : pipes) {
+        // Set up with two sections: the march recorded more.
+        const int16_t index = pipeOf(p.number, p.from, p.to, 3.0, p.feet, 2);
+        auto& records = SOLVMOD::Flow().PipeSectionResults[static_cast<size_t>(index)];
+        records.assign(p.marched.size(), {});
+        for (size_t k = 0; k < p.marched.size(); ++k) {
+            records[k].Length = p.marched[k];
+            records[k].PressureStatic = static_cast<float>(isothermal(p, p.marched[k]));
+            wantX.push_back(along + p.marched[k]);
+            wantY.push_back(isothermal(p, p.marched[k]));
+        }
+        along += p.feet;
+    }
+    platform::graph::GraphControl graph;
+    GraphDataForm form(graph);
+    form.Show();
+    form.LST_PipesProfile.user().choose(0);
+    form.LST_PipesProfile.user().choose(1);
+    form.LST_ParametersProfile.user().choose("Pressure Static");
+    form.CMB_YUnits[2].user().choose("psia");
+    form.CMB_XUnits[2].user().choose("feet");
+    form.BTN_Show.user().click();
+    ASSERT_FALSE(form.visible()) << answers->lastMessage();
+    const auto [xs, ys] = shownPoints(graph);
+    ASSERT_EQ(xs.size(), wantX.size());
+    for (size_t i = 0; i < xs.size(); ++i) {
+        EXPECT_NEAR(xs[i], wantX[i], 0.01) << i;
+        EXPECT_NEAR(ys[i], wantY[i], 1e-3) << i;
+    }
+    EXPECT_NEAR(xs.back(), 2500.0, 0.01);
+    EXPECT_NEAR(ys.back(), kOutlet, 1e-3);
 }
 
 TEST_F(ProfileWindow, IncompleteSelectionsKeepTheWindowAndTheGraph) {

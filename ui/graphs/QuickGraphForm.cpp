@@ -15,6 +15,7 @@
 #include "foundation/controls/DialogShell.h"
 #include "ui/common/GRAPHICS.h"
 #include "ui/common/Junction.h"
+#include "platform/ui/Layout.h"
 #include "ui/filedialogs/FileDialogs.h"
 #include "ui/graphs/GraphForm.h"
 #include "units/UnitsConversion.h"
@@ -24,8 +25,6 @@
 using namespace platform::ui;
 
 namespace {
-
-constexpr int kBorder = 200;
 
 // A column heading as an axis title: commas kept as character 21, line breaks dropped.
 std::string headingTitle(const Grid& grid, int column) {
@@ -42,7 +41,8 @@ QuickGraphForm::QuickGraphForm() : Form("QuickGraphForm", "Graph Parameter") {
     BTN_CustomGraph.setCaption("Customize &Graph...");
     BTN_Print.setCaption("&Print Graph");
     BTN_Close.setCaption("&Close");
-    GRA_Curve.Move(120, 120, 7600, 4000);
+    // Labels with nothing to say in this window: hidden, they take no room among the buttons.
+    for (int i = 0; i <= 7; ++i) LBL_Text[i].setVisible(false);
     setWidth(kMinimumWidth);
     setHeight(kMinimumHeight);
     DialogShell::AttachDialogBehaviour(*this);
@@ -68,16 +68,22 @@ void QuickGraphForm::Form_Load() {
         }
     }
     GRA_Curve.GraphType = platform::graph::kGraphLine;
+    Form_Resize();
     CommonControls::CenterForm(*this);
 }
 
 void QuickGraphForm::Form_Resize() {
-    if (width() < kMinimumWidth) setWidth(kMinimumWidth);
+    using namespace platform::ui::spacing;
+    // The buttons stand in one row along the bottom, at the right as in the other dialogs; the graph takes the rest.
+    // The window keeps the width the row needs in the screen's font.
+    LayoutNode row = buttons({&BTN_CopyData, &BTN_Copy, &BTN_CustomGraph, &BTN_Print, &BTN_Close});
+    const Size room = measureLayout(row);
+    const int leastWidth = std::max(kMinimumWidth, room.width + 2 * kMargin + (width() - scaleWidth()));
+    if (width() < leastWidth) setWidth(leastWidth);
     if (height() < kMinimumHeight) setHeight(kMinimumHeight);
-    const int graphWidth = scaleWidth() - GRA_Curve.left() / 2 - kBorder;
-    const int graphHeight = scaleHeight() - GRA_Curve.top() - kBorder;
-    if (graphWidth > 0) GRA_Curve.setWidth(graphWidth);
-    if (graphHeight > 0) GRA_Curve.setHeight(graphHeight);
+    const int rowTop = std::max(kMargin, scaleHeight() - kMargin - room.height);
+    placeLayout(row, nullptr, kMargin, rowTop, std::max(room.width, scaleWidth() - 2 * kMargin), room.height);
+    GRA_Curve.Move(kMargin, kMargin, std::max(kMargin, scaleWidth() - 2 * kMargin), std::max(kMargin, rowTop - kGap - kMargin));
 }
 
 std::string QuickGraphForm::TimeUnitForGraph() {

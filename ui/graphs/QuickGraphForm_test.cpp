@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "platform/print/PrintSystem.h"
@@ -15,6 +16,7 @@
 #include "platform/Link.h"
 #include "ui/common/Junction.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "ui/graphs/GraphFormattingForm.h"
 #include "ui/graphs/GraphWindowLinks.h"
@@ -166,17 +168,39 @@ TEST_F(QuickGraphTest, OneInternalResultsRowIsOnePoint) {
     EXPECT_TRUE(script.done());
 }
 
-TEST_F(QuickGraphTest, ResizingBelowTheMinimumRestoresIt) {
+// At its least size and when grown, the graph and the row of buttons below it share the window: nothing overlaps,
+// nothing leaves it, and the graph takes what the buttons leave.
+TEST_F(QuickGraphTest, TheGraphAndItsButtonsShareTheWindowAtEverySize) {
     holder.fill({{"Point", "Length (feet)", "P Static (psia)"}, {"1", "0", "100"}});
     platform::ui::TestScript script;
     script.onModal<QuickGraphForm>([](QuickGraphForm& form) {
-        form.user().resize(4000, 3000);
-        EXPECT_EQ(form.width(), QuickGraphForm::kMinimumWidth);
-        EXPECT_EQ(form.height(), QuickGraphForm::kMinimumHeight);
-        form.user().resize(12000, 9000);
-        EXPECT_EQ(form.width(), 12000);
-        EXPECT_EQ(form.GRA_Curve.width(), form.scaleWidth() - form.GRA_Curve.left() / 2 - 200);
-        EXPECT_EQ(form.GRA_Curve.height(), form.scaleHeight() - form.GRA_Curve.top() - 200);
+        struct Case {
+            int width, height, wantWidth, wantHeight;
+        };
+        const Case cases[] = {
+            {4000, 3000, QuickGraphForm::kMinimumWidth, QuickGraphForm::kMinimumHeight},
+            {12000, 9000, 12000, 9000},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::to_string(c.width) + " x " + std::to_string(c.height));
+            form.user().resize(c.width, c.height);
+            // No narrower than the minimum, and wider where the row of buttons needs it in the screen's font.
+            if (c.width < QuickGraphForm::kMinimumWidth) EXPECT_GE(form.width(), c.wantWidth);
+            else EXPECT_EQ(form.width(), c.wantWidth);
+            EXPECT_EQ(form.height(), c.wantHeight);
+            for (const std::string& problem : platform::ui::layoutProblems(form)) ADD_FAILURE() << problem;
+            const platform::ui::CommandButton* row[] = {&form.BTN_CopyData, &form.BTN_Copy, &form.BTN_CustomGraph, &form.BTN_Print,
+                                                        &form.BTN_Close};
+            for (const platform::ui::CommandButton* button : row) {
+                EXPECT_GE(button->top(), form.GRA_Curve.top() + form.GRA_Curve.height()) << button->name();
+                EXPECT_LE(button->top() + button->height(), form.scaleHeight()) << button->name();
+                EXPECT_LE(button->left() + button->width(), form.scaleWidth()) << button->name();
+            }
+            // Close last, at the right; the graph across the window above the row.
+            EXPECT_GT(form.BTN_Close.left(), form.BTN_Print.left());
+            EXPECT_GT(form.GRA_Curve.width(), form.scaleWidth() * 9 / 10);
+            EXPECT_GT(form.GRA_Curve.height(), form.scaleHeight() - 2 * form.BTN_Close.height() - 600);
+        }
         form.BTN_Close.user().click();
     });
     QuickGraphForm form;

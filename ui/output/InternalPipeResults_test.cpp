@@ -94,7 +94,6 @@ TEST_F(InternalPipeResultsTest, ColumnsFollowTheFirstMemberOfEachFamily) {
         int16_t pressureDisplayOrder;
     };
     const Case cases[] = {
-        {{}, {1}, 0},
         // Outlet before inlet: the outlet decides the unit, and the family gives one column.
         {{{9, "bar"}, {8, "psia"}}, {1, 5}, 2},
         {{{83, ""}, {8, "psia"}, {85, ""}}, {1, 2, 5}, 3},
@@ -111,6 +110,25 @@ TEST_F(InternalPipeResultsTest, ColumnsFollowTheFirstMemberOfEachFamily) {
     }
     chooseColumns({{9, "bar"}, {8, "psia"}});
     EXPECT_EQ(FilesState().PipeSectionOutputParams.param(5)->Units, "bar");
+}
+
+// A model that never chose its pipe table's columns shows the program's default parameters, and the internal
+// table their families: a hidden default adds nothing.
+TEST_F(InternalPipeResultsTest, WithoutAChosenListTheColumnsFollowTheDefaultParameters) {
+    OutputParamCatalogue& pipes = FilesState().PipeOutputParams;
+    std::vector<std::pair<int16_t, int16_t>> saved;  // id, AppDefault
+    for (int16_t id = 1; id <= pipes.size(); ++id) saved.emplace_back(id, pipes.param(id)->AppDefault);
+    for (int16_t id = 1; id <= pipes.size(); ++id) pipes.param(id)->AppDefault = 0;
+    // Outlet static pressure second, inlet velocity first, mass flow hidden.
+    pipes.param(9)->AppDefault = 2;
+    pipes.param(5)->AppDefault = 1;
+    pipes.param(4)->AppDefault = 3;
+    const int16_t hiddenOrder = pipes.param(4)->DisplayOrder;
+    pipes.param(4)->DisplayOrder = -1;
+    chooseColumns({});
+    EXPECT_EQ(columnOrder(), (std::vector<int16_t>{1, 14, 5}));
+    pipes.param(4)->DisplayOrder = hiddenOrder;
+    for (const auto& [id, appDefault] : saved) pipes.param(id)->AppDefault = appDefault;
 }
 
 TEST_F(InternalPipeResultsTest, LengthTakesThePipeTableUnitOrThePreferredOne) {

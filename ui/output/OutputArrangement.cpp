@@ -7,6 +7,7 @@
 #include "foundation/Version.h"
 #include "model/junctions/JctRunSettings.h"
 #include "model/junctions/JctType.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/output/OutputForm.h"
 
@@ -155,8 +156,11 @@ void LayoutOutputSections(OutputForm& form, bool general, bool pipes, bool junct
             // The pipe choice sits in the internal table's top-left cell.
             Grid& internal = form.GRD_PipeInternal;
             if (internal.rows() > 0 && internal.cols() > 0) internal.select(0, 0);
+            // It came along with the tab's other controls at the whole client height; a combo box is one line tall,
+            // and the table's heading row is made as tall as the combo box.
             form.CMB_PipeInternal.Move(internal.left() + 2 * px, internal.top() + 2 * py,
-                                       internal.cols() > 0 ? internal.colWidth(0) : form.CMB_PipeInternal.width());
+                                       internal.cols() > 0 ? internal.colWidth(0) : form.CMB_PipeInternal.width(),
+                                       platform::ui::preferredSize(form.CMB_PipeInternal).height);
             INPUTMOD::ShowSelectedPipeTab(form);
         }
         if (junctions) {

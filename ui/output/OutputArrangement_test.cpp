@@ -2,6 +2,7 @@
 
 #include "files/OutputControl.h"
 #include "model/junctions/JctRunSettings.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "ui/output/OutputForm.h"
 #include "units/UnitsTestFixture.h"
@@ -90,6 +91,9 @@ TEST_F(OutputArrangementTest, PipesOnlyTakeTheWholeHeightOfASteadyModel) {
     EXPECT_EQ(form.CMB_PipeInternal.left(), form.GRD_PipeInternal.left() + 30);
     EXPECT_EQ(form.CMB_PipeInternal.top(), form.GRD_PipeInternal.top() + 30);
     EXPECT_EQ(form.CMB_PipeInternal.width(), form.GRD_PipeInternal.colWidth(0));
+    // One line tall, not the section's height: the internal table's heading row is made as tall as the choice.
+    EXPECT_EQ(form.CMB_PipeInternal.height(), platform::ui::preferredSize(form.CMB_PipeInternal).height);
+    EXPECT_LT(form.CMB_PipeInternal.height(), 2 * platform::ui::spacing::kRowHeight);
 }
 
 TEST_F(OutputArrangementTest, ThreeSectionsAndATimeBarOfAnExtendedTimeModel) {
