@@ -244,7 +244,16 @@ void ModelDataWindowMain::SetupAllToolbarCombos() {
 
 void ModelDataWindowMain::ReadRecentFiles() { IOFILES::ReadRecentFiles(); }
 
-void ModelFileShell::SetStatusText(const std::string& text) { StatusText = text; }
+void ModelFileShell::SetStatusText(const std::string& text) {
+    StatusText = text;
+    constexpr int kScenarioPanel = 9;
+    MDI_Form* main = MainWindow();
+    if (main != nullptr && main->SBR_StatusBar.count() >= kScenarioPanel) main->SBR_StatusBar.setText(kScenarioPanel, text);
+}
+
+void ModelFileShell::ShowCurrentScenario() {
+    if (MDI_Form* main = MainWindow()) main->ShowCurrentScenario();
+}
 
 void ModelFileShell::ClearAllModelObjects() { WORKMOD::ClearAllModelObjects(); }
 
