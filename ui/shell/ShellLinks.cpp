@@ -10,6 +10,7 @@
 #include "files/CScenarioManager.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -246,7 +247,7 @@ void ModelDataWindowMain::ReadRecentFiles() { IOFILES::ReadRecentFiles(); }
 
 void ModelFileShell::SetStatusText(const std::string& text) {
     StatusText = text;
-    constexpr int kScenarioPanel = 9;
+    using CommonStrings::kScenarioPanel;
     MDI_Form* main = MainWindow();
     if (main != nullptr && main->SBR_StatusBar.count() >= kScenarioPanel) main->SBR_StatusBar.setText(kScenarioPanel, text);
 }
