@@ -5,8 +5,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "app/Startup.h"
+#include "files/CScenarioManager.h"
+#include "files/FilesState.h"
 #include "files/ModelFile.h"
 #include "files/settings/GeneralPreferences.h"
 #include "files/settings/PathObjs.h"
@@ -78,6 +81,27 @@ TEST_F(OpenedModelReadiness, ABundledExampleIsReadyAndAModelWithoutPipesIsNot) {
     EXPECT_EQ(main.ModelReady(), 0);
     EXPECT_EQ(main.SBR_StatusBar.panel(1).picture, "StatusBar15");
     EXPECT_EQ(main.OnlyObjectsIncomplete(), 0) << "the system properties are open too";
+}
+
+// The status bar names the scenario of the model opened at start: the window's first layout, before any model, found
+// no scenario to name, and the model's reading must name its own.
+TEST_F(OpenedModelReadiness, TheStatusBarNamesTheScenarioOfTheModelOpened) {
+    IOFILES::RunBatchStartup();
+    MDI_Form& main = SHELL::CreateMainWindow();
+    main.setWidth(20000);
+    main.ShowCurrentScenario();
+    const fs::path model = folder_.path() / "steam_line.svx";
+    fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / "steam_line.svx", model);
+    ASSERT_TRUE(WORKMOD::OpenProjectFile(model.string()));
+    ASSERT_NE(FilesState().ScenarioManager, nullptr);
+    const std::string scenario = FilesState().ScenarioManager->CurrentPathName();
+    ASSERT_FALSE(scenario.empty());
+    EXPECT_EQ(main.SBR_StatusBar.panel(9).text, "Scenario: " + scenario);
+
+    // A scenario renamed names itself there as well.
+    FilesState().ScenarioManager->RenameScenario(FilesState().ScenarioManager->CurrentNumber(), "Winter Peak", false, true);
+    EXPECT_EQ(main.SBR_StatusBar.panel(9).text, "Scenario: " + FilesState().ScenarioManager->CurrentPathName());
+    EXPECT_NE(FilesState().ScenarioManager->CurrentPathName(), scenario);
 }
 
 }  // namespace

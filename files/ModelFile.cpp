@@ -707,7 +707,8 @@ int16_t readModelStream(std::istream& file, std::string& failureStep) {
             Document().ModelSavedFlag = 0;
         }
     }
-    if (FilesState().ScenarioManager) status("Scenario: " + FilesState().ScenarioManager->CurrentPathName());
+    if (FilesState().ScenarioManager)
+        if (ModelFileShell* s = shell()) s->ShowCurrentScenario();
     return 0;
 }
 

@@ -130,6 +130,9 @@ public:
     // Moves the model to the top of the recent-file list and writes the list.
     virtual void AddToRecentFiles(const std::string& path) = 0;
     virtual void SetWindowCaption(const std::string& caption) = 0;
+    // The status bar names the current scenario ("Scenario: " and its path, fitted to its panel). Without a status
+    // bar nothing is shown.
+    virtual void ShowCurrentScenario() {}
     // After a read: true, having told the user, when the model has more objects than the workspace window holds
     // (the read model is then dropped). Without a workspace window (a batch run) every model fits.
     virtual bool RefusedByWorkspace() { return false; }

@@ -331,10 +331,12 @@ void WorkspaceModelLinks::RenameScenarioInWorkingModel(const std::string& oldPat
     }
 }
 
-// The status bar is the main window's; the model shows nothing.
+// The status bar is the shell's, which reads the current scenario's path itself; the Scenario Manager's window
+// names the scenario from its own list.
 void WorkspaceModelLinks::ShowCurrentScenario(const std::string& path, bool inScenarioManagerWindow) {
     (void)path;
     (void)inScenarioManagerWindow;
+    if (auto* shell = Link<DIALOG::ModelFileShell>::get()) shell->ShowCurrentScenario();
 }
 
 void WorkspaceModelLinks::ResetWorkspaceState() { WORKMOD::ClearSelectionState(); }

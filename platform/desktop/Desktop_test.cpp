@@ -9,6 +9,8 @@
 #include <wx/radiobut.h>
 #include <wx/wx.h>
 
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -20,6 +22,7 @@
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/SurfacePeer.h"
 #include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/graph/Graph.h"
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
 #include "platform/ui/ControlArray.h"
@@ -581,6 +584,44 @@ TEST(Desktop, AToolDraggedWithTheMouseIsDroppedOnWhatLiesUnderThePointerInItsSca
     EXPECT_TRUE(window.drops.size() == 1u);
     window.Unload();
     canvas::setPictureNames(previous);
+}
+
+// A graph whose double click opens a message box, as the Graph Results window's does without data, and its
+// mouse events written down.
+class GraphBox : public ui::Form {
+public:
+    GraphBox() : Form("GraphBox", "Graph") {
+        Move(0, 0, 7000, 5500);
+        GRA_Data.Move(300, 300, 6000, 4500);
+        GRA_Data.onDblClick = [] { platform::MsgBox("There is no output to graph.", platform::vbInformation, "Stravo"); };
+        for (ui::Event e : {ui::Event::MouseDown, ui::Event::MouseUp, ui::Event::Click, ui::Event::DblClick})
+            GRA_Data.on(e, [this, e](ui::EventArgs&) { log.push_back(e); });
+    }
+    graph::Graph GRA_Data{this, "GRA_Data"};
+    std::vector<ui::Event> log;
+};
+
+// The box's own loop takes the release of the double click's second press: the graph must not wait for it, or the
+// next click of the person on the graph ends in no Click.
+TEST(Desktop, AfterAGraphsDoubleClickOpenedABoxTheNextClickOnTheGraphIsAClick) {
+    GraphBox window;
+    window.Show();
+    testing::settleScreen();
+    const testing::ScreenRect graph = testing::screenRectOf(window.GRA_Data);
+    ASSERT_GT(graph.width, 0);
+    bool answered = false;
+    testing::whenMessageBoxShows([&answered](const std::string&) { answered = testing::pressMessageBoxButton("OK"); });
+    testing::doubleClickAt(graph.centerX(), graph.centerY());
+    testing::settleScreen();
+    ASSERT_TRUE(answered);
+    const std::vector<ui::Event> doubleClick = window.log;
+    EXPECT_EQ(std::count(doubleClick.begin(), doubleClick.end(), ui::Event::DblClick), 1);
+    window.log.clear();
+    testing::clickAt(graph.centerX(), graph.centerY());
+    testing::settleScreen();
+    const std::vector<ui::Event> click{ui::Event::MouseDown, ui::Event::MouseUp, ui::Event::Click};
+    EXPECT_EQ(window.log, click);
+    window.Unload();
 }
 
 }  // namespace

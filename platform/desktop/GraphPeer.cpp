@@ -65,6 +65,10 @@ private:
                            : e.RightDown() || e.RightUp()               ? ui::vbRightButton
                                                                         : (e.LeftIsDown() ? ui::vbLeftButton : 0);
         const int shift = shiftOf(e);
+        // A window opened from a double click (a message box, Select Graph Data) runs a loop of its own, which takes
+        // the release of the second press: a press or a move with the left button no longer held finds that double
+        // click over, or the next click would end in no Click.
+        if ((e.ButtonDown() || e.Moving()) && (e.LeftDown() || !e.LeftIsDown())) afterDoubleClick_ = false;
         if (e.ButtonDown()) {
             panel_->SetFocus();
             guarded([&] { ui::NativeInput::pressed(graph, button, shift, x, y); });

@@ -162,6 +162,7 @@ public:
             showEditor();
             return;
         }
+        if (p == "TopRow") topRowAsked_ = true;
         if (p == "TextMatrix" || p == "Cells" || p == "Selection" || p == "IsSelected" || p == "Redraw" || p == "InactiveLook" ||
             p == "BackColor" || p == "ForeColor" || p == "Font")
             repaint_ = true;
@@ -183,6 +184,10 @@ public:
         if (appeared || layout_ || view_->GetNumberRows() != grid->rows() || view_->GetNumberCols() != grid->cols()) layOut(*grid);
         layout_ = repaint_ = false;
         showCurrent(*grid);
+        if (topRowAsked_ && view_->IsShownOnScreen()) {
+            topRowAsked_ = false;
+            showTopRow(*grid);
+        }
         view_->ForceRefresh();
         showEditor();
     }
@@ -300,6 +305,20 @@ private:
         if (grid.rowSel() != row || grid.colSel() != col)
             view_->SelectBlock(std::min(row, grid.rowSel()), std::min(col, grid.colSel()), std::max(row, grid.rowSel()),
                                std::max(col, grid.colSel()));
+    }
+
+    // The row the control asks to stand first stands right below the fixed rows (the end of the table stops it
+    // short): making the current cell visible alone leaves it wherever the least scrolling puts it.
+    void showTopRow(const ui::Grid& grid) {
+        const int fixed = std::max(grid.fixedRows(), 0);
+        if (fixed >= grid.rows() || grid.cols() <= 0) return;
+        const int row = std::clamp(grid.topRow(), fixed, grid.rows() - 1);
+        int unitX = 0, unitY = 0, startX = 0, startY = 0;
+        view_->GetScrollPixelsPerUnit(&unitX, &unitY);
+        if (unitY <= 0) return;
+        view_->GetViewStart(&startX, &startY);
+        // Scrolled by whole units, the row stands at the top or, between rows of other heights, just below it.
+        view_->Scroll(startX, (view_->CellToRect(row, 0).GetTop() - view_->CellToRect(fixed, 0).GetTop()) / unitY);
     }
 
     // The editor stands over the current cell while the control's editing is open, with the text and list it has.
@@ -473,6 +492,7 @@ private:
     bool layout_ = true;
     bool repaint_ = true;
     bool shownBefore_ = false;
+    bool topRowAsked_ = false;
     // The cell a press went to and the cell the mouse is over while the button is held; none when no drag goes on.
     wxGridCellCoords dragFrom_, dragTo_;
     std::vector<wxWindow*> dragParts_;

@@ -13,6 +13,7 @@
 #include <wx/wx.h>
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <sstream>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/desktop/Desktop.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/testing/DesktopTesting.h"
+#include "platform/canvas/Color.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
@@ -367,6 +369,78 @@ TEST(GridOnScreen, ThePersonReachesTheLastOfTenThousandRowsByTheScrollBarAndItSh
         EXPECT_GT(ink, 10) << col;
         EXPECT_LT(testing::differingShare(last, expected), 0.01) << col;
         EXPECT_GT(testing::differingShare(before, expected), 0.01) << col;
+    }
+    form.Unload();
+    testing::settleScreen();
+}
+
+// Two grids shorter than their rows: a list of colour swatches without fixed rows, as the graph formatting window's,
+// and a table under one heading row.
+class ScrolledLists : public ui::Form {
+public:
+    static constexpr int kSwatches = 16, kTableRows = 60;
+    ScrolledLists() : Form("ScrolledLists", "Lists") {
+        Move(0, 0, 9000, 6000);
+        GRD_Swatches.Move(300, 300, 1500, 4 * 240 + 60);
+        GRD_Swatches.setRows(kSwatches);
+        GRD_Swatches.setCols(1);
+        GRD_Swatches.setFixedRows(0);
+        GRD_Swatches.setFixedCols(0);
+        GRD_Swatches.setColWidth(0, 1200);
+        for (int i = 0; i < kSwatches; ++i) GRD_Swatches.setCellBackColor(i, 0, i, 0, swatch(i));
+        GRD_Table.Move(2400, 300, 4500, 5 * 240 + 60);
+        GRD_Table.setRows(kTableRows);
+        GRD_Table.setCols(2);
+        for (int r = 1; r < kTableRows; ++r) GRD_Table.setTextMatrix(r, 1, "Pipe " + std::to_string(r));
+    }
+    ~ScrolledLists() override {
+        if (isLoaded()) Unload();
+    }
+    // Far apart in red and blue, for the screen's picture to tell the rows apart.
+    static int32_t swatch(int i) { return static_cast<int32_t>(canvas::RGB(i * 16, 90, 255 - i * 16)); }
+    ui::Grid GRD_Swatches{this, "GRD_Swatches"};
+    ui::Grid GRD_Table{this, "GRD_Table"};
+};
+
+// The row the form asks to stand first (TopRow) is the first one in view, not merely somewhere in view; a row too
+// near the end to stand first brings the end of the list into view.
+TEST(GridOnScreen, TheRowTheFormAsksForStandsFirstInView) {
+    ScrolledLists form;
+    form.Show();
+    testing::settleScreen();
+    auto* swatches = widgetOf<wxGrid>(form, form.GRD_Swatches);
+    auto* table = widgetOf<wxGrid>(form, form.GRD_Table);
+    ASSERT_NE(swatches, nullptr);
+    ASSERT_NE(table, nullptr);
+    struct Case {
+        ui::Grid& grid;
+        wxGrid& view;
+        int row;
+        int firstInView;
+    };
+    const Case cases[] = {
+        {form.GRD_Swatches, *swatches, 7, 7},   {form.GRD_Swatches, *swatches, 11, 11},
+        {form.GRD_Swatches, *swatches, 2, 2},   {form.GRD_Swatches, *swatches, 15, 12},
+        {form.GRD_Table, *table, 30, 30},       {form.GRD_Table, *table, 3, 3},
+        {form.GRD_Table, *table, 41, 41},
+    };
+    for (const Case& c : cases) {
+        // As the graph formatting window shows a curve's colour: the row chosen, then put first.
+        c.grid.select(c.row, 0);
+        c.grid.setTopRow(c.row);
+        testing::settleScreen();
+        wxWindow* part = nullptr;
+        const wxRect first = gridCellRect(c.view, c.firstInView, 0, part);
+        EXPECT_EQ(first.y, 0) << c.grid.name() << " row " << c.row;
+        if (&c.grid == &form.GRD_Swatches) {
+            // The screen shows that row's swatch at the top of the list.
+            const testing::Picture shown = testing::screenPictureOf(form.GRD_Swatches);
+            testing::keepForReview(shown, "swatches-top-row-" + std::to_string(c.row));
+            const auto expected = static_cast<canvas::Color>(ScrolledLists::swatch(c.firstInView));
+            const std::uint32_t at = shown.at(shown.width / 2, 6);
+            EXPECT_NEAR(static_cast<int>((at >> 16) & 0xFF), canvas::redOf(expected), 8) << "row " << c.row;
+            EXPECT_NEAR(static_cast<int>(at & 0xFF), canvas::blueOf(expected), 8) << "row " << c.row;
+        }
     }
     form.Unload();
     testing::settleScreen();

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace SOLVMOD {
 namespace {
@@ -406,8 +407,12 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
                 return;
             }
             if (iter > d.SolverMaxIterations) {
-                reportFailure("Did not converge on Flow solution in " + formatCount(d.SolverMaxIterations) + " iterations.");
-                status = -1;
+                // The message names the test that kept the loop going: when the flows, pressures and concentrations
+                // had all passed, only the junctions' energy was left out of balance, which is no flow failure.
+                const bool energyOnly = pressureOk && flowOk && concOk && !energyOk;
+                reportFailure(std::string("Did not converge on ") + (energyOnly ? "Temperature" : "Flow") + " solution in " +
+                              formatCount(d.SolverMaxIterations) + " iterations.");
+                status = energyOnly ? -4 : -1;
             } else if (const FlowImbalance off = s.FlowBalance ? FindFlowImbalance(run) : FlowImbalance{};
                        off.Junction > 0) {
                 // The iterations stopped changing without balancing the flows: that is no answer.

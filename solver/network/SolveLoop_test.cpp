@@ -65,6 +65,46 @@ TEST_F(SolveLoop, IterationLimitsEndWithTheirMessages) {
     EXPECT_GT(solveData().TotalIterations, 3);
 }
 
+// When the flows have converged and only the energy pass keeps failing (here under a tolerance that no pass can
+// meet), the iterations run out on the temperatures: the failure names them, not the flow, with the status whose
+// text says so.
+TEST_F(SolveLoop, IterationsHeldOnlyByTheEnergyEndAsATemperatureFailure) {
+    struct Case {
+        double enthalpyTolerance;
+        double flowRelaxation;  // 1 for none; small, the flows cannot settle within the limit
+        int32_t status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {-1.0, 1.0, -4, "Did not converge on Temperature solution in 40 iterations."},
+        // With the energy passing too, the same network converges within the limit.
+        {1e-6, 1.0, 0, ""},
+        // Flows still moving when the limit comes: the flow is what failed, whatever the energy did.
+        {-1.0, 0.05, -1, "Did not converge on Flow solution in 40 iterations."},
+    };
+    for (const Case& c : cases) {
+        SetUp();
+        tank(1, 100, 600);
+        const int16_t a = branch(2);
+        tank(3, 60);
+        pipe(1, 1, a, 0.5, 500, 0.02);
+        pipe(2, a, 3, 0.5, 500, 0.02);
+        settings_.MaximumIterations = 40;
+        settings_.EnergyBalance = true;
+        settings_.EnthTolType = 1;
+        settings_.EnthRelTol = c.enthalpyTolerance;
+        if (c.flowRelaxation < 1.0) {
+            settings_.RelaxationType = 1;
+            settings_.FlowRelaxation = c.flowRelaxation;
+        }
+        EXPECT_EQ(solve(6), c.status) << c.message;
+        EXPECT_EQ(solveData().FailureMessage, c.message);
+        if (c.status != -1) {
+            EXPECT_NEAR(pipeFlow(1), pipeFlow(2), 1e-5 * pipeFlow(1)) << "the flows converged";
+        }
+    }
+}
+
 // The lumped start solves with the lumped adiabatic method first, says so, and solves again with the method
 // chosen; the result is that method's.
 TEST_F(SolveLoop, LumpedStartThenTheChosenMethod) {

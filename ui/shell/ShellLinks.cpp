@@ -10,6 +10,7 @@
 #include "files/CScenarioManager.h"
 #include "files/settings/SettingsFile.h"
 #include "foundation/AppGlobals.h"
+#include "foundation/CommonStrings.h"
 #include "foundation/Messages.h"
 #include "foundation/TextBasics.h"
 #include "foundation/Version.h"
@@ -244,7 +245,16 @@ void ModelDataWindowMain::SetupAllToolbarCombos() {
 
 void ModelDataWindowMain::ReadRecentFiles() { IOFILES::ReadRecentFiles(); }
 
-void ModelFileShell::SetStatusText(const std::string& text) { StatusText = text; }
+void ModelFileShell::SetStatusText(const std::string& text) {
+    StatusText = text;
+    using CommonStrings::kScenarioPanel;
+    MDI_Form* main = MainWindow();
+    if (main != nullptr && main->SBR_StatusBar.count() >= kScenarioPanel) main->SBR_StatusBar.setText(kScenarioPanel, text);
+}
+
+void ModelFileShell::ShowCurrentScenario() {
+    if (MDI_Form* main = MainWindow()) main->ShowCurrentScenario();
+}
 
 void ModelFileShell::ClearAllModelObjects() { WORKMOD::ClearAllModelObjects(); }
 

@@ -140,7 +140,8 @@ public:
     void AddToRecentFiles(const std::string& path) override;
     void SetWindowCaption(const std::string& caption) override;
     bool RefusedByWorkspace() override;
-    // The last status text (the status bar comes with the status bar's own windows).
+    void ShowCurrentScenario() override;
+    // The last status text, which the main window's scenario panel also shows while a file is read.
     std::string StatusText;
 };
 
