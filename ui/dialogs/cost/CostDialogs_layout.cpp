@@ -37,8 +37,8 @@ LayoutNode treePage(Control& tree, std::vector<LayoutNode> buttons, LayoutNode c
 
 void CostDatabaseForm::LayOutDialog() {
     auto treeButtons = [this](int page) {
-        return std::vector<LayoutNode>{item(BTN_ExpandNode[page], 480, -1), item(BTN_ExpandTree[page], 480, -1),
-                                       item(BTN_CollapseTree[page], 480, -1)};
+        return std::vector<LayoutNode>{item(BTN_ExpandNode[page]), item(BTN_ExpandTree[page]),
+                                       item(BTN_CollapseTree[page])};
     };
     std::vector<LayoutNode> general = captioned(
         TAB_Specs, LBL_General,
@@ -74,9 +74,8 @@ void CostDatabaseForm::LayOutDialog() {
                                                             item(BTN_NominalDiameter)})}))})),
                                 row({item(BTN_NewTable), item(BTN_RenameTable), item(BTN_DeleteTable)})});
     LayoutNode summary = column({table(TVW_Summary, 7200, 3600),
-                                 row({item(BTN_ExpandNode[8], 480, -1), item(BTN_ExpandTree[8], 480, -1),
-                                      item(BTN_CollapseTree[8], 480, -1), item(BTN_CopySummary, 480, -1),
-                                      item(BTN_SaveSummary, 480, -1)})});
+                                 row({item(BTN_ExpandNode[8]), item(BTN_ExpandTree[8]), item(BTN_CollapseTree[8]),
+                                      item(BTN_CopySummary), item(BTN_SaveSummary)})});
     std::vector<LayoutNode> pages{column(std::move(general)), std::move(materials), std::move(junctions),
                                   std::move(fittings)};
     for (int hidden = 4; hidden <= 6; ++hidden) pages.push_back(column({}));
