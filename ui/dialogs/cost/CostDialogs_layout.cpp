@@ -47,6 +47,8 @@ void CostDatabaseForm::LayOutDialog() {
         {&TXT_Description, &TXT_Notes, &TXT_Association, &OPT_CostType0, &CMB_MonetaryUnit, &LBL_CostFilename,
          &LBL_EngineeringFilename, &LBL_EngineeringDescription});
     for (int i : {0, 1, 2}) general[static_cast<size_t>(i)].width = 6000;
+    // The notes keep their line breaks.
+    TXT_Notes.setMultiLine(true);
     general[3] = row({std::move(general[3]), item(OPT_CostType1)});
     for (int i : {5, 6, 7}) general[static_cast<size_t>(i)].width = 6000;
     general.push_back(item(LBL_GlobalMultipliers));
@@ -93,6 +95,8 @@ void EnergyCostForm::LayOutDialog() {
         captioned(TAB_Specs, LBL_General, {"&Description:", "&Notes:", "Monetary Unit:", "&Association:", "Filename:"},
                   {&TXT_Description, &TXT_Notes, &CMB_MonetaryUnit, &TXT_Association, &LBL_CostFilename});
     for (int i : {0, 1, 3, 4}) general[static_cast<size_t>(i)].width = 6000;
+    // The notes keep their line breaks.
+    TXT_Notes.setMultiLine(true);
     // Energy databases have no global multipliers: the three stay hidden below the page.
     general.push_back(item(LBL_GlobalMultipliers));
     general.push_back(item(GRD_GlobalMultipliers));
