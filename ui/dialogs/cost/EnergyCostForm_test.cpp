@@ -84,9 +84,11 @@ TEST_F(EnergyCostFormTest, ADatabaseGivesItsPagesRoom) {
         EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
     }
     // Every button shown says what it does.
-    for (const Control* c : form.controls())
-        if (const auto* button = dynamic_cast<const CommandButton*>(c); button && button->visible())
+    for (const Control* c : form.controls()) {
+        if (const auto* button = dynamic_cast<const CommandButton*>(c); button && button->visible()) {
             EXPECT_NE(button->caption(), "") << c->name();
+        }
+    }
 }
 
 TEST_F(EnergyCostFormTest, NothingIsShownUntilADatabaseIsCreatedOrOpened) {
