@@ -2,7 +2,10 @@
 #include "app/forms/AllForms.h"
 
 #include "app/ProgramRun.h"
+#include "files/DatabaseObject.h"
 #include "files/ModelFile.h"
+#include "files/databases/Databases.h"
+#include "files/databases/DatabasesState.h"
 #include "fluids/dialogs/CreateMixtureForm.h"
 #include "fluids/dialogs/FluidEditListForm.h"
 #include "fluids/dialogs/FluidGraphForm.h"
@@ -14,6 +17,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
 #include "platform/Prompt.h"
+#include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Tabs.h"
 #include "ui/common/AboutForm.h"
@@ -110,7 +114,12 @@
 #include "model/junctions/JunctionsState.h"
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <memory>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
 
 namespace AllForms {
 
@@ -135,6 +144,44 @@ private:
     const Visit& visit_;
 };
 
+// The folder of the scratch program, where the cost databases the forms open are copied.
+// stands alone: set by StartScratchProgram, read by the entries it starts.
+std::string scratchFolder;
+
+// The file dialogs answered as a person would answer them, each by its title; any other is cancelled.
+class ChoosingFiles : public platform::ui::CancellingDialogs {
+public:
+    explicit ChoosingFiles(std::map<std::string, std::string> byTitle) : byTitle_(std::move(byTitle)) {}
+    std::optional<platform::ui::FileAnswer> file(const platform::ui::FileRequest& request) override {
+        const auto found = byTitle_.find(request.title);
+        if (found == byTitle_.end()) return std::nullopt;
+        return platform::ui::FileAnswer{found->second, 0};
+    }
+
+private:
+    std::map<std::string, std::string> byTitle_;
+};
+
+// A bundled cost database copied into the scratch folder, its engineering database named by its full path so that
+// it opens wherever the program runs.
+std::string scratchCostDatabase(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(STRAVO_DATA_DIR);
+    std::ifstream in(data / "Cost Databases" / name, std::ios::binary);
+    if (!in) throw std::runtime_error("no bundled cost database " + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string content = text.str();
+    const std::string key = "EngDataFileName=";
+    if (const auto at = content.find(key); at != std::string::npos) {
+        const auto end = content.find_first_of("\r\n", at);
+        content.replace(at + key.size(), end - at - key.size(), (data / "Stravo4.dat").string());
+    }
+    const fs::path copy = fs::path(scratchFolder.empty() ? fs::temp_directory_path().string() : scratchFolder) / name;
+    std::ofstream(copy, std::ios::binary) << content;
+    return copy.string();
+}
+
 // The visiting runner of the entry being opened.
 // stands alone: set and restored around each Open; nothing of it outlives the call.
 VisitingRunner* current = nullptr;
@@ -152,8 +199,74 @@ Entry own(const char* name) {
             }};
 }
 
-// The curve-fit window as the compressor dialog opens it for a compressor of two speeds, its tree of
-// configurations shown.
+// A cost form with a bundled database opened through its "Open Any..." button, as a person opens one, its grids
+// and trees filled.
+template <class F>
+Entry withDatabase(const char* name, const char* database, const char* title) {
+    return {name, [database, title](const Visit&) {
+                const std::string path = scratchCostDatabase(database);
+                F form;
+                // The button answers only on a form that stands on the screen.
+                form.Show();
+                auto previous = platform::ui::setDialogs(std::make_shared<ChoosingFiles>(
+                    std::map<std::string, std::string>{{title, path}}));
+                try {
+                    form.BTN_Open1.press();
+                } catch (...) {
+                    platform::ui::setDialogs(previous);
+                    throw;
+                }
+                platform::ui::setDialogs(previous);
+                if (!form.IsLoaded()) throw std::runtime_error(std::string("the database ") + database + " did not open");
+                form.Hide();
+                showOwn(form);
+                std::filesystem::remove(path);
+            }};
+}
+
+// The cost application manager over every pipe and junction, as the program opens it, with the bundled cost and
+// energy cost databases connected for the length of the visit.
+Entry costApplicationWithDatabases(const char* name) {
+    return {name, [](const Visit&) {
+                struct Connection {
+                    const char* file;
+                    const char* description;
+                    int16_t category;
+                    std::vector<int16_t> sections;
+                };
+                const Connection connections[] = {
+                    {"Sample Costs.kzq", "Sample Costs (illustrative values)", DatabaseCategory::Cost,
+                     {DatabaseSection::ComponentCosts, DatabaseSection::PipeCosts, DatabaseSection::AddLossCosts,
+                      DatabaseSection::CostScaleTables}},
+                    {"Sample Energy Costs.ecd", "Sample Energy Costs (EIA industrial average 2011)",
+                     DatabaseCategory::EnergyCost, {DatabaseSection::EnergyCosts, DatabaseSection::CostScaleTables}},
+                };
+                const DatabaseList before = DatabasesState().Databases;
+                std::vector<std::string> copies;
+                try {
+                    for (const Connection& c : connections) {
+                        copies.push_back(scratchCostDatabase(c.file));
+                        CDatabaseObject connection;
+                        connection.FileName = copies.back();
+                        connection.DBSourceType = DatabaseSource::UserAdded;
+                        connection.DBCategory = c.category;
+                        connection.Description = c.description;
+                        for (int16_t section : c.sections) connection.DBField(section, SectionFlag::Connected);
+                        DatabasesState().Databases.Add(connection);
+                    }
+                    CostApplyMgrForm form;
+                    form.SetupForm(0, -1);
+                } catch (...) {
+                    DatabasesState().Databases = before;
+                    throw;
+                }
+                DatabasesState().Databases = before;
+                for (const std::string& copy : copies) std::filesystem::remove(copy);
+            }};
+}
+
+// The curve-fit window as the compressor dialog opens it for a compressor of two speeds with their curves, its tree
+// of configurations shown.
 Entry compressorCurves(const char* name) {
     return {name, [](const Visit&) {
                 CJctCompressor compressor;
@@ -163,6 +276,13 @@ Entry compressorCurves(const char* name) {
                     config.RPM = rpm;
                     config.ImpellerDia = 10.0f;
                     config.ImpellerDiaUnits = "inches";
+                    // A pressure rise falling with the flow and an efficiency with a peak: every graph tab stands.
+                    config.NumCurveFitConsts = 3;
+                    config.CurveFitConstant(0, 100.0f);
+                    config.CurveFitConstant(2, -0.01f);
+                    config.NumEffCurveFitConsts = 3;
+                    config.EffCurveFitConstant(1, 1.6f);
+                    config.EffCurveFitConstant(2, -0.008f);
                 }
                 compressor.CurrentConfig = 1;
                 CurveFitConfigurationForm form;
@@ -286,8 +406,12 @@ std::vector<Entry> buildList() {
     list.push_back(own<BatchManagerForm>("BatchManagerForm"));
     list.push_back(own<ScenarioMgrForm>("ScenarioMgrForm"));
     list.push_back(own<CostApplyMgrForm>("CostApplyMgrForm"));
+    list.push_back(costApplicationWithDatabases("CostApplyMgrForm_Sample"));
     list.push_back(own<CostDatabaseForm>("CostDatabaseForm"));
     list.push_back(own<EnergyCostForm>("EnergyCostForm"));
+    list.push_back(withDatabase<CostDatabaseForm>("CostDatabaseForm_Sample", "Sample Costs.kzq", "Select Cost Database"));
+    list.push_back(withDatabase<EnergyCostForm>("EnergyCostForm_Sample", "Sample Energy Costs.ecd",
+                                                "Select Energy Cost Database"));
     list.push_back(own<OptimizationControlForm>("OptimizationControlForm"));
     list.push_back({"AdvancedOptControlForm", [](const Visit&) {
                         OptimizationControlForm control;
@@ -425,6 +549,7 @@ int Open(const Entry& entry, const Visit& visit) {
 
 bool StartScratchProgram(const std::string& folder) {
     namespace fs = std::filesystem;
+    scratchFolder = folder;
     const fs::path model = fs::path(folder) / "gas_network.svx";
     // A fresh copy each time: the forms visited before may have saved into the last one.
     fs::remove(model);

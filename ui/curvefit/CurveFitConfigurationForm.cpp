@@ -59,6 +59,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     BTN_Cancel.setCaption("Cancel");
     BTN_Help.setCaption("&Help");
     LBL_CurveOrder.setCaption("Curve Fit Order");
+    LBL_RawData.setCaption("Raw Data:");
     LBL_OptionalData.setCaption("Optional Data");
     LBL_OptionalData.setVisible(false);
     for (int i : OPT_Flow.indexes()) OPT_Flow[i].setContainer(&FRM_Flow);
@@ -107,7 +108,10 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
     for (int i : OPT_Flow.indexes()) OPT_Flow[i].on(Event::Click, [this, i](EventArgs&) { OPT_Flow_Click(i); });
     for (int i : OPT_Pressure.indexes())
         OPT_Pressure[i].on(Event::Click, [this, i](EventArgs&) { OPT_Pressure_Click(i); });
-    CMB_FlowUnits.on(Event::Click, [this](EventArgs&) { SetDataGridHeadings(); });
+    CMB_FlowUnits.on(Event::Click, [this](EventArgs&) {
+        SetDataGridHeadings();
+        SetFlowUnitLabels();
+    });
     CMB_PressureUnits.on(Event::Click, [this](EventArgs&) { SetDataGridHeadings(); });
     for (int i : TXT_MaxAxisValue.indexes())
         TXT_MaxAxisValue[i].on(Event::Change, [this, i](EventArgs&) { TXT_MaxAxisValue_Change(i); });
@@ -140,6 +144,7 @@ CurveFitConfigurationForm::CurveFitConfigurationForm() : Form("CurveFitConfigura
         OPT_BEP[i].setContainer(&FRM_BEP);
         OPT_BEP[i].on(Event::Click, [this, i](EventArgs&) {
             TXT_BEP.setEnabled(i == 1);
+            LBL_BEPUnits.setEnabled(i == 1);
             if (i == 0) TXT_BEP.setText("");
         });
     }
@@ -380,7 +385,13 @@ void CurveFitConfigurationForm::OPT_Flow_Click(int index) {
         else Units::FillVelocityUnitsList(CMB_FlowUnits);
         if (CMB_FlowUnits.listIndex() < 0 && CMB_FlowUnits.listCount() > 0) CMB_FlowUnits.setListIndex(0);
     }
+    SetFlowUnitLabels();
     SetDataGridHeadings();
+}
+
+void CurveFitConfigurationForm::SetFlowUnitLabels() {
+    LBL_RunOutUnits.setCaption(CMB_FlowUnits.text());
+    LBL_BEPUnits.setCaption(CMB_FlowUnits.text());
 }
 
 void CurveFitConfigurationForm::OPT_Pressure_Click(int index) {
@@ -931,6 +942,7 @@ void CurveFitConfigurationForm::ConfirmAndClearAllData() {
         GRA_Curve[i].DataReset(platform::graph::kResetAll);
         GRA_Curve[i].DrawMode(platform::graph::kDrawClear);
     }
+    for (int t = 2; t < TAB_Data.tabs(); ++t) TAB_Data.setTabVisible(t, false);
     TXT_RunoutFlowRate.setText("");
     OPT_BEP[0].setValue(true);
 }
@@ -1013,6 +1025,8 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
     g.NumPoints(points);
     g.OverlayUsed = false;
     g.AutoInc = false;
+    // An empty graph sets no limits: they would be stored with the curve as if a curve had asked for them.
+    if (std::none_of(parameters.begin(), parameters.end(), [this](int p) { return DataExists(p); })) return;
     if (!(GraphMaxX > 0.0f)) GraphMaxX = static_cast<float>(GetGraphMaxX(NumConstants[1]));
     if (DialogMode == 4 || DialogMode == 5) {
         GraphMaxX = static_cast<float>(GetGraphMaxX(NumConstants[1]));
@@ -1054,7 +1068,25 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
     g.DrawMode(platform::graph::kDrawDraw);
 }
 
+void CurveFitConfigurationForm::ShowGraphTabsWithData() {
+    std::vector<bool> shown(static_cast<std::size_t>(TAB_Data.tabs()), false);
+    if (DialogMode == 1) {
+        const bool rise = DataExists(1), second = DataExists(2);
+        // An efficiency or power curve alone is no pressure curve to pair it with on the combined graph.
+        shown[2] = rise || (second && SelectedCurveFitType() != CurveFitType::Polynomial);
+        shown[3] = rise;
+        shown[4] = second;
+    } else if (DialogMode == 4 || DialogMode == 5) {
+        shown[2] = DataExists(1);
+    } else {
+        shown[3] = DataExists(1);
+    }
+    for (int t = 2; t < TAB_Data.tabs(); ++t) TAB_Data.setTabVisible(t, shown[static_cast<std::size_t>(t)]);
+    if (!TAB_Data.tab(TAB_Data.currentTab()).visible) TAB_Data.setTab(0);
+}
+
 void CurveFitConfigurationForm::UpdateCurveGraphs(int d) {
+    ShowGraphTabsWithData();
     std::vector<int> graphs;
     if (DialogMode == 1) graphs = {0, 1, 2};
     else if (DialogMode == 4 || DialogMode == 5) graphs = {0};

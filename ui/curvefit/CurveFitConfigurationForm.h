@@ -101,6 +101,7 @@ public:
     platform::ui::ComboBox CMB_FlowUnits{this, "CMB_FlowUnits"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_Pressure{this, "OPT_Pressure", {0, 1}};
     platform::ui::ComboBox CMB_PressureUnits{this, "CMB_PressureUnits"};
+    platform::ui::Label LBL_RawData{this, "LBL_RawData"};
     platform::ui::CommandButton BTN_CreateQuadratic{this, "BTN_CreateQuadratic"};
     platform::ui::Frame FRM_EffPower{this, "FRM_EffPower"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_EffPower{this, "OPT_EffPower", {0, 1}};
@@ -138,9 +139,11 @@ public:
     platform::ui::ComboBox CMB_ImpellerDiaUnits{this, "CMB_ImpellerDiaUnits"};
     platform::ui::Frame FRM_Runout{this, "FRM_Runout"};
     platform::ui::TextBox TXT_RunoutFlowRate{this, "TXT_RunoutFlowRate"};
+    platform::ui::Label LBL_RunOutUnits{this, "LBL_RunOutUnits"};
     platform::ui::Frame FRM_BEP{this, "FRM_BEP"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_BEP{this, "OPT_BEP", {0, 1}};
     platform::ui::TextBox TXT_BEP{this, "TXT_BEP"};
+    platform::ui::Label LBL_BEPUnits{this, "LBL_BEPUnits"};
 
     // Pipe material and insulation properties.
     platform::ui::Frame FRM_Independent{this, "FRM_Independent"};
@@ -244,6 +247,10 @@ private:
     // The tabs, their captions and the groups the mode uses; the opening operations show the rest.
     void ShowPartsOfMode(CurveFitMode mode);
     void ShowResultGraph();
+    // A graph's tab stands only while a curve on it has data to draw; tabs the mode does not use stay hidden.
+    void ShowGraphTabsWithData();
+    // The run-out and best-efficiency-point values are flows in the units of the flow list.
+    void SetFlowUnitLabels();
     // The configuration tree and its buttons, shown for multiple configurations only.
     void ShowConfigurationTree(bool shown);
     int createFlashCount_ = 0;

@@ -140,6 +140,7 @@ void CurveFitConfigurationForm::ShowPumpData(Form& owner, const std::string& jun
         SetConfigurationStatus(4);
     }
     for (int i = 0; i < LST_CurveFitComponents.listCount(); ++i) LST_CurveFitComponents.setSelected(i, true);
+    ShowGraphTabsWithData();
     IsLoading = false;
     UpdateEquationPicture();
     Show(vbModal, &owner);
@@ -200,6 +201,8 @@ void CurveFitConfigurationForm::ClearConfigurationEntry() {
         for (int c = 1; c < GRD_Data.cols(); ++c) GRD_Data.setTextMatrix(r, c, "");
     SetDataGridHeadings();
     SetConfigurationStatus(0);
+    // The graphs of the entry just cleared have nothing left to show.
+    ShowGraphTabsWithData();
 }
 
 void CurveFitConfigurationForm::BuildConfigurationTree() {
@@ -314,6 +317,7 @@ void CurveFitConfigurationForm::LoadConfigurationIntoForm() {
         GraphMinX = static_cast<float>(GetGraphMinX());
     }
     TXT_MaxAxisValue[1].setText(GraphMaxX > 0.0f ? CommonNumbers::textOfSingle(GraphMaxX) : "");
+    UpdateCurveGraphs(0);
 }
 
 void CurveFitConfigurationForm::StartCreateButtonFlash(bool on) {

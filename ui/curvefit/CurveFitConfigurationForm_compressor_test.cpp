@@ -442,3 +442,104 @@ TEST(CurveFitCompressorMode, TheCombinedGraphNumbersItsLegendAndTheSecondAxisApp
         form.ShowPumpData(owner, "Blower", comp);
     }
 }
+
+namespace {
+
+std::vector<int> shownTabs(const TabDialog& tabs) {
+    std::vector<int> shown;
+    for (int t = 0; t < tabs.tabs(); ++t)
+        if (tabs.tab(t).visible) shown.push_back(t);
+    return shown;
+}
+
+}  // namespace
+
+// A graph's tab appears as its curve gains data and goes when the data is cleared; the combined graph needs the
+// pressure curve unless the curves are kept as interpolated points.
+TEST(CurveFitCompressorMode, GraphTabsFollowTheCurvesThatHaveData) {
+    struct Case {
+        const char* name;
+        const char* head[3];
+        const char* efficiency[3];
+        int16_t type;
+        std::vector<int> tabs;
+    } cases[] = {
+        {"head", {"100", "90", "60"}, {"", "", ""}, CurveFitType::Polynomial, {0, 1, 2, 3}},
+        {"both", {"100", "90", "60"}, {"50", "70", "60"}, CurveFitType::Polynomial, {0, 1, 2, 3, 4}},
+        {"efficiency alone", {"", "", ""}, {"50", "70", "60"}, CurveFitType::Polynomial, {0, 1, 4}},
+        {"efficiency points alone", {"", "", ""}, {"50", "70", "60"}, CurveFitType::InterpolatedXY, {0, 1, 2, 4}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestScript script;
+        CompressorDialog owner;
+        CJctCompressor comp;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
+            EXPECT_EQ(shownTabs(f.TAB_Data), (std::vector<int>{0, 1}));  // nothing to draw yet
+            f.LST_CurveFitType.user().choose(c.type == CurveFitType::Polynomial ? "Polynomial" : "Interpolated X-Y Data");
+            const char* const flows[] = {"0", "10", "20"};
+            for (int r = 0; r < 3; ++r) enter(f, r + 1, flows[r], c.head[r], c.efficiency[r]);
+            f.BTN_PerformCurveFit.user().click();
+            EXPECT_EQ(shownTabs(f.TAB_Data), c.tabs);
+
+            f.TAB_Data.user().choose(0);
+            script.expectMessage("Clear all raw data and curve fit data?").answer(vbOK);
+            f.ABR_Local_Click(3);
+            EXPECT_EQ(shownTabs(f.TAB_Data), (std::vector<int>{0, 1}));
+            f.BTN_Cancel.user().click();
+        });
+        form.ShowPumpData(owner, "Blower", comp);
+        EXPECT_TRUE(script.done());
+    }
+}
+
+// A stored configuration opens with the graphs of the curves it holds.
+TEST(CurveFitCompressorMode, AStoredConfigurationOpensWithTheGraphTabsOfItsCurves) {
+    for (bool efficiency : {false, true}) {
+        TestScript script;
+        CompressorDialog owner;
+        CJctCompressor comp;
+        CCompressorConfiguration& cfg = addConfig(comp, -1.0f, -1.0f, "None");
+        if (efficiency) {
+            cfg.NumEffCurveFitConsts = 2;
+            cfg.EffCurveFitConstant(0, 60.0f);
+            cfg.EffCurveFitConstant(1, 0.5f);
+        }
+        comp.CurrentConfig = 1;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([efficiency](CurveFitConfigurationForm& f) {
+            EXPECT_EQ(shownTabs(f.TAB_Data), efficiency ? (std::vector<int>{0, 1, 2, 3, 4}) : (std::vector<int>{0, 1, 2, 3}));
+            f.BTN_Cancel.user().click();
+        });
+        form.ShowPumpData(owner, "Blower", comp);
+    }
+}
+
+// The run-out flow and the user's best efficiency point are flows: their labels name the flow list's unit.
+TEST(CurveFitCompressorMode, RunoutAndBepLabelsNameTheFlowUnit) {
+    TestScript script;
+    CompressorDialog owner;
+    CJctCompressor comp;
+    CurveFitConfigurationForm form;
+    script.onModal<CurveFitConfigurationForm>([](CurveFitConfigurationForm& f) {
+        EXPECT_EQ(f.LBL_RawData.caption(), "Raw Data:");
+        ASSERT_FALSE(f.CMB_FlowUnits.text().empty());
+        EXPECT_EQ(f.LBL_RunOutUnits.caption(), f.CMB_FlowUnits.text());
+        f.OPT_Flow[1].user().click();
+        ASSERT_GE(f.CMB_FlowUnits.listCount(), 2);
+        f.CMB_FlowUnits.user().choose(f.CMB_FlowUnits.list(1));
+        EXPECT_EQ(f.LBL_RunOutUnits.caption(), f.CMB_FlowUnits.list(1));
+        EXPECT_EQ(f.LBL_BEPUnits.caption(), f.CMB_FlowUnits.list(1));
+        // The point's unit is greyed with its box while the point is calculated.
+        f.TAB_Data.user().choose(1);
+        EXPECT_FALSE(f.LBL_BEPUnits.enabled());
+        f.OPT_BEP[1].user().click();
+        EXPECT_TRUE(f.LBL_BEPUnits.enabled());
+        EXPECT_TRUE(f.TXT_BEP.enabled());
+        f.OPT_BEP[0].user().click();
+        EXPECT_FALSE(f.LBL_BEPUnits.enabled());
+        f.BTN_Cancel.user().click();
+    });
+    form.ShowPumpData(owner, "Blower", comp);
+}

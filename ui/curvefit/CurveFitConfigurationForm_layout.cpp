@@ -17,6 +17,7 @@ namespace {
 constexpr int kGraphWidth = 6600;
 constexpr int kGraphHeight = 3900;
 constexpr int kListWidth = 3000;
+constexpr int kUnitWidth = 1500;
 
 }  // namespace
 
@@ -39,13 +40,17 @@ void CurveFitConfigurationForm::layOutDialog() {
 
     std::vector<LayoutNode> pages;
     pages.push_back(column(
-        {row({column({row({item(LBL_OptionalData), item(BTN_CreateQuadratic)}), item(GRD_Data, 3600, 3900),
+        {row({column({row({item(LBL_RawData), grow(space(0, 0), true, false), item(LBL_OptionalData),
+                                 item(BTN_CreateQuadratic)}),
+                            item(GRD_Data, 3600, 3900),
                       item(BTN_EditGrid)}),
               column({item(LST_CurveFitType, kListWidth, 600), field(LBL_CurveOrder, CMB_CurveOrder),
                       item(LST_CurveFitComponents, kListWidth, 600), item(BTN_PerformCurveFit),
                       item(GRD_Constants, kListWidth, 1800), item(IMG_Equation, kListWidth, 600)})})}));
-    pages.push_back(column({frame(FRM_Runout, {item(TXT_RunoutFlowRate)}),
-                            frame(FRM_BEP, {item(OPT_BEP[0]), row({item(OPT_BEP[1]), item(TXT_BEP)})}),
+    // The unit labels read the flow list's unit, which is chosen after the layout: they keep room for the longest.
+    pages.push_back(column({frame(FRM_Runout, {row({item(TXT_RunoutFlowRate), item(LBL_RunOutUnits, kUnitWidth, -1)})}),
+                            frame(FRM_BEP, {item(OPT_BEP[0]), row({item(OPT_BEP[1]), item(TXT_BEP),
+                                                                   item(LBL_BEPUnits, kUnitWidth, -1)})}),
                             frame(FRM_PipeDensity, {row({item(TXT_MaterialDensity), item(CMB_MaterialDensityUnits)}),
                                                     item(BTN_DensityConversion)})}));
     for (int g : GRA_Curve.indexes()) {
@@ -89,6 +94,8 @@ void CurveFitConfigurationForm::ShowPartsOfMode(CurveFitMode mode) {
         BTN_Graph[i].setVisible(!properties);
     }
 
+    // The graph tabs of the compressor's curves and of the material's properties follow their data (the opening
+    // operations show those that have some); a single curve's graph tab stands from the opening.
     std::vector<std::string> captions;
     std::vector<int> shown;
     auto single = [&](const char* subject) {
@@ -100,13 +107,13 @@ void CurveFitConfigurationForm::ShowPartsOfMode(CurveFitMode mode) {
             captions = {"  Compressor/Fan &Data  ", "  O&ptional Data  ", "  Combined &Graph  ",
                         std::string("  ") + (SelectedPressureOption() == 0 ? "Head Rise" : "Pressure Rise") + " Graph  ",
                         std::string("  ") + (OPT_EffPower[1].value() ? "Power" : "Efficiency") + " Graph  "};
-            shown = {0, 1, 2, 3, 4};
+            shown = {0, 1};
             break;
         case CurveFitMode::PipeMaterial:
         case CurveFitMode::Insulation:
             captions = {mode == CurveFitMode::PipeMaterial ? "  Material Property &Data  " : "  Insulation Property &Data  ",
                         "  Density &Data  ", "  Thermal Conductivity  "};
-            shown = {0, 1, 2};
+            shown = {0, 1};
             break;
         case CurveFitMode::HeatRate: single("Heat Rate"); break;
         case CurveFitMode::ReliefValveCv: single("Cv"); break;

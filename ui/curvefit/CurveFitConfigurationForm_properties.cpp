@@ -151,6 +151,7 @@ void CurveFitConfigurationForm::OpenForProperties(Form& owner, const CThermalPro
         NumConstants[1] = keep;
     }
     FillConstantsGrid();
+    UpdateCurveGraphs(0);
     SetConfigurationStatus(0);
     IsLoading = false;
     UpdateEquationPicture();

@@ -242,3 +242,20 @@ TEST(CurveFitPropertyModes, UnitChoicesRelabelWithoutTouchingTheCallersMaterial)
     });
     fresh.ShowPipeMaterialData(owner, CThermalProperties(5), 0);
 }
+
+// The conductivity graph's tab stands only for a material whose conductivity curve has constants.
+TEST(CurveFitPropertyModes, TheConductivityGraphTabStandsOnlyWithACurve) {
+    for (bool stored : {false, true}) {
+        SCOPED_TRACE(stored);
+        TestScript script;
+        MaterialDialog owner;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([stored](CurveFitConfigurationForm& f) {
+            EXPECT_TRUE(f.TAB_Data.tab(1).visible);
+            EXPECT_EQ(f.TAB_Data.tab(2).visible, stored);
+            EXPECT_FALSE(f.TAB_Data.tab(3).visible);
+            f.BTN_Cancel.user().click();
+        });
+        form.ShowPipeMaterialData(owner, stored ? storedMaterial() : CThermalProperties(5), 0);
+    }
+}

@@ -52,7 +52,8 @@ std::vector<std::string> column(const Grid& grid, int col) {
 
 }  // namespace
 
-// Each mode shows its own tabs under their captions, and the window stays laid out whatever it hides.
+// Each mode shows its own tabs under their captions (a graph with nothing to draw has none), and the window stays
+// laid out whatever it hides.
 TEST(CurveFitConfigurationForm, EachModeShowsItsTabsAndIsLaidOut) {
     struct Case {
         CurveFitMode mode;
@@ -61,13 +62,13 @@ TEST(CurveFitConfigurationForm, EachModeShowsItsTabsAndIsLaidOut) {
         const char* graph;
     };
     const Case cases[] = {
-        {CurveFitMode::Compressor, {0, 1, 2, 3, 4}, "  Compressor/Fan &Data  ", "  Combined &Graph  "},
+        {CurveFitMode::Compressor, {0, 1}, "  Compressor/Fan &Data  ", "  Combined &Graph  "},
         {CurveFitMode::JunctionLoss, {0, 3}, "  Junction &Data  ", "  Junction &Graph  "},
         {CurveFitMode::PressureRatioValve, {0, 3}, "  Junction &Data  ", "  Junction &Graph  "},
         {CurveFitMode::HeatRate, {0, 3}, "  Heat Rate &Data  ", "  Heat Rate &Graph  "},
         {CurveFitMode::ReliefValveCv, {0, 3}, "  Cv &Data  ", "  Cv &Graph  "},
-        {CurveFitMode::PipeMaterial, {0, 1, 2}, "  Material Property &Data  ", "  Thermal Conductivity  "},
-        {CurveFitMode::Insulation, {0, 1, 2}, "  Insulation Property &Data  ", "  Thermal Conductivity  "},
+        {CurveFitMode::PipeMaterial, {0, 1}, "  Material Property &Data  ", "  Thermal Conductivity  "},
+        {CurveFitMode::Insulation, {0, 1}, "  Insulation Property &Data  ", "  Thermal Conductivity  "},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.mode));
@@ -78,7 +79,8 @@ TEST(CurveFitConfigurationForm, EachModeShowsItsTabsAndIsLaidOut) {
             if (form.TAB_Data.tab(t).visible) shown.push_back(t);
         EXPECT_EQ(shown, c.tabs);
         EXPECT_EQ(form.TAB_Data.tab(0).caption, c.data);
-        EXPECT_EQ(form.TAB_Data.tab(c.tabs[1] == 3 ? 3 : 2).caption, c.graph);
+        // A graph's tab is captioned for its curve whether or not the curve has data yet.
+        EXPECT_EQ(form.TAB_Data.tab(c.tabs.back() == 3 ? 3 : 2).caption, c.graph);
         EXPECT_EQ(form.TAB_Data.currentTab(), 0);
         const bool properties = c.mode == CurveFitMode::PipeMaterial || c.mode == CurveFitMode::Insulation;
         EXPECT_EQ(form.FRM_Independent.visible(), properties);
@@ -516,4 +518,28 @@ TEST(CurveFitConfigurationForm, CtrlKBringsTheCalculator) {
     form.user().key(vbKeyK, vbCtrlMask | vbShiftMask);
     form.user().key(vbKeyK, 0);
     EXPECT_EQ(shell.shown, 2);
+}
+
+// A single curve's graph tab stands from the opening; clearing all of the curve's data takes it away and a new
+// fit brings it back.
+TEST(CurveFitConfigurationForm, ClearingAllDataHidesTheGraphTabUntilTheNextFit) {
+    TestScript script;
+    CurveFitConfigurationForm form;
+    openLossCurve(form);
+    ASSERT_TRUE(form.TAB_Data.tab(3).visible);
+    type(form, 1, "1", "3");
+    type(form, 2, "3", "7");
+    form.BTN_PerformCurveFit.user().click();
+    EXPECT_TRUE(form.TAB_Data.tab(3).visible);
+    form.TAB_Data.user().choose(0);
+    script.expectMessage("Clear all raw data and curve fit data?").answer(vbOK);
+    form.ABR_Local_Click(3);
+    EXPECT_FALSE(form.TAB_Data.tab(3).visible);
+    EXPECT_EQ(form.TAB_Data.currentTab(), 0);
+    type(form, 1, "1", "3");
+    type(form, 2, "3", "7");
+    form.BTN_PerformCurveFit.user().click();
+    EXPECT_TRUE(form.TAB_Data.tab(3).visible);
+    EXPECT_EQ(form.TAB_Data.currentTab(), 3);
+    EXPECT_TRUE(script.done());
 }

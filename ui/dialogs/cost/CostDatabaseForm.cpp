@@ -1,5 +1,7 @@
 #include "ui/dialogs/cost/CostDatabaseForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -178,6 +180,8 @@ void CostDatabaseForm::Form_Load() {
     for (Control* c : {static_cast<Control*>(&TVW_Summary), static_cast<Control*>(&BTN_CopySummary),
                        static_cast<Control*>(&BTN_SaveSummary)})
         TAB_Specs.placeOnTab(*c, kSummaryPage);
+    BTN_CopySummary.setCaption("Copy");
+    BTN_SaveSummary.setCaption("Save...");
     BTN_CopySummary.setToolTipText("Copies list to Clipboard");
     BTN_SaveSummary.setToolTipText("Saves list to file");
     // Flanges, insulation and operational costs have no pages yet.
@@ -238,6 +242,8 @@ void CostDatabaseForm::BTN_Help_Click() {
 void CostDatabaseForm::ShowTabFolders(bool on) {
     TAB_Specs.setVisible(on);
     LBL_NoDBMessage.setVisible(!on);
+    // The window opened at the size of its one-line message: the pages need their own room.
+    if (on && isLoaded()) platform::ui::layOut(*this);
 }
 
 void CostDatabaseForm::setEditable(bool editable) {
@@ -273,6 +279,7 @@ void CostDatabaseForm::SetupMultipliersGrid() {
     }
     g.setColAlignment(0, flexAlignLeftCenter);
     SetAllMultipliersToOne();
+    g.autoSize(0, 3);
     g.setEditable(true);
 }
 

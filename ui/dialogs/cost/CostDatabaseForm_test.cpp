@@ -16,6 +16,7 @@
 #include "platform/system/HtmlHelp.h"
 #include "ui/common/DialogLinks.h"
 #include "fluids/dialogs/NameForm.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/ScaleTableForm.h"
 #include "ui/common/DiameterForm.h"
@@ -84,6 +85,27 @@ protected:
     std::string engineering_;
     CostDatabaseForm form;
 };
+
+// The window opens at the size of its message that no database is open; a database's pages then get the room they
+// need, every page laid out and every button captioned.
+TEST_F(CostDatabaseFormTest, ADatabaseGivesItsPagesRoom) {
+    const int emptyHeight = form.height();
+    newDatabase(form, "Plant costs");
+    ASSERT_TRUE(form.TAB_Specs.visible());
+    EXPECT_GT(form.height(), emptyHeight);
+    for (int t = 0; t < form.TAB_Specs.tabs(); ++t) {
+        if (!form.TAB_Specs.tab(t).visible) continue;
+        SCOPED_TRACE(t);
+        form.TAB_Specs.setTab(t);
+        EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
+    }
+    // Every button shown says what it does.
+    for (const Control* c : form.controls()) {
+        if (const auto* button = dynamic_cast<const CommandButton*>(c); button && button->visible()) {
+            EXPECT_NE(button->caption(), "") << c->name();
+        }
+    }
+}
 
 TEST_F(CostDatabaseFormTest, NothingIsShownUntilADatabaseIsCreatedOrOpened) {
     EXPECT_EQ(form.caption(), "Cost Database");

@@ -37,8 +37,8 @@ LayoutNode treePage(Control& tree, std::vector<LayoutNode> buttons, LayoutNode c
 
 void CostDatabaseForm::LayOutDialog() {
     auto treeButtons = [this](int page) {
-        return std::vector<LayoutNode>{item(BTN_ExpandNode[page], 480, -1), item(BTN_ExpandTree[page], 480, -1),
-                                       item(BTN_CollapseTree[page], 480, -1)};
+        return std::vector<LayoutNode>{item(BTN_ExpandNode[page]), item(BTN_ExpandTree[page]),
+                                       item(BTN_CollapseTree[page])};
     };
     std::vector<LayoutNode> general = captioned(
         TAB_Specs, LBL_General,
@@ -47,6 +47,8 @@ void CostDatabaseForm::LayOutDialog() {
         {&TXT_Description, &TXT_Notes, &TXT_Association, &OPT_CostType0, &CMB_MonetaryUnit, &LBL_CostFilename,
          &LBL_EngineeringFilename, &LBL_EngineeringDescription});
     for (int i : {0, 1, 2}) general[static_cast<size_t>(i)].width = 6000;
+    // The notes keep their line breaks.
+    TXT_Notes.setMultiLine(true);
     general[3] = row({std::move(general[3]), item(OPT_CostType1)});
     for (int i : {5, 6, 7}) general[static_cast<size_t>(i)].width = 6000;
     general.push_back(item(LBL_GlobalMultipliers));
@@ -74,9 +76,8 @@ void CostDatabaseForm::LayOutDialog() {
                                                             item(BTN_NominalDiameter)})}))})),
                                 row({item(BTN_NewTable), item(BTN_RenameTable), item(BTN_DeleteTable)})});
     LayoutNode summary = column({table(TVW_Summary, 7200, 3600),
-                                 row({item(BTN_ExpandNode[8], 480, -1), item(BTN_ExpandTree[8], 480, -1),
-                                      item(BTN_CollapseTree[8], 480, -1), item(BTN_CopySummary, 480, -1),
-                                      item(BTN_SaveSummary, 480, -1)})});
+                                 row({item(BTN_ExpandNode[8]), item(BTN_ExpandTree[8]), item(BTN_CollapseTree[8]),
+                                      item(BTN_CopySummary), item(BTN_SaveSummary)})});
     std::vector<LayoutNode> pages{column(std::move(general)), std::move(materials), std::move(junctions),
                                   std::move(fittings)};
     for (int hidden = 4; hidden <= 6; ++hidden) pages.push_back(column({}));
@@ -94,6 +95,8 @@ void EnergyCostForm::LayOutDialog() {
         captioned(TAB_Specs, LBL_General, {"&Description:", "&Notes:", "Monetary Unit:", "&Association:", "Filename:"},
                   {&TXT_Description, &TXT_Notes, &CMB_MonetaryUnit, &TXT_Association, &LBL_CostFilename});
     for (int i : {0, 1, 3, 4}) general[static_cast<size_t>(i)].width = 6000;
+    // The notes keep their line breaks.
+    TXT_Notes.setMultiLine(true);
     // Energy databases have no global multipliers: the three stay hidden below the page.
     general.push_back(item(LBL_GlobalMultipliers));
     general.push_back(item(GRD_GlobalMultipliers));

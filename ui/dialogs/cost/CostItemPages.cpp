@@ -1201,6 +1201,11 @@ void CostDatabaseForm::setupTreeButtons() {
             TAB_Specs.placeOnTab((*buttons)[page], page);
             (*buttons)[page].setEnabled(false);
         }
+        // Worded rather than pictured, so that a reader knows at once what each does; the tool tips keep the longer
+        // wording. The four pages share their words, so no access key stands for two buttons.
+        BTN_ExpandNode[page].setCaption("Expand Branch");
+        BTN_ExpandTree[page].setCaption("Expand All");
+        BTN_CollapseTree[page].setCaption("Collapse All");
         BTN_ExpandTree[page].setToolTipText("Expand Entire Tree");
         BTN_CollapseTree[page].setToolTipText("Collapse Tree and All Branches");
         BTN_ExpandNode[page].setToolTipText("Expand Entire Branch");

@@ -1,6 +1,9 @@
 #include "ui/dialogs/cost/EnergyCostForm.h"
 
+#include "platform/ui/Layout.h"
+
 #include <algorithm>
+#include <utility>
 #include <fstream>
 #include <memory>
 
@@ -129,7 +132,15 @@ void EnergyCostForm::LVW_ScaleTables_ColumnClick(EventArgs& e) {
 void EnergyCostForm::Form_Load() {
     setCaption("Energy Cost Database");
     CommonControls::CenterFormUpperThird(*this);
-    BTN_Help.setCaption("&Help");
+    const std::pair<CommandButton*, const char*> captions[] = {
+        {&BTN_New, "Ne&w..."},           {&BTN_Open0, "&Open Available..."},       {&BTN_Open1, "Ope&n Any..."},
+        {&BTN_Save0, "&Save"},           {&BTN_Save1, "S&ave As..."},              {&BTN_Close, "Close"},
+        {&BTN_Help, "&Help"},            {&BTN_NewCostItem, "&New Cost"},          {&BTN_DuplicateCost, "D&uplicate Cost"},
+        {&BTN_DeleteCost, "Dele&te Cost"}, {&BTN_DeleteAllCosts, "De&lete All Costs"},
+        {&BTN_AddScaleTable, "&New Table..."}, {&BTN_RenameScaleTable, "&Rename Table..."},
+        {&BTN_DeleteScaleTable, "&Delete Table"}};
+    for (const auto& [button, caption] : captions) button->setCaption(caption);
+    LBL_ScaleTableUnits.setCaption("Table Units:");
     LBL_EnergyCosts.setCaption("Energy Cost Items Defined in Database");
     TAB_Specs.setTabCaption(0, "  &General  ");
     TAB_Specs.setTabCaption(1, "   &Energy Costs ");
@@ -349,10 +360,16 @@ void EnergyCostForm::storeTableGrid() {
 
 void EnergyCostForm::markChanged() { saved_ = false; }
 
+void EnergyCostForm::showPages(bool on) {
+    TAB_Specs.setVisible(on);
+    LBL_NoDBMessage.setVisible(!on);
+    // The window opened at the size of its one-line message: the pages need their own room.
+    if (on && isLoaded()) platform::ui::layOut(*this);
+}
+
 void EnergyCostForm::BTN_New_Click() {
     if (!askToSaveChanges()) return;
-    TAB_Specs.setVisible(true);
-    LBL_NoDBMessage.setVisible(false);
+    showPages(true);
     LBL_CostFilename.setCaption("");
     TXT_Description.setText("");
     TXT_Notes.setText("");
@@ -393,8 +410,7 @@ void EnergyCostForm::openFile(const std::string& path) {
     std::string error;
     const bool valid = file && Optimization::ReadCostDatabaseHeader(file, header, error, DatabaseCategory::EnergyCost) &&
                        header.DatabaseType == DatabaseCategory::EnergyCost;
-    TAB_Specs.setVisible(valid);
-    LBL_NoDBMessage.setVisible(!valid);
+    showPages(valid);
     if (!valid) {
         loaded_ = opened_ = false;
         saved_ = true;

@@ -114,6 +114,8 @@ private:
     void setTablesShown(bool on);
     bool validateCosts();
     void markChanged();
+    // The database's pages in place of the message that none is open.
+    void showPages(bool on);
     // A name for a scale table from the name dialog; empty when cancelled.
     std::string askTableName(const std::string& caption, const std::string& current, bool rename);
 

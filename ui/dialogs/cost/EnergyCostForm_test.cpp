@@ -14,6 +14,7 @@
 #include "foundation/CRawDataSet.h"
 #include "platform/system/Clipboard.h"
 #include "ui/databases/DatabaseSelectionForm.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "testsupport/UnitFamiliesBuilt.h"
@@ -69,6 +70,26 @@ protected:
     DatabaseList savedDatabases_;
     EnergyCostForm form;
 };
+
+// The window opens at the size of its message that no database is open; a database's pages with their rows then
+// get the room they need, every page laid out and every button captioned.
+TEST_F(EnergyCostFormTest, ADatabaseGivesItsPagesRoom) {
+    const int emptyHeight = form.height();
+    newDatabase("Plant power", {{"Day", "0.07", "6", "22"}, {"Night", "0.05", "22", "30"}});
+    ASSERT_TRUE(form.TAB_Specs.visible());
+    EXPECT_GT(form.height(), emptyHeight);
+    for (int t = 0; t < form.TAB_Specs.tabs(); ++t) {
+        SCOPED_TRACE(t);
+        form.TAB_Specs.setTab(t);
+        EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
+    }
+    // Every button shown says what it does.
+    for (const Control* c : form.controls()) {
+        if (const auto* button = dynamic_cast<const CommandButton*>(c); button && button->visible()) {
+            EXPECT_NE(button->caption(), "") << c->name();
+        }
+    }
+}
 
 TEST_F(EnergyCostFormTest, NothingIsShownUntilADatabaseIsCreatedOrOpened) {
     EXPECT_EQ(form.caption(), "Energy Cost Database");

@@ -107,6 +107,13 @@ OptSummaryForm::OptSummaryForm() : Form("OptSummaryForm", "Optimization Summary"
                              &LBL_NumberUnoptimizedPipes});
     LBL_CostDB.setCaption("Cost Database Usage:");
     place(FRM_TabFolder[3], {&LBL_CostDB, &TVW_CostDBs});
+    // Worded buttons rather than the small pictures of a toolbar: a reader knows at once what each does, and the tool
+    // tips keep the longer wording.
+    BTN_ExpandNode.setCaption("Expand &Branch");
+    BTN_ExpandTree.setCaption("E&xpand All");
+    BTN_CollapseTree.setCaption("C&ollapse All");
+    BTN_Copy.setCaption("Cop&y");
+    BTN_File.setCaption("&Save...");
     BTN_ExpandNode.setToolTipText("Expand Entire Branch");
     BTN_ExpandTree.setToolTipText("Expand Entire Tree");
     BTN_CollapseTree.setToolTipText("Collapse Tree and All Branches");

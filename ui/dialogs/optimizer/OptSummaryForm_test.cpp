@@ -14,6 +14,7 @@
 #include "model/valves/CJctControlValve.h"
 #include "model/valves/CJctValve.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/LayoutCheck.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/TempFolder.h"
 #include "ui/common/OptimizerLinks.h"
@@ -23,6 +24,7 @@
 #include "model/junctions/JunctionsState.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace opt_summary_form_test {
@@ -126,6 +128,21 @@ TEST_F(OptSummary, CopyAndSaveTheShownTree) {
     std::stringstream text;
     text << file.rdbuf();
     EXPECT_EQ(text.str(), "Pipe Constraint Sets\r\n     Velocity (1 pipe)\r\n          P3\r\n");
+}
+
+// The tree and list buttons are read, not guessed: each has a caption, no two buttons share an access key, and the
+// row of them fits the window.
+TEST_F(OptSummary, TheTreeAndListButtonsSayWhatTheyDoAndFit) {
+    form.Show();
+    std::set<char> keys;
+    for (CommandButton* b : {&form.BTN_ExpandNode, &form.BTN_ExpandTree, &form.BTN_CollapseTree, &form.BTN_Copy,
+                             &form.BTN_File, &form.BTN_Close, &form.BTN_Help}) {
+        SCOPED_TRACE(b->name());
+        EXPECT_FALSE(b->caption().empty());
+        ASSERT_NE(b->accessKey(), 0);
+        EXPECT_TRUE(keys.insert(b->accessKey()).second);
+    }
+    EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
 }
 
 TEST_F(OptSummary, TheLinkOpensTheWindowOverTheDialog) {

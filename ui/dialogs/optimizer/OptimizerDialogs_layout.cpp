@@ -80,8 +80,8 @@ void OptSummaryForm::LayOutDialog() {
                                             page(1, {item(LBL_RangeSets), list(TVW_RangeSets, 6000, 3600)}),
                                             std::move(links),
                                             page(3, {item(LBL_CostDB), list(TVW_CostDBs, 6000, 3600)})})),
-                          row({item(BTN_ExpandNode, 480, -1), item(BTN_ExpandTree, 480, -1), item(BTN_CollapseTree, 480, -1),
-                               item(BTN_Copy, 480, -1), item(BTN_File, 480, -1), buttons({&BTN_Close, &BTN_Help})})}));
+                          row({item(BTN_ExpandNode), item(BTN_ExpandTree), item(BTN_CollapseTree), item(BTN_Copy),
+                               item(BTN_File), buttons({&BTN_Close, &BTN_Help})})}));
 }
 
 void PipeSizeSelectionForm::LayOutDialog() {
