@@ -104,7 +104,15 @@ void SurfacePeer::repaintIfChanged() {
     if (count == paintedCount_ || count == askedCount_) return;
     askedCount_ = count;
     ++repaintsAsked_;
+    repaintPending_ = true;
     panel_->Refresh(false);
+}
+
+void SurfacePeer::paintAsked() {
+    std::vector<SurfacePeer*> pending;
+    for (const auto& [panel, peer] : surfacePeers())
+        if (peer->repaintPending_ && panel->IsShownOnScreen()) pending.push_back(peer);
+    for (SurfacePeer* peer : pending) peer->panel_->Update();
 }
 
 void SurfacePeer::paintNow() {
@@ -211,6 +219,7 @@ void SurfacePeer::paint() {
     wxPaintDC dc(panel_);
     if (!control_) return;
     paintedCount_ = canvas::BoxChangeCount(*control_);
+    repaintPending_ = false;
     ++paints_;
     const wxSize size = panel_->GetClientSize();
     if (!allVectors_) updateKeptPicture(size.x, size.y);
