@@ -109,10 +109,12 @@ void SurfacePeer::repaintIfChanged() {
 }
 
 void SurfacePeer::paintAsked() {
-    std::vector<SurfacePeer*> pending;
+    std::vector<wxWindow*> pending;
     for (const auto& [panel, peer] : surfacePeers())
-        if (peer->repaintPending_ && panel->IsShownOnScreen()) pending.push_back(peer);
-    for (SurfacePeer* peer : pending) peer->panel_->Update();
+        if (peer->repaintPending_ && panel->IsShownOnScreen()) pending.push_back(panel);
+    // Looked up again before each: a paint may close a window and its boxes with it.
+    for (wxWindow* panel : pending)
+        if (surfacePeers().count(panel) > 0) panel->Update();
 }
 
 void SurfacePeer::paintNow() {
