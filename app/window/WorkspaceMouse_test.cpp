@@ -325,18 +325,19 @@ TEST_F(WorkspaceMouse, APageScrolledShowsWhatTheHeadlessRenderingOfTheScrolledVi
         const bool down = bar == &workspace_->VSC_Workspace;
         platform::ui::NativeInput::scrolled(*bar, bar->min());
         screen::settleScreen();
-        // A page, then half of one: the first shows a whole window of what was not seen, the second moves the
-        // pixels kept on screen by half a window and draws the other half.
+        // A page, then half of one and half of one back: the first shows a whole window of what was not seen, the
+        // others move the pixels kept on screen by half a window and draw the other half.
         struct Step {
             const char* what;
             double pages;
             bool keptPixelsMoved;
         };
-        for (const Step& step : {Step{"a page", 1.0, false}, Step{"half a page", 0.5, true}}) {
+        for (const Step& step : {Step{"a page", 1.0, false}, Step{"half a page", 0.5, true}, Step{"half a page back", -0.5, true}}) {
             const std::string what = bar->name() + ", " + step.what;
             const float before = down ? view.ScaleTop : view.ScaleLeft;
             const int wanted = bar->value() + static_cast<int>(std::lround(step.pages * bar->largeChange()));
             ASSERT_LE(wanted, bar->max()) << what << ": room on the bar";
+            ASSERT_GE(wanted, bar->min()) << what << ": room on the bar";
             const auto countsBefore = platform::desktop::keptPictureCounts(workspace_->PIC_Workspace);
             platform::ui::NativeInput::scrolled(*bar, wanted);
             screen::settleScreen();
@@ -345,11 +346,14 @@ TEST_F(WorkspaceMouse, APageScrolledShowsWhatTheHeadlessRenderingOfTheScrolledVi
             const double window = down ? workspace_->PIC_Workspace.height() : workspace_->PIC_Workspace.width();
             const float after = down ? view.ScaleTop : view.ScaleLeft;
             EXPECT_NEAR((after - before) * workspace_->Zoom(), step.pages * window, 15.0) << what;
-            // Across, the half page still draws the whole picture on this model (not yet found why); down it moves.
-            if (down) EXPECT_EQ(countsAfter.moved - countsBefore.moved, step.keptPixelsMoved ? 1 : 0) << what;
+            EXPECT_EQ(countsAfter.moved - countsBefore.moved, step.keptPixelsMoved ? 1 : 0) << what;
+            if (step.keptPixelsMoved) {
+                EXPECT_EQ(countsAfter.drawn - countsBefore.drawn, 0) << what << ": no whole drawing";
+            }
             const auto shown = screen::screenPictureOf(workspace_->PIC_Workspace);
             const auto headless = screen::headlessPicture(workspace_->WorkspacePicture(), folder_.path().string());
-            const std::string name = std::string("workspace-scrolled-") + bar->name() + (step.keptPixelsMoved ? "-half" : "");
+            const std::string name = std::string("workspace-scrolled-") + bar->name() +
+                                     (step.pages < 0 ? "-half-back" : step.keptPixelsMoved ? "-half" : "");
             screen::keepForReview(shown, name);
             screen::keepForReview(headless, name + "-headless");
             EXPECT_LE(screen::differingShare(shown, headless), 0.005) << what;

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/Buttons.h"
@@ -278,21 +279,17 @@ std::uint64_t BoxChangeCount(const ui::Control& box) {
 
 namespace {
 
-// FNV-1a, folded a value at a time.
+// A whole word folded in at a time (a multiply and a shift mix it), and a text through the library's hash: the
+// signature is taken over tens of thousands of controls on every scroll, and byte-wise hashing was most of its cost.
 struct Signature {
     std::uint64_t value = 1469598103934665603ull;
     void add(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            value ^= (v >> (8 * i)) & 0xFF;
-            value *= 1099511628211ull;
-        }
+        value = (value ^ v) * 0x9E3779B97F4A7C15ull;
+        value ^= value >> 29;
     }
     void add(const std::string& text) {
         add(text.size());
-        for (unsigned char c : text) {
-            value ^= c;
-            value *= 1099511628211ull;
-        }
+        add(static_cast<std::uint64_t>(std::hash<std::string_view>{}(text)));
     }
 };
 

@@ -13,6 +13,7 @@
 #include <map>
 #include <ostream>
 #include <tuple>
+#include <vector>
 
 #include "platform/FileRewrite.h"
 #include "platform/canvas/Image.h"
@@ -349,6 +350,70 @@ struct RasterPainter {
     bool fontSelected = false;
     Font font;
     double ascent = 0.0;  // twips, of the selected font
+    // Lines and filled triangles of one solid pen (pipes and their flow arrows), held back to be filled and stroked a
+    // few at a time as one path: each cairo_stroke's own setting up was a large part of a large network's redraw.
+    // All in one colour, so the order within the run does not show. A few, not all: one path of thousands of
+    // segments costs more to lay out than as many strokes (8 took about 30 % fewer instructions than one each, and
+    // a path of everything several times more).
+    static constexpr std::size_t kRunLength = 8;
+    std::vector<const Primitive*> run;
+    bool runHasFills = false;
+
+    static bool joinsRun(const Primitive& p) {
+        // An exclusive-or drawing inverts twice where two of its lines cross: each keeps its own stroke.
+        if (p.clip || isXorMode(p.drawMode) || p.pen.style != kPenSolid || p.points.size() < 2) return false;
+        if (p.kind == PrimitiveKind::Line || p.kind == PrimitiveKind::Polyline) return true;
+        // Triangles only (the arrows): always simple, so each turned the same way fills its own inside in one path.
+        return p.kind == PrimitiveKind::Polygon && p.points.size() == 3 &&
+               (p.brush.style == kFillTransparent || (p.brush.style == kFillSolid && p.brush.color == p.pen.color));
+    }
+
+    void hold(const Primitive& p) {
+        if (!run.empty()) {
+            const Primitive& first = *run.front();
+            if (!(first.pen == p.pen) || first.drawMode != p.drawMode || run.size() >= kRunLength) finishRun();
+        }
+        run.push_back(&p);
+        runHasFills = runHasFills || (p.kind == PrimitiveKind::Polygon && p.brush.style == kFillSolid);
+    }
+
+    void tracePath(const Primitive& p) {
+        cairo_move_to(cr, p.points[0].x * s, p.points[0].y * s);
+        for (std::size_t i = 1; i < p.points.size(); ++i) cairo_line_to(cr, p.points[i].x * s, p.points[i].y * s);
+        if (p.kind == PrimitiveKind::Polygon) cairo_close_path(cr);
+    }
+
+    // A triangle traced clockwise on the device whichever way it was given: under the non-zero rule two triangles
+    // turned opposite ways would leave their overlap unfilled.
+    void traceTurnedOneWay(const Primitive& p) {
+        const Point& a = p.points[0];
+        const Point& b = p.points[1];
+        const Point& c = p.points[2];
+        const bool clockwise = (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x) >= 0.0;
+        cairo_move_to(cr, a.x * s, a.y * s);
+        const Point& second = clockwise ? b : c;
+        const Point& third = clockwise ? c : b;
+        cairo_line_to(cr, second.x * s, second.y * s);
+        cairo_line_to(cr, third.x * s, third.y * s);
+        cairo_close_path(cr);
+    }
+
+    void finishRun() {
+        if (run.empty()) return;
+        const Primitive& first = *run.front();
+        setOperator(first);
+        setColor(cr, penColorForMode(first.drawMode, first.pen.color));
+        if (runHasFills) {
+            for (const Primitive* p : run)
+                if (p->kind == PrimitiveKind::Polygon && p->brush.style == kFillSolid) traceTurnedOneWay(*p);
+            cairo_fill(cr);
+        }
+        for (const Primitive* p : run) tracePath(*p);
+        setPen(cr, first.pen, s);
+        cairo_stroke(cr);
+        run.clear();
+        runHasFills = false;
+    }
 
     bool wanted(const Primitive& p) const {
         const bool overlay = isXorMode(p.drawMode);
@@ -448,6 +513,11 @@ struct RasterPainter {
 
     void draw(const Primitive& p) {
         if (!wanted(p) || !visibleOnDevice(p)) return;
+        if (joinsRun(p)) {
+            hold(p);
+            return;
+        }
+        finishRun();
         // A clip is rare (an annotation's text): the only item kept in a saved state.
         if (p.clip) {
             cairo_save(cr);
@@ -552,7 +622,7 @@ void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
     const bool plainDevice = m.xx == 1.0 && m.yy == 1.0 && m.xy == 0.0 && m.yx == 0.0;
-    RasterPainter painter{cr, s, layer, Rect{x1, y1, x2, y2}, plainDevice, CAIRO_OPERATOR_OVER, false, Font{}, 0.0};
+    RasterPainter painter{cr, s, layer, Rect{x1, y1, x2, y2}, plainDevice, CAIRO_OPERATOR_OVER, false, Font{}, 0.0, {}, false};
     cairo_set_operator(cr, CAIRO_OPERATOR_OVER);
     if (list && !list->transparentBackground && layer != ScreenLayer::Overlay) {
         Rect box = renderBox(*list);
@@ -561,6 +631,7 @@ void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive
         cairo_fill(cr);
     }
     for (const Primitive& p : items) painter.draw(p);
+    painter.finishRun();
     cairo_restore(cr);
 }
 

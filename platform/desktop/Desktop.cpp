@@ -22,6 +22,7 @@
 #include "platform/FileRewrite.h"
 #include "platform/Prompt.h"
 #include "platform/desktop/Clipboard.h"
+#include "platform/desktop/SurfacePeer.h"
 #include "platform/desktop/CommonDialogs.h"
 #include "platform/desktop/DesktopWindows.h"
 #include "platform/desktop/MessageBoxes.h"
@@ -236,6 +237,7 @@ void settle() {
         const bool more = wxTheApp->ProcessIdle();
         if (!dispatched && !more && !wxTheApp->HasPendingEvents()) break;
     }
+    SurfacePeer::paintAsked();
 }
 
 void settleFor(int milliseconds) {

@@ -104,7 +104,17 @@ void SurfacePeer::repaintIfChanged() {
     if (count == paintedCount_ || count == askedCount_) return;
     askedCount_ = count;
     ++repaintsAsked_;
+    repaintPending_ = true;
     panel_->Refresh(false);
+}
+
+void SurfacePeer::paintAsked() {
+    std::vector<wxWindow*> pending;
+    for (const auto& [panel, peer] : surfacePeers())
+        if (peer->repaintPending_ && panel->IsShownOnScreen()) pending.push_back(panel);
+    // Looked up again before each: a paint may close a window and its boxes with it.
+    for (wxWindow* panel : pending)
+        if (surfacePeers().count(panel) > 0) panel->Update();
 }
 
 void SurfacePeer::paintNow() {
@@ -211,6 +221,7 @@ void SurfacePeer::paint() {
     wxPaintDC dc(panel_);
     if (!control_) return;
     paintedCount_ = canvas::BoxChangeCount(*control_);
+    repaintPending_ = false;
     ++paints_;
     const wxSize size = panel_->GetClientSize();
     if (!allVectors_) updateKeptPicture(size.x, size.y);

@@ -39,6 +39,9 @@ public:
 
     // The peer of the picture box whose panel is this window (or holds it); null for any other window.
     static SurfacePeer* of(wxWindow* window);
+    // Paints at once every box on screen whose repaint was asked and has not come: the toolkit paints on its frame
+    // clock, after a settled event queue, and a settled screen shows what its boxes hold.
+    static void paintAsked();
 
 private:
     void paint();
@@ -65,6 +68,7 @@ private:
     std::uint64_t askedCount_ = ~std::uint64_t{0};
     int paints_ = 0;
     int repaintsAsked_ = 0;
+    bool repaintPending_ = false;
     // The picture without the drag feedback, as pixels, and what it was drawn from.
     cairo_surface_t* kept_ = nullptr;
     cairo_surface_t* overlaid_ = nullptr;

@@ -33,6 +33,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -224,7 +225,9 @@ void WorkspaceForm::scrollBarChanged(bool horizontal) {
     const bool onePipe = WORKMOD::WorkspaceState().NumSelectedPipes == 1 && WORKMOD::WorkspaceState().NumSelectedJcts == 0 && WORKMOD::WorkspaceState().NumSelectedAnnotations == 0;
     WorkspaceActions* a = actions();
     if (onePipe && a) a->HidePipeHandles();
-    const float origin = static_cast<float>(bar.value()) / WORKMOD::WorkspaceState().ScrollScale;
+    float origin = static_cast<float>(bar.value()) / WORKMOD::WorkspaceState().ScrollScale;
+    if (askedOrigin_) origin = static_cast<float>(*askedOrigin_);
+    askedOrigin_.reset();
     auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     (horizontal ? view.ScaleLeft : view.ScaleTop) = origin;
     // Nothing of the network depends on where the view stands but the grid, which is drawn over the view alone: the
@@ -249,6 +252,21 @@ void WorkspaceForm::scrollBarChanged(bool horizontal) {
     if (onePipe && a) a->ShowPipeHandles(WORKMOD::WorkspaceState().SelectedPipes[1]);
     if (ReadyToUpdate && !moved) redrawAll();
     bar.setTag(std::to_string(bar.value()));
+}
+
+void WorkspaceForm::scrollByPixels(bool horizontal, int pixels) {
+    ScrollBar& bar = horizontal ? HSC_Workspace : VSC_Workspace;
+    if (pixels == 0 || !bar.visible() || !bar.isEffectivelyEnabled() || !(Zoom() > 0.0f)) return;
+    const auto& view = WORKMOD::WorkspaceState().WorkspaceView;
+    const double pixel = (horizontal ? screen().twipsPerPixelX() : screen().twipsPerPixelY()) / static_cast<double>(Zoom());
+    const double origin = (horizontal ? view.ScaleLeft : view.ScaleTop) + pixels * pixel;
+    const long wanted = std::lround(origin * WORKMOD::WorkspaceState().ScrollScale);
+    const int value = static_cast<int>(std::clamp<long>(wanted, bar.min(), bar.max()));
+    if (value == bar.value()) return;
+    // At an end of the bar the view stops where the bar does.
+    if (value == wanted) askedOrigin_ = origin;
+    bar.setValue(value);
+    askedOrigin_.reset();
 }
 
 void WorkspaceForm::moveObjectsWithView(int dx, int dy) {

@@ -23,6 +23,7 @@
 #include "workspace/WorkspaceState.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -222,6 +223,10 @@ public:
     void SelectSingleObject(int16_t jctIndex) override;
     int DefaultIconSizePercent() override;
 
+    // Moves the view along one bar by whole pixels of the screen (right and down positive), as far as the bar goes:
+    // the bar takes the nearest of its steps, and the view the exact place, so that the pixels on screen move whole.
+    void scrollByPixels(bool horizontal, int pixels);
+
 private:
     void activateWindow();
     void scrollBarChanged(bool horizontal);
@@ -302,6 +307,8 @@ private:
     bool boxDrawn_ = false;
     // the last view and the background picture
     float lastHSC_ = 0, lastVSC_ = 0, lastZoom_ = -1, lastHPages_ = 1, lastVPages_ = 1;
+    // The view's origin asked by scrollByPixels, for the bar's Change that follows (a bar's step is coarser than that).
+    std::optional<double> askedOrigin_;
     std::string backgroundPath_;
     bool backgroundExists_ = false;
     float backgroundWidth_ = 0, backgroundHeight_ = 0;

@@ -33,8 +33,10 @@ void redrawAll() {
 }
 double doubleClickSeconds() { return screen().metrics().doubleClickMilliseconds / 1000.0; }
 
-// Lines the view moves per notch of the wheel, as a text window scrolls.
+// Lines the view moves per notch of the wheel, as a text window scrolls, each a line of text's height on screen: the
+// same distance on screen at every zoom, and whole pixels, which the screen moves instead of drawing them again.
 constexpr int kWheelLines = 3;
+constexpr int kWheelLinePixels = 20;
 
 // The wheel over the workspace: with Ctrl one zoom step per notch (in when turned away), with Shift across,
 // otherwise up and down; the scroll bar's Change moves the view as a drag of its thumb does.
@@ -45,11 +47,7 @@ void turnWheel(WorkspaceForm& form, const EventArgs& e) {
         for (int i = 0; i < std::abs(e.item); ++i) shell->ZoomStep(e.item > 0);
         return;
     }
-    ScrollBar& bar = (e.shift & vbShiftMask) ? form.HSC_Workspace : form.VSC_Workspace;
-    if (!bar.visible() || !bar.isEffectivelyEnabled()) return;
-    const int step = std::max(1, bar.smallChange()) * kWheelLines;
-    const int value = std::clamp(bar.value() - e.item * step, bar.min(), bar.max());
-    if (value != bar.value()) bar.setValue(value);
+    form.scrollByPixels((e.shift & vbShiftMask) != 0, -e.item * kWheelLines * kWheelLinePixels);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 
 namespace {
@@ -334,44 +335,67 @@ TEST_F(Scrolling, AScrollMovesTheSurfaceOriginAndKeepsTheViewBeforeIt) {
     EXPECT_FALSE(surface.has("redraw 0 0 0 status"));
 }
 
-TEST_F(Scrolling, TheWheelScrollsThreeStepsANotchAcrossWithShiftAndZoomsWithCtrl) {
+TEST_F(Scrolling, AWheelNotchScrollsThreeLinesOfWholePixelsAtEveryZoomAcrossWithShiftAndZoomsWithCtrl) {
+    auto& view = WORKMOD::WorkspaceState().WorkspaceView;
     struct Case {
         const char* what;
+        float zoom;
         int notches;
         int shift;
-        int vertical, horizontal;  // the bars' values after, from 500 each
+        int from;  // both bars' values before
+        int downPixels, acrossPixels;  // the view's move on screen, or
+        int atTop;  // -1, or the vertical bar's value after, where the view stops with it
         std::vector<int> zoomSteps;
     };
     const Case cases[] = {
-        {"one notch away scrolls up", 1, 0, 500 - 3 * 40, 500, {}},
-        {"two notches towards scroll down", -2, 0, 500 + 6 * 40, 500, {}},
-        {"with Shift across", 1, vbShiftMask, 500, 500 - 3 * 60, {}},
-        {"past the top stops at the top", 10, 0, 0, 500, {}},
-        {"with Ctrl a zoom step a notch, in when turned away", 2, vbCtrlMask, 500, 500, {1, 1}},
-        {"with Ctrl towards zooms out", -1, vbCtrlMask, 500, 500, {-1}},
+        {"one notch away scrolls up", 1.0f, 1, 0, 5000, -60, 0, -1, {}},
+        {"two notches towards scroll down", 1.0f, -2, 0, 5000, 120, 0, -1, {}},
+        {"at 250 % a notch is the same pixels", 2.5f, -1, 0, 5000, 60, 0, -1, {}},
+        {"and at 30 %", 0.3f, 1, 0, 5000, -60, 0, -1, {}},
+        {"at 70 %, where a pixel is no whole number of the bar's steps", 0.7f, -3, 0, 5001, 180, 0, -1, {}},
+        {"with Shift across", 1.0f, 1, vbShiftMask, 5000, 0, -60, -1, {}},
+        {"past the top stops at the top", 1.0f, 10, 0, 500, 0, 0, 0, {}},
+        {"with Ctrl a zoom step a notch, in when turned away", 1.0f, 2, vbCtrlMask, 5000, 0, 0, -1, {1, 1}},
+        {"with Ctrl towards zooms out", 1.0f, -1, vbCtrlMask, 5000, 0, 0, -1, {-1}},
     };
+    const float scrollScale = WORKMOD::WorkspaceState().ScrollScale;
+    // The zoom is set alone, without the surface's scale: the view is not moved as a drawing here, and goes where asked.
+    form->ReadyToUpdate = false;
     for (const Case& c : cases) {
         shell.zoomSteps.clear();
+        view.Zoom = c.zoom;
         for (ScrollBar* bar : {&form->VSC_Workspace, &form->HSC_Workspace}) {
             bar->setVisible(true);
-            bar->setMax(1000);
-            bar->setValue(500);
+            bar->setMax(30000);
+            bar->setValue(c.from);
         }
-        form->VSC_Workspace.setSmallChange(40);
-        form->HSC_Workspace.setSmallChange(60);
+        const float top = view.ScaleTop, left = view.ScaleLeft;
         EXPECT_TRUE(NativeInput::wheeled(form->PIC_Workspace, c.notches, c.shift, 100, 100)) << c.what;
-        EXPECT_EQ(form->VSC_Workspace.value(), c.vertical) << c.what;
-        EXPECT_EQ(form->HSC_Workspace.value(), c.horizontal) << c.what;
+        // Pixels on screen: workspace units times the zoom, 15 twips a pixel.
+        EXPECT_NEAR((view.ScaleLeft - left) * c.zoom / 15.0, c.acrossPixels, 1e-3) << c.what;
+        if (c.atTop < 0) {
+            EXPECT_NEAR((view.ScaleTop - top) * c.zoom / 15.0, c.downPixels, 1e-3) << c.what;
+        } else {
+            EXPECT_EQ(form->VSC_Workspace.value(), c.atTop) << c.what;
+            EXPECT_FLOAT_EQ(view.ScaleTop, c.atTop / scrollScale) << c.what;
+        }
+        // The bars stand at their nearest step to the view.
+        EXPECT_EQ(form->VSC_Workspace.value(), std::lround(view.ScaleTop * scrollScale)) << c.what;
+        EXPECT_EQ(form->HSC_Workspace.value(), std::lround(view.ScaleLeft * scrollScale)) << c.what;
         EXPECT_EQ(shell.zoomSteps, c.zoomSteps) << c.what;
     }
+    view.Zoom = 1.0f;
+    form->ReadyToUpdate = true;
+    // Where the drawing moves with the view, it moves by the same whole pixels.
+    form->VSC_Workspace.setValue(4001);
+    const float top = view.ScaleTop;
+    NativeInput::wheeled(form->PIC_Workspace, -1, 0, 100, 100);
+    EXPECT_NEAR((view.ScaleTop - top) / 15.0, 60.0, 1e-3);
     // A bar that is not shown leaves the view as it is.
     form->VSC_Workspace.setVisible(false);
+    form->VSC_Workspace.setValue(500);
     NativeInput::wheeled(form->PIC_Workspace, 1, 0, 100, 100);
     EXPECT_EQ(form->VSC_Workspace.value(), 500);
-    // The origin follows the bar as it does for a drag of the thumb, to the nearest whole pixel (15 units at 100 %).
-    form->HSC_Workspace.setValue(500);
-    NativeInput::wheeled(form->PIC_Workspace, -1, vbShiftMask, 100, 100);
-    EXPECT_NEAR(WORKMOD::WorkspaceState().WorkspaceView.ScaleLeft, (500 + 3 * 60) / WORKMOD::WorkspaceState().ScrollScale, 7.5);
 }
 
 }  // namespace
