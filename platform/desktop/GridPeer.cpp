@@ -167,6 +167,8 @@ public:
             repaint_ = true;
         else
             layout_ = true;
+        // A heading's text sizes its column and row (the grid widens and heightens them to fit it).
+        if (p == "Font" || ((p == "TextMatrix" || p == "Cells") && headingChanged(change))) layout_ = true;
         if (p == "Enabled" || p == "Visible" || p == "Left" || p == "Top" || p == "Width" || p == "Height" || p == "ToolTipText") syncCommon(view_);
     }
     void idle() override {
@@ -188,6 +190,12 @@ public:
     }
 
 private:
+    bool headingChanged(const ui::Change& change) const {
+        const auto* grid = static_cast<const ui::Grid*>(control_);
+        return grid && ((change.index >= 0 && change.index < grid->fixedRows()) ||
+                        (change.index2 >= 0 && change.index2 < grid->fixedCols()));
+    }
+
     template <class Step>
     void perform(Step step) {
         act<ui::Grid>([&](ui::Grid& g) { ui::NativeInput::performed(g, [&] { step(g); }); });

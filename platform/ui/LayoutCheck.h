@@ -9,8 +9,9 @@ namespace platform::ui {
 class Form;
 
 // Each finding names the form and the controls: two visible sibling controls that overlap (on the same tab of a
-// tab dialog), a control that leaves its container, a caption wider than its control in the control's font, a form
-// larger than 1280 x 800 pixels, a visible control still at the default rectangle.
+// tab dialog), a control that leaves its container, a caption wider than its control in the control's font, a grid's
+// heading wider than its column or taller than its row, a form larger than 1280 x 800 pixels, a visible control still
+// at the default rectangle.
 std::vector<std::string> layoutProblems(const Form& form);
 
 }  // namespace platform::ui
