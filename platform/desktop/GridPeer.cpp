@@ -244,6 +244,8 @@ private:
         // The fixed rows and columns stay in place while the rest scrolls.
         if (grid.fixedRows() < grid.rows() && grid.fixedCols() < grid.cols()) view_->FreezeTo(grid.fixedRows(), grid.fixedCols());
         view_->SetDefaultCellBackgroundColour(screenColour(grid.backColor()));
+        // The cells show the form's font, the one the grid sized its headings in (not the toolkit's larger default).
+        if (const wxFont font = screenFont(grid.font()); view_->GetDefaultCellFont() != font) view_->SetDefaultCellFont(font);
         // Freezing makes the windows of the fixed parts: each one takes the range drag.
         for (wxWindow* part : {view_->GetGridWindow(), view_->GetFrozenRowGridWindow(), view_->GetFrozenColGridWindow(),
                                view_->GetFrozenCornerGridWindow()})
