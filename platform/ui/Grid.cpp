@@ -175,7 +175,8 @@ void Grid::remeasureWhenTheFontChanged() const {
 }
 
 void Grid::headingsChanged(int col) {
-    if (col < 0 || static_cast<std::size_t>(col) >= headingWidths_.size()) headingWidths_.clear();
+    // With merged cells a heading's neighbours may start or stop spanning with it.
+    if (col < 0 || mergeCells_ || static_cast<std::size_t>(col) >= headingWidths_.size()) headingWidths_.clear();
     else headingWidths_[static_cast<std::size_t>(col)] = -1;
 }
 

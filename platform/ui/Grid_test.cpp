@@ -266,6 +266,9 @@ TEST(GridHeadings, MergedHeadingsWidenNoColumnAndChangesAreMeasuredAgain) {
     grid.setTextMatrix(0, 2, "Pipe Inlet Conditions");
     EXPECT_EQ(grid.colWidth(1), 960);
     EXPECT_EQ(grid.colWidth(2), 960);
+    // The run ends when one of them changes: the other heading stands alone.
+    grid.setTextMatrix(0, 2, "Out");
+    EXPECT_EQ(grid.colWidth(1), fixedMetricWidth(21) + kSideMargins);
     // The text changes after the width was read: the column follows it, up and back down to the width set.
     grid.setTextMatrix(0, 2, "Outlet Static Pressure");
     EXPECT_EQ(grid.colWidth(2), fixedMetricWidth(22) + kSideMargins);

@@ -118,13 +118,14 @@ std::vector<std::string> layoutProblems(const Form& form) {
         if (c->left() < -tolerance || c->top() < -tolerance || c->left() + c->width() > roomWidth + tolerance ||
             c->top() + c->height() > roomHeight + tolerance)
             problems.push_back(prefix + nameOf(*c) + " leaves " + (box ? nameOf(*box) : std::string("the form")));
-        if (const auto* grid = dynamic_cast<const Grid*>(c)) headingProblems(*grid, prefix, problems);
         const int room = captionRoom(*c);
         const auto* label = dynamic_cast<const Label*>(c);
         if (room > c->width() + tolerance && !(label && wrapsCaption(*label)))
             problems.push_back(prefix + "the caption of " + nameOf(*c) + " needs " + std::to_string(room) +
                                " twips, the control is " + std::to_string(c->width()) + " wide");
     }
+    const auto headings = gridHeadingProblems(form);
+    problems.insert(problems.end(), headings.begin(), headings.end());
     std::map<std::pair<const Control*, int>, std::vector<const Control*>> siblings;
     for (const Control* c : shown)
         if (!onPicture(*c)) siblings[{c->container(), tabOf(*c)}].push_back(c);
@@ -133,6 +134,14 @@ std::vector<std::string> layoutProblems(const Form& form) {
             for (std::size_t j = i + 1; j < group.size(); ++j)
                 if (overlap(*group[i], *group[j]))
                     problems.push_back(prefix + nameOf(*group[i]) + " overlaps " + nameOf(*group[j]));
+    return problems;
+}
+
+std::vector<std::string> gridHeadingProblems(const Form& form) {
+    std::vector<std::string> problems;
+    for (const Control* c : form.controls())
+        if (const auto* grid = dynamic_cast<const Grid*>(c); grid && shownSomewhere(*grid))
+            headingProblems(*grid, form.name() + ": ", problems);
     return problems;
 }
 
