@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace constrainttablegridtest {
 
 using Optimization::ConstraintTable;
@@ -43,7 +45,7 @@ TEST(ConstraintTableGrid, CellsLabelsHeadersSizesAndColours) {
     for (int r = 1; r <= 2; ++r)
         for (int c = 0; c < 4; ++c)
             EXPECT_EQ(grid.textMatrix(r, c), body[static_cast<size_t>(r - 1)][static_cast<size_t>(c)]) << r << "," << c;
-    EXPECT_EQ(grid.rowHeight(0), 625);
+    EXPECT_EQ(grid.rowHeight(0), std::max(625, grid.headingHeight(0)));  // or what its lines need in the font
     EXPECT_EQ(grid.rowHeight(1), 225);
     EXPECT_EQ(grid.rowHeight(2), 225);
     for (int c = 0; c < 4; ++c) {

@@ -53,9 +53,13 @@ TEST(AllForms, EveryFormIsLaidOutSoThatAPersonCanReadAndUseIt) {
         names.push_back(entry.name);
         try {
             std::vector<std::string> found;
+            std::vector<std::string> headings;
             const int visited = Open(entry, [&](platform::ui::Form& form) {
                 for (const auto& problem : platform::ui::layoutProblems(form)) found.push_back(entry.name + " " + problem);
+                // A grid sizes its headings itself, so even a form not laid out yet shows them whole.
+                for (const auto& problem : platform::ui::gridHeadingProblems(form)) headings.push_back(entry.name + " " + problem);
             });
+            if (kNotLaidOutYet.count(entry.name)) problems.insert(problems.end(), headings.begin(), headings.end());
             if (visited == 0) found.push_back(entry.name + ": never shown");
             if (!kNotLaidOutYet.count(entry.name)) problems.insert(problems.end(), found.begin(), found.end());
             else if (found.empty()) problems.push_back(entry.name + ": passes now; take it off the list of forms not laid out yet");

@@ -168,6 +168,8 @@ public:
             repaint_ = true;
         else
             layout_ = true;
+        // A heading's text sizes its column and row (the grid widens and heightens them to fit it).
+        if (p == "Font" || ((p == "TextMatrix" || p == "Cells") && headingChanged(change))) layout_ = true;
         if (p == "Enabled" || p == "Visible" || p == "Left" || p == "Top" || p == "Width" || p == "Height" || p == "ToolTipText") syncCommon(view_);
     }
     void idle() override {
@@ -193,6 +195,12 @@ public:
     }
 
 private:
+    bool headingChanged(const ui::Change& change) const {
+        const auto* grid = static_cast<const ui::Grid*>(control_);
+        return grid && ((change.index >= 0 && change.index < grid->fixedRows()) ||
+                        (change.index2 >= 0 && change.index2 < grid->fixedCols()));
+    }
+
     template <class Step>
     void perform(Step step) {
         act<ui::Grid>([&](ui::Grid& g) { ui::NativeInput::performed(g, [&] { step(g); }); });
@@ -241,6 +249,8 @@ private:
         // The fixed rows and columns stay in place while the rest scrolls.
         if (grid.fixedRows() < grid.rows() && grid.fixedCols() < grid.cols()) view_->FreezeTo(grid.fixedRows(), grid.fixedCols());
         view_->SetDefaultCellBackgroundColour(screenColour(grid.backColor()));
+        // The cells show the form's font, the one the grid sized its headings in (not the toolkit's larger default).
+        if (const wxFont font = screenFont(grid.font()); view_->GetDefaultCellFont() != font) view_->SetDefaultCellFont(font);
         // Freezing makes the windows of the fixed parts: each one takes the range drag.
         for (wxWindow* part : {view_->GetGridWindow(), view_->GetFrozenRowGridWindow(), view_->GetFrozenColGridWindow(),
                                view_->GetFrozenCornerGridWindow()})

@@ -9,6 +9,7 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/treectrl.h>
+#include <wx/dcmemory.h>
 #include <wx/uiaction.h>
 #include <wx/wx.h>
 
@@ -442,6 +443,58 @@ TEST(GridOnScreen, TheRowTheFormAsksForStandsFirstInView) {
             EXPECT_NEAR(static_cast<int>(at & 0xFF), canvas::blueOf(expected), 8) << "row " << c.row;
         }
     }
+    form.Unload();
+    testing::settleScreen();
+}
+
+// A table whose form set its heading row for three lines and its columns narrower than their headings, as the
+// output tables and the constants tables do.
+class HeadedTable : public ui::Form {
+public:
+    HeadedTable() : Form("HeadedTable", "HeadedTable") {
+        Move(0, 0, 7200, 3600);
+        GRD_Table.Move(300, 300, 6300, 2400);
+        GRD_Table.setRows(3);
+        GRD_Table.setCols(3);
+        GRD_Table.setColWidth(1, 600);
+        GRD_Table.setColWidth(2, 600);
+        GRD_Table.setTextMatrix(0, 1, "Flow Parameter");
+        GRD_Table.setTextMatrix(0, 2, "P Static\r\nIn\r\n(psia)");
+        GRD_Table.setRowHeight(0, 625);
+        GRD_Table.setTextMatrix(1, 1, "12.5");
+    }
+    ~HeadedTable() override {
+        if (isLoaded()) Unload();
+    }
+    ui::Grid GRD_Table{this, "GRD_Table"};
+};
+
+// What the toolkit needs, in pixels, for a text in the font it draws a cell of the table in.
+wxSize neededOnScreen(wxGrid& grid, int row, int col, const std::string& text) {
+    wxMemoryDC dc;
+    wxBitmap bitmap(8, 8);
+    dc.SelectObject(bitmap);
+    dc.SetFont(grid.GetCellFont(row, col));
+    wxCoord width = 0, height = 0;
+    dc.GetMultiLineTextExtent(wxString::FromUTF8(text.c_str()), &width, &height);
+    return {width, height};
+}
+
+TEST(GridOnScreen, HeadingsSizeTheirColumnAndRowInTheScreensFont) {
+    HeadedTable form;
+    form.Show();
+    testing::settleScreen();
+    auto* grid = widgetOf<wxGrid>(form, form.GRD_Table);
+    ASSERT_NE(grid, nullptr);
+    EXPECT_GE(grid->GetColSize(1), neededOnScreen(*grid, 0, 1, "Flow Parameter").x);
+    EXPECT_GE(grid->GetColSize(2), neededOnScreen(*grid, 0, 2, "P Static").x);
+    const int threeLines = neededOnScreen(*grid, 0, 2, "P Static\nIn\n(psia)").y;
+    EXPECT_GE(grid->GetRowSize(0), threeLines);
+    // A longer heading given while the table is shown widens its column there too.
+    form.GRD_Table.setTextMatrix(0, 1, "Pressure Parameter of the Curve");
+    testing::settleScreen();
+    EXPECT_GE(grid->GetColSize(1), neededOnScreen(*grid, 0, 1, "Pressure Parameter of the Curve").x);
+    testing::keepForReview(testing::screenPictureOf(form), "grid-headings");
     form.Unload();
     testing::settleScreen();
 }

@@ -26,6 +26,17 @@ wxMemoryDC& measuringDC() {
 
 int twipsPerPixel() { return std::max(1, ui::screen().twipsPerPixelX()); }
 
+// The toolkit breaks a line at a carriage return and again at the line feed after it; the forms' texts end their lines
+// with both, and the controls show one break.
+wxString measuredText(const std::string& text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] != '\r') lines += text[i];
+        else if (i + 1 >= text.size() || text[i + 1] != '\n') lines += '\n';
+    return fromUtf8(lines);
+}
+
 // A row of tabs as the theme draws it, measured on a strip like the one the tab peer makes (a notebook whose pages
 // are empty): the controls behind the tabs stand below it.
 int tabRowHeight() {
@@ -43,7 +54,7 @@ int ScreenTextMetrics::textWidth(const std::string& text, const ui::Font& font) 
     wxMemoryDC& dc = measuringDC();
     dc.SetFont(screenFont(font));
     wxCoord width = 0, height = 0;
-    dc.GetMultiLineTextExtent(fromUtf8(text), &width, &height);
+    dc.GetMultiLineTextExtent(measuredText(text), &width, &height);
     return static_cast<int>(width) * twipsPerPixel();
 }
 
@@ -52,7 +63,7 @@ int ScreenTextMetrics::textHeight(const std::string& text, const ui::Font& font)
     dc.SetFont(screenFont(font));
     wxCoord width = 0, height = 0;
     // An empty text is one line high, as the forms measure it.
-    dc.GetMultiLineTextExtent(text.empty() ? wxString("X") : fromUtf8(text), &width, &height);
+    dc.GetMultiLineTextExtent(text.empty() ? wxString("X") : measuredText(text), &width, &height);
     return static_cast<int>(height) * twipsPerPixel();
 }
 

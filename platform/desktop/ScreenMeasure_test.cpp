@@ -112,6 +112,9 @@ TEST(DesktopServices, TextIsMeasuredInTheFontTheScreenShows) {
     EXPECT_GT(s.textWidth("Pressure drop", large), s.textWidth("Pressure drop", plain) * 3 / 2);
     EXPECT_GT(s.textHeight("A\nB", plain), s.textHeight("A", plain));
     EXPECT_GT(s.textHeight("", plain), 0);
+    // A line ended by carriage return and line feed is one line, as the controls show it.
+    EXPECT_EQ(s.textHeight("A\r\nB\r\nC", plain), s.textHeight("A\nB\nC", plain));
+    EXPECT_EQ(s.textWidth("Pressure\r\n(psia)", plain), s.textWidth("Pressure", plain));
 }
 
 std::string systemClipboardText() {

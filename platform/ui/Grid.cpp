@@ -38,6 +38,8 @@ void Grid::forRange(int row1, int col1, int row2, int col2, F f) {
     for (int r = std::min(row1, row2); r <= std::max(row1, row2); ++r)
         for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
             f(cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c)
+        if (isHeading(std::min(row1, row2), c)) headingsChanged(c);
     notify("Cells", std::min(row1, row2), std::min(col1, col2));
 }
 
@@ -48,6 +50,7 @@ void Grid::setRows(int count) {
     cells_.resize(static_cast<std::size_t>(count), std::vector<GridCell>(cols_.size()));
     if (row_ >= count) row_ = rowSel_ = std::max(count - 1, fixedRows_ < count ? fixedRows_ : -1);
     if (topRow_ >= count) topRow_ = std::max(fixedRows_, 0);
+    headingsChanged();
     notify("Rows");
 }
 
@@ -58,18 +61,21 @@ void Grid::setCols(int count) {
     for (auto& r : cells_) r.resize(static_cast<std::size_t>(count));
     if (col_ >= count) col_ = colSel_ = std::max(count - 1, fixedCols_ < count ? fixedCols_ : -1);
     if (leftCol_ >= count) leftCol_ = std::max(fixedCols_, 0);
+    headingsChanged();
     notify("Cols");
 }
 
 void Grid::setFixedRows(int count) {
     if (count < 0 || count > rows()) throw std::out_of_range(name() + ": fixed rows " + std::to_string(count));
     fixedRows_ = count;
+    headingsChanged();
     notify("FixedRows");
 }
 
 void Grid::setFixedCols(int count) {
     if (count < 0 || count > cols()) throw std::out_of_range(name() + ": fixed columns " + std::to_string(count));
     fixedCols_ = count;
+    headingsChanged();
     notify("FixedCols");
 }
 
@@ -85,6 +91,7 @@ void Grid::setTextMatrix(int row, int col, std::string text) {
     auto& target = cells_[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)].text;
     if (target == text) return;
     target = std::move(text);
+    if (isHeading(row, col)) headingsChanged(col);
     notify("TextMatrix", row, col);
 }
 
@@ -127,7 +134,8 @@ void Grid::setColData(int col, int32_t value) {
 
 int Grid::colWidth(int col) const {
     const int w = column(col).width;
-    return w < 0 ? defaultColWidth_ : w;
+    const int set = w < 0 ? defaultColWidth_ : w;
+    return set <= 0 ? set : std::max(set, headingWidth(col));
 }
 
 void Grid::setColWidth(int col, int twips) {
@@ -138,7 +146,95 @@ void Grid::setColWidth(int col, int twips) {
 
 int Grid::rowHeight(int row) const {
     const int h = this->row(row).height;
-    return h < 0 ? defaultRowHeight_ : h;
+    const int set = h < 0 ? defaultRowHeight_ : h;
+    return set <= 0 || row >= fixedRows_ ? set : std::max(set, headingHeight(row));
+}
+
+namespace {
+
+// The cell draws its text a pixel inside its rectangle, and a grid line takes a pixel of each row; autoSize and the
+// headings leave four pixels beside the text on each side.
+constexpr int kTextInsetPixelsX = 8;
+constexpr int kTextInsetPixelsY = 3;
+
+int lineBreaks(const std::string& text) {
+    int breaks = 0;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++breaks;
+    return breaks;
+}
+
+}  // namespace
+
+void Grid::remeasureWhenTheFontChanged() const {
+    const void* metrics = &screen().textMetrics();
+    if (measuredWith_ == metrics && measuredFont_ == font() && headingWidths_.size() == cols_.size()) return;
+    measuredWith_ = metrics;
+    measuredFont_ = font();
+    headingWidths_.assign(cols_.size(), -1);
+}
+
+void Grid::headingsChanged(int col) {
+    // With merged cells a heading's neighbours may start or stop spanning with it.
+    if (col < 0 || mergeCells_ || static_cast<std::size_t>(col) >= headingWidths_.size()) headingWidths_.clear();
+    else headingWidths_[static_cast<std::size_t>(col)] = -1;
+}
+
+int Grid::measuredTextWidth(const GridCell& cell) const {
+    Font f = font();
+    f.bold = f.bold || cell.bold;
+    // Each line on its own; a wrapping cell also breaks its lines at blanks, so its widest word is what must fit.
+    const char* breaks = wordWrap_ ? " \r\n" : "\r\n";
+    int widest = 0;
+    std::size_t start = 0;
+    while (start < cell.text.size()) {
+        std::size_t end = cell.text.find_first_of(breaks, start);
+        if (end == std::string::npos) end = cell.text.size();
+        if (end > start) widest = std::max(widest, screen().textWidth(cell.text.substr(start, end - start), f));
+        start = end + 1;
+    }
+    return widest;
+}
+
+int Grid::headingWidth(int col) const {
+    checkCol(col);
+    remeasureWhenTheFontChanged();
+    int& known = headingWidths_[static_cast<std::size_t>(col)];
+    if (known >= 0) return known;
+    int widest = 0;
+    const int last = col < fixedCols_ ? rows() : std::min(fixedRows_, rows());
+    for (int r = 0; r < last; ++r) {
+        const auto& cells = cells_[static_cast<std::size_t>(r)];
+        const GridCell& cell = cells[static_cast<std::size_t>(col)];
+        if (cell.text.empty()) continue;
+        // A merged heading spans its equal neighbours: no one column of the run has to hold it.
+        if (mergeCells_ && r < fixedRows_ &&
+            ((col > 0 && cells[static_cast<std::size_t>(col) - 1].text == cell.text) ||
+             (col + 1 < cols() && cells[static_cast<std::size_t>(col) + 1].text == cell.text)))
+            continue;
+        widest = std::max(widest, measuredTextWidth(cell));
+    }
+    known = widest > 0 ? widest + kTextInsetPixelsX * screen().twipsPerPixelX() : 0;
+    return known;
+}
+
+int Grid::headingHeight(int row) const {
+    checkRow(row);
+    if (row >= fixedRows_) return 0;
+    const GridCell* tallest = nullptr;
+    int most = -1;
+    for (const GridCell& cell : cells_[static_cast<std::size_t>(row)]) {
+        if (cell.text.empty()) continue;
+        const int breaks = lineBreaks(cell.text);
+        if (breaks > most) {
+            most = breaks;
+            tallest = &cell;
+        }
+    }
+    if (!tallest) return 0;
+    Font f = font();
+    f.bold = f.bold || tallest->bold;
+    return screen().textHeight(tallest->text, f) + kTextInsetPixelsY * screen().twipsPerPixelY();
 }
 
 void Grid::setRowHeight(int row, int twips) {
@@ -213,6 +309,8 @@ void Grid::AddItem(const std::string& tabSeparated, int at) {
         ++row_;
         ++rowSel_;
     }
+    if (position < fixedRows_) headingsChanged();
+    for (int c = 0; c < fixedCols_ && c < cols(); ++c) headingsChanged(c);
     notify("Rows", position);
 }
 
@@ -222,6 +320,8 @@ void Grid::RemoveItem(int row) {
     rows_.erase(rows_.begin() + row);
     cells_.erase(cells_.begin() + row);
     if (row_ >= rows()) row_ = rowSel_ = rows() - 1;
+    if (row < fixedRows_) headingsChanged();
+    for (int c = 0; c < fixedCols_ && c < cols(); ++c) headingsChanged(c);
     notify("Rows", row);
 }
 
@@ -236,6 +336,7 @@ void Grid::setColPosition(int col, int position) {
     };
     moveOne(cols_);
     for (auto& r : cells_) moveOne(r);
+    headingsChanged();
     notify("ColPosition", col, position);
 }
 
@@ -271,6 +372,7 @@ void Grid::setClip(int row1, int col1, const std::string& text) {
             cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)].text = fields[j];
         }
     }
+    headingsChanged();
     notify("Cells", row1, col1);
 }
 

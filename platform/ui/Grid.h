@@ -95,10 +95,18 @@ public:
     void setRowData(int row, int32_t value);
     int32_t colData(int col) const { return column(col).data; }
     void setColData(int col, int32_t value);
+    // A column is shown at least as wide as its headings need (headingWidth) and a heading row at least as tall as
+    // its lines need (headingHeight), whatever width or height was set, so that no heading is cut in the screen's
+    // font; a column or row set to 0 stays closed.
     int colWidth(int col) const;
     void setColWidth(int col, int twips);
     int rowHeight(int row) const;
     void setRowHeight(int row, int twips);
+    // What a column's headings need: the widest text of its fixed rows and, in a fixed column, of every row, in the
+    // grid's font with the cell margins; 0 when it has none. With word wrap the widest word is what must fit.
+    int headingWidth(int col) const;
+    // What a fixed row's texts need: its most lines in the grid's font with the cell margins; 0 for a body row.
+    int headingHeight(int row) const;
     void setDefaultSizes(int colWidth, int rowHeight);
     bool colHidden(int col) const { return column(col).hidden; }
     void setColHidden(int col, bool on);
@@ -135,7 +143,11 @@ public:
     // Widens every column in the range to its widest text (and a margin).
     void autoSize(int col1, int col2);
     bool wordWrap() const { return wordWrap_; }
-    void setWordWrap(bool on) { wordWrap_ = on; notify("WordWrap"); }
+    void setWordWrap(bool on) {
+        wordWrap_ = on;
+        headingsChanged();
+        notify("WordWrap");
+    }
     // Drawing paused (a front end repaints once at the end).
     bool redraw() const { return redraw_; }
     void setRedraw(bool on);
@@ -143,7 +155,11 @@ public:
     bool inactiveLook() const { return inactiveLook_; }
     void setInactiveLook(bool on) { inactiveLook_ = on; notify("InactiveLook"); }
     bool mergeCells() const { return mergeCells_; }
-    void setMergeCells(bool on) { mergeCells_ = on; notify("MergeCells"); }
+    void setMergeCells(bool on) {
+        mergeCells_ = on;
+        headingsChanged();
+        notify("MergeCells");
+    }
     bool editable() const { return editable_; }
     void setEditable(bool on) { editable_ = on; }
     bool allowUserMoveColumns() const { return userMoveColumns_; }
@@ -214,6 +230,11 @@ private:
     template <class F> void forRange(int row1, int col1, int row2, int col2, F f);
     std::string currentList() const;
     void moveCurrent(int row, int col);
+    bool isHeading(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
+    // Forgets what the headings of one column (or of all, at −1) were measured to need.
+    void headingsChanged(int col = -1);
+    int measuredTextWidth(const GridCell& cell) const;
+    void remeasureWhenTheFontChanged() const;
 
     std::vector<std::vector<GridCell>> cells_;
     std::vector<GridRow> rows_;
@@ -230,6 +251,10 @@ private:
     bool startingEdit_ = false, dropPending_ = false, droppedDown_ = false;
     std::string editText_;
     std::string comboList_;
+    // The widths the headings of each column need, −1 until measured; measured in this font with these metrics.
+    mutable std::vector<int> headingWidths_;
+    mutable Font measuredFont_;
+    mutable const void* measuredWith_ = nullptr;
 };
 
 // A person at the grid.

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+#include <vector>
+
 namespace platform::ui {
 namespace {
 
@@ -209,6 +213,109 @@ TEST_F(GridFixture, ColoursFallBackToTheGridsAndAutoSizeUsesTheTextMetric) {
     grid.setTextMatrix(1, 1, "12345678");
     grid.autoSize(1, 1);
     EXPECT_EQ(grid.colWidth(1), 660 + 120);  // 8.25 pt: 82.5 twips a character; 4 px margins
+}
+
+
+// The headless metric: 8.25 pt, so a character is 82.5 twips wide (a tenth more in bold) and a line 198 twips high;
+// a heading keeps 4 pixels (60 twips) each side and 3 pixels of a row are the text's inset and the grid line.
+int fixedMetricWidth(int characters, bool bold = false) { return static_cast<int>(std::lround(82.5 * (bold ? 1.1 : 1.0) * characters)); }
+constexpr int kSideMargins = 120, kRowInset = 45, kLine = 198;
+
+TEST(GridHeadings, AColumnIsAtLeastAsWideAsItsHeadings) {
+    struct Case {
+        const char* what;
+        int fixedCols;
+        bool wrap, merge, bold;
+        int row, col;
+        std::string text;
+        int setWidth;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"a heading wider than the width set", 0, false, false, false, 0, 1, "Flow Parameter", 600, fixedMetricWidth(14) + kSideMargins},
+        {"a width set wider than the heading", 0, false, false, false, 0, 1, "Flow Parameter", 2000, 2000},
+        {"the default width when the heading is short", 0, false, false, false, 0, 1, "a", -1, 960},
+        {"a column closed on purpose", 0, false, false, false, 0, 1, "Flow Parameter", 0, 0},
+        {"a long text in a body cell", 0, false, false, false, 2, 1, "Flow Parameter", 600, 600},
+        {"a row heading in a fixed column", 1, false, false, false, 2, 0, "Pressure Parameter", 600, fixedMetricWidth(18) + kSideMargins},
+        {"a heading of several lines: its widest", 0, false, false, false, 0, 1, "Static\r\nPressure\r\n(psia)", 100, fixedMetricWidth(8) + kSideMargins},
+        {"a wrapping heading: its widest word", 0, true, false, false, 0, 1, "Static Pressure", 100, fixedMetricWidth(8) + kSideMargins},
+        {"a bold heading", 0, false, false, true, 0, 1, "Flow Parameter", 600, fixedMetricWidth(14, true) + kSideMargins},
+    };
+    for (const Case& c : cases) {
+        Form form{"F"};
+        Grid grid{&form, "GRD"};
+        grid.setRows(4);
+        grid.setCols(3);
+        grid.setFixedCols(c.fixedCols);
+        grid.setWordWrap(c.wrap);
+        grid.setTextMatrix(c.row, c.col, c.text);
+        if (c.bold) grid.setCellBold(c.row, c.col, c.row, c.col, true);
+        if (c.setWidth >= 0) grid.setColWidth(c.col, c.setWidth);
+        EXPECT_EQ(grid.colWidth(c.col), c.expected) << c.what;
+    }
+}
+
+TEST(GridHeadings, MergedHeadingsWidenNoColumnAndChangesAreMeasuredAgain) {
+    Form form{"F"};
+    Grid grid{&form, "GRD"};
+    grid.setRows(3);
+    grid.setCols(3);
+    grid.setMergeCells(true);
+    grid.setTextMatrix(0, 1, "Pipe Inlet Conditions");
+    grid.setTextMatrix(0, 2, "Pipe Inlet Conditions");
+    EXPECT_EQ(grid.colWidth(1), 960);
+    EXPECT_EQ(grid.colWidth(2), 960);
+    // The run ends when one of them changes: the other heading stands alone.
+    grid.setTextMatrix(0, 2, "Out");
+    EXPECT_EQ(grid.colWidth(1), fixedMetricWidth(21) + kSideMargins);
+    // The text changes after the width was read: the column follows it, up and back down to the width set.
+    grid.setTextMatrix(0, 2, "Outlet Static Pressure");
+    EXPECT_EQ(grid.colWidth(2), fixedMetricWidth(22) + kSideMargins);
+    grid.setText(0, 2, 0, 2, "Out");
+    EXPECT_EQ(grid.colWidth(2), 960);
+    // A body row added to a fixed column is a row heading too.
+    grid.setFixedCols(1);
+    grid.AddItem("Pipe with a long name\tx");
+    EXPECT_EQ(grid.colWidth(0), fixedMetricWidth(21) + kSideMargins);
+    grid.RemoveItem(grid.rows() - 1);
+    EXPECT_EQ(grid.colWidth(0), 960);
+    // A larger font needs more room.
+    grid.setTextMatrix(0, 2, "Outlet Static Pressure");
+    const int before = grid.colWidth(2);
+    Font larger = grid.font();
+    larger.size = 12.0f;
+    grid.setFont(larger);
+    EXPECT_EQ(grid.colWidth(2), static_cast<int>(std::lround(120.0 * 22)) + kSideMargins);
+    EXPECT_GT(grid.colWidth(2), before);
+}
+
+TEST(GridHeadings, AHeadingRowIsAtLeastAsTallAsItsLines) {
+    struct Case {
+        const char* what;
+        int row;
+        std::string text;
+        int setHeight;
+        int expected;
+    };
+    const std::vector<Case> cases = {
+        {"three lines in a row set for fewer", 0, "Static\r\nPressure\r\n(psia)", 625, 3 * kLine + kRowInset},
+        {"two lines in a row of 425 twips", 0, "Length\r\n(feet)", 425, 2 * kLine + kRowInset},
+        {"two lines in a short row", 0, "Length\n(feet)", 240, 2 * kLine + kRowInset},
+        {"a row set taller than its lines", 0, "a\r\nb\r\nc", 1000, 1000},
+        {"a row closed on purpose", 0, "a\r\nb\r\nc", 0, 0},
+        {"lines in a body row", 1, "a\r\nb\r\nc", 240, 240},
+    };
+    for (const Case& c : cases) {
+        Form form{"F"};
+        Grid grid{&form, "GRD"};
+        grid.setRows(3);
+        grid.setCols(3);
+        grid.setTextMatrix(c.row, 2, c.text);
+        grid.setTextMatrix(c.row, 1, "one line");
+        grid.setRowHeight(c.row, c.setHeight);
+        EXPECT_EQ(grid.rowHeight(c.row), c.expected) << c.what;
+    }
 }
 
 }  // namespace

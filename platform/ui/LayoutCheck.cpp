@@ -5,6 +5,7 @@
 #include "platform/ui/Buttons.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Form.h"
+#include "platform/ui/Grid.h"
 #include "platform/ui/Layout.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Tabs.h"
@@ -41,6 +42,59 @@ bool overlap(const Control& a, const Control& b) {
 // A picture box's children are drawn by its owner's code, wherever the model puts them.
 bool onPicture(const Control& control) { return dynamic_cast<const PictureBox*>(control.container()) != nullptr; }
 
+// The widest line of a text in a font (with word wrap, its widest word).
+int widestPiece(const std::string& text, const Font& font, bool wrap) {
+    int widest = 0;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find_first_of(wrap ? " \r\n" : "\r\n", start);
+        if (end == std::string::npos) end = text.size();
+        if (end > start) widest = std::max(widest, screen().textWidth(text.substr(start, end - start), font));
+        start = end + 1;
+    }
+    return widest;
+}
+
+// A heading cell (of a fixed row, or of a fixed column) whose text is wider than its open column or taller than its
+// open row; a merged heading spans its equal neighbours and is left out. One finding per column and per row.
+void headingProblems(const Grid& grid, const std::string& prefix, std::vector<std::string>& problems) {
+    const auto shown = [&](const std::string& text) { return "\"" + text.substr(0, text.find_first_of("\r\n")) + "\""; };
+    for (int col = 0; col < grid.cols(); ++col) {
+        const int width = grid.colWidth(col);
+        if (grid.colHidden(col) || width <= 0) continue;
+        const int last = col < grid.fixedCols() ? grid.rows() : std::min(grid.fixedRows(), grid.rows());
+        for (int row = 0; row < last; ++row) {
+            const GridCell& cell = grid.cell(row, col);
+            if (cell.text.empty() || (grid.mergeCells() && row < grid.fixedRows() &&
+                                      ((col > 0 && grid.textMatrix(row, col - 1) == cell.text) ||
+                                       (col + 1 < grid.cols() && grid.textMatrix(row, col + 1) == cell.text))))
+                continue;
+            Font font = grid.font();
+            font.bold = font.bold || cell.bold;
+            if (const int need = widestPiece(cell.text, font, grid.wordWrap()); need > width) {
+                problems.push_back(prefix + "the heading " + shown(cell.text) + " of " + nameOf(grid) + " needs " +
+                                   std::to_string(need) + " twips, its column " + std::to_string(col) + " is " +
+                                   std::to_string(width) + " wide");
+                break;
+            }
+        }
+    }
+    for (int row = 0; row < std::min(grid.fixedRows(), grid.rows()); ++row) {
+        const int height = grid.rowHeight(row);
+        if (grid.rowHidden(row) || height <= 0) continue;
+        for (int col = 0; col < grid.cols(); ++col) {
+            const GridCell& cell = grid.cell(row, col);
+            if (cell.text.empty() || grid.colHidden(col)) continue;
+            if (const int need = screen().textHeight(cell.text, grid.font()); need > height) {
+                problems.push_back(prefix + "the heading " + shown(cell.text) + " of " + nameOf(grid) + " needs " +
+                                   std::to_string(need) + " twips, its row " + std::to_string(row) + " is " +
+                                   std::to_string(height) + " high");
+                break;
+            }
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> layoutProblems(const Form& form) {
@@ -70,6 +124,8 @@ std::vector<std::string> layoutProblems(const Form& form) {
             problems.push_back(prefix + "the caption of " + nameOf(*c) + " needs " + std::to_string(room) +
                                " twips, the control is " + std::to_string(c->width()) + " wide");
     }
+    const auto headings = gridHeadingProblems(form);
+    problems.insert(problems.end(), headings.begin(), headings.end());
     std::map<std::pair<const Control*, int>, std::vector<const Control*>> siblings;
     for (const Control* c : shown)
         if (!onPicture(*c)) siblings[{c->container(), tabOf(*c)}].push_back(c);
@@ -78,6 +134,14 @@ std::vector<std::string> layoutProblems(const Form& form) {
             for (std::size_t j = i + 1; j < group.size(); ++j)
                 if (overlap(*group[i], *group[j]))
                     problems.push_back(prefix + nameOf(*group[i]) + " overlaps " + nameOf(*group[j]));
+    return problems;
+}
+
+std::vector<std::string> gridHeadingProblems(const Form& form) {
+    std::vector<std::string> problems;
+    for (const Control* c : form.controls())
+        if (const auto* grid = dynamic_cast<const Grid*>(c); grid && shownSomewhere(*grid))
+            headingProblems(*grid, form.name() + ": ", problems);
     return problems;
 }
 

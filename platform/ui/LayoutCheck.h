@@ -9,8 +9,12 @@ namespace platform::ui {
 class Form;
 
 // Each finding names the form and the controls: two visible sibling controls that overlap (on the same tab of a
-// tab dialog), a control that leaves its container, a caption wider than its control in the control's font, a form
-// larger than 1280 x 800 pixels, a visible control still at the default rectangle.
+// tab dialog), a control that leaves its container, a caption wider than its control in the control's font, a grid's
+// heading wider than its column or taller than its row, a form larger than 1280 x 800 pixels, a visible control still
+// at the default rectangle.
 std::vector<std::string> layoutProblems(const Form& form);
+// The grids' part of that: a heading (of a fixed row, or of a fixed column) wider than its column or taller than its
+// row in the grid's font, for a form that places its controls by its own code as well.
+std::vector<std::string> gridHeadingProblems(const Form& form);
 
 }  // namespace platform::ui

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace jlc {
 
 using namespace platform;
@@ -110,7 +112,7 @@ TEST_F(LossControls, TableLayoutsPerDialog) {
             EXPECT_EQ(dialog.GRD_LossMultiplier.cellBackColor(1, 3), 0xC0FFC0);
         }
         EXPECT_EQ(dialog.GRD_LossMultiplier.textMatrix(4, 0), "4");
-        EXPECT_EQ(dialog.GRD_LossMultiplier.colWidth(2), 825);
+        EXPECT_EQ(dialog.GRD_LossMultiplier.colWidth(2), std::max(825, dialog.GRD_LossMultiplier.headingWidth(2)));
     }
 }
 

@@ -114,6 +114,7 @@ CompressorForm::CompressorForm() : JunctionForm(kLayout) {
     TXT_PolytropicConstant.setContainer(&FRM_Thermal);
     LBL_ThermalComment.setContainer(&FRM_Thermal);
     CMB_NumPumps.setContainer(&FRM_MultiplePumps);
+    LBL_ControlSetpoint.setContainer(&FRM_Control);
     TXT_ControlSetpoint.setContainer(&FRM_Control);
     CMB_ControlSetpointUnits.setContainer(&FRM_Control);
     FRM_StagnationControl.setContainer(&FRM_Control);
@@ -301,6 +302,9 @@ CompressorForm::CompressorForm() : JunctionForm(kLayout) {
     LBL_Density.setCaption("Base Density:");
     FRM_Speed.setCaption("Speed");
     FRM_Control.setCaption("Speed Control");
+    // The speed is relative to the one the curve holds for, and the set point is what the control keeps.
+    LBL_Speed.setCaption("% of the curve's speed (100: the curve as given)");
+    LBL_ControlSetpoint.setCaption("Control Setpoint:");
     FRM_MultiplePumps.setCaption("Number of Compressors/Fans");
     FRM_SpecialCondition.setCaption("Special Condition");
     FRM_AbsoluteTransient.setCaption("Transient Data");

@@ -90,6 +90,7 @@ public:
     platform::ui::Label LBL_Speed{this, "LBL_Speed"};
     platform::ui::Frame FRM_Control{this, "FRM_Control"};
     platform::ui::ControlArray<platform::ui::OptionButton> OPT_ControlType{this, "OPT_ControlType", {1, 2, 4, 6}};
+    platform::ui::Label LBL_ControlSetpoint{this, "LBL_ControlSetpoint"};
     platform::ui::TextBox TXT_ControlSetpoint{this, "TXT_ControlSetpoint"};
     platform::ui::ComboBox CMB_ControlSetpointUnits{this, "CMB_ControlSetpointUnits"};
     platform::ui::Frame FRM_StagnationControl{this, "FRM_StagnationControl"};

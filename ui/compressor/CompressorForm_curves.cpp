@@ -250,9 +250,10 @@ void CompressorForm::FillConstantsGrid(const CCompressorConfiguration* config, b
     const CJctCompressor& c = compressor();
     Grid& g = GRD_Constants;
     g.setFixedRows(0);
-    g.setFixedCols(0);
     g.setRows(0);
     g.setCols(2);
+    // The names of the rows are its headings: the grid keeps their column wide enough to read them.
+    g.setFixedCols(1);
     auto add = [&g](const std::string& label, const std::string& value, int32_t data) {
         g.AddItem(label + "\t" + value);
         g.setRowData(g.rows() - 1, data);
@@ -279,6 +280,7 @@ void CompressorForm::FillConstantsGrid(const CCompressorConfiguration* config, b
     section(TextBasics::upperCased(Junction::GetCompressorCurveText(c.PowerType, true)) + " CONSTANTS",
             config && config->EffCurveFitType == 2, config ? config->NumEffCurveFitConsts : 0,
             [config](int16_t i) { return config->EffCurveFitConstant(i); }, 300);
+    g.autoSize(1, 1);
 }
 
 void CompressorForm::TXT_MaxAxisValue_Change(int index) {

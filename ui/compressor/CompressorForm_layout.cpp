@@ -43,7 +43,7 @@ void CompressorForm::layOutPages() {
         {row({grow(frame(FRM_Speed, each(OPT_Speed)), false, false),
               column({space(0, 200), row({item(TXT_Speed, kNarrowBox, -1), item(LBL_Speed)})})}),
          frame(FRM_Control, {row({column(each(OPT_ControlType)),
-                                  column({row({item(TXT_ControlSetpoint), item(CMB_ControlSetpointUnits)}),
+                                  column({field(LBL_ControlSetpoint, TXT_ControlSetpoint, &CMB_ControlSetpointUnits),
                                           frame(FRM_StagnationControl, {row(each(OPT_StagnationControl))})})}),
                              frame(FRM_ControlExceed, each(OPT_ControlExceed))})});
 

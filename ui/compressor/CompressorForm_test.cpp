@@ -19,6 +19,7 @@
 
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/LayoutCheck.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "model/pipes/PipesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -99,6 +100,28 @@ TEST_F(CompressorFormTest, EveryModelAndSpeedChoiceLeavesTheDialogLaidOut) {
     }
     tab(1);
     form->OPT_Speed[1].user().click();
+    EXPECT_EQ(layoutProblems(*form), std::vector<std::string>{});
+}
+
+// The speed note says what the per cent is of, and the set point has its caption on its line, before the box and its
+// unit; both greyed with what they belong to.
+TEST_F(CompressorFormTest, TheSpeedNoteAndTheSetPointSayWhatTheyAre) {
+    open();
+    tab(1);
+    EXPECT_NE(form->LBL_Speed.caption().find("curve"), std::string::npos);
+    EXPECT_EQ(form->LBL_ControlSetpoint.caption(), "Control Setpoint:");
+    EXPECT_EQ(form->LBL_ControlSetpoint.container(), &form->FRM_Control);
+    const int middle = form->TXT_ControlSetpoint.top() + form->TXT_ControlSetpoint.height() / 2;
+    EXPECT_LT(form->LBL_ControlSetpoint.top(), middle);
+    EXPECT_GT(form->LBL_ControlSetpoint.top() + form->LBL_ControlSetpoint.height(), middle);
+    EXPECT_LE(form->LBL_ControlSetpoint.left() + form->LBL_ControlSetpoint.width(), form->TXT_ControlSetpoint.left());
+    EXPECT_LT(form->TXT_ControlSetpoint.left(), form->CMB_ControlSetpointUnits.left());
+    form->OPT_Speed[0].user().click();
+    EXPECT_TRUE(form->LBL_Speed.enabled());
+    EXPECT_FALSE(form->FRM_Control.enabled());
+    form->OPT_Speed[1].user().click();
+    EXPECT_FALSE(form->LBL_Speed.enabled());
+    EXPECT_TRUE(form->FRM_Control.enabled());
     EXPECT_EQ(layoutProblems(*form), std::vector<std::string>{});
 }
 
@@ -476,6 +499,11 @@ TEST_F(CompressorFormTest, ConstantsGridAndGraphsShowTheCurrentConfiguration) {
     EXPECT_EQ(gridRows(form->GRD_Constants),
               with({{"COMP./FAN CONSTANTS", ""}, {"a", "100"}, {"b", "0"}, {"c", "-0.01"}, {"EFF. CONSTANTS", "None"}}));
     EXPECT_EQ(form->GRD_Constants.rowData(7), 100);
+    // The names are the rows' headings, and both columns are wide enough for their longest text.
+    for (const auto& [name, value] : parameters) {
+        EXPECT_GE(form->GRD_Constants.colWidth(0), screen().textWidth(name, form->GRD_Constants.font())) << name;
+        EXPECT_GE(form->GRD_Constants.colWidth(1), screen().textWidth(value, form->GRD_Constants.font())) << value;
+    }
     EXPECT_EQ(form->GRA_Curve[0].LeftTitle, "dP (psid)");
     EXPECT_EQ(form->GRA_Curve[0].BottomTitle, "Q (ft3/sec)");
     EXPECT_FALSE(form->TAB_Curve.tab(1).visible);

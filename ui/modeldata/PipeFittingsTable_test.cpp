@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/pipes/FittingsTestCatalog.h"
 #include "model/pipes/PipeTestSupport.h"
 #include "platform/ui/Form.h"
@@ -55,7 +57,7 @@ TEST_F(PipeFittingsTableTest, ColumnsOnlyForUsedTypesAndRowsOnlyForPipesWithFitt
     EXPECT_EQ(rowText(4), (std::vector<std::string>{"4", "Variable", "", "", "1 (0.5)", "1 (variable)", ""}));
     EXPECT_EQ(rowText(5), (std::vector<std::string>{"6", "12.0", "", "", "24 (12.0)", "", ""}));
     for (int r = 1; r < grid.rows(); ++r) EXPECT_EQ(grid.rowData(r), r < 5 ? r : 6) << r;
-    EXPECT_EQ(grid.rowHeight(0), 425);
+    EXPECT_EQ(grid.rowHeight(0), std::max(425, grid.headingHeight(0)));  // or what its lines need in the font
     EXPECT_EQ(grid.rowHeight(1), 225);
 }
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/FittingsTestCatalog.h"
 #include "model/pipes/PipeModelDataTable.h"
@@ -65,7 +67,7 @@ TEST_F(PipeInputTableTest, ListedPipesInNumberOrderWithTheirFittingsAndDetail) {
     EXPECT_EQ(pipeGrid.textMatrix(2, 0), "30");
     EXPECT_EQ(pipeGrid.rowData(1), 2);
     EXPECT_EQ(pipeGrid.rowData(2), 1);
-    EXPECT_EQ(pipeGrid.rowHeight(0), 425);
+    EXPECT_EQ(pipeGrid.rowHeight(0), std::max(425, pipeGrid.headingHeight(0)));  // or what its lines need in the font
     EXPECT_EQ(pipeGrid.cellAlignment(2, 0), platform::ui::flexAlignCenterBottom);
     // The hidden pipe's fittings give neither a row nor a column of their own.
     ASSERT_EQ(fittingsGrid.rows(), 2);

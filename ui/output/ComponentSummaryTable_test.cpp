@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using SOLVMOD::SummaryRow;
@@ -45,7 +47,7 @@ TEST_F(ComponentSummaryTable, ValveSummaryRowsWordsAndMarkers) {
     EXPECT_EQ(grid.textMatrix(3, 0), "*9");
     EXPECT_EQ(grid.textMatrix(3, 2), "N/A");
     EXPECT_EQ(grid.rowData(3), 9);
-    EXPECT_EQ(grid.rowHeight(0), 625);
+    EXPECT_EQ(grid.rowHeight(0), std::max(625, grid.headingHeight(0)));  // or what its lines need in the font
     EXPECT_EQ(drop.GridColumn, 2);
     EXPECT_GE(form.TBS_OutputGeneral.findKey("Valve Summary"), 1);
 }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using SOLVMOD::GoalTableEntry;
@@ -95,7 +97,7 @@ TEST_F(GoalSeekGoalsTable, NothingWithoutGoalSeekAndATimeLineForASavedStep) {
     settings.StepTimeText = "11.5 seconds";
     SOLVMOD::BuildGoalSeekGoalsTable(form, {pointGoal("J3", 1, 1)}, settings);
     EXPECT_EQ(form.GRD_VQKGoals.textMatrix(0, 0), "\r\n11.5 seconds\r\nGoal");
-    EXPECT_EQ(form.GRD_VQKGoals.rowHeight(0), 625);
+    EXPECT_EQ(form.GRD_VQKGoals.rowHeight(0), std::max(625, form.GRD_VQKGoals.headingHeight(0)));  // or what its lines need in the font
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using SOLVMOD::GoalVariableEntry;
@@ -36,7 +38,7 @@ TEST_F(GoalSeekVariablesTable, AppliedVariablesKeepTheirListPositions) {
     settings.StepTimeText = "30";
     SOLVMOD::WriteGoalSeekVariablesTable(form, variables, settings);
     EXPECT_EQ(grid.textMatrix(0, 0), "Time:\r\n30\r\nVariable");
-    EXPECT_EQ(grid.rowHeight(0), 625);
+    EXPECT_EQ(grid.rowHeight(0), std::max(625, grid.headingHeight(0)));  // or what its lines need in the font
 }
 
 TEST_F(GoalSeekVariablesTable, UnusedGoalSeekOrNoAppliedVariable) {

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "files/OutputParamCatalogue.h"
+#include "platform/canvas/ScreenTextMetrics.h"
 #include "platform/ui/Grid.h"
 #include "platform/ui/ListControls.h"
 #include "platform/ui/Screen.h"
@@ -88,6 +89,23 @@ TEST_F(OutputColumns, HeadersWithAndWithoutWrapping) {
     // Wide data: the name stays whole.
     EXPECT_EQ(grid.textMatrix(0, 2), "Mach # In");
     EXPECT_EQ(grid.colWidth(2), 1700);
+}
+
+// In the face the screen shows them in, the three lines of a wrapped heading fit its row, whatever height the window
+// sets for it.
+TEST_F(OutputColumns, WrappedHeadingsFitTheirRowInTheScreenFont) {
+    platform::ui::screen().setTextMetrics(std::make_shared<platform::canvas::ScreenTextMetrics>());
+    COutputParam& flowIn = FilesState().PipeOutputParams.Params[1];  // "Vol. Flow In"
+    flowIn.Units = "ft3/sec";
+    grid.setTextMatrix(1, 1, "1");
+    FilesState().OutputControl.WrapHeaders = 1;
+    OUTPUT::SetOutputGridHeaders(grid, {&flowIn});
+    ASSERT_EQ(grid.textMatrix(0, 1), "Vol.\r\nFlow In\r\n(ft3/sec)");
+    const platform::ui::Font& font = grid.font();
+    const int line = platform::ui::screen().textHeight("Flow In", font);
+    EXPECT_GE(grid.rowHeight(0), 3 * line) << "a line is " << line << " twips";
+    EXPECT_GE(grid.rowHeight(0), OUTPUT::kWrappedHeaderRowHeight);
+    EXPECT_GE(grid.colWidth(1), platform::ui::screen().textWidth("(ft3/sec)", font));
 }
 
 TEST_F(OutputColumns, UnitsComboListsTheFamilyAndSelectsTheGivenUnit) {

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using SOLVMOD::PipeHeatTransferRow;
@@ -80,7 +82,7 @@ TEST_F(PipeHeatTransferTable, ShownPipesWithTheirTemperaturesAndMarkers) {
     EXPECT_EQ(grid.rowData(1), 5);
     EXPECT_EQ(grid.textMatrix(0, 0), "Pipe");
     EXPECT_EQ(grid.textMatrix(0, 2), "Temperature Fluid Inlet\r\n(deg. R)");
-    EXPECT_EQ(grid.rowHeight(0), 425);
+    EXPECT_EQ(grid.rowHeight(0), std::max(425, grid.headingHeight(0)));  // or what its lines need in the font
     EXPECT_EQ(grid.rowHeight(1), 225);
     const int tab = form.TBS_OutputPipes.findKey("Pipe Heat Transfer Table");
     ASSERT_GE(tab, 1);

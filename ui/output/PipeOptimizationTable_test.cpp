@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using SOLVMOD::OptimizedPipe;
@@ -68,7 +70,7 @@ TEST_F(PipeOptimizationTable, OneRowPerSizedPipeWithItsColumns) {
     EXPECT_EQ(grid.rowData(2), 2);
     EXPECT_EQ(grid.textMatrix(0, 0), "Pipe");
     EXPECT_NE(grid.textMatrix(0, 2).find("(inches)"), std::string::npos);
-    EXPECT_EQ(grid.rowHeight(0), 625);
+    EXPECT_EQ(grid.rowHeight(0), std::max(625, grid.headingHeight(0)));  // or what its lines need in the font
     EXPECT_EQ(grid.colData(2), Units::GetUnitIndexInFamily(0, "inches"));
     EXPECT_EQ(grid.colData(1), -1);
     const int tab = form.TBS_OutputPipes.findKey("Pipe Optimized Output Table");
