@@ -5,6 +5,7 @@
 #include "model/junctions/JctType.h"
 #include "model/junctions/JctEditGridRows.h"
 #include "model/junctions/JctRunData.h"
+#include "units/UnitName.h"
 
 #include <array>
 #include <cstdint>
@@ -50,7 +51,7 @@ public:
     bool Locked = false;
     bool SecondElevationUsed = false;
     float XActual = 0.0f, YActual = 0.0f, ZActual = 0.0f;
-    std::string ActualXYZUnits = "None";
+    Units::UnitName ActualXYZUnits = "None";
     float DesignFactor = 1.0f;
     int16_t NumInitialConcentrations = 0;
     std::string CustomName = "None";
@@ -480,7 +481,7 @@ private:
     float imageSize_ = -1.0f;
     float elevation_ = 0.0f;
     float elevationOut_ = 1e31f;
-    std::string elevationUnits_ = "None";
+    Units::UnitName elevationUnits_ = "None";
     float elevationFeet_ = 0.0f;
     float elevationOutFeet_ = 0.0f;
     int16_t specialCondition_ = -1;
@@ -530,7 +531,7 @@ private:
     std::vector<std::string> costDBs_;
     std::vector<std::string> energyCostDBs_;
     std::vector<CostMult> costMults_;
-    std::string costMultUnits_;
+    Units::UnitName costMultUnits_;
     std::vector<MaxCostGroup> maxCostGroups_;
     // Cost type amounts: element 0 of the amounts holds the total.
     std::vector<int16_t> costTypes_;

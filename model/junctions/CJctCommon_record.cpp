@@ -349,7 +349,9 @@ void CJctCommon::ParseData(const std::string& DataString, bool CommonJctDataOnly
     read.single(XActual);
     read.single(YActual);
     read.single(ZActual);
-    read.text(ActualXYZUnits);
+    std::string actualXYZUnits = ActualXYZUnits;
+    read.text(actualXYZUnits);
+    ActualXYZUnits = actualXYZUnits;
     read.single(DesignFactor);
     read.integer(InitialPressureType);
     read.doubleValue(InitialPressure);

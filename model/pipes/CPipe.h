@@ -15,6 +15,7 @@
 #include "model/pipes/CHTResistance.h"
 #include "model/pipes/CPipeAddLoss.h"
 #include "model/pipes/PipeGlobalEdit.h"
+#include "units/UnitName.h"
 
 // Cross-section kinds (Geometry); the codes are those of the model file.
 enum class PipeGeometry : int16_t {
@@ -109,7 +110,7 @@ public:
     // pipe list instead of visiting each pipe's vertex lists.
     bool VerticesInBox(float x1, float x2, float y1, float y2) const;
     int16_t VertexType = 0;
-    std::string ActualXYZUnits = "None";
+    Units::UnitName ActualXYZUnits = "None";
     float LabelX = -999999, LabelY = -999999, VRLabelX = -999999, VRLabelY = -999999;
     std::string LabelText;
     int16_t WSLabelIndex = 0;
@@ -253,12 +254,12 @@ public:
     float DesignFactorHeatTransfer = 1;
     int16_t InitialFlowType = 1;
     double InitialFlow = 0;
-    std::string InitialFlowUnits = "None";
+    Units::UnitName InitialFlowUnits = "None";
     int16_t FluidType = 0;
     std::string Fluidname;
     float FluidPressure = 0, FluidTemperature = 0, FluidDensity = 0, FluidViscosity = 0, FluidVaporPressure = 0;
-    std::string FluidPressureUnits = "None", FluidTemperatureUnits = "None", FluidDensityUnits = "None",
-                FluidViscosityUnits = "None", FluidVaporPressureUnits = "None";
+    Units::UnitName FluidPressureUnits = "None", FluidTemperatureUnits = "None", FluidDensityUnits = "None",
+                    FluidViscosityUnits = "None", FluidVaporPressureUnits = "None";
     CViscosityModel ViscosityModel;
     float StaticBoundaryAngle = -1;
     float StaticBoundaryAngleDownstream = -1;
@@ -267,17 +268,17 @@ public:
     // --- heat transfer (the wall layers belong to their own code) ---
     int16_t HeatTransferModel = 0;
     float U = 0;
-    std::string U_Units = "None";
+    Units::UnitName U_Units = "None";
     int16_t Internal_hc = 0;
     float AmbientTemperature = 0;
-    std::string AmbientTemperatureUnits = "None";
+    Units::UnitName AmbientTemperatureUnits = "None";
     float IsothermalTemperatureDegR = -1;
     float AmbientConvectionCoef = -1;
     float InternalConvectionCoefUser = -1;
     float HTAreaRatio = 1;
-    std::string WallTempUnits = "None";
-    std::string ConductivityUnits = "None";
-    std::string ThicknessUnits = "None";
+    Units::UnitName WallTempUnits = "None";
+    Units::UnitName ConductivityUnits = "None";
+    Units::UnitName ThicknessUnits = "None";
     int16_t ResistanceGeometry = 0;
     double PipeHeatFlux = 0;
 
@@ -643,8 +644,8 @@ private:
     mutable std::array<float, 4> vertexBox_{};
     mutable bool vertexBoxStale_ = true;
 
-    std::string lengthUnits_ = "None";
-    std::string elevationUnits_ = "None";
+    Units::UnitName lengthUnits_ = "None";
+    Units::UnitName elevationUnits_ = "None";
     float beginElevation_ = 0;
     float beginElevFeet_ = 0;
     std::vector<float> segLength_, segEndElev_, segLengthFeet_, segEndElevFeet_;
@@ -653,18 +654,18 @@ private:
 
     int16_t geometry_ = 0;
     float id_ = 0;
-    std::string idUnits_ = "None";
+    Units::UnitName idUnits_ = "None";
     float dim1_ = 0, dim2_ = 0;
-    std::string dim1Units_ = "None", dim2Units_ = "None";
+    Units::UnitName dim1Units_ = "None", dim2Units_ = "None";
 
     std::string roughnessDB_ = "None";
     int16_t roughnessType_ = 0;
     float roughness_ = 0;
-    std::string roughnessUnits_ = "None";
+    Units::UnitName roughnessUnits_ = "None";
     std::string roughnessDBSolver_ = "None";
     int16_t roughnessTypeSolver_ = 0;
     float roughnessSolver_ = 0;
-    std::string roughnessUnitsSolver_ = "None";
+    Units::UnitName roughnessUnitsSolver_ = "None";
     float eps_ = 0;
 
     double storedIDFeet_ = 0;
@@ -718,7 +719,7 @@ private:
             return *built_;
         }
         std::unique_ptr<Built> built_;
-        std::string freshUnits_ = "None";
+        Units::UnitName freshUnits_ = "None";
     };
     WallLayers htLayers_;
     std::vector<CDesignLimit> designLimits_;

@@ -74,10 +74,10 @@ void CPipe::ChkPipeMSTConsistency(int16_t SourcePipeIndex, int16_t SourcePipeGeo
     const int16_t kind = fromSource ? SourcePipeGeom : geometry_;
 
     // Into this pipe's own units when it has them and no source pipe was named; otherwise the catalog's units.
-    auto take = [&](float catalogValue, const std::string& catalogUnits, float& value, std::string& units) {
+    auto take = [&](float catalogValue, const std::string& catalogUnits, float& value, Units::UnitName& units) {
         if (!fromSource && defined(units) && defined(catalogUnits)) {
             value = catalogValue * Units::GetLengthFactorToFeet(catalogUnits) * Units::GetLengthFactorFromFeet(units);
-            units = TextBasics::trimmed(units);
+            units = TextBasics::trimmed(units.str());
         } else {
             value = catalogValue;
             units = catalogUnits;

@@ -117,7 +117,7 @@ int16_t CPipe::RoughnessTypeSelect(int32_t basis) const {
     return ownBasis(basis) ? roughnessType_ : solverBasis(basis) ? roughnessTypeSolver_ : int16_t{0};
 }
 std::string CPipe::RoughnessUnitsSelect(int32_t basis) const {
-    return ownBasis(basis) ? roughnessUnits_ : solverBasis(basis) ? roughnessUnitsSolver_ : std::string{};
+    return ownBasis(basis) ? roughnessUnits_.str() : solverBasis(basis) ? roughnessUnitsSolver_.str() : std::string{};
 }
 std::string CPipe::RoughnessDBSelect(int32_t basis) const {
     return ownBasis(basis) ? roughnessDB_ : solverBasis(basis) ? roughnessDBSolver_ : std::string{};

@@ -71,6 +71,11 @@ public:
     const std::string& record() const { return record_; }
 
     void text(std::string& value) { READMOD::ParseNextStringField(record_, position, kComma, value, status, true); }
+    void text(Units::UnitName& value) {
+        std::string read = value;
+        text(read);
+        value = read;
+    }
     std::string text() { return textOr({}); }
     std::string textOr(std::string fallback) {
         text(fallback);

@@ -158,6 +158,25 @@ TEST_F(PipeRecord, FullPipeRoundTripsByteForByte) {
     PipesState().StaticPressureOption = false;
 }
 
+TEST_F(PipeRecord, UnitTextsOutsideTheCatalogueComeBackAsWritten) {
+    // The unit fields keep whatever text a file gave them, however a user's file spelled it; the record written
+    // back is the one read.
+    std::string record = fullPipe().BuildData();
+    const std::vector<std::pair<std::string, std::string>> respelled = {
+        {",meters,", ",Meters (site datum),"}, {",inches,", ",in. (nominal),"}, {",deg. F,", ",degF,"},
+        {",Btu/hr-ft2,", ",BTU per hour ft2,"}, {",lbm/sec,", ",lb/s,"}};
+    for (const auto& [from, to] : respelled) {
+        const size_t at = record.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        record.replace(at, from.size(), to);
+    }
+    const CPipe back = parsed(record);
+    EXPECT_EQ(back.BuildData(), record);
+    EXPECT_EQ(back.ElevationUnits(), "Meters (site datum)");
+    EXPECT_EQ(back.IDUnits(), "in. (nominal)");
+    EXPECT_EQ(back.InitialFlowUnits, "lb/s");
+}
+
 // Field k (0-based) of a record and the record with that field replaced.
 std::pair<size_t, size_t> fieldSpan(const std::string& record, int k) {
     size_t start = 0;
