@@ -146,6 +146,7 @@ void SurfacePeer::updateKeptPicture(int width, int height) {
         }
     }
     keptSignature_ = signature;
+    places_.reset();
     keptShiftX_ = shiftX;
     keptShiftY_ = shiftY;
     keptValid_ = true;
@@ -182,12 +183,22 @@ void SurfacePeer::moveKeptPixels(int dx, int dy) {
     if (dy != 0) cairo_rectangle(cr, 0, dy > 0 ? 0 : height + dy, width, std::abs(dy));
     cairo_clip(cr);
     paintBackColour(cr, control_->backColor());
-    // The icons and labels outside the strips are not even listed: a large network holds tens of thousands.
+    // Only what meets the strips is visited: a large network holds tens of thousands of items, icons and labels.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     const double pixel = toTwips(1);
     const canvas::TwipsArea strips{(x1 - 1) * pixel, (y1 - 1) * pixel, (x2 + 1) * pixel, (y2 + 1) * pixel};
-    renderKeptPicture(cr, *control_, 1.0 / pixel, &strips);
+    if (!places_) places_ = std::make_unique<canvas::BoxPlaceIndex>(*control_);
+    canvas::BoxPictureLayers layers;
+    if (places_->layersWithin(*control_, strips, layers, stripItems_)) {
+        const double twipsToDevice = 1.0 / pixel;
+        canvas::renderOnRaster(cr, layers.under, twipsToDevice, canvas::ScreenLayer::Kept);
+        canvas::renderItemsOnRaster(cr, *layers.record, stripItems_, twipsToDevice, canvas::ScreenLayer::Kept);
+        canvas::renderOnRaster(cr, layers.over, twipsToDevice, canvas::ScreenLayer::Kept);
+    } else {
+        places_.reset();
+        renderKeptPicture(cr, *control_, 1.0 / pixel, &strips);
+    }
     cairo_destroy(cr);
     cairo_surface_flush(kept_);
 }
