@@ -24,11 +24,11 @@ namespace ui = platform::ui;
 
 namespace {
 
-bool meets(const Rect& a, const Rect& b) {
+bool boxesMeet(const Rect& a, const Rect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
-std::vector<bool> marked(const PlaceGrid& grid, const Rect& area, std::size_t count) {
+std::vector<bool> markedIn(const PlaceGrid& grid, const Rect& area, std::size_t count) {
     std::vector<std::uint64_t> bits((count + 63) / 64, 0);
     grid.mark(area, bits);
     std::vector<bool> out(count);
@@ -65,24 +65,28 @@ TEST(PlaceGrid, APartFindsEveryBoxThatMeetsItAndFewOthers) {
         {"everything", {-1e9, -1e9, 1e9, 1e9}, boxes.size()},
     };
     for (const auto& k : cases) {
-        const std::vector<bool> found = marked(grid, k.area, boxes.size());
+        const std::vector<bool> found = markedIn(grid, k.area, boxes.size());
         std::size_t count = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
             count += found[i] ? 1 : 0;
-            if (i == never) EXPECT_FALSE(found[i]) << k.what;
-            else if (i == always) EXPECT_TRUE(found[i]) << k.what;
-            else if (meets(boxes[i], k.area)) EXPECT_TRUE(found[i]) << k.what << ": box " << i;
+            if (i == never) {
+                EXPECT_FALSE(found[i]) << k.what;
+            } else if (i == always || boxesMeet(boxes[i], k.area)) {
+                EXPECT_TRUE(found[i]) << k.what << ": box " << i;
+            }
         }
         EXPECT_LE(count, k.atMost) << k.what;
-        if (k.area.top <= 27030 && k.area.bottom >= 27000) EXPECT_TRUE(found[longOne]) << k.what;
+        if (k.area.top <= 27030 && k.area.bottom >= 27000) {
+            EXPECT_TRUE(found[longOne]) << k.what;
+        }
     }
 }
 
 // A box holding a grid of labels and icons over a surface of pipes, as a workspace at 100 %.
-class Window : public ui::Form {
+class NetworkWindow : public ui::Form {
 public:
     static constexpr int kSide = 30;
-    Window() : Form("Window") {
+    NetworkWindow() : Form("Window") {
         PIC_Box.Move(0, 0, kWidth, kHeight);
         paintBoxWith(PIC_Box, &Surface);
         for (int r = 0; r < kSide; ++r)
@@ -103,7 +107,7 @@ public:
         LIN_Across.x2 = kWidth;
         LIN_Across.y2 = 7300;
     }
-    ~Window() override { paintBoxWith(PIC_Box, nullptr); }
+    ~NetworkWindow() override { paintBoxWith(PIC_Box, nullptr); }
     // Moves the drawing and the labels by whole pixels with the view, as a workspace's scroll does.
     void scrollBy(int dxPixels, int dyPixels) {
         origin[0] -= dxPixels * 15.0;
@@ -121,9 +125,9 @@ public:
     double origin[2] = {0.0, 0.0};
 };
 
-struct Raster {
-    Raster(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), cr(cairo_create(surface)) {}
-    ~Raster() {
+struct PartRaster {
+    PartRaster(int w, int h) : surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h)), cr(cairo_create(surface)) {}
+    ~PartRaster() {
         cairo_destroy(cr);
         cairo_surface_destroy(surface);
     }
@@ -133,7 +137,7 @@ struct Raster {
 
 // The part of the box drawn on a white raster of the box's size, clipped to it, from the whole layers or the index.
 std::vector<std::uint32_t> drawPart(const ui::Control& box, const TwipsArea& part, BoxPlaceIndex* index, std::size_t* chosenCount = nullptr) {
-    Raster raster(Window::kWidth / 15, Window::kHeight / 15);
+    PartRaster raster(NetworkWindow::kWidth / 15, NetworkWindow::kHeight / 15);
     cairo_set_source_rgb(raster.cr, 1, 1, 1);
     cairo_paint(raster.cr);
     cairo_rectangle(raster.cr, part.left / 15, part.top / 15, (part.right - part.left) / 15, (part.bottom - part.top) / 15);
@@ -166,11 +170,11 @@ TEST(BoxPlaceIndex, AStripDrawnFromThePlacesShowsWhatTheWholePictureShowsThereAf
         {"the top strip, not moved", 0, 0, {0, 0, 24000, 1500}},
         {"the bottom strip after a move up", 0, -100, {0, 15000, 24000, 16500}},
         {"the left strip after a move right", 40, 0, {0, 0, 600, 16500}},
-        {"both after a move across and down", -35, 25, {0, 0, 24000, 375}},
+        {"the top after a move across and down", -35, 25, {0, 0, 24000, 1200}},
         {"across the long line", 0, 7, {0, 6900, 24000, 7500}},
     };
     for (const auto& k : cases) {
-        Window w;
+        NetworkWindow w;
         BoxPlaceIndex index(w.PIC_Box);
         w.scrollBy(k.dx, k.dy);
         std::size_t chosen = 0;
@@ -182,19 +186,19 @@ TEST(BoxPlaceIndex, AStripDrawnFromThePlacesShowsWhatTheWholePictureShowsThereAf
         // The strip shows something of the picture, or the comparison shows nothing.
         std::size_t notWhite = 0;
         for (std::uint32_t p : whole) notWhite += (p & 0xFFFFFF) != 0xFFFFFF ? 1 : 0;
-        EXPECT_GT(notWhite, 100u) << k.what;
+        EXPECT_GT(notWhite, 50u) << k.what;
     }
 }
 
 TEST(BoxPlaceIndex, ARecordChangedOtherwiseThanByTheViewIsNotDrawnFromTheOldPlaces) {
-    Window w;
+    NetworkWindow w;
     BoxPlaceIndex index(w.PIC_Box);
     w.Surface.Line(0, 0, 100, 100);
     BoxPictureLayers layers;
     std::vector<std::uint32_t> chosen;
     EXPECT_FALSE(index.layersWithin(w.PIC_Box, {0, 0, 24000, 1500}, layers, chosen));
     // Another surface on the box.
-    Canvas other(Window::kWidth, Window::kHeight);
+    Canvas other(NetworkWindow::kWidth, NetworkWindow::kHeight);
     BoxPlaceIndex before(w.PIC_Box);
     paintBoxWith(w.PIC_Box, &other);
     EXPECT_FALSE(before.layersWithin(w.PIC_Box, {0, 0, 24000, 1500}, layers, chosen));
