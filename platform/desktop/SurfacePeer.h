@@ -55,6 +55,10 @@ private:
     void updateKeptPicture(int width, int height);
     // Moves the kept pixels by whole pixels (right and down positive) and draws the strips uncovered.
     void moveKeptPixels(int dx, int dy);
+    // Draws a part of the picture (twips of the box), or the window's part, from the index of places; false when the
+    // box no longer holds what the index was made of (nothing drawn then).
+    bool drawFromPlaces(cairo_t* cr, const canvas::TwipsArea& area);
+    bool drawFromPlaces(cairo_t* cr, int width, int height);
     // The kept pixels with the drag feedback drawn over them (the kept pixels themselves when there is none).
     cairo_surface_t* withOverlay();
     void mouse(wxMouseEvent& e);
