@@ -6,9 +6,11 @@
 #include "platform/canvas/Image.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <limits>
 #include <map>
 #include <set>
 #include <string_view>
@@ -23,6 +25,8 @@
 namespace platform::canvas {
 
 namespace {
+
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 class NoPictureNames : public PictureNames {
 public:
@@ -150,38 +154,84 @@ const Canvas* surfaceOf(const ui::Control& box) {
 
 namespace {
 
+void appendPrinted(const ui::Control& box, DisplayList& picture) {
+    const auto* pictureBox = dynamic_cast<const ui::PictureBox*>(&box);
+    if (!pictureBox) return;
+    for (const auto& printed : pictureBox->printed()) {
+        Primitive text;
+        text.kind = PrimitiveKind::Text;
+        text.text = printed.text;
+        text.font = fontOf(box.font());
+        text.textColor = ui::displayedColor(printed.color);
+        text.points = {{static_cast<double>(printed.x), static_cast<double>(printed.y)}};
+        picture.items.push_back(std::move(text));
+    }
+}
+
+// Every visible control the box holds, in their stacking order.
+std::vector<const ui::Control*> heldInOrder(const ui::Control& box) {
+    std::vector<const ui::Control*> held;
+    const ui::Form* form = box.form();
+    if (!form) return held;
+    for (const ui::Control* c : form->controls())
+        if (c && c->container() == &box && c->visible()) held.push_back(c);
+    std::stable_sort(held.begin(), held.end(), [](const ui::Control* a, const ui::Control* b) { return a->zOrder() < b->zOrder(); });
+    return held;
+}
+
+// Images and labels draw within their own place; lines and shapes are always drawn.
+bool drawnWithinItsPlace(const ui::Control& c) {
+    return dynamic_cast<const ui::Image*>(&c) || dynamic_cast<const ui::Label*>(&c);
+}
+
+void appendControl(DisplayList& picture, const ui::Control& c, const PictureNames& names) {
+    if (const auto* image = dynamic_cast<const ui::Image*>(&c)) addImage(picture, *image, names);
+    else if (const auto* label = dynamic_cast<const ui::Label*>(&c)) addLabel(picture, *label);
+    else if (const auto* line = dynamic_cast<const ui::Line*>(&c)) addLine(picture, *line);
+    else if (const auto* shape = dynamic_cast<const ui::Shape*>(&c)) addShape(picture, *shape);
+}
+
 // The text printed into the box, then every visible image, label, line and shape it holds, in their stacking order.
 void appendHeld(const ui::Control& box, const PictureNames& names, DisplayList& picture, const TwipsArea* within = nullptr) {
-    if (const auto* pictureBox = dynamic_cast<const ui::PictureBox*>(&box)) {
-        for (const auto& printed : pictureBox->printed()) {
-            Primitive text;
-            text.kind = PrimitiveKind::Text;
-            text.text = printed.text;
-            text.font = fontOf(box.font());
-            text.textColor = ui::displayedColor(printed.color);
-            text.points = {{static_cast<double>(printed.x), static_cast<double>(printed.y)}};
-            picture.items.push_back(std::move(text));
-        }
-    }
-    const ui::Form* form = box.form();
-    if (!form) return;
-    std::vector<const ui::Control*> held;
-    // Images and labels draw within their own place; lines and shapes are always drawn.
+    appendPrinted(box, picture);
     auto outside = [within](const ui::Control& c) {
-        if (!within || (!dynamic_cast<const ui::Image*>(&c) && !dynamic_cast<const ui::Label*>(&c))) return false;
+        if (!within || !drawnWithinItsPlace(c)) return false;
         return c.left() > within->right || c.top() > within->bottom || c.left() + c.width() < within->left ||
                c.top() + c.height() < within->top;
     };
-    for (const ui::Control* c : form->controls())
-        if (c && c->container() == &box && c->visible() && !outside(*c)) held.push_back(c);
-    std::stable_sort(held.begin(), held.end(), [](const ui::Control* a, const ui::Control* b) { return a->zOrder() < b->zOrder(); });
-    for (const ui::Control* c : held) {
-        if (const auto* image = dynamic_cast<const ui::Image*>(c)) addImage(picture, *image, names);
-        else if (const auto* label = dynamic_cast<const ui::Label*>(c)) addLabel(picture, *label);
-        else if (const auto* line = dynamic_cast<const ui::Line*>(c)) addLine(picture, *line);
-        else if (const auto* shape = dynamic_cast<const ui::Shape*>(c)) addShape(picture, *shape);
+    for (const ui::Control* c : heldInOrder(box))
+        if (!outside(*c)) appendControl(picture, *c, names);
+}
+
+// The background of a surface that has a size of its own, and its visible children over the picture.
+DisplayList underLayer(const Canvas& surface) {
+    DisplayList under;
+    under.width = surface.Width();
+    under.height = surface.Height();
+    under.background = surface.BackColor();
+    under.transparentBackground = surface.BackStyle() == 0;
+    if (const auto& background = surface.Picture()) {
+        Primitive p;
+        p.kind = PrimitiveKind::Image;
+        p.points = {{0.0, 0.0}, {background->widthTwips(), background->heightTwips()}};
+        p.image = background;
+        under.items.push_back(std::move(p));
+    }
+    return under;
+}
+
+void appendChildren(const Canvas& surface, DisplayList& over) {
+    for (const auto& child : surface.children()) {
+        if (!child->Visible()) continue;
+        Primitive p;
+        p.kind = PrimitiveKind::Picture;
+        p.points = {{child->Left(), child->Top()}, {child->Left() + child->Width(), child->Top() + child->Height()}};
+        p.picture = std::make_shared<DisplayList>(child->snapshot());
+        over.items.push_back(std::move(p));
     }
 }
+
+bool hasOwnSize(const Canvas* surface) { return surface && surface->Width() > 0.0 && surface->Height() > 0.0; }
 
 }  // namespace
 
@@ -201,36 +251,185 @@ DisplayList BoxPicture(const ui::Control& box, const PictureNames& names) {
 BoxPictureLayers BoxPictureInLayers(const ui::Control& box, const TwipsArea* within) {
     BoxPictureLayers layers;
     const Canvas* surface = surfaceOf(box);
-    if (!surface || !(surface->Width() > 0.0 && surface->Height() > 0.0)) {
+    if (!hasOwnSize(surface)) {
         // Without a size of its own the picture's extent decides where the background goes: drawn whole.
         layers.under = BoxPicture(box);
         return layers;
     }
     // As Canvas::snapshot puts them: size, colours and background picture, the items, then the visible children.
-    DisplayList& under = layers.under;
-    under.width = surface->Width();
-    under.height = surface->Height();
-    under.background = surface->BackColor();
-    under.transparentBackground = surface->BackStyle() == 0;
-    if (const auto& background = surface->Picture()) {
-        Primitive p;
-        p.kind = PrimitiveKind::Image;
-        p.points = {{0.0, 0.0}, {background->widthTwips(), background->heightTwips()}};
-        p.image = background;
-        under.items.push_back(std::move(p));
-    }
+    layers.under = underLayer(*surface);
     layers.record = &surface->items();
     layers.over.transparentBackground = true;
-    for (const auto& child : surface->children()) {
-        if (!child->Visible()) continue;
-        Primitive p;
-        p.kind = PrimitiveKind::Picture;
-        p.points = {{child->Left(), child->Top()}, {child->Left() + child->Width(), child->Top() + child->Height()}};
-        p.picture = std::make_shared<DisplayList>(child->snapshot());
-        layers.over.items.push_back(std::move(p));
-    }
+    appendChildren(*surface, layers.over);
     appendHeld(box, pictureNames(), layers.over, within);
     return layers;
+}
+
+namespace {
+
+// Where an item may draw: its box widened by its pen and, for a text, by the most its line can take (as the raster
+// rendering culls it); a text at an angle may draw anywhere (infinite).
+Rect reachOf(const Primitive& p) {
+    constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
+    if (p.points.empty()) return {kNowhere, kNowhere, kNowhere, kNowhere};
+    Rect b = p.bounds();
+    if (p.kind == PrimitiveKind::Text) {
+        if (p.font.angle != 0.0) return {-kInfinity, -kInfinity, kInfinity, kInfinity};
+        const double em = p.font.size * kTwipsPerPoint;
+        b.right += 2.0 * em * static_cast<double>(p.text.size());
+        b.bottom += 2.0 * em;
+    }
+    // A pixel more than the pen on every side: the renderer's own cull is the exact one.
+    const double margin = std::max(p.pen.width, kTwipsPerPixel) + kTwipsPerPixel;
+    return {b.left - margin, b.top - margin, b.right + margin, b.bottom + margin};
+}
+
+void appendMarked(const std::vector<std::uint64_t>& bits, std::size_t count, std::vector<std::uint32_t>& out) {
+    for (std::size_t w = 0; w < bits.size(); ++w)
+        for (std::uint64_t word = bits[w]; word != 0; word &= word - 1) {
+            const std::size_t i = w * 64 + static_cast<std::size_t>(std::countr_zero(word));
+            if (i < count) out.push_back(static_cast<std::uint32_t>(i));
+        }
+}
+
+}  // namespace
+
+void PlaceGrid::build(const std::vector<Rect>& boxes, const std::vector<std::uint32_t>& always) {
+    always_ = always;
+    starts_.clear();
+    entries_.clear();
+    columns_ = rows_ = 0;
+    Rect extent{kInfinity, kInfinity, -kInfinity, -kInfinity};
+    for (const Rect& b : boxes) {
+        if (!(b.left <= b.right) || !std::isfinite(b.left) || !std::isfinite(b.right) || !std::isfinite(b.top) || !std::isfinite(b.bottom))
+            continue;
+        extent = {std::min(extent.left, b.left), std::min(extent.top, b.top), std::max(extent.right, b.right), std::max(extent.bottom, b.bottom)};
+    }
+    if (!(extent.left <= extent.right)) {
+        for (std::uint32_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].left <= boxes[i].right) always_.push_back(i);
+        return;
+    }
+    // Cells of 64 pixels at least, and at most 256 of them along either side.
+    constexpr int kMostCells = 256;
+    left_ = extent.left;
+    top_ = extent.top;
+    cell_ = std::max(64.0 * kTwipsPerPixel, std::max(extent.width(), extent.height()) / kMostCells);
+    columns_ = std::min(kMostCells, static_cast<int>(extent.width() / cell_) + 1);
+    rows_ = std::min(kMostCells, static_cast<int>(extent.height() / cell_) + 1);
+    // An item across many cells (a long pipe) is listed once among those found everywhere.
+    constexpr int kMostCellsListed = 64;
+    starts_.assign(static_cast<std::size_t>(columns_) * rows_ + 1, 0);
+    auto each = [&](auto&& visit) {
+        for (std::uint32_t i = 0; i < boxes.size(); ++i) {
+            int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+            if (!(boxes[i].left <= boxes[i].right)) continue;
+            if (!std::isfinite(boxes[i].left) || !std::isfinite(boxes[i].right) || !std::isfinite(boxes[i].top) ||
+                !std::isfinite(boxes[i].bottom) || !cellsOf(boxes[i], c1, r1, c2, r2) ||
+                (c2 - c1 + 1) * (r2 - r1 + 1) > kMostCellsListed) {
+                visit(i, -1, 0, 0, 0);
+                continue;
+            }
+            visit(i, c1, r1, c2, r2);
+        }
+    };
+    each([&](std::uint32_t i, int c1, int r1, int c2, int r2) {
+        if (c1 < 0) {
+            always_.push_back(i);
+            return;
+        }
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c) ++starts_[static_cast<std::size_t>(r) * columns_ + c + 1];
+    });
+    for (std::size_t k = 1; k < starts_.size(); ++k) starts_[k] += starts_[k - 1];
+    entries_.resize(starts_.back());
+    std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+    each([&](std::uint32_t i, int c1, int r1, int c2, int r2) {
+        if (c1 < 0) return;
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c) entries_[next[static_cast<std::size_t>(r) * columns_ + c]++] = i;
+    });
+}
+
+bool PlaceGrid::cellsOf(const Rect& box, int& c1, int& r1, int& c2, int& r2) const {
+    if (columns_ == 0) return false;
+    const double fromLeft = (box.left - left_) / cell_, fromTop = (box.top - top_) / cell_;
+    const double toRight = (box.right - left_) / cell_, toBottom = (box.bottom - top_) / cell_;
+    if (toRight < 0.0 || toBottom < 0.0 || fromLeft >= columns_ || fromTop >= rows_) return false;
+    c1 = std::max(0, static_cast<int>(std::floor(fromLeft)));
+    r1 = std::max(0, static_cast<int>(std::floor(fromTop)));
+    c2 = std::min(columns_ - 1, static_cast<int>(std::floor(toRight)));
+    r2 = std::min(rows_ - 1, static_cast<int>(std::floor(toBottom)));
+    return true;
+}
+
+void PlaceGrid::mark(const Rect& area, std::vector<std::uint64_t>& bits) const {
+    auto set = [&](std::uint32_t i) {
+        if (i / 64 < bits.size()) bits[i / 64] |= std::uint64_t{1} << (i % 64);
+    };
+    for (std::uint32_t i : always_) set(i);
+    int c1 = 0, r1 = 0, c2 = 0, r2 = 0;
+    if (!cellsOf(area, c1, r1, c2, r2)) return;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c) {
+            const std::size_t k = static_cast<std::size_t>(r) * columns_ + c;
+            for (std::uint32_t e = starts_[k]; e < starts_[k + 1]; ++e) set(entries_[e]);
+        }
+}
+
+BoxPlaceIndex::BoxPlaceIndex(const ui::Control& box) {
+    const Canvas* surface = surfaceOf(box);
+    surface_ = surface;
+    if (hasOwnSize(surface)) {
+        const std::vector<Primitive>& items = surface->items();
+        itemCount_ = items.size();
+        shiftX_ = surface->shiftedTwipsX();
+        shiftY_ = surface->shiftedTwipsY();
+        std::vector<Rect> reach;
+        reach.reserve(items.size());
+        for (const Primitive& p : items) reach.push_back(reachOf(p));
+        items_.build(reach, {});
+    }
+    held_ = heldInOrder(box);
+    std::vector<Rect> places;
+    std::vector<std::uint32_t> always;
+    places.reserve(held_.size());
+    for (std::uint32_t i = 0; i < held_.size(); ++i) {
+        const ui::Control& c = *held_[i];
+        if (drawnWithinItsPlace(c)) {
+            places.push_back(boxOf(c));
+        } else {
+            constexpr double kNowhere = std::numeric_limits<double>::quiet_NaN();
+            places.push_back({kNowhere, kNowhere, kNowhere, kNowhere});
+            always.push_back(i);
+        }
+    }
+    heldPlaces_.build(places, always);
+}
+
+bool BoxPlaceIndex::layersWithin(const ui::Control& box, const TwipsArea& within, BoxPictureLayers& layers,
+                                 std::vector<std::uint32_t>& chosen) {
+    const Canvas* surface = surfaceOf(box);
+    if (surface != surface_ || !hasOwnSize(surface) || surface->items().size() != itemCount_) return false;
+    // Everything kept its place against the view: the part asked for, moved back to where the index found things.
+    const double dx = surface->shiftedTwipsX() - shiftX_, dy = surface->shiftedTwipsY() - shiftY_;
+    const Rect area{within.left - dx, within.top - dy, within.right - dx, within.bottom - dy};
+    layers.under = underLayer(*surface);
+    layers.record = &surface->items();
+    chosen.clear();
+    bits_.assign((itemCount_ + 63) / 64, 0);
+    items_.mark(area, bits_);
+    appendMarked(bits_, itemCount_, chosen);
+    layers.over = DisplayList{};
+    layers.over.transparentBackground = true;
+    appendChildren(*surface, layers.over);
+    appendPrinted(box, layers.over);
+    bits_.assign((held_.size() + 63) / 64, 0);
+    heldPlaces_.mark(area, bits_);
+    std::vector<std::uint32_t> heldChosen;
+    appendMarked(bits_, held_.size(), heldChosen);
+    for (std::uint32_t i : heldChosen) appendControl(layers.over, *held_[i], pictureNames());
+    return true;
 }
 
 DisplayList BoxPicture(const ui::Control& box) { return BoxPicture(box, pictureNames()); }

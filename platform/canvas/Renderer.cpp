@@ -615,7 +615,8 @@ void renderDisplayList(cairo_t* cr, const DisplayList& list, double twipsToDevic
 
 namespace {
 
-void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive>& items, double s, ScreenLayer layer) {
+void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive>& items, double s, ScreenLayer layer,
+               const std::vector<std::uint32_t>* chosen = nullptr) {
     cairo_save(cr);
     double x1 = 0.0, y1 = 0.0, x2 = 0.0, y2 = 0.0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
@@ -630,7 +631,12 @@ void rasterize(cairo_t* cr, const DisplayList* list, const std::vector<Primitive
         cairo_rectangle(cr, box.left * s, box.top * s, box.width() * s, box.height() * s);
         cairo_fill(cr);
     }
-    for (const Primitive& p : items) painter.draw(p);
+    if (chosen) {
+        for (std::uint32_t i : *chosen)
+            if (i < items.size()) painter.draw(items[i]);
+    } else {
+        for (const Primitive& p : items) painter.draw(p);
+    }
     painter.finishRun();
     cairo_restore(cr);
 }
@@ -643,6 +649,11 @@ void renderOnRaster(cairo_t* cr, const DisplayList& list, double twipsToDevice, 
 
 void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, double twipsToDevice, ScreenLayer layer) {
     rasterize(cr, nullptr, items, twipsToDevice, layer);
+}
+
+void renderItemsOnRaster(cairo_t* cr, const std::vector<Primitive>& items, const std::vector<std::uint32_t>& chosen,
+                         double twipsToDevice, ScreenLayer layer) {
+    rasterize(cr, nullptr, items, twipsToDevice, layer, &chosen);
 }
 
 SaveResult writePng(const DisplayList& list, const std::string& path, double twipsPerPixel) {

@@ -144,8 +144,20 @@ void SurfacePeer::updateKeptPicture(int width, int height) {
             ++keptMoves_;
             return;
         }
+        // Moved a window or more: no pixel is kept, but the places still hold, and the window's part is drawn from
+        // what meets it instead of a walk over the whole network.
+        cairo_t* cr = cairo_create(kept_);
+        paintBackColour(cr, box.backColor());
+        const bool drawn = drawFromPlaces(cr, width, height);
+        cairo_destroy(cr);
+        if (drawn) {
+            cairo_surface_flush(kept_);
+            ++keptRenders_;
+            return;
+        }
     }
     keptSignature_ = signature;
+    places_.reset();
     keptShiftX_ = shiftX;
     keptShiftY_ = shiftY;
     keptValid_ = true;
@@ -182,14 +194,33 @@ void SurfacePeer::moveKeptPixels(int dx, int dy) {
     if (dy != 0) cairo_rectangle(cr, 0, dy > 0 ? 0 : height + dy, width, std::abs(dy));
     cairo_clip(cr);
     paintBackColour(cr, control_->backColor());
-    // The icons and labels outside the strips are not even listed: a large network holds tens of thousands.
+    // Only what meets the strips is visited: a large network holds tens of thousands of items, icons and labels.
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     cairo_clip_extents(cr, &x1, &y1, &x2, &y2);
     const double pixel = toTwips(1);
     const canvas::TwipsArea strips{(x1 - 1) * pixel, (y1 - 1) * pixel, (x2 + 1) * pixel, (y2 + 1) * pixel};
-    renderKeptPicture(cr, *control_, 1.0 / pixel, &strips);
+    if (!drawFromPlaces(cr, strips)) renderKeptPicture(cr, *control_, 1.0 / pixel, &strips);
     cairo_destroy(cr);
     cairo_surface_flush(kept_);
+}
+
+bool SurfacePeer::drawFromPlaces(cairo_t* cr, const canvas::TwipsArea& area) {
+    if (!places_) places_ = std::make_unique<canvas::BoxPlaceIndex>(*control_);
+    canvas::BoxPictureLayers layers;
+    if (!places_->layersWithin(*control_, area, layers, stripItems_)) {
+        places_.reset();
+        return false;
+    }
+    const double twipsToDevice = 1.0 / toTwips(1);
+    canvas::renderOnRaster(cr, layers.under, twipsToDevice, canvas::ScreenLayer::Kept);
+    canvas::renderItemsOnRaster(cr, *layers.record, stripItems_, twipsToDevice, canvas::ScreenLayer::Kept);
+    canvas::renderOnRaster(cr, layers.over, twipsToDevice, canvas::ScreenLayer::Kept);
+    return true;
+}
+
+bool SurfacePeer::drawFromPlaces(cairo_t* cr, int width, int height) {
+    const double pixel = toTwips(1);
+    return drawFromPlaces(cr, canvas::TwipsArea{-pixel, -pixel, (width + 1) * pixel, (height + 1) * pixel});
 }
 
 cairo_surface_t* SurfacePeer::withOverlay() {

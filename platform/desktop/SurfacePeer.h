@@ -4,11 +4,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 #include <cairo.h>
 #include <wx/panel.h>
 
+#include "platform/canvas/BoxPictureLayers.h"
 #include "platform/desktop/ControlPeers.h"
 #include "platform/ui/Controls.h"
 
@@ -30,7 +33,10 @@ public:
     // How many times the kept pixels were moved with the view and only the strips it uncovered drawn.
     int keptMoves() const { return keptMoves_; }
     // The next paint draws the whole picture anew, as after a change of the model.
-    void forgetKeptPicture() { keptValid_ = false; }
+    void forgetKeptPicture() {
+        keptValid_ = false;
+        places_.reset();
+    }
     // Paints now, without waiting for the toolkit's frame clock.
     void paintNow();
     // Paints every item as vectors straight on the window, without the kept picture: how the window painted before
@@ -49,6 +55,10 @@ private:
     void updateKeptPicture(int width, int height);
     // Moves the kept pixels by whole pixels (right and down positive) and draws the strips uncovered.
     void moveKeptPixels(int dx, int dy);
+    // Draws a part of the picture (twips of the box), or the window's part, from the index of places; false when the
+    // box no longer holds what the index was made of (nothing drawn then).
+    bool drawFromPlaces(cairo_t* cr, const canvas::TwipsArea& area);
+    bool drawFromPlaces(cairo_t* cr, int width, int height);
     // The kept pixels with the drag feedback drawn over them (the kept pixels themselves when there is none).
     cairo_surface_t* withOverlay();
     void mouse(wxMouseEvent& e);
@@ -77,6 +87,10 @@ private:
     std::uint64_t keptSignature_ = 0;
     int keptRenders_ = 0;
     int keptMoves_ = 0;
+    // Where the kept picture's items, icons and labels are, made on the first move after the picture was drawn anew
+    // and kept while the moves go on: a strip is drawn from what meets it alone.
+    std::unique_ptr<canvas::BoxPlaceIndex> places_;
+    std::vector<std::uint32_t> stripItems_;
     // The surface's shifted twips when the kept pixels were drawn or last moved.
     double keptShiftX_ = 0.0;
     double keptShiftY_ = 0.0;
