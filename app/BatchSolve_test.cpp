@@ -70,6 +70,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using batchtest::linesOf;
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -1145,11 +1146,11 @@ TEST_F(BatchSolve, WithoutAnOutputShellTheCoreWritesTheOutputTheOutputWindowWrit
                 EXPECT_THAT(core.text, HasSubstr(std::string("*** ") + section + " ***"));
             EXPECT_THAT(core.text, HasSubstr(name == "gas_network" ? "*** Compressor/Fan Table ***" : "*** Bend Table ***"));
             // The internal results' columns follow the pipe table once the model is loaded: the length along the
-            // first pipe at each point, no marker in place of a value.
+            // first pipe at each point, then the pipe table's parameters, no marker in place of a value.
             const size_t internal = core.text.find("*** Internal Pipe Results Table");
             ASSERT_NE(internal, std::string::npos);
             const std::string section = core.text.substr(internal, core.text.find("\n*** ", internal + 4) - internal);
-            EXPECT_THAT(section, HasSubstr("x \r\n"));
+            EXPECT_THAT(section, ContainsRegex("Point +x +Mass +Velocity"));
             EXPECT_THAT(section, Not(HasSubstr("N/A")));
             if (name == "extended") EXPECT_THAT(core.text, HasSubstr("*** Junction Transient Data ***"));
             else EXPECT_THAT(core.text, Not(HasSubstr("*** Junction Transient Data ***")));
