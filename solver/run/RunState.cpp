@@ -124,6 +124,16 @@ TrialParts RunState::trialParts() {
     return {flow(), solve(), std::get<IterationDisplayState>(parts_->all), std::get<PipeEndLossValues>(parts_->all)};
 }
 
+ConnectionRun ConnectionRunOf(RunState& run) { return ConnectionRun{run.solveParts(), run.setupParts(), run.connection()}; }
+
+StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions()}; }
+
+ConnectionRun CurrentConnectionRun() {
+    return ConnectionRun{CurrentNetworkRun(), CurrentRunSetupParts(), ConnectionRecord()};
+}
+
+StepJunctionsRun CurrentStepJunctionsRun() { return StepJunctionsRun{CurrentNetworkRun(), StepJunctionsOfRun()}; }
+
 SolvedRun CurrentSolvedRun() {
     return {CurrentNetworkRun(), RunPart<SolverHandOverState>::current(), RunPart<RunDriverRecord>::current()};
 }
