@@ -36,7 +36,8 @@ RunWindowSurroundings& RunWindowSurroundings::Instance() {
 }
 
 void RunWindowSurroundings::RebuildSolverSettings() {
-    const int16_t status = SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues(SOLVMOD::CurrentConnectionRun());
+    const int16_t status =
+        SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues(SOLVMOD::CurrentConnectionRun());
     if (status != 0) SOLVMOD::AddIterationMessage(SOLVMOD::GetSolverErrorText(status));
 }
 

@@ -480,7 +480,7 @@ void ModelNetworkSolver::ResetPipeIDandArea() {
 
 int16_t RunModelConnection::SetupModel(bool showSummary) {
     // Nothing derived from an earlier run's solution may be read as this run's.
-    ClearSolvedResults();
+    ClearSolvedResults(run_);
     // The set-up already works with this run's settings, even when it fails; it may change the record (the
     // concentration balance), so they are copied again once it is done.
     run_.flow.Settings = FlowSettingsFrom(FilesState().SolutionControl, program_);

@@ -109,7 +109,8 @@ NetworkRun RunState::solveParts() {
     return {{network(), flow(), losses()},
             solve(),
             std::get<JunctionSolverTables>(parts_->all),
-            std::get<IterationDisplayState>(parts_->all)};
+            std::get<IterationDisplayState>(parts_->all),
+            std::get<PipeEndLossValues>(parts_->all)};
 }
 RunSetupParts RunState::setupParts() {
     return {network(), losses(), std::get<JunctionSolverTables>(parts_->all), std::get<SolverHandOverState>(parts_->all),

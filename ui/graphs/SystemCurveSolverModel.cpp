@@ -165,7 +165,8 @@ void SolverSystemCurveModel::RestoreArchivedResults() {
 
 void SolverSystemCurveModel::TransferResultsToInitialGuesses() {
     constexpr int16_t kFromGraphWindow = -1;
-    if (auto* net = Link<SOLVMOD::NetworkSolver>::get()) net->TransferResultsToInitialGuesses(SOLVMOD::CurrentConnectionRun(), kFromGraphWindow);
+    if (auto* net = Link<SOLVMOD::NetworkSolver>::get())
+        net->TransferResultsToInitialGuesses(SOLVMOD::CurrentConnectionRun(), kFromGraphWindow);
 }
 
 }  // namespace GRAPHICS
