@@ -7,6 +7,7 @@
 #include "design/optimizer/OptimizerEngineSettings.h"
 #include "model/pipes/CostTypes.h"
 #include "solver/results/OptimizationListings.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "ui/common/InfoForm.h"
 #include "files/CScenarioManager.h"
 #include "files/ModelFile.h"
@@ -35,7 +36,8 @@ RunWindowSurroundings& RunWindowSurroundings::Instance() {
 }
 
 void RunWindowSurroundings::RebuildSolverSettings() {
-    const int16_t status = SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues();
+    const int16_t status =
+        SOLVMOD::ModelNetworkSolver::Instance().ShowSolutionControlValues(SOLVMOD::CurrentConnectionRun());
     if (status != 0) SOLVMOD::AddIterationMessage(SOLVMOD::GetSolverErrorText(status));
 }
 

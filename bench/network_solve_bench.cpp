@@ -164,7 +164,7 @@ void prepareAndSolve(benchmark::State& state) {
     AssignLegFlowGroups(net);
     NetSolve() = NetworkSolveData{};
     const NetworkRun current = CurrentNetworkRun();
-    const NetworkRun run{{net, current.flow, current.losses}, current.solve, current.tables, current.display};
+    const NetworkRun run{{net, current.flow, current.losses}, current.solve, current.tables, current.display, current.ends};
     ResetNetworkSolveData(run);
     // The user's starting pressure at every branch: the default guesses spread 0.1 % per junction index around
     // the mean boundary pressure, which for tens of thousands of junctions is no guess at all. The guesses

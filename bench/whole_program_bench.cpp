@@ -139,34 +139,34 @@ public:
     explicit TimedSolver(SOLVMOD::NetworkSolver& real) : real_(real) {}
     SOLVMOD::RunSettings ReadRunSettings() override { Timed t(phases.setUp); return real_.ReadRunSettings(); }
     SOLVMOD::RunCheckModel CheckData() override { Timed t(phases.setUp); return real_.CheckData(); }
-    void SetGravitationalConstant() override { real_.SetGravitationalConstant(); }
-    void SetupInitialSolverData(int16_t kind, bool clear) override { Timed t(phases.setUp); real_.SetupInitialSolverData(kind, clear); }
+    void SetGravitationalConstant(const SOLVMOD::ConnectionRun& run) override { real_.SetGravitationalConstant(run); }
+    void SetupInitialSolverData(const SOLVMOD::ConnectionRun& run, int16_t kind, bool clear) override { Timed t(phases.setUp); real_.SetupInitialSolverData(run, kind, clear); }
     void ResetPipeIDandArea() override { Timed t(phases.setUp); real_.ResetPipeIDandArea(); }
-    int16_t SetupModel(bool show) override { Timed t(phases.setUp); return real_.SetupModel(show); }
-    bool CheckReliefValvePaths(bool show) override { Timed t(phases.setUp); return real_.CheckReliefValvePaths(show); }
-    bool CheckUndefinedPressures(bool interactive) override { Timed t(phases.setUp); return real_.CheckUndefinedPressures(interactive); }
-    int16_t InitializeModel(bool show) override { Timed t(phases.solve); return real_.InitializeModel(show); }
-    void SetupLegs() override { Timed t(phases.setUp); real_.SetupLegs(); }
-    void RebuildLegs() override { Timed t(phases.setUp); real_.RebuildLegs(); }
-    void SortObjectIndicesByNumber() override { Timed t(phases.setUp); real_.SortObjectIndicesByNumber(); }
-    void ClearRunData() override { Timed t(phases.setUp); real_.ClearRunData(); }
-    void ResetValveStates(bool clear) override { Timed t(phases.setUp); real_.ResetValveStates(clear); }
-    void ResetRelaxation(bool trial) override { real_.ResetRelaxation(trial); }
-    void ResetChokeStatus() override { real_.ResetChokeStatus(); }
-    void ApplySetPressuresToJcts() override { Timed t(phases.setUp); real_.ApplySetPressuresToJcts(); }
-    int16_t SolveNetwork(int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
+    int16_t SetupModel(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.setUp); return real_.SetupModel(run, show); }
+    bool CheckReliefValvePaths(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.setUp); return real_.CheckReliefValvePaths(run, show); }
+    bool CheckUndefinedPressures(const SOLVMOD::ConnectionRun& run, bool interactive) override { Timed t(phases.setUp); return real_.CheckUndefinedPressures(run, interactive); }
+    int16_t InitializeModel(const SOLVMOD::ConnectionRun& run, bool show) override { Timed t(phases.solve); return real_.InitializeModel(run, show); }
+    void SetupLegs(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.SetupLegs(run); }
+    void RebuildLegs(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.RebuildLegs(run); }
+    void SortObjectIndicesByNumber(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.SortObjectIndicesByNumber(run); }
+    void ClearRunData(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ClearRunData(run); }
+    void ResetValveStates(const SOLVMOD::ConnectionRun& run, bool clear) override { Timed t(phases.setUp); real_.ResetValveStates(run, clear); }
+    void ResetRelaxation(const SOLVMOD::ConnectionRun& run, bool trial) override { real_.ResetRelaxation(run, trial); }
+    void ResetChokeStatus(const SOLVMOD::ConnectionRun& run) override { real_.ResetChokeStatus(run); }
+    void ApplySetPressuresToJcts(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ApplySetPressuresToJcts(run); }
+    int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
         Timed t(phases.solve);
-        return real_.SolveNetwork(mode, quiet, text, step, special);
+        return real_.SolveNetwork(run, mode, quiet, text, step, special);
     }
-    bool HasChokedLeg() override { return real_.HasChokedLeg(); }
-    void ComputePipeEndStateArrays() override { Timed t(phases.solve); real_.ComputePipeEndStateArrays(); }
-    void TransferResultsToInitialGuesses(int16_t flag) override { real_.TransferResultsToInitialGuesses(flag); }
-    void ReapplyJunctionData(int32_t j, bool reset, bool skip) override { real_.ReapplyJunctionData(j, reset, skip); }
-    void SaveAllRecentOutput() override { real_.SaveAllRecentOutput(); }
-    void RestoreAllRecentOutput() override { real_.RestoreAllRecentOutput(); }
-    void AllocateIterationHistory() override { real_.AllocateIterationHistory(); }
-    void EraseIterationHistory() override { real_.EraseIterationHistory(); }
-    void RestoreSolutionMethod() override { real_.RestoreSolutionMethod(); }
+    bool HasChokedLeg(const SOLVMOD::ConnectionRun& run) override { return real_.HasChokedLeg(run); }
+    void ComputePipeEndStateArrays(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.solve); real_.ComputePipeEndStateArrays(run); }
+    void TransferResultsToInitialGuesses(const SOLVMOD::ConnectionRun& run, int16_t flag) override { real_.TransferResultsToInitialGuesses(run, flag); }
+    void ReapplyJunctionData(const SOLVMOD::ConnectionRun& run, int32_t j, bool reset, bool skip) override { real_.ReapplyJunctionData(run, j, reset, skip); }
+    void SaveAllRecentOutput(const SOLVMOD::ConnectionRun& run) override { real_.SaveAllRecentOutput(run); }
+    void RestoreAllRecentOutput(const SOLVMOD::ConnectionRun& run) override { real_.RestoreAllRecentOutput(run); }
+    void AllocateIterationHistory(const SOLVMOD::ConnectionRun& run) override { real_.AllocateIterationHistory(run); }
+    void EraseIterationHistory(const SOLVMOD::ConnectionRun& run) override { real_.EraseIterationHistory(run); }
+    void RestoreSolutionMethod(const SOLVMOD::ConnectionRun& run) override { real_.RestoreSolutionMethod(run); }
     void ExtendedModelCheck() override { Timed t(phases.setUp); real_.ExtendedModelCheck(); }
 
 private:

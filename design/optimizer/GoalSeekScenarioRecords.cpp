@@ -6,6 +6,7 @@
 #include "foundation/NumberText.h"
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunServices.h"
 
 namespace GoalSeek {
@@ -86,7 +87,7 @@ void ModelScenarioGoalSeekResults::UnarchiveVariable(const std::string& entry) {
     jct->TransferYVRAndVQKValuesToSolver(kInputValue, variable->ParameterType, value);
     // The junction's solve data follow the restored input, without refreshing the model status.
     if (SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get())
-        solver->ReapplyJunctionData(variable->ObjectIndex, false, true);
+        solver->ReapplyJunctionData(SOLVMOD::CurrentConnectionRun(), variable->ObjectIndex, false, true);
 }
 
 void ModelScenarioGoalSeekResults::UnarchiveGoal(const std::string& entry) {

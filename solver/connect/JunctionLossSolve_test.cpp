@@ -103,7 +103,7 @@ TEST_F(ComponentLossSolve, StagnationPressureDropAcrossTheComponentIsItsLossFact
         const RunOutcome outcome = RunModel();
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / "
-                                     << ModelNetworkSolver::Instance().SetupState().Message;
+                                     << ConnectionRecord().State.Message;
         EXPECT_NEAR(PipeAt(2).OutputFlowPipe, kFlowLbmPerSec, 1e-3);
         const double drop = PipeAt(1).OutputPressureStag[2] - PipeAt(2).OutputPressureStag[1];
         const double expected = c.K * c.designFactor * q;
@@ -133,7 +133,7 @@ TEST_F(ComponentLossSolve, TheRunMakesThePipeEndLossesAndTheNextRunStartsWithout
     EXPECT_FLOAT_EQ(static_cast<float>(JunctionsState().Junctions[2]->OutputPressureStag),
                     static_cast<float>(Network().Jct(2).OutputPressureStag));
 
-    ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(false), 0);
+    ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(CurrentConnectionRun(), false), 0);
     EXPECT_EQ(PipeInletJctLoss.size(), 1u);
     EXPECT_EQ(PipeOutletJctLoss.size(), 1u);
     EXPECT_EQ(PipeInletJctEnthalpyLoss.size(), 1u);

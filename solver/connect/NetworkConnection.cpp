@@ -265,12 +265,6 @@ CheckValue boundaryTemperature(float value, const std::string& units) {
 
 }  // namespace
 
-ConnectionRun ConnectionRunOf(RunState& run) { return ConnectionRun{run.solveParts(), run.setupParts(), run.connection()}; }
-
-ConnectionRun CurrentConnectionRun() {
-    return ConnectionRun{CurrentNetworkRun(), CurrentRunSetupParts(), ConnectionRecord()};
-}
-
 FluidComponent SolverFluidComponent(const FluidComponentData& data) {
     FluidComponent c;
     c.MW = static_cast<float>(data.MolWeight);
@@ -486,7 +480,7 @@ void ModelNetworkSolver::ResetPipeIDandArea() {
 
 int16_t RunModelConnection::SetupModel(bool showSummary) {
     // Nothing derived from an earlier run's solution may be read as this run's.
-    ClearSolvedResults();
+    ClearSolvedResults(run_);
     // The set-up already works with this run's settings, even when it fails; it may change the record (the
     // concentration balance), so they are copied again once it is done.
     run_.flow.Settings = FlowSettingsFrom(FilesState().SolutionControl, program_);
@@ -890,44 +884,44 @@ void RunModelConnection::RestoreSolutionMethod() {
     }
 }
 
-// The installed link serves whichever run is current: each call hands that run's parts to the connection's work.
-void ModelNetworkSolver::SetGravitationalConstant() { current().SetGravitationalConstant(); }
-void ModelNetworkSolver::SetupInitialSolverData(int16_t kind, bool clearMessages) {
-    current().SetupInitialSolverData(kind, clearMessages);
+// The installed link keeps no run: each call hands the run it is given to the connection's work.
+void ModelNetworkSolver::SetGravitationalConstant(const ConnectionRun& run) { on(run).SetGravitationalConstant(); }
+void ModelNetworkSolver::SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) {
+    on(run).SetupInitialSolverData(kind, clearMessages);
 }
-int16_t ModelNetworkSolver::SetupModel(bool showSummary) { return current().SetupModel(showSummary); }
-bool ModelNetworkSolver::CheckReliefValvePaths(bool) { return current().CheckReliefValvePaths(); }
-bool ModelNetworkSolver::CheckUndefinedPressures(bool interactive) {
-    return current().CheckUndefinedPressures(interactive);
+int16_t ModelNetworkSolver::SetupModel(const ConnectionRun& run, bool showSummary) { return on(run).SetupModel(showSummary); }
+bool ModelNetworkSolver::CheckReliefValvePaths(const ConnectionRun& run, bool) { return on(run).CheckReliefValvePaths(); }
+bool ModelNetworkSolver::CheckUndefinedPressures(const ConnectionRun& run, bool interactive) {
+    return on(run).CheckUndefinedPressures(interactive);
 }
-int16_t ModelNetworkSolver::InitializeModel(bool showMessages) { return current().InitializeModel(showMessages); }
-void ModelNetworkSolver::SetupLegs() { current().SetupLegs(); }
-void ModelNetworkSolver::RebuildLegs() { current().RebuildLegs(); }
-void ModelNetworkSolver::SortObjectIndicesByNumber() { current().SortObjectIndicesByNumber(); }
-void ModelNetworkSolver::ClearRunData() { current().ClearRunData(); }
-void ModelNetworkSolver::ResetValveStates(bool clearClosedBy) { current().ResetValveStates(clearClosedBy); }
-void ModelNetworkSolver::ResetRelaxation(bool) { current().ResetRelaxation(); }
-void ModelNetworkSolver::ResetChokeStatus() { current().ResetChokeStatus(); }
-void ModelNetworkSolver::ApplySetPressuresToJcts() { current().ApplySetPressuresToJcts(); }
-int16_t ModelNetworkSolver::SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+int16_t ModelNetworkSolver::InitializeModel(const ConnectionRun& run, bool showMessages) { return on(run).InitializeModel(showMessages); }
+void ModelNetworkSolver::SetupLegs(const ConnectionRun& run) { on(run).SetupLegs(); }
+void ModelNetworkSolver::RebuildLegs(const ConnectionRun& run) { on(run).RebuildLegs(); }
+void ModelNetworkSolver::SortObjectIndicesByNumber(const ConnectionRun& run) { on(run).SortObjectIndicesByNumber(); }
+void ModelNetworkSolver::ClearRunData(const ConnectionRun& run) { on(run).ClearRunData(); }
+void ModelNetworkSolver::ResetValveStates(const ConnectionRun& run, bool clearClosedBy) { on(run).ResetValveStates(clearClosedBy); }
+void ModelNetworkSolver::ResetRelaxation(const ConnectionRun& run, bool) { on(run).ResetRelaxation(); }
+void ModelNetworkSolver::ResetChokeStatus(const ConnectionRun& run) { on(run).ResetChokeStatus(); }
+void ModelNetworkSolver::ApplySetPressuresToJcts(const ConnectionRun& run) { on(run).ApplySetPressuresToJcts(); }
+int16_t ModelNetworkSolver::SolveNetwork(const ConnectionRun& run, int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
                                          int16_t& specialState) {
-    return current().SolveNetwork(mode, quietFailure, text, timeStep, specialState);
+    return on(run).SolveNetwork(mode, quietFailure, text, timeStep, specialState);
 }
-bool ModelNetworkSolver::HasChokedLeg() { return current().HasChokedLeg(); }
-void ModelNetworkSolver::ComputePipeEndStateArrays() { current().ComputePipeEndStateArrays(); }
-void ModelNetworkSolver::TransferResultsToInitialGuesses(int16_t flag) {
-    current().TransferResultsToInitialGuesses(flag);
+bool ModelNetworkSolver::HasChokedLeg(const ConnectionRun& run) { return on(run).HasChokedLeg(); }
+void ModelNetworkSolver::ComputePipeEndStateArrays(const ConnectionRun& run) { on(run).ComputePipeEndStateArrays(); }
+void ModelNetworkSolver::TransferResultsToInitialGuesses(const ConnectionRun& run, int16_t flag) {
+    on(run).TransferResultsToInitialGuesses(flag);
 }
-void ModelNetworkSolver::ReapplyJunctionData(int32_t junction, bool, bool) { current().ReapplyJunctionData(junction); }
-void ModelNetworkSolver::SaveAllRecentOutput() { current().SaveAllRecentOutput(); }
-void ModelNetworkSolver::RestoreAllRecentOutput() { current().RestoreAllRecentOutput(); }
-void ModelNetworkSolver::SaveTrialStart() { current().SaveTrialStart(); }
-void ModelNetworkSolver::RestoreTrialStart() { current().RestoreTrialStart(); }
-void ModelNetworkSolver::AllocateIterationHistory() { current().AllocateIterationHistory(); }
-void ModelNetworkSolver::EraseIterationHistory() { current().EraseIterationHistory(); }
-void ModelNetworkSolver::RestoreSolutionMethod() { current().RestoreSolutionMethod(); }
-int16_t ModelNetworkSolver::ShowSolutionControlValues() { return current().ShowSolutionControlValues(); }
-int16_t ModelNetworkSolver::SetupTablesForRestoredResults() { return current().SetupTablesForRestoredResults(); }
+void ModelNetworkSolver::ReapplyJunctionData(const ConnectionRun& run, int32_t junction, bool, bool) { on(run).ReapplyJunctionData(junction); }
+void ModelNetworkSolver::SaveAllRecentOutput(const ConnectionRun& run) { on(run).SaveAllRecentOutput(); }
+void ModelNetworkSolver::RestoreAllRecentOutput(const ConnectionRun& run) { on(run).RestoreAllRecentOutput(); }
+void ModelNetworkSolver::SaveTrialStart(const ConnectionRun& run) { on(run).SaveTrialStart(); }
+void ModelNetworkSolver::RestoreTrialStart(const ConnectionRun& run) { on(run).RestoreTrialStart(); }
+void ModelNetworkSolver::AllocateIterationHistory(const ConnectionRun& run) { on(run).AllocateIterationHistory(); }
+void ModelNetworkSolver::EraseIterationHistory(const ConnectionRun& run) { on(run).EraseIterationHistory(); }
+void ModelNetworkSolver::RestoreSolutionMethod(const ConnectionRun& run) { on(run).RestoreSolutionMethod(); }
+int16_t ModelNetworkSolver::ShowSolutionControlValues(const ConnectionRun& run) { return on(run).ShowSolutionControlValues(); }
+int16_t ModelNetworkSolver::SetupTablesForRestoredResults(const ConnectionRun& run) { return on(run).SetupTablesForRestoredResults(); }
 
 void ModelNetworkSolver::ExtendedModelCheck() { UpdateModelStatus(true, false, true); }
 

@@ -15,21 +15,6 @@ struct SolutionControlRecord;
 
 namespace SOLVMOD {
 
-class RunState;
-
-// The parts of one run the model connection works on: the network solve's parts, the set-up's parts and the
-// connection's own record of the run (set-up outcome, tolerances, kept solutions).
-struct ConnectionRun : NetworkRun {
-    RunSetupParts setup;
-    ModelConnectionRecord& record;
-};
-
-// The connection's parts of a run value.
-ConnectionRun ConnectionRunOf(RunState& run);
-// The connection's parts of the run that is current (RunState::Use), for the installed network-solver link,
-// whose calls carry no run: the one place that link asks which run is current.
-ConnectionRun CurrentConnectionRun();
-
 // A fluid of the set-up in the form the flow routines read.
 FluidComponent SolverFluidComponent(const FluidComponentData& data);
 
@@ -94,34 +79,34 @@ public:
 
     RunSettings ReadRunSettings() override;
     RunCheckModel CheckData() override;
-    void SetGravitationalConstant() override;
-    void SetupInitialSolverData(int16_t kind, bool clearMessages) override;
+    void SetGravitationalConstant(const ConnectionRun& run) override;
+    void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) override;
     void ResetPipeIDandArea() override;
-    int16_t SetupModel(bool showSummary) override;
-    bool CheckReliefValvePaths(bool showMessages) override;
-    bool CheckUndefinedPressures(bool interactive) override;
-    int16_t InitializeModel(bool showMessages) override;
-    void SetupLegs() override;
-    void RebuildLegs() override;
-    void SortObjectIndicesByNumber() override;
-    void ClearRunData() override;
-    void ResetValveStates(bool clearClosedBy) override;
-    void ResetRelaxation(bool trial) override;
-    void ResetChokeStatus() override;
-    void ApplySetPressuresToJcts() override;
-    int16_t SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
+    int16_t SetupModel(const ConnectionRun& run, bool showSummary) override;
+    bool CheckReliefValvePaths(const ConnectionRun& run, bool showMessages) override;
+    bool CheckUndefinedPressures(const ConnectionRun& run, bool interactive) override;
+    int16_t InitializeModel(const ConnectionRun& run, bool showMessages) override;
+    void SetupLegs(const ConnectionRun& run) override;
+    void RebuildLegs(const ConnectionRun& run) override;
+    void SortObjectIndicesByNumber(const ConnectionRun& run) override;
+    void ClearRunData(const ConnectionRun& run) override;
+    void ResetValveStates(const ConnectionRun& run, bool clearClosedBy) override;
+    void ResetRelaxation(const ConnectionRun& run, bool trial) override;
+    void ResetChokeStatus(const ConnectionRun& run) override;
+    void ApplySetPressuresToJcts(const ConnectionRun& run) override;
+    int16_t SolveNetwork(const ConnectionRun& run, int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
                          int16_t& specialState) override;
-    bool HasChokedLeg() override;
-    void ComputePipeEndStateArrays() override;
-    void TransferResultsToInitialGuesses(int16_t flag) override;
-    void ReapplyJunctionData(int32_t junction, bool reset, bool skipRefresh) override;
-    void SaveAllRecentOutput() override;
-    void RestoreAllRecentOutput() override;
-    void SaveTrialStart() override;
-    void RestoreTrialStart() override;
-    void AllocateIterationHistory() override;
-    void EraseIterationHistory() override;
-    void RestoreSolutionMethod() override;
+    bool HasChokedLeg(const ConnectionRun& run) override;
+    void ComputePipeEndStateArrays(const ConnectionRun& run) override;
+    void TransferResultsToInitialGuesses(const ConnectionRun& run, int16_t flag) override;
+    void ReapplyJunctionData(const ConnectionRun& run, int32_t junction, bool reset, bool skipRefresh) override;
+    void SaveAllRecentOutput(const ConnectionRun& run) override;
+    void RestoreAllRecentOutput(const ConnectionRun& run) override;
+    void SaveTrialStart(const ConnectionRun& run) override;
+    void RestoreTrialStart(const ConnectionRun& run) override;
+    void AllocateIterationHistory(const ConnectionRun& run) override;
+    void EraseIterationHistory(const ConnectionRun& run) override;
+    void RestoreSolutionMethod(const ConnectionRun& run) override;
     void ExtendedModelCheck() override;
 
     // Solution control settings changed during a paused or failed run reach the solve: the tolerances, section
@@ -129,16 +114,12 @@ public:
     // and the method are rebuilt from `SolutionControl`; the solution in memory, the legs and the model's
     // statuses stay. Settings the solve cannot use (the set-up's status, -57 or -5) leave the solve's own
     // settings as they were and give that status; 0 otherwise.
-    int16_t ShowSolutionControlValues();
+    int16_t ShowSolutionControlValues(const ConnectionRun& run);
 
     // The solver's tables that an output of restored results reads, set up as for a run without solving: the
     // network, the solver pipes, the fluid components, the settings and the junction states. Like a run's
     // set-up it clears the model pipes' results. The set-up's status: 0 when the tables are ready.
-    int16_t SetupTablesForRestoredResults();
-
-    // The set-up's last state (its message when it failed) and the tolerances it worked out.
-    const RunSetupState& SetupState() const { return CurrentConnectionRun().record.State; }
-    const SolverTolerances& Tolerances() const { return CurrentConnectionRun().record.Tolerances; }
+    int16_t SetupTablesForRestoredResults(const ConnectionRun& run);
 
     // The program's own switches of the flow routines, given to every run from now on.
     void SetProgramSettings(const ProgramSolverSettings& settings) { programSettings_ = settings; }
@@ -148,8 +129,8 @@ private:
     // The program's settings outlive every run: they come from the settings file at start-up. What a run sets up
     // and keeps is the run's own (ModelConnectionRecord).
     ProgramSolverSettings programSettings_;
-    // The current run's connection work: the link's calls carry no run.
-    RunModelConnection current() const { return RunModelConnection(CurrentConnectionRun(), programSettings_); }
+    // The connection's work on the run a call hands over.
+    RunModelConnection on(const ConnectionRun& run) const { return RunModelConnection(run, programSettings_); }
 };
 
 }  // namespace SOLVMOD

@@ -635,7 +635,7 @@ TEST_F(RecentOutput, AFailedTrialGetsTheLastGoodSolutionBackWithLegFlowsToMatch)
     const double branchTemperature = sj(b).OutputTemperatureStag;
     ASSERT_GT(flow, 1.0);
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
-    solver.SaveAllRecentOutput();
+    solver.SaveAllRecentOutput(CurrentConnectionRun());
 
     // A failed trial leaves its own numbers behind, a leg flow among them.
     const double pipeDiameter = sp(1).IDFeet;
@@ -650,7 +650,7 @@ TEST_F(RecentOutput, AFailedTrialGetsTheLastGoodSolutionBackWithLegFlowsToMatch)
     const int32_t leg = net().Pipe(1).PipeInWhichLeg;
     net().Leg(leg).FlowLeg = 42.0;
 
-    solver.RestoreAllRecentOutput();
+    solver.RestoreAllRecentOutput(CurrentConnectionRun());
     EXPECT_DOUBLE_EQ(pipeFlow(1), flow);
     EXPECT_DOUBLE_EQ(sp(1).OutputFlowPipe, flow);
     EXPECT_DOUBLE_EQ(sp(2).OutputPressureStag[2], outletPressure);
@@ -679,7 +679,7 @@ TEST_F(RecentOutput, RebuildingTheLegsMarchesEveryPipeAtItsFlow) {
         net().Leg(net().Pipe(p).PipeInWhichLeg).FlowLeg = 42.0;
     }
 
-    ModelNetworkSolver::Instance().RebuildLegs();
+    ModelNetworkSolver::Instance().RebuildLegs(CurrentConnectionRun());
     EXPECT_NEAR(sp(1).OutputPressureStag[2], outlet1, 1e-3 * outlet1);
     EXPECT_NEAR(sp(2).OutputPressureStag[2], outlet2, 1e-3 * outlet2);
     for (int16_t p : {int16_t{1}, int16_t{2}}) {

@@ -251,7 +251,7 @@ TEST_F(RunSettingsFromControl, EveryFieldOfTheControlReachesTheRunWhateverRanBef
         COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
         c.change(FilesState().SolutionControl);
         leaveAnEarlierRunBehind();
-        ASSERT_EQ(solver.SetupModel(false), 0) << solver.SetupState().Message;
+        ASSERT_EQ(solver.SetupModel(CurrentConnectionRun(), false), 0) << ConnectionRecord().State.Message;
         c.check(Flow().Settings, NetSolve().Settings);
         // The program's own switches are the program's, not what the earlier run left.
         EXPECT_EQ(Flow().Settings.UseImprovedStagStaticMethod, solver.ProgramSettings().UseImprovedStagStaticMethod);
@@ -265,7 +265,7 @@ TEST_F(RunSettingsFromControl, TheDefaultsOfANewModelReachTheRun) {
     COMPDATA::SetSolutionControlDefaults(FilesState().SolutionControl);
     leaveAnEarlierRunBehind();
     ModelNetworkSolver& solver = ModelNetworkSolver::Instance();
-    ASSERT_EQ(solver.SetupModel(false), 0) << solver.SetupState().Message;
+    ASSERT_EQ(solver.SetupModel(CurrentConnectionRun(), false), 0) << ConnectionRecord().State.Message;
     const FlowRunSettings& f = Flow().Settings;
     const NetworkSolveSettings& n = NetSolve().Settings;
     EXPECT_EQ(f.Method, FilesState().SolutionControl.Method);
@@ -302,7 +302,7 @@ TEST_F(RunSettingsFromControl, TheProgramSwitchesReachEveryRun) {
     changed.ResistanceTol = 0.02;
     solver.SetProgramSettings(changed);
     Flow().Settings = FlowRunSettings{};
-    ASSERT_EQ(solver.SetupModel(false), 0) << solver.SetupState().Message;
+    ASSERT_EQ(solver.SetupModel(CurrentConnectionRun(), false), 0) << ConnectionRecord().State.Message;
     const FlowRunSettings& f = Flow().Settings;
     EXPECT_TRUE(f.UseImprovedStagStaticMethod);
     EXPECT_TRUE(f.UseFilmReynolds);
@@ -313,7 +313,7 @@ TEST_F(RunSettingsFromControl, TheProgramSwitchesReachEveryRun) {
     EXPECT_EQ(NetSolve().ResistanceTol, 0.02);
 
     solver.SetProgramSettings(kept);
-    ASSERT_EQ(solver.SetupModel(false), 0) << solver.SetupState().Message;
+    ASSERT_EQ(solver.SetupModel(CurrentConnectionRun(), false), 0) << ConnectionRecord().State.Message;
     EXPECT_FALSE(NetSolve().CheckRelaxResistance);
     EXPECT_EQ(NetSolve().ResistanceTol, 0.001);
     EXPECT_FALSE(Flow().Settings.UseFilmReynolds);

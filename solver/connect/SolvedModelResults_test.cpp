@@ -97,8 +97,8 @@ TEST_F(SolvedModelResults, ANewRunStartsWithoutThePipeResultsOfTheLastRun) {
         const RunOutcome again = RunModel();
         ASSERT_EQ(again.Status, 0);
         ASSERT_NE(PipeListState().Pipes[1].OutputFlowPipe, 0.0);
-        if (step == 0) ModelNetworkSolver::Instance().SetupInitialSolverData(1, true);
-        else ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(false), 0);
+        if (step == 0) ModelNetworkSolver::Instance().SetupInitialSolverData(CurrentConnectionRun(), 1, true);
+        else ASSERT_EQ(ModelNetworkSolver::Instance().SetupModel(CurrentConnectionRun(), false), 0);
         EXPECT_EQ(PipeListState().Pipes[1].OutputFlowPipe, 0.0) << step;
         for (int16_t end : {int16_t{1}, int16_t{2}}) {
             EXPECT_EQ(PipeListState().Pipes[1].OutputPressureStag(end), 0.0) << step;

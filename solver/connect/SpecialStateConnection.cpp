@@ -212,7 +212,7 @@ void NetworkStateSolution::SetJctSolutionStatus() {
 
 int16_t NetworkSpecialStates::CheckControlAndReliefValves(SetupNetwork& net, int32_t mode, int32_t index) {
     const NetworkRun current = CurrentNetworkRun();
-    const NetworkRun run{{net, current.flow, current.losses}, current.solve, current.tables, current.display};
+    const NetworkRun run{{net, current.flow, current.losses}, current.solve, current.tables, current.display, current.ends};
     return SOLVMOD::CheckControlAndReliefValves(run, StepJunctionsOfRun(), mode, index);
 }
 

@@ -104,7 +104,7 @@ protected:
     void run() {
         const RunOutcome outcome = RunModel();
         ASSERT_TRUE(outcome.Ran);
-        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << ModelNetworkSolver::Instance().SetupState().Message;
+        ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText() << " / " << ConnectionRecord().State.Message;
         // After a change of state the line goes on to point at the valve statuses.
         const auto& messages = RunReport::RecordedMessages();
         ASSERT_TRUE(std::any_of(messages.begin(), messages.end(),

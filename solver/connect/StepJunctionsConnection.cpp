@@ -289,10 +289,6 @@ private:
 
 }  // namespace
 
-StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions()}; }
-
-StepJunctionsRun CurrentStepJunctionsRun() { return StepJunctionsRun{CurrentNetworkRun(), StepJunctionsOfRun()}; }
-
 std::pair<double, double> FiniteTankState(const FiniteTank& tank, double mass) {
     if (!(tank.Mass > 0.0) || !(tank.Pressure > 0.0)) return {tank.Pressure, tank.Temperature};
     // A tank cannot give more than it holds: what is left is a trace of the gas.

@@ -51,19 +51,6 @@ private:
     SetupNetwork& net_;
 };
 
-class RunState;
-
-// The parts of one run the extended-time junction updates work on: the network solve's parts and the run's
-// record of its extended-time junctions.
-struct StepJunctionsRun : NetworkRun {
-    StepJunctionsRecord& steps;
-};
-
-// The updates' parts of a run value.
-StepJunctionsRun StepJunctionsRunOf(RunState& run);
-// The updates' parts of the run that is current (RunState::Use), for the installed link, whose calls carry no run.
-StepJunctionsRun CurrentStepJunctionsRun();
-
 // The junction updates of one run: handed the run's parts, they reach the run through them alone.
 class RunStepJunctions {
 public:
@@ -90,25 +77,22 @@ private:
     StepJunctionsRun run_;
 };
 
-// The installed link: each call hands the current run's parts to the updates.
+// The installed link: each call hands the run it is given to the updates.
 class NetworkStepJunctions final : public StepJunctions {
 public:
-    int16_t ReviewControlValveConditions(float time) override {
-        return current().ReviewControlValveConditions(time);
+    int16_t ReviewControlValveConditions(const StepJunctionsRun& run, float time) override {
+        return RunStepJunctions(run).ReviewControlValveConditions(time);
     }
-    void SetupJunctionTransientData() override { current().SetupJunctionTransientData(); }
-    bool HasVariableTanks() override { return current().HasVariableTanks(); }
-    void ClampTankPressures(int32_t junction) override { current().ClampTankPressures(junction); }
-    bool CheckTankConvergence() override { return current().CheckTankConvergence(); }
-    void AccumulateTimeIntegrals() override { current().AccumulateTimeIntegrals(); }
-    bool EventTestsNeeded() override { return current().EventTestsNeeded(); }
-    void CheckTransientEvents(float time) override { current().CheckTransientEvents(time); }
-    int16_t UpdateSpecialJunctionStates(float time, int32_t step) override {
-        return current().UpdateSpecialJunctionStates(time, step);
+    void SetupJunctionTransientData(const StepJunctionsRun& run) override { RunStepJunctions(run).SetupJunctionTransientData(); }
+    bool HasVariableTanks(const StepJunctionsRun& run) override { return RunStepJunctions(run).HasVariableTanks(); }
+    void ClampTankPressures(const StepJunctionsRun& run, int32_t junction) override { RunStepJunctions(run).ClampTankPressures(junction); }
+    bool CheckTankConvergence(const StepJunctionsRun& run) override { return RunStepJunctions(run).CheckTankConvergence(); }
+    void AccumulateTimeIntegrals(const StepJunctionsRun& run) override { RunStepJunctions(run).AccumulateTimeIntegrals(); }
+    bool EventTestsNeeded(const StepJunctionsRun& run) override { return RunStepJunctions(run).EventTestsNeeded(); }
+    void CheckTransientEvents(const StepJunctionsRun& run, float time) override { RunStepJunctions(run).CheckTransientEvents(time); }
+    int16_t UpdateSpecialJunctionStates(const StepJunctionsRun& run, float time, int32_t step) override {
+        return RunStepJunctions(run).UpdateSpecialJunctionStates(time, step);
     }
-
-private:
-    static RunStepJunctions current() { return RunStepJunctions(CurrentStepJunctionsRun()); }
 };
 
 }  // namespace SOLVMOD

@@ -1036,7 +1036,7 @@ TEST_P(ControlValveReview, RecordsAFailureOnceAtTheTimeOfReview) {
     Network() = load();
     Network().Jct(2).State = c.state;
     Network().Jct(2).ModelStatus = c.modelStatus;
-    EXPECT_EQ(testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(12.0f), 0);
+    EXPECT_EQ(testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(CurrentStepJunctionsRun(), 12.0f), 0);
     EXPECT_EQ(valve.ValveFailed, c.failed);
     EXPECT_EQ(valve.ValveAddedPressure, c.added);
     if (c.failed || c.added) {
@@ -1044,7 +1044,7 @@ TEST_P(ControlValveReview, RecordsAFailureOnceAtTheTimeOfReview) {
     }
     // Once recorded, a later review changes nothing; before, a later failure is recorded at its own time.
     Network().Jct(2).State = 1;
-    testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(20.0f);
+    testsupport::Own<NetworkStepJunctions>().ReviewControlValveConditions(CurrentStepJunctionsRun(), 20.0f);
     EXPECT_TRUE(valve.ValveFailed || valve.ValveAddedPressure);
     EXPECT_FLOAT_EQ(valve.ValveFailureTime, c.failed || c.added ? 12.0f : 20.0f);
 }

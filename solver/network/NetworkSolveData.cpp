@@ -11,7 +11,8 @@ NetworkRun CurrentNetworkRun() {
     return {CurrentFlowRun(),
             NetSolve(),
             RunPart<JunctionSolverTables>::current(),
-            RunPart<IterationDisplayState>::current()};
+            RunPart<IterationDisplayState>::current(),
+            RunPart<PipeEndLossValues>::current()};
 }
 
 void ResetNetworkSolveData(const NetworkRun& run) {

@@ -169,15 +169,17 @@ static_assert(TrialSplit<NetworkSolveData, NetworkSolveCarried, NetworkSolveFres
 inline NetworkSolveData& NetSolve() { return RunPart<NetworkSolveData>::current(); }
 
 struct JunctionSolverTables;
+struct PipeEndLossValues;
 
 // The parts of one run the network solve works on: its network view, its pipe-flow data and junction loss tables
-// (a FlowRun, handed on to the flow routines), its solve data, the junctions' boundary tables and what its
-// progress display showed last. The solve is handed them (the run driver from its run, a test from the parts it
+// (a FlowRun, handed on to the flow routines), its solve data, the junctions' boundary tables, what its
+// progress display showed last and the pipe-end losses the results derive from its solution. The solve is handed them (the run driver from its run, a test from the parts it
 // set up) and reaches the run through them alone, so two runs can be set up and solved side by side.
 struct NetworkRun : FlowRun {
     NetworkSolveData& solve;
     JunctionSolverTables& tables;
     IterationDisplayState& display;
+    PipeEndLossValues& ends;
 };
 
 // The parts of the run that is current (RunState::Use), for the windows and tools outside the solver that show

@@ -75,7 +75,7 @@ protected:
     SOLVMOD::NetworkRun run() {
         return handed_ ? *handed_
                        : SOLVMOD::NetworkRun{{network_.get(), flow_.get(), losses_.get()}, solve_.get(),
-                                             tables_.get(), display_.get()};
+                                             tables_.get(), display_.get(), ends_.get()};
     }
     std::optional<SOLVMOD::NetworkRun> handRun(const std::optional<SOLVMOD::NetworkRun>& other) {
         std::optional<SOLVMOD::NetworkRun> previous = handed_;
@@ -213,6 +213,7 @@ protected:
     SOLVMOD::RunPart<SOLVMOD::JunctionLossData>::Fresh losses_;
     SOLVMOD::RunPart<SOLVMOD::JunctionSolverTables>::Fresh tables_;
     SOLVMOD::RunPart<SOLVMOD::IterationDisplayState>::Fresh display_;
+    SOLVMOD::RunPart<SOLVMOD::PipeEndLossValues>::Fresh ends_;
     std::optional<SOLVMOD::NetworkRun> handed_;
     std::shared_ptr<platform::ScriptedAnswerer> answers_ = std::make_shared<platform::ScriptedAnswerer>();
     platform::ScopedAnswerer scopedAnswers_{answers_};

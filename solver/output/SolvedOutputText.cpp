@@ -698,7 +698,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
             lossColumns.KHeader = param->HeaderText();
         }
     }
-    if (lossColumns.ShowLoss || lossColumns.ShowK) ShowJunctionLoss(SolvedJunctionLossEntries(), lossColumns);
+    if (lossColumns.ShowLoss || lossColumns.ShowK) ShowJunctionLoss(SolvedJunctionLossEntries(run_), lossColumns);
 }
 
 void SolvedOutputTextBuild::FinishWarnings() {

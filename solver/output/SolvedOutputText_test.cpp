@@ -101,9 +101,10 @@ TEST(SolvedOutputText, CostReportSummaryLinesReachTheGeneralList) {
     JunctionLossData losses;
     JunctionSolverTables tables;
     IterationDisplayState display;
+    PipeEndLossValues ends;
     SolverHandOverState handOver;
     RunDriverRecord driver;
-    const SolvedRun run{{{net, flow, losses}, solve, tables, display}, handOver, driver};
+    const SolvedRun run{{{net, flow, losses}, solve, tables, display, ends}, handOver, driver};
     for (const Case& c : cases) {
         SolvedOutputText text(format, "");
         CostReportBuild build(run, &text, SolvedOutputSettings{}, nullptr, -1);

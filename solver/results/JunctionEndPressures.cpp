@@ -36,7 +36,8 @@ double pipeEndP0AtJunction(const NetworkRun& run, int32_t pipe, int32_t jct) {
 }
 
 // Inside a choked leg the node pressure is not the pressure beside the junction: the choke's loss is taken off.
-double chokeRule(const SetupNetwork& net, int32_t jct) {
+double chokeRule(const NetworkRun& run, int32_t jct) {
+    const SetupNetwork& net = run.net;
     const SetupJct& j = net.Jct(jct);
     const int32_t legIndex = j.JctInWhichLeg;
     if (legIndex == 0 || legIndex < 1 || legIndex > net.NumLegs()) return j.OutputPressureStag;
@@ -45,8 +46,8 @@ double chokeRule(const SetupNetwork& net, int32_t jct) {
     const int32_t position = leg.FlowLeg >= 0 ? j.LegPositionIndex : j.LegPositionIndex + 1;
     const int32_t pipe = position <= leg.NumPipes() ? std::abs(leg.PipeIndex(position)) : 0;
     if (pipe < 1 || pipe > net.NumPipes() || net.Pipe(pipe).ChokeStatus == 0) return j.OutputPressureStag;
-    if (net.Pipe(pipe).DownstreamJctIndex == jct) return j.OutputPressureStag - lossOf(PipeOutletJctLoss, pipe);
-    if (net.Pipe(pipe).UpstreamJctIndex == jct) return j.OutputPressureStag - lossOf(PipeInletJctLoss, pipe);
+    if (net.Pipe(pipe).DownstreamJctIndex == jct) return j.OutputPressureStag - lossOf(run.ends.Outlet, pipe);
+    if (net.Pipe(pipe).UpstreamJctIndex == jct) return j.OutputPressureStag - lossOf(run.ends.Inlet, pipe);
     return 0;
 }
 
@@ -72,7 +73,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
                 s.in = pipeEndP0AtJunction(run, pipe1EndsHere ? pipe1 : pipe2, jct);
                 s.out = pipeEndP0AtJunction(run, pipe1EndsHere ? pipe2 : pipe1, jct);
             } else {
-                both(chokeRule(net, jct));
+                both(chokeRule(run, jct));
             }
             break;
         case SetupJctType::Tank:
@@ -96,11 +97,11 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
             s.out = pipe1Leaves ? pipeEndP0AtJunction(run, pipe1, jct) : jp0;
             break;
         case SetupJctType::TeeWye:
-        case SetupJctType::ThreeWayValve: both(j.NumOpenLegsAtJct() <= 2 ? chokeRule(net, jct) : jp0); break;
+        case SetupJctType::ThreeWayValve: both(j.NumOpenLegsAtJct() <= 2 ? chokeRule(run, jct) : jp0); break;
         case SetupJctType::Valve:
         case SetupJctType::Orifice:
             if (j.ExitType) {
-                s.in = jp0 + lossOf(PipeOutletJctLoss, pipe1);
+                s.in = jp0 + lossOf(run.ends.Outlet, pipe1);
                 s.out = jp0;
                 s.subtractOut = false;
             } else {
@@ -143,7 +144,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
         case SetupJctType::CompressorFan:
             s.in = jp0;
             if (IsFlowSetCompressor(net, jct) || j.SpecialConditionSolver != 0) {
-                s.out = jp0 - lossOf(PipeInletJctLoss, pipe2);
+                s.out = jp0 - lossOf(run.ends.Inlet, pipe2);
             } else {
                 const ComponentResultData* data = Link<ComponentResultData>::get();
                 const double flow = pipe1 >= 1 && pipe1 < static_cast<int32_t>(run.flow.Pipes.size())

@@ -86,8 +86,7 @@ JunctionLossText BuildJunctionLossText(const std::vector<JunctionLossEntry>& jun
     return table;
 }
 
-std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
-    const NetworkRun run = CurrentNetworkRun();
+std::vector<JunctionLossEntry> SolvedJunctionLossEntries(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
     JunctionLossValues* losses = Link<JunctionLossValues>::get();
     std::vector<int32_t> order(static_cast<size_t>(std::max(net.NumJcts(), 0)));
@@ -113,7 +112,7 @@ std::vector<JunctionLossEntry> SolvedJunctionLossEntries() {
             JunctionLossPipe pipe;
             pipe.SignedPipe = signedPipe;
             pipe.PipeNumber = net.Pipe(p).Number;
-            const std::vector<float>& endLosses = signedPipe > 0 ? PipeOutletJctLoss : PipeInletJctLoss;
+            const std::vector<float>& endLosses = signedPipe > 0 ? run.ends.Outlet : run.ends.Inlet;
             pipe.EndLoss = static_cast<size_t>(p) < endLosses.size() ? endLosses[static_cast<size_t>(p)] : 0.0f;
             double unscaled = 0.0;
             pipe.LossFactor = losses ? losses->ComputeJunctionLoss(j, p, net.Pipe(p).OutputFlowPipe, unscaled) : 0.0;

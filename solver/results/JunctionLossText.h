@@ -11,6 +11,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 struct JunctionLossPipe {
     int32_t SignedPipe = 0;  // > 0 the pipe enters the junction, < 0 it leaves
     int16_t PipeNumber = 0;
@@ -54,6 +56,6 @@ JunctionLossText BuildJunctionLossText(const std::vector<JunctionLossEntry>& jun
 
 // Every junction of the solved network in ascending number with the stagnation pressure loss and loss factor
 // between it and each connected pipe end, from the pipe-end losses the run computed.
-std::vector<JunctionLossEntry> SolvedJunctionLossEntries();
+std::vector<JunctionLossEntry> SolvedJunctionLossEntries(const NetworkRun& run);
 
 }  // namespace SOLVMOD

@@ -43,10 +43,10 @@ int32_t signedAt(const SetupJct& j, size_t place) { return place >= 1 && place <
 int32_t pipeCount(const SetupJct& j) { return static_cast<int32_t>(j.Pipes.size()); }
 
 // The loss of a pipe at this junction: the outlet loss of an inflowing pipe, the inlet loss of an outflowing one.
-double pipeLossAtJunction(int32_t signedIndex) {
+double pipeLossAtJunction(const PipeEndLossValues& ends, int32_t signedIndex) {
     const size_t p = static_cast<size_t>(std::abs(signedIndex));
-    if (signedIndex > 0) return p < PipeOutletJctLoss.size() ? PipeOutletJctLoss[p] : 0.0;
-    if (signedIndex < 0) return p < PipeInletJctLoss.size() ? PipeInletJctLoss[p] : 0.0;
+    if (signedIndex > 0) return p < ends.Outlet.size() ? ends.Outlet[p] : 0.0;
+    if (signedIndex < 0) return p < ends.Inlet.size() ? ends.Inlet[p] : 0.0;
     return 0.0;
 }
 
@@ -90,7 +90,7 @@ bool AreJunctionPipeLossesZero(const NetworkRun& run, int32_t jct) {
     const SetupJct* j = junctionAt(run, jct);
     if (!j) return true;
     for (int16_t signedIndex : j->Pipes)
-        if (pipeLossAtJunction(signedIndex) != 0) return false;
+        if (pipeLossAtJunction(run.ends, signedIndex) != 0) return false;
     return true;
 }
 
@@ -200,7 +200,7 @@ double GetJunctionStagnationPressureLoss(int32_t jct) {
     if (boundaryLike) {
         const double exitPressure = losses ? losses->JctExitPressure(jct) : 0.0;
         const bool lossless = AreJunctionPipeLossesZero(run, jct);
-        if (j->Is(SetupJctType::Branch) && n == 2) return pipeLossAtJunction(signedAt(*j, 1)) + pipeLossAtJunction(signedAt(*j, 2));
+        if (j->Is(SetupJctType::Branch) && n == 2) return pipeLossAtJunction(run.ends, signedAt(*j, 1)) + pipeLossAtJunction(run.ends, signedAt(*j, 2));
         if (j->Is(SetupJctType::SprayDischarge) && n == 1) {
             const int32_t pipe = std::abs(signedAt(*j, 1));
             if (data && data->SprayIsChoked(jct)) return endP0(run, pipe, GetPipeEndAtJunction(run, pipe, jct)) - exitPressure;
@@ -212,7 +212,7 @@ double GetJunctionStagnationPressureLoss(int32_t jct) {
         const bool singlePipeLossType = j->Is(SetupJctType::Tank) || j->Is(SetupJctType::AssignedPressure) ||
                                         j->Is(SetupJctType::AssignedFlow) || j->Is(SetupJctType::Valve) ||
                                         j->Is(SetupJctType::ReliefValve) || j->Is(SetupJctType::Orifice);
-        if (singlePipeLossType && n == 1) return pipeLossAtJunction(signedAt(*j, 1));
+        if (singlePipeLossType && n == 1) return pipeLossAtJunction(run.ends, signedAt(*j, 1));
         const bool severalPipes = (j->Is(SetupJctType::Branch) && n > 2) || (j->Is(SetupJctType::SprayDischarge) && n > 1) ||
                                   ((j->Is(SetupJctType::Tank) || j->Is(SetupJctType::AssignedPressure) ||
                                     j->Is(SetupJctType::AssignedFlow)) && n > 1);

@@ -271,10 +271,10 @@ double GetJunctionRestrictionMach(const NetworkRun& run, int32_t jct, double& Z)
 namespace {
 
 // An inflowing pipe (positive signed index) meets the junction with its outlet, an outflowing one with its inlet.
-double enthalpyLossAtJunction(int32_t signedIndex) {
+double enthalpyLossAtJunction(const PipeEndLossValues& ends, int32_t signedIndex) {
     const size_t p = static_cast<size_t>(std::abs(signedIndex));
-    if (signedIndex > 0) return p < PipeOutletJctEnthalpyLoss.size() ? PipeOutletJctEnthalpyLoss[p] : 0.0;
-    if (signedIndex < 0) return p < PipeInletJctEnthalpyLoss.size() ? PipeInletJctEnthalpyLoss[p] : 0.0;
+    if (signedIndex > 0) return p < ends.OutletEnthalpy.size() ? ends.OutletEnthalpy[p] : 0.0;
+    if (signedIndex < 0) return p < ends.InletEnthalpy.size() ? ends.InletEnthalpy[p] : 0.0;
     return 0.0;
 }
 
@@ -284,8 +284,8 @@ void ComputePipeEndEnthalpyLosses(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
     const size_t size = static_cast<size_t>(net.NumPipes()) + 1;
     // A pipe whose flow has stopped keeps no loss from an earlier solution.
-    PipeInletJctEnthalpyLoss.assign(size, 0.0);
-    PipeOutletJctEnthalpyLoss.assign(size, 0.0);
+    run.ends.InletEnthalpy.assign(size, 0.0);
+    run.ends.OutletEnthalpy.assign(size, 0.0);
     for (int32_t i = 1; i <= net.NumPipes(); ++i) {
         if (static_cast<size_t>(i) >= run.flow.Pipes.size() || run.flow.pipe(i).OutputFlowPipe == 0) continue;
         int16_t first = 0, second = 0;
@@ -296,7 +296,7 @@ void ComputePipeEndEnthalpyLosses(const NetworkRun& run) {
                                        IsControllingPRV(net, first) || IsControllingFCV(net, first);
         const CJctCommon* model = modelJunction(first);
         if (!addsOrTakesEnergy || !model) continue;
-        PipeInletJctEnthalpyLoss[static_cast<size_t>(i)] = model->OutputEnthalpyStag - run.flow.pipe(i).OutputEnthalpyStag[1];
+        run.ends.InletEnthalpy[static_cast<size_t>(i)] = model->OutputEnthalpyStag - run.flow.pipe(i).OutputEnthalpyStag[1];
     }
 }
 
@@ -304,8 +304,8 @@ double GetJunctionEnthalpyLoss(const NetworkRun& run, int32_t jct) {
     const SetupJct* j = setupJunction(run, jct);
     if (!j) return COMMON::GetSentinelValue(3, false);
     const size_t n = j->Pipes.size();
-    if (j->Is(SetupJctType::Branch) && n == 2) return enthalpyLossAtJunction(j->Pipes[0]) + enthalpyLossAtJunction(j->Pipes[1]);
-    if (j->Is(SetupJctType::Tank) && n == 1) return enthalpyLossAtJunction(j->Pipes[0]);
+    if (j->Is(SetupJctType::Branch) && n == 2) return enthalpyLossAtJunction(run.ends, j->Pipes[0]) + enthalpyLossAtJunction(run.ends, j->Pipes[1]);
+    if (j->Is(SetupJctType::Tank) && n == 1) return enthalpyLossAtJunction(run.ends, j->Pipes[0]);
     if (j->Is(SetupJctType::Tank) || j->Is(SetupJctType::Branch) || j->Is(SetupJctType::TeeWye) ||
         j->Is(SetupJctType::SprayDischarge))
         return COMMON::GetSentinelValue(3, false);
@@ -313,12 +313,12 @@ double GetJunctionEnthalpyLoss(const NetworkRun& run, int32_t jct) {
     const size_t places = n < 2 ? n : 2;
     for (size_t k = 0; k < places; ++k)
         if (j->Pipes[k] > 0) {
-            loss += enthalpyLossAtJunction(j->Pipes[k]);
+            loss += enthalpyLossAtJunction(run.ends, j->Pipes[k]);
             break;
         }
     for (size_t k = 0; k < places; ++k)
         if (j->Pipes[k] < 0) {
-            loss += enthalpyLossAtJunction(j->Pipes[k]);
+            loss += enthalpyLossAtJunction(run.ends, j->Pipes[k]);
             break;
         }
     return loss;

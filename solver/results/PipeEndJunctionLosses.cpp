@@ -112,11 +112,13 @@ double GetChokedPipeExitLoss(const NetworkRun& run, int32_t pipe) {
 void ComputePipeEndJunctionLosses(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
     const size_t size = static_cast<size_t>(net.NumPipes()) + 1;
-    if (PipeInletJctLoss.size() < size) PipeInletJctLoss.resize(size, 0.0f);
-    if (PipeOutletJctLoss.size() < size) PipeOutletJctLoss.resize(size, 0.0f);
+    std::vector<float>& inlets = run.ends.Inlet;
+    std::vector<float>& outlets = run.ends.Outlet;
+    if (inlets.size() < size) inlets.resize(size, 0.0f);
+    if (outlets.size() < size) outlets.resize(size, 0.0f);
     for (int32_t i = 1; i <= net.NumPipes(); ++i) {
-        float& inlet = PipeInletJctLoss[static_cast<size_t>(i)];
-        float& outlet = PipeOutletJctLoss[static_cast<size_t>(i)];
+        float& inlet = inlets[static_cast<size_t>(i)];
+        float& outlet = outlets[static_cast<size_t>(i)];
         const SetupPipe& pipe = net.Pipe(i);
         const double w = run.flow.pipe(i).OutputFlowPipe;
         int16_t j1 = 0, j2 = 0;

@@ -38,7 +38,8 @@ protected:
     SOLVMOD::JunctionLossData losses_;
     SOLVMOD::JunctionSolverTables tables_;
     SOLVMOD::IterationDisplayState display_;
-    const SOLVMOD::NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_};
+    SOLVMOD::RunPart<SOLVMOD::PipeEndLossValues>::Fresh ends_;
+    const SOLVMOD::NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_, ends_.get()};
 
     void SetUp() override {
         PipeInletJctLoss.assign(1, 0.0f);

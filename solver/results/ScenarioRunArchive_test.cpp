@@ -20,7 +20,8 @@ protected:
     JunctionLossData losses_;
     JunctionSolverTables tables_;
     IterationDisplayState display_;
-    const NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_};
+    PipeEndLossValues ends_;
+    const NetworkRun run{{net_, flow_, losses_}, solve_, tables_, display_, ends_};
 
     ScenarioRunArchive() {
         LastRunSummary() = RunSummaryRecord{};

@@ -16,12 +16,9 @@ void ComputeSolvedResults(const NetworkRun& run) {
     ComputePipeEndJunctionLosses(run);
 }
 
-void ClearSolvedResults() {
+void ClearSolvedResults(const NetworkRun& run) {
     ClearModelPipeResults();
-    PipeInletJctLoss.assign(1, 0.0f);
-    PipeOutletJctLoss.assign(1, 0.0f);
-    PipeInletJctEnthalpyLoss.assign(1, 0.0);
-    PipeOutletJctEnthalpyLoss.assign(1, 0.0);
+    run.ends = PipeEndLossValues{};
 }
 
 }  // namespace SOLVMOD

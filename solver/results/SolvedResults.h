@@ -13,6 +13,6 @@ void ComputeSolvedResults(const NetworkRun& run);
 
 // A new run starts with no derived values: until its solve ends every pipe-end loss and every model pipe's
 // flow and end values read 0.
-void ClearSolvedResults();
+void ClearSolvedResults(const NetworkRun& run);
 
 }  // namespace SOLVMOD

@@ -7,6 +7,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/run/StateUpdates.h"
+#include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/ModelSetup.h"
 #include "solver/setup/RunPart.h"
 #include "solver/setup/SolverTolerances.h"
@@ -64,5 +65,30 @@ struct StepJunctionsRecord {
 };
 
 inline StepJunctionsRecord& StepJunctionsOfRun() { return RunPart<StepJunctionsRecord>::current(); }
+
+class RunState;
+
+// The parts of one run the model connection works on: the network solve's parts, the set-up's parts and the
+// connection's own record of the run (set-up outcome, tolerances, kept solutions). The run driver hands them to
+// the network-solver service with every call.
+struct ConnectionRun : NetworkRun {
+    RunSetupParts setup;
+    ModelConnectionRecord& record;
+};
+
+// The parts of one run the extended-time junction updates work on: the network solve's parts and the run's
+// record of its extended-time junctions.
+struct StepJunctionsRun : NetworkRun {
+    StepJunctionsRecord& steps;
+};
+
+// The connection's and the updates' parts of a run value.
+ConnectionRun ConnectionRunOf(RunState& run);
+StepJunctionsRun StepJunctionsRunOf(RunState& run);
+// The same of the run that is current (RunState::Use), for a caller that was handed no run: the run driver
+// started without one, and the commands outside a run (Transfer Results, a system curve's solve) that work on
+// the run the last Run command left.
+ConnectionRun CurrentConnectionRun();
+StepJunctionsRun CurrentStepJunctionsRun();
 
 }  // namespace SOLVMOD

@@ -13,6 +13,7 @@
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/InfoWindow.h"
 #include "solver/run/IterationWindow.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
@@ -93,17 +94,20 @@ private:
 enum class AttemptEnd { EndOfRun, ErrorPath, QuietEnd, Returned };
 
 // The parts of the run the driver itself reads and writes: the solve's status, the driver's record and what each
-// trial starts fresh.
+// trial starts fresh; and the parts it hands to the network solve and the junction updates with every call.
 struct DriverParts {
     FlowSolverData& flow;
     RunDriverRecord& record;
     TrialParts trial;
+    ConnectionRun connection;
+    StepJunctionsRun steps;
 };
 
 class Driver {
 public:
     Driver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string& text, NetworkSolver& net)
-        : status_(parts.flow.SolverStatus), record_(parts.record), trial_(parts.trial), mode_(mode), errorFlag_(errorFlag), text_(text),
+        : status_(parts.flow.SolverStatus), record_(parts.record), trial_(parts.trial), connection_(parts.connection),
+          stepRun_(parts.steps), mode_(mode), errorFlag_(errorFlag), text_(text),
           net_(net), window_(iterationWindow()),
           // A silent solve (a system curve's) is nobody's batch item, whatever run it finds current.
           batch_(mode != static_cast<int32_t>(RunMode::Silent) && parts.record.Batch) {
@@ -138,6 +142,8 @@ private:
     int32_t& status_;
     RunDriverRecord& record_;
     TrialParts trial_;
+    ConnectionRun connection_;
+    StepJunctionsRun stepRun_;
     int32_t mode_;
     int16_t& errorFlag_;
     std::string& text_;
@@ -186,10 +192,10 @@ void Driver::run() {
     status_ = 0;
     settings_ = net_.ReadRunSettings();
     record_.KeepIterationHistory = settings_.KeepIterationHistory;
-    net_.SetGravitationalConstant();
+    net_.SetGravitationalConstant(connection_);
     transient_ = FoundationState().AnalysisType == 0;
     stepLimit_ = transient_ ? std::max<int32_t>(settings_.NumberOfTimeSteps, 0) : 0;
-    net_.SetupInitialSolverData(transient_ ? 0 : 1, true);
+    net_.SetupInitialSolverData(connection_, transient_ ? 0 : 1, true);
     checkData_ = net_.CheckData();
     // Input the dialogs would have refused (a file edited by hand, a damaged file) must not be solved.
     if (!CheckInputValues(checkData_)) {
@@ -317,7 +323,7 @@ AttemptEnd Driver::prepareAndSolve(bool resume) {
     }
     if (mode_ == static_cast<int32_t>(RunMode::Silent)) {
         int16_t quiet = 0, special = 0;
-        status_ = net_.SolveNetwork(mode_, quiet, text_, -1, special);
+        status_ = net_.SolveNetwork(connection_, mode_, quiet, text_, -1, special);
         if (status_ != 0 || quiet != 0) return AttemptEnd::ErrorPath;
         return AttemptEnd::Returned;
     }
@@ -353,15 +359,15 @@ AttemptEnd Driver::afterStepLoop() {
 AttemptEnd Driver::optimizerTrial() {
     StartTrialState(trial_);
     optimizer_->ApplyTrialDesign();
-    net_.ResetRelaxation(true);
-    net_.ResetChokeStatus();
+    net_.ResetRelaxation(connection_, true);
+    net_.ResetChokeStatus(connection_);
     int16_t quiet = 0, special = 0;
     std::string trialText;
-    status_ = net_.SolveNetwork(1, quiet, trialText, -1, special);
+    status_ = net_.SolveNetwork(connection_, 1, quiet, trialText, -1, special);
     ++solverCalls_;
     if (status_ == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
     auto failure = static_cast<int16_t>(status_);
-    if (failure == 0 && net_.HasChokedLeg()) failure = 4;
+    if (failure == 0 && net_.HasChokedLeg(connection_)) failure = 4;
     optimizer_->EvaluateTrial(false, failure);
     status_ = 0;  // a failed trial is scored, not fatal
     window_.SetSolverCalls(solverCalls_);
@@ -454,7 +460,7 @@ AttemptEnd Driver::attemptSetUp() {
         if (status_ == 0) CheckChemLibFluids(checkData_, status_);
         if (status_ == 0) CheckCustomFluidReference(checkData_, status_);
         if (status_ != 0) return AttemptEnd::ErrorPath;
-        status_ = net_.SetupModel(true);
+        status_ = net_.SetupModel(connection_, true);
         if (status_ != 0) return AttemptEnd::ErrorPath;
         if (attempt_ == 1) {
             if (!file_->CreateAndOpenFile()) {
@@ -466,9 +472,9 @@ AttemptEnd Driver::attemptSetUp() {
         }
     } else {
         errorFlag_ = 0;
-        net_.ClearRunData();
-        net_.ResetValveStates(true);
-        status_ = net_.SetupModel(false);
+        net_.ClearRunData(connection_);
+        net_.ResetValveStates(connection_, true);
+        status_ = net_.SetupModel(connection_, false);
         if (status_ != 0) return AttemptEnd::ErrorPath;
     }
 
@@ -477,24 +483,24 @@ AttemptEnd Driver::attemptSetUp() {
         if (setUp != AttemptEnd::EndOfRun) return setUp;
     }
 
-    if (!net_.CheckReliefValvePaths(!silent)) return AttemptEnd::QuietEnd;
+    if (!net_.CheckReliefValvePaths(connection_, !silent)) return AttemptEnd::QuietEnd;
     if (silent) {
-        status_ = net_.InitializeModel(false);
+        status_ = net_.InitializeModel(connection_, false);
         if (status_ != 0) return AttemptEnd::ErrorPath;
-        if (!net_.CheckUndefinedPressures(false)) return AttemptEnd::QuietEnd;
+        if (!net_.CheckUndefinedPressures(connection_, false)) return AttemptEnd::QuietEnd;
     } else {
         const float before = static_cast<float>(platform::Timer());
         const bool runAnyway = CheckCompressorCurves(checkData_);
         record_.StartTime += COMMON::SecondsSince(before);
         if (!runAnyway) return AttemptEnd::QuietEnd;
-        if (!net_.CheckUndefinedPressures(true)) return AttemptEnd::QuietEnd;
+        if (!net_.CheckUndefinedPressures(connection_, true)) return AttemptEnd::QuietEnd;
         AddIterationMessage("Initializing model...");
-        status_ = net_.InitializeModel(true);
+        status_ = net_.InitializeModel(connection_, true);
         if (status_ != 0) return AttemptEnd::ErrorPath;
     }
-    net_.SetupLegs();
+    net_.SetupLegs(connection_);
     if (mode_ == static_cast<int32_t>(RunMode::RebuildLegs)) {
-        net_.RebuildLegs();
+        net_.RebuildLegs(connection_);
         return AttemptEnd::Returned;
     }
     trialAction_ = 0;
@@ -538,7 +544,7 @@ AttemptEnd Driver::optimizationSetUp() {
     if (status_ != 0) return AttemptEnd::ErrorPath;
     optimizer_->PrepareUniquePipeCosts();
     const float before = static_cast<float>(platform::Timer());
-    net_.SortObjectIndicesByNumber();
+    net_.SortObjectIndicesByNumber(connection_);
     status_ = optimizer_->CheckPipeCostData();
     if (status_ == 0) status_ = optimizer_->CheckJunctionCostData();
     if (status_ == 0 && optimizer_->CheckPipeLinks() != 0) status_ = code(RunStatusCode::OptimizationSetup);
@@ -558,32 +564,32 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
             StartTrialState(trial_);
             if (pass == 1) {
                 trialAction_ = 1;
-                net_.SaveTrialStart();
+                net_.SaveTrialStart(connection_);
             } else {
                 if (pass == 2) trialAction_ = 0;
                 if (trials_->StepContinuousOptimizer() != 0) break;
                 // Before the design goes in: its set pressures are the trial's own.
-                net_.RestoreTrialStart();
+                net_.RestoreTrialStart(connection_);
                 trials_->ApplyDesignVariables();
-                net_.ReapplyJunctionData(0, false, false);
-                net_.ResetRelaxation(true);
-                net_.ApplySetPressuresToJcts();
+                net_.ReapplyJunctionData(connection_, 0, false, false);
+                net_.ResetRelaxation(connection_, true);
+                net_.ApplySetPressuresToJcts(connection_);
             }
         }
         if (record_.GoalSeekActive) lines.startTrial();
         const int32_t solveMode = transient_ && k > 0 ? 4 : mode_;
         int16_t quiet = 0;
         std::string stepText;
-        status_ = net_.SolveNetwork(solveMode, quiet, stepText, k, specialState);
+        status_ = net_.SolveNetwork(connection_, solveMode, quiet, stepText, k, specialState);
         ++solverCalls_;
         if (status_ == code(RunStatusCode::Cancelled)) return AttemptEnd::EndOfRun;
         if (record_.GoalSeekActive) {
             auto failure = static_cast<int16_t>(status_);
-            if (failure == 0 && net_.HasChokedLeg()) failure = 4;
+            if (failure == 0 && net_.HasChokedLeg(connection_)) failure = 4;
             // The unchanged model's solution is the first good one: a failed second pass goes back to it, not to
             // a solution of an earlier step (or to none).
             if (status_ == 0) {
-                net_.SaveAllRecentOutput();
+                net_.SaveAllRecentOutput(connection_);
                 lines.keep();
             }
             if (pass == 1) {
@@ -595,7 +601,7 @@ AttemptEnd Driver::solveStep(int32_t k, int16_t& specialState) {
             // A failed trial is scored, not fatal: the model goes back to the last good solution and its lines.
             if (status_ != 0) {
                 status_ = 0;
-                net_.RestoreAllRecentOutput();
+                net_.RestoreAllRecentOutput(connection_);
                 lines.giveBack();
             }
             window_.SetSolverCalls(solverCalls_);
@@ -620,7 +626,7 @@ AttemptEnd Driver::stepLoop() {
         if (transient_) {
             time = settings_.StartTime + static_cast<float>(k) * settings_.TimeStep;
             ++stepsSinceWrite;
-            if (k > 0) net_.ResetRelaxation(false);
+            if (k > 0) net_.ResetRelaxation(connection_, false);
         }
         for (;;) {  // tank passes of this step
             const AttemptEnd solved = solveStep(k, specialState);
@@ -631,20 +637,20 @@ AttemptEnd Driver::stepLoop() {
                 return AttemptEnd::EndOfRun;
             }
             if (!steps_) break;
-            const int16_t review = steps_->ReviewControlValveConditions(transient_ ? time : -1.0f);
+            const int16_t review = steps_->ReviewControlValveConditions(stepRun_, transient_ ? time : -1.0f);
             if (review != 0) {
                 status_ = review;
                 closeFile(false);
                 return AttemptEnd::EndOfRun;
             }
             if (!transient_) break;
-            if (k == 0) steps_->SetupJunctionTransientData();
+            if (k == 0) steps_->SetupJunctionTransientData(stepRun_);
             if (k > 0 && settings_.TankIteration) {
-                if (steps_->HasVariableTanks()) steps_->ClampTankPressures(0);
-                if (!steps_->CheckTankConvergence() || tankPass < 2) {
+                if (steps_->HasVariableTanks(stepRun_)) steps_->ClampTankPressures(stepRun_, 0);
+                if (!steps_->CheckTankConvergence(stepRun_) || tankPass < 2) {
                     ++tankPass;
                     if (tankPass < settings_.MaxPassesPerStep) {
-                        net_.ResetRelaxation(false);
+                        net_.ResetRelaxation(connection_, false);
                         continue;
                     }
                     closeFile(false);
@@ -657,20 +663,20 @@ AttemptEnd Driver::stepLoop() {
         if (!transient_) continue;
 
         bool written = false;
-        if (steps_ && k > 0) steps_->AccumulateTimeIntegrals();
+        if (steps_ && k > 0) steps_->AccumulateTimeIntegrals(stepRun_);
         if (k == 0 || stepsSinceWrite >= settings_.OutputFrequency) {
-            net_.ComputePipeEndStateArrays();
+            net_.ComputePipeEndStateArrays(connection_);
             if (!writeResults()) return AttemptEnd::ErrorPath;
             stepsSinceWrite = 0;
             written = true;
         }
         if (steps_) {
-            if (steps_->EventTestsNeeded()) steps_->CheckTransientEvents(time);
+            if (steps_->EventTestsNeeded(stepRun_)) steps_->CheckTransientEvents(stepRun_, time);
             if (k < stepLimit_) {
-                status_ = steps_->UpdateSpecialJunctionStates(time, k);
-                net_.ApplySetPressuresToJcts();
+                status_ = steps_->UpdateSpecialJunctionStates(stepRun_, time, k);
+                net_.ApplySetPressuresToJcts(connection_);
             }
-            if (written && k > 0 && settings_.TankIteration && steps_->HasVariableTanks() && fileOpen_)
+            if (written && k > 0 && settings_.TankIteration && steps_->HasVariableTanks(stepRun_) && fileOpen_)
                 file_->UpdateReservoirOutput(k);
         }
         if (status_ != 0) {
@@ -688,7 +694,7 @@ void Driver::endOfRun() {
     const bool cancelled = status_ == code(RunStatusCode::Cancelled);
     if (!cancelled && status_ == 0) {
         if (optimizing()) optimizer_->ApplyFinalDesign();
-        net_.ComputePipeEndStateArrays();
+        net_.ComputePipeEndStateArrays(connection_);
         if (!writeResults()) {
             errorPath();
             return;
@@ -697,7 +703,7 @@ void Driver::endOfRun() {
     // A failure has already deleted the file; a cancel keeps the steps written before it.
     closeFile(true);
     if (status_ == 0 && settings_.AutoTransferResults && !cancelled && settings_.OptimizationType < 4)
-        net_.TransferResultsToInitialGuesses(0);
+        net_.TransferResultsToInitialGuesses(connection_, 0);
     record_.Phase = RunPhaseCode::SolverLoop;
     if (!cancelled) {
         if (batch_) window_.StartAutoCloseTimer(1);
@@ -784,12 +790,14 @@ void runSolver(DriverParts parts, int32_t mode, int16_t& errorFlag, std::string&
 }  // namespace
 
 void RunSolver(int32_t mode, int16_t& errorFlag, std::string& text) {
-    runSolver({Flow(), DriverRecord(), CurrentTrialParts()}, mode, errorFlag, text);
+    runSolver({Flow(), DriverRecord(), CurrentTrialParts(), CurrentConnectionRun(), CurrentStepJunctionsRun()}, mode,
+              errorFlag, text);
 }
 
 void RunSolver(RunState& run, int32_t mode, int16_t& errorFlag, std::string& text) {
     RunState::Use use(run);
-    runSolver({run.flow(), run.driver(), run.trialParts()}, mode, errorFlag, text);
+    runSolver({run.flow(), run.driver(), run.trialParts(), ConnectionRunOf(run), StepJunctionsRunOf(run)}, mode, errorFlag,
+              text);
 }
 
 void ShowTransientProgress(int32_t step, int32_t numberOfSteps) {
@@ -831,14 +839,16 @@ RunOutcome runModel(RunState* own, const RunRequest& request) {
     record.Batch = request.Batch;
     if (shell) shell->PrepareModelForRun();
     NetworkSolver* network = Link<NetworkSolver>::get();
-    if (network) network->AllocateIterationHistory();
+    const ConnectionRun connection = ConnectionRunOf(run);
+    if (network) network->AllocateIterationHistory(connection);
     // The buffer goes however the run ends.
     struct HistoryRelease {
         NetworkSolver* net;
+        const ConnectionRun& run;
         ~HistoryRelease() {
-            if (net) net->EraseIterationHistory();
+            if (net) net->EraseIterationHistory(run);
         }
-    } historyRelease{network};
+    } historyRelease{network, connection};
 
     IterationWindow& window = iterationWindow();
     window.Load();
@@ -855,7 +865,7 @@ RunOutcome runModel(RunState* own, const RunRequest& request) {
     outcome.EndedQuietly = record.EndedQuietly;
     const bool viewOutput = window.ViewOutputChosen();
     window.Unload();
-    if (network) network->RestoreSolutionMethod();
+    if (network) network->RestoreSolutionMethod(connection);
     if (!record.Cancelled && viewOutput && shell) outcome.OutputExists = shell->GenerateOutput();
     // Every window and clearing after the run reads this flag, not the outcome. The flag is the program's, not the
     // run's: a scenario's restored results set it without a run, and it lasts until results are cleared.

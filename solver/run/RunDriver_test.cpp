@@ -250,7 +250,7 @@ TEST_F(RunDriverTest, FailedSolveDeletesTheFileAndLeavesContinueOpen) {
 TEST_F(RunDriverTest, AnIndexErrorInsideAServiceIsRetriedLikeErrorNine) {
     struct ThrowingOnce : ScriptedNetwork {
         int throws = 1;
-        int16_t InitializeModel(bool) override {
+        int16_t InitializeModel(const SOLVMOD::ConnectionRun&, bool) override {
             if (throws-- > 0) throw std::out_of_range("leg 12 of 11");
             return 0;
         }

@@ -31,28 +31,28 @@ public:
 
     RunSettings ReadRunSettings() override { return settings; }
     RunCheckModel CheckData() override { return checks; }
-    void SetGravitationalConstant() override { calls.push_back("gravity"); }
-    void SetupInitialSolverData(int16_t kind, bool) override { calls.push_back("initial data " + std::to_string(kind)); }
+    void SetGravitationalConstant(const SOLVMOD::ConnectionRun&) override { calls.push_back("gravity"); }
+    void SetupInitialSolverData(const SOLVMOD::ConnectionRun&, int16_t kind, bool) override { calls.push_back("initial data " + std::to_string(kind)); }
     void ResetPipeIDandArea() override {}
-    int16_t SetupModel(bool) override {
+    int16_t SetupModel(const SOLVMOD::ConnectionRun&, bool) override {
         calls.push_back("setup");
         return setupStatus;
     }
-    bool CheckReliefValvePaths(bool) override { return reliefPathsOk; }
-    bool CheckUndefinedPressures(bool) override { return true; }
-    int16_t InitializeModel(bool) override { return 0; }
-    void SetupLegs() override { calls.push_back("legs"); }
-    void RebuildLegs() override { calls.push_back("rebuild"); }
-    void SortObjectIndicesByNumber() override { calls.push_back("sort"); }
-    void ClearRunData() override {}
-    void ResetValveStates(bool) override {}
-    void ResetRelaxation(bool) override {}
-    void ResetChokeStatus() override {}
-    void ApplySetPressuresToJcts() override {}
+    bool CheckReliefValvePaths(const SOLVMOD::ConnectionRun&, bool) override { return reliefPathsOk; }
+    bool CheckUndefinedPressures(const SOLVMOD::ConnectionRun&, bool) override { return true; }
+    int16_t InitializeModel(const SOLVMOD::ConnectionRun&, bool) override { return 0; }
+    void SetupLegs(const SOLVMOD::ConnectionRun&) override { calls.push_back("legs"); }
+    void RebuildLegs(const SOLVMOD::ConnectionRun&) override { calls.push_back("rebuild"); }
+    void SortObjectIndicesByNumber(const SOLVMOD::ConnectionRun&) override { calls.push_back("sort"); }
+    void ClearRunData(const SOLVMOD::ConnectionRun&) override {}
+    void ResetValveStates(const SOLVMOD::ConnectionRun&, bool) override {}
+    void ResetRelaxation(const SOLVMOD::ConnectionRun&, bool) override {}
+    void ResetChokeStatus(const SOLVMOD::ConnectionRun&) override {}
+    void ApplySetPressuresToJcts(const SOLVMOD::ConnectionRun&) override {}
     // Special-state lines each solve adds (none once used up), and the run's lines each solve found.
     std::deque<std::vector<std::string>> solveLines;
     std::vector<std::vector<std::string>> linesAtSolve;
-    int16_t SolveNetwork(int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
+    int16_t SolveNetwork(const SOLVMOD::ConnectionRun&, int32_t mode, int16_t&, std::string&, int32_t step, int16_t&) override {
         linesAtSolve.push_back(SpecialStateMessages.get());
         if (!solveLines.empty()) {
             for (const std::string& line : solveLines.front()) AddSpecialStateMessage(line);
@@ -72,24 +72,24 @@ public:
         solvedValue = status == 0 ? static_cast<int>(solveModes.size()) : -1;
         return status;
     }
-    bool HasChokedLeg() override { return choked_; }
-    void ComputePipeEndStateArrays() override {}
-    void TransferResultsToInitialGuesses(int16_t flag) override { calls.push_back("transfer " + std::to_string(flag)); }
-    void ReapplyJunctionData(int32_t, bool, bool) override { calls.push_back("reapply"); }
-    void SaveAllRecentOutput() override {
+    bool HasChokedLeg(const SOLVMOD::ConnectionRun&) override { return choked_; }
+    void ComputePipeEndStateArrays(const SOLVMOD::ConnectionRun&) override {}
+    void TransferResultsToInitialGuesses(const SOLVMOD::ConnectionRun&, int16_t flag) override { calls.push_back("transfer " + std::to_string(flag)); }
+    void ReapplyJunctionData(const SOLVMOD::ConnectionRun&, int32_t, bool, bool) override { calls.push_back("reapply"); }
+    void SaveAllRecentOutput(const SOLVMOD::ConnectionRun&) override {
         ++saves;
         keptValue = solvedValue;
     }
-    void RestoreAllRecentOutput() override {
+    void RestoreAllRecentOutput(const SOLVMOD::ConnectionRun&) override {
         ++restores;
         solvedValue = keptValue;
     }
-    void SaveTrialStart() override { calls.push_back("save start"); }
-    void RestoreTrialStart() override { calls.push_back("restore start"); }
+    void SaveTrialStart(const SOLVMOD::ConnectionRun&) override { calls.push_back("save start"); }
+    void RestoreTrialStart(const SOLVMOD::ConnectionRun&) override { calls.push_back("restore start"); }
     void ExtendedModelCheck() override { ++extendedChecks; }
-    void RestoreSolutionMethod() override { calls.push_back("restore method"); }
-    void AllocateIterationHistory() override { calls.push_back("allocate history"); }
-    void EraseIterationHistory() override { calls.push_back("erase history"); }
+    void RestoreSolutionMethod(const SOLVMOD::ConnectionRun&) override { calls.push_back("restore method"); }
+    void AllocateIterationHistory(const SOLVMOD::ConnectionRun&) override { calls.push_back("allocate history"); }
+    void EraseIterationHistory(const SOLVMOD::ConnectionRun&) override { calls.push_back("erase history"); }
 
 private:
     bool choked_ = false;
@@ -129,23 +129,23 @@ public:
     std::vector<int32_t> updates;
     int setups = 0, accumulations = 0, clamps = 0;
 
-    int16_t ReviewControlValveConditions(float time) override {
+    int16_t ReviewControlValveConditions(const SOLVMOD::StepJunctionsRun&, float time) override {
         reviewTimes.push_back(time);
         return reviewStatus;
     }
-    void SetupJunctionTransientData() override { ++setups; }
-    bool HasVariableTanks() override { return variableTanks; }
-    void ClampTankPressures(int32_t) override { ++clamps; }
-    bool CheckTankConvergence() override {
+    void SetupJunctionTransientData(const SOLVMOD::StepJunctionsRun&) override { ++setups; }
+    bool HasVariableTanks(const SOLVMOD::StepJunctionsRun&) override { return variableTanks; }
+    void ClampTankPressures(const SOLVMOD::StepJunctionsRun&, int32_t) override { ++clamps; }
+    bool CheckTankConvergence(const SOLVMOD::StepJunctionsRun&) override {
         if (tankConvergence.empty()) return true;
         const bool converged = tankConvergence.front();
         if (tankConvergence.size() > 1) tankConvergence.pop_front();
         return converged;
     }
-    void AccumulateTimeIntegrals() override { ++accumulations; }
-    bool EventTestsNeeded() override { return eventTests; }
-    void CheckTransientEvents(float time) override { eventTimes.push_back(time); }
-    int16_t UpdateSpecialJunctionStates(float, int32_t step) override {
+    void AccumulateTimeIntegrals(const SOLVMOD::StepJunctionsRun&) override { ++accumulations; }
+    bool EventTestsNeeded(const SOLVMOD::StepJunctionsRun&) override { return eventTests; }
+    void CheckTransientEvents(const SOLVMOD::StepJunctionsRun&, float time) override { eventTimes.push_back(time); }
+    int16_t UpdateSpecialJunctionStates(const SOLVMOD::StepJunctionsRun&, float, int32_t step) override {
         updates.push_back(step);
         return 0;
     }

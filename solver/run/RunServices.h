@@ -40,77 +40,82 @@ struct RunTimeError {
     int16_t Number = 0;
 };
 
-// The network solve and the run set-up of the model.
+// The parts of a run the network solve and the junction updates work on (solver/run/ModelConnectionRecord.h).
+struct ConnectionRun;
+struct StepJunctionsRun;
+
+// The network solve and the run set-up of the model. Every call that reads or writes a run is handed that run's
+// parts, so the service keeps no run of its own and two runs can be solved side by side.
 class NetworkSolver {
 public:
     virtual ~NetworkSolver() = default;
     virtual RunSettings ReadRunSettings() = 0;
     // The model as the pre-run checks read it.
     virtual RunCheckModel CheckData() = 0;
-    virtual void SetGravitationalConstant() = 0;
+    virtual void SetGravitationalConstant(const ConnectionRun& run) = 0;
     // kind 1 steady state, 0 extended time.
-    virtual void SetupInitialSolverData(int16_t kind, bool clearMessages) = 0;
+    virtual void SetupInitialSolverData(const ConnectionRun& run, int16_t kind, bool clearMessages) = 0;
     virtual void ResetPipeIDandArea() = 0;
     // Connections, inputs, compressor control, model and junction status; the status (-5 on failure).
-    virtual int16_t SetupModel(bool showSummary) = 0;
+    virtual int16_t SetupModel(const ConnectionRun& run, bool showSummary) = 0;
     // False when the check showed its own message and the run must stop quietly.
-    virtual bool CheckReliefValvePaths(bool showMessages) = 0;
-    virtual bool CheckUndefinedPressures(bool interactive) = 0;
+    virtual bool CheckReliefValvePaths(const ConnectionRun& run, bool showMessages) = 0;
+    virtual bool CheckUndefinedPressures(const ConnectionRun& run, bool interactive) = 0;
     // The status of the initialisation ("Initializing model...").
-    virtual int16_t InitializeModel(bool showMessages) = 0;
+    virtual int16_t InitializeModel(const ConnectionRun& run, bool showMessages) = 0;
     // Leg types, flow groups, matrix junctions without an equation dropped, concentration balance decided,
     // fixed-flow groups.
-    virtual void SetupLegs() = 0;
-    virtual void RebuildLegs() = 0;
+    virtual void SetupLegs(const ConnectionRun& run) = 0;
+    virtual void RebuildLegs(const ConnectionRun& run) = 0;
     // The pipe and junction indexes sorted by number, for the optimizer's listings.
-    virtual void SortObjectIndicesByNumber() = 0;
-    virtual void ClearRunData() = 0;
-    virtual void ResetValveStates(bool clearClosedBy) = 0;
-    virtual void ResetRelaxation(bool trial) = 0;
-    virtual void ResetChokeStatus() = 0;
-    virtual void ApplySetPressuresToJcts() = 0;
+    virtual void SortObjectIndicesByNumber(const ConnectionRun& run) = 0;
+    virtual void ClearRunData(const ConnectionRun& run) = 0;
+    virtual void ResetValveStates(const ConnectionRun& run, bool clearClosedBy) = 0;
+    virtual void ResetRelaxation(const ConnectionRun& run, bool trial) = 0;
+    virtual void ResetChokeStatus(const ConnectionRun& run) = 0;
+    virtual void ApplySetPressuresToJcts(const ConnectionRun& run) = 0;
     // One network solve; returns the status code.
-    virtual int16_t SolveNetwork(int32_t mode, int16_t& quietFailure, std::string& text, int32_t timeStep,
-                                 int16_t& specialState) = 0;
+    virtual int16_t SolveNetwork(const ConnectionRun& run, int32_t mode, int16_t& quietFailure, std::string& text,
+                                 int32_t timeStep, int16_t& specialState) = 0;
     // True when a leg ended the last solve choked with choke status 4.
-    virtual bool HasChokedLeg() = 0;
-    virtual void ComputePipeEndStateArrays() = 0;
+    virtual bool HasChokedLeg(const ConnectionRun& run) = 0;
+    virtual void ComputePipeEndStateArrays(const ConnectionRun& run) = 0;
     // flag -1 the Edit Transfer command, 0 after a run.
-    virtual void TransferResultsToInitialGuesses(int16_t flag) = 0;
-    virtual void ReapplyJunctionData(int32_t junction, bool reset, bool skipRefresh) = 0;
+    virtual void TransferResultsToInitialGuesses(const ConnectionRun& run, int16_t flag) = 0;
+    virtual void ReapplyJunctionData(const ConnectionRun& run, int32_t junction, bool reset, bool skipRefresh) = 0;
     // Every object keeps (restores) its solved values: the last good solution of goal-seek trials.
-    virtual void SaveAllRecentOutput() = 0;
-    virtual void RestoreAllRecentOutput() = 0;
+    virtual void SaveAllRecentOutput(const ConnectionRun& run) = 0;
+    virtual void RestoreAllRecentOutput(const ConnectionRun& run) = 0;
     // Every object keeps (takes back) the values a time step's first solve starts from, so that each goal-seek
     // trial of the step starts where a run without goal seek would, not from the solution of an earlier trial's
     // design (a machine that passed no flow at an earlier trial's speed then stayed at no flow). Without an
     // override a trial starts from the solution the trial before left.
-    virtual void SaveTrialStart() {}
-    virtual void RestoreTrialStart() {}
+    virtual void SaveTrialStart(const ConnectionRun& /*run*/) {}
+    virtual void RestoreTrialStart(const ConnectionRun& /*run*/) {}
     // The iteration history buffer of the run: allocated (10000 records) before the window opens, erased after.
-    virtual void AllocateIterationHistory() = 0;
-    virtual void EraseIterationHistory() = 0;
+    virtual void AllocateIterationHistory(const ConnectionRun& run) = 0;
+    virtual void EraseIterationHistory(const ConnectionRun& run) = 0;
     // Puts the user's solution method back when the solve switched to the lumped method to initialise.
-    virtual void RestoreSolutionMethod() = 0;
+    virtual void RestoreSolutionMethod(const ConnectionRun& run) = 0;
     // The silent extended model check made before an attempt is repeated after a run-time error 9.
     virtual void ExtendedModelCheck() = 0;
 };
 
-// The junction updates around each solve of a run.
+// The junction updates around each solve of a run, each call on the run it is handed.
 class StepJunctions {
 public:
     virtual ~StepJunctions() = default;
     // Every control valve reviews its condition at the time (-1 steady state); a non-zero status fails the run.
-    virtual int16_t ReviewControlValveConditions(float time) = 0;
-    virtual void SetupJunctionTransientData() = 0;
-    virtual bool HasVariableTanks() = 0;
-    virtual void ClampTankPressures(int32_t junction) = 0;
-    virtual bool CheckTankConvergence() = 0;
-    virtual void AccumulateTimeIntegrals() = 0;
-    virtual bool EventTestsNeeded() = 0;
-    virtual void CheckTransientEvents(float time) = 0;
+    virtual int16_t ReviewControlValveConditions(const StepJunctionsRun& run, float time) = 0;
+    virtual void SetupJunctionTransientData(const StepJunctionsRun& run) = 0;
+    virtual bool HasVariableTanks(const StepJunctionsRun& run) = 0;
+    virtual void ClampTankPressures(const StepJunctionsRun& run, int32_t junction) = 0;
+    virtual bool CheckTankConvergence(const StepJunctionsRun& run) = 0;
+    virtual void AccumulateTimeIntegrals(const StepJunctionsRun& run) = 0;
+    virtual bool EventTestsNeeded(const StepJunctionsRun& run) = 0;
+    virtual void CheckTransientEvents(const StepJunctionsRun& run, float time) = 0;
     // The special junction states for the next step; a non-zero status fails the run.
-    virtual int16_t UpdateSpecialJunctionStates(float time, int32_t step) = 0;
+    virtual int16_t UpdateSpecialJunctionStates(const StepJunctionsRun& run, float time, int32_t step) = 0;
 };
 
 // The scenario's results file.

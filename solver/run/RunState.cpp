@@ -109,7 +109,8 @@ NetworkRun RunState::solveParts() {
     return {{network(), flow(), losses()},
             solve(),
             std::get<JunctionSolverTables>(parts_->all),
-            std::get<IterationDisplayState>(parts_->all)};
+            std::get<IterationDisplayState>(parts_->all),
+            std::get<PipeEndLossValues>(parts_->all)};
 }
 RunSetupParts RunState::setupParts() {
     return {network(), losses(), std::get<JunctionSolverTables>(parts_->all), std::get<SolverHandOverState>(parts_->all),
@@ -123,6 +124,16 @@ SolvedRun RunState::solvedParts() {
 TrialParts RunState::trialParts() {
     return {flow(), solve(), std::get<IterationDisplayState>(parts_->all), std::get<PipeEndLossValues>(parts_->all)};
 }
+
+ConnectionRun ConnectionRunOf(RunState& run) { return ConnectionRun{run.solveParts(), run.setupParts(), run.connection()}; }
+
+StepJunctionsRun StepJunctionsRunOf(RunState& run) { return StepJunctionsRun{run.solveParts(), run.stepJunctions()}; }
+
+ConnectionRun CurrentConnectionRun() {
+    return ConnectionRun{CurrentNetworkRun(), CurrentRunSetupParts(), ConnectionRecord()};
+}
+
+StepJunctionsRun CurrentStepJunctionsRun() { return StepJunctionsRun{CurrentNetworkRun(), StepJunctionsOfRun()}; }
 
 SolvedRun CurrentSolvedRun() {
     return {CurrentNetworkRun(), RunPart<SolverHandOverState>::current(), RunPart<RunDriverRecord>::current()};

@@ -393,7 +393,8 @@ public:
     };
     std::vector<Seen> seen;
 
-    int16_t SolveNetwork(int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
+    int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step,
+                         int16_t& special) override {
         seen.push_back({Flow().propertyCalls, NetSolve().RelaxationCaption, NetSolve().IterationHistory.size(),
                         NetSolve().MatrixErrorDetail, Flow().LastSeenConcentrations.size()});
         const auto solve = static_cast<int64_t>(seen.size());
@@ -402,7 +403,7 @@ public:
         NetSolve().IterationHistory.resize(static_cast<size_t>(solve));
         NetSolve().MatrixErrorDetail = "singular in solve " + std::to_string(solve);
         Flow().LastSeenConcentrations.assign(static_cast<size_t>(solve), 0.5);
-        return ScriptedNetwork::SolveNetwork(mode, quiet, text, step, special);
+        return ScriptedNetwork::SolveNetwork(run, mode, quiet, text, step, special);
     }
 };
 
@@ -435,7 +436,8 @@ public:
     int design = 0;
     std::vector<std::pair<int, double>> answers;  // design, answer
 
-    int16_t SolveNetwork(int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
+    int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step,
+                         int16_t& special) override {
         const double leaked = static_cast<double>(Flow().LocalIterationFailures.size()) +
                               NetSolve().NonProgressCount + (NetSolve().FailureMessage.empty() ? 0 : 100) +
                               static_cast<double>(Flow().LastSeenConcentrations.size());
@@ -445,7 +447,7 @@ public:
         NetSolve().FailureMessage = "left by design " + std::to_string(design);
         Flow().LastSeenConcentrations.assign(static_cast<size_t>(design) + 1, 0.5);
         ++NetSolve().TotalIterations;
-        return ScriptedNetwork::SolveNetwork(mode, quiet, text, step, special);
+        return ScriptedNetwork::SolveNetwork(run, mode, quiet, text, step, special);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/setup/LegConstruction.h"
 #include "solver/setup/ModelNetwork.h"
 #include "solver/setup/ModelStatus.h"
@@ -155,7 +156,7 @@ bool SolverSystemCurveModel::SolveSilently() {
 }
 
 void SolverSystemCurveModel::SortObjectIndicesByNumber() {
-    if (auto* net = Link<SOLVMOD::NetworkSolver>::get()) net->SortObjectIndicesByNumber();
+    if (auto* net = Link<SOLVMOD::NetworkSolver>::get()) net->SortObjectIndicesByNumber(SOLVMOD::CurrentConnectionRun());
 }
 
 void SolverSystemCurveModel::RestoreArchivedResults() {
@@ -164,7 +165,8 @@ void SolverSystemCurveModel::RestoreArchivedResults() {
 
 void SolverSystemCurveModel::TransferResultsToInitialGuesses() {
     constexpr int16_t kFromGraphWindow = -1;
-    if (auto* net = Link<SOLVMOD::NetworkSolver>::get()) net->TransferResultsToInitialGuesses(kFromGraphWindow);
+    if (auto* net = Link<SOLVMOD::NetworkSolver>::get())
+        net->TransferResultsToInitialGuesses(SOLVMOD::CurrentConnectionRun(), kFromGraphWindow);
 }
 
 }  // namespace GRAPHICS

@@ -38,8 +38,9 @@ class UserDuringSolve : public SOLVMOD::testing::ScriptedNetwork {
 public:
     std::function<void()> during;
     SOLVMOD::IterationWindow* window = nullptr;
-    int16_t SolveNetwork(int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
-        const int16_t status = ScriptedNetwork::SolveNetwork(mode, quiet, text, step, special);
+    int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step,
+                         int16_t& special) override {
+        const int16_t status = ScriptedNetwork::SolveNetwork(run, mode, quiet, text, step, special);
         if (during) {
             auto action = std::move(during);
             during = nullptr;

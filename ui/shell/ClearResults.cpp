@@ -12,6 +12,7 @@
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
 #include "platform/ui/Form.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunServices.h"
 #include "ui/common/CommonState.h"
 #include "ui/common/GeneralOptionsForm.h"
@@ -71,7 +72,7 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
         if (cancelled == -1) return;
     }
     SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get();
-    if (solver != nullptr) solver->ClearRunData();
+    if (solver != nullptr) solver->ClearRunData(SOLVMOD::CurrentConnectionRun());
     SHELL::ShellState().LinkDisplayState = 0;
     SHELL::PrimaryWindowStates& windows = SHELL::WindowStates();
     OutputForm* output = outputWindow();
@@ -86,7 +87,7 @@ void ClearResultsAfterChange(int16_t replacing, int16_t clearArchives, int16_t a
         return;
     }
 
-    if (solver != nullptr) solver->ResetValveStates(true);
+    if (solver != nullptr) solver->ResetValveStates(SOLVMOD::CurrentConnectionRun(), true);
     if (replacing == 0) {
         windows.RedrawWorkspace();
         CommonDialogsState().LabelsChanged = true;

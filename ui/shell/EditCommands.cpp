@@ -8,6 +8,7 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/pipes/CPipe.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "workspace/CAnnotateMgr.h"
 #include "workspace/WorkspaceActions.h"
 #include "workspace/WorkspaceEdit.h"
@@ -46,7 +47,8 @@ constexpr int16_t kWorkspace = 1;
 WorkspaceActions* workspace() { return Link<WorkspaceActions>::get(); }
 
 void transferResults() {
-    if (SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get()) solver->TransferResultsToInitialGuesses(-1);
+    if (SOLVMOD::NetworkSolver* solver = Link<SOLVMOD::NetworkSolver>::get())
+        solver->TransferResultsToInitialGuesses(SOLVMOD::CurrentConnectionRun(), -1);
 }
 
 }  // namespace
