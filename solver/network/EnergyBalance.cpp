@@ -205,6 +205,30 @@ void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal, const std
     }
 }
 
+double JunctionStateEnthalpy(const NetworkRun& run, int32_t jct) {
+    int32_t pipe = 0;
+    for (int16_t q : run.net.Jct(jct).Pipes)
+        if (q != 0 && pipe == 0) pipe = std::abs(q);
+    return ComputeEnthalpy(run, SJ(run, jct).OutputTemperatureStag, run.net.Jct(jct).OutputPressureStag,
+                           pipe > 0 ? pipe : 1);
+}
+
+void SetIsothermalJunctionEnthalpies(const NetworkRun& run) {
+    if (!run.solve.AllPipesIsothermal) return;
+    for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
+        const SetupJct& j = run.net.Jct(J);
+        // The march writes the junctions inside a leg, and those at a leg's end that it reaches (deliveries,
+        // valves); the boundaries hold their own given state.
+        if (j.JctInWhichLeg > 0 || !j.JctClosedBy.empty() || !(j.OutputPressureStag > 0.0) || j.Is(T::Tank) ||
+            j.Is(T::AssignedFlow) || j.Is(T::AssignedPressure) || j.Is(T::Valve) || j.Is(T::ControlValve) ||
+            j.Is(T::CheckValve))
+            continue;
+        const double h = JunctionStateEnthalpy(run, J);
+        if (run.flow.SolverStatus == Status::kPropertyFailure) return;
+        SJ(run, J).OutputEnthalpyStag = h;
+    }
+}
+
 void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, int32_t highestGroup, bool show,
                         bool skipIsothermal, bool carry) {
     (void)iter;

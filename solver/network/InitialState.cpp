@@ -321,16 +321,11 @@ void InitializeModel(const NetworkRun& run, bool showProgress) {
     }
     // Junction enthalpies and concentrations.
     for (int32_t J = 1; J <= run.net.NumJcts(); ++J) {
-        const SetupJct& j = run.net.Jct(J);
         if (nConc < 2) {
             SJ(run, J).OutputConc.assign(static_cast<size_t>(nConc) + 1, 1.0);
             SJ(run, J).OutputConc[0] = 0.0;
         }
-        int32_t p = 0;
-        for (int16_t q : j.Pipes)
-            if (q != 0 && p == 0) p = std::abs(q);
-        SJ(run, J).OutputEnthalpyStag =
-            ComputeEnthalpy(run, SJ(run, J).OutputTemperatureStag, j.OutputPressureStag, p > 0 ? p : 1);
+        SJ(run, J).OutputEnthalpyStag = JunctionStateEnthalpy(run, J);
         if (propertyFailed(run)) return;
     }
     if (nConc >= 2) {

@@ -427,6 +427,8 @@ void SolveNetwork(const NetworkRun& run, int32_t& mode, int16_t& failed, const s
             } else {
                 if (countJunctionsOfType(run.net, T::CompressorFan) > 0) UpdateCompressorBEP(run, 0);
                 UpdatePipeWallTemperatureProfiles(run);
+                SetIsothermalJunctionEnthalpies(run);
+                if (status != 0) quietOrTime();
             }
             restore();
             return;

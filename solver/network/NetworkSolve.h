@@ -147,6 +147,11 @@ void SolveEnergyBalance(const NetworkRun& run, bool& converged, int32_t iter, in
 // so a change crosses the network within one call.
 void MixJunctionEnthalpies(const NetworkRun& run, bool skipIsothermal,
                            const std::vector<double>* marchedFrom = nullptr);
+// The enthalpy of a junction's own stagnation temperature and pressure, with the fluid of its first pipe.
+double JunctionStateEnthalpy(const NetworkRun& run, int32_t jct);
+// With every pipe isothermal nothing mixes: a junction at a leg's end keeps the enthalpy the start gave it at its
+// guessed pressure. Once solved, each such junction takes the enthalpy of its solved state.
+void SetIsothermalJunctionEnthalpies(const NetworkRun& run);
 // A two-pipe junction's pipes meet at one stagnation enthalpy (within 0.1 %), or the test does not apply: a closed
 // junction or pipe, a junction closed by the user, no energy pass, a pressure boundary that does not balance
 // energy or meets both pipes at the same end, an isothermal second pipe, or a first pipe's leg beyond choking.
