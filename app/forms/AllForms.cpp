@@ -16,6 +16,8 @@
 #include "model/junctions/CJctCommon.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
+#include "platform/FileRewrite.h"
+#include "platform/LineReading.h"
 #include "platform/Prompt.h"
 #include "platform/ui/CommonDialog.h"
 #include "platform/ui/Form.h"
@@ -167,7 +169,7 @@ private:
 std::string scratchCostDatabase(const std::string& name) {
     namespace fs = std::filesystem;
     const fs::path data = fs::path(STRAVO_DATA_DIR);
-    std::ifstream in(data / "Cost Databases" / name, std::ios::binary);
+    std::ifstream in = platform::openRegularFile(data / "Cost Databases" / name);
     if (!in) throw std::runtime_error("no bundled cost database " + name);
     std::stringstream text;
     text << in.rdbuf();
@@ -178,7 +180,8 @@ std::string scratchCostDatabase(const std::string& name) {
         content.replace(at + key.size(), end - at - key.size(), (data / "Stravo4.dat").string());
     }
     const fs::path copy = fs::path(scratchFolder.empty() ? fs::temp_directory_path().string() : scratchFolder) / name;
-    std::ofstream(copy, std::ios::binary) << content;
+    if (!platform::rewriteFile(copy, [&](std::ostream& out) { return static_cast<bool>(out << content); }))
+        throw std::runtime_error("the cost database could not be copied to " + copy.string());
     return copy.string();
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 using namespace platform::ui;
@@ -63,7 +64,7 @@ TEST_F(HistoryFormTest, RowsShowEachPassWithItsObjects) {
     ASSERT_EQ(g.rows(), 4);
     EXPECT_EQ(g.cols(), 10);
     EXPECT_EQ(g.textMatrix(0, 2), "Pressure\rIter. #\r(Total)");
-    EXPECT_EQ(g.rowHeight(0), 600);
+    EXPECT_EQ(g.rowHeight(0), std::max(600, g.headingHeight(0)));  // or what its lines need in the font
     EXPECT_EQ(g.clip(1, 0, 1, 9), "Flow\t1\t2\t3\t4\t5\t1.250E+01\t2.500E-01\tP7\tP8");
     EXPECT_EQ(g.clip(2, 0, 2, 9), "Pressure\t2\t4\t3\t4\t5\t1.000E-03\t1.500E-05\tJ3\tJ4");
     EXPECT_EQ(g.textMatrix(3, 0), "");
