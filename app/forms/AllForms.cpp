@@ -146,9 +146,15 @@ private:
     const Visit& visit_;
 };
 
-// The folder of the scratch program, where the cost databases the forms open are copied.
-// stands alone: set by StartScratchProgram, read by the entries it starts.
-std::string scratchFolder;
+// What the entries being opened share with the program that opens them.
+struct Opening {
+    // The folder of the scratch program, where the cost databases the forms open are copied.
+    std::string scratchFolder;
+    // The visiting runner of the entry being opened; set and restored around each Open.
+    VisitingRunner* current = nullptr;
+};
+// stands alone: set by StartScratchProgram and around each Open; nothing of it outlives the scratch program.
+Opening opening;
 
 // The file dialogs answered as a person would answer them, each by its title; any other is cancelled.
 class ChoosingFiles : public platform::ui::CancellingDialogs {
@@ -179,15 +185,12 @@ std::string scratchCostDatabase(const std::string& name) {
         const auto end = content.find_first_of("\r\n", at);
         content.replace(at + key.size(), end - at - key.size(), (data / "Stravo4.dat").string());
     }
-    const fs::path copy = fs::path(scratchFolder.empty() ? fs::temp_directory_path().string() : scratchFolder) / name;
+    const fs::path copy = fs::path(opening.scratchFolder.empty() ? fs::temp_directory_path().string() : opening.scratchFolder) / name;
     if (!platform::rewriteFile(copy, [&](std::ostream& out) { return static_cast<bool>(out << content); }))
         throw std::runtime_error("the cost database could not be copied to " + copy.string());
     return copy.string();
 }
 
-// The visiting runner of the entry being opened.
-// stands alone: set and restored around each Open; nothing of it outlives the call.
-VisitingRunner* current = nullptr;
 
 template <class F>
 void showOwn(F& form) {
@@ -300,7 +303,7 @@ Entry primary(const char* name, int code) {
                 if (!window) throw std::runtime_error("no primary window of code " + std::to_string(code));
                 const bool wasShown = window->visible();
                 window->Show();
-                current->run(*window);
+                opening.current->run(*window);
                 if (wasShown && window->isLoaded()) window->Show();
             }};
 }
@@ -314,7 +317,7 @@ Entry junction(const char* name, int16_t type) {
                 added->Number(9999);
                 JunctionsState().Junctions.push_back(added);
                 const auto index = static_cast<int16_t>(JunctionsState().Junctions.size() - 1);
-                const int before = current->visited;
+                const int before = opening.current->visited;
                 try {
                     WORKMOD::OpenObjectSpecifications(false, index, 0);
                 } catch (...) {
@@ -322,7 +325,7 @@ Entry junction(const char* name, int16_t type) {
                     throw;
                 }
                 JunctionsState().Junctions.pop_back();
-                if (current->visited > before) return;
+                if (opening.current->visited > before) return;
                 // A type the program opens only with its pipes connected (a tee takes three) is shown as the global
                 // edit shows it: on the scratch junction.
                 std::unique_ptr<Junction::JunctionDialog> dialog = WORKMOD::CreateJctDialog(type);
@@ -355,7 +358,7 @@ std::vector<Entry> buildList() {
     list.push_back({"MDI_Form", [](const Visit&) {
                         MDI_Form* main = SHELL::MainWindow();
                         if (!main) throw std::runtime_error("the main window is not open");
-                        current->run(*main);
+                        opening.current->run(*main);
                         if (main->isLoaded()) main->Show();
                     }});
     list.push_back(primary("WorkspaceForm", 1));
@@ -532,27 +535,27 @@ const std::vector<Entry>& List() {
 
 int Open(const Entry& entry, const Visit& visit) {
     VisitingRunner runner(visit);
-    VisitingRunner* outer = current;
-    current = &runner;
+    VisitingRunner* outer = opening.current;
+    opening.current = &runner;
     struct NoOwner : platform::ui::ModalRunner {
-        void run(Form& form) override { current->run(form); }
+        void run(Form& form) override { opening.current->run(form); }
     };
     auto previous = platform::ui::setModalRunner(std::make_shared<NoOwner>());
     try {
         entry.open(visit);
     } catch (...) {
         platform::ui::setModalRunner(previous);
-        current = outer;
+        opening.current = outer;
         throw;
     }
     platform::ui::setModalRunner(previous);
-    current = outer;
+    opening.current = outer;
     return runner.visited;
 }
 
 bool StartScratchProgram(const std::string& folder) {
     namespace fs = std::filesystem;
-    scratchFolder = folder;
+    opening.scratchFolder = folder;
     const fs::path model = fs::path(folder) / "gas_network.svx";
     // A fresh copy each time: the forms visited before may have saved into the last one.
     fs::remove(model);
