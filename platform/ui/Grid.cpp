@@ -2,6 +2,7 @@
 #include "platform/ui/Grid.h"
 
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextLines.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -157,13 +158,6 @@ namespace {
 constexpr int kTextInsetPixelsX = 8;
 constexpr int kTextInsetPixelsY = 3;
 
-int lineBreaks(const std::string& text) {
-    int breaks = 0;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++breaks;
-    return breaks;
-}
-
 }  // namespace
 
 void Grid::remeasureWhenTheFontChanged() const {
@@ -225,7 +219,7 @@ int Grid::headingHeight(int row) const {
     int most = -1;
     for (const GridCell& cell : cells_[static_cast<std::size_t>(row)]) {
         if (cell.text.empty()) continue;
-        const int breaks = lineBreaks(cell.text);
+        const int breaks = textLineCount(cell.text) - 1;
         if (breaks > most) {
             most = breaks;
             tallest = &cell;

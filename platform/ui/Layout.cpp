@@ -1,5 +1,6 @@
 // The layout engine: sizes of controls from their captions and lists, the declared structure measured and placed.
 #include "platform/ui/Layout.h"
+#include "platform/ui/TextLines.h"
 
 #include "platform/ui/Buttons.h"
 #include "platform/ui/CommandBar.h"
@@ -59,13 +60,6 @@ int wrappedLineCount(const Control& control, const std::string& text, int width)
     return rows;
 }
 
-int lineCount(const std::string& text) {
-    int lines = 1;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'))) ++lines;
-    return lines;
-}
-
 int widestEntry(const ListControl& list) {
     int widest = 0;
     for (const auto& entry : list.entries()) widest = std::max(widest, screen().textWidth(entry.text, list.font()));
@@ -123,7 +117,7 @@ Size preferredSize(const Control& c) {
         // width instead.
         const int wrapWidth = label->wordWrap() ? 5400 : 9000;
         if (text > wrapWidth) return {wrapWidth, wrappedLineCount(c, shown, wrapWidth) * lines + 60};
-        return {text, std::max(255, lineCount(shown) * lines + 60)};
+        return {text, std::max(255, textLineCount(shown) * lines + 60)};
     }
     if (as<CheckBox>(c) || as<OptionButton>(c)) return {std::max(600, captionRoom(c)), std::max(285, lines + 90)};
     if (const auto* button = as<CommandButton>(c)) {

@@ -1,20 +1,10 @@
 // The screen and the fixed text metric.
 #include "platform/ui/Screen.h"
+#include "platform/ui/TextLines.h"
 
 #include <cmath>
 
 namespace platform::ui {
-
-namespace {
-
-int lineCount(const std::string& text) {
-    int lines = 1;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        if (text[i] == '\n' || (text[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) ++lines;
-    return lines;
-}
-
-}  // namespace
 
 int FixedTextMetrics::textWidth(const std::string& text, const Font& font) const {
     const double character = font.size * 10.0 * (font.bold ? 1.1 : 1.0);
@@ -27,7 +17,7 @@ int FixedTextMetrics::textWidth(const std::string& text, const Font& font) const
 }
 
 int FixedTextMetrics::textHeight(const std::string& text, const Font& font) const {
-    return static_cast<int>(std::lround(font.size * 24.0)) * lineCount(text);
+    return static_cast<int>(std::lround(font.size * 24.0)) * textLineCount(text);
 }
 
 void Screen::setTextMetrics(std::shared_ptr<TextMetrics> metrics) {
