@@ -20,9 +20,9 @@ TEST_F(CompressorToStatic, DischargeStaticPressureIsThePressureGiven) {
         c.ThermalEffType = i == 0 ? 0 : 2;
         c.EfficiencyDecimal = 0.8;
         double P0 = 0, T0 = 0, h0 = 0, T = 0, M = 0.001, Z = 1, kk = k;
-        SolveCompressorOutletToStaticPressure(flowtest::testRun(), c, 1, 0.01, h0in, Pin, Tin, 1.0, k, P0, T0, h0,
+        SolveCompressorOutletToStaticPressure(testRun(), c, 1, 0.01, h0in, Pin, Tin, 1.0, k, P0, T0, h0,
                                               100.0, T, M, Z, kk);
-        ASSERT_EQ(Flow().SolverStatus, 0);
+        ASSERT_EQ(flowData().SolverStatus, 0);
         rises[i] = h0 - h0in;
         EXPECT_GE(P0, 100.0);
         EXPECT_LT(P0, 100.01);  // nearly at rest
@@ -43,7 +43,7 @@ TEST_F(CompressorToStatic, PolytropicPathFollowsItsConstant) {
     c.ThermalEffType = 1;
     c.PolytropicConstant = 1.3;
     double P0 = 0, T0 = 0, h0 = 0, T = 0, M = 0.001, Z = 1, kk = k;
-    SolveCompressorOutletToStaticPressure(flowtest::testRun(), c, 1, 0.01, 0.24 * 530, 50, 530, 1.0, k, P0, T0, h0,
+    SolveCompressorOutletToStaticPressure(testRun(), c, 1, 0.01, 0.24 * 530, 50, 530, 1.0, k, P0, T0, h0,
                                           100.0, T, M, Z, kk);
     EXPECT_NEAR(T, 530 * std::pow(2.0, 0.3 / 1.3), 0.01);
     EXPECT_NEAR(c.EfficiencyDecimal, (std::pow(2.0, (k - 1) / k) - 1) / (std::pow(2.0, 0.3 / 1.3) - 1), 1e-3);
@@ -55,7 +55,7 @@ TEST_F(CompressorToStatic, IsothermalDischargeTakesTheAmbientTemperature) {
     pipe().AmbientTemperatureDegR = 540;
     const double k = 0.24 / (0.24 - flowtest::kAirR);
     double T0 = 700, h0 = 0, P = 0, T = 700, M = 0.01, Z = 1;
-    SetIsothermalDischargeState(flowtest::testRun(), 1, 2.0, flowtest::kAirR, 100.0, T0, h0, P, T, M, Z, k);
+    SetIsothermalDischargeState(testRun(), 1, 2.0, flowtest::kAirR, 100.0, T0, h0, P, T, M, Z, k);
     EXPECT_EQ(T, 540.0);
     EXPECT_GT(T0, 540.0);
     EXPECT_LT(T0, 541.0);

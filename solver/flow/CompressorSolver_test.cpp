@@ -77,7 +77,7 @@ TEST_F(CompressorOutlet, EfficiencyScalesTheIsentropicRise) {
         c.ThermalEffType = i == 0 ? 0 : 2;
         c.EfficiencyDecimal = 0.8;
         double T0 = 0, h0 = 0, P = 0, T = 0, M = 0.001, Z = 1, kk = k;
-        SolveCompressorOutletFromStagnation(flowtest::testRun(), c, 1, 0.01, h0in, Pin, Tin, 1.0, k, 100.0, T0, h0, P,
+        SolveCompressorOutletFromStagnation(testRun(), c, 1, 0.01, h0in, Pin, Tin, 1.0, k, 100.0, T0, h0, P,
                                             T, M, Z, kk);
         rises[i] = h0 - h0in;
         EXPECT_NEAR(c.IdealStagEnthalpyRise, 0.24 * Tin * (std::pow(2.0, (k - 1) / k) - 1), 0.002 * c.IdealStagEnthalpyRise);

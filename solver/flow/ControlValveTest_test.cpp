@@ -35,27 +35,27 @@ TEST_F(ControlValveTestFixture, LossFactorTakenAtTheSolvedState) {
     build();
     // A controlling PRV takes the whole stagnation pressure difference as its loss.
     const double q = dynamicPressure(10, pipeAt(pIn).Area, 100, 530);
-    const double prv = GetControlValveLossFactor(flowtest::testRun(), J);
+    const double prv = GetControlValveLossFactor(testRun(), J);
     EXPECT_NEAR(prv * q, 40.0, 2e-3 * 40);
     topo(J).ValveType = kControlValvePSV;
-    EXPECT_NEAR(GetControlValveLossFactor(flowtest::testRun(), J), prv, 1e-6 * prv);
+    EXPECT_NEAR(GetControlValveLossFactor(testRun(), J), prv, 1e-6 * prv);
     // Referred to the scaled area of the inlet pipe.
-    CurrentFlowRun().losses.pipe(pIn).Area1 = 1.1 * pipeAt(pIn).Area;
-    EXPECT_NEAR(GetControlValveLossFactor(flowtest::testRun(), J), prv * std::pow(1.1, 4), 1e-5 * prv);
-    CurrentFlowRun().losses.pipe(pIn).Area1 = 0;
+    losses().pipe(pIn).Area1 = 1.1 * pipeAt(pIn).Area;
+    EXPECT_NEAR(GetControlValveLossFactor(testRun(), J), prv * std::pow(1.1, 4), 1e-5 * prv);
+    losses().pipe(pIn).Area1 = 0;
     // Without inlet flow (or failed open) the junction loss answers: here the fully open K times the design factor.
     topo(J).ValveType = kControlValvePRV;
     topo(J).State = 2;
     jct(J).LossType = 1;
     jct(J).JctLossCoefficients[0] = 3;
     jct(J).DesignFactor = 1.5;
-    EXPECT_NEAR(GetControlValveLossFactor(flowtest::testRun(), J), 4.5, 1e-6);
+    EXPECT_NEAR(GetControlValveLossFactor(testRun(), J), 4.5, 1e-6);
     topo(J).State = 0;
     pipeAt(pIn).OutputFlowPipe = 0;
-    EXPECT_EQ(GetControlValveLossFactor(flowtest::testRun(), J),
+    EXPECT_EQ(GetControlValveLossFactor(testRun(), J),
               0.0);  // a controlling PRV takes no loss in the dispatch
     topo(J).JctType = static_cast<int16_t>(T::Valve);
-    EXPECT_EQ(GetControlValveLossFactor(flowtest::testRun(), J), 0.0);
+    EXPECT_EQ(GetControlValveLossFactor(testRun(), J), 0.0);
 }
 
 TEST_F(ControlValveTestFixture, LossOfControlByValveTypeSideAndReason) {
@@ -107,7 +107,7 @@ TEST_F(ControlValveTestFixture, LossOfControlByValveTypeSideAndReason) {
         pressures(c.P0in, c.P0out);
         int16_t side = 0, reason = 0;
         double shortfall = -1;
-        EXPECT_EQ(CheckControlValveLossOfControl(flowtest::testRun(), J, side, reason, shortfall), c.fails);
+        EXPECT_EQ(CheckControlValveLossOfControl(testRun(), J, side, reason, shortfall), c.fails);
         EXPECT_EQ(side, c.side);
         if (c.fails) {
             EXPECT_EQ(reason, c.reason);
@@ -124,12 +124,12 @@ TEST_F(ControlValveTestFixture, ShortfallIsTheFullyOpenDropBeyondTheAvailableDif
     jct(J).FullOpenLoss = 1e6;
     int16_t side = 0, reason = 0;
     double shortfall = 0;
-    ASSERT_TRUE(CheckControlValveLossOfControl(flowtest::testRun(), J, side, reason, shortfall));
+    ASSERT_TRUE(CheckControlValveLossOfControl(testRun(), J, side, reason, shortfall));
     const double dp = 1e6 * dynamicPressure(10, pipeAt(pIn).Area, 100, 530);
     EXPECT_NEAR(shortfall, dp - 40, 2e-3 * dp);
     // Not a control valve: no answer and no shortfall.
     topo(J).JctType = static_cast<int16_t>(T::Valve);
     shortfall = 7;
-    EXPECT_FALSE(CheckControlValveLossOfControl(flowtest::testRun(), J, side, reason, shortfall));
+    EXPECT_FALSE(CheckControlValveLossOfControl(testRun(), J, side, reason, shortfall));
     EXPECT_EQ(shortfall, 0.0);
 }

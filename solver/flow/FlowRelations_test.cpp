@@ -19,16 +19,16 @@ TEST_F(FlowRelationsTest, SonicFlowParameterOfAir) {
 TEST_F(FlowRelationsTest, MachFromFlowParameter) {
     const double R = 0.0685486;
     const double F1 = GetIsentropicFlowParameter(1.0, 1.4, 1.0, R);
-    EXPECT_EQ(ComputeMachFromFlowParameter(flowtest::testRun(), 5e-9f, 1.0, 1.4, R), 0.0f);
-    Flow().Settings.MaximumLocalIterations = 0;  // twice F(1) must not iterate at all
-    EXPECT_EQ(ComputeMachFromFlowParameter(flowtest::testRun(), static_cast<float>(2 * F1), 1.0, 1.4, R), 1.0f);
-    EXPECT_EQ(Flow().SolverStatus, 0);
-    Flow().Settings.MaximumLocalIterations = 100;
+    EXPECT_EQ(ComputeMachFromFlowParameter(testRun(), 5e-9f, 1.0, 1.4, R), 0.0f);
+    flowData().Settings.MaximumLocalIterations = 0;  // twice F(1) must not iterate at all
+    EXPECT_EQ(ComputeMachFromFlowParameter(testRun(), static_cast<float>(2 * F1), 1.0, 1.4, R), 1.0f);
+    EXPECT_EQ(flowData().SolverStatus, 0);
+    flowData().Settings.MaximumLocalIterations = 100;
     for (double M : {0.05, 0.3, 0.6, 0.9}) {
         const float fp = static_cast<float>(GetIsentropicFlowParameter(M, 1.4, 1.0, R));
-        EXPECT_NEAR(ComputeMachFromFlowParameter(flowtest::testRun(), fp, 1.0, 1.4, R), M, 2e-4) << M;
+        EXPECT_NEAR(ComputeMachFromFlowParameter(testRun(), fp, 1.0, 1.4, R), M, 2e-4) << M;
     }
-    EXPECT_EQ(Flow().SolverStatus, 0);
+    EXPECT_EQ(flowData().SolverStatus, 0);
 }
 
 // Fanno and isothermal limits for k = 1.4 from the textbook tables (1e-4 relative).
@@ -55,13 +55,13 @@ TEST_F(FlowRelationsTest, FannoAndIsothermalParameters) {
 TEST_F(FlowRelationsTest, AdiabaticMachSolveAndChoking) {
     bool choked = true;
     double Mu = 0;
-    EXPECT_NEAR(SolveAdiabaticMachNumber(flowtest::testRun(), 0.5, 2, 1.4, 0.99677f, choked, Mu), 0.800, 0.001);
+    EXPECT_NEAR(SolveAdiabaticMachNumber(testRun(), 0.5, 2, 1.4, 0.99677f, choked, Mu), 0.800, 0.001);
     EXPECT_FALSE(choked);
-    EXPECT_EQ(SolveAdiabaticMachNumber(flowtest::testRun(), 0.5, 2, 1.4, 1.07f, choked, Mu), 1.0);
+    EXPECT_EQ(SolveAdiabaticMachNumber(testRun(), 0.5, 2, 1.4, 1.07f, choked, Mu), 1.0);
     EXPECT_TRUE(choked);
     // Mode 1: from the outlet Mach back to the inlet.
     Mu = -1;
-    EXPECT_NEAR(SolveAdiabaticMachNumber(flowtest::testRun(), 0.8, 1, 1.4, 0.99677f, choked, Mu), 0.5, 0.001);
+    EXPECT_NEAR(SolveAdiabaticMachNumber(testRun(), 0.8, 1, 1.4, 0.99677f, choked, Mu), 0.5, 0.001);
     EXPECT_FALSE(choked);
 }
 
@@ -69,13 +69,13 @@ TEST_F(FlowRelationsTest, IsothermalMachSolve) {
     bool choked = true;
     double Mu = 0;
     const double fLD = ComputeIsothermalParameter(0.3, 1.4) - ComputeIsothermalParameter(0.5, 1.4);
-    EXPECT_NEAR(SolveIsothermalMachNumber(flowtest::testRun(), 0.3, 2, 1.4, static_cast<float>(fLD), choked, Mu, 1),
+    EXPECT_NEAR(SolveIsothermalMachNumber(testRun(), 0.3, 2, 1.4, static_cast<float>(fLD), choked, Mu, 1),
                 0.5, 1e-4);
     EXPECT_FALSE(choked);
     Mu = -1;
-    SolveIsothermalMachNumber(flowtest::testRun(), 1 / std::sqrt(1.4), 1, 1.4, 0.5f, choked, Mu, 1);
+    SolveIsothermalMachNumber(testRun(), 1 / std::sqrt(1.4), 1, 1.4, 0.5f, choked, Mu, 1);
     EXPECT_FALSE(choked);  // below the limit of 1
-    EXPECT_EQ(SolveIsothermalMachNumber(flowtest::testRun(), 0.5, 2, 1.4, 0.9f, choked, Mu, 1), 1.0);
+    EXPECT_EQ(SolveIsothermalMachNumber(testRun(), 0.5, 2, 1.4, 0.9f, choked, Mu, 1), 1.0);
     EXPECT_TRUE(choked);
 }
 
@@ -86,37 +86,37 @@ TEST_F(FlowRelationsTest, FrictionFactorByRegime) {
     for (const Case c : {Case{1000, 0, 0.064, 1e-7}, Case{1e5f, 0.001, 0.0222, 0.0222 * 0.01},
                          Case{1e6f, 1e-4, 0.0134, 0.0134 * 0.01}}) {
         pipe().eps = c.eps;
-        EXPECT_NEAR(ComputeFrictionFactor(flowtest::testRun(), 1, c.re), c.expected, c.tolerance) << c.re;
+        EXPECT_NEAR(ComputeFrictionFactor(testRun(), 1, c.re), c.expected, c.tolerance) << c.re;
     }
     // Re 3000 lies in the transition band: linear between 64/2300 and the turbulent value at 4000.
     pipe().eps = 0.001;
-    const float atTransition = ComputeFrictionFactor(flowtest::testRun(), 1, 4000);
+    const float atTransition = ComputeFrictionFactor(testRun(), 1, 4000);
     const double expected = 64.0 / 2300 + (3000 - 2300) * (atTransition - 64.0 / 2300) / 1700;
-    EXPECT_NEAR(ComputeFrictionFactor(flowtest::testRun(), 1, 3000), expected, 1e-6);
-    EXPECT_EQ(ComputeFrictionFactor(flowtest::testRun(), 1, 0), 1.0f);
+    EXPECT_NEAR(ComputeFrictionFactor(testRun(), 1, 3000), expected, 1e-6);
+    EXPECT_EQ(ComputeFrictionFactor(testRun(), 1, 0), 1.0f);
     pipe().DesignFactor = 1.5f;
-    EXPECT_NEAR(ComputeFrictionFactor(flowtest::testRun(), 1, 1000), 0.096, 1e-7);
+    EXPECT_NEAR(ComputeFrictionFactor(testRun(), 1, 1000), 0.096, 1e-7);
 }
 
 TEST_F(FlowRelationsTest, FrictionFactorByRoughnessType) {
     pipe().IDFeet = 1.0;  // a 12 in pipe
     pipe().DesignFactor = 1.0f;
     pipe().RoughnessTypeSelect = 8;
-    EXPECT_NEAR(ComputeFrictionFactor(flowtest::testRun(), 1, 1e5f), 0.032 / std::cbrt(12.0), 1e-7);
+    EXPECT_NEAR(ComputeFrictionFactor(testRun(), 1, 1e5f), 0.032 / std::cbrt(12.0), 1e-7);
     pipe().RoughnessTypeSelect = 7;
-    EXPECT_EQ(ComputeFrictionFactor(flowtest::testRun(), 1, 1e5f), 0.0f);
+    EXPECT_EQ(ComputeFrictionFactor(testRun(), 1, 1e5f), 0.0f);
     pipe().RoughnessTypeSelect = 4;
     pipe().RoughnessSelect = 0.02f;
-    EXPECT_FLOAT_EQ(ComputeFrictionFactor(flowtest::testRun(), 1, 1e5f), 0.02f);
+    EXPECT_FLOAT_EQ(ComputeFrictionFactor(testRun(), 1, 1e5f), 0.02f);
     pipe().RoughnessTypeSelect = 2;
     pipe().eps = 0;
-    Flow().Settings.UseAlternateSmoothFriction = true;
-    EXPECT_NEAR(ComputeFrictionFactor(flowtest::testRun(), 1, 3000), 0.3164 / std::pow(4000.0, 0.25), 1e-6);
-    EXPECT_NEAR(ComputeFrictionFactor(flowtest::testRun(), 1, 5e4f), 0.184 / std::pow(5e4, 0.2), 1e-6);
+    flowData().Settings.UseAlternateSmoothFriction = true;
+    EXPECT_NEAR(ComputeFrictionFactor(testRun(), 1, 3000), 0.3164 / std::pow(4000.0, 0.25), 1e-6);
+    EXPECT_NEAR(ComputeFrictionFactor(testRun(), 1, 5e4f), 0.184 / std::pow(5e4, 0.2), 1e-6);
     // Panhandle before the pipe has a stored flow: a finite value.
     pipe().RoughnessTypeSelect = 9;
     pipe().OutputFlowPipe = 0;
-    const float f = ComputeFrictionFactor(flowtest::testRun(), 1, 1e5f);
+    const float f = ComputeFrictionFactor(testRun(), 1, 1e5f);
     EXPECT_TRUE(std::isfinite(f));
     EXPECT_GT(f, 0.0f);
 }
@@ -124,24 +124,24 @@ TEST_F(FlowRelationsTest, FrictionFactorByRoughnessType) {
 TEST_F(FlowRelationsTest, StagnationAndStaticRelationsInvertEachOther) {
     const double k = 1.4, M = 0.6, T0 = 600, P0 = 120;
     double P = 0, T = 0;
-    ComputeStaticState(flowtest::testRun(), 1, P0, T0, M, k, P, T, -1);
+    ComputeStaticState(testRun(), 1, P0, T0, M, k, P, T, -1);
     EXPECT_NEAR(T, T0 / (1 + 0.2 * M * M), 1e-9);
     EXPECT_NEAR(P, P0 * std::pow(1 + 0.2 * M * M, -3.5), 1e-9);
     double P0b = 0, T0b = 0;
-    ComputeStagnationState(flowtest::testRun(), 1, P, T, M, k, P0b, T0b, -1);
+    ComputeStagnationState(testRun(), 1, P, T, M, k, P0b, T0b, -1);
     EXPECT_NEAR(P0b, P0, 1e-9);
     EXPECT_NEAR(T0b, T0, 1e-9);
     float cp = -1;
-    EXPECT_NEAR(ComputeStaticPressure(flowtest::testRun(), 1, P0, M, k, T0, T, cp), P, 1e-9);
-    EXPECT_NEAR(ComputeStagnationPressure(flowtest::testRun(), 1, P, M, k, T0, T, cp), P0, 1e-9);
-    EXPECT_NEAR(ComputeStaticTemperature(flowtest::testRun(), 1, T0, P, M, k, -1), T, 1e-9);
-    EXPECT_NEAR(ComputeStagnationTemperature(flowtest::testRun(), 1, T, P, M, k, -1), T0, 1e-9);
+    EXPECT_NEAR(ComputeStaticPressure(testRun(), 1, P0, M, k, T0, T, cp), P, 1e-9);
+    EXPECT_NEAR(ComputeStagnationPressure(testRun(), 1, P, M, k, T0, T, cp), P0, 1e-9);
+    EXPECT_NEAR(ComputeStaticTemperature(testRun(), 1, T0, P, M, k, -1), T, 1e-9);
+    EXPECT_NEAR(ComputeStagnationTemperature(testRun(), 1, T, P, M, k, -1), T0, 1e-9);
 }
 
 TEST_F(FlowRelationsTest, StagnationFromStaticOfAnIdealGas) {
     double P0 = 0, T0 = 0, h0 = 0, M = 0, Z = 0, k = 0;
     const double flow = 5.0, P = 50, T = 520;
-    ComputeStagnationFromStatic(flowtest::testRun(), 1, flow, P0, T0, h0, P, T, M, Z, k);
+    ComputeStagnationFromStatic(testRun(), 1, flow, P0, T0, h0, P, T, M, Z, k);
     const double rho = P / (kAirR * T * 5.40395279239963);
     const double V = flow / (pipe().Area * rho);
     const double a = std::sqrt(k * kAirR * T * 25036.849038259825);
@@ -153,18 +153,18 @@ TEST_F(FlowRelationsTest, StagnationFromStaticOfAnIdealGas) {
 TEST_F(FlowRelationsTest, SonicFlowAreaPassesTheFlowAtMachOne) {
     const double k = 0.24 / (0.24 - kAirR);
     const double flow = 10, T0 = 600, P0 = 100;
-    const double Astar = ComputeSonicFlowArea(flowtest::testRun(), 1, flow, T0, P0, 1, k, kAirR);
+    const double Astar = ComputeSonicFlowArea(testRun(), 1, flow, T0, P0, 1, k, kAirR);
     EXPECT_NEAR(flow * std::sqrt(T0) / (Astar * P0), GetIsentropicFlowParameter(1, k, 1, kAirR), 1e-9);
 }
 
 TEST_F(FlowRelationsTest, ReynoldsNumberFromTheViscosity) {
     double rho = 0, k = 0, a = 0;
     float mu = 0;
-    const float re = ComputeReynoldsNumber(flowtest::testRun(), 1, -3.0, 530, 100, 0, 0, rho, k, a, mu);
+    const float re = ComputeReynoldsNumber(testRun(), 1, -3.0, 530, 100, 0, 0, rho, k, a, mu);
     EXPECT_FLOAT_EQ(mu, 1.2e-5f);
     EXPECT_NEAR(re, 3.0 * 0.5 / (pipe().Area * 1.2e-5), 1.0);
-    Flow().FluidComponentData[1].Viscosity.c[0] = 0;  // no viscosity data: no Reynolds number, no division
-    EXPECT_EQ(ComputeReynoldsNumber(flowtest::testRun(), 1, 3.0, 530, 100, 0, 0, rho, k, a, mu), 0.0f);
+    flowData().FluidComponentData[1].Viscosity.c[0] = 0;  // no viscosity data: no Reynolds number, no division
+    EXPECT_EQ(ComputeReynoldsNumber(testRun(), 1, 3.0, 530, 100, 0, 0, rho, k, a, mu), 0.0f);
 }
 
 // The isothermal exponent −(v/P)(∂P/∂v)T of an ideal gas is 1; the central difference over ±1 % gives
@@ -172,26 +172,26 @@ TEST_F(FlowRelationsTest, ReynoldsNumberFromTheViscosity) {
 TEST_F(FlowRelationsTest, RealGasGammaFactorOfAnIdealGas) {
     FluidsState().SystemProperties.GammaAccuracy = 1;
     double R = -1;
-    EXPECT_NEAR(ComputeRealGasGammaFactor(flowtest::testRun(), 1, 200, 530, R), 1 - 1e-4, 1e-7);
+    EXPECT_NEAR(ComputeRealGasGammaFactor(testRun(), 1, 200, 530, R), 1 - 1e-4, 1e-7);
     EXPECT_DOUBLE_EQ(R, kAirR);
     FluidsState().SystemProperties.GammaAccuracy = 2;
-    EXPECT_EQ(ComputeRealGasGammaFactor(flowtest::testRun(), 1, 200, 530, R), 1.0);
+    EXPECT_EQ(ComputeRealGasGammaFactor(testRun(), 1, 200, 530, R), 1.0);
 }
 
 TEST_F(FlowRelationsTest, RealGasStagnationFormUsesTheUncorrectedRatio) {
-    Flow().Settings.UseImprovedStagStaticMethod = true;
+    flowData().Settings.UseImprovedStagStaticMethod = true;
     FluidsState().SystemProperties.GammaAccuracy = 1;
     const double k = 1.4, M = 0.8, T0 = 600;
     const double kPrime = 0.24f / (0.24f - kAirR);
     const double c = k / 2 * (1 - 1 / kPrime);
-    EXPECT_NEAR(ComputeStaticTemperature(flowtest::testRun(), 1, T0, 100, M, k, -1), T0 / (1 + c * M * M), 1e-9);
+    EXPECT_NEAR(ComputeStaticTemperature(testRun(), 1, T0, 100, M, k, -1), T0 / (1 + c * M * M), 1e-9);
     // No pipe: the base form.
-    EXPECT_NEAR(ComputeStaticTemperature(flowtest::testRun(), -1, T0, 100, M, k, -1), T0 / (1 + 0.2 * M * M), 1e-9);
+    EXPECT_NEAR(ComputeStaticTemperature(testRun(), -1, T0, 100, M, k, -1), T0 / (1 + 0.2 * M * M), 1e-9);
     float cp = -1;
-    EXPECT_NEAR(ComputeStaticPressure(flowtest::testRun(), 1, 100, M, k, T0, 0, cp),
+    EXPECT_NEAR(ComputeStaticPressure(testRun(), 1, 100, M, k, T0, 0, cp),
                 100 * std::pow(1 + c * M * M, -3.5), 1e-9);
     EXPECT_FLOAT_EQ(cp, 0.24f);
     // Neither temperature known: the base form.
-    EXPECT_NEAR(ComputeStaticPressure(flowtest::testRun(), 1, 100, M, k, 0, 0, cp),
+    EXPECT_NEAR(ComputeStaticPressure(testRun(), 1, 100, M, k, 0, 0, cp),
                 100 * std::pow(1 + 0.2 * M * M, -3.5), 1e-9);
 }

@@ -5,14 +5,12 @@
 
 #include "fluids/SystemProperties.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/RunPart.h"
 #include "solver/setup/SetupNetwork.h"
 #include "fluids/FluidsState.h"
 
 namespace flowtest {
-
-// The run the flow routines are handed in these tests: the network view and flow data the fixture set up (the
-// current run's, reset for every test).
-inline SOLVMOD::FlowRun testRun() { return SOLVMOD::CurrentFlowRun(); }
 
 inline constexpr double kAirR = 1.9858532979618 / 28.97;  // Btu/lbm-R
 
@@ -28,7 +26,7 @@ protected:
         FluidsState().SystemProperties.GammaSource = 0;
         FluidsState().SystemProperties.ReTransLam = 2300;
         FluidsState().SystemProperties.ReTransTurb = 4000;
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
+        flowData() = SOLVMOD::FlowSolverData{};
         SOLVMOD::FluidComponent air;
         air.MW = 28.97f;
         air.R = static_cast<float>(kAirR);
@@ -37,8 +35,8 @@ protected:
         air.SpecificHeat.c[0] = 0.24f;
         air.Viscosity.c[0] = 1.2e-5f;     // lbm/ft-s near 70 deg. F
         air.Conductivity.c[0] = 0.0149f;  // Btu/hr-ft-R
-        SOLVMOD::Flow().FluidComponentData = {SOLVMOD::FluidComponent{}, air};
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 1);
+        flowData().FluidComponentData = {SOLVMOD::FluidComponent{}, air};
+        SOLVMOD::SetPipeCount(testRun(), 1);
         SOLVMOD::SolverPipe& p = pipe();
         p.Number = 12;
         p.IDFeet = 0.5;
@@ -47,15 +45,22 @@ protected:
         p.LengthTotalFeet = 1000;
         p.eps = 0.00015;
         p.OutputRg[1] = p.OutputRg[2] = kAirR;
-        SOLVMOD::SetSolverPropertyLimits(SOLVMOD::CurrentFlowRun());
+        SOLVMOD::SetSolverPropertyLimits(testRun());
     }
     void TearDown() override {
         FluidsState().SystemProperties = saved_;
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
+        flowData() = SOLVMOD::FlowSolverData{};
     }
-    static SOLVMOD::SolverPipe& pipe() { return SOLVMOD::Flow().Pipes[1]; }
+
+    // The test's own run, handed to every flow routine: the network view, flow data and junction loss tables this
+    // fixture owns, made anew for each test.
+    SOLVMOD::FlowRun testRun() { return {network_.get(), flow_.get(), losses_.get()}; }
+    SOLVMOD::SetupNetwork& net() { return network_.get(); }
+    SOLVMOD::FlowSolverData& flowData() { return flow_.get(); }
+    SOLVMOD::JunctionLossData& losses() { return losses_.get(); }
+    SOLVMOD::SolverPipe& pipe() { return flowData().Pipes[1]; }
     // A pipe of fixed Darcy friction factor f and length L (ft).
-    static void fixedFriction(float f, double L) {
+    void fixedFriction(float f, double L) {
         pipe().RoughnessTypeSelect = 4;
         pipe().RoughnessSelect = f;
         pipe().LengthTotalFeet = L;
@@ -63,6 +68,11 @@ protected:
 
 private:
     SystemPropertiesRecord saved_;
+    // Fresh parts stand in as the current run's too, for the links the lower floors call back through without a
+    // run in hand.
+    SOLVMOD::RunPart<SOLVMOD::SetupNetwork>::Fresh network_;
+    SOLVMOD::RunPart<SOLVMOD::FlowSolverData>::Fresh flow_;
+    SOLVMOD::RunPart<SOLVMOD::JunctionLossData>::Fresh losses_;
 };
 
 }  // namespace flowtest

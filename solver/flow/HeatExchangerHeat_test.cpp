@@ -28,7 +28,7 @@ protected:
     struct State { double P0 = 100, T0 = 530, H0 = 0.24 * 530, P = 99, T = 528, M = 0.1, Z = 1, k = 1.4; };
     State run(HeatExchangerData& hex, double flow) {
         State s;
-        ComputeHeatExchangerHeatRate(flowtest::testRun(), hex, 1, flow, s.P0, s.T0, s.H0, s.P, s.T, s.M, s.Z, s.k, 100,
+        ComputeHeatExchangerHeatRate(testRun(), hex, 1, flow, s.P0, s.T0, s.H0, s.P, s.T, s.M, s.Z, s.k, 100,
                                      0.5);
         return s;
     }

@@ -41,7 +41,7 @@ protected:
         pIn = addPipe(up, J, 10);
         pOut = addPipe(J, down, 10);
         for (int16_t p : {pIn, pOut}) {
-            PipeEndLossFactor& f = CurrentFlowRun().losses.pipe(p).PipeEndLossFactors;
+            PipeEndLossFactor& f = losses().pipe(p).PipeEndLossFactors;
             f = {kInAtStart, kOutAtStart, kOutAtEnd, kInAtEnd};
         }
         SolverJunction& j = jct(J);
@@ -125,12 +125,12 @@ TEST_F(JunctionLossTest, EveryTypeAndFlowCaseTakesItsModel) {
                                Probe{"B", pIn, 10, c.b, kOutAtEnd}, Probe{"C", pOut, -10, c.c, kOutAtStart}}) {
             SCOPED_TRACE(std::string(c.name) + " case " + p.label);
             double unscaled = -1;
-            const double K = ComputeJunctionLoss(flowtest::testRun(), J, p.pipe, p.flow, -1, unscaled);
+            const double K = ComputeJunctionLoss(testRun(), J, p.pipe, p.flow, -1, unscaled);
             const double want = expected(p.want, p.factor);
             EXPECT_NEAR(unscaled, want, 1e-6);
             EXPECT_NEAR(K, 1.5 * want, 1e-6);
         }
-        EXPECT_TRUE(Flow().LocalIterationFailures.empty()) << c.name;
+        EXPECT_TRUE(flowData().LocalIterationFailures.empty()) << c.name;
         TearDown();
     }
     SetUp();
@@ -146,7 +146,7 @@ TEST_F(JunctionLossTest, ZeroFlowGivesZeroForEveryType) {
         topo(J).State = 2;
         for (int16_t p : {pIn, pOut}) {
             double unscaled = -1;
-            EXPECT_EQ(ComputeJunctionLoss(flowtest::testRun(), J, p, 0.0, -1, unscaled), 0.0) << static_cast<int>(type);
+            EXPECT_EQ(ComputeJunctionLoss(testRun(), J, p, 0.0, -1, unscaled), 0.0) << static_cast<int>(type);
             EXPECT_EQ(unscaled, 0.0);
         }
         TearDown();
@@ -158,10 +158,10 @@ TEST_F(JunctionLossTest, ANegativeFactorStaysOnlyForBranchesAndTees) {
     for (T type : {T::Branch, T::Tank, T::AssignedPressure, T::Bend}) {
         SetUp();
         build(type);
-        CurrentFlowRun().losses.pipe(pOut).PipeEndLossFactors.InAtStart = -0.5f;
+        losses().pipe(pOut).PipeEndLossFactors.InAtStart = -0.5f;
         jct(J).JctLossCoefficients[0] = -0.5f;
         double unscaled = 0;
-        const double K = ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, unscaled);
+        const double K = ComputeJunctionLoss(testRun(), J, pOut, 10, -1, unscaled);
         EXPECT_DOUBLE_EQ(unscaled, type == T::Branch ? -0.5 : 0.0) << static_cast<int>(type);
         EXPECT_DOUBLE_EQ(K, 1.5 * unscaled);
         TearDown();
@@ -174,9 +174,9 @@ TEST_F(JunctionLossTest, ThreeWayValveAnswersByPipePosition) {
     jct(J).K2Solver = static_cast<float>(kK2);
     const int16_t third = addPipe(J, addJct(T::Branch), 4);
     double u = 0;
-    EXPECT_EQ(ComputeJunctionLoss(flowtest::testRun(), J, pIn, -10, -1, u), 0.0);  // pipe 1
-    EXPECT_NEAR(ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u), 1.5 * kK1, 1e-6);
-    EXPECT_NEAR(ComputeJunctionLoss(flowtest::testRun(), J, third, 4, -1, u), 1.5 * kK2, 1e-6);
+    EXPECT_EQ(ComputeJunctionLoss(testRun(), J, pIn, -10, -1, u), 0.0);  // pipe 1
+    EXPECT_NEAR(ComputeJunctionLoss(testRun(), J, pOut, 10, -1, u), 1.5 * kK1, 1e-6);
+    EXPECT_NEAR(ComputeJunctionLoss(testRun(), J, third, 4, -1, u), 1.5 * kK2, 1e-6);
 }
 
 TEST_F(JunctionLossTest, PressureDifferenceValveTakesItsCurveUnlessSpeciallyOpened) {
@@ -186,12 +186,12 @@ TEST_F(JunctionLossTest, PressureDifferenceValveTakesItsCurveUnlessSpeciallyOpen
     jct(J).JctLossCoefficients = {2.0f, 0, 0, 0, 0};  // a constant 2 psid
     jct(J).BaseAreaRatio = 1;
     double u = 0;
-    ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u);
+    ComputeJunctionLoss(testRun(), J, pOut, 10, -1, u);
     // 2 psid over the dynamic pressure of the reference pipe (the inflow pipe) at the junction.
     const double q = dynamicPressure(10, pipeAt(pIn).Area, 100, 530);
     EXPECT_NEAR(u, 2.0 / q, 2e-3 * u);
     topo(J).SpecialConditionSolver = 2;
-    EXPECT_EQ(ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u), 0.0);
+    EXPECT_EQ(ComputeJunctionLoss(testRun(), J, pOut, 10, -1, u), 0.0);
 }
 
 TEST_F(JunctionLossTest, AFailedEvaluationIsRecordedAndNotLossless) {
@@ -199,11 +199,11 @@ TEST_F(JunctionLossTest, AFailedEvaluationIsRecordedAndNotLossless) {
     jct(J).LossType = 2;
     jct(J).BaseAreaRatio = 0;  // the curve divides by it
     double unscaled = 7;
-    const double K = ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, unscaled);
+    const double K = ComputeJunctionLoss(testRun(), J, pOut, 10, -1, unscaled);
     EXPECT_EQ(K, 1e-10);
     EXPECT_EQ(unscaled, 1e-10);
-    ASSERT_EQ(Flow().LocalIterationFailures.size(), 1u);
-    const LocalIterationFailure& f = Flow().LocalIterationFailures[0];
+    ASSERT_EQ(flowData().LocalIterationFailures.size(), 1u);
+    const LocalIterationFailure& f = flowData().LocalIterationFailures[0];
     EXPECT_EQ(f.object, J);
     EXPECT_NE(f.message.find("Junction 1 Junction Loss"), std::string::npos) << f.message;
 }
@@ -212,36 +212,36 @@ TEST_F(JunctionLossTest, ReferencePipeIsTheFeedingPipeOfAnInlineJunction) {
     build(T::Valve);
     int32_t ref = 0;
     int16_t end = 0;
-    GetLossReferencePipe(flowtest::testRun(), pOut, J, ref, end);
+    GetLossReferencePipe(testRun(), pOut, J, ref, end);
     EXPECT_EQ(ref, pIn);
     EXPECT_EQ(end, 2);
-    GetLossReferencePipe(flowtest::testRun(), pIn, J, ref, end);
+    GetLossReferencePipe(testRun(), pIn, J, ref, end);
     EXPECT_EQ(ref, pOut);
     EXPECT_EQ(end, 1);
     topo(J).LegsAtJctSigned = {3};  // one leg ends here: the pipe itself
-    GetLossReferencePipe(flowtest::testRun(), pOut, J, ref, end);
+    GetLossReferencePipe(testRun(), pOut, J, ref, end);
     EXPECT_EQ(ref, pOut);
     EXPECT_EQ(end, 1);
 }
 
 TEST_F(JunctionLossTest, SharedJunctionAndPipeEndRoutines) {
     build(T::ReliefValve);
-    EXPECT_EQ(GetPipeEndAtJunction(flowtest::testRun(), pOut, J), 1);
-    EXPECT_EQ(GetPipeEndAtJunction(flowtest::testRun(), pIn, J), 2);
-    EXPECT_EQ(GetPipeEndAtJunction(flowtest::testRun(), pIn, J + 2), 0);
+    EXPECT_EQ(GetPipeEndAtJunction(testRun(), pOut, J), 1);
+    EXPECT_EQ(GetPipeEndAtJunction(testRun(), pIn, J), 2);
+    EXPECT_EQ(GetPipeEndAtJunction(testRun(), pIn, J + 2), 0);
     topo(J).ValveType = 3;
-    EXPECT_EQ(GetReliefValveType(flowtest::testRun(), J), 3);
-    EXPECT_EQ(GetReliefValveType(flowtest::testRun(), J + 1), -1);
-    EXPECT_TRUE(IsJunctionOpen(flowtest::testRun(), J));
+    EXPECT_EQ(GetReliefValveType(testRun(), J), 3);
+    EXPECT_EQ(GetReliefValveType(testRun(), J + 1), -1);
+    EXPECT_TRUE(IsJunctionOpen(testRun(), J));
     topo(J).SpecialConditionSolver = 1;
-    EXPECT_FALSE(IsJunctionOpen(flowtest::testRun(), J));
+    EXPECT_FALSE(IsJunctionOpen(testRun(), J));
     topo(J).SpecialConditionSolver = 0;
     topo(J).JctClosedBy = "J5";
-    EXPECT_FALSE(IsJunctionOpen(flowtest::testRun(), J));
+    EXPECT_FALSE(IsJunctionOpen(testRun(), J));
     net().Pipe(pIn).ChokeStatus = 2;
     net().Legs.push_back(CLegObject{});
     net().Leg(1).ChokeStatus = 3;
-    ResetChokeStatus(flowtest::testRun());
+    ResetChokeStatus(testRun());
     EXPECT_EQ(net().Pipe(pIn).ChokeStatus, 0);
     EXPECT_EQ(net().Leg(1).ChokeStatus, 0);
 }
@@ -250,14 +250,14 @@ TEST_F(JunctionLossTest, DynamicPressureIsHalfRhoVSquared) {
     build(T::Branch);
     // Flow out of the pipe into the junction: the pipe's own end state.
     setEnd(pIn, 2, 80, 600, 0.3);
-    const double q = ComputePipeEndDynamicPressure(flowtest::testRun(), J, pIn, 10, 0, -1);
+    const double q = ComputePipeEndDynamicPressure(testRun(), J, pIn, 10, 0, -1);
     EXPECT_NEAR(q, dynamicPressure(10, pipeAt(pIn).Area, 80, 600), 1e-4 * q);
     // Flow from the junction into the pipe: the junction's state.
     topo(J).OutputPressureStag = 120;
     jct(J).OutputTemperatureStag = 500;
-    const double qj = ComputePipeEndDynamicPressure(flowtest::testRun(), J, pOut, 10, 0, -1);
+    const double qj = ComputePipeEndDynamicPressure(testRun(), J, pOut, 10, 0, -1);
     EXPECT_NEAR(qj, dynamicPressure(10, pipeAt(pOut).Area, 120, 500), 1e-4 * qj);
-    EXPECT_EQ(ComputePipeEndDynamicPressure(flowtest::testRun(), J, pOut, 0, 0, -1), 0.0);
+    EXPECT_EQ(ComputePipeEndDynamicPressure(testRun(), J, pOut, 0, 0, -1), 0.0);
 }
 
 // A restriction at low Mach number loses the jet's whole dynamic pressure: K = (A / CdA)².
@@ -271,11 +271,11 @@ TEST_F(JunctionLossTest, RestrictionAtLowSpeedTakesTheAreaRatioSquared) {
             setEnd(p, 1, 100, 530, machFor(0.5, A, 100, 530));
             setEnd(p, 2, 100, 530, machFor(0.5, A, 100, 530));
         }
-        const double K = ComputeRestrictionLossFactor(flowtest::testRun(), J, 0.5, pIn);
+        const double K = ComputeRestrictionLossFactor(testRun(), J, 0.5, pIn);
         EXPECT_NEAR(K, ratio * ratio, 2e-3 * ratio * ratio) << ratio;
     }
     jct(J).JctLossCoefficients[0] = 0;
-    EXPECT_EQ(ComputeRestrictionLossFactor(flowtest::testRun(), J, 0.5, pIn), 0.0);
+    EXPECT_EQ(ComputeRestrictionLossFactor(testRun(), J, 0.5, pIn), 0.0);
 }
 
 TEST_F(JunctionLossTest, LossCurvesByModelAndVariable) {
@@ -285,28 +285,28 @@ TEST_F(JunctionLossTest, LossCurvesByModelAndVariable) {
     j.JctLossCoefficients = {1.0f, 0.5f, 0.25f, 2.0f, 1.5f};
     // Model 2: K against the mass flow, the power term left out at x = 0.
     const double x = 10;
-    EXPECT_NEAR(ComputeVariableLossFactor(flowtest::testRun(), J, 2, 1, 10, pIn, -1),
+    EXPECT_NEAR(ComputeVariableLossFactor(testRun(), J, 2, 1, 10, pIn, -1),
                 1 + 0.5 * x + 0.25 * x * x + 2 * std::pow(x, 1.5), 1e-4);
     EXPECT_DOUBLE_EQ(EvaluateLossFactorCurve(j.JctLossCoefficients, 0), 1.0);
     // Model 3 (polynomial): a pressure drop turned into K on the reference pipe's dynamic pressure.
     j.JctLossCoefficients = {3.0f, 0, 0, 0, 0};
     const double q = dynamicPressure(10, pipeAt(pIn).Area, 100, 530);
-    EXPECT_NEAR(ComputeVariableLossFactor(flowtest::testRun(), J, 3, 1, 10, pIn, -1), 3.0 / q, 2e-3 * 3.0 / q);
+    EXPECT_NEAR(ComputeVariableLossFactor(testRun(), J, 3, 1, 10, pIn, -1), 3.0 / q, 2e-3 * 3.0 / q);
     // Model 3 from X-Y data: the set's value, with the loss multiplier; none gives 0.
     j.CurveFitType = 2;
-    EXPECT_EQ(ComputeVariableLossFactor(flowtest::testRun(), J, 3, 1, 10, pIn, -1), 0.0);
+    EXPECT_EQ(ComputeVariableLossFactor(testRun(), J, 3, 1, 10, pIn, -1), 0.0);
     // Curve variables.
-    const double rho = GetPipeEndDensity(flowtest::testRun(), pIn, 2, 10);
-    EXPECT_NEAR(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 0, 10, 0.1, -1), 10 / rho, 1e-9);
-    EXPECT_DOUBLE_EQ(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 1, -10, 0.1, -1), 10.0);
-    EXPECT_NEAR(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 2, 10, 0.1, 2.0), 10 / (2.0 * 0.1), 1e-12);
-    EXPECT_GT(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 3, 10, 0.1, -1),
+    const double rho = GetPipeEndDensity(testRun(), pIn, 2, 10);
+    EXPECT_NEAR(GetLossCurveIndependentValue(testRun(), J, pIn, 0, 10, 0.1, -1), 10 / rho, 1e-9);
+    EXPECT_DOUBLE_EQ(GetLossCurveIndependentValue(testRun(), J, pIn, 1, -10, 0.1, -1), 10.0);
+    EXPECT_NEAR(GetLossCurveIndependentValue(testRun(), J, pIn, 2, 10, 0.1, 2.0), 10 / (2.0 * 0.1), 1e-12);
+    EXPECT_GT(GetLossCurveIndependentValue(testRun(), J, pIn, 3, 10, 0.1, -1),
               1e5);  // a turbulent Reynolds number
-    EXPECT_EQ(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 7, 10, 0.1, -1), 0.0);
-    EXPECT_EQ(GetLossCurveIndependentValue(flowtest::testRun(), J, pIn, 1, 0, 0.1, -1), 0.0);
+    EXPECT_EQ(GetLossCurveIndependentValue(testRun(), J, pIn, 7, 10, 0.1, -1), 0.0);
+    EXPECT_EQ(GetLossCurveIndependentValue(testRun(), J, pIn, 1, 0, 0.1, -1), 0.0);
     // Model 1 is the prepared constant, an unknown model no loss.
-    EXPECT_FLOAT_EQ(static_cast<float>(ComputeVariableLossFactor(flowtest::testRun(), J, 1, 1, 10, pIn, -1)), 3.0f);
-    EXPECT_EQ(ComputeVariableLossFactor(flowtest::testRun(), J, 9, 1, 10, pIn, -1), 0.0);
+    EXPECT_FLOAT_EQ(static_cast<float>(ComputeVariableLossFactor(testRun(), J, 1, 1, 10, pIn, -1)), 3.0f);
+    EXPECT_EQ(ComputeVariableLossFactor(testRun(), J, 9, 1, 10, pIn, -1), 0.0);
 }
 
 TEST_F(JunctionLossTest, LossCurveFromDataSetUsesTheMultiplier) {
@@ -322,7 +322,7 @@ TEST_F(JunctionLossTest, LossCurveFromDataSetUsesTheMultiplier) {
     set->SetupArraysInSolverUnits();
     j.RawData = set;
     const double q = dynamicPressure(10, pipeAt(pIn).Area, 100, 530);
-    const double K = ComputeVariableLossFactor(flowtest::testRun(), J, 3, 1, 10, pIn, -1);
+    const double K = ComputeVariableLossFactor(testRun(), J, 3, 1, 10, pIn, -1);
     EXPECT_NEAR(K, 2 * 2.0 / q, 2e-3 * K);
 }
 
@@ -331,7 +331,7 @@ protected:
     void SetUp() override {
         JunctionLossTest::SetUp();
         build(T::Branch);
-        CurrentFlowRun().losses.StaticPressure = true;
+        losses().StaticPressure = true;
     }
 };
 
@@ -341,17 +341,17 @@ TEST_F(BoundaryTermTest, StaticBoundaryLossWeighsTheFeedHeadBySineSquared) {
     const double head = 100 * (1 - std::pow(1 + 0.2 * 0.04, -3.5));
     const double q = dynamicPressure(10, pipeAt(pOut).Area, 100, 530);
     for (double angle : {90.0, 30.0}) {
-        CurrentFlowRun().losses.pipe(pOut).StaticBoundaryAngle = static_cast<float>(angle);
+        losses().pipe(pOut).StaticBoundaryAngle = static_cast<float>(angle);
         const double s = std::sin(angle * 3.1415927 / 180);
         const double want = s * s * head / q;
-        EXPECT_NEAR(ComputeStaticBoundaryLoss(flowtest::testRun(), pOut, 10), want, 1e-3 * want) << angle;
+        EXPECT_NEAR(ComputeStaticBoundaryLoss(testRun(), pOut, 10), want, 1e-3 * want) << angle;
         double u = 0;
-        ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u);
+        ComputeJunctionLoss(testRun(), J, pOut, 10, -1, u);
         EXPECT_NEAR(u, kInAtStart + want, 1e-3 * want) << angle;
     }
-    CurrentFlowRun().losses.StaticPressure = false;
+    losses().StaticPressure = false;
     double u = 0;
-    ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u);
+    ComputeJunctionLoss(testRun(), J, pOut, 10, -1, u);
     EXPECT_EQ(u, static_cast<double>(kInAtStart));
 }
 
@@ -361,12 +361,12 @@ TEST_F(BoundaryTermTest, DownstreamTermIsSubtractedAndUnweightedAbove90) {
     setEnd(feed, 2, 100, 530, 0.2);
     const double head = 100 * (1 - std::pow(1 + 0.2 * 0.04, -3.5));
     const double q = dynamicPressure(10, pipeAt(pIn).Area, 100, 530);
-    CurrentFlowRun().losses.pipe(pIn).StaticBoundaryAngleDownstream = 120;
-    EXPECT_NEAR(ComputeDownstreamStaticBoundaryLoss(flowtest::testRun(), pIn, 10), head / q, 1e-3 * head / q);
-    CurrentFlowRun().losses.pipe(pIn).StaticBoundaryAngleDownstream = 45;
-    EXPECT_NEAR(ComputeDownstreamStaticBoundaryLoss(flowtest::testRun(), pIn, 10), 0.5 * head / q, 1e-3 * head / q);
+    losses().pipe(pIn).StaticBoundaryAngleDownstream = 120;
+    EXPECT_NEAR(ComputeDownstreamStaticBoundaryLoss(testRun(), pIn, 10), head / q, 1e-3 * head / q);
+    losses().pipe(pIn).StaticBoundaryAngleDownstream = 45;
+    EXPECT_NEAR(ComputeDownstreamStaticBoundaryLoss(testRun(), pIn, 10), 0.5 * head / q, 1e-3 * head / q);
     double u = 0;
-    ComputeJunctionLoss(flowtest::testRun(), J, pIn, 10, -1, u);
+    ComputeJunctionLoss(testRun(), J, pIn, 10, -1, u);
     EXPECT_NEAR(u, kOutAtEnd - 0.5 * head / q, 1e-3);
 }
 
@@ -374,24 +374,24 @@ TEST_F(BoundaryTermTest, MomentumMixingOfAStraightEqualStreamAndItsMissingPartne
     // The main feed pIn (largest area) and a side feed of the same state: with θ = 90 the mixing term is
     // P0 k M²/2 (Wb/Wm)(1 + T0b/T0m).
     const int16_t side = addPipe(addJct(T::Branch), J, 5, 0.4);
-    CurrentFlowRun().losses.pipe(pOut).StaticBoundaryAngle = 90;
-    CurrentFlowRun().losses.pipe(pOut).MomentumMixingLossUpstream = true;
+    losses().pipe(pOut).StaticBoundaryAngle = 90;
+    losses().pipe(pOut).MomentumMixingLossUpstream = true;
     int32_t main = 0, third = 0;
-    FindPairedPipeAtJunction(flowtest::testRun(), 2, pOut, J, main, third);
+    FindPairedPipeAtJunction(testRun(), 2, pOut, J, main, third);
     EXPECT_EQ(main, pIn);
     EXPECT_EQ(third, side);
     const double M = pipeAt(pIn).OutputMachNumber[2];
     const double dP = 100 * 1.4 * M * M / 2 * (5.0 / 10.0) * 2.0;
-    const double q = ComputePipeEndDynamicPressure(flowtest::testRun(), J, pOut, 10, 0, -1);
-    EXPECT_NEAR(ComputeMomentumMixingLoss(flowtest::testRun(), pOut, 10), dP / q, 1e-6 * dP / q);
-    CurrentFlowRun().losses.UseAlternateMomentumMixing = true;
+    const double q = ComputePipeEndDynamicPressure(testRun(), J, pOut, 10, 0, -1);
+    EXPECT_NEAR(ComputeMomentumMixingLoss(testRun(), pOut, 10), dP / q, 1e-6 * dP / q);
+    losses().UseAlternateMomentumMixing = true;
     const double alt = 100 * 0.4 / 1.4 * (5.0 / 10.0) * M * M * 2.0;
-    EXPECT_NEAR(ComputeMomentumMixingLoss(flowtest::testRun(), pOut, 10), alt / q, 1e-6 * alt / q);
+    EXPECT_NEAR(ComputeMomentumMixingLoss(testRun(), pOut, 10), alt / q, 1e-6 * alt / q);
     // Without a feed there is no term.
     pipeAt(pIn).OutputFlowPipe = -10;
     pipeAt(side).OutputFlowPipe = -5;
-    EXPECT_EQ(ComputeMomentumMixingLoss(flowtest::testRun(), pOut, 10), 0.0);
-    EXPECT_EQ(ComputeStaticBoundaryLoss(flowtest::testRun(), pOut, 10), 0.0);
+    EXPECT_EQ(ComputeMomentumMixingLoss(testRun(), pOut, 10), 0.0);
+    EXPECT_EQ(ComputeStaticBoundaryLoss(testRun(), pOut, 10), 0.0);
 }
 
 TEST_F(JunctionLossTest, SprayAddsItsDischargeResistanceWithOneOpenLeg) {
@@ -399,15 +399,15 @@ TEST_F(JunctionLossTest, SprayAddsItsDischargeResistanceWithOneOpenLeg) {
     jct(J).LossType = 3;
     jct(J).RSpray = 0.02;
     double u = 0;
-    ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u);
+    ComputeJunctionLoss(testRun(), J, pOut, 10, -1, u);
     EXPECT_FLOAT_EQ(static_cast<float>(u), kInAtStart);  // no open leg at all: only the factor
     topo(J).LegsAtJctSigned = {1};
-    const double rho = ComputeDischargeJunctionDensity(flowtest::testRun(), J);
+    const double rho = ComputeDischargeJunctionDensity(testRun(), J);
     const double A = pipeAt(pOut).Area;
-    ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u);
+    ComputeJunctionLoss(testRun(), J, pOut, 10, -1, u);
     EXPECT_NEAR(u, kInAtStart + 0.02 * 2 * 32.17404 * rho * A * A * 144, 1e-4);
     topo(J).LegsAtJctSigned = {1, -2};  // two open legs: the factor alone
-    ComputeJunctionLoss(flowtest::testRun(), J, pOut, 10, -1, u);
+    ComputeJunctionLoss(testRun(), J, pOut, 10, -1, u);
     EXPECT_FLOAT_EQ(static_cast<float>(u), kInAtStart);
 }
 
@@ -436,14 +436,14 @@ TEST_F(JunctionLossTest, RealModelsGiveFiniteLossesThatAreNotNegative) {
                 topo(J).State = type == T::ControlValve ? 2 : 0;
                 topo(J).ModelStatus = type == T::ControlValve ? 6 : 0;
                 topo(J).LegsAtJctSigned = {1};
-                CurrentFlowRun().losses.pipe(pIn).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
-                CurrentFlowRun().losses.pipe(pOut).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
+                losses().pipe(pIn).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
+                losses().pipe(pOut).PipeEndLossFactors = {-0.2f, 0.5f, -0.3f, 0.4f};
                 setEnd(pIn, 2, 100, 530, machFor(10, pipeAt(pIn).Area, 100, 530));
                 setEnd(pOut, 1, P0out, 530, machFor(10, pipeAt(pOut).Area, P0out, 530));
                 for (int16_t p : {pIn, pOut}) {
                     for (double W : {10.0, -10.0, 0.5}) {
                         double u = 0;
-                        const double K = ComputeJunctionLoss(flowtest::testRun(), J, p, W, -1, u);
+                        const double K = ComputeJunctionLoss(testRun(), J, p, W, -1, u);
                         SCOPED_TRACE(std::to_string(static_cast<int>(type)) + " valve type " +
                                      std::to_string(valveType) + " pipe " + std::to_string(p) + " flow " +
                                      std::to_string(W) + " outlet " + std::to_string(P0out));
@@ -453,7 +453,7 @@ TEST_F(JunctionLossTest, RealModelsGiveFiniteLossesThatAreNotNegative) {
                         }
                     }
                 }
-                EXPECT_TRUE(Flow().LocalIterationFailures.empty()) << static_cast<int>(type);
+                EXPECT_TRUE(flowData().LocalIterationFailures.empty()) << static_cast<int>(type);
             }
         }
     }
@@ -466,10 +466,10 @@ TEST_F(JunctionLossTest, InlineExitReliefValveOnlyOutsideTheMatrix) {
     topo(J).ValveType = 3;
     jct(J).LossType = 1;
     double u = 0;
-    ComputeJunctionLoss(flowtest::testRun(), J, pIn, 10, -1, u);
+    ComputeJunctionLoss(testRun(), J, pIn, 10, -1, u);
     EXPECT_NEAR(u, kC0, 1e-6);
     topo(J).JctEqnNumber = 4;
-    ComputeJunctionLoss(flowtest::testRun(), J, pIn, 10, -1, u);
+    ComputeJunctionLoss(testRun(), J, pIn, 10, -1, u);
     EXPECT_EQ(u, 0.0);
 }
 
@@ -480,8 +480,8 @@ TEST_F(JunctionLossTest, SprayByDischargeAreaAddsTheRestriction) {
     jct(J).JctLossCoefficients[0] = static_cast<float>(pipeAt(pIn).Area / 3);
     topo(J).LegsAtJctSigned = {1};
     double u = 0;
-    ComputeJunctionLoss(flowtest::testRun(), J, pIn, 10, -1, u);
-    EXPECT_NEAR(u, kOutAtEnd + ComputeRestrictionLossFactor(flowtest::testRun(), J, 10, pIn), 1e-9);
+    ComputeJunctionLoss(testRun(), J, pIn, 10, -1, u);
+    EXPECT_NEAR(u, kOutAtEnd + ComputeRestrictionLossFactor(testRun(), J, 10, pIn), 1e-9);
     EXPECT_GT(u - kOutAtEnd, 8.0);  // about (A / CdA)² = 9 at this low speed
 }
 
@@ -490,11 +490,11 @@ TEST_F(JunctionLossTest, IndexesOutsideTheNetworkAnswerWithoutHarm) {
     for (int32_t j : {0, -3, 99}) {
         for (int32_t p : {0, -1, 50}) {
             double u = -1;
-            const double K = ComputeJunctionLoss(flowtest::testRun(), j, p, 10, -1, u);
+            const double K = ComputeJunctionLoss(testRun(), j, p, 10, -1, u);
             EXPECT_TRUE(std::isfinite(K)) << j << " " << p;
-            EXPECT_EQ(GetPipeEndAtJunction(flowtest::testRun(), p, j), 0);
+            EXPECT_EQ(GetPipeEndAtJunction(testRun(), p, j), 0);
         }
-        EXPECT_EQ(GetControlValveLossFactor(flowtest::testRun(), j), 0.0);
-        EXPECT_EQ(ComputeTeeLossFactor(flowtest::testRun(), j, 1, -1), 0.0);
+        EXPECT_EQ(GetControlValveLossFactor(testRun(), j), 0.0);
+        EXPECT_EQ(ComputeTeeLossFactor(testRun(), j, 1, -1), 0.0);
     }
 }

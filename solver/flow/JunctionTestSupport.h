@@ -14,13 +14,13 @@ class JunctionNetwork : public AirPipe {
 protected:
     void SetUp() override {
         AirPipe::SetUp();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::CurrentFlowRun().losses.reset(0, 0);
-        SOLVMOD::SetPipeCount(flowtest::testRun(), 0);
+        net() = SOLVMOD::SetupNetwork{};
+        losses().reset(0, 0);
+        SOLVMOD::SetPipeCount(testRun(), 0);
     }
     void TearDown() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::CurrentFlowRun().losses.reset(0, 0);
+        net() = SOLVMOD::SetupNetwork{};
+        losses().reset(0, 0);
         AirPipe::TearDown();
     }
     // A fresh network inside one test (a table of cases).
@@ -28,10 +28,9 @@ protected:
         TearDown();
         SetUp();
     }
-    static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
-    static SOLVMOD::SetupJct& topo(int32_t j) { return net().Jct(j); }
-    static SOLVMOD::SolverJunction& jct(int32_t j) { return SOLVMOD::CurrentFlowRun().losses.jct(j); }
-    static SOLVMOD::SolverPipe& pipeAt(int32_t p) { return SOLVMOD::Flow().Pipes[static_cast<size_t>(p)]; }
+    SOLVMOD::SetupJct& topo(int32_t j) { return net().Jct(j); }
+    SOLVMOD::SolverJunction& jct(int32_t j) { return losses().jct(j); }
+    SOLVMOD::SolverPipe& pipeAt(int32_t p) { return flowData().Pipes[static_cast<size_t>(p)]; }
 
     int16_t addJct(SOLVMOD::SetupJctType type) {
         const int16_t j = net().AddJct(static_cast<int16_t>(net().NumJcts() + 1), type);
@@ -83,7 +82,7 @@ protected:
         const double V = std::fabs(W) / (rho * A);
         return rho * V * V / 2 / 32.17404 / 144;
     }
-    static void setEnd(int32_t p, int16_t e, double P0, double T0, double M, double k = 1.4, double Z = 1.0,
+    void setEnd(int32_t p, int16_t e, double P0, double T0, double M, double k = 1.4, double Z = 1.0,
                        double R = kAirR) {
         SOLVMOD::SolverPipe& q = pipeAt(p);
         q.OutputPressureStag[e] = P0;
@@ -97,17 +96,17 @@ protected:
         q.OutputPressureStatic[e] = P0 * std::pow(b, -k / (k - 1));
     }
     // Flow at a pipe's end of the current state, to hand the routines.
-    static double flowOf(int32_t p) { return pipeAt(p).OutputFlowPipe; }
+    double flowOf(int32_t p) { return pipeAt(p).OutputFlowPipe; }
 
 private:
-    static void resize() {
-        SOLVMOD::SetPipeCount(flowtest::testRun(), net().NumPipes());
-        auto& d = SOLVMOD::CurrentFlowRun().losses;
+    void resize() {
+        SOLVMOD::SetPipeCount(testRun(), net().NumPipes());
+        auto& d = losses();
         d.Jcts.resize(static_cast<size_t>(net().NumJcts() + 1));
         d.Pipes.resize(static_cast<size_t>(net().NumPipes() + 1));
-        SOLVMOD::Flow().JunctionNumbers.resize(static_cast<size_t>(net().NumJcts() + 1));
+        flowData().JunctionNumbers.resize(static_cast<size_t>(net().NumJcts() + 1));
         for (int32_t j = 1; j <= net().NumJcts(); ++j)
-            SOLVMOD::Flow().JunctionNumbers[static_cast<size_t>(j)] = net().Jct(j).Number;
+            flowData().JunctionNumbers[static_cast<size_t>(j)] = net().Jct(j).Number;
     }
 };
 

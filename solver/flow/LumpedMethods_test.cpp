@@ -35,7 +35,7 @@ TEST_F(LumpedTest, AdiabaticOutletFromTheFannoRelations) {
         double flow = 0;
         const PointState in = inlet(c.M1, 100, 600, 1.4, flow);
         PointState out;
-        MarchLumpedAdiabaticPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
+        MarchLumpedAdiabaticPipe(testRun(), 1, flow, in, out, 0.24f, false);
         EXPECT_NEAR(out.M, c.M2, 2e-4) << c.M1;
         EXPECT_NEAR(out.T / in.T, c.T2overT1, 1e-4);
         EXPECT_NEAR(out.P / in.P, c.P2overP1, 2e-4);
@@ -52,9 +52,9 @@ TEST_F(LumpedTest, NoFlowReturnsTheInletState) {
     in.T = 530;
     PointState out;
     out.P = 1;
-    MarchLumpedAdiabaticPipe(flowtest::testRun(), 1, 0, in, out, 0.24f, true);
+    MarchLumpedAdiabaticPipe(testRun(), 1, 0, in, out, 0.24f, true);
     EXPECT_EQ(out.P, 50);
-    MarchLumpedIsothermalPipe(flowtest::testRun(), 1, 0, in, out, 0.24f, true);
+    MarchLumpedIsothermalPipe(testRun(), 1, 0, in, out, 0.24f, true);
     EXPECT_EQ(out.T, 530);
 }
 
@@ -63,7 +63,7 @@ TEST_F(LumpedTest, IsothermalPipeChokesAtOneOverRootK) {
     double flow = 0;
     const PointState in = inlet(0.5, 100, 530, 1.4, flow);
     PointState out;
-    MarchLumpedIsothermalPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
+    MarchLumpedIsothermalPipe(testRun(), 1, flow, in, out, 0.24f, false);
     EXPECT_NEAR(out.M, 1 / std::sqrt(1.4), 1e-9);
     EXPECT_EQ(out.T, in.T);
 }
@@ -77,8 +77,8 @@ TEST_F(LumpedTest, IsothermalPipeAgainstTheAnalyticRelation) {
     double flow = 0;
     const PointState in = inlet(0.02, 300, 530, k, flow);
     PointState out;
-    MarchLumpedIsothermalPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, true);
-    ASSERT_EQ(Flow().SolverStatus, 0);
+    MarchLumpedIsothermalPipe(testRun(), 1, flow, in, out, 0.24f, true);
+    ASSERT_EQ(flowData().SolverStatus, 0);
     const double G = flow / pipe().Area;
     const double RT = kAirR * 530 * 25036.849038259825 / 32.17404;  // ft-lbf/lbm
     const double p1 = in.P * 144, p2 = out.P * 144;                  // lbf/ft²
@@ -86,11 +86,11 @@ TEST_F(LumpedTest, IsothermalPipeAgainstTheAnalyticRelation) {
     EXPECT_LT(2 * std::log(p1 / p2), 1e-3 * lambda * LD);
     EXPECT_NEAR(p1 * p1 - p2 * p2, analytic, analytic * 0.01);
     EXPECT_GT(out.P, 0.5 * in.P);  // a real pressure drop, not a trivial case
-    EXPECT_EQ(Flow().PipeSectionCount[1], 10);
+    EXPECT_EQ(flowData().PipeSectionCount[1], 10);
 }
 
 TEST_F(LumpedTest, SinglePipeLegFlowMatchesTheAnalyticIsothermalFlow) {
-    Flow().Settings.Method = 7;
+    flowData().Settings.Method = 7;
     const double lambda = 0.015, LD = 40000;
     fixedFriction(static_cast<float>(lambda), LD * pipe().IDFeet);
     const double k = 0.24 / (0.24 - kAirR);
@@ -99,8 +99,8 @@ TEST_F(LumpedTest, SinglePipeLegFlowMatchesTheAnalyticIsothermalFlow) {
     pipe().OutputMachNumber[1] = 0.01;
     const double P01 = 300, P02 = 200, T0 = 530;
     bool choked = true;
-    const double m = SolveLumpedPipeFlow(flowtest::testRun(), 1, 1, P01, P02, T0, 0.24 * T0, choked);
-    ASSERT_EQ(Flow().SolverStatus, 0);
+    const double m = SolveLumpedPipeFlow(testRun(), 1, 1, P01, P02, T0, 0.24 * T0, choked);
+    ASSERT_EQ(flowData().SolverStatus, 0);
     EXPECT_FALSE(choked);
     const double RT = kAirR * T0 * 25036.849038259825 / 32.17404;
     const double G = std::sqrt((P01 * P01 - P02 * P02) * 144 * 144 * 32.17404 / (lambda * LD * RT));
@@ -109,12 +109,12 @@ TEST_F(LumpedTest, SinglePipeLegFlowMatchesTheAnalyticIsothermalFlow) {
 }
 
 TEST_F(LumpedTest, SinglePipeLegAgainstZeroOutletPressureIsChoked) {
-    Flow().Settings.Method = 6;
+    flowData().Settings.Method = 6;
     fixedFriction(0.02f, 50);
     pipe().OutputGamma[1] = 1.4;
     pipe().OutputZ[1] = 1;
     bool choked = false;
-    const double m = SolveLumpedPipeFlow(flowtest::testRun(), 1, 1, 100, 0, 530, 0.24 * 530, choked);
+    const double m = SolveLumpedPipeFlow(testRun(), 1, 1, 100, 0, 530, 0.24 * 530, choked);
     EXPECT_TRUE(choked);
     EXPECT_GT(m, 0);
     EXPECT_DOUBLE_EQ(pipe().OutputMachNumber[2], 1.0);

@@ -15,26 +15,26 @@ protected:
         FluidComponent methane, ethane;
         methane.MW = 16.043f;
         ethane.MW = 30.069f;
-        Flow().FluidComponentData = {FluidComponent{}, methane, ethane};
-        SetPipeCount(flowtest::testRun(), 2);
-        Flow().Pipes[1].OutputConc = {0, 0.5, 0.5};
-        Flow().Pipes[2].OutputConc = {0, 1.0, 0.0};
+        flowData().FluidComponentData = {FluidComponent{}, methane, ethane};
+        SetPipeCount(testRun(), 2);
+        flowData().Pipes[1].OutputConc = {0, 0.5, 0.5};
+        flowData().Pipes[2].OutputConc = {0, 1.0, 0.0};
     }
 };
 
 TEST_F(MixturesTest, MassAndMoleFractionsConvertBothWays) {
     std::vector<double> mole, mass;
-    ConvertConcentrationBasis(flowtest::testRun(), 1, Flow().Pipes[1].OutputConc, mole);
+    ConvertConcentrationBasis(testRun(), 1, flowData().Pipes[1].OutputConc, mole);
     EXPECT_NEAR(mole[1], (0.5 / 16.043) / (0.5 / 16.043 + 0.5 / 30.069), 1e-6);
     EXPECT_NEAR(mole[1] + mole[2], 1.0, 1e-6);
-    ConvertConcentrationBasis(flowtest::testRun(), 2, mole, mass);
+    ConvertConcentrationBasis(testRun(), 2, mole, mass);
     EXPECT_NEAR(mass[1], 0.5, 1e-6);
 }
 
 TEST_F(MixturesTest, ConcentrationChangeTestRemembersTheLastObject) {
-    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 1, 2));
-    EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 1, 2));
-    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 2, 2));
+    EXPECT_TRUE(HasConcentrationChanged(testRun(), 1, 2));
+    EXPECT_FALSE(HasConcentrationChanged(testRun(), 1, 2));
+    EXPECT_TRUE(HasConcentrationChanged(testRun(), 2, 2));
     SolverChemLibConcentrations answers;
     EXPECT_TRUE(answers.ConcentrationChanged(1, 2));
     EXPECT_DOUBLE_EQ(answers.OutputConcentration(1, 2, 2), 0.5);
@@ -43,26 +43,26 @@ TEST_F(MixturesTest, ConcentrationChangeTestRemembersTheLastObject) {
 }
 
 TEST_F(MixturesTest, PureComponentAndSaturationOutsideTheLibrary) {
-    SetPipePureFluidConc(flowtest::testRun(), 1, 2);
-    EXPECT_EQ(Flow().Pipes[1].OutputConc, (std::vector<double>{0, 0, 1}));
+    SetPipePureFluidConc(testRun(), 1, 2);
+    EXPECT_EQ(flowData().Pipes[1].OutputConc, (std::vector<double>{0, 0, 1}));
     double partial = 0;
-    EXPECT_EQ(ComputeSaturationTemperature(flowtest::testRun(), 1, 0, 1, partial), static_cast<float>(-0.9e30));
+    EXPECT_EQ(ComputeSaturationTemperature(testRun(), 1, 0, 1, partial), static_cast<float>(-0.9e30));
 }
 
 TEST_F(MixturesTest, JunctionConcentrationsTakePartInTheChangeTest) {
-    CurrentFlowRun().losses.reset(2, 2);
-    SetJunctionPureFluidConc(flowtest::testRun(), 2, 1);
-    EXPECT_EQ(CurrentFlowRun().losses.jct(2).OutputConc, (std::vector<double>{0, 1, 0}));
-    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 1, 2));  // pipe 1: half and half
-    EXPECT_TRUE(HasConcentrationChanged(flowtest::testRun(), 2, 1));  // junction 2: pure component 1
-    EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 2, 1));
-    EXPECT_FALSE(HasConcentrationChanged(flowtest::testRun(), 2, 2));  // pipe 2 holds the same pure component
+    losses().reset(2, 2);
+    SetJunctionPureFluidConc(testRun(), 2, 1);
+    EXPECT_EQ(losses().jct(2).OutputConc, (std::vector<double>{0, 1, 0}));
+    EXPECT_TRUE(HasConcentrationChanged(testRun(), 1, 2));  // pipe 1: half and half
+    EXPECT_TRUE(HasConcentrationChanged(testRun(), 2, 1));  // junction 2: pure component 1
+    EXPECT_FALSE(HasConcentrationChanged(testRun(), 2, 1));
+    EXPECT_FALSE(HasConcentrationChanged(testRun(), 2, 2));  // pipe 2 holds the same pure component
     SolverChemLibConcentrations answers;
     EXPECT_EQ(answers.OutputConcentration(2, 1, 1), 1.0);
     EXPECT_EQ(answers.OutputConcentration(2, 1, 2), 0.0);
-    SetJunctionPureFluidConc(flowtest::testRun(), 2, 9);  // no such component: nothing pure
-    EXPECT_EQ(CurrentFlowRun().losses.jct(2).OutputConc, (std::vector<double>{0, 0, 0}));
-    CurrentFlowRun().losses.reset(0, 0);
+    SetJunctionPureFluidConc(testRun(), 2, 9);  // no such component: nothing pure
+    EXPECT_EQ(losses().jct(2).OutputConc, (std::vector<double>{0, 0, 0}));
+    losses().reset(0, 0);
 }
 
 // Junction 1 with three legs: leg 1 (pipes 1, 2) ends there, legs 2 (pipes 3, 4) and 3 (pipe 5) start there.
@@ -70,48 +70,47 @@ class SingleInflowTest : public flowtest::AirPipe {
 protected:
     void SetUp() override {
         AirPipe::SetUp();
-        Network() = SetupNetwork{};
-        SetupNetwork& net = Network();
-        net.AddJct(1, SetupJctType::Branch);
+        net() = SetupNetwork{};
+        net().AddJct(1, SetupJctType::Branch);
         auto leg = [&](std::vector<int16_t> pipes, double flow) {
             CLegObject l;
             for (int16_t p : pipes) l.AddPipe(p, p);
             l.FlowLeg = flow;
-            net.Legs.push_back(l);
+            net().Legs.push_back(l);
         };
         leg({1, 2}, 5);
         leg({3, 4}, -3);
         leg({5}, 2);
-        net.Jct(1).LegsAtJctSigned = {1, -2, -3};
+        net().Jct(1).LegsAtJctSigned = {1, -2, -3};
     }
     void TearDown() override {
-        Network() = SetupNetwork{};
+        net() = SetupNetwork{};
         AirPipe::TearDown();
     }
-    static CLegObject& leg(int32_t l) { return Network().Leg(l); }
+    CLegObject& leg(int32_t l) { return net().Leg(l); }
 };
 
 TEST_F(SingleInflowTest, OnlyOneLegFlowingInNamesItsPipe) {
-    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 1), 0);  // legs 1 and 2 both flow in
+    EXPECT_EQ(GetSingleInflowPipe(testRun(), 1), 0);  // legs 1 and 2 both flow in
     leg(2).FlowLeg = 3;                    // leg 2 now leaves
-    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 1), 2);  // the last pipe of the leg ending here
+    EXPECT_EQ(GetSingleInflowPipe(testRun(), 1), 2);  // the last pipe of the leg ending here
     leg(1).FlowLeg = 0;                    // a still leg never counts
     leg(2).FlowLeg = -3;
-    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 1), 3);  // the first pipe of the leg starting here
+    EXPECT_EQ(GetSingleInflowPipe(testRun(), 1), 3);  // the first pipe of the leg starting here
     leg(2).LegType = 6;                    // a closed leg does not feed
-    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 1), 0);
-    EXPECT_EQ(GetSingleInflowPipe(flowtest::testRun(), 7), 0);
+    EXPECT_EQ(GetSingleInflowPipe(testRun(), 1), 0);
+    EXPECT_EQ(GetSingleInflowPipe(testRun(), 7), 0);
 }
 
 TEST_F(SingleInflowTest, APipeInAClosedLegHasNoSaturationTemperature) {
     FluidsState().SystemProperties.FluidDatabaseSource = 4;  // steam would give a temperature
-    Network().Pipes.resize(2);
-    Network().Pipe(1).PipeInWhichLeg = 1;
+    net().Pipes.resize(2);
+    net().Pipe(1).PipeInWhichLeg = 1;
     pipe().OutputPressureStatic[1] = 100;
     double partial = 0;
-    EXPECT_GT(ComputeSaturationTemperature(flowtest::testRun(), 1, 0, 1, partial), 0.0f);
+    EXPECT_GT(ComputeSaturationTemperature(testRun(), 1, 0, 1, partial), 0.0f);
     leg(1).LegType = 6;
-    EXPECT_EQ(ComputeSaturationTemperature(flowtest::testRun(), 1, 0, 1, partial), static_cast<float>(-0.9e30));
+    EXPECT_EQ(ComputeSaturationTemperature(testRun(), 1, 0, 1, partial), static_cast<float>(-0.9e30));
 }
 
 #include "fluids/chemlib/ChemLib.h"
@@ -127,7 +126,7 @@ protected:
         FluidComponent methane;
         methane.MW = 16.043f;
         methane.R = static_cast<float>(1.9858532979618 / 16.043);
-        Flow().FluidComponentData = {FluidComponent{}, methane};
+        flowData().FluidComponentData = {FluidComponent{}, methane};
         pipe().OutputRg[1] = methane.R;
     }
     void TearDown() override {
@@ -141,24 +140,24 @@ TEST_F(LibraryStateTest, MethaneFromTheLibraryIsAlmostIdealAtLowPressure) {
     ASSERT_EQ(ChemLib::LastLoadError(), "");
     float cp = 0, mu = 0, cond = 0, re = 0;
     double k = 0, Z = 0, a = 0;
-    EvaluateFluidState(flowtest::testRun(), 1, 530, 14.7, cp, k, Z, a, true, 1.0, mu, cond, re, false, false);
-    ASSERT_EQ(Flow().SolverStatus, 0);
+    EvaluateFluidState(testRun(), 1, 530, 14.7, cp, k, Z, a, true, 1.0, mu, cond, re, false, false);
+    ASSERT_EQ(flowData().SolverStatus, 0);
     // Methane at 70 deg. F and 1 atm: Z 0.998, Cp 0.53 Btu/lbm-R, k 1.31 (NIST webbook values, rounded).
     EXPECT_NEAR(Z, 0.998, 0.005);
     EXPECT_NEAR(cp, 0.53, 0.02);
     EXPECT_NEAR(k, 1.31, 0.02);
     EXPECT_GT(mu, 0.0f);
-    const double h = ComputeEnthalpy(flowtest::testRun(), 530, 14.7, 1);
-    EXPECT_NEAR(ComputeTemperatureFromEnthalpy(flowtest::testRun(), h, 14.7, 1), 530, 0.1);
+    const double h = ComputeEnthalpy(testRun(), 530, 14.7, 1);
+    EXPECT_NEAR(ComputeTemperatureFromEnthalpy(testRun(), h, 14.7, 1), 530, 0.1);
 }
 
 TEST_F(LibraryStateTest, NoUsableComponentIsAPropertyFailureNotAZeroProperty) {
     float cp = 1, mu = 0, cond = 0, re = 0;
     double k = 0, Z = 0, a = 0;
-    EvaluateFluidState(flowtest::testRun(), 1, 530, 14.7, cp, k, Z, a, false, 1.0, mu, cond, re, false, false);
-    EXPECT_EQ(Flow().SolverStatus, Status::kPropertyFailure);
-    Flow().SolverStatus = 0;
+    EvaluateFluidState(testRun(), 1, 530, 14.7, cp, k, Z, a, false, 1.0, mu, cond, re, false, false);
+    EXPECT_EQ(flowData().SolverStatus, Status::kPropertyFailure);
+    flowData().SolverStatus = 0;
     double R = 0.1, z = 0;
-    ComputeDensity(flowtest::testRun(), 1, 14.7, 530, R, z);
-    EXPECT_EQ(Flow().SolverStatus, Status::kPropertyFailure);
+    ComputeDensity(testRun(), 1, 14.7, 530, R, z);
+    EXPECT_EQ(flowData().SolverStatus, Status::kPropertyFailure);
 }

@@ -78,7 +78,7 @@ protected:
         pipe().RoughnessSelect = static_cast<float>(kFriction);
         pipe().LengthTotalFeet = L;
         pipe().NumCompSectionsMin = sections;
-        Flow().Settings.Method = method;
+        flowData().Settings.Method = method;
         const IsothermalGas g = gas();
         PointState in;
         in.M = kInletMach;
@@ -94,8 +94,8 @@ protected:
         PointState out = in;
         float cp = 0.24f;
         double hydro = 0;
-        MarchLegWithHeatTransfer(flowtest::testRun(), 1, flow, in, out, cp, hydro, 0.99, true);
-        EXPECT_EQ(Flow().SolverStatus, 0);
+        MarchLegWithHeatTransfer(testRun(), 1, flow, in, out, cp, hydro, 0.99, true);
+        EXPECT_EQ(flowData().SolverStatus, 0);
         return out;
     }
 };
@@ -118,7 +118,7 @@ TEST_F(SectionMarchAccuracy, LengthMarchFollowsItsSectionRelationAndConvergesAsO
         for (int16_t n : c.sections) {
             SCOPED_TRACE(n);
             const PointState out = march(3, c.L, n);
-            EXPECT_EQ(Flow().PipeSectionCount[1], n);
+            EXPECT_EQ(flowData().PipeSectionCount[1], n);
             EXPECT_NEAR(out.P, g.sectionOutlet(c.L, n), 2e-4 * exact);
             error[n] = (out.P - exact) / exact;
         }
@@ -143,13 +143,13 @@ TEST_F(SectionMarchAccuracy, MachMarchTakesAShortPipeAsOneSection) {
     // f L / D = 3: the Mach number rises by about 0.002, less than the march's step of 0.01.
     const double shortPipe = 100.0;
     const PointState once = march(2, shortPipe, 5);
-    EXPECT_EQ(Flow().PipeSectionCount[1], 1);
+    EXPECT_EQ(flowData().PipeSectionCount[1], 1);
     EXPECT_LT(once.M - kInletMach, 0.01);
     EXPECT_NEAR(once.P, g.sectionOutlet(shortPipe, 1), 1e-4 * once.P);
     // A long pipe's Mach number rises past the step: the march divides it, and comes closer to the closed form
     // than one section of the same relation would.
     const PointState stepped = march(2, kLongPipe, 5);
-    EXPECT_GT(Flow().PipeSectionCount[1], 1);
+    EXPECT_GT(flowData().PipeSectionCount[1], 1);
     const double exact = g.exactOutlet(kLongPipe);
     EXPECT_LT(std::fabs(stepped.P - exact), std::fabs(g.sectionOutlet(kLongPipe, 1) - exact));
 }
@@ -166,11 +166,11 @@ protected:
     void SetUp() override {
         AirPipe::SetUp();
         FluidsState().SystemProperties.FluidDatabaseSource = 4;
-        FluidComponent& w = Flow().FluidComponentData[1];
+        FluidComponent& w = flowData().FluidComponentData[1];
         w.MW = 18.015f;
         w.R = static_cast<float>(1.9858532979618 / 18.015);
         pipe().OutputRg[1] = w.R;
-        SetSolverPropertyLimits(flowtest::testRun());
+        SetSolverPropertyLimits(testRun());
         fixedFriction(static_cast<float>(kFrictionFactor), kLength);
     }
 
@@ -180,20 +180,20 @@ protected:
     // kept in `inlet`.
     PointState march(int16_t sections) {
         pipe().NumCompSectionsMin = sections;
-        Flow().Settings.Method = 4;
-        Flow().Settings.MachSize = 0.3f / static_cast<float>(sections);
+        flowData().Settings.Method = 4;
+        flowData().Settings.MachSize = 0.3f / static_cast<float>(sections);
         inlet = PointState{};
         inlet.P0 = kP0;
         inlet.T0 = kT0;
-        inlet.h0 = ComputeEnthalpy(flowtest::testRun(), kT0, kP0, 1);
-        SolvePipeInletFromStagnation(flowtest::testRun(), 1, kFlow, inlet.P0, inlet.T0, inlet.h0, inlet.P, inlet.T,
+        inlet.h0 = ComputeEnthalpy(testRun(), kT0, kP0, 1);
+        SolvePipeInletFromStagnation(testRun(), 1, kFlow, inlet.P0, inlet.T0, inlet.h0, inlet.P, inlet.T,
                                      inlet.M, inlet.Z, inlet.k);
-        EXPECT_EQ(Flow().SolverStatus, 0);
+        EXPECT_EQ(flowData().SolverStatus, 0);
         PointState out = inlet;
         float cp = 0;
         double hydro = 0;
-        MarchLegWithHeatTransfer(flowtest::testRun(), 1, kFlow, inlet, out, cp, hydro, 0.99, true);
-        EXPECT_EQ(Flow().SolverStatus, 0);
+        MarchLegWithHeatTransfer(testRun(), 1, kFlow, inlet, out, cp, hydro, 0.99, true);
+        EXPECT_EQ(flowData().SolverStatus, 0);
         return out;
     }
 
@@ -204,8 +204,8 @@ TEST_F(SteamMachMarch, TakesTheRequestedSectionsAndTheFrictionDropOfTheSteamTabl
     for (const int16_t sections : {int16_t{100}, int16_t{1000}}) {
         SCOPED_TRACE(sections);
         const PointState out = march(sections);
-        EXPECT_GE(Flow().PipeSectionCount[1], sections);
-        EXPECT_LE(Flow().PipeSectionCount[1], sections + sections / 10);
+        EXPECT_GE(flowData().PipeSectionCount[1], sections);
+        EXPECT_LE(flowData().PipeSectionCount[1], sections + sections / 10);
 
         // Independent estimate: isothermal flow with P v constant, P1² − P2² = (f L / D) G² P1 v1 / gc (the
         // acceleration term is below 0.3 % at Mach 0.04, the Joule-Thomson cooling about 1 deg. F). v1 = 2.094
@@ -237,15 +237,15 @@ TEST_F(SteamMachMarch, OverstatesTheSteamTableIntegrationByTheRatioOfItsFriction
     const double h0 = in.h0;
 
     const double D = pipe().IDFeet, G = kFlow / pipe().Area;
-    auto density = [](double P, double T) {
+    auto density = [this](double P, double T) {
         double R = 0.0, Z = 0.0;
-        return ComputeDensity(flowtest::testRun(), 1, P, T, R, Z);
+        return ComputeDensity(testRun(), 1, P, T, R, Z);
     };
     // The static temperature at P that keeps the stagnation enthalpy, by secant on the table's enthalpy.
     auto temperatureAt = [&](double P, double guess) {
         auto residual = [&](double T) {
             const double V = G / density(P, T);
-            return ComputeEnthalpy(flowtest::testRun(), T, P, 1) + V * V / (2.0 * kGc * kJoule) - h0;
+            return ComputeEnthalpy(testRun(), T, P, 1) + V * V / (2.0 * kGc * kJoule) - h0;
         };
         double a = guess, b = guess - 1.0, fa = residual(a), fb = residual(b);
         for (int i = 0; i < 30 && std::fabs(fb) > 1e-9 && fb != fa; ++i) {

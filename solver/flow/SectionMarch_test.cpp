@@ -27,20 +27,20 @@ protected:
         return s;
     }
     PointState march(int16_t method, PointState in, double flow) {
-        Flow().Settings.Method = method;
+        flowData().Settings.Method = method;
         PointState out = in;
         float cp = 0.24f;
         double hydro = 0;
-        MarchLegWithHeatTransfer(flowtest::testRun(), 1, flow, in, out, cp, hydro, 0.99, true);
-        EXPECT_EQ(Flow().SolverStatus, 0) << method;
+        MarchLegWithHeatTransfer(testRun(), 1, flow, in, out, cp, hydro, 0.99, true);
+        EXPECT_EQ(flowData().SolverStatus, 0) << method;
         return out;
     }
     PointState lumped(const PointState& in, double flow, bool isothermal) {
         PointState out;
         if (isothermal)
-            MarchLumpedIsothermalPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
+            MarchLumpedIsothermalPipe(testRun(), 1, flow, in, out, 0.24f, false);
         else
-            MarchLumpedAdiabaticPipe(flowtest::testRun(), 1, flow, in, out, 0.24f, false);
+            MarchLumpedAdiabaticPipe(testRun(), 1, flow, in, out, 0.24f, false);
         return out;
     }
 };
@@ -59,7 +59,7 @@ TEST_F(SectionMarchTest, AdiabaticMarchesAgreeWithTheFannoPipe) {
         const PointState out = march(method, in, flow);
         EXPECT_NEAR(out.P, reference.P, reference.P * 0.005) << method;
         EXPECT_NEAR(out.T0, in.T0, in.T0 * 1e-5) << method;
-        EXPECT_NEAR(Flow().PipeSectionResults[1][static_cast<size_t>(Flow().PipeSectionCount[1])].Length, 300, 1e-3) << method;
+        EXPECT_NEAR(flowData().PipeSectionResults[1][static_cast<size_t>(flowData().PipeSectionCount[1])].Length, 300, 1e-3) << method;
     }
 }
 
@@ -92,13 +92,13 @@ TEST_F(SectionMarchTest, IsothermalMarchesAgreeWithTheLumpedIsothermalPipe) {
 TEST_F(SectionMarchTest, SegmentLengthGivesSectionsOf10And10And5Feet) {
     fixedFriction(0.02f, 25);
     pipe().NumCompSectionsMin = 5;
-    Flow().Settings.Segments = 10;
-    Flow().Settings.SegmentUnits = "feet";
+    flowData().Settings.Segments = 10;
+    flowData().Settings.SegmentUnits = "feet";
     double flow = 0;
     const PointState in = inlet(0.2, 100, 600, flow);
     march(3, in, flow);
-    ASSERT_EQ(Flow().PipeSectionCount[1], 3);
-    const auto& r = Flow().PipeSectionResults[1];
+    ASSERT_EQ(flowData().PipeSectionCount[1], 3);
+    const auto& r = flowData().PipeSectionResults[1];
     EXPECT_NEAR(r[1].Length, 10, 1e-4);
     EXPECT_NEAR(r[2].Length, 20, 1e-4);
     EXPECT_NEAR(r[3].Length, 25, 1e-4);
@@ -111,7 +111,7 @@ TEST_F(SectionMarchTest, OneSectionWithoutSectionCountOrSegmentUnits) {
     double flow = 0;
     const PointState in = inlet(0.2, 100, 600, flow);
     march(3, in, flow);
-    EXPECT_EQ(Flow().PipeSectionCount[1], 1);
+    EXPECT_EQ(flowData().PipeSectionCount[1], 1);
 }
 
 TEST_F(SectionMarchTest, FrictionlessPipeUnderAMachMarchIsMarchedByLength) {
@@ -122,7 +122,7 @@ TEST_F(SectionMarchTest, FrictionlessPipeUnderAMachMarchIsMarchedByLength) {
     const PointState in = inlet(0.3, 100, 600, flow);
     for (int16_t method : {2, 4}) {
         const PointState out = march(method, in, flow);
-        EXPECT_EQ(Flow().PipeSectionCount[1], 5) << method;
+        EXPECT_EQ(flowData().PipeSectionCount[1], 5) << method;
         EXPECT_NEAR(out.P0, in.P0, in.P0 * 1e-6) << method;
         EXPECT_NEAR(out.M, in.M, 1e-5) << method;
     }
@@ -133,8 +133,8 @@ TEST_F(SectionMarchTest, ShortPipeUnderAMachMarchIsOneLengthSection) {
     double flow = 0;
     const PointState in = inlet(0.2, 100, 600, flow);
     march(2, in, flow);
-    EXPECT_EQ(Flow().PipeSectionCount[1], 1);
-    EXPECT_NEAR(Flow().PipeSectionResults[1][1].Length, 1, 1e-6);
+    EXPECT_EQ(flowData().PipeSectionCount[1], 1);
+    EXPECT_NEAR(flowData().PipeSectionResults[1][1].Length, 1, 1e-6);
 }
 
 // A slow pipe of fixed overall coefficient U reaches Tamb + (T1 − Tamb) exp(−U π D L / (m cp)).
@@ -162,13 +162,13 @@ TEST_F(SectionMarchTest, PointStateStartsAtFifteenPsiaWhenNoPressureIsGuessed) {
     PointState a = in, b = in;
     a.P = 0;
     b.P = 15;
-    ComputeStateFromMachAndEnthalpy(flowtest::testRun(), 1, flow, a.P0, a.T0, in.h0, a.P, a.T, in.M, a.Z, a.k);
-    ComputeStateFromMachAndEnthalpy(flowtest::testRun(), 1, flow, b.P0, b.T0, in.h0, b.P, b.T, in.M, b.Z, b.k);
+    ComputeStateFromMachAndEnthalpy(testRun(), 1, flow, a.P0, a.T0, in.h0, a.P, a.T, in.M, a.Z, a.k);
+    ComputeStateFromMachAndEnthalpy(testRun(), 1, flow, b.P0, b.T0, in.h0, b.P, b.T, in.M, b.Z, b.k);
     EXPECT_EQ(a.P, b.P);
     EXPECT_NEAR(a.P, in.P, in.P * 1e-5);  // the state that carries this flow at this Mach number
     PointState c = in;
     c.P = 0;
-    ComputeIsothermalStateFromMach(flowtest::testRun(), 1, flow, c.P0, c.T0, c.h0, c.P, in.T, in.M, c.Z, c.k);
+    ComputeIsothermalStateFromMach(testRun(), 1, flow, c.P0, c.T0, c.h0, c.P, in.T, in.M, c.Z, c.k);
     EXPECT_NEAR(c.P, in.P, in.P * 1e-5);
 }
 
@@ -178,12 +178,12 @@ TEST_F(SectionMarchTest, BadStateRequestsEndWithAStatus) {
     for (const Case c : {Case{100, 600, 0, 1, true, 0}, Case{0, 600, 5, 1, true, 0}, Case{-5, 600, 5, 1, true, 0},
                          Case{100, 1e6, 5, 1, true, 0}, Case{100, 600, 5, 3, true, 0},
                          Case{1e7, 1e6, 5, 4, false, Status::kPropertyFailure}}) {
-        Flow().SolverStatus = 0;
-        Flow().rangeCheckOn = c.rangeCheck;
+        flowData().SolverStatus = 0;
+        flowData().rangeCheckOn = c.rangeCheck;
         FluidsState().SystemProperties.FluidDatabaseSource = c.source;
         double h0 = 0, P = 0, T = 0, M = 0, Z = 0, k = 0;
-        SolvePipeInletFromStagnation(flowtest::testRun(), 1, c.flow, c.P, c.T, h0, P, T, M, Z, k);
-        EXPECT_EQ(Flow().SolverStatus, c.status) << c.P << " " << c.T << " " << c.source;
+        SolvePipeInletFromStagnation(testRun(), 1, c.flow, c.P, c.T, h0, P, T, M, Z, k);
+        EXPECT_EQ(flowData().SolverStatus, c.status) << c.P << " " << c.T << " " << c.source;
         EXPECT_FALSE(std::isnan(M)) << c.P << " " << c.T;
     }
 }
@@ -199,12 +199,12 @@ TEST_F(SectionMarchTest, RiserFollowsTheBarometricColumn) {
     FluidsState().SystemProperties.Gravity = 1.0f;
     double flow = 0;
     const PointState in = inlet(0.01, 100, 530, flow);
-    Flow().Settings.Method = 3;
+    flowData().Settings.Method = 3;
     PointState inletCopy = in, out = in;
     float cp = 0;
     double hydro = 0;
-    MarchLegWithHeatTransfer(flowtest::testRun(), 1, flow, inletCopy, out, cp, hydro, 0.99, true);
-    ASSERT_EQ(Flow().SolverStatus, 0);
+    MarchLegWithHeatTransfer(testRun(), 1, flow, inletCopy, out, cp, hydro, 0.99, true);
+    ASSERT_EQ(flowData().SolverStatus, 0);
     const double RT = kAirR * in.T * 778.169;  // ft-lbf/lbm, J = 25036.85/32.174
     const double expected = in.P * std::exp(-2000 / RT);
     EXPECT_NEAR(out.P, expected, (in.P - expected) * 0.01);
@@ -226,8 +226,8 @@ TEST_F(SectionMarchTest, LimitedMarchesKeepTheirLimitsNearChoking) {
     for (int16_t method : {4, 5}) {
         const PointState out = march(method, in, flow);
         EXPECT_NEAR(out.P, reference.P, reference.P * 0.005) << method;
-        const auto& r = Flow().PipeSectionResults[1];
-        const int32_t n = Flow().PipeSectionCount[1];
+        const auto& r = flowData().PipeSectionResults[1];
+        const int32_t n = flowData().PipeSectionCount[1];
         EXPECT_GE(n, 40) << method;  // 0.3 to 0.7 in steps of at most 0.01, or smaller lengths
         EXPECT_NEAR(r[static_cast<size_t>(n)].Length, L, 1e-3 * L) << method;
         for (int32_t i = 1; i <= n; ++i) {

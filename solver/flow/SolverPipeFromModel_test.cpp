@@ -30,9 +30,9 @@ TEST_F(SolverPipeFromModelTest, CopiesTheInputsTheFlowRoutinesRead) {
     m.HeatTransferModel = 2;
     m.AmbientTemperature = 70;
     m.AmbientTemperatureUnits = "deg. F";
-    LoadSolverPipesFromModel(flowtest::testRun());
-    ASSERT_EQ(Flow().Pipes.size(), 2u);
-    const SolverPipe& s = Flow().Pipes[1];
+    LoadSolverPipesFromModel(testRun());
+    ASSERT_EQ(flowData().Pipes.size(), 2u);
+    const SolverPipe& s = flowData().Pipes[1];
     EXPECT_EQ(s.Number, m.Number());
     EXPECT_EQ(s.IDFeet, m.IDFeet(DiameterBasis::SolverReduced));
     EXPECT_EQ(s.Area, m.Area(DiameterBasis::SolverReduced));
@@ -40,7 +40,7 @@ TEST_F(SolverPipeFromModelTest, CopiesTheInputsTheFlowRoutinesRead) {
     EXPECT_FLOAT_EQ(s.DesignFactor, 1.1f);
     EXPECT_EQ(s.HeatTransferModel, 2);
     EXPECT_NEAR(s.AmbientTemperatureDegR, 529.67, 1e-3);
-    EXPECT_FLOAT_EQ(Flow().PipeLossFactors[1], 3.0f);
+    EXPECT_FLOAT_EQ(flowData().PipeLossFactors[1], 3.0f);
 }
 
 TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUnits) {
@@ -48,11 +48,11 @@ TEST_F(SolverPipeFromModelTest, StartingFlowGuessIsTakenInLbmPerSecondOnlyWithUn
     PipeListState().Pipes[1].InitialFlow = -180.0;
     PipeListState().Pipes[1].InitialFlowUnits = "lbm/min";
     PipeListState().Pipes[2].InitialFlow = 5.0;  // no units: not a guess
-    LoadSolverPipesFromModel(flowtest::testRun());
-    EXPECT_TRUE(Flow().Pipes[1].InitialFlowDefined);
-    EXPECT_NEAR(Flow().Pipes[1].InitialFlow, -3.0, 1e-5);
-    EXPECT_FALSE(Flow().Pipes[2].InitialFlowDefined);
-    EXPECT_EQ(Flow().Pipes[2].InitialFlow, 0.0);
+    LoadSolverPipesFromModel(testRun());
+    EXPECT_TRUE(flowData().Pipes[1].InitialFlowDefined);
+    EXPECT_NEAR(flowData().Pipes[1].InitialFlow, -3.0, 1e-5);
+    EXPECT_FALSE(flowData().Pipes[2].InitialFlowDefined);
+    EXPECT_EQ(flowData().Pipes[2].InitialFlow, 0.0);
 }
 
 // Without its layers an insulated pipe's wall would pass any heat: the solve must get them in its own units.
@@ -73,8 +73,8 @@ TEST_F(SolverPipeFromModelTest, InsulatedPipeHandsItsLayersOver) {
     outside.Applied = true;
     outside.ConvectionCoeff = 10.0f;
     m.SetHTResistance(HTLayerKind::ExternalConvection, outside);
-    LoadSolverPipesFromModel(flowtest::testRun());
-    const SolverPipe& s = Flow().Pipes[1];
+    LoadSolverPipesFromModel(testRun());
+    const SolverPipe& s = flowData().Pipes[1];
     const auto& layer = s.HTResistance[HTLayerKind::Insulation1];
     EXPECT_TRUE(layer.Applied);
     EXPECT_NEAR(layer.ThicknessFeetSolver, 0.05 * 3.28084, 1e-4);
@@ -124,14 +124,14 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
         insulation.SolverConductivitySourceName = layer.insulation;
         m.SetHTResistance(HTLayerKind::Insulation1, insulation);
         PipesState().MatInsThermalProps.SetupObj();
-        LoadSolverPipesFromModel(flowtest::testRun());
-        SolverPipe& s = Flow().Pipes[1];
+        LoadSolverPipesFromModel(testRun());
+        SolverPipe& s = flowData().Pipes[1];
         s.IDFeet = 0.5;
         std::array<double, 7> faces{};
         faces.fill(-1);
         double U = 0, hi = 0;
         const double mean = layer.meanFahrenheit + 459.67;
-        ComputeWallHeatTransfer(flowtest::testRun(), 1, 5, mean + 60, 100, mean - 60, faces, U, hi);
+        ComputeWallHeatTransfer(testRun(), 1, 5, mean + 60, 100, mean - 60, faces, U, hi);
         const double k = layer.btuInch / 12;  // Btu/hr-ft-R
         const double ri = 0.25, ro = ri + 0.050 * 3.28084;
         EXPECT_NEAR(U, k / (ri * std::log(ro / ri)), 0.005 * U);
@@ -142,8 +142,8 @@ TEST_F(SolverPipeFromModelTest, LibraryInsulationResistsAsItsPublishedConductivi
 // march takes as guesses, section results, wall profiles) and its failure records are no part of the new run.
 TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
     PipeListState().Pipes.assign(3, CPipe{});
-    LoadSolverPipesFromModel(flowtest::testRun());
-    SolverPipe& earlier = Flow().Pipes[1];
+    LoadSolverPipesFromModel(testRun());
+    SolverPipe& earlier = flowData().Pipes[1];
     earlier.OutputMachNumber[2] = 0.4;
     earlier.OutputZ[1] = 0.8;
     earlier.OutputGamma[2] = 1.3;
@@ -151,16 +151,16 @@ TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
     earlier.NumCompSections = 17;
     earlier.PipeWallHT.CreateSections(4, false);
     earlier.OutputConc = {0.0, 1.0};
-    Flow().PipeSectionResults[1].resize(5);
-    Flow().PipeSectionCount[1] = 5;
-    RecordLocalIterationFailure(flowtest::testRun(), -1, "Leg March", 321, -0.9e30, -0.9e30);
-    Flow().SolverStatus = -2;
+    flowData().PipeSectionResults[1].resize(5);
+    flowData().PipeSectionCount[1] = 5;
+    RecordLocalIterationFailure(testRun(), -1, "Leg March", 321, -0.9e30, -0.9e30);
+    flowData().SolverStatus = -2;
 
     PipeListState().Pipes.assign(2, CPipe{});
-    LoadSolverPipesFromModel(flowtest::testRun());
-    ASSERT_EQ(Flow().Pipes.size(), 2u);
+    LoadSolverPipesFromModel(testRun());
+    ASSERT_EQ(flowData().Pipes.size(), 2u);
     const SolverPipe fresh;
-    const SolverPipe& now = Flow().Pipes[1];
+    const SolverPipe& now = flowData().Pipes[1];
     EXPECT_EQ(now.OutputMachNumber, fresh.OutputMachNumber);
     EXPECT_EQ(now.OutputZ, fresh.OutputZ);
     EXPECT_EQ(now.OutputGamma, fresh.OutputGamma);
@@ -168,8 +168,8 @@ TEST_F(SolverPipeFromModelTest, LoadingStartsTheRunWithNothingOfAnEarlierOne) {
     EXPECT_EQ(now.NumCompSections, fresh.NumCompSections);
     EXPECT_EQ(now.PipeWallHT.NumSections(), fresh.PipeWallHT.NumSections());
     EXPECT_TRUE(now.OutputConc.empty());
-    EXPECT_TRUE(Flow().PipeSectionResults[1].empty());
-    EXPECT_EQ(Flow().PipeSectionCount[1], 0);
-    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
-    EXPECT_EQ(Flow().SolverStatus, 0);
+    EXPECT_TRUE(flowData().PipeSectionResults[1].empty());
+    EXPECT_EQ(flowData().PipeSectionCount[1], 0);
+    EXPECT_TRUE(flowData().LocalIterationFailures.empty());
+    EXPECT_EQ(flowData().SolverStatus, 0);
 }

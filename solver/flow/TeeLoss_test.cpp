@@ -121,12 +121,12 @@ protected:
         jct(J).LossType = 1;
         jct(J).Angle = 90;
     }
-    double K(int32_t p) { return ComputeTeeLossFactor(flowtest::testRun(), J, p, -1); }
-    static double rho(int32_t p) { return GetPipeEndDensity(flowtest::testRun(), p, 2, std::fabs(flowOf(p))); }
-    static double V(int32_t p) { return std::fabs(flowOf(p)) / (pipeAt(p).Area * rho(p)); }
-    double D(int32_t p) const { return ComputePipeEndDynamicPressure(flowtest::testRun(), J, p, 0, 1, -1); }
+    double K(int32_t p) { return ComputeTeeLossFactor(testRun(), J, p, -1); }
+    double rho(int32_t p) { return GetPipeEndDensity(testRun(), p, 2, std::fabs(flowOf(p))); }
+    double V(int32_t p) { return std::fabs(flowOf(p)) / (pipeAt(p).Area * rho(p)); }
+    double D(int32_t p) { return ComputePipeEndDynamicPressure(testRun(), J, p, 0, 1, -1); }
     // Flow ratio of the branch c to the common arm k.
-    static double ratio(int32_t k, int32_t branch) {
+    double ratio(int32_t k, int32_t branch) {
         return std::fabs(flowOf(branch) / flowOf(k)) * rho(k) / rho(branch);
     }
     int16_t J = 0, a = 0, b = 0, c = 0;
@@ -270,7 +270,7 @@ TEST_F(TeeLossTest, NegativeFactorWithAllArmsFlowing) {
     const double k = K(a);
     EXPECT_LT(k, 0.0);
     double unscaled = 0;
-    EXPECT_NEAR(ComputeJunctionLoss(flowtest::testRun(), J, a, flowOf(a), -1, unscaled), k, 1e-12);
+    EXPECT_NEAR(ComputeJunctionLoss(testRun(), J, a, flowOf(a), -1, unscaled), k, 1e-12);
     EXPECT_EQ(unscaled, k);
 }
 
@@ -287,8 +287,8 @@ TEST_F(TeeLossTest, LegFlowsAndStoredStepsGiveTheDirections) {
     }
     EXPECT_NEAR(K(a), current, 1e-12);
     // A stored step with other flows: pattern 3 (dividing from b) instead of 2.
-    CurrentFlowRun().losses.StoredPipeFlows = {{0, -6, 10, -4}};
-    const double stored = ComputeTeeLossFactor(flowtest::testRun(), J, c, 0);
+    losses().StoredPipeFlows = {{0, -6, 10, -4}};
+    const double stored = ComputeTeeLossFactor(testRun(), J, c, 0);
     for (int32_t p : {a, b, c}) net().Pipe(p).PipeInWhichLeg = 0;
     pipeAt(a).OutputFlowPipe = -6;
     pipeAt(b).OutputFlowPipe = 10;
@@ -296,5 +296,5 @@ TEST_F(TeeLossTest, LegFlowsAndStoredStepsGiveTheDirections) {
     EXPECT_NEAR(stored, K(c), 1e-12);
     EXPECT_NE(stored, 0.0);
     // A step that was never stored has no flows and no loss.
-    EXPECT_EQ(ComputeTeeLossFactor(flowtest::testRun(), J, c, 5), 0.0);
+    EXPECT_EQ(ComputeTeeLossFactor(testRun(), J, c, 5), 0.0);
 }

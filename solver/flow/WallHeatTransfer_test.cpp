@@ -19,7 +19,7 @@ protected:
 TEST_F(WallHeatTest, NoLayerAppliedGivesAnInfiniteCoefficient) {
     auto f = faces();
     double U = 0, hi = 0;
-    ComputeWallHeatTransfer(flowtest::testRun(), 1, 5, 600, 100, 530, f, U, hi);
+    ComputeWallHeatTransfer(testRun(), 1, 5, 600, 100, 530, f, U, hi);
     EXPECT_EQ(U, 1e10);
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(f[static_cast<size_t>(i)], -1);
     EXPECT_EQ(f[0], 600);
@@ -30,10 +30,10 @@ TEST_F(WallHeatTest, UserFilmCoefficientTimesDesignFactor) {
     pipe().HTResistance[1].Applied = true;
     pipe().InternalConvectionCoefUser = 50;
     pipe().DesignFactorHeatTransfer = 1.2f;
-    EXPECT_NEAR(ComputeInternalConvectionCoefficient(flowtest::testRun(), 1, 1e-3, 600, 100), 60, 1e-5);
-    EXPECT_NEAR(ComputeInternalConvectionCoefficient(flowtest::testRun(), 1, 100, 600, 100), 60, 1e-5);
+    EXPECT_NEAR(ComputeInternalConvectionCoefficient(testRun(), 1, 1e-3, 600, 100), 60, 1e-5);
+    EXPECT_NEAR(ComputeInternalConvectionCoefficient(testRun(), 1, 100, 600, 100), 60, 1e-5);
     pipe().HTResistance[1].Applied = false;
-    EXPECT_EQ(ComputeInternalConvectionCoefficient(flowtest::testRun(), 1, 100, 600, 100), -1);
+    EXPECT_EQ(ComputeInternalConvectionCoefficient(testRun(), 1, 100, 600, 100), -1);
 }
 
 // Film, a radial wall and the ambient film in series: 1/U = 1/hi + ri ln(ro/ri)/k + ri/(ro ho).
@@ -50,7 +50,7 @@ TEST_F(WallHeatTest, RadialLayersInSeries) {
     p.AmbientConvectionCoef = 3;
     auto f = faces();
     double U = 0, hi = 0;
-    ComputeWallHeatTransfer(flowtest::testRun(), 1, 5, 600, 100, 530, f, U, hi);
+    ComputeWallHeatTransfer(testRun(), 1, 5, 600, 100, 530, f, U, hi);
     const double ri = 0.25, ro = 0.3;
     const double S = 1 / 20.0 + ri * std::log(ro / ri) / 25 + ri / ro / 3;
     EXPECT_NEAR(U, 1 / S, 1e-6);
@@ -78,10 +78,10 @@ TEST_F(WallHeatTest, PrandtlExponentFollowsTheDirectionOfHeatFlow) {
         pipe().AmbientTemperatureDegR = c.Ta;
         float cp = 0, mu = 0, cond = 0, re = 0;
         double k = 0, Z = 0, a = 0;
-        EvaluateFluidState(flowtest::testRun(), 1, (c.Tf + c.Ta) / 2, P, cp, k, Z, a, true, flow, mu, cond, re, false,
+        EvaluateFluidState(testRun(), 1, (c.Tf + c.Ta) / 2, P, cp, k, Z, a, true, flow, mu, cond, re, false,
                            false);
         const double expected = ComputeConvectionCorrelation(re, mu, cp, cond, 0.5, c.n, 0.8, 0.023);
-        EXPECT_NEAR(ComputeInternalConvectionCoefficient(flowtest::testRun(), 1, flow, c.Tf, P), expected,
+        EXPECT_NEAR(ComputeInternalConvectionCoefficient(testRun(), 1, flow, c.Tf, P), expected,
                     expected * 1e-6)
             << c.Tf;
     }
@@ -105,7 +105,7 @@ TEST_F(WallHeatTest, ConstantFluxAddsAtMostTheWholePipesHeat) {
         PointState out = in;
         float cp = 0;
         SectionTransfer t;
-        ComputeSectionOutletAtPressure(flowtest::testRun(), 1, flow, in, out, cp, dL, t, 0, 0);
+        ComputeSectionOutletAtPressure(testRun(), 1, flow, in, out, cp, dL, t, 0, 0);
         const double heat = dL < 0 ? 0.0 : 0.01 * p.LengthTotalFeet * p.Perimeter / flow;
         EXPECT_NEAR(out.h0, in.h0 + heat, 1e-9) << dL;
     }
@@ -115,6 +115,6 @@ TEST_F(WallHeatTest, ConstantFluxAddsAtMostTheWholePipesHeat) {
     PointState out = in;
     float cp = 0;
     SectionTransfer t;
-    ComputeSectionOutletAtPressure(flowtest::testRun(), 1, flow, in, out, cp, 0.0, t, 0, 0);
+    ComputeSectionOutletAtPressure(testRun(), 1, flow, in, out, cp, 0.0, t, 0, 0);
     EXPECT_NEAR(out.T0, in.T0, 1e-6);
 }
