@@ -183,7 +183,7 @@ TEST_F(CompressorPower, SetPointRiseFromThePipePressures) {
     j.CompressorControlPressure = 120.0;
     EXPECT_NEAR(GetCompressorCurveValue(run(), fan, W, false, -1, false, false, -1), 120.0 - Ps0, 1e-9);
     // The static rise takes the discharge dynamic pressure off the set point.
-    const double D = ComputePipeEndDynamicPressure(CurrentFlowRun(), fan, 2, W / 2.0, 0, 0);
+    const double D = ComputePipeEndDynamicPressure(run(), fan, 2, W / 2.0, 0, 0);
     EXPECT_NEAR(GetCompressorCurveValue(run(), fan, W, false, -1, true, false, -1), 120.0 - D - Ps, 1e-9);
     const double curve = 10.0 - 0.02 * (W / 2.0) * (W / 2.0);
     EXPECT_NEAR(GetCompressorCurveValue(run(), fan, W, true, -1, false, false, -1), curve, 1e-9);
@@ -232,7 +232,7 @@ TEST_F(ValveCurve, AreaFromTheCurveAtThePressureRatio) {
     pipe(1, 1, v, 0.5, 100, 0.02);
     pipe(2, v, 3, 0.5, 100, 0.02);
     ASSERT_EQ(solve(6), 0) << solveData().FailureMessage;
-    SolverJunction& valve = CurrentFlowRun().losses.jct(v);
+    SolverJunction& valve = losses().jct(v);
     valve.LossType = 0;
     valve.SpecialLossType = 1;
     valve.SpecialCurve = {0.0f, 2.0f, 0.0f, 0.0f, 0.0f};  // 2x = r
@@ -273,7 +273,7 @@ TEST_F(CompressorPower, ControlSpeedMeetsTheSetPointOnEitherBasis) {
     build(0);
     const double W = pipeFlow(1), Wu = W / 2.0;
     const double Ps0 = sp(1).OutputPressureStag[GetPipeEndAtJunction(net(), 1, fan)];
-    const double D = ComputePipeEndDynamicPressure(CurrentFlowRun(), fan, 2, Wu, 0, 0);
+    const double D = ComputePipeEndDynamicPressure(run(), fan, 2, Wu, 0, 0);
     ASSERT_GT(D, 0.01);  // large enough for the two bases to give different speeds
     SetupJct& j = net().Jct(fan);
     j.ControlState = 5;

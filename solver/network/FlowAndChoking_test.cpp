@@ -112,7 +112,7 @@ TEST_F(InitialState, GuessesAlternateAroundTheMeanAndFollowTheLength) {
     pipe(3, b, c, 0.5, 300, 0.02);
     pipe(4, c, 4, 0.5, 100, 0.02);
     using namespace SOLVMOD;
-    SetPipeCount(CurrentFlowRun(), 4);
+    SetPipeCount(run(), 4);
     UpdateModelStatus(net(), true, false, true);
     DetermineJunctionStatus(net(), false);
     SetLegTypes(net());

@@ -119,7 +119,7 @@ TEST_F(SectionDirection, BackwardPipesAreTurnedIntoTheirOwnDirection) {
     pipe(1, 1, 2, 0.5, 100, 0.02);
     pipe(2, 1, 2, 0.5, 100, 0.02);
     pipe(3, 1, 2, 0.5, 100, 0.02);
-    SetPipeCount(CurrentFlowRun(), 3);
+    SetPipeCount(run(), 3);
     flow().PipeSectionResults.assign(4, {});
     flow().PipeSectionCount.assign(4, 2);
     const double flows[] = {0.0, -1.0, -1.0, 1.0};
@@ -187,7 +187,7 @@ TEST_F(StaticSettings, BecomeStagnationPressuresAtThePipeEndsMachNumber) {
         J.OutputPressureStag = 90.0;
         const int16_t far = net().AddJct(number++, SetupJctType::Tank);
         const int16_t p = net().AddPipe(j, j, far);
-        SetPipeCount(CurrentFlowRun(), net().NumPipes());
+        SetPipeCount(run(), net().NumPipes());
         ResetNetworkSolveData(run());
         sj(j).Stagnation = c.stagnation;
         sj(j).OutputPressureStatic = 100.0;

@@ -18,7 +18,7 @@ protected:
         }
         tank(5, 90);
         for (int16_t p = 1; p <= 4; ++p) pipe(p, p, static_cast<int16_t>(p + 1), 0.5, 100, 0.02);
-        SetPipeCount(CurrentFlowRun(), 4);
+        SetPipeCount(run(), 4);
         UpdateModelStatus(net(), true, false, true);
         DetermineJunctionStatus(net(), false);
         SetLegTypes(net());
@@ -368,7 +368,7 @@ TEST_F(PressureMatrix, ALegIsMarchedAgainOnlyWhenItsStartChanged) {
         CLegObject& leg = net().Leg(1);
         ASSERT_EQ(leg.FirstJctIndex(), 1);
         // Unrelaxed, so that each law is the march's alone.
-        NetSolve().Settings.ResistRelaxation = 0.0;
+        solveData().Settings.ResistRelaxation = 0.0;
         double change = 0.0;
         ForgetResistanceMarches(net());
         ComputeLegResistances(run(), change);

@@ -15,6 +15,8 @@
 #include "platform/Prompt.h"
 #include "solver/setup/CompressorControl.h"
 #include "solver/setup/LegConstruction.h"
+#include "solver/setup/RunPart.h"
+#include "solver/setup/SetupNetwork.h"
 #include "solver/setup/RealModelTestSupport.h"
 #include "solver/setup/ModelRunSetup.h"
 #include "solver/setup/ModelSetup.h"
@@ -76,8 +78,10 @@ TEST_F(ModelNetworkTest, LoadsTheModelAndWritesStatusesAndLegsBack) {
     EXPECT_EQ(net.Pipe(2).Number, 12);
 
     PipeListState().Pipes[2].SpecialConditionSolver = 1;
+    // The status step still writes the current run's network: the test's own, current for this step.
+    RunPart<SetupNetwork>::Fresh runNetwork;
     UpdateModelStatus(true, false, true);
-    EXPECT_EQ(GetNumLegs(Network()), 1);
+    EXPECT_EQ(GetNumLegs(runNetwork.get()), 1);
     EXPECT_EQ(PipeListState().Pipes[1].PipeClosedBy, "P12");
     EXPECT_EQ(PipeListState().Pipes[1].ModelStatus, 3);
     EXPECT_EQ(PipeListState().Pipes[2].ModelStatus, 1);

@@ -136,7 +136,7 @@ TEST_F(ModelRunSetupTest, WholeSetUpOfAWorkingModel) {
     EXPECT_FLOAT_EQ(losses().pipe(1).PipeEndLossFactors.OutAtStart, 1.0f);
     EXPECT_FALSE(run.tables.SpecialStatesPossible);
     // The run's network carries the same flows, the legs and the tolerances' sections.
-    const SetupNetwork& net = Network();
+    const SetupNetwork& net = run.net;
     EXPECT_EQ(net.NumLegs(), 2);
     EXPECT_NEAR(net.Jct(3).FlowJct, JunctionsState().Junctions[3]->FlowJct, 1e-12);
     EXPECT_EQ(net.Pipe(1).NumCompSections, 4);
@@ -227,9 +227,9 @@ TEST_F(ModelRunSetupTest, RunNetworkCarriesTheControlValveSetPressure) {
     ASSERT_EQ(valve.PrSet, 0.0f);
     ASSERT_EQ(setUp(), 0) << state.Message;
     const double expected = Units::ConvertPressure(2.0f, "barG", "psia");
-    EXPECT_NEAR(Network().Jct(2).PrSet, expected, 1e-4);
-    ApplySetPressuresToJcts(Network());
-    EXPECT_NEAR(Network().Jct(2).OutputPressureStag, expected, 1e-4);
+    EXPECT_NEAR(run.net.Jct(2).PrSet, expected, 1e-4);
+    ApplySetPressuresToJcts(run.net);
+    EXPECT_NEAR(run.net.Jct(2).OutputPressureStag, expected, 1e-4);
 }
 
 TEST_F(ModelRunSetupTest, FixedCompressorsImposeTheirFlowOrRise) {
@@ -784,15 +784,15 @@ TEST_F(ModelRunSetupTest, ScenarioSetUpHandsTheModelToTheSolverAndNumbersTheEqua
     connect(1, 1, 2);
     connect(2, 2, 3);
     connect(3, 2, 4);
-    Network().AnalysisType = 0;
+    run.net.AnalysisType = 0;
 
     EXPECT_EQ(SetupModelForScenario(run), "");
-    EXPECT_EQ(Network().AnalysisType, 0);  // the run's analysis type survives loading the model
+    EXPECT_EQ(run.net.AnalysisType, 0);  // the run's analysis type survives loading the model
     EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 30.0f);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, -1.0);
-    EXPECT_DOUBLE_EQ(Network().Jct(3).FlowJct, -1.0);
+    EXPECT_DOUBLE_EQ(run.net.Jct(3).FlowJct, -1.0);
     EXPECT_EQ(JunctionsState().Junctions[2]->JctEqnNumber, 1);  // the branch of three pipes is the one unknown pressure
-    EXPECT_EQ(Network().NumLegs(), 3);
+    EXPECT_EQ(run.net.NumLegs(), 3);
 
     // A priced scenario also sets its pipe and junction costs, in that order; one without pricing does not.
     struct Costs : ScenarioCostPreparation {
@@ -831,13 +831,13 @@ TEST_F(ModelRunSetupTest, PrintingSetsUpOnlyWhatAModelReadyToRunAllows) {
     EXPECT_EQ(GetNumLegs(run.net), 1);
     EXPECT_EQ(PipeListState().Pipes[2].PipeInWhichLeg, 1);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, 99.0);  // no junction data without a model ready to run
-    EXPECT_EQ(Network().Leg(1).FlowGroup, 0);
+    EXPECT_EQ(run.net.Leg(1).FlowGroup, 0);
 
     SetupModelForPrinting(run, true);
     EXPECT_DOUBLE_EQ(JunctionsState().Junctions[3]->FlowJct, -2.0);
     EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressureSolver, 30.0f);
-    ASSERT_EQ(Network().NumLegs(), 1);
-    EXPECT_NE(Network().Leg(1).FlowGroup, 0);  // the set-flow leg has its group
+    ASSERT_EQ(run.net.NumLegs(), 1);
+    EXPECT_NE(run.net.Leg(1).FlowGroup, 0);  // the set-flow leg has its group
 }
 
 TEST_F(ModelRunSetupTest, MassFlowControlInStandardVolumesFollowsTheStandardDensity) {
@@ -1041,8 +1041,8 @@ TEST_F(ModelRunSetupTest, RunInputFromTheSystemProperties) {
     EXPECT_EQ(RunSetupInputFromSystem(run, control).Components.size(), 2u);
 
     SetGravitationalConstant(run);
-    EXPECT_NEAR(RunPart<SolverConstants>::current().GravConstantSolver, 16.08702, 1e-5);
-    EXPECT_NEAR(RunPart<SolverConstants>::current().AtmPressureSolver, FluidsState().SystemProperties.AtmosphericPressureSolver, 1e-9);
+    EXPECT_NEAR(run.constants.GravConstantSolver, 16.08702, 1e-5);
+    EXPECT_NEAR(run.constants.AtmPressureSolver, FluidsState().SystemProperties.AtmosphericPressureSolver, 1e-9);
     FluidsState().SystemProperties = saved;
     SetGravitationalConstant(run);
 }
@@ -1056,7 +1056,7 @@ TEST_F(ModelRunSetupTest, FailedInputKeepsItsStatusThroughTheLaterSteps) {
     control.FlowAbsTol = 0.0f;  // would be -57 on its own
     EXPECT_EQ(setUp(), kStatusGeneralFailure);
     EXPECT_NE(state.Message.find("model setup"), std::string::npos);
-    EXPECT_EQ(Network().NumLegs(), 1);  // the later steps still ran
+    EXPECT_EQ(run.net.NumLegs(), 1);  // the later steps still ran
 }
 
 }  // namespace
