@@ -149,10 +149,10 @@ TEST(RunStateOwner, TwoRunsKeepTheirOwnPartsWhicheverIsCurrent) {
 TEST(RunStateOwner, TheDriversStatusIsTheStatusTheSolveSetsInTheSameRun) {
     RunState run;
     RunState::Use use(run);
-    Flow().SolverStatus = -5;
+    run.flow().SolverStatus = -5;
     EXPECT_EQ(static_cast<int32_t>(SolverStatus), -5);
     SolverStatus = -3;
-    EXPECT_EQ(Flow().SolverStatus, -3);
+    EXPECT_EQ(run.flow().SolverStatus, -3);
     SolverStatus = 0;
 }
 
@@ -288,64 +288,64 @@ TEST(RunStateOwner, AFreshRunHasNoClockDateGoalSeekModeOrEndFlags) {
 TEST(RunStateOwner, ATrialStartsFromWhatPassesAndNothingElseOfTheTrialBefore) {
     RunState run;
     RunState::Use use(run);
-    Network().AddJct(4, SetupJctType::Branch);
-    Flow().Pipes.resize(3);
-    Flow().Pipes[2].OutputFlowPipe = 12.5;
-    Flow().Settings.MaximumLocalIterations = 7;
-    Flow().propertyCalls = 40;
-    Flow().SolverStatus = -2;
-    Flow().LocalIterationFailures.push_back({"Flow Rate", 2, 208, 1.0f, 0.1f});
-    Flow().LastSeenConcentrations = {0.0, 0.4};
-    NetSolve().Jcts.resize(2);
-    NetSolve().Jcts[1].OutputTemperatureStag = 530.0;
-    NetSolve().TotalIterations = 99;
-    NetSolve().IterationHistoryIndex = 6;
-    NetSolve().SavedSolutionMethod = 2;
-    NetSolve().PresRelaxSolver = 0.3;
-    NetSolve().NonProgressCount = 150;
-    NetSolve().BestFlowAbsChange = 0.01;
-    NetSolve().AbandonSolve = true;
-    NetSolve().FailureMessage = "the trial before failed";
-    NetSolve().MatrixErrorDetail = "singular";
-    NetSolve().StartupChokeDependentPasses = 3;
-    CurrentFlowRun().losses.StoredPipeFlows = {{1.0}};
+    run.network().AddJct(4, SetupJctType::Branch);
+    run.flow().Pipes.resize(3);
+    run.flow().Pipes[2].OutputFlowPipe = 12.5;
+    run.flow().Settings.MaximumLocalIterations = 7;
+    run.flow().propertyCalls = 40;
+    run.flow().SolverStatus = -2;
+    run.flow().LocalIterationFailures.push_back({"Flow Rate", 2, 208, 1.0f, 0.1f});
+    run.flow().LastSeenConcentrations = {0.0, 0.4};
+    run.solve().Jcts.resize(2);
+    run.solve().Jcts[1].OutputTemperatureStag = 530.0;
+    run.solve().TotalIterations = 99;
+    run.solve().IterationHistoryIndex = 6;
+    run.solve().SavedSolutionMethod = 2;
+    run.solve().PresRelaxSolver = 0.3;
+    run.solve().NonProgressCount = 150;
+    run.solve().BestFlowAbsChange = 0.01;
+    run.solve().AbandonSolve = true;
+    run.solve().FailureMessage = "the trial before failed";
+    run.solve().MatrixErrorDetail = "singular";
+    run.solve().StartupChokeDependentPasses = 3;
+    run.losses().StoredPipeFlows = {{1.0}};
     ConnectionRecord().KeptPipes.resize(3);
     RunReport::RecordedMessages().push_back("Running Solver...");
     AddSpecialStateMessage("a valve closed");
-    RunPart<IterationDisplayState>::current().lastShownRunTime = 42.0f;
-    RunPart<PipeEndLossValues>::current().Inlet = {0.0f, 4.5f};
+    run.solveParts().display.lastShownRunTime = 42.0f;
+    run.solveParts().ends.Inlet = {0.0f, 4.5f};
 
-    StartTrialState(CurrentTrialParts());
+    StartTrialState(run.trialParts());
 
     // Passes on.
-    EXPECT_EQ(Network().NumJcts(), 1);
-    ASSERT_EQ(Flow().Pipes.size(), 3u);
-    EXPECT_EQ(Flow().Pipes[2].OutputFlowPipe, 12.5);
-    EXPECT_EQ(Flow().Settings.MaximumLocalIterations, 7);
-    EXPECT_EQ(Flow().propertyCalls, 40);
-    ASSERT_EQ(NetSolve().Jcts.size(), 2u);
-    EXPECT_EQ(NetSolve().Jcts[1].OutputTemperatureStag, 530.0);
-    EXPECT_EQ(NetSolve().TotalIterations, 99);
-    EXPECT_EQ(NetSolve().IterationHistoryIndex, 6);
-    EXPECT_EQ(NetSolve().SavedSolutionMethod, 2);
-    EXPECT_EQ(NetSolve().PresRelaxSolver, 0.3);
-    EXPECT_EQ(CurrentFlowRun().losses.StoredPipeFlows.size(), 1u);
+    EXPECT_EQ(run.network().NumJcts(), 1);
+    ASSERT_EQ(run.flow().Pipes.size(), 3u);
+    EXPECT_EQ(run.flow().Pipes[2].OutputFlowPipe, 12.5);
+    EXPECT_EQ(run.flow().Settings.MaximumLocalIterations, 7);
+    EXPECT_EQ(run.flow().propertyCalls, 40);
+    ASSERT_EQ(run.solve().Jcts.size(), 2u);
+    EXPECT_EQ(run.solve().Jcts[1].OutputTemperatureStag, 530.0);
+    EXPECT_EQ(run.solve().TotalIterations, 99);
+    EXPECT_EQ(run.solve().IterationHistoryIndex, 6);
+    EXPECT_EQ(run.solve().SavedSolutionMethod, 2);
+    EXPECT_EQ(run.solve().PresRelaxSolver, 0.3);
+    EXPECT_EQ(run.losses().StoredPipeFlows.size(), 1u);
     EXPECT_EQ(ConnectionRecord().KeptPipes.size(), 3u);
     EXPECT_THAT(RunReport::RecordedMessages(), Contains("Running Solver..."));
     EXPECT_THAT(SpecialStateMessages.get(), Contains("a valve closed"));
     // Starts fresh.
     const NetworkSolveData fresh;
-    EXPECT_EQ(Flow().SolverStatus, 0);
-    EXPECT_TRUE(Flow().LocalIterationFailures.empty());
-    EXPECT_TRUE(Flow().LastSeenConcentrations.empty());
-    EXPECT_EQ(NetSolve().NonProgressCount, 0);
-    EXPECT_EQ(NetSolve().BestFlowAbsChange, fresh.BestFlowAbsChange);
-    EXPECT_FALSE(NetSolve().AbandonSolve);
-    EXPECT_TRUE(NetSolve().FailureMessage.empty());
-    EXPECT_TRUE(NetSolve().MatrixErrorDetail.empty());
-    EXPECT_EQ(NetSolve().StartupChokeDependentPasses, 0);
-    EXPECT_EQ(RunPart<IterationDisplayState>::current().lastShownRunTime, 0.0f);
-    EXPECT_EQ(RunPart<PipeEndLossValues>::current().Inlet, std::vector<float>(1, 0.0f));
+    EXPECT_EQ(run.flow().SolverStatus, 0);
+    EXPECT_TRUE(run.flow().LocalIterationFailures.empty());
+    EXPECT_TRUE(run.flow().LastSeenConcentrations.empty());
+    EXPECT_EQ(run.solve().NonProgressCount, 0);
+    EXPECT_EQ(run.solve().BestFlowAbsChange, fresh.BestFlowAbsChange);
+    EXPECT_FALSE(run.solve().AbandonSolve);
+    EXPECT_TRUE(run.solve().FailureMessage.empty());
+    EXPECT_TRUE(run.solve().MatrixErrorDetail.empty());
+    EXPECT_EQ(run.solve().StartupChokeDependentPasses, 0);
+    EXPECT_EQ(run.solveParts().display.lastShownRunTime, 0.0f);
+    EXPECT_EQ(run.solveParts().ends.Inlet, std::vector<float>(1, 0.0f));
 }
 
 // The split itself: a part made of its two halves passes, a part with a field of its own (or a third half) does
@@ -395,14 +395,14 @@ public:
 
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step,
                          int16_t& special) override {
-        seen.push_back({Flow().propertyCalls, NetSolve().RelaxationCaption, NetSolve().IterationHistory.size(),
-                        NetSolve().MatrixErrorDetail, Flow().LastSeenConcentrations.size()});
+        seen.push_back({run.flow.propertyCalls, run.solve.RelaxationCaption, run.solve.IterationHistory.size(),
+                        run.solve.MatrixErrorDetail, run.flow.LastSeenConcentrations.size()});
         const auto solve = static_cast<int64_t>(seen.size());
-        Flow().propertyCalls = 10 * solve;
-        NetSolve().RelaxationCaption = "Fixed after solve " + std::to_string(solve);
-        NetSolve().IterationHistory.resize(static_cast<size_t>(solve));
-        NetSolve().MatrixErrorDetail = "singular in solve " + std::to_string(solve);
-        Flow().LastSeenConcentrations.assign(static_cast<size_t>(solve), 0.5);
+        run.flow.propertyCalls = 10 * solve;
+        run.solve.RelaxationCaption = "Fixed after solve " + std::to_string(solve);
+        run.solve.IterationHistory.resize(static_cast<size_t>(solve));
+        run.solve.MatrixErrorDetail = "singular in solve " + std::to_string(solve);
+        run.flow.LastSeenConcentrations.assign(static_cast<size_t>(solve), 0.5);
         return ScriptedNetwork::SolveNetwork(run, mode, quiet, text, step, special);
     }
 };
@@ -438,15 +438,15 @@ public:
 
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step,
                          int16_t& special) override {
-        const double leaked = static_cast<double>(Flow().LocalIterationFailures.size()) +
-                              NetSolve().NonProgressCount + (NetSolve().FailureMessage.empty() ? 0 : 100) +
-                              static_cast<double>(Flow().LastSeenConcentrations.size());
+        const double leaked = static_cast<double>(run.flow.LocalIterationFailures.size()) +
+                              run.solve.NonProgressCount + (run.solve.FailureMessage.empty() ? 0 : 100) +
+                              static_cast<double>(run.flow.LastSeenConcentrations.size());
         answers.emplace_back(design, design * 1000.0 + leaked);
-        Flow().LocalIterationFailures.push_back({"Flow Rate", 1, 208, 1.0f, 0.1f});
-        NetSolve().NonProgressCount += design;
-        NetSolve().FailureMessage = "left by design " + std::to_string(design);
-        Flow().LastSeenConcentrations.assign(static_cast<size_t>(design) + 1, 0.5);
-        ++NetSolve().TotalIterations;
+        run.flow.LocalIterationFailures.push_back({"Flow Rate", 1, 208, 1.0f, 0.1f});
+        run.solve.NonProgressCount += design;
+        run.solve.FailureMessage = "left by design " + std::to_string(design);
+        run.flow.LastSeenConcentrations.assign(static_cast<size_t>(design) + 1, 0.5);
+        ++run.solve.TotalIterations;
         return ScriptedNetwork::SolveNetwork(run, mode, quiet, text, step, special);
     }
 };
@@ -507,12 +507,13 @@ TEST_F(TrialOrderRuns, OptimizerTrialsGiveEachDesignTheSameAnswerInEitherOrder) 
         Link<RunOptimizer>::Scoped optimizerLink{&optimizer};
         leaking.answers.clear();
         leaking.design = 0;
-        ASSERT_EQ(RunModel().Status, 0);
+        RunState run;
+        ASSERT_EQ(RunModel(run).Status, 0);
         const std::map<int, double> answers = answersByDesign();
         EXPECT_EQ(answers, (std::map<int, double>{{3, 3000.0}, {5, 5000.0}, {7, 7000.0}}));
         if (first.empty()) first = answers;
         EXPECT_EQ(answers, first);
-        EXPECT_EQ(NetSolve().TotalIterations, 4);  // the first solve and three trials
+        EXPECT_EQ(run.solve().TotalIterations, 4);  // the first solve and three trials
     }
 }
 
