@@ -7,6 +7,8 @@
 #include "fluids/SystemProperties.h"
 #include "solver/flow/JunctionLoss.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/run/RunState.h"
+#include "solver/setup/JunctionLossTables.h"
 #include "solver/setup/SetupNetwork.h"
 #include "fluids/FluidsState.h"
 
@@ -17,25 +19,25 @@ using T = SetupJctType;
 
 constexpr double kAirR = 1.9858532979618 / 28.97;
 
-void airFluid() {
+void airFluid(const FlowRun& run) {
     FluidsState().SystemProperties.FluidDatabaseSource = 1;
     FluidsState().SystemProperties.StateModel = 3;
     FluidsState().SystemProperties.EnthalpyModel = 1;
     FluidsState().SystemProperties.GammaAccuracy = 2;
     FluidsState().SystemProperties.SonicAccuracy = 2;
-    Flow() = FlowSolverData{};
+    run.flow = FlowSolverData{};
     FluidComponent air;
     air.MW = 28.97f;
     air.R = static_cast<float>(kAirR);
     air.SpecificHeat.c[0] = 0.24f;
     air.Viscosity.c[0] = 1.2e-5f;
     air.Conductivity.c[0] = 0.0149f;
-    Flow().FluidComponentData = {FluidComponent{}, air};
-    SetSolverPropertyLimits(CurrentFlowRun());
+    run.flow.FluidComponentData = {FluidComponent{}, air};
+    SetSolverPropertyLimits(run);
 }
 
-void setEnd(int32_t p, int e, double P0, double T0, double M) {
-    SolverPipe& q = Flow().Pipes[static_cast<size_t>(p)];
+void setEnd(const FlowRun& run, int32_t p, int e, double P0, double T0, double M) {
+    SolverPipe& q = run.flow.Pipes[static_cast<size_t>(p)];
     q.OutputPressureStag[e] = P0;
     q.OutputTemperatureStag[e] = T0;
     q.OutputMachNumber[e] = M;
@@ -49,28 +51,28 @@ void setEnd(int32_t p, int e, double P0, double T0, double M) {
 
 // Junction 1 of the given type between an inflow pipe 1 and an outflow pipe 2 (and a branch pipe 3 for a
 // tee), 10 lbm/s through 6 inch pipes at 100 psia and 530 R, inlet at 100 psia, outlet at 80.
-void network(T type) {
-    airFluid();
-    Network() = SetupNetwork{};
-    SetupNetwork& net = Network();
+void network(const FlowRun& run, T type) {
+    airFluid(run);
+    run.net = SetupNetwork{};
+    SetupNetwork& net = run.net;
     const int16_t j = net.AddJct(1, type);
     const int16_t up = net.AddJct(2, T::Branch), down = net.AddJct(3, T::Branch);
     net.AddPipe(1, up, j);
     net.AddPipe(2, j, down);
     if (type == T::TeeWye) net.AddPipe(3, j, net.AddJct(4, T::Branch));
-    SetPipeCount(CurrentFlowRun(), net.NumPipes());
-    CurrentFlowRun().losses.reset(net.NumJcts(), net.NumPipes());
+    SetPipeCount(run, net.NumPipes());
+    run.losses.reset(net.NumJcts(), net.NumPipes());
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
-        SolverPipe& q = Flow().Pipes[static_cast<size_t>(p)];
+        SolverPipe& q = run.flow.Pipes[static_cast<size_t>(p)];
         q.IDFeet = 0.5;
         q.Area = 3.1415927 * 0.0625;
         q.OutputFlowPipe = p == 3 ? 4 : (p == 2 && type == T::TeeWye ? 6 : 10);
-        setEnd(p, 1, p == 1 ? 100 : 80, 530, 0.2);
-        setEnd(p, 2, p == 1 ? 100 : 80, 530, 0.2);
-        CurrentFlowRun().losses.pipe(p).PipeEndLossFactors = {0.5f, 1.0f, 1.0f, 0.5f};
+        setEnd(run, p, 1, p == 1 ? 100 : 80, 530, 0.2);
+        setEnd(run, p, 2, p == 1 ? 100 : 80, 530, 0.2);
+        run.losses.pipe(p).PipeEndLossFactors = {0.5f, 1.0f, 1.0f, 0.5f};
     }
     net.Jct(j).OutputPressureStag = 90;
-    SolverJunction& d = CurrentFlowRun().losses.jct(j);
+    SolverJunction& d = run.losses.jct(j);
     d.OutputTemperatureStag = 530;
     d.OutputRg = kAirR;
     d.JctLossCoefficients = {0.05f, 0.01f, 0.001f, 0, 0};
@@ -95,8 +97,9 @@ void network(T type) {
 
 void BM_ComputeJunctionLoss(benchmark::State& state) {
     const auto type = static_cast<T>(state.range(0));
-    network(type);
-    const FlowRun run = CurrentFlowRun();
+    RunState own;
+    const FlowRun run{own.network(), own.flow(), own.losses()};
+    network(run, type);
     double unscaled = 0, sum = 0;
     for (auto _ : state) {
         sum += ComputeJunctionLoss(run, 1, 2, 10, -1, unscaled);
@@ -117,11 +120,12 @@ BENCHMARK(BM_ComputeJunctionLoss)
 // The valve's outlet pressure at ratio/100 of the inlet's (both at rest); the flow 0.9 of what the valve passes
 // there, so the turbulent relation has its root.
 void BM_ComputeValveLoss(benchmark::State& state) {
-    network(T::Valve);
+    RunState own;
+    const FlowRun run{own.network(), own.flow(), own.losses()};
+    network(run, T::Valve);
     const double ratio = static_cast<double>(state.range(0)) / 100;
-    setEnd(1, 2, 100, 530, 0.0);
-    setEnd(2, 1, 100 * ratio, 530, 0.0);
-    const FlowRun run = CurrentFlowRun();
+    setEnd(run, 1, 2, 100, 530, 0.0);
+    setEnd(run, 2, 1, 100 * ratio, 530, 0.0);
     const double W = 0.9 * ComputeValveFlowFromCv(run, 1, 400, -1);
     int64_t steps = 0, calls = 0;
     for (auto _ : state) {

@@ -14,6 +14,7 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolve.h"
+#include "solver/run/RunState.h"
 #include "solver/setup/LegTypes.h"
 #include "solver/setup/ModelStatus.h"
 #include "fluids/FluidsState.h"
@@ -24,7 +25,7 @@ using namespace SOLVMOD;
 
 constexpr double kAirR = 1.9858532979618 / 28.97;
 
-void airAsIdealGas() {
+void airAsIdealGas(const NetworkRun& run) {
     FluidsState().SystemProperties.FluidDatabaseSource = 1;
     FluidsState().SystemProperties.StateModel = 3;
     FluidsState().SystemProperties.EnthalpyModel = 1;
@@ -33,7 +34,7 @@ void airAsIdealGas() {
     FluidsState().SystemProperties.GammaSource = 0;
     FluidsState().SystemProperties.ReTransLam = 2300;
     FluidsState().SystemProperties.ReTransTurb = 4000;
-    Flow() = FlowSolverData{};
+    run.flow = FlowSolverData{};
     FluidComponent air;
     air.MW = 28.97f;
     air.R = static_cast<float>(kAirR);
@@ -42,12 +43,12 @@ void airAsIdealGas() {
     air.SpecificHeat.c[0] = 0.24f;
     air.Viscosity.c[0] = 1.2e-5f;
     air.Conductivity.c[0] = 0.0149f;
-    Flow().FluidComponentData = {FluidComponent{}, air};
-    SetSolverPropertyLimits(CurrentFlowRun());
+    run.flow.FluidComponentData = {FluidComponent{}, air};
+    SetSolverPropertyLimits(run);
 }
 
 struct Builder {
-    SetupNetwork& net = Network();
+    SetupNetwork& net;
     std::vector<int16_t> tanks;
     int16_t jct(SetupJctType t) { return net.AddJct(static_cast<int16_t>(net.NumJcts() + 1), t); }
     int16_t tank(double P) {
@@ -74,9 +75,9 @@ struct Builder {
 };
 
 // A binary tree of branches from three supplies, an outflow at every leaf; about n junctions.
-void buildTree(int n) {
-    Network() = SetupNetwork{};
-    Builder b;
+void buildTree(SetupNetwork& net, int n) {
+    net = SetupNetwork{};
+    Builder b{net, {}};
     const int16_t root = b.node();
     for (int s = 0; s < 3; ++s) b.link(b.tank(100.0 - s * 0.5), root, 50.0);
     std::vector<int16_t> level{root};
@@ -98,9 +99,9 @@ void buildTree(int n) {
 
 // A lattice of branches joined along its rows, with a rung every 16th column, four corner supplies and an
 // outflow at every 16th node: about n junctions and 1.06 n pipes, inside the 16-bit numbering.
-void buildLattice(int n) {
-    Network() = SetupNetwork{};
-    Builder b;
+void buildLattice(SetupNetwork& net, int n) {
+    net = SetupNetwork{};
+    Builder b{net, {}};
     const int m = static_cast<int>(std::sqrt(n / 1.0625));
     std::vector<int16_t> grid(static_cast<size_t>(m) * m);
     for (int r = 0; r < m; ++r)
@@ -119,9 +120,9 @@ void buildLattice(int n) {
 // A full lattice: m x m branches, each joined to its 4 neighbours by a 100 ft pipe (every pipe a leg of its own,
 // so 2 m (m - 1) legs), supplies at the four corners and an outflow of 0.005 lbm/s at every 16th node. The pipe
 // numbering is 16-bit, so the largest full lattice holds 127 x 127 nodes (32,004 pipes).
-void buildFullLattice(int n) {
-    Network() = SetupNetwork{};
-    Builder b;
+void buildFullLattice(SetupNetwork& net, int n) {
+    net = SetupNetwork{};
+    Builder b{net, {}};
     const int m = std::min(127, static_cast<int>(std::lround(std::sqrt(static_cast<double>(n)))));
     std::vector<int16_t> grid(static_cast<size_t>(m) * m);
     for (int r = 0; r < m; ++r)
@@ -144,11 +145,11 @@ void buildFullLattice(int n) {
 // Whether the branches keep the default starting pressures (a new model's) instead of the user's guesses.
 bool defaultGuesses = false;
 
-void prepareAndSolve(benchmark::State& state) {
-    SetupNetwork& net = Network();
-    SetPipeCount(CurrentFlowRun(), net.NumPipes());
+void prepareAndSolve(const NetworkRun& run, benchmark::State& state) {
+    SetupNetwork& net = run.net;
+    SetPipeCount(run, net.NumPipes());
     for (int32_t p = 1; p <= net.NumPipes(); ++p) {
-        SolverPipe& sp = Flow().Pipes[static_cast<size_t>(p)];
+        SolverPipe& sp = run.flow.Pipes[static_cast<size_t>(p)];
         sp.Number = net.Pipe(p).Number;
         sp.IDFeet = 0.5;
         sp.Area = 3.14159265358979 * 0.0625;
@@ -162,15 +163,13 @@ void prepareAndSolve(benchmark::State& state) {
     DetermineJunctionStatus(net, false);
     SetLegTypes(net);
     AssignLegFlowGroups(net);
-    NetSolve() = NetworkSolveData{};
-    const NetworkRun current = CurrentNetworkRun();
-    const NetworkRun run{{net, current.flow, current.losses}, current.solve, current.tables, current.display, current.ends};
+    run.solve = NetworkSolveData{};
     ResetNetworkSolveData(run);
     // The user's starting pressure at every branch: the default guesses spread 0.1 % per junction index around
     // the mean boundary pressure, which for tens of thousands of junctions is no guess at all. The guesses
     // differ a little from junction to junction: a Newton step between equal pressures has no derivative.
     for (int32_t j = 1; j <= net.NumJcts(); ++j) {
-        SolverJct& s = NetSolve().Jcts[static_cast<size_t>(j)];
+        SolverJct& s = run.solve.Jcts[static_cast<size_t>(j)];
         s.OutputTemperatureStag = 530.0;
         if (net.Jct(j).Is(SetupJctType::Branch) && !defaultGuesses) {
             s.InitialPressureDefined = true;
@@ -187,27 +186,31 @@ void prepareAndSolve(benchmark::State& state) {
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.SetIterationTime(seconds);
     state.counters["init_s"] = std::chrono::duration<double>(start - begin).count();
-    const NetworkSolveData& d = NetSolve();
+    const NetworkSolveData& d = run.solve;
     state.counters["junctions"] = net.NumJcts();
-    state.counters["status"] = Flow().SolverStatus;
+    state.counters["status"] = run.flow.SolverStatus;
     state.counters["outer"] = d.TotalIterations;
     state.counters["newton"] = d.TotalPressureIterations;
     state.counters["s_per_newton"] = d.TotalPressureIterations > 0 ? seconds / d.TotalPressureIterations : 0.0;
     state.counters["pattern_analyses"] = d.PatternAnalyses;
     state.counters["startup_passes"] = d.StartupChokeDependentPasses;
-    if (Flow().SolverStatus != 0) state.SetLabel(d.FailureMessage + " " + d.MatrixErrorDetail);
+    if (run.flow.SolverStatus != 0) state.SetLabel(d.FailureMessage + " " + d.MatrixErrorDetail);
 }
 
-template <void (*Build)(int), bool DefaultGuesses = false> void Solve(benchmark::State& state) {
+template <void (*Build)(SetupNetwork&, int), bool DefaultGuesses = false> void Solve(benchmark::State& state) {
     defaultGuesses = DefaultGuesses;
-    airAsIdealGas();
+    // The junction and flow physics links serve the current run: the benchmark's own run is made current.
+    RunState own;
+    RunState::Use use(own);
+    const NetworkRun run = own.solveParts();
+    airAsIdealGas(run);
     NetworkJunctionPhysics physics;
     Link<JunctionPhysics>::Scoped junctions(&physics);
     Link<FlowPhysics>::Scoped flows(&FlowPhysicsAdapter::Instance());
-    Flow().Settings.Method = 5;
+    run.flow.Settings.Method = 5;
     for (auto _ : state) {
-        Build(static_cast<int>(state.range(0)));
-        prepareAndSolve(state);
+        Build(run.net, static_cast<int>(state.range(0)));
+        prepareAndSolve(run, state);
     }
     state.SetComplexityN(state.range(0));
 }

@@ -9,6 +9,9 @@
 #include "fluids/chemlib/ChemLib.h"
 #include "fluids/chemlib/ChemLibState.h"
 #include "solver/flow/SOLVMOD_flow.h"
+#include "solver/run/RunState.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/SetupNetwork.h"
 #include "fluids/FluidsState.h"
 
 namespace {
@@ -17,8 +20,8 @@ using namespace SOLVMOD;
 
 enum Source { BuiltIn = 1, Library = 2, Steam = 4 };
 
-void setUp(int source, int sections, int method) {
-    Flow() = FlowSolverData{};
+void setUp(const FlowRun& run, int source, int sections, int method) {
+    run.flow = FlowSolverData{};
     FluidsState().SystemProperties.FluidDatabaseSource = static_cast<int16_t>(source);
     FluidsState().SystemProperties.StateModel = 5;
     FluidsState().SystemProperties.EnthalpyModel = 2;
@@ -37,28 +40,31 @@ void setUp(int source, int sections, int method) {
         c.AcentricFactor = 0.011f;
     }
     c.R = static_cast<float>(1.9858532979618 / c.MW);
-    Flow().FluidComponentData = {FluidComponent{}, c};
+    run.flow.FluidComponentData = {FluidComponent{}, c};
     if (source == Library) ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1}, 1);
-    SetPipeCount(CurrentFlowRun(), 1);
-    SolverPipe& p = Flow().Pipes[1];
+    SetPipeCount(run, 1);
+    SolverPipe& p = run.flow.Pipes[1];
     p.IDFeet = 0.5;
     p.Area = 3.1415927 * 0.0625;
     p.LengthTotalFeet = 2000;
     p.eps = 0.00015;
     p.NumCompSectionsMin = static_cast<int16_t>(sections);
     p.OutputRg[1] = c.R;
-    Flow().Settings.Method = static_cast<int16_t>(method);
-    Flow().Settings.MachSize = 0.3f / static_cast<float>(sections);  // Mach marches take about as many steps
-    SetSolverPropertyLimits(CurrentFlowRun());
+    run.flow.Settings.Method = static_cast<int16_t>(method);
+    run.flow.Settings.MachSize = 0.3f / static_cast<float>(sections);  // Mach marches take about as many steps
+    SetSolverPropertyLimits(run);
 }
 
 void BM_PipeMarch(benchmark::State& state) {
     const int method = static_cast<int>(state.range(0));
     const int source = static_cast<int>(state.range(1));
     const int sections = static_cast<int>(state.range(2));
-    setUp(source, sections, method);
+    // The chemical library asks for the mixture through the link, which serves the current run.
+    RunState own;
+    RunState::Use use(own);
+    const FlowRun run{own.network(), own.flow(), own.losses()};
+    setUp(run, source, sections, method);
     const double P0 = 300, T0 = source == Steam ? 1100 : 560, flow = 8.0;
-    const FlowRun run = CurrentFlowRun();
     PointState in0;
     in0.P0 = P0;
     in0.T0 = T0;
@@ -66,7 +72,7 @@ void BM_PipeMarch(benchmark::State& state) {
     SolvePipeInletFromStagnation(run, 1, flow, in0.P0, in0.T0, in0.h0, in0.P, in0.T, in0.M, in0.Z, in0.k);
     int64_t marched = 0, calls = 0, marches = 0;
     for (auto _ : state) {
-        const int64_t before = Flow().propertyCalls;
+        const int64_t before = run.flow.propertyCalls;
         PointState in = in0, out = in0;
         float cp = 0;
         double hydro = 0;
@@ -74,11 +80,11 @@ void BM_PipeMarch(benchmark::State& state) {
         else if (method == 7) MarchLumpedIsothermalPipe(run, 1, flow, in, out, cp, true);
         else MarchLegWithHeatTransfer(run, 1, flow, in, out, cp, hydro, 0.99, true);
         benchmark::DoNotOptimize(out);
-        marched += Flow().PipeSectionCount[1];
-        calls += Flow().propertyCalls - before;
+        marched += run.flow.PipeSectionCount[1];
+        calls += run.flow.propertyCalls - before;
         ++marches;
     }
-    if (Flow().SolverStatus != 0) state.SkipWithError("the march set a solver status");
+    if (run.flow.SolverStatus != 0) state.SkipWithError("the march set a solver status");
     const double perMarch = marches > 0 ? static_cast<double>(marched) / static_cast<double>(marches) : 0.0;
     state.counters["sections"] = perMarch;
     state.counters["property_calls"] = marches > 0 ? static_cast<double>(calls) / static_cast<double>(marches) : 0.0;

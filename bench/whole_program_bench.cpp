@@ -47,6 +47,7 @@
 #include "model/pipes/CPipe.h"
 #include "platform/HugePages.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/run/ModelConnectionRecord.h"
 #include "solver/run/RunBatch.h"
 #include "solver/run/RunServices.h"
 #include "files/FilesState.h"
@@ -97,6 +98,11 @@ struct PhasePeaks {
     std::size_t read = 0, setUp = 0, solve = 0, other = 0;
 };
 PhasePeaks heapPeaks;
+// The iteration counts of the run's last solve, read from the run the batch handed the solver.
+struct SolveCounts {
+    int32_t outer = 0, newton = 0;
+};
+SolveCounts solveCounts;
 // The pipes and junctions of the model last run (the batch releases the model before it returns).
 double modelObjects = 0;
 
@@ -156,7 +162,9 @@ public:
     void ApplySetPressuresToJcts(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.setUp); real_.ApplySetPressuresToJcts(run); }
     int16_t SolveNetwork(const SOLVMOD::ConnectionRun& run, int32_t mode, int16_t& quiet, std::string& text, int32_t step, int16_t& special) override {
         Timed t(phases.solve);
-        return real_.SolveNetwork(run, mode, quiet, text, step, special);
+        const int16_t answer = real_.SolveNetwork(run, mode, quiet, text, step, special);
+        solveCounts = {run.solve.TotalIterations, run.solve.TotalPressureIterations};
+        return answer;
     }
     bool HasChokedLeg(const SOLVMOD::ConnectionRun& run) override { return real_.HasChokedLeg(run); }
     void ComputePipeEndStateArrays(const SOLVMOD::ConnectionRun& run) override { Timed t(phases.solve); real_.ComputePipeEndStateArrays(run); }
@@ -309,6 +317,7 @@ int main(int argc, char** argv) {
         const double getline = getlineSeconds(copy);
         phases = PhaseTimes{};
         heapPeaks = PhasePeaks{};
+        solveCounts = SolveCounts{};
         modelObjects = 0;
         restartHeapPeak();
         std::ostringstream out, err;
@@ -319,11 +328,9 @@ int main(int argc, char** argv) {
         const double wall = secondsSince(start);
         if (status != 0) std::cerr << name << ": batch status " << status << "\n" << err.str();
         const double write = total - phases.read - phases.setUp - phases.solve;
-        // The batch ran the process's own run, which stays current after it.
-        const SOLVMOD::NetworkSolveData& solve = SOLVMOD::CurrentNetworkRun().solve;
         std::printf("%-22s %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %9.3f %6d %6d", name.c_str(), getline,
-                    phases.read, phases.setUp, phases.solve, write, phases.resultsFile, total, wall, solve.TotalIterations,
-                    solve.TotalPressureIterations);
+                    phases.read, phases.setUp, phases.solve, write, phases.resultsFile, total, wall, solveCounts.outer,
+                    solveCounts.newton);
         for (const std::string& program : programs) {
             const auto [programWall, programCpu] = programSeconds(program, copy, work);
             std::printf("  %8.3f/%8.3f", programWall, programCpu);
