@@ -25,17 +25,28 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr std::array<const char*, 2> kExamples{"gas_network", "steam_line"};
+// A model file in a test folder: a bundled example, or one with its analysis type changed to extended time (a
+// transient control never set runs its start time alone, and the run writes a results file of time steps).
+struct ModelCopy {
+    const char* name;
+    const char* example;
+    bool extendedTime = false;
+};
 
-class HeldModels : public ::testing::Test {
+class HeldModels : public ::testing::TestWithParam<std::array<ModelCopy, 2>> {
 protected:
-    // A folder of its own holding a copy of each example, so the two ways write side by side.
+    // A folder of its own holding the two models, so the two ways write side by side.
     fs::path copies(const std::string& name) const {
         const fs::path folder = folder_.path() / name;
         fs::create_directories(folder);
-        for (const char* example : kExamples) {
-            const std::string file = std::string(example) + ".svx";
-            fs::copy_file(fs::path(STRAVO_SOURCE_DIR) / "examples" / file, folder / file, fs::copy_options::overwrite_existing);
+        for (const ModelCopy& model : GetParam()) {
+            std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / (std::string(model.example) + ".svx"));
+            if (model.extendedTime) {
+                const size_t at = text.find("AnalysisType= 1");
+                EXPECT_NE(at, std::string::npos);
+                if (at != std::string::npos) text.replace(at, 15, "AnalysisType= 0");
+            }
+            std::ofstream(folder / (std::string(model.name) + ".svx"), std::ios::binary) << text;
         }
         return folder;
     }
@@ -45,16 +56,17 @@ protected:
         std::string outputText;
         std::string resultsFile;
     };
-    static Written writtenBy(const fs::path& folder, const std::string& example) {
+    static Written writtenBy(const fs::path& folder, const std::string& model) {
         Written written;
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
-            const std::string name = entry.path().filename().string();
-            if (name.rfind(example, 0) != 0) continue;
-            if (entry.path().extension() == ".dat")
+            const std::string stem = entry.path().stem().string();
+            // The output text is named by the model's scenario, the results file by the model and a count.
+            if (entry.path().extension() == ".dat" && stem.rfind(model, 0) == 0)
                 written.outputText = batchtest::maskedLines(
                     testsupport::readWholeFile(entry.path()),
                     {"Analysis run on:", "Application version:", "Input File:", "Output File:", "Execution Time="});
-            if (entry.path().extension() == ".out") written.resultsFile = testsupport::readWholeFile(entry.path());
+            if (entry.path().extension() == ".out" && stem == model + "_1")
+                written.resultsFile = testsupport::readWholeFile(entry.path());
         }
         return written;
     }
@@ -64,11 +76,12 @@ protected:
     Link<SOLVMOD::BatchShell>::Scoped shell_{&CommandLineBatch()};
 };
 
-TEST_F(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
+TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
+    const std::array<ModelCopy, 2>& models = GetParam();
     const fs::path alone = copies("alone");
-    for (const char* example : kExamples) {
+    for (const ModelCopy& model : models) {
         std::ostringstream out, err;
-        ASSERT_EQ(RunBatchProgram({(alone / (std::string(example) + ".svx")).string()}, out, err), kBatchSucceeded)
+        ASSERT_EQ(RunBatchProgram({(alone / (std::string(model.name) + ".svx")).string()}, out, err), kBatchSucceeded)
             << out.str() << err.str();
     }
 
@@ -77,8 +90,8 @@ TEST_F(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
     WindowlessBatchLinks windowless;
     const int16_t openPipesBefore = PipeListState().NumPipes;
     const std::string openPathBefore = Document().ModelFilePath;
-    HeldModel a((inTurn / "gas_network.svx").string());
-    HeldModel b((inTurn / "steam_line.svx").string());
+    HeldModel a((inTurn / (std::string(models[0].name) + ".svx")).string());
+    HeldModel b((inTurn / (std::string(models[1].name) + ".svx")).string());
     ASSERT_TRUE(a.open());
     ASSERT_TRUE(b.open());
     const SOLVMOD::RunOutcome ranA = a.run();
@@ -94,17 +107,26 @@ TEST_F(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
     EXPECT_EQ(PipeListState().NumPipes, openPipesBefore);
     EXPECT_EQ(Document().ModelFilePath, openPathBefore);
 
-    for (const char* example : kExamples) {
-        const Written byItself = writtenBy(alone, example);
-        const Written taken = writtenBy(inTurn, example);
-        ASSERT_NE(byItself.outputText.find("Pipe Output Table"), std::string::npos) << example;
-        ASSERT_FALSE(byItself.resultsFile.empty()) << example;
-        EXPECT_EQ(taken.outputText, byItself.outputText) << example;
-        EXPECT_TRUE(taken.resultsFile == byItself.resultsFile) << example << ": the results files differ";
+    for (const ModelCopy& model : models) {
+        const Written byItself = writtenBy(alone, model.name);
+        const Written taken = writtenBy(inTurn, model.name);
+        ASSERT_NE(byItself.outputText.find("Pipe Output Table"), std::string::npos) << model.name;
+        ASSERT_FALSE(byItself.resultsFile.empty()) << model.name;
+        EXPECT_EQ(taken.outputText, byItself.outputText) << model.name;
+        EXPECT_TRUE(taken.resultsFile == byItself.resultsFile) << model.name << ": the results files differ";
     }
     // The two models' texts are not one text twice.
-    EXPECT_NE(writtenBy(inTurn, kExamples[0]).outputText, writtenBy(inTurn, kExamples[1]).outputText);
+    EXPECT_NE(writtenBy(inTurn, models[0].name).outputText, writtenBy(inTurn, models[1].name).outputText);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pairs, HeldModels,
+                         ::testing::Values(std::array<ModelCopy, 2>{{{"gas_network", "gas_network"}, {"steam_line", "steam_line"}}},
+                                           std::array<ModelCopy, 2>{{{"steam_line", "steam_line"}, {"gas_network", "gas_network"}}},
+                                           std::array<ModelCopy, 2>{{{"gas_extended", "gas_network", true},
+                                                                     {"steam_line", "steam_line"}}}),
+                         [](const ::testing::TestParamInfo<std::array<ModelCopy, 2>>& info) {
+                             return std::string(info.param[0].name) + "_then_" + info.param[1].name;
+                         });
 
 }  // namespace
 }  // namespace StartUp
