@@ -49,6 +49,17 @@ private:
     bool inUse_ = false;
 };
 
+namespace model_parts_detail {
+// The held member trades places with the one the module's accessor answers.
+template <class State, class Member>
+std::function<void(void*)> exchangeOf(State& (*state)(), Member State::*member) {
+    return [state, member](void* held) {
+        using std::swap;
+        swap(state().*member, *static_cast<Member*>(held));
+    };
+}
+}  // namespace model_parts_detail
+
 // A member of a module's state as a piece of the model. A member that holds only values starts as a copy of the
 // open model's (what the start-up and the settings file put there reaches every holder); one that owns or shares
 // objects (FreshModelPart) starts as a fresh state's, so that no two models ever share an object.
@@ -56,10 +67,7 @@ template <class State, class Member>
 ModelParts::Kind ModelPart(State& (*state)(), Member State::*member) {
     static_assert(std::is_copy_constructible_v<Member>, "a member that owns objects is a FreshModelPart");
     return {[state, member] { return std::static_pointer_cast<void>(std::make_shared<Member>(state().*member)); },
-            [state, member](void* held) {
-                using std::swap;
-                swap(state().*member, *static_cast<Member*>(held));
-            }};
+            model_parts_detail::exchangeOf(state, member)};
 }
 
 template <class State, class Member>
@@ -69,10 +77,7 @@ ModelParts::Kind FreshModelPart(State& (*state)(), Member State::*member) {
                 auto fresh = std::make_unique<State>();
                 return std::static_pointer_cast<void>(std::make_shared<Member>(std::move((*fresh).*member)));
             },
-            [state, member](void* held) {
-                using std::swap;
-                swap(state().*member, *static_cast<Member*>(held));
-            }};
+            model_parts_detail::exchangeOf(state, member)};
 }
 
 // An object a model owns and every model has from its start (made with the project's objects): a new one of its
@@ -80,7 +85,7 @@ ModelParts::Kind FreshModelPart(State& (*state)(), Member State::*member) {
 template <class State, class Object>
 ModelParts::Kind OwnedModelPart(State& (*state)(), std::unique_ptr<Object> State::*member) {
     return {[] { return std::static_pointer_cast<void>(std::make_shared<std::unique_ptr<Object>>(std::make_unique<Object>())); },
-            [state, member](void* held) { swap(state().*member, *static_cast<std::unique_ptr<Object>*>(held)); }};
+            model_parts_detail::exchangeOf(state, member)};
 }
 
 // A module's whole state as a piece of the model, starting fresh.

@@ -85,3 +85,34 @@ TEST_F(HeldParts, AValuePieceStartsAsACopyOfTheOpenModels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(HeldParts, AnOwnedObjectIsEachHoldersOwnFromItsStart) {
+    ModelParts a({OwnedModelPart(&FakeState, &FakeModuleState::Owned)});
+    ModelParts b({OwnedModelPart(&FakeState, &FakeModuleState::Owned)});
+    int* ofA = nullptr;
+    {
+        ModelParts::Use use(a);
+        ASSERT_NE(FakeState().Owned, nullptr);
+        ofA = FakeState().Owned.get();
+    }
+    ModelParts::Use use(b);
+    ASSERT_NE(FakeState().Owned, nullptr);
+    EXPECT_NE(FakeState().Owned.get(), ofA);
+}
+
+TEST_F(HeldParts, AWholeStateStartsFreshAndComesBack) {
+    FakeState().Names.push_back("open model");
+    FakeState().Preference = 1;
+    ModelParts held({FreshModelPart(&FakeState)});
+    {
+        ModelParts::Use use(held);
+        EXPECT_EQ(FakeState().Names.size(), 1u);
+        EXPECT_EQ(FakeState().Preference, 7);
+    }
+    EXPECT_EQ(FakeState().Names.back(), "open model");
+    EXPECT_EQ(FakeState().Preference, 1);
+}
+
+}  // namespace
