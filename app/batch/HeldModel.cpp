@@ -92,10 +92,11 @@ class HeldModel::Step {
 public:
     explicit Step(HeldModel& model)
         : parts_(model.parts_), run_(model.run_), output_(&model.output_), shell_(&CommandLineBatch()),
-          answers_(std::make_shared<platform::DefaultAnswerer>()) {
+          answers_(std::make_shared<platform::DefaultAnswerer>()), batchModeBefore_(FoundationState().BatchMode) {
         FoundationState().BatchMode = true;
     }
-    ~Step() { FoundationState().BatchMode = false; }
+    // A step taken inside a batch leaves it in batch mode.
+    ~Step() { FoundationState().BatchMode = batchModeBefore_; }
     Step(const Step&) = delete;
     Step& operator=(const Step&) = delete;
 
@@ -105,6 +106,7 @@ private:
     Link<SOLVMOD::RunShell>::Scoped output_;
     Link<SOLVMOD::BatchShell>::Scoped shell_;
     platform::ScopedAnswerer answers_;
+    bool batchModeBefore_;
 };
 
 HeldModel::HeldModel(std::string path) : path_(std::move(path)), parts_(BatchModelKinds()) {}

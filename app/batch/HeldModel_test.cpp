@@ -6,6 +6,7 @@
 #include "app/BatchTestText.h"
 #include "app/ProgramTestFolders.h"
 #include "app/batch/BatchCommandLine.h"
+#include "foundation/FoundationState.h"
 #include "foundation/ModelDocument.h"
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
@@ -127,6 +128,25 @@ INSTANTIATE_TEST_SUITE_P(Pairs, HeldModels,
                          [](const ::testing::TestParamInfo<std::array<ModelCopy, 2>>& info) {
                              return std::string(info.param[0].name) + "_then_" + info.param[1].name;
                          });
+
+// A model that cannot be read is not run and writes nothing; the model open around it is untouched.
+TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
+    ProgramTestFolders folder{"stravo-held-model-unread"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless;
+    std::ofstream(folder.path() / "broken.svx", std::ios::binary) << "not a model file\n";
+    const std::string openPathBefore = Document().ModelFilePath;
+    for (const char* name : {"absent.svx", "broken.svx"}) {
+        HeldModel model((folder.path() / name).string());
+        EXPECT_FALSE(model.open()) << name;
+        EXPECT_FALSE(model.run().Ran) << name << ": an untitled model is not run";
+        EXPECT_FALSE(model.write(SOLVMOD::BatchOutputs{.ToFile = true})) << name;
+        EXPECT_EQ(Document().ModelFilePath, openPathBefore);
+        EXPECT_FALSE(FoundationState().BatchMode);
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().extension(), ".dat") << entry.path();
+}
 
 }  // namespace
 }  // namespace StartUp
