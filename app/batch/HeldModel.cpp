@@ -109,7 +109,12 @@ private:
     bool batchModeBefore_;
 };
 
-HeldModel::HeldModel(std::string path) : path_(std::move(path)), parts_(BatchModelKinds()) {}
+HeldModel::HeldModel(std::string path) : path_(std::move(path)), parts_(BatchModelKinds()) {
+    // The output control starts as the open model's (its preferences are the settings file's), but output exists
+    // only for a model that ran.
+    ModelParts::Use use(parts_);
+    FilesState().OutputControl.OutputExists = 0;
+}
 
 bool HeldModel::open() {
     Step step(*this);
@@ -121,13 +126,16 @@ bool HeldModel::open() {
 
 SOLVMOD::RunOutcome HeldModel::run() {
     Step step(*this);
-    return SOLVMOD::RunModel(run_, SOLVMOD::RunRequest{.Batch = true});
+    outputExists_ = false;
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(run_, SOLVMOD::RunRequest{.Batch = true});
+    outputExists_ = outcome.OutputExists;
+    return outcome;
 }
 
 bool HeldModel::write(const SOLVMOD::BatchOutputs& outputs) {
     Step step(*this);
     // Built now, from this model and its run, whatever ran since.
-    if (FilesState().OutputControl.OutputExists == 0 || !output_.GenerateOutput()) return false;
+    if (!outputExists_ || !output_.GenerateOutput()) return false;
     return SOLVMOD::SendBatchOutput(outputs);
 }
 

@@ -54,7 +54,7 @@ public:
     // Solves the model into its own run, which writes the model's results file.
     SOLVMOD::RunOutcome run();
     // Builds the output of the model's last run from the model and that run, and writes it where outputs says;
-    // false when there is no output or it could not be written.
+    // false when the model has not run to an output or it could not be written.
     bool write(const SOLVMOD::BatchOutputs& outputs);
 
     SOLVMOD::RunState& runState() { return run_; }
@@ -66,6 +66,8 @@ private:
     ModelParts parts_;
     SOLVMOD::RunState run_;
     BatchOutputShell output_;
+    // The model's last run left output to write.
+    bool outputExists_ = false;
 };
 
 }  // namespace StartUp
