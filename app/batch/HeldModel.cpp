@@ -87,7 +87,9 @@ std::vector<ModelParts::Kind> BatchModelKinds() {
 
 WindowlessBatchLinks::WindowlessBatchLinks() { IOFILES::RunBatchStartup(); }
 
-// The model, its run and its output in use, in batch mode with every box answered by its default button.
+// The model, its run and its output in use, in batch mode with every box answered by its default button. The
+// command line's shell reads the model file straight into the modules' pieces; the program's shell would open the
+// workspace's document as well, whose windows and drawing no holder keeps.
 class HeldModel::Step {
 public:
     explicit Step(HeldModel& model)

@@ -21,8 +21,9 @@ namespace StartUp {
 
 // The pieces of the open model that the modules keep and a batch model reads or writes from its opening to its
 // output: the document, the pipe and junction lists, the scenarios and the model's records and output
-// catalogues, the results file, the fluid's system properties and mixture, and the gas densities the run's set-up
-// leaves for the unit conversions. The program's preferences, libraries and windows stay shared.
+// catalogues, the scenario output lists, the fluid's system properties and mixture, and the gas densities the run's
+// set-up leaves for the unit conversions. The program's preferences, libraries and windows stay shared, and so does
+// the results-file object (it cannot be moved): each run opens, writes and closes its model's file in its own step.
 std::vector<ModelParts::Kind> BatchModelKinds();
 
 // What a windowless batch runs under, for its life: none of the program's windows (the core's iteration window
@@ -56,8 +57,6 @@ public:
     // Builds the output of the model's last run from the model and that run, and writes it where outputs says;
     // false when the model has not run to an output or it could not be written.
     bool write(const SOLVMOD::BatchOutputs& outputs);
-
-    SOLVMOD::RunState& runState() { return run_; }
 
 private:
     class Step;
