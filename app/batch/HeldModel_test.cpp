@@ -18,6 +18,7 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -33,6 +34,8 @@ struct ModelCopy {
     const char* example;
     bool extendedTime = false;
 };
+
+void PrintTo(const ModelCopy& model, std::ostream* out) { *out << model.name; }
 
 class HeldModels : public ::testing::TestWithParam<std::array<ModelCopy, 2>> {
 protected:
