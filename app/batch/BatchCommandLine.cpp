@@ -4,6 +4,7 @@
 #include "files/CScenarioManager.h"
 
 #include "app/batch/BatchOutputShell.h"
+#include "app/batch/HeldModel.h"
 #include "app/batch/ProgramOptions.h"
 #include "app/batch/WindowlessBatchShell.h"
 #include "files/ModelFile.h"
@@ -232,12 +233,7 @@ int RunBatchCommandLine(const std::vector<std::string>& arguments, std::ostream&
 
 int RunBatchProgram(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err) {
     // The windows the program links are for its interactive runs; a batch waits for no one and shows nothing.
-    Link<SOLVMOD::RunShell>::Scoped noOutputWindow{nullptr};
-    SOLVMOD::HeadlessIterationWindow iterationWindow;
-    Link<SOLVMOD::IterationWindow>::Scoped iterationLink(&iterationWindow);
-    Link<SOLVMOD::RunReportWindow>::Scoped noMessageList{nullptr};
-    Link<SOLVMOD::IterationProgressWindow>::Scoped noProgressBoxes{nullptr};
-    IOFILES::RunBatchStartup();
+    WindowlessBatchLinks windowless;
     return RunBatchCommandLine(arguments, out, err);
 }
 

@@ -1,0 +1,144 @@
+#include "app/batch/HeldModel.h"
+
+#include "app/batch/BatchCommandLine.h"
+#include "files/FilesState.h"
+#include "files/settings/ProgramStartupSteps.h"
+#include "fluids/FluidsState.h"
+#include "fluids/chemlib/ChemLibState.h"
+#include "foundation/FoundationState.h"
+#include "foundation/ModelDocument.h"
+#include "model/junctions/JunctionsState.h"
+#include "model/pipes/CPipe.h"
+#include "model/pipes/PipesState.h"
+#include "solver/results/ResultsState.h"
+#include "solver/run/RunBatch.h"
+#include "units/UnitsState.h"
+
+namespace StartUp {
+
+std::vector<ModelParts::Kind> BatchModelKinds() {
+    using Files = FilesModuleState;
+    using Chem = ChemLib::ModuleState;
+    return {
+        FreshModelPart(&Document),
+        FreshModelPart(&PipeListState, &PipeListModuleState::Pipes),
+        FreshModelPart(&PipeListState, &PipeListModuleState::NumPipes),
+        FreshModelPart(&PipesState, &PipesModuleState::UniquePipeManager),
+        ModelPart(&PipesState, &PipesModuleState::StaticPressureOption),
+        FreshModelPart(&JunctionsState, &JunctionsModuleState::Junctions),
+        FreshModelPart(&JunctionsState, &JunctionsModuleState::NumJcts),
+        FreshModelPart(&JunctionsState, &JunctionsModuleState::NumJctsOfType),
+        FreshModelPart(&JunctionsState, &JunctionsModuleState::JctsOfType),
+        FreshModelPart(&JunctionsState, &JunctionsModuleState::ModelTransientMessages),
+        ModelPart(&FilesState, &Files::OutputConverted),
+        ModelPart(&FilesState, &Files::OutputFromArchive),
+        FreshModelPart(&FilesState, &Files::JctDeltas),
+        // The model's output control chooses from the catalogues the settings file filled: each model keeps its own.
+        ModelPart(&FilesState, &Files::InternalColumnOrder),
+        ModelPart(&FilesState, &Files::NumInternalColumns),
+        ModelPart(&FilesState, &Files::PipeOutputParams),
+        ModelPart(&FilesState, &Files::PipeTransientOutputParams),
+        ModelPart(&FilesState, &Files::JctOutputParams),
+        ModelPart(&FilesState, &Files::JctTransientOutputParams),
+        ModelPart(&FilesState, &Files::CompressorOutputParams),
+        ModelPart(&FilesState, &Files::CompressorTransientOutputParams),
+        ModelPart(&FilesState, &Files::ValveOutputParams),
+        ModelPart(&FilesState, &Files::ValveTransientOutputParams),
+        ModelPart(&FilesState, &Files::HeatExchOutputParams),
+        ModelPart(&FilesState, &Files::HeatExchTransientOutputParams),
+        ModelPart(&FilesState, &Files::TankOutputParams),
+        ModelPart(&FilesState, &Files::TankTransientOutputParams),
+        ModelPart(&FilesState, &Files::OptPipeOutputParams),
+        ModelPart(&FilesState, &Files::CostReportOutputParams),
+        ModelPart(&FilesState, &Files::PipeHeatTransferOutputParams),
+        ModelPart(&FilesState, &Files::PipeSectionOutputParams),
+        ModelPart(&FilesState, &Files::OutputControl),
+        ModelPart(&FilesState, &Files::SolutionControl),
+        ModelPart(&FilesState, &Files::TransientControl),
+        ModelPart(&FilesState, &Files::CostSettings),
+        ModelPart(&FilesState, &Files::OptimizationControl),
+        ModelPart(&FilesState, &Files::VqkControl),
+        ModelPart(&FilesState, &Files::VisualReportControl),
+        OwnedModelPart(&FilesState, &Files::ScenarioManager),
+        ModelPart(&FoundationState, &FoundationModuleState::AnalysisType),
+        ModelPart(&FoundationState, &FoundationModuleState::FlowTolType),
+        OwnedModelPart(&FoundationState, &FoundationModuleState::RawDataManager),
+        ModelPart(&FluidsState, &FluidsModuleState::SystemProperties),
+        // The mixture the model's fluid loaded into the property library; the library's tables stay shared.
+        ModelPart(&ChemLib::moduleState, &Chem::set),
+        ModelPart(&ChemLib::moduleState, &Chem::componentCount),
+        ModelPart(&ChemLib::moduleState, &Chem::sizingCount),
+        ModelPart(&ChemLib::moduleState, &Chem::slotCount),
+        ModelPart(&ChemLib::moduleState, &Chem::fractionBasis),
+        ModelPart(&ChemLib::moduleState, &Chem::current),
+        ModelPart(&ChemLib::moduleState, &Chem::currentUsable),
+        ModelPart(&ChemLib::moduleState, &Chem::currentNumber),
+        ModelPart(&ChemLib::moduleState, &Chem::mixture),
+        ModelPart(&ChemLib::moduleState, &Chem::mixtureStored),
+        ModelPart(&ChemLib::moduleState, &Chem::mixtureError),
+        FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioOutputNumbers),
+        FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioOutputColors),
+        FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioTransientOutputs),
+        FreshModelPart(&ResultsState, &ResultsModuleState::ScenarioOutputFileIndexes),
+        ModelPart(&Units::UnitsState, &Units::UnitsModuleState::StandardDensity),
+        ModelPart(&Units::UnitsState, &Units::UnitsModuleState::NormalDensity),
+    };
+}
+
+WindowlessBatchLinks::WindowlessBatchLinks() { IOFILES::RunBatchStartup(); }
+
+// The model, its run and its output in use, in batch mode with every box answered by its default button. The
+// command line's shell reads the model file straight into the modules' pieces; the program's shell would open the
+// workspace's document as well, whose windows and drawing no holder keeps.
+class HeldModel::Step {
+public:
+    explicit Step(HeldModel& model)
+        : parts_(model.parts_), run_(model.run_), output_(&model.output_), shell_(&CommandLineBatch()),
+          answers_(std::make_shared<platform::DefaultAnswerer>()), batchModeBefore_(FoundationState().BatchMode) {
+        FoundationState().BatchMode = true;
+    }
+    // A step taken inside a batch leaves it in batch mode.
+    ~Step() { FoundationState().BatchMode = batchModeBefore_; }
+    Step(const Step&) = delete;
+    Step& operator=(const Step&) = delete;
+
+private:
+    ModelParts::Use parts_;
+    SOLVMOD::RunState::Use run_;
+    Link<SOLVMOD::RunShell>::Scoped output_;
+    Link<SOLVMOD::BatchShell>::Scoped shell_;
+    platform::ScopedAnswerer answers_;
+    bool batchModeBefore_;
+};
+
+HeldModel::HeldModel(std::string path) : path_(std::move(path)), parts_(BatchModelKinds()) {
+    // The output control starts as the open model's (its preferences are the settings file's), but output exists
+    // only for a model that ran.
+    ModelParts::Use use(parts_);
+    FilesState().OutputControl.OutputExists = 0;
+}
+
+bool HeldModel::open() {
+    Step step(*this);
+    SOLVMOD::BatchShell& shell = *Link<SOLVMOD::BatchShell>::get();
+    // What the opening logs names this model.
+    Document().ModelFilePath = path_;
+    return shell.OpenStartupProject(path_) && shell.ModelReady();
+}
+
+SOLVMOD::RunOutcome HeldModel::run() {
+    Step step(*this);
+    outputExists_ = false;
+    const SOLVMOD::RunOutcome outcome = SOLVMOD::RunModel(run_, SOLVMOD::RunRequest{.Batch = true});
+    outputExists_ = outcome.OutputExists;
+    return outcome;
+}
+
+bool HeldModel::write(const SOLVMOD::BatchOutputs& outputs) {
+    Step step(*this);
+    // Built now, from this model and its run, whatever ran since.
+    if (!outputExists_ || !output_.GenerateOutput()) return false;
+    return SOLVMOD::SendBatchOutput(outputs);
+}
+
+}  // namespace StartUp

@@ -1,0 +1,155 @@
+// Two bundled example models taken step by step in turn in one process, each with its own model pieces, run and
+// output: open A, open B, run A, run B, write A, write B. Each writes the same results file and output text as the
+// batch writes for it alone.
+#include "app/batch/HeldModel.h"
+
+#include "app/BatchTestText.h"
+#include "app/ProgramTestFolders.h"
+#include "app/batch/BatchCommandLine.h"
+#include "foundation/FoundationState.h"
+#include "foundation/ModelDocument.h"
+#include "model/pipes/CPipe.h"
+#include "solver/flow/FlowSolverData.h"
+#include "solver/run/RunBatch.h"
+#include "testsupport/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+
+namespace StartUp {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A model file in a test folder: a bundled example, or one with its analysis type changed to extended time (a
+// transient control never set runs its start time alone, and the run writes a results file of time steps).
+struct ModelCopy {
+    const char* name;
+    const char* example;
+    bool extendedTime = false;
+};
+
+void PrintTo(const ModelCopy& model, std::ostream* out) { *out << model.name; }
+
+class HeldModels : public ::testing::TestWithParam<std::array<ModelCopy, 2>> {
+protected:
+    // A folder of its own holding the two models, so the two ways write side by side.
+    fs::path copies(const std::string& name) const {
+        const fs::path folder = folder_.path() / name;
+        fs::create_directories(folder);
+        for (const ModelCopy& model : GetParam()) {
+            std::string text = testsupport::readWholeFile(fs::path(STRAVO_SOURCE_DIR) / "examples" / (std::string(model.example) + ".svx"));
+            if (model.extendedTime) {
+                const size_t at = text.find("AnalysisType= 1");
+                EXPECT_NE(at, std::string::npos);
+                if (at != std::string::npos) text.replace(at, 15, "AnalysisType= 0");
+            }
+            std::ofstream(folder / (std::string(model.name) + ".svx"), std::ios::binary) << text;
+        }
+        return folder;
+    }
+    // The output text (the lines naming the run's time, version and files masked) and the results file a model
+    // left in its folder.
+    struct Written {
+        std::string outputText;
+        std::string resultsFile;
+    };
+    static Written writtenBy(const fs::path& folder, const std::string& model) {
+        Written written;
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+            const std::string stem = entry.path().stem().string();
+            // The output text is named by the model's scenario, the results file by the model and a count.
+            if (entry.path().extension() == ".dat" && stem.rfind(model, 0) == 0)
+                written.outputText = batchtest::maskedLines(
+                    testsupport::readWholeFile(entry.path()),
+                    {"Analysis run on:", "Application version:", "Input File:", "Output File:", "Execution Time="});
+            if (entry.path().extension() == ".out" && stem == model + "_1")
+                written.resultsFile = testsupport::readWholeFile(entry.path());
+        }
+        return written;
+    }
+
+    ProgramTestFolders folder_{"stravo-held-models"};
+    // The windowless batch's own shell, for both ways: the model files are read by the core's reader.
+    Link<SOLVMOD::BatchShell>::Scoped shell_{&CommandLineBatch()};
+};
+
+TEST_P(HeldModels, TwoModelsTakenStepByStepInTurnWriteWhatEachWritesAlone) {
+    const std::array<ModelCopy, 2>& models = GetParam();
+    const fs::path alone = copies("alone");
+    for (const ModelCopy& model : models) {
+        std::ostringstream out, err;
+        ASSERT_EQ(RunBatchProgram({(alone / (std::string(model.name) + ".svx")).string()}, out, err), kBatchSucceeded)
+            << out.str() << err.str();
+    }
+
+    const fs::path inTurn = copies("in-turn");
+    const SOLVMOD::BatchOutputs toFile{.ToFile = true};
+    WindowlessBatchLinks windowless;
+    const int16_t openPipesBefore = PipeListState().NumPipes;
+    const std::string openPathBefore = Document().ModelFilePath;
+    HeldModel a((inTurn / (std::string(models[0].name) + ".svx")).string());
+    HeldModel b((inTurn / (std::string(models[1].name) + ".svx")).string());
+    ASSERT_TRUE(a.open());
+    ASSERT_TRUE(b.open());
+    const SOLVMOD::RunOutcome ranA = a.run();
+    const SOLVMOD::RunOutcome ranB = b.run();
+    for (const SOLVMOD::RunOutcome& outcome : {ranA, ranB}) {
+        EXPECT_TRUE(outcome.Ran);
+        EXPECT_EQ(outcome.Status, 0);
+        EXPECT_TRUE(outcome.OutputExists);
+    }
+    EXPECT_TRUE(a.write(toFile));
+    EXPECT_TRUE(b.write(toFile));
+    // The model open around the steps is untouched by them.
+    EXPECT_EQ(PipeListState().NumPipes, openPipesBefore);
+    EXPECT_EQ(Document().ModelFilePath, openPathBefore);
+
+    for (const ModelCopy& model : models) {
+        const Written byItself = writtenBy(alone, model.name);
+        const Written taken = writtenBy(inTurn, model.name);
+        ASSERT_NE(byItself.outputText.find("Pipe Output Table"), std::string::npos) << model.name;
+        ASSERT_FALSE(byItself.resultsFile.empty()) << model.name;
+        EXPECT_EQ(taken.outputText, byItself.outputText) << model.name;
+        EXPECT_TRUE(taken.resultsFile == byItself.resultsFile) << model.name << ": the results files differ";
+    }
+    // The two models' texts are not one text twice.
+    EXPECT_NE(writtenBy(inTurn, models[0].name).outputText, writtenBy(inTurn, models[1].name).outputText);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, HeldModels,
+                         ::testing::Values(std::array<ModelCopy, 2>{{{"gas_network", "gas_network"}, {"steam_line", "steam_line"}}},
+                                           std::array<ModelCopy, 2>{{{"steam_line", "steam_line"}, {"gas_network", "gas_network"}}},
+                                           std::array<ModelCopy, 2>{{{"gas_extended", "gas_network", true},
+                                                                     {"steam_line", "steam_line"}}}),
+                         [](const ::testing::TestParamInfo<std::array<ModelCopy, 2>>& info) {
+                             return std::string(info.param[0].name) + "_then_" + info.param[1].name;
+                         });
+
+// A model that cannot be read is not run and writes nothing; the model open around it is untouched.
+TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
+    ProgramTestFolders folder{"stravo-held-model-unread"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless;
+    std::ofstream(folder.path() / "broken.svx", std::ios::binary) << "not a model file\n";
+    const std::string openPathBefore = Document().ModelFilePath;
+    for (const char* name : {"absent.svx", "broken.svx"}) {
+        HeldModel model((folder.path() / name).string());
+        EXPECT_FALSE(model.open()) << name;
+        EXPECT_FALSE(model.run().Ran) << name << ": an untitled model is not run";
+        EXPECT_FALSE(model.write(SOLVMOD::BatchOutputs{.ToFile = true})) << name;
+        EXPECT_EQ(Document().ModelFilePath, openPathBefore);
+        EXPECT_FALSE(FoundationState().BatchMode);
+    }
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        EXPECT_NE(entry.path().extension(), ".dat") << entry.path();
+}
+
+}  // namespace
+}  // namespace StartUp
