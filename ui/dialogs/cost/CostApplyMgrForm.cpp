@@ -25,6 +25,8 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 #include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "units/Units.h"
@@ -505,6 +507,33 @@ void CostApplyMgrForm::FillCostApplyGrid() {
     g.setVisible(true);
     // The list cells show their drop-down picture.
     CommonControls::RefreshGridComboIcons(g, -1, -1);
+    FitLabelColumns();
+}
+
+void CostApplyMgrForm::FitLabelColumns() {
+    Grid& g = GRD_CostApply;
+    const int pixel = screen().twipsPerPixelX();
+    // A check box or an option picture stands before the cell's text.
+    const int markRoom = 20 * pixel;
+    for (int c : {0, 1}) {
+        int widest = 0;
+        for (int r = 0; r < g.rows(); ++r) {
+            const GridCell& cell = g.cell(r, c);
+            Font font = g.font();
+            font.bold = font.bold || cell.bold;
+            int need = cell.text.empty() ? 0 : screen().textWidth(cell.text, font);
+            if (cell.check != flexNoCheckbox || !cell.picture.empty()) need += markRoom;
+            widest = std::max(widest, need);
+        }
+        // Four pixels beside the text on each side; the width set for the column is the least it keeps.
+        if (widest > 0) g.setColWidth(c, std::max(g.colWidth(c), widest + 8 * pixel));
+    }
+    // The form was laid out when it loaded, before there were labels to measure.
+    LayOutDialog();
+    if (!isLoaded()) return;
+    layOut(*this);
+    // Centred again for its new width, unless the person already has it on the screen.
+    if (!isModal()) CommonControls::CenterFormUpperThird(*this);
 }
 
 void CostApplyMgrForm::CMB_ExpandCollapse_Click() {
