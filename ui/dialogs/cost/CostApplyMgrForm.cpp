@@ -514,7 +514,7 @@ void CostApplyMgrForm::FitLabelColumns() {
     Grid& g = GRD_CostApply;
     const int pixel = screen().twipsPerPixelX();
     // A check box or an option picture stands before the cell's text.
-    const int markRoom = 20 * pixel;
+    const int markRoom = 26 * pixel;
     for (int c : {0, 1}) {
         int widest = 0;
         for (int r = 0; r < g.rows(); ++r) {
