@@ -512,21 +512,11 @@ void CostApplyMgrForm::FillCostApplyGrid() {
 
 void CostApplyMgrForm::FitLabelColumns() {
     Grid& g = GRD_CostApply;
-    const int pixel = screen().twipsPerPixelX();
-    // A check box or an option picture stands before the cell's text.
-    const int markRoom = 26 * pixel;
+    // The width set for a column is the least it keeps.
     for (int c : {0, 1}) {
-        int widest = 0;
-        for (int r = 0; r < g.rows(); ++r) {
-            const GridCell& cell = g.cell(r, c);
-            Font font = g.font();
-            font.bold = font.bold || cell.bold;
-            int need = cell.text.empty() ? 0 : screen().textWidth(cell.text, font);
-            if (cell.check != flexNoCheckbox || !cell.picture.empty()) need += markRoom;
-            widest = std::max(widest, need);
-        }
-        // Four pixels beside the text on each side; the width set for the column is the least it keeps.
-        if (widest > 0) g.setColWidth(c, std::max(g.colWidth(c), widest + 8 * pixel));
+        const int least = g.colWidth(c);
+        g.autoSize(c, c);
+        g.setColWidth(c, std::max(least, g.colWidth(c)));
     }
     // The form was laid out when it loaded, before there were labels to measure.
     LayOutDialog();
