@@ -14,6 +14,7 @@
 #include "fluids/dialogs/SystemPropertiesForm.h"
 #include "model/compressors/CJctCompressor.h"
 #include "model/junctions/CJctCommon.h"
+#include "model/junctions/JctType.h"
 #include "model/junctions/JunctionList.h"
 #include "model/junctions/views/RawDataChangeOptionsForm.h"
 #include "platform/FileRewrite.h"
@@ -296,6 +297,36 @@ Entry compressorCurves(const char* name) {
             }};
 }
 
+// The curve-fit window as a valve dialog opens it on the resistance curve stored with the valve: the table and the
+// curve's graph as they stand on opening.
+Entry valveLossCurve(const char* name) {
+    return {name, [](const Visit&) {
+                struct Valve : CurveFitJunctionDialog {
+                    Form& OwnerForm() override { return *platform::ui::mainForm(); }
+                    std::string JctTypeName() const override { return "Valve"; }
+                    int16_t JctType() const override { return code(JctTypeCode::Valve); }
+                    bool LossOptionSelected(int index) const override { return index == 3; }  // resistance curve
+                    std::unique_ptr<CRawDataSet>& TempRawDataObj() override { return raw; }
+                    std::unique_ptr<CRawDataSet>& TempHeatRawDataObj() override { return heatRaw; }
+                    CurveFitLossCurve& LossCurve() override { return loss; }
+                    CurveFitHeatRateCurve& HeatRateCurve() override { return rate; }
+                    std::unique_ptr<CRawDataSet> raw, heatRaw;
+                    CurveFitLossCurve loss;
+                    CurveFitHeatRateCurve rate;
+                } valve;
+                valve.loss.FlowType = 1;
+                valve.loss.FlowUnits = "lbm/sec";
+                valve.loss.PressureUnits = "psid";
+                valve.loss.NumCurveFitConsts = 3;
+                valve.loss.CurveFitConstant = {0.2f, 0.1f, 0.05f, 0.0f, 0.0f};
+                valve.raw = std::make_unique<CRawDataSet>();
+                for (float flow : {2.0f, 5.0f, 10.0f, 15.0f, 20.0f})
+                    valve.raw->AddXYData(flow, 0.2f + 0.1f * flow + 0.05f * flow * flow, 1, 0);
+                CurveFitConfigurationForm form;
+                form.ShowJctData(valve);
+            }};
+}
+
 // A primary window of the main window: shown as the person switches to it, then left as it was.
 Entry primary(const char* name, int code) {
     return {name, [code](const Visit&) {
@@ -458,6 +489,7 @@ std::vector<Entry> buildList() {
     list.push_back(own<CustomUnitForm>("CustomUnitForm"));
     list.push_back(own<CompressorGraphForm>("CompressorGraphForm"));
     list.push_back(compressorCurves("CurveFitConfigurationForm"));
+    list.push_back(valveLossCurve("CurveFitConfigurationForm_ValveLoss"));
     list.push_back(own<WeightDensityConversionForm>("WeightDensityConversionForm"));
 
     list.push_back(own<DatabaseManagerForm>("DatabaseManagerForm"));

@@ -6,10 +6,12 @@
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/combobox.h>
 #include <wx/grid.h>
+#include <wx/renderer.h>
 #include <wx/weakref.h>
 
 #include "platform/desktop/DesktopWindows.h"
@@ -26,6 +28,29 @@ int horizontalOf(int alignment) {
     if (alignment >= ui::flexAlignRightTop && alignment <= ui::flexAlignRightBottom) return wxALIGN_RIGHT;
     return wxALIGN_LEFT;
 }
+
+// A check box that has a text: the box at the left of the cell and its text after it, as a list of named choices
+// shows them (a box alone, without a text, stays in the middle of its cell).
+class CheckAndTextRenderer : public wxGridCellStringRenderer {
+public:
+    CheckAndTextRenderer(wxString text, bool checked) : text_(std::move(text)), checked_(checked) {}
+    void Draw(wxGrid& grid, wxGridCellAttr& attr, wxDC& dc, const wxRect& rect, int row, int col, bool selected) override {
+        wxGridCellRenderer::Draw(grid, attr, dc, rect, row, col, selected);
+        const wxSize box = wxRendererNative::Get().GetCheckBoxSize(&grid);
+        const wxRect boxRect(rect.x + 2, rect.y + (rect.height - box.y) / 2, box.x, box.y);
+        wxRendererNative::Get().DrawCheckBox(&grid, dc, boxRect, checked_ ? static_cast<int>(wxCONTROL_CHECKED) : 0);
+        wxRect textRect = rect;
+        textRect.x += box.x + 4;
+        textRect.width -= box.x + 4;
+        SetTextColoursAndFont(grid, attr, dc, selected);
+        grid.DrawTextRectangle(dc, text_, textRect, wxALIGN_LEFT, wxALIGN_CENTRE);
+    }
+    wxGridCellRenderer* Clone() const override { return new CheckAndTextRenderer(text_, checked_); }
+
+private:
+    wxString text_;
+    bool checked_;
+};
 
 // Answers per visible cell from the control.
 class CellTable : public wxGridTableBase {
@@ -59,7 +84,9 @@ public:
         if (fixed && grid_->column(col).fixedAlignment >= 0 && cell.alignment < 0) alignment = grid_->column(col).fixedAlignment;
         attr->SetAlignment(horizontalOf(alignment), wxALIGN_CENTRE);
         attr->SetReadOnly(true);
-        if (cell.check != ui::flexNoCheckbox) {
+        if (cell.check != ui::flexNoCheckbox && !cell.text.empty()) {
+            attr->SetRenderer(new CheckAndTextRenderer(fromUtf8(cell.text), cell.check == ui::flexChecked));
+        } else if (cell.check != ui::flexNoCheckbox) {
             attr->SetRenderer(new wxGridCellBoolRenderer);
             attr->SetAlignment(wxALIGN_CENTRE, wxALIGN_CENTRE);
         }

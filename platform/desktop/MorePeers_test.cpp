@@ -375,6 +375,56 @@ TEST(GridOnScreen, ThePersonReachesTheLastOfTenThousandRowsByTheScrollBarAndItSh
     testing::settleScreen();
 }
 
+// A check box with a text shows both, the box first; a box alone stands by itself in its cell.
+class CheckedNames : public ui::Form {
+public:
+    CheckedNames() : Form("CheckedNames", "Names") {
+        Move(0, 0, 7200, 3000);
+        GRD_Names.Move(300, 300, 6000, 1200);
+        GRD_Names.setRows(2);
+        GRD_Names.setCols(1);
+        GRD_Names.setFixedRows(0);
+        GRD_Names.setFixedCols(0);
+        GRD_Names.setColWidth(0, 5400);
+        GRD_Names.setTextMatrix(0, 0, "Sample Costs");
+        GRD_Names.setCellCheck(0, 0, ui::flexChecked);
+        GRD_Names.setCellCheck(1, 0, ui::flexChecked);
+    }
+    ~CheckedNames() override {
+        if (isLoaded()) Unload();
+    }
+    ui::Grid GRD_Names{this, "GRD_Names"};
+};
+
+TEST(GridOnScreen, ACheckBoxShowsItsTextBesideIt) {
+    CheckedNames form;
+    form.Show();
+    testing::settleScreen();
+    auto* view = widgetOf<wxGrid>(form, form.GRD_Names);
+    ASSERT_NE(view, nullptr);
+    const testing::Picture window = testing::screenPictureOf(form);
+    testing::keepForReview(window, "grid-check-box-with-text");
+    const testing::ScreenRect windowAt = testing::screenRectOf(form);
+    // Drawn pixels (any channel well below the white of the cell) between two columns of a cell 360 pixels wide:
+    // past a box at its left edge, short of a box in its middle.
+    const auto inkBetween = [&](int row, int from, int to) {
+        const testing::Picture cell = cellPicture(window, windowAt, *view, row, 0);
+        int ink = 0;
+        for (int y = 0; y < cell.height; ++y)
+            for (int x = from; x < std::min(cell.width, to); ++x) {
+                const std::uint32_t p = cell.at(x, y);
+                ink += ((p >> 16) & 0xFF) < 160 || ((p >> 8) & 0xFF) < 160 || (p & 0xFF) < 160;
+            }
+        return ink;
+    };
+    EXPECT_GT(inkBetween(0, 0, 30), 10) << "the box at the left";
+    EXPECT_GT(inkBetween(0, 40, 140), 20) << "the name beside the box";
+    EXPECT_EQ(inkBetween(1, 0, 140), 0) << "a box alone stands in the middle";
+    EXPECT_GT(inkBetween(1, 140, 220), 10) << "a box alone is drawn";
+    form.Unload();
+    testing::settleScreen();
+}
+
 // Two grids shorter than their rows: a list of colour swatches without fixed rows, as the graph formatting window's,
 // and a table under one heading row.
 class ScrolledLists : public ui::Form {

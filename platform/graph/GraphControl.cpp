@@ -345,12 +345,16 @@ void GraphControl::chooseScales(Frame& f, bool zoom) const {
             xLo = std::min(xLo, f.xOf(p, i + 1)), xHi = std::max(xHi, f.xOf(p, i + 1));
             yLo = std::min(yLo, p.y), yHi = std::max(yHi, p.y);
         }
+    // Symbols alone over the main layer are the points a curve was drawn through: they are read on its axis.
+    const bool sharesAxis = OverlayUsed && OverlaySymbolsOnly;
     if (OverlayUsed)
         for (int i = 0; i < numPoints_; ++i) {
             const PointValue& p = overlay_[static_cast<std::size_t>(i)];
             if (!Frame::drawable(p)) continue;
             xLo = std::min(xLo, f.xOf(p, i + 1)), xHi = std::max(xHi, f.xOf(p, i + 1));
-            y2Lo = std::min(y2Lo, p.y), y2Hi = std::max(y2Hi, p.y);
+            double& lo = sharesAxis ? yLo : y2Lo;
+            double& hi = sharesAxis ? yHi : y2Hi;
+            lo = std::min(lo, p.y), hi = std::max(hi, p.y);
         }
     if (xLo > xHi) xLo = 0.0, xHi = 1.0;
     if (yLo > yHi) yLo = 0.0, yHi = 1.0;
@@ -368,7 +372,7 @@ void GraphControl::chooseScales(Frame& f, bool zoom) const {
         if (YAxisStyle == kAxisIncludeOrigin) yLo = std::min(yLo, 0.0), yHi = std::max(yHi, 0.0);
         f.ys = niceScale(yLo, yHi);
     }
-    f.y2s = niceScale(y2Lo, y2Hi);
+    f.y2s = sharesAxis ? f.ys : niceScale(y2Lo, y2Hi);
     if (zoomed_ && zoom) {
         const NiceScale whole = f.ys;
         f.xs = fixedScale(zoomXMin_, zoomXMax_);

@@ -358,6 +358,21 @@ void fillLine(GraphControl& g) {
     }
 }
 
+// Symbols laid over a curve are its table points: read on the curve's own axis, not on a second one of their own.
+TEST(GraphControl, SymbolsOnlyOverlaySharesTheMainAxis) {
+    for (const bool symbolsOnly : {false, true}) {
+        SCOPED_TRACE(symbolsOnly ? "symbols only" : "a second curve");
+        GraphControl g(9000, 6000);
+        fillLine(g);
+        g.OverlaySymbolsOnly = symbolsOnly;
+        g.DrawMode(kDrawDraw);
+        // The main line runs 0..100, the overlay 0..1000: one axis for both holds them all.
+        EXPECT_DOUBLE_EQ(g.axes().yMax, symbolsOnly ? 1000 : 100);
+        EXPECT_DOUBLE_EQ(g.axes().y2Min, g.axes().yMin);
+        EXPECT_DOUBLE_EQ(g.axes().y2Max, symbolsOnly ? g.axes().yMax : 1000);
+    }
+}
+
 TEST(GraphControl, AZoomShowsThePartOfTheGraphInsideARectangleAndResetShowsItAll) {
     GraphControl g(9000, 6000);
     fillLine(g);

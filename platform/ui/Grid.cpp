@@ -156,6 +156,8 @@ namespace {
 // The cell draws its text a pixel inside its rectangle, and a grid line takes a pixel of each row; autoSize and the
 // headings leave four pixels beside the text on each side.
 constexpr int kTextInsetPixelsX = 8;
+// The room a cell's check box or picture takes before its text.
+constexpr int kCellMarkPixels = 26;
 constexpr int kTextInsetPixelsY = 3;
 
 }  // namespace
@@ -424,13 +426,16 @@ void Grid::setCellCheck(int row, int col, int state) {
 void Grid::autoSize(int col1, int col2) {
     checkCol(col1);
     checkCol(col2);
+    // A check box or a picture stands before the cell's text, in room of its own.
+    const int markRoom = kCellMarkPixels * screen().twipsPerPixelX();
     for (int c = std::min(col1, col2); c <= std::max(col1, col2); ++c) {
         int widest = 0;
         for (int r = 0; r < rows(); ++r) {
             const auto& cl = cells_[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)];
             Font f = font();
             f.bold = f.bold || cl.bold;
-            widest = std::max(widest, screen().textWidth(cl.text, f));
+            const bool marked = cl.check != flexNoCheckbox || !cl.picture.empty();
+            widest = std::max(widest, screen().textWidth(cl.text, f) + (marked ? markRoom : 0));
         }
         // A margin of four pixels on each side of the text.
         setColWidth(c, widest + 8 * screen().twipsPerPixelX());

@@ -213,6 +213,11 @@ TEST_F(GridFixture, ColoursFallBackToTheGridsAndAutoSizeUsesTheTextMetric) {
     grid.setTextMatrix(1, 1, "12345678");
     grid.autoSize(1, 1);
     EXPECT_EQ(grid.colWidth(1), 660 + 120);  // 8.25 pt: 82.5 twips a character; 4 px margins
+    // A check box before a text takes its own room beside it.
+    grid.setCellCheck(2, 1, flexChecked);
+    grid.setTextMatrix(2, 1, "12345678");
+    grid.autoSize(1, 1);
+    EXPECT_EQ(grid.colWidth(1), 660 + 120 + 26 * 15);
 }
 
 

@@ -1027,9 +1027,11 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
     g.AutoInc = false;
     // An empty graph sets no limits: they would be stored with the curve as if a curve had asked for them.
     if (std::none_of(parameters.begin(), parameters.end(), [this](int p) { return DataExists(p); })) return;
-    if (!(GraphMaxX > 0.0f)) GraphMaxX = static_cast<float>(GetGraphMaxX(NumConstants[1]));
+    // The upper limit found here is the picture's alone: the limit that goes back with the curve is the one the
+    // user typed or a fit found, so opening and closing a curve leaves its owner as it was saved.
+    float maxX = GraphMaxX > 0.0f ? GraphMaxX : static_cast<float>(GetGraphMaxX(NumConstants[1]));
     if (DialogMode == 4 || DialogMode == 5) {
-        GraphMaxX = static_cast<float>(GetGraphMaxX(NumConstants[1]));
+        maxX = static_cast<float>(GetGraphMaxX(NumConstants[1]));
         GraphMinX = static_cast<float>(GetGraphMinX());
     }
     if (GraphMinX < 0.0f) GraphMinX = 0.0f;
@@ -1044,7 +1046,7 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
             GRAPHICS::PlotRawDataSet(g, &RawDataObj, d, overlay, 1.0f, 1.0f);
         } else {
             std::vector<float> c(Constants[static_cast<size_t>(k)].begin(), Constants[static_cast<size_t>(k)].end());
-            float xMax = GraphMaxX, xMin = GraphMinX;
+            float xMax = maxX, xMin = GraphMinX;
             GRAPHICS::PlotCurveFitLine(g, code, NumConstants[static_cast<size_t>(k)], c, xMax, xMin, points, overlay,
                                        cutOff);
         }
@@ -1062,7 +1064,7 @@ void CurveFitConfigurationForm::DrawCurveGraph(int graph) {
         }
         GRAPHICS::SetupCurveGraph(g, static_cast<int>(table.size()), xs, ys);
     }
-    g.LabelXFormat = GRAPHICS::GetAxisNumberFormat(GraphMaxX);
+    g.LabelXFormat = GRAPHICS::GetAxisNumberFormat(maxX);
     SetGraphXAxisTitles();
     SetGraphYAxisTitle(DialogMode == 1 ? graph : 1, false);
     g.DrawMode(platform::graph::kDrawDraw);

@@ -158,6 +158,8 @@ void CurveFitConfigurationForm::OpenForJunction(CurveFitJunctionDialog& caller, 
     FillDataGridFromRawData();
     if (GraphMaxX > 0.0f) TXT_MaxAxisValue[1].setText(CommonNumbers::textOfSingle(GraphMaxX));
     else TXT_MaxAxisValue[1].setText("");
+    // A stored curve is on its graph tab from the start.
+    UpdateCurveGraphs(0);
     BTN_Accept.setVisible(false);
     SetConfigurationStatus(0);
     IsLoading = false;

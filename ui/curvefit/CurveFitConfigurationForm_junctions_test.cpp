@@ -3,11 +3,16 @@
 #include "foundation/NumberText.h"
 #include "units/Units.h"
 
+#include "platform/graph/Graph.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/TestScript.h"
 #include "testsupport/UnitFamiliesBuilt.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <utility>
+#include <vector>
 
 using namespace platform;
 using namespace platform::ui;
@@ -272,4 +277,145 @@ TEST(CurveFitJunctionModes, QuadraticFillNeedsExactlyOneRow) {
         f.BTN_Cancel.user().click();
     });
     form.ShowJctData(caller);
+}
+
+namespace {
+
+// The curve graph's main points while the dialog is up, and whether its tab stands.
+struct GraphSeen {
+    bool tabShown = false;
+    int drawMode = -1;
+    std::vector<std::pair<double, double>> points;
+};
+
+GraphSeen seeGraph(CurveFitConfigurationForm& f) {
+    GraphSeen seen;
+    seen.tabShown = f.TAB_Data.tab(3).visible;
+    platform::graph::Graph& g = f.GRA_Curve[1];
+    seen.drawMode = g.DrawMode();
+    if (seen.drawMode != platform::graph::kDrawDraw) return seen;
+    g.AutoInc = false;
+    for (int i = 1; i <= g.NumPoints(); ++i) {
+        g.ThisPoint(i);
+        if (!g.PointHidden()) seen.points.emplace_back(g.XPosData(), g.GraphData());
+    }
+    return seen;
+}
+
+}  // namespace
+
+// A stored curve is on its graph as soon as the dialog opens, in every single-curve mode.
+TEST(CurveFitJunctionModes, OpeningDrawsTheStoredCurve) {
+    enum class Opens { Loss, HeatRate, ReliefCv };
+    struct Case {
+        const char* name;
+        Opens opens;
+        int16_t type;
+        std::array<float, 5> constants;
+        int16_t count;
+        float maxX;
+        std::vector<std::pair<float, float>> raw;
+        // The first and last points drawn, worked out from the constants or the raw points by hand.
+        std::pair<double, double> first, last;
+    };
+    const Case cases[] = {
+        {"loss polynomial 1 + 2x to 20", Opens::Loss, 1, {1.0f, 2.0f, 0, 0, 0}, 2, 20.0f, {}, {0.0, 1.0}, {20.0, 41.0}},
+        {"loss interpolated", Opens::Loss, 2, {}, 0, 15.0f, {{5, 3}, {10, 8}, {15, 20}}, {5.0, 3.0}, {15.0, 20.0}},
+        {"heat rate 3x^2 to 10", Opens::HeatRate, 1, {0, 0, 3.0f, 0, 0}, 3, 10.0f, {}, {0.0, 0.0}, {10.0, 300.0}},
+        {"relief Cv", Opens::ReliefCv, 2, {}, 0, 0.0f, {{1, 10}, {4, 25}}, {1.0, 10.0}, {4.0, 25.0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestScript script;
+        FakeJunctionDialog caller;
+        caller.loss.FlowType = 1;
+        caller.loss.FlowUnits = "lbm/sec";
+        caller.loss.PressureUnits = "psid";
+        if (c.opens == Opens::HeatRate) {
+            caller.rate.HeatRateCurveFitType = c.type;
+            caller.rate.NumHeatRateCurveFitConsts = c.count;
+            caller.rate.HeatRateCurveFitConstant = c.constants;
+            caller.rate.HeatRateMaxGraphX = c.maxX;
+        } else {
+            caller.loss.CurveFitType = c.type;
+            caller.loss.NumCurveFitConsts = c.count;
+            caller.loss.CurveFitConstant = c.constants;
+            caller.loss.MaxGraphX = c.maxX;
+        }
+        if (c.opens == Opens::ReliefCv) caller.lossOption = 5;
+        std::unique_ptr<CRawDataSet>& raw = c.opens == Opens::HeatRate ? caller.tempHeatRaw : caller.tempRaw;
+        raw = std::make_unique<CRawDataSet>();
+        for (const auto& [x, y] : c.raw) raw->AddXYData(x, y, 1, 0);
+
+        GraphSeen seen;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([&seen](CurveFitConfigurationForm& f) {
+            seen = seeGraph(f);
+            f.BTN_Cancel.user().click();
+        });
+        if (c.opens == Opens::HeatRate) form.ShowHexHeatRateData(caller);
+        else if (c.opens == Opens::ReliefCv) form.ShowReliefValveData(caller);
+        else form.ShowJctData(caller);
+
+        EXPECT_TRUE(seen.tabShown);
+        EXPECT_EQ(seen.drawMode, platform::graph::kDrawDraw);
+        ASSERT_GE(seen.points.size(), 2u);
+        EXPECT_NEAR(seen.points.front().first, c.first.first, 1e-4);
+        EXPECT_NEAR(seen.points.front().second, c.first.second, 1e-3);
+        EXPECT_NEAR(seen.points.back().first, c.last.first, 1e-4);
+        EXPECT_NEAR(seen.points.back().second, c.last.second, 1e-3);
+        if (c.type == 2) {
+            EXPECT_EQ(seen.points.size(), c.raw.size());
+        }
+    }
+}
+
+// The graph's limit found at opening is for the picture: a junction without a stored limit, or without a curve at
+// all, goes back exactly as it came when the user only looks and presses OK.
+TEST(CurveFitJunctionModes, OpeningAndOkLeaveTheJunctionsCurveAsStored) {
+    struct Case {
+        const char* name;
+        int16_t count;
+        bool tabShown;
+    };
+    for (const Case& c : {Case{"polynomial without a stored limit", 2, true}, Case{"no curve", 0, false}}) {
+        SCOPED_TRACE(c.name);
+        TestScript script;
+        FakeJunctionDialog caller;
+        caller.loss.FlowType = 1;
+        caller.loss.FlowUnits = "lbm/sec";
+        caller.loss.PressureUnits = "psid";
+        caller.loss.CurveFitType = 1;
+        caller.loss.NumCurveFitConsts = c.count;
+        caller.loss.CurveFitConstant = {4.0f, 0.5f, 0, 0, 0};
+        caller.loss.MaxGraphX = 0.0f;
+        const CurveFitLossCurve before = caller.loss;
+
+        GraphSeen seen;
+        float formLimit = 1.0f;
+        CurveFitConfigurationForm form;
+        script.onModal<CurveFitConfigurationForm>([&](CurveFitConfigurationForm& f) {
+            seen = seeGraph(f);
+            formLimit = f.GraphMaxX;
+            EXPECT_EQ(f.TXT_MaxAxisValue[1].text(), "");
+            f.BTN_OK.user().click();
+        });
+        form.ShowJctData(caller);
+        ASSERT_FALSE(form.Cancelled);
+        form.XferJctDataFromForm(caller);
+
+        EXPECT_EQ(seen.tabShown, c.tabShown);
+        EXPECT_LE(formLimit, 0.0f);
+        if (c.count > 0) {
+            // Without a table or a limit the picture runs to 50; the line is 4 + 0.5x.
+            ASSERT_FALSE(seen.points.empty());
+            EXPECT_NEAR(seen.points.front().second, 4.0, 1e-4);
+            EXPECT_NEAR(seen.points.back().first, 50.0, 1e-4);
+            EXPECT_NEAR(seen.points.back().second, 29.0, 1e-3);
+        } else {
+            EXPECT_NE(seen.drawMode, platform::graph::kDrawDraw);
+            EXPECT_TRUE(seen.points.empty());
+        }
+        EXPECT_TRUE(sameCurve(caller.loss, before));
+    }
 }

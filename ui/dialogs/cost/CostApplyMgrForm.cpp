@@ -25,6 +25,8 @@
 #include "platform/Prompt.h"
 #include "platform/system/HtmlHelp.h"
 #include "platform/ui/HourglassPointer.h"
+#include "platform/ui/Layout.h"
+#include "platform/ui/Screen.h"
 #include "ui/common/DialogKeys.h"
 #include "ui/common/DialogLinks.h"
 #include "units/Units.h"
@@ -505,6 +507,23 @@ void CostApplyMgrForm::FillCostApplyGrid() {
     g.setVisible(true);
     // The list cells show their drop-down picture.
     CommonControls::RefreshGridComboIcons(g, -1, -1);
+    FitLabelColumns();
+}
+
+void CostApplyMgrForm::FitLabelColumns() {
+    Grid& g = GRD_CostApply;
+    // The width set for a column is the least it keeps.
+    for (int c : {0, 1}) {
+        const int least = g.colWidth(c);
+        g.autoSize(c, c);
+        g.setColWidth(c, std::max(least, g.colWidth(c)));
+    }
+    // The form was laid out when it loaded, before there were labels to measure.
+    LayOutDialog();
+    if (!isLoaded()) return;
+    layOut(*this);
+    // Centred again for its new width, unless the person already has it on the screen.
+    if (!isModal()) CommonControls::CenterFormUpperThird(*this);
 }
 
 void CostApplyMgrForm::CMB_ExpandCollapse_Click() {

@@ -85,7 +85,10 @@ public:
     const std::vector<std::string>& EnergyDatabases() const { return energyDatabases_; }
 
 private:
+    // The table as wide as its columns (never narrower than its first width), the editing controls beside it.
     void LayOutDialog();
+    // The label columns as wide as their widest labels, and the table's room with them.
+    void FitLabelColumns();
     void Form_Load();
     void Form_QueryUnload(platform::ui::EventArgs& e);
     void BTN_OK_Click();

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "files/DatabaseObject.h"
 #include "files/databases/Databases.h"
@@ -18,6 +20,8 @@
 #include "model/pipes/PipeSizingLinks.h"
 #include "workspace/CGroup.h"
 #include "platform/system/HtmlHelp.h"
+#include "platform/ui/LayoutCheck.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/TestScript.h"
 #include "ui/common/DialogLinks.h"
 #include "testsupport/UnitFamiliesBuilt.h"
@@ -483,6 +487,52 @@ TEST_F(CostApplyMgrTest, TheLinkOpensTheManagerForTheObjectNamed) {
     Link<CostApplication>::get()->SetupForm(1, 2);
     EXPECT_EQ(firstRows, (std::vector<std::string>{PipeListState().Pipes[1].NumberAndName(true, 1, true),
                                                    JunctionsState().Junctions[2]->NumberAndName(true, 1, true)}));
+    EXPECT_TRUE(script.done());
+}
+
+// The outline's labels stand whole in their columns: a column widens to its widest label and keeps its first width
+// as the least, and the table is as wide as its columns, on screen within the largest form.
+TEST_F(CostApplyMgrTest, LabelColumnsTakeTheirWidestLabel) {
+    PipeListState().Pipes[1].Name("Regulator Station Outlet Header");
+    const auto checkFit = [](const CostApplyMgrForm& form, const char* when) {
+        SCOPED_TRACE(when);
+        const Grid& g = form.GRD_CostApply;
+        const int pixel = screen().twipsPerPixelX();
+        const struct {
+            int col, least;
+        } columns[] = {{0, 800}, {1, 1400}};
+        for (const auto& column : columns) {
+            int widest = 0;
+            for (int r = 0; r < g.rows(); ++r) {
+                const GridCell& cell = g.cell(r, column.col);
+                Font font = g.font();
+                font.bold = font.bold || cell.bold;
+                // A box or an option picture takes its own room before the text.
+                const int mark = cell.check != flexNoCheckbox || !cell.picture.empty() ? 16 * pixel : 0;
+                const int need = screen().textWidth(cell.text, font) + mark;
+                EXPECT_LE(need, g.colWidth(column.col)) << "\"" << cell.text << "\" in column " << column.col;
+                widest = std::max(widest, need);
+            }
+            EXPECT_GE(g.colWidth(column.col), column.least);
+            // Fitted to the labels, not made wide for its own sake.
+            EXPECT_LE(g.colWidth(column.col), std::max(column.least, widest + 30 * pixel));
+        }
+        EXPECT_EQ(g.colWidth(2), 4000);
+        EXPECT_GE(g.width(), g.colWidth(0) + g.colWidth(1) + g.colWidth(2));
+        EXPECT_EQ(layoutProblems(form), std::vector<std::string>{});
+    };
+    script.onModal<CostApplyMgrForm>([&checkFit](CostApplyMgrForm& form) {
+        const int p7 = form.FindRow("P-1");
+        ASSERT_GE(p7, 0);
+        EXPECT_EQ(form.GRD_CostApply.textMatrix(p7, 0), "P7 (Regulator Station Outlet Header)");
+        checkFit(form, "by type");
+        // Sorting by number gives every junction label its type: the column follows.
+        form.OPT_SortJcts1.user().click();
+        checkFit(form, "by number");
+        form.BTN_OK.user().click();
+    });
+    CostApplyMgrForm form;
+    form.SetupForm(0, -1);
     EXPECT_TRUE(script.done());
 }
 

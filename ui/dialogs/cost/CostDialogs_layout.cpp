@@ -4,9 +4,13 @@
 #include "ui/dialogs/cost/CostDatabaseForm.h"
 #include "ui/dialogs/cost/EnergyCostForm.h"
 
+#include <algorithm>
 #include <vector>
 
+#include "platform/ui/Grid.h"
+#include "platform/ui/Layout.h"
 #include "platform/ui/LayoutLists.h"
+#include "platform/ui/Screen.h"
 
 using namespace platform::ui;
 
@@ -127,6 +131,14 @@ void CostApplyMgrForm::LayOutDialog() {
         item(BTN_ResetCategory),
     });
     editing.growX = false;
-    declareLayout(*this, column({grow(row({table(GRD_CostApply, 7200, 5400), std::move(editing)})),
+    // Room for every column and the vertical scroll bar beside them, as far as the screen allows: beyond that the
+    // table scrolls sideways.
+    const int pixel = screen().twipsPerPixelX();
+    int columns = (screen().metrics().scrollBarWidthPixels + 4) * pixel;
+    for (int c = 0; c < GRD_CostApply.cols(); ++c) columns += GRD_CostApply.colWidth(c);
+    const int room = spacing::kLargestFormWidth - measureLayout(editing).width - 2 * spacing::kMargin -
+                     spacing::kGap - 40 * pixel;
+    const int width = std::max(7200, std::min(columns, room));
+    declareLayout(*this, column({grow(row({table(GRD_CostApply, width, 5400), std::move(editing)})),
                                  buttons({&BTN_OK, &BTN_Cancel, &BTN_Help})}));
 }
