@@ -27,6 +27,7 @@
 #include "units/UnitsPressureTemperature.h"
 #include "units/controls/UnitLists.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/network/NetworkSolveData.h"
 
 using namespace platform::ui;
 
@@ -41,7 +42,7 @@ constexpr int kMassFlowFamily = 5, kVolumetricFlowFamily = 4;
 double junctionOutput(int16_t number, int16_t parameter, const std::string& unit) {
     std::vector<double> values;
     const int16_t index = WORKMOD::GetJctIndexByNumber(number);
-    SOLVMOD::GetJunctionOutputValues(nullptr, values, parameter, unit, index, 1, -1, 0, 0);
+    SOLVMOD::GetJunctionOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0.0;
 }
 
