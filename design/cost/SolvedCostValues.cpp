@@ -15,6 +15,7 @@
 #include "solver/results/ResultsState.h"
 #include "model/junctions/JunctionsState.h"
 #include "foundation/FoundationState.h"
+#include "solver/network/NetworkSolveData.h"
 
 namespace Optimization {
 
@@ -61,12 +62,13 @@ double fromResults(SOLVMOD::OutputRowTable table, int16_t paramId, int16_t jctIn
 }
 
 double steadyValue(bool compressor, int16_t jctIndex) {
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     std::vector<double> values;
     int16_t fromFile = 0;
     if (compressor)
-        SOLVMOD::GetCompressorOutputValues(nullptr, 1, {jctIndex}, values, kOverallPower, "BTU/s", 1, 1, -1, fromFile);
+        SOLVMOD::GetCompressorOutputValues(run, nullptr, 1, {jctIndex}, values, kOverallPower, "BTU/s", 1, 1, -1, fromFile);
     else
-        SOLVMOD::GetValveOutputValues(nullptr, 1, {jctIndex}, values, kValveCv, "gpm/psid^0.5", 1, 1, -1, fromFile);
+        SOLVMOD::GetValveOutputValues(run, nullptr, 1, {jctIndex}, values, kValveCv, "gpm/psid^0.5", 1, 1, -1, fromFile);
     return values.size() > 1 && defined(values[1]) ? values[1] : undefined();
 }
 

@@ -87,38 +87,40 @@ double setOrZero(const std::vector<double>& values, size_t at) {
 
 // One pipe's result of that output code, in the goal's units when it is compared so, else in solver units.
 double pipeResult(const CvqkGoal& goal, int16_t code, int16_t pipe) {
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     if (pipe < 1 || code <= 0) return 0.0;
     std::vector<double> values;
     const bool own = goal.SolveGoalInUserUnits;
-    SOLVMOD::GetPipeOutputValues(nullptr, values, code, own ? goal.GoalValueUnits : "", pipe, 0, own ? 1 : 0, -1, 0, 0);
+    SOLVMOD::GetPipeOutputValues(run, nullptr, values, code, own ? goal.GoalValueUnits : "", pipe, 0, own ? 1 : 0, -1, 0, 0);
     return setOrZero(values, static_cast<size_t>(pipe));
 }
 
 // One junction's result: a positive code from the junction catalogue, a negative one the result index of the
 // type's own extractor (tanks, valves, heat exchangers, compressors).
 double junctionResult(const CvqkGoal& goal, int16_t kind, int16_t code, int16_t jct) {
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     if (jct < 1 || code == 0) return 0.0;
     std::vector<double> values;
     const bool own = goal.SolveGoalInUserUnits;
     const std::string units = own ? goal.GoalValueUnits : "";
     const int16_t convert = own ? 1 : 0;
     if (code > 0) {
-        SOLVMOD::GetJunctionOutputValues(nullptr, values, code, units, jct, convert, -1, 0, 0);
+        SOLVMOD::GetJunctionOutputValues(run, nullptr, values, code, units, jct, convert, -1, 0, 0);
         return setOrZero(values, static_cast<size_t>(jct));
     }
     const auto index = static_cast<int16_t>(-code);
     int16_t fromResults = 0;
     switch (kind) {
-        case 2: SOLVMOD::GetTankOutputValues(nullptr, 1, {jct}, values, index, units, 1, own, -1, false); break;
+        case 2: SOLVMOD::GetTankOutputValues(run, nullptr, 1, {jct}, values, index, units, 1, own, -1, false); break;
         case 8:
         case 9:
         case 10:
         case 21:
-        case 27: SOLVMOD::GetValveOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults); break;
+        case 27: SOLVMOD::GetValveOutputValues(run, nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults); break;
         case 15:
-            SOLVMOD::GetHeatExchangerOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults);
+            SOLVMOD::GetHeatExchangerOutputValues(run, nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults);
             break;
-        case 17: SOLVMOD::GetCompressorOutputValues(nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults); break;
+        case 17: SOLVMOD::GetCompressorOutputValues(run, nullptr, 1, {jct}, values, index, units, 1, convert, -1, fromResults); break;
         default: return 0.0;
     }
     return setOrZero(values, 1);

@@ -22,6 +22,7 @@
 #include "design/optimizer/OptimizationState.h"
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
+#include "solver/network/NetworkSolveData.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,7 @@ bool isMinimum(int16_t code) {
 }
 
 double pipeValue(int16_t code, int16_t pipe, const std::string& units) {
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     std::vector<double> values;
     if (std::find(std::begin(kPipeSectionCodes), std::end(kPipeSectionCodes), code) != std::end(kPipeSectionCodes)) {
         SOLVMOD::GetPipeSectionValues(values, code, units, pipe);
@@ -68,7 +70,7 @@ double pipeValue(int16_t code, int16_t pipe, const std::string& units) {
     }
     auto output = [&](int16_t id) {
         values.clear();
-        SOLVMOD::GetPipeOutputValues(nullptr, values, id, units, pipe, 0, 1, -1, 0, 0);
+        SOLVMOD::GetPipeOutputValues(run, nullptr, values, id, units, pipe, 0, 1, -1, 0, 0);
         return values.size() > static_cast<size_t>(pipe) ? values[static_cast<size_t>(pipe)] : COMMON::GetSentinelValue(3, false);
     };
     if (code == 14 || code == 19) {
@@ -81,15 +83,16 @@ double pipeValue(int16_t code, int16_t pipe, const std::string& units) {
 }
 
 double junctionValue(int16_t code, int16_t jct, const std::string& units) {
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     std::vector<double> values;
     if (std::find(std::begin(kJunctionOptimizerCodes), std::end(kJunctionOptimizerCodes), code) !=
         std::end(kJunctionOptimizerCodes)) {
-        SOLVMOD::GetJunctionValuesForOptimizer(values, code == 213 ? int16_t{212} : code, units, jct);
+        SOLVMOD::GetJunctionValuesForOptimizer(run, values, code == 213 ? int16_t{212} : code, units, jct);
         return values.size() > static_cast<size_t>(jct) ? values[static_cast<size_t>(jct)] : COMMON::GetSentinelValue(3, false);
     }
     for (const auto& r : kJunctionOutputs) {
         if (r.maximum == code || r.minimum == code) {
-            SOLVMOD::GetJunctionOutputValues(nullptr, values, r.output, units, jct, 1, -1, 0, 0);
+            SOLVMOD::GetJunctionOutputValues(run, nullptr, values, r.output, units, jct, 1, -1, 0, 0);
             return values.size() > static_cast<size_t>(jct) ? values[static_cast<size_t>(jct)] : COMMON::GetSentinelValue(3, false);
         }
     }

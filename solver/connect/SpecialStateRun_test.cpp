@@ -247,7 +247,7 @@ TEST_F(SpecialStateRun, ThePipeAheadOfAReliefValveHasItsPressuresAndTemperatures
         } columns[] = {{11, "psia", 100.0, 0.01}, {12, "psia", outlet, 0.2}, {35, "deg. R", kT, 0.5}, {36, "deg. R", kT, 0.5}};
         for (const auto& column : columns) {
             std::vector<double> values;
-            GetPipeOutputValues(nullptr, values, column.id, column.units, 1, 0, 1, -1, 0, 0);
+            GetPipeOutputValues(CurrentNetworkRun(), nullptr, values, column.id, column.units, 1, 0, 1, -1, 0, 0);
             ASSERT_GE(values.size(), 2u);
             EXPECT_NEAR(values[1], column.expected, column.within) << "parameter " << column.id << ", crack " << c.crack;
         }

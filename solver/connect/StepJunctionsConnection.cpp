@@ -230,7 +230,8 @@ public:
         if (!validJct(junction)) return 0.0;
         std::vector<double> values;
         int16_t fromResults = 0;
-        GetValveOutputValues(nullptr, 1, {static_cast<int16_t>(junction)}, values, 9, "Decimal", 0, 0, -1, fromResults);
+        GetValveOutputValues(run_, nullptr, 1, {static_cast<int16_t>(junction)}, values, 9, "Decimal", 0, 0, -1,
+                             fromResults);
         return values.size() > 1 && isSetValue(values[1]) ? values[1] : 0.0;
     }
     std::optional<double> PresentEventValue(int32_t junction) override {
@@ -787,11 +788,12 @@ Type* typeAt(int16_t index) {
 
 // values[row] of the parameter for rows 1 to count, in base units at the present state.
 template <class Extract>
-std::vector<double> rowValues(const std::vector<int16_t>& rows, int16_t paramId, Extract extract) {
+std::vector<double> rowValues(const NetworkRun& run,
+                              const std::vector<int16_t>& rows, int16_t paramId, Extract extract) {
     std::vector<double> values;
     int16_t fromResults = 0;
-    extract(nullptr, static_cast<int16_t>(rows.size()), rows, values, paramId, std::string(), int16_t{0}, int16_t{0},
-            int32_t{-1}, fromResults);
+    extract(run, nullptr, static_cast<int16_t>(rows.size()), rows, values, paramId, std::string(), int16_t{0},
+            int16_t{0}, int32_t{-1}, fromResults);
     values.resize(rows.size() + 1, COMMON::GetSentinelValue(3, false));
     return values;
 }
@@ -810,9 +812,9 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
     for (int32_t p = 1; p <= net.NumPipes() && static_cast<size_t>(p) < PipeListState().Pipes.size(); ++p)
         PipeListState().Pipes[static_cast<size_t>(p)].OutputFlowAccPipe += net.Pipe(p).OutputFlowPipe * dt;
 
-    const auto junctionValues = [](int16_t paramId) {
+    const auto junctionValues = [this](int16_t paramId) {
         std::vector<double> values;
-        GetJunctionOutputValues(nullptr, values, paramId, "", 0, 0, -1, 0, 0);
+        GetJunctionOutputValues(run_, nullptr, values, paramId, "", 0, 0, -1, 0, 0);
         return values;
     };
     const std::vector<double> mass = junctionValues(27), volume = junctionValues(28);
@@ -836,7 +838,7 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
     };
     const std::vector<int16_t> machines = junctionsOf<CJctCompressor>();
     if (!machines.empty()) {
-        const auto values = [&](int16_t id) { return rowValues(machines, id, GetCompressorOutputValues); };
+        const auto values = [&](int16_t id) { return rowValues(run_, machines, id, GetCompressorOutputValues); };
         const double energy = Units::GetEnergyFactorToKilowattHour("Btu");
         addRows(machines, values(2), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputMassFlowAcc += v; }, 1.0);
         addRows(machines, values(1), [](int16_t j, double v) { typeAt<CJctCompressor>(j)->OutputVolFlowAcc += v; }, 1.0);
@@ -854,7 +856,7 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
             valves.push_back(static_cast<int16_t>(i));
     }
     if (!valves.empty()) {
-        const auto values = [&](int16_t id) { return rowValues(valves, id, GetValveOutputValues); };
+        const auto values = [&](int16_t id) { return rowValues(run_, valves, id, GetValveOutputValues); };
         const auto into = [](bool massFlow) {
             return [massFlow](int16_t row, double v) {
                 if (auto* valve = typeAt<CJctValve>(row))
@@ -875,7 +877,7 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
         splits.push_back(static_cast<int16_t>(-j));
     }
     if (!splits.empty()) {
-        const auto values = [&](int16_t id) { return rowValues(splits, id, GetValveOutputValues); };
+        const auto values = [&](int16_t id) { return rowValues(run_, splits, id, GetValveOutputValues); };
         const auto into = [](bool massFlow) {
             return [massFlow](int16_t row, double v) {
                 CJctThreeWayValve* valve = typeAt<CJctThreeWayValve>(static_cast<int16_t>(std::abs(row)));
@@ -890,7 +892,7 @@ void RunStepJunctions::AccumulateTimeIntegrals() {
     }
     const std::vector<int16_t> exchangers = junctionsOf<CJctHeatExch>();
     if (!exchangers.empty()) {
-        const auto values = [&](int16_t id) { return rowValues(exchangers, id, GetHeatExchangerOutputValues); };
+        const auto values = [&](int16_t id) { return rowValues(run_, exchangers, id, GetHeatExchangerOutputValues); };
         addRows(exchangers, values(2), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputMassFlowAcc += static_cast<float>(v); }, 1.0);
         addRows(exchangers, values(1), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputVolFlowAcc += static_cast<float>(v); }, 1.0);
         addRows(exchangers, values(7), [](int16_t j, double v) { typeAt<CJctHeatExch>(j)->OutputEnergyAcc += static_cast<float>(v); }, 1.0);

@@ -143,20 +143,21 @@ std::string OutputStepTimeText(int32_t step, bool showTimeUnits) {
     return text;
 }
 
-std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step) {
+std::vector<PipeOutputRow> MultiScenarioPipeRows(const NetworkRun& run, const OutputRowContext* context, int32_t step) {
     const CMSOutput& list = RowLists().MSPipeOutput;
     std::vector<PipeOutputRow> rows;
     for (int32_t r = 1; r <= list.NumItems(); ++r) {
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
-        rows.push_back({GetSummaryRowLabel(context, 2, static_cast<int16_t>(r), true, step),
+        rows.push_back({GetSummaryRowLabel(run, context, 2, static_cast<int16_t>(r), true, step),
                         list.CurrentScenarioObjIndex(r),
                         entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1});
     }
     return rows;
 }
 
-std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const SetupNetwork& net, const OutputRowContext* context,
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const NetworkRun& run, const OutputRowContext* context,
                                                          int32_t step) {
+    const SetupNetwork& net = run.net;
     const CMSOutput& list = RowLists().MSJctOutput;
     std::vector<JunctionOutputRow> rows;
     for (int32_t r = 1; r <= list.NumItems(); ++r) {
@@ -165,14 +166,14 @@ std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const SetupNetwork& net
         JunctionOutputRow row;
         row.JctIndex = current;
         row.JctType = current >= 1 && current <= net.NumJcts() ? net.Jct(current).JctType : int16_t{0};
-        row.Label = GetSummaryRowLabel(context, 1, static_cast<int16_t>(r), true, step);
+        row.Label = GetSummaryRowLabel(run, context, 1, static_cast<int16_t>(r), true, step);
         row.ScenarioColor = entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1;
         rows.push_back(std::move(row));
     }
     return rows;
 }
 
-std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const SetupNetwork& net, const OutputRowContext* context,
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const NetworkRun& run, const OutputRowContext* context,
                                                     const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
                                                     const SavedStepLayout& layout, bool multiScenario) {
@@ -181,6 +182,7 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const SetupNetwork& net, con
             if (param && param->ID == id) return static_cast<int>(param->GridColumn);
         return 0;
     };
+    const SetupNetwork& net = run.net;
     std::vector<DesignAlertPipe> pipes;
     for (int32_t p : indexesByNumber(net.NumPipes(), [&](int32_t i) { return net.Pipe(i).Number; })) {
         if (static_cast<size_t>(p) >= PipeListState().Pipes.size()) continue;
@@ -209,14 +211,14 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const SetupNetwork& net, con
                 // Markers ("N/A", "No Solution") are no results: they neither breach a limit nor hide a breach.
                 bool found = false;
                 if (!extendedTime) {
-                    GetPipeOutputValues(context, values, id, limit.Units, static_cast<int16_t>(p), 0,
+                    GetPipeOutputValues(run, context, values, id, limit.Units, static_cast<int16_t>(p), 0,
                                         convertFor(limit.Units), -1, 0, 0);
                     test.Minimum = test.Maximum = at(values, p);
                     found = test.Minimum > kUnsetValue;
                 } else {
                     // The extremes over the run; the earliest step wins a tie.
                     for (int32_t step : layout.steps()) {
-                        GetPipeOutputValues(context, values, id, limit.Units, static_cast<int16_t>(p), 0,
+                        GetPipeOutputValues(run, context, values, id, limit.Units, static_cast<int16_t>(p), 0,
                                             convertFor(limit.Units), step, -1, 3);
                         const double v = at(values, p);
                         if (v <= kUnsetValue) continue;
@@ -244,15 +246,15 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const SetupNetwork& net, con
     return pipes;
 }
 
-SolvedComponentTransientSource::SolvedComponentTransientSource(const SetupNetwork& net, const OutputRowContext* context,
+SolvedComponentTransientSource::SolvedComponentTransientSource(const NetworkRun& run, const OutputRowContext* context,
                                                                SummaryMember member, SolvedSummaryRows rows)
-    : net_(net), context_(context), member_(member), rows_(std::move(rows)) {}
+    : run_(run), context_(context), member_(member), rows_(std::move(rows)) {}
 
 std::vector<TransientListedRow> SolvedComponentTransientSource::ListedRows() const {
     std::vector<TransientListedRow> listed;
     for (size_t r = 0; r < rows_.Entries.size(); ++r) {
         const auto jct = static_cast<int16_t>(std::abs(rows_.Entries[r]));
-        listed.push_back({rows_.Entries[r], jct, validJct(net_, jct) ? net_.Jct(jct).Number : int16_t{0},
+        listed.push_back({rows_.Entries[r], jct, validJct(run_.net, jct) ? run_.net.Jct(jct).Number : int16_t{0},
                           static_cast<int32_t>(r + 1)});
     }
     return listed;
@@ -261,16 +263,16 @@ std::vector<TransientListedRow> SolvedComponentTransientSource::ListedRows() con
 int16_t SolvedComponentTransientSource::ArchivedRowState(int32_t row, int16_t param, int32_t step) const {
     if (row < 1 || static_cast<size_t>(row) > rows_.Entries.size()) return 0;
     const auto jct = static_cast<int16_t>(std::abs(rows_.Entries[static_cast<size_t>(row - 1)]));
-    return validJct(net_, jct) ? ArchivedJunctionCode(context_, jct, param, step) : int16_t{0};
+    return validJct(run_.net, jct) ? ArchivedJunctionCode(run_, context_, jct, param, step) : int16_t{0};
 }
 
 std::vector<std::string> SolvedComponentTransientSource::Texts(int16_t paramId, int32_t) const {
-    return SolvedSummaryTexts(context_, member_, rows_, paramId);
+    return SolvedSummaryTexts(run_, context_, member_, rows_, paramId);
 }
 
 std::vector<double> SolvedComponentTransientSource::Values(int16_t paramId, const std::string& unit,
                                                            int32_t step) const {
-    return SolvedSummaryValues(context_, member_, rows_, paramId, unit, step);
+    return SolvedSummaryValues(run_, context_, member_, rows_, paramId, unit, step);
 }
 
 int16_t SolvedComponentTransientSource::SolutionStatus(int16_t jctIndex) const {
@@ -427,13 +429,13 @@ void SolvedOutputTextBuild::BuildScenarioOutputList(int32_t step) {
 
 void SolvedOutputTextBuild::BuildRowIndexes() {
     if (!multiScenario_) {
-        pipeRows_ = SolvedPipeRows();
-        jctRows_ = SolvedJunctionRows();
+        pipeRows_ = SolvedPipeRows(run_);
+        jctRows_ = SolvedJunctionRows(run_);
         return;
     }
-    BuildOutputRowLists();
-    pipeRows_ = MultiScenarioPipeRows(rows_, step_);
-    jctRows_ = MultiScenarioJunctionRows(run_.net, rows_, step_);
+    BuildOutputRowLists(run_);
+    pipeRows_ = MultiScenarioPipeRows(run_, rows_, step_);
+    jctRows_ = MultiScenarioJunctionRows(run_, rows_, step_);
 }
 
 void SolvedOutputTextBuild::CloseResultsFiles() { CloseScenarioOutputFiles(); }
@@ -471,7 +473,7 @@ std::vector<OptimizedValve> solvedOptimizedValves(const NetworkRun& run) {
         }
         if (type == JctTypeCode::ControlValve) {
             valve.ControlValveType = jct.ValveType;
-            valve.StagnationPressureLoss = GetJunctionStagnationPressureLoss(j);
+            valve.StagnationPressureLoss = GetJunctionStagnationPressureLoss(run, j);
         } else if (type == JctTypeCode::ReliefValve) {
             const SpecialJct relief = SpecialJctFrom(run, j);
             NetworkStateSolution solution(run);
@@ -569,7 +571,7 @@ void SolvedOutputTextBuild::WriteGeneralOutput() {
     ShowGeneralLists(lists_);
     // The run's general data keeps the warning level the General section reached.
     archivedLevel_ = lists_.Level;
-    ShowJunctionDeltas(FilesState().JctDeltas, SolvedJunctionDeltaValues(rows_));
+    ShowJunctionDeltas(FilesState().JctDeltas, SolvedJunctionDeltaValues(run_, rows_));
     ShowCostReport(lists_, FilesState().CostSettings.CostLevel, pipeOrder(run_.net), junctionOrder(run_.net));
     writeGoalSeekTables();
 }
@@ -610,7 +612,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
     };
     for (const Member& m : members) {
         if (!m.show) continue;
-        SolvedSummaryRows rows = SolvedSummaryRowsFor(rows_, m.member, multiScenario_, shownStep);
+        SolvedSummaryRows rows = SolvedSummaryRowsFor(run_, rows_, m.member, multiScenario_, shownStep);
         // The valve summary is built only over valves its row index shows.
         if (m.member == SummaryMember::Valve && rows.Rows.empty()) continue;
         SummarySettings summary;
@@ -618,7 +620,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
         summary.Digits = settings_.Units.Digits;
         summary.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
         if (shownStep >= 0) summary.StepTimeText = OutputStepTimeText(shownStep, false);
-        ShowComponentSummary(m.member, *m.columns, rows.Rows, SolvedSummarySource(rows_, m.member, rows, shownStep),
+        ShowComponentSummary(m.member, *m.columns, rows.Rows, SolvedSummarySource(run_, rows_, m.member, rows, shownStep),
                              summary);
         // No companion without columns for valves, nor for a summary left without rows.
         const bool companion = m.columns->empty() ? m.member != SummaryMember::Valve : !rows.Rows.empty();
@@ -628,7 +630,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
             continue;
         }
         // The time history is the current scenario's own, from its results file.
-        SolvedComponentTransientSource source(run_.net, rows_, m.member, SolvedSummaryRowsFor(rows_, m.member, false, shownStep));
+        SolvedComponentTransientSource source(run_, rows_, m.member, SolvedSummaryRowsFor(run_, rows_, m.member, false, shownStep));
         ComponentTransientSettings transient;
         transient.Digits = settings_.Units.Digits;
         transient.WrapHeaders = FilesState().OutputControl.WrapHeaders != 0;
@@ -639,7 +641,7 @@ void SolvedOutputTextBuild::WriteSummaries(int32_t step) {
     }
     if (option(ShowSolutionBalance)) {
         BalanceSummarySettings balance = SolvedBalanceSettings(settings_.PipeColumns, settings_.Units.Digits);
-        ShowBalanceSummary(SolvedBalanceJunctions(rows_, balance, step), balance);
+        ShowBalanceSummary(SolvedBalanceJunctions(run_, rows_, balance, step), balance);
     }
 }
 
@@ -652,7 +654,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     pipeSettings.PipeOrder = pipeOrder(run_.net);
     pipeSettings.Components = CompositionComponentNames(run_, run_.handOver.SpeciesList);
     ShowPipeTables(settings_.PipeColumns, pipeRows_,
-                   SolvedPipeTableSource(rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
+                   SolvedPipeTableSource(run_, rows_, pipeRows_, settings_.Units.Digits, step, multiScenario_), pipeSettings);
     // Violated pipe constraints, then sizes a discrete optimization left at an end of their range set.
     if (DiscreteSizeCautions* cautions = Link<DiscreteSizeCautions>::get()) {
         for (const std::string& line : cautions->PipeConstraintWarnings(pipeSettings.PipeOrder)) {
@@ -667,7 +669,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     const SavedStepLayout layout{FilesState().TransientControl.TotalSteps, FilesState().TransientControl.Frequency};
     ShowPipeExtras(step, layout);
     ShowDesignAlertCells(CheckPipeDesignAlerts(
-        SolvedDesignAlertPipes(run_.net, rows_, settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, multiScenario_),
+        SolvedDesignAlertPipes(run_, rows_, settings_.PipeColumns, pipeRows_, settings_.ExtendedTime, layout, multiScenario_),
         !settings_.ExtendedTime, lists_));
     JunctionTableSettings jctSettings;
     jctSettings.Digits = settings_.Units.Digits;
@@ -675,7 +677,7 @@ void SolvedOutputTextBuild::WriteTables(int32_t step) {
     jctSettings.JctOrder = junctionOrder(run_.net);
     jctSettings.Components = pipeSettings.Components;
     if (settings_.ExtendedTime && step >= 0) jctSettings.StepTimeText = OutputStepTimeText(step, true);
-    ShowJunctionTables(settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(rows_, jctRows_, step, multiScenario_),
+    ShowJunctionTables(settings_.JunctionColumns, jctRows_, SolvedJunctionTableSource(run_, rows_, jctRows_, step, multiScenario_),
                        jctSettings);
     if (DiscreteSizeCautions* cautions = Link<DiscreteSizeCautions>::get()) {
         for (const std::string& line : cautions->JunctionConstraintWarnings(jctSettings.JctOrder)) {
@@ -821,15 +823,15 @@ void SolvedOutputTextBuild::ShowPipeExtras(int32_t, const SavedStepLayout& layou
     const SolvedOutputSettings& run = settings_;
     if (run.ExtendedTime && !(pipeRows_.empty() && !run.PipeColumns.empty())) {
         const std::vector<TransientObject> objects = SolvedTransientObjects(run_, ObjectTransientKind::Pipes);
-        const SolvedTransientSource source(rows_, ObjectTransientKind::Pipes, objects, run.Units.Digits);
+        const SolvedTransientSource source(run_, rows_, ObjectTransientKind::Pipes, objects, run.Units.Digits);
         ShowPipeTransient(run.PipeTransientColumns, objects, layout, source, transientSettings());
     }
     if (!run.PipeHeatTransferColumns.empty())
-        ShowPipeHeatTransfer(run.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(), run.Units.Digits);
+        ShowPipeHeatTransfer(run.PipeHeatTransferColumns, SolvedPipeHeatTransferRows(run_), run.Units.Digits);
     if (!run.PipeOptimizationColumns.empty() && FilesState().OptimizationControl.Level != 0) {
         std::vector<OptimizedPipe> copies;
         const std::vector<PipeOptimizationTableRow> rows =
-            multiScenario_ ? MultiScenarioOptimizedPipeRows(rows_, copies) : SolvedOptimizedPipeRows(run_.net, copies);
+            multiScenario_ ? MultiScenarioOptimizedPipeRows(run_, rows_, copies) : SolvedOptimizedPipeRows(run_, copies);
         const ResultsFileOptimizedPipes files;
         OptimizedPipeSettings optimization;
         optimization.MultiScenario = multiScenario_;
@@ -873,7 +875,7 @@ void SolvedOutputTextBuild::ShowJunctionExtras(int32_t, const SavedStepLayout& l
     const SolvedOutputSettings& run = settings_;
     if (run.ExtendedTime && !jctRows_.empty() && !run.JunctionTransientColumns.empty()) {
         const std::vector<TransientObject> objects = SolvedTransientObjects(run_, ObjectTransientKind::Junctions);
-        const SolvedTransientSource source(rows_, ObjectTransientKind::Junctions, objects, run.Units.Digits);
+        const SolvedTransientSource source(run_, rows_, ObjectTransientKind::Junctions, objects, run.Units.Digits);
         ShowJunctionTransient(run.JunctionTransientColumns, objects, layout, source, transientSettings());
         return;
     }

@@ -56,14 +56,14 @@ std::string OutputStepTimeText(int32_t step, bool showTimeUnits);
 
 // Several scenarios side by side: one row per pipe (junction) and scenario output list entry holding it, labelled
 // with the scenario's name and carrying its colour.
-std::vector<PipeOutputRow> MultiScenarioPipeRows(const OutputRowContext* context, int32_t step);
-std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const SetupNetwork& net, const OutputRowContext* context,
+std::vector<PipeOutputRow> MultiScenarioPipeRows(const NetworkRun& run, const OutputRowContext* context, int32_t step);
+std::vector<JunctionOutputRow> MultiScenarioJunctionRows(const NetworkRun& run, const OutputRowContext* context,
                                                          int32_t step);
 
 // The design limits of the model's pipes, in ascending pipe number, with the solved values they are tested on:
 // the steady result, or the extremes over the saved steps of an extended-time run. columns and rows are the pipe
 // table's, for the cells a breach marks.
-std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const SetupNetwork& net, const OutputRowContext* context,
+std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const NetworkRun& run, const OutputRowContext* context,
                                                     const std::vector<COutputParam*>& columns,
                                                     const std::vector<PipeOutputRow>& rows, bool extendedTime,
                                                     const SavedStepLayout& layout, bool multiScenario = false);
@@ -71,7 +71,7 @@ std::vector<DesignAlertPipe> SolvedDesignAlertPipes(const SetupNetwork& net, con
 // The current scenario's components at each saved step of its results file.
 class SolvedComponentTransientSource : public ComponentTransientSource {
 public:
-    SolvedComponentTransientSource(const SetupNetwork& net, const OutputRowContext* context, SummaryMember member,
+    SolvedComponentTransientSource(const NetworkRun& run, const OutputRowContext* context, SummaryMember member,
                                    SolvedSummaryRows rows);
     int16_t ArchivedRowState(int32_t row, int16_t param, int32_t step) const override;
     std::vector<std::string> Texts(int16_t paramId, int32_t step) const override;
@@ -83,7 +83,7 @@ public:
     std::vector<TransientListedRow> ListedRows() const;
 
 private:
-    const SetupNetwork& net_;
+    NetworkRun run_;
     const OutputRowContext* context_;
     SummaryMember member_;
     SolvedSummaryRows rows_;

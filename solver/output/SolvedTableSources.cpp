@@ -54,8 +54,10 @@ int16_t convertFor(const std::string& unit) { return CommonStrings::IsStringDefi
 
 }  // namespace
 
-std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const SetupNetwork& net, std::vector<OptimizedPipe>& copies) {
-    const std::vector<SolvedShownRow> shown = SolvedShownRows(OutputGridType::OptimizedPipes);
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const NetworkRun& run,
+                                                              std::vector<OptimizedPipe>& copies) {
+    const SetupNetwork& net = run.net;
+    const std::vector<SolvedShownRow> shown = SolvedShownRows(run, OutputGridType::OptimizedPipes);
     copies.clear();
     copies.reserve(shown.size());
     std::vector<PipeOptimizationTableRow> rows;
@@ -69,7 +71,8 @@ std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const SetupNetwork
     return rows;
 }
 
-std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const NetworkRun& run,
+                                                                     const OutputRowContext* context,
                                                                      std::vector<OptimizedPipe>& copies) {
     const CMSOutput& list = RowLists().MSOptPipeOutput;
     const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
@@ -80,7 +83,7 @@ std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const Outpu
         const int16_t index = list.CurrentScenarioObjIndex(r);
         const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
         PipeOptimizationTableRow row;
-        row.Shown = {GetSummaryRowLabel(context, 12, static_cast<int16_t>(r), true, 0), index,
+        row.Shown = {GetSummaryRowLabel(run, context, 12, static_cast<int16_t>(r), true, 0), index,
                      entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1};
         if (index >= 1 && static_cast<size_t>(index) < PipeListState().Pipes.size()) {
             copies.push_back(OptimizedPipeFromModel(PipeListState().Pipes[static_cast<size_t>(index)]));
@@ -136,9 +139,10 @@ std::vector<TransientObject> SolvedTransientObjects(const FlowRun& run, ObjectTr
     return objects;
 }
 
-SolvedTransientSource::SolvedTransientSource(const OutputRowContext* context, ObjectTransientKind kind,
-                                             std::vector<TransientObject> objects, int16_t digits)
-    : context_(context), kind_(kind), objects_(std::move(objects)), digits_(digits) {}
+SolvedTransientSource::SolvedTransientSource(const NetworkRun& run, const OutputRowContext* context,
+                                             ObjectTransientKind kind, std::vector<TransientObject> objects,
+                                             int16_t digits)
+    : run_(run), context_(context), kind_(kind), objects_(std::move(objects)), digits_(digits) {}
 
 std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
     std::vector<std::string> texts(objects_.size(), "N/A");
@@ -147,12 +151,12 @@ std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
         for (const TransientObject& object : objects_) indexes.push_back(object.Index);
         PipeTextSettings settings;
         settings.Digits = digits_;
-        GetPipeTextColumns(SolvedPipeTextRows(indexes), texts, paramId, settings);
+        GetPipeTextColumns(SolvedPipeTextRows(run_, indexes), texts, paramId, settings);
         return texts;
     }
     // The words are the final state's on every time row.
     std::vector<std::string> all;
-    GetJunctionStatusValues(context_, all, paramId, 0, -1);
+    GetJunctionStatusValues(run_, context_, all, paramId, 0, -1);
     for (size_t i = 0; i < objects_.size(); ++i) {
         const auto index = static_cast<size_t>(objects_[i].Index);
         if (index >= 1 && index < all.size()) texts[i] = all[index];
@@ -163,8 +167,8 @@ std::vector<std::string> SolvedTransientSource::Texts(int16_t paramId) const {
 std::vector<double> SolvedTransientSource::Values(int16_t paramId, const std::string& unit, int32_t step) const {
     std::vector<double> all;
     if (kind_ == ObjectTransientKind::Pipes)
-        GetPipeOutputValues(context_, all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
-    else GetJunctionOutputValues(context_, all, paramId, unit, 0, convertFor(unit), step, 0, 3);
+        GetPipeOutputValues(run_, context_, all, paramId, unit, 0, 0, convertFor(unit), step, -1, 3);
+    else GetJunctionOutputValues(run_, context_, all, paramId, unit, 0, convertFor(unit), step, 0, 3);
     std::vector<double> values;
     for (const TransientObject& object : objects_) values.push_back(at(all, object.Index));
     return values;

@@ -2,6 +2,7 @@
 // tables do: the time histories of pipes and junctions and the sizing results.
 #pragma once
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/ObjectTransientText.h"
 #include "solver/results/OptimizedPipeValues.h"
 #include "solver/results/PipeOptimizationText.h"
@@ -13,15 +14,15 @@
 namespace SOLVMOD {
 
 class OutputRowContext;
-struct FlowRun;
-struct SetupNetwork;
 
 // The model's copies of the solved pipes that are shown in output and sized, in ascending pipe number; rows
 // refer into the copies, which the caller keeps.
-std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const SetupNetwork& net, std::vector<OptimizedPipe>& copies);
+std::vector<PipeOptimizationTableRow> SolvedOptimizedPipeRows(const NetworkRun& run,
+                                                              std::vector<OptimizedPipe>& copies);
 // Several scenarios side by side: one row per sized pipe and scenario output list entry holding it; copies as
 // above, one per row whose pipe the current scenario has.
-std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const OutputRowContext* context,
+std::vector<PipeOptimizationTableRow> MultiScenarioOptimizedPipeRows(const NetworkRun& run,
+                                                                     const OutputRowContext* context,
                                                                      std::vector<OptimizedPipe>& copies);
 // The numbers of a multi-scenario optimization row come from its scenario's results file; the scenarios'
 // archives hold no texts for it here, so texts fall back to the current scenario's model.
@@ -38,13 +39,14 @@ std::vector<TransientObject> SolvedTransientObjects(const FlowRun& run, ObjectTr
 // file, words of the final state; objects as SolvedTransientObjects lists them.
 class SolvedTransientSource : public ObjectTransientSource {
 public:
-    SolvedTransientSource(const OutputRowContext* context, ObjectTransientKind kind,
+    SolvedTransientSource(const NetworkRun& run, const OutputRowContext* context, ObjectTransientKind kind,
                           std::vector<TransientObject> objects, int16_t digits = 4);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit, int32_t step) const override;
     std::string TimeText(int32_t step) const override;
 
 private:
+    NetworkRun run_;
     const OutputRowContext* context_;
     ObjectTransientKind kind_;
     std::vector<TransientObject> objects_;

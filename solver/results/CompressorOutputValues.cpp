@@ -147,10 +147,10 @@ private:
             double loss = 0;
             if (staticBasis) {
                 std::vector<double> values(static_cast<size_t>(jct_) + 1, 0.0);
-                GetJunctionOutputValues(f_.rows, values, 5, "", static_cast<int16_t>(jct_), 0, -1, 0, 3);
+                GetJunctionOutputValues(run, f_.rows, values, 5, "", static_cast<int16_t>(jct_), 0, -1, 0, 3);
                 loss = values[static_cast<size_t>(jct_)];
             } else {
-                loss = GetJunctionStagnationPressureLoss(jct_);
+                loss = GetJunctionStagnationPressureLoss(run, jct_);
             }
             return isSet(loss) ? -loss : loss;
         }
@@ -203,10 +203,10 @@ private:
 
 }  // namespace
 
-void GetCompressorOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+void GetCompressorOutputValues(const NetworkRun& run,
+                               const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                                std::vector<double>& values, int32_t paramId, const std::string& units, int16_t objIndex,
                                int16_t convert, int32_t step, int16_t& fromResults) {
-    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;

@@ -17,6 +17,7 @@
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -41,20 +42,23 @@ public:
 // best efficiency point of 10 ft3/s at full speed.
 class CompressorOutputTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        run().net = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, SetupJctType::CompressorFan);
         net.AddJct(3, SetupJctType::Tank);
         net.AddPipe(1, 1, 2);
         net.AddPipe(2, 2, 3);
         const SOLVMOD::SolverPipe air = pipe();
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
+        SOLVMOD::SetPipeCount(run(), 2);
         for (int p = 1; p <= 2; ++p) {
-            SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+            SOLVMOD::SolverPipe& s = run().flow.Pipes[static_cast<size_t>(p)];
             s = air;
             s.OutputFlowPipe = 4;
             s.OutputRhoStatic = {0, 0.5, 0.5};
@@ -84,13 +88,13 @@ protected:
     }
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         flowtest::AirPipe::TearDown();
     }
-    static double one(int32_t id, const std::string& units = "", int16_t convert = 0) {
+    double one(int32_t id, const std::string& units = "", int16_t convert = 0) {
         std::vector<double> values(2, 123.0);
         int16_t fromResults = 0;
-        SOLVMOD::GetCompressorOutputValues(nullptr, 1, {2}, values, id, units, 0, convert, -1, fromResults);
+        SOLVMOD::GetCompressorOutputValues(run(), nullptr, 1, {2}, values, id, units, 0, convert, -1, fromResults);
         return values[1];
     }
 
@@ -121,16 +125,16 @@ TEST_F(CompressorOutputTest, RunningOnItsCurve) {
 }
 
 TEST_F(CompressorOutputTest, ReverseFlowTakesTheCurveAtNoFlowWithANegativeSign) {
-    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = -4;
+    run().flow.Pipes[1].OutputFlowPipe = -4;
     EXPECT_NEAR(one(3), -30.0, 1e-9);
 }
 
 TEST_F(CompressorOutputTest, OffAndOffWithFlowThrough) {
-    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 1;
+    run().net.Jct(2).SpecialConditionSolver = 1;
     EXPECT_EQ(one(2), 0.0);
     EXPECT_EQ(one(6), 0.0);
     for (int32_t id : {3, 4, 5, 7, 8, 9, 33}) EXPECT_EQ(one(id), kNotApplicable) << "off, id " << id;
-    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 2;
+    run().net.Jct(2).SpecialConditionSolver = 2;
     EXPECT_EQ(one(2), 4.0);
     EXPECT_EQ(one(3), 0.0);
     EXPECT_EQ(one(6), 0.0);
@@ -138,9 +142,9 @@ TEST_F(CompressorOutputTest, OffAndOffWithFlowThrough) {
 }
 
 TEST_F(CompressorOutputTest, NoSolvedDensityFallsBackToTheGasLaw) {
-    SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0, 0};
-    SOLVMOD::Flow().Pipes[1].OutputPressureStatic = {0, 14.7, 14.7};
-    SOLVMOD::Flow().Pipes[1].OutputTemperatureStatic = {0, 530, 530};
+    run().flow.Pipes[1].OutputRhoStatic = {0, 0, 0};
+    run().flow.Pipes[1].OutputPressureStatic = {0, 14.7, 14.7};
+    run().flow.Pipes[1].OutputTemperatureStatic = {0, 530, 530};
     // Ideal gas: rho = P / (R T) with R in ft-lbf/lbm-R and P in lbf/ft2.
     const double rho = 14.7 * 144 / (1545.349 / 28.97 * 530);
     EXPECT_NEAR(one(1), 4 / rho, 0.05);
@@ -164,8 +168,8 @@ TEST_F(CompressorOutputTest, EnergyCostIsTheJunctionsCostOfTypeNineInTheCallsCur
     for (const Case& c : {Case{"", 0, 120.0}, Case{"U.S. Dollars", -1, 120.0}, Case{"Half Dollars", -1, 240.0}})
         EXPECT_NEAR(one(36, c.units, c.convert), c.expected, 1e-4) << c.units;
     // A stopped or closed machine still reports what it cost.
-    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 1;
-    SOLVMOD::Network().Jct(2).JctClosedBy = "J1";
+    run().net.Jct(2).SpecialConditionSolver = 1;
+    run().net.Jct(2).JctClosedBy = "J1";
     EXPECT_NEAR(one(36), 120.0, 1e-4);
     // No energy cost entry: nothing was spent.
     jct_->ResetCostTypeAmounts(0);

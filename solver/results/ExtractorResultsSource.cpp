@@ -27,29 +27,29 @@ std::vector<double> ExtractorResultsSource::Values(TransientObjectType table, in
         case TransientObjectType::Pipe: {
             const int32_t pipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
             values.assign(static_cast<size_t>(pipes) + 1, 0.0);
-            GetPipeOutputValues(nullptr, values, id, "", 0, 0, 0, -1, 0, 3);
+            GetPipeOutputValues(run, nullptr, values, id, "", 0, 0, 0, -1, 0, 3);
             break;
         }
         case TransientObjectType::Junction: {
             values.assign(static_cast<size_t>(run.net.NumJcts()) + 1, 0.0);
-            GetJunctionOutputValues(nullptr, values, id, "", 0, 0, -1, 0, 3);
+            GetJunctionOutputValues(run, nullptr, values, id, "", 0, 0, -1, 0, 3);
             break;
         }
         case TransientObjectType::Compressor:
             values.assign(rows.size() + 1, 0.0);
-            GetCompressorOutputValues(nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
+            GetCompressorOutputValues(run, nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
             break;
         case TransientObjectType::Valve:
             values.assign(rows.size() + 1, 0.0);
-            GetValveOutputValues(nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
+            GetValveOutputValues(run, nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
             break;
         case TransientObjectType::HeatExchanger:
             values.assign(rows.size() + 1, 0.0);
-            GetHeatExchangerOutputValues(nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
+            GetHeatExchangerOutputValues(run, nullptr, count, rows, values, id, "", 0, 0, -1, fromResults);
             break;
         case TransientObjectType::Tank:
             values.assign(rows.size() + 1, 0.0);
-            GetTankOutputValues(nullptr, count, rows, values, id, "", 0, false, -1, false);
+            GetTankOutputValues(run, nullptr, count, rows, values, id, "", 0, false, -1, false);
             break;
         case TransientObjectType::GoalSeekVariable:
         case TransientObjectType::Goal: {

@@ -69,9 +69,9 @@ double pressureDifference(double psid, const CallFrame& f) {
 }
 
 // One junction parameter of this junction, in the call's unit.
-double junctionValue(int32_t jct, int16_t id, const CallFrame& f) {
+double junctionValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame& f) {
     std::vector<double> values(static_cast<size_t>(jct) + 1, 0.0);
-    GetJunctionOutputValues(f.rows, values, id, f.units, static_cast<int16_t>(jct), f.convert ? -1 : 0, -1, 0, 3);
+    GetJunctionOutputValues(run, f.rows, values, id, f.units, static_cast<int16_t>(jct), f.convert ? -1 : 0, -1, 0, 3);
     return values[static_cast<size_t>(jct)];
 }
 
@@ -124,10 +124,10 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
             const double out1 = run.flow.pipe(first).OutputPressureStatic[2], in2 = run.flow.pipe(second).OutputPressureStatic[1];
             return pressureDifference(flow > 0 ? out1 - in2 : in2 - out1, f);
         }
-        case 19: return closed ? 0.0 : pressureDifference(GetJunctionStagnationPressureLoss(jct), f);
-        case 5: return junctionValue(jct, 16, f);
+        case 19: return closed ? 0.0 : pressureDifference(GetJunctionStagnationPressureLoss(run, jct), f);
+        case 5: return junctionValue(run, jct, 16, f);
         case 20: {
-            const double in = junctionValue(jct, 12, f), out = junctionValue(jct, 13, f);
+            const double in = junctionValue(run, jct, 12, f), out = junctionValue(run, jct, 13, f);
             return isSet(in) && isSet(out) ? in - out : notApplicable();
         }
         case 14: return sideValue(true, true);
@@ -169,10 +169,10 @@ double storedValue(double base, int16_t id, const CallFrame& f) {
 
 }  // namespace
 
-void GetHeatExchangerOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+void GetHeatExchangerOutputValues(const NetworkRun& run,
+                                  const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                                   std::vector<double>& values, int16_t paramId, const std::string& units,
                                   int16_t objIndex, int16_t convert, int32_t step, int16_t& fromResults) {
-    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;

@@ -17,6 +17,7 @@
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -50,11 +51,14 @@ public:
 // Tank -> pipe 1 -> heat exchanger J2 -> pipe 2 -> tank; the fluid heated from 540 to 560 deg. R.
 class HeatExchangerTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        run().net = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, SetupJctType::HeatExchanger);
         net.AddJct(3, SetupJctType::Tank);
@@ -62,9 +66,9 @@ protected:
         net.AddPipe(2, 2, 3);
         net.Jct(2).OutputPressureStag = 80;
         const SOLVMOD::SolverPipe air = pipe();
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
+        SOLVMOD::SetPipeCount(run(), 2);
         for (int p = 1; p <= 2; ++p) {
-            SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+            SOLVMOD::SolverPipe& s = run().flow.Pipes[static_cast<size_t>(p)];
             s = air;
             s.OutputFlowPipe = 2;
             s.OutputMachNumber = {0, 0.1, 0.1};
@@ -72,13 +76,13 @@ protected:
             s.OutputZ = {0, 1, 1};
             s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
         }
-        auto& p1 = SOLVMOD::Flow().Pipes[1];
+        auto& p1 = run().flow.Pipes[1];
         p1.OutputPressureStag = {0, 99, 84};
         p1.OutputPressureStatic = {0, 98, 83};
         p1.OutputTemperatureStag = {0, 541, 540};
         p1.OutputTemperatureStatic = {0, 540, 539};
         p1.OutputEnthalpyStag = {0, 129.5, 129};
-        auto& p2 = SOLVMOD::Flow().Pipes[2];
+        auto& p2 = run().flow.Pipes[2];
         p2.OutputPressureStag = {0, 79, 30};
         p2.OutputPressureStatic = {0, 78, 29};
         p2.OutputTemperatureStag = {0, 560, 559};
@@ -93,14 +97,14 @@ protected:
         data.hex = {2, 10, 600, 0.4, 0, 1000};
     }
     void TearDown() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         JunctionsState().Junctions.assign(2, nullptr);
         flowtest::AirPipe::TearDown();
     }
-    static double one(int16_t id, const std::string& units = "", int16_t convert = 0, int32_t step = -1) {
+    double one(int16_t id, const std::string& units = "", int16_t convert = 0, int32_t step = -1) {
         std::vector<double> values(2, 123.0);
         int16_t fromResults = 0;
-        SOLVMOD::GetHeatExchangerOutputValues(nullptr, 1, {2}, values, id, units, 0, convert, step, fromResults);
+        SOLVMOD::GetHeatExchangerOutputValues(run(), nullptr, 1, {2}, values, id, units, 0, convert, step, fromResults);
         return values[1];
     }
 
@@ -118,24 +122,24 @@ TEST_F(HeatExchangerTest, ValuesInBaseUnits) {
         {7, 2 * (134 - 129)}, {10, 575}, {15, 600},
     };
     for (const Case& c : cases) EXPECT_NEAR(one(c.id), c.expected, 1e-9) << "id " << c.id;
-    EXPECT_NEAR(one(17), SOLVMOD::GetHeatExchangerLMTD(SOLVMOD::CurrentNetworkRun(), 2), 1e-12);
+    EXPECT_NEAR(one(17), SOLVMOD::GetHeatExchangerLMTD(run(), 2), 1e-12);
     EXPECT_GT(one(17), 0.0);
     // The drops read inlet minus outlet, as the junction's temperatures give them.
     std::vector<double> junction(3, 0.0);
-    SOLVMOD::GetJunctionOutputValues(nullptr, junction, 16, "", 2, 0, -1, 0, 3);
+    SOLVMOD::GetJunctionOutputValues(run(), nullptr, junction, 16, "", 2, 0, -1, 0, 3);
     EXPECT_NEAR(one(5), junction[2], 1e-12);
     EXPECT_NEAR(one(5), 540 - 560, 1e-9);
 }
 
 TEST_F(HeatExchangerTest, ReverseFlowReadsTheInletAtTheSecondPipe) {
-    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = -2;
+    run().flow.Pipes[1].OutputFlowPipe = -2;
     EXPECT_NEAR(one(14), 559, 1e-9);
     EXPECT_NEAR(one(6), 539, 1e-9);
     EXPECT_NEAR(one(3), 78 - 83, 1e-9);
 }
 
 TEST_F(HeatExchangerTest, AClosedExchangerHasNoFlowButStillShowsTemperatures) {
-    SOLVMOD::Network().Jct(2).JctClosedBy = "P7";
+    run().net.Jct(2).JctClosedBy = "P7";
     EXPECT_EQ(one(2), 0.0);
     EXPECT_EQ(one(3), 0.0);
     EXPECT_EQ(one(19), 0.0);
@@ -148,7 +152,7 @@ TEST_F(HeatExchangerTest, SecondaryFluidValuesOnlyWithASecondaryFluid) {
     data.hex.HexType = 2;
     data.hex.HexCSecond = 0;
     EXPECT_NEAR(one(10), 600, 1e-9);
-    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 0;
+    run().flow.Pipes[1].OutputFlowPipe = 0;
     EXPECT_EQ(one(7), kNotApplicable);
 }
 
@@ -164,13 +168,13 @@ TEST_F(HeatExchangerTest, ConvertedValuesAndUnknownIds) {
 TEST_F(HeatExchangerTest, VolumetricFlowAtTheFirstPipesEnd) {
     const double rho = 83 * 144 / (flowtest::kAirR * 778.169 * 539);
     EXPECT_NEAR(one(1), 2 / rho, 1e-6 * 2 / rho);
-    SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0.8, 0.4};
+    run().flow.Pipes[1].OutputRhoStatic = {0, 0.8, 0.4};
     EXPECT_NEAR(one(1), 5.0, 1e-12);
     EXPECT_NEAR(one(1, "ft3/min", -1), 300.0, 1e-3);
-    SOLVMOD::Network().Jct(2).JctClosedBy = "P7";
+    run().net.Jct(2).JctClosedBy = "P7";
     EXPECT_EQ(one(1), 0.0);
-    SOLVMOD::Network().Jct(2).JctClosedBy.clear();
-    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 0;
+    run().net.Jct(2).JctClosedBy.clear();
+    run().flow.Pipes[1].OutputFlowPipe = 0;
     EXPECT_EQ(one(1), 0.0);
 }
 
@@ -181,20 +185,20 @@ TEST_F(HeatExchangerTest, AccumulatedValuesInExtendedTimeAndTheHeatInItsEnergyUn
     std::vector<double> values(2, 0.0);
     int16_t fromResults = 0;
     // Step 0 of an extended-time run starts every accumulator at 0.
-    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 13, "", 0, 0, 0, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(run(), &extended, 1, {2}, values, 13, "", 0, 0, 0, fromResults);
     EXPECT_EQ(values[1], 0.0);
     // A saved step is read from the results file: the caller's flag says so afterwards.
     EXPECT_EQ(fromResults, -1);
     // The accumulator's 1000 Btu are 1000 Btu in Btu, 1055.06 kJ, and 0.29307 kW-hr in base units. Read from the
     // solution: no results file is open, so the live value stands.
     fromResults = 0;
-    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 13, "", 1, 0, -1, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(run(), &extended, 1, {2}, values, 13, "", 1, 0, -1, fromResults);
     EXPECT_NEAR(values[1], 1000 / SOLVMOD::kBtuPerKilowattHour, 1e-9);
-    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 13, "Btu", 1, -1, -1, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(run(), &extended, 1, {2}, values, 13, "Btu", 1, -1, -1, fromResults);
     EXPECT_NEAR(values[1], 1000, 0.01);
-    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 13, "kJ", 1, -1, -1, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(run(), &extended, 1, {2}, values, 13, "kJ", 1, -1, -1, fromResults);
     EXPECT_NEAR(values[1], 1055.06, 0.01);
-    SOLVMOD::GetHeatExchangerOutputValues(&extended, 1, {2}, values, 12, "", 1, 0, -1, fromResults);
+    SOLVMOD::GetHeatExchangerOutputValues(run(), &extended, 1, {2}, values, 12, "", 1, 0, -1, fromResults);
     EXPECT_NEAR(values[1], 50, 1e-9);
 }
 

@@ -98,8 +98,8 @@ class SolvedRunValues : public InternalPipeRunValues {
 public:
     double MassFlow(int16_t pipe, const std::string& units) const override {
         std::vector<double> values;
-        SOLVMOD::GetPipeOutputValues(nullptr, values, 4, units, pipe, 0, defined(units) ? 1 : 0, -1, 0,
-                                     kOutputWindowRequester);
+        SOLVMOD::GetPipeOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, 4, units, pipe, 0,
+                                     defined(units) ? 1 : 0, -1, 0, kOutputWindowRequester);
         return pipe >= 0 && static_cast<size_t>(pipe) < values.size() ? values[static_cast<size_t>(pipe)] : 0.0;
     }
     int16_t SolutionStatus(int16_t pipe) const override {

@@ -98,20 +98,18 @@ JunctionDeltasText BuildJunctionDeltasText(const JctDeltaList& deltas, const Jun
 }
 
 double SolvedJunctionDeltaValues::GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const {
-    const NetworkRun run = CurrentNetworkRun();
     const double notApplicable = COMMON::GetSentinelValue(3, false);
     const int16_t id = DeltaEndParameter(entry.DeltaType, signedNumber < 0);
-    const int16_t index = jctIndexByNumber(run, static_cast<int16_t>(std::abs(signedNumber)));
+    const int16_t index = jctIndexByNumber(run_, static_cast<int16_t>(std::abs(signedNumber)));
     if (id == 0 || index < 1) return notApplicable;
     std::vector<double> values;
     const int16_t convert = CommonStrings::IsStringDefined(entry.DeltaUnits) ? 1 : 0;
-    GetJunctionOutputValues(context_, values, id, entry.DeltaUnits, index, convert, -1, 0, 3);
+    GetJunctionOutputValues(run_, context_, values, id, entry.DeltaUnits, index, convert, -1, 0, 3);
     return static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : notApplicable;
 }
 
 std::string SolvedJunctionDeltaValues::JunctionText(int16_t number) const {
-    const NetworkRun run = CurrentNetworkRun();
-    const int16_t index = jctIndexByNumber(run, number);
+    const int16_t index = jctIndexByNumber(run_, number);
     const auto i = static_cast<size_t>(index);
     if (index >= 1 && i < JunctionsState().Junctions.size() && JunctionsState().Junctions[i] && JunctionsState().Junctions[i]->Number() == number)
         return JunctionsState().Junctions[i]->NumberAndName(false, 1, false);

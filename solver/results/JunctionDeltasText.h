@@ -3,6 +3,7 @@
 // the output text file writes it; a batch builds it the same way.
 #pragma once
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
@@ -43,11 +44,12 @@ JunctionDeltasText BuildJunctionDeltasText(const JctDeltaList& deltas, const Jun
 // Junction difference ends from the final or steady solution of the solved network, whatever step is shown.
 class SolvedJunctionDeltaValues : public JunctionDeltaValues {
 public:
-    explicit SolvedJunctionDeltaValues(const OutputRowContext* context) : context_(context) {}
+    SolvedJunctionDeltaValues(const NetworkRun& run, const OutputRowContext* context) : run_(run), context_(context) {}
     double GetJunctionDeltaEndValue(const JctDeltaEntry& entry, int16_t signedNumber) const override;
     std::string JunctionText(int16_t number) const override;
 
 private:
+    NetworkRun run_;
     const OutputRowContext* context_;
 };
 

@@ -79,7 +79,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
         case SetupJctType::Tank:
         case SetupJctType::AssignedPressure:
             if (n == 1) {
-                const double dP0 = GetJunctionStagnationPressureLoss(jct);
+                const double dP0 = GetJunctionStagnationPressureLoss(run, jct);
                 if (isSet(dP0)) {
                     s.in = pipe1Leaves ? jp0 : jp0 + dP0;
                     s.out = pipe1Leaves ? jp0 - dP0 : jp0;
@@ -121,7 +121,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
         case SetupJctType::DeadEnd: both(jp0); break;
         case SetupJctType::SprayDischarge:
             if (n == 1) {
-                const double dP0 = GetJunctionStagnationPressureLoss(jct);
+                const double dP0 = GetJunctionStagnationPressureLoss(run, jct);
                 if (isSet(dP0)) {
                     const double flow = pipe1 < static_cast<int32_t>(run.flow.Pipes.size()) ? run.flow.pipe(pipe1).OutputFlowPipe : 0.0;
                     const double product = signed1 * flow;
@@ -156,7 +156,7 @@ SidePressures sidePressures(const NetworkRun& run, const SetupNetwork& net, int3
         case SetupJctType::ReliefValve:
             switch (j.ValveType) {
                 case 2:
-                    s.in = jp0 + GetJunctionStagnationPressureLoss(jct);
+                    s.in = jp0 + GetJunctionStagnationPressureLoss(run, jct);
                     s.out = exitPressure;
                     s.subtractOut = false;
                     break;

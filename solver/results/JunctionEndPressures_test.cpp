@@ -10,6 +10,7 @@
 #include "solver/results/JunctionResultValues.h"
 #include "solver/results/PipeEndJunctionLosses.h"
 #include "solver/setup/SetupNetwork.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -23,17 +24,20 @@ enum Kind : int16_t { StaticInlet = 1, StaticOutlet = 2, StagnationInlet = 3, St
 // Air pipes between junctions; each pipe end at rest unless a Mach number is given.
 class JunctionPressureTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         SOLVMOD::PipeInletJctLoss.assign(1, 0.0f);
         SOLVMOD::PipeOutletJctLoss.assign(1, 0.0f);
     }
     void TearDown() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         flowtest::AirPipe::TearDown();
     }
-    static SOLVMOD::SetupNetwork& net() { return SOLVMOD::Network(); }
+    SOLVMOD::SetupNetwork& net() { return run().net; }
     int16_t jct(SetupJctType type, double p0) {
         const int16_t j = net().AddJct(static_cast<int16_t>(net().NumJcts() + 1), type);
         net().Jct(j).OutputPressureStag = p0;
@@ -41,8 +45,8 @@ protected:
     }
     int16_t pipe(int16_t from, int16_t to, double p1, double p2, double mach = 0.2, double flow = 1.0) {
         const int16_t p = net().AddPipe(static_cast<int16_t>(net().NumPipes() + 1), from, to);
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), p);
-        SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        SOLVMOD::SetPipeCount(run(), p);
+        SOLVMOD::SolverPipe& s = run().flow.Pipes[static_cast<size_t>(p)];
         s = pipeTemplate();
         s.OutputFlowPipe = flow;
         s.OutputPressureStag = {0, p1, p2};
@@ -56,7 +60,7 @@ protected:
         SOLVMOD::PipeOutletJctLoss.resize(static_cast<size_t>(p) + 1, 0.0f);
         return p;
     }
-    SOLVMOD::SolverPipe pipeTemplate() const { return SOLVMOD::Flow().Pipes[1]; }
+    SOLVMOD::SolverPipe pipeTemplate() { return run().flow.Pipes[1]; }
     // P0 - P of an ideal gas at Mach M, k 1.4.
     static double dynamic(double p0, double mach) { return p0 - p0 * std::pow(1 + 0.2 * mach * mach, -3.5); }
 };
@@ -66,12 +70,12 @@ TEST_F(JunctionPressureTest, ATankFeedingOnePipeLosesItsEntranceLossOnTheOutlet)
     const int16_t end = jct(SetupJctType::Tank, 50);
     const int16_t p = pipe(tank, end, 97, 55);
     SOLVMOD::PipeInletJctLoss[static_cast<size_t>(p)] = 3;
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StagnationInlet), 100);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StagnationOutlet), 97);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StagnationInlet), 100);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StagnationOutlet), 97);
     // The dynamic pressure a tank's static values subtract is 0.
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StaticOutlet), 97);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StaticInlet), 100);
-    EXPECT_EQ(SOLVMOD::GetJunctionDynamicPressure(SOLVMOD::CurrentNetworkRun(), tank, 2), 0.0);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StaticOutlet), 97);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StaticInlet), 100);
+    EXPECT_EQ(SOLVMOD::GetJunctionDynamicPressure(run(), tank, 2), 0.0);
 }
 
 TEST_F(JunctionPressureTest, ATankWithThreePipesHasNoStaticPressures) {
@@ -81,10 +85,10 @@ TEST_F(JunctionPressureTest, ATankWithThreePipesHasNoStaticPressures) {
     pipe(tank, a, 99, 60);
     pipe(tank, a, 99, 60);
     SOLVMOD::PipeInletJctLoss.assign(4, 1.0f);
-    EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StaticInlet), kNotApplicableSingle);
-    EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StaticOutlet), kNotApplicableSingle);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StagnationInlet), 100);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), tank, StagnationOutlet), 100);
+    EXPECT_EQ(GetJunctionInletOutletPressure(run(), tank, StaticInlet), kNotApplicableSingle);
+    EXPECT_EQ(GetJunctionInletOutletPressure(run(), tank, StaticOutlet), kNotApplicableSingle);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StagnationInlet), 100);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), tank, StagnationOutlet), 100);
 }
 
 TEST_F(JunctionPressureTest, AnExitValveShowsItsNodePressureOnTheOutlet) {
@@ -93,9 +97,9 @@ TEST_F(JunctionPressureTest, AnExitValveShowsItsNodePressureOnTheOutlet) {
     net().Jct(valve).ExitType = true;
     const int16_t p = pipe(tank, valve, 99, 45);
     SOLVMOD::PipeOutletJctLoss[static_cast<size_t>(p)] = 5;
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), valve, StagnationInlet), 45);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), valve, StagnationOutlet), 40);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), valve, StaticOutlet), 40);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), valve, StagnationInlet), 45);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), valve, StagnationOutlet), 40);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), valve, StaticOutlet), 40);
 }
 
 TEST_F(JunctionPressureTest, ABranchWithTwoPipesDrawnIntoItTakesItsInletFromPipeOne) {
@@ -104,8 +108,8 @@ TEST_F(JunctionPressureTest, ABranchWithTwoPipesDrawnIntoItTakesItsInletFromPipe
     const int16_t branch = jct(SetupJctType::Branch, 60);
     pipe(a, branch, 99, 62);
     pipe(b, branch, 21, 58, 0.2, -1.0);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), branch, StagnationInlet), 62);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), branch, StagnationOutlet), 58);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), branch, StagnationInlet), 62);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), branch, StagnationOutlet), 58);
 }
 
 TEST_F(JunctionPressureTest, SolutionStatusWithholdsOneSide) {
@@ -120,16 +124,16 @@ TEST_F(JunctionPressureTest, SolutionStatusWithholdsOneSide) {
     };
     for (const Case c : {Case{0, true, true}, Case{10, false, true}, Case{9, true, false}, Case{8, false, false}}) {
         net().Jct(area).SolutionStatus = c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StagnationInlet) != kNoSolutionSingle, c.inlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StaticInlet) != kNoSolutionSingle, c.inlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StagnationOutlet) != kNoSolutionSingle, c.outlet) << c.status;
-        EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StaticOutlet) != kNoSolutionSingle, c.outlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(run(), area, StagnationInlet) != kNoSolutionSingle, c.inlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(run(), area, StaticInlet) != kNoSolutionSingle, c.inlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(run(), area, StagnationOutlet) != kNoSolutionSingle, c.outlet) << c.status;
+        EXPECT_EQ(GetJunctionInletOutletPressure(run(), area, StaticOutlet) != kNoSolutionSingle, c.outlet) << c.status;
     }
     net().Jct(area).SolutionStatus = 0;
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StagnationInlet), 82);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StagnationOutlet), 78);
-    EXPECT_NEAR(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, StaticInlet), 82 - dynamic(82, 0.2), 1e-3);
-    EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), area, 5), 0.0f);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), area, StagnationInlet), 82);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), area, StagnationOutlet), 78);
+    EXPECT_NEAR(GetJunctionInletOutletPressure(run(), area, StaticInlet), 82 - dynamic(82, 0.2), 1e-3);
+    EXPECT_EQ(GetJunctionInletOutletPressure(run(), area, 5), 0.0f);
 }
 
 TEST_F(JunctionPressureTest, AControllingPressureReducingValveWithAnIsolatedOutletPipe) {
@@ -141,11 +145,11 @@ TEST_F(JunctionPressureTest, AControllingPressureReducingValveWithAnIsolatedOutl
     net().Jct(prv).ValveType = SOLVMOD::kControlValvePRV;
     net().Jct(prv).State = 0;
     net().Pipe(after).SolutionStatus = 8;
-    EXPECT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), prv, StagnationOutlet), kNoSolutionSingle);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), prv, StagnationInlet), 82);
+    EXPECT_EQ(GetJunctionInletOutletPressure(run(), prv, StagnationOutlet), kNoSolutionSingle);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), prv, StagnationInlet), 82);
     // Fully open it no longer controls: the pipe's end pressure is shown.
     net().Jct(prv).State = 2;
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), prv, StagnationOutlet), 50);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), prv, StagnationOutlet), 50);
 }
 
 TEST_F(JunctionPressureTest, PressureLossesOfABranchWithThreePipes) {
@@ -155,11 +159,11 @@ TEST_F(JunctionPressureTest, PressureLossesOfABranchWithThreePipes) {
     const int16_t in = pipe(a, branch, 99, 62);
     pipe(branch, b, 58, 22);
     pipe(branch, b, 58, 22);
-    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(SOLVMOD::CurrentNetworkRun(), branch), 0.0);
-    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(branch), 0.0);
+    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(run(), branch), 0.0);
+    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(run(), branch), 0.0);
     SOLVMOD::PipeOutletJctLoss[static_cast<size_t>(in)] = 2;
-    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(SOLVMOD::CurrentNetworkRun(), branch), COMMON::GetSentinelValue(3, false));
-    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(branch), COMMON::GetSentinelValue(2, false));
+    EXPECT_EQ(SOLVMOD::GetJunctionStaticPressureLoss(run(), branch), COMMON::GetSentinelValue(3, false));
+    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(run(), branch), COMMON::GetSentinelValue(2, false));
 }
 
 TEST_F(JunctionPressureTest, StagnationLossAcrossAnInlineJunctionAndItsStaticLoss) {
@@ -168,10 +172,10 @@ TEST_F(JunctionPressureTest, StagnationLossAcrossAnInlineJunctionAndItsStaticLos
     const int16_t b = jct(SetupJctType::Tank, 20);
     pipe(a, area, 99, 82, 0.2);
     pipe(area, b, 78, 22, 0.3);
-    EXPECT_NEAR(SOLVMOD::GetJunctionStagnationPressureLoss(area), 4, 1e-9);
-    EXPECT_NEAR(SOLVMOD::GetJunctionStaticPressureLoss(SOLVMOD::CurrentNetworkRun(), area), (82 - dynamic(82, 0.2)) - (78 - dynamic(78, 0.3)), 1e-3);
+    EXPECT_NEAR(SOLVMOD::GetJunctionStagnationPressureLoss(run(), area), 4, 1e-9);
+    EXPECT_NEAR(SOLVMOD::GetJunctionStaticPressureLoss(run(), area), (82 - dynamic(82, 0.2)) - (78 - dynamic(78, 0.3)), 1e-3);
     net().Jct(area).SolutionStatus = 8;
-    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(area), COMMON::GetSentinelValue(4, false));
+    EXPECT_EQ(SOLVMOD::GetJunctionStagnationPressureLoss(run(), area), COMMON::GetSentinelValue(4, false));
 }
 
 }  // namespace
@@ -199,8 +203,8 @@ TEST_F(JunctionPressureTest, ACompressorOnItsCurveRaisesItsOutletByTheCurve) {
     const int16_t b = jct(SetupJctType::Tank, 50);
     pipe(a, compressor, 14.9, 14.6, 0.2, 4.0);
     pipe(compressor, b, 50.5, 50.1, 0.2, 4.0);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), compressor, StagnationInlet), 14.5f);
-    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(SOLVMOD::CurrentNetworkRun(), compressor, StagnationOutlet), 14.5f + 36.0f);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), compressor, StagnationInlet), 14.5f);
+    EXPECT_FLOAT_EQ(GetJunctionInletOutletPressure(run(), compressor, StagnationOutlet), 14.5f + 36.0f);
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ constexpr Source kSources[] = {
 
 }  // namespace
 
-void GetJunctionValuesForOptimizer(std::vector<double>& values, int16_t code, const std::string& units, int32_t jct) {
+void GetJunctionValuesForOptimizer(const NetworkRun& run,
+                                   std::vector<double>& values, int16_t code, const std::string& units, int32_t jct) {
     if (jct < 0) return;
     if (values.size() <= static_cast<size_t>(jct)) values.resize(static_cast<size_t>(jct) + 1, 0.0);
     const double unset = COMMON::GetSentinelValue(3, false);
@@ -45,9 +46,9 @@ void GetJunctionValuesForOptimizer(std::vector<double>& values, int16_t code, co
         const std::vector<int16_t> rows{static_cast<int16_t>(jct)};
         int16_t fromResults = 0;
         if (s.jctType == kControlValveType)
-            GetValveOutputValues(nullptr, 1, rows, found, s.outputId, units, 1, 1, -1, fromResults);
+            GetValveOutputValues(run, nullptr, 1, rows, found, s.outputId, units, 1, 1, -1, fromResults);
         else
-            GetCompressorOutputValues(nullptr, 1, rows, found, s.outputId, units, 1, 1, -1, fromResults);
+            GetCompressorOutputValues(run, nullptr, 1, rows, found, s.outputId, units, 1, 1, -1, fromResults);
         if (found.size() > 1) values[static_cast<size_t>(jct)] = found[1];
         return;
     }

@@ -79,23 +79,22 @@ JunctionOutputTable BuildJunctionOutputTable(const std::vector<COutputParam*>& o
     return table;
 }
 
-std::vector<JunctionOutputRow> SolvedJunctionRows() {
-    const NetworkRun run = CurrentNetworkRun();
+std::vector<JunctionOutputRow> SolvedJunctionRows(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
     std::vector<JunctionOutputRow> rows;
-    for (const SolvedShownRow& row : SolvedShownRows(OutputGridType::Junctions))
+    for (const SolvedShownRow& row : SolvedShownRows(run, OutputGridType::Junctions))
         rows.push_back({row.ObjIndex, net.Jct(row.ObjIndex).JctType, row.Label});
     return rows;
 }
 
-SolvedJunctionTableSource::SolvedJunctionTableSource(const OutputRowContext* context,
+SolvedJunctionTableSource::SolvedJunctionTableSource(const NetworkRun& run, const OutputRowContext* context,
                                                      std::vector<JunctionOutputRow> rows, int32_t step,
                                                      bool multiScenario)
-    : context_(context), rows_(std::move(rows)), step_(step), multiScenario_(multiScenario) {}
+    : run_(run), context_(context), rows_(std::move(rows)), step_(step), multiScenario_(multiScenario) {}
 
 std::vector<std::string> SolvedJunctionTableSource::Texts(int16_t paramId) const {
     std::vector<std::string> all;
-    GetJunctionStatusValues(context_, all, paramId, multiScenario_ ? int16_t{-1} : int16_t{0}, step_);
+    GetJunctionStatusValues(run_, context_, all, paramId, multiScenario_ ? int16_t{-1} : int16_t{0}, step_);
     std::vector<std::string> texts;
     for (size_t r = 0; r < rows_.size(); ++r) {
         const size_t i = multiScenario_ ? r + 1 : static_cast<size_t>(std::max<int16_t>(rows_[r].JctIndex, 0));
@@ -113,17 +112,16 @@ std::vector<int32_t> SolvedJunctionTableSource::rowIndexes() const {
 
 std::vector<double> SolvedJunctionTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    if (multiScenario_) GetJunctionOutputValues(context_, all, paramId, unit, -1, OutputConvertFlag(unit), step_, -1, 3);
-    else GetJunctionOutputValues(context_, all, paramId, unit, 0, OutputConvertFlag(unit), step_, 0, 0);
+    if (multiScenario_) GetJunctionOutputValues(run_, context_, all, paramId, unit, -1, OutputConvertFlag(unit), step_, -1, 3);
+    else GetJunctionOutputValues(run_, context_, all, paramId, unit, 0, OutputConvertFlag(unit), step_, 0, 0);
     return OutputValuesAt(all, rowIndexes());
 }
 
 std::vector<double> SolvedJunctionTableSource::ComponentValues(int16_t paramId, int component) const {
-    const NetworkRun run = CurrentNetworkRun();
     std::vector<double> all;
     const auto c = static_cast<int16_t>(component);
-    if (multiScenario_) GetMixtureComponentValues(run, context_, all, kMixtureJunctionRows, paramId, c, -1, step_, -1);
-    else GetMixtureComponentValues(run, context_, all, kMixtureJunctionRows, paramId, c, 0, step_, 0);
+    if (multiScenario_) GetMixtureComponentValues(run_, context_, all, kMixtureJunctionRows, paramId, c, -1, step_, -1);
+    else GetMixtureComponentValues(run_, context_, all, kMixtureJunctionRows, paramId, c, 0, step_, 0);
     return OutputValuesAt(all, rowIndexes());
 }
 

@@ -3,6 +3,7 @@
 // its rows of each junction type in that type's table); the output text file (".dat") writes it.
 #pragma once
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
@@ -104,15 +105,16 @@ OutputTextTable BuildJunctionTypeTable(const OutputTextTable& all, const std::ve
                                        int16_t type, const JunctionTableSettings& settings);
 
 // The current scenario's junctions shown in output, one row each in ascending junction number.
-std::vector<JunctionOutputRow> SolvedJunctionRows();
+std::vector<JunctionOutputRow> SolvedJunctionRows(const NetworkRun& run);
 
 // Junction table cells of the solved model, in the row order given: step -1 the steady or final state, a saved
 // step read from the scenario's results file; multiScenario: the rows are those of the junction row list.
 // context is the build's row context (null: steady, one scenario).
 class SolvedJunctionTableSource : public JunctionTableSource {
 public:
-    SolvedJunctionTableSource(const OutputRowContext* context, std::vector<JunctionOutputRow> rows, int32_t step = -1,
-                              bool multiScenario = false);
+    SolvedJunctionTableSource(const NetworkRun& run,
+                              const OutputRowContext* context, std::vector<JunctionOutputRow> rows,
+                              int32_t step = -1, bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
@@ -121,6 +123,7 @@ private:
     // Each row's index in the extractors' all-object arrays.
     std::vector<int32_t> rowIndexes() const;
 
+    NetworkRun run_;
     const OutputRowContext* context_;
     std::vector<JunctionOutputRow> rows_;
     int32_t step_;

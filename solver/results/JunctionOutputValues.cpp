@@ -161,7 +161,7 @@ double liveValue(const NetworkRun& run, int32_t jct, int16_t id, const CallFrame
     switch (id) {
         case 1: case 2: case 3: case 4: return pressure(ExactOutputMarker(GetJunctionInletOutletPressure(run, jct, id)), f);
         case 5: return pressure(staticLossMarkerRule(GetJunctionStaticPressureLoss(run, jct)), f);
-        case 6: case 52: return pressure(GetJunctionStagnationPressureLoss(jct), f);
+        case 6: case 52: return pressure(GetJunctionStagnationPressureLoss(run, jct), f);
         case 12: case 13: return temperature(GetJunctionTemperature(run, jct, id == 12 ? "Inlet" : "Outlet", true), f);
         case 14: case 15: return temperature(GetJunctionTemperature(run, jct, id == 14 ? "Inlet" : "Outlet", false), f);
         case 16: {
@@ -225,10 +225,10 @@ double storedValue(double base, int16_t id, const JunctionParameter& parameter, 
 
 }  // namespace
 
-void GetJunctionOutputValues(const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
+void GetJunctionOutputValues(const NetworkRun& run,
+                             const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
                              const std::string& units, int16_t objIndex, int16_t convert, int32_t step,
                              int16_t fromResults, int16_t requester) {
-    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(rows, objIndex, step, fromFile, requester);
     const int32_t jcts = run.net.NumJcts();

@@ -8,12 +8,15 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 class OutputRowContext;
 
 // values[row] for objIndex >= 1 (that junction), 0 (every junction) or -1 (the multi-scenario rows); every row of
 // the range is "N/A" unless a value is found for it. convert 0 leaves base units; step -1 the final or steady
 // state; requester 5 the visual report.
-void GetJunctionOutputValues(const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
+void GetJunctionOutputValues(const NetworkRun& run,
+                             const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
                              const std::string& units, int16_t objIndex, int16_t convert, int32_t step,
                              int16_t fromResults, int16_t requester);
 

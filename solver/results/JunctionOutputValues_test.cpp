@@ -24,6 +24,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "fluids/FluidsState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -49,11 +50,14 @@ public:
 // Mach numbers, pipe ends and junction node states filled by hand.
 class JunctionOutputTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        run().net = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = run().net;
         const SOLVMOD::SolverPipe air = pipe();
         for (auto [number, type, p0, t0, h0] : {std::tuple{1, SetupJctType::Tank, 100.0, 530.0, 127.0},
                                                 std::tuple{2, SetupJctType::AreaChange, 80.0, 528.0, 126.5},
@@ -79,17 +83,17 @@ protected:
         (void)air;
     }
     void TearDown() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         JunctionsState().Junctions.assign(2, nullptr);
         SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
         SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
         flowtest::AirPipe::TearDown();
     }
     void addPipe(int16_t from, int16_t to, std::array<double, 3> p0, std::array<double, 3> t0, std::array<double, 3> h0) {
-        const SOLVMOD::SolverPipe air = SOLVMOD::Flow().Pipes[1];
-        const int16_t p = SOLVMOD::Network().AddPipe(static_cast<int16_t>(SOLVMOD::Network().NumPipes() + 1), from, to);
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), p);
-        SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+        const SOLVMOD::SolverPipe air = run().flow.Pipes[1];
+        const int16_t p = run().net.AddPipe(static_cast<int16_t>(run().net.NumPipes() + 1), from, to);
+        SOLVMOD::SetPipeCount(run(), p);
+        SOLVMOD::SolverPipe& s = run().flow.Pipes[static_cast<size_t>(p)];
         s = air;
         s.OutputFlowPipe = 2.5;
         s.OutputPressureStag = p0;
@@ -101,9 +105,9 @@ protected:
         s.OutputZ = {0, 1, 1};
         s.OutputRg = {0, flowtest::kAirR, flowtest::kAirR};
     }
-    static double one(int16_t id, int16_t jct = 2, const std::string& units = "", int16_t convert = 0) {
+    double one(int16_t id, int16_t jct = 2, const std::string& units = "", int16_t convert = 0) {
         std::vector<double> values(4, 123.0);
-        GetJunctionOutputValues(nullptr, values, id, units, jct, convert, -1, 0, 3);
+        GetJunctionOutputValues(run(), nullptr, values, id, units, jct, convert, -1, 0, 3);
         return values[static_cast<size_t>(jct)];
     }
 };
@@ -140,13 +144,13 @@ TEST_F(JunctionOutputTest, ConvertedIntoOneSIUnitPerFamily) {
     };
     for (const Case& c : cases) EXPECT_NEAR(one(c.id, 2, c.units, -1), c.expected, c.tolerance) << "id " << c.id;
     // A stagnation temperature loss across two pipe ends of different temperature, in degrees C.
-    SOLVMOD::Flow().Pipes[2].OutputTemperatureStag[1] = 519;
+    run().flow.Pipes[2].OutputTemperatureStag[1] = 519;
     EXPECT_NEAR(one(16, 2, "deg. C", -1), 9 / 1.8, 1e-3);
 }
 
 TEST_F(JunctionOutputTest, SolutionStatusWithholdsOneSide) {
     for (int16_t status : {8, 9, 10}) {
-        SOLVMOD::Network().Jct(2).SolutionStatus = status;
+        run().net.Jct(2).SolutionStatus = status;
         const bool noInlet = status != 9, noOutlet = status != 10;
         for (int16_t id : {1, 3, 12, 14, 17, 19})
             EXPECT_EQ(one(id) == kNoSolution, noInlet) << "status " << status << " id " << id;
@@ -158,23 +162,23 @@ TEST_F(JunctionOutputTest, SolutionStatusWithholdsOneSide) {
 }
 
 TEST_F(JunctionOutputTest, ThroughFlowRules) {
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    SOLVMOD::SetupNetwork& net = run().net;
     net.Jct(2).JctClosedBy = "J5";
     EXPECT_EQ(one(29), 0.0);
     net.Jct(2).JctClosedBy.clear();
     // A tank with two pipes has no through-flow.
     net.AddPipe(3, 1, 3);
-    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
+    SOLVMOD::SetPipeCount(run(), 3);
     EXPECT_EQ(one(29, 1), kNotApplicable);
 }
 
 TEST_F(JunctionOutputTest, LossMarkersByParameter) {
     // A branch with three pipes and a pipe-end loss: its static loss is "N/A", its stagnation loss "See Losses".
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    SOLVMOD::SetupNetwork& net = run().net;
     net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
     net.AddPipe(3, 2, 3);
-    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
-    SOLVMOD::Flow().Pipes[3] = SOLVMOD::Flow().Pipes[2];
+    SOLVMOD::SetPipeCount(run(), 3);
+    run().flow.Pipes[3] = run().flow.Pipes[2];
     SOLVMOD::PipeInletJctLoss.assign(4, 0.0f);
     SOLVMOD::PipeOutletJctLoss.assign(4, 0.0f);
     SOLVMOD::PipeOutletJctLoss[1] = 2;
@@ -186,12 +190,12 @@ TEST_F(JunctionOutputTest, LossMarkersByParameter) {
 TEST_F(JunctionOutputTest, UnknownIdsAreNotApplicableAndOneJunctionTouchesOneElement) {
     for (int16_t id : {0, 31, 32, 35, 37, 64}) {
         std::vector<double> values(4, 123.0);
-        GetJunctionOutputValues(nullptr, values, id, "", 0, 0, -1, 0, 3);
+        GetJunctionOutputValues(run(), nullptr, values, id, "", 0, 0, -1, 0, 3);
         EXPECT_EQ(values[0], 123.0);
         for (int row = 1; row <= 3; ++row) EXPECT_EQ(values[static_cast<size_t>(row)], kNotApplicable) << id;
     }
     std::vector<double> values(4, 123.0);
-    GetJunctionOutputValues(nullptr, values, 60, "", 2, 0, -1, 0, 3);
+    GetJunctionOutputValues(run(), nullptr, values, 60, "", 2, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 123.0);
     EXPECT_EQ(values[2], 0.0);
     EXPECT_EQ(values[3], 123.0);
@@ -212,20 +216,20 @@ TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
         {SetupJctType::SprayDischarge, 2, kNotApplicable},
     };
     for (const Case& c : cases) {
-        SOLVMOD::Network().Jct(c.jct).JctType = static_cast<int16_t>(c.type);
+        run().net.Jct(c.jct).JctType = static_cast<int16_t>(c.type);
         EXPECT_NEAR(one(21, c.jct), c.expected, 1e-12) << "junction " << c.jct;
     }
-    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
+    run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
     EXPECT_NEAR(one(21, 2, "kJ/kg", -1), 0.5 / 0.42992255, 1e-4);
     // A tank with a second pipe mixes streams, and so does a branch with three.
-    SOLVMOD::Network().AddPipe(3, 1, 2);
-    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
+    run().net.AddPipe(3, 1, 2);
+    SOLVMOD::SetPipeCount(run(), 3);
     EXPECT_EQ(one(21, 1), kNotApplicable);
-    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
+    run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::Branch);
     EXPECT_EQ(one(21, 2), kNotApplicable);
     // Any other type with three pipes takes the first inflowing and first outflowing of its first two places;
     // pipe 3 lies beyond both arrays and adds nothing.
-    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
+    run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::AreaChange);
     EXPECT_NEAR(one(21, 2), 0.5, 1e-12);
     SOLVMOD::PipeInletJctEnthalpyLoss.assign(1, 0.0);
     SOLVMOD::PipeOutletJctEnthalpyLoss.assign(1, 0.0);
@@ -235,7 +239,7 @@ TEST_F(JunctionOutputTest, EnthalpyLossTakesEachPipesLossAtThisJunction) {
 // Junction J2 hands pipe 2 its flow at 126.5 Btu/lbm while pipe 2 starts at 120: the junction took 6.5 Btu/lbm
 // when it is one that adds or takes energy, and nothing is counted at a junction that only passes the flow.
 TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
-    SOLVMOD::Flow().Pipes[2].OutputEnthalpyStag[1] = 120;
+    run().flow.Pipes[2].OutputEnthalpyStag[1] = 120;
     struct Case {
         SetupJctType type;
         int16_t valveType, state;
@@ -251,11 +255,11 @@ TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
         {SetupJctType::AreaChange, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        SOLVMOD::SetupJct& j = SOLVMOD::Network().Jct(2);
+        SOLVMOD::SetupJct& j = run().net.Jct(2);
         j.JctType = static_cast<int16_t>(c.type);
         j.ValveType = c.valveType;
         j.State = c.state;
-        SOLVMOD::ComputePipeEndJunctionLosses(SOLVMOD::CurrentNetworkRun());
+        SOLVMOD::ComputePipeEndJunctionLosses(run());
         ASSERT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss.size(), 3u);
         EXPECT_NEAR(SOLVMOD::PipeInletJctEnthalpyLoss[2], c.expected, 1e-12) << static_cast<int>(c.type);
         // Pipe 1 starts at a tank, and no junction's loss is counted at a pipe's outlet.
@@ -267,11 +271,11 @@ TEST_F(JunctionOutputTest, EnthalpyEndLossesFromTheSolvedState) {
         }
     }
     // A pipe whose flow stopped keeps nothing of the earlier solution.
-    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::HeatExchanger);
-    SOLVMOD::ComputePipeEndEnthalpyLosses(SOLVMOD::CurrentNetworkRun());
+    run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::HeatExchanger);
+    SOLVMOD::ComputePipeEndEnthalpyLosses(run());
     ASSERT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[2], 6.5);
-    SOLVMOD::Flow().Pipes[2].OutputFlowPipe = 0;
-    SOLVMOD::ComputePipeEndEnthalpyLosses(SOLVMOD::CurrentNetworkRun());
+    run().flow.Pipes[2].OutputFlowPipe = 0;
+    SOLVMOD::ComputePipeEndEnthalpyLosses(run());
     EXPECT_EQ(SOLVMOD::PipeInletJctEnthalpyLoss[2], 0.0);
 }
 
@@ -320,19 +324,19 @@ TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrations
     Link<ChemLib::SystemSettings>::Scoped settingsLink(&library);
     Link<ChemLib::ObjectConcentrations>::Scoped objectsLink(&library);
     FluidsState().SystemProperties.FluidDatabaseSource = 2;
-    SOLVMOD::Flow().Settings.ConcentrationBalance = true;
+    run().flow.Settings.ConcentrationBalance = true;
     // A fitting between two pipes takes its first pipe's mixture.
     EXPECT_NEAR(one(29, 2, "kg/sec", -1), 2.5 / 2.204623, 1e-5);
     EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 2}}));
     // A tank that fixes the pressure between two pipes mixes them: its own concentrations.
-    SOLVMOD::Network().AddPipe(3, 1, 3);
-    SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 3);
-    SOLVMOD::Flow().Pipes[3] = SOLVMOD::Flow().Pipes[1];
+    run().net.AddPipe(3, 1, 3);
+    SOLVMOD::SetPipeCount(run(), 3);
+    run().flow.Pipes[3] = run().flow.Pipes[1];
     library.asked.clear();
     one(27, 1, "kg/sec", -1);
     EXPECT_EQ(library.asked, (std::vector<std::pair<int16_t, int16_t>>{{1, 1}}));
     // Without the concentration balance the mixture stays as it is.
-    SOLVMOD::Flow().Settings.ConcentrationBalance = false;
+    run().flow.Settings.ConcentrationBalance = false;
     library.asked.clear();
     one(29, 2, "kg/sec", -1);
     one(27, 1, "kg/sec", -1);
@@ -340,14 +344,14 @@ TEST_F(JunctionOutputTest, FlowsMakeTheJunctionsMixtureCurrentWhenConcentrations
 }
 
 TEST_F(JunctionOutputTest, ControlValveSubTypeAndAccumulatedThroughFlow) {
-    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
-    SOLVMOD::Network().Jct(2).ValveType = SOLVMOD::kControlValvePSV;
+    run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
+    run().net.Jct(2).ValveType = SOLVMOD::kControlValvePSV;
     EXPECT_EQ(one(63), 1.0);
     EXPECT_EQ(one(63, 1), 0.0);
     EXPECT_EQ(one(57), kNotApplicable);
     ExtendedTime extended;
     std::vector<double> values(4, 123.0);
-    GetJunctionOutputValues(&extended, values, 57, "", 0, 0, 0, 0, 3);
+    GetJunctionOutputValues(run(), &extended, values, 57, "", 0, 0, 0, 0, 3);
     EXPECT_EQ(values[1], 0.0);
     EXPECT_EQ(values[3], 0.0);
 }
@@ -375,7 +379,7 @@ TEST_F(JunctionOutputTest, RestrictionValuesFromTheJunctionsFlowArea) {
     JunctionsState().Junctions[2]->CdASolverSet(0);
     for (int16_t id : {45, 46, 47, 48, 49, 50}) EXPECT_EQ(one(id), kNotApplicable) << id;
     JunctionsState().Junctions[2]->CdASolverSet(0.02);
-    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 1;
+    run().net.Jct(2).SpecialConditionSolver = 1;
     EXPECT_EQ(one(50), kNotApplicable);
 }
 

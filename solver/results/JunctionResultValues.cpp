@@ -180,8 +180,7 @@ double GetJunctionStaticPressureLoss(const NetworkRun& run, int32_t jct) {
     return AreJunctionPipeLossesZero(run, jct) ? 0.0 : notApplicable();
 }
 
-double GetJunctionStagnationPressureLoss(int32_t jct) {
-    const NetworkRun run = CurrentNetworkRun();
+double GetJunctionStagnationPressureLoss(const NetworkRun& run, int32_t jct) {
     const SetupJct* j = junctionAt(run, jct);
     if (!j) return notApplicable();
     if (j->SolutionStatus >= 8) return noSolution();

@@ -21,7 +21,7 @@ bool AreJunctionPipeLossesZero(const NetworkRun& run, int32_t jct);
 double GetJunctionDynamicPressure(const NetworkRun& run, int32_t jct, int16_t side);
 double GetJunctionMixedDynamicPressure(const NetworkRun& run, int32_t jct);
 double GetJunctionStaticPressureLoss(const NetworkRun& run, int32_t jct);
-double GetJunctionStagnationPressureLoss(int32_t jct);
+double GetJunctionStagnationPressureLoss(const NetworkRun& run, int32_t jct);
 
 }  // namespace SOLVMOD
 

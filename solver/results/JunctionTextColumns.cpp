@@ -63,9 +63,9 @@ std::string JunctionStatusText(int16_t code, const std::string& closedBy) {
     }
 }
 
-void GetJunctionStatusValues(const OutputRowContext* rows, std::vector<std::string>& texts, int16_t paramId,
+void GetJunctionStatusValues(const NetworkRun& run,
+                             const OutputRowContext* rows, std::vector<std::string>& texts, int16_t paramId,
                              int16_t objIndex, int32_t /*step*/) {
-    const NetworkRun run = CurrentNetworkRun();
     if (paramId != kJctTypeTextId && paramId != kJctConnectingPipesId && paramId != kJctNameId &&
         paramId != kJctStatusId)
         return;

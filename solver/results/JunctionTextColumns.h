@@ -22,7 +22,8 @@ inline constexpr int16_t kJctModelStatusId = 59;
 // texts[row] for objIndex >= 1 (that row), -1 (the multi-scenario junction rows) or any other value (every
 // junction); the array grows to hold the range. Other parameters leave the texts alone. The step argument is
 // not used: extended-time output reads the Output window's step.
-void GetJunctionStatusValues(const OutputRowContext* rows, std::vector<std::string>& texts, int16_t paramId,
+void GetJunctionStatusValues(const NetworkRun& run,
+                             const OutputRowContext* rows, std::vector<std::string>& texts, int16_t paramId,
                              int16_t objIndex, int32_t step);
 // The junction's connected pipes in connection order, "3,-7": negative for a pipe that starts at the junction.
 std::string GetConnectedPipesText(const NetworkRun& run, int32_t jct);

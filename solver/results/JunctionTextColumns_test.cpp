@@ -15,6 +15,7 @@
 #include "testsupport/TempFolder.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -39,9 +40,12 @@ public:
 
 class JunctionTextTest : public ::testing::Test {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        run().net = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = run().net;
         const int16_t tank = net.AddJct(1, SetupJctType::Tank);
         const int16_t valve = net.AddJct(4, SetupJctType::Valve);
         const int16_t end = net.AddJct(9, SetupJctType::Tank);
@@ -51,7 +55,7 @@ protected:
         net.Jct(valve).ModelStatus = 3;
         net.Jct(valve).JctClosedBy = "J4J9";
     }
-    void TearDown() override { SOLVMOD::Network() = SOLVMOD::SetupNetwork{}; }
+    void TearDown() override { run().net = SOLVMOD::SetupNetwork{}; }
 };
 
 TEST(JunctionStatusText, WordsOfEveryModelStatusCode) {
@@ -77,22 +81,22 @@ TEST(JunctionStatusText, ClosedByListsShortenAtTheSecondObject) {
 }
 
 TEST_F(JunctionTextTest, TextsOfEveryJunction) {
-    EXPECT_EQ(SOLVMOD::GetConnectedPipesText(SOLVMOD::CurrentNetworkRun(), 2), "3,-7");
+    EXPECT_EQ(SOLVMOD::GetConnectedPipesText(run(), 2), "3,-7");
     std::vector<std::string> texts;
-    GetJunctionStatusValues(nullptr, texts, 37, 0, -1);
+    GetJunctionStatusValues(run(), nullptr, texts, 37, 0, -1);
     EXPECT_EQ(texts.at(1), "Tank");
     EXPECT_EQ(texts.at(2), "Valve");
-    GetJunctionStatusValues(nullptr, texts, 39, 0, -1);
+    GetJunctionStatusValues(run(), nullptr, texts, 39, 0, -1);
     EXPECT_EQ(texts.at(1), "-3");
     EXPECT_EQ(texts.at(3), "7");
-    GetJunctionStatusValues(nullptr, texts, 40, 2, -1);
+    GetJunctionStatusValues(run(), nullptr, texts, 40, 2, -1);
     EXPECT_EQ(texts.at(2), "Inlet valve");
     EXPECT_EQ(texts.at(1), "-3");  // one row asked: the others keep their texts
-    GetJunctionStatusValues(nullptr, texts, 41, 0, -1);
+    GetJunctionStatusValues(run(), nullptr, texts, 41, 0, -1);
     EXPECT_EQ(texts.at(1), "Normal");
     EXPECT_EQ(texts.at(2), "Closed By J4+");
     // Parameters that are not texts leave the array alone.
-    GetJunctionStatusValues(nullptr, texts, 38, 0, -1);
+    GetJunctionStatusValues(run(), nullptr, texts, 38, 0, -1);
     EXPECT_EQ(texts.at(2), "Closed By J4+");
 }
 
@@ -102,7 +106,7 @@ TEST_F(JunctionTextTest, RowsOfOtherScenariosAndMissingJunctionsShowNotApplicabl
     rows.scenarios = {1, 1, 2};
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     std::vector<std::string> texts;
-    GetJunctionStatusValues(&rows, texts, 40, -1, -1);
+    GetJunctionStatusValues(run(), &rows, texts, 40, -1, -1);
     EXPECT_EQ(texts.at(1), "Inlet valve");
     EXPECT_EQ(texts.at(2), "N/A");
     EXPECT_EQ(texts.at(3), "N/A");
@@ -126,10 +130,10 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "texts.sfm").string();
-    StatusRun run;
-    Link<SOLVMOD::TransientOutputSource>::Scoped source(&run);
+    StatusRun file;
+    Link<SOLVMOD::TransientOutputSource>::Scoped source(&file);
     ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
-    for (run.dataSet = 0; run.dataSet <= 4; ++run.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+    for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
     ResultsState().TransientOutput.CloseFile(false);
     ResultsState().TransientOutput.OpenFile(false, 0, false);
 
@@ -137,12 +141,12 @@ TEST_F(JunctionTextTest, ExtendedTimeStatusIsReadAtTheOutputWindowStep) {
     rows.analysisType = 0;
     rows.outputStep = 3;
     std::vector<std::string> texts;
-    GetJunctionStatusValues(&rows, texts, 41, 0, -1);
+    GetJunctionStatusValues(run(), &rows, texts, 41, 0, -1);
     EXPECT_EQ(texts.at(1), "Normal");
     EXPECT_EQ(texts.at(2), "Closed By Another Object");
     EXPECT_EQ(texts.at(3), "Failed Closed");
     rows.outputStep = 6;
-    GetJunctionStatusValues(&rows, texts, 41, 0, -1);
+    GetJunctionStatusValues(run(), &rows, texts, 41, 0, -1);
     EXPECT_EQ(texts.at(2), "Normal");
 
     ResultsState().TransientOutput.CloseFile(true);

@@ -32,6 +32,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace mixturecomponenttest {
 
@@ -71,13 +72,16 @@ public:
 // A methane and carbon dioxide run of the chemical library: J1 -> pipe 1 -> J2 carrying 2 lbm/s, a quarter
 // methane by mass in the pipe, 60 % in J2, J1 without concentrations.
 // The composition columns of the current run, which the fixture set up.
-std::vector<std::string> componentNames() {
-    return SOLVMOD::CompositionComponentNames(SOLVMOD::CurrentNetworkRun(),
+std::vector<std::string> componentNames(const SOLVMOD::NetworkRun& run) {
+    return SOLVMOD::CompositionComponentNames(run,
                                               SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList);
 }
 
 class MixtureComponentValuesTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         FluidsState().SystemProperties.FluidDatabaseSource = 2;
@@ -87,14 +91,14 @@ protected:
         library.set[1].number = 31;
         library.set[2].number = 47;
         pipe().OutputFlowPipe = 2.0;
-        SOLVMOD::Flow().FluidComponentData.assign(3, SOLVMOD::FluidComponent{});
-        SOLVMOD::Flow().FluidComponentData[1].MW = static_cast<float>(kMethaneMW);
-        SOLVMOD::Flow().FluidComponentData[2].MW = static_cast<float>(kCarbonDioxideMW);
+        run().flow.FluidComponentData.assign(3, SOLVMOD::FluidComponent{});
+        run().flow.FluidComponentData[1].MW = static_cast<float>(kMethaneMW);
+        run().flow.FluidComponentData[2].MW = static_cast<float>(kCarbonDioxideMW);
         SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList = {{"methane", 31}, {"carbon dioxide", 47}};
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::Network().AddJct(1, SetupJctType::Tank);
-        SOLVMOD::Network().AddJct(2, SetupJctType::Tank);
-        SOLVMOD::Network().AddPipe(1, 1, 2);
+        run().net = SOLVMOD::SetupNetwork{};
+        run().net.AddJct(1, SetupJctType::Tank);
+        run().net.AddJct(2, SetupJctType::Tank);
+        run().net.AddPipe(1, 1, 2);
         savedPipes_ = PipeListState().Pipes;
         PipeListState().Pipes.assign(2, CPipe{});
         PipeListState().Pipes[1].InitializeConcentrations(2);
@@ -111,14 +115,14 @@ protected:
     void TearDown() override {
         PipeListState().Pipes = savedPipes_;
         JunctionsState().Junctions.assign(2, nullptr);
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList.clear();
         ChemLib::ResetChemLib();
         flowtest::AirPipe::TearDown();
     }
-    static std::vector<double> column(int32_t kind, int16_t id, int16_t component, int16_t objIndex = 0) {
+    std::vector<double> column(int32_t kind, int16_t id, int16_t component, int16_t objIndex = 0) {
         std::vector<double> values(3, 123.0);
-        GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, kind, id, component, objIndex, -1, 0);
+        GetMixtureComponentValues(run(), nullptr, values, kind, id, component, objIndex, -1, 0);
         return values;
     }
 
@@ -170,11 +174,11 @@ TEST_F(MixtureComponentValuesTest, RowsWithoutAValueAreNotApplicableAndOthersKee
     std::vector<double> one = column(kMixtureJunctionRows, 31, 1, 2);
     EXPECT_EQ(one[1], 123.0);
     EXPECT_EQ(one[2], 0.6);
-    SOLVMOD::Network().Pipe(1).ModelStatus = 1;
+    run().net.Pipe(1).ModelStatus = 1;
     EXPECT_EQ(column(kMixturePipeRows, 57, 1)[1], kNoSolution);
     // Without the chemical library no component is known by the results file or the model.
     FluidsState().SystemProperties.FluidDatabaseSource = 1;
-    SOLVMOD::Network().Pipe(1).ModelStatus = 0;
+    run().net.Pipe(1).ModelStatus = 0;
     EXPECT_EQ(column(kMixturePipeRows, 56, 1)[1], kNotApplicable);
 }
 
@@ -183,11 +187,11 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "mixture.sfm").string();
-    resultstest::FakeRun run(false);
-    run.run.FluidSource = 2;
-    run.run.TableFluidIndexes = {31, 47};
+    resultstest::FakeRun file(false);
+    file.run.FluidSource = 2;
+    file.run.TableFluidIndexes = {31, 47};
     {
-        Link<SOLVMOD::TransientOutputSource>::Scoped link(&run);
+        Link<SOLVMOD::TransientOutputSource>::Scoped link(&file);
         CTransientOutput writer;
         ASSERT_EQ(writer.CreateAndOpenFile(), 0);
         ASSERT_EQ(writer.WriteCurrentOutput(), 0);
@@ -202,16 +206,16 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
     rows.objects = {2, 0, 1};
     std::vector<double> values(5, 123.0);
     // Component 2 is the file's second table fluid (library 47); the file's junction 2 and pipe 1.
-    GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), &rows, values, kMixtureJunctionRows, 32, 2, -1, -1, -1);
+    GetMixtureComponentValues(run(), &rows, values, kMixtureJunctionRows, 32, 2, -1, -1, -1);
     EXPECT_EQ(values[1], resultstest::madeUpFluidValue(14, 32, 2, 2, 0));
     EXPECT_EQ(values[2], kNotApplicable);
     EXPECT_EQ(values[3], resultstest::madeUpFluidValue(14, 32, 2, 1, 0));
     EXPECT_EQ(values[4], 123.0);
     rows.objects = {1};
-    GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), &rows, values, kMixturePipeRows, 124, 1, -1, -1, -1);
+    GetMixtureComponentValues(run(), &rows, values, kMixturePipeRows, 124, 1, -1, -1, -1);
     EXPECT_EQ(values[1], resultstest::madeUpFluidValue(13, 124, 1, 1, 0));
     // Without the results-file flag the rows come from the solved model.
-    GetMixtureComponentValues(SOLVMOD::CurrentNetworkRun(), &rows, values, kMixturePipeRows, 56, 2, -1, -1, 0);
+    GetMixtureComponentValues(run(), &rows, values, kMixturePipeRows, 56, 2, -1, -1, 0);
     EXPECT_EQ(values[1], 0.75);
 
     ResultsState().ScenarioTransientOutputs.resize(1);
@@ -221,15 +225,15 @@ TEST_F(MixtureComponentValuesTest, MultiScenarioRowsReadTheirScenarioFileByLibra
 }
 
 TEST_F(MixtureComponentValuesTest, ComponentNamesOnlyForALibraryMixture) {
-    EXPECT_EQ(componentNames(), (std::vector<std::string>{"methane", "carbon dioxide"}));
+    EXPECT_EQ(componentNames(run()), (std::vector<std::string>{"methane", "carbon dioxide"}));
     FluidsState().SystemProperties.FluidDatabaseSource = 3;
-    EXPECT_EQ(componentNames().size(), 2u);
+    EXPECT_EQ(componentNames(run()).size(), 2u);
     FluidsState().SystemProperties.FluidDatabaseSource = 1;
-    EXPECT_TRUE(componentNames().empty());
+    EXPECT_TRUE(componentNames(run()).empty());
     FluidsState().SystemProperties.FluidDatabaseSource = 2;
     SOLVMOD::RunPart<SOLVMOD::SolverHandOverState>::current().SpeciesList.resize(1);
-    SOLVMOD::Flow().FluidComponentData.resize(2);
-    EXPECT_TRUE(componentNames().empty());
+    run().flow.FluidComponentData.resize(2);
+    EXPECT_TRUE(componentNames(run()).empty());
 }
 
 TEST_F(MixtureComponentValuesTest, CompositionTablesOfTheSolvedModelShowEachComponent) {
@@ -249,9 +253,9 @@ TEST_F(MixtureComponentValuesTest, CompositionTablesOfTheSolvedModelShowEachComp
 
     const std::vector<SOLVMOD::PipeOutputRow> pipeRows = {{"1", 1, -1}};
     SOLVMOD::PipeTableSettings pipeSettings;
-    pipeSettings.Components = componentNames();
+    pipeSettings.Components = componentNames(run());
     const SOLVMOD::CompositionText pipes = SOLVMOD::BuildPipeCompositionText(
-        {&flow, &mass, &mole}, pipeRows, SOLVMOD::SolvedPipeTableSource(nullptr, pipeRows), pipeSettings);
+        {&flow, &mass, &mole}, pipeRows, SOLVMOD::SolvedPipeTableSource(run(), nullptr, pipeRows), pipeSettings);
     ASSERT_EQ(pipes.Text.Rows(), 2);
     const std::vector<std::string>& cells = pipes.Text.Cells[1];
     ASSERT_EQ(cells.size(), 1u + 3 + 2 + 2);
@@ -269,7 +273,7 @@ TEST_F(MixtureComponentValuesTest, CompositionTablesOfTheSolvedModelShowEachComp
     SOLVMOD::JunctionTableSettings jctSettings;
     jctSettings.Components = pipeSettings.Components;
     const SOLVMOD::CompositionText jcts = SOLVMOD::BuildJunctionCompositionText(
-        {&jctMole}, jctRows, SOLVMOD::SolvedJunctionTableSource(nullptr, jctRows), jctSettings);
+        {&jctMole}, jctRows, SOLVMOD::SolvedJunctionTableSource(run(), nullptr, jctRows), jctSettings);
     ASSERT_EQ(jcts.Text.Rows(), 3);
     // 0.6 / 16.043 = 0.037399 mol, 0.4 / 44.009 = 0.009089 mol: 80.45 % methane by moles.
     EXPECT_NEAR(std::stod(jcts.Text.Cells[1][1]), 80.45, 0.01);

@@ -209,8 +209,7 @@ private:
 
 }  // namespace
 
-std::vector<SolvedShownRow> SolvedShownRows(OutputGridType type) {
-    const NetworkRun run = CurrentNetworkRun();
+std::vector<SolvedShownRow> SolvedShownRows(const NetworkRun& run, OutputGridType type) {
     const SetupNetwork& net = run.net;
     CurrentScenarioRows sink(type, type == OutputGridType::Pipes ? net.NumPipes() : net.NumJcts());
     BuildOutputRowIndex(run, sink);

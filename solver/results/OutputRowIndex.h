@@ -43,6 +43,6 @@ struct SolvedShownRow {
 };
 // The rows of a table's row index that stand for the current scenario's solved objects: the objects shown in
 // output, in ascending number. Rows of other scenarios need their own results and are left out here.
-std::vector<SolvedShownRow> SolvedShownRows(OutputGridType type);
+std::vector<SolvedShownRow> SolvedShownRows(const NetworkRun& run, OutputGridType type);
 
 }  // namespace SOLVMOD

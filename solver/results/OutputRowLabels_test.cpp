@@ -14,6 +14,7 @@
 #include "model/pipes/PipesState.h"
 #include "solver/results/ResultsState.h"
 #include "files/FilesState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -43,9 +44,12 @@ public:
 
 class RowLabelTest : public ::testing::Test {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        run().net = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(5, SetupJctType::Tank);
         net.AddJct(6, SetupJctType::Branch);
         net.AddJct(12, SetupJctType::ThreeWayValve);
@@ -53,7 +57,7 @@ protected:
         ResultsState().ScenarioOutputFileIndexes = {0, 0};
     }
     void TearDown() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         PipesState().WorkspacePrefs = WorkspacePreferences{};
         ResultsState().ScenarioOutputFileIndexes = {0};
     }
@@ -62,24 +66,24 @@ protected:
 
 TEST_F(RowLabelTest, AClosedJunctionIsMarkedInSteadyStateSingleScenarioDisplay) {
     rows.rows = {{1, 1, " 5 "}, {2, 2, "6"}};
-    SOLVMOD::Network().Jct(1).SpecialConditionSolver = 1;
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, -1), "X5");
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 2, false, -1), "6");
+    run().net.Jct(1).SpecialConditionSolver = 1;
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, -1), "X5");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 2, false, -1), "6");
     // Multi-scenario display starts every label with three blanks; the marker then comes from the results file,
     // and none is open here.
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, true, -1), "   5");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, true, -1), "   5");
     // A table without such rows gets the spacer alone.
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 99, 1, true, -1), "   ");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 99, 1, true, -1), "   ");
 }
 
 TEST_F(RowLabelTest, OnlyTheClosedPathOfAThreeWayValveIsMarked) {
     rows.rows = {{3, 3, "12 [P5]"}, {-3, 3, "12 [P9]"}};
-    SOLVMOD::Network().Jct(3).SpecialConditionSolver = 4;
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 23, 1, false, -1), "12 [P5]");
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 23, 2, false, -1), "X12 [P9]");
-    SOLVMOD::Network().Jct(3).SpecialConditionSolver = 3;
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 23, 1, false, -1), "X12 [P5]");
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 23, 2, false, -1), "12 [P9]");
+    run().net.Jct(3).SpecialConditionSolver = 4;
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 23, 1, false, -1), "12 [P5]");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 23, 2, false, -1), "X12 [P9]");
+    run().net.Jct(3).SpecialConditionSolver = 3;
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 23, 1, false, -1), "X12 [P5]");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 23, 2, false, -1), "12 [P9]");
 }
 
 // A run that closed junction 2 at its step 3: the archived special condition marks it in extended time.
@@ -99,11 +103,11 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "labels.sfm").string();
-    ClosedAtStepThree run;
+    ClosedAtStepThree file;
     {
-        Link<SOLVMOD::TransientOutputSource>::Scoped source(&run);
+        Link<SOLVMOD::TransientOutputSource>::Scoped source(&file);
         ASSERT_EQ(ResultsState().TransientOutput.CreateAndOpenFile(), 0);
-        for (run.dataSet = 0; run.dataSet <= 4; ++run.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
+        for (file.dataSet = 0; file.dataSet <= 4; ++file.dataSet) ASSERT_EQ(ResultsState().TransientOutput.WriteCurrentOutput(), 0);
         ResultsState().TransientOutput.CloseFile(false);
         ResultsState().TransientOutput.OpenFile(false, 0, false);
     }
@@ -111,8 +115,8 @@ TEST_F(RowLabelTest, AtASavedStepTheArchivedConditionMarksTheRow) {
     EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 3), 1);
     EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 1, 61, 6), 0);
     EXPECT_EQ(SOLVMOD::GetArchivedRowCode(&rows, 1, 0, 61, 3), 0);
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, 3), "X6");
-    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(&rows, 1, 1, false, 6), "6");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, 3), "X6");
+    EXPECT_EQ(SOLVMOD::GetSummaryRowLabel(run(), &rows, 1, 1, false, 6), "6");
     ResultsState().TransientOutput.CloseFile(true);
     FilesState().ScenarioManager.reset();
     Document().ModelFilePath = savedModel;

@@ -150,8 +150,7 @@ ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady) {
     return list;
 }
 
-void BuildOutputRowLists() {
-    const NetworkRun run = CurrentNetworkRun();
+void BuildOutputRowLists(const NetworkRun& run) {
     OutputRowLists& lists = RowLists();
     for (CMSOutput* list : {&lists.MSPipeOutput, &lists.MSJctOutput, &lists.MSCompressorOutput, &lists.MSValveOutput,
                             &lists.MSHeatExchOutput, &lists.MSTankOutput, &lists.MSOptPipeOutput}) {

@@ -15,6 +15,8 @@
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 struct OutputRowLists {
     CMSOutput MSPipeOutput, MSJctOutput, MSCompressorOutput, MSValveOutput, MSHeatExchOutput, MSTankOutput,
         MSOptPipeOutput;
@@ -37,7 +39,7 @@ ScenarioOutputList OpenScenarioOutputs(bool multiScenario, bool steady);
 void CloseScenarioOutputFiles();
 
 // Fills the seven row lists from the solved network and the scenario output list.
-void BuildOutputRowLists();
+void BuildOutputRowLists(const NetworkRun& run);
 
 // The row lists as the column routines read them, for a build of the given analysis type and shown step.
 class RowListsContext : public OutputRowContext {

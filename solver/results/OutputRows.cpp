@@ -188,9 +188,9 @@ int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16
     return value > COMMON::GetSentinelValue(0, true) ? CommonNumbers::VariantToIntegerClamped(value) : int16_t{0};
 }
 
-std::string GetSummaryRowLabel(const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
+std::string GetSummaryRowLabel(const NetworkRun& run,
+                               const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
                                int32_t step) {
-    const NetworkRun run = CurrentNetworkRun();
     const std::string spacer = multiScenario ? "   " : "";
     OutputRowTable list = OutputRowTable::Pipe;
     int32_t fileTable = 0;

@@ -71,7 +71,8 @@ void ResolveComponentRow(const NetworkRun& run, const OutputRowContext* list, Ou
 int16_t GetArchivedRowCode(const OutputRowContext* rows, int16_t gridType, int16_t row, int16_t paramId, int32_t step);
 // A row's label: three blanks in multi-scenario display, the closed-object marker when its object is closed,
 // and the row's text.
-std::string GetSummaryRowLabel(const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
+std::string GetSummaryRowLabel(const NetworkRun& run,
+                               const OutputRowContext* rows, int16_t gridType, int16_t row, bool multiScenario,
                                int32_t step);
 
 // The scenario output entry whose file holds the current scenario; 0 when none does.

@@ -81,8 +81,7 @@ PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>&
     return table;
 }
 
-std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows() {
-    const NetworkRun run = CurrentNetworkRun();
+std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& run) {
     const SetupNetwork& net = run.net;
     const int32_t solverPipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     std::vector<int32_t> order(static_cast<size_t>(std::max(std::min(net.NumPipes(), solverPipes), 0)));

@@ -15,6 +15,8 @@ class COutputParam;
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 // One pipe of the model, in ascending pipe number.
 struct PipeHeatTransferRow {
     int16_t Number = 0;
@@ -42,6 +44,6 @@ PipeHeatTransferText BuildPipeHeatTransferText(const std::vector<COutputParam*>&
                                                bool wrapHeaders, const OutputTextMeasure& measure);
 
 // The wall temperature profile of every pipe of the solved network, in ascending pipe number.
-std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows();
+std::vector<PipeHeatTransferRow> SolvedPipeHeatTransferRows(const NetworkRun& run);
 
 }  // namespace SOLVMOD

@@ -77,16 +77,17 @@ PipeOutputTable BuildPipeOutputTable(const std::vector<COutputParam*>& order, co
     return table;
 }
 
-std::vector<PipeOutputRow> SolvedPipeRows() {
+std::vector<PipeOutputRow> SolvedPipeRows(const NetworkRun& run) {
     std::vector<PipeOutputRow> rows;
-    for (const SolvedShownRow& row : SolvedShownRows(OutputGridType::Pipes))
+    for (const SolvedShownRow& row : SolvedShownRows(run, OutputGridType::Pipes))
         rows.push_back({row.Label, row.ObjIndex, -1});
     return rows;
 }
 
-SolvedPipeTableSource::SolvedPipeTableSource(const OutputRowContext* context, std::vector<PipeOutputRow> rows,
-                                             int16_t digits, int32_t step, bool multiScenario)
-    : context_(context), rows_(std::move(rows)), digits_(digits), step_(step), multiScenario_(multiScenario) {}
+SolvedPipeTableSource::SolvedPipeTableSource(const NetworkRun& run, const OutputRowContext* context,
+                                             std::vector<PipeOutputRow> rows, int16_t digits, int32_t step,
+                                             bool multiScenario)
+    : run_(run), context_(context), rows_(std::move(rows)), digits_(digits), step_(step), multiScenario_(multiScenario) {}
 
 std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
     constexpr int16_t kArchivedModelStatus = 143;
@@ -95,7 +96,7 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
     if (!multiScenario_ && paramId == kStatus && step_ >= 0 && OutputAnalysisType(context_) == 0) {
         // A saved step's status is the one its results file archived, not the model's at the run's end.
         std::vector<double> archived;
-        GetPipeOutputValues(context_, archived, kArchivedModelStatus, "", 0, 0, 0, step_, -1, 3);
+        GetPipeOutputValues(run_, context_, archived, kArchivedModelStatus, "", 0, 0, 0, step_, -1, 3);
         for (const PipeOutputRow& row : rows_) {
             PipeTextRow saved;
             saved.Live = false;
@@ -106,14 +107,14 @@ std::vector<std::string> SolvedPipeTableSource::Texts(int16_t paramId) const {
     } else if (!multiScenario_) {
         std::vector<int32_t> indexes;
         for (const PipeOutputRow& row : rows_) indexes.push_back(row.CurrentScenarioObjIndex);
-        textRows = SolvedPipeTextRows(indexes);
+        textRows = SolvedPipeTextRows(run_, indexes);
     } else {
         // Words describe the current scenario's pipes; a row of another scenario has only its archived status.
         const int16_t current = FilesState().ScenarioManager ? FilesState().ScenarioManager->CurrentNumber() : int16_t{1};
         for (size_t r = 0; r < rows_.size(); ++r) {
             const auto row = static_cast<int16_t>(r + 1);
             if (RowLists().MSPipeOutput.ScenIndex(row) == current) {
-                textRows.push_back(SolvedPipeTextRows({rows_[r].CurrentScenarioObjIndex}).front());
+                textRows.push_back(SolvedPipeTextRows(run_, {rows_[r].CurrentScenarioObjIndex}).front());
                 continue;
             }
             PipeTextRow other;
@@ -138,17 +139,16 @@ std::vector<int32_t> SolvedPipeTableSource::rowIndexes() const {
 
 std::vector<double> SolvedPipeTableSource::Values(int16_t paramId, const std::string& unit) const {
     std::vector<double> all;
-    if (multiScenario_) GetPipeOutputValues(context_, all, paramId, unit, -1, 0, OutputConvertFlag(unit), step_, -1, 3);
-    else GetPipeOutputValues(context_, all, paramId, unit, 0, 0, OutputConvertFlag(unit), step_, 0, 0);
+    if (multiScenario_) GetPipeOutputValues(run_, context_, all, paramId, unit, -1, 0, OutputConvertFlag(unit), step_, -1, 3);
+    else GetPipeOutputValues(run_, context_, all, paramId, unit, 0, 0, OutputConvertFlag(unit), step_, 0, 0);
     return OutputValuesAt(all, rowIndexes());
 }
 
 std::vector<double> SolvedPipeTableSource::ComponentValues(int16_t paramId, int component) const {
-    const NetworkRun run = CurrentNetworkRun();
     std::vector<double> all;
     const auto c = static_cast<int16_t>(component);
-    if (multiScenario_) GetMixtureComponentValues(run, context_, all, kMixturePipeRows, paramId, c, -1, step_, -1);
-    else GetMixtureComponentValues(run, context_, all, kMixturePipeRows, paramId, c, 0, step_, 0);
+    if (multiScenario_) GetMixtureComponentValues(run_, context_, all, kMixturePipeRows, paramId, c, -1, step_, -1);
+    else GetMixtureComponentValues(run_, context_, all, kMixturePipeRows, paramId, c, 0, step_, 0);
     return OutputValuesAt(all, rowIndexes());
 }
 

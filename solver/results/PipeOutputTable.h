@@ -3,6 +3,7 @@
 // the output text file (".dat") writes it; the batch builds it the same way.
 #pragma once
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
@@ -57,7 +58,7 @@ PipeOutputTable BuildPipeOutputTable(const std::vector<COutputParam*>& order, co
                                      const OutputTextMeasure& measure);
 
 // The current scenario's pipes shown in output, one row each in ascending pipe number; the label is the number.
-std::vector<PipeOutputRow> SolvedPipeRows();
+std::vector<PipeOutputRow> SolvedPipeRows(const NetworkRun& run);
 
 // Pipe table cells of the solved model: numbers from the pipe extractor, words from the pipes' own data; every
 // value in the row order given. Step -1 is the steady or final state; a saved step of an extended-time model is
@@ -65,8 +66,8 @@ std::vector<PipeOutputRow> SolvedPipeRows();
 class SolvedPipeTableSource : public PipeTableSource {
 public:
     // multiScenario: the rows are those of the pipe row list, each read from its scenario's results file.
-    SolvedPipeTableSource(const OutputRowContext* context, std::vector<PipeOutputRow> rows, int16_t digits = 4,
-                          int32_t step = -1, bool multiScenario = false);
+    SolvedPipeTableSource(const NetworkRun& run, const OutputRowContext* context, std::vector<PipeOutputRow> rows,
+                          int16_t digits = 4, int32_t step = -1, bool multiScenario = false);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
     std::vector<double> ComponentValues(int16_t paramId, int component) const override;
@@ -75,6 +76,7 @@ private:
     // Each row's index in the extractors' all-object arrays.
     std::vector<int32_t> rowIndexes() const;
 
+    NetworkRun run_;
     const OutputRowContext* context_;
     std::vector<PipeOutputRow> rows_;
     int16_t digits_;

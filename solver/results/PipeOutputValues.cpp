@@ -395,10 +395,10 @@ double storedValue(double base, const PipeParameter& parameter, const CallFrame&
 
 }  // namespace
 
-void GetPipeOutputValues(const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
+void GetPipeOutputValues(const NetworkRun& run,
+                         const OutputRowContext* rows, std::vector<double>& values, int16_t paramId,
                          const std::string& units, int16_t objIndex, int16_t ownGeometry, int16_t convert, int32_t step,
                          int16_t fromResults, int16_t requester) {
-    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(rows, objIndex, step, fromFile, requester);
 

@@ -29,6 +29,7 @@
 #include "files/FilesState.h"
 #include "solver/results/ResultsState.h"
 #include "fluids/FluidsState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -60,6 +61,9 @@ public:
 // Two solved air pipes of known end states; pipe 2 is a copy of pipe 1 with its own status.
 class PipeOutputValuesTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
@@ -77,17 +81,17 @@ protected:
         p.DesignFactor = 1.1f;
         p.DesignFactorLosses = 1.2f;
         p.DesignFactorHeatTransfer = 1.3f;
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 2);
-        SOLVMOD::Flow().Pipes[2] = pipe();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        SOLVMOD::SetPipeCount(run(), 2);
+        run().flow.Pipes[2] = pipe();
+        run().net = SOLVMOD::SetupNetwork{};
     }
     void TearDown() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         flowtest::AirPipe::TearDown();
     }
-    static double one(int16_t id, const std::string& units = "", int16_t convert = 0, int16_t pipeIndex = 1) {
+    double one(int16_t id, const std::string& units = "", int16_t convert = 0, int16_t pipeIndex = 1) {
         std::vector<double> values(3, 123.0);
-        GetPipeOutputValues(nullptr, values, id, units, pipeIndex, 0, convert, -1, 0, 3);
+        GetPipeOutputValues(run(), nullptr, values, id, units, pipeIndex, 0, convert, -1, 0, 3);
         return values[static_cast<size_t>(pipeIndex)];
     }
 };
@@ -168,17 +172,17 @@ TEST_F(PipeOutputValuesTest, NoFlowGivesZeroLossFactorsAndHeatTransferRulesByMod
 TEST_F(PipeOutputValuesTest, UnknownIdsAreNotApplicableInEveryRowAndOnePipeTouchesOneElement) {
     for (int16_t id : {0, 16, 26, 56, 105, 138, 140, 153}) {
         std::vector<double> values(3, 123.0);
-        GetPipeOutputValues(nullptr, values, id, "", 0, 0, 0, -1, 0, 3);
+        GetPipeOutputValues(run(), nullptr, values, id, "", 0, 0, 0, -1, 0, 3);
         EXPECT_EQ(values[0], 123.0);
         EXPECT_EQ(values[1], kNotApplicable) << id;
         EXPECT_EQ(values[2], kNotApplicable) << id;
     }
     std::vector<double> values(3, 123.0);
-    GetPipeOutputValues(nullptr, values, 4, "", 2, 0, 0, -1, 0, 3);
+    GetPipeOutputValues(run(), nullptr, values, 4, "", 2, 0, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 123.0);
     EXPECT_EQ(values[2], 2.0);
     // A steady model asked for a saved step of all pipes reads the solution.
-    GetPipeOutputValues(nullptr, values, 4, "", 0, 0, 0, 5, -1, 3);
+    GetPipeOutputValues(run(), nullptr, values, 4, "", 0, 0, 0, 5, -1, 3);
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(values[2], 2.0);
 }
@@ -190,9 +194,9 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
     const std::string savedModel = Document().ModelFilePath;
     Document().ModelFilePath = (folder / "rows.sfm").string();
-    resultstest::FakeRun run(false);
+    resultstest::FakeRun file(false);
     {
-        Link<SOLVMOD::TransientOutputSource>::Scoped link(&run);
+        Link<SOLVMOD::TransientOutputSource>::Scoped link(&file);
         CTransientOutput writer;
         ASSERT_EQ(writer.CreateAndOpenFile(), 0);
         ASSERT_EQ(writer.WriteCurrentOutput(), 0);
@@ -206,17 +210,17 @@ TEST_F(PipeOutputValuesTest, MultiScenarioRowsReadTheirScenarioFile) {
     FakeOutputRows rows;
     rows.objects = {1, 0, 2};
     std::vector<double> values(4, 123.0);
-    GetPipeOutputValues(&rows, values, 1, "gal/min", -1, 0, -1, -1, -1, 3);
+    GetPipeOutputValues(run(), &rows, values, 1, "gal/min", -1, 0, -1, -1, -1, 3);
     EXPECT_NEAR(values[1], resultstest::madeUpValue(0, 1, 1, 0) / 0.00222801, 1.0);
     EXPECT_EQ(values[2], kNotApplicable);
     EXPECT_NEAR(values[3], resultstest::madeUpValue(0, 1, 2, 0) / 0.00222801, 1.0);
     // Ids the file does not hold, and the sum of two missing values, are "N/A".
     for (int16_t id : {35, 101}) {
-        GetPipeOutputValues(&rows, values, id, "deg. C", -1, 0, -1, -1, -1, 3);
+        GetPipeOutputValues(run(), &rows, values, id, "deg. C", -1, 0, -1, -1, -1, 3);
         for (int row = 1; row <= 3; ++row) EXPECT_EQ(values[static_cast<size_t>(row)], kNotApplicable) << id;
     }
     // Without the results-file flag the rows are computed from the solution.
-    GetPipeOutputValues(&rows, values, 4, "", -1, 0, 0, -1, 0, 3);
+    GetPipeOutputValues(run(), &rows, values, 4, "", -1, 0, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 2.0);
     EXPECT_EQ(values[2], kNotApplicable);
 
@@ -231,7 +235,7 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowIsNotApplicableInASteadyModelAndZero
     FakeOutputRows rows;
     rows.analysisType = 0;
     std::vector<double> values(3, 123.0);
-    GetPipeOutputValues(&rows, values, 139, "", 1, 0, 0, 0, 0, 3);
+    GetPipeOutputValues(run(), &rows, values, 139, "", 1, 0, 0, 0, 0, 3);
     EXPECT_EQ(values[1], 0.0);
 }
 
@@ -255,7 +259,7 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunni
     };
     for (const Case& c : cases) {
         std::vector<double> values(3, 123.0);
-        GetPipeOutputValues(&rows, values, 139, c.units, 0, 0, c.convert, c.step, 0, 3);
+        GetPipeOutputValues(run(), &rows, values, 139, c.units, 0, 0, c.convert, c.step, 0, 3);
         EXPECT_NEAR(values[1], c.first, 1e-3) << "step " << c.step << " " << c.units;
         EXPECT_NEAR(values[2], c.second, 1e-3) << "step " << c.step << " " << c.units;
     }
@@ -263,7 +267,7 @@ TEST_F(PipeOutputValuesTest, AccumulatedFlowOfTheRunningStepIsTheModelPipesRunni
     PipeListState().Pipes.assign(2, CPipe{});
     PipeListState().Pipes[1].OutputFlowAccPipe = 500.0;
     std::vector<double> values(3, 123.0);
-    GetPipeOutputValues(&rows, values, 139, "", 0, 0, 0, -1, 0, 3);
+    GetPipeOutputValues(run(), &rows, values, 139, "", 0, 0, 0, -1, 0, 3);
     EXPECT_EQ(values[1], 500.0);
     EXPECT_EQ(values[2], kNotApplicable);
     PipeListState().Pipes = saved;
@@ -388,10 +392,10 @@ TEST_F(PipeOutputValuesTest, MassFlowMakesEachPipesMixtureCurrentWhenConcentrati
     };
     for (const Case& c : cases) {
         FluidsState().SystemProperties.FluidDatabaseSource = c.source;
-        SOLVMOD::Flow().Settings.ConcentrationBalance = c.balance;
+        run().flow.Settings.ConcentrationBalance = c.balance;
         library.asked.clear();
         std::vector<double> values(3, 123.0);
-        GetPipeOutputValues(nullptr, values, 4, "kg/sec", 0, 0, -1, -1, 0, 3);
+        GetPipeOutputValues(run(), nullptr, values, 4, "kg/sec", 0, 0, -1, -1, 0, 3);
         EXPECT_EQ(library.asked, c.asked) << "source " << c.source << " balance " << c.balance;
         EXPECT_NEAR(values[1], 2.0 / 2.204623, 1e-5);
         EXPECT_NEAR(values[2], 2.0 / 2.204623, 1e-5);
@@ -415,7 +419,7 @@ protected:
         SOLVMOD::FluidComponent methane, propane;
         methane.MW = 16.043f;
         propane.MW = 44.097f;
-        SOLVMOD::Flow().FluidComponentData = {SOLVMOD::FluidComponent{}, methane, propane};
+        run().flow.FluidComponentData = {SOLVMOD::FluidComponent{}, methane, propane};
         ChemLib::InitChemMixture(std::string(STRAVO_SOURCE_DIR) + "/data/ChemLib Data", {1, 3}, 2);
         ASSERT_EQ(ChemLib::LastLoadError(), "");
         SOLVMOD::SolverPipe& p = pipe();

@@ -99,13 +99,12 @@ BalanceSummarySettings SolvedBalanceSettings(const std::vector<COutputParam*>& p
     return settings;
 }
 
-std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* context,
+std::vector<BalanceJunction> SolvedBalanceJunctions(const NetworkRun& run, const OutputRowContext* context,
                                                     const BalanceSummarySettings& settings, int32_t step) {
-    const NetworkRun run = CurrentNetworkRun();
     constexpr int16_t kMassFlow = 4, kEnergyInlet = 78, kEnergyOutlet = 79, kInletStagnationEnthalpy = 19;
     const SetupNetwork& net = run.net;
     std::vector<double> massFlows;
-    GetPipeOutputValues(context, massFlows, kMassFlow, settings.MassFlowUnit, 0, 0, 1, step, 0, 3);
+    GetPipeOutputValues(run, context, massFlows, kMassFlow, settings.MassFlowUnit, 0, 0, 1, step, 0, 3);
     auto pipeValue = [](const std::vector<double>& values, int32_t p) {
         const double v = static_cast<size_t>(p) < values.size() ? values[static_cast<size_t>(p)] : notApplicable();
         return v > COMMON::GetSentinelValue(0, true) ? v : 0.0;
@@ -130,7 +129,7 @@ std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* cont
             connection.MassFlow = pipeValue(massFlows, p);
             std::vector<double> energy;
             const int16_t id = signedPipe > 0 ? kEnergyOutlet : kEnergyInlet;
-            GetPipeOutputValues(context, energy, id, settings.EnergyUnit, static_cast<int16_t>(p), 0, 1, -1, 0, 3);
+            GetPipeOutputValues(run, context, energy, id, settings.EnergyUnit, static_cast<int16_t>(p), 0, 1, -1, 0, 3);
             (signedPipe > 0 ? connection.OutletEnergy : connection.InletEnergy) = pipeValue(energy, p);
             jct.Connections.push_back(std::move(connection));
         }
@@ -139,7 +138,7 @@ std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* cont
             jct.HasBoundaryFlow = true;
             jct.BoundaryFlow = solved.FlowJct * Units::GetMassFlowFactorFromLbmPerSec(settings.MassFlowUnit);
             std::vector<double> enthalpy;
-            GetJunctionOutputValues(context, enthalpy, kInletStagnationEnthalpy, "BTU/lbm", static_cast<int16_t>(j), 1,
+            GetJunctionOutputValues(run, context, enthalpy, kInletStagnationEnthalpy, "BTU/lbm", static_cast<int16_t>(j), 1,
                                     -1, 0, 3);
             jct.InletStagnationEnthalpy = pipeValue(enthalpy, j);
         }

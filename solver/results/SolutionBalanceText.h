@@ -13,6 +13,8 @@ class COutputParam;
 
 namespace SOLVMOD {
 
+struct NetworkRun;
+
 class OutputRowContext;
 
 struct BalanceConnection {
@@ -61,7 +63,7 @@ SolutionBalanceText BuildSolutionBalanceText(const std::vector<BalanceJunction>&
 BalanceSummarySettings SolvedBalanceSettings(const std::vector<COutputParam*>& pipeColumns, int16_t digits);
 // Every junction of the solved network in ascending number with its connected pipes' flows: mass flows at the
 // step shown, flow energies, boundary flows and enthalpies of the final state.
-std::vector<BalanceJunction> SolvedBalanceJunctions(const OutputRowContext* context,
+std::vector<BalanceJunction> SolvedBalanceJunctions(const NetworkRun& run, const OutputRowContext* context,
                                                     const BalanceSummarySettings& settings, int32_t step);
 
 }  // namespace SOLVMOD

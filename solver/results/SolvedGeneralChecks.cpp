@@ -215,7 +215,7 @@ ValveWarningInputs SolvedValveWarningInputs(const NetworkRun& run, bool steady, 
             row.FailureActionInletSolver = jct.FailureActionInletSolver;
             const int32_t p = firstPipe(jct);
             if (p >= 1 && p <= net.NumPipes()) row.FirstPipeFlow = net.Pipe(p).OutputFlowPipe;
-            row.ActualPressureDrop = GetJunctionStagnationPressureLoss(j);
+            row.ActualPressureDrop = GetJunctionStagnationPressureLoss(run, j);
             if (CJctControlValve* valve = typeObject<CJctControlValve>(run, j, JctTypeCode::ControlValve)) {
                 // What the valve object recorded over the run adds to what the solved state shows.
                 row.ValveFailed = row.ValveFailed || valve->ValveFailed;
@@ -243,7 +243,7 @@ std::vector<ControlValveOpening> SolvedControlValveOpenings(const NetworkRun& ru
         if (!is(jct, JctTypeCode::ControlValve)) continue;
         std::vector<double> values;
         int16_t fromResults = 0;
-        GetValveOutputValues(nullptr, 1, {static_cast<int16_t>(j)}, values, 9, "", 1, 0, -1, fromResults);
+        GetValveOutputValues(run, nullptr, 1, {static_cast<int16_t>(j)}, values, 9, "", 1, 0, -1, fromResults);
         valves.push_back({jctLabel(run, j, false), jct.JctClosedBy, values.size() > 1 ? values[1] : 0.0});
     }
     return valves;
@@ -387,7 +387,7 @@ std::vector<CompressorCheck> SolvedCompressorChecks(const NetworkRun& run, int16
         row.Label = jctLabel(run, j, true);
         row.FixedFlow = jct.IsFixedFlowCompressor;
         // The stagnation pressure the machine adds is the loss across it with the sign turned.
-        row.AddedPressure = -GetJunctionStagnationPressureLoss(j);
+        row.AddedPressure = -GetJunctionStagnationPressureLoss(run, j);
         row.SolutionStatus = jct.SolutionStatus;
         row.CurveInUse = machine.CompressorType == 0 &&
                          std::any_of(machine.Curve.begin(), machine.Curve.end(), [](double c) { return c != 0.0; });
@@ -406,7 +406,7 @@ std::vector<CompressorCheck> SolvedCompressorChecks(const NetworkRun& run, int16
             row.LegFlow = CompressorDirectionInLeg(net, j, leg) * net.Leg(leg).FlowLeg;
         std::vector<double> values;
         int16_t fromResults = 0;
-        GetCompressorOutputValues(nullptr, 1, {static_cast<int16_t>(j)}, values, 19, "", 1, 0, -1, fromResults);
+        GetCompressorOutputValues(run, nullptr, 1, {static_cast<int16_t>(j)}, values, 19, "", 1, 0, -1, fromResults);
         if (values.size() > 1) row.EfficiencyDecimal = values[1];
         compressors.push_back(std::move(row));
     }
@@ -495,7 +495,7 @@ std::vector<NegativeFlowJunction> SolvedNegativeFlowJunctions(const NetworkRun& 
     for (const NegativeFlowCandidate& c : NegativeFlowCandidates(run)) {
         const auto found = indexOfNumber.find(c.Number);
         const int32_t j = found == indexOfNumber.end() ? 0 : found->second;
-        GetJunctionOutputValues(nullptr, values, c.Parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
+        GetJunctionOutputValues(run, nullptr, values, c.Parameter, "lbm/sec", static_cast<int16_t>(j), 0, -1, 0, 0);
         if (j < 1 || static_cast<size_t>(j) >= values.size()) continue;
         junctions.push_back({c.Label, values[static_cast<size_t>(j)], {}});
     }

@@ -43,7 +43,7 @@ SolvedOverallData OverallDataFromSolvedModel(const NetworkRun& run) {
         jct.LegFlowSum = GetJctLegFlowSum(net, j);
         if (source.Is(SetupJctType::CompressorFan)) {
             jct.FlowSetCompressor = IsFlowSetCompressor(net, j);
-            jct.StagnationPressureLoss = GetJunctionStagnationPressureLoss(j);
+            jct.StagnationPressureLoss = GetJunctionStagnationPressureLoss(run, j);
             // The rise the machine gives at the solved flow: in a converged solve the curve's value there.
             jct.CompressorRise = -jct.StagnationPressureLoss;
         }

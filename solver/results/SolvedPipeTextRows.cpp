@@ -13,11 +13,10 @@ namespace {
 constexpr int16_t kReynoldsAverage = 89;
 }
 
-std::vector<PipeTextRow> SolvedPipeTextRows(const std::vector<int32_t>& pipeIndexes) {
-    const NetworkRun run = CurrentNetworkRun();
+std::vector<PipeTextRow> SolvedPipeTextRows(const NetworkRun& run, const std::vector<int32_t>& pipeIndexes) {
     const SetupNetwork& net = run.net;
     std::vector<double> reynolds;
-    GetPipeOutputValues(nullptr, reynolds, kReynoldsAverage, "", 0, 0, 0, -1, 0, 0);
+    GetPipeOutputValues(run, nullptr, reynolds, kReynoldsAverage, "", 0, 0, 0, -1, 0, 0);
     const int32_t solverPipes = static_cast<int32_t>(run.flow.Pipes.size()) - 1;
     std::vector<PipeTextRow> rows;
     rows.reserve(pipeIndexes.size());

@@ -7,6 +7,7 @@
 #include "solver/connect/AirModelTestSupport.h"
 #include "solver/connect/PipeFlowHandCalculation.h"
 #include "solver/run/RunDriver.h"
+#include "solver/run/RunState.h"
 #include "solver/run/RunStatus.h"
 
 #include <gtest/gtest.h>
@@ -56,25 +57,27 @@ protected:
         airTank(1, 100.0f);
         airTank(2, 90.0f);
         frictionPipe(1, 1, 2, kDiameterFeet, kLengthFeet, kFriction);
-        const RunOutcome outcome = RunModel();
+        const RunOutcome outcome = RunModel(run_);
         ASSERT_TRUE(outcome.Ran);
         ASSERT_EQ(outcome.Status, 0) << GetSolverErrorText();
     }
     void TearDown() override { SolverStatus = 0; }
 
+    // The test's own run: the tables are built from it, not from whichever run is current.
+    RunState run_;
     COutputParam flow = column(4, "Mass Flow", "lbm/sec");
     COutputParam inlet = column(11, "P Stag. In", "psia");
     COutputParam outlet = column(12, "P Stag. Out", "psia");
 };
 
 TEST_F(PipeOutputTableRun, TheSolvedPipeTableHoldsTheTanksPressuresAndTheHandCalculatedFlow) {
-    const std::vector<PipeOutputRow> rows = SolvedPipeRows();
+    const std::vector<PipeOutputRow> rows = SolvedPipeRows(run_.solveParts());
     ASSERT_EQ(rows.size(), 1u);
     EXPECT_EQ(rows[0].Label, "1");
     PipeTableSettings settings;
     settings.WrapHeaders = false;
     const PipeOutputTable table = BuildPipeOutputTable({&flow, &inlet, &outlet}, rows,
-                                                       SolvedPipeTableSource(nullptr, rows), settings, FixedPitch());
+                                                       SolvedPipeTableSource(run_.solveParts(), nullptr, rows), settings, FixedPitch());
     ASSERT_EQ(table.Text.Rows(), 2);
     ASSERT_EQ(table.Text.Cols(), 4);
     EXPECT_EQ(table.Text.Cell(0, 0), "Pipe");
@@ -106,17 +109,48 @@ TEST_F(PipeOutputTableRun, TheSolvedPipeTableHoldsTheTanksPressuresAndTheHandCal
                             std::string(13 - outletText.size(), ' ') + outletText + " ");
 }
 
+// The tables read the run they are made with: with another, empty run current, the solved run's pipe and
+// junction tables still show its rows and the hand-calculated flow.
+TEST_F(PipeOutputTableRun, TheTablesShowTheRunTheyAreHandedWhileAnotherIsCurrent) {
+    RunState other;
+    RunState::Use current(other);
+    const NetworkRun solved = run_.solveParts();
+    const std::vector<PipeOutputRow> pipeRows = SolvedPipeRows(solved);
+    ASSERT_EQ(pipeRows.size(), 1u);
+    PipeTableSettings settings;
+    settings.WrapHeaders = false;
+    const PipeOutputTable pipes = BuildPipeOutputTable({&flow, &inlet, &outlet}, pipeRows,
+                                                       SolvedPipeTableSource(solved, nullptr, pipeRows), settings,
+                                                       FixedPitch());
+    ASSERT_EQ(pipes.Text.Rows(), 2);
+    EXPECT_EQ(pipes.Text.Cell(1, 2), "100.0");
+    const double outletPsia = std::strtod(pipes.Text.Cell(1, 3).c_str(), nullptr);
+    ASSERT_GT(outletPsia, 89.0);
+    ASSERT_LT(outletPsia, 95.0);
+    const double expected = handCalculatedFlow(outletPsia);
+    EXPECT_NEAR(std::strtod(pipes.Text.Cell(1, 1).c_str(), nullptr), expected, 0.02 * expected);
+
+    COutputParam through = column(29, "Mass Flow Rate Thru Jct", "lbm/sec");
+    const std::vector<JunctionOutputRow> jctRows = SolvedJunctionRows(solved);
+    ASSERT_EQ(jctRows.size(), 2u);
+    const JunctionOutputTable junctions = BuildJunctionOutputTable(
+        {&through}, jctRows, SolvedJunctionTableSource(solved, nullptr, jctRows), JunctionTableSettings{}, FixedPitch());
+    ASSERT_EQ(junctions.Text.Rows(), 3);
+    EXPECT_EQ(junctions.Text.Cell(1, 1), pipes.Text.Cell(1, 1));
+    EXPECT_EQ(junctions.Text.Cell(2, 1), pipes.Text.Cell(1, 1));
+}
+
 // Both tanks pass the pipe's flow: the junction table's flow through each is the pipe table's flow, in the
 // same text.
 TEST_F(PipeOutputTableRun, EachTankOfTheSinglePipePassesThePipesFlow) {
-    const std::vector<PipeOutputRow> pipeRows = SolvedPipeRows();
-    const PipeOutputTable pipes = BuildPipeOutputTable({&flow}, pipeRows, SolvedPipeTableSource(nullptr, pipeRows),
+    const std::vector<PipeOutputRow> pipeRows = SolvedPipeRows(run_.solveParts());
+    const PipeOutputTable pipes = BuildPipeOutputTable({&flow}, pipeRows, SolvedPipeTableSource(run_.solveParts(), nullptr, pipeRows),
                                                        PipeTableSettings{}, FixedPitch());
     COutputParam through = column(29, "Mass Flow Rate Thru Jct", "lbm/sec");
-    const std::vector<JunctionOutputRow> rows = SolvedJunctionRows();
+    const std::vector<JunctionOutputRow> rows = SolvedJunctionRows(run_.solveParts());
     ASSERT_EQ(rows.size(), 2u);
     const JunctionOutputTable junctions = BuildJunctionOutputTable(
-        {&through}, rows, SolvedJunctionTableSource(nullptr, rows), JunctionTableSettings{}, FixedPitch());
+        {&through}, rows, SolvedJunctionTableSource(run_.solveParts(), nullptr, rows), JunctionTableSettings{}, FixedPitch());
     ASSERT_EQ(junctions.Text.Rows(), 3);
     EXPECT_EQ(junctions.Text.Cell(0, 0), "Jct");
     EXPECT_EQ(junctions.Text.Cell(1, 0), "1");

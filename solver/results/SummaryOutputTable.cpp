@@ -155,9 +155,10 @@ private:
 }  // namespace
 
 // A junction's special condition at a saved step, as its results file archived it.
-int16_t ArchivedJunctionCode(const OutputRowContext* context, int16_t jct, int16_t param, int32_t step) {
+int16_t ArchivedJunctionCode(const NetworkRun& run,
+                             const OutputRowContext* context, int16_t jct, int16_t param, int32_t step) {
     std::vector<double> values;
-    GetJunctionOutputValues(context, values, param, "", jct, 0, step, -1, 3);
+    GetJunctionOutputValues(run, context, values, param, "", jct, 0, step, -1, 3);
     const double v = static_cast<size_t>(jct) < values.size() ? values[static_cast<size_t>(jct)] : notApplicable();
     return v > COMMON::GetSentinelValue(0, true) ? static_cast<int16_t>(std::lround(v)) : int16_t{0};
 }
@@ -195,9 +196,9 @@ ValveRowState liveValveState(const NetworkRun& run, int16_t entry) {
 }  // namespace
 
 // Words of every row: the component text routines fill entries 1..n.
-std::vector<std::string> SolvedSummaryTexts(const OutputRowContext* context, SummaryMember member,
+std::vector<std::string> SolvedSummaryTexts(const NetworkRun& run,
+                                            const OutputRowContext* context, SummaryMember member,
                                             const SolvedSummaryRows& rows, int16_t paramId) {
-    const NetworkRun run = CurrentNetworkRun();
     const size_t n = rows.Rows.size();
     if (member == SummaryMember::Valve) {
         std::vector<ValveRowState> states;
@@ -244,7 +245,7 @@ std::vector<std::string> SolvedSummaryTexts(const OutputRowContext* context, Sum
     return texts;
 }
 
-std::vector<double> SolvedSummaryValues(const OutputRowContext* context, SummaryMember member,
+std::vector<double> SolvedSummaryValues(const NetworkRun& run, const OutputRowContext* context, SummaryMember member,
                                         const SolvedSummaryRows& rows, int16_t paramId, const std::string& unit,
                                         int32_t step) {
     const size_t n = rows.Rows.size();
@@ -254,19 +255,19 @@ std::vector<double> SolvedSummaryValues(const OutputRowContext* context, Summary
     std::vector<double> all;
     switch (member) {
     case SummaryMember::CompressorFan:
-        GetCompressorOutputValues(context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step,
+        GetCompressorOutputValues(run, context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step,
                                   fromResults);
         break;
     case SummaryMember::Valve:
-        GetValveOutputValues(context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step,
+        GetValveOutputValues(run, context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit), step,
                              fromResults);
         break;
     case SummaryMember::HeatExchanger:
-        GetHeatExchangerOutputValues(context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit),
+        GetHeatExchangerOutputValues(run, context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit),
                                      step, fromResults);
         break;
     case SummaryMember::Tank:
-        GetTankOutputValues(context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit) != 0, step,
+        GetTankOutputValues(run, context, count, rows.Entries, all, paramId, unit, selection, convertFor(unit) != 0, step,
                             rows.MultiScenario);
         break;
     }
@@ -275,9 +276,8 @@ std::vector<double> SolvedSummaryValues(const OutputRowContext* context, Summary
     return values;
 }
 
-SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryMember member, bool multiScenario,
-                                       int32_t step) {
-    const NetworkRun run = CurrentNetworkRun();
+SolvedSummaryRows SolvedSummaryRowsFor(const NetworkRun& run, const OutputRowContext* context, SummaryMember member,
+                                       bool multiScenario, int32_t step) {
     SolvedSummaryRows result;
     result.MultiScenario = multiScenario;
     const OutputGridType type = gridTypeOf(member);
@@ -286,7 +286,7 @@ SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryM
         for (int32_t r = 1; r <= list.NumItems(); ++r) {
             const auto entry = static_cast<size_t>(list.MSOutScenIndex(r));
             result.Rows.push_back(
-                {GetSummaryRowLabel(context, static_cast<int16_t>(type), static_cast<int16_t>(r), true, step),
+                {GetSummaryRowLabel(run, context, static_cast<int16_t>(type), static_cast<int16_t>(r), true, step),
                  list.CurrentScenarioObjIndex(r),
                  entry < ResultsState().ScenarioOutputColors.size() ? ResultsState().ScenarioOutputColors[entry] : -1});
             result.Entries.push_back(list.ObjIndex(r));
@@ -299,7 +299,7 @@ SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryM
     const std::string mark = TextBasics::trimmed(PipesState().WorkspacePrefs.ClosedSymbolJunctions);
     for (const auto& row : sink.rows) {
         const int16_t condition =
-            step < 0 ? run.net.Jct(row.Jct).SpecialConditionSolver : ArchivedJunctionCode(context, row.Jct, 61, step);
+            step < 0 ? run.net.Jct(row.Jct).SpecialConditionSolver : ArchivedJunctionCode(run, context, row.Jct, 61, step);
         result.Rows.push_back(
             {(closedRow(condition, valve, row.Entry) ? mark : std::string()) + TextBasics::trimmed(row.Text), row.Jct,
              -1});
@@ -308,16 +308,16 @@ SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryM
     return result;
 }
 
-SolvedSummarySource::SolvedSummarySource(const OutputRowContext* context, SummaryMember member, SolvedSummaryRows rows,
-                                         int32_t step)
-    : context_(context), member_(member), rows_(std::move(rows)), step_(step) {}
+SolvedSummarySource::SolvedSummarySource(const NetworkRun& run, const OutputRowContext* context, SummaryMember member,
+                                         SolvedSummaryRows rows, int32_t step)
+    : run_(run), context_(context), member_(member), rows_(std::move(rows)), step_(step) {}
 
 std::vector<std::string> SolvedSummarySource::Texts(int16_t paramId) const {
-    return SolvedSummaryTexts(context_, member_, rows_, paramId);
+    return SolvedSummaryTexts(run_, context_, member_, rows_, paramId);
 }
 
 std::vector<double> SolvedSummarySource::Values(int16_t paramId, const std::string& unit) const {
-    return SolvedSummaryValues(context_, member_, rows_, paramId, unit, step_);
+    return SolvedSummaryValues(run_, context_, member_, rows_, paramId, unit, step_);
 }
 
 }  // namespace SOLVMOD

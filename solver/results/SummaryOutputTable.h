@@ -3,6 +3,7 @@
 // window shows it in its General section; the output text file (".dat") writes it.
 #pragma once
 
+#include "solver/network/NetworkSolveData.h"
 #include "solver/results/OutputTextTable.h"
 
 #include <cstdint>
@@ -64,17 +65,19 @@ struct SolvedSummaryRows {
 };
 
 // step: -1 the steady or final state, else the saved step shown (its closed marks are the archived ones).
-SolvedSummaryRows SolvedSummaryRowsFor(const OutputRowContext* context, SummaryMember member, bool multiScenario,
-                                       int32_t step);
+SolvedSummaryRows SolvedSummaryRowsFor(const NetworkRun& run, const OutputRowContext* context, SummaryMember member,
+                                       bool multiScenario, int32_t step);
 
 // Summary cells at the step shown; valve words are those of the final state.
 class SolvedSummarySource : public SummarySource {
 public:
-    SolvedSummarySource(const OutputRowContext* context, SummaryMember member, SolvedSummaryRows rows, int32_t step);
+    SolvedSummarySource(const NetworkRun& run, const OutputRowContext* context, SummaryMember member,
+                        SolvedSummaryRows rows, int32_t step);
     std::vector<std::string> Texts(int16_t paramId) const override;
     std::vector<double> Values(int16_t paramId, const std::string& unit) const override;
 
 private:
+    NetworkRun run_;
     const OutputRowContext* context_;
     SummaryMember member_;
     SolvedSummaryRows rows_;
@@ -83,12 +86,13 @@ private:
 
 // The cells of a summary of the solved model for its rows: words (valve words those of the final state) and
 // values at the step (-1 the steady or final state); context is the build's row context.
-std::vector<std::string> SolvedSummaryTexts(const OutputRowContext* context, SummaryMember member,
-                                            const SolvedSummaryRows& rows, int16_t paramId);
-std::vector<double> SolvedSummaryValues(const OutputRowContext* context, SummaryMember member,
+std::vector<std::string> SolvedSummaryTexts(const NetworkRun& run, const OutputRowContext* context,
+                                            SummaryMember member, const SolvedSummaryRows& rows, int16_t paramId);
+std::vector<double> SolvedSummaryValues(const NetworkRun& run, const OutputRowContext* context, SummaryMember member,
                                         const SolvedSummaryRows& rows, int16_t paramId, const std::string& unit,
                                         int32_t step);
 // A junction's special condition (or another integer code) at a saved step, as its results file archived it.
-int16_t ArchivedJunctionCode(const OutputRowContext* context, int16_t jct, int16_t param, int32_t step);
+int16_t ArchivedJunctionCode(const NetworkRun& run,
+                             const OutputRowContext* context, int16_t jct, int16_t param, int32_t step);
 
 }  // namespace SOLVMOD

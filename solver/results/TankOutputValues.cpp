@@ -29,10 +29,10 @@ const CJctTank* tankOf(int32_t jct) {
 
 }  // namespace
 
-void GetTankOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+void GetTankOutputValues(const NetworkRun& run,
+                         const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                          std::vector<double>& values, int16_t paramId, const std::string& units, int16_t rowSelection,
                          bool convert, int32_t step, bool fromResults) {
-    const NetworkRun run = CurrentNetworkRun();
     SettleOutputStep(list, rowSelection, step, fromResults, 3);
     int32_t first = 1, last = count;
     if (rowSelection >= 1) first = last = rowSelection;

@@ -17,6 +17,7 @@
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -45,16 +46,19 @@ public:
 // Tank J1 at 100 psia and 530 deg. R feeding leg 1 (pipe 1) at 2.5 lbm/s into branch J2.
 class TankValuesTest : public ::testing::Test {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         Units::BuildUnitFamilies();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        run().net = SOLVMOD::SetupNetwork{};
+        run().flow = SOLVMOD::FlowSolverData{};
+        SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, SetupJctType::Branch);
         net.AddPipe(1, 1, 2);
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), 1);
-        SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 2.5;
+        SOLVMOD::SetPipeCount(run(), 1);
+        run().flow.Pipes[1].OutputFlowPipe = 2.5;
         net.Legs.push_back(SOLVMOD::CLegObject{});
         net.Leg(1).FlowLeg = 2.5;
         net.Jct(1).LegsAtJctSigned = {-1};
@@ -72,12 +76,12 @@ protected:
     }
     void TearDown() override {
         JunctionsState().Junctions.assign(2, nullptr);
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
-        SOLVMOD::Flow() = SOLVMOD::FlowSolverData{};
+        run().net = SOLVMOD::SetupNetwork{};
+        run().flow = SOLVMOD::FlowSolverData{};
     }
-    static double one(int16_t id, const std::string& units = "", bool convert = false, int32_t step = -1) {
+    double one(int16_t id, const std::string& units = "", bool convert = false, int32_t step = -1) {
         std::vector<double> values(2, 123.0);
-        SOLVMOD::GetTankOutputValues(nullptr, 1, {1}, values, id, units, 0, convert, step, false);
+        SOLVMOD::GetTankOutputValues(run(), nullptr, 1, {1}, values, id, units, 0, convert, step, false);
         return values[1];
     }
 
@@ -97,18 +101,18 @@ TEST_F(TankValuesTest, PressureTemperatureAndNetFlowOfATank) {
 }
 
 TEST_F(TankValuesTest, NetFlowWithinToleranceIsTheJunctionsOwnFlow) {
-    SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+    SOLVMOD::SetupNetwork& net = run().net;
     // The branch takes 2.5 lbm/s out of the system itself: balanced, its own flow is the answer.
     net.Jct(2).FlowJct = -2.5;
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(SOLVMOD::CurrentNetworkRun(), 2, 1, false), -2.5);
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(SOLVMOD::CurrentNetworkRun(), 2, 1, true), 0.0);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(run(), 2, 1, false), -2.5);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(run(), 2, 1, true), 0.0);
     // Out of balance by 0.5 lbm/s: the leg flow sum.
     net.Jct(2).FlowJct = -2.0;
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(SOLVMOD::CurrentNetworkRun(), 2, 1, false), -2.5);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(run(), 2, 1, false), -2.5);
     // A relative tolerance of 30 % covers the 0.5 lbm/s.
     balance_.settings.FlowTolType = 1;
     balance_.settings.RelativeTolerance = 0.3;
-    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(SOLVMOD::CurrentNetworkRun(), 2, 1, false), -2.0);
+    EXPECT_DOUBLE_EQ(SOLVMOD::GetJunctionNetMassFlow(run(), 2, 1, false), -2.0);
 }
 
 TEST_F(TankValuesTest, GasMassOfAnInfiniteTankAndAccumulatedMassInASteadyModel) {
@@ -118,7 +122,7 @@ TEST_F(TankValuesTest, GasMassOfAnInfiniteTankAndAccumulatedMassInASteadyModel) 
     for (int16_t id : {0, 1, 2, 8}) EXPECT_EQ(one(id), kNotApplicable) << id;
     Extended extended;
     std::vector<double> values(2, 123.0);
-    SOLVMOD::GetTankOutputValues(&extended, 1, {1}, values, 7, "", 0, false, 0, false);
+    SOLVMOD::GetTankOutputValues(run(), &extended, 1, {1}, values, 7, "", 0, false, 0, false);
     EXPECT_EQ(values[1], 0.0);
 }
 

@@ -300,7 +300,7 @@ private:
             drop = s >= 1 ? p.OutputPressureStag[2] - j_.OutputPressureStag : j_.OutputPressureStag - p.OutputPressureStag[1];
             if (p.OutputFlowPipe < 0) drop = -drop;
         } else {
-            drop = GetJunctionStagnationPressureLoss(jct_);
+            drop = GetJunctionStagnationPressureLoss(run, jct_);
         }
         return pressureDifference(drop, f_);
     }
@@ -461,10 +461,10 @@ double GetValveCvAtFlow(const NetworkRun& run, int32_t jct) {
     }
 }
 
-void GetValveOutputValues(const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
+void GetValveOutputValues(const NetworkRun& run,
+                          const OutputRowContext* list, int16_t count, const std::vector<int16_t>& rows,
                           std::vector<double>& values, int16_t paramId, const std::string& units, int16_t objIndex,
                           int16_t convert, int32_t step, int16_t& fromResults) {
-    const NetworkRun run = CurrentNetworkRun();
     bool fromFile = fromResults != 0;
     SettleOutputStep(list, objIndex, step, fromFile, 3);
     fromResults = fromFile ? -1 : 0;

@@ -25,6 +25,7 @@
 #include "units/Units.h"
 #include "solver/results/SentinelTestValues.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/results/ResultsRunTestSupport.h"
 
 namespace {
 
@@ -53,22 +54,25 @@ public:
 
 class ValveOutputTest : public flowtest::AirPipe {
 protected:
+    resultstest::OwnRun own_;
+    SOLVMOD::NetworkRun run() { return own_.parts(); }
+
     void SetUp() override {
         flowtest::AirPipe::SetUp();
         Units::BuildUnitFamilies();
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         SOLVMOD::PipeInletJctLoss.assign(1, 0.0f);
         SOLVMOD::PipeOutletJctLoss.assign(1, 0.0f);
         JunctionsState().Junctions.assign(2, nullptr);
     }
     void TearDown() override {
-        SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+        run().net = SOLVMOD::SetupNetwork{};
         JunctionsState().Junctions.assign(2, nullptr);
         flowtest::AirPipe::TearDown();
     }
     // Tank 1 -> pipe 1 -> valve 2 -> pipe 2 (and pipe 3 for a three-way valve) -> tank 3.
     void model(SetupJctType type) {
-        SOLVMOD::SetupNetwork& net = SOLVMOD::Network();
+        SOLVMOD::SetupNetwork& net = run().net;
         net.AddJct(1, SetupJctType::Tank);
         net.AddJct(2, type);
         net.AddJct(3, SetupJctType::Tank);
@@ -77,9 +81,9 @@ protected:
         const int pipes = type == SetupJctType::ThreeWayValve ? 3 : 2;
         net.AddPipe(1, 1, 2);
         for (int p = 2; p <= pipes; ++p) net.AddPipe(static_cast<int16_t>(p), 2, 3);
-        SOLVMOD::SetPipeCount(SOLVMOD::CurrentFlowRun(), pipes);
+        SOLVMOD::SetPipeCount(run(), pipes);
         for (int p = 1; p <= pipes; ++p) {
-            SOLVMOD::SolverPipe& s = SOLVMOD::Flow().Pipes[static_cast<size_t>(p)];
+            SOLVMOD::SolverPipe& s = run().flow.Pipes[static_cast<size_t>(p)];
             s = air;
             s.OutputFlowPipe = p == 1 ? 3.0 : 3.0 / (pipes - 1) + (p - 2);
             s.OutputPressureStag = p == 1 ? std::array<double, 3>{0, 99, 84} : std::array<double, 3>{0, 79, 30};
@@ -94,11 +98,11 @@ protected:
         SOLVMOD::PipeInletJctLoss.assign(static_cast<size_t>(pipes) + 1, 0.0f);
         SOLVMOD::PipeOutletJctLoss.assign(static_cast<size_t>(pipes) + 1, 0.0f);
     }
-    static std::vector<double> column(int16_t id, std::vector<int16_t> rows = {2}, const std::string& units = "",
+    std::vector<double> column(int16_t id, std::vector<int16_t> rows = {2}, const std::string& units = "",
                                       int16_t convert = 0) {
         std::vector<double> values(rows.size() + 1, 123.0);
         int16_t fromResults = 0;
-        SOLVMOD::GetValveOutputValues(nullptr, static_cast<int16_t>(rows.size()), rows, values, id, units, 0, convert,
+        SOLVMOD::GetValveOutputValues(run(), nullptr, static_cast<int16_t>(rows.size()), rows, values, id, units, 0, convert,
                                       -1, fromResults);
         return values;
     }
@@ -125,17 +129,17 @@ TEST_F(ValveOutputTest, ValveValuesFromItsPipes) {
 
 TEST_F(ValveOutputTest, AClosedValveShowsNoFlowAndNoDrops) {
     model(SetupJctType::Valve);
-    SOLVMOD::Network().Jct(2).JctClosedBy = "J4";
+    run().net.Jct(2).JctClosedBy = "J4";
     EXPECT_EQ(column(3)[1], 0.0);
     for (int16_t id : {4, 17, 8, 13, 14}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
 }
 
 TEST_F(ValveOutputTest, InletPressureWithoutSolutionByModelStatus) {
     model(SetupJctType::Valve);
-    SOLVMOD::Network().Jct(2).SolutionStatus = 8;
-    SOLVMOD::Network().Jct(2).ModelStatus = 8;
+    run().net.Jct(2).SolutionStatus = 8;
+    run().net.Jct(2).ModelStatus = 8;
     EXPECT_EQ(column(6)[1], COMMON::GetSentinelValue(4, false));
-    SOLVMOD::Network().Jct(2).ModelStatus = 3;
+    run().net.Jct(2).ModelStatus = 3;
     EXPECT_EQ(column(6)[1], kNotApplicable);
 }
 
@@ -170,7 +174,7 @@ TEST_F(ValveOutputTest, ThreeWayValvePathsTakeTheirKFromTheirOwnCv) {
     EXPECT_EQ(column(3, {2, -2})[2], 2.5);
     EXPECT_NEAR(column(4, {2, -2})[1], 80 - 79, 1e-9);
     // Split pipe #1 closed: only the positive rows are withheld.
-    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 3;
+    run().net.Jct(2).SpecialConditionSolver = 3;
     const std::vector<double> flows = column(3, {2, -2});
     EXPECT_EQ(flows[1], 0.0);
     EXPECT_EQ(flows[2], 2.5);
@@ -182,7 +186,7 @@ TEST_F(ValveOutputTest, UnknownIdsAndAccumulatedMassInASteadyModel) {
     for (int16_t id : {0, 1, 11, 12, 15, 16, 22}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
     std::vector<double> values(11, 123.0);
     int16_t fromResults = 0;
-    SOLVMOD::GetValveOutputValues(nullptr, 10, std::vector<int16_t>(10, 2), values, 3, "", 3, 0, -1, fromResults);
+    SOLVMOD::GetValveOutputValues(run(), nullptr, 10, std::vector<int16_t>(10, 2), values, 3, "", 3, 0, -1, fromResults);
     EXPECT_EQ(values[3], 3.0);
     EXPECT_EQ(values[2], 123.0);
     EXPECT_EQ(values[4], 123.0);
@@ -196,27 +200,27 @@ TEST_F(ValveOutputTest, VolumetricFlowAtTheValve) {
     const double rho = 83 * 144 / (flowtest::kAirR * 778.169 * 529);
     EXPECT_NEAR(column(2)[1], 3 / rho, 1e-6 * 3 / rho);
     // Pipe 1 ends at the valve: its outlet density counts, not its inlet one.
-    SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0.6, 0.5};
+    run().flow.Pipes[1].OutputRhoStatic = {0, 0.6, 0.5};
     EXPECT_NEAR(column(2)[1], 6.0, 1e-12);
     EXPECT_NEAR(column(2, {2}, "ft3/min", -1)[1], 360.0, 1e-3);
-    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = -1.5;
+    run().flow.Pipes[1].OutputFlowPipe = -1.5;
     EXPECT_NEAR(column(2)[1], -3.0, 1e-12);
-    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 0;
+    run().flow.Pipes[1].OutputFlowPipe = 0;
     EXPECT_EQ(column(2)[1], 0.0);
-    SOLVMOD::Flow().Pipes[1].OutputFlowPipe = 3;
-    SOLVMOD::Network().Jct(2).JctClosedBy = "J4";
+    run().flow.Pipes[1].OutputFlowPipe = 3;
+    run().net.Jct(2).JctClosedBy = "J4";
     EXPECT_EQ(column(2)[1], 0.0);
 }
 
 // Each path of a three-way valve starts at the valve, so its flow counts at its inlet density.
 TEST_F(ValveOutputTest, VolumetricFlowOfEachThreeWayPath) {
     model(SetupJctType::ThreeWayValve);
-    SOLVMOD::Flow().Pipes[2].OutputRhoStatic = {0, 0.25, 0.1};
-    SOLVMOD::Flow().Pipes[3].OutputRhoStatic = {0, 0.5, 0.1};
+    run().flow.Pipes[2].OutputRhoStatic = {0, 0.25, 0.1};
+    run().flow.Pipes[3].OutputRhoStatic = {0, 0.5, 0.1};
     const std::vector<double> q = column(2, {2, -2});
     EXPECT_NEAR(q[1], 1.5 / 0.25, 1e-12);
     EXPECT_NEAR(q[2], 2.5 / 0.5, 1e-12);
-    SOLVMOD::Network().Jct(2).SpecialConditionSolver = 4;
+    run().net.Jct(2).SpecialConditionSolver = 4;
     const std::vector<double> closed = column(2, {2, -2});
     EXPECT_NEAR(closed[1], 6.0, 1e-12);
     EXPECT_EQ(closed[2], 0.0);
@@ -250,7 +254,7 @@ TEST_F(ValveOutputTest, CorrectionFactorsByValveKind) {
     EXPECT_NEAR(column(20)[1], 12345, 1e-3);
 
     // A control valve has its FP but no FR.
-    SOLVMOD::Network().Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
+    run().net.Jct(2).JctType = static_cast<int16_t>(SetupJctType::ControlValve);
     JunctionsState().Junctions[2] = typed(9);
     auto* control = dynamic_cast<CJctControlValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(control, nullptr);
@@ -272,7 +276,7 @@ TEST_F(ValveOutputTest, OpenPercentageOfAValveSetFromItsTable) {
     EXPECT_NEAR(column(9)[1], 0.45, 1e-6);
     EXPECT_NEAR(column(9, {2}, "Percent", -1)[1], 45, 1e-4);
     EXPECT_NEAR(column(9, {2}, "", -1)[1], 45, 1e-4);
-    SOLVMOD::Network().Jct(2).ModelStatus = 11;
+    run().net.Jct(2).ModelStatus = 11;
     EXPECT_EQ(column(9)[1], kNotApplicable);
 }
 
@@ -343,11 +347,11 @@ TEST_F(ValveOutputTest, GivenAndEstimatedCvOfAPlainValve) {
     // A valve in its closed state gives a Cv of 0; one closed by another junction gives none.
     services.cv = 12.5;
     services.estimated = false;
-    SOLVMOD::Network().Jct(2).State = 1;
+    run().net.Jct(2).State = 1;
     EXPECT_EQ(column(7)[1], 0.0);
     EXPECT_EQ(column(21)[1], kNotApplicable);
-    SOLVMOD::Network().Jct(2).State = 0;
-    SOLVMOD::Network().Jct(2).JctClosedBy = "J4";
+    run().net.Jct(2).State = 0;
+    run().net.Jct(2).JctClosedBy = "J4";
     EXPECT_EQ(column(7)[1], kNotApplicable);
 }
 
@@ -373,7 +377,7 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
         EXPECT_EQ(estimate[2], kNotApplicable);
         EXPECT_TRUE(services.asked.empty());
     }
-    SOLVMOD::Network() = SOLVMOD::SetupNetwork{};
+    run().net = SOLVMOD::SetupNetwork{};
     JctTypeFactory::Scoped controlMaker(9, &MakeJctControlValve);
     model(SetupJctType::ControlValve);
     JunctionsState().Junctions.assign(4, nullptr);
@@ -395,11 +399,11 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
         {11, ControlValveLoss::Cv, kNotApplicable},
     };
     for (const Case& c : cases) {
-        SOLVMOD::Network().Jct(2).ModelStatus = c.modelStatus;
+        run().net.Jct(2).ModelStatus = c.modelStatus;
         control->LossType = c.lossType;
         EXPECT_EQ(column(7)[1], c.given) << "status " << c.modelStatus << " loss " << c.lossType;
     }
-    SOLVMOD::Network().Jct(2).ModelStatus = 0;
+    run().net.Jct(2).ModelStatus = 0;
     control->LossType = ControlValveLoss::FromOpenPctTable;
     EXPECT_EQ(column(21)[1], kNotApplicable);
     services.estimated = true;
@@ -412,22 +416,22 @@ TEST_F(ValveOutputTest, CvOfThreeWayPathsAndControlValves) {
 TEST_F(ValveOutputTest, VolumetricFlowOfAnExitReliefValve) {
     JctTypeFactory::Scoped reliefMaker(21, &MakeJctReliefValve);
     model(SetupJctType::ReliefValve);
-    SOLVMOD::Network().Jct(2).ValveType = 3;
+    run().net.Jct(2).ValveType = 3;
     JunctionsState().Junctions.assign(4, nullptr);
     JunctionsState().Junctions[2] = typed(21);
     auto* relief = dynamic_cast<CJctReliefValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
     ASSERT_NE(relief, nullptr);
     relief->MDotSpray = 0.8f;
-    SOLVMOD::Flow().Pipes[1].OutputRhoStatic = {0, 0.6, 0.4};
+    run().flow.Pipes[1].OutputRhoStatic = {0, 0.6, 0.4};
     EXPECT_NEAR(column(2)[1], 0.8 / 0.4, 1e-6);
-    SOLVMOD::Network().Jct(2).State = 1;
+    run().net.Jct(2).State = 1;
     EXPECT_EQ(column(2)[1], kNotApplicable);
 }
 
 TEST_F(ValveOutputTest, CvOfAnExitReliefValve) {
     JctTypeFactory::Scoped reliefMaker(21, &MakeJctReliefValve);
     model(SetupJctType::ReliefValve);
-    SOLVMOD::Network().Jct(2).ValveType = 3;
+    run().net.Jct(2).ValveType = 3;
     JunctionsState().Junctions.assign(4, nullptr);
     JunctionsState().Junctions[2] = typed(21);
     auto* relief = dynamic_cast<CJctReliefValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
@@ -440,10 +444,10 @@ TEST_F(ValveOutputTest, CvOfAnExitReliefValve) {
     Spray spray;
     Link<SOLVMOD::ComponentResultData>::Scoped sprayLink(&spray);
     // Shut: no flow passes, so its Cv is 0.
-    SOLVMOD::Network().Jct(2).State = 1;
+    run().net.Jct(2).State = 1;
     EXPECT_EQ(column(7)[1], 0.0);
     EXPECT_EQ(column(21)[1], kNotApplicable);
-    SOLVMOD::Network().Jct(2).State = 0;
+    run().net.Jct(2).State = 0;
     struct Case {
         bool choked;
         double resistance, given, estimate;
@@ -506,7 +510,7 @@ TEST_F(ValveOutputTest, OpenPercentageAndFlowAreaFromTheValvesTable) {
     valve->OpenPctInfo->SetYUnits(2, "inches2");
     EXPECT_EQ(column(10)[1], kNotApplicable);
     // Closed by another junction, or a failed added pressure: nothing to show.
-    SOLVMOD::Network().Jct(2).ModelStatus = 11;
+    run().net.Jct(2).ModelStatus = 11;
     EXPECT_EQ(column(10)[1], kNotApplicable);
 }
 
@@ -539,7 +543,7 @@ protected:
     void SetUp() override {
         ValveOutputTest::SetUp();
         model(SetupJctType::ControlValve);
-        SOLVMOD::CurrentFlowRun().losses.reset(3, 2);
+        run().losses.reset(3, 2);
         JunctionsState().Junctions.assign(4, nullptr);
         JunctionsState().Junctions[2] = typed(9);
         control = dynamic_cast<CJctControlValve*>(JunctionsState().Junctions[2]->SpecificJunctionType());
@@ -553,15 +557,15 @@ protected:
         control->OpenPctInfo->SetYUnits(2, "inches2");
     }
     void TearDown() override {
-        SOLVMOD::CurrentFlowRun().losses.reset(0, 0);
+        run().losses.reset(0, 0);
         ValveOutputTest::TearDown();
     }
-    static void setFlow(double w) {
-        SOLVMOD::Flow().Pipes[1].OutputFlowPipe = w;
-        SOLVMOD::Flow().Pipes[2].OutputFlowPipe = w;
+    void setFlow(double w) {
+        run().flow.Pipes[1].OutputFlowPipe = w;
+        run().flow.Pipes[2].OutputFlowPipe = w;
     }
     // The flow a valve of this Cv passes between the solved pipe pressures (83 psia in, 77 psia out).
-    static double flowAt(double cv) { return SOLVMOD::ComputeValveFlowFromCv(SOLVMOD::CurrentNetworkRun(), 2, cv, 0.7); }
+    double flowAt(double cv) { return SOLVMOD::ComputeValveFlowFromCv(run(), 2, cv, 0.7); }
 
     JctTypeFactory::Scoped controlMaker{9, &MakeJctControlValve};
     CJctControlValve* control = nullptr;
@@ -581,7 +585,7 @@ TEST_F(ControlValveTableTest, OperatingCvOpeningAndAreaAtTheSolvedFlow) {
     };
     for (const Case& c : cases) {
         setFlow(c.flow);
-        EXPECT_NEAR(SOLVMOD::GetValveCvAtFlow(SOLVMOD::CurrentNetworkRun(), 2), c.cv, 1e-4 * c.cv) << c.flow;
+        EXPECT_NEAR(SOLVMOD::GetValveCvAtFlow(run(), 2), c.cv, 1e-4 * c.cv) << c.flow;
         EXPECT_NEAR(column(7)[1], c.cv, 1e-4 * c.cv) << c.flow;
         EXPECT_NEAR(column(9)[1], c.open, 1e-5) << c.flow;
         EXPECT_NEAR(column(9, {2}, "Percent", -1)[1], 100 * c.open, 1e-3) << c.flow;
@@ -595,18 +599,18 @@ TEST_F(ControlValveTableTest, OperatingCvOpeningAndAreaAtTheSolvedFlow) {
     EXPECT_NEAR(column(7)[1], 24, 0.01);
     // No flow needs no opening.
     setFlow(0);
-    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(SOLVMOD::CurrentNetworkRun(), 2), 0.0);
+    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(run(), 2), 0.0);
 }
 
 TEST_F(ControlValveTableTest, NoValueWhereTheTableOrTheValveCannotAnswer) {
     setFlow(flowAt(30));
     // Closed by another junction or by a failed added pressure.
-    SOLVMOD::Network().Jct(2).JctClosedBy = "J4";
+    run().net.Jct(2).JctClosedBy = "J4";
     for (int16_t id : {7, 9, 10}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
-    SOLVMOD::Network().Jct(2).JctClosedBy.clear();
-    SOLVMOD::Network().Jct(2).ModelStatus = 11;
+    run().net.Jct(2).JctClosedBy.clear();
+    run().net.Jct(2).ModelStatus = 11;
     for (int16_t id : {7, 9, 10}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
-    SOLVMOD::Network().Jct(2).ModelStatus = 0;
+    run().net.Jct(2).ModelStatus = 0;
     // A table without an area unit has no flow area; the opening still reads.
     control->OpenPctInfo->SetYUnits(2, "None");
     EXPECT_EQ(column(10)[1], kNotApplicable);
@@ -615,7 +619,7 @@ TEST_F(ControlValveTableTest, NoValueWhereTheTableOrTheValveCannotAnswer) {
     control->ClearAllOpenPctData(false);
     control->AddOpenPct(100, 50, 2.5f, 0.7f);
     control->OpenPctInfo->SetYUnits(2, "inches2");
-    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(SOLVMOD::CurrentNetworkRun(), 2), 0.0);
+    EXPECT_EQ(SOLVMOD::GetValveCvAtFlow(run(), 2), 0.0);
     for (int16_t id : {7, 9, 10}) EXPECT_EQ(column(id)[1], kNotApplicable) << id;
 }
 

@@ -44,6 +44,7 @@
 #include "model/junctions/JunctionsState.h"
 #include "solver/results/ResultsState.h"
 #include "files/FilesState.h"
+#include "solver/network/NetworkSolveData.h"
 
 using namespace platform::ui;
 
@@ -930,13 +931,15 @@ void GraphDataForm::ShowSelectedSolutionsGraph(bool& error) {
     double highest = 0, lowest = 1e31;
     const std::string units = CMB_YUnits[3].text();
     int series = 0;
+    // The graph shows the run that last ran; the window holds none of its own.
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     for (int i = 0; i < parameters.listCount(); ++i) {
         if (!parameters.selected(i)) continue;
         ++series;
         const int16_t id = static_cast<int16_t>(parameters.itemData(i));
         std::vector<double> values;
-        if (junctions) SOLVMOD::GetJunctionOutputValues(nullptr, values, id, units, 0, 1, -1, 0, 0);
-        else SOLVMOD::GetPipeOutputValues(nullptr, values, id, units, 0, 0, 1, -1, 0, 0);
+        if (junctions) SOLVMOD::GetJunctionOutputValues(run, nullptr, values, id, units, 0, 1, -1, 0, 0);
+        else SOLVMOD::GetPipeOutputValues(run, nullptr, values, id, units, 0, 0, 1, -1, 0, 0);
         graph_.NumSets(series);
         graph_.ThisSet(series);
         graph_.NumPoints(m);

@@ -27,6 +27,7 @@
 #include "units/UnitsPressureTemperature.h"
 #include "units/controls/UnitLists.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/network/NetworkSolveData.h"
 
 using namespace platform::ui;
 
@@ -41,7 +42,7 @@ constexpr int kMassFlowFamily = 5, kVolumetricFlowFamily = 4;
 double junctionOutput(int16_t number, int16_t parameter, const std::string& unit) {
     std::vector<double> values;
     const int16_t index = WORKMOD::GetJctIndexByNumber(number);
-    SOLVMOD::GetJunctionOutputValues(nullptr, values, parameter, unit, index, 1, -1, 0, 0);
+    SOLVMOD::GetJunctionOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0.0;
 }
 
@@ -231,6 +232,8 @@ void GraphDataForm::SetupCompressorTab() {
 
 void GraphDataForm::FillCompressorFlows() {
     const std::string u = preferredOr(CMB_XUnits[0]);
+    // The curves are drawn at the speeds of the run that last ran; the window holds none of its own.
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     for (CurveListEntry& e : CompressorEntries) {
         fillEntryFlow(e, u);
         e.MaxFlow = 1.2 * CommonNumbers::ParseSingle(e.FlowText);
@@ -239,10 +242,7 @@ void GraphDataForm::FillCompressorFlows() {
         if (config == nullptr || !CommonStrings::IsStringDefined(config->RunoutFlowUnits)) continue;
         const int16_t index = WORKMOD::GetJctIndexByNumber(e.Number);
         const double speed =
-            index >= 1 && index <= SOLVMOD::Network().NumJcts()
-                ? SOLVMOD::GetCompressorSpeedRatio(
-                      SOLVMOD::CurrentNetworkRun(), index)
-                : 1.0;
+            index >= 1 && index <= run.net.NumJcts() ? SOLVMOD::GetCompressorSpeedRatio(run, index) : 1.0;
         double flow = config->RunoutFlow * speed;
         if (!TextBasics::equalsIgnoringCase(config->RunoutFlowUnits, u)) {
             if (config->RunoutFlowType == 0) {

@@ -58,7 +58,7 @@ float* boundaryPressureField(int16_t number) {
 double output(int16_t number, int16_t parameter, const std::string& unit) {
     std::vector<double> values;
     const int16_t index = indexOf(number);
-    SOLVMOD::GetJunctionOutputValues(nullptr, values, parameter, unit, index, 1, -1, 0, 0);
+    SOLVMOD::GetJunctionOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, values, parameter, unit, index, 1, -1, 0, 0);
     return index >= 1 && static_cast<size_t>(index) < values.size() ? values[static_cast<size_t>(index)] : 0.0;
 }
 

@@ -373,8 +373,8 @@ TEST_F(SolvedOutput, JunctionDifferencesComeBetweenTheGeneralTabsAndTheCostRepor
     EXPECT_EQ(grid.textMatrix(1, 1), "2  (inlet)");
     EXPECT_EQ(grid.textMatrix(1, 2), "3  (outlet)");
     std::vector<double> inlet, outlet;
-    GetJunctionOutputValues(nullptr, inlet, 3, "psia", 2, 1, -1, 0, 3);
-    GetJunctionOutputValues(nullptr, outlet, 4, "psia", 3, 1, -1, 0, 3);
+    GetJunctionOutputValues(CurrentNetworkRun(), nullptr, inlet, 3, "psia", 2, 1, -1, 0, 3);
+    GetJunctionOutputValues(CurrentNetworkRun(), nullptr, outlet, 4, "psia", 3, 1, -1, 0, 3);
     const double difference = inlet[2] - outlet[3];
     EXPECT_EQ(grid.textMatrix(1, 3), CommonNumbers::FormatNumberSignificant(difference, difference, difference, 4));
     EXPECT_NE(grid.textMatrix(1, 3), "N/A");

@@ -183,7 +183,7 @@ TEST_F(SolvedSummaries, ABranchBoundaryOutflowLeavesTheSystemWithItsEnthalpyWhen
     for (int16_t j = 1; j <= net().NumJcts(); ++j) JunctionsState().Junctions[static_cast<size_t>(j)] = std::make_shared<CJctCommon>();
     ComputeSolvedResults(CurrentNetworkRun());
     std::vector<double> enthalpy;
-    GetJunctionOutputValues(nullptr, enthalpy, 19, "BTU/lbm", b, 1, -1, 0, 3);
+    GetJunctionOutputValues(CurrentNetworkRun(), nullptr, enthalpy, 19, "BTU/lbm", b, 1, -1, 0, 3);
     ASSERT_GT(enthalpy[static_cast<size_t>(b)], 0.0);
     // A boundary flow without a unit is no flow out of the system, whatever its value.
     for (const bool unitDefined : {true, false}) {

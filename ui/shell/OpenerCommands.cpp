@@ -32,6 +32,7 @@
 #include "ui/shell/WORKMOD.h"
 #include "workspace/WorkspaceState.h"
 #include "model/junctions/JunctionsState.h"
+#include "solver/network/NetworkSolveData.h"
 
 namespace {
 
@@ -119,15 +120,16 @@ void ConvertTeesToBranches(bool selectedOnly) {
 }
 
 CompressorSuggestions::OperatingPoint SolvedOperatingPoint(int16_t jctIndex) {
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
     CompressorSuggestions::OperatingPoint point;
     const CJctCommon* j = JunctionAt(jctIndex);
     const auto* machine = j != nullptr ? dynamic_cast<const CJctCompressor*>(j->SpecificJunctionType()) : nullptr;
     if (machine == nullptr) return point;
     std::vector<double> loss;
-    SOLVMOD::GetJunctionOutputValues(nullptr, loss, 6, "psid", jctIndex, 1, -1, 0, 0);
+    SOLVMOD::GetJunctionOutputValues(run, nullptr, loss, 6, "psid", jctIndex, 1, -1, 0, 0);
     std::vector<double> flow;
     int16_t fromFile = 0;
-    SOLVMOD::GetCompressorOutputValues(nullptr, 1, {jctIndex}, flow, 1, "ft3/sec", 1, 1, -1, fromFile);
+    SOLVMOD::GetCompressorOutputValues(run, nullptr, 1, {jctIndex}, flow, 1, "ft3/sec", 1, 1, -1, fromFile);
     const size_t at = static_cast<size_t>(jctIndex);
     if (at >= loss.size() || flow.size() < 2 || !isSet(loss[at]) || !isSet(flow[1])) return point;
     point.DeltaP = static_cast<float>(-loss[at]);

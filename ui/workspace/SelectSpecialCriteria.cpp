@@ -26,6 +26,7 @@
 #include "design/optimizer/OptimizationState.h"
 #include "workspace/WorkspaceState.h"
 #include "files/FilesState.h"
+#include "solver/network/NetworkSolveData.h"
 
 using namespace platform::ui;
 using Optimization::CConstraintManager;
@@ -385,9 +386,9 @@ bool readCriterion(SelectSpecialForm& form, Criterion& c) {
             if (pipes) results->PipeValues(c.values, paramId, c.units);
             else results->JunctionValues(c.values, paramId, c.units);
         } else if (pipes) {
-            SOLVMOD::GetPipeOutputValues(nullptr, c.values, paramId, c.units, 0, 0, 1, -1, 0, 0);
+            SOLVMOD::GetPipeOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, c.values, paramId, c.units, 0, 0, 1, -1, 0, 0);
         } else {
-            SOLVMOD::GetJunctionOutputValues(nullptr, c.values, paramId, c.units, 0, 1, -1, 0, 0);
+            SOLVMOD::GetJunctionOutputValues(SOLVMOD::CurrentNetworkRun(), nullptr, c.values, paramId, c.units, 0, 1, -1, 0, 0);
         }
     }
     return true;
