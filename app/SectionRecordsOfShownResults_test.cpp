@@ -9,7 +9,6 @@
 
 #include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
-#include "model/junctions/CJctTank.h"
 #include "solver/results/InternalPipeResults.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunDriver.h"
