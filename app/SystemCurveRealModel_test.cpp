@@ -4,14 +4,18 @@
 #include "ui/graphs/SystemCurveSolverModel.h"
 
 #include "solver/connect/AirModelTestSupport.h"
+#include "solver/connect/ScenarioSolverConnection.h"
 
+#include "files/CScenarioManager.h"
 #include "files/OutputParamCatalogue.h"
 #include "model/junctions/CJctFlowKnown.h"
 #include "model/junctions/CJctTank.h"
+#include "solver/results/InternalPipeResults.h"
 #include "solver/run/RunDriver.h"
 #include "solver/run/IterationWindow.h"
 #include "solver/run/RunServices.h"
 #include "solver/run/RunStatus.h"
+#include "testsupport/OwnObject.h"
 #include "units/Units.h"
 #include "files/FilesState.h"
 #include "model/junctions/JunctionsState.h"
@@ -19,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +41,34 @@ double junctionPsia(double W) {
     return std::sqrt(kTankPsia * kTankPsia + kF * kL / kD * scale);
 }
 
+// The same pipe twice in series (a branch between them) from a tank at 40 psia into the tank at 30 psia: at Mach
+// numbers near 0.04 the isothermal relation p(x)^2 = p1^2 - (f x / D) G^2 R T / gc holds along the whole path, with
+// the flow that makes the two tanks' squares differ by (f (L1 + L2) / D) G^2 R T / gc, to well within the bands
+// checked.
+constexpr double kInPsia = 40.0;
+
+// psi^2 per foot of path.
+double dropOfSquarePerFoot() { return (kInPsia * kInPsia - kTankPsia * kTankPsia) / (2.0 * kL); }
+
+double pathPsia(double pathFeet) { return std::sqrt(kInPsia * kInPsia - dropOfSquarePerFoot() * pathFeet); }
+
+// lbm/s: G = sqrt(drop per foot * 144^2 * gc * D / (f R T)) through the pipe's area.
+double pathFlow() {
+    const double G = std::sqrt(dropOfSquarePerFoot() * 144.0 * 144.0 * handcalc::kGc * kD / (kF * handcalc::kAirRft * kT));
+    return G * kPi * kD * kD / 4.0;
+}
+
+constexpr int16_t kLengthColumn = 1, kStaticTemperatureColumn = 3, kStaticPressureColumn = 5, kMassFlowColumn = 18;
+
+// The internal results column of a pipe at its points 0..last.
+std::vector<double> column(int16_t pipe, int16_t id, const std::string& units) {
+    const int32_t last = OUTPUT::PipeLastPointIndex(pipe);
+    std::vector<double> values;
+    OUTPUT::GetInternalResultValues(values, id, units, pipe, last);
+    if (values.empty()) return {};
+    return {values.begin() + 1, values.begin() + last + 2};
+}
+
 class NoProgress : public GRAPHICS::CurveProgress {
 public:
     void Open(const std::string&, const std::string&) override {}
@@ -45,6 +78,20 @@ public:
     void ProcessEvents() override {}
     void Close() override {}
 };
+
+// The system curve of junction 1 between two flows in lbm/sec, its pressures in psia.
+GRAPHICS::SystemCurvePoints curveOfJunction1(double startFlow, double endFlow, int32_t points) {
+    GRAPHICS::SolverSystemCurveModel model;
+    NoProgress progress;
+    GRAPHICS::SystemCurveRequest request;
+    request.Junction = 1;
+    request.StartFlow = startFlow;
+    request.EndFlow = endFlow;
+    request.DataPoints = points;
+    request.FlowUnit = "lbm/sec";
+    request.PressureUnit = "psia";
+    return GRAPHICS::GenerateSystemCurvePoints(request, model, progress);
+}
 
 class SystemCurveRealModel : public AirModelTest {
 protected:
@@ -62,11 +109,15 @@ protected:
         inflow.TemperatureUnits = "deg. F";
         inflow.Fluidname = "Air Test";
         airTank(2, static_cast<float>(kTankPsia));
-        CPipe& p = frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
+        isothermalPipe(1, 1, 2);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    }
+    // The pipe of D, L and f above, held at 70 deg. F.
+    void isothermalPipe(int16_t number, int16_t from, int16_t to) {
+        CPipe& p = frictionPipe(number, from, to, kD, kL, static_cast<float>(kF));
         p.SetHeatTransferModel(1);
         p.SetAmbientTemperatureUnits("deg. F");
         p.SetAmbientTemperature(70.0f);
-        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     }
     // The runs here are the driver's own and headless, whatever shell and window earlier tests left installed.
     Link<RunShell>::Scoped noShell{nullptr};
@@ -79,16 +130,7 @@ TEST_F(SystemCurveRealModel, AssignedFlowPointsFollowTheIsothermalPipe) {
     ASSERT_TRUE(first.Ran);
     ASSERT_EQ(first.Status, 0) << GetSolverErrorText();
 
-    GRAPHICS::SolverSystemCurveModel model;
-    NoProgress progress;
-    GRAPHICS::SystemCurveRequest request;
-    request.Junction = 1;
-    request.StartFlow = 0.1;
-    request.EndFlow = 0.5;
-    request.DataPoints = 5;
-    request.FlowUnit = "lbm/sec";
-    request.PressureUnit = "psia";
-    const GRAPHICS::SystemCurvePoints curve = GRAPHICS::GenerateSystemCurvePoints(request, model, progress);
+    const GRAPHICS::SystemCurvePoints curve = curveOfJunction1(0.1, 0.5, 5);
     ASSERT_FALSE(curve.Error);
     ASSERT_EQ(curve.X.size(), 5u);
     for (size_t k = 0; k < 5; ++k) {
@@ -111,25 +153,13 @@ TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
     clearModel();
     airTank(1, 32.0f);
     airTank(2, static_cast<float>(kTankPsia));
-    CPipe& p = frictionPipe(1, 1, 2, kD, kL, static_cast<float>(kF));
-    p.SetHeatTransferModel(1);
-    p.SetAmbientTemperatureUnits("deg. F");
-    p.SetAmbientTemperature(70.0f);
+    isothermalPipe(1, 1, 2);
     for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
     const RunOutcome first = RunModel();
     ASSERT_TRUE(first.Ran);
     ASSERT_EQ(first.Status, 0) << GetSolverErrorText();
 
-    GRAPHICS::SolverSystemCurveModel model;
-    NoProgress progress;
-    GRAPHICS::SystemCurveRequest request;
-    request.Junction = 1;
-    request.StartFlow = 0.1;
-    request.EndFlow = 0.5;
-    request.DataPoints = 5;
-    request.FlowUnit = "lbm/sec";
-    request.PressureUnit = "psia";
-    const GRAPHICS::SystemCurvePoints curve = GRAPHICS::GenerateSystemCurvePoints(request, model, progress);
+    const GRAPHICS::SystemCurvePoints curve = curveOfJunction1(0.1, 0.5, 5);
     ASSERT_FALSE(curve.Error);
     ASSERT_EQ(curve.X.size(), 5u);
     EXPECT_NEAR(curve.X.front(), 0.1, 0.1 * 0.001);
@@ -140,6 +170,65 @@ TEST_F(SystemCurveRealModel, TankPressureIsFoundForTheRangeEnds) {
         EXPECT_NEAR(curve.Y[k] * curve.Y[k] - kTankPsia * kTankPsia, rise, 0.02 * rise) << "flow " << W;
     }
     EXPECT_FLOAT_EQ(as<CJctTank>(*JunctionsState().Junctions[1]).SurfacePressure, 32.0f);
+}
+
+// The section records along the pipes, which the internal results and the profiles along a path read, are the
+// user's run's after a curve: its trial solves leave the run as they found it.
+class SystemCurveKeepsTheRunsRecords : public SystemCurveRealModel {
+protected:
+    SystemCurveKeepsTheRunsRecords() {
+        clearModel();
+        airTank(1, static_cast<float>(kInPsia));
+        add(1, 2);
+        airTank(3, static_cast<float>(kTankPsia));
+        isothermalPipe(1, 1, 2);
+        isothermalPipe(2, 2, 3);
+        for (int16_t j = 1; j <= JunctionsState().NumJcts; ++j) JunctionsState().Junctions[static_cast<size_t>(j)]->IsJctDefined(false, true);
+    }
+    ~SystemCurveKeepsTheRunsRecords() override { FilesState().ScenarioManager.reset(); }
+
+    // Every point of both pipes lies on the closed form of the run's own boundary pressures.
+    static void expectTheRunsProfile() {
+        for (int16_t p = 1; p <= 2; ++p) {
+            SCOPED_TRACE("pipe " + std::to_string(p));
+            const std::vector<double> x = column(p, kLengthColumn, "feet");
+            const std::vector<double> pressure = column(p, kStaticPressureColumn, "psia");
+            const std::vector<double> temperature = column(p, kStaticTemperatureColumn, "deg. R");
+            const std::vector<double> flow = column(p, kMassFlowColumn, "lbm/sec");
+            ASSERT_GE(x.size(), 3u);
+            EXPECT_NEAR(flow.front(), pathFlow(), 0.01 * pathFlow());
+            EXPECT_DOUBLE_EQ(x.front(), 0.0);
+            EXPECT_NEAR(x.back(), kL, 1e-3 * kL);
+            for (size_t k = 0; k < x.size(); ++k) {
+                const double path = (p - 1) * kL + x[k];
+                EXPECT_NEAR(pressure[k], pathPsia(path), 0.005 * pathPsia(path)) << "at " << path << " ft";
+                EXPECT_NEAR(temperature[k], kT, 0.5) << "at " << path << " ft";
+            }
+        }
+    }
+
+    Link<ScenarioSolverServices>::Scoped archive{&testsupport::Own<ScenarioSolverConnection>()};
+};
+
+TEST_F(SystemCurveKeepsTheRunsRecords, InternalResultsStillShowTheUsersRunAfterTheCurve) {
+    const RunOutcome run = RunModel();
+    ASSERT_TRUE(run.Ran);
+    ASSERT_EQ(run.Status, 0) << GetSolverErrorText();
+    FilesState().ScenarioManager = std::make_unique<CScenarioManager>();
+    FilesState().ScenarioManager->AddScenario("Base Scenario", "Base Scenario", "", "", false, false);
+    FilesState().ScenarioManager->CurrentPathName("Base Scenario");
+    FilesState().ScenarioManager->ArchiveOutput(false);
+    expectTheRunsProfile();
+    const std::vector<double> before = column(2, kStaticPressureColumn, "psia");
+
+    // The curve's last point passes far more than the run did: its records would end far lower.
+    const GRAPHICS::SystemCurvePoints curve = curveOfJunction1(0.2, 0.8, 3);
+    ASSERT_FALSE(curve.Error) << GetSolverErrorText();
+    ASSERT_EQ(curve.X.size(), 3u);
+    EXPECT_GT(curve.Y.back(), kInPsia + 5.0) << "the curve's last solve passed another flow";
+
+    expectTheRunsProfile();
+    EXPECT_EQ(column(2, kStaticPressureColumn, "psia"), before);
 }
 
 }  // namespace systemcurvereal

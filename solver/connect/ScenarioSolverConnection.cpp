@@ -10,6 +10,7 @@
 #include "model/junctions/JunctionList.h"
 #include "solver/connect/NetworkConnection.h"
 #include "solver/flow/FlowSolverData.h"
+#include "solver/flow/PipeSectionResults.h"
 #include "solver/network/NetworkSolveData.h"
 #include "solver/results/ScenarioRunArchive.h"
 #include "solver/results/SolvedPipeResults.h"
@@ -51,7 +52,12 @@ void ScenarioSolverConnection::UnarchiveRunSummary(int16_t part, const std::stri
 
 void ScenarioSolverConnection::SetSolverStatus(int16_t status) { SOLVMOD::SolverStatus = status; }
 
-void ScenarioSolverConnection::RestoreScenarioOutput() { SOLVMOD::RestoreScenarioOutput(*this); }
+void ScenarioSolverConnection::RestoreScenarioOutput() {
+    // The archive keeps no section records: those the run holds are another scenario's or another run's, and the
+    // internal results and the profiles along a path show none rather than them.
+    ClearPipeSectionRecords(CurrentFlowRun().flow);
+    SOLVMOD::RestoreScenarioOutput(*this);
+}
 
 bool ScenarioSolverConnection::HasResults() const { return FilesState().OutputControl.OutputExists != 0; }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "solver/flow/FlowPropertySources.h"
+#include "solver/flow/PipeSectionResults.h"
 #include "solver/flow/SOLVMOD_flow.h"
 
 namespace SOLVMOD {
@@ -107,6 +108,11 @@ void RecordPipeSectionResults(const FlowRun& run, int32_t point, double x, int32
         r.WallTemperature = 0.0f;
     }
     count = std::max(count, point);
+}
+
+void ClearPipeSectionRecords(FlowSolverData& flow) {
+    for (auto& records : flow.PipeSectionResults) records.clear();
+    std::fill(flow.PipeSectionCount.begin(), flow.PipeSectionCount.end(), 0);
 }
 
 }  // namespace SOLVMOD

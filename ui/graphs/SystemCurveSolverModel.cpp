@@ -1,6 +1,7 @@
 // The system curve's model on the loaded model and the run driver.
 #include "ui/graphs/SystemCurveSolverModel.h"
 
+#include <utility>
 #include <vector>
 
 #include "files/CScenarioManager.h"
@@ -16,6 +17,8 @@
 #include "solver/flow/SOLVMOD_flow.h"
 #include "solver/network/JunctionComponents.h"
 #include "solver/network/NetworkSolveData.h"
+#include "solver/setup/JunctionLossTables.h"
+#include "solver/setup/SetupNetwork.h"
 #include "solver/run/ModelConnectionRecord.h"
 #include "solver/setup/LegConstruction.h"
 #include "solver/setup/ModelNetwork.h"
@@ -148,7 +151,23 @@ double SolverSystemCurveModel::JunctionOutput(int16_t number, int16_t parameter,
     return output(number, parameter, unit);
 }
 
+// The user's run as the curve found it. The curve's solves are trials: after the curve, the Output window, the
+// internal results and the profiles along a path read this solution, section records included, not that of the
+// curve's last point.
+struct SolverSystemCurveModel::KeptRun {
+    SOLVMOD::SetupNetwork net;
+    SOLVMOD::FlowSolverData flow;
+    SOLVMOD::JunctionLossData losses;
+    SOLVMOD::NetworkSolveData solve;
+    SOLVMOD::JunctionSolverTables tables;
+    SOLVMOD::PipeEndLossValues ends;
+};
+
 bool SolverSystemCurveModel::SolveSilently() {
+    if (!keptRun_) {
+        const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+        keptRun_ = std::make_unique<KeptRun>(KeptRun{run.net, run.flow, run.losses, run.solve, run.tables, run.ends});
+    }
     int16_t error = 0;
     std::string text;
     SOLVMOD::RunSolver(static_cast<int32_t>(SOLVMOD::RunMode::Silent), error, text);
@@ -161,6 +180,15 @@ void SolverSystemCurveModel::SortObjectIndicesByNumber() {
 
 void SolverSystemCurveModel::RestoreArchivedResults() {
     if (FilesState().ScenarioManager) FilesState().ScenarioManager->UnarchiveOutput(1, false);
+    if (!keptRun_) return;
+    const SOLVMOD::NetworkRun run = SOLVMOD::CurrentNetworkRun();
+    run.net = std::move(keptRun_->net);
+    run.flow = std::move(keptRun_->flow);
+    run.losses = std::move(keptRun_->losses);
+    run.solve = std::move(keptRun_->solve);
+    run.tables = std::move(keptRun_->tables);
+    run.ends = std::move(keptRun_->ends);
+    keptRun_.reset();
 }
 
 void SolverSystemCurveModel::TransferResultsToInitialGuesses() {

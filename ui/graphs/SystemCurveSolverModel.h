@@ -49,6 +49,9 @@ public:
     void ResetControlValveStates() override;
 
 private:
+    struct KeptRun;
+    // Taken at the first solve of a curve, or the first after the archived results came back; put back with them.
+    std::unique_ptr<KeptRun> keptRun_;
     std::map<int16_t, std::unique_ptr<CJctCommon>> kept_;
     std::map<int16_t, SOLVMOD::CompressorMachine> keptCurves_;
     // The junction copy leaves a compressor's design flow type out.
