@@ -11,6 +11,7 @@
 #include "model/pipes/CPipe.h"
 #include "solver/flow/FlowSolverData.h"
 #include "solver/run/RunBatch.h"
+#include "solver/run/RunStatus.h"
 #include "testsupport/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -46,6 +47,10 @@ enum class RunOrder {
     // Each run's set-up (its results file opened) lies between the other's set-up and solve.
     SetUpBothThenSolveBoth,
 };
+
+void PrintTo(RunOrder order, std::ostream* out) {
+    *out << (order == RunOrder::RunAThenRunB ? "run A, run B" : "set up A, set up B, solve A, solve B");
+}
 
 class HeldModels : public ::testing::TestWithParam<std::tuple<ModelPair, RunOrder>> {
 protected:
@@ -155,6 +160,41 @@ INSTANTIATE_TEST_SUITE_P(Pairs, HeldModels,
                              return std::string(models[0].name) + "_then_" + models[1].name +
                                     (inTurn ? "_run_each" : "_set_up_both_then_solve");
                          });
+
+// A model whose run fails in its set-up (its results file cannot be made: a folder holds the name) between
+// another's set-up and solve ends its own run only: the other still solves to its output.
+TEST(HeldModel, ASetUpThatFailsBetweenAnothersSetUpAndSolveEndsOnlyItsOwnRun) {
+    ProgramTestFolders folder{"stravo-held-model-failing"};
+    Link<SOLVMOD::BatchShell>::Scoped shell{&CommandLineBatch()};
+    WindowlessBatchLinks windowless;
+    const fs::path examples = fs::path(STRAVO_SOURCE_DIR) / "examples";
+    std::ofstream(folder.path() / "good.svx", std::ios::binary) << testsupport::readWholeFile(examples / "gas_network.svx");
+    std::ofstream(folder.path() / "bad.svx", std::ios::binary) << testsupport::readWholeFile(examples / "steam_line.svx");
+    fs::create_directories(folder.path() / "bad_1.out" / "kept");
+
+    HeldModel good((folder.path() / "good.svx").string());
+    HeldModel failing((folder.path() / "bad.svx").string());
+    ASSERT_TRUE(good.open());
+    ASSERT_TRUE(failing.open());
+    ASSERT_TRUE(good.setUp());
+    EXPECT_FALSE(failing.setUp());
+    const SOLVMOD::RunOutcome solved = good.solve();
+    const SOLVMOD::RunOutcome failed = failing.solve();
+    EXPECT_EQ(solved.Status, 0);
+    EXPECT_TRUE(solved.OutputExists);
+    EXPECT_TRUE(failed.Ran);
+    EXPECT_EQ(failed.Status, SOLVMOD::code(SOLVMOD::RunStatusCode::ResultsFileNotWritable));
+    EXPECT_FALSE(failed.OutputExists);
+    EXPECT_TRUE(good.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+    EXPECT_FALSE(failing.write(SOLVMOD::BatchOutputs{.ToFile = true}));
+    int outputs = 0;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder.path()))
+        if (entry.path().extension() == ".dat") {
+            ++outputs;
+            EXPECT_NE(testsupport::readWholeFile(entry.path()).find("Pipe Output Table"), std::string::npos);
+        }
+    EXPECT_EQ(outputs, 1);
+}
 
 // A model that cannot be read is not run and writes nothing; the model open around it is untouched.
 TEST(HeldModel, AFileThatCannotBeReadIsNotRunAndWritesNothing) {
