@@ -57,7 +57,7 @@ public:
     bool setUp();
     // Solves the run set up (setting it up first when it was not) and ends it; its results file is written.
     SOLVMOD::RunOutcome solve();
-    // The two in one step.
+    // setUp() then solve().
     SOLVMOD::RunOutcome run();
     // Builds the output of the model's last run from the model and that run, and writes it where outputs says;
     // false when the model has not run to an output or it could not be written.
